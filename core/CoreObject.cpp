@@ -1,0 +1,3 @@
+#include "CoreObject.h"
+
+IMPLEMENT_SERIAL(CCoreObject, CObject, VERSIONABLE_SCHEMA | 1)
