@@ -1,0 +1,106 @@
+#include "RegistryProfile.h"
+
+#include "IniFile.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace {
+
+// An advisory lock on "<file>.lock", shared for reads and exclusive for writes,
+// so a reader never sees another process's half-made change.
+class ProfileLock {
+public:
+    ProfileLock(const std::string& filePath, bool exclusive)
+    {
+        std::error_code ignored;
+        std::filesystem::create_directories(std::filesystem::path(filePath).parent_path(), ignored);
+        m_fd = ::open((filePath + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_fd >= 0)
+            ::flock(m_fd, exclusive ? LOCK_EX : LOCK_SH);
+    }
+    ~ProfileLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);   // closing releases the lock
+    }
+    ProfileLock(const ProfileLock&) = delete;
+    ProfileLock& operator=(const ProfileLock&) = delete;
+
+private:
+    int m_fd = -1;
+};
+
+std::string ReadWholeFile(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+} // namespace
+
+CRegistryProfile::CRegistryProfile(std::string filePath) : m_filePath(std::move(filePath)) {}
+
+std::string CRegistryProfile::DefaultPath(const std::string& profileKey)
+{
+    std::string config;
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+        config = xdg;
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        config = std::string(home) + "/.config";
+    else
+        config = ".";
+    return config + "/Quazel/" + profileKey + ".ini";
+}
+
+int CRegistryProfile::GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const
+{
+    std::string text = GetProfileString(section, entry, {});
+    if (text.empty())
+        return defaultValue;
+    char* end = nullptr;
+    long value = std::strtol(text.c_str(), &end, 10);
+    return end == text.c_str() ? defaultValue : static_cast<int>(value);
+}
+
+std::string CRegistryProfile::GetProfileString(const std::string& section, const std::string& entry,
+                                               const std::string& defaultValue) const
+{
+    ProfileLock lock(m_filePath, false);
+    std::string value;
+    return CIniFile::Parse(ReadWholeFile(m_filePath)).Get(section, entry, value) ? value : defaultValue;
+}
+
+bool CRegistryProfile::WriteProfileInt(const std::string& section, const std::string& entry, int value)
+{
+    return WriteProfileString(section, entry, std::to_string(value));
+}
+
+bool CRegistryProfile::WriteProfileString(const std::string& section, const std::string& entry,
+                                          const std::string& value)
+{
+    // A value is one line of the file: a line break would forge other keys.
+    if (value.find_first_of("\r\n") != std::string::npos || entry.find_first_of("=\r\n[") != std::string::npos)
+        return false;
+    ProfileLock lock(m_filePath, true);
+    CIniFile ini = CIniFile::Parse(ReadWholeFile(m_filePath));
+    ini.Set(section, entry, value);
+
+    const std::string temporary = m_filePath + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        out << ini.ToText();
+        if (!out.flush())
+            return false;
+    }
+    std::error_code error;
+    std::filesystem::rename(temporary, m_filePath, error);
+    return !error;
+}
