@@ -1,6 +1,8 @@
 #include "Markup.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 using namespace MarkupText;
 
@@ -30,17 +32,23 @@ CMarkup::CMarkup()
 
 bool CMarkup::SetDoc(const char* text)
 {
-    m_strDoc = text ? text : "";
+    return SetDoc(std::string(text ? text : ""));
+}
+
+bool CMarkup::SetDoc(std::string text)
+{
+    m_strDoc = std::move(text);
+    m_strDoc.resize(std::strlen(m_strDoc.c_str()));
     m_strError.clear();
     m_iPosParent = 0;
     m_iPos = 0;
     m_iPosChild = 0;
     m_nNodeType = 0;
     m_iPosFree = 1;
-    const size_t wanted = std::min(m_strDoc.size(), kMaxDocLength) / 64 + 8;
-    if (m_aPos.size() < wanted) {
-        m_aPos.resize(wanted);
-        m_aLastChild.resize(wanted);
+    const int wanted = static_cast<int>(std::min(m_strDoc.size(), kMaxDocLength) / 64 + 8);
+    if (m_aPos.GetSize() < wanted) {
+        m_aPos.SetSize(wanted);
+        m_aLastChild.SetSize(wanted);
     }
     m_aPos[0] = ElemPos{};
     m_aLastChild[0] = 0;
@@ -53,7 +61,7 @@ bool CMarkup::SetDoc(const char* text)
 
 bool CMarkup::IsWellFormed() const
 {
-    return !m_aPos.empty() && m_aPos[0].iElemChild != 0;
+    return m_aPos.GetSize() > 0 && m_aPos[0].iElemChild != 0;
 }
 
 bool CMarkup::Fail(const std::string& message)
@@ -233,10 +241,10 @@ bool CMarkup::SkipNode(int lessThan, int& end) const
 
 int CMarkup::NewEntry()
 {
-    if (m_iPosFree >= static_cast<int>(m_aPos.size())) {
-        const size_t grown = m_iPosFree + std::max(m_iPosFree / 2, 1);
-        m_aPos.resize(grown);
-        m_aLastChild.resize(grown);
+    if (m_iPosFree >= m_aPos.GetSize()) {
+        const int grown = m_iPosFree + std::max(m_iPosFree / 2, 1);
+        m_aPos.SetSize(grown);
+        m_aLastChild.SetSize(grown);
     }
     const int entry = m_iPosFree++;
     m_aPos[entry] = ElemPos{};

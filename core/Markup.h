@@ -8,10 +8,10 @@
 
 #include "CoreObject.h"
 #include "MarkupText.h"
+#include "PodArray.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CMarkup : public CCoreObject {
 public:
@@ -37,6 +37,8 @@ public:
     // element was parsed. On a parse error the element table is empty, the
     // text stays and GetError says what was wrong.
     bool SetDoc(const char* text);
+    // The same for a text the document takes over; it ends at its first zero byte.
+    bool SetDoc(std::string text);
     bool IsWellFormed() const;
     const std::string& GetDoc() const { return m_strDoc; }
     // The message of the last failed parse, empty otherwise.
@@ -101,7 +103,7 @@ private:
 
     std::string m_strDoc;
     std::string m_strError;
-    std::vector<ElemPos> m_aPos;
+    CPodArray<ElemPos> m_aPos;
     int m_iPosParent = 0;
     int m_iPos = 0;
     int m_iPosChild = 0;
@@ -109,5 +111,5 @@ private:
     int m_nNodeType = 0;
     // Last child of each entry, so that appending children costs the same
     // however many siblings already stand before the new one.
-    std::vector<int> m_aLastChild;
+    CPodArray<int> m_aLastChild;
 };

@@ -1,18 +1,30 @@
 #include "MarkupText.h"
 
+#include <array>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
 #include <locale.h>
 
 namespace MarkupText {
 
 namespace {
 
-bool IsPunctuation(char c)
+// Classes of the tokenizer's characters, looked up once per byte.
+enum CharClass : unsigned char { kName = 0, kWhite = 1, kPunctuation = 2 };
+
+constexpr auto kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : std::string_view(" \t\n\r"))
+        classes[c] = kWhite;
+    for (unsigned char c : std::string_view("<>=\\/?!"))
+        classes[c] = kPunctuation;
+    return classes;
+}();
+
+CharClass ClassOf(char c)
 {
-    return std::strchr("<>=\\/?!", c) != nullptr && c != '\0';
+    return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]);
 }
 
 struct Entity {
@@ -63,7 +75,7 @@ locale_t ClassicLocale()
 
 bool IsWhite(char c)
 {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    return ClassOf(c) == kWhite;
 }
 
 int SkipWhite(std::string_view text, int pos, int limit)
@@ -99,11 +111,11 @@ bool NextToken(std::string_view text, int limit, int& pos, Token& token, bool* c
     }
     token.quoted = false;
     token.start = pos;
-    if (IsPunctuation(c)) {
+    if (ClassOf(c) == kPunctuation) {
         token.end = ++pos;
         return true;
     }
-    while (pos < limit && !IsWhite(text[pos]) && !IsPunctuation(text[pos]))
+    while (pos < limit && ClassOf(text[pos]) == kName)
         ++pos;
     token.end = pos;
     return true;

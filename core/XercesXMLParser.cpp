@@ -29,15 +29,20 @@ int CXercesXMLParser::LoadFile(const std::string& path)
     } catch (const CFileException&) {
         return 0;
     }
-    return SetDoc(text);
+    return Parse(std::move(text));
 }
 
 int CXercesXMLParser::SetDoc(const std::string& text)
 {
+    return Parse(text);
+}
+
+// The text ends at its first zero byte.
+int CXercesXMLParser::Parse(std::string text)
+{
     delete m_pDoc;
     m_pDoc = new CMarkup;
-    // The text ends at its first zero byte.
-    return m_pDoc->SetDoc(text.c_str()) ? 1 : 0;
+    return m_pDoc->SetDoc(std::move(text)) ? 1 : 0;
 }
 
 std::string CXercesXMLParser::GetError() const

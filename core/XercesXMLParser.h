@@ -58,6 +58,7 @@ public:
     double GetNodeDouble(CMarkupNode* node, double defaultValue);
 
 private:
+    int Parse(std::string text);
     // Makes node the document's position; false when there is nothing to read.
     bool Restore(const CMarkupNode* node);
     // Restores node and steps into its element.
