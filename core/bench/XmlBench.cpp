@@ -9,12 +9,23 @@
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 
+#include <malloc.h>
 #include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 namespace {
+
+// Freed memory stays with the process between iterations. Otherwise the C
+// library hands large blocks back to the system and every iteration pays for
+// faulting them in again, a cost of the machine rather than of the code, and
+// one that jumps wherever a size crosses the library's thresholds.
+const bool kMemoryKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
 
 // One point of a trip: a group element and five values, six elements.
 constexpr int kElementsPerPoint = 6;
