@@ -1,5 +1,8 @@
 #include "ChartPoint.h"
 
+#include "XMLOutFile.h"
+#include "XercesXMLParser.h"
+
 #include "Archive.h"
 #include "ChartRect.h"
 #include "File.h"
@@ -113,4 +116,18 @@ void CChartPoint::Serialize(CArchive& ar)
         ar << m_latitude << m_longitude;
     else
         ar >> m_latitude >> m_longitude;
+}
+
+void CChartPoint::WriteXml(CXMLOutFile* writer, CMarkupNode* parent) const
+{
+    writer->AddChildDouble(parent, "Latitude", m_latitude);
+    writer->AddChildDouble(parent, "Longitude", m_longitude);
+}
+
+void CChartPoint::ReadXml(CXercesXMLParser* reader, CMarkupNode* node)
+{
+    if (node == nullptr)
+        return;
+    m_latitude = reader->GetChildDouble("Latitude", node, -1.0);
+    m_longitude = reader->GetChildDouble("Longitude", node, -1.0);
 }

@@ -9,6 +9,10 @@
 class CFile;
 class CChartRect;
 
+class CMarkupNode;
+class CXMLOutFile;
+class CXercesXMLParser;
+
 class CChartPoint : public CCoreObject {
     DECLARE_SERIAL(CChartPoint)
 public:
@@ -49,24 +53,10 @@ public:
     // False, with the point unchanged, when the file holds fewer than 16 bytes.
     bool ReadBinary(CFile& file);
 
-    // Children "Latitude" and "Longitude" of the given node. Written against
-    // the XML writer's AddChildDouble (node, name, value) and the reader's
-    // GetChildDouble (name, node, default).
-    template <class XmlWriter, class XmlNode>
-    void WriteXml(XmlWriter* writer, XmlNode* parent) const
-    {
-        writer->AddChildDouble(parent, "Latitude", m_latitude);
-        writer->AddChildDouble(parent, "Longitude", m_longitude);
-    }
+    // Children "Latitude" and "Longitude" of the given node.
+    void WriteXml(CXMLOutFile* writer, CMarkupNode* parent) const;
     // A missing node changes nothing; a missing child reads as -1.
-    template <class XmlReader, class XmlNode>
-    void ReadXml(XmlReader* reader, XmlNode* node)
-    {
-        if (node == nullptr)
-            return;
-        m_latitude = reader->GetChildDouble("Latitude", node, -1.0);
-        m_longitude = reader->GetChildDouble("Longitude", node, -1.0);
-    }
+    void ReadXml(CXercesXMLParser* reader, CMarkupNode* node);
 
     void Serialize(CArchive& ar) override;
 

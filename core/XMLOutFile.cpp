@@ -1,5 +1,9 @@
 #include "XMLOutFile.h"
 
+#include "Path.h"
+
+#include <cstdio>
+
 #include "File.h"
 #include "Markup.h"
 #include "MarkupNode.h"
@@ -88,16 +92,24 @@ void CXMLOutFile::SetNodeText(CMarkupNode*, const std::string&)
 {
 }
 
-void CXMLOutFile::Save(const std::string& path)
+std::string CXMLOutFile::GetText() const
 {
-    CFile file;
-    if (!file.Open(path, CFile::modeCreate | CFile::modeWrite))
-        return;
+    return std::string(kDeclaration) + m_pDoc->GetDoc();
+}
+
+bool CXMLOutFile::Save(const std::string& path)
+{
+    const std::string temporary = path + ".tmp";
     try {
-        const std::string& doc = m_pDoc->GetDoc();
-        file.Write(kDeclaration.data(), static_cast<unsigned>(kDeclaration.size()));
-        file.Write(doc.data(), static_cast<unsigned>(doc.size()));
+        const std::string text = GetText();
+        CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
+        file.Write(text.data(), static_cast<unsigned>(text.size()));
+        file.Flush();
         file.Close();
+        CFile::Rename(temporary, path);
+        return true;
     } catch (const CFileException&) {
+        std::remove(NativePath(temporary).c_str());
+        return false;
     }
 }

@@ -36,9 +36,12 @@ public:
     // A node's own text is not written through this class; this stores nothing.
     void SetNodeText(CMarkupNode* node, const std::string& text);
 
-    // Writes the declaration line and the document as they are, bytes of the
-    // program's single-byte text. A failed write is not reported.
-    void Save(const std::string& path);
+    // The declaration line and the document: the bytes Save writes.
+    std::string GetText() const;
+    // Writes GetText() to path through a temporary file renamed into place,
+    // so a failed write never leaves a half-written file where the old one
+    // was. False when the file could not be written.
+    bool Save(const std::string& path);
 
 private:
     bool Enter(const CMarkupNode* node);

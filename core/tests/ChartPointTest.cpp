@@ -1,5 +1,7 @@
 #include "Archive.h"
 #include "ChartPoint.h"
+#include "XMLOutFile.h"
+#include "XercesXMLParser.h"
 #include "ChartRect.h"
 #include "File.h"
 
@@ -190,47 +192,28 @@ TEST_F(ChartPointFile, ArchiveRoundTripsPointsAndRects)
     delete second;
 }
 
-// Stand-ins for the XML writer and reader: children by name under one node.
-struct FakeNode {};
-
-struct FakeXmlWriter {
-    void AddChildDouble(FakeNode*, const std::string& name, double value) { children.emplace_back(name, value); }
-    std::vector<std::pair<std::string, double>> children;
-};
-
-struct FakeXmlReader {
-    double GetChildDouble(const std::string& name, FakeNode*, double defaultValue)
-    {
-        auto it = values.find(name);
-        return it == values.end() ? defaultValue : it->second;
-    }
-    std::map<std::string, double> values;
-};
-
-TEST(ChartPointXml, WritesLatitudeThenLongitude)
+TEST(ChartPointXml, WritesAndReadsLatitudeThenLongitude)
 {
-    FakeXmlWriter writer;
-    FakeNode node;
-    CChartPoint(47.5, -122.25).WriteXml(&writer, &node);
-    const std::vector<std::pair<std::string, double>> expected = {{"Latitude", 47.5}, {"Longitude", -122.25}};
-    EXPECT_EQ(writer.children, expected);
-}
+    CXMLOutFile writer("Root");
+    CMarkupNode* root = writer.AddRootElem();
+    CChartPoint(47.5, -122.25).WriteXml(&writer, writer.AddChildElem("Point", root));
+    writer.AddChildElem("Partial", root);
+    EXPECT_NE(writer.GetText().find("<Point>\r\n<Latitude>47.500000</Latitude>\r\n<Longitude>-122.250000</Longitude>"),
+              std::string::npos)
+        << writer.GetText();
 
-TEST(ChartPointXml, ReadsChildrenWithMinusOneForMissing)
-{
-    FakeNode node;
-    FakeXmlReader reader;
-    reader.values = {{"Longitude", 8.5}};
+    CXercesXMLParser reader;
+    ASSERT_TRUE(reader.SetDoc(writer.GetText()));
+    CMarkupNode* root = reader.FindChildNode("Root", reader.GetRootNode());
     CChartPoint point(1, 2);
-    point.ReadXml(&reader, &node);
-    EXPECT_EQ(point, CChartPoint(-1, 8.5));
+    point.ReadXml(&reader, reader.FindChildNode("Point", root));
+    EXPECT_EQ(point, CChartPoint(47.5, -122.25));
 
-    reader.values.clear();
-    point.ReadXml(&reader, &node);
-    EXPECT_EQ(point, CChartPoint(-1, -1));
+    point.ReadXml(&reader, reader.FindChildNode("Partial", root));
+    EXPECT_EQ(point, CChartPoint(-1, -1)) << "missing children read as -1";
 
     point.SetLatLon(3, 4);
-    point.ReadXml(&reader, static_cast<FakeNode*>(nullptr));
+    point.ReadXml(&reader, nullptr);
     EXPECT_EQ(point, CChartPoint(3, 4));
 }
 

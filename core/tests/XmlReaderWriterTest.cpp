@@ -236,13 +236,19 @@ TEST_F(XmlFiles, TextEndsAtTheFirstZeroByte)
     EXPECT_EQ(in.FindChildNode("A", root), nullptr) << "the new document replaced the old one";
 }
 
-TEST_F(XmlFiles, SaveIntoAMissingFolderWritesNothing)
+TEST_F(XmlFiles, SaveReportsFailureAndReplacesWhole)
 {
     CXMLOutFile out("R");
     out.AddRootElem();
-    const std::string path = PathOf("no-such-folder/r.xml");
-    EXPECT_NO_THROW(out.Save(path));
-    EXPECT_FALSE(std::filesystem::exists(path));
+    const std::string missing = PathOf("no-such-folder/r.xml");
+    EXPECT_FALSE(out.Save(missing));
+    EXPECT_FALSE(std::filesystem::exists(missing));
+
+    const std::string path = PathOf("r.xml");
+    { std::ofstream(path) << std::string(500, 'x'); }
+    ASSERT_TRUE(out.Save(path));
+    EXPECT_EQ(std::filesystem::file_size(path), out.GetText().size()) << "a longer old file is replaced whole";
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
 }
 
 } // namespace
