@@ -195,9 +195,9 @@ TEST_F(ChartPointFile, ArchiveRoundTripsPointsAndRects)
 TEST(ChartPointXml, WritesAndReadsLatitudeThenLongitude)
 {
     CXMLOutFile writer("Root");
-    CMarkupNode* root = writer.AddRootElem();
-    CChartPoint(47.5, -122.25).WriteXml(&writer, writer.AddChildElem("Point", root));
-    writer.AddChildElem("Partial", root);
+    CMarkupNode* written = writer.AddRootElem();
+    CChartPoint(47.5, -122.25).WriteXml(&writer, writer.AddChildElem("Point", written));
+    writer.AddChildElem("Partial", written);
     EXPECT_NE(writer.GetText().find("<Point>\r\n<Latitude>47.500000</Latitude>\r\n<Longitude>-122.250000</Longitude>"),
               std::string::npos)
         << writer.GetText();
