@@ -1,0 +1,6 @@
+#include "AppNotifyReceiver.h"
+
+int CAppNotifyReceiver::OnAppNotify(int, void*)
+{
+    return 0;
+}

@@ -1,0 +1,78 @@
+#include "AppMessages.h"
+#include "WinApp.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Counts what Run does with a start that succeeds or fails.
+class App : public CWinApp {
+public:
+    explicit App(bool startSucceeds) : m_startSucceeds(startSucceeds)
+    {
+        SetThreadMessageHandler(WM_APP_DOWNLOAD_TICK, [this](WPARAM, LPARAM) {
+            ++handled;
+            QCoreApplication::quit();
+        });
+    }
+    bool InitInstance() override
+    {
+        PostThreadMessage(WM_APP_DOWNLOAD_TICK, 0, 0);
+        return m_startSucceeds;
+    }
+    int ExitInstance() override
+    {
+        ++exits;
+        return m_startSucceeds ? 0 : 3;
+    }
+    int handled = 0;
+    int exits = 0;
+
+private:
+    bool m_startSucceeds;
+};
+
+TEST(WinApp, RunTurnsTheLoopOnlyAfterAGoodStartAndAlwaysEnds)
+{
+    for (const bool good : {true, false}) {
+        SCOPED_TRACE(good);
+        App app(good);
+        EXPECT_EQ(app.Run(), good ? 0 : 3);
+        EXPECT_EQ(app.handled, good ? 1 : 0);
+        EXPECT_EQ(app.exits, 1);
+    }
+}
+
+TEST(WinApp, ProfileLivesUnderTheEditionKey)
+{
+    const fs::path config = fs::temp_directory_path() / ("qz-winapp-" + std::to_string(::getpid()));
+    fs::remove_all(config);
+    ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    {
+        CWinApp app;
+        EXPECT_EQ(app.GetProfileInt("StartUp", "Pilot", 4), 4);
+        EXPECT_FALSE(app.WriteProfileInt("StartUp", "Pilot", 2)) << "no key yet";
+
+        app.SetRegistryKey("Aurifal");
+        EXPECT_TRUE(app.WriteProfileInt("StartUp", "Pilot", 2));
+        EXPECT_TRUE(app.WriteProfileString("Settings", "WeatherExpand", "yes"));
+    }
+    CWinApp next;   // the next run
+    next.SetRegistryKey("Aurifal");
+    EXPECT_EQ(next.GetProfileInt("StartUp", "Pilot", 0), 2);
+    EXPECT_EQ(next.GetProfileString("Settings", "WeatherExpand"), "yes");
+    EXPECT_EQ(next.GetProfileString("Settings", "Missing", "none"), "none");
+    EXPECT_TRUE(fs::exists(config / "Quazel" / "Aurifal.ini"));
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(config);
+}
+
+} // namespace
