@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,6 +15,16 @@ std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+// $HOME, else the home folder of the user's account.
+std::string HomeFolder()
+{
+    std::string home = Environment("HOME");
+    if (home.empty())
+        if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
+            home = account->pw_dir;
+    return home;
 }
 
 std::string WithoutTrailingSlash(std::string path)
@@ -50,7 +61,7 @@ std::string DocumentsFromUserDirs(const std::string& home)
 
 std::string GetShellFolderPath(int folderId)
 {
-    const std::string home = Environment("HOME");
+    const std::string home = HomeFolder();
     std::string folder;
     if (folderId == CSIDL_COMMON_APPDATA) {
         folder = Environment("XDG_DATA_HOME");

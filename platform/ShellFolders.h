@@ -10,7 +10,8 @@ constexpr int CSIDL_PERSONAL = 5;
 constexpr int CSIDL_COMMON_APPDATA = 35;
 
 // The folder of that identifier, without a trailing separator; the empty text
-// for another identifier or when the folder cannot be named (no home folder).
+// for another identifier or when the folder cannot be named (no home folder
+// in $HOME or the user's account).
 // CSIDL_COMMON_APPDATA is the user's data folder: $XDG_DATA_HOME, else
 // ~/.local/share. CSIDL_PERSONAL is the user's documents folder:
 // $XDG_DOCUMENTS_DIR, else the XDG_DOCUMENTS_DIR line of

@@ -64,7 +64,8 @@ TEST(ShellFolders, MapOntoTheXdgFolders)
 
     env.Set("XDG_DATA_HOME", nullptr);
     env.Set("HOME", nullptr);
-    EXPECT_EQ(GetShellFolderPath(CSIDL_COMMON_APPDATA), "") << "no home folder, no data folder";
+    const std::string accountData = GetShellFolderPath(CSIDL_COMMON_APPDATA);
+    EXPECT_TRUE(accountData.ends_with("/.local/share")) << "without $HOME, the account's home folder: " << accountData;
     fs::remove_all(home);
 }
 
