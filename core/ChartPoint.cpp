@@ -1,0 +1,116 @@
+#include "ChartPoint.h"
+
+#include "Archive.h"
+#include "ChartRect.h"
+#include "File.h"
+#include "LatLonText.h"
+
+#include <bit>
+#include <cstdint>
+
+IMPLEMENT_SERIAL(CChartPoint, CCoreObject, VERSIONABLE_SCHEMA | 1)
+
+namespace {
+
+void PutDouble(unsigned char* bytes, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
+}
+
+double GetDouble(const unsigned char* bytes)
+{
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
+    return std::bit_cast<double>(bits);
+}
+
+} // namespace
+
+void CChartPoint::SetLatLon(double latitude, double longitude)
+{
+    m_latitude = latitude;
+    m_longitude = longitude;
+}
+
+void CChartPoint::Copy(const CChartPoint& other)
+{
+    SetLatLon(other.m_latitude, other.m_longitude);
+}
+
+bool CChartPoint::operator==(const CChartPoint& other) const
+{
+    return m_latitude == other.m_latitude && m_longitude == other.m_longitude;
+}
+
+CChartPoint& CChartPoint::operator+=(const CChartPoint& other)
+{
+    m_latitude += other.m_latitude;
+    m_longitude += other.m_longitude;
+    return *this;
+}
+
+CChartPoint CChartPoint::operator+(const CChartPoint& other) const
+{
+    CChartPoint sum(*this);
+    sum += other;
+    return sum;
+}
+
+CChartRect CChartPoint::GetRectAround(double halfHeightDeg, double halfWidthDeg) const
+{
+    return CChartRect(m_longitude - halfWidthDeg, m_longitude + halfWidthDeg,
+                      m_latitude + halfHeightDeg, m_latitude - halfHeightDeg);
+}
+
+std::string CChartPoint::FormatLatitude(int style) const
+{
+    return FormatDegrees(m_latitude, 'N', 'S', style);
+}
+
+std::string CChartPoint::FormatLongitude(int style) const
+{
+    return FormatDegrees(m_longitude, 'E', 'W', style);
+}
+
+std::string CChartPoint::FormatPosition() const
+{
+    return FormatLatitude(0) + "  " + FormatLongitude(0);
+}
+
+bool CChartPoint::ParseLatitude(const std::string& text)
+{
+    return ParseDegrees(text, "N", "S", m_latitude);
+}
+
+bool CChartPoint::ParseLongitude(const std::string& text)
+{
+    return ParseDegrees(text, "E", "W", m_longitude);
+}
+
+void CChartPoint::WriteBinary(CFile& file) const
+{
+    unsigned char bytes[16];
+    PutDouble(bytes, m_latitude);
+    PutDouble(bytes + 8, m_longitude);
+    file.Write(bytes, sizeof bytes);
+}
+
+bool CChartPoint::ReadBinary(CFile& file)
+{
+    unsigned char bytes[16];
+    if (file.Read(bytes, sizeof bytes) != sizeof bytes)
+        return false;
+    SetLatLon(GetDouble(bytes), GetDouble(bytes + 8));
+    return true;
+}
+
+void CChartPoint::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring())
+        ar << m_latitude << m_longitude;
+    else
+        ar >> m_latitude >> m_longitude;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Great-circle navigation on a sphere, angles in degrees, distances in
+// nautical miles. One nautical mile is one minute of arc everywhere except
+// in GreatCircleDestination, which keeps its own earth radius.
+
+#include "ChartPoint.h"
+
+constexpr double kPi = 3.141592653589793;
+constexpr double kNmPerRadian = 10800 / kPi;
+constexpr double kDestinationEarthRadiusNm = 3440.0647948164146;
+
+double DegToRad(double degrees);
+double RadToDeg(double radians);
+
+// Haversine distance; needs no care at the antimeridian.
+double GreatCircleDistanceNm(const CChartPoint& from, const CChartPoint& to);
+
+// True course from -> to in 0 .. 360 (0 for identical points); distanceNm
+// receives the great-circle distance.
+double GreatCircleCourse(const CChartPoint& from, const CChartPoint& to, double& distanceNm);
+
+// The point reached from start on the given true course after distanceNm,
+// on a sphere of kDestinationEarthRadiusNm. The longitude is not normalised.
+CChartPoint GreatCircleDestination(const CChartPoint& start, double trueCourseDeg, double distanceNm);
+
+// The point distanceNm from `from` on the leg to `to`; `to` itself when the
+// distance is beyond the leg or the leg is shorter than 0.01 nm.
+CChartPoint GreatCirclePointAtDistance(const CChartPoint& from, const CChartPoint& to, double distanceNm);
+
+// The latitude where the great circle through a and b crosses the meridian.
+double GreatCircleLatitudeAtLongitude(const CChartPoint& a, const CChartPoint& b, double longitude);
+
+// The longitude on the point's parallel whose great-circle distance from the
+// point is |distanceNm|: east of it for a positive distance, else west.
+double ParallelLongitudeAtDistance(const CChartPoint& point, double distanceNm);

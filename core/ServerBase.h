@@ -1,0 +1,22 @@
+#pragma once
+// The address of the maker's script server, ending with "/". Server scripts
+// are requested by appending their names ("getok.php", "tfrcsc.php").
+//
+// It is a setting: the registry profile's "Settings" value "ServerBase". Until
+// it is set the address is a placeholder under the reserved ".invalid" domain,
+// which names no host; the program shows it as unset and contacts nothing.
+// It is loaded once at start-up, before any thread that reads it starts.
+
+#include <string>
+
+class CRegistryProfile;
+
+extern const char* const kServerBaseUnset;
+extern std::string theServerBase;
+
+// False while theServerBase is the placeholder.
+bool IsServerBaseSet();
+
+// Sets theServerBase from the profile. An address that is not an http or
+// https URL leaves the placeholder; a missing final "/" is added.
+void LoadServerBase(const CRegistryProfile& profile);

@@ -1,0 +1,116 @@
+#include "HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstdlib>
+#include <memory>
+#include <mutex>
+
+namespace {
+
+// Hosts that never go through a proxy: a proxy cannot reach this machine's own
+// loopback servers. Added to whatever the user's no_proxy already lists.
+const char* const LoopbackHosts = "127.0.0.1,localhost,::1";
+
+void InitCurlOnce()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string NoProxyList()
+{
+    const char* user = std::getenv("no_proxy");
+    if (!user || !*user)
+        user = std::getenv("NO_PROXY");
+    if (!user || !*user)
+        return LoopbackHosts;
+    if (std::string(user) == "*")
+        return "*";
+    return std::string(user) + "," + LoopbackHosts;
+}
+
+// An https request may only be redirected to https; an http request also to
+// https. Nothing else is ever spoken (file:, ftp:, ...).
+const char* RedirectSchemes(const std::string& url)
+{
+    const bool secure = url.size() >= 6 && curl_strnequal(url.c_str(), "https:", 6);
+    return secure ? "https" : "http,https";
+}
+
+struct BodySink {
+    std::string* body;
+    std::size_t maxBytes;
+    bool overflow = false;
+};
+
+size_t AppendBody(char* data, size_t size, size_t count, void* user)
+{
+    auto* sink = static_cast<BodySink*>(user);
+    const size_t bytes = size * count;
+    if (bytes > sink->maxBytes - sink->body->size()) {
+        sink->overflow = true;
+        return 0;   // aborts the transfer
+    }
+    sink->body->append(data, bytes);
+    return bytes;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct HeaderListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+} // namespace
+
+SHttpReply CHttpClient::Get(const std::string& url) const
+{
+    InitCurlOnce();
+    SHttpReply reply;
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        reply.error = "HTTP client could not be created";
+        return reply;
+    }
+
+    // A reply from a cache on the way could claim the server is reachable when it is not.
+    curl_slist* headers = curl_slist_append(nullptr, "Cache-Control: no-cache");
+    headers = curl_slist_append(headers, "Pragma: no-cache");
+    std::unique_ptr<curl_slist, HeaderListDeleter> headerList(headers);
+
+    const std::string noProxy = NoProxyList();
+    BodySink sink{&reply.body, m_maxBodyBytes};
+    char errorText[CURL_ERROR_SIZE] = "";
+
+    CURL* h = curl.get();
+    curl_easy_setopt(h, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(url));
+    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_connectTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, m_transferTimeoutMs);
+    curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);   // time-outs without signals: safe on worker threads
+    curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(m_maxBodyBytes));
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, AppendBody);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
+    curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+
+    const CURLcode result = curl_easy_perform(h);
+    if (result != CURLE_OK) {
+        reply.body.clear();
+        if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED)
+            reply.error = "reply larger than " + std::to_string(m_maxBodyBytes) + " bytes";
+        else
+            reply.error = *errorText ? errorText : curl_easy_strerror(result);
+        return reply;
+    }
+    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
+    reply.received = true;
+    return reply;
+}

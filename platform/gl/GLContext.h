@@ -1,0 +1,52 @@
+#pragma once
+// An OpenGL rendering context with an offscreen render target, in place of the
+// window system's context calls. Contexts offer OpenGL 1.1 fixed-function
+// drawing (a compatibility profile) and GLU. Drawing code includes only the
+// plain GL and GLU headers and this one.
+//
+// A context is current on at most one thread at a time; every GL call expects
+// the caller to have made it current on the calling thread.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CGLContext {
+public:
+    virtual ~CGLContext() = default;
+    CGLContext(const CGLContext&) = delete;
+    CGLContext& operator=(const CGLContext&) = delete;
+
+    // A new context of the same kind whose textures and display lists are
+    // shared with this one, not current anywhere; null when none can be made.
+    virtual std::unique_ptr<CGLContext> CreateShared() const = 0;
+
+    // Makes the context and its render target current on the calling thread.
+    // False when it is current on another thread or the driver refuses.
+    virtual bool MakeCurrent() = 0;
+    // Releases the context from the calling thread; nothing when it is not
+    // current here.
+    virtual void DoneCurrent() = 0;
+    virtual bool IsCurrent() const = 0;
+
+    // Gives the context an offscreen render target of that size in pixels and
+    // leaves the context current on the calling thread with the target bound.
+    // On failure (an empty size, one the driver cannot make, the context
+    // current elsewhere) the old target stays and the result is false.
+    virtual bool SetRenderTarget(int width, int height) = 0;
+    int GetTargetWidth() const { return m_targetWidth; }
+    int GetTargetHeight() const { return m_targetHeight; }
+
+    // Copies the render target into rgba: 4 bytes a pixel (red, green, blue,
+    // alpha), rows from the top down. False, with rgba emptied, when the
+    // context is not current on the calling thread or has no target.
+    bool ReadPixels(std::vector<std::uint8_t>& rgba) const;
+
+protected:
+    CGLContext() = default;
+    void SetTargetSize(int width, int height);
+
+private:
+    int m_targetWidth = 0;
+    int m_targetHeight = 0;
+};

@@ -1,0 +1,17 @@
+#include "GarminA600.h"
+
+#include "GarminWire.h"
+
+bool CGarminA600::ReadPacket(int expectedId, const CGarminDataPacket& packet)
+{
+    if (packet.GetId() != expectedId || packet.GetSize() != kRecordBytes)
+        return false;
+    const std::uint8_t* data = packet.GetData();
+    month = data[0];
+    day = data[1];
+    year = GarminWire::ReadUInt16(data + 2);
+    hour = GarminWire::ReadUInt16(data + 4);
+    minute = data[6];
+    second = data[7];
+    return true;
+}

@@ -1,0 +1,25 @@
+#include "NmeaGGA.h"
+
+CNmeaGGA::CNmeaGGA(const std::string& text) : CNmeaSentence(text)
+{
+    CheckLayout();
+}
+
+CNmeaGGA::CNmeaGGA(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+{
+    CheckLayout();
+}
+
+void CNmeaGGA::CheckLayout()
+{
+    RequireLayout("GGA", 9);
+}
+
+int CNmeaGGA::GetTime() const { return FieldTimeOfDay(1); }
+double CNmeaGGA::GetLatitude() const { return FieldLatitude(2, 3); }
+double CNmeaGGA::GetLongitude() const { return FieldLongitude(4, 5); }
+int CNmeaGGA::GetFixQuality() const { return FieldInteger(6); }
+int CNmeaGGA::GetSatellitesUsed() const { return FieldInteger(7); }
+double CNmeaGGA::GetHDOP() const { return FieldReal(8); }
+// The unit field after it is always metres; it is not read.
+double CNmeaGGA::GetAltitude() const { return FieldReal(9); }

@@ -1,0 +1,23 @@
+#pragma once
+// GGA, the fix data: time, position, fix quality, satellites, HDOP and altitude.
+
+#include "NmeaSentence.h"
+
+class CNmeaGGA : public CNmeaSentence {
+public:
+    explicit CNmeaGGA(const std::string& text);
+    explicit CNmeaGGA(const CNmeaSentence& sentence);
+
+    int GetTime() const;
+    double GetLatitude() const;
+    double GetLongitude() const;
+    // 0 no fix, 1 GPS fix, 2 differential fix.
+    int GetFixQuality() const;
+    int GetSatellitesUsed() const;
+    double GetHDOP() const;
+    // Metres above mean sea level.
+    double GetAltitude() const;
+
+private:
+    void CheckLayout();
+};

@@ -1,0 +1,21 @@
+#include "NmeaGLL.h"
+
+CNmeaGLL::CNmeaGLL(const std::string& text) : CNmeaSentence(text)
+{
+    CheckLayout();
+}
+
+CNmeaGLL::CNmeaGLL(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+{
+    CheckLayout();
+}
+
+void CNmeaGLL::CheckLayout()
+{
+    RequireLayout("GLL", 6);
+}
+
+double CNmeaGLL::GetLatitude() const { return FieldLatitude(1, 2); }
+double CNmeaGLL::GetLongitude() const { return FieldLongitude(3, 4); }
+int CNmeaGLL::GetTime() const { return FieldTimeOfDay(5); }
+bool CNmeaGLL::IsStatusValid() const { return FieldIs(6, "A"); }

@@ -1,0 +1,25 @@
+#pragma once
+// GSA, the fix mode, the satellites used and the dilutions of precision.
+
+#include "NmeaSentence.h"
+
+class CNmeaGSA : public CNmeaSentence {
+public:
+    static constexpr int kSatelliteIds = 12;
+
+    explicit CNmeaGSA(const std::string& text);
+    explicit CNmeaGSA(const CNmeaSentence& sentence);
+
+    // 'A' automatic, 'M' manual; 0 when the field is empty.
+    char GetMode() const;
+    // 1 no fix, 2 two-dimensional, 3 three-dimensional.
+    int GetFixType() const;
+    // PRN of used satellite i (0 .. 11); 0 for an empty slot or another i.
+    int GetSatelliteId(int i) const;
+    double GetPDOP() const;
+    double GetHDOP() const;
+    double GetVDOP() const;
+
+private:
+    void CheckLayout();
+};

@@ -1,0 +1,26 @@
+#pragma once
+// RMC, the recommended minimum fix: time, status, position, speed, course
+// and magnetic variation.
+
+#include "NmeaSentence.h"
+
+class CNmeaRMC : public CNmeaSentence {
+public:
+    explicit CNmeaRMC(const std::string& text);
+    explicit CNmeaRMC(const CNmeaSentence& sentence);
+
+    // Seconds since midnight UTC.
+    int GetTime() const;
+    // True only for status "A" (data valid).
+    bool IsStatusValid() const;
+    double GetLatitude() const;
+    double GetLongitude() const;
+    double GetSpeedKnots() const;
+    // Degrees true.
+    double GetCourse() const;
+    // Degrees, east positive.
+    double GetMagneticVariation() const;
+
+private:
+    void CheckLayout();
+};

@@ -1,0 +1,178 @@
+#include "NmeaSentence.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <locale.h>
+
+namespace {
+
+// "$" + five address characters + "*hh" + CR LF.
+constexpr size_t kShortestSentence = 11;
+
+const std::string kEmpty;
+
+// Numbers are read the way the C library reads them in the "C" locale, so a
+// user locale with a decimal comma never shifts a position.
+locale_t NumericLocale()
+{
+    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
+    return locale;
+}
+
+double ReadReal(const std::string& text)
+{
+    const double value = strtod_l(text.c_str(), nullptr, NumericLocale());
+    return std::isfinite(value) ? value : 0.0;
+}
+
+int ReadInteger(const std::string& text)
+{
+    const long value = std::strtol(text.c_str(), nullptr, 10);
+    return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
+}
+
+// Characters from offset on, at most count of them; empty past the end.
+std::string Slice(const std::string& text, size_t offset, size_t count)
+{
+    return offset < text.size() ? text.substr(offset, count) : std::string();
+}
+
+bool IsAddressCharacter(char c)
+{
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Printable ASCII other than the two framing characters.
+bool IsBodyCharacter(char c)
+{
+    return c >= 0x20 && c <= 0x7E && c != '$' && c != '*';
+}
+
+char HexDigit(unsigned value)
+{
+    return "0123456789ABCDEF"[value & 0xF];
+}
+
+} // namespace
+
+CNmeaSentence::CNmeaSentence(const std::string& text) : m_text(text)
+{
+    m_valid = IsValidSentence();
+    if (m_valid)
+        Split();
+}
+
+CNmeaSentence::CNmeaSentence(const CNmeaSentence& other) : CNmeaSentence(other.m_text) {}
+
+bool CNmeaSentence::IsValidSentence() const
+{
+    const std::string& t = m_text;
+    const size_t n = t.size();
+    if (n < kShortestSentence || t[0] != '$' || t[n - 1] != '\n' || t[n - 2] != '\r' || t[n - 5] != '*')
+        return false;
+    for (size_t i = 1; i <= 5; ++i)
+        if (!IsAddressCharacter(t[i]))
+            return false;
+    unsigned char sum = 0;
+    for (size_t i = 1; i <= n - 6; ++i) {
+        if (!IsBodyCharacter(t[i]))
+            return false;
+        sum ^= static_cast<unsigned char>(t[i]);
+    }
+    // Only uppercase digits match, as the standard writes them.
+    return t[n - 4] == HexDigit(sum >> 4) && t[n - 3] == HexDigit(sum);
+}
+
+void CNmeaSentence::Split()
+{
+    const size_t star = m_text.size() - 5;
+    m_fields.push_back(m_text.substr(1, 5));
+    size_t comma = m_text.find(',');
+    if (comma == std::string::npos || comma > star) {
+        m_fields.push_back(m_text.substr(1, star - 1));
+        return;
+    }
+    size_t start = comma + 1;
+    for (;;) {
+        comma = m_text.find(',', start);
+        if (comma == std::string::npos || comma > star) {
+            m_fields.push_back(m_text.substr(start, star - start));
+            return;
+        }
+        m_fields.push_back(m_text.substr(start, comma - start));
+        start = comma + 1;
+    }
+}
+
+std::string CNmeaSentence::GetTalker() const
+{
+    if (!m_valid)
+        return {};
+    return m_fields[0][0] == 'P' ? std::string("P") : m_fields[0].substr(0, 2);
+}
+
+std::string CNmeaSentence::GetType() const
+{
+    if (!m_valid)
+        return {};
+    return m_fields[0][0] == 'P' ? m_fields[0].substr(1) : m_fields[0].substr(2);
+}
+
+void CNmeaSentence::RequireLayout(const char* type, int lastField)
+{
+    if (m_valid && (GetType() != type || GetFieldCount() <= lastField))
+        m_valid = false;
+}
+
+const std::string& CNmeaSentence::Field(int index) const
+{
+    if (!m_valid || index < 0 || index >= GetFieldCount())
+        return kEmpty;
+    return m_fields[static_cast<size_t>(index)];
+}
+
+int CNmeaSentence::FieldInteger(int index) const
+{
+    return ReadInteger(Field(index));
+}
+
+double CNmeaSentence::FieldReal(int index) const
+{
+    return ReadReal(Field(index));
+}
+
+double CNmeaSentence::FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const
+{
+    const std::string& text = Field(value);
+    const std::string& side = Field(hemisphere);
+    if (text.empty() || side.empty())
+        return 0.0;
+    // Minutes are the seven characters after the degrees (mm.mmmm); any
+    // further precision is ignored.
+    const double degrees = ReadReal(Slice(text, 0, degreeDigits));
+    const double minutes = ReadReal(Slice(text, degreeDigits, 7));
+    const double angle = degrees + minutes / 60.0;
+    return side == positive ? angle : -angle;
+}
+
+double CNmeaSentence::FieldLatitude(int value, int hemisphere) const
+{
+    return FieldAngle(value, hemisphere, 2, "N");
+}
+
+double CNmeaSentence::FieldLongitude(int value, int hemisphere) const
+{
+    return FieldAngle(value, hemisphere, 3, "E");
+}
+
+int CNmeaSentence::FieldTimeOfDay(int index) const
+{
+    const std::string& text = Field(index);
+    if (text.empty())
+        return 0;
+    const int hours = ReadInteger(Slice(text, 0, 2));
+    const int minutes = ReadInteger(Slice(text, 2, 2));
+    const int seconds = ReadInteger(Slice(text, 4, 2));
+    return hours * 3600 + minutes * 60 + seconds;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// One NMEA 0183 sentence as a serial GPS receiver sends it: checked for its
+// framing and checksum, then split into fields. Field 0 is the five-character
+// address after the "$" (talker and type, GPRMC); fields 1 and up are the
+// comma-separated data fields, empty ones kept, so field numbers match the
+// positions of the NMEA layouts.
+
+#include "Object.h"
+
+#include <string>
+#include <vector>
+
+class CNmeaSentence : public CObject {
+public:
+    // text runs from the "$" through the carriage return and line feed.
+    explicit CNmeaSentence(const std::string& text);
+    CNmeaSentence(const CNmeaSentence& other);
+    CNmeaSentence& operator=(const CNmeaSentence& other) = default;
+
+    // The framing and checksum check of the text, recomputed on each call.
+    bool IsValidSentence() const;
+    // Whether this sentence is usable: it passed the check and, for the typed
+    // sentences, is of their type and carries every field they read.
+    bool IsValid() const { return m_valid; }
+
+    std::string GetText() const { return m_text; }
+    // "P" for a proprietary sentence, else the two talker letters ("GP");
+    // empty for an invalid sentence.
+    std::string GetTalker() const;
+    // The sentence type: "RMC", or four letters for a proprietary one ("GRMZ");
+    // empty for an invalid sentence.
+    std::string GetType() const;
+    // Field 0 (the address) included; 0 for an invalid sentence.
+    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+
+protected:
+    // A typed sentence refuses a sentence of another type, and one too short
+    // to hold the last field its getters read, so no getter ever reads a
+    // field the device did not send.
+    void RequireLayout(const char* type, int lastField);
+
+    // Field readers for the typed sentences. An invalid sentence, or a field
+    // number the sentence does not have, reads as empty, 0 or false.
+    const std::string& Field(int index) const;
+    bool FieldIs(int index, const char* value) const { return Field(index) == value; }
+    int FieldInteger(int index) const;
+    double FieldReal(int index) const;
+    // ddmm.mmmm (latitude) or dddmm.mmmm (longitude) with its hemisphere
+    // field; south and west are negative.
+    double FieldLatitude(int value, int hemisphere) const;
+    double FieldLongitude(int value, int hemisphere) const;
+    // hhmmss(.ss) as seconds since midnight; fractions are dropped.
+    int FieldTimeOfDay(int index) const;
+
+private:
+    void Split();
+    double FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const;
+
+    std::string m_text;
+    std::vector<std::string> m_fields;
+    bool m_valid = false;
+};

@@ -1,0 +1,19 @@
+#pragma once
+// VTG, the track made good and ground speed.
+
+#include "NmeaSentence.h"
+
+class CNmeaVTG : public CNmeaSentence {
+public:
+    explicit CNmeaVTG(const std::string& text);
+    explicit CNmeaVTG(const CNmeaSentence& sentence);
+
+    // Degrees.
+    double GetTrueTrack() const;
+    double GetMagneticTrack() const;
+    double GetSpeedKnots() const;
+    double GetSpeedKmh() const;
+
+private:
+    void CheckLayout();
+};

@@ -1,0 +1,159 @@
+// Random and mutated device input for every parser of receiver bytes: none
+// may crash or read outside its input, and what they accept must be sound.
+// Seeds are fixed so a failure repeats.
+
+#include "GarminA000.h"
+#include "GarminA001.h"
+#include "GarminA600.h"
+#include "GarminA700.h"
+#include "GarminA800.h"
+#include "GarminSerialPacket.h"
+#include "NmeaGGA.h"
+#include "NmeaGLL.h"
+#include "NmeaGSA.h"
+#include "NmeaGSV.h"
+#include "NmeaRMC.h"
+#include "NmeaVTG.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kRounds = 20000;
+
+// One random edit: change, insert or delete a byte, or cut the input short.
+template <typename Sequence>
+void Mutate(Sequence& input, std::mt19937& random, const std::vector<std::uint8_t>& favourites)
+{
+    auto byte = [&] {
+        return random() % 2 ? favourites[random() % favourites.size()] : static_cast<std::uint8_t>(random());
+    };
+    const size_t at = input.empty() ? 0 : random() % input.size();
+    switch (random() % 4) {
+    case 0: if (!input.empty()) input[at] = static_cast<typename Sequence::value_type>(byte()); break;
+    case 1: input.insert(input.begin() + static_cast<long>(at), static_cast<typename Sequence::value_type>(byte())); break;
+    case 2: if (!input.empty()) input.erase(input.begin() + static_cast<long>(at)); break;
+    default: input.resize(at); break;
+    }
+}
+
+int ReadEverything(const std::string& text)
+{
+    // Sums keep the reads from being optimised away.
+    int sum = 0;
+    const CNmeaSentence sentence(text);
+    sum += static_cast<int>(sentence.GetTalker().size() + sentence.GetType().size());
+    if (sentence.IsValid()) {
+        EXPECT_TRUE(sentence.IsValidSentence());
+    }
+    const CNmeaRMC rmc(sentence);
+    sum += rmc.GetTime() + rmc.IsStatusValid() + static_cast<int>(rmc.GetLatitude() + rmc.GetLongitude()
+        + rmc.GetSpeedKnots() + rmc.GetCourse() + rmc.GetMagneticVariation());
+    const CNmeaGGA gga(sentence);
+    sum += gga.GetTime() + gga.GetFixQuality() + gga.GetSatellitesUsed()
+        + static_cast<int>(gga.GetLatitude() + gga.GetLongitude() + gga.GetHDOP() + gga.GetAltitude());
+    const CNmeaGLL gll(sentence);
+    sum += gll.GetTime() + gll.IsStatusValid() + static_cast<int>(gll.GetLatitude() + gll.GetLongitude());
+    const CNmeaVTG vtg(sentence);
+    sum += static_cast<int>(vtg.GetTrueTrack() + vtg.GetMagneticTrack() + vtg.GetSpeedKnots() + vtg.GetSpeedKmh());
+    const CNmeaGSA gsa(sentence);
+    sum += gsa.GetMode() + gsa.GetFixType() + static_cast<int>(gsa.GetPDOP() + gsa.GetHDOP() + gsa.GetVDOP());
+    for (int i = -1; i <= 12; ++i)
+        sum += gsa.GetSatelliteId(i);
+    const CNmeaGSV gsv(sentence);
+    sum += gsv.GetMessageCount() + gsv.GetMessageNumber() + gsv.GetSatellitesInView();
+    for (int i = -1; i <= 4; ++i)
+        sum += gsv.GetPRN(i) + gsv.GetElevation(i) + gsv.GetAzimuth(i) + gsv.GetSNR(i);
+    return sum;
+}
+
+TEST(Fuzz, NmeaSentences)
+{
+    const std::string seeds[] = {
+        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n",
+        "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n",
+        "$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n",
+        "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n",
+        "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n",
+        "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n",
+    };
+    const Bytes favourites = {'$', '*', ',', '\r', '\n', '.', '-', 'N', 'A', '0', '9', 0, 0x80};
+    std::mt19937 random(1);
+    long sum = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        std::string text = seeds[random() % std::size(seeds)];
+        for (unsigned edits = random() % 4; edits > 0; --edits)
+            Mutate(text, random, favourites);
+        sum += ReadEverything(text);
+    }
+    EXPECT_NE(sum, 0);
+}
+
+// A frame that passes its checks is the one canonical framing of its packet.
+TEST(Fuzz, GarminSerialFrames)
+{
+    const Bytes seeds[] = {
+        {0x10, 0x0A, 0x02, 0x31, 0x00, 0xC3, 0x10, 0x03},
+        {0x10, 0x0A, 0x02, 0x10, 0x10, 0x01, 0xE3, 0x10, 0x03},
+        {0x10, 0x0A, 0x01, 0xE5, 0x10, 0x10, 0x10, 0x03},
+        {0x10, 0x22, 0x10, 0x10, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01,
+         0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0x01, 0xBE, 0x10, 0x03},
+    };
+    const Bytes favourites = {0x10, 0x03, 0x00, 0xFF};
+    std::mt19937 random(2);
+    int accepted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        Bytes bytes = seeds[random() % std::size(seeds)];
+        for (unsigned edits = random() % 3; edits > 0; --edits)
+            Mutate(bytes, random, favourites);
+        // An exact-size copy, so reading past the end is caught by a
+        // sanitizer build.
+        const auto copy = std::make_unique<std::uint8_t[]>(bytes.size());
+        std::copy(bytes.begin(), bytes.end(), copy.get());
+        const CGarminSerialPacket received(copy.get(), static_cast<int>(bytes.size()));
+        const std::unique_ptr<CGarminDataPacket> packet(received.ToDataPacket());
+        ASSERT_LE(packet->GetSize(), 255);
+        if (!received.IsValid())
+            continue;
+        ++accepted;
+        const CGarminSerialPacket reframed(*packet);
+        ASSERT_EQ(Bytes(reframed.GetBytes(), reframed.GetBytes() + reframed.GetByteCount()), bytes);
+    }
+    EXPECT_GT(accepted, 0);
+}
+
+TEST(Fuzz, GarminRecords)
+{
+    std::mt19937 random(3);
+    SGarminProductData product;
+    product.description = "eTrex";
+    product.softwareVersion = 200;
+    for (int round = 0; round < kRounds; ++round) {
+        const int size = static_cast<int>(random() % 80);
+        const auto data = std::make_unique<std::uint8_t[]>(static_cast<size_t>(size) + 1);
+        for (int i = 0; i < size; ++i)
+            data[static_cast<size_t>(i)] = static_cast<std::uint8_t>(random() % 3 ? random() : 0);
+        const CGarminDataPacket packet(1, data.get(), size);
+        CGarminA000 a000;
+        CGarminA001 a001;
+        CGarminA600 a600;
+        CGarminA700 a700;
+        CGarminA800 a800(product);
+        if (a000.ReadPacket(1, packet)) {
+            EXPECT_LE(a000.description.size(), 250u);
+        }
+        ASSERT_TRUE(a001.ReadPacket(1, packet));
+        EXPECT_EQ(a001.GetEntryCount(), size / 3);
+        EXPECT_EQ(a600.ReadPacket(1, packet), size == 8);
+        EXPECT_EQ(a700.ReadPacket(1, packet), size == 16);
+        EXPECT_EQ(a800.ReadPacket(1, packet), size == 64);
+    }
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "PDFStream.h"
+
+#include "File.h"
+
+IMPLEMENT_DYNAMIC(CPDFStream, CPDFBase)
+
+void CPDFStream::AddLine(const std::string& line)
+{
+    m_strContent += line;
+    m_strContent += "\r\n";
+}
+
+void CPDFStream::Write(CFile& file)
+{
+    WriteLine(file, "<< /Length " + std::to_string(m_strContent.size()) + ">>");
+    WriteLine(file, "stream");
+    // Every operator line already ends in CR LF, so "endstream" follows directly.
+    file.Write(m_strContent.data(), static_cast<unsigned>(m_strContent.size()));
+    WriteLine(file, "endstream");
+}
