@@ -261,18 +261,29 @@ TEST_F(FileCombinerTest, UnpacksFromTheFilePosition)
 
 TEST_F(FileCombinerTest, DamagedPackagesNeverEscapeOrCrash)
 {
+    // Changed, inserted and deleted bytes and cut ends; the seed is fixed so a
+    // failure repeats.
     const std::string good =
-        Package().File("Sub\\", "b.dat", Noise(3000, 3)).File("", "a.txt", "ay").Done();
+        Package().File("Sub\\", "b.dat", Noise(3000, 3)).File("", "a.txt", "ay").File("", "e", "").Done();
     std::mt19937 random(7);
     fs::create_directories(root / "out");
-    for (int round = 0; round < 400; ++round) {
+    for (int round = 0; round < 1000; ++round) {
         std::string bytes = good;
-        for (int flips = 1 + round % 4; flips > 0; --flips)
-            bytes[random() % bytes.size()] = static_cast<char>(random());
+        for (int edits = 1 + round % 3; edits > 0; --edits) {
+            const size_t at = random() % bytes.size();
+            switch (random() % 4) {
+            case 0: bytes[at] = static_cast<char>(random()); break;
+            case 1: bytes.insert(at, 1, static_cast<char>(random() % 2 ? random() : '.')); break;
+            case 2: bytes.erase(at, 1); break;
+            default: bytes.resize(std::max<size_t>(at, 1)); break;
+            }
+        }
         Unpack(bytes);
     }
     for (const auto& entry : fs::directory_iterator(root))
         EXPECT_TRUE(entry.path().filename() == "out" || entry.path().filename() == "in.qzb") << entry.path();
+    for (const auto& entry : fs::recursive_directory_iterator(root / "out"))
+        EXPECT_EQ(entry.path().filename().string().find(".qz-unpack"), std::string::npos) << entry.path();
 }
 
 } // namespace

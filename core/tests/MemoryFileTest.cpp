@@ -192,4 +192,24 @@ TEST_F(MemoryFileTest, DataBeyondThePackedLimitIsNotSaved)
     EXPECT_FALSE(small.Load(At("fits.dat")));
 }
 
+TEST_F(MemoryFileTest, DamagedFilesNeverLoad)
+{
+    // Changed, inserted and deleted bytes and cut ends, with a fixed seed.
+    const std::string good = SaveSample();
+    std::mt19937 random(11);
+    CMemoryFile in(200000);
+    for (int round = 0; round < 2000; ++round) {
+        std::string bytes = good;
+        const size_t at = random() % bytes.size();
+        switch (random() % 4) {
+        case 0: bytes[at] = static_cast<char>(bytes[at] ^ (1 + random() % 255)); break;
+        case 1: bytes.insert(at, 1, static_cast<char>(random())); break;
+        case 2: bytes.erase(at, 1); break;
+        default: bytes.resize(at); break;
+        }
+        WriteWholeFile(At("bad.dat"), bytes);
+        ASSERT_FALSE(in.Load(At("bad.dat"))) << "round " << round;
+    }
+}
+
 } // namespace
