@@ -168,6 +168,56 @@ bool WriteAll(int fd, const char* bytes, size_t count)
     return true;
 }
 
+
+// Unpacks one entry's packed bytes from the package into fd, never past the
+// stated size. False when fd could not be written; problem names a stream that
+// does not hold.
+bool DecompressEntry(CFile& file, std::uint64_t packedOffset, std::uint32_t packedBytes, std::uint32_t unpackedBytes,
+                     int fd, std::string& problem)
+{
+    BzStream stream(false);
+    std::vector<char> in(kChunkBytes), out(kChunkBytes);
+    std::uint32_t packedLeft = packedBytes;
+    std::uint64_t unpacked = 0;
+    file.Seek(static_cast<std::int64_t>(packedOffset), CFile::begin);
+    while (stream.IsReady()) {
+        if (stream->avail_in == 0 && packedLeft > 0) {
+            const unsigned got = file.Read(in.data(), std::min(kChunkBytes, packedLeft));
+            if (got == 0)
+                break;
+            packedLeft -= got;
+            stream->next_in = in.data();
+            stream->avail_in = got;
+        }
+        stream->next_out = out.data();
+        stream->avail_out = kChunkBytes;
+        const int result = BZ2_bzDecompress(stream.Get());
+        const unsigned produced = kChunkBytes - stream->avail_out;
+        unpacked += produced;
+        if (result != BZ_OK && result != BZ_STREAM_END) {
+            problem = "its packed bytes are damaged";
+            return true;
+        }
+        if (unpacked > unpackedBytes) {
+            problem = "it unpacks to more than its stated size";
+            return true;
+        }
+        if (!WriteAll(fd, out.data(), produced))
+            return false;
+        if (result == BZ_STREAM_END) {
+            if (unpacked != unpackedBytes)
+                problem = "it unpacks to less than its stated size";
+            else if (packedLeft > 0 || stream->avail_in > 0)
+                problem = "its packed bytes go on after the stream";
+            return true;
+        }
+        if (produced == 0 && stream->avail_in == 0 && packedLeft == 0)
+            break;
+    }
+    problem = stream.IsReady() ? "its packed bytes end inside the stream" : "no memory to unpack it";
+    return true;
+}
+
 } // namespace
 
 struct CFileCombiner::SEntry {
@@ -313,55 +363,17 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
         return false;
     }
 
-    // Unpack chunk by chunk, never past the stated size.
-    BzStream stream(false);
-    std::vector<char> in(kChunkBytes), out(kChunkBytes);
-    std::uint32_t packedLeft = entry.packedBytes;
-    std::uint64_t unpacked = 0;
+    // The file is written beside its final name and renamed over it only when
+    // complete, so a bad entry never leaves a cut or undefined file behind.
     std::string problem;
-    bool written = true;
-    file.Seek(static_cast<std::int64_t>(entry.packedOffset), CFile::begin);
-    while (stream.IsReady()) {
-        if (stream->avail_in == 0 && packedLeft > 0) {
-            const unsigned got = file.Read(in.data(), std::min(kChunkBytes, packedLeft));
-            if (got == 0)
-                break;
-            packedLeft -= got;
-            stream->next_in = in.data();
-            stream->avail_in = got;
-        }
-        stream->next_out = out.data();
-        stream->avail_out = kChunkBytes;
-        const int result = BZ2_bzDecompress(stream.Get());
-        const unsigned produced = kChunkBytes - stream->avail_out;
-        unpacked += produced;
-        if (result != BZ_OK && result != BZ_STREAM_END) {
-            problem = "its packed bytes are damaged";
-            break;
-        }
-        if (unpacked > entry.unpackedBytes) {
-            problem = "it unpacks to more than its stated size";
-            break;
-        }
-        if (!WriteAll(fd, out.data(), produced)) {
-            written = false;
-            break;
-        }
-        if (result == BZ_STREAM_END) {
-            if (unpacked != entry.unpackedBytes)
-                problem = "it unpacks to less than its stated size";
-            else if (packedLeft > 0 || stream->avail_in > 0)
-                problem = "its packed bytes go on after the stream";
-            break;
-        }
-        if (produced == 0 && stream->avail_in == 0 && packedLeft == 0) {
-            problem = "its packed bytes end inside the stream";
-            break;
-        }
+    bool written;
+    try {
+        written = DecompressEntry(file, entry.packedOffset, entry.packedBytes, entry.unpackedBytes, fd, problem);
+    } catch (const CFileException&) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        throw;
     }
-    if (!stream.IsReady())
-        problem = "no memory to unpack it";
-
     written = (::close(fd) == 0) && written;
     if (problem.empty() && written && std::rename(temporary.c_str(), target.c_str()) == 0)
         return true;

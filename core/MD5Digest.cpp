@@ -79,6 +79,8 @@ void CMD5Digest::Transform(const unsigned char block[64])
 
 void CMD5Digest::Update(const void* bytes, std::uint32_t length)
 {
+    if (length == 0)
+        return;
     const auto* input = static_cast<const unsigned char*>(bytes);
     std::uint32_t used = (m_bitCount[0] >> 3) & 0x3F;
 
