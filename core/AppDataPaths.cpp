@@ -1,0 +1,108 @@
+#include "AppDataPaths.h"
+
+#include "File.h"
+#include "Path.h"
+#include "ShellFolders.h"
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+namespace {
+
+std::string WithSeparator(const std::string& path)
+{
+    if (path.empty() || path.back() == '/' || path.back() == '\\')
+        return path;
+    return path + '/';
+}
+
+bool IsFile(const std::string& path)
+{
+    struct stat st;
+    return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+} // namespace
+
+SAppFolderSources SAppFolderSources::FromSystem()
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = GetWorkingDirectory();
+    sources.programFilePath = GetProgramFilePath();
+    sources.volumeRoot = GetVolumeRoot(sources.workingDirectory);
+    sources.userDataFolder = GetShellFolderPath(CSIDL_COMMON_APPDATA);
+    sources.userDocumentsFolder = GetShellFolderPath(CSIDL_PERSONAL);
+    if (const char* dataRoot = std::getenv("QZ_DATA_ROOT"))
+        sources.dataRoot = dataRoot;
+    return sources;
+}
+
+CAppDataPaths::CAppDataPaths(const std::string& programFileName)
+    : CAppDataPaths(programFileName, SAppFolderSources::FromSystem())
+{
+}
+
+CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolderSources& sources)
+{
+    m_strAppPath = WithSeparator(sources.workingDirectory);
+
+    // Only the marker's presence matters, not what it holds.
+    CFile marker;
+    m_bPortable = marker.Open(JoinPath(sources.volumeRoot, "Services\\Quazel\\local.txt"), CFile::modeRead);
+    marker.Abort();
+
+    // Started from a shortcut elsewhere, the installed program still lives
+    // beside its file; the portable one lives wherever it was started.
+    if (!m_bPortable && !IsFile(m_strAppPath + programFileName)) {
+        const size_t slash = sources.programFilePath.find_last_of('/');
+        if (slash != std::string::npos)
+            m_strAppPath = sources.programFilePath.substr(0, slash + 1);
+    }
+
+    // Without a home folder the shell names no user folders; the program's
+    // own folder stands in for them.
+    const std::string userData = sources.userDataFolder.empty() ? m_strAppPath : sources.userDataFolder;
+    const std::string userDocuments =
+        sources.userDocumentsFolder.empty() ? m_strAppPath : sources.userDocumentsFolder;
+
+    CreateFolderWithParents(userData);
+    m_strDownloadPath = WithSeparator(userData) + "Quazel/";
+
+    if (m_bPortable) {
+        m_strSettingsPath = m_strAppPath + "Data/";
+        m_strDataPath = m_strAppPath + "Data/";
+        m_strDocumentPath = m_strAppPath + "Documents/";
+    } else {
+        m_strSettingsPath = m_strDownloadPath;
+        m_strDataPath = m_strDownloadPath;
+        m_strDocumentPath = WithSeparator(userDocuments) + "Quazel/";
+    }
+
+    if (!sources.dataRoot.empty()) {
+        std::string dataRoot = sources.dataRoot;
+        if (dataRoot.front() != '/')
+            dataRoot = WithSeparator(sources.workingDirectory) + dataRoot;
+        m_strDataPath = WithSeparator(dataRoot);
+        m_bDataRootFixed = true;
+    }
+
+    if (!m_bPortable) {
+        CreateFolderWithParents(m_strSettingsPath);   // apart from the data when QZ_DATA_ROOT is set
+        CreateFolderWithParents(m_strDataPath);
+        CreateFolderWithParents(m_strDocumentPath);
+    }
+    m_strDataDefaultPath = m_strDataPath;
+    m_strDocumentDefaultPath = m_strDocumentPath;
+}
+
+void CAppDataPaths::SetFromPrefs(const std::string& dataPath, const std::string& documentPath)
+{
+    if (m_bPortable)
+        return;
+    if (!documentPath.empty())
+        m_strDocumentPath = WithSeparator(documentPath);
+    if (!dataPath.empty() && !m_bDataRootFixed) {
+        m_strDataPath = WithSeparator(dataPath);
+        m_strDownloadPath = m_strDataPath;
+    }
+}

@@ -1,0 +1,271 @@
+#include "DirInfo.h"
+
+#include "Archive.h"
+#include "Path.h"
+#include "ShellFolders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <filesystem>
+#include <fnmatch.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+IMPLEMENT_SERIAL(CDirInfo, CCoreObject, 1)
+
+namespace {
+
+bool MatchesMask(const std::string& name, const std::string& mask)
+{
+    // "*.*" means every entry, dotted or not.
+    if (mask == "*.*" || mask == "*")
+        return true;
+    return ::fnmatch(mask.c_str(), name.c_str(), FNM_CASEFOLD) == 0;
+}
+
+bool NameOrder(const std::string& a, const std::string& b)
+{
+    const int folded = ::strcasecmp(a.c_str(), b.c_str());
+    return folded != 0 ? folded < 0 : a < b;
+}
+
+// A rename that fails rather than replace an existing destination.
+bool MoveWithoutReplacing(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // The file system cannot refuse by itself.
+    struct stat st;
+    if (::lstat(to.c_str(), &st) == 0)
+        return false;
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+} // namespace
+
+CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath)
+    : m_strRelativePath(relativePath)
+    , m_strBasePath(basePath)
+{
+    const std::string folder = DiskPath(relativePath);
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    std::vector<std::string> entries;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        if (name != "." && name != ".." && MatchesMask(name, mask))
+            entries.push_back(name);
+    }
+    ::closedir(dir);
+    std::sort(entries.begin(), entries.end(), NameOrder);
+
+    for (const std::string& name : entries) {
+        const std::string path = folder + "/" + name;
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0)
+            continue;
+        if (S_ISDIR(st.st_mode)) {
+            m_children.Add(new CDirInfo(basePath, mask, relativePath + name + "\\"));
+            continue;
+        }
+        // A link counts as the file it leads to; links to folders, devices or
+        // nothing are left out, so no walk can loop or block on them.
+        if (S_ISLNK(st.st_mode) && ::stat(path.c_str(), &st) != 0)
+            continue;
+        if (!S_ISREG(st.st_mode))
+            continue;
+        m_names.push_back(name);
+        m_sizes.push_back(static_cast<std::uint64_t>(st.st_size));
+    }
+}
+
+CDirInfo::~CDirInfo()
+{
+    m_children.DeleteAll();
+}
+
+std::string CDirInfo::DiskPath(const std::string& relative) const
+{
+    return JoinPath(NativePath(m_strBasePath), relative);
+}
+
+int CDirInfo::GetItemCount() const
+{
+    int count = m_children.GetSize() + static_cast<int>(m_names.size());
+    for (int i = 0; i < m_children.GetSize(); ++i)
+        count += ChildAt(i)->GetItemCount();
+    return count;
+}
+
+bool CDirInfo::GetItem(int index, std::string& fileName, std::string& relativePath, std::uint64_t& sizeBytes) const
+{
+    fileName.clear();
+    relativePath.clear();
+    sizeBytes = 0;
+    if (index < 0)
+        return false;
+    for (int i = 0; i < m_children.GetSize(); ++i) {
+        const CDirInfo* child = ChildAt(i);
+        if (index == 0) {
+            relativePath = child->m_strRelativePath;
+            return true;
+        }
+        --index;
+        const int inChild = child->GetItemCount();
+        if (index < inChild)
+            return child->GetItem(index, fileName, relativePath, sizeBytes);
+        index -= inChild;
+    }
+    if (index >= static_cast<int>(m_names.size()))
+        return false;
+    fileName = m_names[index];
+    relativePath = m_strRelativePath;
+    sizeBytes = m_sizes[index];
+    return true;
+}
+
+void CDirInfo::CollectItems(std::vector<SItem>& items) const
+{
+    for (int i = 0; i < m_children.GetSize(); ++i) {
+        const CDirInfo* child = ChildAt(i);
+        items.push_back({"", child->m_strRelativePath, 0});
+        child->CollectItems(items);
+    }
+    for (size_t i = 0; i < m_names.size(); ++i)
+        items.push_back({m_names[i], m_strRelativePath, m_sizes[i]});
+}
+
+std::uint64_t CDirInfo::GetTotalSize() const
+{
+    std::vector<SItem> items;
+    CollectItems(items);
+    std::uint64_t total = 0;
+    for (const SItem& item : items)
+        total += item.sizeBytes;
+    return total;
+}
+
+void CDirInfo::DeleteTree(bool keepFiles) const
+{
+    // Backwards, so that every folder is emptied before it is removed.
+    std::vector<SItem> items;
+    CollectItems(items);
+    for (auto item = items.rbegin(); item != items.rend(); ++item) {
+        const std::string path = DiskPath(item->relativePath + item->name);
+        if (item->name.empty())
+            ::rmdir(path.c_str());
+        else if (!keepFiles)
+            ::unlink(path.c_str());
+    }
+    ::rmdir(DiskPath("").c_str());
+}
+
+bool CDirInfo::TransferTo(const std::string& destination, bool move) const
+{
+    std::vector<SItem> items;
+    CollectItems(items);
+    const std::string target = NativePath(destination);
+    bool allDone = true;
+    for (const SItem& item : items) {
+        const std::string to = JoinPath(target, item.relativePath + item.name);
+        if (item.name.empty()) {
+            CreateFolderWithParents(to);
+            continue;
+        }
+        const std::string from = DiskPath(item.relativePath + item.name);
+        bool done;
+        if (move) {
+            done = MoveWithoutReplacing(from, to);
+        } else {
+            std::error_code error;
+            done = std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+        }
+        allDone = allDone && done;
+    }
+    return allDone;
+}
+
+bool CDirInfo::CopyTo(const std::string& destination) const
+{
+    return TransferTo(destination, false);
+}
+
+bool CDirInfo::MoveTo(const std::string& destination) const
+{
+    return TransferTo(destination, true);
+}
+
+void CDirInfo::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        m_children.Serialize(ar);
+        ar.WriteCount(static_cast<std::uint32_t>(m_sizes.size()));
+        for (std::uint64_t size : m_sizes)
+            ar << static_cast<std::uint32_t>(size);
+        ar.WriteCount(static_cast<std::uint32_t>(m_names.size()));
+        for (const std::string& name : m_names)
+            ar << name;
+        ar << m_strRelativePath;
+        return;
+    }
+
+    m_children.DeleteAll();
+    m_children.Serialize(ar);
+    for (int i = 0; i < m_children.GetSize(); ++i) {
+        const CObject* child = m_children.GetAt(i);
+        if (!child || !child->IsKindOf(RUNTIME_CLASS(CDirInfo))) {
+            m_children.DeleteAll();
+            throw CArchiveException(CArchiveException::badClass);
+        }
+    }
+    // Grow with what is really read, so a damaged count cannot allocate ahead.
+    m_sizes.clear();
+    m_names.clear();
+    for (std::uint32_t i = 0, count = ar.ReadCount(); i < count; ++i) {
+        std::uint32_t low;
+        ar >> low;
+        m_sizes.push_back(low);
+    }
+    for (std::uint32_t i = 0, count = ar.ReadCount(); i < count; ++i) {
+        std::string name;
+        ar >> name;
+        m_names.push_back(name);
+    }
+    ar >> m_strRelativePath;
+    if (m_names.size() != m_sizes.size()) {
+        m_sizes.clear();
+        m_names.clear();
+        throw CArchiveException(CArchiveException::generic);
+    }
+}
+
+void DeleteDirectory(const std::string& path, bool keepFiles)
+{
+    CDirInfo(path, "*.*", "").DeleteTree(keepFiles);
+}
+
+bool CopyDirectory(const std::string& source, const std::string& destination)
+{
+    return CDirInfo(source, "*.*", "").CopyTo(destination);
+}
+
+bool MoveDirectory(const std::string& source, const std::string& destination)
+{
+    return CDirInfo(source, "*.*", "").MoveTo(destination);
+}
+
+std::uint64_t GetFreeDiskSpace(const std::string& path)
+{
+    struct statvfs volume;
+    if (::statvfs(NativePath(path).c_str(), &volume) != 0)
+        return 0;
+    return static_cast<std::uint64_t>(volume.f_bavail) * volume.f_frsize;
+}

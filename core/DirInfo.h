@@ -1,0 +1,80 @@
+#pragma once
+// A snapshot of a folder tree: the files that match a mask, with their sizes,
+// and a child snapshot per sub-folder. Users list the tree through one flat
+// item index, add up its size before a move, and copy, move or delete it.
+//
+// Flat index: for each child in order, the child folder itself and then the
+// child's own items; after all children, this folder's files. Folder items
+// have an empty name and size 0; every item carries the relative path of its
+// folder ("" for the top, else "Name\" or "Name\Sub\"). The top folder itself
+// is no item.
+
+#include "CoreList.h"
+#include "CoreObject.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDirInfo : public CCoreObject {
+    DECLARE_SERIAL(CDirInfo)
+public:
+    CDirInfo() = default;
+    // Takes the snapshot of basePath + relativePath (basePath ends with a
+    // separator). The mask ("*.*", "*.acft") filters sub-folders by name as
+    // well as files. Entries are taken in name order, without regard to case;
+    // symbolic links are taken only when they lead to a file, and never
+    // followed into folders.
+    CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath);
+    ~CDirInfo() override;
+    CDirInfo(const CDirInfo&) = delete;
+    CDirInfo& operator=(const CDirInfo&) = delete;
+
+    int GetItemCount() const;
+    // The item at a flat index; false (and empty values) outside 0 .. count - 1.
+    bool GetItem(int index, std::string& fileName, std::string& relativePath, std::uint64_t& sizeBytes) const;
+    // The sum of all file sizes, in full 64 bits.
+    std::uint64_t GetTotalSize() const;
+
+    // Removes the tree from disk, deepest items first and the top folder last;
+    // with keepFiles only the folders that are empty go. Whatever cannot be
+    // removed stays, without a report.
+    void DeleteTree(bool keepFiles) const;
+    // Copies (or moves) every item below the destination folder, creating the
+    // sub-folders. True when every file operation succeeded; one failure does
+    // not stop the others. A move never replaces an existing file and leaves
+    // the source folders in place.
+    bool CopyTo(const std::string& destination) const;
+    bool MoveTo(const std::string& destination) const;
+
+    // The children, the sizes (their low 32 bits), the names and the relative
+    // path; the base path is not stored.
+    void Serialize(CArchive& ar) override;
+
+private:
+    struct SItem {
+        std::string name;           // empty for a folder
+        std::string relativePath;
+        std::uint64_t sizeBytes;
+    };
+    void CollectItems(std::vector<SItem>& items) const;
+    CDirInfo* ChildAt(int index) const { return static_cast<CDirInfo*>(m_children.GetAt(index)); }
+    // The Linux path of a path relative to the base folder.
+    std::string DiskPath(const std::string& relative) const;
+    bool TransferTo(const std::string& destination, bool move) const;
+
+    CCoreList m_children;
+    std::string m_strRelativePath;
+    std::string m_strBasePath;
+    std::vector<std::uint64_t> m_sizes;
+    std::vector<std::string> m_names;
+};
+
+// Snapshot of the folder with "*.*", then DeleteTree.
+void DeleteDirectory(const std::string& path, bool keepFiles);
+// Snapshot of the source with "*.*", then CopyTo (MoveTo) the destination.
+bool CopyDirectory(const std::string& source, const std::string& destination);
+bool MoveDirectory(const std::string& source, const std::string& destination);
+// Bytes free to the calling user on the volume that holds the path; 0 when
+// the system cannot tell.
+std::uint64_t GetFreeDiskSpace(const std::string& path);

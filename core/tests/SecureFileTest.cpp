@@ -1,0 +1,157 @@
+#include "SecureFile.h"
+
+#include "FileTestSupport.h"
+
+namespace {
+
+std::string Int32(std::int32_t v)
+{
+    std::string bytes(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        bytes[i] = static_cast<char>(static_cast<std::uint32_t>(v) >> (8 * i));
+    return bytes;
+}
+
+// A header laid out field by field, then the data.
+std::string Container(std::int32_t version, std::int32_t headerLength, const std::string& name10,
+                      const std::string& data, size_t padTo = 106)
+{
+    std::string bytes = Int32(version) + Int32(headerLength) + Int32(11) + Int32(-22) + Int32(33);
+    bytes += name10;
+    bytes += std::string(60, 'A');
+    bytes += std::string(16, 'B');
+    bytes.resize(std::max(bytes.size(), padTo), '-');
+    return bytes + data;
+}
+
+char ByteAt(CSecureFile& file)
+{
+    char c = 0;
+    file.Read(&c, 1);
+    return c;
+}
+
+using SecureFile = ScratchFolderTest;
+
+TEST_F(SecureFile, ReadsTheHeaderAndSeeksByItsStoredLength)
+{
+    WriteWholeFile(At("std.dat"), Container(2, 106, std::string("NAV\0xxxxxx", 10), "0123456789abc"));
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenDataFile(At("std.dat"), 1, CFile::modeRead));
+    EXPECT_TRUE(file.IsDataFileOpen());
+    EXPECT_EQ(file.GetVersion(), 2);
+    EXPECT_EQ(file.GetFirstId(), 11);
+    EXPECT_EQ(file.GetSecondId(), -22);
+    EXPECT_EQ(file.GetThirdId(), 33);
+    EXPECT_EQ(file.GetName(), "NAV") << "the name ends at its zero byte";
+    EXPECT_EQ(file.GetReservedA()[59], 'A');
+    EXPECT_EQ(file.GetReservedB()[0], 'B');
+    file.SeekData(3);
+    EXPECT_EQ(ByteAt(file), '3');
+
+    // A longer stored header moves the data with it.
+    WriteWholeFile(At("long.dat"), Container(2, 120, "          ", "0123456789abc", 120));
+    CSecureFile longer;
+    longer.OpenDataFile(At("long.dat"), 1, CFile::modeRead);
+    EXPECT_EQ(longer.GetName(), "") << "ten blanks are no name";
+    longer.SeekData(10);
+    EXPECT_EQ(longer.GetPosition(), 130u);
+    EXPECT_EQ(ByteAt(longer), 'a');
+
+    // Readers never lock each other out.
+    CSecureFile second;
+    EXPECT_TRUE(second.OpenDataFile(At("long.dat"), 1, CFile::modeRead));
+}
+
+TEST_F(SecureFile, AnythingButACompleteVersionTwoHeaderReadsAsNotFound)
+{
+    struct Case { const char* what; std::string bytes; };
+    const Case cases[] = {
+        {"version 1", Container(1, 106, "OLDNAME   ", "data")},
+        {"version 3", Container(3, 106, "NEWNAME   ", "data")},
+        {"ends inside the header", Container(2, 106, "SHORT     ", "").substr(0, 50)},
+        {"data beyond the file", Container(2, 5000, "FAR       ", "data")},
+        {"negative header length", Container(2, -8, "NEG       ", "data")},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(At("bad.dat"), c.bytes);
+        CSecureFile file;
+        try {
+            file.OpenDataFile(At("bad.dat"), 1, CFile::modeRead);
+            ADD_FAILURE() << c.what << " opened";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::fileNotFound) << c.what;
+            EXPECT_EQ(e.m_strFileName, At("bad.dat")) << c.what;
+        }
+        EXPECT_FALSE(file.IsDataFileOpen()) << c.what;
+    }
+
+    CSecureFile missing;
+    EXPECT_THROW(missing.OpenDataFile(At("none.dat"), 1, CFile::modeRead), CFileException);
+    EXPECT_THROW(missing.OpenDataFile(At("none.dat"), 0, CFile::modeRead), CFileException);
+
+    // Without the header the whole file is data, whatever it holds.
+    WriteWholeFile(At("plain.dat"), Container(1, 106, "OLDNAME   ", "data"));
+    CSecureFile plain;
+    ASSERT_TRUE(plain.OpenDataFile(At("plain.dat"), 0, CFile::modeRead));
+    EXPECT_EQ(plain.GetVersion(), -1);
+    EXPECT_EQ(plain.GetHeaderLength(), 0);
+    EXPECT_EQ(plain.GetFirstId(), -1);
+    plain.SeekData(0);
+    EXPECT_EQ(plain.GetPosition(), 0u);
+    EXPECT_EQ(ByteAt(plain), '\x01');
+}
+
+TEST_F(SecureFile, WritesTheHeaderItReadsWithTheCurrentLength)
+{
+    {
+        CSecureFile file;
+        ASSERT_TRUE(file.Open(At("new.dat"), CFile::modeCreate | CFile::modeWrite));
+        file.SetIds(7, 8, 9);
+        file.SetName("LONGERTHANTEN");
+        file.WriteHeader();
+        file.Write("xyz", 3);
+    }
+    EXPECT_EQ(ReadWholeFile(At("new.dat")).size(), 109u);
+    CSecureFile reread;
+    reread.OpenDataFile(At("new.dat"), 1, CFile::modeRead);
+    EXPECT_EQ(reread.GetName(), "LONGERTHAN");
+    EXPECT_EQ(reread.GetThirdId(), 9);
+    reread.SeekData(2);
+    EXPECT_EQ(ByteAt(reread), 'z');
+
+    // Rewriting a header stored with length 120 writes 106 and keeps the rest.
+    const std::string original = Container(2, 120, std::string("ABC\0      ", 10), "payload", 120);
+    WriteWholeFile(At("rewrite.dat"), original);
+    {
+        CSecureFile file;
+        ASSERT_TRUE(file.OpenReadHeader(At("rewrite.dat"), CFile::modeReadWrite));
+        EXPECT_EQ(file.GetName(), "ABC");
+        file.WriteHeader();
+    }
+    std::string expected = original;
+    expected.replace(4, 4, Int32(106));
+    expected.replace(20, 10, std::string("ABC\0\0\0\0\0\0\0", 10));
+    EXPECT_EQ(ReadWholeFile(At("rewrite.dat")), expected);
+
+    CSecureFile unopened;
+    EXPECT_FALSE(unopened.OpenReadHeader(At("none.dat"), CFile::modeReadWrite));
+    EXPECT_EQ(unopened.GetVersion(), 2) << "members keep their values";
+}
+
+TEST_F(SecureFile, HeadersBeforeVersionOneHaveNoNameField)
+{
+    std::string bytes = Int32(0) + Int32(96) + Int32(1) + Int32(2) + Int32(3) + std::string(60, 'A') +
+                        std::string(16, 'B') + "data";
+    WriteWholeFile(At("old.dat"), bytes);
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenReadHeader(At("old.dat"), CFile::modeRead));
+    EXPECT_EQ(file.GetVersion(), 0);
+    EXPECT_EQ(file.GetName(), "");
+    EXPECT_EQ(file.GetReservedA()[0], 'A');
+    EXPECT_EQ(file.GetReservedB()[15], 'B');
+    file.SeekData(0);
+    EXPECT_EQ(ByteAt(file), 'd');
+}
+
+} // namespace

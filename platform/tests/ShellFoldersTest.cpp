@@ -1,0 +1,94 @@
+#include "ShellFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets environment variables for one test and restores them afterwards.
+class ScopedEnvironment {
+public:
+    void Set(const char* name, const char* value)
+    {
+        if (!m_saved.count(name)) {
+            const char* old = std::getenv(name);
+            m_saved[name] = old ? std::optional<std::string>(old) : std::nullopt;
+        }
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedEnvironment()
+    {
+        for (const auto& [name, value] : m_saved)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+
+private:
+    std::map<std::string, std::optional<std::string>> m_saved;
+};
+
+TEST(ShellFolders, MapOntoTheXdgFolders)
+{
+    const fs::path home = fs::temp_directory_path() / ("qz-shell-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home / "config");
+    ScopedEnvironment env;
+    env.Set("HOME", home.c_str());
+    env.Set("XDG_DATA_HOME", nullptr);
+    env.Set("XDG_CONFIG_HOME", (home / "config").c_str());
+    env.Set("XDG_DOCUMENTS_DIR", nullptr);
+
+    EXPECT_EQ(GetShellFolderPath(CSIDL_COMMON_APPDATA), (home / ".local/share").string());
+    EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Documents").string());
+
+    std::ofstream(home / "config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
+                                                    << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                    << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Dokumente").string());
+
+    env.Set("XDG_DATA_HOME", "/srv/data/");
+    env.Set("XDG_DOCUMENTS_DIR", "/srv/docs");
+    EXPECT_EQ(GetShellFolderPath(CSIDL_COMMON_APPDATA), "/srv/data");
+    EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), "/srv/docs");
+    EXPECT_EQ(GetShellFolderPath(26), "");
+
+    env.Set("XDG_DATA_HOME", nullptr);
+    env.Set("HOME", nullptr);
+    const std::string accountData = GetShellFolderPath(CSIDL_COMMON_APPDATA);
+    EXPECT_TRUE(accountData.ends_with("/.local/share")) << "without $HOME, the account's home folder: " << accountData;
+    fs::remove_all(home);
+}
+
+TEST(ShellFolders, CreatesFoldersAndFindsTheVolumeRoot)
+{
+    const fs::path base = fs::temp_directory_path() / ("qz-shell-mk-" + std::to_string(::getpid()));
+    fs::remove_all(base);
+    EXPECT_TRUE(CreateFolderWithParents(base.string() + "\\a\\b\\"));
+    EXPECT_TRUE(fs::is_directory(base / "a" / "b"));
+    EXPECT_TRUE(CreateFolderWithParents((base / "a").string())) << "an existing folder is fine";
+    std::ofstream(base / "file") << "x";
+    EXPECT_FALSE(CreateFolderWithParents((base / "file" / "sub").string()));
+    EXPECT_FALSE(CreateFolderWithParents(""));
+
+    // The volume root holds the folder and lies on the same device.
+    const fs::path root = GetVolumeRoot((base / "a" / "b").string());
+    EXPECT_EQ((base / "a").string().rfind(root.string(), 0), 0u) << root;
+    EXPECT_EQ(GetVolumeRoot("/"), "/");
+    EXPECT_EQ(GetVolumeRoot((base / "not" / "yet").string()), root.string()) << "missing folders count as their parent's";
+    fs::remove_all(base);
+
+    EXPECT_FALSE(GetWorkingDirectory().empty());
+    EXPECT_TRUE(fs::exists(GetProgramFilePath()));
+}
+
+} // namespace

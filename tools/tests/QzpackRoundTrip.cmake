@@ -1,0 +1,46 @@
+# Packs a small tree, wraps the package in a container, unpacks both forms and
+# compares every file with its source.
+file(REMOVE_RECURSE ${WORK})
+file(WRITE ${WORK}/src/a.txt "alpha\n")
+file(WRITE ${WORK}/src/Sub/b.dat "bravo bravo bravo\n")
+file(WRITE ${WORK}/src/Sub/image.png "left out\n")
+
+function(run)
+  execute_process(COMMAND ${QZPACK} ${ARGN} RESULT_VARIABLE result ERROR_VARIABLE error)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "qzpack ${ARGN} failed (${result}): ${error}")
+  endif()
+endfunction()
+
+function(expect_same source copy)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${source} ${copy} RESULT_VARIABLE differ)
+  if(differ)
+    message(FATAL_ERROR "${copy} differs from ${source}")
+  endif()
+endfunction()
+
+run(package ${WORK}/src ${WORK}/test.qzb --skip IMAGE.PNG --rename a.TXT=renamed.txt)
+run(container ${WORK}/test.qzb ${WORK}/test.bin --ids 3,1,0 --name CHARTS)
+file(SIZE ${WORK}/test.qzb package_size)
+file(SIZE ${WORK}/test.bin container_size)
+math(EXPR header "${container_size} - ${package_size}")
+if(NOT header EQUAL 106)
+  message(FATAL_ERROR "container header of ${header} bytes")
+endif()
+
+run(unpack ${WORK}/test.qzb ${WORK}/plain)
+run(unpack ${WORK}/test.bin ${WORK}/wrapped --container)
+foreach(out plain wrapped)
+  expect_same(${WORK}/src/a.txt ${WORK}/${out}/renamed.txt)
+  expect_same(${WORK}/src/Sub/b.dat ${WORK}/${out}/Sub/b.dat)
+  if(EXISTS ${WORK}/${out}/Sub/image.png OR EXISTS ${WORK}/${out}/a.txt)
+    message(FATAL_ERROR "${out} holds a skipped or renamed file")
+  endif()
+endforeach()
+
+# A container is no plain package, and a plain package has no container header.
+execute_process(COMMAND ${QZPACK} unpack ${WORK}/test.qzb ${WORK}/bad --container RESULT_VARIABLE result ERROR_QUIET)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a package without a header unpacked as a container")
+endif()
+file(REMOVE_RECURSE ${WORK})
