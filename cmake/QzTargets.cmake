@@ -6,6 +6,13 @@
 function(qz_library name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    # A folder whose classes have not arrived yet still provides its target.
+    add_library(qz_${name} INTERFACE)
+    target_include_directories(qz_${name} INTERFACE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(qz_${name} INTERFACE ${ARG_LINKS})
+    return()
+  endif()
   add_library(qz_${name} STATIC ${sources})
   target_include_directories(qz_${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(qz_${name} PUBLIC ${ARG_LINKS})
