@@ -11,7 +11,6 @@ namespace {
 const bool tablesReady = (PpmTablesInit(), true);
 
 constexpr std::uint8_t kSignature = 0x49;
-constexpr unsigned kHeaderBytes = 3;
 
 // Reads the source; past its end every read gives -1 and marks the underrun.
 class CInputReader {
