@@ -258,10 +258,22 @@ void CPpmModel::Restore(SPpmContext* stopContext, SPpmContext* foundSuccessor)
     } else {
         while (m_maxContext->suffix)
             m_maxContext = Suffix(m_maxContext);
-        do {
+        // Each pass strips the contexts left without successors by the one
+        // before. A later pass that frees nothing never will: a model built
+        // to that state would cut off for ever, so the stream is given up.
+        std::uint32_t used = m_memory.UsedBytes();
+        for (unsigned pass = 1;; ++pass) {
             CutOff(m_maxContext, 0);
             m_memory.ExpandTextArea();
-        } while (m_memory.UsedBytes() > 3 * (m_memory.Size() >> 2));
+            const std::uint32_t before = used;
+            used = m_memory.UsedBytes();
+            if (used <= 3 * (m_memory.Size() >> 2))
+                break;
+            if (pass >= 2 && used >= before) {
+                m_broken = true;
+                break;
+            }
+        }
         m_memory.ResetGlue();
         m_orderFall = m_maxOrder;
     }

@@ -90,37 +90,38 @@ Bytes EncodeRuns(const Bytes& data)
 
 namespace {
 
-Bytes RasterHeader(const SRasterSpec& spec, std::size_t bytes)
+Bytes RasterHeader(const SRasterLayout& layout, std::size_t bytes)
 {
     Bytes block(bytes, 0);
-    block[0] = spec.type;
-    PutDegrees(block, 7, spec.centerLatitude);
-    PutDegrees(block, 11, spec.centerLongitude);
-    PutInt32(block, 15, spec.time);
-    PutDegrees(block, 19, spec.scaleLatitude);
-    PutInt16(block, 23, spec.width);
-    PutInt16(block, 25, spec.height);
-    PutInt16(block, 27, spec.pixelSizeM);
+    block[0] = layout.type;
+    PutDegrees(block, 7, layout.centerLatitude);
+    PutDegrees(block, 11, layout.centerLongitude);
+    PutInt32(block, 15, layout.time);
+    PutDegrees(block, 19, layout.scaleLatitude);
+    PutInt16(block, 23, layout.width);
+    PutInt16(block, 25, layout.height);
+    PutInt16(block, 27, layout.pixelSizeM);
     return block;
 }
 
 } // namespace
 
-Bytes MakeZlibRaster(const SRasterSpec& spec, const Bytes& pixels)
+Bytes MakeZlibRaster(const SRasterLayout& layout, const Bytes& pixels)
 {
-    const Bytes runs = EncodeRuns(EncodeDeltas(pixels));
-    Bytes block = RasterHeader(spec, 37);
+    const Bytes deltas = EncodeDeltas(pixels);
+    const Bytes runs = EncodeRuns(deltas);
+    Bytes block = RasterHeader(layout, 37);
     block[1] = 0;
     PutInt32(block, 29, std::int32_t(runs.size()));
-    PutInt32(block, 33, std::int32_t(EncodeDeltas(pixels).size()));
+    PutInt32(block, 33, std::int32_t(deltas.size()));
     const Bytes zipped = ZlibCompress(runs);
     block.insert(block.end(), zipped.begin(), zipped.end());
     return block;
 }
 
-Bytes MakePpmRaster(const SRasterSpec& spec, const Bytes& ppmPayload)
+Bytes MakePpmRaster(const SRasterLayout& layout, const Bytes& ppmPayload)
 {
-    Bytes block = RasterHeader(spec, 29);
+    Bytes block = RasterHeader(layout, 29);
     block[1] = 1;
     PutInt32(block, 2, std::int32_t(ppmPayload.size()));
     block.insert(block.end(), ppmPayload.begin(), ppmPayload.end());

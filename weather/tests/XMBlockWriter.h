@@ -20,7 +20,7 @@ Bytes EncodeDeltas(const Bytes& pixels);
 // Zero runs of 2 to 129 bytes and literal runs of up to 128 bytes.
 Bytes EncodeRuns(const Bytes& data);
 
-struct SRasterSpec {
+struct SRasterLayout {
     std::uint8_t type = 1;
     std::int32_t time = 0;
     double centerLatitude = 0;
@@ -32,9 +32,9 @@ struct SRasterSpec {
 };
 
 // A raster block whose pixels go through delta, run and zlib coding.
-Bytes MakeZlibRaster(const SRasterSpec& spec, const Bytes& pixels);
+Bytes MakeZlibRaster(const SRasterLayout& layout, const Bytes& pixels);
 // A raster block with the given PPM payload from offset 29.
-Bytes MakePpmRaster(const SRasterSpec& spec, const Bytes& ppmPayload);
+Bytes MakePpmRaster(const SRasterLayout& layout, const Bytes& ppmPayload);
 
 // A block of the compressed families: header of headerBytes bytes (the
 // payload offset of the type's family), the given compression byte, lengths

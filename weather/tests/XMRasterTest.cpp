@@ -9,17 +9,17 @@ namespace {
 
 using XMRaster = CXMTest;
 
-SRasterSpec Spec(std::int16_t width, std::int16_t height)
+SRasterLayout Layout(std::int16_t width, std::int16_t height)
 {
-    SRasterSpec spec;
-    spec.time = std::int32_t(kTestNow - 120);
-    spec.centerLatitude = 40;
-    spec.centerLongitude = -100;
-    spec.scaleLatitude = 40;
-    spec.width = width;
-    spec.height = height;
-    spec.pixelSizeM = 1000;
-    return spec;
+    SRasterLayout layout;
+    layout.time = std::int32_t(kTestNow - 120);
+    layout.centerLatitude = 40;
+    layout.centerLongitude = -100;
+    layout.scaleLatitude = 40;
+    layout.width = width;
+    layout.height = height;
+    layout.pixelSizeM = 1000;
+    return layout;
 }
 
 // Radar-like levels 0 to 15: mostly empty, with patches of echoes.
@@ -67,7 +67,8 @@ TEST_F(XMRaster, DecodesDeltaCodes)
 TEST_F(XMRaster, DecodesZlibAndPpmPixels)
 {
     const Bytes levels = Levels(120 * 80, 5);
-    CXMRaster zlibRaster(MakeZlibRaster(Spec(120, 80), levels).data(), MakeZlibRaster(Spec(120, 80), levels).size());
+    const Bytes zlibBlock = MakeZlibRaster(Layout(120, 80), levels);
+    const CXMRaster zlibRaster(zlibBlock.data(), zlibBlock.size());
     EXPECT_TRUE(zlibRaster.m_valid);
     EXPECT_EQ(zlibRaster.m_pixels, levels);
     EXPECT_EQ(zlibRaster.m_time, kTestNow - 120);
@@ -76,7 +77,7 @@ TEST_F(XMRaster, DecodesZlibAndPpmPixels)
     Bytes values(64 * 32);
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = std::uint8_t(i * 7);
-    const Bytes block = MakePpmRaster(Spec(64, 32), PpmCompress(values));
+    const Bytes block = MakePpmRaster(Layout(64, 32), PpmCompress(values));
     CXMRaster ppmRaster(block.data(), block.size());
     EXPECT_TRUE(ppmRaster.m_valid);
     EXPECT_EQ(ppmRaster.m_pixels, values);
@@ -86,7 +87,7 @@ TEST_F(XMRaster, DecodesZlibAndPpmPixels)
 
 TEST_F(XMRaster, FrameFollowsThePixelSize)
 {
-    const Bytes block = MakeZlibRaster(Spec(100, 50), Bytes(100 * 50, 0));
+    const Bytes block = MakeZlibRaster(Layout(100, 50), Bytes(100 * 50, 0));
     const CXMRaster raster(block.data(), block.size());
     double west = 0, east = 0, north = 0, south = 0;
     raster.GetFrame(west, east, north, south);
@@ -98,9 +99,9 @@ TEST_F(XMRaster, FrameFollowsThePixelSize)
 
 TEST_F(XMRaster, OldRastersAreNotDecoded)
 {
-    SRasterSpec spec = Spec(10, 10);
-    spec.time = std::int32_t(kTestNow - 600);
-    Bytes block = MakeZlibRaster(spec, Bytes(100, 3));
+    SRasterLayout layout = Layout(10, 10);
+    layout.time = std::int32_t(kTestNow - 600);
+    Bytes block = MakeZlibRaster(layout, Bytes(100, 3));
     block.back() ^= 0xFF;  // would be logged if it were decoded
     const CXMRaster raster(block.data(), block.size());
     EXPECT_FALSE(raster.m_valid);
@@ -111,8 +112,8 @@ TEST_F(XMRaster, OldRastersAreNotDecoded)
 
 TEST_F(XMRaster, RastersThatBreakARuleReadAsMissing)
 {
-    const Bytes good = MakeZlibRaster(Spec(10, 10), Bytes(100, 3));
-    Bytes wide = MakeZlibRaster(Spec(10, 10), Bytes(100, 3));
+    const Bytes good = MakeZlibRaster(Layout(10, 10), Bytes(100, 3));
+    Bytes wide = MakeZlibRaster(Layout(10, 10), Bytes(100, 3));
     PutInt16(wide, 23, 3001);
     Bytes negative = good;
     PutInt16(negative, 25, -1);
@@ -126,8 +127,8 @@ TEST_F(XMRaster, RastersThatBreakARuleReadAsMissing)
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = std::uint8_t(i);
     values.pop_back();
-    const Bytes oneShort = MakePpmRaster(Spec(10, 10), PpmCompress(values));
-    Bytes pastEnd = MakePpmRaster(Spec(10, 10), PpmCompress(Bytes(100, 1)));
+    const Bytes oneShort = MakePpmRaster(Layout(10, 10), PpmCompress(values));
+    Bytes pastEnd = MakePpmRaster(Layout(10, 10), PpmCompress(Bytes(100, 1)));
     PutInt32(pastEnd, 2, std::int32_t(pastEnd.size()));
     const Bytes zlibHeaderCut(good.begin(), good.begin() + 35);
 
@@ -157,11 +158,11 @@ TEST_F(XMRaster, RastersThatBreakARuleReadAsMissing)
 
 TEST_F(XMRaster, DamagedBlocksNeverHurt)
 {
-    const Bytes zlibBlock = MakeZlibRaster(Spec(60, 40), Levels(60 * 40, 9));
+    const Bytes zlibBlock = MakeZlibRaster(Layout(60, 40), Levels(60 * 40, 9));
     Bytes values(60 * 40);
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = std::uint8_t(i % 251);
-    const Bytes ppmBlock = MakePpmRaster(Spec(60, 40), PpmCompress(values));
+    const Bytes ppmBlock = MakePpmRaster(Layout(60, 40), PpmCompress(values));
     std::mt19937 random(3);
     for (int round = 0; round < 400; ++round) {
         Bytes block = round % 2 ? zlibBlock : ppmBlock;
