@@ -294,9 +294,11 @@ private:
     void SwapIn(CGDImage& other);
     // Reads a palette header from the block, creates a fresh image of its
     // size and lets body write the pixels; unless body finds the block bad
-    // (false), the result replaces this image.
+    // (false), the result replaces this image. A block whose codes could not
+    // fill the image even at pixelsPerByte pixels a byte is bad: a few bytes
+    // must not make a large image.
     using PaletteBody = std::function<bool(CBlockReader&, const SPaletteHeader&, CPixelCursor&)>;
-    bool DecodePaletteBlock(const std::uint8_t* data, std::size_t length, const PaletteBody& body);
+    bool DecodePaletteBlock(const std::uint8_t* data, std::size_t length, int pixelsPerByte, const PaletteBody& body);
     int GetThickness() const;
     void FontSetUp();
     // Draws the text with libgd's FreeType renderer, its baseline starting at

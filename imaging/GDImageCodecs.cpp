@@ -308,7 +308,7 @@ bool CGDImage::DecodeSortedPaletteZ(const std::uint8_t* data, std::size_t length
     ImageBytes raw;
     if (ZlibDecompress(data, length, 500000, raw) != EDecompressResult::ok)
         return false;
-    return DecodePaletteBlock(raw.data(), raw.size(), [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(raw.data(), raw.size(), 1, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         // A palette stored out of order is used in ascending order.
         CImageColorList sorted;
         for (int color : header.palette)
@@ -322,11 +322,13 @@ bool CGDImage::DecodeSortedPaletteZ(const std::uint8_t* data, std::size_t length
     });
 }
 
-bool CGDImage::DecodePaletteBlock(const std::uint8_t* data, std::size_t length, const PaletteBody& body)
+bool CGDImage::DecodePaletteBlock(const std::uint8_t* data, std::size_t length, int pixelsPerByte,
+                                  const PaletteBody& body)
 {
     CBlockReader reader(data, length);
     SPaletteHeader header;
-    if (!ReadPaletteHeader(reader, header))
+    if (!ReadPaletteHeader(reader, header)
+        || std::int64_t(header.width) * header.height > std::int64_t(reader.GetRemaining()) * pixelsPerByte)
         return false;
     CGDImage decoded;
     int* block = decoded.CreateBlock(header.width, header.height);
@@ -367,7 +369,7 @@ bool CGDImage::DecodePalette8(const std::uint8_t* data, std::size_t length, std:
     }
     if (result != EDecompressResult::ok)
         return false;
-    return DecodePaletteBlock(raw.data(), raw.size(), MapIndexBytes);
+    return DecodePaletteBlock(raw.data(), raw.size(), 1, MapIndexBytes);
 }
 
 // ---- 6: raw pixels, bzip2; 8: raw pixels ----
@@ -457,7 +459,7 @@ ImageBytes CGDImage::EncodePalette7Rle() const
 
 bool CGDImage::DecodePalette7Rle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 128, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         while (reader.GetRemaining() > 0) {
             const std::uint8_t code = reader.ReadByte();
             if (code < 0x80) {
@@ -504,7 +506,7 @@ ImageBytes CGDImage::EncodePaletteRle() const
 
 bool CGDImage::DecodePaletteRle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 85, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         while (reader.GetRemaining() >= 3) {
             const std::uint8_t count = reader.ReadByte();
             cursor.Put(header.ColorOf(reader.ReadUInt16()), count);
@@ -529,7 +531,7 @@ ImageBytes CGDImage::EncodePalette8Rle() const
 
 bool CGDImage::DecodePalette8Rle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 128, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         while (reader.GetRemaining() >= 2 && !cursor.IsFull()) {
             const std::uint8_t count = reader.ReadByte();
             cursor.Put(header.ColorOf(reader.ReadByte()), count);
@@ -553,7 +555,7 @@ ImageBytes CGDImage::EncodeNibbles() const
 
 bool CGDImage::DecodeNibbles(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 2, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         std::size_t position = 0;
         bool highNext = true;
         unsigned index = 0;
@@ -580,7 +582,7 @@ bool CGDImage::DecodeNibblesWide(const std::uint8_t* data, std::size_t length, s
     ImageBytes raw;
     if (BzipDecompress(data, length, bufferSize, raw) != EDecompressResult::ok)
         return false;
-    return DecodePaletteBlock(raw.data(), raw.size(), [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(raw.data(), raw.size(), 2, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         std::size_t position = 0;
         bool highNext = true;
         unsigned index = 0;

@@ -122,7 +122,7 @@ ImageBytes CGDImage::EncodeListRle7() const
 
 bool CGDImage::DecodeListRle7(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 64, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         while (!cursor.IsFull() && reader.GetRemaining() > 0) {
             const std::uint8_t code = reader.ReadByte();
             if (code < 0x80) {
@@ -176,7 +176,7 @@ ImageBytes CGDImage::EncodeListPairRuns() const
 
 bool CGDImage::DecodeListPairRuns(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 16384, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         const std::int32_t entries = reader.ReadInt32();
         if (reader.Failed() || entries < 0 || std::size_t(entries) > reader.GetRemaining() / 2)
             return false;
@@ -237,7 +237,7 @@ ImageBytes CGDImage::EncodeListRle8() const
 
 bool CGDImage::DecodeListRle8(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+    return DecodePaletteBlock(data, length, 64, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
         while (!cursor.IsFull() && reader.GetRemaining() >= 2) {
             const std::uint8_t code = reader.ReadByte();
             const std::uint8_t index = reader.ReadByte();

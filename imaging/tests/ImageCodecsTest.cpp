@@ -312,6 +312,10 @@ TEST(ImageCodecs, BadBlocksLeaveTheImageAlone)
         {"short header", [&](CGDImage& i) { return i.DecodePalette7Rle(good9.data(), 11); }},
         {"truncated palette", [&](CGDImage& i) { return i.DecodePalette7Rle(good9.data(), 20); }},
         {"huge size", [&](CGDImage& i) { return i.DecodePalette8Rle(huge.data(), huge.size()); }},
+        {"codes cannot fill the size", [&](CGDImage& i) {
+             ImageBytes b = PaletteBlockBytes({1}, 1000, 1000, {0x80, 255, 0x80, 255});
+             return i.DecodePalette7Rle(b.data(), b.size());
+         }},
         {"negative count", [&](CGDImage& i) { return i.DecodeNibbles(negative.data(), negative.size()); }},
         {"palette past the end", [&](CGDImage& i) { return i.DecodePaletteRle(manyColours.data(), manyColours.size()); }},
         {"huge raw", [&](CGDImage& i) { return i.DecodeRawUncompressed(hugeRaw.data(), hugeRaw.size()); }},
@@ -349,13 +353,14 @@ TEST(ImageCodecs, ShortCodeStreamsLeaveTheRestZeroAndStrayIndexesReadAsEntryZero
         {"9", [](CGDImage& i, const ImageBytes& b) { return i.DecodePalette7Rle(b.data(), b.size()); }},
         {"12", [](CGDImage& i, const ImageBytes& b) { return i.DecodeNibbles(b.data(), b.size()); }},
     };
-    // Index 0x7F (type 9) and 7 (type 12: the high nibble) lie outside a
-    // one-colour palette; the stream then ends early.
-    const ImageBytes blocks[] = {PaletteBlockBytes({0x33}, 4, 1, {0x7F}), PaletteBlockBytes({0x33}, 4, 1, {0x70})};
+    // Index 0x7F (type 9) and 7 (type 12) lie outside a one-colour palette;
+    // type 12's last code needs a nibble the stream no longer has.
+    const ImageBytes blocks[] = {PaletteBlockBytes({0x33}, 4, 1, {0x7F}), PaletteBlockBytes({0x33}, 4, 1, {0x70, 0x08})};
+    const std::vector<int> expected[] = {{0x33, 0, 0, 0}, {0x33, 0x33, 0x33, 0}};
     for (int i = 0; i < 2; ++i) {
         CGDImage decoded;
         ASSERT_TRUE(decoders[i].second(decoded, blocks[i])) << decoders[i].first;
-        EXPECT_EQ(Pixels(decoded), (std::vector<int>{0x33, i == 1 ? 0x33 : 0, 0, 0})) << decoders[i].first;
+        EXPECT_EQ(Pixels(decoded), expected[i]) << decoders[i].first;
     }
     // A run that would pass the last pixel is cut short.
     ImageBytes longRun = PaletteBlockBytes({0x44}, 2, 1, {0x80, 200, 0x80, 200});
