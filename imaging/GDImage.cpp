@@ -1,5 +1,6 @@
 #include "GDImage.h"
 
+#include "ColorReduce.h"
 #include "ImageColorTable.h"
 
 #include <gd.h>
@@ -236,6 +237,12 @@ bool CGDImage::Equals(const CGDImage& other) const
 int CGDImage::CountColors() const
 {
     return CImageColorTable(*this, false).GetCount();
+}
+
+void CGDImage::ReduceColors(int n)
+{
+    if (n < CountColors())
+        CColorReduce().Reduce(*this, n);
 }
 
 std::shared_ptr<const ImageBytes> CGDImage::GetGLBuffer(int alpha, bool keep)

@@ -149,6 +149,8 @@ public:
     bool HasManyColors() const { return CountColors() > 250; }
     bool HasMoreThan127Colors() const { return CountColors() > 127; }
     bool HasMoreColorsThan(int n) const { return CountColors() > n; }
+    // Reduces the image to n colours (1 to 256) when it has more.
+    void ReduceColors(int n);
 
     // ---- OpenGL export ----
     // w x h x 4 bytes, rows from the bottom up, each pixel red, green, blue
