@@ -64,11 +64,9 @@ bool CGDImage::CreateOwnBlock(int width, int height)
 
 void CGDImage::Create(int width, int height)
 {
-    if (width < 1 || height < 1) {
-        m_pImage = nullptr;
-        m_bOwnsBlock = false;
+    FreeImage();
+    if (width < 1 || height < 1)
         return;
-    }
     if (CreateOwnBlock(width, height))
         return;
     // Without a block of our own the rows come from libgd one by one; the

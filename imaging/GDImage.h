@@ -41,7 +41,7 @@ public:
     // ---- Life cycle ----
     // Builds a zeroed width x height image with its own pixel block, or, when
     // that cannot be allocated, through libgd (then rows are not contiguous).
-    // A size below 1 gives no image. An image already held is not freed.
+    // An image already held is freed first. A size below 1 gives no image.
     void Create(int width, int height);
     // Frees the pixels and the cached OpenGL buffer.
     void FreeImage();

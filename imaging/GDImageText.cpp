@@ -44,8 +44,13 @@ std::string ToUtf8(const std::string& text)
 bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
               const std::string& text, int (&box)[8])
 {
-    static const bool fontconfig = gdFTUseFontConfig(1) != 0;
-    (void)fontconfig;
+    // Once, before any thread renders: faces by fontconfig pattern, and the
+    // renderer's font cache set up while no other thread can race for it.
+    static const bool ready = [] {
+        gdFTUseFontConfig(1);
+        return gdFontCacheSetup() == 0;
+    }();
+    (void)ready;
     std::string utf8 = ToUtf8(text);
     return gdImageStringFT(image, box, color, const_cast<char*>(font.c_str()), pointSize, 0, x, y, utf8.data()) == nullptr;
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 #include <set>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -227,6 +229,25 @@ TEST(ImageText, MeasuresAndDrawsWithAFallbackFace)
     symbols.SetFontKind(2);  // a face that is not installed still draws
     symbols.DrawText("abc", {0, 0}, 0xFFFFFF, 12, false, -1);
     EXPECT_GT(symbols.CountColors(), 1);
+}
+
+TEST(ImageText, ThreadsRenderAtTheSameTime)
+{
+    // Map layers are drawn on build threads; each image is one thread's.
+    std::vector<std::thread> threads;
+    std::vector<int> colours(4, 0);
+    for (int t = 0; t < 4; ++t) {
+        threads.emplace_back([t, &colours] {
+            CGDImage image(80, 20);
+            for (int i = 0; i < 30; ++i)
+                image.DrawText("N" + std::to_string(t * 100 + i), {2, 2}, 0xFFFFFF, 8 + t, t % 2 == 1, 0);
+            colours[t] = image.CountColors();
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int count : colours)
+        EXPECT_GT(count, 2);
 }
 
 class ImageTextCache : public ::testing::Test {
