@@ -5,6 +5,7 @@
 #include "CoreList.h"
 
 class CCGPoint;
+class CGDImage;
 class CMarkup;
 class CMarkupNode;
 class CXMLOutFile;
@@ -25,4 +26,10 @@ public:
     void WriteXml(CXMLOutFile& writer, CMarkupNode* parent) const;
     // Replaces its corners by copies of the other's.
     void CopyFrom(const CCGEnvelope& other);
+
+    // A new width x height chart of the envelope, weight up the left side
+    // and arm along the bottom, with up to two loadings marked (a mark whose
+    // weight is not above 0 is left out). The caller owns the image.
+    CGDImage* CreateChartImage(int width, int height, double weight1, double arm1, double weight2,
+                               double arm2) const;
 };
