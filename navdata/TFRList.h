@@ -20,7 +20,7 @@ class CTFRList : public CCoreList {
 public:
     // Bounds on what one TFR text may hold; anything beyond is not a set the
     // server made. A few hundred restrictions at a time is usual.
-    static constexpr int kMaxRestrictions = 5000;
+    static constexpr int kMaxRestrictions = 2000;
     static constexpr int kMaxSetElements = 2 * kMaxRestrictions;
     // Points and shapes of all boundaries together.
     static constexpr int kMaxSetItems = 500000;

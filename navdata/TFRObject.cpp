@@ -89,15 +89,16 @@ void CTFRObject::ParseBoundary(std::string& text)
     int items = 0;
     for (int i = 0; i < GetShapeCount(); ++i)
         items += GetShape(i)->GetPointCount() + 1;
-    while (!text.empty()) {
+    // Read by position and cleared once: cutting the text at every shape
+    // would copy a long boundary over and over.
+    for (std::size_t pos = 0; pos < text.size();) {
         if (items >= kMaxBoundaryItems) {
             WriteTFRLog("restriction " + m_strId + ": boundary cut after " + std::to_string(items)
                         + " points and shapes");
-            text.clear();
             break;
         }
         auto* shape = new CTFRShapeObject;
-        shape->Parse(text, kMaxBoundaryItems - items);
+        pos = shape->Parse(text, pos, kMaxBoundaryItems - items);
         if (shape->GetPointCount() == 0) {
             // Nothing to draw or hit.
             delete shape;
@@ -106,4 +107,5 @@ void CTFRObject::ParseBoundary(std::string& text)
         items += shape->GetPointCount() + 1;
         m_shapes.Add(shape);
     }
+    text.clear();
 }

@@ -22,13 +22,6 @@ void SkipBlanks(const std::string& text, std::size_t& pos)
         ++pos;
 }
 
-void DropLeadingBlanks(std::string& text)
-{
-    std::size_t pos = 0;
-    SkipBlanks(text, pos);
-    text.erase(0, pos);
-}
-
 // A run of digits and points at pos (after blanks), not past limit; pos moves
 // past it. No digits, or a value beyond a double, read as 0.
 double ReadNumber(const std::string& text, std::size_t& pos, std::size_t limit = std::string::npos)
@@ -122,38 +115,44 @@ void CTFRShapeObject::AddPoint(double latitude, double longitude)
 
 void CTFRShapeObject::Parse(std::string& text, int maxPoints)
 {
+    text.erase(0, Parse(static_cast<const std::string&>(text), 0, maxPoints));
+}
+
+std::size_t CTFRShapeObject::Parse(const std::string& text, std::size_t pos, int maxPoints)
+{
     m_nCutOut = 0;
-    DropLeadingBlanks(text);
-    if (!text.empty() && text[0] == 'R')
-        text.erase(0, 1);
-    if (!text.empty() && text[0] == 'B') {
-        text.erase(0, 1);
+    SkipBlanks(text, pos);
+    if (pos < text.size() && text[pos] == 'R')
+        ++pos;
+    if (pos < text.size() && text[pos] == 'B') {
+        ++pos;
         m_nCutOut = 1;
     }
-    for (DropLeadingBlanks(text); !text.empty() && text[0] != 'R' && text[0] != 'B'; DropLeadingBlanks(text)) {
+    for (SkipBlanks(text, pos); pos < text.size() && text[pos] != 'R' && text[pos] != 'B'; SkipBlanks(text, pos)) {
         if (GetPointCount() >= maxPoints)
-            return;
+            break;
         bool read = false;
-        switch (text[0]) {
-        case 'C': read = ParseCircle(text); break;
-        case 'L': read = ParsePoint(text); break;
-        case 'A': read = ParseArc(text); break;
+        switch (text[pos]) {
+        case 'C': read = ParseCircle(text, pos); break;
+        case 'L': read = ParsePoint(text, pos); break;
+        case 'A': read = ParseArc(text, pos); break;
         default: break;
         }
         if (!read)
-            text.clear();
+            pos = text.size();
     }
+    return std::min(pos, text.size());
 }
 
-bool CTFRShapeObject::ParseCircle(std::string& text)
+bool CTFRShapeObject::ParseCircle(const std::string& text, std::size_t& pos)
 {
-    std::size_t pos = 1;
+    ++pos;
     CChartPoint centre;
     if (!ReadPosition(text, pos, centre) || !Expect(text, pos, 'R'))
         return false;
     const std::size_t end = std::min(text.size(), pos + kRadiusChars);
     const double radiusNm = ReadNumber(text, pos, end);
-    text.erase(0, end);
+    pos = end;
 
     double northSouth = 0;
     double eastWest = 0;
@@ -167,20 +166,19 @@ bool CTFRShapeObject::ParseCircle(std::string& text)
     return true;
 }
 
-bool CTFRShapeObject::ParsePoint(std::string& text)
+bool CTFRShapeObject::ParsePoint(const std::string& text, std::size_t& pos)
 {
-    std::size_t pos = 1;
+    ++pos;
     CChartPoint point;
     if (!ReadPosition(text, pos, point))
         return false;
-    text.erase(0, pos);
     AddPoint(point.GetLatitude(), point.GetLongitude());
     return true;
 }
 
-bool CTFRShapeObject::ParseArc(std::string& text)
+bool CTFRShapeObject::ParseArc(const std::string& text, std::size_t& pos)
 {
-    std::size_t pos = 1;
+    ++pos;
     int direction = 1;
     if (pos < text.size() && text[pos] != 'N') {
         direction = text[pos] == '-' ? -1 : 1;
@@ -192,7 +190,6 @@ bool CTFRShapeObject::ParseArc(std::string& text)
         return false;
     CChartPoint end;
     const bool endGiven = ReadPosition(text, pos, end);
-    text.erase(0, pos);
     if (!endGiven) {
         // The arc closes on the shape's previous point; with none it is just its start.
         const CChartPoint* previous = GetPoint(GetPointCount() - 1);

@@ -14,6 +14,7 @@
 #include "CoreList.h"
 #include "CoreObject.h"
 
+#include <cstddef>
 #include <string>
 
 class CChartPoint;
@@ -36,6 +37,9 @@ public:
     // cannot read ends the whole boundary: the text is emptied and the points
     // read before it stay.
     void Parse(std::string& text, int maxPoints = kMaxPoints);
+    // The same from position pos of a text left as it is; returns the
+    // position after the shape (the text's size when the boundary ends).
+    std::size_t Parse(const std::string& text, std::size_t pos, int maxPoints = kMaxPoints);
 
     // 1 for a cut-out shape, else 0.
     int GetCutOut() const { return m_nCutOut; }
@@ -44,9 +48,11 @@ public:
     const CChartPoint* GetPoint(int index) const;
 
 private:
-    bool ParseCircle(std::string& text);
-    bool ParsePoint(std::string& text);
-    bool ParseArc(std::string& text);
+    // Each reads one element starting at pos and moves pos past it; false,
+    // with pos anywhere, when the element cannot be read.
+    bool ParseCircle(const std::string& text, std::size_t& pos);
+    bool ParsePoint(const std::string& text, std::size_t& pos);
+    bool ParseArc(const std::string& text, std::size_t& pos);
     // Points that are not numbers (a circle at the pole, say) are left out.
     void AddPoint(double latitude, double longitude);
 
