@@ -1,9 +1,10 @@
 #pragma once
 // The pixels the TFR set keeps: its hit-test tile and the pictures the map's
 // TFR layer makes for the restrictions. A plain raster of 32-bit values, rows
-// top to bottom, standing in for the program's image class, which lies above
-// this library: it offers the operations the TFR set needs under the image
-// class's own names, so the two trade places without touching the callers.
+// top to bottom, standing in for the program's image class, which this
+// library cannot link (the image library builds after it): it offers the
+// operations the TFR set needs under the image class's own names, so the two
+// can trade places without changing what the callers do.
 
 #include "CoreList.h"
 #include "CoreObject.h"

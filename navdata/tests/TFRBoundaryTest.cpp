@@ -181,6 +181,19 @@ TEST(TFRBoundary, ShapesCutOutsAndUnreadableElements)
     }
 }
 
+TEST(TFRBoundary, OneShapeTakesItsElementsAndLeavesTheNextShape)
+{
+    std::string text = "RLN1W1LN2W2BLN3W3";
+    CTFRShapeObject shape;
+    shape.Parse(text);
+    EXPECT_EQ(text, "BLN3W3");
+    EXPECT_EQ(shape.GetPointCount(), 2);
+    EXPECT_EQ(shape.GetCutOut(), 0);
+    shape.Parse(text);
+    EXPECT_EQ(text, "");
+    EXPECT_EQ(shape.GetCutOut(), 1);
+}
+
 TEST(TFRBoundary, NumbersAreDigitsAndPointsOnly)
 {
     // An exponent would swallow the longitude letter "E".
