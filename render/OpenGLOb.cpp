@@ -3,6 +3,7 @@
 #include "GDImage.h"
 #include "GLContext.h"
 #include "IconsGL.h"
+#include "OpenGLTextItem.h"
 #include "RendererGlobals.h"
 
 #include <GL/gl.h>
@@ -16,7 +17,10 @@ int RoundToInt(double value)
     return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
 }
 
-COpenGLOb::COpenGLOb() : m_pIcons(std::make_unique<CIconsGLList>()) {}
+COpenGLOb::COpenGLOb()
+    : m_pIcons(std::make_unique<CIconsGLList>()), m_pTextItems(std::make_unique<COpenGLTextItemList>())
+{
+}
 
 COpenGLOb::~COpenGLOb()
 {
@@ -26,6 +30,7 @@ COpenGLOb::~COpenGLOb()
     DeleteTiles();
     if (m_pIcons)
         m_pIcons->DeleteAll();
+    m_pTextItems->DeleteAll();
     if (current)
         m_pContext->DoneCurrent();
 }

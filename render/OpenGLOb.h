@@ -1,7 +1,7 @@
 #pragma once
 // A window's OpenGL drawing: its context, the mapping from window pixels to
 // OpenGL coordinates, the texture tile caches of the backgrounds, the icon
-// texture cache and the drawing primitives every OpenGL picture of the
+// and text caches and the drawing primitives every OpenGL picture of the
 // program is made of. The map compositor derives from it; image windows and
 // the in-flight button strip use it directly.
 //
@@ -20,6 +20,7 @@
 #include "TextureTileList.h"
 
 #include <memory>
+#include <string>
 
 class CGDImage;
 class CGLContext;
@@ -27,6 +28,7 @@ class CGLTexture;
 class CIconsGL;
 class CIconsGLList;
 class COpenGLColor;
+class COpenGLTextItemList;
 
 // Nearest integer, halves away from zero.
 int RoundToInt(double value);
@@ -103,6 +105,12 @@ public:
     // about that corner by the angle.
     void DrawTextureRotatedAtCorner(POINT topLeft, const CGLTexture& texture, double angleDeg);
 
+    // The text (bold, through the text cache) from its top-left corner,
+    // turned counter-clockwise on the screen about that corner by the angle;
+    // background -1 for none.
+    void DrawTextRotated(POINT topLeft, const std::string& text, double angleDeg, int fontSize, int color,
+                         int background);
+
     // ---- Tile caches (callers hold the object's lock) ----
     // Each list takes over the tile and keeps it in its order.
     void AddBackgroundTile(CTextureTile* tile) { m_backgroundTiles.Add(tile); }
@@ -129,6 +137,7 @@ public:
     CTextureTileList& GetOverlayTiles() { return m_overlayTiles; }
     CTextureTileList& GetTawsTiles() { return m_tawsTiles; }
     CIconsGLList& GetIconList();
+    COpenGLTextItemList& GetTextItems() { return *m_pTextItems; }
 
 protected:
     // 2 / max(width, height) for both when square, else 2 / width and
@@ -159,4 +168,5 @@ private:
     CTextureTileList m_overlayTiles;
     CTextureTileList m_tawsTiles;
     std::unique_ptr<CIconsGLList> m_pIcons;
+    std::unique_ptr<COpenGLTextItemList> m_pTextItems;
 };

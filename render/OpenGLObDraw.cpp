@@ -6,6 +6,7 @@
 #include "GLTexture.h"
 #include "IconsGL.h"
 #include "OpenGLColor.h"
+#include "OpenGLTextItem.h"
 #include "QzSystemLog.h"
 #include "RendererGlobals.h"
 
@@ -182,4 +183,16 @@ void COpenGLOb::DrawTextureRotatedAtCorner(POINT topLeft, const CGLTexture& text
     const double turn = 360 - angleDeg;
     DrawTextureQuad(texture, topLeft, RotatePoint(topLeft, {right, topLeft.y}, turn),
                     RotatePoint(topLeft, {topLeft.x, bottom}, turn), RotatePoint(topLeft, {right, bottom}, turn));
+}
+
+void COpenGLOb::DrawTextRotated(POINT topLeft, const std::string& text, double angleDeg, int fontSize, int color,
+                                int background)
+{
+    COpenGLTextItem* item = GetTextItems().FindOrAdd(text, fontSize, color, background);
+    CGLTexture texture;
+    texture.LoadFromImage(item->GetPicture(), 100, false);
+    const int right = topLeft.x + item->GetWidth();
+    const int bottom = topLeft.y + item->GetHeight();
+    DrawTextureQuad(texture, topLeft, RotatePoint(topLeft, {right, topLeft.y}, angleDeg),
+                    RotatePoint(topLeft, {topLeft.x, bottom}, angleDeg), RotatePoint(topLeft, {right, bottom}, angleDeg));
 }

@@ -1,8 +1,10 @@
 #include "AirspaceGL.h"
 #include "ChartPointListGL.h"
 #include "GLTestFixture.h"
+#include "GDTextItemList.h"
 #include "IconsGL.h"
 #include "LatLngsGL.h"
+#include "OpenGLTextItem.h"
 
 #include <vector>
 
@@ -118,6 +120,105 @@ TEST_F(IconCache, OneItemPerKeyWithTheCheckpointIcon)
     COpenGLOb ob;
     ob.DrawIconCentered(5, 5, *bare.FindOrAdd(1));
     bare.DeleteAll();
+}
+
+} // namespace
+
+namespace {
+
+class TextItems : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        g_pTextItems = &m_texts;
+    }
+    void TearDown() override
+    {
+        g_pTextItems = nullptr;
+        m_texts.DeleteAll();
+        GLTest::TearDown();
+    }
+    // The share of pixels of the rectangle that are not black.
+    static double LitShare(const CGDImage& picture, const RECT& rect)
+    {
+        int lit = 0;
+        for (int y = rect.top; y < rect.bottom; ++y)
+            for (int x = rect.left; x < rect.right; ++x)
+                lit += Pixel(picture, x, y) != 0;
+        return double(lit) / ((rect.right - rect.left) * (rect.bottom - rect.top));
+    }
+    CGDTextItemList m_texts;
+};
+
+TEST_F(TextItems, RenderedOncePerTextSizeAndColours)
+{
+    COpenGLTextItemList list;
+    COpenGLTextItem* item = list.FindOrAdd("KPAE", 10, 0xFFFFFF, 0x802020);
+    EXPECT_EQ(list.FindOrAdd("KPAE", 10, 0xFFFFFF, 0x802020), item);
+    EXPECT_NE(list.FindOrAdd("KPAE", 10, 0x000000, 0x802020), item);
+    EXPECT_NE(list.FindOrAdd("KPAE", 12, 0xFFFFFF, 0x802020), item);
+    EXPECT_NE(list.FindOrAdd("KPAE", 10, 0xFFFFFF, -1), item);
+    EXPECT_EQ(list.GetSize(), 4);
+
+    CGDImage measure(1, 1);
+    const SImageSize extent = measure.GetTextExtent("KPAE", 10, true);
+    EXPECT_EQ(item->GetWidth(), extent.cx);
+    EXPECT_EQ(item->GetHeight(), extent.cy);
+    EXPECT_EQ(item->GetPicture().GetHeight(), extent.cy + 1);
+    list.DeleteAll();
+}
+
+TEST_F(TextItems, PlainTextFillBecomesTransparentAndWhiteLettersStay)
+{
+    struct Case { int color, background; int fill, transparent; };
+    const Case cases[] = {
+        {0xFFFFFF, -1, 0xFEFFFF, 0xFEFFFF},
+        {0x000080, -1, 0xFFFFFF, 0xFFFFFF},
+        {0xFFFFFF, 0x802020, 0x802020, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << c.color << " on " << c.background);
+        COpenGLTextItemList list;
+        const CGDImage& picture = list.FindOrAdd("HI", 14, c.color, c.background)->GetPicture();
+        EXPECT_EQ(picture.GetPixel(0, picture.GetHeight() - 1), c.fill);
+        EXPECT_EQ(picture.GetTransparentColor(), c.transparent);
+        bool lettered = false;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x)
+                lettered |= picture.GetPixel(x, y) == c.color;
+        EXPECT_TRUE(lettered);
+        list.DeleteAll();
+    }
+}
+
+TEST_F(TextItems, TextTurnsCounterClockwiseAboutItsCorner)
+{
+    COpenGLTextItemList measure;
+    COpenGLTextItem* item = measure.FindOrAdd("WWW", 14, 0xFFFFFF, 0x802020);
+    const int w = item->GetWidth();
+    const int h = item->GetHeight();
+    measure.DeleteAll();
+    ASSERT_GT(w, 10);
+
+    struct Case { double angle; RECT box, empty; };
+    const Case cases[] = {
+        {0, {60, 60, 60 + w, 60 + h}, {60, 60 - w, 60 + h, 60}},
+        {90, {60, 60 - w, 60 + h, 60}, {60, 60, 60 + w, 60 + h}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.angle);
+        CSquareGLOb ob;
+        ob.CreateContext(128, 128, true);
+        ASSERT_TRUE(ob.BeginFrame());
+        ob.DrawTextRotated({60, 60}, "WWW", c.angle, 14, 0xFFFFFF, 0x802020);
+        const std::unique_ptr<CGDImage> shot(ob.EndFrame(true));
+        ASSERT_TRUE(shot);
+        const RECT inner{c.box.left + 1, c.box.top + 1, c.box.right - 1, c.box.bottom - 1};
+        EXPECT_GT(LitShare(*shot, inner), 0.95);
+        EXPECT_LT(LitShare(*shot, c.empty), 0.05);
+        EXPECT_EQ(ob.GetTextItems().GetSize(), 1);
+    }
 }
 
 } // namespace
