@@ -11,13 +11,7 @@ using XMRadarCoverage = CXMTest;
 
 Bytes CoverageBlock(std::uint8_t type, const Bytes& mask)
 {
-    Bytes block(7, 0);
-    block[0] = type;
-    block[1] = 4;
-    PutInt32(block, 2, std::int32_t(kTestNow));
-    block[6] = 9;
-    block.insert(block.end(), mask.begin(), mask.end());
-    return block;
+    return MakeCoverageBlock(type, std::int32_t(kTestNow), mask);
 }
 
 const CChartPoint& SiteAt(const CXMRadarCoverage& product, int index)
