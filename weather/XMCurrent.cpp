@@ -9,6 +9,8 @@
 #include "XMProductType4.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
+#include "XMProductType70.h"
+#include "XMProductType71.h"
 #include "XMProductType9.h"
 #include "XMWindList.h"
 
@@ -90,6 +92,8 @@ CXMProductType13* CXMCurrent::GetProductType13() const { return Held<CXMProductT
 CXMProductType15* CXMCurrent::GetProductType15() const { return Held<CXMProductType15>(1520); }
 CXMProductType16* CXMCurrent::GetProductType16() const { return Held<CXMProductType16>(1521); }
 CXMProductType18* CXMCurrent::GetProductType18() const { return Held<CXMProductType18>(1522); }
+CXMProductType70* CXMCurrent::GetProductType70() const { return Held<CXMProductType70>(1541); }
+CXMProductType71* CXMCurrent::GetProductType71() const { return Held<CXMProductType71>(1542); }
 
 CXMProductType9* CXMCurrent::GetWindsAtAltitude(int altitudeFt) const
 {

@@ -24,6 +24,8 @@ class CXMProductType2;
 class CXMProductType4;
 class CXMProductType56;
 class CXMProductType6;
+class CXMProductType70;
+class CXMProductType71;
 class CXMProductType9;
 class CXMWindList;
 
@@ -57,6 +59,8 @@ public:
     CXMProductType15* GetProductType15() const;
     CXMProductType16* GetProductType16() const;
     CXMProductType18* GetProductType18() const;
+    CXMProductType70* GetProductType70() const;
+    CXMProductType71* GetProductType71() const;
     // The winds of an altitude in feet (CXMWindList::GetAtAltitude).
     CXMProductType9* GetWindsAtAltitude(int altitudeFt) const;
 

@@ -9,6 +9,8 @@
 #include "XMProductType4.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
+#include "XMProductType70.h"
+#include "XMProductType71.h"
 #include "XMProductType9.h"
 
 namespace {
@@ -71,8 +73,8 @@ constexpr SXMProductKind kKinds[] = {
     Unread(42, 1531, kNewer),   // TAFs
     Unread(91, 1537, kNewer),
     Unread(50, 1532, kNewer),   // satellite mosaic and cloud tops
-    Unread(70, 1541, kNewer),   // PIREPs
-    Unread(71, 1542, kNewer),   // AIREPs
+    Kind<CXMProductType70>(70, 1541, kNewer),
+    Kind<CXMProductType71>(71, 1542, kNewer),
     Unread(72, 1543, kNewer),
     Unread(74, 1544, kNewer),
 };
