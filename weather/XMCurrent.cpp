@@ -1,5 +1,6 @@
 #include "XMCurrent.h"
 
+#include "XMProductKinds.h"
 #include "XMProductType12.h"
 #include "XMProductType13.h"
 #include "XMProductType15.h"

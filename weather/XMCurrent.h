@@ -8,7 +8,6 @@
 // free. The accessors themselves do not lock.
 
 #include "CoreThreadObject.h"
-#include "XMProductKinds.h"
 
 #include <atomic>
 #include <cstdint>

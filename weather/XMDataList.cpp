@@ -7,6 +7,7 @@
 #include "Path.h"
 #include "Token.h"
 #include "XMCurrent.h"
+#include "XMDataBlock.h"
 #include "XMDataFile.h"
 #include "XMProductKinds.h"
 
@@ -145,11 +146,13 @@ bool CXMDataList::HandleFile(CXMDataFile& file, int& handedOn)
         std::vector<std::uint8_t> bytes;
         if (!ReadFile(file.m_name, bytes))
             return true;
+        CXMDataBlock::SetLogSource(file.m_name);
         try {
             product = CreateProduct(bytes.data(), bytes.size(), code);
         } catch (const std::bad_alloc&) {
             product = nullptr;
         }
+        CXMDataBlock::SetLogSource("");
         if (!product) {
             LogXMDataFolder("XM product file " + file.m_name + " of type " + std::to_string(std::int8_t(bytes[0]))
                             + " is not read");

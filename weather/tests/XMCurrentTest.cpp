@@ -17,9 +17,16 @@ CXMProductType4* Coverage(std::int32_t time)
     return new CXMProductType4(block.data(), block.size());
 }
 
-CXMProductType12* ModelGrid(std::int32_t time)
+Bytes ModelGridBlock(std::int32_t time, int gridKind = 1)
 {
-    const Bytes block = MakeCompressedBlock(12, 60, 0, ZlibCompress(Bytes(10, 1)), 10, time);
+    Bytes block = MakeCompressedBlock(12, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
+    block[15] = std::uint8_t(gridKind);
+    return block;
+}
+
+CXMProductType12* ModelGrid(std::int32_t time, int gridKind = 1)
+{
+    const Bytes block = ModelGridBlock(time, gridKind);
     return new CXMProductType12(block.data(), block.size());
 }
 
@@ -56,16 +63,12 @@ TEST_F(XMCurrent, AlwaysKindsTakeEveryProduct)
     CXMCurrent store;
     store.StoreProduct(1518, ModelGrid(kTestNow));
     CXMProductType12* older = ModelGrid(kTestNow - 300);
+    EXPECT_TRUE(older->m_valid);
     store.StoreProduct(1518, older);
     EXPECT_EQ(store.GetProductType12(), older);
 
     // An invalid product replaces the held one like any other.
-    const Bytes kind2 = [] {
-        Bytes block = MakeCompressedBlock(12, 60, 0, ZlibCompress(Bytes(10, 1)), 10, kTestNow);
-        block[15] = 2;
-        return block;
-    }();
-    auto* invalid = new CXMProductType12(kind2.data(), kind2.size());
+    CXMProductType12* invalid = ModelGrid(kTestNow, 2);
     store.StoreProduct(1518, invalid);
     EXPECT_EQ(store.GetProductType12(), invalid);
     EXPECT_FALSE(store.GetProductType12()->m_valid);

@@ -8,6 +8,7 @@
 #include "XMDataFile.h"
 #include "XMProductType12.h"
 #include "XMProductType13.h"
+#include "XMProductType16.h"
 #include "XMProductType2.h"
 #include "XMProductType4.h"
 #include "XMTestSupport.h"
@@ -30,7 +31,7 @@ Bytes StormBlock(std::int32_t time)
 
 Bytes ModelGridBlock(std::uint8_t type, std::int32_t time)
 {
-    Bytes block = MakeCompressedBlock(type, 60, 0, ZlibCompress(Bytes(10, 1)), 10, time);
+    Bytes block = MakeCompressedBlock(type, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
     block[15] = 1;
     return block;
 }
@@ -112,11 +113,12 @@ TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
     EXPECT_EQ(Poll(), (Codes{1521}));
     EXPECT_EQ(Poll(), Codes{});
 
-    EXPECT_NE(m_store.GetProductType2(), nullptr);
-    EXPECT_NE(m_store.GetProductType4(), nullptr);
-    EXPECT_NE(m_store.GetProductType56(), nullptr);
-    EXPECT_NE(m_store.GetProductType6(), nullptr);
-    EXPECT_NE(m_store.GetProductType16(), nullptr);
+    for (int code : {1511, 1512, 1535, 1514, 1521}) {
+        ASSERT_NE(m_store.GetProduct(code), nullptr) << code;
+        EXPECT_TRUE(m_store.GetProduct(code)->m_valid) << code;
+    }
+    EXPECT_EQ(m_store.GetProduct(1521), m_store.GetProductType16());
+    EXPECT_TRUE(LogLines().empty());
     EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
 }
 
@@ -169,8 +171,12 @@ TEST_F(XMDataList, CurrentInvalidProductsAreFiledOthersNot)
     EXPECT_EQ(Poll(), (Codes{1519}));
     ASSERT_NE(m_store.GetProductType13(), nullptr);
     EXPECT_FALSE(m_store.GetProductType13()->m_valid);
-    // One line each for the bad grid, the two unread types and the short block.
-    EXPECT_EQ(LogLines().size(), 4u);
+    // One line each for the bad grid, the two unread types and the short
+    // block, naming the file.
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "XM product type 13 (a.X01): grid kind 2 is not read");
+    EXPECT_EQ(lines[1], "XM product file c.X01 of type 99 is not read");
     EXPECT_EQ(Poll(), Codes{});
 }
 
