@@ -20,6 +20,8 @@ extern CQzSystemLog* g_pSystemLog;
 
 // The application's icon picture of that (lower-case) name, shared: callers
 // neither delete nor change it without copying it. Null when there is none.
+// The application points it at its icon list's lookup, which the renderer
+// reaches through this function alone so that it needs no window toolkit.
 using IconFinder = CGDImage* (*)(const std::string& name);
 extern IconFinder g_pFindIcon;
 CGDImage* FindIconImage(const std::string& name);
