@@ -40,7 +40,7 @@ void CDuatsMapPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* ownerElement
     CMarkupNode* element = reader->FindChildNode(kElement, ownerElement);
     if (!element)
         return;
-    ReadPrefsFields(*this, Fields(), *reader, element);
+    ReadPrefsFields(*this, Fields(), reader, element);
 }
 
 void CDuatsMapPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* ownerElement) const
@@ -50,7 +50,7 @@ void CDuatsMapPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* ownerElement) co
     CMarkupNode* element = writer->AddChildElem(kElement, ownerElement);
     if (!element)
         return;
-    WritePrefsFields(*this, Fields(), *writer, element);
+    WritePrefsFields(*this, Fields(), writer, element);
 }
 
 void CDuatsMapPrefs::CopyFrom(const CDuatsMapPrefs& other)

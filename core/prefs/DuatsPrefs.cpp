@@ -32,14 +32,10 @@ void CDuatsPrefs::SetDefaults()
 
 void CDuatsPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* element)
 {
-    if (!reader || !element)
-        return;
-    ReadPrefsFields(*this, Fields(), *reader, element);
+    ReadPrefsFields(*this, Fields(), reader, element);
 }
 
 void CDuatsPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const
 {
-    if (!writer || !element)
-        return;
-    WritePrefsFields(*this, Fields(), *writer, element);
+    WritePrefsFields(*this, Fields(), writer, element);
 }

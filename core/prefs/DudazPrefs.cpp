@@ -22,14 +22,10 @@ void CDudazPrefs::SetDefaults()
 
 void CDudazPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* element)
 {
-    if (!reader || !element)
-        return;
-    ReadPrefsFields(*this, Fields(), *reader, element);
+    ReadPrefsFields(*this, Fields(), reader, element);
 }
 
 void CDudazPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const
 {
-    if (!writer || !element)
-        return;
-    WritePrefsFields(*this, Fields(), *writer, element);
+    WritePrefsFields(*this, Fields(), writer, element);
 }

@@ -45,14 +45,12 @@ void CMovingMapPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* element)
     // "No icon" is saved as an empty element; an empty text would otherwise
     // count as missing and bring the default icon back at the next start.
     const bool iconSaved = reader->FindChildNode(kIconKey, element) != nullptr;
-    ReadPrefsFields(*this, Fields(), *reader, element);
+    ReadPrefsFields(*this, Fields(), reader, element);
     if (iconSaved)
         m_strMovingMapIcon = reader->GetChildString(kIconKey, element, "");
 }
 
 void CMovingMapPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const
 {
-    if (!writer || !element)
-        return;
-    WritePrefsFields(*this, Fields(), *writer, element);
+    WritePrefsFields(*this, Fields(), writer, element);
 }

@@ -3,6 +3,7 @@
 // their defaults, so that defaulting, reading and writing walk one table and
 // cannot drift apart. Every value is read with its current value as the
 // default: a missing element or an empty text keeps what the group holds.
+// A null reader, writer or element reads or writes nothing.
 
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
@@ -36,25 +37,29 @@ void SetPrefsDefaults(T& prefs, std::span<const SPrefsField<T>> fields)
 }
 
 template <class T>
-void ReadPrefsFields(T& prefs, std::span<const SPrefsField<T>> fields, CXercesXMLParser& reader,
+void ReadPrefsFields(T& prefs, std::span<const SPrefsField<T>> fields, CXercesXMLParser* reader,
                      CMarkupNode* element)
 {
+    if (!reader || !element)
+        return;
     for (const SPrefsField<T>& field : fields) {
         if (field.number)
-            prefs.*field.number = reader.GetChildInt(field.key, element, prefs.*field.number);
+            prefs.*field.number = reader->GetChildInt(field.key, element, prefs.*field.number);
         else
-            prefs.*field.text = reader.GetChildString(field.key, element, prefs.*field.text);
+            prefs.*field.text = reader->GetChildString(field.key, element, prefs.*field.text);
     }
 }
 
 template <class T>
-void WritePrefsFields(const T& prefs, std::span<const SPrefsField<T>> fields, CXMLOutFile& writer,
+void WritePrefsFields(const T& prefs, std::span<const SPrefsField<T>> fields, CXMLOutFile* writer,
                       CMarkupNode* element)
 {
+    if (!writer || !element)
+        return;
     for (const SPrefsField<T>& field : fields) {
         if (field.number)
-            writer.AddChildInt(element, field.key, prefs.*field.number);
+            writer->AddChildInt(element, field.key, prefs.*field.number);
         else
-            writer.AddChildString(element, field.key, prefs.*field.text);
+            writer->AddChildString(element, field.key, prefs.*field.text);
     }
 }

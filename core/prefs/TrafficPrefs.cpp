@@ -62,7 +62,7 @@ void CTrafficPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* element)
     ReadByte(*reader, element, kByteSizeKey, m_comSettings.byteSize);
     ReadByte(*reader, element, kParityKey, m_comSettings.parity);
     ReadByte(*reader, element, kStopBitsKey, m_comSettings.stopBits);
-    ReadPrefsFields(*this, Fields(), *reader, element);
+    ReadPrefsFields(*this, Fields(), reader, element);
 }
 
 void CTrafficPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const
@@ -74,5 +74,5 @@ void CTrafficPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const
     writer->AddChildInt(element, kByteSizeKey, m_comSettings.byteSize);
     writer->AddChildInt(element, kParityKey, m_comSettings.parity);
     writer->AddChildInt(element, kStopBitsKey, m_comSettings.stopBits);
-    WritePrefsFields(*this, Fields(), *writer, element);
+    WritePrefsFields(*this, Fields(), writer, element);
 }
