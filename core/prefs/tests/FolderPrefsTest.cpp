@@ -1,7 +1,7 @@
 #include "AppDataPaths.h"
 #include "DirectoryLocPrefs.h"
 #include "PlainLanguagePrefs.h"
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 #include "SubscriptionPrefs.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "HitsPrefs.h"
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 
 #include <gtest/gtest.h>
 

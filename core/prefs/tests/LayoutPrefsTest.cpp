@@ -1,6 +1,6 @@
 #include "DialogWndSizePrefs.h"
 #include "MapLayersTabPrefs.h"
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 #include "PropSheetPrefs.h"
 
 #include <gtest/gtest.h>

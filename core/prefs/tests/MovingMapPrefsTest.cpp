@@ -1,5 +1,5 @@
 #include "MovingMapPrefs.h"
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "DuatsMapPrefs.h"
 #include "DuatsPrefs.h"
 #include "DudazPrefs.h"
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 
 #include <gtest/gtest.h>
 

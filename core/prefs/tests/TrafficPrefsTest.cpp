@@ -1,4 +1,4 @@
-#include "PrefsTestSupport.h"
+#include "GroupXmlSupport.h"
 #include "TrafficPrefs.h"
 
 #include <gtest/gtest.h>
