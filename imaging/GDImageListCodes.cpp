@@ -69,6 +69,17 @@ ImageBytes CGDImage::EncodeCompact() const
     return {};
 }
 
+ImageBytes CGDImage::EncodeCompactReduced() const
+{
+    ImageBytes block = EncodeCompact();
+    if (!block.empty() || !m_pImage)
+        return block;
+    CGDImage reduced;
+    reduced.CopyFrom(*this);
+    reduced.ReduceColors(255);
+    return reduced.EncodeCompact();
+}
+
 bool CGDImage::DecodeCompact(const std::uint8_t* data, std::size_t length)
 {
     CBlockReader reader(data, length);
