@@ -301,8 +301,7 @@ TEST_F(TileFile, DamagedLengthsAndPositionsReadAsMissing)
         std::int32_t value = 0;
         EXPECT_EQ(tiles.GetTileType(cell, 0, value), cell == 5 ? 5 : 7) << cell;
     }
-    ASSERT_NE(tiles.GetTileImage(0, 0, false), nullptr);
-    delete tiles.GetTileImage(0, 0, false);
+    EXPECT_NE(std::unique_ptr<CGDImage>(tiles.GetTileImage(0, 0, false)), nullptr);
     // A length beyond any tile: the file is not read again.
     EXPECT_EQ(tiles.GetTileImage(6, 0, false), nullptr);
     EXPECT_FALSE(tiles.HasFile());
