@@ -230,15 +230,7 @@ bool CFileTile::WriteTileJpeg(int column, int row, const CGDImage& image)
 
 bool CFileTile::WriteTileCompact(int column, int row, const CGDImage& image)
 {
-    if (!image.HasImage())
-        return false;
-    ImageBytes block = COGLImage(image, true, 100).EncodeCompact();
-    if (block.empty()) {
-        CGDImage reduced;
-        reduced.CopyFrom(image);
-        reduced.ReduceColors(255);
-        block = COGLImage(reduced, true, 100).EncodeCompact();
-    }
+    const ImageBytes block = COGLImage(image, true, 100).EncodeCompactReduced();
     return !block.empty() && WriteTileData(column, row, block.data(), block.size());
 }
 

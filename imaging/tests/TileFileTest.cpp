@@ -340,6 +340,7 @@ TEST_F(TileFile, CompactTilesAndCopies)
     std::unique_ptr<COGLImage> reduced(tiles.LoadTileImage(1, 1));
     ASSERT_NE(reduced, nullptr);
     EXPECT_LE(reduced->CountColors(), 255);
+    EXPECT_EQ(static_cast<unsigned>(reduced->GetPixel(7, 7)) >> 24, 0xFFu);
     EXPECT_EQ(tiles.LoadTileImage(0, 1), nullptr);
     EXPECT_EQ(tiles.LoadTileImage(2, 0), nullptr);
 
