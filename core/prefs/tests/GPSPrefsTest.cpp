@@ -1,5 +1,5 @@
 #include "GPSPrefs.h"
-#include "PrefsTestSupport.h"
+#include "PrefsFixture.h"
 #include "RegistryProfile.h"
 
 #include <tuple>

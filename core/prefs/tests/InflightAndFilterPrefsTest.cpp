@@ -1,6 +1,6 @@
 #include "AptFilterPrefs.h"
 #include "InflightPrefs.h"
-#include "PrefsTestSupport.h"
+#include "PrefsFixture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "MapPrefs.h"
 #include "MapPrefsList.h"
-#include "PrefsTestSupport.h"
+#include "PrefsFixture.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "PrefsTestSupport.h"
+#include "PrefsFixture.h"
 #include "RegistryProfile.h"
 #include "XMMapPrefs.h"
 #include "XMPrefs.h"
