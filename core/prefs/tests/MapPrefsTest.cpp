@@ -32,16 +32,30 @@ TEST(MapPrefsList, LevelDefaultsFollowTheZoom)
         int SMapLevelLayers::*field;
         int byLevel[8];
     } rows[] = {
+        {&SMapLevelLayers::terrain, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {&SMapLevelLayers::latLngLines, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::airports, {1, 1, 1, 1, 1, 1, 1, 1}},
         {&SMapLevelLayers::runwayLength, {13000, 10000, 8000, 6000, 5000, 3000, 2000, 1000}},
-        {&SMapLevelLayers::terminalSpace, {0, 0, 1, 3, 7, 15, 15, 15}},
-        {&SMapLevelLayers::airwaysType, {0, 1, 1, 1, 1, 2, 2, 2}},
+        {&SMapLevelLayers::aptLabel, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::aptType, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {&SMapLevelLayers::onlyPublicApt, {0, 0, 0, 0, 0, 0, 0, 0}},
         {&SMapLevelLayers::vors, {0, 0, 0, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::vorLabel, {0, 0, 0, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::vorType, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {&SMapLevelLayers::ndbs, {0, 0, 0, 1, 1, 1, 1, 1}},
         {&SMapLevelLayers::ndbLabel, {0, 0, 0, 0, 0, 0, 1, 1}},
+        {&SMapLevelLayers::wpts, {0, 0, 0, 0, 0, 1, 1, 1}},
         {&SMapLevelLayers::wptLabel, {0, 0, 0, 0, 0, 0, 0, 1}},
-        {&SMapLevelLayers::airwaysLabel, {0, 0, 0, 0, 0, 1, 1, 1}},
-        {&SMapLevelLayers::airspace, {127, 127, 127, 127, 127, 127, 127, 127}},
-        {&SMapLevelLayers::tfrLabels, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::obstructions, {0, 0, 0, 0, 0, 0, 1, 1}},
+        {&SMapLevelLayers::obsLabel, {0, 0, 0, 0, 0, 0, 0, 0}},
         {&SMapLevelLayers::obsHeight, {0, 0, 0, 0, 0, 0, 0, 0}},
+        {&SMapLevelLayers::airways, {0, 0, 0, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::airwaysLabel, {0, 0, 0, 0, 0, 1, 1, 1}},
+        {&SMapLevelLayers::airwaysType, {0, 1, 1, 1, 1, 2, 2, 2}},
+        {&SMapLevelLayers::tfrs, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::tfrLabels, {1, 1, 1, 1, 1, 1, 1, 1}},
+        {&SMapLevelLayers::airspace, {127, 127, 127, 127, 127, 127, 127, 127}},
+        {&SMapLevelLayers::terminalSpace, {0, 0, 1, 3, 7, 15, 15, 15}},
     };
     for (const Row& row : rows) {
         for (int level = 1; level <= 8; ++level)
