@@ -2,7 +2,7 @@
 
 #include "BlockReader.h"
 #include "BlockWriter.h"
-#include "FileValues.h"
+#include "FileNumbers.h"
 #include "OGLImage.h"
 #include "SecureFile.h"
 

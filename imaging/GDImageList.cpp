@@ -1,7 +1,7 @@
 #include "GDImageList.h"
 
 #include "File.h"
-#include "FileValues.h"
+#include "FileNumbers.h"
 #include "GDImage.h"
 #include "GDImageListOb.h"
 

@@ -1,7 +1,7 @@
 #include "GDImageListOb.h"
 
 #include "File.h"
-#include "FileValues.h"
+#include "FileNumbers.h"
 #include "GDImage.h"
 
 bool CGDImageListOb::ReadEntry(CFile& file)
