@@ -3,6 +3,7 @@
 #include "CommItem.h"
 #include "CommList.h"
 #include "NavFileWriter.h"
+#include "SidStarList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kShortIdentBytes = 8;
 constexpr int kRunwayIdentBytes = 24;
+constexpr int kProcedureTextBytes = 50;
 
 // Reads the named columns of a table's rows; the first problem is kept.
 class CRowReader {
@@ -200,6 +202,65 @@ bool BuildRemarks(const SCsvTable& table, std::int32_t leadingWord, std::int32_t
     return true;
 }
 
+bool BuildProcedures(const SCsvTable& table, Bytes& content, std::string& error)
+{
+    CRowReader rows(table, error);
+    if (!rows.HasColumns({"airport", "procedure", "second", "fix", "lat", "lon"}))
+        return false;
+
+    // Consecutive rows of one airport and procedure make one procedure.
+    struct SProcedure {
+        std::string ident;
+        Bytes block;
+        std::int32_t fixCount = 0;
+    };
+    std::vector<SProcedure> procedures;
+    std::map<std::pair<std::string, std::string>, bool> seen;
+    for (size_t row = 0; row < table.rows.size(); ++row) {
+        const std::string& airport = rows.Text(row, "airport");
+        const std::string& name = rows.Text(row, "procedure");
+        if (row == 0 || airport != rows.Text(row - 1, "airport") || name != rows.Text(row - 1, "procedure")) {
+            if (seen[{airport, name}])
+                return rows.Fail(CRowReader::Where(row, "procedure") + name + " of " + airport +
+                                 " stands in two places");
+            seen[{airport, name}] = true;
+            SProcedure procedure{CSidStarList::GetIndexIdent(airport), {}, 0};
+            const bool second = !rows.Text(row, "second").empty();
+            AppendInt32(procedure.block, second ? 2 : 1);
+            AppendInt32(procedure.block, 0);   // the fix count, counted below
+            if (!rows.FixedText(row, "procedure", kProcedureTextBytes, procedure.block) ||
+                (second && !rows.FixedText(row, "second", kProcedureTextBytes, procedure.block)))
+                return false;
+            if (procedure.ident.size() >= size_t(kShortIdentBytes))
+                return rows.Fail(CRowReader::Where(row, "airport") + "\"" + airport + "\" is too long");
+            procedures.push_back(procedure);
+        }
+        SProcedure& procedure = procedures.back();
+        double latitude = 0, longitude = 0;
+        if (!rows.FixedText(row, "fix", kProcedureTextBytes, procedure.block) || !rows.Real(row, "lat", latitude) ||
+            !rows.Real(row, "lon", longitude))
+            return false;
+        AppendDouble(procedure.block, latitude);
+        AppendDouble(procedure.block, longitude);
+        PutInt32(procedure.block, 4, ++procedure.fixCount);
+    }
+
+    // The index first, then the blocks; positions count from the start of
+    // the data.
+    AppendInt32(content, 0);
+    AppendInt32(content, static_cast<std::int32_t>(procedures.size()));
+    std::size_t position = content.size() + procedures.size() * 12;
+    for (const SProcedure& procedure : procedures) {
+        AppendBytes(content, procedure.ident.c_str(), procedure.ident.size());
+        content.insert(content.end(), size_t(kShortIdentBytes) - procedure.ident.size(), 0);
+        AppendInt32(content, static_cast<std::int32_t>(position));
+        position += procedure.block.size();
+    }
+    for (const SProcedure& procedure : procedures)
+        AppendBytes(content, procedure.block.data(), procedure.block.size());
+    return true;
+}
+
 } // namespace
 
 bool BuildAirportDetailFile(const std::string& format, const SCsvTable& table, std::int32_t leadingWord,
@@ -212,6 +273,8 @@ bool BuildAirportDetailFile(const std::string& format, const SCsvTable& table, s
         return BuildRunway(table, leadingWord, cycle, content, error);
     if (format == "remarks")
         return BuildRemarks(table, leadingWord, cycle, content, error);
+    if (format == "procedures")
+        return BuildProcedures(table, content, error);
     error = "unknown format \"" + format + "\"";
     return false;
 }
