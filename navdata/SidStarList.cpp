@@ -6,8 +6,6 @@
 #include "SecureFile.h"
 #include "SidStarSegment.h"
 
-#include <memory>
-
 std::atomic<CSidStarList*> theSIDList{nullptr};
 std::atomic<CSidStarList*> theSTARList{nullptr};
 

@@ -27,8 +27,9 @@ public:
     static constexpr std::int32_t kFolderFileId = 124;
 
     // Reads the index of dataRoot + the top folder of file id 124 +
-    // "US\Vector\" + fileName. A missing file gives no entries; a bad one
-    // too, with a log line. The access must outlive the list.
+    // "US\Vector\" + fileName and checks that every procedure it names is
+    // there whole. A missing file gives no entries; a bad one too, with a log
+    // line. The access must outlive the list.
     CSidStarList(const std::string& dataRoot, const std::string& fileName,
                  const CDataFileAccess* access = theDataFileAccess);
 

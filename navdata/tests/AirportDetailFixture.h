@@ -44,8 +44,5 @@ protected:
         WriteContent(relative, Content(format, csv));
     }
 
-    // Where a content offset lies in the written file.
-    static std::size_t InFile(std::size_t contentOffset) { return CSecureFile::kHeaderLength + contentOffset; }
-
     std::unique_ptr<CDataFileAccess> m_access;
 };
