@@ -34,12 +34,12 @@ public:
         CMarkupNode* catalogue = m_xml.FindChildNode("Catalogue", root);
         if (catalogue && !WriteCatalogueFile(catalogue))
             return false;
-        for (CMarkupNode* node = m_xml.FindChildNode("NavFile", root); node; node = m_xml.FindNextNode("NavFile", node))
-            if (!WriteNavFile(node))
-                return false;
         for (CMarkupNode* node = m_xml.FindChildNode("AirportFile", root); node;
              node = m_xml.FindNextNode("AirportFile", node))
             if (!WriteAirportFile(node))
+                return false;
+        for (CMarkupNode* node = m_xml.FindChildNode("NavFile", root); node; node = m_xml.FindNextNode("NavFile", node))
+            if (!WriteNavFile(node))
                 return false;
         CMarkupNode* html = m_xml.FindChildNode("Html", root);
         return !html || WriteHtmlFile(html);
@@ -159,19 +159,14 @@ private:
                                  m_xml.GetAttribInt("cycle", node, 1), content, error))
             return Fail(fileName + ": " + error);
 
-        WriteDataFile(Output(entry->installFolder + "\\" + fileName), content, ContainerHeader(node));
-        return true;
-    }
-
-    SContainerHeader ContainerHeader(CMarkupNode* node)
-    {
         SContainerHeader header;
         const std::vector<std::int32_t> ids = IdList(m_xml.GetAttribString("ids", node));
         header.firstId = ids.size() > 0 ? ids[0] : 0;
         header.secondId = ids.size() > 1 ? ids[1] : 0;
         header.thirdId = ids.size() > 2 ? ids[2] : 0;
         header.name = m_xml.GetAttribString("name", node);
-        return header;
+        WriteDataFile(Output(entry->installFolder + "\\" + fileName), content, header);
+        return true;
     }
 
     // A file keyed by airport identifier; it goes to its own folder when the
@@ -196,6 +191,18 @@ private:
             return Fail(fileName + ": " + error);
         WriteDataFile(Output(folder + "\\" + fileName), content, ContainerHeader(node));
         return true;
+    }
+
+    // The container header from the element's ids and name.
+    SContainerHeader ContainerHeader(CMarkupNode* node)
+    {
+        SContainerHeader header;
+        const std::vector<std::int32_t> ids = IdList(m_xml.GetAttribString("ids", node));
+        header.firstId = ids.size() > 0 ? ids[0] : 0;
+        header.secondId = ids.size() > 1 ? ids[1] : 0;
+        header.thirdId = ids.size() > 2 ? ids[2] : 0;
+        header.name = m_xml.GetAttribString("name", node);
+        return header;
     }
 
     bool WriteHtmlFile(CMarkupNode* node)
