@@ -1,5 +1,6 @@
 #include "DataSetWriter.h"
 
+#include "AirportDetailWriter.h"
 #include "CatalogueWriter.h"
 #include "DataFileWriter.h"
 #include "HtmlBlockWriter.h"
@@ -33,6 +34,10 @@ public:
         CMarkupNode* catalogue = m_xml.FindChildNode("Catalogue", root);
         if (catalogue && !WriteCatalogueFile(catalogue))
             return false;
+        for (CMarkupNode* node = m_xml.FindChildNode("AirportFile", root); node;
+             node = m_xml.FindNextNode("AirportFile", node))
+            if (!WriteAirportFile(node))
+                return false;
         for (CMarkupNode* node = m_xml.FindChildNode("NavFile", root); node; node = m_xml.FindNextNode("NavFile", node))
             if (!WriteNavFile(node))
                 return false;
@@ -162,6 +167,42 @@ private:
         header.name = m_xml.GetAttribString("name", node);
         WriteDataFile(Output(entry->installFolder + "\\" + fileName), content, header);
         return true;
+    }
+
+    // A file keyed by airport identifier; it goes to its own folder when the
+    // element names one, else to the catalogue folder of its id.
+    bool WriteAirportFile(CMarkupNode* node)
+    {
+        const std::string fileName = m_xml.GetAttribString("file", node);
+        const SCatalogueFile* entry = CatalogueFile(m_xml.GetAttribInt("id", node, -1));
+        if (!entry)
+            return Fail(fileName + ": its id has no catalogue entry");
+        std::string folder = m_xml.GetAttribString("folder", node);
+        if (folder.empty())
+            folder = entry->installFolder;
+
+        SCsvTable table;
+        Bytes content;
+        std::string error;
+        const std::string format = m_xml.GetAttribString("format", node);
+        if (!ReadCsvFile(Source(m_xml.GetAttribString("source", node)), table, error) ||
+            !BuildAirportDetailFile(format, table, m_xml.GetAttribInt("leading", node, 0),
+                                    m_xml.GetAttribInt("cycle", node, 1), content, error))
+            return Fail(fileName + ": " + error);
+        WriteDataFile(Output(folder + "\\" + fileName), content, ContainerHeader(node));
+        return true;
+    }
+
+    // The container header from the element's ids and name.
+    SContainerHeader ContainerHeader(CMarkupNode* node)
+    {
+        SContainerHeader header;
+        const std::vector<std::int32_t> ids = IdList(m_xml.GetAttribString("ids", node));
+        header.firstId = ids.size() > 0 ? ids[0] : 0;
+        header.secondId = ids.size() > 1 ? ids[1] : 0;
+        header.thirdId = ids.size() > 2 ? ids[2] : 0;
+        header.name = m_xml.GetAttribString("name", node);
+        return header;
     }
 
     bool WriteHtmlFile(CMarkupNode* node)

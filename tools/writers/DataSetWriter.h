@@ -16,6 +16,9 @@
 //     <Html path="Services\ZuriraZaruv\html.dat">
 //       <Block name="header" source="html/header.html"/>
 //     </Html>
+//     <AirportFile id="135" file="comm.dat" source="comms.csv" format="comm" leading="0" cycle="1"
+//                  ids="135,0,0" name="COMM" folder="US\Nav"/>   <!-- formats: AirportDetailWriter.h;
+//                                                                   folder: instead of the catalogue's -->
 //   </DataSet>
 //
 // Paths in the description are "\"- or "/"-separated. Outputs go below the
