@@ -1,10 +1,11 @@
 // The made-up nation-sized set the benchmarks read: it opens through the
 // data-file access, its identifiers have the real shapes and never repeat, it
 // stays over the continental United States, and a seed always gives the same
-// files.
+// files. Its realistic spread also checks the box scan against every record.
 
 #include "AirportList.h"
 #include "ChartPoint.h"
+#include "ChartRect.h"
 #include "DataFileAccess.h"
 #include "NDBList.h"
 #include "NavTestSupport.h"
@@ -13,7 +14,9 @@
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <cmath>
 #include <memory>
+#include <random>
 #include <regex>
 #include <set>
 
@@ -86,6 +89,47 @@ TEST_F(SyntheticNavSetTest, OpensWithUniqueIdentifiersOfTheRealShapes)
     const std::unique_ptr<CWaypoint> fix(fixes.FindExact(fixes.GetIdent(700)));
     ASSERT_NE(fix, nullptr);
     EXPECT_EQ(fixes.FindRecordAt(fix->GetPosition()), 700);
+}
+
+// The box scan reads records in place from where the latitude search puts
+// it; over boxes of every size on a realistic spread it must take exactly the
+// records that a check of every record takes, in record order.
+template <typename List, typename Inside>
+void CheckBoxScan(const List& list, Inside inside)
+{
+    std::mt19937_64 random(3);
+    const auto uniform = [&](double low, double high) { return low + (high - low) * double(random() >> 11) * 0x1.0p-53; };
+    for (int i = 0; i < 200; ++i) {
+        const double lat = uniform(25, 49), lon = uniform(-125, -67), h = uniform(0, 3);
+        const CChartRect box(lon - h, lon + h, lat + h, lat - h);
+        CNavInfoData::RecordNumbers scanned, checked;
+        list.CollectInRect(box, scanned);
+        for (int r = 0; r < list.GetRecordCount(); ++r)
+            if (inside(r, box))
+                checked.push_back(DWORD(r));
+        ASSERT_EQ(scanned, checked) << "box " << h << " around " << lat << ", " << lon;
+    }
+}
+
+TEST_F(SyntheticNavSetTest, BoxScanTakesWhatEveryRecordCheckTakes)
+{
+    Write("set");
+    const CDataFileAccess access(FolderAt("set"));
+    // Airports compare micro-degrees with the edges truncated; the others
+    // compare degrees.
+    const CAirportList airports(FolderAt("set"), &access);
+    const auto micro = [](double degrees) { return std::int32_t(std::trunc(degrees * 1e6)); };
+    CheckBoxScan(airports, [&](int r, const CChartRect& box) {
+        const std::int32_t lat = airports.GetRecordInt(r, 16), lon = airports.GetRecordInt(r, 20);
+        return lat >= micro(box.GetSouth()) && lat <= micro(box.GetNorth()) && lon >= micro(box.GetWest()) &&
+               lon <= micro(box.GetEast());
+    });
+    const CWPTList fixes(FolderAt("set"), &access);
+    CheckBoxScan(fixes, [&](int r, const CChartRect& box) {
+        const CChartPoint p = fixes.GetRecordPosition(r);
+        return p.GetLatitude() >= box.GetSouth() && p.GetLatitude() <= box.GetNorth() &&
+               p.GetLongitude() >= box.GetWest() && p.GetLongitude() <= box.GetEast();
+    });
 }
 
 TEST_F(SyntheticNavSetTest, SameSeedSameFiles)
