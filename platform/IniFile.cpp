@@ -1,5 +1,8 @@
 #include "IniFile.h"
 
+#include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <strings.h>
 
 namespace {
@@ -30,19 +33,22 @@ CIniFile CIniFile::Parse(const std::string& text)
         if (end == std::string::npos)
             end = text.size();
         std::string raw = text.substr(start, end - start);
-        if (!raw.empty() && raw.back() == '\r')
+        std::string eol = end < text.size() ? "\n" : "";
+        if (!raw.empty() && raw.back() == '\r') {
             raw.pop_back();
+            eol = "\r" + eol;
+        }
         start = end + 1;
 
         std::string line = Trim(raw);
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
             section = line.substr(1, line.size() - 2);
-            ini.m_lines.push_back({section, {}, raw});
+            ini.m_lines.push_back({section, {}, raw, eol});
             continue;
         }
         size_t equals = line.find('=');
         std::string key = (equals == std::string::npos || line[0] == ';') ? "" : Trim(line.substr(0, equals));
-        ini.m_lines.push_back({section, key, raw});
+        ini.m_lines.push_back({section, key, raw, eol});
     }
     return ini;
 }
@@ -51,8 +57,52 @@ std::string CIniFile::ToText() const
 {
     std::string text;
     for (const Line& line : m_lines)
-        text += line.text + '\n';
+        text += line.text + line.eol;
     return text;
+}
+
+CIniFile CIniFile::Load(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    if (in)
+        text << in.rdbuf();
+    return Parse(text.str());
+}
+
+bool CIniFile::Save(const std::string& path) const
+{
+    const std::string temporary = path + ".new";
+    {
+        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+        if (!out)
+            return false;
+        out << ToText();
+        if (!out.flush()) {
+            out.close();
+            std::remove(temporary.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string CIniFile::NewLineEnd() const
+{
+    for (const Line& line : m_lines) {
+        if (!line.eol.empty())
+            return line.eol;
+    }
+    return "\n";
+}
+
+CIniFile::Line CIniFile::MakeLine(const std::string& section, const std::string& key, const std::string& text) const
+{
+    return {section, key, text, NewLineEnd()};
 }
 
 bool CIniFile::Get(const std::string& section, const std::string& key, std::string& value) const
@@ -82,10 +132,13 @@ void CIniFile::Set(const std::string& section, const std::string& key, const std
             return;
         }
     }
+    // A last line without a line end gets one before anything follows it.
+    if (!m_lines.empty() && m_lines.back().eol.empty())
+        m_lines.back().eol = NewLineEnd();
     if (lastOfSection == m_lines.size()) {
-        m_lines.push_back({section, {}, "[" + section + "]"});
-        m_lines.push_back({section, key, text});
+        m_lines.push_back(MakeLine(section, {}, "[" + section + "]"));
+        m_lines.push_back(MakeLine(section, key, text));
         return;
     }
-    m_lines.insert(m_lines.begin() + static_cast<long>(lastOfSection) + 1, {section, key, text});
+    m_lines.insert(m_lines.begin() + static_cast<long>(lastOfSection) + 1, MakeLine(section, key, text));
 }

@@ -21,8 +21,43 @@ TEST(IniFile, KeepsUnknownLinesAndMatchesNamesWithoutCase)
     ini.Set("Settings", "Lng", "-122.3");
     ini.Set("FilesMoved", "Complete", "0");
     ini.Set("StartUp", "souls", "3");
-    EXPECT_EQ(ini.ToText(),
-              "; note\n[Settings]\nLat=47.5\nLng=-122.3\n\n[StartUp]\nsouls=3\n[FilesMoved]\nComplete=0\n");
+    EXPECT_EQ(ini.ToText(), "; note\r\n[Settings]\r\nLat=47.5\r\nLng=-122.3\r\n\r\n[StartUp]\r\nsouls=3\r\n"
+                            "[FilesMoved]\r\nComplete=0\r\n");
+}
+
+TEST(IniFile, KeepsEveryLineEndAndEndsAnOpenLastLine)
+{
+    struct Case {
+        const char* text;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"[A]\nx=1\r\ny=2", "x", "[A]\nx=5\r\ny=2"},
+        {"[A]\r\nx=1", "z", "[A]\r\nx=1\r\nz=5\r\n"},
+        {"", "z", "[A]\nz=5\n"},
+    };
+    for (const Case& c : cases) {
+        CIniFile ini = CIniFile::Parse(c.text);
+        ini.Set("A", c.key, "5");
+        EXPECT_EQ(ini.ToText(), c.expected) << c.text;
+    }
+}
+
+TEST(IniFile, LoadsAMissingFileAsEmptyAndNeverMakesAFolder)
+{
+    const fs::path folder = fs::temp_directory_path() / ("qz-ini-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    EXPECT_EQ(CIniFile::Load((folder / "none.ini").string()).ToText(), "");
+
+    CIniFile ini = CIniFile::Parse("[Startup]\r\nSaveX01=1\r\n");
+    EXPECT_FALSE(ini.Save((folder / "x.ini").string()));
+    EXPECT_FALSE(fs::exists(folder));
+
+    fs::create_directories(folder);
+    ASSERT_TRUE(ini.Save((folder / "x.ini").string()));
+    EXPECT_EQ(CIniFile::Load((folder / "x.ini").string()).ToText(), "[Startup]\r\nSaveX01=1\r\n");
+    EXPECT_FALSE(fs::exists(folder / "x.ini.new"));
+    fs::remove_all(folder);
 }
 
 TEST(RegistryProfile, ValuesPersistAndDefaultsApply)

@@ -54,3 +54,10 @@ bool ReadFileDouble(CFile& file, double& value)
     value = std::bit_cast<double>(bits);
     return true;
 }
+
+std::uint64_t RemainingFileBytes(const CFile& file)
+{
+    const std::uint64_t length = file.GetLength();
+    const std::uint64_t position = file.GetPosition();
+    return position < length ? length - position : 0;
+}
