@@ -293,28 +293,38 @@ int CNavInfoData::FindLatitudeIndex(double latitude) const
     return std::max(0, std::min(first, m_nRecordCount - 1) - 1);
 }
 
-bool CNavInfoData::Inside(int record, const CChartRect& box) const
+template <typename Edge, typename Unit, typename Take>
+void CNavInfoData::ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const
 {
-    if (m_layout.boxInMicroDegrees) {
-        const std::int32_t latitude = Latitude(record), longitude = Longitude(record);
-        return latitude >= ToMicroDegrees(box.GetSouth()) && longitude >= ToMicroDegrees(box.GetWest()) &&
-               longitude <= ToMicroDegrees(box.GetEast());
+    const size_t stride = size_t(m_layout.recordBytes);
+    const unsigned char* record = m_records.data() + size_t(first) * stride;
+    for (int r = first; r < m_nRecordCount; ++r, record += stride) {
+        const Edge latitude = unit(GetInt32(record + m_layout.latitudeOffset));
+        if (latitude > north)
+            break;
+        if (latitude >= south) {
+            const Edge longitude = unit(GetInt32(record + m_layout.longitudeOffset));
+            if (longitude >= west && longitude <= east)
+                take(r);
+        }
     }
-    const CChartPoint position = GetRecordPosition(record);
-    return position.GetLatitude() >= box.GetSouth() && position.GetLongitude() >= box.GetWest() &&
-           position.GetLongitude() <= box.GetEast();
 }
 
 void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept) const
 {
-    for (int r = FindLatitudeIndex(box.GetSouth()); r < m_nRecordCount; ++r) {
-        const bool north = m_layout.boxInMicroDegrees ? Latitude(r) > ToMicroDegrees(box.GetNorth())
-                                                      : Latitude(r) / kMicroDegrees > box.GetNorth();
-        if (north)
-            break;
-        if (Inside(r, box) && (!accept || accept(r)))
+    // Every map layer, nearest search and magnetic variation comes through
+    // here, so the edges are converted once and the records read in place.
+    const int first = FindLatitudeIndex(box.GetSouth());
+    const auto take = [&](int r) {
+        if (!accept || accept(r))
             out.push_back(static_cast<DWORD>(r));
-    }
+    };
+    if (m_layout.boxInMicroDegrees)
+        ScanBox(first, ToMicroDegrees(box.GetSouth()), ToMicroDegrees(box.GetNorth()), ToMicroDegrees(box.GetWest()),
+                ToMicroDegrees(box.GetEast()), [](std::int32_t micro) { return micro; }, take);
+    else
+        ScanBox(first, box.GetSouth(), box.GetNorth(), box.GetWest(), box.GetEast(),
+                [](std::int32_t micro) { return micro / kMicroDegrees; }, take);
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const

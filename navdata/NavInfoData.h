@@ -109,7 +109,11 @@ private:
     void Clear();
     std::int32_t Latitude(int record) const { return GetRecordInt(record, m_layout.latitudeOffset); }
     std::int32_t Longitude(int record) const { return GetRecordInt(record, m_layout.longitudeOffset); }
-    bool Inside(int record, const CChartRect& box) const;
+    // Hands take each record, from first on in order, whose position lies
+    // within the edges (all included), and stops at the first record north of
+    // them. unit turns a stored micro-degree value into the edges' unit.
+    template <typename Edge, typename Unit, typename Take>
+    void ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const;
 
     SNavRecordLayout m_layout;
     CDataNames m_names;
