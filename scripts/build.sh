@@ -3,6 +3,10 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build_type=${QZ_BUILD_TYPE:-RelWithDebInfo}
+# Let ccache share results between clones in different folders (CI builds a
+# fresh clone): paths under the root are hashed relative to it.
+export CCACHE_BASEDIR="$root"
+export CCACHE_NOHASHDIR=1
 # Configured every time: a folder that arrives with a pull needs a fresh listing.
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

@@ -1,0 +1,168 @@
+// Text of CGDImage through libgd's FreeType renderer. Faces are found by
+// fontconfig pattern; a family that is not installed falls back to a
+// similar one.
+
+#include "GDImage.h"
+
+#include "GDTextItemList.h"
+
+#include <gd.h>
+
+#include <cstdint>
+
+namespace {
+
+// Windows-1252 characters 0x80 to 0x9F; 0 where the code page has none.
+constexpr char16_t kCp1252High[32] = {
+    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
+    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+
+// The renderer reads UTF-8; the program's text is in the Windows code page.
+std::string ToUtf8(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (unsigned char c : text) {
+        char32_t u = c < 0x80 ? c : c < 0xA0 ? kCp1252High[c - 0x80] : c;
+        if (u == 0)
+            continue;
+        if (u < 0x80) {
+            out += char(u);
+        } else if (u < 0x800) {
+            out += char(0xC0 | (u >> 6));
+            out += char(0x80 | (u & 0x3F));
+        } else {
+            out += char(0xE0 | (u >> 12));
+            out += char(0x80 | ((u >> 6) & 0x3F));
+            out += char(0x80 | (u & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Measures (no image) or draws the text; false when the renderer fails.
+bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
+              const std::string& text, int (&box)[8])
+{
+    // Once, before any thread renders: faces by fontconfig pattern, and the
+    // renderer's font cache set up while no other thread can race for it.
+    static const bool ready = [] {
+        gdFTUseFontConfig(1);
+        return gdFontCacheSetup() == 0;
+    }();
+    (void)ready;
+    std::string utf8 = ToUtf8(text);
+    return gdImageStringFT(image, box, color, const_cast<char*>(font.c_str()), pointSize, 0, x, y, utf8.data()) == nullptr;
+}
+
+} // namespace
+
+void CGDImage::FontSetUp()
+{
+    switch (m_nFontKind) {
+    case 1:
+        m_strBoldFontPath = "Arial:bold";
+        m_strFontPath = "Arial";
+        break;
+    case 2:
+        m_strFontPath = "Wingdings";
+        break;
+    case 3:
+        m_strFontPath = "Courier New";
+        break;
+    default:
+        break;
+    }
+}
+
+bool CGDImage::RenderString(const std::string& text, const std::string& font, int pointSize, int color, int x, int y)
+{
+    if (!m_pImage)
+        return false;
+    int box[8];
+    gdImageAlphaBlending(m_pImage, 1);
+    const bool drawn = StringFT(m_pImage, color, font, pointSize, x, y, text, box);
+    gdImageAlphaBlending(m_pImage, 0);
+    return drawn;
+}
+
+SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool bold)
+{
+    FontSetUp();
+    int box[8];
+    if (!StringFT(nullptr, 0, FontFor(bold), pointSize, 0, 0, text, box))
+        return {0, 0};
+    return {box[4] + 1, 1 - box[5]};
+}
+
+void CGDImage::DrawText(const std::string& text, SImagePoint point, int color, int pointSize, bool bold,
+                        int background)
+{
+    if (!m_pImage)
+        return;
+    const SImageSize size = GetTextExtent(text, pointSize, bold);
+    if (background != -1)
+        DrawRectangle({point.x, point.y, point.x + size.cx, point.y + size.cy}, background, true);
+    RenderString(text, FontFor(bold), pointSize, color, point.x, point.y + size.cy);
+}
+
+CGDImage* CGDImage::GetTextImage(const std::string& text, int pointSize, bool bold, SImageSize size)
+{
+    FontSetUp();
+    return g_pTextItems ? g_pTextItems->GetTextImage(text, FontFor(bold), size, pointSize) : nullptr;
+}
+
+SImageSize CGDImage::GetCachedTextExtent(const std::string& text, int pointSize, bool bold)
+{
+    FontSetUp();
+    const SImageSize cached = g_pTextItems ? g_pTextItems->GetTextSize(text, FontFor(bold), pointSize) : SImageSize{};
+    return cached == SImageSize{} ? GetTextExtent(text, pointSize, bold) : cached;
+}
+
+void CGDImage::DrawCachedText(const std::string& text, SImagePoint point, int color, int pointSize, bool bold,
+                              SImageSize size)
+{
+    if (point.x + size.cx < 0 || point.y + size.cy < 0 || point.x >= GetWidth() || point.y >= GetHeight())
+        return;
+    if (const CGDImage* rendered = GetTextImage(text, pointSize, bold, size))
+        DrawTextImage(*rendered, point.x, point.y, color);
+}
+
+void CGDImage::DrawTextImage(const CGDImage& textImage, int x, int y, int color)
+{
+    int fromX = 0;
+    int fromY = 0;
+    if (x < 0) {
+        fromX = -x;
+        x = 0;
+    }
+    if (y < 0) {
+        fromY = -y;
+        y = 0;
+    }
+    const int endX = std::min(x + textImage.GetWidth() - fromX, GetWidth());
+    const int endY = std::min(y + textImage.GetHeight() - fromY, GetHeight());
+    if (x >= GetWidth() || y >= GetHeight() || endX < 0 || endY < 0)
+        return;
+    const int skip = textImage.m_nTransparentColor;
+    for (int row = y; row < endY; ++row) {
+        const int* coverage = textImage.Row(fromY + row - y);
+        int* pixels = Row(row);
+        for (int col = x; col < endX; ++col) {
+            const int glyph = coverage[fromX + col - x];
+            if (glyph == skip)
+                continue;
+            const double alpha = (glyph & 0xFF) / 255.0;
+            if (alpha == 1) {
+                pixels[col] = color;
+                continue;
+            }
+            const auto blend = [&](int shift) {
+                return int(alpha * ((color >> shift) & 0xFF) + (1 - alpha) * ((pixels[col] >> shift) & 0xFF));
+            };
+            pixels[col] = static_cast<int>((static_cast<std::uint32_t>(pixels[col]) & 0xFF000000u)
+                                           | std::uint32_t(blend(16)) << 16 | std::uint32_t(blend(8)) << 8
+                                           | std::uint32_t(blend(0)));
+        }
+    }
+}

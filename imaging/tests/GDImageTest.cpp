@@ -1,0 +1,314 @@
+#include "ImageFixtures.h"
+
+#include "BlockReader.h"
+#include "FileException.h"
+#include "ImageColorList.h"
+#include "ImageColorTable.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+namespace {
+
+// The OpenGL form of an image: rows bottom row first, bytes red, green, blue, alpha.
+class GLLayoutImage : public CGDImage {
+public:
+    GLLayoutImage(int width, int height) : CGDImage(width, height) { m_bBottomUp = true; }
+};
+
+std::vector<std::uint8_t> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(GDImage, CreatesAZeroedContiguousImage)
+{
+    CGDImage image(5, 3);
+    ASSERT_TRUE(image.HasImage());
+    EXPECT_EQ(image.GetWidth(), 5);
+    EXPECT_EQ(image.GetHeight(), 3);
+    EXPECT_TRUE(image.OwnsBlock());
+    EXPECT_TRUE(image.IsBlockIntact());
+    EXPECT_EQ(Pixels(image), std::vector<int>(15, 0));
+    EXPECT_EQ(image.GetTransparentColor(), -1);
+
+    for (auto [w, h] : {std::pair{0, 5}, {5, 0}, {-1, 3}}) {
+        CGDImage none(w, h);
+        EXPECT_FALSE(none.HasImage());
+        EXPECT_EQ(none.GetWidth(), 0);
+        EXPECT_TRUE(none.EncodeCompact().empty());
+    }
+}
+
+TEST(GDImage, PixelAccessAndOpaqueColour)
+{
+    CGDImage image(3, 2);
+    image.SetPixel(2, 1, 0x123456);
+    image.SetPixelSafe(3, 0, 7);
+    image.SetPixelSafe(-1, 0, 7);
+    image.SetPixelSafe(0, 2, 7);
+    image.SetPixelSafe(1, 0, 0x123456);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{0, 0x123456, 0, 0, 0, 0x123456}));
+    image.MakeColorOpaque(0x123456);
+    EXPECT_EQ(image.GetPixel(1, 0), int(0xFF123456));
+    EXPECT_EQ(image.GetPixel(0, 0), 0);
+}
+
+TEST(GDImage, CopyFromTakesTransparentColourOnlyWhenSet)
+{
+    std::unique_ptr<CGDImage> source(MakeImage(2, 1, {1, 2}));
+    CGDImage copy(7, 7);
+    copy.SetTransparentColor(9);
+    copy.CopyFrom(*source);
+    EXPECT_TRUE(copy.Equals(*source));
+    EXPECT_EQ(copy.GetTransparentColor(), 9);
+
+    source->SetTransparentColor(2);
+    copy.CopyFrom(*source);
+    EXPECT_EQ(copy.GetTransparentColor(), 2);
+
+    CGDImage same(2, 1);
+    same.CopySameSize(*source);
+    EXPECT_EQ(Pixels(same), (std::vector<int>{1, 2}));
+    CGDImage other(3, 1);
+    other.CopySameSize(*source);
+    EXPECT_EQ(Pixels(other), std::vector<int>(3, 0));
+}
+
+TEST(GDImage, EqualsNeedsSameSizeAndPixels)
+{
+    CGDImage a(10, 10), b(10, 10), c(10, 11);
+    EXPECT_TRUE(a.Equals(b));
+    EXPECT_FALSE(a.Equals(c));
+    b.SetPixel(9, 9, 1);
+    EXPECT_FALSE(a.Equals(b));
+}
+
+TEST(GDImage, CountsColoursOnTheirLow24Bits)
+{
+    std::unique_ptr<CGDImage> image(MakeImage(4, 1, {0x0000FF, int(0xFF0000FF), 0x00FF00, 0x0000FF}));
+    EXPECT_EQ(image->CountColors(), 2);
+    EXPECT_FALSE(image->IsSingleColor());
+    EXPECT_TRUE(image->HasMoreColorsThan(1));
+    EXPECT_FALSE(image->HasMoreColorsThan(2));
+
+    CGDImage many(16, 16);
+    FillWithColors(many, 251);
+    EXPECT_TRUE(many.HasManyColors());
+    EXPECT_TRUE(many.HasMoreThan127Colors());
+}
+
+TEST(ImageColorTable, CountsOrdersAndLooksUp)
+{
+    CGDImage single(3, 3);
+    single.FillAll(0x445566);
+    CImageColorTable one(single, true);
+    EXPECT_EQ(one.GetCount(), 1);
+    EXPECT_EQ(one.ColorAt(5), 0x445566);
+    EXPECT_EQ(one.IndexOf(0x999999), 0);
+
+    // Counts 5, 9 and 9 in walk order (blue first): the second, the third, the first.
+    CGDImage image(23, 1);
+    for (int x = 0; x < 23; ++x)
+        image.SetPixel(x, 0, x < 5 ? 0x000001 : x < 14 ? 0x000002 : 0x000003);
+    CImageColorTable walk(image, false);
+    EXPECT_EQ((std::vector<int>{walk.ColorAt(0), walk.ColorAt(1), walk.ColorAt(2)}),
+              (std::vector<int>{1, 2, 3}));
+    CImageColorTable ordered(image, true);
+    EXPECT_EQ((std::vector<int>{ordered.ColorAt(0), ordered.ColorAt(1), ordered.ColorAt(2)}),
+              (std::vector<int>{2, 3, 1}));
+    EXPECT_EQ(ordered.IndexOf(int(0xFF000001)), 2);
+}
+
+TEST(ImageColorList, KeepsAscendingColoursWithCounts)
+{
+    CImageColorList list;
+    for (int color : {5, 3, 5, int(0xFF000000), 5, 9})
+        list.AddColor(color);
+    ASSERT_EQ(list.GetSize(), 4);
+    EXPECT_EQ(list.ItemAt(0)->m_nColor, 3);
+    EXPECT_EQ(list.ItemAt(3)->m_nColor, int(0xFF000000));  // compared unsigned
+    EXPECT_EQ(list.Find(5)->m_nCount, 3);
+    EXPECT_EQ(list.IndexOf(9), 2);
+    EXPECT_EQ(list.IndexOf(4) & 0xFFFF, 0xFFFF);
+    EXPECT_EQ(list.Find(4), nullptr);
+    list.DeleteAll();
+    EXPECT_EQ(list.IndexOf(4), 0xFFFF);
+}
+
+TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
+{
+    std::unique_ptr<CGDImage> image(MakeImage(2, 2, {0x112233, 0x445566, 0x778899, 0x0A0B0C}));
+    image->SetTransparentColor(0x445566);
+    auto buffer = image->GetGLBuffer(255, true);
+    const std::vector<std::uint8_t> expected = {
+        0x77, 0x88, 0x99, 255, 0x0A, 0x0B, 0x0C, 255,  // bottom row first
+        0x11, 0x22, 0x33, 255, 0x44, 0x55, 0x66, 0,
+    };
+    EXPECT_EQ(*buffer, expected);
+
+    image->SetPixel(0, 0, 0);
+    EXPECT_EQ(image->GetGLBuffer(255, true), buffer);  // unchanged until FreeImage
+    EXPECT_EQ(*image->GetGLBuffer(255, false), expected);
+
+    const std::vector<std::uint8_t> topDown = {0, 0, 0, 9, 0x44, 0x55, 0x66, 0,
+                                               0x77, 0x88, 0x99, 9, 0x0A, 0x0B, 0x0C, 9};
+    EXPECT_EQ(image->GetRGBA(9), topDown);
+
+    image->FreeImage();
+    image->Create(1, 1);
+    EXPECT_EQ(image->GetGLBuffer(255, true)->size(), 4u);
+    EXPECT_EQ(expected.size(), buffer->size());  // a holder keeps its copy
+}
+
+TEST(GDImage, GLAlphaMaskTakesAlphaFromTheLowByte)
+{
+    std::unique_ptr<CGDImage> image(MakeImage(2, 1, {0x000080, 0x0000FF}));
+    image->SetTransparentColor(0x0000FF);
+    EXPECT_EQ(image->GetGLAlphaMask(0x102030),
+              (std::vector<std::uint8_t>{0x10, 0x20, 0x30, 0x80, 0x10, 0x20, 0x30, 0}));
+}
+
+TEST(GDImage, ConvertFromGLLayoutOnlyForTheGLForm)
+{
+    std::unique_ptr<CGDImage> plain(MakeImage(1, 2, {int(0xFF112233), 0x445566}));
+    plain->ConvertFromGLLayout();
+    EXPECT_EQ(Pixels(*plain), (std::vector<int>{int(0xFF112233), 0x445566}));
+
+    GLLayoutImage gl(1, 2);
+    gl.SetPixel(0, 0, int(0xFF112233));
+    gl.SetPixel(0, 1, int(0x80445566));
+    gl.SetTransparentColor(5);
+    gl.ConvertFromGLLayout();
+    EXPECT_EQ(Pixels(gl), (std::vector<int>{0x665544, 0x332211}));
+    EXPECT_EQ(gl.GetTransparentColor(), 5);
+    EXPECT_TRUE(gl.OwnsBlock());
+}
+
+using GDImageFiles = ImageTempDir;
+
+TEST_F(GDImageFiles, PngRoundTripIsExact)
+{
+    CGDImage image(7, 5);
+    FillWithColors(image, 20);
+    image.SavePng(PathOf("a.png"));
+    CGDImage loaded;
+    loaded.LoadFile(PathOf("a.png"));
+    EXPECT_TRUE(loaded.Equals(image));
+}
+
+TEST_F(GDImageFiles, NonPngFilesLoadAsBlankTenByTen)
+{
+    const std::string png = [&] {
+        CGDImage image(2, 2);
+        ImageBytes bytes = image.EncodePng();
+        return std::string(bytes.begin(), bytes.end());
+    }();
+    const std::pair<const char*, std::string> cases[] = {
+        {"four bytes", "xPNG"},
+        {"not png", "GIF89a-and-more"},
+        {"damaged png", png.substr(0, 30)},
+    };
+    for (const auto& [name, bytes] : cases) {
+        WriteBytes(PathOf("f"), bytes);
+        CGDImage image(3, 3);
+        image.FillAll(1);
+        image.LoadFile(PathOf("f"));
+        EXPECT_EQ(image.GetWidth(), 10) << name;
+        EXPECT_EQ(Pixels(image), std::vector<int>(100, 0)) << name;
+    }
+    CGDImage missing;
+    EXPECT_THROW(missing.LoadFile(PathOf("missing.png")), CFileException);
+}
+
+TEST_F(GDImageFiles, JpegRoundTripIsClose)
+{
+    CGDImage image(16, 8);
+    image.FillAll(0x3366CC);
+    image.DrawRectangle({8, 0, 16, 8}, 0xE0E0E0, true);
+    image.SaveJpeg(PathOf("a.jpg"), 90);
+    CGDImage loaded;
+    ASSERT_TRUE(loaded.LoadJpeg(PathOf("a.jpg")));
+    ASSERT_EQ(loaded.GetWidth(), 16);
+    for (auto [x, y] : {std::pair{2, 2}, {12, 5}}) {
+        const int want = image.GetPixel(x, y);
+        const int got = loaded.GetPixel(x, y);
+        for (int shift : {0, 8, 16})
+            EXPECT_NEAR((got >> shift) & 0xFF, (want >> shift) & 0xFF, 24);
+    }
+
+    WriteBytes(PathOf("bad.jpg"), "not a jpeg at all");
+    EXPECT_FALSE(loaded.LoadJpeg(PathOf("bad.jpg")));
+    EXPECT_FALSE(loaded.HasImage());
+    try {
+        loaded.LoadJpeg(PathOf("missing.jpg"));
+        FAIL() << "no exception";
+    } catch (const CFileException& e) {
+        EXPECT_EQ(e.m_lOsError, 1);
+        EXPECT_EQ(e.m_strFileName, PathOf("missing.jpg"));
+    }
+    image.SaveJpeg(PathOf("no-such-folder/a.jpg"), 90);  // nothing written, no failure
+}
+
+TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
+{
+    // Two rows: 3 x red then blue; then 300 x blue over two rows of 152.
+    CGDImage image(152, 2);
+    image.FillAll(0x0000FF);
+    for (int x = 0; x < 3; ++x)
+        image.SetPixel(x, 0, 0xFF0000);
+    ASSERT_TRUE(image.WriteRle8Dib(PathOf("a.dib")));
+    const std::vector<std::uint8_t> file = ReadBytes(PathOf("a.dib"));
+    ASSERT_GE(file.size(), CGDImage::kDibHeaderLength);
+    CBlockReader header(file.data(), file.size());
+    EXPECT_EQ(header.ReadInt32(), 40);
+    EXPECT_EQ(header.ReadInt32(), 152);
+    EXPECT_EQ(header.ReadInt32(), 2);
+    EXPECT_EQ(header.ReadUInt16(), 1);
+    EXPECT_EQ(header.ReadUInt16(), 8);
+    EXPECT_EQ(header.ReadInt32(), 1);
+    const std::vector<std::uint8_t> codes = {3, 1, 149, 0, 0, 0, 152, 0, 0, 0, 0, 1};
+    EXPECT_EQ(header.ReadInt32(), int(codes.size()));
+    CBlockReader palette(file.data() + 40, 12);
+    EXPECT_EQ(palette.ReadInt32(), 0x0000FF);  // ascending value
+    EXPECT_EQ(palette.ReadInt32(), 0xFF0000);
+    EXPECT_EQ(palette.ReadInt32(), 0);
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + CGDImage::kDibHeaderLength, file.end()), codes);
+
+    CGDImage snapshot;
+    ASSERT_TRUE(snapshot.ReadRle8Dib(PathOf("a.dib")));
+    EXPECT_EQ(snapshot.GetDibBits(), codes);
+    snapshot.SetDibPaletteAlpha(0xFF0000);
+    EXPECT_EQ(snapshot.GetDibHeader()[40 + 7], 0xFF);
+    EXPECT_EQ(snapshot.GetDibHeader()[40 + 3], 0);
+
+    WriteBytes(PathOf("short.dib"), std::string(file.begin(), file.end() - 1));
+    EXPECT_FALSE(snapshot.ReadRle8Dib(PathOf("short.dib")));
+    EXPECT_TRUE(snapshot.GetDibBits().empty());
+    EXPECT_FALSE(snapshot.ReadRle8Dib(PathOf("missing.dib")));
+}
+
+TEST_F(GDImageFiles, Rle8DibSplitsRunsAt250AndRefusesManyColours)
+{
+    CGDImage image(260, 1);
+    image.FillAll(0x000010);
+    ASSERT_TRUE(image.WriteRle8Dib(PathOf("a.dib")));
+    const std::vector<std::uint8_t> file = ReadBytes(PathOf("a.dib"));
+    EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + CGDImage::kDibHeaderLength, file.end()),
+              (std::vector<std::uint8_t>{250, 0, 10, 0, 0, 0, 0, 1}));
+
+    CGDImage many(20, 20);
+    FillWithColors(many, 257);
+    EXPECT_FALSE(many.WriteRle8Dib(PathOf("b.dib")));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("b.dib")));
+}
+
+} // namespace

@@ -1,0 +1,194 @@
+#include "ImageFixtures.h"
+
+#include <memory>
+
+namespace {
+
+// 0, 1, 2 ... rows from the top.
+std::unique_ptr<CGDImage> Numbered(int width, int height)
+{
+    auto image = std::make_unique<CGDImage>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image->SetPixel(x, y, y * width + x);
+    return image;
+}
+
+TEST(ImageResample, CropAndQuarterTurns)
+{
+    auto image = Numbered(4, 3);
+    image->SetTransparentColor(6);
+    image->Crop({1, 1, 3, 3});
+    EXPECT_EQ(Pixels(*image), (std::vector<int>{5, 6, 9, 10}));
+    EXPECT_EQ(image->GetTransparentColor(), 6);
+    EXPECT_TRUE(image->OwnsBlock());
+
+    auto turned = Numbered(3, 2);  // 0 1 2 / 3 4 5
+    turned->Rotate90();            // a quarter turn to the left
+    ASSERT_EQ(turned->GetWidth(), 2);
+    EXPECT_EQ(Pixels(*turned), (std::vector<int>{2, 5, 1, 4, 0, 3}));
+
+    auto flipped = Numbered(3, 2);
+    flipped->Rotate180();
+    EXPECT_EQ(Pixels(*flipped), (std::vector<int>{5, 4, 3, 2, 1, 0}));
+}
+
+TEST(ImageResample, RotateByAngle)
+{
+    auto image = Numbered(4, 2);
+    image->RotateByAngle(9000, false, 0x777777);
+    EXPECT_EQ(image->GetWidth(), 2);
+    EXPECT_EQ(image->GetHeight(), 4);
+
+    // A zero turn interpolates nothing: every pixel comes back.
+    CGDImage same(5, 4);
+    FillWithColors(same, 9);
+    CGDImage copy;
+    copy.CopyFrom(same);
+    copy.RotateByAngle(0, false, 0x777777);
+    EXPECT_TRUE(copy.Equals(same));
+
+    // Kept size: the top-left part of the turned box; corners show the background.
+    CGDImage kept(20, 10);
+    kept.RotateByAngle(3000, true, 0x777777);
+    EXPECT_EQ(kept.GetWidth(), 20);
+    EXPECT_EQ(kept.GetHeight(), 10);
+    EXPECT_EQ(kept.GetPixel(0, 0), 0x777777);
+    EXPECT_EQ(kept.GetPixel(19, 9), 0);
+
+    // Any neighbour in the transparent colour gives the transparent colour.
+    CGDImage spot(6, 6);
+    spot.FillAll(0x202020);
+    spot.SetPixel(3, 3, 0xFF00FF);
+    spot.SetTransparentColor(0xFF00FF);
+    spot.RotateByAngle(1000, false, 0);
+    EXPECT_GE(spot.CountColors(), 2);
+    EXPECT_EQ(spot.GetTransparentColor(), 0xFF00FF);
+    bool found = false;
+    for (int v : Pixels(spot))
+        found = found || v == 0xFF00FF;
+    EXPECT_TRUE(found);
+}
+
+TEST(ImageResample, NearestHeightAndDoubling)
+{
+    auto image = Numbered(2, 2);
+    image->SetTransparentColor(3);
+    image->ResizeNearest({0, 5});
+    image->ResizeNearest({2, 2});
+    EXPECT_EQ(Pixels(*image), (std::vector<int>{0, 1, 2, 3}));
+    image->ResizeNearest({4, 3});
+    EXPECT_EQ(Pixels(*image), (std::vector<int>{0, 0, 1, 1, 0, 0, 1, 1, 2, 2, 3, 3}));
+    EXPECT_EQ(image->GetTransparentColor(), 3);
+
+    auto tall = Numbered(1, 4);
+    tall->ResizeHeight(2);
+    EXPECT_EQ(Pixels(*tall), (std::vector<int>{0, 2}));
+    tall->ResizeHeight(0);
+    EXPECT_EQ(tall->GetHeight(), 2);
+
+    auto small = Numbered(2, 1);
+    small->DoubleSize();
+    EXPECT_EQ(Pixels(*small), (std::vector<int>{0, 0, 1, 1, 0, 0, 1, 1}));
+}
+
+TEST(ImageResample, CanvasAndSmoothDropTheTransparentColour)
+{
+    auto canvas = Numbered(2, 2);
+    canvas->SetTransparentColor(1);
+    canvas->ResizeCanvas({3, 1});
+    EXPECT_EQ(Pixels(*canvas), (std::vector<int>{0, 1, 0}));
+    EXPECT_EQ(canvas->GetTransparentColor(), -1);
+
+    // Half of a 2 x 2 image of four colours: the mean of each byte.
+    std::unique_ptr<CGDImage> four(MakeImage(2, 2, {0x000000, 0x0000FF, 0x00FF00, int(0x40FF0001)}));
+    four->SetTransparentColor(0x0000FF);
+    four->ResizeSmooth({1, 1});
+    EXPECT_EQ(four->GetPixel(0, 0), int(0x103F3F40));
+    EXPECT_EQ(four->GetTransparentColor(), -1);
+
+    // Upscaling a flat image keeps it flat; 3 to 2 gives the middle pixel half
+    // to each side.
+    CGDImage flat(2, 2);
+    flat.FillAll(0x336699);
+    flat.ResizeSmooth({5, 3});
+    EXPECT_EQ(Pixels(flat), std::vector<int>(15, 0x336699));
+    std::unique_ptr<CGDImage> row(MakeImage(3, 1, {0, 90, 180}));
+    row->ResizeSmooth({2, 1});
+    EXPECT_EQ(Pixels(*row), (std::vector<int>{30, 150}));
+}
+
+TEST(ImageResample, CopiesSkipTheSourceTransparentColour)
+{
+    std::unique_ptr<CGDImage> other(MakeImage(2, 2, {1, 2, 3, 4}));
+    other->SetTransparentColor(2);
+    CGDImage image(2, 2);
+    image.FillAll(9);
+    image.Overlay(*other);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{1, 9, 3, 4}));
+    image.FillAll(9);
+    image.CopyRect(*other, {1, 0, 5, 5});
+    EXPECT_EQ(Pixels(image), (std::vector<int>{9, 9, 9, 4}));
+    image.CopyPixels(*other);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{1, 2, 3, 4}));
+    CGDImage wrongSize(3, 3);
+    wrongSize.CopyPixels(*other);
+    wrongSize.Overlay(*other);
+    EXPECT_EQ(wrongSize.CountColors(), 1);
+}
+
+TEST(ImageResample, PasteClipsAtEveryEdge)
+{
+    auto source = Numbered(5, 2);  // 0..4 / 5..9
+    CGDImage image(4, 3);
+    image.FillAll(-1);
+    image.PasteImage(*source, -3, 1, 0, 0);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{-1, -1, -1, -1, 3, 4, -1, -1, 8, 9, -1, -1}));
+
+    image.FillAll(-1);
+    image.PasteImage(*source, 2, -1, 1, 0);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{-1, -1, 6, 7, -1, -1, -1, -1, -1, -1, -1, -1}));
+
+    source->SetTransparentColor(1);
+    image.FillAll(-1);
+    image.PasteImage(*source, 0, 0, 0, 0);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{0, -1, 2, 3, 5, 6, 7, 8, -1, -1, -1, -1}));
+
+    image.FillAll(-1);
+    image.PasteImage(*source, 4, 0, 0, 0);
+    image.PasteImage(*source, 0, 0, 5, 0);
+    EXPECT_EQ(image.CountColors(), 1);
+
+    // A negative source offset goes through libgd's copy, which reads 0
+    // outside the source and also skips its transparent colour.
+    image.FillAll(-1);
+    image.PasteImage(*source, 0, 0, -1, 0);
+    EXPECT_EQ(Pixels(image), (std::vector<int>{0, 0, -1, 2, 0, 5, 6, 7, -1, -1, -1, -1}));
+}
+
+TEST(ImageResample, MergeAndBlend)
+{
+    CGDImage image(2, 1);
+    image.FillAll(0x000000);
+    CGDImage white(1, 1);
+    white.FillAll(0xC8C8C8);
+    image.MergeImage(white, 50, 1, 0);
+    EXPECT_EQ(image.GetPixel(0, 0), 0);
+    EXPECT_EQ(image.GetPixel(1, 0), 0x646464);
+
+    std::unique_ptr<CGDImage> ours(MakeImage(2, 1, {int(0x80102030), 0x102030}));
+    std::unique_ptr<CGDImage> theirs(MakeImage(2, 1, {0x3020FF, 0x999999}));
+    theirs->SetTransparentColor(0x999999);
+    CGDImage copy;
+    copy.CopyFrom(*ours);
+    copy.BlendImage(*theirs, 100);
+    EXPECT_EQ(Pixels(copy), (std::vector<int>{int(0x803020FF), 0x102030}));
+    copy.CopyFrom(*ours);
+    copy.BlendImage(*theirs, 0);
+    EXPECT_EQ(Pixels(copy), Pixels(*ours));
+    copy.CopyFrom(*ours);
+    copy.BlendImage(*theirs, 50);
+    EXPECT_EQ(copy.GetPixel(0, 0), int(0x80202097));  // 8+24, 16+16, 24+127
+}
+
+} // namespace

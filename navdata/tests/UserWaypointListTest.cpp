@@ -1,0 +1,220 @@
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+#include "Waypoint.h"
+
+#include "ChartRect.h"
+#include "FileException.h"
+#include "Token.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A data folder with its "Local" folder, and the text log beside it.
+class UserWaypointFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = fs::temp_directory_path() / ("qz-userpts-" + std::to_string(::getpid()) + "-" + info->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder / "Local");
+        SetDebugLogPath((folder / "QzLog.txt").string());
+    }
+    void TearDown() override
+    {
+        SetDebugLogPath("");
+        fs::remove_all(folder);
+    }
+
+    std::string Data() const { return folder.string() + "/"; }
+    fs::path File() const { return folder / "Local" / "UserPts.DAT"; }
+    static std::string Read(const fs::path& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string Log() const { return Read(folder / "QzLog.txt"); }
+
+    static CUserWaypoint* Point(const std::string& ident, const std::string& name, double lat, double lon, int magVar)
+    {
+        auto* point = new CUserWaypoint;
+        point->SetIdent(ident);
+        point->SetName(name);
+        point->SetPosition(CChartPoint(lat, lon));
+        point->SetMagVar(magVar);
+        return point;
+    }
+
+    // Saves three points and returns the file's bytes.
+    std::string SaveThree()
+    {
+        CUserWaypointList list(Data());
+        list.Add(Point("HOME", "Grass Strip", 40.5, -75.25, -12));
+        list.Add(Point("LAKE", "Practice Area", 41.0, -76.0, -11));
+        list.Add(Point("TWR", "", 39.75, -74.5, 0));
+        list.Save(Data());
+        list.DeleteAll();
+        return Read(File());
+    }
+
+    fs::path folder;
+};
+
+TEST_F(UserWaypointFiles, RecordSizesAndRoundTrip)
+{
+    CUserWaypointList list(Data());
+    EXPECT_EQ(list.GetSize(), 0);
+    list.Save(Data());
+    EXPECT_EQ(Read(File()), std::string("\1\0\0\0\0\0\0\0", 8));
+
+    list.Add(new CUserWaypoint);
+    list.Save(Data());
+    EXPECT_EQ(fs::file_size(File()), 8u + 55u);
+    list.DeleteAll();
+
+    auto* full = Point("HOME", "Grass Strip", 40.5, -75.25, -12);
+    full->SetElevation(420);
+    full->SetRunwayLength(2800);
+    full->SetFrequency(122.9);
+    full->SetComments("Mow line on the left");
+    list.Add(full);
+    list.Add(Point("TWR", "", 39.75, -74.5, 0));
+    list.Save(Data());
+    list.DeleteAll();
+
+    CUserWaypointList read(Data());
+    ASSERT_EQ(read.GetSize(), 2);
+    const CUserWaypoint* home = read.GetUserWaypoint(0);
+    EXPECT_EQ(home->GetIdent(), "HOME");
+    EXPECT_EQ(home->GetName(), "Grass Strip");
+    EXPECT_EQ(home->GetPosition(), CChartPoint(40.5, -75.25));
+    EXPECT_EQ(home->GetElevation(), 420);
+    EXPECT_EQ(home->GetMagVar(), -12);
+    EXPECT_EQ(home->GetRunwayLength(), 2800);
+    EXPECT_EQ(home->GetFrequency(), 122.9);
+    EXPECT_EQ(home->GetComments(), "Mow line on the left");
+    EXPECT_EQ(read.GetUserWaypoint(1)->GetIdent(), "TWR");
+    EXPECT_TRUE(read.GetDamagedFile().empty());
+    read.DeleteAll();
+    EXPECT_FALSE(fs::exists(File().string() + ".tmp"));
+}
+
+TEST_F(UserWaypointFiles, QueriesGiveUserRoutePoints)
+{
+    SaveThree();
+    CUserWaypointList list(Data());
+
+    std::unique_ptr<CCoreList> all(list.FindContaining(""));
+    EXPECT_EQ(all->GetSize(), 3);
+    all->DeleteAll();
+
+    std::unique_ptr<CCoreList> found(list.FindContaining("strip"));
+    ASSERT_EQ(found->GetSize(), 1);
+    const auto* point = static_cast<CWaypoint*>(found->GetAt(0));
+    EXPECT_EQ(point->GetIdent(), "HOME");
+    EXPECT_EQ(point->GetType(), CWaypoint::kUserPoint);
+    EXPECT_EQ(point->GetMagVar(), -12);
+    EXPECT_EQ(point->GetPosition(), CChartPoint(40.5, -75.25));
+    found->DeleteAll();
+
+    found.reset(list.FindContaining("a"));   // "Grass", "LAKE", "Practice Area": file order
+    ASSERT_EQ(found->GetSize(), 2);
+    EXPECT_EQ(static_cast<CWaypoint*>(found->GetAt(1))->GetIdent(), "LAKE");
+    found->DeleteAll();
+
+    // The rectangle's borders count: HOME lies on the north and west edges.
+    CCoreList inside;
+    CChartRect rect;
+    rect.SetNorth(40.5);
+    rect.SetSouth(39.0);
+    rect.SetWest(-75.25);
+    rect.SetEast(-74.0);
+    list.AddInRect(rect, inside);
+    ASSERT_EQ(inside.GetSize(), 2);
+    EXPECT_EQ(static_cast<CWaypoint*>(inside.GetAt(0))->GetIdent(), "HOME");
+    EXPECT_EQ(static_cast<CWaypoint*>(inside.GetAt(1))->GetIdent(), "TWR");
+    inside.DeleteAll();
+    list.DeleteAll();
+}
+
+TEST_F(UserWaypointFiles, MissingFileIsQuietlyEmpty)
+{
+    CUserWaypointList list(Data());
+    EXPECT_EQ(list.GetSize(), 0);
+    EXPECT_TRUE(list.GetDamagedFile().empty());
+    list.Save(Data());
+    EXPECT_TRUE(list.GetSetAsideFile().empty());
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(UserWaypointFiles, DamagedFileReadsEmptyAndIsKeptAsideOnSave)
+{
+    const std::string good = SaveThree();
+    const std::string claimsTooMany = std::string("\1\0\0\0\x10\0\0\0", 8) + good.substr(8);
+    const std::string negativeCount = std::string("\1\0\0\0\xff\xff\xff\xff", 8);
+    std::string hugeText = good;
+    hugeText[8 + 4 + 16 + 3] = '\x7f';   // first identifier's length, high byte
+    for (const std::string& damaged :
+         {good.substr(0, good.size() - 1), good.substr(0, 70), good.substr(0, 6), claimsTooMany, negativeCount,
+          hugeText}) {
+        SCOPED_TRACE(damaged.size());
+        fs::remove_all(folder / "Local");
+        fs::create_directories(folder / "Local");
+        Write(File(), damaged);
+
+        CUserWaypointList list(Data());
+        EXPECT_EQ(list.GetSize(), 0);
+        EXPECT_EQ(list.GetDamagedFile(), File().string());
+        EXPECT_NE(Log().find(File().string()), std::string::npos);
+
+        list.Add(Point("NEW", "", 1, 2, 0));
+        list.Save(Data());
+        EXPECT_EQ(list.GetSetAsideFile(), File().string() + ".bad");
+        EXPECT_EQ(Read(File().string() + ".bad"), damaged);
+        EXPECT_TRUE(list.GetDamagedFile().empty());
+        list.DeleteAll();
+
+        CUserWaypointList reread(Data());
+        EXPECT_EQ(reread.GetSize(), 1);
+        reread.DeleteAll();
+    }
+}
+
+TEST_F(UserWaypointFiles, EarlierSetAsideFilesAreKept)
+{
+    Write(File().string() + ".bad", "first");
+    Write(File(), "second");
+    CUserWaypointList list(Data());
+    list.Save(Data());
+    EXPECT_EQ(list.GetSetAsideFile(), File().string() + ".bad2");
+    EXPECT_EQ(Read(File().string() + ".bad"), "first");
+    EXPECT_EQ(Read(File().string() + ".bad2"), "second");
+
+    // Only the first save after the damaged load sets a file aside.
+    list.Save(Data());
+    EXPECT_FALSE(fs::exists(File().string() + ".bad3"));
+}
+
+TEST_F(UserWaypointFiles, SaveFailureIsReportedAndKeepsTheList)
+{
+    CUserWaypointList list(Data());
+    list.Add(Point("HOME", "", 40.5, -75.25, -12));
+    fs::remove_all(folder / "Local");
+    EXPECT_THROW(list.Save(Data()), CFileException);
+    EXPECT_EQ(list.GetSize(), 1);
+    EXPECT_FALSE(fs::exists(File()));
+    list.DeleteAll();
+}
+
+} // namespace

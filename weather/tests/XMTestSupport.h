@@ -1,0 +1,27 @@
+#pragma once
+// A fixed present time and a log file in a temp folder for the product tests.
+
+#include "XMDataBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+// 2024-05-06 12:00:30 UTC.
+constexpr std::time_t kTestNow = 1714996830;
+
+class CXMTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The lines written to the program's log since the test began.
+    std::vector<std::string> LogLines() const;
+    // A temp folder of the test's own, removed afterwards.
+    const std::filesystem::path& Folder() const { return m_folder; }
+
+private:
+    std::filesystem::path m_folder;
+};
