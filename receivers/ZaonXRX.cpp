@@ -8,9 +8,9 @@
 #include "ValueText.h"
 #include "WinThread.h"
 #include "ZaonFrame.h"
+#include "ZaonFrameScanner.h"
 
 #include <algorithm>
-#include <cstring>
 #include <ctime>
 
 namespace {
@@ -105,35 +105,24 @@ void CZaonXRX::Run()
 
 void CZaonXRX::ReadLoop()
 {
-    std::uint8_t buffer[kBufferBytes] = {};
-    size_t carried = 0;
+    CZaonFrameScanner scanner;
     int emptyReads = 0;
     bool framesSinceRewind = false;
     while (!IsStopRequested() && (IsReplay() || m_port.IsOpen())) {
         size_t count = 0;
-        if (!ReadSource(buffer + carried, kBufferBytes - carried, count)) {
+        if (!ReadSource(scanner.GetFreeSpace(), scanner.GetFreeSize(), count)) {
             LoseData();
             return;
         }
         if (count > 0) {
-            // The scan never starts a frame that would run past the buffer,
-            // so fewer than a frame's bytes are ever carried over.
-            const size_t total = carried + count;
-            size_t p = 0;
-            while (p + kZaonFrameSize <= total) {
-                if (!IsZaonFrame(buffer + p)) {
-                    ++p;
-                    continue;
-                }
-                TakeFrame(buffer + p);
-                p += kZaonFrameSize;
+            scanner.Scan(count, [&](const std::uint8_t* frame) {
+                TakeFrame(frame);
                 if (IsReplay()) {
                     framesSinceRewind = true;
                     Pause(m_replayIntervalMs);
                 }
-            }
-            std::memmove(buffer, buffer + p, total - p);
-            carried = total - p;
+            });
+            // Bytes without a frame count as data all the same.
             SetDataTimedOut(false);
             emptyReads = 0;
         } else if (IsReplay()) {

@@ -24,7 +24,6 @@ class CWinThread;
 
 class CZaonXRX : public CCoreObject {
 public:
-    static constexpr size_t kBufferBytes = 1024;
     static constexpr DWORD kIdlePauseMs = 100;
     // Empty reads in a row after which the device counts as silent (the next
     // one, about 30 s).

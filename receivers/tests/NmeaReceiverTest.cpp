@@ -1,5 +1,6 @@
 #include "AppMessages.h"
 #include "FakeApplication.h"
+#include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
 #include "PtyDevice.h"
 #include "WaitFor.h"
@@ -60,6 +61,36 @@ std::vector<std::string> DrainRawMessages(CGPSReceiver& receiver)
 const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 const std::string kGsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+
+std::vector<std::string> Assemble(CNmeaLineAssembler& assembler, const std::string& bytes)
+{
+    assembler.Append(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<std::string> sentences;
+    std::string sentence;
+    while (assembler.Next(sentence))
+        sentences.push_back(sentence);
+    return sentences;
+}
+
+TEST(NmeaLineAssembler, CutsSentencesFromNoiseAndStaysBounded)
+{
+    CNmeaLineAssembler assembler;
+    // A start cut short by the next one leaves the complete sentence intact.
+    EXPECT_EQ(Assemble(assembler, "noise\r\n$GPGGA,1235" + kRmc + "$GPG"), std::vector<std::string>{kRmc});
+    EXPECT_EQ(Assemble(assembler, kGga.substr(4)), std::vector<std::string>{kGga});
+    EXPECT_EQ(assembler.GetPendingSize(), 0u);
+
+    // A zero byte ends what a read brings.
+    EXPECT_TRUE(Assemble(assembler, std::string("$GPRMC,1\0,2*00\r\n", 18)).empty());
+    EXPECT_EQ(assembler.GetPendingSize(), 8u);
+
+    // Starts that never end are dropped once they pass the bound.
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(Assemble(assembler, "$GPXXX,0123456789,0123456789,0123456789,0123456789").empty());
+        ASSERT_LE(assembler.GetPendingSize(), CNmeaLineAssembler::kMaxPending + 60);
+    }
+    EXPECT_EQ(Assemble(assembler, "\r\n" + kGsa).back(), kGsa);
+}
 
 // A receiver whose port never opened: no thread, so the test feeds it
 // sentences itself.
