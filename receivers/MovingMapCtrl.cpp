@@ -96,9 +96,23 @@ bool CMovingMapCtrl::IsDeviceActive()
 {
     const std::shared_ptr<CGPSReceiver> receiver = GetReceiver();
     if (receiver && !receiver->IsRunning())
-        CloseDevice();
+        Discard(receiver);
     std::lock_guard lock(m_mutex);
     return m_active;
+}
+
+void CMovingMapCtrl::Discard(const std::shared_ptr<CGPSReceiver>& ended)
+{
+    {
+        std::lock_guard lock(m_mutex);
+        // Only the receiver found ended: the main thread may have opened a
+        // new one meanwhile.
+        if (m_receiver != ended)
+            return;
+        m_receiver.reset();
+        m_active = false;
+    }
+    ended->Stop();
 }
 
 std::shared_ptr<CGPSReceiver> CMovingMapCtrl::GetReceiver() const

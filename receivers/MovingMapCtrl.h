@@ -103,6 +103,8 @@ public:
 
 private:
     std::shared_ptr<CGPSReceiver> GetReceiver() const;
+    // CloseDevice for a receiver whose thread has ended, if it is still the current one.
+    void Discard(const std::shared_ptr<CGPSReceiver>& ended);
     // The receiver while it holds a position fix, else null.
     std::shared_ptr<CGPSReceiver> GetFixedReceiver() const;
 

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 #include <unistd.h>
 
@@ -173,6 +175,33 @@ TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)
     next->OpenDevice(nullptr, nullptr);
     EXPECT_TRUE(next->IsDeviceActive());
     EXPECT_TRUE(WaitFor([&] { return next->GetStatusText() == "Acquiring information..."; }));
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(MovingMapCtrlTest, ReadersOnOtherThreadsSurviveCloseAndReopen)
+{
+    auto ctrl = MakeCtrl();
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!done) {
+            ctrl->GetPosition();
+            ctrl->GetStatusText();
+            ctrl->GetSatellite(reads % 12);
+            ctrl->IsDeviceActive();
+            ++reads;
+        }
+    });
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        ctrl->OpenDevice(nullptr, nullptr);
+        m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+        const int before = reads;
+        EXPECT_TRUE(WaitFor([&] { return ctrl->HasValidFix() && reads > before + 10; })) << cycle;
+        ctrl->CloseDevice();
+    }
+    done = true;
+    reader.join();
+    EXPECT_FALSE(ctrl->IsDeviceActive());
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
 }
 

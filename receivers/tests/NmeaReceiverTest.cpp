@@ -81,7 +81,8 @@ TEST(NmeaLineAssembler, CutsSentencesFromNoiseAndStaysBounded)
     EXPECT_EQ(assembler.GetPendingSize(), 0u);
 
     // A zero byte ends what a read brings.
-    EXPECT_TRUE(Assemble(assembler, std::string("$GPRMC,1\0,2*00\r\n", 18)).empty());
+    const char withZero[] = "$GPRMC,1\0,2*00\r\n";
+    EXPECT_TRUE(Assemble(assembler, std::string(withZero, sizeof withZero - 1)).empty());
     EXPECT_EQ(assembler.GetPendingSize(), 8u);
 
     // Starts that never end are dropped once they pass the bound.
