@@ -42,6 +42,13 @@ public:
     // path, the chosen document folder the document path (empty values change
     // nothing). The portable layout and the default paths never change.
     void SetFromPrefs(const std::string& dataPath, const std::string& documentPath);
+    // The same from the directory-location preferences (CDirectoryLocPrefs),
+    // which live above the core and so are taken by their getters alone.
+    template <class DirectoryLocPrefs>
+    void SetFromPrefs(const DirectoryLocPrefs& prefs)
+    {
+        SetFromPrefs(prefs.GetDataPath(), prefs.GetDocumentPath());
+    }
 
     std::string GetAppPath() const { return m_strAppPath; }
     std::string GetSettingsPath() const { return m_strSettingsPath; }

@@ -2,16 +2,15 @@
 
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
-#include "TFRImage.h"
+#include "GDImage.h"
+#include "GDImageList.h"
 #include "TFRLog.h"
 #include "TFRObject.h"
 #include "TFRShapeObject.h"
 #include "XercesXMLParser.h"
 #include "ZoomLevel.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -38,15 +37,9 @@ bool InOverlayArea(const CTFRShapeObject& shape)
     return true;
 }
 
-std::int32_t ToTilePixel(std::int64_t worldPixel, std::int64_t origin)
-{
-    using Limits = std::numeric_limits<std::int32_t>;
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(worldPixel - origin, Limits::min(), Limits::max()));
-}
-
 } // namespace
 
-CTFRList::CTFRList() : m_pImages(new CTFRImageList) {}
+CTFRList::CTFRList() : m_pImages(new CGDImageList) {}
 
 CTFRList::~CTFRList()
 {
@@ -121,7 +114,7 @@ CTFRObject* CTFRList::GetTFR(int index) const
     return static_cast<CTFRObject*>(GetAt(index));
 }
 
-CTFRImage* CTFRList::RenderOverlay(int column, int row)
+CGDImage* CTFRList::RenderOverlay(int column, int row)
 {
     if (m_pOverlay && column == m_nOverlayColumn && row == m_nOverlayRow)
         return m_pOverlay;
@@ -135,14 +128,20 @@ void CTFRList::DrawOverlay()
 {
     const SIZE world = GetTileZoomLevelSize(kOverlayZoomLevel);
     const SIZE tile = GetZoomLevelTileSize(kOverlayZoomLevel);
-    const CChartCoordObject mapping(CChartRect(-180, 180, 90, -90), RECT{0, 0, world.cx, world.cy});
+    // The pixels hold restriction numbers, not colours: the image writes
+    // them as they are, without blending.
+    delete m_pOverlay;
+    m_pOverlay = new CGDImage(tile.cx, tile.cy);
+    m_pOverlay->FillAll(-1);
+
+    // Every shape drawn lies on the world, so a tile off it stays empty;
+    // on it, tile pixels stay near the tile and well inside int.
     const std::int64_t originX = std::int64_t{m_nOverlayColumn} * tile.cx;
     const std::int64_t originY = std::int64_t{m_nOverlayRow} * tile.cy;
-
-    delete m_pOverlay;
-    m_pOverlay = new CTFRImage(tile.cx, tile.cy);
-    m_pOverlay->FillAll(-1);
-    std::vector<POINT> pixels;
+    if (originX < 0 || originY < 0 || originX >= world.cx || originY >= world.cy)
+        return;
+    const CChartCoordObject mapping(CChartRect(-180, 180, 90, -90), RECT{0, 0, world.cx, world.cy});
+    std::vector<SImagePoint> pixels;
     for (int i = 0; i < GetSize(); ++i) {
         const CTFRObject* tfr = GetTFR(i);
         for (int s = 0; s < tfr->GetShapeCount(); ++s) {
@@ -152,7 +151,7 @@ void CTFRList::DrawOverlay()
             pixels.clear();
             for (int p = 0; p < shape.GetPointCount(); ++p) {
                 const POINT onWorld = mapping.PointToPixel(*shape.GetPoint(p));
-                pixels.push_back({ToTilePixel(onWorld.x, originX), ToTilePixel(onWorld.y, originY)});
+                pixels.push_back({onWorld.x - static_cast<int>(originX), onWorld.y - static_cast<int>(originY)});
             }
             m_pOverlay->DrawFilledPolygon(pixels.data(), static_cast<int>(pixels.size()),
                                           shape.GetCutOut() ? -1 : i);
@@ -160,12 +159,15 @@ void CTFRList::DrawOverlay()
     }
 }
 
-int CTFRList::AddUniqueImage(CTFRImage* image)
+int CTFRList::AddUniqueImage(CGDImage* image)
 {
-    return m_pImages->AddIfAbsent(image);
+    return image ? m_pImages->AddIfAbsent(image) : -1;
 }
 
-CTFRImage* CTFRList::GetImageAt(int index) const
+CGDImage* CTFRList::GetImageAt(int index) const
 {
-    return m_pImages->GetImage(index);
+    if (index < 0 || index >= m_pImages->GetSize())
+        return nullptr;
+    // The list holds only the images handed to AddUniqueImage.
+    return static_cast<CGDImage*>(m_pImages->GetAt(index));
 }

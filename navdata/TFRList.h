@@ -10,9 +10,9 @@
 
 #include <string>
 
+class CGDImage;
+class CGDImageList;
 class CMarkupNode;
-class CTFRImage;
-class CTFRImageList;
 class CTFRObject;
 class CXercesXMLParser;
 
@@ -51,20 +51,20 @@ public:
     // Only shapes lying wholly north of the equator and west of Greenwich are
     // drawn; cut-outs are painted back to -1, later shapes over earlier ones.
     // The list keeps the tile until it renders another or is destroyed.
-    CTFRImage* RenderOverlay(int column, int row);
+    CGDImage* RenderOverlay(int column, int row);
 
     // Keeps the image unless an equal one is kept already (the offered image
-    // is then deleted); returns the index of the kept image.
-    int AddUniqueImage(CTFRImage* image);
+    // is then deleted); returns the index of the kept image, -1 for null.
+    int AddUniqueImage(CGDImage* image);
     // Null for an index outside the image list.
-    CTFRImage* GetImageAt(int index) const;
+    CGDImage* GetImageAt(int index) const;
 
 private:
     void DrawOverlay();
 
     CXercesXMLParser* m_pParser = nullptr;
-    CTFRImage* m_pOverlay = nullptr;
+    CGDImage* m_pOverlay = nullptr;
     int m_nOverlayColumn = -1;
     int m_nOverlayRow = -1;
-    CTFRImageList* m_pImages;
+    CGDImageList* m_pImages;
 };

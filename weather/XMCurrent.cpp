@@ -8,11 +8,13 @@
 #include "XMProductType18.h"
 #include "XMProductType2.h"
 #include "XMProductType4.h"
+#include "XMProductType42.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
 #include "XMProductType9.h"
+#include "XMProductType91.h"
 #include "XMWindList.h"
 
 namespace {
@@ -95,6 +97,8 @@ CXMProductType16* CXMCurrent::GetProductType16() const { return Held<CXMProductT
 CXMProductType18* CXMCurrent::GetProductType18() const { return Held<CXMProductType18>(1522); }
 CXMProductType70* CXMCurrent::GetProductType70() const { return Held<CXMProductType70>(1541); }
 CXMProductType71* CXMCurrent::GetProductType71() const { return Held<CXMProductType71>(1542); }
+CXMProductType42* CXMCurrent::GetProductType42() const { return Held<CXMProductType42>(1531); }
+CXMProductType91* CXMCurrent::GetProductType91() const { return Held<CXMProductType91>(1537); }
 
 CXMProductType9* CXMCurrent::GetWindsAtAltitude(int altitudeFt) const
 {

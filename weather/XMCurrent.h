@@ -21,11 +21,13 @@ class CXMProductType16;
 class CXMProductType18;
 class CXMProductType2;
 class CXMProductType4;
+class CXMProductType42;
 class CXMProductType56;
 class CXMProductType6;
 class CXMProductType70;
 class CXMProductType71;
 class CXMProductType9;
+class CXMProductType91;
 class CXMWindList;
 
 class CXMCurrent : public CCoreThreadObject {
@@ -60,6 +62,8 @@ public:
     CXMProductType18* GetProductType18() const;
     CXMProductType70* GetProductType70() const;
     CXMProductType71* GetProductType71() const;
+    CXMProductType42* GetProductType42() const;
+    CXMProductType91* GetProductType91() const;
     // The winds of an altitude in feet (CXMWindList::GetAtAltitude).
     CXMProductType9* GetWindsAtAltitude(int altitudeFt) const;
 

@@ -7,11 +7,13 @@
 #include "XMProductType18.h"
 #include "XMProductType2.h"
 #include "XMProductType4.h"
+#include "XMProductType42.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
 #include "XMProductType9.h"
+#include "XMProductType91.h"
 
 namespace {
 
@@ -70,8 +72,8 @@ constexpr SXMProductKind kKinds[] = {
     Unread(38, 1538, kNewer),
     Unread(39, 1539, kNewer),
     Unread(40, 1540, kNewer),
-    Unread(42, 1531, kNewer),   // TAFs
-    Unread(91, 1537, kNewer),
+    Kind<CXMProductType42>(42, 1531, kNewer),
+    Kind<CXMProductType91>(91, 1537, kNewer),
     Unread(50, 1532, kNewer),   // satellite mosaic and cloud tops
     Kind<CXMProductType70>(70, 1541, kNewer),
     Kind<CXMProductType71>(71, 1542, kNewer),

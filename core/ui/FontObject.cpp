@@ -1,5 +1,7 @@
 #include "FontObject.h"
 
+#include "FontFaces.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -11,23 +13,6 @@ namespace {
 // Weights as the Windows font calls count them: 0 for "any", else 1 to 1000.
 constexpr int kWeightNormal = 400;
 constexpr int kWeightBold = 700;
-
-// The Windows faces have no twins here: Liberation Sans and Mono share the
-// metrics of Arial and Courier New, so text measures as the layouts were made
-// for; the symbol face is drawn from DejaVu Sans, which holds the symbols.
-struct SFaceStandIn {
-    const char* face;
-    const char* family;
-    bool bold;
-};
-
-constexpr SFaceStandIn kStandIns[] = {
-    {"Arial", "Liberation Sans", false},
-    {"Arial Bold", "Liberation Sans", true},
-    {"Courier New", "Liberation Mono", false},
-    {"Wingdings", "DejaVu Sans", false},
-};
-constexpr const char* kSymbolFace = "Wingdings";
 
 // Windows keeps the flags in bytes.
 bool ByteFlag(int flag)
@@ -53,11 +38,13 @@ void SetHeight(QFont& font, int height)
 
 SInstalledFace InstalledFaceOf(const std::string& face, bool symbol)
 {
-    const std::string& wanted = symbol ? std::string(kSymbolFace) : face;
-    for (const SFaceStandIn& standIn : kStandIns)
-        if (wanted == standIn.face)
-            return {standIn.family, standIn.bold};
-    return {QString::fromLatin1(face.data(), static_cast<qsizetype>(face.size())), false};
+    // The one table of stand-ins is the image toolkit's: a fontconfig pattern
+    // "Family[:bold]".
+    const std::string pattern = FontPatternOf(symbol ? std::string(kFaceSymbols) : face);
+    const size_t colon = pattern.find(':');
+    const std::string family = pattern.substr(0, colon);
+    const bool bold = colon != std::string::npos && pattern.find("bold", colon) != std::string::npos;
+    return {QString::fromLatin1(family.data(), static_cast<qsizetype>(family.size())), bold};
 }
 
 CFontObject::CFontObject(int height, int weight, const std::string& faceName, int italic, int strikeOut,

@@ -2,7 +2,6 @@
 // and keep only real points. Seeds are fixed so a failure repeats.
 
 #include "ChartPoint.h"
-#include "TFRImage.h"
 #include "TFRList.h"
 #include "TFRObject.h"
 #include "TFRShapeObject.h"

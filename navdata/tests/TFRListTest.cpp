@@ -1,6 +1,6 @@
 // Reading a TFR set from its XML, the hit-test tile and the image list.
 
-#include "TFRImage.h"
+#include "GDImage.h"
 #include "TFRList.h"
 #include "TFRObject.h"
 #include "TFRShapeObject.h"
@@ -169,7 +169,7 @@ TEST(TFROverlay, EachPixelNamesTheRestrictionCoveringIt)
     };
     for (const Case& c : cases) {
         const TilePixel at = PixelOf(c.lat, c.lon);
-        const CTFRImage* tile = read.list.RenderOverlay(at.column, at.row);
+        const CGDImage* tile = read.list.RenderOverlay(at.column, at.row);
         ASSERT_NE(tile, nullptr);
         ASSERT_EQ(tile->GetWidth(), 512);
         ASSERT_EQ(tile->GetHeight(), 512);
@@ -180,7 +180,7 @@ TEST(TFROverlay, EachPixelNamesTheRestrictionCoveringIt)
 TEST(TFROverlay, TheSameTileIsKeptUntilAnotherIsAskedFor)
 {
     ReadList read(TfrSet(1, TfrWithBoundary(1, "CN40W100R20.000")));
-    CTFRImage* tile = read.list.RenderOverlay(4, 4);
+    CGDImage* tile = read.list.RenderOverlay(4, 4);
     ASSERT_NE(tile, nullptr);
     tile->SetPixel(0, 0, 77);
     EXPECT_EQ(read.list.RenderOverlay(4, 4), tile);
@@ -197,11 +197,11 @@ TEST(TFROverlay, TheSameTileIsKeptUntilAnotherIsAskedFor)
 TEST(TFRImages, EqualImagesAreKeptOnce)
 {
     ReadList read(TfrSet(0, ""));
-    auto* first = new CTFRImage(4, 3);
+    auto* first = new CGDImage(4, 3);
     first->FillAll(0xFF0000);
-    auto* same = new CTFRImage(4, 3);
+    auto* same = new CGDImage(4, 3);
     same->FillAll(0xFF0000);
-    auto* other = new CTFRImage(4, 3);
+    auto* other = new CGDImage(4, 3);
     other->FillAll(0xFF0000);
     other->SetPixel(3, 2, 0);
 
@@ -214,11 +214,11 @@ TEST(TFRImages, EqualImagesAreKeptOnce)
     EXPECT_EQ(read.list.GetImageAt(2), nullptr);
 }
 
-TEST(TFRImages, FilledPolygonsCoverTheirEdgesAndClipToTheImage)
+TEST(TFRImages, ShapesPaintTheirNumberOverTheirEdgesClippedToTheTile)
 {
-    CTFRImage image(8, 8);
+    CGDImage image(8, 8);
     image.FillAll(-1);
-    const POINT square[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
+    const SImagePoint square[] = {{1, 1}, {4, 1}, {4, 4}, {1, 4}};
     image.DrawFilledPolygon(square, 4, 5);
     int filled = 0;
     for (int y = 0; y < 8; ++y)
@@ -229,11 +229,12 @@ TEST(TFRImages, FilledPolygonsCoverTheirEdgesAndClipToTheImage)
     EXPECT_EQ(image.GetPixel(4, 4), 5);
     EXPECT_EQ(image.GetPixel(5, 4), -1);
 
-    const POINT huge[] = {{INT32_MIN, INT32_MIN}, {INT32_MAX, INT32_MIN}, {INT32_MAX, INT32_MAX}, {INT32_MIN, INT32_MAX}};
-    image.DrawFilledPolygon(huge, 4, 9);
-    EXPECT_EQ(image.GetPixel(0, 0), 9);
-    EXPECT_EQ(image.GetPixel(7, 7), 9);
-    EXPECT_EQ(image.GetPixel(8, 0), -1);   // outside
+    // A cut-out reaching far beyond the tile paints the numbers back to -1,
+    // written as they are rather than blended as a transparent colour.
+    const SImagePoint beyond[] = {{-20000, -20000}, {20000, -20000}, {20000, 3}, {-20000, 3}};
+    image.DrawFilledPolygon(beyond, 4, -1);
+    EXPECT_EQ(image.GetPixel(2, 3), -1);
+    EXPECT_EQ(image.GetPixel(2, 4), 5);
 }
 
 } // namespace

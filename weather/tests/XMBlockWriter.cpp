@@ -13,13 +13,6 @@ void PutInt16(Bytes& block, std::size_t offset, std::int16_t value)
     block.at(offset + 1) = std::uint8_t(v >> 8);
 }
 
-void PutInt32(Bytes& block, std::size_t offset, std::int32_t value)
-{
-    const auto v = std::uint32_t(value);
-    for (int i = 0; i < 4; ++i)
-        block.at(offset + i) = std::uint8_t(v >> (8 * i));
-}
-
 void PutDegrees(Bytes& block, std::size_t offset, double degrees)
 {
     PutInt32(block, offset, std::int32_t(std::lround(degrees * 1000000.0)));

@@ -2,13 +2,12 @@
 // Writers of product blocks for the tests: headers, zlib and PPM payloads,
 // and the run-length and 2-bit delta coding of raster pixels.
 
+#include "LittleEndian.h"   // Bytes and PutInt32, shared with the data-set writers
+
 #include <cstdint>
 #include <vector>
 
-using Bytes = std::vector<std::uint8_t>;
-
 void PutInt16(Bytes& block, std::size_t offset, std::int16_t value);
-void PutInt32(Bytes& block, std::size_t offset, std::int32_t value);
 void PutDegrees(Bytes& block, std::size_t offset, double degrees);
 
 Bytes ZlibCompress(const Bytes& data);

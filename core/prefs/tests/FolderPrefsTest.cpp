@@ -1,0 +1,122 @@
+#include "AppDataPaths.h"
+#include "DirectoryLocPrefs.h"
+#include "PlainLanguagePrefs.h"
+#include "GroupXmlSupport.h"
+#include "SubscriptionPrefs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// An installed folder set in a scratch folder.
+class DirectoryLocPrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_root = fs::temp_directory_path() /
+                 ("qz-prefs-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_root);
+        fs::create_directories(m_root / "bin");
+        fs::create_directories(m_root / "volume");
+        SAppFolderSources sources;
+        sources.workingDirectory = At("bin");
+        sources.programFilePath = At("bin/qzengine.exe");
+        sources.volumeRoot = At("volume");
+        sources.userDataFolder = At("share");
+        sources.userDocumentsFolder = At("Documents");
+        m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+    }
+    void TearDown() override
+    {
+        std::error_code ignored;
+        fs::remove_all(m_root, ignored);
+    }
+    std::string At(const std::string& relative) const { return (m_root / relative).string(); }
+
+    fs::path m_root;
+    std::unique_ptr<CAppDataPaths> m_folders;
+};
+
+TEST_F(DirectoryLocPrefsTest, DefaultsComeFromTheFolderSet)
+{
+    CDirectoryLocPrefs prefs(*m_folders);
+    EXPECT_EQ(prefs.GetDataPath(), m_folders->GetDataDefaultPath());
+    EXPECT_EQ(prefs.GetDocumentPath(), m_folders->GetDocumentDefaultPath());
+    ASSERT_FALSE(prefs.GetDataPath().empty());
+
+    ReadGroup(prefs, PrefsDoc("<Other/>"));
+    EXPECT_EQ(prefs.GetDataPath(), m_folders->GetDataDefaultPath());
+}
+
+TEST_F(DirectoryLocPrefsTest, MissingOrEmptyKeysGoBackToTheDefaultPath)
+{
+    CDirectoryLocPrefs prefs(*m_folders);
+    prefs.SetDataPath("/elsewhere/data/");
+    prefs.SetDocumentPath("/elsewhere/docs/");
+    ReadGroup(prefs, PrefsDoc("<Group><DataPath></DataPath><DocumentPath>/no/such/folder/</DocumentPath></Group>"));
+    EXPECT_EQ(prefs.GetDataPath(), m_folders->GetDataDefaultPath());
+    EXPECT_EQ(prefs.GetDocumentPath(), "/no/such/folder/");
+
+    ReadGroup(prefs, PrefsDoc("<Group/>"));
+    EXPECT_EQ(prefs.GetDocumentPath(), m_folders->GetDocumentDefaultPath());
+}
+
+TEST_F(DirectoryLocPrefsTest, RoundTripCopyAndHandOverToTheFolderSet)
+{
+    CDirectoryLocPrefs prefs(*m_folders);
+    prefs.SetDataPath(At("moved/data & charts") + "/");
+    prefs.SetDocumentPath(At("moved/docs") + "/");
+    EXPECT_NE(WriteGroup(prefs).find("<Group>\r\n<DataPath>" + At("moved/data &amp; charts") +
+                                     "/</DataPath>\r\n<DocumentPath>" + At("moved/docs") +
+                                     "/</DocumentPath>\r\n</Group>"),
+              std::string::npos);
+    CDirectoryLocPrefs fresh(*m_folders);
+    ExpectRoundTrip(prefs, fresh);
+
+    CDirectoryLocPrefs copy(*m_folders);
+    copy.CopyFrom(prefs);
+    EXPECT_EQ(copy.GetDataPath(), prefs.GetDataPath());
+    EXPECT_EQ(copy.GetDocumentPath(), prefs.GetDocumentPath());
+    copy.SetDefaults();
+    EXPECT_EQ(copy.GetDataPath(), m_folders->GetDataDefaultPath());
+
+    m_folders->SetFromPrefs(prefs);
+    EXPECT_EQ(m_folders->GetDataPath(), prefs.GetDataPath());
+    EXPECT_EQ(m_folders->GetDownloadPath(), prefs.GetDataPath());
+    EXPECT_EQ(m_folders->GetDocumentPath(), prefs.GetDocumentPath());
+}
+
+TEST(SubscriptionPrefs, ReadsWritesAndCopiesTheSwitch)
+{
+    CSubscriptionPrefs prefs;
+    EXPECT_EQ(prefs.GetAutoDownload(), 0);
+    ReadGroup(prefs, PrefsDoc("<Group><AutoDownload></AutoDownload></Group>"));
+    EXPECT_EQ(prefs.GetAutoDownload(), 0);
+    ReadGroup(prefs, PrefsDoc("<Group><AutoDownload>1</AutoDownload></Group>"));
+    EXPECT_EQ(prefs.GetAutoDownload(), 1);
+    EXPECT_NE(WriteGroup(prefs).find("<Group>\r\n<AutoDownload>1</AutoDownload>\r\n</Group>"), std::string::npos);
+    ExpectRoundTrip(prefs);
+
+    CSubscriptionPrefs copy;
+    copy.CopyFrom(prefs);
+    EXPECT_EQ(copy.GetAutoDownload(), 1);
+}
+
+TEST(PlainLanguagePrefs, StartsEmptyAndCopiesItsText)
+{
+    CPlainLanguagePrefs prefs;
+    EXPECT_EQ(prefs.GetText(), "");
+    prefs.SetText("KDEN direct KCOS then V81");
+    CPlainLanguagePrefs copy;
+    copy.CopyFrom(prefs);
+    EXPECT_EQ(copy.GetText(), "KDEN direct KCOS then V81");
+}
+
+} // namespace

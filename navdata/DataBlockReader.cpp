@@ -1,0 +1,155 @@
+#include "DataBlockReader.h"
+
+#include "DataFileAccess.h"
+#include "DataFileLog.h"
+#include "NavDataScramble.h"
+#include "SecureFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+bool CDataBlockReader::Bytes(void* buffer, std::size_t count, const std::string& what)
+{
+    if (!Good())
+        return false;
+    if (count > Left() || (count > 0 && m_file.Read(buffer, static_cast<unsigned>(count)) != count))
+        return Fail("ends inside " + what);
+    return true;
+}
+
+bool CDataBlockReader::Int(std::int32_t& value, const std::string& what)
+{
+    unsigned char bytes[4];
+    if (!Bytes(bytes, sizeof bytes, what))
+        return false;
+    value = Int32At(bytes);
+    return true;
+}
+
+bool CDataBlockReader::Real(double& value, const std::string& what)
+{
+    unsigned char bytes[8];
+    if (!Bytes(bytes, sizeof bytes, what))
+        return false;
+    value = RealAt(bytes);
+    return true;
+}
+
+bool CDataBlockReader::Text(std::string& text, int width, const std::string& what)
+{
+    std::vector<unsigned char> field(static_cast<std::size_t>(std::max(width, 0)));
+    if (!Bytes(field.data(), field.size(), what))
+        return false;
+    if (!TextAt(field.data(), width, text))
+        return Fail(what + " has no end within " + std::to_string(width) + " bytes");
+    return true;
+}
+
+bool CDataBlockReader::Skip(std::uint64_t count, const std::string& what)
+{
+    if (!Good())
+        return false;
+    if (count > Left())
+        return Fail("ends inside " + what);
+    m_file.Seek(static_cast<std::int64_t>(count), CFile::current);
+    return true;
+}
+
+bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
+                             const std::string& what)
+{
+    if (!Int(count, "the count of " + what))
+        return false;
+    if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
+        return Fail(what + ": count " + std::to_string(count) + " does not fit the file");
+    block.resize(std::size_t(count) * std::size_t(itemBytes));
+    if (!Bytes(block.data(), block.size(), what))
+        return false;
+    if (scrambled)
+        ScrambleNavBlock(block.data(), block.size());
+    return true;
+}
+
+std::uint64_t CDataBlockReader::Left() const
+{
+    const std::uint64_t length = m_file.GetLength();
+    return length - std::min(length, m_file.GetPosition());
+}
+
+bool CDataBlockReader::Fail(const std::string& problem)
+{
+    if (m_problem.empty())
+        m_problem = problem;
+    return false;
+}
+
+std::int32_t CDataBlockReader::Int32At(const unsigned char* p)
+{
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                     std::uint32_t(p[3]) << 24);
+}
+
+double CDataBlockReader::RealAt(const unsigned char* p)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | p[i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+bool CDataBlockReader::TextAt(const unsigned char* bytes, int width, std::string& text)
+{
+    const auto* end = static_cast<const unsigned char*>(std::memchr(bytes, 0, std::size_t(std::max(width, 0))));
+    if (!end)
+        return false;
+    text.assign(reinterpret_cast<const char*>(bytes), reinterpret_cast<const char*>(end));
+    return true;
+}
+
+namespace {
+
+bool ReadOpened(std::unique_ptr<CSecureFile> file, const DataFileRead& read)
+{
+    CDataBlockReader in(*file);
+    try {
+        read(*file, in);
+    } catch (const CFileException& e) {
+        in.Fail(e.what());
+    }
+    if (in.Good())
+        return true;
+    LogBadDataFile(file->GetFilePath(), in.Problem());
+    return false;
+}
+
+} // namespace
+
+bool ReadDataFileById(const CDataFileAccess* access, std::int32_t fileId, const std::string& dataRoot,
+                      const std::string& fileName, const DataFileRead& read)
+{
+    if (!access)
+        return false;
+    std::unique_ptr<CSecureFile> file;
+    try {
+        file = access->OpenDataFileById(fileId, dataRoot, fileName);
+    } catch (const CFileException&) {
+        return false;   // no such data set
+    }
+    return ReadOpened(std::move(file), read);
+}
+
+bool ReadDataFile(const CDataFileAccess* access, const std::string& path, const DataFileRead& read)
+{
+    if (!access)
+        return false;
+    std::unique_ptr<CSecureFile> file;
+    try {
+        file = access->OpenDataFile(path, 0);
+    } catch (const CFileException&) {
+        return false;
+    }
+    return ReadOpened(std::move(file), read);
+}

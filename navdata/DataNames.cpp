@@ -1,0 +1,150 @@
+#include "DataNames.h"
+
+#include "DataNamesRecNums.h"
+
+#include <unordered_set>
+
+namespace {
+
+const std::string kNoName;
+const CDataNames::RecordNumbers kNoNumbers;
+
+} // namespace
+
+CDataNames::~CDataNames()
+{
+    m_recordLists.DeleteAll();
+}
+
+void CDataNames::Reserve(int count)
+{
+    if (count <= 0)
+        return;
+    m_names.reserve(size_t(count));
+    m_upperNames.reserve(size_t(count));
+}
+
+void CDataNames::AddName(const std::string& text)
+{
+    m_names.push_back(text);
+    m_upperNames.push_back(ToUpper(text));
+    // Each entry gets its list now, so an entry without record numbers cannot
+    // put the names and the lists out of step.
+    m_recordLists.Add(new CDataNamesRecNums);
+}
+
+void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
+{
+    if (nameIndex >= 0 && nameIndex < m_recordLists.GetSize())
+        static_cast<CDataNamesRecNums*>(m_recordLists.GetAt(nameIndex))->m_recordNumbers.push_back(recordNumber);
+}
+
+void CDataNames::Clear()
+{
+    m_names.clear();
+    m_upperNames.clear();
+    m_recordLists.DeleteAll();
+}
+
+const std::string& CDataNames::GetName(int index) const
+{
+    return index >= 0 && index < GetCount() ? m_names[size_t(index)] : kNoName;
+}
+
+const CDataNames::RecordNumbers& CDataNames::GetRecordNumbers(int index) const
+{
+    if (index < 0 || index >= GetCount())
+        return kNoNumbers;
+    return static_cast<const CDataNamesRecNums*>(m_recordLists.GetAt(index))->m_recordNumbers;
+}
+
+void CDataNames::Append(int index, RecordNumbers& out) const
+{
+    const RecordNumbers& numbers = GetRecordNumbers(index);
+    out.insert(out.end(), numbers.begin(), numbers.end());
+}
+
+int CDataNames::FindStart(const std::vector<std::string>& names, const std::string& text)
+{
+    const int count = static_cast<int>(names.size());
+    if (count == 0)
+        return 0;
+    int lo = 0, hi = count - 1, i = (count - 1) / 2;
+    do {
+        if (text.compare(names[size_t(i)]) <= 0)
+            hi = i;
+        else
+            lo = i;
+        i = (lo + hi) / 2;
+    } while (hi - lo > 1);
+    return i;
+}
+
+void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
+                        RecordNumbers& out) const
+{
+    // The scan may start one entry before the first match; entries below the
+    // text are passed over and the first one above it ends the scan.
+    for (size_t i = size_t(FindStart(names, text)); i < names.size(); ++i) {
+        const std::string& name = names[i];
+        const bool match = prefix ? name.compare(0, text.size(), text) == 0 : name == text;
+        if (match)
+            Append(static_cast<int>(i), out);
+        else if (name.compare(text) > 0)
+            break;
+    }
+    RemoveDuplicates(out);
+}
+
+void CDataNames::FindExact(const std::string& text, RecordNumbers& out) const
+{
+    Search(m_names, text, false, out);
+}
+
+void CDataNames::FindExactUpper(const std::string& text, RecordNumbers& out) const
+{
+    Search(m_upperNames, ToUpper(text), false, out);
+}
+
+void CDataNames::FindPrefix(const std::string& text, RecordNumbers& out) const
+{
+    Search(m_names, text, true, out);
+}
+
+void CDataNames::FindPrefixUpper(const std::string& text, RecordNumbers& out) const
+{
+    Search(m_upperNames, ToUpper(text), true, out);
+}
+
+void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) const
+{
+    RecordNumbers found;
+    FindExact(text, found);
+    if (found.empty()) {
+        for (int i = 0; i < GetCount(); ++i)
+            if (m_upperNames[size_t(i)].find(text) != std::string::npos)
+                Append(i, found);
+    }
+    out.insert(out.end(), found.begin(), found.end());
+    RemoveDuplicates(out);
+}
+
+int CDataNames::RemoveDuplicates(RecordNumbers& numbers)
+{
+    std::unordered_set<DWORD> seen;
+    size_t kept = 0;
+    for (DWORD number : numbers)
+        if (seen.insert(number).second)
+            numbers[kept++] = number;
+    numbers.resize(kept);
+    return static_cast<int>(kept);
+}
+
+std::string CDataNames::ToUpper(const std::string& text)
+{
+    std::string upper = text;
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The communication, runway and remark files hold fixed-size records that
+// begin with an airport identifier, a zero-terminated text in a field of
+// fixed width, and are sorted by it in byte order. This keeps such a block as
+// read and finds an airport's records in it.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CDataBlockReader;
+
+class CIdentRecordBlock {
+public:
+    CIdentRecordBlock(int recordBytes, int identBytes);
+
+    // Reads the record count and the records at the reader's position,
+    // unscrambled when asked. A problem (a count beyond the file, an
+    // identifier without its end, records out of order) is left in the
+    // reader and the block stays empty.
+    bool Read(CDataBlockReader& in, bool scrambled);
+    void Clear();
+
+    int GetCount() const { return static_cast<int>(m_idents.size()); }
+    bool IsRecord(int record) const { return record >= 0 && record < GetCount(); }
+    // The record's identifier; empty for a number that is no record.
+    const std::string& GetIdent(int record) const;
+    // Fields of a record; 0 for a number that is no record or a field past
+    // the record's end.
+    std::int32_t GetInt(int record, int offset) const;
+    double GetReal(int record, int offset) const;
+    int GetSignedByte(int record, int offset) const;
+
+    // The records of the airport, in record order. Identifiers compare byte
+    // by byte, case-sensitively.
+    std::vector<int> Find(const std::string& ident) const;
+
+private:
+    const unsigned char* Field(int record, int offset, int bytes) const;
+
+    int m_nRecordBytes;
+    int m_nIdentBytes;
+    std::vector<unsigned char> m_records;
+    std::vector<std::string> m_idents;
+};

@@ -1,0 +1,363 @@
+#include "NavInfoData.h"
+
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "DataFileAccess.h"
+#include "DataFileLog.h"
+#include "GreatCircle.h"
+#include "NavDataScramble.h"
+#include "SecureFile.h"
+#include "Waypoint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr double kMicroDegrees = 1000000.0;
+// Half the size of the latitude band around a position match, and the match
+// distance, in degrees.
+constexpr double kPositionBand = 0.01;
+constexpr double kPositionMatch = 0.001;
+constexpr double kNoDistanceNm = 9999999;
+
+std::int32_t GetInt32(const unsigned char* p)
+{
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
+                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+}
+
+std::int32_t ToMicroDegrees(double degrees)
+{
+    const double micro = std::trunc(degrees * kMicroDegrees);
+    return static_cast<std::int32_t>(std::clamp(micro, double(INT32_MIN), double(INT32_MAX)));
+}
+
+// Reads the indexed layout's parts from the data of an open container; the
+// first problem stops everything and says what it was.
+class CIndexedFileReader {
+public:
+    explicit CIndexedFileReader(CFile& file) : m_file(file) {}
+
+    std::uint64_t Left() const { return m_file.GetLength() - std::min(m_file.GetLength(), m_file.GetPosition()); }
+
+    bool Int(std::int32_t& value, const char* what)
+    {
+        unsigned char bytes[4];
+        if (!m_problem.empty() || m_file.Read(bytes, 4) != 4)
+            return Fail(std::string("ends before ") + what);
+        value = GetInt32(bytes);
+        return true;
+    }
+
+    // A count of items of itemBytes each, and then the scrambled block of them.
+    bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what)
+    {
+        if (!Int(count, what))
+            return false;
+        if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
+            return Fail(std::string(what) + (itemBytes == 1 ? " size " : " count ") + std::to_string(count) +
+                        " does not fit the file");
+        block.resize(size_t(count) * size_t(itemBytes));
+        if (!block.empty() && m_file.Read(block.data(), static_cast<unsigned>(block.size())) != block.size())
+            return Fail(std::string("ends inside ") + what);
+        ScrambleNavBlock(block.data(), block.size());
+        return true;
+    }
+
+    bool Fail(const std::string& problem)
+    {
+        if (m_problem.empty())
+            m_problem = problem;
+        return false;
+    }
+
+    std::string m_problem;
+
+private:
+    CFile& m_file;
+};
+
+// Fills the name index from the offsets and the name block; the first
+// problem otherwise.
+std::string ReadNames(const std::vector<unsigned char>& offsets, const std::vector<unsigned char>& block,
+                      int recordCount, CDataNames& names)
+{
+    const size_t count = offsets.size() / 4;
+    names.Reserve(static_cast<int>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const std::string which = "name entry " + std::to_string(i);
+        const std::int32_t offset = GetInt32(offsets.data() + 4 * i);
+        if (offset < 0 || size_t(offset) >= block.size())
+            return which + " at offset " + std::to_string(offset) + " outside the name block";
+        const auto* text = reinterpret_cast<const char*>(block.data() + offset);
+        const auto* end = static_cast<const char*>(std::memchr(text, 0, block.size() - size_t(offset)));
+        if (!end)
+            return which + " runs past the name block";
+        const std::string name(text, end);
+        if (i > 0 && name < names.GetName(static_cast<int>(i) - 1))
+            return which + " out of order";
+        names.AddName(name);
+
+        size_t at = size_t(end - reinterpret_cast<const char*>(block.data())) + 1;
+        if (block.size() - at < 4)
+            return which + " has no record count";
+        const std::int32_t numbers = GetInt32(block.data() + at);
+        at += 4;
+        if (numbers < 0 || size_t(numbers) > (block.size() - at) / 4)
+            return which + " lists " + std::to_string(numbers) + " records past the name block";
+        for (std::int32_t k = 0; k < numbers; ++k, at += 4) {
+            const std::int32_t record = GetInt32(block.data() + at);
+            if (record < 0 || record >= recordCount)
+                return which + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
+            names.AddRecordNumber(static_cast<int>(i), static_cast<DWORD>(record));
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+CNavInfoData::CNavInfoData(SNavRecordLayout layout)
+    : m_layout(std::move(layout))
+{
+}
+
+void CNavInfoData::Clear()
+{
+    m_names.Clear();
+    m_nLeadingWord = -1;
+    m_nCycle = 0;
+    m_nRecordCount = 0;
+    m_records.clear();
+}
+
+bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRoot)
+{
+    Clear();
+    m_strDataRoot = dataRoot;
+    if (!access)
+        return false;
+    std::unique_ptr<CSecureFile> file;
+    try {
+        file = access->OpenDataFileById(m_layout.fileId, dataRoot, m_layout.fileName);
+    } catch (const CFileException&) {
+        return false;   // no such data set
+    }
+
+    std::string problem;
+    try {
+        CIndexedFileReader in(*file);
+        std::int32_t leading = 0, cycle = 0, recordCount = 0, nameCount = 0, nameBytes = 0;
+        std::vector<unsigned char> offsets, nameBlock;
+        if (in.Int(leading, "the leading word") && in.Int(cycle, "the cycle") &&
+            in.Block(recordCount, m_layout.recordBytes, m_records, "records") &&
+            in.Block(nameCount, 4, offsets, "name offsets") && in.Block(nameBytes, 1, nameBlock, "name block")) {
+            m_nLeadingWord = leading;
+            m_nCycle = cycle;
+            m_nRecordCount = recordCount;
+            problem = ReadNames(offsets, nameBlock, recordCount, m_names);
+        } else {
+            problem = in.m_problem;
+        }
+    } catch (const CFileException& e) {
+        problem = e.what();
+    }
+
+    // Every name field must name an entry, and the latitudes must rise.
+    for (int r = 0; problem.empty() && r < m_nRecordCount; ++r) {
+        for (int offset : m_layout.nameOffsets) {
+            const std::int32_t entry = GetRecordInt(r, offset);
+            if (entry < -1 || entry >= m_names.GetCount())
+                problem = "record " + std::to_string(r) + " names entry " + std::to_string(entry) + " of " +
+                          std::to_string(m_names.GetCount());
+        }
+        if (r > 0 && Latitude(r) < Latitude(r - 1))
+            problem = "record " + std::to_string(r) + " out of latitude order";
+    }
+
+    if (!problem.empty()) {
+        Clear();
+        LogBadDataFile(file->GetFilePath(), problem);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t CNavInfoData::GetRecordInt(int record, int offset) const
+{
+    if (!IsRecord(record) || offset < 0 || offset + 4 > m_layout.recordBytes)
+        return 0;
+    return GetInt32(m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset));
+}
+
+double CNavInfoData::GetRecordReal(int record, int offset) const
+{
+    if (!IsRecord(record) || offset < 0 || offset + 8 > m_layout.recordBytes)
+        return 0;
+    const unsigned char* p = m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset);
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | p[i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+const std::string& CNavInfoData::GetRecordName(int record, int offset) const
+{
+    // -1, and anything that is no entry, gives the empty text.
+    return m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1);
+}
+
+CChartPoint CNavInfoData::GetRecordPosition(int record) const
+{
+    return CChartPoint(Latitude(record) / kMicroDegrees, Longitude(record) / kMicroDegrees);
+}
+
+int CNavInfoData::AddWaypoints(CCoreList& list, const RecordNumbers& records) const
+{
+    for (DWORD record : records)
+        if (CWaypoint* waypoint = CreateWaypoint(static_cast<int>(record)))
+            list.Add(waypoint);
+    return static_cast<int>(records.size());
+}
+
+CCoreList* CNavInfoData::FindAllByName(const std::string& text) const
+{
+    RecordNumbers records;
+    m_names.FindContaining(text, records);
+    auto* list = new CCoreList;
+    AddWaypoints(*list, records);
+    return list;
+}
+
+CCoreList* CNavInfoData::FindAllExact(const std::string& text) const
+{
+    RecordNumbers records;
+    m_names.FindExact(text, records);
+    if (records.empty())
+        m_names.FindExactUpper(text, records);
+    auto* list = new CCoreList;
+    AddWaypoints(*list, records);
+    return list;
+}
+
+CCoreList* CNavInfoData::FindAllByPrefix(const std::string& text) const
+{
+    RecordNumbers records;
+    m_names.FindPrefix(text, records);
+    if (records.empty())
+        m_names.FindPrefixUpper(text, records);
+    auto* list = new CCoreList;
+    AddWaypoints(*list, records);
+    return list;
+}
+
+CWaypoint* CNavInfoData::FindFirstByPrefix(const std::string& text) const
+{
+    if (text.empty())
+        return nullptr;
+    RecordNumbers records;
+    m_names.FindPrefix(text, records);
+    // Only the first is wanted; the others need no waypoints.
+    return records.empty() ? nullptr : CreateWaypoint(static_cast<int>(records.front()));
+}
+
+CWaypoint* CNavInfoData::FindExact(const std::string& text) const
+{
+    if (text.empty())
+        return nullptr;
+    RecordNumbers records;
+    m_names.FindExact(text, records);
+    return records.empty() ? nullptr : CreateWaypoint(static_cast<int>(records.front()));
+}
+
+int CNavInfoData::FindLatitudeIndex(double latitude) const
+{
+    if (m_nRecordCount == 0)
+        return 0;
+    const std::int32_t target = ToMicroDegrees(latitude);
+    int first = 0, count = m_nRecordCount;   // the first record at or above the target
+    while (count > 0) {
+        const int step = count / 2;
+        if (Latitude(first + step) < target) {
+            first += step + 1;
+            count -= step + 1;
+        } else {
+            count = step;
+        }
+    }
+    return std::max(0, std::min(first, m_nRecordCount - 1) - 1);
+}
+
+template <typename Edge, typename Unit, typename Take>
+void CNavInfoData::ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const
+{
+    const size_t stride = size_t(m_layout.recordBytes);
+    const unsigned char* record = m_records.data() + size_t(first) * stride;
+    for (int r = first; r < m_nRecordCount; ++r, record += stride) {
+        const Edge latitude = unit(GetInt32(record + m_layout.latitudeOffset));
+        if (latitude > north)
+            break;
+        if (latitude >= south) {
+            const Edge longitude = unit(GetInt32(record + m_layout.longitudeOffset));
+            if (longitude >= west && longitude <= east)
+                take(r);
+        }
+    }
+}
+
+void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept) const
+{
+    // Every map layer, nearest search and magnetic variation comes through
+    // here, so the edges are converted once and the records read in place.
+    const int first = FindLatitudeIndex(box.GetSouth());
+    const auto take = [&](int r) {
+        if (!accept || accept(r))
+            out.push_back(static_cast<DWORD>(r));
+    };
+    if (m_layout.boxInMicroDegrees)
+        ScanBox(first, ToMicroDegrees(box.GetSouth()), ToMicroDegrees(box.GetNorth()), ToMicroDegrees(box.GetWest()),
+                ToMicroDegrees(box.GetEast()), [](std::int32_t micro) { return micro; }, take);
+    else
+        ScanBox(first, box.GetSouth(), box.GetNorth(), box.GetWest(), box.GetEast(),
+                [](std::int32_t micro) { return micro / kMicroDegrees; }, take);
+}
+
+int CNavInfoData::FindRecordAt(const CChartPoint& point) const
+{
+    for (int r = FindLatitudeIndex(point.GetLatitude() - kPositionBand); r < m_nRecordCount; ++r) {
+        const CChartPoint position = GetRecordPosition(r);
+        const double above = position.GetLatitude() - point.GetLatitude();
+        if (above >= kPositionMatch)
+            break;   // sorted by latitude: no later record can match
+        if (std::fabs(above) < kPositionMatch &&
+            std::fabs(position.GetLongitude() - point.GetLongitude()) < kPositionMatch)
+            return r;
+    }
+    return kNoRecord;
+}
+
+int CNavInfoData::FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,
+                                    const RecordFilter& accept) const
+{
+    for (double h : halfSizes) {
+        RecordNumbers records;
+        CollectInRect(point.GetRectAround(h, h), records, accept);
+        int nearest = kNoRecord;
+        double best = kNoDistanceNm;
+        for (DWORD record : records) {
+            const double distance = GreatCircleDistanceNm(point, GetRecordPosition(static_cast<int>(record)));
+            if (distance < best) {
+                best = distance;
+                nearest = static_cast<int>(record);
+            }
+        }
+        if (!records.empty())
+            return nearest;
+    }
+    return kNoRecord;
+}

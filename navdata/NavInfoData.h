@@ -1,0 +1,125 @@
+#pragma once
+// The base of the indexed navigation lists (airports, navaids, fixes). Each
+// reads its whole file once: a leading word, the data cycle, the records
+// sorted by latitude and the name index. Afterwards it answers from memory:
+// by identifier or name through the name index, by area through the
+// latitude-sorted records, and by nearness. Lookups return new CWaypoint
+// objects, and new lists of them, that the caller owns.
+//
+// Everything read from the file is checked before it is used; a file that
+// fails a check reads as missing, with one line in the log.
+
+#include "CoreObject.h"
+#include "DataNames.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CChartPoint;
+class CChartRect;
+class CCoreList;
+class CDataFileAccess;
+class CWaypoint;
+
+// Where a list's file lies and what its records hold. Positions are int32
+// micro-degrees; the records are sorted by latitude.
+struct SNavRecordLayout {
+    std::int32_t fileId = 0;
+    std::string fileName;
+    int recordBytes = 0;
+    int latitudeOffset = 0;
+    int longitudeOffset = 4;
+    std::vector<int> nameOffsets;   // int32 name-entry indexes, -1 for none
+    // Box edges truncated to micro-degrees (the airport lists) rather than the
+    // records' positions compared in degrees.
+    bool boxInMicroDegrees = false;
+};
+
+class CNavInfoData : public CCoreObject {
+public:
+    using RecordNumbers = CDataNames::RecordNumbers;
+    using RecordFilter = std::function<bool(int record)>;
+
+    // The answer of the record searches that find nothing; never a record.
+    static constexpr int kNoRecord = -1;
+
+    ~CNavInfoData() override = default;
+    CNavInfoData(const CNavInfoData&) = delete;
+    CNavInfoData& operator=(const CNavInfoData&) = delete;
+
+    // One new waypoint per record number, appended in order; returns how many
+    // numbers were given.
+    virtual int AddWaypoints(CCoreList& list, const RecordNumbers& records) const;
+    // A new waypoint for the record; null for a number that is no record.
+    virtual CWaypoint* CreateWaypoint(int record) const = 0;
+
+    // The lookup family. Lists are new and hold new waypoints.
+    // Names containing the text (CDataNames::FindContaining).
+    CCoreList* FindAllByName(const std::string& text) const;
+    // Names equal to the text; failing that, equal in upper case.
+    CCoreList* FindAllExact(const std::string& text) const;
+    // Names beginning with the text; failing that, in upper case.
+    CCoreList* FindAllByPrefix(const std::string& text) const;
+    // The first record whose name begins with the text (case as given): the
+    // usual way to find a point by identifier. Null for the empty text.
+    CWaypoint* FindFirstByPrefix(const std::string& text) const;
+    // The first record of the first name equal to the text; null for the
+    // empty text.
+    CWaypoint* FindExact(const std::string& text) const;
+
+    // The record just before the first one at or above the latitude (0 for
+    // none or when that is the first): a scan that starts here meets every
+    // record at or above it.
+    int FindLatitudeIndex(double latitude) const;
+    // Appends the records inside the box, edges included, by latitude.
+    void CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept = {}) const;
+    // The first record within 0.001 degree of the point in latitude and in
+    // longitude; kNoRecord when none is.
+    int FindRecordAt(const CChartPoint& point) const;
+    // The record nearest the point in the first box, of the given half sizes
+    // in degrees, that holds any accepted record; kNoRecord when none does.
+    int FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,
+                          const RecordFilter& accept = {}) const;
+
+    int GetRecordCount() const { return m_nRecordCount; }
+    bool IsRecord(int record) const { return record >= 0 && record < m_nRecordCount; }
+    std::int32_t GetLeadingWord() const { return m_nLeadingWord; }
+    std::int32_t GetCycle() const { return m_nCycle; }
+    const std::string& GetDataRoot() const { return m_strDataRoot; }
+    const CDataNames& GetNames() const { return m_names; }
+
+    // Record fields; 0 or the empty text for a number that is no record.
+    std::int32_t GetRecordInt(int record, int offset) const;
+    double GetRecordReal(int record, int offset) const;
+    // The text of the name entry a field names; empty for -1.
+    const std::string& GetRecordName(int record, int offset) const;
+    CChartPoint GetRecordPosition(int record) const;
+
+protected:
+    explicit CNavInfoData(SNavRecordLayout layout);
+
+    // Reads the list's file from the data root through the data-file access.
+    // False, with the list empty, when there is no access, the file is
+    // missing (quietly) or it fails a check (logged).
+    bool Load(const CDataFileAccess* access, const std::string& dataRoot);
+
+private:
+    void Clear();
+    std::int32_t Latitude(int record) const { return GetRecordInt(record, m_layout.latitudeOffset); }
+    std::int32_t Longitude(int record) const { return GetRecordInt(record, m_layout.longitudeOffset); }
+    // Hands take each record, from first on in order, whose position lies
+    // within the edges (all included), and stops at the first record north of
+    // them. unit turns a stored micro-degree value into the edges' unit.
+    template <typename Edge, typename Unit, typename Take>
+    void ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const;
+
+    SNavRecordLayout m_layout;
+    CDataNames m_names;
+    std::string m_strDataRoot;
+    std::int32_t m_nLeadingWord = -1;
+    std::int32_t m_nCycle = 0;
+    int m_nRecordCount = 0;
+    std::vector<unsigned char> m_records;
+};

@@ -1,0 +1,138 @@
+#include "SidStarList.h"
+
+#include "ChartPoint.h"
+#include "CoreList.h"
+#include "DataBlockReader.h"
+#include "SecureFile.h"
+#include "SidStarSegment.h"
+
+std::atomic<CSidStarList*> theSIDList{nullptr};
+std::atomic<CSidStarList*> theSTARList{nullptr};
+
+namespace {
+
+constexpr int kEntryBytes = 12;
+constexpr int kIdentBytes = 8;
+constexpr int kTextBytes = 50;
+constexpr int kPositionBytes = 16;
+constexpr int kFixBytes = kTextBytes + kPositionBytes;
+constexpr std::int32_t kKindWithSecondName = 2;
+
+std::string FixName(const std::string& procedure, std::int32_t fix)
+{
+    return "fix " + std::to_string(fix) + " of " + procedure;
+}
+
+} // namespace
+
+CSidStarList::CSidStarList(const std::string& dataRoot, const std::string& fileName, const CDataFileAccess* access)
+    : m_strPath(dataRoot + (access ? access->GetDataFileFolder(kFolderFileId) : std::string()) + "US\\Vector\\" +
+                fileName)
+    , m_pAccess(access)
+{
+    if (!ReadDataFile(access, m_strPath, [this](CSecureFile& file, CDataBlockReader& in) { ReadIndex(file, in); }))
+        m_index.clear();
+}
+
+std::string CSidStarList::GetIndexIdent(const std::string& airportIdent)
+{
+    return airportIdent.size() == 4 && airportIdent[0] == 'K' ? airportIdent.substr(1) : airportIdent;
+}
+
+void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
+{
+    std::int32_t unused = 0, count = 0;
+    std::vector<unsigned char> entries;
+    if (!in.Int(unused, "the first word") || !in.Block(count, kEntryBytes, entries, false, "index entries"))
+        return;
+    m_index.resize(std::size_t(count));
+    for (std::int32_t i = 0; i < count; ++i) {
+        const unsigned char* bytes = entries.data() + std::size_t(i) * kEntryBytes;
+        SIndexEntry& entry = m_index[std::size_t(i)];
+        if (!CDataBlockReader::TextAt(bytes, kIdentBytes, entry.ident)) {
+            in.Fail("index entry " + std::to_string(i) + " has an identifier without its end");
+            return;
+        }
+        entry.position = CDataBlockReader::Int32At(bytes + kIdentBytes);
+    }
+    // Every procedure the index names must be there whole, so that the
+    // requests later read what the index promises.
+    for (const SIndexEntry& entry : m_index) {
+        SProcedureHead head;
+        if (!ReadHead(file, in, entry, head))
+            return;
+        for (std::int32_t i = 0; i < head.fixCount; ++i) {
+            const std::string what = FixName(head.name, i);
+            std::string name;
+            if (!in.Text(name, kTextBytes, what) || !in.Skip(kPositionBytes, what))
+                return;
+        }
+    }
+}
+
+bool CSidStarList::ReadHead(CSecureFile& file, CDataBlockReader& in, const SIndexEntry& entry, SProcedureHead& head)
+{
+    const std::string what = "the procedure at " + std::to_string(entry.position);
+    const std::uint64_t dataBytes = file.GetLength() - std::uint64_t(file.GetHeaderLength());
+    if (entry.position < 0 || std::uint64_t(entry.position) > dataBytes)
+        return in.Fail(what + " lies outside the file");
+    file.SeekData(entry.position);
+    std::int32_t kind = 0;
+    if (!in.Int(kind, what) || !in.Int(head.fixCount, what) || !in.Text(head.name, kTextBytes, "the name of " + what) ||
+        (kind == kKindWithSecondName && !in.Skip(kTextBytes, "the second name of " + what)))
+        return false;
+    if (head.fixCount < 0 || std::uint64_t(head.fixCount) * kFixBytes > in.Left())
+        return in.Fail(what + ": " + std::to_string(head.fixCount) + " fixes do not fit the file");
+    return true;
+}
+
+void CSidStarList::VisitProcedures(const std::string& airportIdent,
+                                   const std::function<bool(CDataBlockReader&, const SProcedureHead&)>& visit) const
+{
+    const std::string ident = GetIndexIdent(airportIdent);
+    // A file that went missing since the index was read answers nothing; one
+    // that changed is logged and ends the request where it failed.
+    ReadDataFile(m_pAccess, m_strPath, [&](CSecureFile& file, CDataBlockReader& in) {
+        for (const SIndexEntry& entry : m_index) {
+            if (entry.ident != ident)
+                continue;
+            SProcedureHead head;
+            if (!ReadHead(file, in, entry, head) || !visit(in, head))
+                return;
+        }
+    });
+}
+
+std::vector<std::string> CSidStarList::GetProcedureNames(const std::string& airportIdent) const
+{
+    std::vector<std::string> names;
+    VisitProcedures(airportIdent, [&](CDataBlockReader&, const SProcedureHead& head) {
+        // Only plain procedure codes are offered for selection.
+        if (head.name.find("RNAV") == std::string::npos && head.name.find(' ') == std::string::npos)
+            names.push_back(head.name);
+        return true;
+    });
+    return names;
+}
+
+CCoreList* CSidStarList::GetProcedureFixes(const std::string& airportIdent, const std::string& procedureName) const
+{
+    auto* fixes = new CCoreList;
+    VisitProcedures(airportIdent, [&](CDataBlockReader& in, const SProcedureHead& head) {
+        if (head.name != procedureName)
+            return true;
+        for (std::int32_t i = 0; i < head.fixCount; ++i) {
+            std::string name;
+            double latitude = 0, longitude = 0;
+            const std::string what = FixName(head.name, i);
+            if (!in.Text(name, kTextBytes, what) || !in.Real(latitude, what) || !in.Real(longitude, what)) {
+                // Half a procedure would make a wrong route: none at all.
+                fixes->DeleteAll();
+                break;
+            }
+            fixes->Add(new CSidStarSegment(name, CChartPoint(latitude, longitude)));
+        }
+        return false;
+    });
+    return fixes;
+}

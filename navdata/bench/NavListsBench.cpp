@@ -1,0 +1,345 @@
+// The navigation lists on a made-up data set the size of the nation (20,000
+// airports, 3,000 VORs, 3,000 NDBs, 70,000 fixes) and on a quarter and a half
+// of it, to show how each cost grows with the set: opening every list, looking
+// an airport up by the identifier a pilot types, the prefix searches, the
+// nearest airports to a point and the points of a one-degree box.
+//
+// The argument of every benchmark is the size in percent of the nation. The
+// sets are written into a temporary folder when first needed and removed at
+// exit.
+
+#include "AirportList.h"
+#include "ChartPoint.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "DataFileAccess.h"
+#include "GreatCircle.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "SyntheticNavSet.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The data sets, one folder per size below one temporary folder.
+class CSyntheticSets {
+public:
+    ~CSyntheticSets()
+    {
+        std::error_code ignored;
+        if (!m_folder.empty())
+            std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    // The data root of the set of the given size, written on first use.
+    const std::string& Root(int percent)
+    {
+        std::string& root = m_roots[percent];
+        if (root.empty()) {
+            if (m_folder.empty())
+                m_folder = std::filesystem::temp_directory_path() / ("qz-navbench-" + std::to_string(::getpid()));
+            root = (m_folder / std::to_string(percent)).string() + "/";
+            std::string error;
+            if (!WriteSyntheticNavDataSet(root, SSyntheticNavCounts::Nation(percent / 100.0), error)) {
+                std::fprintf(stderr, "cannot write the data set: %s\n", error.c_str());
+                std::exit(1);
+            }
+        }
+        return root;
+    }
+
+private:
+    std::filesystem::path m_folder;
+    std::map<int, std::string> m_roots;
+};
+
+CSyntheticSets theSets;
+
+// The four lists of one set, as the data loader leaves them.
+struct SNavLists {
+    explicit SNavLists(const std::string& root)
+        : access(root)
+        , airports(root, &access)
+        , vors(root, &access)
+        , ndbs(root, &access)
+        , fixes(root, &access)
+    {
+    }
+
+    CDataFileAccess access;
+    CAirportList airports;
+    CVORList vors;
+    CNDBList ndbs;
+    CWPTList fixes;
+};
+
+// The lists of the set of the given size, opened once, with its airports
+// installed: fixes take their magnetic variation from the installed list.
+SNavLists& Lists(int percent)
+{
+    static std::map<int, std::unique_ptr<SNavLists>> opened;
+    std::unique_ptr<SNavLists>& lists = opened[percent];
+    if (!lists)
+        lists = std::make_unique<SNavLists>(theSets.Root(percent));
+    theAirportList.store(&lists->airports);
+    return *lists;
+}
+
+// Points over the middle of the country, the same for every set.
+const std::vector<CChartPoint>& QueryPoints()
+{
+    static const std::vector<CChartPoint> points = [] {
+        std::mt19937_64 random(1);
+        std::vector<CChartPoint> out;
+        for (int i = 0; i < 256; ++i) {
+            const double lat = 30.0 + 17.0 * double(random() >> 11) * 0x1.0p-53;
+            const double lon = -120.0 + 45.0 * double(random() >> 11) * 0x1.0p-53;
+            out.emplace_back(lat, lon);
+        }
+        return out;
+    }();
+    return points;
+}
+
+// Texts taken from records picked with a fixed seed.
+template <typename Text>
+std::vector<std::string> Sample(int recordCount, Text text)
+{
+    std::mt19937_64 random(2);
+    std::vector<std::string> out;
+    for (int i = 0; i < 512; ++i)
+        out.push_back(text(static_cast<int>(random() % std::uint64_t(recordCount))));
+    return out;
+}
+
+void DeleteList(CCoreList* list)
+{
+    SafeDeleteList(list);
+}
+
+void CountRecords(benchmark::State& state, const SNavLists& lists)
+{
+    state.counters["airports"] = lists.airports.GetRecordCount();
+    state.counters["fixes"] = lists.fixes.GetRecordCount();
+}
+
+void BM_OpenAllLists(benchmark::State& state)
+{
+    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
+    const CDataFileAccess access(root);
+    int records = 0;
+    for (auto _ : state) {
+        const CAirportList airports(root, &access);
+        const CVORList vors(root, &access);
+        const CNDBList ndbs(root, &access);
+        const CWPTList fixes(root, &access);
+        records = airports.GetRecordCount() + vors.GetRecordCount() + ndbs.GetRecordCount() + fixes.GetRecordCount();
+        benchmark::DoNotOptimize(records);
+    }
+    state.counters["records"] = records;
+}
+
+// The identifiers pilots type, ICAO or location, of airports in the set.
+void BM_AirportLookupIdent(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<std::string> idents =
+        Sample(lists.airports.GetRecordCount(), [&](int r) { return lists.airports.GetIdent(r); });
+    size_t i = 0;
+    for (auto _ : state) {
+        CCoreList* found = lists.airports.LookupIdent(idents[i++ % idents.size()]);
+        if (found->GetSize() == 0)
+            state.SkipWithError("an identifier of the set was not found");
+        DeleteList(found);
+    }
+    CountRecords(state, lists);
+}
+
+// A "K" identifier the set lacks: the search runs through every name for
+// one that contains it, then again for its three-letter form.
+void BM_AirportLookupIdentMissing(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    std::string missing;
+    for (char a = 'Z'; missing.empty() && a >= 'A'; --a)
+        for (char b = 'Z'; missing.empty() && b >= 'A'; --b) {
+            CCoreList* found = lists.airports.LookupIdent(std::string("KZ") + a + b);
+            if (found->GetSize() == 0)
+                missing = std::string("KZ") + a + b;
+            DeleteList(found);
+        }
+    for (auto _ : state) {
+        CCoreList* found = lists.airports.LookupIdent(missing);
+        DeleteList(found);
+    }
+    CountRecords(state, lists);
+}
+
+// The usual way to find a point by its identifier, on the largest list.
+void BM_FixFindFirstByPrefix(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<std::string> idents =
+        Sample(lists.fixes.GetRecordCount(), [&](int r) { return lists.fixes.GetIdent(r); });
+    size_t i = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CWaypoint> fix(lists.fixes.FindFirstByPrefix(idents[i++ % idents.size()]));
+        benchmark::DoNotOptimize(fix.get());
+    }
+    CountRecords(state, lists);
+}
+
+// Every airport whose identifier begins with the first two letters typed
+// ("KS"), every fix with the first three ("BAL").
+void PrefixLookup(benchmark::State& state, const CNavInfoData& list, std::vector<std::string> prefixes)
+{
+    size_t i = 0;
+    double found = 0;
+    for (auto _ : state) {
+        CCoreList* matches = list.FindAllByPrefix(prefixes[i++ % prefixes.size()]);
+        found += matches->GetSize();
+        DeleteList(matches);
+    }
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+}
+
+void BM_AirportPrefixLookup(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    PrefixLookup(state, lists.airports,
+                 Sample(lists.airports.GetRecordCount(), [&](int r) { return lists.airports.GetIdent(r).substr(0, 2); }));
+    CountRecords(state, lists);
+}
+
+void BM_FixPrefixLookup(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    PrefixLookup(state, lists.fixes,
+                 Sample(lists.fixes.GetRecordCount(), [&](int r) { return lists.fixes.GetIdent(r).substr(0, 3); }));
+    CountRecords(state, lists);
+}
+
+// The count airports nearest the point, nearest first, as a nearest-airport
+// page lists them: boxes double from half a degree until one holds count
+// airports and the farthest of them lies within the circle the box encloses.
+std::vector<int> NearestAirports(const CAirportList& airports, const CChartPoint& point, size_t count)
+{
+    constexpr double kNmPerDegree = 60.0;
+    std::vector<std::pair<double, int>> byDistance;
+    for (double h = 0.5; h <= 32; h *= 2) {
+        CNavInfoData::RecordNumbers records;
+        airports.CollectInRect(point.GetRectAround(h, h), records);
+        if (records.size() < count && h < 32)
+            continue;
+        byDistance.clear();
+        for (DWORD r : records)
+            byDistance.emplace_back(GreatCircleDistanceNm(point, airports.GetPosition(static_cast<int>(r))), r);
+        const size_t kept = std::min(count, byDistance.size());
+        std::partial_sort(byDistance.begin(), byDistance.begin() + long(kept), byDistance.end());
+        byDistance.resize(kept);
+        const double reachNm =
+            kNmPerDegree * h * std::cos((std::fabs(point.GetLatitude()) + h) * M_PI / 180) * 0.99;
+        if (kept == count && byDistance.back().first <= reachNm)
+            break;
+    }
+    std::vector<int> nearest;
+    for (const auto& [distance, record] : byDistance)
+        nearest.push_back(record);
+    return nearest;
+}
+
+void BM_Nearest10Airports(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    for (auto _ : state) {
+        CCoreList found;
+        for (int record : NearestAirports(lists.airports, points[i++ % points.size()], 10))
+            found.Add(lists.airports.CreateWaypoint(record));
+        if (found.GetSize() != 10)
+            state.SkipWithError("fewer than 10 airports found");
+        found.DeleteAll();
+    }
+    CountRecords(state, lists);
+}
+
+// The single nearest airport, and the variation every computed point takes
+// from it.
+void BM_AirportFindNearest(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    for (auto _ : state) {
+        std::unique_ptr<CWaypoint> nearest(lists.airports.FindNearest(points[i++ % points.size()]));
+        benchmark::DoNotOptimize(nearest.get());
+    }
+    CountRecords(state, lists);
+}
+
+void BM_NearestMagVar(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(lists.airports.GetNearestMagVar(points[i++ % points.size()]));
+    CountRecords(state, lists);
+}
+
+// Every airport, VOR, NDB and fix of a box one degree on a side, as
+// waypoints, as a map layer asks for them.
+void BM_BoxOneDegree(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    double found = 0;
+    for (auto _ : state) {
+        const CChartRect box = points[i++ % points.size()].GetRectAround(0.5, 0.5);
+        CCoreList waypoints;
+        lists.airports.AddInRect(box, waypoints);
+        lists.vors.AddInRect(box, waypoints, 0);
+        lists.ndbs.AddInRect(box, waypoints);
+        lists.fixes.AddInRect(box, waypoints);
+        found += waypoints.GetSize();
+        waypoints.DeleteAll();
+    }
+    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+    CountRecords(state, lists);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(25)->Arg(50)->Arg(100);
+}
+
+BENCHMARK(BM_OpenAllLists)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirportLookupIdent)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirportLookupIdentMissing)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixFindFirstByPrefix)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirportPrefixLookup)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixPrefixLookup)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Nearest10Airports)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirportFindNearest)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearestMagVar)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BoxOneDegree)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,295 @@
+#include "CatalogueWriter.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "DataFileAccess.h"
+#include "DataFileWriter.h"
+#include "NavFileWriter.h"
+#include "NavInfoData.h"
+#include "NavTestSupport.h"
+#include "TestNavList.h"
+
+#include <memory>
+
+namespace {
+
+constexpr std::int32_t kTestFileId = 500;
+
+// 16-byte records: ident, name, latitude, longitude.
+SNavRecordLayout TestLayout()
+{
+    SNavRecordLayout layout;
+    layout.fileId = kTestFileId;
+    layout.fileName = "test.dat";
+    layout.recordBytes = 16;
+    layout.latitudeOffset = 8;
+    layout.longitudeOffset = 12;
+    layout.nameOffsets = {0, 4};
+    return layout;
+}
+
+SNavFileLayout WriterLayout()
+{
+    return {{
+        {SNavField::Kind::Name, "ident"},
+        {SNavField::Kind::Name, "name"},
+        {SNavField::Kind::MicroDegrees, "lat", 0, true},
+        {SNavField::Kind::MicroDegrees, "lon"},
+    }};
+}
+
+// Written out of latitude order: the writer sorts them.
+constexpr const char* kFixes = "ident,name,lat,lon\n"
+                               "DELTA,Delta Point,40,-100\n"
+                               "ALPHA,\"Alpha, East\",10,-100\n"
+                               "BRAVO,Bravo Field,20,-100\n"
+                               "ECHO,,50,-100\n"
+                               "CHARLIE,Bravo Lake,30,-100\n";
+
+class NavInfoData : public NavScratchTest {
+protected:
+    void SetUp() override
+    {
+        NavScratchTest::SetUp();
+        SCatalogue catalogue;
+        catalogue.files = {{kTestFileId, 1, 1, 0, "Test\\Nav", "Test", "test.dat"}};
+        ASSERT_TRUE(WriteCatalogue(catalogue, At("Services/Quazel/subdata.dat")));
+        m_access = std::make_unique<CDataFileAccess>(Root());
+    }
+
+    void WriteContent(const Bytes& content) { WriteDataFile(At("data/Test/Nav/test.dat"), content); }
+
+    Bytes Content(const std::string& csv, std::int32_t cycle = 1)
+    {
+        SCsvTable table;
+        std::string error;
+        EXPECT_TRUE(ParseCsv(csv, table, error)) << error;
+        Bytes content;
+        EXPECT_TRUE(BuildIndexedNavFile(WriterLayout(), table, 77, cycle, content, error)) << error;
+        return content;
+    }
+
+    std::unique_ptr<CTestNavList> Open()
+    {
+        return std::make_unique<CTestNavList>(TestLayout(), m_access.get(), FolderAt("data"));
+    }
+
+    std::unique_ptr<CTestNavList> OpenFixes()
+    {
+        WriteContent(Content(kFixes, 612));
+        auto list = Open();
+        EXPECT_TRUE(list->m_bLoaded);
+        return list;
+    }
+
+    std::unique_ptr<CDataFileAccess> m_access;
+};
+
+// Idents of a result list, which is deleted.
+std::vector<std::string> Idents(CCoreList* list)
+{
+    std::vector<std::string> idents;
+    for (int i = 0; i < list->GetSize(); ++i)
+        idents.push_back(static_cast<CWaypoint*>(list->GetAt(i))->GetIdent());
+    SafeDeleteList(list);
+    return idents;
+}
+
+std::string IdentOf(CWaypoint* waypoint)
+{
+    const std::string ident = waypoint ? waypoint->GetIdent() : "(null)";
+    delete waypoint;
+    return ident;
+}
+
+TEST_F(NavInfoData, ReadsRecordsSortedByLatitudeWithTheirNames)
+{
+    const auto list = OpenFixes();
+    ASSERT_EQ(list->GetRecordCount(), 5);
+    EXPECT_EQ(list->GetCycle(), 612);
+    EXPECT_EQ(list->GetLeadingWord(), 77);
+    EXPECT_EQ(list->GetDataRoot(), FolderAt("data"));
+
+    CWaypoint* alpha = list->CreateWaypoint(0);
+    ASSERT_NE(alpha, nullptr);
+    EXPECT_EQ(alpha->GetIdent(), "ALPHA");
+    EXPECT_EQ(alpha->GetName(), "Alpha, East");
+    EXPECT_DOUBLE_EQ(alpha->GetPosition().GetLatitude(), 10);
+    EXPECT_DOUBLE_EQ(alpha->GetPosition().GetLongitude(), -100);
+    delete alpha;
+    EXPECT_EQ(list->GetRecordName(4, 4), "");   // ECHO has no name
+    EXPECT_EQ(list->GetRecordName(5, 0), "");   // no such record
+    EXPECT_EQ(list->CreateWaypoint(5), nullptr);
+    EXPECT_EQ(list->CreateWaypoint(CNavInfoData::kNoRecord), nullptr);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(NavInfoData, LatitudeIndexLiesJustBeforeTheFirstRecordAtOrAboveTheLatitude)
+{
+    const auto list = OpenFixes();   // latitudes 10, 20, 30, 40, 50
+    const std::pair<double, int> cases[] = {{25, 1}, {20, 0}, {5, 0}, {55, 3}, {30, 1}, {50, 3}, {40.5, 3}};
+    for (const auto& [latitude, index] : cases)
+        EXPECT_EQ(list->FindLatitudeIndex(latitude), index) << latitude;
+}
+
+TEST_F(NavInfoData, LookupFamilyAnswersNewWaypoints)
+{
+    const auto list = OpenFixes();
+    using Idents_ = std::vector<std::string>;
+
+    EXPECT_EQ(Idents(list->FindAllByName("BRAVO")), (Idents_{"BRAVO"}));   // an exact match ends the search
+    EXPECT_EQ(Idents(list->FindAllByName("RAVO")), (Idents_{"BRAVO", "CHARLIE"}));
+    EXPECT_EQ(Idents(list->FindAllByName("LAKE")), (Idents_{"CHARLIE"}));
+    EXPECT_EQ(Idents(list->FindAllByName("bravo")), Idents_{});   // substring search on upper names as given
+    EXPECT_EQ(Idents(list->FindAllExact("bravo")), (Idents_{"BRAVO"}));
+    EXPECT_EQ(Idents(list->FindAllByPrefix("Bravo")), (Idents_{"BRAVO", "CHARLIE"}));
+    EXPECT_EQ(Idents(list->FindAllByPrefix("bravo f")), (Idents_{"BRAVO"}));   // through the upper-case names
+    EXPECT_EQ(Idents(list->FindAllByPrefix("delta p")), (Idents_{"DELTA"}));
+    EXPECT_EQ(Idents(list->FindAllByPrefix("ZULU")), Idents_{});
+
+    EXPECT_EQ(IdentOf(list->FindFirstByPrefix("CH")), "CHARLIE");
+    EXPECT_EQ(IdentOf(list->FindFirstByPrefix("ch")), "(null)");
+    EXPECT_EQ(IdentOf(list->FindFirstByPrefix("")), "(null)");
+    EXPECT_EQ(IdentOf(list->FindExact("ECHO")), "ECHO");
+    EXPECT_EQ(IdentOf(list->FindExact("ECH")), "(null)");
+    EXPECT_EQ(IdentOf(list->FindExact("")), "(null)");
+}
+
+TEST_F(NavInfoData, BoxScanTakesRecordsInsideItsEdgesOnly)
+{
+    WriteContent(Content("ident,name,lat,lon\n"
+                         "SOUTH,,9.999,-100\n"   // just south: the scan starts here and passes it
+                         "EDGE,,10,-101\n"       // on the south-west corner
+                         "WEST,,12,-101.001\n"
+                         "IN,,15,-100\n"
+                         "EAST,,18,-99\n"        // on the east edge
+                         "TOP,,20,-100\n"        // on the north edge
+                         "NORTH,,20.001,-100\n"));
+    const auto list = Open();
+    CNavInfoData::RecordNumbers records;
+    list->CollectInRect(CChartRect(-101, -99, 20, 10), records);
+    std::vector<std::string> idents;
+    for (DWORD r : records)
+        idents.push_back(list->GetRecordName(int(r), 0));
+    EXPECT_EQ(idents, (std::vector<std::string>{"EDGE", "IN", "EAST", "TOP"}));
+
+    records.clear();
+    list->CollectInRect(CChartRect(-101, -99, 20, 10), records, [](int record) { return record % 2 == 0; });
+    EXPECT_EQ(records, (CNavInfoData::RecordNumbers{4}));   // "IN" alone of the even records
+}
+
+TEST_F(NavInfoData, PositionMatchTellsTheFirstRecordFromNone)
+{
+    const auto list = OpenFixes();
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(10.0005, -100.0005)), 0);
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(30, -100)), 2);
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(10.0011, -100)), CNavInfoData::kNoRecord);
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(10, -99.9989)), CNavInfoData::kNoRecord);
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(60, -100)), CNavInfoData::kNoRecord);
+}
+
+TEST_F(NavInfoData, NearestSearchAnswersFromTheFirstBoxThatHoldsAny)
+{
+    WriteContent(Content("ident,name,lat,lon\n"
+                         "SIDE,,40,-101.3\n"         // record 0: nearer, but only in the 2-degree box
+                         "CORNER,,40.95,-100.95\n"   // record 1: 0.95 away on both axes, in the 1-degree box
+                         "FAR,,45,-100\n"));
+    const auto list = Open();
+    const CChartPoint point(40, -100);
+    EXPECT_EQ(list->FindNearestRecord(point, {0.5, 1, 2}), 1);
+    EXPECT_EQ(list->FindNearestRecord(point, {0.5, 2}), 0);
+    EXPECT_EQ(list->FindNearestRecord(point, {0.5}), CNavInfoData::kNoRecord);
+    EXPECT_EQ(list->FindNearestRecord(point, {1, 2}, [](int record) { return record != 1; }), 0);
+}
+
+TEST_F(NavInfoData, AMissingFileIsAnEmptyListWithoutALogLine)
+{
+    const auto list = Open();
+    EXPECT_FALSE(list->m_bLoaded);
+    EXPECT_EQ(list->GetRecordCount(), 0);
+    EXPECT_EQ(list->FindFirstByPrefix("ALPHA"), nullptr);
+    EXPECT_EQ(list->FindExact("ALPHA"), nullptr);
+    EXPECT_TRUE(Idents(list->FindAllByName("ALPHA")).empty());
+    EXPECT_EQ(list->FindLatitudeIndex(25), 0);
+    EXPECT_EQ(list->FindRecordAt(CChartPoint(10, -100)), CNavInfoData::kNoRecord);
+    EXPECT_TRUE(LogLines().empty());
+
+    const CTestNavList noAccess(TestLayout(), nullptr, FolderAt("data"));
+    EXPECT_FALSE(noAccess.m_bLoaded);
+}
+
+TEST_F(NavInfoData, ATruncatedOrGarbageFileIsAnEmptyListWithOneLogLine)
+{
+    const Bytes good = Content(kFixes);
+    // Offsets in good: 12-byte head, 5 records of 16 bytes, name count at 92,
+    // the offsets from 96, the name block size at 96 + 4 m.
+    const std::int32_t names = 9;   // five idents, four names
+    const size_t blockSize = 96 + 4 * names;
+    const size_t block = blockSize + 4;
+
+    // Scrambled values are written back scrambled, at their place in the block.
+    const auto scrambledAt = [&](Bytes bytes, size_t blockStart, size_t at, std::int32_t value) {
+        Bytes plain(4);
+        PutInt32(plain, 0, value);
+        for (size_t i = 0; i < 4; ++i)
+            bytes[blockStart + at + i] = plain[i] ^ static_cast<unsigned char>(0xC3 ^ ((at + i) & 0xFF));
+        return bytes;
+    };
+    const auto with = [&](size_t at, std::int32_t value) {
+        Bytes bytes = good;
+        PutInt32(bytes, at, value);
+        return bytes;
+    };
+
+    struct Case {
+        const char* name;
+        Bytes content;
+    };
+    const Case cases[] = {
+        {"empty", {}},
+        {"cut in the records", Bytes(good.begin(), good.begin() + 40)},
+        {"cut in the offsets", Bytes(good.begin(), good.begin() + 100)},
+        {"cut in the name block", Bytes(good.begin(), good.end() - 3)},
+        {"record count beyond the file", with(8, 1 << 28)},
+        {"negative record count", with(8, -1)},
+        {"name count beyond the file", with(92, 0x7fffffff)},
+        {"name block size beyond the file", with(blockSize, 1 << 20)},
+        {"offset outside the name block", scrambledAt(good, 96, 4, 5000)},
+        {"negative offset", scrambledAt(good, 96, 0, -2)},
+        {"record number out of range", scrambledAt(good, block, 6 + 4, 5)},    // "ALPHA", its count, its record
+        {"record count of an entry too large", scrambledAt(good, block, 6, 1000)},
+        {"name field naming no entry", scrambledAt(good, 12, 0, names)},
+        {"latitudes out of order", scrambledAt(good, 12, 8, 60000000)},
+        {"garbage", Bytes(300, 0x5A)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(At("QzLog.txt"));
+        WriteContent(c.content);
+        const auto list = Open();
+        EXPECT_FALSE(list->m_bLoaded);
+        EXPECT_EQ(list->GetRecordCount(), 0);
+        EXPECT_EQ(list->GetNames().GetCount(), 0);
+        EXPECT_EQ(list->FindExact("ALPHA"), nullptr);
+        const auto lines = LogLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("test.dat"), std::string::npos) << lines[0];
+    }
+
+    // A file that is no data file at all.
+    std::filesystem::remove(At("QzLog.txt"));
+    WriteFile("data/Test/Nav/test.dat", Bytes(50, 0x11));
+    EXPECT_FALSE(Open()->m_bLoaded);
+    EXPECT_EQ(LogLines().size(), 1u);
+}
+
+TEST_F(NavInfoData, NamesOutOfOrderMakeTheFileBad)
+{
+    Bytes records(16, 0);
+    PutInt32(records, 0, 0);
+    PutInt32(records, 4, 1);
+    WriteContent(IndexedNavFileBytes(0, 1, 1, records, {{"ZULU", {0}}, {"ALPHA", {0}}}));
+    EXPECT_FALSE(Open()->m_bLoaded);
+    EXPECT_EQ(LogLines().size(), 1u);
+}
+
+} // namespace

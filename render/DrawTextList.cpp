@@ -1,0 +1,85 @@
+#include "DrawTextList.h"
+
+#include "GDImage.h"
+
+CDrawTextList::CDrawTextList(int width, int height) : m_pMask(std::make_unique<CGDImage>(width, height))
+{
+    m_pMask->FillAll(kFree);
+    m_pMask->SetTransparentColor(kFree);
+}
+
+CDrawTextList::~CDrawTextList()
+{
+    DeleteAll();
+}
+
+CDrawTextItem* CDrawTextList::AddText(bool fixed, const std::string& text, POINT anchor, int priority,
+                                      int secondKey, int fontSize, int color)
+{
+    auto* item = new CDrawTextItem(fixed, text, anchor, priority, secondKey, fontSize, color);
+    Add(item);
+    return item;
+}
+
+CDrawTextItem* CDrawTextList::AddImage(bool fixed, CGDImage* picture, POINT anchor, int priority, int secondKey,
+                                       int fontSize)
+{
+    auto* item = new CDrawTextItem(fixed, "", anchor, priority, secondKey, fontSize, 0);
+    item->SetPicture(std::unique_ptr<CGDImage>(picture));
+    Add(item);
+    return item;
+}
+
+void CDrawTextList::ReserveRect(int x, int y, int width, int height)
+{
+    m_pMask->DrawRectangle({x, y, x + width, y + height}, kTaken, true);
+}
+
+void CDrawTextList::ReserveMask(int x, int y, const CGDImage& shape)
+{
+    m_pMask->PasteImage(shape, x, y, 0, 0);
+}
+
+int CDrawTextList::Compare(CObject* newItem, CObject* element)
+{
+    const auto* item = static_cast<CDrawTextItem*>(newItem);
+    const auto* listed = static_cast<CDrawTextItem*>(element);
+    if (item->GetPriority() != listed->GetPriority())
+        return item->GetPriority() > listed->GetPriority() ? kGreater : kLess;
+    if (item->GetSecondKey() != listed->GetSecondKey())
+        return item->GetSecondKey() > listed->GetSecondKey() ? kGreater : kLess;
+    return kEqual;
+}
+
+bool CDrawTextList::FindPlace(CDrawTextItem& item) const
+{
+    for (;;) {
+        const RECT rect = item.GetRect();
+        // Outside the mask counts as taken.
+        if (!m_pMask->RectContainsColor({rect.left, rect.top, rect.right, rect.bottom}, kTaken))
+            return true;
+        if (!item.TryNextPosition())
+            return false;
+    }
+}
+
+int CDrawTextList::PlaceLabels()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        ItemAt(i)->Measure(*m_pMask);
+
+    int kept = 0;
+    for (int i = 0; i < GetSize(); ++i) {
+        CDrawTextItem* item = ItemAt(i);
+        if (!FindPlace(*item) && item->GetSecondKey() != CDrawTextItem::kKeepAlways) {
+            delete item;
+            continue;
+        }
+        // A kept label takes its last candidate, wherever that is.
+        const RECT rect = item->GetRect();
+        m_pMask->DrawRectangle({rect.left, rect.top, rect.right, rect.bottom}, kTaken, true);
+        SetAt(kept++, item);
+    }
+    SetSize(kept);
+    return kept;
+}

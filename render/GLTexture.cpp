@@ -1,0 +1,106 @@
+#include "GLTexture.h"
+
+#include "GDImage.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+// The highest set bit of a side, searched down from 2^27; 0 for sides
+// without one there (0, or beyond any texture a driver takes).
+int HighestBit(int side)
+{
+    int bit = 0x8000000;
+    while (bit > 0 && !(side & bit))
+        bit >>= 1;
+    return bit;
+}
+
+// The smallest power of two not below the side.
+int PowerOfTwoAtLeast(int side)
+{
+    const int bit = HighestBit(side);
+    return bit == side ? bit : bit * 2;
+}
+
+} // namespace
+
+CGLTexture::~CGLTexture()
+{
+    DeleteTexture();
+}
+
+void CGLTexture::DeleteTexture()
+{
+    if (m_name == kNoTexture)
+        return;
+    const GLuint name = m_name;
+    glDeleteTextures(1, &name);
+    m_name = kNoTexture;
+}
+
+void CGLTexture::Bind() const
+{
+    glBindTexture(GL_TEXTURE_2D, m_name);
+}
+
+void CGLTexture::StartTexture(int width, int height, int envMode)
+{
+    DeleteTexture();
+    m_width = width;
+    m_height = height;
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    m_name = name;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, envMode);
+}
+
+void CGLTexture::Upload(int width, int height, const std::uint8_t* rgba)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+}
+
+void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer)
+{
+    // 2.55 as a double is a hair below the real number, so 100 % truncates to 254.
+    const int alpha = static_cast<int>(opacityPercent * 2.55);
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    StartTexture(width, height, GL_MODULATE);
+
+    const int textureWidth = PowerOfTwoAtLeast(width);
+    const int textureHeight = PowerOfTwoAtLeast(height);
+    if (textureWidth == width && textureHeight == height) {
+        const auto buffer = picture.GetGLBuffer(alpha, keepBuffer);
+        Upload(width, height, buffer->data());
+        return;
+    }
+    if (textureWidth < 1 || textureHeight < 1)
+        return;     // too large for any texture: stays empty
+    CGDImage copy;
+    copy.CopyFrom(picture);
+    copy.ResizeSmooth({textureWidth, textureHeight});
+    // Resampling forgets the transparent colour.
+    copy.SetTransparentColor(picture.GetTransparentColor());
+    const auto buffer = copy.GetGLBuffer(alpha, false);
+    Upload(textureWidth, textureHeight, buffer->data());
+}
+
+void CGLTexture::LoadMask(const CGDImage& picture, int color)
+{
+    StartTexture(picture.GetWidth(), picture.GetHeight(), GL_DECAL);
+    // Twice the highest bit, so that a side that is a power of two already
+    // doubles too.
+    const int textureWidth = HighestBit(picture.GetWidth()) * 2;
+    const int textureHeight = HighestBit(picture.GetHeight()) * 2;
+    if (textureWidth < 1 || textureHeight < 1)
+        return;
+    CGDImage copy;
+    copy.CopyFrom(picture);
+    copy.ResizeSmooth({textureWidth, textureHeight});
+    copy.SetTransparentColor(picture.GetTransparentColor());
+    const ImageBytes mask = copy.GetGLAlphaMask(color);
+    Upload(textureWidth, textureHeight, mask.data());
+}

@@ -1,0 +1,53 @@
+#pragma once
+// One OpenGL texture made from a picture. Textures always have power-of-two
+// sides, which every OpenGL 1.1 driver takes, while the width and height kept
+// here are those of the source picture: the drawing primitives size their
+// quads by them and stretch the whole texture over the quad.
+//
+// Every operation expects one of the program's contexts to be current on the
+// calling thread. The contexts share their texture names, so a texture made
+// while one window draws can be drawn in every other.
+
+#include "CoreObject.h"
+
+#include <cstdint>
+
+class CGDImage;
+
+class CGLTexture : public CCoreObject {
+public:
+    static constexpr std::uint32_t kNoTexture = 0xFFFFFFFF;
+
+    CGLTexture() = default;
+    ~CGLTexture() override;
+    CGLTexture(const CGLTexture&) = delete;
+    CGLTexture& operator=(const CGLTexture&) = delete;
+
+    void DeleteTexture();
+    // Binds as the current 2-D texture; a texture never loaded binds nothing
+    // and draws empty.
+    void Bind() const;
+
+    // The picture at opacity percent (0 to 100, truncated to an alpha byte,
+    // so 100 gives 254), its transparent colour fully transparent, resampled
+    // to power-of-two sides when it has other sides. With keepBuffer the
+    // picture keeps its OpenGL buffer for later loads. Texture mode modulate.
+    void LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer);
+    // For rendered text (white coverage on black): every texel the colour
+    // (0x00RRGGBB) with the picture's coverage as alpha. Texture mode decal.
+    void LoadMask(const CGDImage& picture, int color);
+
+    bool IsLoaded() const { return m_name != kNoTexture; }
+    std::uint32_t GetName() const { return m_name; }
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+
+private:
+    // A fresh name, bound, with byte-aligned rows; any old texture goes first.
+    void StartTexture(int width, int height, int envMode);
+    void Upload(int width, int height, const std::uint8_t* rgba);
+
+    std::uint32_t m_name = kNoTexture;
+    int m_width = 0;
+    int m_height = 0;
+};

@@ -1,0 +1,3 @@
+#include "GLTextureManager.h"
+
+CGLTextureManager::CGLTextureManager() : m_slots(kSlotCount, 0) {}

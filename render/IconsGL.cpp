@@ -1,0 +1,34 @@
+#include "IconsGL.h"
+
+#include "GDImage.h"
+#include "GLTexture.h"
+#include "RendererGlobals.h"
+
+CIconsGL::CIconsGL(std::uint32_t key, CGDImage* icon) : m_key(key), m_pIcon(icon) {}
+
+CIconsGL::~CIconsGL() = default;
+
+CGLTexture* CIconsGL::GetTexture()
+{
+    if (!m_pTexture && m_pIcon) {
+        m_pTexture = std::make_unique<CGLTexture>();
+        m_pTexture->LoadFromImage(*m_pIcon, 100, false);
+    }
+    return m_pTexture.get();
+}
+
+CIconsGL* CIconsGLList::FindOrAdd(std::uint32_t key)
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        auto* item = static_cast<CIconsGL*>(GetAt(i));
+        if (item->GetKey() == key)
+            return item;
+    }
+    CGDImage* icon = FindIconImage("checkpoint.png");
+    // Icons are drawn on the work pictures' fill colour.
+    if (icon)
+        icon->SetTransparentColor(0xFAFAFF);
+    auto* item = new CIconsGL(key, icon);
+    Add(item);
+    return item;
+}

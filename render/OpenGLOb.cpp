@@ -1,0 +1,149 @@
+#include "OpenGLOb.h"
+
+#include "GDImage.h"
+#include "GLContext.h"
+#include "IconsGL.h"
+#include "OpenGLTextItem.h"
+#include "RendererGlobals.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+int RoundToInt(double value)
+{
+    return static_cast<int>(value > 0 ? value + 0.5 : value - 0.5);
+}
+
+COpenGLOb::COpenGLOb()
+    : m_pIcons(std::make_unique<CIconsGLList>()), m_pTextItems(std::make_unique<COpenGLTextItemList>())
+{
+}
+
+COpenGLOb::~COpenGLOb()
+{
+    // The textures live in the shared name space: free them through the own
+    // context while it still exists.
+    const bool current = m_pContext && m_pContext->MakeCurrent();
+    DeleteTiles();
+    if (m_pIcons)
+        m_pIcons->DeleteAll();
+    m_pTextItems->DeleteAll();
+    if (current)
+        m_pContext->DoneCurrent();
+}
+
+void COpenGLOb::SetViewportSize(const SIZE& size)
+{
+    m_width = size.cx;
+    m_height = size.cy;
+    ComputeScales(false);
+}
+
+void COpenGLOb::ComputeScales(bool square)
+{
+    if (m_width < 1 || m_height < 1) {
+        m_xScale = m_yScale = 0;
+        return;
+    }
+    m_xScale = 2.0 / (square ? std::max(m_width, m_height) : m_width);
+    m_yScale = 2.0 / (square ? std::max(m_width, m_height) : m_height);
+}
+
+void COpenGLOb::CreateContext(int, int, bool)
+{
+    CSingleLock* lock = Lock();
+    ComputeScales(false);
+    MakeContext();
+    Unlock(lock);
+}
+
+void COpenGLOb::MakeContext()
+{
+    m_pContext.reset();
+    if (!g_pMasterGLContext)
+        return;
+    m_pContext = g_pMasterGLContext->CreateShared();
+    // The target is sized again at every frame; a context that cannot have
+    // one yet still serves textures.
+    if (m_pContext && m_width > 0 && m_height > 0 && m_pContext->SetRenderTarget(m_width, m_height))
+        m_pContext->DoneCurrent();
+}
+
+void COpenGLOb::DeleteTiles()
+{
+    m_backgroundTiles.DeleteAll();
+    m_chartTiles.DeleteAll();
+    m_overlayTiles.DeleteAll();
+    m_tawsTiles.DeleteAll();
+}
+
+void COpenGLOb::ReleaseContext(bool keepIcons)
+{
+    const bool current = m_pContext && m_pContext->MakeCurrent();
+    DeleteTiles();
+    if (!keepIcons && m_pIcons) {
+        m_pIcons->DeleteAll();
+        m_pIcons.reset();
+    }
+    if (current)
+        m_pContext->DoneCurrent();
+}
+
+CIconsGLList& COpenGLOb::GetIconList()
+{
+    // Dropped by a release without keep; a later frame starts a new cache.
+    if (!m_pIcons)
+        m_pIcons = std::make_unique<CIconsGLList>();
+    return *m_pIcons;
+}
+
+bool COpenGLOb::BeginFrame()
+{
+    if (!m_pContext || m_width < 1 || m_height < 1)
+        return false;
+    const bool sized = m_pContext->GetTargetWidth() == m_width && m_pContext->GetTargetHeight() == m_height;
+    if (!(sized ? m_pContext->MakeCurrent() : m_pContext->SetRenderTarget(m_width, m_height)))
+        return false;
+
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (m_height < m_width) {
+        m_viewportX = 0;
+        m_viewportY = m_height / 2 - m_width / 2;
+    } else {
+        m_viewportX = m_width / 2 - m_height / 2;
+        m_viewportY = 0;
+    }
+    const int side = std::max(m_width, m_height);
+    glViewport(m_viewportX, m_viewportY, side, side);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    return true;
+}
+
+CGDImage* COpenGLOb::EndFrame(bool readBack)
+{
+    if (!m_pContext || !m_pContext->IsCurrent())
+        return nullptr;
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+
+    CGDImage* picture = nullptr;
+    std::vector<std::uint8_t> rgba;
+    if (readBack && m_pContext->ReadPixels(rgba)) {
+        const int width = m_pContext->GetTargetWidth();
+        const int height = m_pContext->GetTargetHeight();
+        picture = new CGDImage(width, height);
+        const std::uint8_t* pixel = rgba.data();
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x, pixel += 4)
+                picture->SetPixel(x, y, pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
+    }
+    // The window shows the finished target.
+    glFinish();
+    m_pContext->DoneCurrent();
+    return picture;
+}

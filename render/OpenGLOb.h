@@ -1,0 +1,172 @@
+#pragma once
+// A window's OpenGL drawing: its context, the mapping from window pixels to
+// OpenGL coordinates, the texture tile caches of the backgrounds, the icon
+// and text caches and the drawing primitives every OpenGL picture of the
+// program is made of. The map compositor derives from it; image windows and
+// the in-flight button strip use it directly.
+//
+// Every context is made to share textures and display lists with the master
+// context (g_pMasterGLContext), so a texture made while one window draws
+// stays valid in every window. The context draws into an offscreen target of
+// the drawing size, which the window shows.
+//
+// The primitives take window pixels, y growing downward: pixel (x, y) is the
+// OpenGL point ((x - viewport x) * x scale - 1, 1 - (y - viewport y) * y
+// scale). They expect the caller to have made the context current on the
+// calling thread (BeginFrame), and leave the states they turn on off again.
+
+#include "CoreThreadObject.h"
+#include "PixelTypes.h"
+#include "TextureTileList.h"
+
+#include <memory>
+#include <string>
+
+class CGDImage;
+class CGLContext;
+class CGLTexture;
+class CIconsGL;
+class CIconsGLList;
+class COpenGLColor;
+class COpenGLTextItemList;
+
+// Nearest integer, halves away from zero.
+int RoundToInt(double value);
+
+class COpenGLOb : public CCoreThreadObject {
+public:
+    COpenGLOb();
+    // Deletes the tiles and icon textures with the context current, then the
+    // context; leaves no context current on the calling thread.
+    ~COpenGLOb() override;
+
+    // The drawing size in window pixels; scales 2 / width and 2 / height, or
+    // 0 when either side is below 1.
+    void SetViewportSize(const SIZE& size);
+
+    // Under the object's lock: recomputes the scales from the stored size and
+    // replaces the context by a new one, sharing with the master context,
+    // whose target has the stored size. No master context, or none the
+    // driver gives, leaves no context, and nothing is drawn. The width,
+    // height and square flag serve the map compositor's override.
+    virtual void CreateContext(int width, int height, bool square);
+    // With the context current: deletes the tiles of the four lists and,
+    // unless keepIcons, the icon textures; then releases the context, which
+    // itself stays until it is replaced or the object goes.
+    virtual void ReleaseContext(bool keepIcons);
+    bool HasContext() const { return m_pContext != nullptr; }
+
+    // Makes the context current with a target of the drawing size, clears it
+    // to opaque black, sets the square viewport of side max(width, height)
+    // centred on the window (its origin kept as the viewport origin) and
+    // pushes the model-view matrix. False when there is no context or no
+    // size, or the context cannot be made current: then nothing is drawn.
+    bool BeginFrame();
+    // Pops the matrix; with readBack a new picture of the frame (the caller's,
+    // 0x00RRGGBB, rows top-down), else null; finishes the frame and releases
+    // the context.
+    CGDImage* EndFrame(bool readBack);
+
+    int GetWidth() const { return m_width; }
+    int GetHeight() const { return m_height; }
+    double GetXScale() const { return m_xScale; }
+    double GetYScale() const { return m_yScale; }
+    int GetViewportX() const { return m_viewportX; }
+    int GetViewportY() const { return m_viewportY; }
+    double ToGLX(double x) const { return (x - m_viewportX) * m_xScale - 1; }
+    double ToGLY(double y) const { return 1 - (y - m_viewportY) * m_yScale; }
+
+    // ---- Primitives ----
+    // A smoothed line strip through the points, blended by the colour's
+    // alpha, stippled unless the colour is solid.
+    void DrawLineStrip(const POINT* points, int count, const COpenGLColor& color, float widthPx);
+    // An elliptic arc in whole-degree steps from start while below end (at
+    // most 360 points; a full circle stops at 359 degrees, open). Angles
+    // count clockwise from the x axis on the screen.
+    void DrawArc(POINT centre, int xRadius, int yRadius, double startDeg, double endDeg, const COpenGLColor& color,
+                 float widthPx);
+    // The whole texture over the rectangle, blended by its alpha.
+    void DrawTexturedRect(const CGLTexture& texture, const RECT& rect);
+    // The whole texture between four corners, modulated by white.
+    void DrawTextureQuad(const CGLTexture& texture, POINT topLeft, POINT topRight, POINT bottomLeft,
+                         POINT bottomRight);
+    // The texture at its own size centred on the point.
+    void DrawTextureCentered(const CGLTexture& texture, POINT centre);
+    void DrawIconCentered(int x, int y, CIconsGL& icon);
+    // The point turned about the centre by the angle, counter-clockwise on
+    // the screen; rounded to whole pixels.
+    static POINT RotatePoint(POINT centre, POINT point, double angleDeg);
+    // The texture at its own size centred on the point, turned clockwise on
+    // the screen by the angle.
+    void DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg);
+    // As DrawTextureRotated, through a texture made for this one call.
+    void DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent);
+    // The texture at its own size from its top-left corner, turned clockwise
+    // about that corner by the angle.
+    void DrawTextureRotatedAtCorner(POINT topLeft, const CGLTexture& texture, double angleDeg);
+
+    // The text (bold, through the text cache) from its top-left corner,
+    // turned counter-clockwise on the screen about that corner by the angle;
+    // background -1 for none.
+    void DrawTextRotated(POINT topLeft, const std::string& text, double angleDeg, int fontSize, int color,
+                         int background);
+
+    // ---- Tile caches (callers hold the object's lock) ----
+    // Each list takes over the tile and keeps it in its order.
+    void AddBackgroundTile(CTextureTile* tile) { m_backgroundTiles.Add(tile); }
+    void AddChartTile(CTextureTile* tile) { m_chartTiles.Add(tile); }
+    void AddOverlayTile(CTextureTile* tile) { m_overlayTiles.Add(tile); }
+    void AddTawsTile(CTextureTile* tile) { m_tawsTiles.Add(tile); }
+    // The first tile with all those keys gets the in-use mark; false when none.
+    bool FindBackgroundTile(int level, int column, int row, int kind);
+    bool FindChartTile(int level, const void* source, int column, int row);
+    bool FindOverlayTile(int level, int column, int row);
+    bool FindTawsTile(int level, int column, int row);
+    // Marks the background tiles of that level made for another kind.
+    void MarkBackgroundTilesOfLevel(int level, int kind);
+    // Unmarks every tile of another level or kind.
+    void UnmarkBackgroundTilesExcept(int level, int kind);
+    void UnmarkChartTilesExcept(int level, int kind);
+    // Unmarks every tile of another level.
+    void UnmarkOverlayTilesExcept(int level);
+    void UnmarkTawsTilesExcept(int level);
+    void UnmarkOverlayTiles();
+
+    CTextureVectorTileList& GetBackgroundTiles() { return m_backgroundTiles; }
+    CTextureTileList& GetChartTiles() { return m_chartTiles; }
+    CTextureTileList& GetOverlayTiles() { return m_overlayTiles; }
+    CTextureTileList& GetTawsTiles() { return m_tawsTiles; }
+    CIconsGLList& GetIconList();
+    COpenGLTextItemList& GetTextItems() { return *m_pTextItems; }
+
+protected:
+    // 2 / max(width, height) for both when square, else 2 / width and
+    // 2 / height; 0 when either side is below 1.
+    void ComputeScales(bool square);
+    // Drops the context and makes a new one from the master context with a
+    // target of the drawing size.
+    void MakeContext();
+    void DeleteTiles();
+
+    int m_viewportX = 0;
+    int m_viewportY = 0;
+    std::unique_ptr<CGLContext> m_pContext;
+    int m_width = 0;
+    int m_height = 0;
+    double m_xScale = 0;
+    double m_yScale = 0;
+
+private:
+    // The texture bound and blended, with the filters this driver does well.
+    void BeginTexture(const CGLTexture& texture);
+    void EndTexture();
+    void TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight);
+    void Vertex(POINT point) const;
+
+    CTextureVectorTileList m_backgroundTiles;
+    CTextureTileList m_chartTiles;
+    CTextureTileList m_overlayTiles;
+    CTextureTileList m_tawsTiles;
+    std::unique_ptr<CIconsGLList> m_pIcons;
+    std::unique_ptr<COpenGLTextItemList> m_pTextItems;
+};

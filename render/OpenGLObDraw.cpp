@@ -1,0 +1,198 @@
+// The drawing primitives of COpenGLOb.
+
+#include "OpenGLOb.h"
+
+#include "GDImage.h"
+#include "GLTexture.h"
+#include "IconsGL.h"
+#include "OpenGLColor.h"
+#include "OpenGLTextItem.h"
+#include "QzSystemLog.h"
+#include "RendererGlobals.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+constexpr int kMaxArcPoints = 360;
+
+// Clamp-to-edge and linear magnification came with OpenGL 1.2; older
+// drivers get clamp and nearest. Unknown counts as old.
+bool HasOpenGL12()
+{
+    return g_pSystemLog && g_pSystemLog->GetGLVersion() >= 1.2;
+}
+
+} // namespace
+
+void COpenGLOb::Vertex(POINT point) const
+{
+    glVertex2d(ToGLX(point.x), ToGLY(point.y));
+}
+
+void COpenGLOb::DrawLineStrip(const POINT* points, int count, const COpenGLColor& color, float widthPx)
+{
+    if (!points || count < 1)
+        return;
+    const bool stippled = color.GetStipple() != COpenGLColor::kSolid;
+    glPushMatrix();
+    glEnable(GL_LINE_SMOOTH);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha());
+    glLineWidth(widthPx);
+    if (stippled) {
+        glEnable(GL_LINE_STIPPLE);
+        glLineStipple(1, color.GetStipple());
+    }
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < count; ++i)
+        Vertex(points[i]);
+    glEnd();
+    if (stippled)
+        glDisable(GL_LINE_STIPPLE);
+    glDisable(GL_BLEND);
+    glDisable(GL_LINE_SMOOTH);
+    glPopMatrix();
+}
+
+void COpenGLOb::DrawArc(POINT centre, int xRadius, int yRadius, double startDeg, double endDeg,
+                        const COpenGLColor& color, float widthPx)
+{
+    std::vector<POINT> points;
+    for (double angle = startDeg; angle < endDeg && points.size() < kMaxArcPoints; angle += 1) {
+        const double radians = angle * kRadiansPerDegree;
+        points.push_back({centre.x + static_cast<int>(std::cos(radians) * xRadius),
+                          centre.y + static_cast<int>(std::sin(radians) * yRadius)});
+    }
+    DrawLineStrip(points.data(), static_cast<int>(points.size()), color, widthPx);
+}
+
+void COpenGLOb::BeginTexture(const CGLTexture& texture)
+{
+    glColor3f(1, 1, 1);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_TEXTURE_2D);
+    // Filters and wraps belong to the bound texture: bind first.
+    texture.Bind();
+    const bool modern = HasOpenGL12();
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, modern ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+}
+
+void COpenGLOb::EndTexture()
+{
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+}
+
+void COpenGLOb::TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight)
+{
+    // Texture rows run bottom-up, as the pictures are uploaded.
+    glBegin(GL_QUADS);
+    glTexCoord2f(0, 0);
+    Vertex(bottomLeft);
+    glTexCoord2f(1, 0);
+    Vertex(bottomRight);
+    glTexCoord2f(1, 1);
+    Vertex(topRight);
+    glTexCoord2f(0, 1);
+    Vertex(topLeft);
+    glEnd();
+}
+
+void COpenGLOb::DrawTexturedRect(const CGLTexture& texture, const RECT& rect)
+{
+    BeginTexture(texture);
+    TexturedQuad({rect.left, rect.top}, {rect.right, rect.top}, {rect.left, rect.bottom},
+                 {rect.right, rect.bottom});
+    EndTexture();
+}
+
+void COpenGLOb::DrawTextureQuad(const CGLTexture& texture, POINT topLeft, POINT topRight, POINT bottomLeft,
+                                POINT bottomRight)
+{
+    BeginTexture(texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    TexturedQuad(topLeft, topRight, bottomLeft, bottomRight);
+    EndTexture();
+}
+
+void COpenGLOb::DrawTextureCentered(const CGLTexture& texture, POINT centre)
+{
+    const int halfWidth = texture.GetWidth() / 2;
+    const int halfHeight = texture.GetHeight() / 2;
+    DrawTexturedRect(texture, {centre.x - halfWidth, centre.y - halfHeight, centre.x + halfWidth,
+                               centre.y + halfHeight});
+}
+
+void COpenGLOb::DrawIconCentered(int x, int y, CIconsGL& icon)
+{
+    if (const CGLTexture* texture = icon.GetTexture())
+        DrawTextureCentered(*texture, {x, y});
+}
+
+POINT COpenGLOb::RotatePoint(POINT centre, POINT point, double angleDeg)
+{
+    const double dx = point.x - centre.x;
+    const double dy = centre.y - point.y;   // up positive
+    const double radius = std::sqrt(dx * dx + dy * dy);
+    if (radius == 0)
+        return point;
+    // The bearing clockwise from up.
+    double bearing = std::acos(std::clamp(dy / radius, -1.0, 1.0)) / kRadiansPerDegree;
+    if (dx < 0)
+        bearing = 360 - bearing;
+    const double turned = (bearing - angleDeg) * kRadiansPerDegree;
+    return {RoundToInt(centre.x + radius * std::sin(turned)), RoundToInt(centre.y - radius * std::cos(turned))};
+}
+
+void COpenGLOb::DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg)
+{
+    const int halfWidth = texture.GetWidth() / 2;
+    const int halfHeight = texture.GetHeight() / 2;
+    const int left = centre.x - halfWidth;
+    const int right = centre.x + halfWidth;
+    const int top = centre.y - halfHeight;
+    const int bottom = centre.y + halfHeight;
+    const double turn = 360 - angleDeg;
+    DrawTextureQuad(texture, RotatePoint(centre, {left, top}, turn), RotatePoint(centre, {right, top}, turn),
+                    RotatePoint(centre, {left, bottom}, turn), RotatePoint(centre, {right, bottom}, turn));
+}
+
+void COpenGLOb::DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent)
+{
+    CGLTexture texture;
+    texture.LoadFromImage(image, opacityPercent, false);
+    DrawTextureRotated(centre, texture, angleDeg);
+}
+
+void COpenGLOb::DrawTextureRotatedAtCorner(POINT topLeft, const CGLTexture& texture, double angleDeg)
+{
+    const int right = topLeft.x + texture.GetWidth();
+    const int bottom = topLeft.y + texture.GetHeight();
+    const double turn = 360 - angleDeg;
+    DrawTextureQuad(texture, topLeft, RotatePoint(topLeft, {right, topLeft.y}, turn),
+                    RotatePoint(topLeft, {topLeft.x, bottom}, turn), RotatePoint(topLeft, {right, bottom}, turn));
+}
+
+void COpenGLOb::DrawTextRotated(POINT topLeft, const std::string& text, double angleDeg, int fontSize, int color,
+                                int background)
+{
+    COpenGLTextItem* item = GetTextItems().FindOrAdd(text, fontSize, color, background);
+    CGLTexture texture;
+    texture.LoadFromImage(item->GetPicture(), 100, false);
+    const int right = topLeft.x + item->GetWidth();
+    const int bottom = topLeft.y + item->GetHeight();
+    DrawTextureQuad(texture, topLeft, RotatePoint(topLeft, {right, topLeft.y}, angleDeg),
+                    RotatePoint(topLeft, {topLeft.x, bottom}, angleDeg), RotatePoint(topLeft, {right, bottom}, angleDeg));
+}

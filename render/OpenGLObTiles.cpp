@@ -1,0 +1,96 @@
+// The tile-cache operations of COpenGLOb: a build re-marks the tiles it still
+// needs, and the next frame sweeps away the rest.
+
+#include "OpenGLOb.h"
+
+namespace {
+
+// The first tile that matches gets the in-use mark.
+template <class Match>
+bool FindAndMark(CTextureTileList& list, Match match)
+{
+    for (int i = 0; i < list.GetSize(); ++i) {
+        CTextureTile* tile = list.TileAt(i);
+        if (match(*tile)) {
+            tile->SetInUse(1);
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class Match>
+void MarkWhere(CTextureTileList& list, Match match, int mark)
+{
+    for (int i = 0; i < list.GetSize(); ++i)
+        if (match(*list.TileAt(i)))
+            list.TileAt(i)->SetInUse(mark);
+}
+
+} // namespace
+
+bool COpenGLOb::FindBackgroundTile(int level, int column, int row, int kind)
+{
+    return FindAndMark(m_backgroundTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row
+            && tile.GetKind() == kind;
+    });
+}
+
+bool COpenGLOb::FindChartTile(int level, const void* source, int column, int row)
+{
+    return FindAndMark(m_chartTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() == level && tile.GetSource() == source && tile.GetColumn() == column
+            && tile.GetRow() == row;
+    });
+}
+
+bool COpenGLOb::FindOverlayTile(int level, int column, int row)
+{
+    return FindAndMark(m_overlayTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row;
+    });
+}
+
+bool COpenGLOb::FindTawsTile(int level, int column, int row)
+{
+    return FindAndMark(m_tawsTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() == level && tile.GetColumn() == column && tile.GetRow() == row;
+    });
+}
+
+void COpenGLOb::MarkBackgroundTilesOfLevel(int level, int kind)
+{
+    MarkWhere(m_backgroundTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() == level && tile.GetKind() != kind;
+    }, 1);
+}
+
+void COpenGLOb::UnmarkBackgroundTilesExcept(int level, int kind)
+{
+    MarkWhere(m_backgroundTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() != level || tile.GetKind() != kind;
+    }, 0);
+}
+
+void COpenGLOb::UnmarkChartTilesExcept(int level, int kind)
+{
+    MarkWhere(m_chartTiles, [&](const CTextureTile& tile) {
+        return tile.GetLevel() != level || tile.GetKind() != kind;
+    }, 0);
+}
+
+void COpenGLOb::UnmarkOverlayTilesExcept(int level)
+{
+    MarkWhere(m_overlayTiles, [&](const CTextureTile& tile) { return tile.GetLevel() != level; }, 0);
+}
+
+void COpenGLOb::UnmarkTawsTilesExcept(int level)
+{
+    MarkWhere(m_tawsTiles, [&](const CTextureTile& tile) { return tile.GetLevel() != level; }, 0);
+}
+
+void COpenGLOb::UnmarkOverlayTiles()
+{
+    MarkWhere(m_overlayTiles, [](const CTextureTile&) { return true; }, 0);
+}

@@ -1,0 +1,45 @@
+#include "OpenGLTextItem.h"
+
+#include "GDImage.h"
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+// White letters need a fill that is not white, or they would vanish with it.
+constexpr int kWhiteTextFill = 0xFEFFFF;
+
+} // namespace
+
+COpenGLTextItem::COpenGLTextItem(const std::string& text, std::unique_ptr<CGDImage> picture, int width, int height,
+                                 int fontSize, int color, int background)
+    : m_text(text), m_pPicture(std::move(picture)), m_width(width), m_height(height), m_fontSize(fontSize),
+      m_color(color), m_background(background)
+{
+}
+
+COpenGLTextItem::~COpenGLTextItem() = default;
+
+COpenGLTextItemList::COpenGLTextItemList() : m_pMeasure(std::make_unique<CGDImage>(10, 10)) {}
+
+COpenGLTextItemList::~COpenGLTextItemList() = default;
+
+COpenGLTextItem* COpenGLTextItemList::FindOrAdd(const std::string& text, int fontSize, int color, int background)
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        COpenGLTextItem* item = ItemAt(i);
+        if (item->GetText() == text && item->GetFontSize() == fontSize && item->GetColor() == color
+            && item->GetBackground() == background)
+            return item;
+    }
+    const SImageSize extent = m_pMeasure->GetCachedTextExtent(text, fontSize, true);
+    auto picture = std::make_unique<CGDImage>(extent.cx, extent.cy + 1);
+    const bool plain = background == -1;
+    const int fill = !plain ? background : color == kWhite ? kWhiteTextFill : kWhite;
+    picture->FillAll(fill);
+    picture->DrawCachedText(text, {1, -1}, color, fontSize, true, extent);
+    if (plain)
+        picture->SetTransparentColor(fill);
+    auto* item = new COpenGLTextItem(text, std::move(picture), extent.cx, extent.cy, fontSize, color, background);
+    Add(item);
+    return item;
+}

@@ -1,0 +1,10 @@
+#include "RendererGlobals.h"
+
+CGLContext* g_pMasterGLContext = nullptr;
+CQzSystemLog* g_pSystemLog = nullptr;
+IconFinder g_pFindIcon = nullptr;
+
+CGDImage* FindIconImage(const std::string& name)
+{
+    return g_pFindIcon ? g_pFindIcon(name) : nullptr;
+}

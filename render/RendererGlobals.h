@@ -1,0 +1,27 @@
+#pragma once
+// Objects the application makes at start-up and the renderer reads while maps
+// build and draw. Each is null until the application sets it, and each stays
+// the application's: the renderer never deletes one.
+
+#include <string>
+
+class CGDImage;
+class CGLContext;
+class CQzSystemLog;
+
+// The context every map context shares its textures and display lists with,
+// so that a texture made in one window draws in all of them. Without it no
+// map context can be made.
+extern CGLContext* g_pMasterGLContext;
+
+// The system information log. Its OpenGL version chooses the texture filters;
+// without it, or before it has collected, the renderer assumes OpenGL 1.1.
+extern CQzSystemLog* g_pSystemLog;
+
+// The application's icon picture of that (lower-case) name, shared: callers
+// neither delete nor change it without copying it. Null when there is none.
+// The application points it at its icon list's lookup, which the renderer
+// reaches through this function alone so that it needs no window toolkit.
+using IconFinder = CGDImage* (*)(const std::string& name);
+extern IconFinder g_pFindIcon;
+CGDImage* FindIconImage(const std::string& name);

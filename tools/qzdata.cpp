@@ -1,0 +1,53 @@
+// qzdata: writes data sets (the data catalogue, navigation files in their
+// containers and the HTML blocks) from a readable description, for test
+// fixtures and the sample data set; or a made-up nation-sized navigation set
+// for measurements, at a percentage of its full size (100 by default).
+//
+//   qzdata dataset <description.xml> <output-root>
+//   qzdata synthetic <output-root> [percent]
+//
+// The description's form is in writers/DataSetWriter.h; tools/sample holds the
+// one of the sample data set in data/. The synthetic set is described in
+// writers/SyntheticNavSet.h.
+
+#include "DataSetWriter.h"
+#include "SyntheticNavSet.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+int Usage()
+{
+    std::fputs("usage: qzdata dataset <description.xml> <output-root>\n"
+               "       qzdata synthetic <output-root> [percent]\n",
+               stderr);
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const std::string command = argc > 1 ? argv[1] : "";
+    std::string error;
+    bool written = false;
+    if (command == "dataset" && argc == 4) {
+        written = WriteDataSet(argv[2], argv[3], error);
+    } else if (command == "synthetic" && (argc == 3 || argc == 4)) {
+        char* end = nullptr;
+        const double percent = argc == 4 ? std::strtod(argv[3], &end) : 100.0;
+        if (argc == 4 && (*end != '\0' || !(percent > 0) || percent > 150))
+            return Usage();
+        written = WriteSyntheticNavDataSet(std::string(argv[2]) + "/", SSyntheticNavCounts::Nation(percent / 100), error);
+    } else {
+        return Usage();
+    }
+    if (!written) {
+        std::fprintf(stderr, "qzdata: %s\n", error.c_str());
+        return 1;
+    }
+    return 0;
+}

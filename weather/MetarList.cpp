@@ -1,0 +1,146 @@
+#include "MetarList.h"
+
+#include "AirportList.h"
+#include "GreatCircle.h"
+#include "Metar.h"
+#include "NavListGlobals.h"
+#include "ProcessDuats.h"
+#include "ReportText.h"
+#include "Token.h"
+#include "Waypoint.h"
+
+using namespace ReportText;
+
+namespace {
+constexpr const char* kSectionMarker = "***  Surface Observations";
+constexpr std::size_t kDuatsStationOffset = 6;   // after "METAR " or "SPECI "
+constexpr std::size_t kXMStationOffset = 3;
+constexpr std::size_t kShortestReport = 12;
+} // namespace
+
+CMetarList::~CMetarList()
+{
+    DeleteAll();
+}
+
+CMetar* CMetarList::GetMetar(int index) const
+{
+    return static_cast<CMetar*>(GetAt(index));
+}
+
+int CMetarList::Compare(CObject* newItem, CObject* element)
+{
+    const int order = static_cast<CMetar*>(newItem)->GetStation().compare(static_cast<CMetar*>(element)->GetStation());
+    return order < 0 ? kLess : order > 0 ? kGreater : kEqual;
+}
+
+int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
+{
+    DeleteAll();
+    const int count = reply.GetLineCount();
+    int i = 0;
+    while (i < count) {
+        if (reply.FindInLine(i, kSectionMarker) <= 0) {
+            ++i;
+            continue;
+        }
+        std::string report;
+        for (++i; i < count; ++i) {
+            const std::string line = TrimRight(reply.GetLine(i));
+            if (StartsWith(line, "***"))
+                break;
+            if (StartsWith(line, "METAR") || StartsWith(line, "SPECI")) {
+                if (!report.empty())
+                    AddReport(report, kDuatsStationOffset);
+                report = line;
+                continue;
+            }
+            // A report wrapped onto the next lines; "no ..." lines say a
+            // station has nothing, and text before the first report is a
+            // heading, not part of any report.
+            const std::string continuation = TrimLeft(line);
+            if (!report.empty() && !StartsWith(continuation, "no"))
+                report += " " + continuation;
+        }
+        if (!report.empty())
+            AddReport(report, kDuatsStationOffset);
+        ++i;
+    }
+    return count;
+}
+
+int CMetarList::AddXMReports(const std::vector<std::string>& reports)
+{
+    for (const std::string& report : reports)
+        AddReport(report, kXMStationOffset);
+    return static_cast<int>(reports.size());
+}
+
+void CMetarList::AddReport(const std::string& text, std::size_t offset)
+{
+    const CAirportList* airports = theAirportList.load();
+    if (text.size() < kShortestReport || !airports)
+        return;
+    const std::string station(Cut(text, offset, 4));
+    CWaypoint* waypoint = airports->FindFirstByPrefix(station);
+    if (!waypoint && station.size() == 4)
+        waypoint = airports->FindFirstByPrefix(station.substr(1));
+    if (!waypoint)
+        return;
+
+    const CTokenList tokens(text, ' ');
+    // Entries are looked up by the station field, the key the list is ordered
+    // by, so a repeated report always replaces the earlier one.
+    if (CMetar* known = Find(station)) {
+        known->Decode(tokens, text, false);
+        delete waypoint;
+        return;
+    }
+    auto* metar = new CMetar(station, waypoint);
+    metar->Decode(tokens, text, false);
+    Add(metar);
+}
+
+CMetar* CMetarList::Find(const std::string& station) const
+{
+    int low = 0;
+    int high = GetSize();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (GetMetar(middle)->GetStation() < station)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    for (int i = low; i < GetSize(); ++i) {
+        const std::string& text = GetMetar(i)->GetStation();
+        if (text == station)
+            return GetMetar(i);
+        if (text > station)
+            break;
+    }
+    return nullptr;
+}
+
+CMetar* CMetarList::FindNearest(const CChartPoint& point, double distanceNm) const
+{
+    CMetar* best = nullptr;
+    double bestNm = 9999999;
+    for (int i = 0; i < GetSize(); ++i) {
+        const double nm = GreatCircleDistanceNm(point, GetMetar(i)->GetPosition());
+        if (nm < bestNm) {
+            bestNm = nm;
+            best = GetMetar(i);
+        }
+    }
+    return best && bestNm < distanceNm ? best : nullptr;
+}
+
+int CMetarList::UpdateFlightCategories(int lifrVisibility, int lifrCeiling, int ifrVisibility, int ifrCeiling,
+                                       int mvfrVisibility, int mvfrCeiling)
+{
+    for (int i = 0; i < GetSize(); ++i)
+        GetMetar(i)->SetFlightCategory(lifrVisibility, lifrCeiling, ifrVisibility, ifrCeiling, mvfrVisibility,
+                                       mvfrCeiling);
+    return GetSize();
+}

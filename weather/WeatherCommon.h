@@ -1,0 +1,89 @@
+#pragma once
+// The decoded surface weather of a METAR report or a TAF period: wind,
+// visibility, present weather, sky, temperature and dew point, altimeter,
+// ceiling and flight category. Reports are walked group by group in the
+// order the formats put them; a group that does not fit where it stands is
+// passed on to the next kind, and what follows the last known kind is taken
+// as remarks.
+//
+// Absent numbers read -999; an absent ceiling 99999 ft.
+
+#include "CoreList.h"
+#include "CoreObject.h"
+
+#include <string>
+#include <string_view>
+
+class CTokenList;
+class CWaypoint;
+
+class CWeatherCommon : public CCoreObject {
+public:
+    static constexpr int kMissing = -999;
+    static constexpr int kNoCeiling = 99999;
+    // Flight categories.
+    static constexpr int kCategoryUnknown = -1;
+    static constexpr int kCategoryNone = 0;
+    static constexpr int kCategoryMVFR = 1;
+    static constexpr int kCategoryIFR = 2;
+    static constexpr int kCategoryLIFR = 3;
+    // Report modifiers.
+    static constexpr int kAuto = 1;
+    static constexpr int kCorrected = 2;
+    static constexpr int kCorrectedA = 3;
+    static constexpr int kRetarded = 4;
+
+    ~CWeatherCommon() override;
+    CWeatherCommon(const CWeatherCommon&) = delete;
+    CWeatherCommon& operator=(const CWeatherCommon&) = delete;
+
+    // Decodes the tokens of one report (period false: the station and time
+    // come first) or of one forecast period (period true). Token 0 is never
+    // read. Everything decoded before is reset first.
+    void Decode(const CTokenList& tokens, const std::string& text, bool period);
+    // The category by the given limits (statute miles and feet), each
+    // exclusive; unknown without a visibility.
+    void SetFlightCategory(int lifrVisibility, int lifrCeiling, int ifrVisibility, int ifrCeiling,
+                           int mvfrVisibility, int mvfrCeiling);
+
+    void DecodeWind(std::string_view token);
+    // Returns whether the next token (a fraction after a whole number) was used.
+    bool DecodeVisibility(std::string_view token, std::string_view next);
+    void DecodeTemperature(std::string_view token);
+    void DecodeAltimeter(std::string_view token);
+    bool DecodeWeather(std::string_view token);
+    bool DecodeSky(std::string_view token, int elevationFt);
+
+    std::string GetCloudLayerText(int index) const;
+    const CCoreList& GetCloudLayers() const { return m_cloudLayers; }
+    const CWaypoint* GetStationWaypoint() const { return m_pStation; }
+
+    int m_nWindDirection = kMissing;
+    int m_nWindSpeed = kMissing;
+    int m_nGust = kMissing;
+    double m_dTemperature = kMissing;
+    double m_dDewPoint = kMissing;
+    double m_dVisibility = kMissing;
+    double m_dAltimeter = kMissing;
+    std::string m_strWeather;
+    std::string m_strWeatherCodes;
+    std::string m_strSky;
+    int m_nCeiling = kNoCeiling;
+    std::string m_strRawText;
+    int m_nFlightCategory = kCategoryUnknown;
+    int m_nModifier = kMissing;
+
+protected:
+    // station: the airport of the report; its elevation places the cloud
+    // bases. A METAR owns it, a TAF period borrows it.
+    explicit CWeatherCommon(CWaypoint* station) : m_pStation(station) {}
+
+    CWaypoint* m_pStation;
+
+private:
+    void Reset(const std::string& text);
+    void AddSkyText(const std::string& text);
+    void DecodeRemarkTemperatures(std::string_view token);
+
+    CCoreList m_cloudLayers;
+};

@@ -1,0 +1,182 @@
+#include "AirportList.h"
+#include "CloudLayer.h"
+#include "Metar.h"
+#include "MetarList.h"
+#include "NavFilesFixture.h"
+#include "NavListGlobals.h"
+#include "ProcessDuats.h"
+#include "Token.h"
+#include "Waypoint.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kExample =
+    "METAR KXYZ 121753Z AUTO 27015G25KT 1 1/2SM -RA BR BKN008 OVC015 M02/M04 A2992 RMK T10221039";
+
+// A METAR of no station, decoded on its own.
+class CLooseMetar : public CMetar {
+public:
+    explicit CLooseMetar(const std::string& text, CWaypoint* station = nullptr) : CMetar("KXYZ", station)
+    {
+        Decode(CTokenList(text, ' '), text, false);
+    }
+};
+
+class Metars : public NavFilesTest {
+protected:
+    void SetUp() override
+    {
+        NavFilesTest::SetUp();
+        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                      "KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
+                      "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
+                      ",O69,PETALUMA,,38,-122,90,5,3000,0\n");
+        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
+        theAirportList = m_airports.get();
+    }
+    void TearDown() override
+    {
+        theAirportList = nullptr;
+        NavFilesTest::TearDown();
+    }
+
+    int Parse(CMetarList& list, std::string text)
+    {
+        std::vector<char> buffer(text.begin(), text.end());
+        buffer.push_back('\0');
+        const CProcessDuats reply(buffer.data());
+        return list.ParseDuatsReply(reply);
+    }
+
+    std::unique_ptr<CAirportList> m_airports;
+};
+
+TEST(MetarDecode, TheExampleDecodesFieldByField)
+{
+    auto* station = new CWaypoint;
+    station->SetElevation(1000);
+    const CLooseMetar metar(kExample, station);
+    EXPECT_EQ(metar.m_nModifier, CWeatherCommon::kAuto);
+    EXPECT_EQ(metar.m_nWindDirection, 270);
+    EXPECT_EQ(metar.m_nWindSpeed, 15);
+    EXPECT_EQ(metar.m_nGust, 25);
+    EXPECT_DOUBLE_EQ(metar.m_dVisibility, 1.5);
+    EXPECT_EQ(metar.m_strWeather, "Light rain, Mist");
+    EXPECT_EQ(metar.m_strWeatherCodes, "-RA BR");
+    EXPECT_EQ(metar.m_strSky, "Broken clouds at 800, Overcast at 1500");
+    ASSERT_EQ(metar.GetCloudLayers().GetSize(), 2);
+    const auto* low = static_cast<const CCloudLayer*>(metar.GetCloudLayers().GetAt(0));
+    EXPECT_EQ(low->GetCover(), CCloudLayer::kBroken);
+    EXPECT_EQ(low->GetBase(), 1800);   // above sea level
+    EXPECT_EQ(metar.GetCloudLayerText(1), "Overcast at 1500");
+    EXPECT_EQ(metar.m_nCeiling, 800);
+    EXPECT_DOUBLE_EQ(metar.m_dTemperature, -2.2);   // the remark's tenths win
+    EXPECT_DOUBLE_EQ(metar.m_dDewPoint, -3.9);
+    EXPECT_DOUBLE_EQ(metar.m_dAltimeter, 29.92);
+    EXPECT_EQ(metar.m_nFlightCategory, CWeatherCommon::kCategoryIFR);
+    EXPECT_EQ(metar.m_strRawText, kExample);
+}
+
+TEST(MetarDecode, GroupsDecodeWhereTheyStand)
+{
+    struct Case {
+        const char* groups;   // after "METAR KXYZ 121753Z "
+        int direction, speed, gust;
+        double visibility, temperature, dewPoint;
+        int ceiling, category;
+        const char* weather;
+    };
+    constexpr int M = CWeatherCommon::kMissing;
+    const Case cases[] = {
+        {"VRB05KT 10SM CLR 15/08", 0, 5, M, 10, 15, 8, 99999, 0, ""},
+        {"270105G120KT P6SM FEW030 BKN050 M00/M01", 270, 105, 120, 6, 0, -1, 5000, 0, ""},
+        {"27010KT 240V300 1/2SM FZFG VV002 15/", 270, 10, M, 0.5, 15, M, 99999, 3, "Freezing fog"},
+        {"27010KT M1/4SM +TSRA OVC002 15/8", 270, 10, M, 0, 15, M, 200, 3, "Heavy thunderstorm rain"},
+        {"00000KT OVC002 A3001", 0, 0, M, M, M, M, 200, -1, ""},   // no visibility: unknown
+        {"27010KT 3SM BR OVC010", 270, 10, M, 3, M, M, 1000, 1, "Mist"},
+        {"27010KT 10SM R28L/2400FT VCTS SCT010 10/05", 270, 10, M, 10, 10, 5, 99999, 0, "Thunderstorm in vicinity"},
+        {"27010KT RA OVC010 10/05", 270, 10, M, M, 10, 5, 1000, -1, "Rain"},   // no visibility group
+        {"27010KT  10SM  -SHRA", 270, 10, M, 10, M, M, 99999, 0, "Light showers rain"},
+        {"27015MPS 9999 FEW030 15/08 Q1013 NOSIG", M, M, M, M, 15, 8, 99999, -1, ""},   // metric
+        {"VRBKT", 0, M, M, M, M, M, 99999, -1, ""},
+    };
+    for (const Case& c : cases) {
+        const CLooseMetar metar(std::string("METAR KXYZ 121753Z ") + c.groups);
+        EXPECT_EQ(metar.m_nWindDirection, c.direction) << c.groups;
+        EXPECT_EQ(metar.m_nWindSpeed, c.speed) << c.groups;
+        EXPECT_EQ(metar.m_nGust, c.gust) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dVisibility, c.visibility) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dTemperature, c.temperature) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dDewPoint, c.dewPoint) << c.groups;
+        EXPECT_EQ(metar.m_nCeiling, c.ceiling) << c.groups;
+        EXPECT_EQ(metar.m_nFlightCategory, c.category) << c.groups;
+        EXPECT_EQ(metar.m_strWeather, c.weather) << c.groups;
+    }
+}
+
+TEST(MetarDecode, UserLimitsAreExclusive)
+{
+    CLooseMetar metar("METAR KXYZ 121753Z 27010KT 3SM OVC010");
+    metar.SetFlightCategory(1, 500, 3, 1000, 5, 3000);
+    EXPECT_EQ(metar.m_nFlightCategory, CWeatherCommon::kCategoryMVFR);
+    metar.SetFlightCategory(1, 500, 4, 1000, 5, 3000);
+    EXPECT_EQ(metar.m_nFlightCategory, CWeatherCommon::kCategoryIFR);
+}
+
+TEST_F(Metars, BriefingSectionsGiveOneReportPerKnownStationInStationOrder)
+{
+    CMetarList list;
+    const int lines = Parse(list, "METAR KXYZ 121753Z 27010KT 10SM CLR\n"   // outside any section
+                                  "  ***  Surface Observations  ***\r\n"
+                                  "Observations for the route\n"
+                                  "METAR KXYZ 121653Z 18005KT 5SM\r\n"
+                                  "METAR KXYZ 121753Z 27010KT\r\n"
+                                  "      10SM CLR 15/08\n"
+                                  "METAR KQQQ 121753Z 27010KT 10SM CLR\n"   // not in the airport data
+                                  "SPECI KO69 121753Z 09004KT 2SM\n"
+                                  "  no report\n"
+                                  "METAR KABC 121753Z 36010KT 4SM BKN020\n"
+                                  "*** end\n"
+                                  "METAR KABC 121853Z 36010KT 1SM\n");
+    EXPECT_EQ(lines, 12);
+    ASSERT_EQ(list.GetSize(), 3);
+    EXPECT_EQ(list.GetMetar(0)->GetStation(), "KABC");
+    EXPECT_EQ(list.GetMetar(1)->GetStation(), "KO69");   // found without its first letter
+    EXPECT_EQ(list.GetMetar(1)->GetPosition(), CChartPoint(38, -122));
+    EXPECT_DOUBLE_EQ(list.GetMetar(1)->m_dVisibility, 2);
+    const CMetar* xyz = list.Find("KXYZ");
+    ASSERT_NE(xyz, nullptr);
+    EXPECT_EQ(xyz->m_nWindDirection, 270);   // the later report, with its continuation
+    EXPECT_DOUBLE_EQ(xyz->m_dVisibility, 10);
+    EXPECT_DOUBLE_EQ(xyz->m_dTemperature, 15);
+    EXPECT_EQ(list.Find("KQQQ"), nullptr);
+    EXPECT_EQ(list.Find("KAAA"), nullptr);
+    EXPECT_EQ(list.Find("KZZZ"), nullptr);
+
+    EXPECT_EQ(list.UpdateFlightCategories(1, 500, 3, 1000, 5, 3000), 3);
+    EXPECT_EQ(list.GetMetar(0)->m_nFlightCategory, CWeatherCommon::kCategoryMVFR);
+}
+
+TEST_F(Metars, SatelliteReportsAndTheNearestStation)
+{
+    CMetarList list;
+    EXPECT_EQ(list.FindNearest(CChartPoint(35, -100), 100), nullptr);
+    EXPECT_EQ(list.AddXMReports({"XM KXYZ 121753Z 27010KT 10SM CLR", "XM KABC 1217", "XM KABC"}), 3);
+    ASSERT_EQ(list.GetSize(), 2);
+    const CMetar* xyz = list.Find("KXYZ");
+    ASSERT_NE(xyz, nullptr);
+    EXPECT_EQ(list.FindNearest(CChartPoint(35.1, -100), 100), xyz);
+    EXPECT_EQ(list.FindNearest(CChartPoint(36, -100), 0.5), list.Find("KABC"));
+    EXPECT_EQ(list.FindNearest(CChartPoint(35, -100), 0), nullptr);   // not nearer than 0
+    theAirportList = nullptr;
+    list.AddReport("METAR KABC 121753Z 27010KT 10SM CLR", 6);   // no airport data: dropped
+    EXPECT_EQ(list.Find("KABC")->m_nWindSpeed, CWeatherCommon::kMissing);
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "AirportList.h"
+#include "ChartRect.h"
+#include "FullTAF.h"
+#include "NavFilesFixture.h"
+#include "NavListGlobals.h"
+#include "TAF.h"
+#include "TAFList.h"
+#include "XMBlockWriter.h"
+#include "XMProductType42.h"
+#include "XMProductType91.h"
+#include "XMSortedTAFList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr const char* kExample = "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30015G25KT 5SM -SHRA BKN030";
+
+class TAFs : public NavFilesTest {
+protected:
+    void SetUp() override
+    {
+        NavFilesTest::SetUp();
+        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                      "KXYZ,XYZ,SAME NAME,,35,-100,1000,5,5000,0\n"
+                      "KABC,ABC,SAME NAME,,36,-100,200,5,5000,0\n"
+                      "KDEF,DEF,ANOTHER,,36,-101,200,5,5000,0\n"
+                      "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n");
+        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
+        theAirportList = m_airports.get();
+    }
+    void TearDown() override
+    {
+        theAirportList = nullptr;
+        NavFilesTest::TearDown();
+    }
+
+    // A zlib-compressed product of the texts, each NUL-terminated.
+    static Bytes Product(std::uint8_t type, const std::string& texts, std::int32_t uncompressed = -1)
+    {
+        const Bytes payload(texts.begin(), texts.end());
+        Bytes block = MakeCompressedBlock(type, 22, 0, ZlibCompress(payload),
+                                          uncompressed < 0 ? std::int32_t(payload.size()) : uncompressed, 1000);
+        PutDegrees(block, 14, 35.5);
+        PutDegrees(block, 18, -100.25);
+        return block;
+    }
+
+    std::unique_ptr<CAirportList> m_airports;
+};
+
+TEST_F(TAFs, TheExampleGivesTwoPeriodsSplitAtFM)
+{
+    const CFullTAF forecast(kExample);
+    EXPECT_EQ(forecast.GetStation(), "KXYZ");
+    EXPECT_EQ(forecast.GetPosition(), CChartPoint(35, -100));
+    ASSERT_EQ(forecast.GetSize(), 2);
+
+    const CTAF& first = *forecast.GetPeriod(0);
+    EXPECT_EQ(first.GetPeriodHeader(), "1212/1312");
+    EXPECT_EQ(first.GetPeriodText(), "1212/1312 27010KT P6SM SCT250");
+    EXPECT_EQ(first.m_nWindDirection, 270);
+    EXPECT_EQ(first.m_nWindSpeed, 10);
+    EXPECT_DOUBLE_EQ(first.m_dVisibility, 6);
+    EXPECT_EQ(first.m_strSky, "Scattered clouds at 25000");
+
+    const CTAF& second = *forecast.GetPeriod(1);
+    EXPECT_EQ(second.GetPeriodHeader(), "FM121800");
+    EXPECT_EQ(second.m_nWindDirection, 300);
+    EXPECT_EQ(second.m_nWindSpeed, 15);
+    EXPECT_EQ(second.m_nGust, 25);
+    EXPECT_DOUBLE_EQ(second.m_dVisibility, 5);
+    EXPECT_EQ(second.m_strWeather, "Light showers rain");
+    EXPECT_EQ(second.m_nCeiling, 3000);
+    EXPECT_EQ(second.m_nFlightCategory, 0);
+}
+
+TEST_F(TAFs, ChangeGroupsOtherThanFromEndThePeriodsDecoding)
+{
+    const CFullTAF forecast("TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 TEMPO 1220/1224 BKN010");
+    ASSERT_EQ(forecast.GetSize(), 1);
+    const CTAF& period = *forecast.GetPeriod(0);
+    EXPECT_EQ(period.m_nCeiling, 99999);   // the temporary broken layer is not decoded
+    EXPECT_EQ(period.GetCloudLayers().GetSize(), 1);
+    EXPECT_EQ(period.GetPeriodText(), "1212/1312 27010KT P6SM SCT250 TEMPO 1220/1224 BKN010");
+}
+
+TEST_F(TAFs, ForecastsOfUnknownStationsAreDropped)
+{
+    CTAFList list;
+    list.AddForecast("TAF AMD KXYZ 121130Z 1212/1312 27010KT");
+    list.AddForecast("TAF KQQQ 121130Z 1212/1312 27010KT");
+    list.AddForecast("TAF KXYZ 121130Z");
+    list.AddForecast("");
+    EXPECT_EQ(list.GetSize(), 0);
+    list.AddForecast(kExample);
+    EXPECT_EQ(list.GetSize(), 1);
+}
+
+TEST_F(TAFs, ProductsHoldTheirForecastsAndSelectByBox)
+{
+    const std::string texts = std::string("TAF KXYZ 121130Z 1212/1312 27010KT P6SM") + '\0'
+                              + "TAF KDEF 121130Z 1212/1312 27010KT" + '\0' + "TAF KQQQ 121130Z 1212/1312 27010KT"
+                              + '\0' + "TAF KABC 121130Z 1212/1312 27010KT" + '\0' + "TAF KFAR 121130Z 1212/1312"
+                              + '\0' + '\0' + "TAF KXYZ 121130Z 1212/1312 after the end";
+    const Bytes block = Product(42, texts);
+    const CXMProductType42 product(block.data(), block.size());
+    EXPECT_TRUE(product.m_valid);
+    EXPECT_DOUBLE_EQ(product.m_dLatitude, 35.5);
+    EXPECT_DOUBLE_EQ(product.m_dLongitude, -100.25);
+    ASSERT_NE(product.GetTafList(), nullptr);
+    EXPECT_EQ(product.GetTafList()->GetSize(), 4);
+
+    // Edges included; equal names keep product order.
+    std::unique_ptr<CXMSortedTAFList> inside(product.GetTafsInRect(CChartRect(-101, -100, 36, 35)));
+    ASSERT_EQ(inside->GetSize(), 3);
+    EXPECT_EQ(inside->GetForecast(0)->GetStation(), "KDEF");
+    EXPECT_EQ(inside->GetForecast(1)->GetStation(), "KXYZ");
+    EXPECT_EQ(inside->GetForecast(2)->GetStation(), "KABC");
+
+    // The last text may end without its NUL.
+    const Bytes other = Product(91, "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 27010KT P6SM SCT250"
+                                    " FM122000 27010KT P6SM SCT250 FM122200 27010KT P6SM SCT250");
+    const CXMProductType91 second(other.data(), other.size());
+    EXPECT_TRUE(second.m_valid);
+    ASSERT_EQ(second.GetTafList()->GetSize(), 1);
+    EXPECT_EQ(second.GetTafList()->GetForecast(0)->GetSize(), 4);
+}
+
+TEST_F(TAFs, BadProductsHoldNoForecasts)
+{
+    const std::string text = std::string("TAF KXYZ 121130Z 1212/1312 27010KT") + '\0';
+    const Bytes tooLarge = Product(42, text, 1000001);
+    Bytes tooShort = Product(42, text);
+    tooShort.resize(21);
+    const Bytes unknown = Product(42, std::string("TAF KQQQ 121130Z 1212/1312 27010KT") + '\0');
+    for (const Bytes* block : {&tooLarge, static_cast<const Bytes*>(&tooShort), &unknown}) {
+        const CXMProductType42 product(block->data(), block->size());
+        EXPECT_FALSE(product.m_valid);
+        std::unique_ptr<CXMSortedTAFList> none(product.GetTafsInRect(CChartRect(-180, 180, 90, -90)));
+        EXPECT_EQ(none->GetSize(), 0);
+    }
+}
+
+} // namespace

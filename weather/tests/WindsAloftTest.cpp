@@ -1,0 +1,218 @@
+#include "AirportList.h"
+#include "MasterWindList.h"
+#include "NavFilesFixture.h"
+#include "NavListGlobals.h"
+#include "ProcessDuats.h"
+#include "VORList.h"
+#include "Winds.h"
+#include "WindsList.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kLowHeader = "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000";
+
+// A reply with a low and a high table of one validity and a second validity.
+const std::string kReply = "Request echo\r\n"
+                           "***  FD Winds Aloft requested\n"
+                           "  ***  FD Winds Aloft Forecasts  ***\r\n"
+                           "DATA BASED ON 121200Z\n"
+                           "VALID 121800Z   FOR USE 1700-2100Z.   \r\n"
+                           + std::string(kLowHeader) + "\r\n"
+                           "ABC 2710 7315+05 9900-01 2415-05 2415    2415-05 247237 731560 990000\r\n"
+                           "XYZ 3020\r\n"
+                           "\r\n"
+                           "DATA BASED ON 121200Z\n"
+                           "VALID 121800Z   FOR USE 1700-2100Z.\n"
+                           "FT   45000  53000\n"
+                           "ABC 251060 260955\n"
+                           "HIG 251060 260955\n"
+                           "*****\n"
+                           "DATA BASED ON 121200Z\n"
+                           "VALID 130000Z   FOR USE 2100-0600Z.\n"
+                           "FT   45000  53000\n"
+                           "ABC 251060 260955\n"
+                           "*****\n"
+                           "*****\n"
+                           "DATA BASED ON 121200Z\n"
+                           "VALID 130600Z\n"
+                           "FT   45000  53000\n"
+                           "ABC 251060 260955\n";
+
+class WindsAloft : public NavFilesTest {
+protected:
+    void SetUp() override
+    {
+        NavFilesTest::SetUp();
+        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                      "KABC,ABC,ABC FIELD,,35,-100,1000,5,5000,0\n");
+        WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
+                  "XYZ,XYZ VORTAC,40,-90,128,2,113.5\n");
+        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
+        m_vors = std::make_unique<CVORList>(DataRoot(), m_access.get());
+        theAirportList = m_airports.get();
+        theVORList = m_vors.get();
+    }
+    void TearDown() override
+    {
+        theAirportList = nullptr;
+        theVORList = nullptr;
+        NavFilesTest::TearDown();
+    }
+
+    // Decodes the text into m_winds; the master list's forecasts are deleted
+    // with the fixture.
+    void Parse(std::string text)
+    {
+        std::vector<char> buffer(text.begin(), text.end());
+        buffer.push_back('\0');
+        CProcessDuats reply(buffer.data());
+        EXPECT_EQ(m_winds.ParseDuatsReply(reply), reply.GetLineCount());
+    }
+    ~WindsAloft() override { m_winds.DeleteAll(); }
+
+    std::unique_ptr<CAirportList> m_airports;
+    std::unique_ptr<CVORList> m_vors;
+    CMasterWindList m_winds;
+};
+
+void ExpectLevel(const CWinds& winds, int level, int direction, int speed, int temperature)
+{
+    const CWinds::SLevel& got = winds.GetLevel(level);
+    EXPECT_EQ(got.direction, direction) << winds.GetStation() << " level " << level;
+    EXPECT_EQ(got.speedKt, speed) << winds.GetStation() << " level " << level;
+    EXPECT_EQ(got.temperature, temperature) << winds.GetStation() << " level " << level;
+}
+
+TEST(ProcessDuats, LineFeedsCutTheBufferAndAMatchMustNotEndTheLine)
+{
+    char text[] = "one\r\ntwo words\n\nlast\n";
+    const CProcessDuats lines(text);
+    ASSERT_EQ(lines.GetLineCount(), 4);
+    EXPECT_EQ(lines.GetLine(0), "one\r");
+    EXPECT_EQ(lines.GetLine(2), "");
+    EXPECT_EQ(lines.GetLine(3), "last\n");   // a final line feed stays
+    EXPECT_EQ(lines.GetLine(4), "");
+    EXPECT_EQ(lines.GetLine(-1), "");
+    EXPECT_EQ(lines.FindInLine(1, "words"), -1);   // ends the line
+    EXPECT_EQ(lines.FindInLine(1, "word"), 4);
+    EXPECT_EQ(lines.FindInLine(1, "two"), 0);
+    EXPECT_EQ(CProcessDuats(nullptr).GetLineCount(), 1);
+}
+
+TEST(WindsGroups, EachColumnGroupDecodes)
+{
+    struct Case {
+        const char* group;
+        int direction, speed, temperature;
+    };
+    const Case cases[] = {
+        {"9900", 0, 0, -999},       {"9900-01", 0, 0, -1},   {"7315", 230, 115, -999},
+        {"2415-05", 240, 15, -5},   {"247237", 240, 72, -37}, {"2415   ", 240, 15, -999},
+        {"    ", 0, 0, -999},       {"", 0, 0, -999},         {"2415+12", 240, 15, 12},
+        {"24  ", 0, 0, -999},       {"XY15-05", 0, 0, -5},    {"2415", 240, 15, -999},
+        {"2415  ", 240, 15, -999},  {"24", 0, 0, -999},
+    };
+    for (const Case& c : cases) {
+        const CWinds::SLevel level = CWinds::DecodeGroup(c.group);
+        EXPECT_EQ(level.direction, c.direction) << c.group;
+        EXPECT_EQ(level.speedKt, c.speed) << c.group;
+        EXPECT_EQ(level.temperature, c.temperature) << c.group;
+    }
+}
+
+TEST(WindsAltitude, InterpolatesAsVectorsAndHoldsTheEndLevels)
+{
+    CWinds winds;
+    const std::string row = "ABC 2710 3020+05";
+    winds.DecodeRow(row, kLowHeader);
+    winds.DecodeRow("ABC 251060 360955", "FT   45000  53000");
+    struct Case {
+        double altitudeFt;
+        int direction, speed;
+    };
+    const Case cases[] = {
+        {4500, 290, 14}, {2000, 270, 10}, {3000, 270, 10}, {6000, 300, 20},
+        {60000, 360, 9}, {53000, 360, 9}, {7500, 300, 10},   // calm 9000 ft level halves the speed
+    };
+    for (const Case& c : cases) {
+        int direction = -1, speed = -1;
+        winds.GetWindAtAltitude(c.altitudeFt, direction, speed);
+        EXPECT_EQ(direction, c.direction) << c.altitudeFt;
+        EXPECT_EQ(speed, c.speed) << c.altitudeFt;
+    }
+    int direction = -1, speed = -1;
+    CWinds::InterpolateWind(0.5, 90, 10, 270, 10, direction, speed);   // opposite winds cancel
+    EXPECT_EQ(speed, 0);
+    CWinds::InterpolateWind(0.5, 170, 10, 190, 10, direction, speed);   // through south
+    EXPECT_EQ(direction, 180);
+    CWinds::InterpolateWind(0.5, 350, 10, 10, 10, direction, speed);    // through north
+    EXPECT_TRUE(direction == 0 || direction == 359 || direction == 360) << direction;
+}
+
+TEST_F(WindsAloft, TablesOfOneValidityFillOneForecastMatchedByStation)
+{
+    Parse(kReply);
+    ASSERT_EQ(m_winds.GetSize(), 2);   // the table after the section end is not read
+    const CWindsList& first = *m_winds.GetList(0);
+    EXPECT_EQ(first.GetName(), "VALID 121800Z   FOR USE 1700-2100Z.");
+    EXPECT_EQ(m_winds.GetList(1)->GetName(), "VALID 130000Z   FOR USE 2100-0600Z.");
+    ASSERT_EQ(first.GetSize(), 3);
+
+    const CWinds& abc = *first.GetWinds(0);
+    EXPECT_EQ(abc.GetStation(), "ABC");
+    EXPECT_EQ(abc.GetPosition(), CChartPoint(35, -100));   // found as an airport
+    ExpectLevel(abc, 0, 270, 10, 0);   // the 3000-ft temperature is never filled
+    ExpectLevel(abc, 1, 230, 115, 5);
+    ExpectLevel(abc, 2, 0, 0, -1);
+    ExpectLevel(abc, 3, 240, 15, -5);
+    ExpectLevel(abc, 4, 240, 15, -999);
+    ExpectLevel(abc, 6, 240, 72, -37);
+    ExpectLevel(abc, 7, 230, 115, -60);
+    ExpectLevel(abc, 8, 0, 0, 0);
+    ExpectLevel(abc, 9, 250, 10, -60);
+    ExpectLevel(abc, 10, 260, 9, -55);
+
+    const CWinds& xyz = *first.GetWinds(1);
+    EXPECT_EQ(xyz.GetPosition(), CChartPoint(40, -90));   // found as a VOR
+    ExpectLevel(xyz, 0, 300, 20, 0);
+    ExpectLevel(xyz, 1, 0, 0, -999);
+    ExpectLevel(xyz, 7, 0, 0, 0);   // a short row leaves the upper levels as made
+
+    const CWinds& hig = *first.GetWinds(2);
+    EXPECT_EQ(hig.GetPosition(), CChartPoint(0, 0));   // in no list
+    ExpectLevel(hig, 0, 0, 0, 0);
+    ExpectLevel(hig, 9, 250, 10, -60);
+
+    EXPECT_EQ(m_winds.FindNearestWinds(CChartPoint(39, -91)), &xyz);
+    EXPECT_EQ(m_winds.FindNearestWinds(CChartPoint(34, -101)), &abc);
+}
+
+TEST_F(WindsAloft, OnlyAnIndentedMarkerFollowedByAForecastOpensASection)
+{
+    const std::string table = "DATA BASED ON 121200Z\nVALID 121800Z\nFT   45000  53000\nABC 251060 260955\n";
+    struct Case {
+        std::string text;
+        int lists;
+    };
+    const Case cases[] = {
+        {"***  FD Winds Aloft x\n" + table, 0},                   // column 0
+        {"  ***  FD Winds Aloft\n" + table, 0},                   // ends the line
+        {"  ***  FD Winds Aloft \nNo winds for ABC\n" + table, 0},
+        {"  ***  FD Winds Aloft \ncurrent winds unavailable\n" + table, 0},
+        {"  ***  FD Winds Aloft \n" + table, 1},
+        {"", 0},
+    };
+    for (const Case& c : cases) {
+        Parse(c.text);
+        EXPECT_EQ(m_winds.GetSize(), c.lists) << c.text;
+    }
+    EXPECT_EQ(m_winds.FindNearestWinds(CChartPoint(0, 0)), nullptr);
+}
+
+} // namespace
