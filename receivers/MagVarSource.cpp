@@ -1,5 +1,8 @@
 #include "MagVarSource.h"
 
+#include "AirportList.h"
+#include "NavListGlobals.h"
+
 #include <memory>
 #include <mutex>
 
@@ -25,5 +28,8 @@ int GetNearestMagVar(const CChartPoint& point)
         lookup = g_lookup;
     }
     // Called outside the mutex: a slow lookup never holds up a replacement.
-    return lookup ? (*lookup)(point) : 0;
+    if (lookup)
+        return (*lookup)(point);
+    const CAirportList* airports = theAirportList.load();
+    return airports ? airports->GetNearestMagVar(point) : 0;
 }

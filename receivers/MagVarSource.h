@@ -1,8 +1,8 @@
 #pragma once
 // Where the receivers get the magnetic variation of the aircraft's place: the
-// navigation database's airport nearest a point. The application installs the
-// lookup once the airport list has loaded and removes it before the list goes
-// away; until then every variation reads 0.
+// installed airport list's variation for the airport nearest a point, 0 while
+// no airport list is installed. A lookup set here takes the list's place (a
+// test's fixed variation, for one).
 
 #include "ChartPoint.h"
 
@@ -11,9 +11,8 @@
 // Whole degrees, east positive (magnetic = true - variation).
 using NearestMagVarLookup = std::function<int(const CChartPoint& point)>;
 
-// Any thread. An empty lookup removes the current one.
+// Any thread. An empty lookup gives the airport list back its place.
 void SetNearestMagVarLookup(NearestMagVarLookup lookup);
 
-// Any thread: the variation at the airport nearest the point, 0 without a
-// lookup.
+// Any thread.
 int GetNearestMagVar(const CChartPoint& point);

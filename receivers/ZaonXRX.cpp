@@ -5,6 +5,7 @@
 #include "MovingMapCtrl.h"
 #include "ReceiverError.h"
 #include "SingleLock.h"
+#include "TrafficPrefs.h"
 #include "ValueText.h"
 #include "WinThread.h"
 #include "ZaonFrame.h"
@@ -29,10 +30,12 @@ const char* TrendMark(int trend)
 
 } // namespace
 
-CZaonXRX::CZaonXRX(const STrafficSettings& settings, CMovingMapCtrl* gps, ClockSource clock,
-                   DWORD replayIntervalMs)
-    : m_settings(settings), m_pGps(gps), m_clock(std::move(clock)), m_replayIntervalMs(replayIntervalMs)
+CZaonXRX::CZaonXRX(const CTrafficPrefs& prefs, CMovingMapCtrl* gps, ClockSource clock, DWORD replayIntervalMs)
+    : m_settings{prefs.GetComSettings(), prefs.GetDataFile(), prefs.GetReadFromDataFile() != 0,
+                 prefs.GetOutputPlainText() != 0},
+      m_pGps(gps), m_clock(std::move(clock)), m_replayIntervalMs(replayIntervalMs)
 {
+    const SSettings& settings = m_settings;
     CSingleLock held(&m_lock, true);
     if (IsReplay()) {
         // A missing recording leaves the receiver idle without a message.

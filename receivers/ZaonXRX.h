@@ -8,10 +8,10 @@
 
 #include "CoreObject.h"
 #include "RootTime.h"
+#include "ComSettings.h"
 #include "SerialPort.h"
 #include "SyncObject.h"
 #include "TrafficList.h"
-#include "TrafficSettings.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -20,6 +20,7 @@
 #include <string>
 
 class CMovingMapCtrl;
+class CTrafficPrefs;
 class CWinThread;
 
 class CZaonXRX : public CCoreObject {
@@ -32,10 +33,11 @@ public:
     static constexpr DWORD kReplayIntervalMs = 1000;
 
     // Opens the port (posting the traffic receiver's open-port error when it
-    // cannot) or the recording, and starts reading. gps, when given, adds the
-    // aircraft's position, speed and course to text log records; it must
-    // outlive the receiver. clock gives the frame and log-name times.
-    CZaonXRX(const STrafficSettings& settings, CMovingMapCtrl* gps = nullptr, ClockSource clock = SystemClockNow,
+    // cannot) or the recording, and starts reading, with the traffic
+    // preferences as they are now. gps, when given, adds the aircraft's
+    // position, speed and course to text log records; it must outlive the
+    // receiver. clock gives the frame and log-name times.
+    CZaonXRX(const CTrafficPrefs& prefs, CMovingMapCtrl* gps = nullptr, ClockSource clock = SystemClockNow,
              DWORD replayIntervalMs = kReplayIntervalMs);
     // Stops the thread and waits for it.
     ~CZaonXRX() override;
@@ -57,6 +59,16 @@ public:
     const std::string& GetLogPath() const { return m_logPath; }
 
 private:
+    // What the worker reads of the preferences, copied so that the user can
+    // edit them while it runs.
+    struct SSettings {
+        SComSettings comSettings;
+        // The recording to replay, or the name the logs are made from.
+        std::string dataFile;
+        bool readFromDataFile;
+        // Log frames as text (.dat) rather than as raw, replayable bytes (.trf).
+        bool outputPlainText;
+    };
     using FilePtr = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
     static UINT ThreadProc(void* param);
@@ -76,7 +88,7 @@ private:
     std::string MakeLogPath() const;
     bool IsReplay() const { return m_settings.readFromDataFile; }
 
-    const STrafficSettings m_settings;
+    const SSettings m_settings;
     CMovingMapCtrl* const m_pGps;
     const ClockSource m_clock;
     const DWORD m_replayIntervalMs;

@@ -1,6 +1,9 @@
+#include "AirportList.h"
 #include "AppMessages.h"
+#include "DataFileAccess.h"
 #include "GPSReceiver.h"
 #include "MagVarSource.h"
+#include "NavListGlobals.h"
 #include "WaitFor.h"
 #include "ReceiverError.h"
 
@@ -93,7 +96,7 @@ TEST_F(GPSReceiverTest, CourseIsKeptOnlyAboveFiveKnotsWithTheNearestAirportsVari
     m_receiver.SetCourse(CCourse(200, 3, CCourse::TrueCourse));
     EXPECT_EQ(m_receiver.GetCourse(), held) << "exactly 5 knots keeps the old course";
 
-    // No airport list yet: the device's own variation is dropped for 0.
+    // No airport list installed: the device's own variation is dropped for 0.
     m_receiver.SetSpeed(CSpeed(5.1, CSpeed::Knots));
     m_receiver.SetCourse(CCourse(200, 3, CCourse::TrueCourse));
     EXPECT_EQ(m_receiver.GetCourse(), CCourse(200, 0, CCourse::TrueCourse));
@@ -107,6 +110,20 @@ TEST_F(GPSReceiverTest, CourseIsKeptOnlyAboveFiveKnotsWithTheNearestAirportsVari
     EXPECT_EQ(m_receiver.GetCourse(), CCourse(210, 16, CCourse::TrueCourse));
     EXPECT_EQ(asked, CChartPoint(47.5, -122.3));
     EXPECT_DOUBLE_EQ(m_receiver.GetCourse().GetValue(CCourse::MagneticCourse), 194);
+}
+
+TEST_F(GPSReceiverTest, CourseTakesTheVariationOfTheInstalledAirportList)
+{
+    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const CDataFileAccess access(sampleRoot);
+    CAirportList airports(sampleRoot, &access);
+    ASSERT_GT(airports.GetRecordCount(), 0);
+    theAirportList = &airports;
+    m_receiver.SetPosition(CChartPoint(37.45, -122.15));
+    m_receiver.SetSpeed(CSpeed(90, CSpeed::Knots));
+    m_receiver.SetCourse(CCourse(300, -4, CCourse::TrueCourse));
+    theAirportList = nullptr;
+    EXPECT_EQ(m_receiver.GetCourse(), CCourse(300, 13, CCourse::TrueCourse));
 }
 
 TEST_F(GPSReceiverTest, ReceiverThatNeverStartedHasNoThread)

@@ -4,6 +4,7 @@
 #include "MovingMapCtrl.h"
 #include "PtyDevice.h"
 #include "RegistryProfile.h"
+#include "TrafficPrefs.h"
 #include "WaitFor.h"
 #include "ZaonFrame.h"
 #include "ZaonXRX.h"
@@ -203,17 +204,27 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_folder); }
 
-    STrafficSettings Settings(const std::string& dataFile = {}, bool plainText = true) const
+    CTrafficPrefs Settings(const std::string& dataFile = {}, bool plainText = true) const
     {
-        STrafficSettings settings;
-        settings.comSettings.portName = m_device.GetPath();
-        settings.comSettings.baudRate = 9600;
-        settings.dataFile = dataFile.empty() ? std::string() : (m_folder / dataFile).string();
-        settings.outputPlainText = plainText;
+        CTrafficPrefs settings;
+        SComSettings port;
+        port.portName = m_device.GetPath();
+        port.baudRate = 9600;
+        settings.SetComSettings(port);
+        settings.SetDataFile(dataFile.empty() ? std::string() : (m_folder / dataFile).string());
+        settings.SetOutputPlainText(plainText ? 1 : 0);
         return settings;
     }
 
-    std::unique_ptr<CZaonXRX> Start(const STrafficSettings& settings, CMovingMapCtrl* gps = nullptr,
+    static CTrafficPrefs WithPort(CTrafficPrefs settings, const std::string& portName)
+    {
+        SComSettings port = settings.GetComSettings();
+        port.portName = portName;
+        settings.SetComSettings(port);
+        return settings;
+    }
+
+    std::unique_ptr<CZaonXRX> Start(const CTrafficPrefs& settings, CMovingMapCtrl* gps = nullptr,
                                     DWORD replayIntervalMs = CZaonXRX::kReplayIntervalMs)
     {
         return std::make_unique<CZaonXRX>(settings, gps, [] { return kNow; }, replayIntervalMs);
@@ -269,10 +280,9 @@ TEST_F(TrafficDevice, RawLogReplaysTheSameFramesInALoop)
     }
     EXPECT_EQ(ReadFile(logPath), busy + quiet);
 
-    STrafficSettings replay = Settings();
-    replay.readFromDataFile = true;
-    replay.dataFile = logPath;
-    replay.comSettings.portName = "/nonexistent/port";
+    CTrafficPrefs replay = WithPort(Settings(), "/nonexistent/port");
+    replay.SetReadFromDataFile(1);
+    replay.SetDataFile(logPath);
     auto receiver = Start(replay, nullptr, 150);
     ASSERT_TRUE(receiver->IsRunning());
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 4500; }));
@@ -338,14 +348,13 @@ TEST_F(TrafficDevice, UnpluggingEmptiesTheTargetsAndReportsNoData)
 
 TEST_F(TrafficDevice, ReceiverThatCannotStartStaysIdle)
 {
-    STrafficSettings noPort = Settings("never.dat");
-    noPort.comSettings.portName = "/nonexistent/port";
-    STrafficSettings noRecording = Settings("missing.trf");
-    noRecording.readFromDataFile = true;
-    STrafficSettings unnamedRecording = Settings();
-    unnamedRecording.readFromDataFile = true;
+    const CTrafficPrefs noPort = WithPort(Settings("never.dat"), "/nonexistent/port");
+    CTrafficPrefs noRecording = Settings("missing.trf");
+    noRecording.SetReadFromDataFile(1);
+    CTrafficPrefs unnamedRecording = Settings();
+    unnamedRecording.SetReadFromDataFile(1);
 
-    for (const STrafficSettings& settings : {noPort, noRecording, unnamedRecording}) {
+    for (const CTrafficPrefs& settings : {noPort, noRecording, unnamedRecording}) {
         auto receiver = Start(settings);
         EXPECT_FALSE(receiver->IsRunning());
         EXPECT_TRUE(receiver->IsStopRequested());
