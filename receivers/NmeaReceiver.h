@@ -5,8 +5,8 @@
 // snapshot. Every sentence that passes its checksum is queued for the raw
 // data window and refreshes the fix summary in the status text.
 
-#include "GPSReceiver.h"
 #include "ComSettings.h"
+#include "GPSReceiver.h"
 #include "SerialPort.h"
 
 #include <string>

@@ -6,9 +6,9 @@
 // the targets are emptied and the no-data flag tells the application that the
 // connection was lost.
 
+#include "ComSettings.h"
 #include "CoreObject.h"
 #include "RootTime.h"
-#include "ComSettings.h"
 #include "SerialPort.h"
 #include "SyncObject.h"
 #include "TrafficList.h"
