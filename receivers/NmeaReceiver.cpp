@@ -1,0 +1,282 @@
+#include "NmeaReceiver.h"
+
+#include "AppMessages.h"
+#include "NmeaGGA.h"
+#include "NmeaGLL.h"
+#include "NmeaGSA.h"
+#include "NmeaGSV.h"
+#include "NmeaLineAssembler.h"
+#include "NmeaRMC.h"
+#include "NmeaSentence.h"
+#include "NmeaVTG.h"
+#include "ReceiverError.h"
+#include "ValueText.h"
+
+#include <exception>
+
+namespace {
+
+// Below this ground speed a sentence's course is not even offered.
+constexpr double kCourseOfferKnots = 2.0;
+
+const char* const kUnknownError = "Unknown Error. Connection Terminated. Check connection and power to device.";
+const char* const kDeviceGone = "Connection Terminated. Check connection and power to device.";
+
+void Post(WPARAM condition)
+{
+    PostReceiverError(RECEIVER_ERROR_NMEA + condition);
+}
+
+std::string WithoutLineEnd(const std::string& text)
+{
+    const size_t end = text.find_last_not_of("\r\n");
+    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+}
+
+} // namespace
+
+CNmeaReceiver::CNmeaReceiver(const SComSettings& settings)
+{
+    if (!OpenPort(settings)) {
+        SetStatusText("Could not connect to GPS device. Check connection and power to device.");
+        Post(RECEIVER_ERROR_CANNOT_CONNECT);
+        return;
+    }
+    SetRunning(true);
+    Start();
+}
+
+CNmeaReceiver::~CNmeaReceiver()
+{
+    Stop();
+    ClosePort();
+}
+
+bool CNmeaReceiver::OpenPort(const SComSettings& settings)
+{
+    SetStatusText("Opening COM Port...");
+    switch (m_port.Open(settings)) {
+    case CSerialPort::EOpen::Opened:
+        return true;
+    case CSerialPort::EOpen::OpenFailed:
+        SetStatusText("Could not open COM port. Check connection and power to device.");
+        Post(RECEIVER_ERROR_OPEN_PORT);
+        return false;
+    case CSerialPort::EOpen::ReadSettingsFailed:
+        SetStatusText("Could not read COM port settings. Check connection and power to device.");
+        Post(RECEIVER_ERROR_READ_SETTINGS);
+        return false;
+    case CSerialPort::EOpen::WriteSettingsFailed:
+        SetStatusText("Could not write COM port settings. Check connection and power to device.");
+        Post(RECEIVER_ERROR_WRITE_SETTINGS);
+        return false;
+    case CSerialPort::EOpen::ReadTimeoutsFailed:
+        SetStatusText("Could not read COM port timeouts. Check connection and power to device.");
+        Post(RECEIVER_ERROR_READ_TIMEOUTS);
+        return false;
+    case CSerialPort::EOpen::WriteTimeoutsFailed:
+        SetStatusText("Could not write COM port timeouts. Check connection and power to device");
+        Post(RECEIVER_ERROR_WRITE_TIMEOUTS);
+        return false;
+    }
+    return false;
+}
+
+void CNmeaReceiver::ClosePort()
+{
+    if (!m_port.IsOpen())
+        return;
+    SetStatusText("Closing COM Port...");
+    m_port.Close();
+}
+
+void CNmeaReceiver::Run()
+{
+    SetStatusText("Acquiring information...");
+    CNmeaLineAssembler assembler;
+    int emptyReads = 0;
+    try {
+        while (!IsStopRequested() && m_port.IsOpen()) {
+            std::uint8_t buffer[kReadBytes];
+            size_t count = 0;
+            const CSerialPort::ERead result = m_port.Read(buffer, sizeof buffer, count);
+            if (result == CSerialPort::ERead::Gone) {
+                SetStatusText(kDeviceGone);
+                Post(RECEIVER_ERROR_TERMINATED);
+                return;
+            }
+            if (result == CSerialPort::ERead::Data) {
+                assembler.Append(buffer, count);
+                std::string sentence;
+                while (assembler.Next(sentence))
+                    ProcessSentence(sentence);
+                emptyReads = 0;
+                continue;
+            }
+            Sleep(kIdlePauseMs);
+            if (++emptyReads >= kLostSignalReads) {
+                // The loop keeps reading; the application answers the request
+                // by opening the device anew.
+                SetNeedsReconnect(true);
+                Post(RECEIVER_ERROR_LOST_SIGNAL);
+                emptyReads = 0;
+            }
+        }
+    } catch (const std::exception& error) {
+        SetStatusText(error.what());
+        Post(RECEIVER_ERROR_TERMINATED);
+    } catch (...) {
+        SetStatusText(kUnknownError);
+        Post(RECEIVER_ERROR_TERMINATED);
+    }
+}
+
+void CNmeaReceiver::ProcessSentence(const std::string& text)
+{
+    const CNmeaSentence sentence(text);
+    if (!sentence.IsValid() || !Apply(sentence))
+        return;
+    SetStatusText(FixSummary());
+    PushRawMessage(WithoutLineEnd(text));
+}
+
+bool CNmeaReceiver::Apply(const CNmeaSentence& sentence)
+{
+    // Other talkers (GLONASS, Galileo, combined) are shown but not used.
+    if (sentence.GetTalker() != "GP")
+        return true;
+    const std::string type = sentence.GetType();
+    if (type == "RMC")
+        return ApplyRMC(sentence);
+    if (type == "GGA")
+        return ApplyGGA(sentence);
+    if (type == "GLL")
+        return ApplyGLL(sentence);
+    if (type == "VTG")
+        return ApplyVTG(sentence);
+    if (type == "GSA")
+        return ApplyGSA(sentence);
+    if (type == "GSV")
+        return ApplyGSV(sentence);
+    return true;
+}
+
+bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
+{
+    const CNmeaRMC rmc(sentence);
+    if (!rmc.IsValid())
+        return false;
+    SetTime(CCoreTime(rmc.GetTime()));
+    SetPositionValid(rmc.IsStatusValid());
+    SetPosition(CChartPoint(rmc.GetLatitude(), rmc.GetLongitude()));
+    const double speedKt = rmc.GetSpeedKnots();
+    SetSpeed(CSpeed(speedKt, CSpeed::Knots));
+    if (speedKt > kCourseOfferKnots)
+        SetCourse(CCourse(rmc.GetCourse(), rmc.GetMagneticVariation(), CCourse::TrueCourse));
+    return true;
+}
+
+bool CNmeaReceiver::ApplyGGA(const CNmeaSentence& sentence)
+{
+    const CNmeaGGA gga(sentence);
+    if (!gga.IsValid())
+        return false;
+    SetTime(CCoreTime(gga.GetTime()));
+    SetPosition(CChartPoint(gga.GetLatitude(), gga.GetLongitude()));
+    const int quality = gga.GetFixQuality();
+    SetPositionValid(quality > 0);
+    // The altitude counts only in a three-dimensional fix, which only GSA tells.
+    if (quality < 1 || m_fixType < 3) {
+        SetAltitude(CElevation(0, CElevation::Feet));
+        SetAltitudeValid(false);
+    } else {
+        SetAltitude(CElevation(gga.GetAltitude(), CElevation::Metres));
+        SetAltitudeValid(true);
+    }
+    m_hdop = gga.GetHDOP();
+    return true;
+}
+
+bool CNmeaReceiver::ApplyGLL(const CNmeaSentence& sentence)
+{
+    const CNmeaGLL gll(sentence);
+    if (!gll.IsValid())
+        return false;
+    SetPosition(CChartPoint(gll.GetLatitude(), gll.GetLongitude()));
+    SetTime(CCoreTime(gll.GetTime()));
+    SetPositionValid(gll.IsStatusValid());
+    return true;
+}
+
+bool CNmeaReceiver::ApplyVTG(const CNmeaSentence& sentence)
+{
+    const CNmeaVTG vtg(sentence);
+    if (!vtg.IsValid())
+        return false;
+    const double speedKt = vtg.GetSpeedKnots();
+    SetSpeed(CSpeed(speedKt, CSpeed::Knots));
+    if (speedKt > kCourseOfferKnots) {
+        const double trueTrack = vtg.GetTrueTrack();
+        SetCourse(CCourse(trueTrack, trueTrack - vtg.GetMagneticTrack(), CCourse::TrueCourse));
+    }
+    return true;
+}
+
+bool CNmeaReceiver::ApplyGSA(const CNmeaSentence& sentence)
+{
+    const CNmeaGSA gsa(sentence);
+    if (!gsa.IsValid())
+        return false;
+    m_fixMode = gsa.GetMode();
+    m_fixType = gsa.GetFixType();
+    m_pdop = gsa.GetPDOP();
+    m_hdop = gsa.GetHDOP();
+    m_vdop = gsa.GetVDOP();
+    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
+        const SSatelliteInfo info = GetSatellite(slot);
+        if (info.prn == 0)
+            continue;
+        bool used = false;
+        for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i)
+            used = used || gsa.GetSatelliteId(i) == info.prn;
+        SetSatellite(slot, used, info.prn, info.elevationDeg, info.azimuthDeg, info.snr);
+    }
+    return true;
+}
+
+bool CNmeaReceiver::ApplyGSV(const CNmeaSentence& sentence)
+{
+    const CNmeaGSV gsv(sentence);
+    if (!gsv.IsValid())
+        return false;
+    // Message n of a series describes slots 4n - 4 .. 4n - 1; a number that
+    // puts them outside the twelve slots changes nothing.
+    const long long base = static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
+        - CNmeaGSV::kSatellitesPerMessage;
+    for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage; ++i) {
+        const long long slot = base + i;
+        if (slot < 0 || slot >= kSatelliteSlots)
+            continue;
+        const int prn = gsv.GetPRN(i);
+        const bool used = prn != 0 && GetSatellite(static_cast<int>(slot)).used;
+        SetSatellite(static_cast<int>(slot), used, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i));
+    }
+    return true;
+}
+
+std::string CNmeaReceiver::FixSummary() const
+{
+    const CCoreTime time = GetTime();
+    std::string text = ValueText("%02d:%02d:%02d\t", time.GetHours(), time.GetMinutes(), time.GetSeconds());
+    if (!IsPositionValid())
+        return text + "Invalid Position\nAcquiring information...";
+    text += "Valid Position\t";
+    text += m_fixMode == 'A' ? "Auto " : "Forced ";
+    switch (m_fixType) {
+    case 1: text += "No Fix\n"; break;
+    case 2: text += "2D\n"; break;
+    case 3: text += "3D\n"; break;
+    default: text += "\n"; break;
+    }
+    return text + ValueText("PDOP: %.2f\tHDOP: %.2f\tVDOP: %.2f", m_pdop, m_hdop, m_vdop);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// An NMEA 0183 GPS on a serial port. The worker reads the port in small
+// reads that never wait, cuts the stream into sentences, and writes what the
+// GPS talker's RMC, GGA, GLL, VTG, GSA and GSV sentences carry into the
+// snapshot. Every sentence that passes its checksum is queued for the raw
+// data window and refreshes the fix summary in the status text.
+
+#include "ComSettings.h"
+#include "GPSReceiver.h"
+#include "SerialPort.h"
+
+#include <string>
+
+class CNmeaSentence;
+
+class CNmeaReceiver : public CGPSReceiver {
+public:
+    // Read size and the idle pause between empty reads.
+    static constexpr size_t kReadBytes = 127;
+    static constexpr DWORD kIdlePauseMs = 100;
+    // Empty reads in a row (about 30 s) after which the device counts as lost.
+    static constexpr int kLostSignalReads = 301;
+
+    // Opens the port and starts reading; a port that cannot be opened is
+    // reported (the failed step's code, then could-not-connect) and leaves
+    // the receiver without a thread.
+    explicit CNmeaReceiver(const SComSettings& settings);
+    ~CNmeaReceiver() override;
+
+    // One sentence from its "$" through its line feed. A sentence that fails
+    // its checksum, or whose type lacks a field it is read for, is dropped.
+    void ProcessSentence(const std::string& text);
+
+protected:
+    void Run() override;
+
+private:
+    bool OpenPort(const SComSettings& settings);
+    void ClosePort();
+    // False for a GPS sentence too short for its type.
+    bool Apply(const CNmeaSentence& sentence);
+    bool ApplyRMC(const CNmeaSentence& sentence);
+    bool ApplyGGA(const CNmeaSentence& sentence);
+    bool ApplyGLL(const CNmeaSentence& sentence);
+    bool ApplyVTG(const CNmeaSentence& sentence);
+    bool ApplyGSA(const CNmeaSentence& sentence);
+    bool ApplyGSV(const CNmeaSentence& sentence);
+    std::string FixSummary() const;
+
+    CSerialPort m_port;
+    // The last GSA (and GGA for HDOP); touched only by the worker.
+    char m_fixMode = 'A';
+    int m_fixType = 0;
+    double m_pdop = -1.0;
+    double m_hdop = -1.0;
+    double m_vdop = -1.0;
+};

@@ -1,0 +1,208 @@
+#include "AppMessages.h"
+#include "FakeApplication.h"
+#include "GPSPrefs.h"
+#include "MovingMapCtrl.h"
+#include "PtyDevice.h"
+#include "RegistryProfile.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <thread>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MovingMapCtrlTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_folder = fs::temp_directory_path() / ("qz_movingmap_" + std::to_string(getpid()) + "_" + name);
+        fs::remove_all(m_folder);
+        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+        SComSettings port;
+        port.portName = m_device.GetPath();
+        m_prefs.SetComSettings(port);
+        m_prefs.SetDataSource(CMovingMapCtrl::Nmea);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    std::unique_ptr<CMovingMapCtrl> MakeCtrl()
+    {
+        auto ctrl = std::make_unique<CMovingMapCtrl>(*m_profile);
+        ctrl->SetGPSPrefs(&m_prefs);
+        return ctrl;
+    }
+
+    // Whatever a controller answers without a receiver or without a fix.
+    static void ExpectNoFix(CMovingMapCtrl& ctrl, const CChartPoint& lastKnown)
+    {
+        EXPECT_FALSE(ctrl.HasValidFix());
+        EXPECT_EQ(ctrl.GetPosition(), lastKnown);
+        EXPECT_EQ(ctrl.GetCourse(), CCourse());
+        EXPECT_EQ(ctrl.GetReceiverCourse(), CCourse());
+        EXPECT_EQ(ctrl.GetSpeed(), CSpeed(0, CSpeed::Knots));
+        EXPECT_EQ(ctrl.GetAltitude(), CElevation(0, CElevation::Feet));
+    }
+
+    CFakeApplication m_app;
+    CPtyDevice m_device;
+    fs::path m_folder;
+    std::unique_ptr<CRegistryProfile> m_profile;
+    CGPSPrefs m_prefs{nullptr};
+};
+
+TEST_F(MovingMapCtrlTest, WithoutAReceiverEveryGetterAnswersNeutrally)
+{
+    auto ctrl = MakeCtrl();
+    EXPECT_FALSE(ctrl->IsDeviceActive());
+    EXPECT_EQ(ctrl->GetStatusText(), "Device not active");
+    EXPECT_EQ(ctrl->GetTime(), CCoreTime());
+    EXPECT_EQ(ctrl->GetSatellite(0), SSatelliteInfo{});
+    EXPECT_EQ(ctrl->PopRawMessage(), "");
+    EXPECT_FALSE(ctrl->NeedsReconnect());
+    ExpectNoFix(*ctrl, CChartPoint(45, -110));
+
+    // A source this build makes no receiver for still counts as started.
+    m_prefs.SetDataSource(7);
+    ctrl->OpenDevice(nullptr, nullptr);
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_EQ(ctrl->GetStatusText(), "Device not active");
+    ctrl->CloseDevice();
+    EXPECT_FALSE(ctrl->IsDeviceActive());
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(MovingMapCtrlTest, ViewFlagsReadZeroForTheRouteSimulation)
+{
+    auto ctrl = MakeCtrl();
+    ctrl->SetShowSatView(true);
+    ctrl->SetShowRawData(true);
+    EXPECT_TRUE(ctrl->GetShowSatView());
+    EXPECT_TRUE(ctrl->GetShowRawData());
+    ctrl->SetDataSource(CMovingMapCtrl::SimulateRoute);
+    EXPECT_EQ(m_prefs.GetDataSource(), CMovingMapCtrl::SimulateRoute);
+    EXPECT_FALSE(ctrl->GetShowSatView());
+    EXPECT_FALSE(ctrl->GetShowRawData());
+
+    ctrl->SetSimSettings(true, 140);
+    ctrl->SetTrackMultiplier(4);
+    EXPECT_EQ(m_prefs.GetSimCustom(), 1);
+    EXPECT_EQ(m_prefs.GetSimSpeedKt(), 140);
+    EXPECT_EQ(m_prefs.GetSimTrackMultiplier(), 4);
+    ctrl.reset();
+
+    // The flags outlive the run; the route simulation still hides them.
+    auto next = MakeCtrl();
+    EXPECT_FALSE(next->GetShowSatView());
+    next->SetDataSource(CMovingMapCtrl::Nmea);
+    EXPECT_TRUE(next->GetShowSatView());
+    EXPECT_TRUE(next->GetShowRawData());
+}
+
+TEST_F(MovingMapCtrlTest, ReceiverWhosePortFailsIsDiscardedAtTheNextCheck)
+{
+    SComSettings missing;
+    missing.portName = "/nonexistent/gps";
+    auto ctrl = MakeCtrl();
+    ctrl->SetComSettings(missing);
+    EXPECT_EQ(m_prefs.GetComSettings().portName, "/nonexistent/gps");
+
+    ctrl->OpenDevice(nullptr, nullptr);
+    EXPECT_EQ(ctrl->GetStatusText(), "Could not connect to GPS device. Check connection and power to device.");
+    EXPECT_FALSE(ctrl->IsDeviceActive());
+    EXPECT_EQ(ctrl->GetStatusText(), "Device not active");
+    EXPECT_EQ(m_app.ReceiverErrors(),
+              (std::vector<WPARAM>{RECEIVER_ERROR_OPEN_PORT, RECEIVER_ERROR_CANNOT_CONNECT}));
+}
+
+TEST_F(MovingMapCtrlTest, FixIsReadThroughTheOwnerAndRememberedAcrossRuns)
+{
+    auto ctrl = MakeCtrl();
+    ctrl->OpenDevice(nullptr, nullptr);
+    ASSERT_TRUE(ctrl->IsDeviceActive());
+
+    // Time and satellites come with or without a fix.
+    m_device.Send("$GPRMC,101500,V,,,,,,,230394,,*3B\r\n"
+                  "$GPGSV,1,1,01,07,40,083,46*42\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ctrl->GetSatellite(0).prn == 7; }));
+    EXPECT_EQ(ctrl->GetTime(), CCoreTime(10 * 3600 + 15 * 60));
+    ExpectNoFix(*ctrl, CChartPoint(45, -110));
+    EXPECT_EQ(ctrl->PopRawMessage(), "$GPRMC,101500,V,,,,,,,230394,,*3B");
+
+    m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+    const CChartPoint fix = ctrl->GetPosition();
+    EXPECT_NEAR(fix.GetLatitude(), 47.123456667, 1e-9);
+    EXPECT_NEAR(fix.GetLongitude(), -122.3, 1e-9);
+    EXPECT_EQ(ctrl->GetSpeed(), CSpeed(120, CSpeed::Knots));
+    // The receiver's course carries the database's variation (none loaded);
+    // the owner's carries the one set for the aircraft's area.
+    EXPECT_EQ(ctrl->GetReceiverCourse(), CCourse(270, 0, CCourse::TrueCourse));
+    ctrl->SetMagVar(-15.5);
+    EXPECT_EQ(ctrl->GetCourse(), CCourse(270, -15.5, CCourse::TrueCourse));
+    EXPECT_FALSE(ctrl->HasAltitude());
+
+    m_device.HangUp();
+    ASSERT_TRUE(WaitFor([&] { return !ctrl->IsDeviceActive(); }));
+    ExpectNoFix(*ctrl, fix);
+    ctrl.reset();
+
+    EXPECT_EQ(m_profile->GetProfileString("MovingMap", "LastKnownLat"), "47.12346");
+    EXPECT_EQ(m_profile->GetProfileString("MovingMap", "LastKnownLng"), "-122.30000");
+    EXPECT_EQ(m_profile->GetProfileString("MovingMap", "LastKnownMagVar"), "-15.50000");
+    auto next = MakeCtrl();
+    EXPECT_EQ(next->GetPosition(), CChartPoint(47.12346, -122.3));
+    next->SetMagVar(0);
+}
+
+TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)
+{
+    auto ctrl = MakeCtrl();
+    ctrl->OpenDevice(nullptr, nullptr);
+    m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+    ctrl.reset();
+    // The port was closed and unlocked: a new owner opens it at once.
+    auto next = MakeCtrl();
+    next->OpenDevice(nullptr, nullptr);
+    EXPECT_TRUE(next->IsDeviceActive());
+    EXPECT_TRUE(WaitFor([&] { return next->GetStatusText() == "Acquiring information..."; }));
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(MovingMapCtrlTest, ReadersOnOtherThreadsSurviveCloseAndReopen)
+{
+    auto ctrl = MakeCtrl();
+    std::atomic<bool> done{false};
+    std::atomic<int> reads{0};
+    std::thread reader([&] {
+        while (!done) {
+            ctrl->GetPosition();
+            ctrl->GetStatusText();
+            ctrl->GetSatellite(reads % 12);
+            ctrl->IsDeviceActive();
+            ++reads;
+        }
+    });
+    for (int cycle = 0; cycle < 5; ++cycle) {
+        ctrl->OpenDevice(nullptr, nullptr);
+        m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+        const int before = reads;
+        EXPECT_TRUE(WaitFor([&] { return ctrl->HasValidFix() && reads > before + 10; })) << cycle;
+        ctrl->CloseDevice();
+    }
+    done = true;
+    reader.join();
+    EXPECT_FALSE(ctrl->IsDeviceActive());
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+} // namespace

@@ -1,0 +1,312 @@
+#include "AppMessages.h"
+#include "FakeApplication.h"
+#include "NmeaLineAssembler.h"
+#include "NmeaReceiver.h"
+#include "PtyDevice.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+#include <unistd.h>
+
+namespace {
+
+// The body between "$" and "*" framed with its checksum.
+std::string Sentence(const std::string& body)
+{
+    unsigned sum = 0;
+    for (char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char tail[8];
+    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
+    return "$" + body + tail;
+}
+
+SComSettings Port(const std::string& name, int baudRate = 4800)
+{
+    SComSettings settings;
+    settings.portName = name;
+    settings.baudRate = baudRate;
+    return settings;
+}
+
+// The same sentence with its last checksum digit wrong.
+std::string Corrupted(const std::string& body)
+{
+    std::string text = Sentence(body);
+    char& digit = text[text.size() - 3];
+    digit = digit == '0' ? '1' : '0';
+    return text;
+}
+
+std::string WithoutLineEnd(const std::string& text)
+{
+    return text.substr(0, text.size() - 2);
+}
+
+std::vector<std::string> DrainRawMessages(CGPSReceiver& receiver)
+{
+    std::vector<std::string> messages;
+    for (std::string text = receiver.PopRawMessage(); !text.empty(); text = receiver.PopRawMessage())
+        messages.push_back(text);
+    return messages;
+}
+
+const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
+const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
+const std::string kGsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
+
+std::vector<std::string> Assemble(CNmeaLineAssembler& assembler, const std::string& bytes)
+{
+    assembler.Append(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    std::vector<std::string> sentences;
+    std::string sentence;
+    while (assembler.Next(sentence))
+        sentences.push_back(sentence);
+    return sentences;
+}
+
+TEST(NmeaLineAssembler, CutsSentencesFromNoiseAndStaysBounded)
+{
+    CNmeaLineAssembler assembler;
+    // A start cut short by the next one leaves the complete sentence intact.
+    EXPECT_EQ(Assemble(assembler, "noise\r\n$GPGGA,1235" + kRmc + "$GPG"), std::vector<std::string>{kRmc});
+    EXPECT_EQ(Assemble(assembler, kGga.substr(4)), std::vector<std::string>{kGga});
+    EXPECT_EQ(assembler.GetPendingSize(), 0u);
+
+    // A zero byte ends what a read brings.
+    const char withZero[] = "$GPRMC,1\0,2*00\r\n";
+    EXPECT_TRUE(Assemble(assembler, std::string(withZero, sizeof withZero - 1)).empty());
+    EXPECT_EQ(assembler.GetPendingSize(), 8u);
+
+    // Starts that never end are dropped once they pass the bound.
+    for (int i = 0; i < 200; ++i) {
+        EXPECT_TRUE(Assemble(assembler, "$GPXXX,0123456789,0123456789,0123456789,0123456789").empty());
+        ASSERT_LE(assembler.GetPendingSize(), CNmeaLineAssembler::kMaxPending + 60);
+    }
+    EXPECT_EQ(Assemble(assembler, "\r\n" + kGsa).back(), kGsa);
+}
+
+// A receiver whose port never opened: no thread, so the test feeds it
+// sentences itself.
+class NmeaSentences : public testing::Test {
+protected:
+    CFakeApplication m_app;
+    CNmeaReceiver m_receiver{Port("/nonexistent/gps")};
+};
+
+TEST_F(NmeaSentences, AltitudeCountsOnlyAfterAThreeDimensionalFix)
+{
+    m_receiver.ProcessSentence(kGga);
+    EXPECT_TRUE(m_receiver.IsPositionValid());
+    EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), 48.1173, 1e-9);
+    EXPECT_NEAR(m_receiver.GetPosition().GetLongitude(), 11.516666666, 1e-8);
+    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
+    EXPECT_FALSE(m_receiver.IsAltitudeValid());
+    EXPECT_EQ(m_receiver.GetAltitude(), CElevation(0, CElevation::Feet));
+
+    m_receiver.ProcessSentence(kGsa);
+    m_receiver.ProcessSentence(kGga);
+    EXPECT_TRUE(m_receiver.IsAltitudeValid());
+    EXPECT_EQ(m_receiver.GetAltitude(), CElevation(545.4, CElevation::Metres));
+
+    m_receiver.ProcessSentence(Sentence("GPGGA,123520,4807.038,N,01131.000,E,0,00,,,M,,M,,"));
+    EXPECT_FALSE(m_receiver.IsPositionValid());
+    EXPECT_FALSE(m_receiver.IsAltitudeValid());
+}
+
+TEST_F(NmeaSentences, CourseIsOfferedAboveTwoKnotsAndKeptAboveFive)
+{
+    struct Case {
+        const char* body;
+        double speedKt;
+        double heldCourseDeg;
+    };
+    const Case cases[] = {
+        {"GPRMC,120000,A,4807.038,N,01131.000,E,1.9,100.0,230394,003.1,W", 1.9, 0},
+        {"GPRMC,120001,A,4807.038,N,01131.000,E,3.0,100.0,230394,003.1,W", 3.0, 0},
+        {"GPRMC,120002,A,4807.038,N,01131.000,E,22.4,084.4,230394,003.1,W", 22.4, 84.4},
+        {"GPVTG,054.7,T,034.4,M,5.5,N,10.2,K", 5.5, 54.7},
+        {"GPVTG,300.0,T,280.0,M,1.0,N,1.9,K", 1.0, 54.7},
+    };
+    for (const Case& c : cases) {
+        m_receiver.ProcessSentence(Sentence(c.body));
+        EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(c.speedKt, CSpeed::Knots)) << c.body;
+        // The device's variation never survives: no airport list is loaded.
+        EXPECT_EQ(m_receiver.GetCourse(), CCourse(c.heldCourseDeg, 0, CCourse::TrueCourse)) << c.body;
+    }
+}
+
+TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
+{
+    m_receiver.ProcessSentence(
+        "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n");
+    m_receiver.ProcessSentence(Sentence("GPGSV,2,2,08,04,10,100,30,05,20,200,31,09,30,300,32,24,40,045,33"));
+    m_receiver.ProcessSentence(Sentence("GPGSA,A,3,01,12,,,,,,,,,,,2.5,1.3,2.1"));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 40, 83, 46}));
+    EXPECT_EQ(m_receiver.GetSatellite(1), (SSatelliteInfo{false, 2, 17, 308, 41}));
+    EXPECT_EQ(m_receiver.GetSatellite(2), (SSatelliteInfo{true, 12, 7, 344, 39}));
+    EXPECT_EQ(m_receiver.GetSatellite(7), (SSatelliteInfo{false, 24, 40, 45, 33}));
+
+    // Satellites 13 to 16 have no slot.
+    m_receiver.ProcessSentence(Sentence("GPGSV,4,4,16,31,10,100,30,32,20,200,31,33,30,300,32,34,40,045,33"));
+    for (int slot = 8; slot < 12; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
+
+    // A first message with one satellite: slot 0 keeps its use, 1 to 3 clear.
+    m_receiver.ProcessSentence(Sentence("GPGSV,1,1,01,01,41,084,47"));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47}));
+    for (int slot = 1; slot < 4; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
+    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30}));
+}
+
+TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
+{
+    m_receiver.ProcessSentence(Sentence("GPRMC,120005,A,4807.038,N,01131.000,E,0.0,0.0,230394,,"));
+    EXPECT_EQ(m_receiver.GetStatusText(),
+              "12:00:05\tValid Position\tAuto \nPDOP: -1.00\tHDOP: -1.00\tVDOP: -1.00");
+
+    m_receiver.ProcessSentence(kGsa);
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:00:05\tValid Position\tAuto 3D\nPDOP: 2.50\tHDOP: 1.30\tVDOP: 2.10");
+
+    m_receiver.ProcessSentence(Sentence("GPGSA,M,2,04,,,,,,,,,,,,3.0,2.0,2.2"));
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:00:05\tValid Position\tForced 2D\nPDOP: 3.00\tHDOP: 2.00\tVDOP: 2.20");
+
+    m_receiver.ProcessSentence(Sentence("GPRMC,120006,V,,,,,,,230394,,"));
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:00:06\tInvalid Position\nAcquiring information...");
+}
+
+TEST_F(NmeaSentences, OtherTalkersAreShownButNotUsed)
+{
+    const std::string glonass = Sentence("GLGSV,1,1,01,65,40,083,46");
+    const std::string combined = Sentence("GNRMC,000001,A,0100.000,S,00100.000,W,50.0,180.0,230394,,");
+    m_receiver.ProcessSentence(kRmc);
+    DrainRawMessages(m_receiver);
+    m_receiver.ProcessSentence(glonass);
+    m_receiver.ProcessSentence(combined);
+    m_receiver.ProcessSentence(Sentence("PGRMZ,246,f,3"));
+
+    EXPECT_EQ(m_receiver.GetSatellite(0), SSatelliteInfo{});
+    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
+    EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), 48.1173, 1e-9);
+    EXPECT_EQ(DrainRawMessages(m_receiver),
+              (std::vector<std::string>{WithoutLineEnd(glonass), WithoutLineEnd(combined), "$PGRMZ,246,f,3*1B"}));
+}
+
+TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
+{
+    m_receiver.ProcessSentence(kRmc);
+    const std::string status = m_receiver.GetStatusText();
+    DrainRawMessages(m_receiver);
+
+    const std::string dropped[] = {
+        Corrupted("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W"),
+        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n", // lowercase digit
+        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n",   // no carriage return
+        Sentence("GPRMC,000000,A,0100.000,S,00100.000,W"),                          // too short for RMC
+        Sentence("GPGSA,A,3,04,05"),
+        Sentence("GPGGA,000000,0100.000,S,00100.000,W,1"),
+    };
+    for (const std::string& text : dropped)
+        m_receiver.ProcessSentence(text);
+
+    EXPECT_EQ(m_receiver.GetStatusText(), status);
+    EXPECT_TRUE(DrainRawMessages(m_receiver).empty());
+    EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), 48.1173, 1e-9);
+    EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(22.4, CSpeed::Knots));
+}
+
+TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
+{
+    const std::string file = testing::TempDir() + "qz_not_a_port_" + std::to_string(getpid());
+    std::ofstream(file) << "a plain file";
+    CPtyDevice device;
+    struct Case {
+        SComSettings settings;
+        WPARAM step;
+    };
+    const Case cases[] = {
+        {Port("/nonexistent/gps"), RECEIVER_ERROR_OPEN_PORT},
+        {Port(file), RECEIVER_ERROR_READ_SETTINGS},
+        {Port(device.GetPath(), 12345), RECEIVER_ERROR_WRITE_SETTINGS},
+    };
+    for (const Case& c : cases) {
+        CFakeApplication app;
+        CNmeaReceiver receiver(c.settings);
+        EXPECT_FALSE(receiver.IsRunning()) << c.settings.portName;
+        EXPECT_EQ(receiver.GetStatusText(), "Could not connect to GPS device. Check connection and power to device.");
+        EXPECT_EQ(app.ReceiverErrors(), (std::vector<WPARAM>{c.step, RECEIVER_ERROR_CANNOT_CONNECT}))
+            << c.settings.portName;
+    }
+    // The failed attempt left the port free for the next one.
+    CFakeApplication app;
+    CNmeaReceiver receiver(Port(device.GetPath()));
+    EXPECT_TRUE(receiver.IsRunning());
+    EXPECT_TRUE(app.ReceiverErrors().empty());
+    std::filesystem::remove(file);
+}
+
+// A GPS on a pseudo-terminal streaming its sentences.
+class NmeaDevice : public testing::Test {
+protected:
+    CFakeApplication m_app;
+    CPtyDevice m_device;
+    std::unique_ptr<CNmeaReceiver> m_receiver = std::make_unique<CNmeaReceiver>(Port(m_device.GetPath()));
+};
+
+TEST_F(NmeaDevice, FixFromTheDeviceReachesTheSnapshot)
+{
+    ASSERT_TRUE(m_receiver->IsRunning());
+    const std::string corrupt = Corrupted("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W");
+    m_device.Send("noise before the first sentence\r\n$GPGS");
+    m_device.Send(kRmc.substr(0, 30));
+    m_device.Send(kRmc.substr(30) + corrupt + kGga);
+    m_device.Send(kGsa);
+
+    ASSERT_TRUE(WaitFor([&] { return m_receiver->GetStatusText().find("3D") != std::string::npos; }));
+    EXPECT_TRUE(m_receiver->IsPositionValid());
+    EXPECT_NEAR(m_receiver->GetPosition().GetLatitude(), 48.1173, 1e-9);
+    EXPECT_NEAR(m_receiver->GetPosition().GetLongitude(), 11.516666666, 1e-8);
+    EXPECT_EQ(m_receiver->GetSpeed(), CSpeed(22.4, CSpeed::Knots));
+    EXPECT_EQ(m_receiver->GetCourse(), CCourse(84.4, 0, CCourse::TrueCourse));
+    EXPECT_EQ(m_receiver->GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
+    EXPECT_EQ(m_receiver->GetStatusText(), "12:35:19\tValid Position\tAuto 3D\nPDOP: 2.50\tHDOP: 1.30\tVDOP: 2.10");
+    EXPECT_EQ(DrainRawMessages(*m_receiver),
+              (std::vector<std::string>{WithoutLineEnd(kRmc), WithoutLineEnd(kGga), WithoutLineEnd(kGsa)}));
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(NmeaDevice, UnpluggingEndsTheReadingWithOneError)
+{
+    m_device.Send(kRmc);
+    ASSERT_TRUE(WaitFor([&] { return m_receiver->IsPositionValid(); }));
+
+    m_device.HangUp();
+    ASSERT_TRUE(WaitFor([&] { return !m_receiver->IsRunning(); }));
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_TERMINATED});
+    EXPECT_EQ(m_receiver->GetStatusText(), "Connection Terminated. Check connection and power to device.");
+    EXPECT_FALSE(m_receiver->NeedsReconnect());
+}
+
+TEST_F(NmeaDevice, StopEndsTheThreadWhileTheDeviceStreams)
+{
+    for (int i = 0; i < 200; ++i)
+        m_device.Send(kRmc + kGga);
+    ASSERT_TRUE(WaitFor([&] { return m_receiver->IsPositionValid(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    m_receiver.reset();
+    // The loop looks at the stop request after every read of at most 127
+    // bytes or 100 ms pause, and the wait polls every 100 ms.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+} // namespace
