@@ -1,0 +1,71 @@
+// The obstacles, airways and airspace of the sample data set in data/ read
+// through the data-file access, and agree with its navaids and fixes.
+
+#include "AirwayList.h"
+#include "AirwaySegmentPoint.h"
+#include "ChartPoint.h"
+#include "CoreList.h"
+#include "DataFileAccess.h"
+#include "OBSList.h"
+#include "TestNavList.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+
+class SampleLayoutFiles : public ::testing::Test {
+protected:
+    const CDataFileAccess access{kSampleRoot};
+};
+
+TEST_F(SampleLayoutFiles, ObstaclesLoad)
+{
+    const COBSList obstacles(kSampleRoot, &access);
+    ASSERT_EQ(obstacles.GetCount(), 10);
+    EXPECT_EQ(obstacles.GetCycle(), 290);
+    std::set<int> heights;
+    for (int r = obstacles.FindLatitudeIndex(37.7); r < obstacles.GetCount(); ++r) {
+        obstacles.SelectRecord(r);
+        if (obstacles.GetPosition().GetLatitude() > 37.76)
+            break;
+        heights.insert(obstacles.GetHeightValue());
+    }
+    EXPECT_TRUE(heights.count(977));   // the tall tower on the city's hill
+}
+
+TEST_F(SampleLayoutFiles, AirwaysJoinTheSampleNavaidsAndFixes)
+{
+    const CAirwayList airways(kSampleRoot, &access);
+    ASSERT_GT(airways.GetSegmentCount(), 0);
+    EXPECT_EQ(airways.GetCycle(), 290);
+    EXPECT_EQ(airways.FindSegmentsOfAirway("V25").size(), 3u);
+    EXPECT_EQ(airways.FindSegmentsOfAirway("J84").size(), 2u);
+
+    // Every airway point is a VOR or a fix of the sample, at its position.
+    SNavRecordLayout vor{117, "vor.dat", 36, 8, 12, {0, 4}}, fix{122, "wpt.dat", 12, 4, 8, {0}};
+    const CTestNavList vors(vor, &access, kSampleRoot), fixes(fix, &access, kSampleRoot);
+    ASSERT_TRUE(vors.m_bLoaded && fixes.m_bLoaded);
+    for (int e = 0; e < airways.GetSegmentPointCount(); ++e) {
+        const SAirwaySegmentEnd* end = airways.GetSegmentPointAt(e);
+        const CChartPoint position(end->latitude, end->longitude);
+        const bool named = vors.FindRecordAt(position) != CNavInfoData::kNoRecord ||
+                           fixes.FindRecordAt(position) != CNavInfoData::kNoRecord;
+        EXPECT_TRUE(named) << end->airwayName << " at " << end->latitude << " " << end->longitude;
+    }
+
+    // Of the low airways at the Oakland VOR, 5000 ft leaves out the 5500 ft one east.
+    const auto neighbours = [&](int altitudeFt) {
+        CCoreList* list = airways.GetNeighbours(CChartPoint(37.725861, -122.223528), 1, altitudeFt);
+        const int count = list->GetSize();
+        SafeDeleteList(list);
+        return count;
+    };
+    EXPECT_EQ(neighbours(-1), 5);
+    EXPECT_EQ(neighbours(5000), 4);
+}
+
+} // namespace
