@@ -7,6 +7,8 @@
 #include "CoreList.h"
 #include "DataFileAccess.h"
 #include "OBSList.h"
+#include "SUASList.h"
+#include "TermList.h"
 #include "TestNavList.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +68,33 @@ TEST_F(SampleLayoutFiles, AirwaysJoinTheSampleNavaidsAndFixes)
     };
     EXPECT_EQ(neighbours(-1), 5);
     EXPECT_EQ(neighbours(5000), 4);
+}
+
+TEST_F(SampleLayoutFiles, AirspaceLoadsWithClosedBoundaries)
+{
+    CSUASList special(kSampleRoot, &access);
+    CTermList terminal(kSampleRoot, &access);
+    ASSERT_EQ(special.GetCount(), 3);
+    ASSERT_EQ(terminal.GetCount(), 16);
+    EXPECT_EQ(special.GetCycle(), 290);
+
+    CSingleLock* lock = special.Lock();
+    for (int r = 0; r < special.GetCount(); ++r) {
+        const CSUASList::Shape* shape = special.GetShape(r);
+        ASSERT_GE(shape->size(), 4u);
+        EXPECT_EQ(shape->front(), shape->back());
+        EXPECT_TRUE(special.SelectRecord(r)->GetBounds().ContainsPoint(shape->front()));
+    }
+    special.Unlock(lock);
+
+    lock = terminal.Lock();
+    const SAirspaceRecord classB = terminal.SelectRecord(0);
+    EXPECT_EQ(classB.type, 2);
+    EXPECT_EQ(classB.upperAltitudeFt, 10000);
+    // The inner ring lies about 7 nm from the airport: a tenth of a degree or so.
+    const CChartPoint north = terminal.GetBoundaryPoint(0);
+    EXPECT_NEAR(north.GetLatitude() - 37.618972, 7.0 / 60, 0.001);
+    terminal.Unlock(lock);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "LayoutFileWriter.h"
 
+#include "AirspaceFileWriter.h"
 #include "AirwayFileWriter.h"
 #include "ObstacleFileWriter.h"
 
@@ -10,6 +11,10 @@ bool BuildLayoutFile(const std::string& layout, const SCsvTable& table, std::int
         return BuildObstacleFile(table, leadingWord, cycle, content, error);
     if (layout == "airways")
         return BuildAirwayFile(table, leadingWord, cycle, content, error);
+    if (layout == "suas")
+        return BuildAirspaceFile(table, EAirspacePoints::Degrees, leadingWord, cycle, content, error);
+    if (layout == "term")
+        return BuildAirspaceFile(table, EAirspacePoints::MicroDegrees, leadingWord, cycle, content, error);
     error = "unknown layout \"" + layout + "\"";
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The navigation files whose layout is their own, each built from one source
-// table by its writer: "obstacles" ("dof.dat") and "airways" ("airway.dat").
+// table by its writer: "obstacles" ("dof.dat"), "airways" ("airway.dat"),
+// "suas" ("suas.dat") and "term" ("term.dat").
 
 #include "CsvTable.h"
 #include "LittleEndian.h"
