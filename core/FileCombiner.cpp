@@ -240,7 +240,8 @@ void CFileCombiner::AddRename(const std::string& from, const std::string& to)
 
 void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::string& packagePath)
 {
-    CFile package(packagePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+    // Backups copy Pilots.DAT with its passwords: the owner alone reads them.
+    CFile package(packagePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::modeOwnerOnly);
     PutInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");

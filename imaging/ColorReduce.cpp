@@ -16,6 +16,7 @@ constexpr double kB0 = 107.85800170898438;
 constexpr double kB1 = 1.2602673768997192;
 
 constexpr int kHistogramCells = 256 * 64 * 64;
+constexpr std::size_t kCellCacheSlots = 4096;
 
 using Matrix = double[3][3];
 
@@ -135,11 +136,16 @@ int CColorReduce::Cell(int L, int a, int b)
 
 int CColorReduce::CellOf(int pixel, int coordinates[3])
 {
-    int lab[3];
-    ToQuantisedLab(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF, lab);
-    coordinates[0] = lab[0];
-    coordinates[1] = lab[1] / 4;
-    coordinates[2] = lab[2] / 4;
+    const std::int64_t color = pixel & 0xFFFFFF;
+    std::int64_t& slot = m_cellCache[std::size_t((color * 2654435761u) >> 20) & (kCellCacheSlots - 1)];
+    if ((slot >> 32) != color) {
+        int lab[3];
+        ToQuantisedLab(pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF, lab);
+        slot = color << 32 | lab[0] << 16 | (lab[1] / 4) << 8 | lab[2] / 4;
+    }
+    coordinates[0] = int(slot >> 16) & 0xFF;
+    coordinates[1] = int(slot >> 8) & 0xFF;
+    coordinates[2] = int(slot) & 0xFF;
     return Cell(coordinates[0], coordinates[1], coordinates[2]);
 }
 
@@ -304,6 +310,7 @@ void CColorReduce::Reduce(CGDImage& image, int n)
         return;
     m_nTarget = n;
     m_histogram.assign(kHistogramCells, 0);
+    m_cellCache.assign(kCellCacheSlots, std::int64_t(-1) << 32);
     int coordinates[3];
     for (int y = 0; y < image.GetHeight(); ++y)
         for (int x = 0; x < image.GetWidth(); ++x)

@@ -37,7 +37,9 @@ private:
 
     static int Cell(int L, int a, int b);
     // The pixel's cell and its coordinates (L 0 to 255, a and b 0 to 63).
-    static int CellOf(int pixel, int coordinates[3]);
+    // Pictures repeat their colours, so the conversion of each colour is
+    // remembered in a small cache that lives for one run.
+    int CellOf(int pixel, int coordinates[3]);
     bool HasPixels(int L0, int L1, int a0, int a1, int b0, int b1) const;
     void Shrink(SBox& box) const;
     void Update(SBox& box, int remaining) const;
@@ -51,4 +53,7 @@ private:
     std::vector<std::int32_t> m_histogram;
     std::vector<int> m_palette;          // entries as pixel values
     std::vector<int> m_paletteLab;       // three values per entry, 0 to 255
+    // Direct-mapped: slot colour (-1 for none) and its coordinates packed
+    // as L << 16 | a << 8 | b.
+    std::vector<std::int64_t> m_cellCache;
 };

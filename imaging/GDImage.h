@@ -120,6 +120,10 @@ public:
     // return the whole block; the list decoders take the data after the code
     // and its length field, as DecodeCompact hands it on.
     ImageBytes EncodeCompact() const;
+    // EncodeCompact, or for an image of more colours than it takes, the
+    // encoding of a copy reduced to 255 colours: a stored picture is kept
+    // close rather than lost.
+    ImageBytes EncodeCompactReduced() const;
     bool DecodeCompact(const std::uint8_t* data, std::size_t length);
     ImageBytes EncodeListRle7() const;
     bool DecodeListRle7(const std::uint8_t* data, std::size_t length);
@@ -270,11 +274,13 @@ public:
     void BlendImage(const CGDImage& other, int percent);
 
 protected:
+    // Row y of this image (no bounds check).
+    int* Row(int y) const;
+
     // Set by the OpenGL form: rows bottom row first, bytes red, green, blue, alpha.
     bool m_bBottomUp = false;
 
 private:
-    int* Row(int y) const;
     // Calls change(pixel) with a reference to every pixel, rows from the top.
     template <class Change>
     void ForEachPixel(Change change)
@@ -310,7 +316,7 @@ private:
     void FillRect(const SImageRect& rect, int color);
 
     gdImageStruct* m_pImage = nullptr;
-    // fontconfig patterns of the regular and bold faces
+    // the regular and bold faces by their Windows names (FontFaces.h)
     std::string m_strBoldFontPath;
     std::string m_strFontPath;
     int m_nFontKind = 1;

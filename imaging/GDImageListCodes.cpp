@@ -69,6 +69,26 @@ ImageBytes CGDImage::EncodeCompact() const
     return {};
 }
 
+ImageBytes CGDImage::EncodeCompactReduced() const
+{
+    ImageBytes block = EncodeCompact();
+    if (!block.empty() || !m_pImage)
+        return block;
+    CGDImage reduced;
+    reduced.CopyFrom(*this);
+    reduced.ReduceColors(255);
+    // The reduction clears the top byte; each pixel keeps its own (the
+    // alpha of an image in OpenGL form).
+    for (int y = 0; y < GetHeight(); ++y) {
+        const int* from = Row(y);
+        int* to = reduced.Row(y);
+        for (int x = 0; x < GetWidth(); ++x)
+            to[x] = static_cast<int>((static_cast<std::uint32_t>(to[x]) & 0xFFFFFFu)
+                                     | (static_cast<std::uint32_t>(from[x]) & 0xFF000000u));
+    }
+    return reduced.EncodeCompact();
+}
+
 bool CGDImage::DecodeCompact(const std::uint8_t* data, std::size_t length)
 {
     CBlockReader reader(data, length);

@@ -1,9 +1,10 @@
-// Text of CGDImage through libgd's FreeType renderer. Faces are found by
-// fontconfig pattern; a family that is not installed falls back to a
-// similar one.
+// Text of CGDImage through libgd's FreeType renderer. The image names its
+// faces by their Windows names; FontFaces says which installed font draws
+// each, found through fontconfig.
 
 #include "GDImage.h"
 
+#include "FontFaces.h"
 #include "GDTextItemList.h"
 
 #include <gd.h>
@@ -11,34 +12,6 @@
 #include <cstdint>
 
 namespace {
-
-// Windows-1252 characters 0x80 to 0x9F; 0 where the code page has none.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
-
-// The renderer reads UTF-8; the program's text is in the Windows code page.
-std::string ToUtf8(const std::string& text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (unsigned char c : text) {
-        char32_t u = c < 0x80 ? c : c < 0xA0 ? kCp1252High[c - 0x80] : c;
-        if (u == 0)
-            continue;
-        if (u < 0x80) {
-            out += char(u);
-        } else if (u < 0x800) {
-            out += char(0xC0 | (u >> 6));
-            out += char(0x80 | (u & 0x3F));
-        } else {
-            out += char(0xE0 | (u >> 12));
-            out += char(0x80 | ((u >> 6) & 0x3F));
-            out += char(0x80 | (u & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Measures (no image) or draws the text; false when the renderer fails.
 bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
@@ -51,8 +24,9 @@ bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSiz
         return gdFontCacheSetup() == 0;
     }();
     (void)ready;
-    std::string utf8 = ToUtf8(text);
-    return gdImageStringFT(image, box, color, const_cast<char*>(font.c_str()), pointSize, 0, x, y, utf8.data()) == nullptr;
+    std::string pattern = FontPatternOf(font);
+    std::string utf8 = FontTextOf(font, text);
+    return gdImageStringFT(image, box, color, pattern.data(), pointSize, 0, x, y, utf8.data()) == nullptr;
 }
 
 } // namespace
@@ -61,14 +35,14 @@ void CGDImage::FontSetUp()
 {
     switch (m_nFontKind) {
     case 1:
-        m_strBoldFontPath = "Arial:bold";
-        m_strFontPath = "Arial";
+        m_strBoldFontPath = kFaceArialBold;
+        m_strFontPath = kFaceArial;
         break;
     case 2:
-        m_strFontPath = "Wingdings";
+        m_strFontPath = kFaceSymbols;
         break;
     case 3:
-        m_strFontPath = "Courier New";
+        m_strFontPath = kFaceCourier;
         break;
     default:
         break;

@@ -1,6 +1,10 @@
 #include "ImageColorList.h"
 
+#include "BlockWriter.h"
+#include "File.h"
+
 #include <cstdint>
+#include <cstdio>
 
 namespace {
 
@@ -56,4 +60,51 @@ void CImageColorList::AddColor(int color)
         ++item->m_nCount;
     else
         Add(new CImageColor(color));
+}
+
+// An exchange sort, as the colour table's, so that colours of equal count
+// come out in the same order as there.
+void CImageColorList::SortByCount()
+{
+    const int count = GetSize();
+    for (int j = 0; j < count; ++j) {
+        for (int k = j + 1; k < count; ++k) {
+            if (ItemAt(j)->m_nCount < ItemAt(k)->m_nCount) {
+                CObject* held = GetAt(j);
+                SetAt(j, GetAt(k));
+                SetAt(k, held);
+            }
+        }
+    }
+}
+
+void CImageColorList::NumberItems()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        ItemAt(i)->m_nIndex = i;
+}
+
+void CImageColorList::Write(CFile& file) const
+{
+    CBlockWriter writer;
+    writer.WriteInt32(GetSize());
+    file.Write(writer.GetBytes().data(), static_cast<unsigned>(writer.GetLength()));
+    for (int i = 0; i < GetSize(); ++i)
+        ItemAt(i)->Write(file);
+}
+
+int CImageColorList::CompareByCount(const CImageColor& a, const CImageColor& b)
+{
+    return a.m_nCount > b.m_nCount ? kLess : a.m_nCount < b.m_nCount ? kGreater : kEqual;
+}
+
+std::string CImageColorList::Trace() const
+{
+    std::string text;
+    for (int i = 0; i < GetSize(); ++i) {
+        char position[32];
+        std::snprintf(position, sizeof position, "Color: %02X:  ", i);
+        text += position + ItemAt(i)->Trace();
+    }
+    return text;
 }

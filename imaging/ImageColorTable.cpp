@@ -77,3 +77,11 @@ int CImageColorTable::IndexOf(int pixel) const
     auto found = m_positions.find(pixel & 0xFFFFFF);
     return found == m_positions.end() ? 0 : found->second;
 }
+
+int CImageColorTable::EstimateNibbleBytes() const
+{
+    double bytes = 0;
+    for (int i = 0; i < GetCount(); ++i)
+        bytes += CountOf(m_colors[i]) * (i < 8 ? 0.5 : i < 64 ? 1.0 : 1.5);
+    return static_cast<int>(bytes);
+}

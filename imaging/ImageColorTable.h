@@ -24,6 +24,10 @@ public:
     int ColorAt(int i) const;
     // The position of the pixel's colour; 0 when the table does not hold it.
     int IndexOf(int pixel) const;
+    // The nibble-coded size of the pixels, in bytes: a pixel whose colour
+    // stands at positions 0 to 7 takes half a byte, 8 to 63 one byte, later
+    // ones a byte and a half (truncated).
+    int EstimateNibbleBytes() const;
 
 private:
     using Leaf = std::array<int, 256>;

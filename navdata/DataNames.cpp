@@ -64,29 +64,34 @@ void CDataNames::Append(int index, RecordNumbers& out) const
     out.insert(out.end(), numbers.begin(), numbers.end());
 }
 
+int CDataNames::FindStart(const std::vector<std::string>& names, const std::string& text)
+{
+    const int count = static_cast<int>(names.size());
+    if (count == 0)
+        return 0;
+    int lo = 0, hi = count - 1, i = (count - 1) / 2;
+    do {
+        if (text.compare(names[size_t(i)]) <= 0)
+            hi = i;
+        else
+            lo = i;
+        i = (lo + hi) / 2;
+    } while (hi - lo > 1);
+    return i;
+}
+
 void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                         RecordNumbers& out) const
 {
-    const int count = static_cast<int>(names.size());
-    if (count > 0) {
-        // Narrow to the entry just before the first one at or above the text.
-        int lo = 0, hi = count - 1, i = (count - 1) / 2;
-        do {
-            if (text.compare(names[size_t(i)]) <= 0)
-                hi = i;
-            else
-                lo = i;
-            i = (lo + hi) / 2;
-        } while (hi - lo > 1);
-
-        for (; i < count; ++i) {
-            const std::string& name = names[size_t(i)];
-            const bool match = prefix ? name.compare(0, text.size(), text) == 0 : name == text;
-            if (match)
-                Append(i, out);
-            else if (name.compare(text) > 0)
-                break;
-        }
+    // The scan may start one entry before the first match; entries below the
+    // text are passed over and the first one above it ends the scan.
+    for (size_t i = size_t(FindStart(names, text)); i < names.size(); ++i) {
+        const std::string& name = names[i];
+        const bool match = prefix ? name.compare(0, text.size(), text) == 0 : name == text;
+        if (match)
+            Append(static_cast<int>(i), out);
+        else if (name.compare(text) > 0)
+            break;
     }
     RemoveDuplicates(out);
 }

@@ -45,12 +45,17 @@ public:
     // contains the text as given.
     void FindContaining(const std::string& text, RecordNumbers& out) const;
 
+    // Where a scan of the entries for the text starts: the last entry below
+    // it, or the first entry. 0 for an empty index.
+    int FindStart(const std::string& text) const { return FindStart(m_names, text); }
+
     // Removes repeated numbers, keeping the first of each; returns the size.
     static int RemoveDuplicates(RecordNumbers& numbers);
     // ASCII letters upper-cased; other bytes kept.
     static std::string ToUpper(const std::string& text);
 
 private:
+    static int FindStart(const std::vector<std::string>& names, const std::string& text);
     void Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                 RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;

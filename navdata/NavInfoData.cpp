@@ -335,10 +335,8 @@ int CNavInfoData::FindNearestRecord(const CChartPoint& point, const std::vector<
                                     const RecordFilter& accept) const
 {
     for (double h : halfSizes) {
-        const CChartRect box(point.GetLongitude() - h, point.GetLongitude() + h, point.GetLatitude() + h,
-                             point.GetLatitude() - h);
         RecordNumbers records;
-        CollectInRect(box, records, accept);
+        CollectInRect(point.GetRectAround(h, h), records, accept);
         int nearest = kNoRecord;
         double best = kNoDistanceNm;
         for (DWORD record : records) {

@@ -36,6 +36,8 @@ public:
         std::int32_t length = 0;
         if (!Int(length) || length < 0 || length > kCatalogueBytes)
             return m_ok = false;
+        if (length == 0)
+            return true;
         std::vector<char> chars(static_cast<size_t>(length));
         const std::int32_t before = m_file.GetCursor();
         m_file.Read(chars.data(), length);

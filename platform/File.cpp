@@ -35,7 +35,8 @@ bool CFile::Open(const std::string& fileName, unsigned openFlags, CFileException
             flags |= O_TRUNC;
     }
     const std::string path = NativePath(fileName);
-    int fd = ::open(path.c_str(), flags, 0644);
+    const mode_t mode = (openFlags & modeOwnerOnly) ? 0600 : 0644;
+    int fd = ::open(path.c_str(), flags, mode);
     if (fd < 0) {
         if (error)
             *error = CFileException(CFileException::CauseFromErrno(errno), fileName, errno);
@@ -46,6 +47,13 @@ bool CFile::Open(const std::string& fileName, unsigned openFlags, CFileException
         ::close(fd);
         if (error)
             *error = CFileException(CFileException::accessDenied, fileName, EISDIR);
+        return false;
+    }
+    if ((openFlags & modeOwnerOnly) && ::fchmod(fd, 0600) != 0) {
+        const int failure = errno;
+        ::close(fd);
+        if (error)
+            *error = CFileException(CFileException::CauseFromErrno(failure), fileName, failure);
         return false;
     }
     m_fd = fd;

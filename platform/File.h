@@ -23,6 +23,9 @@ public:
         modeNoTruncate = 0x2000,
         typeText = 0x4000,
         typeBinary = 0x8000,
+        // Made readable by the owner alone (files that hold passwords, and
+        // backups that copy them); an existing file is narrowed too.
+        modeOwnerOnly = 0x10000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 

@@ -12,6 +12,7 @@
 namespace {
 
 std::atomic<CXMDataBlock::Clock> xmClock{nullptr};
+thread_local std::string xmLogSource;
 
 // A product stamped in the same minute as ten minutes ago, or earlier, is old.
 constexpr std::int64_t kCurrentSeconds = 600;
@@ -120,6 +121,11 @@ bool ReadXMBlockHeader(const std::uint8_t* block, std::size_t length, SXMBlockHe
         header.longitude = XMDegrees(block + 18);
     }
     return true;
+}
+
+void CXMDataBlock::SetLogSource(const std::string& fileName)
+{
+    xmLogSource = fileName;
 }
 
 void CXMDataBlock::SetClock(Clock clock)
@@ -242,7 +248,8 @@ bool CXMDataBlock::ReadCompressedPayload(const std::uint8_t* block, std::size_t 
 void CXMDataBlock::LogBadBlock(int type, const std::string& problem)
 {
     try {
-        WriteDebugLog("XM product type " + std::to_string(type) + ": " + problem);
+        const std::string source = xmLogSource.empty() ? "" : " (" + xmLogSource + ")";
+        WriteDebugLog("XM product type " + std::to_string(type) + source + ": " + problem);
     } catch (const std::exception&) {
         // No log file to write to: the product still reads as missing.
     }

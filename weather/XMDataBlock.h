@@ -80,6 +80,10 @@ public:
     static std::vector<std::uint8_t> ExpandRuns(const std::uint8_t* source, std::size_t length,
                                                 std::size_t capacity);
 
+    // Names the file whose blocks this thread reads next in the log lines
+    // about bad blocks; empty for none.
+    static void SetLogSource(const std::string& fileName);
+
     // The present time for IsCurrent; null restores the system clock.
     static void SetClock(Clock clock);
     static std::time_t Now();

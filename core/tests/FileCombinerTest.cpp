@@ -92,6 +92,9 @@ TEST_F(FileCombinerTest, PacksInTreeOrderAndUnpacksByteForByte)
 
     combiner.CombineFolder(FolderAt("src"), At("docs.qzb"));
     EXPECT_EQ(ReadWholeFile(At("docs.qzb")), Package().File("Sub\\", "b.dat", b).File("", "a.txt", a).Done());
+    EXPECT_EQ(std::filesystem::status(At("docs.qzb")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+        << "backups copy the pilots' passwords";
 
     EXPECT_TRUE(combiner.ExtractPackageFile(At("docs.qzb"), FolderAt("out")));
     EXPECT_EQ(Tree(root / "out"), Tree(root / "src"));

@@ -4,12 +4,19 @@
 
 #include "ImageFixtures.h"
 
+#include "File.h"
+#include "GDImageList.h"
+#include "GDImageListOb.h"
+#include "MapTiles.h"
 #include "PaletteBlock.h"
 
 #include <gd.h>
 
 #include <cstdarg>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <memory>
 #include <random>
 
 namespace {
@@ -72,6 +79,91 @@ TEST(Fuzz, ImageDecoders)
                 ASSERT_FALSE(decoded.HasImage());
             }
         }
+    }
+    gdClearErrorMethod();
+}
+
+ImageBytes ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteAll(const std::string& path, const ImageBytes& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+}
+
+using FuzzFiles = ImageTempDir;
+
+// Damaged tile files and image-list sections: every reader of every cell
+// gives a tile, nothing or an empty image, and never reads out of bounds.
+TEST_F(FuzzFiles, TileFilesAndImageLists)
+{
+    gdSetErrorMethod(Quiet);
+    CGDImage image(6, 5);
+    FillWithColors(image, 12);
+    {
+        CMapTiles file(PathOf("seed.dat"), 4, 3, 6, 5, 0, 0);
+        int cell = 0;
+        for (int type : {1, 3, 5, 6, 9, 10, 12, 13, 16}) {
+            file.WriteTileImage(cell % 4, cell / 4, image, type);
+            ++cell;
+        }
+        file.WriteTileCompact(1, 2, image);
+        file.WritePngTile(2, 2, image);
+    }
+    CGDImageList list;
+    for (int colors : {1, 12, 200}) {
+        auto* listed = new CGDImage(6, 5);
+        FillWithColors(*listed, colors);
+        list.AddIfAbsent(listed);
+    }
+    {
+        CFile section(PathOf("list.dat"), CFile::modeCreate | CFile::modeWrite);
+        list.WriteList(section);
+    }
+    list.DeleteAll();
+    const ImageBytes tileSeed = ReadAll(PathOf("seed.dat"));
+    const ImageBytes listSeed = ReadAll(PathOf("list.dat"));
+
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 250; ++round) {
+        ImageBytes tiles = tileSeed;
+        ImageBytes section = listSeed;
+        for (int edits = 1 + random() % 4; edits > 0; --edits) {
+            Mutate(tiles, random);
+            Mutate(section, random);
+        }
+        WriteAll(PathOf("tiles.dat"), tiles);
+        WriteAll(PathOf("list.dat"), section);
+
+        CMapTiles file(PathOf("tiles.dat"), 4, 3, 6, 5, 1, 0);
+        for (int row = -1; row <= 3; ++row) {
+            for (int column = -1; column <= 4; ++column) {
+                std::unique_ptr<CGDImage> plain(file.GetTileImage(column, row, false));
+                const CGDImage* cached = file.GetTileImage(column, row, true);
+                for (const CGDImage* tile : {static_cast<const CGDImage*>(plain.get()), cached}) {
+                    if (tile && tile->HasImage()) {
+                        ASSERT_TRUE(IsDecodableSize(tile->GetWidth(), tile->GetHeight()));
+                    }
+                }
+                std::unique_ptr<COGLImage> compact(file.LoadTileImage(column, row));
+                std::unique_ptr<CGDImage> png(file.ReadTileImage(column, row));
+                std::int32_t value = 0;
+                file.GetTileType(column, row, value);
+            }
+        }
+        CFileTile copy(PathOf("copy.dat"), 4, 3, 0);
+        copy.CopyTilesFrom(file);
+
+        CFile input(PathOf("list.dat"), CFile::modeRead);
+        CGDImageList read;
+        if (read.ReadIndex(input)) {
+            for (int i = 0; i < read.GetSize(); ++i)
+                delete static_cast<CGDImageListOb*>(read.GetAt(i))->LoadImage(input);
+        }
+        read.DeleteAll();
     }
     gdClearErrorMethod();
 }

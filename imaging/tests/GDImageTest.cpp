@@ -1,6 +1,7 @@
 #include "ImageFixtures.h"
 
 #include "BlockReader.h"
+#include "File.h"
 #include "FileException.h"
 #include "ImageColorList.h"
 #include "ImageColorTable.h"
@@ -126,6 +127,18 @@ TEST(ImageColorTable, CountsOrdersAndLooksUp)
     EXPECT_EQ((std::vector<int>{ordered.ColorAt(0), ordered.ColorAt(1), ordered.ColorAt(2)}),
               (std::vector<int>{2, 3, 1}));
     EXPECT_EQ(ordered.IndexOf(int(0xFF000001)), 2);
+}
+
+TEST(ImageColorTable, EstimatesNibbleBytesByPosition)
+{
+    // One colour of 100 pixels and 64 of one pixel each: positions 0 to 7
+    // weigh half a byte, 8 to 63 one byte, 64 one and a half.
+    CGDImage image(164, 1);
+    for (int x = 0; x < 164; ++x)
+        image.SetPixel(x, 0, x < 100 ? 0xABCDEF : x - 99);
+    EXPECT_EQ(CImageColorTable(image, true).EstimateNibbleBytes(), 111);  // 50 + 3.5 + 56 + 1.5
+    std::unique_ptr<CGDImage> three(MakeImage(3, 1, {1, 2, 3}));
+    EXPECT_EQ(CImageColorTable(*three, true).EstimateNibbleBytes(), 1);  // 1.5 truncated
 }
 
 TEST(ImageColorList, KeepsAscendingColoursWithCounts)
@@ -309,6 +322,44 @@ TEST_F(GDImageFiles, Rle8DibSplitsRunsAt250AndRefusesManyColours)
     FillWithColors(many, 257);
     EXPECT_FALSE(many.WriteRle8Dib(PathOf("b.dib")));
     EXPECT_FALSE(std::filesystem::exists(PathOf("b.dib")));
+}
+
+} // namespace
+
+namespace {
+
+using ImageColorFile = ImageTempDir;
+
+TEST_F(ImageColorFile, ListSortsNumbersWritesAndTraces)
+{
+    CImageColorList list;
+    for (int color : {0x30, 0x10, 0x20, 0x20, 0x30, 0x30, 0x102030})
+        list.AddColor(color);
+    EXPECT_EQ(list.ItemAt(0)->m_nIndex, -1);
+    EXPECT_EQ(CImageColorList::CompareByCount(*list.ItemAt(0), *list.ItemAt(2)), 3);
+    EXPECT_EQ(CImageColorList::CompareByCount(*list.ItemAt(2), *list.ItemAt(1)), 1);
+    EXPECT_EQ(CImageColorList::CompareByCount(*list.ItemAt(0), *list.ItemAt(3)), 2);
+
+    // Counts 1, 2, 3, 1 in value order: the exchange sort gives 3, 2, then
+    // the two single colours in the order it leaves them.
+    list.SortByCount();
+    list.NumberItems();
+    std::vector<int> colors;
+    for (int i = 0; i < list.GetSize(); ++i) {
+        colors.push_back(list.ItemAt(i)->m_nColor);
+        EXPECT_EQ(list.ItemAt(i)->m_nIndex, i);
+    }
+    EXPECT_EQ(colors, (std::vector<int>{0x30, 0x20, 0x10, 0x102030}));
+    EXPECT_EQ(list.Trace().substr(0, 54), "Color: 00:  [000030]  -  3\nColor: 01:  [000020]  -  2\n");
+
+    {
+        CFile file(PathOf("colors.bin"), CFile::modeCreate | CFile::modeWrite);
+        list.Write(file);
+    }
+    const std::vector<std::uint8_t> bytes = ReadBytes(PathOf("colors.bin"));
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 0x30, 0, 0, 0, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
+                                                0x30, 0x20, 0x10, 0}));
+    list.DeleteAll();
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "ImageFixtures.h"
 
+#include "FontFaces.h"
 #include "GDTextItemList.h"
+
+#include <fontconfig/fontconfig.h>
 
 #include <memory>
 #include <set>
@@ -225,10 +228,60 @@ TEST(ImageText, MeasuresAndDrawsWithAFallbackFace)
     EXPECT_EQ(boxed.GetPixel(size.cx - 1, 0), 0x00FF00);
     EXPECT_EQ(boxed.GetPixel(size.cx, 0), 0);
 
+    // The symbol face draws its check mark, and no letters for codes
+    // without a symbol.
     CGDImage symbols(60, 30);
-    symbols.SetFontKind(2);  // a face that is not installed still draws
+    symbols.SetFontKind(2);
     symbols.DrawText("abc", {0, 0}, 0xFFFFFF, 12, false, -1);
+    EXPECT_EQ(symbols.CountColors(), 1);
+    symbols.DrawText("\xFC", {0, 0}, 0xFFFFFF, 12, false, -1);
     EXPECT_GT(symbols.CountColors(), 1);
+}
+
+// The Windows faces resolve to their installed stand-ins, not to whatever
+// fontconfig falls back on when a family is missing.
+TEST(ImageText, FacesResolveToTheirInstalledStandIns)
+{
+    struct SCase {
+        const char* face;
+        const char* family;
+        int weight;
+    };
+    const SCase cases[] = {
+        {kFaceArial, "Liberation Sans", FC_WEIGHT_REGULAR},
+        {kFaceArialBold, "Liberation Sans", FC_WEIGHT_BOLD},
+        {kFaceCourier, "Liberation Mono", FC_WEIGHT_REGULAR},
+        {kFaceSymbols, "DejaVu Sans", FC_WEIGHT_REGULAR},
+    };
+    for (const SCase& c : cases) {
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(FontPatternOf(c.face).c_str()));
+        ASSERT_NE(pattern, nullptr);
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+        ASSERT_NE(match, nullptr) << c.face;
+        FcChar8* family = nullptr;
+        int weight = -1;
+        FcPatternGetString(match, FC_FAMILY, 0, &family);
+        FcPatternGetInteger(match, FC_WEIGHT, 0, &weight);
+        EXPECT_STREQ(reinterpret_cast<const char*>(family), c.family) << c.face;
+        EXPECT_EQ(weight, c.weight) << c.face;
+        FcPatternDestroy(match);
+        FcPatternDestroy(pattern);
+    }
+
+    // Courier New's stand-in keeps every character the same width.
+    CGDImage image(10, 10);
+    image.SetFontKind(3);
+    EXPECT_EQ(image.GetTextExtent("iiiiiiii", 12, false).cx, image.GetTextExtent("WWWWWWWW", 12, false).cx);
+}
+
+TEST(ImageText, TextForTheRendererFromTheCodePage)
+{
+    EXPECT_EQ(FontTextOf(kFaceArial, "A\xB0\x80\x81"), "A\xC2\xB0\xE2\x82\xAC");  // 0x81 has no character
+    EXPECT_EQ(FontTextOf(kFaceSymbols, "Q\xFCz"), "\xE2\x9C\x88\xE2\x9C\x94");      // airplane, check mark
+    EXPECT_EQ(FontPatternOf("DejaVu Serif:bold"), "DejaVu Serif:bold");
 }
 
 TEST(ImageText, ThreadsRenderAtTheSameTime)

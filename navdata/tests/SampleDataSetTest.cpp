@@ -2,10 +2,13 @@
 // catalogue, the navigation files in their catalogue folders and the HTML
 // blocks.
 
-#include "DataFileAccess.h"
+#include "AirportList.h"
 #include "HTMLBlockList.h"
+#include "NDBList.h"
 #include "NavTestSupport.h"
-#include "TestNavList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
 
 #include <memory>
 
@@ -13,47 +16,34 @@ namespace {
 
 const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
 
-SNavRecordLayout Layout(std::int32_t fileId, const char* fileName, int recordBytes, int latitudeOffset,
-                        std::vector<int> nameOffsets)
+std::string NameOf(CWaypoint* waypoint)
 {
-    SNavRecordLayout layout;
-    layout.fileId = fileId;
-    layout.fileName = fileName;
-    layout.recordBytes = recordBytes;
-    layout.latitudeOffset = latitudeOffset;
-    layout.longitudeOffset = latitudeOffset + 4;
-    layout.nameOffsets = std::move(nameOffsets);
-    return layout;
+    const std::unique_ptr<CWaypoint> owned(waypoint);
+    return owned ? owned->GetName() : "(none)";
 }
 
 TEST(SampleDataSet, NavigationFilesOpenThroughTheirCatalogueFolders)
 {
     const CDataFileAccess access(kSampleRoot);
-    EXPECT_EQ(access.GetDataFileFolder(116), "US\\");
+    EXPECT_EQ(access.GetDataFileFolder(CAirportList::kFileId), "US\\");
     EXPECT_EQ(access.GetSubscriptionName(1), "US Navigation Data");
 
-    struct Case {
-        SNavRecordLayout layout;
-        const char* ident;
-        const char* name;
-        int records;
-    };
-    const Case cases[] = {
-        {Layout(116, "airport.dat", 40, 16, {0, 4, 8, 12}), "KSFO", "SFO", 14},
-        {Layout(117, "vor.dat", 36, 8, {0, 4}), "OSI", "WOODSIDE", 9},
-        {Layout(118, "ndb.dat", 28, 8, {0, 4}), "HMB", "HALF MOON", 3},
-        {Layout(122, "wpt.dat", 12, 4, {0}), "MENLO", "", 7},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.layout.fileName);
-        const CTestNavList list(c.layout, &access, kSampleRoot);
-        ASSERT_TRUE(list.m_bLoaded);
-        EXPECT_EQ(list.GetRecordCount(), c.records);
-        EXPECT_EQ(list.GetCycle(), 290);
-        const std::unique_ptr<CWaypoint> point(list.FindExact(c.ident));
-        ASSERT_NE(point, nullptr);
-        EXPECT_EQ(point->GetName(), c.name);
-    }
+    const CAirportList airports(kSampleRoot, &access);
+    const CVORList vors(kSampleRoot, &access);
+    const CNDBList ndbs(kSampleRoot, &access);
+    const CWPTList fixes(kSampleRoot, &access);
+    EXPECT_EQ(airports.GetRecordCount(), 14);
+    EXPECT_EQ(vors.GetRecordCount(), 9);
+    EXPECT_EQ(ndbs.GetRecordCount(), 3);
+    EXPECT_EQ(fixes.GetRecordCount(), 7);
+    EXPECT_EQ(airports.GetCycle(), 290);
+
+    EXPECT_EQ(NameOf(airports.FindFirstByPrefix("KSFO")), "SAN FRANCISCO INTL");
+    EXPECT_EQ(NameOf(vors.FindExact("OSI")), "WOODSIDE");
+    EXPECT_EQ(NameOf(ndbs.FindExact("HMB")), "HALF MOON");
+    const std::unique_ptr<CWaypoint> menlo(fixes.FindByIdentAt("MENLO", nullptr));
+    ASSERT_NE(menlo, nullptr);
+    EXPECT_EQ(airports.GetNearestMagVar(menlo->GetPosition()), 13);
 }
 
 TEST(SampleDataSet, HtmlBlocksLoad)

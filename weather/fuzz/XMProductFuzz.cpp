@@ -1,5 +1,6 @@
 // Fuzz target for everything that reads product files: the block headers,
-// raster decoding, payload decompression and the PPM decoder. Any input must
+// raster decoding, payload decompression, the PPM decoder and every product
+// class the data folder's poll creates. Any input must
 // end in a result, never in a crash, a hang or an unbounded allocation.
 //
 // Build with clang in a build folder of its own:
@@ -10,6 +11,7 @@
 
 #include "PpmDecoder.h"
 #include "XMDataBlock.h"
+#include "XMDataList.h"
 #include "XMRaster.h"
 
 #include <cstddef>
@@ -57,5 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
     }
     }
+    int code = 0;
+    delete CXMDataList::CreateProduct(data, size, code);
     return 0;
 }

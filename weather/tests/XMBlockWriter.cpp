@@ -140,3 +140,14 @@ Bytes MakeCompressedBlock(std::uint8_t type, std::size_t headerBytes, int compre
     block.insert(block.end(), payload.begin(), payload.end());
     return block;
 }
+
+Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask)
+{
+    Bytes block(7, 0);
+    block[0] = type;
+    block[1] = 4;
+    PutInt32(block, 2, time);
+    block[6] = 9;
+    block.insert(block.end(), mask.begin(), mask.end());
+    return block;
+}

@@ -41,3 +41,6 @@ Bytes MakePpmRaster(const SRasterLayout& layout, const Bytes& ppmPayload);
 // and time, then the payload.
 Bytes MakeCompressedBlock(std::uint8_t type, std::size_t headerBytes, int compression, const Bytes& payload,
                           std::int32_t uncompressedLength, std::int32_t time);
+
+// A radar-coverage block (types 4 and 56) with the given site mask.
+Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask);

@@ -19,6 +19,8 @@ protected:
 
     // The lines written to the program's log since the test began.
     std::vector<std::string> LogLines() const;
+    // A temp folder of the test's own, removed afterwards.
+    const std::filesystem::path& Folder() const { return m_folder; }
 
 private:
     std::filesystem::path m_folder;

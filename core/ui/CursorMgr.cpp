@@ -1,0 +1,107 @@
+#include "CursorMgr.h"
+
+#include "File.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPixmap>
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* kCursorFiles[CCursorMgr::kCursorCount] = {
+    "openhand.cur", "closedhand.cur", "route.cur", "ruler.cur", "zoomin.cur", "zoomout.cur",
+};
+constexpr const char* kCursorFolder = "Services\\Quazel\\images\\";
+
+// Far more than the largest picture a cursor file holds; a larger file is not one.
+constexpr std::uint64_t kMaxCursorFileBytes = 1 << 20;
+
+// A cursor file: a 6-byte header (0, type 2, picture count), 16-byte picture
+// entries, then the pictures. The first entry gives the hot spot.
+constexpr std::size_t kHeaderBytes = 6;
+constexpr std::size_t kEntryBytes = 16;
+constexpr std::uint16_t kTypeCursor = 2;
+
+std::uint32_t Little(const std::vector<std::uint8_t>& bytes, std::size_t at, int count)
+{
+    std::uint32_t value = 0;
+    for (int i = count - 1; i >= 0; --i)
+        value = value << 8 | bytes[at + i];
+    return value;
+}
+
+bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
+{
+    try {
+        CFile file;
+        if (!file.Open(path, CFile::modeRead))
+            return false;
+        const std::uint64_t length = file.GetLength();
+        if (length > kMaxCursorFileBytes)
+            return false;
+        bytes.resize(static_cast<std::size_t>(length));
+        return file.Read(bytes.data(), static_cast<unsigned>(length)) == length;
+    } catch (const CFileException&) {
+        return false;
+    }
+}
+
+} // namespace
+
+CCursorMgr::CCursorMgr(const std::string& appPath)
+{
+    for (int i = 0; i < kCursorCount; ++i)
+        m_cursors[i] = LoadCursorFile(appPath + kCursorFolder + kCursorFiles[i]);
+}
+
+CCursorMgr::~CCursorMgr()
+{
+    // The application keeps its own copy; take back the one put on the stack.
+    if (m_bOverriding && QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
+std::unique_ptr<QCursor> CCursorMgr::LoadCursorFile(const std::string& path)
+{
+    std::vector<std::uint8_t> bytes;
+    if (!ReadWholeFile(path, bytes) || bytes.size() < kHeaderBytes + kEntryBytes)
+        return nullptr;
+    if (Little(bytes, 0, 2) != 0 || Little(bytes, 2, 2) != kTypeCursor || Little(bytes, 4, 2) == 0)
+        return nullptr;
+    const std::size_t entry = kHeaderBytes;
+    const std::uint64_t pictureBytes = Little(bytes, entry + 8, 4);
+    const std::uint64_t pictureOffset = Little(bytes, entry + 12, 4);
+    if (pictureOffset + pictureBytes > bytes.size())
+        return nullptr;
+
+    QImage picture;
+    if (!picture.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "CUR") || picture.isNull())
+        return nullptr;
+    const int hotX = std::min(static_cast<int>(Little(bytes, entry + 4, 2)), picture.width() - 1);
+    const int hotY = std::min(static_cast<int>(Little(bytes, entry + 6, 2)), picture.height() - 1);
+    return std::make_unique<QCursor>(QPixmap::fromImage(picture), hotX, hotY);
+}
+
+void CCursorMgr::SetCursorType(int mode)
+{
+    if (mode < 1 || mode > kCursorCount)
+        return;
+    const QCursor* chosen = GetCursor(mode);
+    const QCursor cursor = chosen ? *chosen : QCursor(Qt::BlankCursor);
+    if (m_bOverriding && QGuiApplication::overrideCursor()) {
+        QGuiApplication::changeOverrideCursor(cursor);
+    } else {
+        QGuiApplication::setOverrideCursor(cursor);
+        m_bOverriding = true;
+    }
+}
+
+const QCursor* CCursorMgr::GetCursor(int mode) const
+{
+    return mode >= 1 && mode <= kCursorCount ? m_cursors[mode - 1].get() : nullptr;
+}

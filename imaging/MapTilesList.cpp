@@ -1,0 +1,54 @@
+#include "MapTilesList.h"
+
+#include "IDataFileFolders.h"
+
+namespace {
+
+// The catalogue is downloaded: its folder is taken only as one plain folder
+// name, so that it cannot lead the path out of the data root.
+bool IsPlainFolder(const std::string& folder)
+{
+    if (folder.empty())
+        return true;
+    if (folder.back() != '\\' || folder.size() < 2)
+        return false;
+    const std::string name = folder.substr(0, folder.size() - 1);
+    return name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
+}
+
+} // namespace
+
+CMapTilesList::CMapTilesList(const std::string& variant, const std::string& baseFolder,
+                             const IDataFileFolders& folders)
+    : m_strVariant(variant), m_strBaseFolder(baseFolder), m_folders(folders)
+{
+}
+
+std::string CMapTilesList::GetTilesPath(int level) const
+{
+    const std::string folder = m_folders.GetDataFileFolder(kBackgroundFileId);
+    if (!IsPlainFolder(folder))
+        return {};
+    return m_strBaseFolder + folder + "US\\Background\\Back" + m_strVariant + std::to_string(level) + ".DAT";
+}
+
+CMapTiles* CMapTilesList::GetTiles(int level)
+{
+    if (level == m_nCurrentLevel)
+        return m_pCurrent;
+    CMapTiles* found = nullptr;
+    for (int i = 0; i < GetSize(); ++i) {
+        auto* tiles = static_cast<CMapTiles*>(GetAt(i));
+        if (tiles->GetZoomLevel() == m_nCurrentLevel)
+            tiles->FlushCache();
+        if (tiles->GetZoomLevel() == level)
+            found = tiles;
+    }
+    m_nCurrentLevel = level;
+    if (!found) {
+        found = new CMapTiles(GetTilesPath(level), level, 1, 1);
+        Add(found);
+    }
+    m_pCurrent = found;
+    return found;
+}

@@ -1,0 +1,18 @@
+#pragma once
+// The application's installed navigation lists, one of each kind. Null until
+// the main thread installs the list the data loader built; an installed list
+// is never replaced and is deleted at shut-down. Map build threads read the
+// pointers while the main thread may still install, hence atomics. A null
+// list reads as an empty one.
+
+#include <atomic>
+
+class CAirportList;
+class CNDBList;
+class CVORList;
+class CWPTList;
+
+extern std::atomic<CAirportList*> theAirportList;
+extern std::atomic<CVORList*> theVORList;
+extern std::atomic<CNDBList*> theNDBList;
+extern std::atomic<CWPTList*> theWPTList;

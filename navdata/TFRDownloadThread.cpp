@@ -1,0 +1,55 @@
+#include "TFRDownloadThread.h"
+
+#include "AppMessages.h"
+#include "HttpClient.h"
+#include "IApplication.h"
+#include "ServerBase.h"
+#include "TFRList.h"
+#include "TFRLog.h"
+#include "XercesXMLParser.h"
+
+IMPLEMENT_DYNCREATE(CTFRDownloadThread, CCoreThread)
+
+bool CTFRDownloadThread::InitInstance()
+{
+    const bool received = Download();
+    // Nothing of this object is touched after posting: the application may
+    // delete it as soon as the thread has ended.
+    if (IApplication* app = AfxGetApp()) {
+        if (received)
+            app->PostThreadMessage(WM_APP_TFR_RECEIVED, reinterpret_cast<WPARAM>(&m_strText), 0);
+        else
+            app->PostThreadMessage(WM_APP_TFR_FAILED, 0, 0);
+    }
+    return false;   // no message loop
+}
+
+bool CTFRDownloadThread::Download()
+{
+    if (!IsServerBaseSet()) {
+        WriteTFRLog("download skipped: no server address set");
+        return false;
+    }
+    CHttpClient client;
+    client.SetMaxBodyBytes(kMaxTextBytes);
+    SHttpReply reply = client.Get(theServerBase + "tfrcsc.php");
+    if (!reply.received) {
+        WriteTFRLog("download failed: " + reply.error);
+        return false;
+    }
+    if (!reply.IsSuccess()) {
+        WriteTFRLog("download failed: HTTP status " + std::to_string(reply.status));
+        return false;
+    }
+    // An empty or broken reply must not replace the restrictions the maps show.
+    CXercesXMLParser parser;
+    parser.SetDoc(reply.body);
+    int count = 0;
+    std::string problem;
+    if (!CTFRList::FindSet(&parser, count, problem)) {
+        WriteTFRLog("download failed: the reply is not a TFR set: " + problem);
+        return false;
+    }
+    m_strText = std::move(reply.body);
+    return true;
+}

@@ -1,0 +1,75 @@
+#include "WPTList.h"
+
+#include "AirportList.h"
+#include "ChartPoint.h"
+#include "CoreList.h"
+#include "NavListGlobals.h"
+#include "Waypoint.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+// Differences of exactly this much still count as the same place.
+constexpr double kSamePlace = 0.001;
+
+SNavRecordLayout WPTLayout()
+{
+    SNavRecordLayout layout;
+    layout.fileId = CWPTList::kFileId;
+    layout.fileName = "wpt.dat";
+    layout.recordBytes = 12;
+    layout.latitudeOffset = 4;
+    layout.longitudeOffset = 8;
+    layout.nameOffsets = {0};
+    return layout;
+}
+
+} // namespace
+
+CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
+    : CNavInfoData(WPTLayout())
+{
+    Load(access, dataRoot);
+}
+
+CWaypoint* CWPTList::BuildWaypoint(int record) const
+{
+    if (!IsRecord(record))
+        return nullptr;
+    const std::string& ident = GetIdent(record);
+    const CChartPoint position = GetRecordPosition(record);
+    const CAirportList* airports = theAirportList.load();
+    return new CWaypoint(std::strtol(ident.c_str(), nullptr, 10) > 0 ? std::string() : ident, std::string(),
+                         position, CWaypoint::kFix, airports ? airports->GetNearestMagVar(position) : 0, 0, 0);
+}
+
+void CWPTList::AddInRect(const CChartRect& box, CCoreList& list) const
+{
+    RecordNumbers records;
+    CollectInRect(box, records);
+    AddWaypoints(list, records);
+}
+
+CWaypoint* CWPTList::FindByIdentAt(const std::string& ident, const CChartPoint* point) const
+{
+    const CDataNames& names = GetNames();
+    for (int i = names.FindStart(ident); i < names.GetCount(); ++i) {
+        const int order = names.GetName(i).compare(ident);
+        if (order > 0)
+            break;
+        if (order < 0)
+            continue;
+        // Every fix of the ident is a candidate, whether the entry lists them
+        // all or the ident stands in several entries.
+        for (DWORD record : names.GetRecordNumbers(i)) {
+            CWaypoint* fix = BuildWaypoint(static_cast<int>(record));
+            if (!point || (std::fabs(fix->GetPosition().GetLatitude() - point->GetLatitude()) <= kSamePlace &&
+                           std::fabs(fix->GetPosition().GetLongitude() - point->GetLongitude()) <= kSamePlace))
+                return fix;
+            delete fix;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,128 @@
+#pragma once
+// One leg of a trip: the ordered points from a departure to a destination or
+// an intermediate stop, with what a flight plan needs for the leg (aircraft,
+// cruise altitude, departure time, alternate, SID and STAR, flight type, fuel
+// and souls on board, remarks, destination contact). Besides the route points
+// a leg may hold computed points of the vertical profile (type 20 and above),
+// which route indexes skip and array indexes count. The leg owns its points.
+
+#include "CoreList.h"
+
+#include <string>
+
+class CAircraft;
+class CMarkupNode;
+class CRegistryProfile;
+class CWaypoint;
+class CXMLOutFile;
+class CXercesXMLParser;
+
+class CRouteList : public CCoreList {
+public:
+    // The flight types; kFlightTypeUnset until the pilot chooses one.
+    enum { kFlightTypeUnset = -1, kFlightTypeVFR = 0, kFlightTypeIFR = 1, kFlightTypeDVFR = 2 };
+
+    // An empty leg. The departure time, souls on board and, without an
+    // aircraft, the altitude start from the last values kept in the profile;
+    // with an aircraft, its fuel on board and cruise altitude.
+    CRouteList(CRegistryProfile& profile, CAircraft* aircraft);
+    ~CRouteList() override;
+    CRouteList(const CRouteList&) = delete;
+    CRouteList& operator=(const CRouteList&) = delete;
+
+    // Takes the aircraft's fuel on board and cruise altitude (without one,
+    // no fuel and the last altitude kept in the profile). The aircraft is
+    // borrowed.
+    void SetAircraft(CAircraft* aircraft);
+    CAircraft* GetAircraft() const { return m_pAircraft; }
+    // Sets the departure time and keeps it in the profile for the next leg.
+    void SetDepartTime(const std::string& departTime);
+    const std::string& GetDepartTime() const { return m_strDepartTime; }
+    // Sets the cruise and working altitude and every point's planned
+    // altitude; with save the profile keeps it for the next leg.
+    void SetAltitude(int altitudeFt, bool save);
+    int GetAltitude() const { return m_nAltitude; }
+    int GetCurrentAltitude() const { return m_nCurrentAltitude; }
+    void SetCurrentAltitude(int altitudeFt) { m_nCurrentAltitude = altitudeFt; }
+
+    // Points by array index (every point).
+    CWaypoint* GetPointAt(int arrayIndex) const;
+    // Route points only. The route index must be below GetWaypointCount and
+    // the array index below GetSize: others throw CInvalidArgException and
+    // change nothing.
+    int GetWaypointCount() const;
+    CWaypoint* GetWaypointAt(int routeIndex) const;
+    // Inserts before the route point with that index, after any computed
+    // points in front of it, at the leg's altitude. The leg takes the point.
+    void InsertWaypointAt(int routeIndex, CWaypoint* point);
+    void DeleteWaypointAt(int arrayIndex);
+    void RemoveComputedPoints();
+    void ClearPointFlags();
+    // Of two neighbours that are the same point, drops the first.
+    void RemoveDuplicates();
+    // Flies the leg the other way: no computed, SID or STAR points and no
+    // SID or STAR name remain.
+    void Reverse();
+
+    // Idents of the first and last points; empty for an empty leg.
+    std::string GetDepartureIdent() const;
+    std::string GetDestinationIdent() const;
+    // "FIRST -> LAST" over every point; empty for an empty leg.
+    std::string GetListTitle() const;
+    // "FIRST -> LAST" over the route points; empty below two of them.
+    std::string GetTitle() const;
+
+    // Copies everything but the aircraft, with copies of every point.
+    void CopyFrom(const CRouteList& other);
+    // The same values and the same points in the same order; the aircraft
+    // is not compared.
+    bool IsEqual(const CRouteList& other) const;
+
+    // Reads the children of a "RouteLeg" element, appending its points;
+    // nothing without a node.
+    void ReadXml(CXercesXMLParser& parser, CMarkupNode* node);
+    // Writes the children of a "RouteLeg" element; computed points are left
+    // out.
+    void WriteXml(CXMLOutFile& writer, CMarkupNode* node) const;
+
+    int GetFlightType() const { return m_nFlightType; }
+    void SetFlightType(int flightType) { m_nFlightType = flightType; }
+    const std::string& GetAlternate() const { return m_strAlternate; }
+    void SetAlternate(const std::string& alternate) { m_strAlternate = alternate; }
+    const std::string& GetSidName() const { return m_strSid; }
+    void SetSidName(const std::string& sid) { m_strSid = sid; }
+    const std::string& GetStarName() const { return m_strStar; }
+    void SetStarName(const std::string& star) { m_strStar = star; }
+    double GetFuelOnBoard() const { return m_dFuelOnBoard; }
+    void SetFuelOnBoard(double fuel) { m_dFuelOnBoard = fuel; }
+    int GetSouls() const { return m_nSouls; }
+    void SetSouls(int souls) { m_nSouls = souls; }
+    const std::string& GetRemarks() const { return m_strRemarks; }
+    void SetRemarks(const std::string& remarks) { m_strRemarks = remarks; }
+    std::string GetDestinationContact() const { return m_strDestContact; }
+    void SetDestinationContact(const std::string& contact) { m_strDestContact = contact; }
+    std::string GetDestinationPhone() const { return m_strDestTelephone; }
+    void SetDestinationPhone(const std::string& telephone) { m_strDestTelephone = telephone; }
+
+private:
+    // The array index of the route point with that route index; throws
+    // CInvalidArgException when there is none.
+    int ArrayIndexOf(int routeIndex) const;
+    // The altitude the profile kept from the last leg.
+    int SavedAltitude() const;
+
+    CRegistryProfile& m_profile;
+    CAircraft* m_pAircraft = nullptr;
+    int m_nAltitude = 0;
+    int m_nCurrentAltitude = 0;
+    int m_nFlightType = kFlightTypeUnset;
+    std::string m_strDepartTime;
+    std::string m_strAlternate;
+    std::string m_strSid;
+    std::string m_strStar;
+    double m_dFuelOnBoard = 0;
+    int m_nSouls = 0;
+    std::string m_strRemarks;
+    std::string m_strDestContact;
+    std::string m_strDestTelephone;
+};

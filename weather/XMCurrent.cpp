@@ -1,0 +1,102 @@
+#include "XMCurrent.h"
+
+#include "XMProductKinds.h"
+#include "XMProductType12.h"
+#include "XMProductType13.h"
+#include "XMProductType15.h"
+#include "XMProductType16.h"
+#include "XMProductType18.h"
+#include "XMProductType2.h"
+#include "XMProductType4.h"
+#include "XMProductType56.h"
+#include "XMProductType6.h"
+#include "XMProductType70.h"
+#include "XMProductType71.h"
+#include "XMProductType9.h"
+#include "XMWindList.h"
+
+namespace {
+
+std::size_t SlotOf(const SXMProductKind* kind)
+{
+    return std::size_t(kind - GetXMProductKinds().data());
+}
+
+} // namespace
+
+CXMCurrent::CXMCurrent() : m_products(GetXMProductKinds().size(), nullptr), m_pWindList(new CXMWindList) {}
+
+CXMCurrent::~CXMCurrent()
+{
+    for (CXMDataBlock*& product : m_products) {
+        delete product;
+        product = nullptr;
+    }
+    delete m_pWindList;
+}
+
+void CXMCurrent::StoreProduct(int code, CXMDataBlock* product)
+{
+    if (!product)
+        return;
+    const SXMProductKind* kind = FindXMKindByCode(code);
+    if (!kind || !kind->isKind || !kind->isKind(product)) {
+        delete product;
+        return;
+    }
+    CSingleLock* lock = Lock();
+    if (kind->filing == EXMFiling::kWinds) {
+        m_pWindList->StoreLevel(static_cast<CXMProductType9*>(product));
+    } else {
+        CXMDataBlock*& held = m_products[SlotOf(kind)];
+        if (kind->filing == EXMFiling::kNewer && held && held->m_time >= product->m_time) {
+            delete product;
+        } else {
+            delete held;
+            held = product;
+        }
+    }
+    Unlock(lock);
+}
+
+void CXMCurrent::SetNewestProductTime(std::int32_t time)
+{
+    CSingleLock* lock = Lock();
+    m_newestProductTime = time;
+    Unlock(lock);
+}
+
+std::int32_t CXMCurrent::GetNewestProductTime() const
+{
+    return m_newestProductTime;
+}
+
+CXMDataBlock* CXMCurrent::GetProduct(int code) const
+{
+    const SXMProductKind* kind = FindXMKindByCode(code);
+    return kind ? m_products[SlotOf(kind)] : nullptr;
+}
+
+template <class T>
+T* CXMCurrent::Held(int code) const
+{
+    // StoreProduct files only products of their kind's class.
+    return static_cast<T*>(GetProduct(code));
+}
+
+CXMProductType2* CXMCurrent::GetProductType2() const { return Held<CXMProductType2>(1511); }
+CXMProductType4* CXMCurrent::GetProductType4() const { return Held<CXMProductType4>(1512); }
+CXMProductType56* CXMCurrent::GetProductType56() const { return Held<CXMProductType56>(1535); }
+CXMProductType6* CXMCurrent::GetProductType6() const { return Held<CXMProductType6>(1514); }
+CXMProductType12* CXMCurrent::GetProductType12() const { return Held<CXMProductType12>(1518); }
+CXMProductType13* CXMCurrent::GetProductType13() const { return Held<CXMProductType13>(1519); }
+CXMProductType15* CXMCurrent::GetProductType15() const { return Held<CXMProductType15>(1520); }
+CXMProductType16* CXMCurrent::GetProductType16() const { return Held<CXMProductType16>(1521); }
+CXMProductType18* CXMCurrent::GetProductType18() const { return Held<CXMProductType18>(1522); }
+CXMProductType70* CXMCurrent::GetProductType70() const { return Held<CXMProductType70>(1541); }
+CXMProductType71* CXMCurrent::GetProductType71() const { return Held<CXMProductType71>(1542); }
+
+CXMProductType9* CXMCurrent::GetWindsAtAltitude(int altitudeFt) const
+{
+    return m_pWindList->GetAtAltitude(altitudeFt);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The store of current satellite-weather products: the newest usable product
+// of each kind, filed by the polling thread and read by the main thread.
+//
+// Readers take the store's lock (Lock/Unlock), use the products they need and
+// unlock before returning; no product pointer is kept past the unlock, since
+// the polling thread may replace and delete a product as soon as the lock is
+// free. The accessors themselves do not lock.
+
+#include "CoreThreadObject.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class CXMDataBlock;
+class CXMProductType12;
+class CXMProductType13;
+class CXMProductType15;
+class CXMProductType16;
+class CXMProductType18;
+class CXMProductType2;
+class CXMProductType4;
+class CXMProductType56;
+class CXMProductType6;
+class CXMProductType70;
+class CXMProductType71;
+class CXMProductType9;
+class CXMWindList;
+
+class CXMCurrent : public CCoreThreadObject {
+public:
+    CXMCurrent();
+    ~CXMCurrent() override;
+    CXMCurrent(const CXMCurrent&) = delete;
+    CXMCurrent& operator=(const CXMCurrent&) = delete;
+
+    // Takes the product over and files it under the lock by the kind of its
+    // code: a newer-kind product is kept only when the held one is missing or
+    // stamped earlier; an always-kind product replaces the held one; winds go
+    // to the slot of their altitude. A code of no kind, or a product not of
+    // its kind's class, is deleted.
+    void StoreProduct(int code, CXMDataBlock* product);
+
+    // The time of the product most recently read from the folder, kept or
+    // not; 0 until the first. The setter takes the lock.
+    void SetNewestProductTime(std::int32_t time);
+    std::int32_t GetNewestProductTime() const;
+
+    // The product held for a notification code; null when none.
+    CXMDataBlock* GetProduct(int code) const;
+    CXMProductType2* GetProductType2() const;
+    CXMProductType4* GetProductType4() const;
+    CXMProductType56* GetProductType56() const;
+    CXMProductType6* GetProductType6() const;
+    CXMProductType12* GetProductType12() const;
+    CXMProductType13* GetProductType13() const;
+    CXMProductType15* GetProductType15() const;
+    CXMProductType16* GetProductType16() const;
+    CXMProductType18* GetProductType18() const;
+    CXMProductType70* GetProductType70() const;
+    CXMProductType71* GetProductType71() const;
+    // The winds of an altitude in feet (CXMWindList::GetAtAltitude).
+    CXMProductType9* GetWindsAtAltitude(int altitudeFt) const;
+
+private:
+    template <class T>
+    T* Held(int code) const;
+
+    // One slot per kind, in kind order; the winds' slot stays empty.
+    std::vector<CXMDataBlock*> m_products;
+    CXMWindList* m_pWindList;
+    std::atomic<std::int32_t> m_newestProductTime{0};
+};

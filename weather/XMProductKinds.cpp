@@ -1,0 +1,105 @@
+#include "XMProductKinds.h"
+
+#include "XMProductType12.h"
+#include "XMProductType13.h"
+#include "XMProductType15.h"
+#include "XMProductType16.h"
+#include "XMProductType18.h"
+#include "XMProductType2.h"
+#include "XMProductType4.h"
+#include "XMProductType56.h"
+#include "XMProductType6.h"
+#include "XMProductType70.h"
+#include "XMProductType71.h"
+#include "XMProductType9.h"
+
+namespace {
+
+template <class T>
+CXMDataBlock* Create(const std::uint8_t* block, std::size_t length)
+{
+    return new T(block, length);
+}
+
+template <class T>
+bool IsKind(const CXMDataBlock* product)
+{
+    return dynamic_cast<const T*>(product) != nullptr;
+}
+
+template <class T>
+constexpr SXMProductKind Kind(int type, int code, EXMFiling filing)
+{
+    return {type, code, filing, &Create<T>, &IsKind<T>};
+}
+
+// A kind whose reader has not been written: its files are passed over.
+constexpr SXMProductKind Unread(int type, int code, EXMFiling filing)
+{
+    return {type, code, filing, nullptr, nullptr};
+}
+
+constexpr EXMFiling kNewer = EXMFiling::kNewer;
+constexpr EXMFiling kAlways = EXMFiling::kAlways;
+
+constexpr SXMProductKind kKinds[] = {
+    Unread(1, 1510, kNewer),    // radar
+    Unread(51, 1533, kNewer),   // radar
+    Unread(55, 1534, kNewer),   // radar
+    Kind<CXMProductType2>(2, 1511, kNewer),
+    Kind<CXMProductType4>(4, 1512, kNewer),
+    Kind<CXMProductType56>(56, 1535, kNewer),
+    Unread(5, 1513, kNewer),    // METARs
+    Unread(90, 1536, kNewer),   // METARs
+    Kind<CXMProductType6>(6, 1514, kNewer),
+    Unread(7, 1515, kNewer),    // echo tops
+    Unread(8, 1516, kNewer),    // three-level raster
+    Kind<CXMProductType9>(9, 1517, EXMFiling::kWinds),
+    Kind<CXMProductType12>(12, 1518, kAlways),
+    Kind<CXMProductType13>(13, 1519, kAlways),
+    Kind<CXMProductType15>(15, 1520, kAlways),
+    Kind<CXMProductType16>(16, 1521, kAlways),
+    Kind<CXMProductType18>(18, 1522, kAlways),
+    Unread(27, 1523, kNewer),   // AIRMETs
+    Unread(28, 1524, kNewer),   // SIGMETs
+    Unread(31, 1526, kAlways),  // county warnings
+    Unread(34, 1527, kAlways),
+    Unread(35, 1528, kNewer),   // TFRs
+    Unread(36, 1529, kAlways),  // city forecasts
+    Unread(37, 1530, kNewer),   // surface analysis
+    Unread(38, 1538, kNewer),
+    Unread(39, 1539, kNewer),
+    Unread(40, 1540, kNewer),
+    Unread(42, 1531, kNewer),   // TAFs
+    Unread(91, 1537, kNewer),
+    Unread(50, 1532, kNewer),   // satellite mosaic and cloud tops
+    Kind<CXMProductType70>(70, 1541, kNewer),
+    Kind<CXMProductType71>(71, 1542, kNewer),
+    Unread(72, 1543, kNewer),
+    Unread(74, 1544, kNewer),
+};
+
+} // namespace
+
+std::span<const SXMProductKind> GetXMProductKinds()
+{
+    return kKinds;
+}
+
+const SXMProductKind* FindXMKindByType(int type)
+{
+    for (const SXMProductKind& kind : kKinds) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
+const SXMProductKind* FindXMKindByCode(int code)
+{
+    for (const SXMProductKind& kind : kKinds) {
+        if (kind.code == code)
+            return &kind;
+    }
+    return nullptr;
+}

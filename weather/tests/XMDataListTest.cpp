@@ -1,0 +1,233 @@
+#include "XMDataList.h"
+
+#include "AppMessages.h"
+#include "FakeApplication.h"
+#include "GribWriter.h"
+#include "XMBlockWriter.h"
+#include "XMCurrent.h"
+#include "XMDataFile.h"
+#include "XMProductType12.h"
+#include "XMProductType13.h"
+#include "XMProductType16.h"
+#include "XMProductType2.h"
+#include "XMProductType4.h"
+#include "XMTestSupport.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+// Storm cells without records: the smallest valid product of a newer kind.
+Bytes StormBlock(std::int32_t time)
+{
+    Bytes block(18, 0);
+    block[0] = 2;
+    block[1] = 1;
+    PutInt32(block, 6, time);
+    return block;
+}
+
+Bytes ModelGridBlock(std::uint8_t type, std::int32_t time)
+{
+    Bytes block = MakeCompressedBlock(type, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
+    block[15] = 1;
+    return block;
+}
+
+Bytes WindsBlock(int level, std::int32_t time)
+{
+    const Bytes grib = WriteGrib(GribFixture{}).bytes;
+    Bytes payload = grib;
+    payload.insert(payload.end(), grib.begin(), grib.end());
+    Bytes block = MakeCompressedBlock(9, 16, 0, ZlibCompress(payload), std::int32_t(payload.size()), time);
+    block[15] = std::uint8_t(level);
+    return block;
+}
+
+Bytes LightningBlock(std::int32_t time)
+{
+    SRasterLayout layout;
+    layout.type = 6;
+    layout.time = time;
+    layout.width = 2;
+    layout.height = 1;
+    layout.pixelSizeM = 1000;
+    return MakeZlibRaster(layout, {1, 0});
+}
+
+class XMDataList : public CXMTest {
+protected:
+    void SetUp() override
+    {
+        CXMTest::SetUp();
+        m_pList = std::make_unique<CXMDataList>(Folder().string() + "/", &m_store);
+        m_pList->SetPause([this](DWORD ms) {
+            m_pausedMs = ms;
+            if (m_duringPause)
+                m_duringPause();
+        });
+    }
+
+    void Write(const std::string& name, const Bytes& bytes) const
+    {
+        std::ofstream out(Folder() / name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    }
+
+    // Polls and returns the codes posted by that poll.
+    std::vector<LPARAM> Poll()
+    {
+        m_app.ClearPosts();
+        m_pList->Poll();
+        for (const CFakeApplication::SPost& post : m_app.Posts()) {
+            EXPECT_EQ(post.message, WM_APP_XM_PRODUCT);
+            EXPECT_EQ(post.wParam, 0u);
+        }
+        return m_app.PostedCodes();
+    }
+
+    CFakeApplication m_app;
+    CXMCurrent m_store;
+    std::unique_ptr<CXMDataList> m_pList;
+    DWORD m_pausedMs = 0;
+    std::function<void()> m_duringPause;
+};
+
+using Codes = std::vector<LPARAM>;
+const std::int32_t kNow = std::int32_t(kTestNow);
+
+TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
+{
+    Write("a.X01", StormBlock(kNow));
+    Write("b.X01", MakeCoverageBlock(4, kNow, Bytes(18, 0x80)));
+    Write("c.X01", MakeCoverageBlock(56, kNow, Bytes(4, 0x80)));
+    Write("d.X01", LightningBlock(kNow));
+    Write("e.X01", ModelGridBlock(16, kNow));
+    Write("notes.txt", StormBlock(kNow));
+
+    EXPECT_EQ(Poll(), (Codes{1511, 1512, 1535, 1514}));
+    EXPECT_EQ(m_pausedMs, CXMDataList::kSettleMs);
+    EXPECT_EQ(m_pList->GetSize(), 5);
+    EXPECT_EQ(Poll(), (Codes{1521}));
+    EXPECT_EQ(Poll(), Codes{});
+
+    for (int code : {1511, 1512, 1535, 1514, 1521}) {
+        ASSERT_NE(m_store.GetProduct(code), nullptr) << code;
+        EXPECT_TRUE(m_store.GetProduct(code)->m_valid) << code;
+    }
+    EXPECT_EQ(m_store.GetProduct(1521), m_store.GetProductType16());
+    EXPECT_TRUE(LogLines().empty());
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+}
+
+TEST_F(XMDataList, OldProductsAreDroppedButMoveTheNewestTime)
+{
+    Write("a.X01", StormBlock(kNow - 60));
+    Write("b.X01", MakeCoverageBlock(4, kNow - 600, Bytes(18, 0x80)));
+    EXPECT_EQ(Poll(), (Codes{1511}));
+    EXPECT_EQ(m_store.GetProductType4(), nullptr);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 600);
+
+    // Winds are kept at any age once they parse.
+    Write("c.X01", WindsBlock(6, kNow - 7200));
+    Write("d.X01", WindsBlock(5, kNow - 7200));  // no such altitude: filed and deleted
+    Bytes broken = WindsBlock(9, kNow - 7200);
+    broken.resize(broken.size() - 10);
+    Write("e.X01", broken);
+    EXPECT_EQ(Poll(), (Codes{1517, 1517}));
+    EXPECT_NE(m_store.GetWindsAtAltitude(6000), nullptr);
+    EXPECT_EQ(m_store.GetWindsAtAltitude(9000), nullptr);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 7200);
+}
+
+TEST_F(XMDataList, OlderProductOfANewerKindIsPostedButNotKept)
+{
+    Write("a.X01", StormBlock(kNow));
+    Write("b.X01", StormBlock(kNow - 120));
+    EXPECT_EQ(Poll(), (Codes{1511, 1511}));
+    EXPECT_EQ(m_store.GetProductType2()->m_time, kNow);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 120);
+}
+
+TEST_F(XMDataList, OlderProductOfAnAlwaysKindReplacesTheHeldOne)
+{
+    Write("a.X01", ModelGridBlock(12, kNow));
+    Write("b.X01", ModelGridBlock(12, kNow - 120));
+    EXPECT_EQ(Poll(), (Codes{1518, 1518}));
+    EXPECT_EQ(m_store.GetProductType12()->m_time, kNow - 120);
+}
+
+TEST_F(XMDataList, CurrentInvalidProductsAreFiledOthersNot)
+{
+    Bytes badGrid = ModelGridBlock(13, kNow);
+    badGrid[15] = 2;
+    Write("a.X01", badGrid);                     // current but invalid: filed
+    Write("b.X01", Bytes{});                     // empty
+    Write("c.X01", Bytes{99, 1, 2, 3});          // no such type
+    Write("d.X01", Bytes{1, 0, 0, 0});           // a type without a reader here
+    Write("e.X01", Bytes{2, 1, 0});              // too short to hold a time
+    EXPECT_EQ(Poll(), (Codes{1519}));
+    ASSERT_NE(m_store.GetProductType13(), nullptr);
+    EXPECT_FALSE(m_store.GetProductType13()->m_valid);
+    // One line each for the bad grid, the two unread types and the short
+    // block, naming the file.
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "XM product type 13 (a.X01): grid kind 2 is not read");
+    EXPECT_EQ(lines[1], "XM product file c.X01 of type 99 is not read");
+    EXPECT_EQ(Poll(), Codes{});
+}
+
+TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
+{
+    Write("a.X01", StormBlock(kNow));
+    EXPECT_EQ(Poll(), (Codes{1511}));
+    EXPECT_EQ(Poll(), Codes{});
+
+    // Moved out and back between two polls: read again.
+    std::filesystem::rename(Folder() / "a.X01", Folder() / "a.tmp");
+    EXPECT_EQ(Poll(), Codes{});
+    EXPECT_EQ(m_pList->GetSize(), 0);
+    std::filesystem::rename(Folder() / "a.tmp", Folder() / "a.X01");
+    EXPECT_EQ(Poll(), (Codes{1511}));
+
+    // A file that cannot be opened when its turn comes is not tried again.
+    Write("b.X01", StormBlock(kNow));
+    m_duringPause = [this] { std::filesystem::remove(Folder() / "b.X01"); };
+    EXPECT_EQ(Poll(), Codes{});
+    m_duringPause = nullptr;
+    Write("b.X01", StormBlock(kNow));
+    EXPECT_EQ(Poll(), Codes{});
+    ASSERT_EQ(m_pList->GetSize(), 2);
+    EXPECT_TRUE(m_pList->GetFile(1)->m_processed);
+}
+
+TEST_F(XMDataList, ListsOnlyTheFolderOwnProductFiles)
+{
+    std::filesystem::create_directories(Folder() / "old.X01");
+    Write("old.X01/a.X01", StormBlock(kNow));
+    Write("B.x01", StormBlock(kNow));
+    Write("a.X01", StormBlock(kNow));
+    m_pList->ScanFolder();
+    ASSERT_EQ(m_pList->GetSize(), 2);
+    EXPECT_EQ(m_pList->GetFile(0)->m_name, "a.X01");
+    EXPECT_EQ(m_pList->GetFile(1)->m_name, "B.x01");
+}
+
+TEST_F(XMDataList, FolderWithoutSeparatorOrWithoutName)
+{
+    Write("a.X01", StormBlock(kNow));
+    CXMDataList bare(Folder().string(), &m_store);
+    EXPECT_EQ(bare.GetFolder(), Folder().string() + "\\");
+    bare.SetPause([](DWORD) {});
+    bare.Poll();
+    EXPECT_EQ(m_app.PostedCodes(), (Codes{1511}));
+
+    CXMDataList none("", &m_store);
+    none.ScanFolder();
+    EXPECT_EQ(none.GetSize(), 0);
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+#include "XMProductType9.h"
+#include "XMWindList.h"
+#include "XMWindPoint.h"
+
+#include "GribWriter.h"
+#include "XMBlockWriter.h"
+#include "XMTestSupport.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using XMWinds = CXMTest;
+
+// The fixture grid of 3 x 2 points with the values R + X; R = -10.
+GribFixture Grid(std::vector<std::uint32_t> packed, std::vector<int> bitmap = {})
+{
+    GribFixture fixture;
+    fixture.lo1 = 260000;  // 100 W; the orientation meridian stays at 95 W
+    fixture.reference = {0xC1, 0xA0, 0x00, 0x00};
+    fixture.packed = std::move(packed);
+    fixture.bitmap = std::move(bitmap);
+    return fixture;
+}
+
+Bytes WindBlock(const GribFixture& u, const GribFixture& v, int level, std::int32_t time, int compression = 0)
+{
+    Bytes payload = WriteGrib(u).bytes;
+    const Bytes second = WriteGrib(v).bytes;
+    payload.insert(payload.end(), second.begin(), second.end());
+    const Bytes packed = compression == 1 ? PpmCompress(payload) : ZlibCompress(payload);
+    Bytes block = MakeCompressedBlock(9, 16, compression, packed, std::int32_t(payload.size()), time);
+    block[14] = 0xA5;
+    block[15] = std::uint8_t(level);
+    return block;
+}
+
+const CXMWindPoint& PointAt(const CXMProductType9& product, int index)
+{
+    return *static_cast<const CXMWindPoint*>(product.GetWindPoints().GetAt(index));
+}
+
+TEST_F(XMWinds, DirectionIsWhereTheWindComesFrom)
+{
+    struct Case {
+        int u, v;
+        double direction, speed;
+    };
+    const Case cases[] = {
+        {10, 0, 270, 20},   {0, -10, 360, 20}, {0, 10, 180, 20},    {0, 0, 180, 0},
+        {-10, -10, 45, 2 * std::sqrt(200.0)}, {-10, 0, 90, 20}, {10, -10, 315, 2 * std::sqrt(200.0)},
+        {3, 4, 180 + std::asin(0.6) * 180 / std::numbers::pi, 10},
+    };
+    for (const Case& c : cases) {
+        const CXMWindPoint point(CChartPoint(1, 2), c.u, c.v);
+        EXPECT_NEAR(point.GetDirection(), c.direction, 1e-9) << c.u << "," << c.v;
+        EXPECT_NEAR(point.GetSpeed(), c.speed, 1e-9) << c.u << "," << c.v;
+    }
+}
+
+TEST_F(XMWinds, GridPointsBecomeWindPoints)
+{
+    const GribFixture u = Grid({20, 10, 0, 10, 0, 10});
+    const GribFixture v = Grid({10, 0, 0, 10, 10, 20});
+    for (int compression : {0, 1}) {
+        const Bytes block = WindBlock(u, v, 42, std::int32_t(kTestNow - 3600), compression);
+        const CXMProductType9 product(block.data(), block.size());
+        ASSERT_TRUE(product.m_valid) << compression;
+        EXPECT_EQ(product.GetAltitudeLevel(), 42);
+        EXPECT_EQ(product.m_headerByte14, 0xA5);
+        ASSERT_EQ(product.GetWindPoints().GetSize(), 6);
+        const double expected[][3] = {{10, 0, 270}, {0, -10, 360}, {-10, -10, 45},
+                                      {0, 0, 180},  {-10, 0, 90},  {0, 10, 180}};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(PointAt(product, i).GetU(), expected[i][0]) << i;
+            EXPECT_EQ(PointAt(product, i).GetV(), expected[i][1]) << i;
+            EXPECT_NEAR(PointAt(product, i).GetDirection(), expected[i][2], 1e-9) << i;
+        }
+    }
+
+    const Bytes block = WindBlock(u, v, 42, std::int32_t(kTestNow));
+    const CXMProductType9 product(block.data(), block.size());
+    // Rows of equal latitude; the first point of each row keeps its distance
+    // from the orientation meridian, 95 W.
+    const double metresPerDegree = 2 * std::numbers::pi * 6367.47 / 360 * 1000;
+    const auto perLongitude = [&](double latitude) {
+        return std::cos(latitude * std::numbers::pi / 180) * metresPerDegree;
+    };
+    const double row1 = 12.19 + 40635 / metresPerDegree;
+    const double offset = 5 * perLongitude(12.19);
+    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLatitude(), 12.19, 1e-9);
+    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLongitude(), -100, 1e-9);
+    EXPECT_NEAR(PointAt(product, 2).GetPosition().GetLongitude(), -100 + 2 * 40635 / perLongitude(12.19), 1e-9);
+    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLatitude(), row1, 1e-9);
+    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLongitude(), -95 - offset / perLongitude(row1), 1e-9);
+    EXPECT_NEAR(PointAt(product, 5).GetPosition().GetLongitude(),
+                -95 - offset / perLongitude(row1) + 2 * 40635 / perLongitude(row1), 1e-9);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(XMWinds, PointsMissingInBothComponentsAreLeftOut)
+{
+    const GribFixture u = Grid({20, 10, 0, 10, 0}, {1, 1, 1, 1, 0, 1});
+    const GribFixture v = Grid({10, 0, 0, 10, 20}, {1, 1, 1, 1, 0, 0});
+    const Bytes block = WindBlock(u, v, 0, std::int32_t(kTestNow));
+    const CXMProductType9 product(block.data(), block.size());
+    ASSERT_TRUE(product.m_valid);
+    ASSERT_EQ(product.GetWindPoints().GetSize(), 5);
+    // Point 5 has only its u component.
+    EXPECT_EQ(PointAt(product, 4).GetU(), -10);
+    EXPECT_EQ(PointAt(product, 4).GetV(), -999999);
+}
+
+TEST_F(XMWinds, BrokenProductsAreInvalid)
+{
+    const GribFixture u = Grid({20, 10, 0, 10, 0, 10});
+    GribFixture wide = Grid({20, 10, 0, 10, 0, 10, 1, 2, 3});
+    wide.nx = 3;
+    wide.ny = 3;
+    Bytes uOnly = WriteGrib(u).bytes;
+    Bytes onlyU = MakeCompressedBlock(9, 16, 0, ZlibCompress(uOnly), std::int32_t(uOnly.size()), kTestNow);
+    GribFixture constant = Grid({});
+    constant.bitsPerValue = 0;
+    constant.nx = 400;
+    constant.ny = 300;
+    Bytes tooLong = WindBlock(u, u, 3, std::int32_t(kTestNow));
+    PutInt32(tooLong, 6, kXMLimitWinds + 1);
+    struct Case {
+        const char* name;
+        Bytes block;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"no v grid", onlyU, "v grid"},
+        {"grids of different sizes", WindBlock(u, wide, 3, std::int32_t(kTestNow)), "differ"},
+        {"grid larger than its payload", WindBlock(constant, constant, 3, std::int32_t(kTestNow)), "larger"},
+        {"uncompressed length above the limit", tooLong, "above"},
+        {"no GRIB at all", MakeCompressedBlock(9, 16, 0, ZlibCompress(Bytes(64, 7)), 64, kTestNow), "u grid"},
+    };
+    for (const Case& c : cases) {
+        const std::size_t logged = LogLines().size();
+        const CXMProductType9 product(c.block.data(), c.block.size());
+        EXPECT_FALSE(product.m_valid) << c.name;
+        EXPECT_EQ(product.GetWindPoints().GetSize(), 0) << c.name;
+        const std::vector<std::string> lines = LogLines();
+        ASSERT_EQ(lines.size(), logged + 1) << c.name;
+        EXPECT_NE(lines.back().find(c.logged), std::string::npos) << lines.back();
+    }
+}
+
+TEST_F(XMWinds, ListFilesByAltitude)
+{
+    const GribFixture u = Grid({20, 10, 0, 10, 0, 10});
+    const auto make = [&](int level, std::int32_t time) {
+        const Bytes block = WindBlock(u, u, level, time);
+        return new CXMProductType9(block.data(), block.size());
+    };
+    CXMWindList list;
+    CXMProductType9* surface = make(0, kTestNow);
+    CXMProductType9* top = make(42, kTestNow);
+    CXMProductType9* newer = make(9, kTestNow);
+    CXMProductType9* older = make(9, kTestNow - 7200);
+    list.StoreLevel(surface);
+    list.StoreLevel(top);
+    list.StoreLevel(newer);
+    list.StoreLevel(older);
+    list.StoreLevel(make(4, kTestNow));  // no such level: deleted
+    list.StoreLevel(make(-3, kTestNow));
+
+    struct Case {
+        int altitudeFt;
+        CXMProductType9* product;
+    };
+    const Case cases[] = {
+        {0, surface}, {1, surface}, {9000, older}, {42000, top},  {3000, nullptr},
+        {4000, nullptr}, {9001, nullptr}, {45000, nullptr}, {-3000, nullptr}, {2, nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.GetAtAltitude(c.altitudeFt), c.product) << c.altitudeFt;
+    EXPECT_EQ(list.GetSize(), 0);
+}
+
+} // namespace
