@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::int32_t kFileId = 119;
 constexpr int kSegmentBytes = 44;
 constexpr int kEndBytes = 52;
 constexpr int kEndNameBytes = 8;

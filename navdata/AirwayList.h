@@ -47,6 +47,8 @@ struct SAirwaySegmentEnd {
 
 class CAirwayList : public CCoreObject {
 public:
+    static constexpr std::int32_t kFileId = 119;
+
     using Numbers = std::vector<DWORD>;
 
     // Reads "airway.dat" of file id 119 below the data root. A missing file,

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::int32_t kFileId = 123;
 constexpr int kRecordBytes = 28;
 constexpr int kNoRecord = -1;
 

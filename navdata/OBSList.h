@@ -22,6 +22,8 @@ extern CDataFileAccess* theDataFileAccess;
 
 class COBSList : public CCoreObject {
 public:
+    static constexpr std::int32_t kFileId = 123;
+
     // Reads "dof.dat" of file id 123 below the data root (ending with a
     // separator). A missing file, or one that fails its checks (logged), leaves
     // the list empty.

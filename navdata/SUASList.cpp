@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::int32_t kFileId = 120;
 constexpr int kPointBytes = 16;
 
 } // namespace

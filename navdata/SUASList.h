@@ -14,6 +14,8 @@
 
 class CSUASList : public CAirspaceList {
 public:
+    static constexpr std::int32_t kFileId = 120;
+
     using Shape = std::vector<CChartPoint>;
 
     // Reads "suas.dat" of file id 120 below the data root (ending with a

@@ -4,7 +4,6 @@
 
 namespace {
 
-constexpr std::int32_t kFileId = 121;
 constexpr int kPointBytes = 8;
 constexpr double kMicroDegrees = 1000000.0;
 

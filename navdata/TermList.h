@@ -17,6 +17,8 @@ struct STermPoint {
 
 class CTermList : public CAirspaceList {
 public:
+    static constexpr std::int32_t kFileId = 121;
+
     // Reads "term.dat" of file id 121 below the data root (ending with a
     // separator). A missing file, or one that fails its checks (logged),
     // leaves the list empty; the drawing buffer exists all the same.

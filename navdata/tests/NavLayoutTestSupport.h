@@ -3,10 +3,14 @@
 // (obstacles, airways, airspace): a catalogue that installs their file ids to
 // "Test\Nav" below the data root, and a data-file access over it.
 
+#include "AirwayList.h"
 #include "CatalogueWriter.h"
 #include "DataFileAccess.h"
 #include "DataFileWriter.h"
 #include "NavTestSupport.h"
+#include "OBSList.h"
+#include "SUASList.h"
+#include "TermList.h"
 
 #include <memory>
 
@@ -16,7 +20,7 @@ protected:
     {
         NavScratchTest::SetUp();
         SCatalogue catalogue;
-        for (std::int32_t id : {119, 120, 121, 123})
+        for (std::int32_t id : {CAirwayList::kFileId, CSUASList::kFileId, CTermList::kFileId, COBSList::kFileId})
             catalogue.files.push_back({id, 1, 1, 0, "Test\\Nav", "Test", "test"});
         ASSERT_TRUE(WriteCatalogue(catalogue, At("Services/Quazel/subdata.dat")));
         access = std::make_unique<CDataFileAccess>(Root());

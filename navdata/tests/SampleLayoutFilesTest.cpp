@@ -9,7 +9,8 @@
 #include "OBSList.h"
 #include "SUASList.h"
 #include "TermList.h"
-#include "TestNavList.h"
+#include "VORList.h"
+#include "WPTList.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,9 @@ TEST_F(SampleLayoutFiles, AirwaysJoinTheSampleNavaidsAndFixes)
     EXPECT_EQ(airways.FindSegmentsOfAirway("J84").size(), 2u);
 
     // Every airway point is a VOR or a fix of the sample, at its position.
-    SNavRecordLayout vor{117, "vor.dat", 36, 8, 12, {0, 4}}, fix{122, "wpt.dat", 12, 4, 8, {0}};
-    const CTestNavList vors(vor, &access, kSampleRoot), fixes(fix, &access, kSampleRoot);
-    ASSERT_TRUE(vors.m_bLoaded && fixes.m_bLoaded);
+    const CVORList vors(kSampleRoot, &access);
+    const CWPTList fixes(kSampleRoot, &access);
+    ASSERT_TRUE(vors.GetRecordCount() > 0 && fixes.GetRecordCount() > 0);
     for (int e = 0; e < airways.GetSegmentPointCount(); ++e) {
         const SAirwaySegmentEnd* end = airways.GetSegmentPointAt(e);
         const CChartPoint position(end->latitude, end->longitude);
