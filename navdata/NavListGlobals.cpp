@@ -4,3 +4,7 @@ std::atomic<CAirportList*> theAirportList{nullptr};
 std::atomic<CVORList*> theVORList{nullptr};
 std::atomic<CNDBList*> theNDBList{nullptr};
 std::atomic<CWPTList*> theWPTList{nullptr};
+std::atomic<COBSList*> theOBSList{nullptr};
+std::atomic<CAirwayList*> theAirwayList{nullptr};
+std::atomic<CSUASList*> theSUASList{nullptr};
+std::atomic<CTermList*> theTermList{nullptr};

@@ -8,7 +8,11 @@
 #include <atomic>
 
 class CAirportList;
+class CAirwayList;
 class CNDBList;
+class COBSList;
+class CSUASList;
+class CTermList;
 class CVORList;
 class CWPTList;
 
@@ -16,3 +20,7 @@ extern std::atomic<CAirportList*> theAirportList;
 extern std::atomic<CVORList*> theVORList;
 extern std::atomic<CNDBList*> theNDBList;
 extern std::atomic<CWPTList*> theWPTList;
+extern std::atomic<COBSList*> theOBSList;
+extern std::atomic<CAirwayList*> theAirwayList;
+extern std::atomic<CSUASList*> theSUASList;
+extern std::atomic<CTermList*> theTermList;

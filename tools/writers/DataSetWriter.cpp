@@ -4,6 +4,7 @@
 #include "CatalogueWriter.h"
 #include "DataFileWriter.h"
 #include "HtmlBlockWriter.h"
+#include "LayoutFileWriter.h"
 #include "NavFileWriter.h"
 #include "Path.h"
 #include "XercesXMLParser.h"
@@ -40,6 +41,10 @@ public:
                 return false;
         for (CMarkupNode* node = m_xml.FindChildNode("NavFile", root); node; node = m_xml.FindNextNode("NavFile", node))
             if (!WriteNavFile(node))
+                return false;
+        for (CMarkupNode* node = m_xml.FindChildNode("LayoutFile", root); node;
+             node = m_xml.FindNextNode("LayoutFile", node))
+            if (!WriteNavFile(node, true))
                 return false;
         CMarkupNode* html = m_xml.FindChildNode("Html", root);
         return !html || WriteHtmlFile(html);
@@ -137,26 +142,30 @@ private:
         return nullptr;
     }
 
-    bool WriteNavFile(CMarkupNode* node)
+    // ownLayout: a file of one of the layouts of LayoutFileWriter.h rather
+    // than of the fields listed.
+    bool WriteNavFile(CMarkupNode* node, bool ownLayout = false)
     {
         const std::string fileName = m_xml.GetAttribString("file", node);
         const SCatalogueFile* entry = CatalogueFile(m_xml.GetAttribInt("id", node, -1));
         if (!entry)
             return Fail(fileName + ": its id has no catalogue entry");
         SNavFileLayout layout;
-        if (!ParseLayout(node, layout))
+        if (!ownLayout && !ParseLayout(node, layout))
             return false;
         const int recordBytes = m_xml.GetAttribInt("recordBytes", node, -1);
-        if (layout.RecordBytes() != recordBytes)
+        if (!ownLayout && layout.RecordBytes() != recordBytes)
             return Fail(fileName + ": fields make " + std::to_string(layout.RecordBytes()) + "-byte records, not " +
                         std::to_string(recordBytes));
 
         SCsvTable table;
         Bytes content;
         std::string error;
+        const std::int32_t leading = m_xml.GetAttribInt("leading", node, 0);
+        const std::int32_t cycle = m_xml.GetAttribInt("cycle", node, 1);
         if (!ReadCsvFile(Source(m_xml.GetAttribString("source", node)), table, error) ||
-            !BuildIndexedNavFile(layout, table, m_xml.GetAttribInt("leading", node, 0),
-                                 m_xml.GetAttribInt("cycle", node, 1), content, error))
+            !(ownLayout ? BuildLayoutFile(m_xml.GetAttribString("layout", node), table, leading, cycle, content, error)
+                        : BuildIndexedNavFile(layout, table, leading, cycle, content, error)))
             return Fail(fileName + ": " + error);
 
         SContainerHeader header;

@@ -13,6 +13,8 @@
 //       <Field column="lat" type="microdeg" sort="1"/>
 //       <Field type="skip" bytes="4"/>
 //     </NavFile>
+//     <LayoutFile layout="airways" id="119" file="airway.dat" source="airways.csv" leading="0" cycle="1"
+//                 ids="119,0,0" name="AIRWAY"/>   <!-- layouts of LayoutFileWriter.h -->
 //     <Html path="Services\ZuriraZaruv\html.dat">
 //       <Block name="header" source="html/header.html"/>
 //     </Html>

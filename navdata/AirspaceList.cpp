@@ -1,0 +1,66 @@
+#include "AirspaceList.h"
+
+#include "ChartRect.h"
+#include "NavBlockReader.h"
+
+namespace {
+
+constexpr int kRecordBytes = 208;
+constexpr int kNameBytes = 100;
+constexpr int kRemarkBytes = 40;
+
+SAirspaceRecord DecodeRecord(const unsigned char* p)
+{
+    SAirspaceRecord record;
+    record.type = NavInt32(p + 16);
+    record.name = NavText(p + 20, kNameBytes);
+    record.lowerAltitudeFt = NavInt32(p + 120);
+    record.upperAltitudeFt = NavInt32(p + 124);
+    record.altitudeRemark = NavText(p + 128, kRemarkBytes);
+    record.firstPoint = NavInt32(p + 168);
+    record.pointCount = NavInt32(p + 172);
+    record.west = NavReal(p + 176);
+    record.north = NavReal(p + 184);
+    record.east = NavReal(p + 192);
+    record.south = NavReal(p + 200);
+    return record;
+}
+
+} // namespace
+
+CChartRect SAirspaceRecord::GetBounds() const
+{
+    return CChartRect(west, east, north, south);
+}
+
+bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, const std::string& fileName,
+                         int pointBytes, std::vector<unsigned char>& points)
+{
+    const bool loaded = ReadNavFile(access, fileId, m_strDataRoot, fileName, [&](CNavBlockReader& in) {
+        std::int32_t recordCount = 0, pointCount = 0;
+        std::vector<unsigned char> records;
+        if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
+            !in.Block(recordCount, kRecordBytes, records, "airspace records") ||
+            !in.Block(pointCount, pointBytes, points, "boundary points"))
+            return in.GetProblem();
+        m_nPointCount = pointCount;
+        m_records.reserve(size_t(recordCount));
+        for (std::int32_t r = 0; r < recordCount; ++r) {
+            m_records.push_back(DecodeRecord(records.data() + size_t(r) * kRecordBytes));
+            const SAirspaceRecord& record = m_records.back();
+            if (record.firstPoint < 0 || record.pointCount < 0 ||
+                std::int64_t(record.firstPoint) + record.pointCount > pointCount)
+                return "airspace " + std::to_string(r) + " has points " + std::to_string(record.firstPoint) +
+                       " + " + std::to_string(record.pointCount) + " of " + std::to_string(pointCount);
+        }
+        return std::string();
+    });
+    if (!loaded) {
+        m_nLeadingWord = -1;
+        m_nCycle = 0;
+        m_nPointCount = 0;
+        m_records.clear();
+        points.clear();
+    }
+    return loaded;
+}

@@ -1,0 +1,232 @@
+#include "AirwayList.h"
+
+#include "AirwaySegmentPoint.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "NavBlockReader.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <unordered_set>
+
+namespace {
+
+constexpr int kSegmentBytes = 44;
+constexpr int kEndBytes = 52;
+constexpr int kEndNameBytes = 8;
+// The window of FindSegmentPointsAt, degrees.
+constexpr double kPointBelow = 0.00001;
+constexpr double kPointAbove = 0.000001;
+constexpr double kPointAcross = 0.00001;
+
+// The segment-end flag a class argument asks for; 0 matches nothing.
+std::int32_t ClassBit(int classFlag)
+{
+    return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0;
+}
+
+bool OfClass(const SAirwaySegmentEnd& end, int classFlag)
+{
+    return (end.classFlags & ClassBit(classFlag)) != 0;
+}
+
+// Reads the texts of the name entries; the first problem otherwise.
+std::string ReadNameTexts(const std::vector<unsigned char>& offsets, const std::vector<unsigned char>& block,
+                          std::vector<std::string>& names)
+{
+    names.reserve(offsets.size() / 4);
+    for (size_t i = 0; i < offsets.size() / 4; ++i) {
+        const std::int32_t offset = NavInt32(offsets.data() + 4 * i);
+        if (offset < 0 || size_t(offset) >= block.size())
+            return "name entry " + std::to_string(i) + " at offset " + std::to_string(offset) +
+                   " outside the name block";
+        const auto* text = block.data() + offset;
+        if (!std::memchr(text, 0, block.size() - size_t(offset)))
+            return "name entry " + std::to_string(i) + " runs past the name block";
+        names.emplace_back(reinterpret_cast<const char*>(text));
+    }
+    return {};
+}
+
+} // namespace
+
+CAirwayList::CAirwayList(const std::string& dataRoot, const CDataFileAccess* access)
+    : m_strDataRoot(dataRoot)
+{
+    if (!Load(access)) {
+        m_nLeadingWord = -1;
+        m_nCycle = 0;
+        m_segments.clear();
+        m_names.clear();
+        m_segmentsByName.clear();
+        m_ends.clear();
+    }
+}
+
+bool CAirwayList::Load(const CDataFileAccess* access)
+{
+    return ReadNavFile(access, kFileId, m_strDataRoot, "airway.dat", [this](CNavBlockReader& in) {
+        std::int32_t segmentCount = 0, nameCount = 0, nameBytes = 0, endCount = 0;
+        std::vector<unsigned char> segments, offsets, nameBlock, ends;
+        if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
+            !in.Block(segmentCount, kSegmentBytes, segments, "segments") ||
+            !in.Block(nameCount, 4, offsets, "name offsets") || !in.Block(nameBytes, 1, nameBlock, "name block") ||
+            !in.Block(endCount, kEndBytes, ends, "segment ends"))
+            return in.GetProblem();
+
+        if (std::string problem = ReadNameTexts(offsets, nameBlock, m_names); !problem.empty())
+            return problem;
+        m_segmentsByName.resize(m_names.size());
+
+        m_segments.resize(size_t(segmentCount));
+        for (std::int32_t s = 0; s < segmentCount; ++s) {
+            const unsigned char* p = segments.data() + size_t(s) * kSegmentBytes;
+            SAirwaySegment& segment = m_segments[size_t(s)];
+            segment.startLatitude = NavReal(p);
+            segment.startLongitude = NavReal(p + 8);
+            segment.endLatitude = NavReal(p + 16);
+            segment.endLongitude = NavReal(p + 24);
+            segment.segmentClass = NavInt32(p + 32);
+            segment.nameIndex = NavInt32(p + 36);
+            segment.endKinds = NavInt16(p + 40);
+            if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
+                return "segment " + std::to_string(s) + " names entry " + std::to_string(segment.nameIndex) +
+                       " of " + std::to_string(nameCount);
+            if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
+                return "segment " + std::to_string(s) + " out of latitude order";
+            if (segment.nameIndex >= 0)
+                m_segmentsByName[size_t(segment.nameIndex)].push_back(s);
+        }
+
+        m_ends.resize(size_t(endCount));
+        for (std::int32_t e = 0; e < endCount; ++e) {
+            const unsigned char* p = ends.data() + size_t(e) * kEndBytes;
+            SAirwaySegmentEnd& end = m_ends[size_t(e)];
+            const std::string name = NavText(p, kEndNameBytes);
+            std::memcpy(end.airwayName, name.data(), name.size());
+            end.latitude = NavReal(p + 8);
+            end.longitude = NavReal(p + 16);
+            end.otherLatitude = NavReal(p + 24);
+            end.otherLongitude = NavReal(p + 32);
+            end.meaFt = NavInt32(p + 40);
+            end.classFlags = NavInt32(p + 44);
+            if (e > 0 && end.latitude < m_ends[size_t(e) - 1].latitude)
+                return "segment end " + std::to_string(e) + " out of latitude order";
+        }
+        return std::string();
+    });
+}
+
+const SAirwaySegment& CAirwayList::Segment(int segment) const
+{
+    static const SAirwaySegment none;
+    return segment >= 0 && segment < GetSegmentCount() ? m_segments[size_t(segment)] : none;
+}
+
+const std::string& CAirwayList::GetAirwayName(int segment) const
+{
+    static const std::string none;
+    const std::int32_t entry = Segment(segment).nameIndex;
+    return entry >= 0 ? m_names[size_t(entry)] : none;
+}
+
+std::string CAirwayList::NormalizeAirwayName(const std::string& airway)
+{
+    // The number reads as the C library reads it: leading blanks and a sign
+    // allowed, 0 when there are no digits.
+    const std::string rest = airway.size() > 1 ? airway.substr(1) : std::string();
+    const long number = std::strtol(rest.c_str(), nullptr, 10);
+    const int clamped = static_cast<int>(std::clamp<long>(number, INT_MIN, INT_MAX));
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%03d", clamped);
+    return airway.substr(0, 1) + digits;
+}
+
+int CAirwayList::FindLatitudeIndex(double latitude) const
+{
+    return FindSortedLatitudeIndex(GetSegmentCount(), latitude,
+                                   [this](int s) { return m_segments[size_t(s)].startLatitude; });
+}
+
+CAirwayList::Numbers CAirwayList::FindSegmentsOfAirway(const std::string& airway) const
+{
+    const std::string name = NormalizeAirwayName(airway);
+    Numbers segments;
+    for (size_t entry = 0; entry < m_names.size(); ++entry)
+        if (m_names[entry].find(name) != std::string::npos)
+            for (int s : m_segmentsByName[entry])
+                segments.push_back(static_cast<DWORD>(s));
+    return segments;
+}
+
+const SAirwaySegmentEnd* CAirwayList::GetSegmentPointAt(int end) const
+{
+    return end >= 0 && end < GetSegmentPointCount() ? &m_ends[size_t(end)] : nullptr;
+}
+
+int CAirwayList::FindPointLatitudeIndex(double latitude) const
+{
+    if (m_segments.empty())
+        return 0;
+    return FindSortedLatitudeIndex(GetSegmentPointCount(), latitude,
+                                   [this](int e) { return m_ends[size_t(e)].latitude; });
+}
+
+CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) const
+{
+    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
+    struct SKeyHash {
+        size_t operator()(const std::pair<double, double>& key) const
+        {
+            return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
+        }
+    };
+    std::unordered_set<std::pair<double, double>, SKeyHash> seen;
+    auto* points = new CCoreList;
+    for (int e = FindPointLatitudeIndex(box.GetSouth()); e < GetSegmentPointCount(); ++e) {
+        const SAirwaySegmentEnd& end = m_ends[size_t(e)];
+        if (end.latitude > box.GetNorth())
+            break;
+        if (!OfClass(end, classFlag))
+            continue;
+        const CChartPoint position(end.latitude, end.longitude);
+        if (box.ContainsPoint(position) && seen.insert({end.latitude + 0.0, end.longitude + 0.0}).second)
+            points->Add(new CChartPoint(position));
+    }
+    return points;
+}
+
+CCoreList* CAirwayList::GetNeighbours(const CChartPoint& point, int classFlag, int altitudeFt) const
+{
+    auto* neighbours = new CCoreList;
+    for (int e = FindPointLatitudeIndex(point.GetLatitude()); e < GetSegmentPointCount(); ++e) {
+        const SAirwaySegmentEnd& end = m_ends[size_t(e)];
+        if (end.latitude < point.GetLatitude())
+            continue;
+        if (end.latitude > point.GetLatitude())
+            break;
+        if (end.longitude == point.GetLongitude() && OfClass(end, classFlag) &&
+            (altitudeFt == -1 || end.meaFt <= altitudeFt))
+            neighbours->Add(new CAirwaySegmentPoint(CChartPoint(end.otherLatitude, end.otherLongitude)));
+    }
+    return neighbours;
+}
+
+CAirwayList::Numbers CAirwayList::FindSegmentPointsAt(const CChartPoint& point, int classFlag) const
+{
+    Numbers ends;
+    for (int e = FindPointLatitudeIndex(point.GetLatitude() - kPointBelow); e < GetSegmentPointCount(); ++e) {
+        const SAirwaySegmentEnd& end = m_ends[size_t(e)];
+        if (point.GetLatitude() - end.latitude > kPointBelow)
+            continue;
+        if (end.latitude - point.GetLatitude() > kPointAbove)
+            break;
+        if (std::fabs(end.longitude - point.GetLongitude()) < kPointAcross && OfClass(end, classFlag))
+            ends.push_back(static_cast<DWORD>(e));
+    }
+    return ends;
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The published airways ("airway.dat") twice over: as segments, for drawing
+// and for finding an airway by name, and as segment ends sorted by latitude,
+// the graph that the airway router walks and with which the navigation log
+// names the airway between two points. Built once, then only read.
+//
+// Class arguments: 1 asks for low airways (segment-end flag 1), 0 for high
+// airways (flag 2); any other value matches nothing. Every list returned is
+// new and belongs to the caller with its items.
+
+#include "CoreObject.h"
+#include "Types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CChartPoint;
+class CChartRect;
+class CCoreList;
+class CDataFileAccess;
+extern CDataFileAccess* theDataFileAccess;
+
+// A segment: its two ends, its class (1 low, 2 high), the name entry of its
+// airway (-1 for none) and the kinds of its ends (bits 8 to 11 the first's,
+// 0 to 3 the second's).
+struct SAirwaySegment {
+    double startLatitude = 0;
+    double startLongitude = 0;
+    double endLatitude = 0;
+    double endLongitude = 0;
+    std::int32_t segmentClass = 0;
+    std::int32_t nameIndex = -1;
+    std::int16_t endKinds = 0;
+};
+
+// One end of a segment, as the graph sees it.
+struct SAirwaySegmentEnd {
+    char airwayName[9] = {};   // as stored, a letter and three digits (V004)
+    double latitude = 0;
+    double longitude = 0;
+    double otherLatitude = 0;
+    double otherLongitude = 0;
+    std::int32_t meaFt = 0;       // minimum en-route altitude of the segment
+    std::int32_t classFlags = 0;  // 1 low airway, 2 high airway
+};
+
+class CAirwayList : public CCoreObject {
+public:
+    static constexpr std::int32_t kFileId = 119;
+
+    using Numbers = std::vector<DWORD>;
+
+    // Reads "airway.dat" of file id 119 below the data root. A missing file,
+    // or one that fails its checks (logged), leaves the list empty.
+    explicit CAirwayList(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
+    CAirwayList(const CAirwayList&) = delete;
+    CAirwayList& operator=(const CAirwayList&) = delete;
+
+    // The stored form of an airway as a user types it: its first character
+    // and the number after it with at least three digits (V4 gives V004).
+    static std::string NormalizeAirwayName(const std::string& airway);
+
+    // Segments; 0 or the empty text for a number that is no segment.
+    int GetSegmentCount() const { return static_cast<int>(m_segments.size()); }
+    double GetSegmentStartLatitude(int segment) const { return Segment(segment).startLatitude; }
+    double GetSegmentStartLongitude(int segment) const { return Segment(segment).startLongitude; }
+    double GetSegmentEndLatitude(int segment) const { return Segment(segment).endLatitude; }
+    double GetSegmentEndLongitude(int segment) const { return Segment(segment).endLongitude; }
+    int GetSegmentClass(int segment) const { return Segment(segment).segmentClass; }
+    int GetSegmentEndKinds(int segment) const { return Segment(segment).endKinds; }
+    const std::string& GetAirwayName(int segment) const;
+    // The segment just before the first whose first end lies at or above the
+    // latitude; 0 for none.
+    int FindLatitudeIndex(double latitude) const;
+    // The segments of every airway whose stored name contains the normalised
+    // airway, airway by airway in name order, each in segment order.
+    Numbers FindSegmentsOfAirway(const std::string& airway) const;
+
+    // Segment ends (the graph).
+    int GetSegmentPointCount() const { return static_cast<int>(m_ends.size()); }
+    // The record of a segment end; null for a number that is no end.
+    const SAirwaySegmentEnd* GetSegmentPointAt(int end) const;
+    // As FindLatitudeIndex, over the segment ends.
+    int FindPointLatitudeIndex(double latitude) const;
+    // New CChartPoint objects: the distinct segment ends of the class inside
+    // the box (edges included), by latitude.
+    CCoreList* GetPointsInRect(const CChartRect& box, int classFlag) const;
+    // New CAirwaySegmentPoint objects, the far end of every segment of the
+    // class with an end exactly at the point whose minimum en-route altitude
+    // is not above the altitude (feet; -1: any).
+    CCoreList* GetNeighbours(const CChartPoint& point, int classFlag, int altitudeFt) const;
+    // The segment ends of the class within 0.00001 degree of the point in
+    // longitude, and from 0.00001 below to 0.000001 above it in latitude.
+    Numbers FindSegmentPointsAt(const CChartPoint& point, int classFlag) const;
+
+    std::int32_t GetLeadingWord() const { return m_nLeadingWord; }
+    std::int32_t GetCycle() const { return m_nCycle; }
+    const std::string& GetDataRoot() const { return m_strDataRoot; }
+
+private:
+    bool Load(const CDataFileAccess* access);
+    const SAirwaySegment& Segment(int segment) const;
+
+    std::int32_t m_nLeadingWord = -1;
+    std::vector<SAirwaySegment> m_segments;
+    std::vector<std::string> m_names;                  // texts of the name entries
+    std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
+    std::vector<SAirwaySegmentEnd> m_ends;
+    std::string m_strDataRoot;
+    std::int32_t m_nCycle = 0;
+};

@@ -1,0 +1,97 @@
+#include "NavBlockReader.h"
+
+#include "DataFileAccess.h"
+#include "DataFileLog.h"
+#include "NavDataScramble.h"
+#include "SecureFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::uint64_t CNavBlockReader::Left() const
+{
+    return m_file.GetLength() - std::min(m_file.GetLength(), m_file.GetPosition());
+}
+
+bool CNavBlockReader::Int(std::int32_t& value, const char* what)
+{
+    unsigned char bytes[4];
+    if (!m_problem.empty())
+        return false;
+    if (m_file.Read(bytes, 4) != 4)
+        return Fail(std::string("ends before ") + what);
+    value = NavInt32(bytes);
+    return true;
+}
+
+bool CNavBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what)
+{
+    if (!Int(count, what))
+        return false;
+    if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
+        return Fail(std::string(what) + " count " + std::to_string(count) + " does not fit the file");
+    block.resize(std::size_t(count) * std::size_t(itemBytes));
+    if (!block.empty() && m_file.Read(block.data(), static_cast<unsigned>(block.size())) != block.size())
+        return Fail(std::string("ends inside ") + what);
+    ScrambleNavBlock(block.data(), block.size());
+    return true;
+}
+
+bool CNavBlockReader::Fail(const std::string& problem)
+{
+    if (m_problem.empty())
+        m_problem = problem;
+    return false;
+}
+
+bool ReadNavFile(const CDataFileAccess* access, std::int32_t fileId, const std::string& dataRoot,
+                 const std::string& fileName, const std::function<std::string(CNavBlockReader&)>& read)
+{
+    if (!access)
+        return false;
+    std::unique_ptr<CSecureFile> file;
+    try {
+        file = access->OpenDataFileById(fileId, dataRoot, fileName);
+    } catch (const CFileException&) {
+        return false;   // no such data set
+    }
+    std::string problem;
+    try {
+        CNavBlockReader reader(*file);
+        problem = read(reader);
+    } catch (const CFileException& e) {
+        problem = e.what();
+    }
+    if (problem.empty())
+        return true;
+    LogBadDataFile(file->GetFilePath(), problem);
+    return false;
+}
+
+std::int32_t NavInt32(const unsigned char* p)
+{
+    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                     std::uint32_t(p[3]) << 24);
+}
+
+std::int16_t NavInt16(const unsigned char* p)
+{
+    return static_cast<std::int16_t>(std::uint16_t(p[0] | p[1] << 8));
+}
+
+double NavReal(const unsigned char* p)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i)
+        bits = bits << 8 | p[i];
+    double value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
+}
+
+std::string NavText(const unsigned char* p, std::size_t fieldBytes)
+{
+    const auto* text = reinterpret_cast<const char*>(p);
+    const auto* end = static_cast<const char*>(std::memchr(text, 0, fieldBytes));
+    return std::string(text, end ? end : text + fieldBytes);
+}

@@ -1,0 +1,58 @@
+#include "SUASList.h"
+
+#include "NavBlockReader.h"
+
+namespace {
+
+constexpr int kPointBytes = 16;
+
+} // namespace
+
+CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
+    : CAirspaceList(dataRoot)
+{
+    std::vector<unsigned char> block;
+    if (!Load(access, kFileId, "suas.dat", kPointBytes, block))
+        return;
+    m_points.resize(size_t(GetPointCount()));
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        m_points[i].latitude = NavReal(block.data() + i * kPointBytes);
+        m_points[i].longitude = NavReal(block.data() + i * kPointBytes + 8);
+    }
+    m_shapes.resize(size_t(GetCount()));
+}
+
+CSUASList::~CSUASList() = default;
+
+const SAirspaceRecord* CSUASList::SelectRecord(int record)
+{
+    const SAirspaceRecord* selected = Record(record);
+    m_nCurrent = selected ? record : -1;
+    return selected;
+}
+
+CChartPoint CSUASList::GetBoundaryPoint(int i) const
+{
+    const SAirspaceRecord* current = Record(m_nCurrent);
+    if (!current || i < 0 || i >= current->pointCount)
+        return CChartPoint();
+    const SPoint& point = m_points[size_t(current->firstPoint) + size_t(i)];
+    return CChartPoint(point.latitude, point.longitude);
+}
+
+const CSUASList::Shape* CSUASList::GetShape(int record)
+{
+    const SAirspaceRecord* airspace = Record(record);
+    if (!airspace)
+        return nullptr;
+    std::unique_ptr<Shape>& shape = m_shapes[size_t(record)];
+    if (!shape) {
+        shape = std::make_unique<Shape>();
+        shape->reserve(size_t(airspace->pointCount));
+        for (std::int32_t j = 0; j < airspace->pointCount; ++j) {
+            const SPoint& point = m_points[size_t(airspace->firstPoint) + size_t(j)];
+            shape->emplace_back(point.latitude, point.longitude);
+        }
+    }
+    return shape.get();
+}

@@ -1,0 +1,149 @@
+// Figures of the airway graph, the obstacle walk and the airspace shapes over
+// the synthetic nation-sized data set of NationLayoutFiles.h.
+
+#include "AirwayList.h"
+#include "AirwaySegmentPoint.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "NationLayoutFiles.h"
+#include "OBSList.h"
+#include "SUASList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+const CNationLayoutFiles& Nation()
+{
+    return CNationLayoutFiles::Get();
+}
+
+const CAirwayList& Airways()
+{
+    static const CAirwayList list(Nation().GetDataRoot(), Nation().GetAccess());
+    return list;
+}
+
+// Reading "airway.dat" builds the graph: segments, names and the
+// latitude-sorted segment ends.
+void BM_AirwayGraphBuild(benchmark::State& state)
+{
+    const CNationLayoutFiles& nation = Nation();   // written before the timing starts
+    int ends = 0;
+    for (auto _ : state) {
+        const CAirwayList list(nation.GetDataRoot(), nation.GetAccess());
+        ends = list.GetSegmentPointCount();
+        benchmark::DoNotOptimize(ends);
+    }
+    state.counters["segment_ends"] = ends;
+}
+BENCHMARK(BM_AirwayGraphBuild)->Unit(benchmark::kMillisecond);
+
+// The router's step: the neighbours of a graph node, at random nodes.
+void BM_AirwayNeighbours(benchmark::State& state)
+{
+    const CAirwayList& list = Airways();
+    std::mt19937 random(7);
+    std::vector<CChartPoint> nodes;
+    for (int i = 0; i < 4096; ++i) {
+        const SAirwaySegmentEnd* end = list.GetSegmentPointAt(int(random() % unsigned(list.GetSegmentPointCount())));
+        nodes.emplace_back(end->latitude, end->longitude);
+    }
+    const int altitudeFt = static_cast<int>(state.range(0));
+    size_t i = 0, found = 0;
+    for (auto _ : state) {
+        // Mostly low airways, every fourth node asked for high ones.
+        CCoreList* neighbours = list.GetNeighbours(nodes[i % nodes.size()], i % 4 ? 1 : 0, altitudeFt);
+        ++i;
+        found += size_t(neighbours->GetSize());
+        SafeDeleteList(neighbours);
+    }
+    state.counters["neighbours_per_node"] = benchmark::Counter(double(found) / double(state.iterations()));
+}
+BENCHMARK(BM_AirwayNeighbours)->Arg(-1)->Arg(10000);
+
+// The router's entry search: airway points in a box of half-size 1 degree.
+void BM_AirwayPointsInBox(benchmark::State& state)
+{
+    const CAirwayList& list = Airways();
+    size_t points = 0;
+    for (auto _ : state) {
+        CCoreList* inBox = list.GetPointsInRect(CChartRect(-99, -97, 39, 37), 1);
+        points = size_t(inBox->GetSize());
+        SafeDeleteList(inBox);
+    }
+    state.counters["points"] = double(points);
+}
+BENCHMARK(BM_AirwayPointsInBox)->Unit(benchmark::kMicrosecond);
+
+// A map build's airspace pass over a sectional-sized view: every record
+// selected, the shapes of those whose box meets the view taken, under the
+// list's lock. The first pass builds the shapes; later ones find them cached.
+void AirspacePass(CSUASList& list, const CChartRect& view, size_t& points)
+{
+    CSingleLock* lock = list.Lock();
+    for (int r = 0; r < list.GetCount(); ++r)
+        if (list.SelectRecord(r)->GetBounds().Intersects(view))
+            points += list.GetShape(r)->size();
+    list.Unlock(lock);
+}
+
+const CChartRect kView(-124, -118, 40, 35);
+
+void BM_AirspaceShapesInBoxFirstPass(benchmark::State& state)
+{
+    size_t points = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto list = std::make_unique<CSUASList>(Nation().GetDataRoot(), Nation().GetAccess());
+        points = 0;
+        state.ResumeTiming();
+        AirspacePass(*list, kView, points);
+        state.PauseTiming();
+        list.reset();
+        state.ResumeTiming();
+    }
+    state.counters["shape_points"] = double(points);
+}
+BENCHMARK(BM_AirspaceShapesInBoxFirstPass)->Unit(benchmark::kMicrosecond);
+
+void BM_AirspaceShapesInBoxCached(benchmark::State& state)
+{
+    CSUASList list(Nation().GetDataRoot(), Nation().GetAccess());
+    size_t points = 0;
+    AirspacePass(list, kView, points);
+    for (auto _ : state) {
+        points = 0;
+        AirspacePass(list, kView, points);
+        benchmark::DoNotOptimize(points);
+    }
+    state.counters["shape_points"] = double(points);
+    state.counters["records"] = list.GetCount();
+}
+BENCHMARK(BM_AirspaceShapesInBoxCached)->Unit(benchmark::kMicrosecond);
+
+// The map's obstacle walk over a one-degree band, by one thread and by
+// several at once on the one list; per obstacle visited.
+void BM_ObstacleWalk(benchmark::State& state)
+{
+    static const COBSList list(Nation().GetDataRoot(), Nation().GetAccess());
+    const double south = 30 + state.thread_index() % 8, north = south + 1;
+    std::int64_t visited = 0, heights = 0;
+    for (auto _ : state) {
+        for (int r = list.FindLatitudeIndex(south); r < list.GetCount(); ++r, ++visited) {
+            list.SelectRecord(r);
+            const CChartPoint position = list.GetPosition();
+            if (position.GetLatitude() > north)
+                break;
+            if (position.GetLatitude() >= south && position.GetLongitude() >= -100 && position.GetLongitude() <= -90)
+                heights += list.GetHeightValue();
+        }
+    }
+    benchmark::DoNotOptimize(heights);
+    state.SetItemsProcessed(visited);
+}
+BENCHMARK(BM_ObstacleWalk)->Threads(1)->Threads(8)->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,217 @@
+#include "AirwayFileWriter.h"
+#include "AirwayList.h"
+#include "AirwaySegmentPoint.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "NavLayoutTestSupport.h"
+
+namespace {
+
+// A junction B where V004 (low, two segments), V010 (low) and J100 (high)
+// meet; V0041 only shares V004's text.
+const CChartPoint A(40.0, -100.0), B(40.5, -100.0), C(41.0, -100.0), D(40.5, -99.0), E(40.5, -101.0),
+    F(39.0, -98.0), G(39.5, -98.0);
+
+SAirwaySegmentSource Segment(const std::string& airway, std::int32_t segmentClass, const CChartPoint& from,
+                             const CChartPoint& to, std::int32_t meaFt)
+{
+    return {airway, segmentClass, from.GetLatitude(), from.GetLongitude(), to.GetLatitude(), to.GetLongitude(),
+            1, 0, meaFt};
+}
+
+const std::vector<SAirwaySegmentSource> kSegments = {
+    Segment("V004", 1, B, C, 5500), Segment("V004", 1, A, B, 3000), Segment("J100", 2, B, D, 18000),
+    Segment("V010", 1, B, E, 5000), Segment("V0041", 1, F, G, 2000),
+};
+
+std::vector<CChartPoint> Points(CCoreList* list)
+{
+    std::vector<CChartPoint> points;
+    for (int i = 0; i < list->GetSize(); ++i) {
+        CObject* item = list->GetAt(i);
+        if (auto* neighbour = dynamic_cast<CAirwaySegmentPoint*>(item))
+            points.push_back(neighbour->GetPosition());
+        else
+            points.push_back(*static_cast<CChartPoint*>(item));
+    }
+    SafeDeleteList(list);
+    return points;
+}
+
+class AirwayList : public NavLayoutTest {
+protected:
+    std::unique_ptr<CAirwayList> Open() { return std::make_unique<CAirwayList>(DataRoot(), access.get()); }
+    std::unique_ptr<CAirwayList> OpenSample()
+    {
+        WriteNav("airway.dat", AirwayFileBytes(3, 612, kSegments));
+        auto list = Open();
+        EXPECT_EQ(list->GetSegmentCount(), 5);
+        return list;
+    }
+    std::vector<std::string> Names(const CAirwayList& list, const CAirwayList::Numbers& segments)
+    {
+        std::vector<std::string> names;
+        for (DWORD s : segments)
+            names.push_back(list.GetAirwayName(static_cast<int>(s)) + "@" +
+                            std::to_string(list.GetSegmentStartLatitude(static_cast<int>(s))));
+        return names;
+    }
+};
+
+TEST_F(AirwayList, SegmentsReadSortedByTheirFirstEnd)
+{
+    const auto list = OpenSample();
+    EXPECT_EQ(list->GetCycle(), 612);
+    EXPECT_EQ(list->GetLeadingWord(), 3);
+    EXPECT_EQ(list->GetSegmentPointCount(), 10);
+    // F-G first, then A-B, then the three from B in file order.
+    EXPECT_EQ(list->GetAirwayName(0), "V0041");
+    EXPECT_EQ(list->GetAirwayName(1), "V004");
+    EXPECT_EQ(list->GetSegmentEndLatitude(1), 40.5);
+    EXPECT_EQ(list->GetSegmentEndLongitude(1), -100.0);
+    EXPECT_EQ(list->GetSegmentClass(3), 2);
+    EXPECT_EQ(list->GetSegmentEndKinds(3), 0x100);
+    EXPECT_EQ(list->GetAirwayName(5), "");
+    EXPECT_EQ(list->GetSegmentStartLatitude(-1), 0);
+    EXPECT_EQ(list->FindLatitudeIndex(40.2), 1);
+    EXPECT_EQ(list->GetSegmentPointAt(10), nullptr);
+    const SAirwaySegmentEnd* end = list->GetSegmentPointAt(9);
+    ASSERT_NE(end, nullptr);
+    EXPECT_STREQ(end->airwayName, "V004");
+    EXPECT_EQ(end->meaFt, 5500);
+    EXPECT_EQ(end->otherLatitude, 40.5);
+    EXPECT_TRUE(LogLines().empty());
+}
+
+TEST_F(AirwayList, AnAirwayIsFoundAsPilotsWriteIt)
+{
+    const std::pair<const char*, const char*> names[] = {{"V4", "V004"}, {"J100", "J100"}, {"V", "V000"},
+                                                         {"V04", "V004"}, {"", "000"}};
+    for (const auto& [typed, stored] : names)
+        EXPECT_EQ(CAirwayList::NormalizeAirwayName(typed), stored) << typed;
+
+    const auto list = OpenSample();
+    using Found = std::vector<std::string>;
+    // Airway by airway in name order, each in segment order.
+    EXPECT_EQ(Names(*list, list->FindSegmentsOfAirway("V4")),
+              (Found{"V004@40.000000", "V004@40.500000", "V0041@39.000000"}));
+    EXPECT_EQ(Names(*list, list->FindSegmentsOfAirway("J100")), (Found{"J100@40.500000"}));
+    EXPECT_TRUE(list->FindSegmentsOfAirway("V").empty());
+    EXPECT_TRUE(list->FindSegmentsOfAirway("v4").empty());
+}
+
+TEST_F(AirwayList, NeighboursAreTheFarEndsOfTheSegmentsAtThePoint)
+{
+    const auto list = OpenSample();
+    using Found = std::vector<CChartPoint>;
+    EXPECT_EQ(Points(list->GetNeighbours(B, 1, -1)), (Found{A, C, E}));
+    // The 5500 ft segment of V004 is above 5000 ft.
+    EXPECT_EQ(Points(list->GetNeighbours(B, 1, 5000)), (Found{A, E}));
+    EXPECT_EQ(Points(list->GetNeighbours(B, 1, 5500)), (Found{A, C, E}));
+    EXPECT_EQ(Points(list->GetNeighbours(B, 0, -1)), (Found{D}));
+    EXPECT_EQ(Points(list->GetNeighbours(D, 0, 17000)), Found{});
+    EXPECT_EQ(Points(list->GetNeighbours(B, 2, -1)), Found{});
+    EXPECT_EQ(Points(list->GetNeighbours(CChartPoint(40.5000001, -100.0), 1, -1)), Found{});
+    EXPECT_EQ(Points(list->GetNeighbours(CChartPoint(40.5, -100.0000001), 1, -1)), Found{});
+}
+
+TEST_F(AirwayList, PointsInABoxAreDistinctAndOfTheClass)
+{
+    const auto list = OpenSample();
+    using Found = std::vector<CChartPoint>;
+    // B ends four segments and comes once; the box edges count as inside.
+    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)), (Found{A, B, E, C}));
+    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 0)), (Found{B, D}));
+    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-100.5, -99.5, 40.9, 40.1), 1)), (Found{B}));
+    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 2)), Found{});
+}
+
+TEST_F(AirwayList, SegmentEndsAtAPointLieInANarrowWindow)
+{
+    const auto list = OpenSample();
+    const auto at = [&](double latitude, double longitude, int classFlag) {
+        std::vector<std::string> found;
+        for (DWORD e : list->FindSegmentPointsAt(CChartPoint(latitude, longitude), classFlag))
+            found.push_back(list->GetSegmentPointAt(static_cast<int>(e))->airwayName);
+        return found;
+    };
+    using Found = std::vector<std::string>;
+    EXPECT_EQ(at(40.5, -100.0, 1), (Found{"V004", "V004", "V010"}));
+    EXPECT_EQ(at(40.5, -100.0, 0), (Found{"J100"}));
+    // B lies 0.000005 south of the first point and 0.000005 north of the second.
+    EXPECT_EQ(at(40.500005, -100.0, 1).size(), 3u);
+    EXPECT_TRUE(at(40.499995, -100.0, 1).empty());
+    EXPECT_EQ(at(40.5, -100.000009, 1).size(), 3u);
+    EXPECT_TRUE(at(40.5, -100.00001, 1).empty());
+}
+
+TEST_F(AirwayList, AMissingOrBadFileIsAnEmptyList)
+{
+    const auto missing = Open();
+    EXPECT_EQ(missing->GetSegmentCount(), 0);
+    EXPECT_EQ(missing->FindLatitudeIndex(40), 0);
+    EXPECT_EQ(missing->FindPointLatitudeIndex(40), 0);
+    EXPECT_TRUE(missing->FindSegmentsOfAirway("V4").empty());
+    EXPECT_EQ(Points(missing->GetNeighbours(B, 1, -1)).size(), 0u);
+    EXPECT_TRUE(LogLines().empty());
+
+    const SAirwaySegmentSource ab = Segment("V004", 1, A, B, 3000), ba = Segment("V004", 1, B, A, 3000);
+    const Bytes segment = AirwaySegmentBytes(ab, 0);
+    const Bytes end = AirwaySegmentEndBytes("V004", 40, -100, 40.5, -100, 3000, 1);
+    const auto twice = [](Bytes bytes) {
+        bytes.insert(bytes.end(), bytes.begin(), bytes.end());
+        return bytes;
+    };
+    Bytes outOfOrder = AirwaySegmentBytes(ba, 0);
+    outOfOrder.insert(outOfOrder.end(), segment.begin(), segment.end());
+    Bytes endsOutOfOrder = AirwaySegmentEndBytes("V004", 40.5, -100, 40, -100, 3000, 1);
+    endsOutOfOrder.insert(endsOutOfOrder.end(), end.begin(), end.end());
+    const Bytes good = AirwayFileBytes(0, 1, {ab});
+    const std::vector<SNameEntry> names = {{"V004", {0}}};
+    // One name offset, scrambled, pointing past a one-byte name block.
+    Bytes badOffset = IndexedNavFileBytes(0, 1, 1, segment, {});
+    badOffset.resize(badOffset.size() - 8);
+    AppendInt32(badOffset, 1);
+    const unsigned char offset40[] = {40, 0, 0, 0};
+    for (unsigned i = 0; i < 4; ++i)
+        badOffset.push_back(static_cast<unsigned char>(offset40[i] ^ 0xC3 ^ i));
+    AppendInt32(badOffset, 1);
+    badOffset.push_back(0xC3);   // the block's one byte, a zero
+    AppendInt32(badOffset, 0);
+
+    struct Case {
+        const char* name;
+        Bytes content;
+        const char* problem;   // a part of the log line
+    };
+    const Case cases[] = {
+        {"cut in the segment ends", Bytes(good.begin(), good.end() - 1), "segment ends count 2"},
+        {"segment naming no entry", AirwayFileFromParts(0, 1, 1, AirwaySegmentBytes(ab, 1), names, 1, end),
+         "names entry 1 of 1"},
+        {"segment naming a negative entry", AirwayFileFromParts(0, 1, 1, AirwaySegmentBytes(ab, -2), names, 1, end),
+         "names entry -2"},
+        {"segments out of order", AirwayFileFromParts(0, 1, 2, outOfOrder, names, 1, end), "out of latitude order"},
+        {"ends out of order", AirwayFileFromParts(0, 1, 1, segment, names, 2, endsOutOfOrder),
+         "segment end 1 out of latitude order"},
+        {"segment count beyond the file", AirwayFileFromParts(0, 1, 1000, segment, names, 1, end),
+         "segments count 1000"},
+        {"end count beyond the file", AirwayFileFromParts(0, 1, 1, segment, names, 3, twice(end)),
+         "segment ends count 3"},
+        {"name offset outside the block", badOffset, "outside the name block"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(At("QzLog.txt"));
+        WriteNav("airway.dat", c.content);
+        const auto list = Open();
+        EXPECT_EQ(list->GetSegmentCount(), 0);
+        EXPECT_EQ(list->GetSegmentPointCount(), 0);
+        EXPECT_TRUE(list->FindSegmentsOfAirway("V4").empty());
+        const auto lines = LogLines();
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_NE(lines[0].find("airway.dat"), std::string::npos) << lines[0];
+        EXPECT_NE(lines[0].find(c.problem), std::string::npos) << lines[0];
+    }
+}
+
+} // namespace
