@@ -14,21 +14,30 @@ CXercesXMLParser::~CXercesXMLParser()
     m_nodes.DeleteAll();
 }
 
-int CXercesXMLParser::LoadFile(const std::string& path)
+bool ReadXmlFileText(const std::string& path, std::string& text)
 {
-    std::string text;
+    text.clear();
     try {
         CFile file;
         if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-            return 0;
+            return false;
         const std::uint64_t length = file.GetLength();
         if (length > CMarkup::kMaxDocLength)
-            return 0;
+            return false;
         text.resize(length);
         text.resize(file.Read(text.data(), static_cast<unsigned>(length)));
+        return true;
     } catch (const CFileException&) {
-        return 0;
+        text.clear();
+        return false;
     }
+}
+
+int CXercesXMLParser::LoadFile(const std::string& path)
+{
+    std::string text;
+    if (!ReadXmlFileText(path, text))
+        return 0;
     return Parse(std::move(text));
 }
 

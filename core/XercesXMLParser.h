@@ -11,6 +11,10 @@
 class CMarkup;
 class CMarkupNode;
 
+// The whole text of an XML file, as the readers take it; false when the file
+// cannot be read or is larger than a document may be.
+bool ReadXmlFileText(const std::string& path, std::string& text);
+
 class CXercesXMLParser : public CCoreObject {
 public:
     CXercesXMLParser();

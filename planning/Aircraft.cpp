@@ -1,5 +1,7 @@
 #include "Aircraft.h"
 
+#include "XercesXMLParser.h"
+
 #include "File.h"
 #include "Markup.h"
 #include "MarkupNode.h"
@@ -39,18 +41,8 @@ int CAircraft::ReadFile(const std::string& path)
 {
     SetFilePath(path);
     std::string text;
-    try {
-        CFile file;
-        if (!file.Open(path, CFile::modeRead | CFile::shareDenyWrite))
-            return 0;
-        const std::uint64_t length = file.GetLength();
-        if (length > CMarkup::kMaxDocLength)
-            return 0;
-        text.resize(length);
-        text.resize(file.Read(text.data(), static_cast<unsigned>(length)));
-    } catch (const CFileException&) {
+    if (!ReadXmlFileText(path, text))
         return 0;
-    }
     if (text.empty())
         return 1;
     return ReadText(std::move(text)) ? 1 : 0;
