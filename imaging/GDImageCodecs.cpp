@@ -161,6 +161,20 @@ bool GetIndexNibbles(const std::uint8_t* data, std::size_t length, std::size_t& 
     return true;
 }
 
+// The pixel reader of the nibble forms, short or wide.
+auto IndexNibbleReader(bool wide)
+{
+    return [wide](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
+        std::size_t position = 0;
+        bool highNext = true;
+        unsigned index = 0;
+        while (!cursor.IsFull()
+               && GetIndexNibbles(reader.GetCurrent(), reader.GetRemaining(), position, highNext, wide, index))
+            cursor.Put(header.ColorOf(index));
+        return true;
+    };
+}
+
 bool HasIndexBytes(const CBlockReader& reader, const SPaletteHeader& header)
 {
     return std::int64_t(reader.GetRemaining()) >= std::int64_t(header.width) * header.height;
@@ -555,15 +569,7 @@ ImageBytes CGDImage::EncodeNibbles() const
 
 bool CGDImage::DecodeNibbles(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 2, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        std::size_t position = 0;
-        bool highNext = true;
-        unsigned index = 0;
-        while (!cursor.IsFull()
-               && GetIndexNibbles(reader.GetCurrent(), reader.GetRemaining(), position, highNext, false, index))
-            cursor.Put(header.ColorOf(index));
-        return true;
-    });
+    return DecodePaletteBlock(data, length, 2, IndexNibbleReader(false));
 }
 
 ImageBytes CGDImage::EncodeNibblesWide() const
@@ -582,15 +588,7 @@ bool CGDImage::DecodeNibblesWide(const std::uint8_t* data, std::size_t length, s
     ImageBytes raw;
     if (BzipDecompress(data, length, bufferSize, raw) != EDecompressResult::ok)
         return false;
-    return DecodePaletteBlock(raw.data(), raw.size(), 2, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        std::size_t position = 0;
-        bool highNext = true;
-        unsigned index = 0;
-        while (!cursor.IsFull()
-               && GetIndexNibbles(reader.GetCurrent(), reader.GetRemaining(), position, highNext, true, index))
-            cursor.Put(header.ColorOf(index));
-        return true;
-    });
+    return DecodePaletteBlock(raw.data(), raw.size(), 2, IndexNibbleReader(true));
 }
 
 // ---- 14: nibble runs, bzip2; 15: nibble digits, bzip2 (written only) ----
