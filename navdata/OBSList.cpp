@@ -4,32 +4,54 @@
 #include "NavBlockReader.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstdint>
+#include <mutex>
+#include <unordered_set>
 
 namespace {
 
 constexpr int kRecordBytes = 28;
 constexpr int kNoRecord = -1;
 
-struct SSelection {
-    std::uint64_t list = 0;
-    std::weak_ptr<const void> alive;
-    int record = kNoRecord;
+// This thread's selection on the list it selected on last: the record (null
+// for none) and that list's serial. Plain thread-locals, reached without a
+// call, so that a walk costs little more than with a shared record.
+thread_local const void* t_selected = nullptr;
+thread_local std::uint64_t t_selectedList = 0;
+
+// Selections this thread made on other lists before moving on, one per list.
+struct SParkedSelection {
+    std::uint64_t list;
+    const void* record;
+};
+thread_local std::vector<SParkedSelection> t_parked;
+
+// Serials of the lists alive, so that threads can drop the selections they
+// parked for lists deleted since. Made on first use, so that a list built
+// during static initialisation finds it.
+struct SLiveLists {
+    std::mutex lock;
+    std::unordered_set<std::uint64_t> serials;
+    std::uint64_t next = 1;
 };
 
-// This thread's selected records, one per list it walked, the latest first so
-// that a walk finds its own at once.
-thread_local std::vector<SSelection> t_selections;
-
-std::atomic<std::uint64_t> g_nextSerial{1};
+SLiveLists& LiveLists()
+{
+    static SLiveLists lists;
+    return lists;
+}
 
 } // namespace
 
 COBSList::COBSList(const std::string& dataRoot, const CDataFileAccess* access)
     : m_strDataRoot(dataRoot)
-    , m_nSerial(g_nextSerial.fetch_add(1))
-    , m_pAlive(std::make_shared<const char>(0))
 {
+    {
+        SLiveLists& live = LiveLists();
+        std::lock_guard<std::mutex> lock(live.lock);
+        m_nSerial = live.next++;
+        live.serials.insert(m_nSerial);
+    }
     if (!Load(access)) {
         m_nLeadingWord = -1;
         m_nCycle = 0;
@@ -37,7 +59,12 @@ COBSList::COBSList(const std::string& dataRoot, const CDataFileAccess* access)
     }
 }
 
-COBSList::~COBSList() = default;
+COBSList::~COBSList()
+{
+    SLiveLists& live = LiveLists();
+    std::lock_guard<std::mutex> lock(live.lock);
+    live.serials.erase(m_nSerial);
+}
 
 bool COBSList::Load(const CDataFileAccess* access)
 {
@@ -67,30 +94,57 @@ int COBSList::FindLatitudeIndex(double latitude) const
     return FindSortedLatitudeIndex(GetCount(), latitude, [this](int r) { return m_records[size_t(r)].latitude; });
 }
 
+bool COBSList::Holds(const void* record) const
+{
+    const auto at = reinterpret_cast<std::uintptr_t>(record);
+    return at >= reinterpret_cast<std::uintptr_t>(m_records.data()) &&
+           at < reinterpret_cast<std::uintptr_t>(m_records.data() + m_records.size());
+}
+
 void COBSList::SelectRecord(int record) const
 {
-    const int selected = record >= 0 && record < GetCount() ? record : kNoRecord;
-    std::vector<SSelection>& selections = t_selections;
-    const auto mine = std::find_if(selections.begin(), selections.end(),
-                                   [this](const SSelection& s) { return s.list == m_nSerial; });
-    if (mine != selections.end()) {
-        mine->record = selected;
-        std::rotate(selections.begin(), mine, mine + 1);
-        return;
+    // The selection at hand belongs to another list when it points outside
+    // this one, or when it is none and was made on another list.
+    const void* previous = t_selected;
+    if (previous ? !Holds(previous) : t_selectedList != m_nSerial)
+        ParkSelection();
+    t_selected = record >= 0 && record < GetCount() ? &m_records[size_t(record)] : nullptr;
+    t_selectedList = m_nSerial;
+}
+
+void COBSList::ParkSelection() const
+{
+    std::vector<SParkedSelection>& parked = t_parked;
+    {
+        SLiveLists& live = LiveLists();
+        std::lock_guard<std::mutex> lock(live.lock);
+        std::erase_if(parked, [&](const SParkedSelection& p) { return !live.serials.count(p.list); });
     }
-    // This thread's first selection on the list: a good moment to drop those
-    // of lists deleted since.
-    std::erase_if(selections, [](const SSelection& s) { return s.alive.expired(); });
-    selections.insert(selections.begin(), SSelection{m_nSerial, m_pAlive, selected});
+    if (t_selectedList == 0)
+        return;
+    const auto other = std::find_if(parked.begin(), parked.end(),
+                                    [](const SParkedSelection& p) { return p.list == t_selectedList; });
+    if (other != parked.end())
+        other->record = t_selected;
+    else
+        parked.push_back({t_selectedList, t_selected});
 }
 
 const COBSList::SObstacle& COBSList::Selected() const
 {
     static const SObstacle none;
-    for (const SSelection& s : t_selections)
-        if (s.list == m_nSerial)
-            return s.record == kNoRecord ? none : m_records[size_t(s.record)];
-    return none;
+    // The parked ones are searched apart, keeping a walk's path short.
+    const void* record = t_selectedList == m_nSerial ? t_selected : ParkedSelection();
+    // Checked against the records, so that no selection reads outside them.
+    return record && Holds(record) ? *static_cast<const SObstacle*>(record) : none;
+}
+
+const void* COBSList::ParkedSelection() const
+{
+    for (const SParkedSelection& p : t_parked)
+        if (p.list == m_nSerial)
+            return p.record;
+    return nullptr;
 }
 
 CChartPoint COBSList::GetPosition() const

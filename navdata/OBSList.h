@@ -12,7 +12,6 @@
 #include "CoreObject.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,14 +56,18 @@ private:
     };
 
     bool Load(const CDataFileAccess* access);
+    bool Holds(const void* record) const;
+    // Sets aside the selection this thread holds at hand for another list.
+    void ParkSelection() const;
+    // What this thread set aside for this list; null for none.
+    const void* ParkedSelection() const;
     const SObstacle& Selected() const;
 
     std::int32_t m_nLeadingWord = -1;
     std::vector<SObstacle> m_records;
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
-    // Tells the threads' selections of this list from those of any other,
-    // and lets a thread forget the selections of lists that are gone.
-    std::uint64_t m_nSerial;
-    std::shared_ptr<const char> m_pAlive;
+    // Tells the threads' selections of this list from those of any other;
+    // never reused.
+    std::uint64_t m_nSerial = 0;
 };

@@ -79,6 +79,12 @@ TEST_F(OBSList, EachThreadReadsItsOwnSelection)
     other->SelectRecord(0);
     EXPECT_EQ(list->GetHeightValue(), 400);
     EXPECT_EQ(other->GetHeightValue(), 100);
+    // Selecting nothing on one list, then something on the other, leaves
+    // nothing selected on the first.
+    list->SelectRecord(-1);
+    other->SelectRecord(4);
+    EXPECT_EQ(list->GetHeightValue(), 0);
+    EXPECT_EQ(other->GetHeightValue(), 500);
     for (int i = 0; i < 20; ++i) {
         auto fresh = Open();
         EXPECT_EQ(fresh->GetHeightValue(), 0);
