@@ -11,7 +11,6 @@
 namespace {
 
 constexpr int kRecordBytes = 28;
-constexpr int kNoRecord = -1;
 
 // This thread's selection on the list it selected on last: the record (null
 // for none) and that list's serial. Plain thread-locals, reached without a

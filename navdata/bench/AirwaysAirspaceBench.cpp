@@ -107,7 +107,7 @@ void BM_AirspaceShapesInBoxFirstPass(benchmark::State& state)
     }
     state.counters["shape_points"] = double(points);
 }
-BENCHMARK(BM_AirspaceShapesInBoxFirstPass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AirspaceShapesInBoxFirstPass)->Iterations(30)->Unit(benchmark::kMicrosecond);
 
 void BM_AirspaceShapesInBoxCached(benchmark::State& state)
 {
