@@ -1,23 +1,61 @@
 // Figures of the airway graph, the obstacle walk and the airspace shapes over
-// the synthetic nation-sized data set of NationLayoutFiles.h.
+// the made-up nation-sized set of SyntheticNavSet.h (65,000 airway segment
+// ends over 3,000 VORs and 70,000 fixes, 400,000 obstacles, 1,200 special-use
+// and 3,000 terminal areas), written into a temporary folder when first
+// needed and removed at exit.
 
 #include "AirwayList.h"
 #include "AirwaySegmentPoint.h"
 #include "ChartRect.h"
 #include "CoreList.h"
-#include "NationLayoutFiles.h"
+#include "DataFileAccess.h"
 #include "OBSList.h"
 #include "SUASList.h"
+#include "SyntheticNavSet.h"
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <random>
 
 namespace {
 
-const CNationLayoutFiles& Nation()
+class CNation {
+public:
+    CNation()
+        : m_folder(std::filesystem::temp_directory_path() / ("qz-airways-bench-" + std::to_string(::getpid())))
+        , m_root(m_folder.string() + "/")
+    {
+        std::string error;
+        if (!WriteSyntheticNavDataSet(m_root, SSyntheticNavCounts::Nation(), error)) {
+            std::fprintf(stderr, "cannot write the data set: %s\n", error.c_str());
+            std::exit(1);
+        }
+        m_access = std::make_unique<CDataFileAccess>(m_root);
+    }
+    ~CNation()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(m_folder, ignored);
+    }
+
+    const std::string& GetDataRoot() const { return m_root; }
+    const CDataFileAccess* GetAccess() const { return m_access.get(); }
+
+private:
+    std::filesystem::path m_folder;
+    std::string m_root;
+    std::unique_ptr<CDataFileAccess> m_access;
+};
+
+const CNation& Nation()
 {
-    return CNationLayoutFiles::Get();
+    static const CNation nation;
+    return nation;
 }
 
 const CAirwayList& Airways()
@@ -30,7 +68,7 @@ const CAirwayList& Airways()
 // latitude-sorted segment ends.
 void BM_AirwayGraphBuild(benchmark::State& state)
 {
-    const CNationLayoutFiles& nation = Nation();   // written before the timing starts
+    const CNation& nation = Nation();   // written before the timing starts
     int ends = 0;
     for (auto _ : state) {
         const CAirwayList list(nation.GetDataRoot(), nation.GetAccess());

@@ -294,13 +294,23 @@ struct SFileOut {
     SNavFileLayout layout;
 };
 
+// A file whose layout is its own, built whole.
+struct SLayoutFileOut {
+    std::int32_t fileId;
+    const char* fileName;
+    const char* headerName;
+    const Bytes* content;
+};
+
 } // namespace
 
 SSyntheticNavCounts SSyntheticNavCounts::Nation(double fraction)
 {
     const SSyntheticNavCounts full;
     const auto scaled = [fraction](int n) { return std::max(1, static_cast<int>(std::lround(n * fraction))); };
-    return {scaled(full.airports), scaled(full.vors), scaled(full.ndbs), scaled(full.fixes)};
+    const SSyntheticLayoutCounts& layout = full.layout;
+    return {scaled(full.airports), scaled(full.vors), scaled(full.ndbs), scaled(full.fixes),
+            {scaled(layout.airwayEnds), scaled(layout.obstacles), scaled(layout.specialUse), scaled(layout.terminal)}};
 }
 
 SSyntheticNavTables MakeSyntheticNavTables(const SSyntheticNavCounts& counts, std::uint64_t seed)
@@ -334,9 +344,21 @@ bool WriteSyntheticNavDataSet(const std::string& outputRoot, const SSyntheticNav
              {{{Kind::Name, "ident"}, {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}}}},
         };
 
+        const SSyntheticLayoutFiles layoutFiles = MakeSyntheticLayoutFiles(tables, counts.layout, 290, seed);
+        const std::vector<SLayoutFileOut> laidOver{
+            {119, "airway.dat", "AIRWAY", &layoutFiles.airways},
+            {123, "dof.dat", "DOF", &layoutFiles.obstacles},
+            {120, "suas.dat", "SUAS", &layoutFiles.specialUse},
+            {121, "term.dat", "TERM", &layoutFiles.terminal},
+        };
+
         SCatalogue catalogue;
         SCatalogueSubscription subscription{1, 0, 0, 1, 0, 0, 1, "US Navigation Data", {}};
         for (const SFileOut& file : files) {
+            catalogue.files.push_back({file.fileId, 1, 1, 0, "US\\Nav", file.headerName, file.fileName});
+            subscription.fileIds.push_back(file.fileId);
+        }
+        for (const SLayoutFileOut& file : laidOver) {
             catalogue.files.push_back({file.fileId, 1, 1, 0, "US\\Nav", file.headerName, file.fileName});
             subscription.fileIds.push_back(file.fileId);
         }
@@ -355,6 +377,9 @@ bool WriteSyntheticNavDataSet(const std::string& outputRoot, const SSyntheticNav
             WriteDataFile(JoinPath(outputRoot, std::string("US\\Nav\\") + file.fileName), content,
                           {file.fileId, 0, 0, file.headerName});
         }
+        for (const SLayoutFileOut& file : laidOver)
+            WriteDataFile(JoinPath(outputRoot, std::string("US\\Nav\\") + file.fileName), *file.content,
+                          {file.fileId, 0, 0, file.headerName});
     } catch (const std::exception& e) {
         error = e.what();
         return false;

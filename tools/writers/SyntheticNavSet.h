@@ -8,6 +8,7 @@
 // the same files, byte for byte. Not for navigation.
 
 #include "CsvTable.h"
+#include "SyntheticAirwaysAirspace.h"
 
 #include <cstdint>
 #include <string>
@@ -17,6 +18,7 @@ struct SSyntheticNavCounts {
     int vors = 3000;
     int ndbs = 3000;
     int fixes = 70000;
+    SSyntheticLayoutCounts layout;   // airways, obstacles and airspace
 
     // The nation-sized counts times the fraction, at least one of each.
     static SSyntheticNavCounts Nation(double fraction = 1.0);
@@ -41,9 +43,10 @@ struct SSyntheticNavTables {
 SSyntheticNavTables MakeSyntheticNavTables(const SSyntheticNavCounts& counts,
                                            std::uint64_t seed = kSyntheticNavSeed);
 
-// Writes the catalogue and "airport.dat", "vor.dat", "ndb.dat" and "wpt.dat"
-// (in "US\Nav") below outputRoot, which then serves as both the program folder
-// and the data root. False, with the reason in error, when a file cannot be
-// built or written.
+// Writes the catalogue and "airport.dat", "vor.dat", "ndb.dat" and "wpt.dat",
+// with "airway.dat", "dof.dat", "suas.dat" and "term.dat" laid over them
+// (SyntheticAirwaysAirspace.h), in "US\Nav" below outputRoot, which then
+// serves as both the program folder and the data root. False, with the reason
+// in error, when a file cannot be built or written.
 bool WriteSyntheticNavDataSet(const std::string& outputRoot, const SSyntheticNavCounts& counts, std::string& error,
                               std::uint64_t seed = kSyntheticNavSeed);
