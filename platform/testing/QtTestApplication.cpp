@@ -1,5 +1,6 @@
 // One QApplication for the whole test program, made before the first test
-// (not while ctest lists the tests) and kept to the end.
+// (not while ctest lists the tests) and kept to the end. Shared by every
+// test program that needs Qt (windows, fonts, cursors).
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ public:
 
 private:
     int m_argc = 1;
-    char m_name[18] = "platform_ui_tests";
+    char m_name[9] = "qz_tests";
     char* m_argv[2] = {m_name, nullptr};
     std::unique_ptr<QApplication> m_app;
 };
