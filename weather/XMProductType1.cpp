@@ -48,6 +48,7 @@ CXMProductType1::CXMProductType1(const std::uint8_t* block, std::size_t length) 
         LogBadBlock(type, "no memory for the radar picture");
     }
     if (!m_valid) {
+        m_west = m_east = m_north = m_south = 0;
         m_tileImages.DeleteAll();
         m_tileRects.DeleteAll();
         delete m_pTiledImage;
