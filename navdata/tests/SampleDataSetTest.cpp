@@ -41,6 +41,8 @@ TEST(SampleDataSet, NavigationFilesOpenThroughTheirCatalogueFolders)
     EXPECT_EQ(ndbs.GetRecordCount(), 0);
     EXPECT_EQ(fixes.GetRecordCount(), 0);
     EXPECT_EQ(airports.GetCycle(), 290);
+    EXPECT_EQ(ndbs.GetCycle(), 290);   // read, though they hold no beacon or fix yet
+    EXPECT_EQ(fixes.GetCycle(), 290);
 
     EXPECT_EQ(NameOf(airports.FindFirstByPrefix("KSEA")), "SEATTLE-TACOMA INTL");
     EXPECT_EQ(NameOf(vors.FindExact("PAE")), "PAINE");

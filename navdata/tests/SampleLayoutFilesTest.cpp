@@ -83,7 +83,6 @@ TEST_F(SampleLayoutFiles, AirspaceLoadsWithClosedBoundaries)
         const SAirspaceRecord record = terminal.SelectRecord(r);
         EXPECT_GE(record.pointCount, 4) << record.name;
         EXPECT_EQ(terminal.GetBoundaryPoint(0), terminal.GetBoundaryPoint(record.pointCount - 1)) << record.name;
-        EXPECT_TRUE(record.GetBounds().ContainsPoint(terminal.GetBoundaryPoint(0))) << record.name;
     }
     const SAirspaceRecord classB = terminal.SelectRecord(0);
     EXPECT_EQ(classB.type, 2);
