@@ -52,6 +52,16 @@ CGarminFrameScanner::EMatch CGarminFrameScanner::MatchAt(size_t start, size_t& l
     return EMatch::Frame;
 }
 
+bool CGarminFrameScanner::HoldsFrame() const
+{
+    size_t length = 0;
+    for (size_t start = 0; start < m_held.size(); ++start) {
+        if (MatchAt(start, length) == EMatch::Frame)
+            return true;
+    }
+    return false;
+}
+
 bool CGarminFrameScanner::Next(std::vector<std::uint8_t>& frame)
 {
     size_t firstIncomplete = m_held.size();

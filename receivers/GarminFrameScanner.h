@@ -27,6 +27,8 @@ public:
     // yet; a full buffer then keeps only what could still become a frame.
     bool Next(std::vector<std::uint8_t>& frame);
     void Clear() { m_held.clear(); }
+    // Whether Next would find a frame.
+    bool HoldsFrame() const;
 
 private:
     enum class EMatch { Frame, NotAFrame, Incomplete };

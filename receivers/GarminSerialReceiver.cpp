@@ -77,8 +77,9 @@ bool CGarminSerialReceiver::OpenPort(const SComSettings& settings)
 void CGarminSerialReceiver::Pause(DWORD milliseconds)
 {
     // The pause gives the device time to answer; it ends early when the
-    // answer is there.
-    m_port.WaitForInput(static_cast<int>(milliseconds));
+    // answer is there, or was there already.
+    if (!m_scanner.HoldsFrame())
+        m_port.WaitForInput(static_cast<int>(milliseconds));
 }
 
 void CGarminSerialReceiver::OnLostSignal(bool)
