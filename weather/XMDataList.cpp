@@ -160,6 +160,12 @@ bool CXMDataList::HandleFile(CXMDataFile& file, int& handedOn)
         }
     }
 
+    // The product logged what was wrong with it; the one held stays.
+    if (product->m_damaged) {
+        delete product;
+        return true;
+    }
+
     // Read before filing: the store may delete an older product at once.
     const std::int32_t time = product->m_time;
     const SXMProductKind* kind = FindXMKindByCode(code);
