@@ -72,7 +72,7 @@ std::vector<Bytes> Seeds()
         {28, "SIGMETS\nS1\n.plotinfo\nAREA\n{\n 30:00:00 N  100:00:00 W\n}\n\n"},
         {31, "W1\nW2\n\\LLOC\nX\nW3\n"},
         {35, "TFRS\n<TFRSET><TFRCOUNT>1</TFRCOUNT><TFR1><ID>1</ID></TFR1></TFRSET>"},
-        {37, "ANALYSIS\n 1010\n\n24HR\nX\n"},
+        {37, "ANALYSIS\n 1010\n\n24HR\n" + std::string(100, 'X') + "\n"},
         {72, "raw payload"},
     };
     for (const auto& [type, text] : texts)
