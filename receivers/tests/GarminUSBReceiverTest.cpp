@@ -158,8 +158,10 @@ TEST_F(GarminUSBReceiverTest, StartsTheSessionAndStreamsPvt)
 {
     m_device->handler = PvtDevice;
     auto receiver = MakeReceiver();
-    ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid(); }, 2000)) << receiver->GetStatusText();
-    EXPECT_EQ(receiver->GetStatusText(), "GPSMAP 76");
+    // With the fake clock the quiet stream soon counts as lost and the session
+    // starts again, so the product name is watched for rather than read once.
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid() && receiver->GetStatusText() == "GPSMAP 76"; }, 2000))
+        << receiver->GetStatusText();
     EXPECT_NEAR(receiver->GetPosition().GetLatitude(), 47.5, 1e-9);
     EXPECT_EQ(receiver->GetTime(), CCoreTime(3600));
     EXPECT_EQ(receiver->GetAltitude(), CElevation(100.0, CElevation::Metres));
