@@ -94,6 +94,8 @@ CRouteList* CEntireRouteList::GetLegAt(int index)
 
 void CEntireRouteList::SetAircraft(CAircraft* aircraft)
 {
+    if (!aircraft)
+        return;
     m_pAircraft = aircraft;
     for (int i = 0; i < GetSize(); ++i)
         Leg(i)->SetAircraft(aircraft);

@@ -50,7 +50,7 @@ public:
     // The leg with that index, appending empty legs until it exists.
     CRouteList* GetLegAt(int index);
     // Every leg takes the aircraft's fuel and cruise altitude; the profile
-    // keeps its file for the next run. The aircraft must not be null.
+    // keeps its file for the next run. A null aircraft changes nothing.
     void SetAircraft(CAircraft* aircraft);
     CAircraft* GetAircraft() const { return m_pAircraft; }
     // Keeps the winds (null for none) and recomputes every leg's navigation
