@@ -12,15 +12,18 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
 
-// A forecast's worth of stations (about 180) on a grid over the country, each
-// with a wind that turns with altitude, found by the nearest-station scan the
-// forecast list does.
+// A forecast's worth of stations (about 180) on a grid over the country, in
+// no particular order (a forecast lists them by identifier), each with a wind
+// that turns with altitude, found by the nearest-station scan the forecast
+// list does: stations farther north or south than the best so far skipped.
 class GridWinds : public IWindsAloftSource {
 public:
     struct SStation : IWindsAloftStation {
@@ -43,6 +46,9 @@ public:
                 m_stations.push_back(station);
             }
         }
+        // A fixed shuffle.
+        for (size_t i = 0; i < m_stations.size(); ++i)
+            std::swap(m_stations[i], m_stations[(i * 7919 + 13) % m_stations.size()]);
     }
 
     const IWindsAloftStation* FindNearestWinds(const CChartPoint& point) const override
@@ -50,6 +56,8 @@ public:
         const SStation* nearest = nullptr;
         double best = 9999999;
         for (const SStation& station : m_stations) {
+            if (std::fabs(station.position.GetLatitude() - point.GetLatitude()) * 60 > best + 1e-6)
+                continue;
             const double d = GreatCircleDistanceNm(point, station.position);
             if (d < best) {
                 best = d;
