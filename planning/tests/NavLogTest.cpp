@@ -70,7 +70,7 @@ TEST_F(NavLogTest, EstimatedTimesFollowTheDepartureTime)
     struct Case { const char* departTime; const char* first; const char* second; };
     // The clock reads 23:30 UTC; each segment takes 15 minutes.
     const Case cases[] = {{"+60", "00:30", "00:45"}, {"1430", "14:30", "14:45"}, {"2350", "23:50", "00:05"},
-                          {"now", "23:30", "23:45"}};
+                          {"now", "23:30", "23:45"}, {"+1500", "00:30", "00:45"}};
     for (const Case& c : cases) {
         trip->Clear();
         CRouteList& leg = CruiseLeg({{0, 0}, {0, 0.5}, {0, 1.0}});

@@ -111,6 +111,16 @@ TEST_F(ProfileTest, DescentTooLongForTheLastLegStartsInTheLegBefore)
                         {"KC", kRoute, 1.2, 0}});
 }
 
+TEST_F(ProfileTest, ClimbTooShortForAHighFieldShowsTheAltitudeReached)
+{
+    // 6 nm climbs 2400 ft of the 5000 ft up to the field.
+    CRouteList& leg = MakeLeg({{0, 0}, {0.1, 5000}});
+    leg.SetAltitude(3000, false);
+    leg.GetPointAt(1)->SetActualAltitude(777);
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.1, 2400}});
+}
+
 TEST_F(ProfileTest, FirstLegThatCannotDescendLeavesNoProfile)
 {
     // 12 nm from a 9000 ft field down to sea level needs 36 nm.
