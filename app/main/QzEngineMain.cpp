@@ -1,11 +1,13 @@
 // QzEngine: the Qt application, the one application object and the main
 // frame it shows.
 
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
+#include "MainFrame.h"
 #include "QzEngineApp.h"
+#include "ShellGlobals.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
 
 #include <memory>
 #include <string>
@@ -13,17 +15,39 @@
 
 namespace {
 
-// Stands in for the main frame until the window library provides it.
-class CPlaceholderFrame : public QMainWindow, public IMainFrame {
+// The main frame as the application sees it.
+class CMainFrameHost : public IMainFrame {
 public:
-    explicit CPlaceholderFrame(const std::string& title)
+    CMainFrameHost() : m_pFrame(std::make_unique<CMainFrame>()) {}
+    ~CMainFrameHost() override { ShellGlobals() = SShellGlobals{}; }
+
+    void ShowMaximized() override { m_pFrame->showMaximized(); }
+    void PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override
     {
-        setWindowTitle(QString::fromStdString(title));
-        setCentralWidget(new QLabel("Quazel", this));
+        m_pFrame->PostMessage(message, wParam, lParam);
     }
-    void ShowMaximized() override { showMaximized(); }
-    void PostFrameMessage(UINT, WPARAM, LPARAM) override {}
+    int OnAppNotify(int code, void* data) override { return m_pFrame->OnAppNotify(code, data); }
+
+    CMainFrame& Frame() { return *m_pFrame; }
+
+private:
+    std::unique_ptr<CMainFrame> m_pFrame;
 };
+
+std::unique_ptr<IMainFrame> MakeMainFrame(CQzEngineApp& app)
+{
+    SShellGlobals& shell = ShellGlobals();
+    if (g_pAppPaths) {
+        shell.settingsFolder = g_pAppPaths->GetSettingsPath();
+        shell.portable = g_pAppPaths->IsPortable();
+    }
+    shell.fonts = g_pFonts;
+    shell.icons = g_pIcons;
+    auto host = std::make_unique<CMainFrameHost>();
+    host->Frame().setWindowTitle(QString::fromStdString(app.GetAppName()));
+    host->Frame().InitialUpdateFrame();
+    return host;
+}
 
 } // namespace
 
@@ -32,8 +56,6 @@ int main(int argc, char* argv[])
     QApplication qtApp(argc, argv);
     CQzEngineApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
-    app.SetMainFrameFactory([](CQzEngineApp& engine) -> std::unique_ptr<IMainFrame> {
-        return std::make_unique<CPlaceholderFrame>(engine.GetAppName());
-    });
+    app.SetMainFrameFactory(&MakeMainFrame);
     return app.Run();
 }
