@@ -74,10 +74,11 @@ void PlaceToolWindow(CDialogBar& window, const CToolWindowsFile& file, const STo
     window.setVisible(file.GetInt(keys.visible, 0) != 0);
 }
 
+// Shown or hidden as far as the frame is concerned, whether the frame itself shows or not.
 void ToggleVisible(QWidget* window)
 {
     if (window)
-        window->setVisible(!window->isVisible());
+        window->setVisible(window->isHidden());
 }
 
 const char* TextOf(const void* data)
@@ -295,7 +296,7 @@ bool CMainFrame::OnUpdateCommandUI(CCmdUI& cmdUI)
     default:
         return false;
     }
-    cmdUI.SetCheck(window->isVisible() ? 1 : 0);
+    cmdUI.SetCheck(window->isHidden() ? 0 : 1);
     return true;
 }
 

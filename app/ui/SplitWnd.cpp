@@ -76,7 +76,6 @@ void CSplitWnd::SetPane(SPane& pane, QWidget* window, UINT id, int kind)
         break;
     default:
         pane.ready = window;
-        window->setParent(this);
         break;
     }
     window->show();
