@@ -2,7 +2,6 @@
 
 #include "CoordSystem.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -153,45 +152,15 @@ bool PolygonContains(const std::array<POINT, 4>& polygon, double x, double y)
     return inside;
 }
 
-long long Cross(POINT o, POINT a, POINT b)
-{
-    return static_cast<long long>(a.x - o.x) * (b.y - o.y) - static_cast<long long>(a.y - o.y) * (b.x - o.x);
-}
-
-bool OnSegment(POINT a, POINT b, POINT p)
-{
-    return std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y
-        && p.y <= std::max(a.y, b.y);
-}
-
-bool SegmentsCross(POINT a, POINT b, POINT c, POINT d)
-{
-    const long long d1 = Cross(c, d, a);
-    const long long d2 = Cross(c, d, b);
-    const long long d3 = Cross(a, b, c);
-    const long long d4 = Cross(a, b, d);
-    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
-        return true;
-    return (d1 == 0 && OnSegment(c, d, a)) || (d2 == 0 && OnSegment(c, d, b)) || (d3 == 0 && OnSegment(a, b, c))
-        || (d4 == 0 && OnSegment(a, b, d));
-}
-
 } // namespace
 
 bool SquareTouchesBand(POINT centre, const std::array<POINT, 4>& band)
 {
-    const RECT square{centre.x - 5, centre.y - 5, centre.x + 5, centre.y + 5};
-    const std::array<POINT, 4> corners{POINT{square.left, square.top}, POINT{square.right, square.top},
-                                       POINT{square.right, square.bottom}, POINT{square.left, square.bottom}};
-    for (const POINT& corner : corners)
-        if (PolygonContains(band, corner.x, corner.y))
-            return true;
-    for (const POINT& vertex : band)
-        if (vertex.x >= square.left && vertex.x < square.right && vertex.y >= square.top && vertex.y < square.bottom)
-            return true;
-    for (std::size_t i = 0; i < band.size(); ++i)
-        for (std::size_t k = 0; k < corners.size(); ++k)
-            if (SegmentsCross(band[i], band[(i + 1) % band.size()], corners[k], corners[(k + 1) % corners.size()]))
+    // A filled region holds the pixels whose middles lie inside it, so a
+    // band of no width holds none.
+    for (int y = centre.y - 5; y < centre.y + 5; ++y)
+        for (int x = centre.x - 5; x < centre.x + 5; ++x)
+            if (PolygonContains(band, x + 0.5, y + 0.5))
                 return true;
     return false;
 }

@@ -69,7 +69,7 @@ bool IsWithinGrab(POINT d);
 
 // The polygon three pixels to either side of a segment.
 std::array<POINT, 4> SegmentBand(POINT from, POINT to);
-// Whether the 10 x 10 pixel square around the point touches the band.
+// Whether a pixel of the 10 x 10 square around the point lies in the band.
 bool SquareTouchesBand(POINT centre, const std::array<POINT, 4>& band);
 
 // Legs are tried in great-circle steps of this length.

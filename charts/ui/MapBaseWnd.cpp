@@ -6,12 +6,14 @@
 #include "CoordSystem.h"
 #include "CursorMgr.h"
 #include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "MapGlobals.h"
 #include "MapViewRules.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "NotifyCodes.h"
+#include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "WinApp.h"
@@ -35,6 +37,13 @@ std::set<CMapBaseWnd*>& LiveWindows()
     return windows;
 }
 
+// The window's trip copy keeps no aircraft choice of its own in any profile.
+CRegistryProfile& NoProfile()
+{
+    static CRegistryProfile profile{std::string()};
+    return profile;
+}
+
 bool IsReceiverActive()
 {
     return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
@@ -52,7 +61,8 @@ void SetScrollInfo(QScrollBar* bar, int maximum, int page, int position)
 } // namespace
 
 CMapBaseWnd::CMapBaseWnd(QWidget* parent)
-    : QWidget(parent), m_pSettings(new CDisplayMapPrefs), m_pRenderer(std::make_unique<CFinalDraw>()),
+    : QWidget(parent), m_pRouteCopy(std::make_unique<CEntireRouteList>(NoProfile(), nullptr)),
+      m_pSettings(new CDisplayMapPrefs), m_pRenderer(std::make_unique<CFinalDraw>()),
       m_pTimers(std::make_unique<CWindowTimers>([this](UINT id) { OnTimer(id); })),
       m_clock([] { return static_cast<long long>(std::time(nullptr)); })
 {
@@ -206,6 +216,15 @@ CChartRect CMapBaseWnd::GetVisibleChartRect() const
     const RECT client = ClientRect();
     return m_pShownBuilder->PixelRectToChartRect({client.left + m_scrollOrigin.x, client.top + m_scrollOrigin.y,
                                                   client.right + m_scrollOrigin.x, client.bottom + m_scrollOrigin.y});
+}
+
+void CMapBaseWnd::CopyRoute()
+{
+    if (const CEntireRouteList* trip = MapGlobals().trip)
+        m_pRouteCopy->CopyFrom(*trip);
+    else
+        m_pRouteCopy->Clear();
+    update();
 }
 
 RECT CMapBaseWnd::ClientRect() const

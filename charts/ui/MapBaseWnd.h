@@ -28,6 +28,7 @@
 class CBuildImageBase;
 class CCoordSystem;
 class CDisplayMapPrefs;
+class CEntireRouteList;
 class CFinalDraw;
 class CWindowTimers;
 class QPushButton;
@@ -76,6 +77,9 @@ public:
     virtual void ScrollToPoint(const CChartPoint& point);
     // The client area in degrees; all zeros without a picture.
     CChartRect GetVisibleChartRect() const;
+    // The window's copy of the trip becomes a copy of the global one.
+    void CopyRoute();
+    CEntireRouteList* GetRouteCopy() const { return m_pRouteCopy.get(); }
 
     void Locate(const CChartPoint& point);
     void StartBlink(const CChartPoint& point);
@@ -140,6 +144,8 @@ protected:
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;
     CBuildImageThread m_buildThread;
+    // The renderer's route, and the one the mouse edits while it drags.
+    std::unique_ptr<CEntireRouteList> m_pRouteCopy;
     POINT m_scrollOrigin{0, 0};
     int m_buttonDown = 0;
     POINT m_panAnchor{0, 0};

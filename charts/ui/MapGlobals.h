@@ -7,6 +7,7 @@
 #include <string>
 
 class CCursorMgr;
+class CEntireRouteList;
 class CMapTilesList;
 class CXMCurrent;
 
@@ -15,6 +16,7 @@ struct SMapGlobals {
     CMapTilesList* mapTiles = nullptr;    // the background tile files
     CCursorMgr* cursors = nullptr;        // the map cursors
     CXMCurrent* xmCurrent = nullptr;      // the satellite-weather store
+    CEntireRouteList* trip = nullptr;     // the open document's trip
 };
 
 // The one set of the run.

@@ -7,6 +7,7 @@
 #include "Course.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
+#include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "InfoListAnswer.h"
@@ -20,6 +21,7 @@
 #include "RendererGlobals.h"
 #include "RootInfoListBlock.h"
 #include "RotatedCoordSystem.h"
+#include "Waypoint.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -51,6 +53,7 @@ CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
     m_pTrackButton->setObjectName(QString::number(kCmdTrackGps));
     m_pTrackButton->hide();
     connect(m_pTrackButton, &QPushButton::clicked, this, [this] { OnMenuCommand(kCmdTrackGps); });
+    CopyRoute();
 }
 
 CMapWnd::~CMapWnd()
@@ -217,6 +220,32 @@ void CMapWnd::CenterOnAircraft(const CChartPoint& position)
     ScrollToPoint(target);
 }
 
+void CMapWnd::ZoomToRoute()
+{
+    StopTracking();
+    const CEntireRouteList* trip = MapGlobals().trip;
+    const int count = trip ? trip->GetWaypointCount() : 0;
+    // A trip without points has nothing to show: the view stays.
+    if (count == 0)
+        return;
+    double north = -99999999, south = 99999999, west = 99999999, east = -99999999;
+    for (int i = 0; i < count; ++i) {
+        const CChartPoint& position = trip->GetWaypointAt(i)->GetPosition();
+        north = std::max(north, position.GetLatitude());
+        south = std::min(south, position.GetLatitude());
+        west = std::min(west, position.GetLongitude());
+        east = std::max(east, position.GetLongitude());
+    }
+    m_pSettings->SetZoomLevel(1);
+    const int level = FitLevelForBox(CChartRect(west, east, north, south), {width(), height()},
+                                     m_pSettings->GetZoomLevelCount());
+    m_pSettings->SetZoomLevel(level);
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+    ResetView();
+    ScrollToPoint(CChartPoint((north + south) / 2, (west + east) / 2));
+    SyncView();
+}
+
 void CMapWnd::OnMovingMapMode()
 {
     if (!g_pMovingMapCtrl)
@@ -300,6 +329,13 @@ int CMapWnd::OnAppNotify(int code, void* data)
         m_pSettings->SetCenter(m_center);
         SetZoomLevel(1, true, true);
         Notify(NOTIFY_MAP_VIEW_CHANGED);
+        break;
+    case NOTIFY_SHOW_ROUTE:
+        ZoomToRoute();
+        break;
+    case NOTIFY_ROUTE_CHANGED:
+    case NOTIFY_ROUTE_REDRAW:
+        CopyRoute();
         break;
     case 57:
         if (data)

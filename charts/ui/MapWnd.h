@@ -15,6 +15,7 @@ class CGDImage;
 class CMapTipWnd;
 class CRootInfoListBlock;
 class CTipElement;
+class CWaypoint;
 class QMenu;
 
 class CMapWnd : public CMapBaseWnd {
@@ -48,6 +49,8 @@ public:
     // The current view as one picture of the client size, drawn in four
     // quarter passes; the caller's.
     CGDImage* RenderToImage();
+    // The level and centre that show the whole trip.
+    void ZoomToRoute();
     // Follow mode: the aircraft at the centre, or below it on a track-up map
     // as the moving-map preferences place it.
     void CenterOnAircraft(const CChartPoint& position);
@@ -70,6 +73,9 @@ public:
     CMapTipWnd* GetTipWindow() const { return m_pTipWnd; }
     QPushButton* GetTrackButton() const { return m_pTrackButton; }
     int GetHoverIndex() const { return m_hoverIndex; }
+    CWaypoint* GetGrabbedPoint() const { return m_pGrabbed; }
+    int GetGrabbedIndex() const { return m_grabbedIndex; }
+    bool IsGrabbedInserted() const { return m_inserted != 0; }
 
 protected:
     void InvalidateImage() override;
@@ -97,6 +103,10 @@ private:
     CChartPoint PixelCentrePoint(POINT pixel) const;
     void ScrollBy(int dx, int dy);
     void ShowHoverTip(POINT point);
+    // Route mode press: the first route point within reach, else a new
+    // point in the leg whose band the press touches.
+    void GrabRoutePoint(POINT point);
+    void InsertIntoLeg(POINT point);
     // A click in route mode: the navigation point under it goes to the trip.
     void AddPointAt(POINT point);
     // A dragged box in route mode: the level and centre that show it.
@@ -104,6 +114,11 @@ private:
 
     POINT m_menuPoint{0, 0};
     CMapTipWnd* m_pTipWnd = nullptr;
+    // A point of the route copy the mouse drags, and its trip-wide index.
+    CWaypoint* m_pGrabbed = nullptr;
+    int m_grabbedIndex = -1;
+    // The dragged point was inserted into a leg at the press.
+    int m_inserted = 0;
     int m_rulerVariationDeg = 0;
     int m_hoverIndex = -1;
     const void* m_pNexradImage = nullptr;

@@ -8,6 +8,7 @@
 #include "CoreList.h"
 #include "CursorMgr.h"
 #include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "MapGlobals.h"
@@ -19,10 +20,12 @@
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "RendererGlobals.h"
+#include "ReplaceWaypoint.h"
 #include "TipElement.h"
 #include "UserWaypointList.h"
 #include "VORList.h"
 #include "WPTList.h"
+#include "Waypoint.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -84,6 +87,11 @@ void CMapWnd::OnLButtonDown(POINT point)
         break;
     case kModeRoute:
         m_dragStart = m_dragEnd = point;
+        if (m_pRouteCopy->GetSize() > 0 && IsImageBuilt()) {
+            GrabRoutePoint(point);
+            if (!m_pGrabbed)
+                InsertIntoLeg(point);
+        }
         break;
     case kModeRuler:
         m_dragStart = m_dragEnd = point;
@@ -107,6 +115,15 @@ void CMapWnd::OnMouseMove(POINT point)
             m_pHorzBar->setValue(m_panAnchor.x + m_panScrollAnchor.x - p.x);
             m_pVertBar->setValue(m_panAnchor.y + m_panScrollAnchor.y - p.y);
             UpdateCenterFromScroll();
+            update();
+        } else if (m_mouseMode == kModeRoute && m_pGrabbed) {
+            if (IsImageBuilt()) {
+                const POINT p = UnrotatedPoint(point);
+                m_pGrabbed->SetPosition(m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y}));
+            } else {
+                m_buttonDown = 0;   // the picture went: the drag ends
+            }
+            m_paintOnly = 1;
             update();
         } else if (m_mouseMode == kModeRoute) {
             m_dragEnd = point;
@@ -174,11 +191,13 @@ void CMapWnd::OnLButtonUp(POINT point)
         m_pSettings->SetRouteDrag(0, {0, 0}, {0, 0});
         if (IsImageBuilt()) {
             m_dragEnd = point;
-            const bool click = std::abs(point.x - m_dragStart.x) <= 3 && std::abs(point.y - m_dragStart.y) <= 3;
+            const bool click = m_pGrabbed || (std::abs(point.x - m_dragStart.x) <= 3 && std::abs(point.y - m_dragStart.y) <= 3);
             if (click)
                 AddPointAt(point);
             else
                 ZoomToBox();
+            m_pGrabbed = nullptr;
+            m_grabbedIndex = -1;
         }
         update();
         break;
@@ -224,12 +243,70 @@ void CMapWnd::AddPointAt(POINT point)
     if (candidates.GetSize() > 1)
         Notify(NOTIFY_MAP_CONTEXT_197, &candidates);
     if (candidates.GetSize() == 1) {
-        CObject* candidate = candidates.GetAt(0);
+        auto* candidate = static_cast<CWaypoint*>(candidates.GetAt(0));
         candidates.RemoveAt(0);
-        // The receiver takes the point over.
-        Notify(NOTIFY_MAP_CLICK, candidate);
+        // The receiver takes the point (or the pair) over; its route-changed
+        // notification then refreshes the route copy.
+        if (!m_pGrabbed || m_inserted) {
+            Notify(NOTIFY_MAP_CLICK, candidate);
+        } else {
+            auto* replacement = new CReplaceWaypoint(candidate, m_grabbedIndex);
+            Notify(NOTIFY_MAP_CONTEXT_COMMAND, replacement);
+        }
+    } else {
+        // Nothing chosen: the moved or inserted point leaves the copy.
+        CopyRoute();
     }
     candidates.DeleteAll();
+    m_inserted = 0;
+}
+
+void CMapWnd::GrabRoutePoint(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    for (int i = 0; i < m_pRouteCopy->GetWaypointCount(); ++i) {
+        CWaypoint* routePoint = m_pRouteCopy->GetWaypointAt(i);
+        const POINT pixel = m_pShownBuilder->PointToPixel(routePoint->GetPosition());
+        if (IsWithinGrab({pixel.x - p.x - m_scrollOrigin.x, pixel.y - p.y - m_scrollOrigin.y})) {
+            m_pGrabbed = routePoint;
+            m_grabbedIndex = i;
+            m_inserted = 0;
+            return;
+        }
+    }
+}
+
+void CMapWnd::InsertIntoLeg(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    for (int j = 1; j < m_pRouteCopy->GetWaypointCount(); ++j) {
+        const CChartPoint end = m_pRouteCopy->GetWaypointAt(j)->GetPosition();
+        CChartPoint from = m_pRouteCopy->GetWaypointAt(j - 1)->GetPosition();
+        bool touched = false;
+        // Long legs bend: each step of the great circle gets its own band.
+        while (!touched && GreatCircleDistanceNm(from, end) >= kLegStepNm) {
+            const CChartPoint next = GreatCirclePointAtDistance(from, end, kLegStepNm);
+            touched = SquareTouchesBand(q, SegmentBand(m_pShownBuilder->PointToPixel(from), m_pShownBuilder->PointToPixel(next)));
+            from = next;
+        }
+        if (!touched)
+            touched = SquareTouchesBand(q, SegmentBand(m_pShownBuilder->PointToPixel(from), m_pShownBuilder->PointToPixel(end)));
+        if (!touched)
+            continue;
+        auto* inserted = new CWaypoint;
+        if (!m_pRouteCopy->InsertWaypoint(j, inserted)) {
+            delete inserted;
+            return;
+        }
+        m_pGrabbed = inserted;
+        m_grabbedIndex = j;
+        m_inserted = 1;
+        if (CEntireRouteList* trip = MapGlobals().trip)
+            trip->SetInsertIndex(j);
+        Notify(NOTIFY_MAP_ROUTE_LIST);
+        return;
+    }
 }
 
 void CMapWnd::ZoomToBox()
