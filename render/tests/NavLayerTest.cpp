@@ -17,10 +17,13 @@
 #include "DrawTextList.h"
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
+#include "LatLngsGL.h"
 #include "MapPrefs.h"
 #include "NDBList.h"
 #include "NavFileWriter.h"
 #include "NavListGlobals.h"
+#include "OBSList.h"
+#include "ObstacleFileWriter.h"
 #include "RotatedCoordSystem.h"
 #include "RunwayList.h"
 #include "SUASList.h"
@@ -29,6 +32,7 @@
 #include "VORList.h"
 #include "WPTList.h"
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <unistd.h>
@@ -79,7 +83,7 @@ protected:
                   testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(m_root);
         SCatalogue catalogue;
-        for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 400})
+        for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 123, 400})
             catalogue.files.push_back({id, 1, 1, 0, "Nav", "Navigation", ""});
         ASSERT_TRUE(WriteCatalogue(catalogue, Root() + "Services/Quazel/subdata.dat"));
         m_access = std::make_unique<CDataFileAccess>(Root());
@@ -94,6 +98,7 @@ protected:
         delete theSUASList.exchange(nullptr);
         delete theTermList.exchange(nullptr);
         delete theRunwayList.exchange(nullptr);
+        delete theOBSList.exchange(nullptr);
         std::error_code ignored;
         std::filesystem::remove_all(m_root, ignored);
         GLTest::TearDown();
@@ -151,6 +156,11 @@ protected:
         WriteIndexed("wpt.dat", {{{Kind::Name, "ident"}, {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}}},
                      "ident,lat,lon\n" + rows);
         theWPTList = new CWPTList(Root(), m_access.get());
+    }
+    void InstallObstacles(const std::vector<SObstacleSource>& obstacles)
+    {
+        Write("dof.dat", ObstacleFileBytes(0, 1, obstacles));
+        theOBSList = new COBSList(Root(), m_access.get());
     }
     void InstallRunways(const std::string& rows)
     {
@@ -253,12 +263,14 @@ TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
 {
     SNavWindow window(5);
     SMapLevelLayers& on = window.prefs.GetLayers();
-    on.airports = on.vors = on.ndbs = on.wpts = 1;
+    on.airports = on.vors = on.ndbs = on.wpts = on.obstructions = on.obsLabel = 1;
     InstallAirports("KAAA,AAA,ALPHA FIELD,,"+ window.Row(30, 30) + ",0,0,5000,1\n"
                     "KBBB,BBB,BRAVO FIELD,," + window.Row(60, 30) + ",0,0,3000,4\n");
     InstallVORs("VVV,VICTOR," + window.Row(90, 30) + ",1,15,113.9\n");
     InstallNDBs("NNN,NOVEMBER," + window.Row(120, 30) + ",0,350\n");
     InstallFixes("FIXAA," + window.Row(150, 30) + "\n12345," + window.Row(150, 70) + "\n 042X," + window.Row(100, 70) + "\n");
+    const CChartPoint tower = window.At(50, 70);
+    InstallObstacles({{tower.GetLatitude(), tower.GetLongitude(), 1200, 987}});
     window.Build();
 
     const auto frame = window.Frame();
@@ -268,7 +280,7 @@ TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
         std::uint32_t rgb;
     } probes[] = {
         {30, 30, 0x00C000},  {60, 30, 0xC000C0},  {90, 30, 0x0000FF}, {120, 30, 0xFF8000},
-        {150, 30, 0xFFFF00}, {150, 70, 0x000000}, {100, 70, 0x000000},
+        {150, 30, 0xFFFF00}, {150, 70, 0x000000}, {100, 70, 0x000000}, {50, 70, 0x808000},
     };
     for (const auto& probe : probes)
         EXPECT_TRUE(NearRgb(Pixel(*frame, probe.x, probe.y), probe.rgb, 8))
@@ -282,6 +294,10 @@ TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
     ASSERT_GE(fixTip, 0);
     EXPECT_EQ(static_cast<CTipElement*>(window.builder.GetTipList()->GetAt(fixTip))->GetText(), "FIXAA");
     EXPECT_EQ(window.builder.GetTipImage()->GetPixel(150, 70), -1);
+    // An obstruction has no tip, only its height above it.
+    EXPECT_EQ(window.builder.GetTipImage()->GetPixel(50, 70), -1);
+    ASSERT_EQ(window.builder.GetLabelList()->GetSize(), 1);
+    EXPECT_EQ(window.builder.GetLabelList()->ItemAt(0)->GetText(), "987");
 }
 
 TEST_F(NavLayer, FiltersLeaveOutAirportsAndVorsButLabelsSwitchedOffKeepSymbols)
@@ -362,6 +378,38 @@ TEST_F(NavLayer, EveryAirwaySegmentIsDrawnUpToTheNorthernmostOne)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(NearAny(*frame, 100, 70, 0xA4A4A4, 24));
     EXPECT_TRUE(NearAny(*frame, 100, 40, 0xA4A4A4, 24));
+}
+
+TEST_F(NavLayer, GridLinesLieOnTheSpacingOfTheLevelWithinTheView)
+{
+    SNavWindow window(5);   // two degrees apart, the view less than one wide
+    window.prefs.GetLayers().latLngLines = 1;
+    window.Build();
+
+    const CChartRect view = window.builder.GetViewChartRect();
+    CCoreList& lines = window.renderer.GetGridLineList();
+    ASSERT_GT(lines.GetSize(), 0);
+    int meridians = 0;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const auto& line = *static_cast<CLatLngsGL*>(lines.GetAt(i));
+        const double at = line.IsMeridian() ? line.GetStart().GetLongitude() : line.GetStart().GetLatitude();
+        EXPECT_EQ(std::fmod(at, 2), 0) << i;
+        EXPECT_GE(at, line.IsMeridian() ? view.GetWest() : view.GetSouth());
+        EXPECT_LE(at, line.IsMeridian() ? view.GetEast() : view.GetNorth());
+        // Half-degree ticks; the whole degrees lie outside this view.
+        EXPECT_EQ(line.GetBigTicks().GetSize(), 0);
+        EXPECT_GT(line.GetSmallTicks().GetSize(), 0);
+        if (line.IsMeridian() && ++meridians == 1) {
+            const auto frame = window.Frame();
+            ASSERT_NE(frame, nullptr);
+            const int x = window.builder.PointToPixel(CChartPoint(kCentre.GetLatitude(), at)).x;
+            // Smoothed across two pixels.
+            EXPECT_TRUE(NearAny(*frame, x, 5, 0x404040, 0x20)) << x;
+            EXPECT_TRUE(NearRgb(Pixel(*frame, x + 10, 5), 0, 8)) << x;
+        }
+    }
+    EXPECT_EQ(meridians, 1);   // 122 W; no parallel crosses the view
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipOther).size(), std::size_t(lines.GetSize()));
 }
 
 TEST_F(NavLayer, AirspaceTakesTheStyleOfItsKindAndTheMaskLeavesTheRestOut)
