@@ -14,19 +14,37 @@
 #include <vector>
 
 class CXMDataBlock;
+class CXMProductType1;
 class CXMProductType12;
 class CXMProductType13;
 class CXMProductType15;
 class CXMProductType16;
 class CXMProductType18;
+class CXMProductType27;
+class CXMProductType28;
 class CXMProductType2;
-class CXMProductType4;
+class CXMProductType31;
+class CXMProductType34;
+class CXMProductType35;
+class CXMProductType36;
+class CXMProductType37;
+class CXMProductType38;
+class CXMProductType39;
+class CXMProductType40;
 class CXMProductType42;
+class CXMProductType4;
+class CXMProductType50;
 class CXMProductType56;
+class CXMProductType5;
 class CXMProductType6;
 class CXMProductType70;
+class CXMProductType7;
 class CXMProductType71;
+class CXMProductType8;
 class CXMProductType9;
+class CXMProductType72;
+class CXMProductType74;
+class CXMProductType90;
 class CXMProductType91;
 class CXMWindList;
 
@@ -51,10 +69,16 @@ public:
 
     // The product held for a notification code; null when none.
     CXMDataBlock* GetProduct(int code) const;
+    // The radar mosaics of types 1, 51 and 55 share one class.
+    CXMProductType1* GetProductType1() const;
+    CXMProductType1* GetProductType51() const;
+    CXMProductType1* GetProductType55() const;
     CXMProductType2* GetProductType2() const;
     CXMProductType4* GetProductType4() const;
     CXMProductType56* GetProductType56() const;
     CXMProductType6* GetProductType6() const;
+    CXMProductType7* GetProductType7() const;
+    CXMProductType8* GetProductType8() const;
     CXMProductType12* GetProductType12() const;
     CXMProductType13* GetProductType13() const;
     CXMProductType15* GetProductType15() const;
@@ -64,6 +88,21 @@ public:
     CXMProductType71* GetProductType71() const;
     CXMProductType42* GetProductType42() const;
     CXMProductType91* GetProductType91() const;
+    CXMProductType5* GetProductType5() const;
+    CXMProductType90* GetProductType90() const;
+    CXMProductType27* GetProductType27() const;
+    CXMProductType28* GetProductType28() const;
+    CXMProductType31* GetProductType31() const;
+    CXMProductType34* GetProductType34() const;
+    CXMProductType35* GetProductType35() const;
+    CXMProductType36* GetProductType36() const;
+    CXMProductType37* GetProductType37() const;
+    CXMProductType38* GetProductType38() const;
+    CXMProductType39* GetProductType39() const;
+    CXMProductType40* GetProductType40() const;
+    CXMProductType50* GetProductType50() const;
+    CXMProductType72* GetProductType72() const;
+    CXMProductType74* GetProductType74() const;
     // The winds of an altitude in feet (CXMWindList::GetAtAltitude).
     CXMProductType9* GetWindsAtAltitude(int altitudeFt) const;
 
@@ -76,3 +115,7 @@ private:
     CXMWindList* m_pWindList;
     std::atomic<std::int32_t> m_newestProductTime{0};
 };
+
+// The store while satellite-weather reception is on, null while it is off;
+// set and cleared on the main thread only.
+extern std::atomic<CXMCurrent*> theXMCurrent;
