@@ -232,7 +232,7 @@ struct SNavWindow {
     }
     std::unique_ptr<CGDImage> Frame()
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, true);
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, nullptr, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
