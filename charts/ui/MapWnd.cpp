@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
 #include "ChartCoordObject.h"
 #include "CoordSystem.h"
 #include "Course.h"
@@ -105,7 +106,12 @@ void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchron
                                                      MapGlobals().dataFolder, g_pFindIcon, false);
     builder->SetRenderer(m_pRenderer.get());
 
-    if (m_pSettings->GetBackground() >= 8 && m_pSettings->GetVectorOnBackground() != 1) {
+    if (m_pSettings->GetBackground() < 8 || m_pSettings->GetVectorOnBackground() == 1) {
+        auto* navigation = new CBuildImageNavInfo(g_pUserWaypoints);
+        navigation->SetZoomLevel(level);
+        navigation->SetMapPrefs(m_pSettings->GetMapPrefsList()->GetLevelPrefs(level));
+        builder->AddLayer(navigation);
+    } else {
         // No navigation icons over a chart background.
         CSingleLock* lock = m_pRenderer->Lock();
         for (const int kind : {CDrawSingleIcon::kAirport, CDrawSingleIcon::kVor, CDrawSingleIcon::kNdb,
@@ -134,7 +140,8 @@ void CMapWnd::paintEvent(QPaintEvent*)
     EnsureImage(false);
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
         m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
-        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center, true);
+        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
+                                              m_pRouteCopy.get(), true);
         m_paintOnly = 0;
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
             m_lastFrame = ToQImage(*frame);
@@ -169,7 +176,7 @@ CGDImage* CMapWnd::RenderToImage()
     const POINT centre = m_pShownBuilder->PointToPixel(m_center);
     for (const POINT offset : QuarterOffsets(size)) {
         const CChartPoint passCentre = PixelCentrePoint({centre.x + offset.x, centre.y + offset.y});
-        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, true);
+        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, m_pRouteCopy.get(), true);
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
             quarter.PasteImage(*frame, 0, 0, 0, 0);
         result->PasteImage(quarter, offset.x, offset.y, 0, 0);

@@ -27,14 +27,16 @@ QAction* AddCommand(QMenu& menu, const char* caption, int command, bool enabled)
     return action;
 }
 
-// A new point for a navigation item of the map, or null.
-std::unique_ptr<CWaypoint> WaypointForItem(int kind, int record)
+// A new point for a navigation item of the map, or null. Airports are found
+// by their identifier, the others by their record.
+std::unique_ptr<CWaypoint> WaypointForItem(const CTipElement& item)
 {
+    const int record = item.GetIndex();
     CWaypoint* point = nullptr;
-    switch (kind) {
+    switch (item.GetKind()) {
     case 1:
         if (const CAirportList* airports = theAirportList.load())
-            point = airports->BuildWaypoint(record);
+            point = airports->FindFirstByPrefix(item.GetKey());
         break;
     case 2:
         if (const CVORList* vors = theVORList.load())
@@ -117,12 +119,12 @@ void CMapWnd::OnMenuCommand(int command)
     case kCmdWaypointInfo:
     case kCmdWebInfo:
         if (item)
-            if (std::unique_ptr<CWaypoint> waypoint = WaypointForItem(item->GetKind(), item->GetIndex()))
+            if (std::unique_ptr<CWaypoint> waypoint = WaypointForItem(*item))
                 Notify(command == kCmdWaypointInfo ? NOTIFY_MAP_CONTEXT_198 : NOTIFY_SHOW_WEB_INFO, waypoint.get());
         break;
     case kCmdDirectory:
         if (item && item->GetKind() == 1)
-            if (std::unique_ptr<CWaypoint> airport = WaypointForItem(1, item->GetIndex())) {
+            if (std::unique_ptr<CWaypoint> airport = WaypointForItem(*item)) {
                 std::string ident = airport->GetIdent();
                 Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
             }
