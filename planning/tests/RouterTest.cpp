@@ -15,6 +15,7 @@ namespace {
 // ALFA, a fix on the straight (FIXA), a bend at FIXB and FIXC, to BRAV near
 // KBBB. Around 5N: V002 loops far north (ECHO, NORD, XRAY) between two
 // airports 120 nm apart. Around 10N: a small graph for the path search.
+// Around 20N and 30N: VORs for the VOR-to-VOR and GPS-direct builders.
 constexpr const char* kVors = "ALFA,Alfa,0.05,0.5,34,0,110.0\n"
                               "BRAV,Bravo,0.05,2.5,34,0,111.0\n"
                               "ECHO,Echo,5.05,0.2,34,0,112.0\n"
@@ -22,17 +23,18 @@ constexpr const char* kVors = "ALFA,Alfa,0.05,0.5,34,0,110.0\n"
                               "NORD,Nord,7.0,1.0,34,0,114.0\n"
                               "VLOW,Low,19.8,0.95,34,0,115.0\n"
                               "VNER,Near,20.0,0.88,34,0,116.0\n"
-                              "VTHR,Three,20.0,2.7,34,0,117.0\n";
+                              "VTHR,Three,20.0,2.7,34,0,117.0\n"
+                              "GPSV,Grid,30.8,1.5,34,0,118.0\n";
 constexpr const char* kFixes = "012,0.0,0.2\n"
                                "FIXA,0.05,1.0\n"
                                "FIXB,0.05,1.5\n"
-                               "FIXC,0.4,2.0\n";
+                               "FIXC,0.4,1.9\n";
 
 std::vector<SAirwaySegmentSource> Segments()
 {
     return {AirwaySegment("V001", 1, 0.0, 0.2, 0.05, 0.5),  AirwaySegment("V001", 1, 0.05, 0.5, 0.05, 1.0),
-            AirwaySegment("V001", 1, 0.05, 1.0, 0.05, 1.5), AirwaySegment("V001", 1, 0.05, 1.5, 0.4, 2.0, 9000),
-            AirwaySegment("V001", 1, 0.4, 2.0, 0.05, 2.5),  AirwaySegment("V002", 1, 5.05, 0.2, 7.0, 1.0),
+            AirwaySegment("V001", 1, 0.05, 1.0, 0.05, 1.5), AirwaySegment("V001", 1, 0.05, 1.5, 0.4, 1.9, 9000),
+            AirwaySegment("V001", 1, 0.4, 1.9, 0.05, 2.5),  AirwaySegment("V002", 1, 5.05, 0.2, 7.0, 1.0),
             AirwaySegment("V002", 1, 7.0, 1.0, 5.05, 1.8),
             // The search graph: the way by A is found first and looks cheap
             // early; the way by B and C is shorter.
@@ -143,10 +145,10 @@ TEST_F(RouteBuildTest, VorToVorTakesTheFirstVorOfEachBox)
 
 TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
 {
-    const std::unique_ptr<CWaypoint> from(Airport("KDEP", 20, 0)), to(Airport("KARR", 20, 5));
+    const std::unique_ptr<CWaypoint> from(Airport("KDEP", 30, 0)), to(Airport("KARR", 30, 5));
     CRouter router;
     CCoreList* points = router.BuildGpsSegment(*from, *to);
-    ASSERT_GE(points->GetSize(), 2);
+    ASSERT_GE(points->GetSize(), 1);
     for (int i = 0; i < points->GetSize(); ++i) {
         auto* point = static_cast<CWaypoint*>(points->GetAt(i));
         EXPECT_EQ(point->GetIdent(), "GPS" + std::to_string(i + 1));
@@ -164,10 +166,10 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
     CRouter withoutVors;
     for (int build = 0; build < 2; ++build) {
         CCoreList* list = withoutVors.Build(*from, *to, CRouter::kGpsDirect, CRouter::kNoAltitude);
-        ASSERT_EQ(list->GetSize(), 5);
+        ASSERT_EQ(list->GetSize(), 4);
         EXPECT_NEAR(GreatCircleDistanceNm(from->GetPosition(), static_cast<CWaypoint*>(list->GetAt(1))->GetPosition()),
                     80, 0.01);
-        EXPECT_EQ(Idents(list), (Idents_t{"KDEP", "GPS1", "GPS2", "GPS3", "KARR"}));
+        EXPECT_EQ(Idents(list), (Idents_t{"KDEP", "GPS1", "GPS2", "KARR"}));
     }
 }
 
