@@ -6,8 +6,8 @@ CAirwayRouteSegment::CAirwayRouteSegment(const CChartPoint& point, const CChartP
 {
 }
 
-void CAirwayRouteSegment::SetPrevious(const CAirwayRouteSegment& previous)
+void CAirwayRouteSegment::SetPrevious(CAirwayRouteSegment& previous)
 {
     m_previous = previous.GetPoint();
-    m_pPreviousNode = const_cast<CAirwayRouteSegment*>(&previous);
+    m_pPreviousNode = &previous;
 }

@@ -19,7 +19,7 @@ public:
     void SetCost(double costNm) { m_dCostNm = costNm; }
     // The least length of any way from the start through this node to the target.
     double GetEstimate() const { return m_dCostNm + m_dRemainingNm; }
-    void SetPrevious(const CAirwayRouteSegment& previous);
+    void SetPrevious(CAirwayRouteSegment& previous);
 
     // True while the node waits in the work list.
     bool IsOpen() const { return m_bOpen; }
