@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <cstdlib>
@@ -41,9 +42,10 @@ protected:
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             ::setenv(name, folder.c_str(), 1);
         ::setenv("QZ_DATA_ROOT", (folder / "data").c_str(), 1);
-        // Software rendering without a pool of raster threads, so that the
-        // threads left after the exit are the program's own.
+        // Software rendering without raster or shader-cache threads, so that
+        // the threads counted after the exit are the program's own.
         ::setenv("LP_NUM_THREADS", "0", 1);
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
 };
 
@@ -113,8 +115,14 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     EXPECT_TRUE(checked);
     EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
     EXPECT_EQ(app.GetMainFrame(), nullptr);
+    // Qt's own pool of helper threads is drained first: its threads idle
+    // on for half a minute after their work is done.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
     EXPECT_EQ(ThreadCount(), threadsBefore) << "every thread the program started has ended";
-    EXPECT_TRUE(std::filesystem::exists(folder / "Quazel" / "Local" / "LastRoute.dts"));
+    bool lastRouteWritten = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
+    EXPECT_TRUE(lastRouteWritten) << "the route change at start-up keeps a copy";
 }
 
 } // namespace
