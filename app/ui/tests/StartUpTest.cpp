@@ -19,16 +19,31 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace {
 
+// The names of this process's threads, one a line.
+std::string ThreadNames()
+{
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names += name + "\n";
+    }
+    return names;
+}
+
 int ThreadCount()
 {
-    int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task"))
-        ++count;
-    return count;
+    const std::string names = ThreadNames();
+    return static_cast<int>(std::count(names.begin(), names.end(), '\n'));
 }
 
 class StartUpTest : public ShellFixture {
@@ -118,7 +133,10 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     // Qt's own pool of helper threads is drained first: its threads idle
     // on for half a minute after their work is done.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
-    EXPECT_EQ(ThreadCount(), threadsBefore) << "every thread the program started has ended";
+    // A thread that has been told to end may still be leaving the kernel.
+    for (int wait = 0; wait < 100 && ThreadCount() != threadsBefore; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ThreadCount(), threadsBefore) << "every thread the program started has ended:\n" << ThreadNames();
     bool lastRouteWritten = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
