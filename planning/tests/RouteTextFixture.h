@@ -49,7 +49,7 @@ protected:
         WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
                       "KDEP,DEP,Departure,,-0.1,-0.3,100,7,5000,0\n"
                       "KARR,ARR,Arrival,,0.6,2.3,200,-4,5000,0\n"
-                      "KSAM,SAM,Sam Field,,0,0.1,50,7,3000,0\n");
+                      "KSAM,SAM,Sam Field,,0,0.1,50,5,3000,0\n");
         WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
                   "AAA,Alpha,0,0,2,7,110.0\n"
                   "DDD,Delta,0.5,2,2,7,111.0\n"

@@ -1,4 +1,4 @@
-#include "RouteBuilder.h"
+#include "FakeRouteBuilder.h"
 #include "RouteTextFixture.h"
 
 #include "CoreList.h"
@@ -11,48 +11,6 @@
 namespace {
 
 using Idents = std::vector<std::string>;
-
-// Answers each shorthand token with one point named after the call, and
-// remembers what it was asked.
-class FakeRouteBuilder : public IRouteBuilder {
-public:
-    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt) override
-    {
-        calls.push_back("Build " + departure.GetIdent() + " " + destination.GetIdent() + " " +
-                        std::to_string(routeType) + " " + std::to_string(altitudeFt));
-        auto* list = new CCoreList;
-        list->Add(Copy(departure));
-        list->Add(new CWaypoint("MID", "", CChartPoint(0.2, 1), CWaypoint::kVOR, 0, 0, 0));
-        list->Add(Copy(destination));
-        return list;
-    }
-    CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next) override
-    {
-        return Answer("GPS " + previous.GetIdent() + " " + next.GetIdent());
-    }
-    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int airwayClass,
-                                  int altitudeFt) override
-    {
-        return Answer("AWY " + previous.GetIdent() + " " + next.GetIdent() + " " + std::to_string(airwayClass) + " " +
-                      std::to_string(altitudeFt));
-    }
-
-    static CWaypoint* Copy(const CWaypoint& point)
-    {
-        auto* copy = new CWaypoint;
-        copy->CopyFrom(point);
-        return copy;
-    }
-    CCoreList* Answer(const std::string& call)
-    {
-        calls.push_back(call);
-        auto* list = new CCoreList;
-        list->Add(new CWaypoint(call.substr(0, 3), "", CChartPoint(0.1, 1), CWaypoint::kGPSPoint, 0, 0, 0));
-        return list;
-    }
-
-    std::vector<std::string> calls;
-};
 
 class RouteText : public RouteTextTest {
 protected:
