@@ -3,6 +3,8 @@
 
 #include "CoreList.h"
 #include "PlainCheckPtList.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +86,19 @@ TEST_F(RouteText, TextsBecomePoints)
         EXPECT_EQ(Read(c.text), c.expected) << c.text;
     for (int i = 0; i < leg->GetSize(); ++i)
         EXPECT_EQ(leg->GetPointAt(i)->GetPlannedAltitude(), 8000);
+}
+
+TEST_F(RouteText, UserWaypointsAreFoundByPartOfTheirNames)
+{
+    CUserWaypointList users(FolderAt("user"));
+    auto* farm = new CUserWaypoint;
+    farm->SetIdent("MyFarm");
+    farm->SetPosition(CChartPoint(0.3, 0.3));
+    users.Add(farm);
+    leg->SetFromRouteString("AAA FARM DDD", &users);
+    users.DeleteAll();
+    EXPECT_EQ(LegIdents(), (Idents{"AAA", "MyFarm", "DDD"}));
+    EXPECT_EQ(leg->GetPointAt(1)->GetType(), CWaypoint::kUserPoint);
 }
 
 TEST_F(RouteText, AirwayShorthandSetsTheAltitudeItNames)
