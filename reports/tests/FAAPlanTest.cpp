@@ -11,9 +11,8 @@ constexpr int L = CPDF::kAlignLeft;
 constexpr int C = CPDF::kAlignCenter;
 
 // A leg from KAAA to KBBB by VORs with those idents.
-std::unique_ptr<CRouteList> LegVia(ReportTest& test, CRegistryProfile& profile, const std::vector<std::string>& via)
+std::unique_ptr<CRouteList> LegVia(CRegistryProfile& profile, const std::vector<std::string>& via)
 {
-    (void)test;
     auto leg = std::make_unique<CRouteList>(profile, nullptr);
     leg->Add(new CWaypoint("KAAA", "A", CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, 0));
     for (const std::string& ident : via)
@@ -60,7 +59,7 @@ TEST_F(FAAPlanTest, RouteOfFlightBreaksAtBlanksOverFiveLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto leg = LegVia(*this, *profile, c.via);
+        auto leg = LegVia(*profile, c.via);
         const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
         int y = 615;
         for (const std::string& line : c.lines) {
@@ -75,7 +74,7 @@ TEST_F(FAAPlanTest, FlightTypeMarksItsRow)
 {
     const std::pair<int, int> cases[] = {{-1, 0}, {0, 663}, {1, 652}, {2, 641}, {3, 0}};
     for (const auto& [type, y] : cases) {
-        auto leg = LegVia(*this, *profile, {});
+        auto leg = LegVia(*profile, {});
         leg->SetFlightType(type);
         const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
         EXPECT_EQ(CountOf(content, "(X) Tj"), y ? 1 : 0) << type;
@@ -92,7 +91,7 @@ TEST_F(FAAPlanTest, BoxesAreFilledFromLegAircraftAndPilot)
     pilot.SetCity("Everett");
     pilot.SetState("WA");
     pilot.SetZip("98204");
-    auto leg = LegVia(*this, *profile, {"SEA"});
+    auto leg = LegVia(*profile, {"SEA"});
     leg->SetFlightType(CRouteList::kFlightTypeVFR);
     leg->SetDepartTime("1630");
     leg->SetAlternate("KBFI");
@@ -151,7 +150,7 @@ TEST_F(FAAPlanTest, BoxesAreFilledFromLegAircraftAndPilot)
 
 TEST_F(FAAPlanTest, LegTextsForTheForm)
 {
-    auto leg = LegVia(*this, *profile, {"A", "B", "C"});
+    auto leg = LegVia(*profile, {"A", "B", "C"});
     leg->GetPointAt(1)->SetAirwayName("V004");
     leg->GetPointAt(2)->SetType(CWaypoint::kFix);
     leg->GetPointAt(2)->SetAirwayName("V004");
