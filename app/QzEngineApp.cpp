@@ -489,6 +489,8 @@ void CQzEngineApp::OnNavDataLoaded()
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
         delete m_pDataLoader;
         m_pDataLoader = nullptr;
+        delete m_pLoaderThread;
+        m_pLoaderThread = nullptr;
     }
     Notify(NOTIFY_LOADER_MAPS_DONE, nullptr);
     Notify(NOTIFY_LOADING_FINISHED, nullptr);
