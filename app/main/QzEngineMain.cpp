@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "MainFrame.h"
+#include "MapWindowGlobals.h"
 #include "QzEngineApp.h"
 #include "ShellGlobals.h"
 
@@ -19,7 +20,12 @@ namespace {
 class CMainFrameHost : public IMainFrame {
 public:
     CMainFrameHost() : m_pFrame(std::make_unique<CMainFrame>()) {}
-    ~CMainFrameHost() override { ShellGlobals() = SShellGlobals{}; }
+    ~CMainFrameHost() override
+    {
+        m_pFrame.reset();
+        ClearMapWindowGlobals();
+        ShellGlobals() = SShellGlobals{};
+    }
 
     void ShowMaximized() override { m_pFrame->showMaximized(); }
     void PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override
@@ -45,6 +51,7 @@ std::unique_ptr<IMainFrame> MakeMainFrame(CQzEngineApp& app)
     shell.icons = g_pIcons;
     auto host = std::make_unique<CMainFrameHost>();
     host->Frame().setWindowTitle(QString::fromStdString(app.GetAppName()));
+    SetMapWindowGlobals(host->Frame().GetSharedGLContext());
     host->Frame().InitialUpdateFrame();
     return host;
 }
