@@ -26,6 +26,7 @@
 #include "OBSList.h"
 #include "Path.h"
 #include "PilotList.h"
+#include "RouterRouteBuilder.h"
 #include "RunwayList.h"
 #include "SUASList.h"
 #include "SidStarList.h"
@@ -36,6 +37,7 @@
 #include "UserWaypointList.h"
 #include "VORList.h"
 #include "WPTList.h"
+#include "WinApp.h"
 #include "XMCurrent.h"
 #include "ZaonXRX.h"
 
@@ -188,6 +190,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     g_pTrackList = new CTrackList;
     if (profile)
         g_pRoute = new CEntireRouteList(*profile, g_pAircraftList);
+    theRouteBuilder = new CRouterRouteBuilder([](const std::string& text) { AfxMessageBox(text); });
 
     g_pTFRList = nullptr;
     g_pXMStore = nullptr;
@@ -216,6 +219,7 @@ void DeleteGlobalObjects()
     DeleteObject(g_pMovingMap);
     // The trip's legs borrow an aircraft of the list: the trip goes first.
     DeleteList(g_pRoute);
+    DeleteObject(theRouteBuilder);
     DeleteList(g_pAircraftList);
     DeleteList(g_pPilots);
     DeleteObject(theAllPrefs);

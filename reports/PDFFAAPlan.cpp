@@ -1,14 +1,11 @@
 #include "PDFFAAPlan.h"
 
 #include "Aircraft.h"
-#include "LegPlanTexts.h"
-#include "NavListGlobals.h"
 #include "PDF.h"
 #include "PDFFlightLog.h"
 #include "Pilot.h"
 #include "ReportText.h"
 #include "RouteList.h"
-#include "VORList.h"
 
 namespace {
 
@@ -163,7 +160,6 @@ void CPDFFAAPlan::DrawForm(CPDF& pdf)
 
 void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, const CAircraft* aircraft)
 {
-    const IRadialDistanceSource* vors = theVORList.load();
     const int flightType = leg.GetFlightType();
     if (flightType >= 0 && flightType < 3)
         pdf.AddText("X", 12, 30, kFlightTypeMarkY[flightType], CPDF::kAlignCenter);
@@ -176,12 +172,12 @@ void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList&
     }
     pdf.AddText(IntText(leg.GetAltitude()), 14, 540, 653, CPDF::kAlignCenter);
     pdf.AddText(leg.GetDepartTime(), 14, 423, 648, CPDF::kAlignCenter);
-    pdf.AddText(GetDeparturePlanIdent(leg, vors), 14, 337, 653, CPDF::kAlignCenter);
+    pdf.AddText(leg.GetDeparturePlanIdent(), 14, 337, 653, CPDF::kAlignCenter);
 
-    AddWrappedText(pdf, FormatRouteString(leg, vors), 25, 615, 64, 5);
+    AddWrappedText(pdf, leg.FormatRouteString(), 25, 615, 64, 5);
 
-    pdf.AddText(GetDestinationPlanIdent(leg, vors), 14, 80, 517, CPDF::kAlignCenter);
-    AddHoursMinutes(pdf, FormatTimeEnroute(leg), 165, 215, 512);
+    pdf.AddText(leg.GetDestinationPlanIdent(), 14, 80, 517, CPDF::kAlignCenter);
+    AddHoursMinutes(pdf, leg.FormatTimeEnroute(), 165, 215, 512);
 
     if (!leg.GetRemarks().empty())
         AddWrappedText(pdf, leg.GetRemarks(), 245, 530, 47, 3);
@@ -201,7 +197,7 @@ void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList&
         pdf.AddText(contact + " " + phone, 10, 245, 435, CPDF::kAlignLeft);
 
     pdf.AddText(IntText(leg.GetSouls()), 14, 546, 447, CPDF::kAlignCenter);
-    AddHoursMinutes(pdf, FormatFuelEndurance(leg, aircraft), 45, 95, 447);
+    AddHoursMinutes(pdf, leg.FormatFuelEndurance(aircraft), 45, 95, 447);
 }
 
 void CPDFFAAPlan::AddWrappedText(CPDF& pdf, std::string text, int x, int y, size_t lineLength, int maxLines)

@@ -82,7 +82,9 @@ TEST_F(FlightPlanText, TimeEnrouteAndFuelEndurance)
 {
     auto leg = Leg({{"KDEP", kApt}, {"KARR", kApt}});
     for (auto [seconds, expected] : std::vector<std::pair<double, std::string>>{
-             {5400, "0130"}, {59, "0000"}, {4200, "0110"}, {36000 + 3599.9, "1059"}}) {
+             {5400, "0130"}, {59, "0000"}, {4200, "0110"}, {36000 + 3599.9, "1059"}, {-5, "0000"},
+             // A hundred hours and more take a third digit.
+             {360000, "10000"}}) {
         leg->GetPointAt(0)->SetTime(seconds);
         EXPECT_EQ(leg->FormatTimeEnroute(), expected) << seconds;
     }

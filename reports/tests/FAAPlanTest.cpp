@@ -1,6 +1,5 @@
 #include "ReportTestSupport.h"
 
-#include "LegPlanTexts.h"
 #include "PDFFAAPlan.h"
 
 namespace {
@@ -146,43 +145,6 @@ TEST_F(FAAPlanTest, BoxesAreFilledFromLegAircraftAndPilot)
     leg->GetPointAt(1)->SetTime(360000);
     content = FormPage(PathOf("fp.pdf"), pilot, *leg, &aircraft);
     EXPECT_EQ(CountOf(content, " 512 Td"), 0);
-}
-
-TEST_F(FAAPlanTest, LegTextsForTheForm)
-{
-    auto leg = LegVia(*profile, {"A", "B", "C"});
-    leg->GetPointAt(1)->SetAirwayName("V004");
-    leg->GetPointAt(2)->SetType(CWaypoint::kFix);
-    leg->GetPointAt(2)->SetAirwayName("V004");
-    EXPECT_EQ(FormatRouteString(*leg, nullptr), "A V4 C");
-    EXPECT_EQ(GetDeparturePlanIdent(*leg, nullptr), "KAAA");
-    EXPECT_EQ(GetDestinationPlanIdent(*leg, nullptr), "KBBB");
-
-    // Procedure points go by the procedure's name.
-    leg->SetSidName("HAROB6");
-    leg->SetStarName("GLASR1");
-    leg->GetPointAt(1)->SetSidName("HAROB6");
-    leg->GetPointAt(3)->SetStarName("GLASR1");
-    EXPECT_EQ(FormatRouteString(*leg, nullptr), "HAROB6 B V4 GLASR1");
-
-    auto empty = NewLeg();
-    EXPECT_EQ(GetDeparturePlanIdent(*empty, nullptr), "");
-    EXPECT_EQ(FormatRouteString(*empty, nullptr), "");
-
-    const std::pair<double, const char*> times[] = {{5400, "0130"}, {59, "0000"}, {-5, "0000"}, {360000, "10000"}};
-    for (const auto& [seconds, text] : times) {
-        leg->GetPointAt(0)->SetTime(seconds);
-        EXPECT_EQ(FormatTimeEnroute(*leg), text) << seconds;
-    }
-
-    CAircraft aircraft;
-    leg->SetFuelOnBoard(50);
-    EXPECT_EQ(FormatFuelEndurance(*leg, &aircraft), "0000");   // no fuel flow
-    aircraft.SetFuelFlow(10);
-    EXPECT_EQ(FormatFuelEndurance(*leg, &aircraft), "0500");
-    aircraft.SetFuelFlow(12);
-    EXPECT_EQ(FormatFuelEndurance(*leg, &aircraft), "0410");
-    EXPECT_EQ(FormatFuelEndurance(*leg, nullptr), "0000");
 }
 
 } // namespace
