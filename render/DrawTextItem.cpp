@@ -1,6 +1,7 @@
 #include "DrawTextItem.h"
 
 #include "GDImage.h"
+#include "OGLImage.h"
 
 namespace {
 
@@ -86,4 +87,16 @@ bool CDrawTextItem::TryNextPosition()
         return false;
     NextCandidate();
     return true;
+}
+
+const COGLImage& CDrawTextItem::GetGLImage()
+{
+    if (!m_pGLImage) {
+        // The key 0xFAFAFF in the texture's byte order.
+        constexpr int kTextureKey = 0xFFFAFA;
+        m_pGLImage = std::make_unique<COGLImage>(*m_pPicture, true, 100);
+        m_pGLImage->ResizeToPowerOfTwo(false);
+        m_pGLImage->MakeColorTransparent(kTextureKey);
+    }
+    return *m_pGLImage;
 }

@@ -12,6 +12,7 @@
 #include <string>
 
 class CGDImage;
+class COGLImage;
 
 class CDrawTextItem : public CCoreObject {
 public:
@@ -57,6 +58,10 @@ public:
     int GetRadius() const { return m_radius; }
     // The picture of a picture label or of a rotated text; null for plain text.
     CGDImage* GetPicture() const { return m_pPicture.get(); }
+    // The picture in texture form for the compositor, made on the first
+    // call: rows flipped, opaque, resampled to power-of-two sides, the
+    // picture key transparent. Only for labels with a picture.
+    const COGLImage& GetGLImage();
     // The label's rectangle at its current position, right and bottom exclusive.
     RECT GetRect() const;
 
@@ -77,4 +82,5 @@ private:
     int m_maximumRadius = 100;
     double m_angleDeg = 0;
     std::unique_ptr<CGDImage> m_pPicture;
+    std::unique_ptr<COGLImage> m_pGLImage;
 };

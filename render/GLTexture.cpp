@@ -1,8 +1,11 @@
 #include "GLTexture.h"
 
 #include "GDImage.h"
+#include "OGLImage.h"
 
 #include <GL/gl.h>
+
+#include <vector>
 
 namespace {
 
@@ -86,6 +89,24 @@ void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool ke
     copy.SetTransparentColor(picture.GetTransparentColor());
     const auto buffer = copy.GetGLBuffer(alpha, false);
     Upload(textureWidth, textureHeight, buffer->data());
+}
+
+void CGLTexture::LoadImage(const COGLImage& picture)
+{
+    const int width = picture.GetWidth();
+    const int height = picture.GetHeight();
+    StartTexture(width, height, GL_MODULATE);
+    // Each pixel word already holds red, green, blue and alpha from its low
+    // byte up, rows bottom-up.
+    std::vector<std::uint8_t> rgba(std::size_t(width) * height * 4);
+    std::uint8_t* byte = rgba.data();
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto word = static_cast<std::uint32_t>(picture.GetPixel(x, y));
+            for (int shift = 0; shift < 32; shift += 8)
+                *byte++ = static_cast<std::uint8_t>(word >> shift);
+        }
+    Upload(width, height, rgba.data());
 }
 
 void CGLTexture::LoadMask(const CGDImage& picture, int color)

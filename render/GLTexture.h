@@ -13,6 +13,7 @@
 #include <cstdint>
 
 class CGDImage;
+class COGLImage;
 
 class CGLTexture : public CCoreObject {
 public:
@@ -33,6 +34,9 @@ public:
     // to power-of-two sides when it has other sides. With keepBuffer the
     // picture keeps its OpenGL buffer for later loads. Texture mode modulate.
     void LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer);
+    // A picture already in OpenGL form with power-of-two sides, uploaded
+    // as it is. Texture mode modulate.
+    void LoadImage(const COGLImage& picture);
     // For rendered text (white coverage on black): every texel the colour
     // (0x00RRGGBB) with the picture's coverage as alpha. Texture mode decal.
     void LoadMask(const CGDImage& picture, int color);

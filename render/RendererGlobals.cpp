@@ -8,3 +8,8 @@ CGDImage* FindIconImage(const std::string& name)
 {
     return g_pFindIcon ? g_pFindIcon(name) : nullptr;
 }
+std::string g_strSystemLogFolder;
+CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
+CUserWaypointList* g_pUserWaypoints = nullptr;
+CTFRList* g_pTFRList = nullptr;
+CTrackList* g_pTrackList = nullptr;

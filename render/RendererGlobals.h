@@ -25,3 +25,18 @@ extern CQzSystemLog* g_pSystemLog;
 using IconFinder = CGDImage* (*)(const std::string& name);
 extern IconFinder g_pFindIcon;
 CGDImage* FindIconImage(const std::string& name);
+
+// The folder the system information log is written to once the first frame
+// has collected its facts; empty: not written.
+extern std::string g_strSystemLogFolder;
+
+// Lists and devices of the application the map frames show; each may be
+// absent (null).
+class CMovingMapCtrl;
+class CTFRList;
+class CTrackList;
+class CUserWaypointList;
+extern CMovingMapCtrl* g_pMovingMapCtrl;
+extern CUserWaypointList* g_pUserWaypoints;
+extern CTFRList* g_pTFRList;
+extern CTrackList* g_pTrackList;

@@ -4,10 +4,35 @@
 // deletes the tiles it left unmarked, so a tile that still covers the view
 // keeps its texture across rebuilds.
 
+#include "ChartPoint.h"
 #include "CoreObject.h"
+
+#include <memory>
+
+class CGLTexture;
+class COGLImage;
 
 class CTextureTile : public CCoreObject {
 public:
+    CTextureTile();
+    // Deletes the GL picture and the texture; a context must be current.
+    ~CTextureTile() override;
+
+    // Takes over a picture in GL form, to be stretched between the corners
+    // (degrees: north-west, north-east, south-west, south-east).
+    void SetGLImage(COGLImage* picture, const CChartPoint& northWest, const CChartPoint& northEast,
+                    const CChartPoint& southWest, const CChartPoint& southEast);
+    // With create, the tile's own texture, made from the GL picture on the
+    // first call; otherwise a new texture made now, the caller's. Null
+    // without a GL picture.
+    virtual CGLTexture* GetTexture(bool create);
+    // The tile's own texture, when it has none yet.
+    void CreateTexture();
+    const CChartPoint& GetNorthWest() const { return m_corners[0]; }
+    const CChartPoint& GetNorthEast() const { return m_corners[1]; }
+    const CChartPoint& GetSouthWest() const { return m_corners[2]; }
+    const CChartPoint& GetSouthEast() const { return m_corners[3]; }
+
     // source: the chart object of a raster chart tile, a key only. kind: the
     // background kind the tile was made for. sortValue orders the tile in its
     // list (a raster chart's area; -1 otherwise).
@@ -24,7 +49,12 @@ public:
     int GetInUse() const { return m_inUse; }
     void SetInUse(int mark) { m_inUse = mark; }
 
+protected:
+    std::unique_ptr<CGLTexture> m_pTexture;
+
 private:
+    std::unique_ptr<COGLImage> m_pGLImage;
+    CChartPoint m_corners[4];
     int m_level = -1;
     const void* m_pSource = nullptr;
     double m_sortValue = 0;

@@ -1,6 +1,7 @@
 #include "XMCurrent.h"
 
 #include "XMProductKinds.h"
+#include "XMProductType1.h"
 #include "XMProductType12.h"
 #include "XMProductType13.h"
 #include "XMProductType15.h"
@@ -11,8 +12,10 @@
 #include "XMProductType42.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
+#include "XMProductType7.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
+#include "XMProductType8.h"
 #include "XMProductType9.h"
 #include "XMProductType91.h"
 #include "XMWindList.h"
@@ -86,10 +89,15 @@ T* CXMCurrent::Held(int code) const
     return static_cast<T*>(GetProduct(code));
 }
 
+CXMProductType1* CXMCurrent::GetProductType1() const { return Held<CXMProductType1>(1510); }
+CXMProductType1* CXMCurrent::GetProductType51() const { return Held<CXMProductType1>(1533); }
+CXMProductType1* CXMCurrent::GetProductType55() const { return Held<CXMProductType1>(1534); }
 CXMProductType2* CXMCurrent::GetProductType2() const { return Held<CXMProductType2>(1511); }
 CXMProductType4* CXMCurrent::GetProductType4() const { return Held<CXMProductType4>(1512); }
 CXMProductType56* CXMCurrent::GetProductType56() const { return Held<CXMProductType56>(1535); }
 CXMProductType6* CXMCurrent::GetProductType6() const { return Held<CXMProductType6>(1514); }
+CXMProductType7* CXMCurrent::GetProductType7() const { return Held<CXMProductType7>(1515); }
+CXMProductType8* CXMCurrent::GetProductType8() const { return Held<CXMProductType8>(1516); }
 CXMProductType12* CXMCurrent::GetProductType12() const { return Held<CXMProductType12>(1518); }
 CXMProductType13* CXMCurrent::GetProductType13() const { return Held<CXMProductType13>(1519); }
 CXMProductType15* CXMCurrent::GetProductType15() const { return Held<CXMProductType15>(1520); }

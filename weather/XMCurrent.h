@@ -14,6 +14,7 @@
 #include <vector>
 
 class CXMDataBlock;
+class CXMProductType1;
 class CXMProductType12;
 class CXMProductType13;
 class CXMProductType15;
@@ -25,7 +26,9 @@ class CXMProductType42;
 class CXMProductType56;
 class CXMProductType6;
 class CXMProductType70;
+class CXMProductType7;
 class CXMProductType71;
+class CXMProductType8;
 class CXMProductType9;
 class CXMProductType91;
 class CXMWindList;
@@ -51,10 +54,16 @@ public:
 
     // The product held for a notification code; null when none.
     CXMDataBlock* GetProduct(int code) const;
+    // The radar mosaics of types 1, 51 and 55 share one class.
+    CXMProductType1* GetProductType1() const;
+    CXMProductType1* GetProductType51() const;
+    CXMProductType1* GetProductType55() const;
     CXMProductType2* GetProductType2() const;
     CXMProductType4* GetProductType4() const;
     CXMProductType56* GetProductType56() const;
     CXMProductType6* GetProductType6() const;
+    CXMProductType7* GetProductType7() const;
+    CXMProductType8* GetProductType8() const;
     CXMProductType12* GetProductType12() const;
     CXMProductType13* GetProductType13() const;
     CXMProductType15* GetProductType15() const;

@@ -90,6 +90,9 @@ public:
 
     std::int32_t m_time = 0;
     bool m_valid = false;
+    // Set when a block that is current could not be read: the poll drops it
+    // and keeps the product it holds rather than losing that to a damaged one.
+    bool m_damaged = false;
     std::int32_t m_compression = 0;
 
 protected:

@@ -170,6 +170,12 @@ bool CXMDataList::HandleFile(CXMDataFile& file, int& handedOn)
         delete product;
         return true;
     }
+    if (product->m_damaged) {
+        LogXMDataFolder("XM product file " + file.m_name + " is damaged; the product held stays");
+        m_pStore->SetNewestProductTime(time);
+        delete product;
+        return true;
+    }
     m_pStore->StoreProduct(code, product);
     m_pStore->SetNewestProductTime(time);
     if (IApplication* app = AfxGetApp())

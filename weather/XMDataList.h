@@ -2,7 +2,8 @@
 // The product files of the receiver's data folder. Each poll lists the
 // folder, reads every file it has not taken up before, and files the current
 // products in the store, posting the kind's notification code to the main
-// thread for each. Used by the polling thread alone.
+// thread for each; a current product whose block is damaged is dropped, so
+// the store keeps the one it has. Used by the polling thread alone.
 
 #include "CoreList.h"
 #include "Types.h"

@@ -1,5 +1,6 @@
 #include "XMProductKinds.h"
 
+#include "XMProductType1.h"
 #include "XMProductType12.h"
 #include "XMProductType13.h"
 #include "XMProductType15.h"
@@ -10,8 +11,10 @@
 #include "XMProductType42.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
+#include "XMProductType7.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
+#include "XMProductType8.h"
 #include "XMProductType9.h"
 #include "XMProductType91.h"
 
@@ -45,17 +48,17 @@ constexpr EXMFiling kNewer = EXMFiling::kNewer;
 constexpr EXMFiling kAlways = EXMFiling::kAlways;
 
 constexpr SXMProductKind kKinds[] = {
-    Unread(1, 1510, kNewer),    // radar
-    Unread(51, 1533, kNewer),   // radar
-    Unread(55, 1534, kNewer),   // radar
+    Kind<CXMProductType1>(1, 1510, kNewer),
+    Kind<CXMProductType1>(51, 1533, kNewer),
+    Kind<CXMProductType1>(55, 1534, kNewer),
     Kind<CXMProductType2>(2, 1511, kNewer),
     Kind<CXMProductType4>(4, 1512, kNewer),
     Kind<CXMProductType56>(56, 1535, kNewer),
     Unread(5, 1513, kNewer),    // METARs
     Unread(90, 1536, kNewer),   // METARs
     Kind<CXMProductType6>(6, 1514, kNewer),
-    Unread(7, 1515, kNewer),    // echo tops
-    Unread(8, 1516, kNewer),    // three-level raster
+    Kind<CXMProductType7>(7, 1515, kNewer),
+    Kind<CXMProductType8>(8, 1516, kNewer),
     Kind<CXMProductType9>(9, 1517, EXMFiling::kWinds),
     Kind<CXMProductType12>(12, 1518, kAlways),
     Kind<CXMProductType13>(13, 1519, kAlways),

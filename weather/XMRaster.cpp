@@ -47,6 +47,7 @@ CXMRaster::CXMRaster(const std::uint8_t* block, std::size_t length)
     if (m_width < 0 || m_width > kMaxSidePixels || m_height < 0 || m_height > kMaxSidePixels) {
         LogBadBlock(std::int8_t(block[0]), "raster of " + std::to_string(m_width) + " x "
                                                + std::to_string(m_height) + " pixels is out of range");
+        m_damaged = true;
         return;
     }
     try {
@@ -56,6 +57,7 @@ CXMRaster::CXMRaster(const std::uint8_t* block, std::size_t length)
         LogBadBlock(std::int8_t(block[0]), "no memory for the raster");
     }
     m_valid = !m_pixels.empty();
+    m_damaged = !m_valid;
 }
 
 void CXMRaster::DecodePixels(const std::uint8_t* block, std::size_t length, std::int32_t compressedLength)

@@ -21,7 +21,8 @@
 class CXMRaster : public CXMDataBlock {
 public:
     // Parses a raster block. A block that is not current is left undecoded;
-    // one that breaks a rule leaves the raster invalid, with a log line.
+    // one that breaks a rule leaves the raster invalid and damaged, with a
+    // log line.
     CXMRaster(const std::uint8_t* block, std::size_t length);
 
     // Results of DecodeDeltas.

@@ -6,6 +6,7 @@
 #include "XMBlockWriter.h"
 #include "XMCurrent.h"
 #include "XMDataFile.h"
+#include "XMProductType1.h"
 #include "XMProductType12.h"
 #include "XMProductType13.h"
 #include "XMProductType16.h"
@@ -166,18 +167,43 @@ TEST_F(XMDataList, CurrentInvalidProductsAreFiledOthersNot)
     Write("a.X01", badGrid);                     // current but invalid: filed
     Write("b.X01", Bytes{});                     // empty
     Write("c.X01", Bytes{99, 1, 2, 3});          // no such type
-    Write("d.X01", Bytes{1, 0, 0, 0});           // a type without a reader here
+    Write("d.X01", Bytes{1, 0, 0, 0});           // a radar block too short for its time
     Write("e.X01", Bytes{2, 1, 0});              // too short to hold a time
     EXPECT_EQ(Poll(), (Codes{1519}));
     ASSERT_NE(m_store.GetProductType13(), nullptr);
     EXPECT_FALSE(m_store.GetProductType13()->m_valid);
-    // One line each for the bad grid, the two unread types and the short
-    // block, naming the file.
+    // One line each for the bad grid, the unread type and the two short
+    // blocks, naming the file.
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "XM product type 13 (a.X01): grid kind 2 is not read");
     EXPECT_EQ(lines[1], "XM product file c.X01 of type 99 is not read");
     EXPECT_EQ(Poll(), Codes{});
+}
+
+TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
+{
+    SRasterLayout layout;
+    layout.type = 1;
+    layout.width = 8;
+    layout.height = 4;
+    layout.pixelSizeM = 2000;
+    layout.time = kNow - 120;
+    Write("a.X01", MakeZlibRaster(layout, Bytes(32, 3)));
+    EXPECT_EQ(Poll(), (Codes{1510}));
+
+    layout.time = kNow;
+    Bytes damaged = MakeZlibRaster(layout, Bytes(32, 4));
+    damaged.resize(damaged.size() - 4);
+    Write("b.X01", damaged);
+    EXPECT_EQ(Poll(), Codes{});
+    ASSERT_NE(m_store.GetProductType1(), nullptr);
+    EXPECT_TRUE(m_store.GetProductType1()->m_valid);
+    EXPECT_EQ(m_store.GetProductType1()->m_time, kNow - 120);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+    const std::vector<std::string> lines = LogLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[1], "XM product file b.X01 is damaged; the product held stays");
 }
 
 TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)

@@ -6,6 +6,7 @@
 
 #include "GribWriter.h"
 #include "XMBlockWriter.h"
+#include "XMProductType1.h"
 #include "XMProductType9.h"
 #include "XMReportProduct.h"
 #include "XMTestSupport.h"
@@ -43,6 +44,11 @@ std::vector<Bytes> Seeds()
     layout.height = 4;
     layout.pixelSizeM = 2000;
     seeds.push_back(MakeZlibRaster(layout, {0, 1, 0, 0, 2, 1, 1, 0, 0, 0, 0, 0, 3, 0, 1, 0, 0, 0, 0, 0, 0, 1, 1, 1}));
+
+    for (const std::uint8_t type : {1, 7, 8}) {
+        layout.type = type;
+        seeds.push_back(MakeZlibRaster(layout, {0, 1, 7, 3, 2, 1, 6, 0, 0, 4, 5, 0, 3, 0, 1, 0, 2, 0, 0, 7, 0, 1, 1, 1}));
+    }
 
     GribFixture grid;
     grid.bitmap = {1, 1, 0, 1, 1, 1};
@@ -104,6 +110,10 @@ TEST_F(XMProductFuzz, MutatedProductFiles)
         ++valid;
         if (const auto* winds = dynamic_cast<const CXMProductType9*>(product.get())) {
             EXPECT_LE(winds->GetWindPoints().GetSize(), winds->GetUGrid().GetNx() * winds->GetUGrid().GetNy());
+        }
+        if (const auto* radar = dynamic_cast<const CXMProductType1*>(product.get())) {
+            EXPECT_EQ(radar->GetTileImages().GetSize(), 16);
+            EXPECT_EQ(radar->GetTileRects().GetSize(), 16);
         }
         if (const auto* reports = dynamic_cast<const CXMReportProduct*>(product.get())) {
             EXPECT_LE(std::size_t(reports->GetReports().GetSize()), reports->GetText().size());

@@ -1,0 +1,270 @@
+#include "BuildImageBase.h"
+
+#include "BackgroundLayer.h"
+#include "BaseLayer.h"
+#include "ChartCoordObject.h"
+#include "DisplayMapPrefs.h"
+#include "DrawSingleIcon.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "GreatCircle.h"
+#include "RotatedCoordSystem.h"
+#include "TipElement.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWhite = 0xFFFFFF;
+// Vertical slack of the rebuild test: the picture is rebuilt before the
+// window comes this close to its top or bottom.
+constexpr int kVerticalSlack = 100;
+
+// The world grid's projection, remembering the angle a track-up window
+// turns it by: a turned view is never squeezed.
+class CMapProjection : public CRotatedCoordSystem {
+public:
+    void SetRotation(double angleDeg) override
+    {
+        m_angleDeg = angleDeg;
+        CRotatedCoordSystem::SetRotation(angleDeg);
+    }
+    double GetRotation() const { return m_angleDeg; }
+
+private:
+    double m_angleDeg = 0;
+};
+
+std::unique_ptr<CGDImage> FilledImage(int width, int height, int color)
+{
+    auto image = std::make_unique<CGDImage>(width, height);
+    image->FillAll(color);
+    return image;
+}
+
+} // namespace
+
+CBuildImageBase::CBuildImageBase(int zoomLevel, CDisplayMapPrefs* settings, CMapTilesList* mapTiles,
+                                 const std::string& dataFolder, IconFinder findIcon, bool tiled)
+    : m_dataFolder(dataFolder), m_pMapTiles(mapTiles), m_pSettings(settings),
+      m_pBackgroundLayer(std::make_unique<CBackgroundLayer>()), m_findIcon(findIcon), m_zoomLevel(zoomLevel),
+      m_pProjection(std::make_unique<CMapProjection>()), m_backgroundKind(settings ? settings->GetBackground() : 0),
+      m_tiled(tiled)
+{
+    m_pProjection->SetZoomLevel(zoomLevel, tiled);
+}
+
+CBuildImageBase::~CBuildImageBase()
+{
+    m_layers.DeleteAll();
+    m_overlayLayers.DeleteAll();
+    DeleteTips();
+}
+
+void CBuildImageBase::DeleteTips()
+{
+    if (m_pTipList)
+        m_pTipList->DeleteAll();
+    m_pTipList.reset();
+}
+
+void CBuildImageBase::SetViewParams(const RECT& viewRect, int centreX, int centreY, int aspect)
+{
+    m_viewRect = viewRect;
+    m_centerPixel = {centreX, centreY};
+    m_aspect = aspect;
+}
+
+int CBuildImageBase::AddLayer(CBaseLayer* layer)
+{
+    layer->SetOwner(this);
+    layer->Prepare();
+    return m_layers.Add(layer);
+}
+
+int CBuildImageBase::AddOverlayLayer(CBaseLayer* layer)
+{
+    layer->SetOwner(this);
+    return m_overlayLayers.Add(layer);
+}
+
+void CBuildImageBase::SetBackgroundLayer(CBackgroundLayer* layer)
+{
+    m_pBackgroundLayer.reset(layer);
+}
+
+double CBuildImageBase::LatitudeScaleFactor(const CChartPoint& centre)
+{
+    const double lat = centre.GetLatitude();
+    const double lon = centre.GetLongitude();
+    const double alongParallel = GreatCircleDistanceNm(centre, CChartPoint(lat, lon - 1));
+    const double alongMeridian = GreatCircleDistanceNm(centre, CChartPoint(lat - 1, lon));
+    const double factor = alongParallel / alongMeridian / 0.66666;
+    return std::clamp(factor, 0.8, 1.2);
+}
+
+void CBuildImageBase::Build()
+{
+    m_pCompositeImage.reset();
+    m_pOverlayImage.reset();
+
+    // The picture is centred on the view; an odd side loses its last pixel.
+    const int halfWidth = (m_viewRect.right - m_viewRect.left) / 2;
+    const int halfHeight = (m_viewRect.bottom - m_viewRect.top) / 2;
+    const int cx = (m_viewRect.left + m_viewRect.right) / 2;
+    const int cy = (m_viewRect.top + m_viewRect.bottom) / 2;
+    m_imageRect = {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+    const int width = m_imageRect.right - m_imageRect.left;
+    const int height = m_imageRect.bottom - m_imageRect.top;
+
+    m_pProjection->PixelToPoint({m_centerPixel.x - width / 2, m_centerPixel.y - height / 2}, m_northWest);
+    m_pProjection->PixelToPoint({m_centerPixel.x + width / 2, m_centerPixel.y + height / 2}, m_southEast);
+    CChartPoint viewCentre;
+    m_pProjection->PixelToPoint(m_centerPixel, viewCentre);
+
+    // Away from the latitudes the world grid suits, a squeeze keeps the
+    // map's distances true in both directions.
+    const double factor = LatitudeScaleFactor(viewCentre);
+    m_scaledHeight = height;
+    if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() != 0)
+        m_aspect = 0;
+    if (m_aspect == 1 && m_zoomLevel >= 2)
+        m_scaledHeight = static_cast<int>(height / factor);
+
+    m_pixelRect = {0, 0, width, m_scaledHeight};
+    m_origin = {m_centerPixel.x - width / 2, m_centerPixel.y - height / 2};
+
+    POINT mapCentre = m_centerPixel;
+    m_pProjection->ViewToMap(mapCentre);
+    m_pProjection->UnrotatedPixelRectToChartRect(
+        {mapCentre.x - width / 2, mapCentre.y - height / 2, mapCentre.x + width / 2, mapCentre.y + height / 2},
+        m_viewChartRect);
+    m_pImageCoords = std::make_unique<CChartCoordObject>(m_viewChartRect, m_pixelRect);
+
+    m_pTipImage = FilledImage(width, m_scaledHeight, kNoTip);
+    DeleteTips();
+    m_pTipList = std::make_unique<CCoreList>();
+    m_pMainImage = FilledImage(width, height, kWhite);
+    m_pLabelList = std::make_unique<CDrawTextList>(width, m_scaledHeight);
+
+    if (!m_pRenderer) {
+        m_pBackgroundLayer->SetOwner(this);
+        m_pBackgroundLayer->SetView(m_backgroundKind, m_zoomLevel, m_imageRect, m_northWest, m_southEast,
+                                    m_dataFolder, m_pMapTiles, m_origin);
+        if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() == 0) {
+            m_pBackgroundLayer->Draw(m_pMainImage.get(), 0);
+        } else {
+            m_pRotatedBackground = std::make_unique<CGDImage>(width, height);
+            m_pBackgroundLayer->Draw(m_pRotatedBackground.get(), 0);
+        }
+    } else {
+        ResetRenderer();
+    }
+
+    if (m_aspect == 1)
+        m_pMainImage->ResizeHeight(m_scaledHeight);
+    for (int i = 0; i < m_layers.GetSize(); ++i)
+        static_cast<CBaseLayer*>(m_layers.GetAt(i))->Draw(m_pMainImage.get(), 0);
+
+    m_pCompositeImage = std::make_unique<CGDImage>(width, height);
+    m_pOverlayImage = FilledImage(width, height, kOverlayKey);
+    m_pOverlayImage->SetTransparentColor(kOverlayKey);
+
+    m_pLabelList->PlaceLabels();
+    m_built = 1;
+    for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
+        static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();
+}
+
+void CBuildImageBase::ResetRenderer()
+{
+    // Frames keep drawing the previous build meanwhile; until the tiles are
+    // ready again no frame sweeps the tiles this build has not re-marked yet.
+    CSingleLock* lock = m_pRenderer->Lock();
+    m_pRenderer->SetTilesReady(0);
+    m_pRenderer->GetBackgroundTiles().ClearInUse();
+    m_pRenderer->GetChartTiles().ClearInUse();
+    m_pRenderer->GetOverlayTiles().ClearInUse();
+    m_pRenderer->GetTawsTiles().ClearInUse();
+    m_pRenderer->ClearAirspaces();
+    m_pRenderer->ClearAirways();
+    m_pRenderer->ClearChartOutlines();
+    m_pRenderer->ClearRunways();
+    m_pRenderer->ClearGridLines();
+    for (const int kind : {CDrawSingleIcon::kAirport, CDrawSingleIcon::kVor, CDrawSingleIcon::kNdb,
+                           CDrawSingleIcon::kObstruction, CDrawSingleIcon::kFix})
+        m_pRenderer->GetNavIconList().RemoveKind(kind);
+    m_pRenderer->Unlock(lock);
+
+    // The tile layers re-mark the tiles this view needs here.
+
+    lock = m_pRenderer->Lock();
+    m_pRenderer->SetTilesReady(1);
+    m_pRenderer->Unlock(lock);
+}
+
+void CBuildImageBase::PrepareOverlayImage()
+{
+    if (!m_pMainImage || !m_pCompositeImage)
+        return;
+    m_pCompositeImage->CopyPixels(*m_pMainImage);
+    m_pCompositeImage->SetTransparentColor(kWhite);
+    if (m_pOverlayImage)
+        m_pCompositeImage->Overlay(*m_pOverlayImage);
+}
+
+int CBuildImageBase::DrawOverlayLayers(int flag)
+{
+    for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
+        static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Draw(m_pCompositeImage.get(), flag);
+    return m_overlayLayers.GetSize();
+}
+
+CChartPoint CBuildImageBase::PixelToPoint(POINT pixel) const
+{
+    CChartPoint point;
+    if (m_pImageCoords)
+        m_pImageCoords->PixelToPoint(pixel, point);
+    return point;
+}
+
+POINT CBuildImageBase::PointToPixel(const CChartPoint& point) const
+{
+    return m_pImageCoords ? m_pImageCoords->PointToPixel(point) : POINT{0, 0};
+}
+
+CChartRect CBuildImageBase::PixelRectToChartRect(const RECT& pixels) const
+{
+    CChartRect rect;
+    if (m_pImageCoords)
+        m_pImageCoords->PixelRectToChartRect(pixels, rect);
+    return rect;
+}
+
+CGDImage* CBuildImageBase::LoadIcon(const std::string& name) const
+{
+    CGDImage* icon = m_findIcon ? m_findIcon(name + ".png") : nullptr;
+    if (icon)
+        icon->SetTransparentColor(kOverlayKey);
+    return icon;
+}
+
+POINT CBuildImageBase::GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const
+{
+    const POINT a = PointToPixel(m_centerPoint);
+    const POINT b = PointToPixel(point);
+    const int compositeWidth = m_pCompositeImage ? m_pCompositeImage->GetWidth() : 0;
+    const int compositeHeight = m_pCompositeImage ? m_pCompositeImage->GetHeight() : 0;
+    return {compositeWidth / 2 - (client.right - client.left) / 2 - (a.x - b.x),
+            compositeHeight / 2 - (client.bottom - client.top) / 2 - (a.y - b.y)};
+}
+
+bool CBuildImageBase::IsRectOutsideImage(POINT currentCentrePixel, const RECT& client) const
+{
+    const int dx = currentCentrePixel.x - m_centerPixel.x;
+    const int dy = currentCentrePixel.y - m_centerPixel.y;
+    return client.left + dx < m_imageRect.left || client.right + dx > m_imageRect.right
+        || client.top + dy < m_imageRect.top + kVerticalSlack
+        || client.bottom + dy > m_imageRect.bottom - kVerticalSlack;
+}

@@ -1,0 +1,168 @@
+#pragma once
+// The builder of one map picture: a window-sized part of the world at one
+// zoom level, optionally turned track-up. It owns the projection of the
+// view, the mapping of the picture being built, the pictures (main, tip
+// index, overlay, composite), the layers that draw into the main picture,
+// the hover tips they leave and the labels they collect, which it places at
+// the end of the build.
+//
+// With a frame compositor (OpenGL mode) the builder paints no background
+// into its picture: it tells the compositor which tiles to keep and lets the
+// layers fill the compositor's item lists, which the compositor draws on
+// every frame.
+//
+// A map window makes a new builder for every rebuild and runs Build on a
+// build thread (BuildImageThread.h); it reads the builder only after the
+// build-done message.
+
+#include "ChartPoint.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "CoreThreadObject.h"
+#include "PixelTypes.h"
+#include "RendererGlobals.h"
+
+#include <atomic>
+#include <memory>
+#include <string>
+
+class CBackgroundLayer;
+class CBaseLayer;
+class CChartCoordObject;
+class CDisplayMapPrefs;
+class CDrawTextList;
+class CFinalDraw;
+class CGDImage;
+class CMapTilesList;
+class CRotatedCoordSystem;
+
+class CBuildImageBase : public CCoreThreadObject {
+public:
+    // The fill and transparent colour of the overlay picture.
+    static constexpr int kOverlayKey = 0xFAFAFF;
+    // The tip index picture's value where no item lies.
+    static constexpr int kNoTip = -1;
+
+    // settings, mapTiles and the icon lookup stay the caller's. The
+    // background kind is read from the settings now. tiled: the projection
+    // takes the tiled-background world sizes.
+    CBuildImageBase(int zoomLevel, CDisplayMapPrefs* settings, CMapTilesList* mapTiles,
+                    const std::string& dataFolder, IconFinder findIcon, bool tiled);
+    ~CBuildImageBase() override;
+    CBuildImageBase(const CBuildImageBase&) = delete;
+    CBuildImageBase& operator=(const CBuildImageBase&) = delete;
+
+    // Makes the picture: see the source for the steps.
+    virtual void Build();
+    // viewRect: the client rectangle widened by the window's margins;
+    // centre pixel in world pixels of the zoom level; aspect 1 squeezes the
+    // picture by the latitude scale factor.
+    virtual void SetViewParams(const RECT& viewRect, int centreX, int centreY, int aspect);
+
+    // The builder takes the layer, sets itself as its owner and prepares it;
+    // returns its index.
+    int AddLayer(CBaseLayer* layer);
+    // Taken over; prepared at the end of the build and drawn into the
+    // composite picture by DrawOverlayLayers.
+    int AddOverlayLayer(CBaseLayer* layer);
+    // Replaces (and deletes) the background layer.
+    void SetBackgroundLayer(CBackgroundLayer* layer);
+    // The window the build-done message goes to; not the builder's.
+    void SetOwnerWindow(void* window) { m_pOwnerWindow = window; }
+    void* GetOwnerWindow() const { return m_pOwnerWindow; }
+    // The window's compositor, or null to build a plain picture.
+    void SetRenderer(CFinalDraw* renderer) { m_pRenderer = renderer; }
+    void SetCenterPoint(const CChartPoint& point) { m_centerPoint = point; }
+    const CChartPoint& GetCenterPoint() const { return m_centerPoint; }
+    void ClearBuilt() { m_built = 0; }
+
+    // The main picture's pixels with the overlay laid over them, white
+    // transparent, in the composite picture.
+    void PrepareOverlayImage();
+    // Every overlay layer draws into the composite picture; returns how many.
+    int DrawOverlayLayers(int flag);
+
+    // Through the picture's mapping; nothing to map before the build.
+    CChartPoint PixelToPoint(POINT pixel) const;
+    POINT PointToPixel(const CChartPoint& point) const;
+    CChartRect PixelRectToChartRect(const RECT& pixels) const;
+
+    // The shared icon "<name>.png" with its transparent colour set to the
+    // overlay key, or null.
+    CGDImage* LoadIcon(const std::string& name) const;
+    // The scroll offset that shows the point in the middle of the client
+    // rectangle.
+    POINT GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const;
+    // Whether the client rectangle, moved by the window's centre pixel since
+    // the build, leaves the picture: at its sides, or within 100 pixels of
+    // its top or bottom. The window rebuilds when it does.
+    bool IsRectOutsideImage(POINT currentCentrePixel, const RECT& client) const;
+
+    // How much shorter a degree of longitude is than one of latitude at the
+    // point, over the 2/3 the world grid assumes; kept within 0.8 to 1.2.
+    static double LatitudeScaleFactor(const CChartPoint& centre);
+
+    CChartCoordObject* GetImageCoords() const { return m_pImageCoords.get(); }
+    CRotatedCoordSystem* GetProjection() const { return m_pProjection.get(); }
+    CChartRect GetViewChartRect() const { return m_viewChartRect; }
+    const RECT& GetImageRect() const { return m_imageRect; }
+    const RECT& GetPixelRect() const { return m_pixelRect; }
+    POINT GetCenterPixel() const { return m_centerPixel; }
+    POINT GetOrigin() const { return m_origin; }
+    int GetScaledHeight() const { return m_scaledHeight; }
+    int GetAspect() const { return m_aspect; }
+    int GetZoomLevel() const { return m_zoomLevel; }
+    int GetBackgroundKind() const { return m_backgroundKind; }
+    bool IsBuilt() const { return m_built != 0; }
+    CDisplayMapPrefs* GetDisplaySettings() const { return m_pSettings; }
+    CGDImage* GetMainImage() const { return m_pMainImage.get(); }
+    CGDImage* GetOverlayImage() const { return m_pOverlayImage.get(); }
+    CGDImage* GetCompositeImage() const { return m_pCompositeImage.get(); }
+    CGDImage* GetRotatedBackgroundImage() const { return m_pRotatedBackground.get(); }
+    CGDImage* GetTipImage() const { return m_pTipImage.get(); }
+    // CTipElement items.
+    CCoreList* GetTipList() const { return m_pTipList.get(); }
+    CDrawTextList* GetLabelList() const { return m_pLabelList.get(); }
+    CFinalDraw* GetRenderer() const { return m_pRenderer; }
+    CBackgroundLayer* GetBackgroundLayer() const { return m_pBackgroundLayer.get(); }
+
+private:
+    // The compositor's lists emptied and its tiles unmarked for this build.
+    void ResetRenderer();
+    void DeleteTips();
+
+    RECT m_viewRect{0, 0, 0, 0};
+    int m_aspect = 0;
+    std::string m_dataFolder;
+    CMapTilesList* m_pMapTiles;
+    CDisplayMapPrefs* m_pSettings;
+    std::unique_ptr<CBackgroundLayer> m_pBackgroundLayer;
+    std::unique_ptr<CGDImage> m_pMainImage;
+    std::unique_ptr<CGDImage> m_pOverlayImage;
+    std::unique_ptr<CGDImage> m_pCompositeImage;
+    std::unique_ptr<CGDImage> m_pTipImage;
+    std::unique_ptr<CCoreList> m_pTipList;
+    std::unique_ptr<CGDImage> m_pRotatedBackground;
+    std::unique_ptr<CDrawTextList> m_pLabelList;
+    IconFinder m_findIcon;
+    CCoreList m_layers;
+    CCoreList m_overlayLayers;
+    CChartRect m_viewChartRect;
+    RECT m_imageRect{0, 0, 0, 0};
+    RECT m_pixelRect{0, 0, 0, 0};
+    POINT m_centerPixel{0, 0};
+    int m_zoomLevel;
+    POINT m_origin{0, 0};
+    int m_scaledHeight = 0;
+    std::unique_ptr<CRotatedCoordSystem> m_pProjection;
+    std::unique_ptr<CChartCoordObject> m_pImageCoords;
+    CChartPoint m_centerPoint;
+    CChartPoint m_northWest;
+    CChartPoint m_southEast;
+    int m_backgroundKind;
+    // Written by the build thread, read by the window's.
+    std::atomic<int> m_built{0};
+    void* m_pOwnerWindow = nullptr;
+    CFinalDraw* m_pRenderer = nullptr;
+    bool m_tiled;
+};

@@ -1,0 +1,48 @@
+#pragma once
+// Map builds on a build thread. The thread procedure builds and then posts
+// WM_MAP_BUILD_DONE to the application's main thread with the builder's
+// owner window in lParam (wParam 0), where the window's handler finishes the
+// build through its CBuildImageThread.
+//
+// A window runs one build at a time. When the build is done the window may
+// have moved on (zoomed, or panned past the picture being built): such a
+// build is thrown away rather than shown late, and the window builds anew.
+
+#include "PixelTypes.h"
+#include "Types.h"
+
+#include <memory>
+
+class CBuildImageBase;
+class CWinThread;
+
+// The thread procedure: param is the CBuildImageBase. Returns 0.
+UINT BuildImageThreadProc(void* param);
+
+class CBuildImageThread {
+public:
+    CBuildImageThread();
+    // Waits for a build still running and deletes it with its thread.
+    ~CBuildImageThread();
+    CBuildImageThread(const CBuildImageThread&) = delete;
+    CBuildImageThread& operator=(const CBuildImageThread&) = delete;
+
+    // Takes the builder, makes owner its owner window and starts its build.
+    // False, and the builder deleted, while another build is pending or when
+    // no thread can be made.
+    bool Start(std::unique_ptr<CBuildImageBase> builder, void* owner);
+    bool IsPending() const { return m_pPending != nullptr; }
+
+    // For the build-done message: waits for the thread to end and deletes
+    // it. Returns the finished builder when it still serves the window's
+    // view (its zoom level, and the client rectangle at the window's centre
+    // pixel inside its picture); otherwise deletes it and returns null, as
+    // it does with no build pending.
+    std::unique_ptr<CBuildImageBase> Finish(int zoomLevel, POINT centrePixel, const RECT& client);
+
+private:
+    void Join();
+
+    std::unique_ptr<CBuildImageBase> m_pPending;
+    std::unique_ptr<CWinThread> m_pThread;
+};

@@ -1,0 +1,161 @@
+#include "FinalDraw.h"
+
+#include "AirspaceGL.h"
+#include "BuildImageBase.h"
+#include "ChartPointListGL.h"
+#include "DisplayMapPrefs.h"
+#include "FinalDrawFrame.h"
+#include "GDImage.h"
+#include "GLContext.h"
+#include "OGLImage.h"
+#include "QzSystemLog.h"
+#include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
+
+#include <GL/gl.h>
+
+CFinalDraw::CFinalDraw() : m_vertices(kVertexBufferSize)
+{
+}
+
+CFinalDraw::~CFinalDraw()
+{
+    // Cached textures go with the own context; the base then frees the rest.
+    const bool current = m_pContext && m_pContext->MakeCurrent();
+    DeleteItems();
+    if (current)
+        m_pContext->DoneCurrent();
+}
+
+void CFinalDraw::DeleteItems()
+{
+    m_airspaces.DeleteAll();
+    m_airways.DeleteAll();
+    m_chartOutlines.DeleteAll();
+    m_gridLines.DeleteAll();
+    m_navIcons.DeleteAll();
+    m_iconTextures.DeleteAll();
+    m_textTextures.DeleteAll();
+}
+
+void CFinalDraw::CreateContext(int width, int height, bool square)
+{
+    CSingleLock* lock = Lock();
+    m_width = width;
+    m_height = height;
+    ComputeScales(square);
+    MakeContext();
+    Unlock(lock);
+}
+
+void CFinalDraw::ReleaseContext(bool keepIcons)
+{
+    const bool current = m_pContext && m_pContext->MakeCurrent();
+    DeleteItems();
+    m_pAircraftIcon.reset();
+    if (current)
+        m_pContext->DoneCurrent();
+    COpenGLOb::ReleaseContext(keepIcons);
+}
+
+void CFinalDraw::ReleaseLocked()
+{
+    CSingleLock* lock = Lock();
+    ReleaseContext(true);
+    Unlock(lock);
+}
+
+void CFinalDraw::DeleteAircraftIcon()
+{
+    m_pAircraftIcon.reset();
+}
+
+POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                           const CChartPoint& centre, bool readBack)
+{
+    // A builder still on its build thread has nothing to show yet.
+    if (!builder.IsBuilt() || !builder.GetImageCoords())
+        return {0, 0};
+    SFrame frame{builder, settings};
+    frame.centrePixel = builder.PointToPixel(centre);
+    frame.pictureSize = pictureSize;
+    frame.readBack = readBack;
+    DrawFrame(frame);
+    return frame.scroll;
+}
+
+void CFinalDraw::DrawFrame(SFrame& frame)
+{
+    CBuildImageBase& builder = frame.builder;
+    CDisplayMapPrefs& settings = frame.settings;
+    const int pictureWidth = frame.pictureSize.cx;
+    const int pictureHeight = frame.pictureSize.cy;
+
+    const POINT a = builder.PointToPixel(builder.GetCenterPoint());
+    const POINT d{a.x - frame.centrePixel.x, a.y - frame.centrePixel.y};
+    const CGDImage* composite = builder.GetCompositeImage();
+    const int compositeWidth = composite ? composite->GetWidth() : 0;
+    const int compositeHeight = composite ? composite->GetHeight() : 0;
+    frame.scroll = {compositeWidth / 2 - pictureWidth / 2 - d.x, compositeHeight / 2 - pictureHeight / 2 - d.y};
+    frame.origin = {frame.centrePixel.x - pictureWidth / 2, frame.centrePixel.y - pictureHeight / 2};
+    frame.angleDeg = settings.GetRotationAngle();
+
+    // The window turns mouse positions back through this.
+    CChartCoordObject& coords = *builder.GetImageCoords();
+    CChartRect chartRect;
+    coords.PixelRectToChartRect(coords.GetPixelRect(), chartRect);
+    auto* view = new CRotatedCoordSystem(chartRect, coords.GetPixelRect());
+    view->SetRotation(-frame.angleDeg);
+    view->SetPixelRect({0, 0, pictureWidth, pictureHeight});
+    settings.SetViewCoordSystem(view);
+
+    CSingleLock* lock = Lock();
+    if (!BeginFrame()) {
+        settings.SetMapSnapshot(nullptr);
+        Unlock(lock);
+        return;
+    }
+    if (g_pSystemLog && g_pSystemLog->CollectInfo() && !g_strSystemLogFolder.empty())
+        g_pSystemLog->WriteLog(g_strSystemLogFolder);
+
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPushMatrix();
+    glRotated(frame.angleDeg, 0, 0, 1);
+
+    if (m_tilesReady == 1) {
+        GetBackgroundTiles().RemoveUnused();
+        GetChartTiles().RemoveUnused();
+        GetOverlayTiles().RemoveUnused();
+        GetTawsTiles().RemoveUnused();
+    }
+    frame.gpsActive = IsOwnShipShown();
+
+    DrawBackgroundTiles(frame);
+    DrawGridLines(frame);
+    DrawAirways(frame);
+    DrawAirspaces(frame);
+    DrawChartOutlines(frame);
+    DrawNavIcons(frame);
+    DrawUserWaypoints(frame);
+    DrawRunways(frame);
+    DrawLabels(frame);
+    if (settings.GetXMOverlay() != 1)
+        DrawTfrImages(frame);
+    DrawTrack(frame);
+    if (frame.gpsActive) {
+        DrawProjectedCourse(frame);
+        DrawAircraft(frame);
+    }
+    DrawLocateMarker(frame);
+
+    // Screen-fixed from here.
+    glPopMatrix();
+    if (settings.GetRouteDrag())
+        DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
+    if (settings.GetRulerDrag())
+        DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
+
+    settings.SetMapSnapshot(std::shared_ptr<CGDImage>(EndFrame(frame.readBack)));
+    Unlock(lock);
+}

@@ -1,0 +1,127 @@
+#pragma once
+// A map window's OpenGL compositor. The window's current builder has filled
+// the compositor's item lists (grid lines, airways, airspace and chart
+// outlines, navigation icons, runways, tile caches) and its own labels and
+// mapping; every paint composes one frame from them in a fixed order over
+// the turned map, draws the screen-fixed parts on top and can read the
+// frame back into a picture.
+//
+// The lists, tile caches and flags are guarded by the object's lock: the
+// build thread holds it while it clears or fills them, the main thread while
+// it draws a frame or makes a new context.
+
+#include "CoreList.h"
+#include "OpenGLOb.h"
+#include "OpenGLIconTexture.h"
+#include "OpenGLTextTexture.h"
+#include "DrawSingleIcon.h"
+
+#include <memory>
+#include <vector>
+
+class CBuildImageBase;
+class CChartPoint;
+class CDisplayMapPrefs;
+class COGLImage;
+
+class CFinalDraw : public COpenGLOb {
+public:
+    // The most points one outline may have: the projection buffer's size.
+    static constexpr int kVertexBufferSize = 10000;
+
+    CFinalDraw();
+    ~CFinalDraw() override;
+
+    // On every size change of the window: the drawing size, the scales
+    // (one for both axes when square) and a new context, under the lock.
+    void CreateContext(int width, int height, bool square) override;
+    // With the context current: drops the item lists and the texture
+    // caches, then the base's tiles (and icons unless kept).
+    void ReleaseContext(bool keepIcons) override;
+    // ReleaseContext keeping the icons, under the lock.
+    void ReleaseLocked();
+
+    // Composes one frame of the builder's map centred on the point and
+    // returns the window's scroll offset. The frame goes to the window's
+    // target; with readBack the display settings receive a picture of it
+    // (else null). A builder that has not finished its build is not drawn.
+    // pictureSize: the window's picture, the client area the frame shows.
+    POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                   const CChartPoint& centre, bool readBack);
+
+    // The own-ship symbol is made again on the next frame (after the
+    // moving-map icon settings changed).
+    void DeleteAircraftIcon();
+    CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
+
+    // CChartPointListGL items.
+    CCoreList& GetAirspaceList() { return m_airspaces; }
+    // CAirwaysGL items.
+    CCoreList& GetAirwayList() { return m_airways; }
+    // CAirspaceGL items.
+    CCoreList& GetChartOutlineList() { return m_chartOutlines; }
+    // CLatLngsGL items.
+    CCoreList& GetGridLineList() { return m_gridLines; }
+    COpenGLNavIconList& GetNavIconList() { return m_navIcons; }
+    COpenGLIconTextureList& GetIconTextures() { return m_iconTextures; }
+    // Indices into the runway table.
+    std::vector<int>& GetRunwayIndexList() { return m_runways; }
+
+    // The builder's clearing operations (callers hold the lock).
+    void ClearAirspaces() { m_airspaces.DeleteAll(); }
+    void ClearAirways() { m_airways.DeleteAll(); }
+    void ClearChartOutlines() { m_chartOutlines.DeleteAll(); }
+    void ClearRunways() { m_runways.clear(); }
+    void ClearGridLines() { m_gridLines.DeleteAll(); }
+    // 0 while a build re-marks the tiles: no frame sweeps them meanwhile.
+    void SetTilesReady(int ready) { m_tilesReady = ready; }
+    int GetTilesReady() const { return m_tilesReady; }
+    int GetRepaintRequest() const { return m_repaintRequest; }
+
+private:
+    struct SFrame;
+
+    void DrawFrame(SFrame& frame);
+    void DeleteItems();
+
+    // The passes, in the order a frame runs them.
+    void DrawBackgroundTiles(const SFrame& frame);
+    void DrawGridLines(const SFrame& frame);
+    void DrawAirways(const SFrame& frame);
+    void DrawAirspaces(const SFrame& frame);
+    void DrawChartOutlines(const SFrame& frame);
+    void DrawNavIcons(const SFrame& frame);
+    void DrawUserWaypoints(const SFrame& frame);
+    void DrawRunways(const SFrame& frame);
+    void DrawLabels(const SFrame& frame);
+    void DrawTfrImages(const SFrame& frame);
+    void DrawTrack(const SFrame& frame);
+    void DrawProjectedCourse(const SFrame& frame);
+    void DrawAircraft(const SFrame& frame);
+    void DrawLocateMarker(const SFrame& frame);
+    void DrawRubberRectangle(POINT start, POINT end);
+    void DrawRubberLine(POINT start, POINT end);
+
+    // A position through the builder's mapping, in window pixels.
+    POINT Project(const SFrame& frame, const CChartPoint& point) const;
+    // A polyline of points through the vertex buffer; skipped outside
+    // 1 .. kVertexBufferSize - 1 points.
+    template <class PointAt>
+    void DrawOutline(const SFrame& frame, int count, PointAt pointAt, const COpenGLColor& color);
+    void DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx);
+
+    CCoreList m_airspaces;
+    CCoreList m_airways;
+    CCoreList m_chartOutlines;
+    CCoreList m_gridLines;
+    COpenGLIconTextureList m_iconTextures;
+    COpenGLTextTextureList m_textTextures;
+    int m_repaintRequest = 0;
+    COpenGLNavIconList m_navIcons;
+    std::vector<POINT> m_vertices;
+    int m_tilesReady = 1;
+    std::vector<int> m_runways;
+    std::unique_ptr<COGLImage> m_pAircraftIcon;
+    // Reaches the shared rendered-text cache for the labels.
+    std::unique_ptr<CGDImage> m_pTextPictures;
+};

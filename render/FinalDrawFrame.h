@@ -1,0 +1,26 @@
+#pragma once
+// What the passes of one compositor frame share. Private to the compositor.
+
+#include "FinalDraw.h"
+#include "PixelTypes.h"
+
+class CBuildImageBase;
+class CDisplayMapPrefs;
+
+struct CFinalDraw::SFrame {
+    CBuildImageBase& builder;
+    CDisplayMapPrefs& settings;
+    POINT centrePixel{0, 0};
+    SIZE pictureSize{0, 0};
+    bool readBack = false;
+    // The window's top-left in the builder's picture pixels.
+    POINT origin{0, 0};
+    POINT scroll{0, 0};
+    // The map's turn, counter-clockwise on the screen (track-up).
+    double angleDeg = 0;
+    bool gpsActive = false;
+};
+
+// A receiver is active and the moving-map settings name an own-ship icon:
+// the frame shows the aircraft and what belongs to it.
+bool IsOwnShipShown();

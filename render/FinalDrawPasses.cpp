@@ -1,0 +1,357 @@
+// The drawing passes of a compositor frame, each in the map's turned
+// model-view matrix unless it says otherwise.
+
+#include "FinalDraw.h"
+#include "FinalDrawFrame.h"
+
+#include "AirspaceGL.h"
+#include "AirwaysGL.h"
+#include "AllPrefs.h"
+#include "BuildImageBase.h"
+#include "ChartCoordObject.h"
+#include "ChartPointListGL.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextList.h"
+#include "GDImage.h"
+#include "GLTexture.h"
+#include "GreatCircle.h"
+#include "LatLngsGL.h"
+#include "MapPrefs.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "OGLImage.h"
+#include "OpenGLColor.h"
+#include "RendererGlobals.h"
+#include "RunwayList.h"
+#include "TFRList.h"
+#include "TFRObject.h"
+#include "Track.h"
+#include "TrackList.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kGridColorRef = 0x606060;
+constexpr std::uint32_t kAirwayColorRef = 0xA4A4A4;
+constexpr std::uint32_t kRunwayBodyColorRef = 0x800000;   // dark blue
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+constexpr std::uint32_t kTrackRgb = 0x0000FF;
+constexpr std::uint32_t kLocateRgb = 0xFF0000;
+constexpr float kOutlineWidth = 2;
+constexpr float kRouteWidth = 3;
+constexpr int kBigTickHalf = 10;
+constexpr int kSmallTickHalf = 5;
+
+COpenGLColor ColorRef(std::uint32_t colorRef, float alpha = 1)
+{
+    COpenGLColor color;
+    color.SetColorRef(colorRef);
+    color.SetAlpha(alpha);
+    return color;
+}
+
+COpenGLColor Rgb(std::uint32_t rgb, float alpha = 1)
+{
+    COpenGLColor color;
+    color.SetRGB(rgb);
+    color.SetAlpha(alpha);
+    return color;
+}
+
+CMovingMapPrefs* MovingMapPrefs()
+{
+    return theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+}
+
+// The application-wide route transparency as an alpha.
+float RouteAlpha()
+{
+    const CDisplayMapPrefs* display = theAllPrefs ? theAllPrefs->GetDisplayMapPrefs() : nullptr;
+    return display ? display->GetRouteLineTrans() / 100.0f : 1.0f;
+}
+
+const CChartPoint& PointOf(const CCoreList& list, int index)
+{
+    return *static_cast<const CChartPoint*>(list.GetAt(index));
+}
+
+} // namespace
+
+bool IsOwnShipShown()
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive() && prefs && !prefs->GetIcon().empty();
+}
+
+POINT CFinalDraw::Project(const SFrame& frame, const CChartPoint& point) const
+{
+    const POINT pixel = frame.builder.GetImageCoords()->PointToPixel(point);
+    return {pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+}
+
+void CFinalDraw::DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx)
+{
+    const POINT points[2] = {from, to};
+    DrawLineStrip(points, 2, color, widthPx);
+}
+
+template <class PointAt>
+void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, const COpenGLColor& color)
+{
+    if (count < 1 || count >= kVertexBufferSize)
+        return;
+    for (int i = 0; i < count; ++i)
+        m_vertices[i] = Project(frame, pointAt(i));
+    DrawLineStrip(m_vertices.data(), count, color, kOutlineWidth);
+}
+
+void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)
+{
+    CTextureTileList* lists[] = {&GetBackgroundTiles(), &GetChartTiles(), &GetOverlayTiles(), &GetTawsTiles()};
+    for (CTextureTileList* list : lists) {
+        const bool tawsList = list == &GetTawsTiles();
+        const bool createFirst = list == &GetChartTiles() || list == &GetOverlayTiles();
+        for (int i = 0; i < list->GetSize(); ++i) {
+            CTextureTile* tile = list->TileAt(i);
+            CGLTexture* texture = tile->GetTexture(true);
+            if (!texture && createFirst) {
+                tile->CreateTexture();
+                texture = tile->GetTexture(true);
+            }
+            if (!texture || (tawsList && !texture->IsLoaded()))
+                continue;
+            DrawTextureQuad(*texture, Project(frame, tile->GetNorthWest()), Project(frame, tile->GetNorthEast()),
+                            Project(frame, tile->GetSouthWest()), Project(frame, tile->GetSouthEast()));
+        }
+    }
+}
+
+void CFinalDraw::DrawGridLines(const SFrame& frame)
+{
+    const COpenGLColor color = ColorRef(kGridColorRef);
+    for (int i = 0; i < m_gridLines.GetSize(); ++i) {
+        const auto& line = *static_cast<CLatLngsGL*>(m_gridLines.GetAt(i));
+        DrawSegment(Project(frame, line.GetStart()), Project(frame, line.GetEnd()), color, 1);
+        // Ticks run across the line.
+        const auto tick = [&](const CChartPoint& point, int half) {
+            const POINT p = Project(frame, point);
+            if (line.IsMeridian())
+                DrawSegment({p.x + half, p.y}, {p.x - half, p.y}, color, 1);
+            else
+                DrawSegment({p.x, p.y + half}, {p.x, p.y - half}, color, 1);
+        };
+        for (int t = 0; t < line.GetBigTicks().GetSize(); ++t)
+            tick(PointOf(line.GetBigTicks(), t), kBigTickHalf);
+        for (int t = 0; t < line.GetSmallTicks().GetSize(); ++t)
+            tick(PointOf(line.GetSmallTicks(), t), kSmallTickHalf);
+    }
+}
+
+void CFinalDraw::DrawAirways(const SFrame& frame)
+{
+    const COpenGLColor color = ColorRef(kAirwayColorRef);
+    for (int i = 0; i < m_airways.GetSize(); ++i) {
+        const auto& airway = *static_cast<CAirwaysGL*>(m_airways.GetAt(i));
+        DrawSegment(Project(frame, airway.GetStart()), Project(frame, airway.GetEnd()), color, 1);
+    }
+}
+
+void CFinalDraw::DrawAirspaces(const SFrame& frame)
+{
+    for (int i = 0; i < m_airspaces.GetSize(); ++i) {
+        const auto& item = *static_cast<CChartPointListGL*>(m_airspaces.GetAt(i));
+        const CChartPoint* points = item.GetPoints();
+        if (points)
+            DrawOutline(frame, item.GetCount(), [points](int k) -> const CChartPoint& { return points[k]; },
+                        item.GetColor());
+    }
+}
+
+void CFinalDraw::DrawChartOutlines(const SFrame& frame)
+{
+    for (int i = 0; i < m_chartOutlines.GetSize(); ++i) {
+        const auto& item = *static_cast<CAirspaceGL*>(m_chartOutlines.GetAt(i));
+        const CCoreList& points = item.GetPoints();
+        DrawOutline(frame, points.GetSize(), [&points](int k) -> const CChartPoint& { return PointOf(points, k); },
+                    item.GetColor());
+    }
+}
+
+void CFinalDraw::DrawNavIcons(const SFrame& frame)
+{
+    for (int i = 0; i < m_navIcons.GetSize(); ++i) {
+        const auto& icon = *static_cast<CDrawSingleIcon*>(m_navIcons.GetAt(i));
+        if (!icon.GetIcon())
+            continue;
+        // An upright icon keeps its angle on the screen as the map turns.
+        const double angle = icon.GetAngle() + (icon.IsUpright() ? frame.angleDeg : 0);
+        DrawTextureRotated(Project(frame, icon.GetPosition()), *m_iconTextures.GetTexture(icon.GetIcon()), angle);
+    }
+}
+
+void CFinalDraw::DrawUserWaypoints(const SFrame& frame)
+{
+    if (!g_pUserWaypoints || g_pUserWaypoints->GetSize() == 0)
+        return;
+    CGDImage* icon = FindIconImage("waypoint.png");
+    if (!icon)
+        return;
+    const CGLTexture& texture = *m_iconTextures.GetTexture(icon);
+    for (int i = 0; i < g_pUserWaypoints->GetSize(); ++i)
+        DrawTextureRotated(Project(frame, g_pUserWaypoints->GetUserWaypoint(i)->GetPosition()), texture, 0);
+}
+
+void CFinalDraw::DrawRunways(const SFrame& frame)
+{
+    const CRunwayList* runways = theRunwayList.load();
+    if (!runways || m_runways.empty())
+        return;
+    std::vector<std::pair<POINT, POINT>> ends;
+    for (const int index : m_runways) {
+        const SRunwayRecord record = runways->GetRecord(index);
+        const auto missing = [](const CChartPoint& p) { return p.GetLatitude() == 0 && p.GetLongitude() == 0; };
+        if (missing(record.firstEnd) || missing(record.secondEnd))
+            continue;
+        ends.emplace_back(Project(frame, record.firstEnd), Project(frame, record.secondEnd));
+    }
+    // A white centre line on a blue body: all bodies first.
+    const COpenGLColor body = ColorRef(kRunwayBodyColorRef);
+    for (const auto& [from, to] : ends)
+        DrawSegment(from, to, body, 6);
+    const COpenGLColor centre = ColorRef(kWhite);
+    for (const auto& [from, to] : ends)
+        DrawSegment(from, to, centre, 2);
+}
+
+void CFinalDraw::DrawLabels(const SFrame& frame)
+{
+    const CDrawTextList* labels = frame.builder.GetLabelList();
+    if (!labels)
+        return;
+    if (!m_pTextPictures)
+        m_pTextPictures = std::make_unique<CGDImage>(1, 1);
+    for (int i = 0; i < labels->GetSize(); ++i) {
+        CDrawTextItem& label = *labels->ItemAt(i);
+        const POINT at{label.GetPosition().x - frame.origin.x, label.GetPosition().y - frame.origin.y};
+        if (label.GetPicture()) {
+            // Picture labels turn with the map.
+            CGLTexture texture;
+            texture.LoadImage(label.GetGLImage());
+            DrawTexturedRect(texture, {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
+                                       at.y + label.GetPicture()->GetHeight()});
+            continue;
+        }
+        const SIZE size = label.GetSize();
+        const CGDImage* rendered =
+            m_pTextPictures->GetTextImage(label.GetText(), label.GetFontSize(), true, {size.cx, size.cy});
+        if (!rendered)
+            continue;
+        // Text stays upright on the screen.
+        DrawTextureRotatedAtCorner(at, *GetTextTexture(rendered, label.GetColor()), frame.angleDeg);
+    }
+}
+
+void CFinalDraw::DrawTfrImages(const SFrame& frame)
+{
+    const CMapPrefs* level = frame.settings.GetMapPrefsList()->GetLevelPrefs(frame.builder.GetZoomLevel());
+    if (!level || !level->GetLayers().tfrs || !g_pTFRList)
+        return;
+    const RECT bounds = frame.builder.GetPixelRect();
+    CGLTexture texture;
+    int textureIndex = -1;
+    for (int i = 0; i < g_pTFRList->GetSize(); ++i) {
+        const CTFRObject* tfr = g_pTFRList->GetTFR(i);
+        if (!tfr || tfr->GetImageIndex() == -1)
+            continue;
+        const CChartCoordObject& mapping = tfr->GetImageMapping();
+        CChartRect area;
+        mapping.PixelRectToChartRect(mapping.GetPixelRect(), area);
+        const POINT northWest = Project(frame, CChartPoint(area.GetNorth(), area.GetWest()));
+        const POINT southEast = Project(frame, CChartPoint(area.GetSouth(), area.GetEast()));
+        if (southEast.x < 0 || northWest.x > bounds.right || southEast.y < 0 || northWest.y > bounds.bottom)
+            continue;
+        if (textureIndex != tfr->GetImageIndex()) {
+            CGDImage* picture = g_pTFRList->GetImageAt(tfr->GetImageIndex());
+            if (!picture)
+                continue;
+            texture.LoadFromImage(*picture, 100, true);
+            textureIndex = tfr->GetImageIndex();
+        }
+        DrawTexturedRect(texture, {northWest.x, northWest.y, southEast.x, southEast.y});
+    }
+}
+
+void CFinalDraw::DrawTrack(const SFrame& frame)
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    if (!g_pTrackList || !prefs || prefs->GetTrack() != 1)
+        return;
+    std::vector<POINT> points;
+    points.reserve(g_pTrackList->GetSize());
+    for (int i = 0; i < g_pTrackList->GetSize(); ++i)
+        points.push_back(Project(frame, g_pTrackList->GetTrack(i)->GetPosition()));
+    DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
+}
+
+void CFinalDraw::DrawProjectedCourse(const SFrame& frame)
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    if (!prefs || prefs->GetShowProjectedCourse() != 1)
+        return;
+    const CChartPoint position = g_pMovingMapCtrl->GetPosition();
+    const CChartPoint ahead = GreatCircleDestination(position, g_pMovingMapCtrl->GetCourse().GetValue(CCourse::TrueCourse),
+                                                     prefs->GetProjectedCourseDist());
+    // Black over the light backgrounds and the enroute charts.
+    const int background = frame.settings.GetBackground();
+    const bool dark = background == 2 || background == 11 || background == 12;
+    DrawSegment(Project(frame, position), Project(frame, ahead),
+                ColorRef(dark ? 0 : kWhite, frame.settings.GetRouteLineTrans() / 100.0f), kRouteWidth);
+}
+
+void CFinalDraw::DrawAircraft(const SFrame& frame)
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    if (!m_pAircraftIcon) {
+        CGDImage* icon = frame.builder.LoadIcon(prefs->GetIcon());
+        if (!icon)
+            return;
+        icon->SetTransparentColor(kWhite);
+        m_pAircraftIcon = std::make_unique<COGLImage>(*icon, true, prefs->GetTrans());
+        m_pAircraftIcon->MakeColorTransparent(kWhite);
+        m_pAircraftIcon->ResizeToPowerOfTwo(true);
+    }
+    CGLTexture texture;
+    texture.LoadImage(*m_pAircraftIcon);
+    DrawTextureRotated(Project(frame, g_pMovingMapCtrl->GetPosition()), texture,
+                       g_pMovingMapCtrl->GetReceiverCourse().GetValue(CCourse::TrueCourse));
+}
+
+void CFinalDraw::DrawLocateMarker(const SFrame& frame)
+{
+    const CDisplayMapPrefs& settings = frame.settings;
+    if (!settings.GetLocateMarker())
+        return;
+    const COpenGLColor color = Rgb(kLocateRgb, 0.7f);
+    const POINT pixel = frame.builder.PointToPixel(settings.GetLocateMarkerPosition());
+    const POINT marker{pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+    const int radius = settings.GetLocateMarkerRadius();
+    if (radius > 0)
+        DrawArc(marker, radius, radius, 0, 360, color, kRouteWidth);
+    if (settings.GetLocateMarkerKind() == 1 && g_pMovingMapCtrl)
+        DrawSegment(Project(frame, g_pMovingMapCtrl->GetPosition()), marker, color, kRouteWidth);
+}
+
+void CFinalDraw::DrawRubberRectangle(POINT start, POINT end)
+{
+    const POINT outline[5] = {start, {end.x, start.y}, end, {start.x, end.y}, start};
+    DrawLineStrip(outline, 5, Rgb(0, 0.7f), 4);
+}
+
+void CFinalDraw::DrawRubberLine(POINT start, POINT end)
+{
+    DrawSegment(start, end, Rgb(0, 0.7f), 4);
+}

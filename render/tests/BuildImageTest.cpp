@@ -1,0 +1,254 @@
+// The map image builder: the picture's geometry, the squeeze by latitude,
+// the compositor's lists at the start of a build, and builds on a thread.
+
+#include "AppMessages.h"
+#include "BaseLayer.h"
+#include "BuildImageBase.h"
+#include "BuildImageThread.h"
+#include "ChartCoordObject.h"
+#include "DisplayMapPrefs.h"
+#include "DrawSingleIcon.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "IApplication.h"
+#include "RotatedCoordSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// Records the layer calls and paints its mark into what it draws on.
+class CProbeLayer : public CBaseLayer {
+public:
+    explicit CProbeLayer(std::vector<std::string>& log) : m_log(log) {}
+    void Prepare() override { m_log.push_back("prepare"); }
+    void Draw(CGDImage* image, int flag) override
+    {
+        m_log.push_back("draw " + std::to_string(flag) + " " + std::to_string(image->GetWidth()) + "x"
+                        + std::to_string(image->GetHeight()));
+    }
+
+private:
+    std::vector<std::string>& m_log;
+};
+
+struct SView {
+    CDisplayMapPrefs settings{nullptr};
+    std::unique_ptr<CBuildImageBase> builder;
+
+    // A builder of a width x height view centred on the point.
+    SView(int zoomLevel, const CChartPoint& centre, int width, int height, int aspect)
+        : builder(std::make_unique<CBuildImageBase>(zoomLevel, &settings, nullptr, "", nullptr, false))
+    {
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, width, height}, pixel.x, pixel.y, aspect);
+        builder->SetCenterPoint(centre);
+    }
+};
+
+TEST(BuildImage, LatitudeScaleFactorIsClampedToItsRange)
+{
+    struct Case { double latitude; double factor; };
+    const Case cases[] = {{0, 1.2}, {60, 0.8}, {48, 0.66913 / 0.66666}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.latitude);
+        EXPECT_NEAR(CBuildImageBase::LatitudeScaleFactor(CChartPoint(c.latitude, -122)), c.factor, 0.002);
+    }
+}
+
+TEST(BuildImage, PictureIsSqueezedByLatitudeFromZoomLevelTwo)
+{
+    struct Case { int zoom; double latitude; int aspect; int scaledHeight; };
+    const Case cases[] = {
+        {1, 0, 1, 300},     // never at the widest level
+        {2, 0, 1, 250},     // 300 / 1.2
+        {2, 60, 1, 375},    // 300 / 0.8
+        {2, 60, 0, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " lat " << c.latitude << " aspect " << c.aspect);
+        SView view(c.zoom, CChartPoint(c.latitude, -100), 400, 300, c.aspect);
+        view.builder->Build();
+        ASSERT_TRUE(view.builder->IsBuilt());
+        EXPECT_EQ(view.builder->GetScaledHeight(), c.scaledHeight);
+        EXPECT_EQ(view.builder->GetMainImage()->GetHeight(), c.scaledHeight);
+        EXPECT_EQ(view.builder->GetTipImage()->GetHeight(), c.scaledHeight);
+        EXPECT_EQ(view.builder->GetMainImage()->GetWidth(), 400);
+        EXPECT_EQ(view.builder->GetCompositeImage()->GetHeight(), 300);
+        EXPECT_EQ(view.builder->GetPixelRect().bottom, c.scaledHeight);
+    }
+}
+
+TEST(BuildImage, BuildLaysOutThePictureAroundTheView)
+{
+    std::vector<std::string> log;
+    const CChartPoint centre(47.5, -122.3);
+    // An odd width loses its last pixel: half on each side.
+    SView view(3, centre, 401, 300, 0);
+    view.builder->AddLayer(new CProbeLayer(log));
+    view.builder->AddOverlayLayer(new CProbeLayer(log));
+    EXPECT_EQ(log, std::vector<std::string>{"prepare"});
+
+    view.builder->Build();
+    EXPECT_EQ(log, (std::vector<std::string>{"prepare", "draw 0 400x300", "prepare"}));
+    const RECT image = view.builder->GetImageRect();
+    EXPECT_EQ(image.left, 0);
+    EXPECT_EQ(image.right, 400);
+    EXPECT_EQ(view.builder->GetOrigin().x, view.builder->GetCenterPixel().x - 200);
+
+    // The picture's centre is the view's centre.
+    const POINT middle = view.builder->PointToPixel(centre);
+    EXPECT_NEAR(middle.x, 200, 1);
+    EXPECT_NEAR(middle.y, 150, 1);
+    const CChartPoint back = view.builder->PixelToPoint({200, 150});
+    EXPECT_NEAR(back.GetLatitude(), centre.GetLatitude(), 0.01);
+    EXPECT_NEAR(back.GetLongitude(), centre.GetLongitude(), 0.01);
+
+    // Tips start empty, labels fit the picture, the overlay is all key.
+    EXPECT_EQ(view.builder->GetTipList()->GetSize(), 0);
+    EXPECT_EQ(view.builder->GetTipImage()->GetPixel(10, 10), CBuildImageBase::kNoTip);
+    EXPECT_EQ(view.builder->GetLabelList()->GetMask().GetWidth(), 400);
+    EXPECT_EQ(view.builder->GetOverlayImage()->GetPixel(5, 5), CBuildImageBase::kOverlayKey);
+    EXPECT_EQ(view.builder->GetMainImage()->GetPixel(5, 5), 0xFFFFFF);
+    EXPECT_EQ(view.builder->DrawOverlayLayers(7), 1);
+    EXPECT_EQ(log.back(), "draw 7 400x300");
+    // The window keeps the middle of the picture in the middle of its client area.
+    EXPECT_EQ(view.builder->GetScrollOffsetFor(centre, {0, 0, 300, 200}).x, 200 - 150);
+}
+
+TEST(BuildImage, TurnedViewIsNeverSqueezedAndGetsItsOwnBackground)
+{
+    SView view(4, CChartPoint(60, -120), 200, 100, 1);
+    view.builder->GetProjection()->SetRotation(30);
+    view.builder->Build();
+    EXPECT_EQ(view.builder->GetAspect(), 0);
+    EXPECT_EQ(view.builder->GetScaledHeight(), 100);
+    ASSERT_NE(view.builder->GetRotatedBackgroundImage(), nullptr);
+    EXPECT_EQ(view.builder->GetRotatedBackgroundImage()->GetWidth(), 200);
+}
+
+TEST(BuildImage, WindowRebuildsBeforeItsClientAreaNearsThePicturesEdge)
+{
+    SView view(3, CChartPoint(47, -122), 600, 500, 0);
+    view.builder->Build();
+    const POINT centre = view.builder->GetCenterPixel();
+    // The image is 600 x 500 at (0, 0); the client area 400 x 200 in its middle.
+    const RECT client{100, 150, 500, 350};
+    struct Case { int dx, dy; bool outside; };
+    const Case cases[] = {
+        {0, 0, false},
+        {100, 0, false}, {101, 0, true}, {-100, 0, false}, {-101, 0, true},
+        {0, -50, false}, {0, -51, true},   // 100 pixels of slack at the top
+        {0, -60, true}, {0, 50, false}, {0, 51, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dx << ", " << c.dy);
+        EXPECT_EQ(view.builder->IsRectOutsideImage({centre.x + c.dx, centre.y + c.dy}, client), c.outside);
+    }
+}
+
+TEST(BuildImage, BuildWithACompositorClearsItsListsAndKeepsOtherIconKinds)
+{
+    CFinalDraw renderer;
+    for (int kind = 1; kind <= 6; ++kind)
+        renderer.GetNavIconList().Add(new CDrawSingleIcon(nullptr, CChartPoint(47, -122), kind, false, 0));
+    renderer.GetRunwayIndexList() = {1, 2};
+    auto* tile = new CTextureTile;
+    tile->SetInUse(1);
+    renderer.AddBackgroundTile(tile);
+
+    SView view(3, CChartPoint(47, -122), 200, 100, 0);
+    view.builder->SetRenderer(&renderer);
+    view.builder->Build();
+
+    ASSERT_EQ(renderer.GetNavIconList().GetSize(), 1);
+    EXPECT_EQ(static_cast<CDrawSingleIcon*>(renderer.GetNavIconList().GetAt(0))->GetKind(), 6);
+    EXPECT_TRUE(renderer.GetRunwayIndexList().empty());
+    EXPECT_EQ(tile->GetInUse(), 0);   // left for the next frame to sweep
+    EXPECT_EQ(renderer.GetTilesReady(), 1);
+}
+
+// The application's main thread: records the build-done messages.
+class CBuildDoneQueue : public IApplication {
+public:
+    CBuildDoneQueue() { AfxSetApp(this); }
+    ~CBuildDoneQueue() override { AfxSetApp(nullptr); }
+    int Notify(int, void*) override { return 0; }
+
+    // The owners of the messages posted so far; waits up to 10 s for count.
+    std::vector<LPARAM> WaitFor(std::size_t count)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_posted.wait_for(lock, std::chrono::seconds(10), [&] { return m_owners.size() >= count; });
+        return m_owners;
+    }
+
+protected:
+    bool Post(UINT message, WPARAM wParam, LPARAM lParam, PayloadDeleter) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (message == WM_MAP_BUILD_DONE && wParam == 0)
+            m_owners.push_back(lParam);
+        m_posted.notify_all();
+        return true;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_posted;
+    std::vector<LPARAM> m_owners;
+};
+
+TEST(BuildImageThread, BuildPostsItsDoneMessageOnceToItsOwner)
+{
+    CBuildDoneQueue app;
+    int window = 0;
+    SView view(3, CChartPoint(47, -122), 400, 300, 1);
+    CBuildImageThread thread;
+    ASSERT_TRUE(thread.Start(std::move(view.builder), &window));
+    EXPECT_TRUE(thread.IsPending());
+    // One build at a time.
+    SView second(3, CChartPoint(47, -122), 400, 300, 1);
+    EXPECT_FALSE(thread.Start(std::move(second.builder), &window));
+
+    EXPECT_EQ(app.WaitFor(1), std::vector<LPARAM>{reinterpret_cast<LPARAM>(&window)});
+    SView probe(3, CChartPoint(47, -122), 400, 300, 1);
+    const POINT centre = probe.builder->GetProjection()->PointToPixel(CChartPoint(47, -122));
+    std::unique_ptr<CBuildImageBase> built = thread.Finish(3, centre, {50, 100, 350, 200});
+    ASSERT_NE(built, nullptr);
+    EXPECT_TRUE(built->IsBuilt());
+    EXPECT_FALSE(thread.IsPending());
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(app.WaitFor(1).size(), 1u);
+}
+
+TEST(BuildImageThread, BuildTheWindowHasMovedOnFromIsThrownAway)
+{
+    CBuildDoneQueue app;
+    int window = 0;
+    const RECT client{50, 100, 350, 200};
+    struct Case { int zoom; int dx; bool shown; };
+    const Case cases[] = {{3, 0, true}, {4, 0, false}, {3, 500, false}};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " moved " << c.dx);
+        SView view(3, CChartPoint(47, -122), 400, 300, 0);
+        const POINT centre = view.builder->GetCenterPixel();
+        CBuildImageThread thread;
+        ASSERT_TRUE(thread.Start(std::move(view.builder), &window));
+        app.WaitFor(i + 1);
+        EXPECT_EQ(thread.Finish(c.zoom, {centre.x + c.dx, centre.y}, client) != nullptr, c.shown);
+        // A second message for the same build finds nothing to show.
+        EXPECT_EQ(thread.Finish(3, centre, client), nullptr);
+    }
+}
+
+} // namespace

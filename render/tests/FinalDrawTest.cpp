@@ -1,0 +1,139 @@
+// Frames composed by the map compositor from a finished build, read back
+// from the offscreen target.
+
+#include "AirspaceGL.h"
+#include "BaseLayer.h"
+#include "BuildImageBase.h"
+#include "ChartPointListGL.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GLTestFixture.h"
+#include "OGLImage.h"
+#include "RotatedCoordSystem.h"
+
+namespace {
+
+using FinalDraw = GLTest;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+const CChartPoint kCentre(47.5, -122.3);
+
+// Leaves one picture label, fixed on its anchor.
+class CLabelLayer : public CBaseLayer {
+public:
+    void Draw(CGDImage*, int) override
+    {
+        auto* picture = new CGDImage(20, 10);
+        picture->FillAll(0x0000FF);
+        GetOwner()->GetLabelList()->AddImage(true, picture, {150, 30}, 1, 0, 8)->SetFixed();
+    }
+};
+
+// A window of 200 x 100 with its compositor and a finished build around kCentre.
+struct SMapWindow {
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
+
+    SMapWindow()
+    {
+        renderer.CreateContext(kWidth, kHeight, true);
+        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(kCentre);
+        builder.SetRenderer(&renderer);
+        builder.AddLayer(new CLabelLayer);
+        builder.Build();
+    }
+    std::unique_ptr<CGDImage> Frame()
+    {
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, true);
+        if (!settings.GetMapSnapshot())
+            return nullptr;
+        auto copy = std::make_unique<CGDImage>();
+        copy->CopyFrom(*settings.GetMapSnapshot());
+        return copy;
+    }
+};
+
+bool IsRed(std::uint32_t pixel)
+{
+    return (pixel >> 16) > 0x80 && (pixel & 0xFFFF) < 0x2020;
+}
+
+TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
+{
+    SMapWindow window;
+    // A strip along the picture's middle row, from x 20 to 180.
+    auto* strip = new CAirspaceGL;
+    strip->AddPoint(window.builder.PixelToPoint({20, 50}));
+    strip->AddPoint(window.builder.PixelToPoint({180, 50}));
+    strip->SetColor(0xFF0000);
+    window.renderer.GetChartOutlineList().Add(strip);
+    // No points: skipped, never drawn at the corner.
+    window.renderer.GetAirspaceList().Add(new CChartPointListGL);
+    window.settings.SetLocateMarker(1, 0, 30, window.builder.PixelToPoint({60, 50}));
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_EQ(frame->GetWidth(), kWidth);
+    // The strip, with a pixel of anti-aliasing either side.
+    const auto stripAt = [&](int x) { return IsRed(Pixel(*frame, x, 49)) || IsRed(Pixel(*frame, x, 50)); };
+    for (int x : {25, 100, 175})
+        EXPECT_TRUE(stripAt(x)) << x;
+    EXPECT_FALSE(stripAt(190));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 100, 20), 0, 8));
+    // The locate ring, 30 pixels about its point.
+    EXPECT_TRUE(IsRed(Pixel(*frame, 60, 20)) || IsRed(Pixel(*frame, 60, 21)) || IsRed(Pixel(*frame, 60, 19)));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 60, 35), 0, 8));
+    // The label picture, centred on its anchor (150, 30).
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 30), 0x0000FF, 24));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 40), 0, 8));
+}
+
+TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
+{
+    SMapWindow window;
+    auto* picture = new COGLImage(4, 4);
+    picture->SetAlpha(255);
+    picture->FillAll(static_cast<int>(0xFF00FF00));   // opaque green in texture order
+    auto* tile = new CTextureTile;
+    tile->SetGLImage(picture, window.builder.PixelToPoint({0, 0}), window.builder.PixelToPoint({100, 0}),
+                     window.builder.PixelToPoint({0, 100}), window.builder.PixelToPoint({100, 100}));
+    window.renderer.AddChartTile(tile);
+
+    auto frame = window.Frame();
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 50), 0, 8));
+
+    // A build is re-marking: the unmarked tile still shows.
+    tile->SetInUse(0);
+    window.renderer.SetTilesReady(0);
+    frame = window.Frame();
+    EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 1);
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0x00FF00, 8));
+
+    window.renderer.SetTilesReady(1);
+    frame = window.Frame();
+    EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 0);
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0, 8));
+}
+
+TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)
+{
+    SMapWindow window;
+    window.renderer.DrawView(window.builder, window.settings, {kWidth, kHeight}, kCentre, false);
+    EXPECT_EQ(window.settings.GetMapSnapshot(), nullptr);
+    ASSERT_NE(window.Frame(), nullptr);
+    ASSERT_NE(window.settings.GetViewCoordSystem(), nullptr);
+
+    // A build still running shows nothing and leaves the last frame alone.
+    CBuildImageBase pending(3, &window.settings, nullptr, "", nullptr, false);
+    const POINT scroll = window.renderer.DrawView(pending, window.settings, {kWidth, kHeight}, kCentre, true);
+    EXPECT_EQ(scroll.x, 0);
+    EXPECT_NE(window.settings.GetMapSnapshot(), nullptr);
+}
+
+} // namespace
