@@ -7,15 +7,19 @@
 // which route indexes skip and array indexes count. The leg owns its points.
 
 #include "CoreList.h"
+#include "RootTime.h"
 
 #include <string>
+#include <utility>
 
 class CAircraft;
+class CChartPoint;
 class CMarkupNode;
 class CRegistryProfile;
 class CWaypoint;
 class CXMLOutFile;
 class CXercesXMLParser;
+class IWindsAloftSource;
 
 class CRouteList : public CCoreList {
 public:
@@ -72,6 +76,53 @@ public:
     // "FIRST -> LAST" over the route points; empty below two of them.
     std::string GetTitle() const;
 
+    // Navigation log. Recomputed as a whole after every change: with the
+    // profile, the climb and descent points are made afresh first; then each
+    // segment gets its altitude, wind, course, distance, ground speed, time
+    // and fuel on its first point, every point its estimated time, and the
+    // segments between navaids and fixes their airways. Nothing happens
+    // without an aircraft or with fewer than two points. The winds are
+    // borrowed; null means calm.
+    void ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSource* winds, bool withProfile);
+    // One pass over the segments and the estimated times.
+    void ComputeSegments(const CAircraft& aircraft);
+    // The mean wind of each segment on both its points, at their segment
+    // altitudes; without winds every point is calm.
+    void AssignWinds(const IWindsAloftSource* winds);
+    // False when the last log found a segment the aircraft cannot fly: a
+    // headwind at least as strong as its airspeed. Such a segment keeps its
+    // ground speed (0 or below) with no time and no fuel, and the points
+    // after it have no estimated time.
+    bool IsFlyable() const { return m_bFlyable; }
+    // Where "now" comes from for the estimated times: the system clock
+    // unless a test hands in its own.
+    void SetClock(ClockSource clock) { m_clock = std::move(clock); }
+    const ClockSource& GetClock() const { return m_clock; }
+
+    // Totals of the log: nautical miles over every point, seconds and fuel
+    // over every segment.
+    double GetTotalDistance() const;
+    double GetTotalTime() const;
+    double GetFuelUsed(bool withStartup) const;
+    double GetStartupFuel() const;
+    // The fuel of the segments, start-up fuel not included, "%.1f".
+    std::string FormatFuelUsed() const;
+    // Nautical miles to climb from the departure to the working altitude,
+    // and to descend from it to the destination; 0 without an aircraft,
+    // with fewer than two points or without a rate.
+    double GetClimbDistance(const CAircraft* aircraft) const;
+    double GetDescentDistance(const CAircraft* aircraft) const;
+
+    // Names the airway, and its minimum en-route altitude, on the first point
+    // of every segment between two navaids or fixes that one airway joins.
+    void AssignAirways();
+    // The airway leading from one position to the other within 3 degrees of
+    // the course at every step and never farther than limitNm from the
+    // target; empty when there is none. meaFt receives the highest minimum
+    // en-route altitude on the way. An altitude of -1 means the leg's.
+    std::string FindAirwayBetween(const CChartPoint& from, const CChartPoint& to, int& meaFt,
+                                  const std::string& filter, double course, int altitudeFt, double limitNm) const;
+
     // Copies everything but the aircraft, with copies of every point.
     void CopyFrom(const CRouteList& other);
     // The same values and the same points in the same order; the aircraft
@@ -110,6 +161,8 @@ private:
     int ArrayIndexOf(int routeIndex) const;
     // The altitude the profile kept from the last leg.
     int SavedAltitude() const;
+    // The estimated time over every point from the departure time on.
+    void ComputeEtas();
 
     CRegistryProfile& m_profile;
     CAircraft* m_pAircraft = nullptr;
@@ -125,4 +178,6 @@ private:
     std::string m_strRemarks;
     std::string m_strDestContact;
     std::string m_strDestTelephone;
+    ClockSource m_clock = SystemClockNow;
+    bool m_bFlyable = true;
 };

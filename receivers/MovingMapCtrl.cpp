@@ -2,6 +2,9 @@
 
 #include "GPSPrefs.h"
 #include "GPSReceiver.h"
+#include "GarminSerialReceiver.h"
+#include "GarminSimpleTextReceiver.h"
+#include "GarminUSBReceiver.h"
 #include "NmeaReceiver.h"
 #include "RegistryProfile.h"
 
@@ -68,8 +71,17 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList*, CTrackList*)
     case Nmea:
         receiver = std::make_shared<CNmeaReceiver>(m_pGPSPrefs->GetComSettings());
         break;
+    case GarminSerial:
+        receiver = std::make_shared<CGarminSerialReceiver>(m_pGPSPrefs->GetComSettings());
+        break;
+    case GarminUSB:
+        receiver = std::make_shared<CGarminUSBReceiver>();
+        break;
+    case GarminText:
+        receiver = std::make_shared<CGarminSimpleTextReceiver>(m_pGPSPrefs->GetComSettings());
+        break;
     default:
-        // The simulators and the Garmin receivers are not part of this build:
+        // The simulators are not part of this build:
         // the device is active without a receiver, as for an unknown source.
         break;
     }

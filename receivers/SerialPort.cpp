@@ -6,6 +6,7 @@
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <termios.h>
 #include <unistd.h>
@@ -90,13 +91,13 @@ CSerialPort::~CSerialPort()
     Close();
 }
 
-CSerialPort::EOpen CSerialPort::Open(const SComSettings& settings)
+CSerialPort::EOpen CSerialPort::Open(const SComSettings& settings, bool forWriting)
 {
     Close();
     const std::string path = CComPortList::GetDevicePath(settings.portName);
     // Non-blocking from the start, so that opening a port without carrier
     // does not wait for one.
-    m_fd = ::open(path.c_str(), O_RDONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    m_fd = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (m_fd < 0)
         return EOpen::OpenFailed;
     if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
@@ -147,4 +148,35 @@ CSerialPort::ERead CSerialPort::Read(std::uint8_t* buffer, size_t size, size_t& 
     // With at least one byte asked of a non-blocking port, end of file means
     // the line hung up; any other error means the device is gone too.
     return size == 0 && result == 0 ? ERead::Empty : ERead::Gone;
+}
+
+bool CSerialPort::Write(const std::uint8_t* bytes, size_t count)
+{
+    // A port held up by flow control must not hold the caller for good.
+    constexpr int kWriteLimitMs = 1000;
+    constexpr int kWaitStepMs = 20;
+    size_t written = 0;
+    for (int waited = 0; m_fd >= 0 && written < count;) {
+        const ssize_t result = ::write(m_fd, bytes + written, count - written);
+        if (result > 0) {
+            written += static_cast<size_t>(result);
+            continue;
+        }
+        if (result < 0 && errno == EINTR)
+            continue;
+        if (result == 0 || (errno != EAGAIN && errno != EWOULDBLOCK) || waited >= kWriteLimitMs)
+            return false;
+        pollfd wait{m_fd, POLLOUT, 0};
+        poll(&wait, 1, kWaitStepMs);
+        waited += kWaitStepMs;
+    }
+    return m_fd >= 0 && written == count;
+}
+
+bool CSerialPort::WaitForInput(int milliseconds)
+{
+    if (m_fd < 0)
+        return false;
+    pollfd wait{m_fd, POLLIN, 0};
+    return poll(&wait, 1, milliseconds) > 0;
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A serial port opened the way the receivers read their devices: read only,
-// exclusive, raw bytes at the given speed and framing, and reads that return
-// at once with whatever has arrived.
+// A serial port opened the way the receivers talk to their devices: read only
+// (or read and write for a device that is spoken to), exclusive, raw bytes at
+// the given speed and framing, and reads that return at once with whatever
+// has arrived.
 
 #include "ComSettings.h"
 
@@ -22,7 +23,7 @@ public:
 
     // The port name is resolved as the port list does (ttyUSB0, COM1 or a
     // full device path). A port that fails after it was opened is closed.
-    EOpen Open(const SComSettings& settings);
+    EOpen Open(const SComSettings& settings, bool forWriting = false);
     void Close();
     bool IsOpen() const { return m_fd >= 0; }
 
@@ -30,6 +31,12 @@ public:
     // Gone when the device hung up or failed (unplugged, the other end of a
     // pseudo-terminal closed), which no later read will change.
     ERead Read(std::uint8_t* buffer, size_t size, size_t& count);
+    // Hands all the bytes to the port's driver; false when the port is not
+    // open for writing, fails, or has not taken them within a second.
+    bool Write(const std::uint8_t* bytes, size_t count);
+    // Waits at most that long for bytes to read (or a hang-up); true when
+    // something is there.
+    bool WaitForInput(int milliseconds);
 
 private:
     int m_fd = -1;

@@ -7,15 +7,16 @@
 // owner deletes them first (SafeDeleteList).
 
 #include "CoreList.h"
+#include "Winds.h"
+#include "WindsAloftSource.h"
 
 #include <string>
 
 class CChartPoint;
 class CProcessDuats;
-class CWinds;
 class CWindsList;
 
-class CMasterWindList : public CCoreList {
+class CMasterWindList : public CCoreList, public IWindsAloftSource {
 public:
     CMasterWindList() = default;
 
@@ -25,8 +26,9 @@ public:
     // of the reply. Returns the reply's line count.
     int ParseDuatsReply(const CProcessDuats& reply);
     // The station of the first forecast nearest the point; null when there is
-    // no forecast or it has no station.
-    CWinds* FindNearestWinds(const CChartPoint& point) const;
+    // no forecast or it has no station. The navigation log of a trip asks
+    // through the winds-aloft face.
+    CWinds* FindNearestWinds(const CChartPoint& point) const override;
     CWindsList* GetList(int index) const;
 
 private:

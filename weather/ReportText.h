@@ -6,6 +6,7 @@
 #include <cctype>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ReportText {
 
@@ -68,6 +69,21 @@ inline bool ReadLeadingInt(std::string_view text, int& value)
     }
     value = static_cast<int>(negative ? -number : number);
     return true;
+}
+
+// The lines of a text split at line feeds: empty lines are kept, a final
+// line feed adds no empty line.
+inline std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
 }
 
 } // namespace ReportText

@@ -6,11 +6,12 @@
 
 #include "ChartPoint.h"
 #include "CoreObject.h"
+#include "WindsAloftSource.h"
 
 #include <string>
 #include <string_view>
 
-class CWinds : public CCoreObject {
+class CWinds : public CCoreObject, public IWindsAloftStation {
 public:
     static constexpr int kLevelCount = 11;
     static constexpr int kLevelFt[kLevelCount] = {3000,  6000,  9000,  12000, 18000, 24000,
@@ -39,7 +40,7 @@ public:
     static SLevel DecodeGroup(std::string_view group);
     // The wind at the altitude, as vectors between the levels around it;
     // below 3000 ft the 3000-ft wind, from 53000 ft the 53000-ft wind.
-    void GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) const;
+    void GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) const override;
     // Mixes the lower wind (d1, s1) with weight w and the upper (d2, s2) with
     // 1 - w as vectors.
     static void InterpolateWind(double w, int d1, int s1, int d2, int s2, int& direction, int& speedKt);

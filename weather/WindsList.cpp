@@ -3,6 +3,8 @@
 #include "GreatCircle.h"
 #include "Winds.h"
 
+#include <cmath>
+
 CWindsList::~CWindsList()
 {
     DeleteAll();
@@ -27,13 +29,23 @@ CWinds* CWindsList::FindOrAddStation(const std::string& station)
 
 CWinds* CWindsList::FindNearest(const CChartPoint& point) const
 {
+    // A great circle is never shorter than the difference in latitude
+    // (60 nm a degree), so a station that far north or south of the point
+    // cannot be nearer than the best so far; every route point of every
+    // navigation log comes here, and most stations are skipped this way.
+    constexpr double kNmPerDegree = 60;
+    constexpr double kRoundingNm = 1e-6;
     CWinds* best = nullptr;
     double bestNm = 9999999;
     for (int i = 0; i < GetSize(); ++i) {
-        const double distanceNm = GreatCircleDistanceNm(point, GetWinds(i)->GetPosition());
+        CWinds* winds = GetWinds(i);
+        if (std::fabs(winds->GetPosition().GetLatitude() - point.GetLatitude()) * kNmPerDegree >
+            bestNm + kRoundingNm)
+            continue;
+        const double distanceNm = GreatCircleDistanceNm(point, winds->GetPosition());
         if (distanceNm < bestNm) {
             bestNm = distanceNm;
-            best = GetWinds(i);
+            best = winds;
         }
     }
     return best;

@@ -1,5 +1,6 @@
 #include "XMCurrent.h"
 
+#include "XMMetarProduct.h"
 #include "XMProductKinds.h"
 #include "XMProductType1.h"
 #include "XMProductType12.h"
@@ -8,17 +9,34 @@
 #include "XMProductType16.h"
 #include "XMProductType18.h"
 #include "XMProductType2.h"
+#include "XMProductType27.h"
+#include "XMProductType28.h"
+#include "XMProductType31.h"
+#include "XMProductType34.h"
+#include "XMProductType35.h"
+#include "XMProductType36.h"
+#include "XMProductType37.h"
+#include "XMProductType38.h"
+#include "XMProductType39.h"
 #include "XMProductType4.h"
+#include "XMProductType40.h"
 #include "XMProductType42.h"
+#include "XMProductType5.h"
+#include "XMProductType50.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
 #include "XMProductType7.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
 #include "XMProductType8.h"
+#include "XMProductType72.h"
+#include "XMProductType74.h"
 #include "XMProductType9.h"
+#include "XMProductType90.h"
 #include "XMProductType91.h"
 #include "XMWindList.h"
+
+std::atomic<CXMCurrent*> theXMCurrent{nullptr};
 
 namespace {
 
@@ -59,6 +77,9 @@ void CXMCurrent::StoreProduct(int code, CXMDataBlock* product)
         } else {
             delete held;
             held = product;
+            // The reports are decoded once, by the thread that filed them.
+            if (auto* metars = dynamic_cast<CXMMetarProduct*>(product))
+                metars->BuildMetarList();
         }
     }
     Unlock(lock);
@@ -107,6 +128,21 @@ CXMProductType70* CXMCurrent::GetProductType70() const { return Held<CXMProductT
 CXMProductType71* CXMCurrent::GetProductType71() const { return Held<CXMProductType71>(1542); }
 CXMProductType42* CXMCurrent::GetProductType42() const { return Held<CXMProductType42>(1531); }
 CXMProductType91* CXMCurrent::GetProductType91() const { return Held<CXMProductType91>(1537); }
+CXMProductType5* CXMCurrent::GetProductType5() const { return Held<CXMProductType5>(1513); }
+CXMProductType90* CXMCurrent::GetProductType90() const { return Held<CXMProductType90>(1536); }
+CXMProductType27* CXMCurrent::GetProductType27() const { return Held<CXMProductType27>(1523); }
+CXMProductType28* CXMCurrent::GetProductType28() const { return Held<CXMProductType28>(1524); }
+CXMProductType31* CXMCurrent::GetProductType31() const { return Held<CXMProductType31>(1526); }
+CXMProductType34* CXMCurrent::GetProductType34() const { return Held<CXMProductType34>(1527); }
+CXMProductType35* CXMCurrent::GetProductType35() const { return Held<CXMProductType35>(1528); }
+CXMProductType36* CXMCurrent::GetProductType36() const { return Held<CXMProductType36>(1529); }
+CXMProductType37* CXMCurrent::GetProductType37() const { return Held<CXMProductType37>(1530); }
+CXMProductType38* CXMCurrent::GetProductType38() const { return Held<CXMProductType38>(1538); }
+CXMProductType39* CXMCurrent::GetProductType39() const { return Held<CXMProductType39>(1539); }
+CXMProductType40* CXMCurrent::GetProductType40() const { return Held<CXMProductType40>(1540); }
+CXMProductType50* CXMCurrent::GetProductType50() const { return Held<CXMProductType50>(1532); }
+CXMProductType72* CXMCurrent::GetProductType72() const { return Held<CXMProductType72>(1543); }
+CXMProductType74* CXMCurrent::GetProductType74() const { return Held<CXMProductType74>(1544); }
 
 CXMProductType9* CXMCurrent::GetWindsAtAltitude(int altitudeFt) const
 {

@@ -20,16 +20,31 @@ class CXMProductType13;
 class CXMProductType15;
 class CXMProductType16;
 class CXMProductType18;
+class CXMProductType27;
+class CXMProductType28;
 class CXMProductType2;
-class CXMProductType4;
+class CXMProductType31;
+class CXMProductType34;
+class CXMProductType35;
+class CXMProductType36;
+class CXMProductType37;
+class CXMProductType38;
+class CXMProductType39;
+class CXMProductType40;
 class CXMProductType42;
+class CXMProductType4;
+class CXMProductType50;
 class CXMProductType56;
+class CXMProductType5;
 class CXMProductType6;
 class CXMProductType70;
 class CXMProductType7;
 class CXMProductType71;
 class CXMProductType8;
 class CXMProductType9;
+class CXMProductType72;
+class CXMProductType74;
+class CXMProductType90;
 class CXMProductType91;
 class CXMWindList;
 
@@ -73,6 +88,21 @@ public:
     CXMProductType71* GetProductType71() const;
     CXMProductType42* GetProductType42() const;
     CXMProductType91* GetProductType91() const;
+    CXMProductType5* GetProductType5() const;
+    CXMProductType90* GetProductType90() const;
+    CXMProductType27* GetProductType27() const;
+    CXMProductType28* GetProductType28() const;
+    CXMProductType31* GetProductType31() const;
+    CXMProductType34* GetProductType34() const;
+    CXMProductType35* GetProductType35() const;
+    CXMProductType36* GetProductType36() const;
+    CXMProductType37* GetProductType37() const;
+    CXMProductType38* GetProductType38() const;
+    CXMProductType39* GetProductType39() const;
+    CXMProductType40* GetProductType40() const;
+    CXMProductType50* GetProductType50() const;
+    CXMProductType72* GetProductType72() const;
+    CXMProductType74* GetProductType74() const;
     // The winds of an altitude in feet (CXMWindList::GetAtAltitude).
     CXMProductType9* GetWindsAtAltitude(int altitudeFt) const;
 
@@ -85,3 +115,7 @@ private:
     CXMWindList* m_pWindList;
     std::atomic<std::int32_t> m_newestProductTime{0};
 };
+
+// The store while satellite-weather reception is on, null while it is off;
+// set and cleared on the main thread only.
+extern std::atomic<CXMCurrent*> theXMCurrent;

@@ -90,10 +90,13 @@ public:
 
     std::int32_t m_time = 0;
     bool m_valid = false;
-    // Set when a block that is current could not be read: the poll drops it
-    // and keeps the product it holds rather than losing that to a damaged one.
-    bool m_damaged = false;
     std::int32_t m_compression = 0;
+    // Set when the block's bytes break a rule of their layout (a length,
+    // size or count that does not fit, a payload that does not decode). The
+    // poll drops such a product and the one held stays: a half-written or
+    // garbled file must not wipe out good weather. A block that is sound but
+    // holds nothing is not damaged.
+    bool m_damaged = false;
 
 protected:
     CXMDataBlock() = default;

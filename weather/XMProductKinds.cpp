@@ -7,15 +7,30 @@
 #include "XMProductType16.h"
 #include "XMProductType18.h"
 #include "XMProductType2.h"
+#include "XMProductType27.h"
+#include "XMProductType28.h"
+#include "XMProductType31.h"
+#include "XMProductType34.h"
+#include "XMProductType35.h"
+#include "XMProductType36.h"
+#include "XMProductType37.h"
+#include "XMProductType38.h"
+#include "XMProductType39.h"
 #include "XMProductType4.h"
+#include "XMProductType40.h"
 #include "XMProductType42.h"
+#include "XMProductType5.h"
+#include "XMProductType50.h"
 #include "XMProductType56.h"
 #include "XMProductType6.h"
 #include "XMProductType7.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
 #include "XMProductType8.h"
+#include "XMProductType72.h"
+#include "XMProductType74.h"
 #include "XMProductType9.h"
+#include "XMProductType90.h"
 #include "XMProductType91.h"
 
 namespace {
@@ -54,8 +69,8 @@ constexpr SXMProductKind kKinds[] = {
     Kind<CXMProductType2>(2, 1511, kNewer),
     Kind<CXMProductType4>(4, 1512, kNewer),
     Kind<CXMProductType56>(56, 1535, kNewer),
-    Unread(5, 1513, kNewer),    // METARs
-    Unread(90, 1536, kNewer),   // METARs
+    Kind<CXMProductType5>(5, 1513, kNewer),
+    Kind<CXMProductType90>(90, 1536, kNewer),
     Kind<CXMProductType6>(6, 1514, kNewer),
     Kind<CXMProductType7>(7, 1515, kNewer),
     Kind<CXMProductType8>(8, 1516, kNewer),
@@ -65,23 +80,23 @@ constexpr SXMProductKind kKinds[] = {
     Kind<CXMProductType15>(15, 1520, kAlways),
     Kind<CXMProductType16>(16, 1521, kAlways),
     Kind<CXMProductType18>(18, 1522, kAlways),
-    Unread(27, 1523, kNewer),   // AIRMETs
-    Unread(28, 1524, kNewer),   // SIGMETs
-    Unread(31, 1526, kAlways),  // county warnings
-    Unread(34, 1527, kAlways),
-    Unread(35, 1528, kNewer),   // TFRs
-    Unread(36, 1529, kAlways),  // city forecasts
-    Unread(37, 1530, kNewer),   // surface analysis
-    Unread(38, 1538, kNewer),
-    Unread(39, 1539, kNewer),
-    Unread(40, 1540, kNewer),
+    Kind<CXMProductType27>(27, 1523, kNewer),
+    Kind<CXMProductType28>(28, 1524, kNewer),
+    Kind<CXMProductType31>(31, 1526, kAlways),
+    Kind<CXMProductType34>(34, 1527, kAlways),
+    Kind<CXMProductType35>(35, 1528, kNewer),
+    Kind<CXMProductType36>(36, 1529, kAlways),
+    Kind<CXMProductType37>(37, 1530, kNewer),
+    Kind<CXMProductType38>(38, 1538, kNewer),
+    Kind<CXMProductType39>(39, 1539, kNewer),
+    Kind<CXMProductType40>(40, 1540, kNewer),
     Kind<CXMProductType42>(42, 1531, kNewer),
     Kind<CXMProductType91>(91, 1537, kNewer),
-    Unread(50, 1532, kNewer),   // satellite mosaic and cloud tops
+    Kind<CXMProductType50>(50, 1532, kNewer),
     Kind<CXMProductType70>(70, 1541, kNewer),
     Kind<CXMProductType71>(71, 1542, kNewer),
-    Unread(72, 1543, kNewer),
-    Unread(74, 1544, kNewer),
+    Kind<CXMProductType72>(72, 1543, kNewer),
+    Kind<CXMProductType74>(74, 1544, kNewer),
 };
 
 } // namespace

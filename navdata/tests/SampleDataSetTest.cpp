@@ -3,13 +3,17 @@
 // blocks.
 
 #include "AirportList.h"
+#include "ChartPoint.h"
+#include "CoreList.h"
 #include "HTMLBlockList.h"
 #include "NDBList.h"
+#include "NavListGlobals.h"
 #include "NavTestSupport.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -32,18 +36,48 @@ TEST(SampleDataSet, NavigationFilesOpenThroughTheirCatalogueFolders)
     const CVORList vors(kSampleRoot, &access);
     const CNDBList ndbs(kSampleRoot, &access);
     const CWPTList fixes(kSampleRoot, &access);
-    EXPECT_EQ(airports.GetRecordCount(), 14);
-    EXPECT_EQ(vors.GetRecordCount(), 9);
-    EXPECT_EQ(ndbs.GetRecordCount(), 3);
-    EXPECT_EQ(fixes.GetRecordCount(), 7);
+    EXPECT_EQ(airports.GetRecordCount(), 20);
+    EXPECT_EQ(vors.GetRecordCount(), 3);
+    EXPECT_EQ(ndbs.GetRecordCount(), 0);
+    EXPECT_EQ(fixes.GetRecordCount(), 0);
     EXPECT_EQ(airports.GetCycle(), 290);
+    EXPECT_EQ(ndbs.GetCycle(), 290);   // read, though they hold no beacon or fix yet
+    EXPECT_EQ(fixes.GetCycle(), 290);
 
-    EXPECT_EQ(NameOf(airports.FindFirstByPrefix("KSFO")), "SAN FRANCISCO INTL");
-    EXPECT_EQ(NameOf(vors.FindExact("OSI")), "WOODSIDE");
-    EXPECT_EQ(NameOf(ndbs.FindExact("HMB")), "HALF MOON");
-    const std::unique_ptr<CWaypoint> menlo(fixes.FindByIdentAt("MENLO", nullptr));
-    ASSERT_NE(menlo, nullptr);
-    EXPECT_EQ(airports.GetNearestMagVar(menlo->GetPosition()), 13);
+    EXPECT_EQ(NameOf(airports.FindFirstByPrefix("KSEA")), "SEATTLE-TACOMA INTL");
+    EXPECT_EQ(NameOf(vors.FindExact("PAE")), "PAINE");
+    EXPECT_EQ(NameOf(ndbs.FindExact("PAE")), "(none)");
+    const std::unique_ptr<CWaypoint> paine(vors.FindExact("PAE"));
+    ASSERT_NE(paine, nullptr);
+    EXPECT_EQ(airports.GetNearestMagVar(paine->GetPosition()), 15);
+    // The sample stays inside its region.
+    for (int r = 0; r < airports.GetRecordCount(); ++r) {
+        const CChartPoint position = airports.GetPosition(r);
+        EXPECT_TRUE(position.GetLatitude() > 46.5 && position.GetLatitude() < 48.8 &&
+                    position.GetLongitude() > -123.5 && position.GetLongitude() < -121)
+            << airports.GetIdent(r);
+    }
+}
+
+TEST(SampleDataSet, LookupIdentFindsTheRegionsAirport)
+{
+    const CDataFileAccess access(kSampleRoot);
+    CAirportList airports(kSampleRoot, &access);
+    theAirportList = &airports;
+    std::vector<std::string> told;
+    const auto tell = [&](const std::string& text) { told.push_back(text); };
+
+    CCoreList* found = airports.LookupIdent("SEA", tell);
+    ASSERT_NE(found, nullptr);
+    std::vector<std::string> idents;
+    for (int i = 0; i < found->GetSize(); ++i)
+        idents.push_back(static_cast<CWaypoint*>(found->GetAt(i))->GetIdent());
+    SafeDeleteList(found);
+    EXPECT_NE(std::find(idents.begin(), idents.end(), "KSEA"), idents.end());
+
+    EXPECT_EQ(airports.LookupIdent("SE", tell), nullptr);   // too short to look up
+    theAirportList = nullptr;
+    EXPECT_TRUE(told.empty());
 }
 
 TEST(SampleDataSet, HtmlBlocksLoad)

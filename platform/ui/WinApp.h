@@ -64,6 +64,8 @@ public:
                                  const std::string& defaultValue = {}) const;
     bool WriteProfileInt(const std::string& section, const std::string& entry, int value);
     bool WriteProfileString(const std::string& section, const std::string& entry, const std::string& value);
+    // The profile itself, for objects that keep reading it (null until a key is set).
+    CRegistryProfile* GetProfile() const { return m_profile.get(); }
 
     // Qt's by default; tests put fakes in their place.
     IMessageBox& GetMessageBox() { return *m_messageBox; }

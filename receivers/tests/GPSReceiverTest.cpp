@@ -119,11 +119,11 @@ TEST_F(GPSReceiverTest, CourseTakesTheVariationOfTheInstalledAirportList)
     CAirportList airports(sampleRoot, &access);
     ASSERT_GT(airports.GetRecordCount(), 0);
     theAirportList = &airports;
-    m_receiver.SetPosition(CChartPoint(37.45, -122.15));
+    m_receiver.SetPosition(CChartPoint(47.45, -122.15));
     m_receiver.SetSpeed(CSpeed(90, CSpeed::Knots));
     m_receiver.SetCourse(CCourse(300, -4, CCourse::TrueCourse));
     theAirportList = nullptr;
-    EXPECT_EQ(m_receiver.GetCourse(), CCourse(300, 13, CCourse::TrueCourse));
+    EXPECT_EQ(m_receiver.GetCourse(), CCourse(300, 15, CCourse::TrueCourse));
 }
 
 TEST_F(GPSReceiverTest, ReceiverThatNeverStartedHasNoThread)

@@ -2,6 +2,7 @@
 
 #include "PpmEncoder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <zlib.h>
@@ -142,5 +143,39 @@ Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask)
     PutInt32(block, 2, time);
     block[6] = 9;
     block.insert(block.end(), mask.begin(), mask.end());
+    return block;
+}
+
+Bytes MakeTextBlock(std::uint8_t type, std::size_t headerBytes, const std::string& text, int compression,
+                    std::int32_t time)
+{
+    const Bytes bytes(text.begin(), text.end());
+    const Bytes packed = compression == 1 ? PpmCompress(bytes) : ZlibCompress(bytes);
+    const std::size_t size = compression == 1 ? bytes.size() : std::max(bytes.size(), packed.size());
+    return MakeCompressedBlock(type, headerBytes, compression, packed, std::int32_t(size), time);
+}
+
+Bytes MakeMosaicBlock(const SRasterLayout& layout, const std::array<std::int16_t, 16>& levels, const Bytes& cells,
+                      int coding)
+{
+    Bytes block = RasterHeader(layout, 61);
+    block[0] = 50;
+    block[1] = std::uint8_t(coding);
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        PutInt16(block, 29 + 2 * i, levels[i]);
+    if (coding == 3) {
+        const Bytes packed = PpmCompress(cells);
+        block.insert(block.end(), packed.begin(), packed.end());
+        block.insert(block.end(), 6, 0);   // the file is the coded size plus 67 bytes long
+        PutInt32(block, 2, std::int32_t(packed.size()));
+        return block;
+    }
+    const Bytes runs = EncodeRuns(cells);
+    const Bytes zipped = ZlibCompress(runs);
+    block.resize(69, 0);
+    PutInt32(block, 61, std::int32_t(runs.size()));
+    PutInt32(block, 65, std::int32_t(cells.size()));
+    block.insert(block.end(), zipped.begin(), zipped.end());
+    PutInt32(block, 2, std::int32_t(block.size() - 67));
     return block;
 }

@@ -4,7 +4,9 @@
 
 #include "LittleEndian.h"   // Bytes and PutInt32, shared with the data-set writers
 
+#include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 void PutInt16(Bytes& block, std::size_t offset, std::int16_t value);
@@ -43,3 +45,14 @@ Bytes MakeCompressedBlock(std::uint8_t type, std::size_t headerBytes, int compre
 
 // A radar-coverage block (types 4 and 56) with the given site mask.
 Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask);
+
+// A block of the compressed families holding a text: PPM (compression 1)
+// with the text's exact length, or zlib (any other) with an uncompressed
+// length that holds both the text and its stream.
+Bytes MakeTextBlock(std::uint8_t type, std::size_t headerBytes, const std::string& text, int compression,
+                    std::int32_t time);
+
+// A satellite-mosaic block (type 50) of the cells and level table: with
+// coding 3 the cells PPM-coded, with any other run-length then zlib coded.
+Bytes MakeMosaicBlock(const SRasterLayout& layout, const std::array<std::int16_t, 16>& levels, const Bytes& cells,
+                      int coding);

@@ -11,6 +11,7 @@
 #include "XMProductType13.h"
 #include "XMProductType16.h"
 #include "XMProductType2.h"
+#include "XMProductType27.h"
 #include "XMProductType4.h"
 #include "XMTestSupport.h"
 
@@ -204,6 +205,29 @@ TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "XM product file b.X01 is damaged; the product held stays");
+}
+
+TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
+{
+    const std::string airmets = "AIRMETS\n" + std::string(200, 'A') + "\n\n";
+    Write("a.X01", MakeTextBlock(27, 14, airmets, 1, kNow - 60));
+    EXPECT_EQ(Poll(), (Codes{1523}));
+
+    Bytes cut = MakeTextBlock(27, 14, airmets, 1, kNow);
+    cut.resize(cut.size() - 5);
+    Write("b.X01", cut);
+    EXPECT_EQ(Poll(), Codes{});
+    ASSERT_NE(m_store.GetProductType27(), nullptr);
+    EXPECT_EQ(m_store.GetProductType27()->m_time, kNow - 60);
+    EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 1);
+    ASSERT_EQ(LogLines().size(), 2u);
+    EXPECT_NE(LogLines()[0].find("(b.X01)"), std::string::npos);
+    EXPECT_EQ(LogLines()[1], "XM product file b.X01 is damaged; the product held stays");
+
+    // A sound product without advisories is no damage: it clears the ones held.
+    Write("c.X01", MakeTextBlock(27, 14, "AIRMETS\nnone in effect", 0, kNow));
+    EXPECT_EQ(Poll(), (Codes{1523}));
+    EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 0);
 }
 
 TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)

@@ -72,6 +72,31 @@ std::vector<Bytes> Seeds()
         const std::size_t limit = std::max(bytes.size(), packed.size());
         seeds.push_back(MakeCompressedBlock(std::uint8_t(type), 14, 0, packed, std::int32_t(limit), now));
     }
+
+    const std::pair<std::uint8_t, std::string> texts[] = {
+        {27, "AIRMETS\nA1\n.plotinfo\nAREA\n{\n 40:30:00 N  100:15:30 W\n}\n\n"},
+        {28, "SIGMETS\nS1\n.plotinfo\nAREA\n{\n 30:00:00 N  100:00:00 W\n}\n\n"},
+        {31, "W1\nW2\n\\LLOC\nX\nW3\n"},
+        {35, "TFRS\n<TFRSET><TFRCOUNT>1</TFRCOUNT><TFR1><ID>1</ID></TFR1></TFRSET>"},
+        {37, "ANALYSIS\n 1010\n\n24HR\n" + std::string(100, 'X') + "\n"},
+        {72, "raw payload"},
+    };
+    for (const auto& [type, text] : texts)
+        seeds.push_back(MakeTextBlock(type, 14, text, 0, now));
+    seeds.push_back(MakeTextBlock(38, 16, "raw payload", 0, now));
+    seeds.push_back(MakeTextBlock(5, 22, std::string("XM KXYZ 121753Z 27010KT 10SM CLR", 32) + '\0' + "XM KABC 1217", 0, now));
+    SRasterLayout mosaic;
+    mosaic.time = now;
+    mosaic.scaleLatitude = 40;
+    mosaic.width = 8;
+    mosaic.height = 4;
+    mosaic.pixelSizeM = 4000;
+    std::array<std::int16_t, 16> levels{};
+    levels.fill(128);
+    levels[3] = 9;
+    const Bytes cells{0, 1, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 3, 3};
+    seeds.push_back(MakeMosaicBlock(mosaic, levels, cells, 0));
+    seeds.push_back(MakeMosaicBlock(mosaic, levels, cells, 3));
     return seeds;
 }
 
@@ -107,6 +132,7 @@ TEST_F(XMProductFuzz, MutatedProductFiles)
         std::unique_ptr<CXMDataBlock> product(CXMDataList::CreateProduct(copy.get(), bytes.size(), code));
         if (!product || !product->m_valid)
             continue;
+        EXPECT_FALSE(product->m_damaged);
         ++valid;
         if (const auto* winds = dynamic_cast<const CXMProductType9*>(product.get())) {
             EXPECT_LE(winds->GetWindPoints().GetSize(), winds->GetUGrid().GetNx() * winds->GetUGrid().GetNy());

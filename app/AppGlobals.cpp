@@ -1,0 +1,227 @@
+#include "AppGlobals.h"
+
+#include "Aircraft.h"
+#include "AircraftList.h"
+#include "AirportList.h"
+#include "AirwayList.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "CommList.h"
+#include "CoreList.h"
+#include "CursorMgr.h"
+#include "DataFileAccess.h"
+#include "FontList.h"
+#include "GDTextItemList.h"
+#include "GPSPrefs.h"
+#include "HTMLBlockList.h"
+#include "IconList.h"
+#include "MapTiles.h"
+#include "MasterWindList.h"
+#include "MetarList.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "Path.h"
+#include "PilotList.h"
+#include "RunwayList.h"
+#include "SUASList.h"
+#include "SidStarList.h"
+#include "TFRList.h"
+#include "TermList.h"
+#include "Token.h"
+#include "TrackList.h"
+#include "UserWaypointList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "XMCurrent.h"
+#include "ZaonXRX.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+CAppDataPaths* g_pAppPaths = nullptr;
+CFontList* g_pFonts = nullptr;
+CIconList* g_pIcons = nullptr;
+CCursorMgr* g_pCursors = nullptr;
+CAircraftList* g_pAircraftList = nullptr;
+CPilotList* g_pPilots = nullptr;
+CUserWaypointList* g_pUserWaypoints = nullptr;
+CMovingMapCtrl* g_pMovingMap = nullptr;
+CMapTiles* g_pTerrainMap = nullptr;
+CTrackList* g_pTrackList = nullptr;
+CTFRList* g_pTFRList = nullptr;
+CMasterWindList* g_pWinds = nullptr;
+CMetarList* g_pMetars = nullptr;
+CZaonXRX* g_pTrafficReceiver = nullptr;
+CXMCurrent* g_pXMStore = nullptr;
+CHTMLBlockList* g_pHTMLBlocks = nullptr;
+
+const char* const g_szVersion = "6.2.7";
+const char* const g_szVersionSuffix = "";
+const char* const g_szBuildDate = "September 17, 2012";
+const char* const g_szDirectoryNoResult =
+    "The airport you requested might be outside your coverage area, or a typographical error may have been "
+    "made. Also, if you are filling out all four search fields, just try filling in one. If all four fields "
+    "don't match our database exactly, then no results will display.";
+
+const SOwnShipSymbol g_aOwnShipSymbols[kOwnShipSymbolCount] = {
+    {"None", ""},
+    {"Arrow", "arroicon"},
+    {"Cross", "xicon"},
+    {"Bonanza", "bonanzaicon"},
+    {"Cessna", "cessnaicon"},
+    {"Chopper", "choppericon"},
+    {"Citation", "citationicon"},
+    {"Twin", "twinicon"},
+    {"Boat", "boaticon"},
+    {"Range Ring", "circleicon"},
+    {"Jet", "jeticon"},
+};
+
+namespace {
+
+// The terrain tile file: a grid of 20 x 10 tiles of 512 x 512 pixels.
+constexpr int kTerrainColumns = 20;
+constexpr int kTerrainRows = 10;
+constexpr int kTerrainTileSize = 512;
+constexpr int kTerrainFileId = 134;
+
+template <class T>
+void DeleteObject(T*& object)
+{
+    delete object;
+    object = nullptr;
+}
+
+template <class T>
+void DeleteList(T*& list)
+{
+    if (list)
+        list->DeleteAll();
+    DeleteObject(list);
+}
+
+template <class T>
+void DeleteObject(std::atomic<T*>& object)
+{
+    delete object.exchange(nullptr);
+}
+
+template <class T>
+void DeleteList(std::atomic<T*>& list)
+{
+    T* owned = list.exchange(nullptr);
+    if (owned)
+        owned->DeleteAll();
+    delete owned;
+}
+
+// Drops the listed aircraft files that cannot be read; saves once when any went.
+void CheckAircraftFiles(CAircraftList& aircraft, CAllPrefs* prefs)
+{
+    if (!prefs)
+        return;
+    std::vector<std::string>& files = prefs->GetAircraftFiles();
+    const auto unreadable = [&aircraft](const std::string& file) {
+        // A file read already from the aircraft folder is listed, not lost.
+        return aircraft.AddFromFile(NativePath(file)) == 0 && !aircraft.FindByFileName(NativePath(file));
+    };
+    const auto gone = std::remove_if(files.begin(), files.end(), unreadable);
+    if (gone == files.end())
+        return;
+    files.erase(gone, files.end());
+    prefs->Save();
+}
+
+void MakeHolderAircraft(CAircraftList& aircraft, const std::string& documentRoot)
+{
+    auto* holder = new CAircraft;
+    holder->SetFilePath(JoinPath(documentRoot, "Aircraft\\Holder.acft"));
+    aircraft.Add(holder);
+    if (!holder->Save())
+        WriteDebugLog("Could not write the holder aircraft " + holder->GetFilePath());
+}
+
+} // namespace
+
+std::string GetServicesFolder(const std::string& programFolder, const std::string& dataRoot)
+{
+    const auto hasServices = [](const std::string& folder) {
+        std::error_code ignored;
+        return std::filesystem::is_directory(NativePath(JoinPath(folder, "Services")), ignored);
+    };
+    if (hasServices(programFolder) || !hasServices(dataRoot))
+        return programFolder;
+    return dataRoot;
+}
+
+void CreateGlobalObjects(const std::string& programFolder, const std::string& dataRoot,
+                         const std::string& documentRoot, CAllPrefs* prefs, CRegistryProfile* profile)
+{
+    const std::string services = GetServicesFolder(programFolder, dataRoot);
+    g_pTextItems = new CGDTextItemList;
+    g_pFonts = new CFontList;
+    g_pIcons = new CIconList(NativePath(JoinPath(services, "Services\\Quazel\\images\\images.dat")));
+    g_pCursors = new CCursorMgr(programFolder);
+
+    g_pAircraftList = new CAircraftList(documentRoot);
+    CheckAircraftFiles(*g_pAircraftList, prefs);
+    if (g_pAircraftList->GetCount() == 0)
+        MakeHolderAircraft(*g_pAircraftList, documentRoot);
+
+    g_pPilots = new CPilotList(dataRoot);
+    g_pUserWaypoints = new CUserWaypointList(dataRoot);
+    if (profile) {
+        g_pMovingMap = new CMovingMapCtrl(*profile);
+        if (prefs) {
+            g_pMovingMap->SetMovingMapPrefs(prefs->GetMovingMapPrefs());
+            g_pMovingMap->SetGPSPrefs(prefs->GetGPSPrefs());
+        }
+    }
+    delete theCommList.exchange(new CCommList(dataRoot, false));
+
+    const std::string terrainFolder = theDataFileAccess ? theDataFileAccess->GetDataFileFolder(kTerrainFileId) : "";
+    g_pTerrainMap = new CMapTiles(NativePath(JoinPath(dataRoot, terrainFolder + "US\\Terrain\\Terr3.DAT")),
+                                  kTerrainColumns, kTerrainRows, kTerrainTileSize, kTerrainTileSize, 1, 1);
+    g_pTrackList = new CTrackList;
+
+    g_pTFRList = nullptr;
+    g_pXMStore = nullptr;
+}
+
+void DeleteGlobalObjects()
+{
+    DeleteList(g_pIcons);
+    DeleteObject(g_pCursors);
+    DeleteList(g_pFonts);
+    DeleteList(g_pUserWaypoints);
+    DeleteObject(theSIDList);
+    DeleteObject(theSTARList);
+    DeleteList(g_pTFRList);
+    DeleteObject(theAirportList);
+    DeleteObject(theVORList);
+    DeleteObject(theNDBList);
+    DeleteObject(theWPTList);
+    DeleteObject(theOBSList);
+    DeleteObject(theAirwayList);
+    DeleteObject(theSUASList);
+    DeleteObject(theTermList);
+    DeleteObject(theRunwayList);
+    // The traffic receiver reads the moving map: it goes first.
+    DeleteObject(g_pTrafficReceiver);
+    DeleteObject(g_pMovingMap);
+    DeleteList(g_pAircraftList);
+    DeleteList(g_pPilots);
+    DeleteObject(theAllPrefs);
+    DeleteObject(theCommList);
+    DeleteList(g_pHTMLBlocks);
+    DeleteList(g_pTextItems);
+    DeleteObject(g_pTerrainMap);
+    DeleteList(g_pTrackList);
+    DeleteObject(g_pXMStore);
+    DeleteList(g_pMetars);
+    DeleteList(g_pWinds);
+}

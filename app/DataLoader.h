@@ -1,0 +1,81 @@
+#pragma once
+// Reads the installed data sets on a worker thread while the main window
+// comes up. First stage: the pending-data install (start-up waits for it).
+// Second stage: every navigation list and the directory's HTML blocks, one
+// after the other; each finished object goes into its result slot under the
+// lock, and the loader posts WM_APP_NAVDATA_PROGRESS so that the main thread
+// takes it into its global. WM_APP_NAVDATA_LOADED follows the last one.
+//
+// Stop makes Run return at its next test (between data sets); whatever the
+// main thread has not taken is deleted with the loader. The loader never
+// touches an object once it is in a slot, and writes no global.
+
+#include "CoreThreadObject.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+class CDataFileAccess;
+class CWinThread;
+
+class CDataLoader : public CCoreThreadObject {
+public:
+    // The result slots, in loading order.
+    enum Row {
+        Airports,
+        VORs,
+        NDBs,
+        Fixes,
+        Obstacles,
+        Airways,
+        Airspace,
+        TerminalAreas,
+        SIDs,
+        STARs,
+        Runways,
+        HTMLBlocks,
+        kRowCount
+    };
+
+    // dataRoot: the current data root; servicesFolder: the folder holding
+    // "Services\" (the directory's HTML blocks). access may be null (no data).
+    CDataLoader(const CDataFileAccess* access, std::string dataRoot, std::string servicesFolder);
+    ~CDataLoader() override;
+    CDataLoader(const CDataLoader&) = delete;
+    CDataLoader& operator=(const CDataLoader&) = delete;
+
+    // The first stage's pending-data install (runs on the loader thread).
+    void SetPendingInstall(std::function<void()> install) { m_pendingInstall = std::move(install); }
+
+    void Stop();
+    void SetFirstStageDone();
+    // Callers hold the lock.
+    bool IsStopped() const { return m_bStop; }
+    bool IsFirstStageDone() const { return m_bFirstStageDone; }
+
+    // The slot's object, which becomes the caller's; null when not loaded
+    // yet or taken already. Callers hold the lock.
+    CObject* Take(Row row);
+
+    // The thread's work.
+    void Run();
+    // Starts Run on a thread of its own (not deleted automatically).
+    CWinThread* StartThread();
+
+    // The text the status bar shows while this row is awaited (null: none).
+    static const char* GetStatusText(Row row);
+
+private:
+    bool TestStopped();
+    CObject* Build(Row row) const;
+    static void DeleteResult(Row row, CObject* object);
+
+    bool m_bStop = false;
+    const CDataFileAccess* m_pAccess;
+    bool m_bFirstStageDone = false;
+    std::array<CObject*, kRowCount> m_results{};
+    std::string m_strDataRoot;
+    std::string m_strServicesFolder;
+    std::function<void()> m_pendingInstall;
+};

@@ -1,0 +1,27 @@
+#include "QzCommandLineInfo.h"
+
+#include "Token.h"
+
+#include <cctype>
+#include <cstdlib>
+
+void CQzCommandLineInfo::ParseParam(const std::string& parameter)
+{
+    std::string lower = parameter;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+
+    if (lower.compare(0, 7, "product") == 0) {
+        CTokenList parts(lower, '=');
+        if (parts.GetCount() == 2)
+            m_nProduct = std::atoi(parts.GetToken(1).c_str());
+    } else if (lower.compare(0, 5, "local") == 0) {
+        m_nLocal = 1;
+    }
+}
+
+void CQzCommandLineInfo::ParseCommandLine(const std::vector<std::string>& arguments)
+{
+    for (const std::string& argument : arguments)
+        ParseParam(argument);
+}

@@ -1,0 +1,533 @@
+#include "QzEngineApp.h"
+
+#include "AirportList.h"
+#include "AirwayList.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
+#include "AppMessages.h"
+#include "DataFileAccess.h"
+#include "DataLoader.h"
+#include "DirInfo.h"
+#include "DirectoryLocPrefs.h"
+#include "Edition.h"
+#include "Exception.h"
+#include "HTMLBlockList.h"
+#include "LimitSingleInstance.h"
+#include "MasterWindList.h"
+#include "MetarList.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "OBSList.h"
+#include "Path.h"
+#include "PilotList.h"
+#include "QzAppClosingDlgThread.h"
+#include "ReceiverErrorText.h"
+#include "RunwayList.h"
+#include "SUASList.h"
+#include "ShunterHandOff.h"
+#include "SidStarList.h"
+#include "TFRDownloadThread.h"
+#include "TFRList.h"
+#include "TermList.h"
+#include "ThreadWait.h"
+#include "Token.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "XercesXMLParser.h"
+
+#include <gd.h>
+
+#include <QCoreApplication>
+
+#include <filesystem>
+
+namespace {
+
+// Every id this application handles, in the order of its message table.
+constexpr UINT kHandledMessages[] = {
+    WM_APP_WINDS_LOADED,     WM_APP_TFR_RECEIVED,    WM_APP_WINDS_IMPORTED, WM_APP_METARS_LOADED,
+    WM_APP_DATA_UPDATE_READY, WM_APP_NAVDATA_LOADED, WM_APP_NAVDATA_PROGRESS, WM_APP_RECEIVER_ERROR,
+    WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
+    WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD,
+};
+
+// The data-file ids whose download folders are working space only.
+constexpr int kNavDataFileId = 1;
+constexpr int kTerrainFileId = 134;
+
+constexpr DWORD kFirstStagePollMs = 100;
+
+// The global that takes a loader row's object.
+CObject* InstalledObject(CDataLoader::Row row)
+{
+    switch (row) {
+    case CDataLoader::Airports:
+        return theAirportList.load();
+    case CDataLoader::VORs:
+        return theVORList.load();
+    case CDataLoader::NDBs:
+        return theNDBList.load();
+    case CDataLoader::Fixes:
+        return theWPTList.load();
+    case CDataLoader::Obstacles:
+        return theOBSList.load();
+    case CDataLoader::Airways:
+        return theAirwayList.load();
+    case CDataLoader::Airspace:
+        return theSUASList.load();
+    case CDataLoader::TerminalAreas:
+        return theTermList.load();
+    case CDataLoader::SIDs:
+        return theSIDList.load();
+    case CDataLoader::STARs:
+        return theSTARList.load();
+    case CDataLoader::Runways:
+        return theRunwayList.load();
+    case CDataLoader::HTMLBlocks:
+        return g_pHTMLBlocks;
+    case CDataLoader::kRowCount:
+        break;
+    }
+    return nullptr;
+}
+
+void Install(CDataLoader::Row row, CObject* object)
+{
+    switch (row) {
+    case CDataLoader::Airports:
+        theAirportList = static_cast<CAirportList*>(object);
+        break;
+    case CDataLoader::VORs:
+        theVORList = static_cast<CVORList*>(object);
+        break;
+    case CDataLoader::NDBs:
+        theNDBList = static_cast<CNDBList*>(object);
+        break;
+    case CDataLoader::Fixes:
+        theWPTList = static_cast<CWPTList*>(object);
+        break;
+    case CDataLoader::Obstacles:
+        theOBSList = static_cast<COBSList*>(object);
+        break;
+    case CDataLoader::Airways:
+        theAirwayList = static_cast<CAirwayList*>(object);
+        break;
+    case CDataLoader::Airspace:
+        theSUASList = static_cast<CSUASList*>(object);
+        break;
+    case CDataLoader::TerminalAreas:
+        theTermList = static_cast<CTermList*>(object);
+        break;
+    case CDataLoader::SIDs:
+        theSIDList = static_cast<CSidStarList*>(object);
+        break;
+    case CDataLoader::STARs:
+        theSTARList = static_cast<CSidStarList*>(object);
+        break;
+    case CDataLoader::Runways:
+        theRunwayList = static_cast<CRunwayList*>(object);
+        break;
+    case CDataLoader::HTMLBlocks:
+        g_pHTMLBlocks = static_cast<CHTMLBlockList*>(object);
+        break;
+    case CDataLoader::kRowCount:
+        break;
+    }
+}
+
+// The text of the first data set still awaited, null when none is.
+const char* AwaitedStatusText()
+{
+    for (int row = 0; row < CDataLoader::kRowCount; ++row) {
+        const auto r = static_cast<CDataLoader::Row>(row);
+        const char* text = CDataLoader::GetStatusText(r);
+        if (text && !InstalledObject(r))
+            return text;
+    }
+    return nullptr;
+}
+
+void LogLine(const std::string& text)
+{
+    try {
+        WriteDebugLog(text);
+    } catch (const CException&) {
+        // The log is a help, never a reason to fail.
+    }
+}
+
+// A downloaded updater waits as "Updater.000" in the current folder until
+// the next start puts it in place of "Updater.exe".
+void SwapUpdater()
+{
+    std::error_code ignored;
+    if (!std::filesystem::exists("Updater.000", ignored))
+        return;
+    std::filesystem::remove("Updater.exe", ignored);
+    std::filesystem::rename("Updater.000", "Updater.exe", ignored);
+}
+
+} // namespace
+
+CQzEngineApp::CQzEngineApp()
+{
+    RegisterThreadMessageHandlers();
+}
+
+CQzEngineApp::~CQzEngineApp() = default;
+
+void CQzEngineApp::RegisterThreadMessageHandlers()
+{
+    SetThreadMessageHandler(WM_APP_WINDS_LOADED, [this](WPARAM w, LPARAM) { OnWindsLoaded(w); });
+    SetThreadMessageHandler(WM_APP_TFR_RECEIVED, [this](WPARAM w, LPARAM) { OnTFRReceived(w); });
+    SetThreadMessageHandler(WM_APP_WINDS_IMPORTED, [this](WPARAM w, LPARAM) { OnWindsImported(w); });
+    SetThreadMessageHandler(WM_APP_METARS_LOADED, [this](WPARAM w, LPARAM) { OnMetarsLoaded(w); });
+    SetThreadMessageHandler(WM_APP_DATA_UPDATE_READY, [this](WPARAM, LPARAM) { OnDataUpdateReady(); });
+    SetThreadMessageHandler(WM_APP_NAVDATA_LOADED, [this](WPARAM, LPARAM) { OnNavDataLoaded(); });
+    SetThreadMessageHandler(WM_APP_NAVDATA_PROGRESS, [this](WPARAM, LPARAM) { OnNavDataProgress(); });
+    SetThreadMessageHandler(WM_APP_RECEIVER_ERROR, [this](WPARAM w, LPARAM) { OnReceiverError(w); });
+    SetThreadMessageHandler(WM_APP_TFR_FAILED, [this](WPARAM, LPARAM) { OnTFRFailed(); });
+    SetThreadMessageHandler(WM_APP_DOWNLOAD_TICK, [this](WPARAM, LPARAM) { OnDownloadTick(); });
+    SetThreadMessageHandler(WM_APP_DUATS_STATUS,
+                            [this](WPARAM w, LPARAM l) { OnDuatsText(WM_APP_DUATS_STATUS, w, l); });
+    SetThreadMessageHandler(WM_APP_DUATS_BYTES, [this](WPARAM w, LPARAM l) { OnDuatsText(WM_APP_DUATS_BYTES, w, l); });
+    SetThreadMessageHandler(WM_APP_XM_PRODUCT, [this](WPARAM, LPARAM l) { OnXMProduct(l); });
+    SetThreadMessageHandler(WM_APP_SHOW_WEBINFO, [this](WPARAM w, LPARAM) { OnShowWebInfo(w); });
+    SetThreadMessageHandler(WM_APP_SOFTWARE_DOWNLOAD, [this](WPARAM, LPARAM) { OnSoftwareDownload(); });
+}
+
+bool CQzEngineApp::InitInstance()
+{
+    m_pInstanceGuard = std::make_unique<CLimitSingleInstance>(kInstanceName);
+    if (m_pInstanceGuard->IsAnotherInstanceRunning()) {
+        AfxMessageBox(kAlreadyRunning);
+        return false;
+    }
+    if (!InitCommon("QzEngine"))
+        return false;
+    SetRegistryKey(kRegistryKey);
+
+    theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
+    g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
+    MakeWorkingFolders();
+    CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths);
+
+    const std::string programFolder = g_pAppPaths->GetAppPath();
+    const std::string dataRoot = g_pAppPaths->GetDataPath();
+    SetDebugLogPath(NativePath(JoinPath(dataRoot, "QzLog.txt")));
+    SwapUpdater();
+    m_cmdInfo.ParseCommandLine(m_arguments);
+
+    const std::string services = GetServicesFolder(programFolder, dataRoot);
+    theDataFileAccess = new CDataFileAccess(services);
+
+    const bool portable = g_pAppPaths->IsPortable();
+    g_nEdition = FixEdition(m_cmdInfo.m_nProduct, portable);
+    StartDataLoader(dataRoot, services);
+
+    m_strSavedAppName = GetAppName();
+    SetAppName(GetEditionInfo(g_nEdition, portable).title);
+
+    StartTFRThread();
+    CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
+    m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
+
+    // The pending-data install may ask the user from the loader thread, so
+    // the event loop keeps turning while the first stage runs.
+    while (m_pDataLoader && m_pLoaderThread) {
+        CSingleLock* lock = m_pDataLoader->Lock();
+        const bool done = m_pDataLoader->IsFirstStageDone();
+        m_pDataLoader->Unlock(lock);
+        if (done)
+            break;
+        QCoreApplication::processEvents();
+        Sleep(kFirstStagePollMs);
+    }
+
+    if (m_mainFrameFactory)
+        m_pMainFrame = m_mainFrameFactory(*this);
+    if (!m_pMainFrame)
+        return false;
+    SetFrameNotifyReceiver(m_pMainFrame.get());
+    m_pMainFrame->ShowMaximized();
+    m_nAcceleratorsOn = 1;
+    Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    return true;
+}
+
+int CQzEngineApp::ExitInstance()
+{
+    // Messages posted from here on are lost, their payloads freed.
+    for (const UINT message : kHandledMessages)
+        SetThreadMessageHandler(message, nullptr);
+    SetFrameNotifyReceiver(nullptr);
+    m_pMainFrame.reset();
+
+    m_pClosing = std::make_unique<CQzAppClosingDlgThread>(kClosingText, nullptr);
+    const bool loaderStopped = [this] {
+        StopDataLoader();
+        return m_pDataLoader == nullptr;
+    }();
+
+    if (g_pAppPaths && theDataFileAccess)
+        DeleteWorkingFolders();
+    // A loader left running still reads through the data-file access.
+    if (loaderStopped) {
+        delete theDataFileAccess;
+        theDataFileAccess = nullptr;
+    }
+    if (!m_strSavedAppName.empty())
+        SetAppName(m_strSavedAppName);
+    EndTFRThread();
+
+    if (loaderStopped)
+        DeleteGlobalObjects();
+    gdFontCacheShutdown();
+    m_pInstanceGuard.reset();
+    m_pClosing.reset();
+    return CQzApp::ExitInstance();
+}
+
+bool CQzEngineApp::WaitForThread(CWinThread* thread)
+{
+    return WaitForThreadEnd(thread, kThreadEndBound, [this] {
+        if (m_pClosing)
+            m_pClosing->Pump();
+    });
+}
+
+void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder)
+{
+    m_pDataLoader = new CDataLoader(theDataFileAccess, dataRoot, servicesFolder);
+    CRegistryProfile* profile = GetProfile();
+    const std::string programFolder = g_pAppPaths ? g_pAppPaths->GetAppPath() : std::string();
+    if (profile) {
+        // The download manager that finds pending data is not made yet, so
+        // there is nothing to apply; the hand-off is ready for it.
+        m_pDataLoader->SetPendingInstall(
+            [profile, programFolder] { CShunterHandOff(*profile, programFolder).RunPendingInstall(nullptr); });
+    }
+    m_pLoaderThread = m_pDataLoader->StartThread();
+}
+
+void CQzEngineApp::StopDataLoader()
+{
+    if (m_pDataLoader) {
+        m_pDataLoader->Stop();
+        if (!WaitForThread(m_pLoaderThread)) {
+            // Left to the end of the process: deleting either now would pull
+            // the loader's data from under its thread.
+            LogLine("The data loader did not stop in time; shutting down without it.");
+            m_pLoaderThread = nullptr;
+            return;
+        }
+        delete m_pDataLoader;
+        m_pDataLoader = nullptr;
+    }
+    if (m_pLoaderThread && WaitForThread(m_pLoaderThread)) {
+        delete m_pLoaderThread;
+        m_pLoaderThread = nullptr;
+    }
+}
+
+void CQzEngineApp::StartTFRThread()
+{
+    auto* thread = new CTFRDownloadThread;
+    if (!thread->CreateThread(CREATE_SUSPENDED)) {
+        delete thread;
+        return;
+    }
+    m_pTFRThread = thread;
+    m_pTFRThread->ResumeThread();
+}
+
+void CQzEngineApp::EndTFRThread()
+{
+    if (!m_pTFRThread)
+        return;
+    if (WaitForThread(m_pTFRThread))
+        delete m_pTFRThread;
+    else
+        LogLine("The TFR download did not end in time; shutting down without it.");
+    m_pTFRThread = nullptr;
+}
+
+void CQzEngineApp::MakeWorkingFolders() const
+{
+    const std::string settings = g_pAppPaths->GetSettingsPath();
+    const std::string documents = g_pAppPaths->GetDocumentPath();
+    const std::string data = g_pAppPaths->GetDataPath();
+    std::vector<std::string> folders{JoinPath(settings, "Local")};
+    for (const char* name : {"FlightPlans", "Reports", "Tracks", "Preview", "Aircraft"})
+        folders.push_back(JoinPath(documents, name));
+    for (const char* name : {"WeatherBriefings", "WeatherCharts", "TempWX"})
+        folders.push_back(JoinPath(data, name));
+    for (const std::string& folder : folders) {
+        std::error_code ignored;
+        std::filesystem::create_directories(NativePath(folder), ignored);
+    }
+}
+
+void CQzEngineApp::DeleteWorkingFolders() const
+{
+    const std::string data = g_pAppPaths->GetDataPath();
+    for (const int fileId : {kNavDataFileId, kTerrainFileId}) {
+        // Without a catalogue folder the whole download folder would be
+        // named: leave it alone rather than remove more than the working space.
+        const std::string folder = theDataFileAccess->GetDataFileFolder(fileId);
+        if (!folder.empty())
+            DeleteDirectory(NativePath(JoinPath(data, "Download\\" + folder)), false);
+    }
+    DeleteDirectory(NativePath(JoinPath(data, "Pending\\")), true);
+}
+
+std::string CQzEngineApp::GetRecentFile(int index) const
+{
+    if (index < 0 || index >= kRecentFileCount)
+        return {};
+    return GetProfileString("Recent File List", "File" + std::to_string(index + 1));
+}
+
+int CQzEngineApp::OnAppNotify(int code, void* data)
+{
+    if (code == NOTIFY_TFR_TEXT)
+        ReplaceTFRList(static_cast<const std::string*>(data));
+    return 0;
+}
+
+void CQzEngineApp::ReplaceTFRList(const std::string* text)
+{
+    if (g_pTFRList) {
+        g_pTFRList->DeleteAll();
+        delete g_pTFRList;
+    }
+    auto* parser = new CXercesXMLParser;
+    if (text)
+        parser->SetDoc(*text);
+    g_pTFRList = new CTFRList;
+    g_pTFRList->ReadXml(parser);
+    Notify(NOTIFY_NAVDATA_CHANGED, nullptr);
+}
+
+void CQzEngineApp::OnWindsLoaded(WPARAM wParam)
+{
+    std::unique_ptr<CMasterWindList> winds = TakePayload<CMasterWindList>(wParam);
+    if (g_pWinds) {
+        g_pWinds->DeleteAll();
+        delete g_pWinds;
+    }
+    g_pWinds = winds.release();
+    Notify(NOTIFY_WINDS_OKAY, nullptr);
+    Notify(NOTIFY_WINDS_REPLACED, nullptr);
+}
+
+void CQzEngineApp::OnTFRReceived(WPARAM wParam)
+{
+    // The text stays the TFR thread's, which lives until it is deleted below.
+    auto* text = reinterpret_cast<std::string*>(wParam);
+    Notify(NOTIFY_TFR_TEXT, text);
+    Notify(NOTIFY_MAPS_REDRAW, nullptr);
+    EndTFRThread();
+}
+
+void CQzEngineApp::OnWindsImported(WPARAM wParam)
+{
+    int count = static_cast<int>(wParam);
+    Notify(NOTIFY_WINDS_IMPORTED, &count);
+}
+
+void CQzEngineApp::OnMetarsLoaded(WPARAM wParam)
+{
+    std::unique_ptr<CMetarList> metars = TakePayload<CMetarList>(wParam);
+    if (g_pMetars) {
+        g_pMetars->DeleteAll();
+        delete g_pMetars;
+    }
+    g_pMetars = metars.release();
+    Notify(NOTIFY_METARS_REPLACED, nullptr);
+}
+
+void CQzEngineApp::OnDataUpdateReady()
+{
+    AfxMessageBox(kDataUpdateReady);
+}
+
+void CQzEngineApp::OnNavDataProgress()
+{
+    if (!m_pDataLoader)
+        return;
+    CSingleLock* lock = m_pDataLoader->Lock();
+    if (m_pDataLoader->IsStopped()) {
+        m_pDataLoader->Unlock(lock);
+        return;
+    }
+    for (int row = 0; row < CDataLoader::kRowCount; ++row) {
+        const auto r = static_cast<CDataLoader::Row>(row);
+        if (InstalledObject(r))
+            continue;
+        CObject* object = m_pDataLoader->Take(r);
+        if (!object)
+            continue;
+        Install(r, object);
+        if (r == CDataLoader::VORs)
+            Notify(NOTIFY_VOR_LIST_LOADED, nullptr);
+    }
+    m_pDataLoader->Unlock(lock);
+
+    Notify(NOTIFY_MAPS_REDRAW, nullptr);
+    if (const char* awaited = AwaitedStatusText()) {
+        std::string text = awaited;
+        Notify(NOTIFY_STARTUP_STATUS, &text);
+    }
+}
+
+void CQzEngineApp::OnNavDataLoaded()
+{
+    std::string ready = kReady;
+    Notify(NOTIFY_STARTUP_STATUS, &ready);
+    if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
+        delete m_pDataLoader;
+        m_pDataLoader = nullptr;
+    }
+    Notify(NOTIFY_LOADER_MAPS_DONE, nullptr);
+    Notify(NOTIFY_LOADING_FINISHED, nullptr);
+}
+
+void CQzEngineApp::OnReceiverError(WPARAM wParam)
+{
+    AfxMessageBox(ReceiverErrorText(wParam));
+}
+
+void CQzEngineApp::OnTFRFailed()
+{
+    Notify(NOTIFY_TFR_FAILED, nullptr);
+    EndTFRThread();
+}
+
+void CQzEngineApp::OnDownloadTick()
+{
+    Notify(NOTIFY_DOWNLOAD_TICK, nullptr);
+}
+
+void CQzEngineApp::OnDuatsText(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->PostFrameMessage(message, wParam, lParam);
+}
+
+void CQzEngineApp::OnXMProduct(LPARAM lParam)
+{
+    Notify(static_cast<int>(lParam), nullptr);
+}
+
+void CQzEngineApp::OnShowWebInfo(WPARAM wParam)
+{
+    Notify(NOTIFY_SHOW_WEB_PANEL, reinterpret_cast<void*>(wParam));
+}
+
+void CQzEngineApp::OnSoftwareDownload()
+{
+    Notify(NOTIFY_SHOW_UPDATER, nullptr);
+}

@@ -1,0 +1,113 @@
+#pragma once
+// The application object of QzEngine: its start (InitInstance), its end
+// (ExitInstance), the handlers of the messages workers post to the main
+// thread, and the application's own share of the notifications.
+//
+// Start, in order: the instance guard ("Quazel product already running."
+// ends a second start), the folder set, the profile under "Aurifal", the
+// preferences and the working folders, the folder move through Shunter, the
+// text log, the updater swap, the command line, the data-file access, the
+// edition, the data loader's thread, the edition title, the TFR download
+// thread, the global objects, the start-up pilot, the wait for the loader's
+// first stage, the main frame, then route changed (73).
+//
+// End: the shut-down window, then every thread stopped and waited for (each
+// with a bound, so a hung thread cannot keep the program from ending), the
+// download and pending working folders, the data-file access, the globals,
+// the instance guard.
+
+#include "CoreObject.h"
+#include "MainFrameHook.h"
+#include "QzApp.h"
+#include "QzCommandLineInfo.h"
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDataLoader;
+class CLimitSingleInstance;
+class CPilot;
+class CQzAppClosingDlgThread;
+class CTFRDownloadThread;
+class CWinThread;
+
+class CQzEngineApp : public CQzApp {
+public:
+    static constexpr const char* kInstanceName = "QzEngine";
+    static constexpr const char* kAlreadyRunning = "Quazel product already running.";
+    static constexpr const char* kRegistryKey = "Aurifal";
+    static constexpr const char* kClosingText = "Please wait while the application shuts down...";
+    static constexpr const char* kDataUpdateReady =
+        "Update ready, please restart the program to install the new data files.";
+    static constexpr const char* kReady = "Ready";
+    static constexpr int kRecentFileCount = 4;
+
+    // Registers the thread-message handlers.
+    CQzEngineApp();
+    ~CQzEngineApp() override;
+
+    // The command line (without the program's name) and the main frame's maker.
+    void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
+    void SetMainFrameFactory(MainFrameFactory factory) { m_mainFrameFactory = std::move(factory); }
+
+    bool InitInstance() override;
+    int ExitInstance() override;
+
+    // The TFR text (158) is the application's: it replaces the TFR list and
+    // announces the change (46) before any window sees the text.
+    int OnAppNotify(int code, void* data) override;
+
+    // Creates the data loader over the data-file access and starts its thread.
+    void StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder);
+    CDataLoader* GetDataLoader() const { return m_pDataLoader; }
+    // Stops the loader and its thread (bounded) and deletes them.
+    void StopDataLoader();
+
+    // Entry 0 to 3 of the recently used files; empty when there is none.
+    std::string GetRecentFile(int index) const;
+    CPilot* GetCurrentPilot() const { return m_pCurrentPilot; }
+    IMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
+    const CQzCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
+
+private:
+    void RegisterThreadMessageHandlers();
+
+    void OnWindsLoaded(WPARAM wParam);
+    void OnTFRReceived(WPARAM wParam);
+    void OnWindsImported(WPARAM wParam);
+    void OnMetarsLoaded(WPARAM wParam);
+    void OnDataUpdateReady();
+    void OnNavDataLoaded();
+    void OnNavDataProgress();
+    void OnReceiverError(WPARAM wParam);
+    void OnTFRFailed();
+    void OnDownloadTick();
+    void OnDuatsText(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnXMProduct(LPARAM lParam);
+    void OnShowWebInfo(WPARAM wParam);
+    void OnSoftwareDownload();
+
+    void ReplaceTFRList(const std::string* text);
+    void EndTFRThread();
+    void StartTFRThread();
+    void MakeWorkingFolders() const;
+    void DeleteWorkingFolders() const;
+    // Waits with the bound, keeping the shut-down window (if any) painting.
+    bool WaitForThread(CWinThread* thread);
+
+    std::unique_ptr<CLimitSingleInstance> m_pInstanceGuard;
+    CPilot* m_pCurrentPilot = nullptr;
+    CTFRDownloadThread* m_pTFRThread = nullptr;
+    int m_nAcceleratorsOn = 0;
+    std::string m_strSavedAppName;
+    CDataLoader* m_pDataLoader = nullptr;
+    CWinThread* m_pLoaderThread = nullptr;
+
+    std::vector<std::string> m_arguments;
+    CQzCommandLineInfo m_cmdInfo;
+    MainFrameFactory m_mainFrameFactory;
+    std::unique_ptr<IMainFrame> m_pMainFrame;
+    std::unique_ptr<CQzAppClosingDlgThread> m_pClosing;
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The message shown when a GPS or traffic receiver reports an error
+// (WM_APP_RECEIVER_ERROR): the receiver line, the condition line and the
+// advice, one a line; a code outside 1 to 31 gives the unknown-error text alone.
+
+#include "Types.h"
+
+#include <string>
+
+std::string ReceiverErrorText(WPARAM code);

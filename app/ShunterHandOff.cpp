@@ -1,0 +1,100 @@
+#include "ShunterHandOff.h"
+
+#include "AppDataPaths.h"
+#include "PendingUpdates.h"
+#include "RegistryProfile.h"
+#include "WinApp.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <thread>
+
+extern char** environ;
+
+CShunterHandOff::CShunterHandOff(CRegistryProfile& profile, std::string programFolder)
+    : m_profile(profile),
+      m_programFolder(std::move(programFolder)),
+      m_now([] { return std::chrono::steady_clock::now(); }),
+      m_sleep([](std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }),
+      m_launch(&StartProgramDetached),
+      m_showMessage([](const std::string& text) { AfxMessageBox(text); })
+{
+}
+
+void CShunterHandOff::SetClock(Clock now, Sleeper sleep)
+{
+    m_now = std::move(now);
+    m_sleep = std::move(sleep);
+}
+
+void CShunterHandOff::SetLauncher(Launcher launch)
+{
+    m_launch = std::move(launch);
+}
+
+void CShunterHandOff::SetMessageShower(MessageShower show)
+{
+    m_showMessage = std::move(show);
+}
+
+bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
+{
+    if (paths.IsPortable())
+        return false;
+    const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
+    const std::string lastDocuments =
+        m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
+    if (lastData == paths.GetDataPath() && lastDocuments == paths.GetDocumentPath())
+        return false;
+
+    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1);
+    m_profile.WriteProfileInt(kSection, "Complete", 0);
+    WaitForShunter(kFolderMoveStall, {});
+    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
+    return true;
+}
+
+bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
+{
+    if (!manager || !manager->IsUpdateReady() || !manager->AskToApply())
+        return false;
+    m_profile.WriteProfileInt(kSection, "Complete", 0);
+    WaitForShunter(kPendingInstallStall, m_programFolder);
+    manager->BuildItemList();
+    if (manager->IsUpdateReady())
+        m_showMessage(kNotAllUpdated);
+    return true;
+}
+
+void CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)
+{
+    auto deadline = m_now() + stallLimit;
+    int last = m_profile.GetProfileInt(kSection, "Complete", -1);
+    m_launch(m_programFolder + kProgramName, workingFolder);
+    while (last >= 0) {
+        if (m_now() >= deadline)
+            break;
+        m_sleep(kPollInterval);
+        const int complete = m_profile.GetProfileInt(kSection, "Complete", -1);
+        if (complete != last) {
+            last = complete;
+            deadline = m_now() + stallLimit;
+        }
+    }
+}
+
+void StartProgramDetached(const std::string& program, const std::string& workingFolder)
+{
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!workingFolder.empty())
+        posix_spawn_file_actions_addchdir_np(&actions, workingFolder.c_str());
+    std::string argument0 = program;
+    char* argv[] = {argument0.data(), nullptr};
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0) {
+        // Reaped by a watcher of its own, so that no finished child lingers.
+        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+    }
+    posix_spawn_file_actions_destroy(&actions);
+}

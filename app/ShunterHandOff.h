@@ -1,0 +1,71 @@
+#pragma once
+// Hands the work that cannot be done while this program holds its data files
+// open to the helper program Shunter, and waits for it: moving the data and
+// document roots to the folders the user chose, and installing downloads
+// that wait in "Pending". The two programs share only the profile section
+// "FilesMoved":
+//   LastDataPath, LastDocumentPath  the roots Shunter last moved to (read here)
+//   MoveCustomDir                   1 while a folder move is waited for
+//   Complete                        0 before each start; Shunter writes a
+//                                   changing count while it works and a
+//                                   negative value when it is done.
+// The wait ends when Complete turns negative, or when it has not changed
+// for the stall limit (Shunter missing, refused or stuck): start-up then
+// goes on with the folders as they are.
+
+#include <chrono>
+#include <functional>
+#include <string>
+
+class CAppDataPaths;
+class CRegistryProfile;
+class IPendingUpdates;
+
+class CShunterHandOff {
+public:
+    using Clock = std::function<std::chrono::steady_clock::time_point()>;
+    using Sleeper = std::function<void(std::chrono::milliseconds)>;
+    // Starts the program with the working folder (empty: inherit ours).
+    using Launcher = std::function<void(const std::string& program, const std::string& workingFolder)>;
+    using MessageShower = std::function<void(const std::string& text)>;
+
+    static constexpr std::chrono::milliseconds kFolderMoveStall = std::chrono::minutes(15);
+    static constexpr std::chrono::milliseconds kPendingInstallStall = std::chrono::minutes(3);
+    static constexpr std::chrono::milliseconds kPollInterval{50};
+
+    static constexpr const char* kSection = "FilesMoved";
+    static constexpr const char* kProgramName = "Shunter";
+    static constexpr const char* kNotAllUpdated =
+        "Error: Not all files were updated.\nPlease restart the program.\n"
+        "If this problem continues, please contact technical support.";
+
+    // The real clock, sleep, program start and message box.
+    CShunterHandOff(CRegistryProfile& profile, std::string programFolder);
+
+    void SetClock(Clock now, Sleeper sleep);
+    void SetLauncher(Launcher launch);
+    void SetMessageShower(MessageShower show);
+
+    // Moves the roots when either differs (exactly, letter case included)
+    // from the one Shunter last recorded; never in the portable layout.
+    // True when Shunter was started.
+    bool RunFolderMove(const CAppDataPaths& paths);
+    // Installs waiting downloads when the manager (may be null) has some and
+    // the user agrees. True when Shunter was started.
+    bool RunPendingInstall(IPendingUpdates* manager);
+
+    // Starts Shunter and waits as described above.
+    void WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
+
+private:
+    CRegistryProfile& m_profile;
+    std::string m_programFolder;
+    Clock m_now;
+    Sleeper m_sleep;
+    Launcher m_launch;
+    MessageShower m_showMessage;
+};
+
+// Starts a program without a shell (its path is taken as it is, never parsed)
+// and without waiting for it.
+void StartProgramDetached(const std::string& program, const std::string& workingFolder);

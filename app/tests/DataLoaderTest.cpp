@@ -1,0 +1,130 @@
+// The data loader reads every list of the sample data set on its thread,
+// and the application installs them one by one with their status texts.
+
+#include "AirportList.h"
+#include "AppGlobals.h"
+#include "AppTestSupport.h"
+#include "DataFileAccess.h"
+#include "DataLoader.h"
+#include "HTMLBlockList.h"
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "QzEngineApp.h"
+#include "RunwayList.h"
+#include "SidStarList.h"
+#include "VORList.h"
+
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+
+class StatusRecorder : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void* data) override
+    {
+        codes.push_back(code);
+        if (code == NOTIFY_STARTUP_STATUS)
+            texts.push_back(*static_cast<std::string*>(data));
+        if (code == NOTIFY_VOR_LIST_LOADED)
+            vorsAtNotice = theVORList.load() != nullptr;
+        return 0;
+    }
+    std::vector<int> codes;
+    std::vector<std::string> texts;
+    bool vorsAtNotice = false;
+};
+
+class DataLoaderTest : public AppFolderTest {
+protected:
+    void SetUp() override
+    {
+        AppFolderTest::SetUp();
+        theDataFileAccess = new CDataFileAccess(kSampleRoot);
+    }
+    void TearDown() override
+    {
+        DeleteGlobalObjects();
+        delete theDataFileAccess;
+        theDataFileAccess = nullptr;
+        AppFolderTest::TearDown();
+    }
+};
+
+TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
+{
+    CQzEngineApp app;
+    StatusRecorder view;
+    app.SetNotifyReceiver(&view);
+    app.StartDataLoader(kSampleRoot, kSampleRoot);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000));
+    app.SetNotifyReceiver(nullptr);
+
+    EXPECT_EQ(app.GetDataLoader(), nullptr);   // deleted once it was done
+    ASSERT_NE(theAirportList.load(), nullptr);
+    EXPECT_GT(theAirportList.load()->GetRecordCount(), 0);
+    EXPECT_GT(theVORList.load()->GetRecordCount(), 0);
+    for (const bool installed :
+         {theNDBList.load() != nullptr, theWPTList.load() != nullptr, theOBSList.load() != nullptr,
+          theAirwayList.load() != nullptr, theSUASList.load() != nullptr, theTermList.load() != nullptr,
+          theSIDList.load() != nullptr, theSTARList.load() != nullptr, theRunwayList.load() != nullptr,
+          g_pHTMLBlocks != nullptr})
+        EXPECT_TRUE(installed);
+    EXPECT_NE(g_pHTMLBlocks->GetBlockText("Footer"), nullptr);
+    EXPECT_TRUE(view.vorsAtNotice);
+
+    // Each progress message names the first list still awaited, in loading
+    // order (a message handled late finds several lists and repeats the
+    // text); the last names none and the loaded message says "Ready".
+    const std::vector<std::string> order = {
+        "Loading VORs",  "Loading NDBs",     "Loading WPTs",          "Loading OBSs",
+        "Loading Airwayss", "Loading Airspace", "Loading Terminal Data", "Loading SIDs",
+        "Loading STARs", "Loading Vidavu Verev Data", "Ready"};
+    ASSERT_FALSE(view.texts.empty());
+    EXPECT_EQ(view.texts.back(), "Ready");
+    EXPECT_LE(view.texts.size(), static_cast<size_t>(CDataLoader::kRowCount));
+    long previous = 0;
+    for (const std::string& text : view.texts) {
+        const long at = std::find(order.begin(), order.end(), text) - order.begin();
+        ASSERT_LT(at, static_cast<long>(order.size())) << text;
+        EXPECT_GE(at, previous) << text;
+        previous = at;
+    }
+    EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), NOTIFY_MAPS_REDRAW), CDataLoader::kRowCount);
+    const auto loaded = std::find(view.codes.begin(), view.codes.end(), NOTIFY_LOADER_MAPS_DONE);
+    ASSERT_NE(loaded, view.codes.end());
+    EXPECT_EQ(*(loaded + 1), NOTIFY_LOADING_FINISHED);
+}
+
+TEST_F(DataLoaderTest, StoppingAtOnceEndsTheLoaderAndFreesWhatItHeld)
+{
+    CQzEngineApp app;
+    StatusRecorder view;
+    app.SetNotifyReceiver(&view);
+    app.StartDataLoader(kSampleRoot, kSampleRoot);
+    app.StopDataLoader();
+    EXPECT_EQ(app.GetDataLoader(), nullptr);
+    // Messages it posted before the stop install nothing.
+    QTest::qWait(50);
+    EXPECT_EQ(theAirportList.load(), nullptr);
+    app.SetNotifyReceiver(nullptr);
+}
+
+TEST(DataLoaderSlots, TakeHandsEachObjectOverOnce)
+{
+    CDataLoader loader(nullptr, "/nonexistent/", "/nonexistent/");
+    loader.SetFirstStageDone();
+    loader.Run();   // with no data each list is empty, but made
+    CSingleLock* lock = loader.Lock();
+    CObject* airports = loader.Take(CDataLoader::Airports);
+    EXPECT_NE(airports, nullptr);
+    EXPECT_EQ(loader.Take(CDataLoader::Airports), nullptr);
+    loader.Unlock(lock);
+    delete airports;
+}
+
+} // namespace

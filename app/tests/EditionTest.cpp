@@ -1,0 +1,84 @@
+// The command line and the layout choose the edition, its template and title;
+// receiver errors read as the user's message.
+
+#include "Edition.h"
+#include "QzCommandLineInfo.h"
+#include "ReceiverErrorText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct EditionCase {
+    std::vector<std::string> arguments;
+    bool portable;
+    int edition;
+    int templateId;
+    const char* title;
+};
+
+TEST(Edition, CommandLineAndLayoutChooseEditionTemplateAndTitle)
+{
+    const EditionCase cases[] = {
+        {{}, false, 40, 128, "Aurifal"},
+        {{"product=41"}, false, 41, 195, "Aurifal Plus"},
+        {{"product=99"}, false, 40, 128, "Aurifal"},
+        {{"PRODUCT=42"}, false, 42, 194, "Mapcrate Professional"},
+        {{"product"}, false, 40, 128, "Aurifal"},
+        {{"product=4=1"}, false, 40, 128, "Aurifal"},
+        {{"product="}, false, 40, 128, "Aurifal"},
+        {{"product=0"}, false, 40, 128, "Aurifal"},
+        {{"product=12"}, false, 12, 128, "Aurifal"},   // below 40: the base edition's template
+        {{"local", "FlightPlans/trip.dts"}, false, 40, 128, "Aurifal"},
+        {{"product=41"}, true, 42, 297, "Tallyfob"},
+    };
+    for (const EditionCase& c : cases) {
+        SCOPED_TRACE(c.arguments.empty() ? std::string("(none)") : c.arguments.front());
+        CQzCommandLineInfo info;
+        info.ParseCommandLine(c.arguments);
+        const int edition = FixEdition(info.m_nProduct, c.portable);
+        EXPECT_EQ(edition, c.edition);
+        const SEditionInfo& e = GetEditionInfo(edition, c.portable);
+        EXPECT_EQ(e.templateId, c.templateId);
+        EXPECT_STREQ(e.title, c.title);
+        EXPECT_EQ(GetTemplateField(e.documentTemplate, 4), ".dts");
+    }
+}
+
+TEST(Edition, LocalIsParsedAndNoFileNameIsTaken)
+{
+    CQzCommandLineInfo info;
+    info.ParseCommandLine({"LOCAL", "route.dts"});
+    EXPECT_EQ(info.m_nLocal, 1);
+    EXPECT_EQ(info.m_nProduct, -1);
+}
+
+TEST(Edition, TemplateFieldsSplitAtNewlines)
+{
+    const SEditionInfo& base = GetEditionInfo(40, false);
+    EXPECT_EQ(GetTemplateField(base.documentTemplate, 0), "Aurifal Quazel");
+    EXPECT_EQ(GetTemplateField(base.documentTemplate, 1), "");
+    EXPECT_EQ(GetTemplateField(base.documentTemplate, 6), "QzEngine.Document");
+    EXPECT_EQ(GetTemplateField(base.documentTemplate, 7), "");
+}
+
+TEST(ReceiverError, CodesGiveTheirReceiverAndCondition)
+{
+    const struct {
+        WPARAM code;
+        const char* text;
+    } cases[] = {
+        {1, "GPS Communication: NMEA Receiver\nCould not connect to GPS device.\nCheck connection and power to device."},
+        {16, "GPS Communication: Garmin Serial Receiver\nCould not open COM port.\nCheck connection and power to device."},
+        {18, "GPS Communication: Garmin Text Receiver\nLost signal from GPS device.\nCheck connection and power to device."},
+        {26, "GPS Communication: Garmin USB Receiver\nOS version not compatible with this feature.\n"
+             "Check connection and power to device."},
+        {31, "Traffic Communication: Zaon XRX Receiver\nCould not open COM port.\nCheck connection and power to device."},
+        {0, "An unknown error has occured."},
+        {32, "An unknown error has occured."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReceiverErrorText(c.code), c.text) << c.code;
+}
+
+} // namespace

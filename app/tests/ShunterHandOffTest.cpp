@@ -1,0 +1,161 @@
+// The wait for Shunter: it ends when Complete turns negative, or when
+// Complete has not changed for the stall limit; the folder move starts only
+// when a root differs from the one Shunter recorded.
+
+#include "AppDataPaths.h"
+#include "PendingUpdates.h"
+#include "RegistryProfile.h"
+#include "ShunterHandOff.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+// A fake clock and a fake Shunter: the script says what Complete becomes at
+// which time after the start.
+class ShunterHandOffTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_folder = std::filesystem::temp_directory_path() / ("qz-app-shunter-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(m_folder);
+        m_profile = std::make_unique<CRegistryProfile>((m_folder / "Aurifal.ini").string());
+        m_handOff = std::make_unique<CShunterHandOff>(*m_profile, "/opt/qz/");
+        m_handOff->SetClock([this] { return m_now; },
+                            [this](std::chrono::milliseconds ms) {
+                                m_now += ms;
+                                ApplyScript();
+                            });
+        m_handOff->SetLauncher([this](const std::string& program, const std::string& folder) {
+            m_launched.push_back(program + "|" + folder);
+            m_started = m_now;
+        });
+        m_handOff->SetMessageShower([this](const std::string& text) { m_messages.push_back(text); });
+    }
+    void TearDown() override { std::filesystem::remove_all(m_folder); }
+
+    void ApplyScript()
+    {
+        for (auto it = m_script.begin(); it != m_script.end() && m_now - m_started >= it->first;) {
+            m_profile->WriteProfileInt("FilesMoved", "Complete", it->second);
+            it = m_script.erase(it);
+        }
+    }
+    // Waits with the pending-install stall limit; the time the wait took.
+    Clock::duration Wait()
+    {
+        m_profile->WriteProfileInt("FilesMoved", "Complete", 0);
+        const Clock::time_point start = m_now;
+        m_handOff->WaitForShunter(CShunterHandOff::kPendingInstallStall, "/opt/qz/");
+        return m_now - start;
+    }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<CRegistryProfile> m_profile;
+    std::unique_ptr<CShunterHandOff> m_handOff;
+    Clock::time_point m_now{};
+    Clock::time_point m_started{};
+    std::map<Clock::duration, int> m_script;
+    std::vector<std::string> m_launched;
+    std::vector<std::string> m_messages;
+};
+
+TEST_F(ShunterHandOffTest, WaitEndsWithinOnePollOnceCompleteTurnsNegative)
+{
+    m_script = {{1s, 1}, {2s, 2}, {10s, -1}};
+    const auto took = Wait();
+    EXPECT_GE(took, 10s);
+    EXPECT_LE(took, 10s + CShunterHandOff::kPollInterval);
+    EXPECT_EQ(m_launched, std::vector<std::string>{"/opt/qz/Shunter|/opt/qz/"});
+}
+
+TEST_F(ShunterHandOffTest, WaitEndsAfterTheStallLimitWithoutChange)
+{
+    // Shunter never starts: Complete stays 0.
+    const auto took = Wait();
+    EXPECT_GE(took, 3min);
+    EXPECT_LE(took, 3min + CShunterHandOff::kPollInterval);
+}
+
+TEST_F(ShunterHandOffTest, EveryChangeRestartsTheStallLimit)
+{
+    // Slow but alive: a change every two minutes, then silence.
+    m_script = {{2min, 1}, {4min, 2}, {6min, 3}};
+    const auto took = Wait();
+    EXPECT_GE(took, 9min);
+    EXPECT_LE(took, 9min + CShunterHandOff::kPollInterval);
+}
+
+SAppFolderSources Sources(const std::string& root)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = root + "/prog";
+    sources.programFilePath = root + "/prog/QzEngine";
+    sources.volumeRoot = root + "/novolume";
+    sources.userDataFolder = root + "/data";
+    sources.userDocumentsFolder = root + "/docs";
+    return sources;
+}
+
+TEST_F(ShunterHandOffTest, FolderMoveStartsOnlyWhenARootDiffersFromTheRecordedOne)
+{
+    const CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    // First run: nothing recorded, the defaults equal the roots.
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_launched.empty());
+
+    // A recorded root that differs only in letter case still moves.
+    std::string other = paths.GetDataPath();
+    other[1] = static_cast<char>(std::toupper(static_cast<unsigned char>(other[1])));
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", other);
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_launched, std::vector<std::string>{"/opt/qz/Shunter|"});
+    EXPECT_EQ(m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", -5), 0);
+}
+
+// A download manager with pending data that Shunter does or does not install.
+class FakeUpdates : public IPendingUpdates {
+public:
+    bool IsUpdateReady() override { return m_ready; }
+    void BuildItemList() override { m_ready = !m_installs; }
+    bool AskToApply() override { return m_answerYes; }
+
+    bool m_ready = true;
+    bool m_installs = true;
+    bool m_answerYes = true;
+};
+
+TEST_F(ShunterHandOffTest, PendingInstallRunsOnYesAndTellsWhenDataIsStillPending)
+{
+    EXPECT_FALSE(m_handOff->RunPendingInstall(nullptr));
+
+    FakeUpdates declined;
+    declined.m_answerYes = false;
+    EXPECT_FALSE(m_handOff->RunPendingInstall(&declined));
+    EXPECT_TRUE(m_launched.empty());
+
+    FakeUpdates installed;
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunPendingInstall(&installed));
+    EXPECT_TRUE(m_messages.empty());
+
+    FakeUpdates stuck;
+    stuck.m_installs = false;
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunPendingInstall(&stuck));
+    EXPECT_EQ(m_messages, std::vector<std::string>{CShunterHandOff::kNotAllUpdated});
+    EXPECT_EQ(m_launched.size(), 2u);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+#pragma once
+// A window or object that handles menu commands. The main frame offers each
+// command to its view first, then handles its own, then offers it to the
+// application.
+
+#include "CmdUI.h"
+
+class CCommandTarget {
+public:
+    virtual ~CCommandTarget() = default;
+
+    // True when the command was handled here.
+    virtual bool OnCommand(UINT id);
+    // True when this target sets the entry's state (the later targets are not asked).
+    virtual bool OnUpdateCommandUI(CCmdUI& cmdUI);
+};

@@ -1,0 +1,351 @@
+#include "MainFrame.h"
+
+#include "AppMessages.h"
+#include "EglContext.h"
+#include "IniFile.h"
+#include "MainMenu.h"
+#include "MousePositionWnd.h"
+#include "NotifyCodes.h"
+#include "Path.h"
+#include "PlaceholderToolWindows.h"
+#include "QtText.h"
+#include "QzEngineView.h"
+#include "ShellGlobals.h"
+#include "WinApp.h"
+#include "WindowTimers.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Status bar panes with the text each shows until it is replaced; a pane is
+// as wide as its first text needs.
+const char* const kPaneTexts[CMainFrame::kStatusPaneCount] = {"", "   Latitude / Longitude   ", "Distance Route   -",
+                                                               "UTC   Time"};
+constexpr int kPanePosition = 1;
+constexpr int kPaneDistance = 2;
+constexpr int kPaneClock = 3;
+
+// A tool window's place and visibility keys in "Local\tools.ini".
+struct SToolWindowKeys {
+    const char* left;
+    int defaultLeft;
+    const char* top;
+    int defaultTop;
+    const char* visible;
+};
+
+class CToolWindowsFile {
+public:
+    explicit CToolWindowsFile(const std::string& settingsFolder)
+    {
+        // Without a settings folder there is no file: every value is its default.
+        if (!settingsFolder.empty())
+            m_ini = CIniFile::Load(NativePath(JoinPath(settingsFolder, "Local\\tools.ini")));
+    }
+
+    // A decimal value as the profile reads it: digits after an optional sign,
+    // 0 when the value has none; the default when the key is missing.
+    int GetInt(const char* key, int defaultValue) const
+    {
+        std::string value;
+        if (!m_ini.Get("ToolWindows", key, value))
+            return defaultValue;
+        return static_cast<int>(std::strtol(value.c_str(), nullptr, 10));
+    }
+
+private:
+    CIniFile m_ini;
+};
+
+// Where the framework puts a floating bar asked for at (x, y).
+constexpr int kFloatOffsetX = -2;
+constexpr int kFloatOffsetY = -18;
+
+void PlaceToolWindow(CDialogBar& window, const CToolWindowsFile& file, const SToolWindowKeys& keys)
+{
+    window.FloatAt(file.GetInt(keys.left, keys.defaultLeft) + kFloatOffsetX,
+                   file.GetInt(keys.top, keys.defaultTop) + kFloatOffsetY);
+    window.setVisible(file.GetInt(keys.visible, 0) != 0);
+}
+
+// Shown or hidden as far as the frame is concerned, whether the frame itself shows or not.
+void ToggleVisible(QWidget* window)
+{
+    if (window)
+        window->setVisible(window->isHidden());
+}
+
+const char* TextOf(const void* data)
+{
+    return data ? static_cast<const char*>(data) : "";
+}
+
+} // namespace
+
+CMainFrame::CMainFrame() : m_pView(new CQzEngineView(this))
+{
+    setObjectName(QStringLiteral("MainFrame"));
+    setCentralWidget(m_pView);
+
+    // The look is the program's only one; it is recorded for whoever reads the profile.
+    CWinApp* app = CWinApp::GetApp();
+    if (app)
+        app->WriteProfileInt("Workspace", "ApplicationLook", kApplicationLook);
+
+    CreateMenuBar();
+    CreateStatusBar();
+    CreateToolWindows();
+
+    m_pStartupStatus->show();
+    m_pTimers = std::make_unique<CWindowTimers>([this](UINT id) { OnTimer(id); });
+    m_pTimers->SetTimer(kClockTimerId, kClockPeriodMs);
+
+    m_pSharedContext = CEglContext::Create();
+
+    if (app)
+        app->SetFrameNotifyReceiver(this);
+}
+
+CMainFrame::~CMainFrame()
+{
+    if (CWinApp* app = CWinApp::GetApp())
+        app->SetFrameNotifyReceiver(nullptr);
+    m_pTimers.reset();
+}
+
+void CMainFrame::InitialUpdateFrame()
+{
+    m_pView->OnInitialUpdate();
+}
+
+void CMainFrame::CreateMenuBar()
+{
+    QMenuBar* bar = menuBar();
+    std::function<void(QMenu*, const std::vector<SMenuEntry>&)> fill = [&](QMenu* menu,
+                                                                          const std::vector<SMenuEntry>& entries) {
+        QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        for (const SMenuEntry& entry : entries) {
+            if (!entry.submenu.empty()) {
+                fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.submenu);
+            } else if (entry.id == 0) {
+                menu->addSeparator();
+            } else {
+                QAction* action = menu->addAction(QString::fromLatin1(entry.text));
+                const UINT id = entry.id;
+                action->setData(id);
+                QObject::connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+                m_actions.emplace(id, action);
+            }
+        }
+    };
+    for (const SMenuPopup& popup : MainMenuPopups())
+        fill(bar->addMenu(QString::fromLatin1(popup.title)), popup.entries);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    for (int pane = 0; pane < kStatusPaneCount; ++pane) {
+        auto* label = new QLabel(QString::fromLatin1(kPaneTexts[pane]), bar);
+        label->setObjectName(QStringLiteral("StatusPane%1").arg(pane));
+        if (pane == 0) {
+            bar->addWidget(label, 1);
+        } else {
+            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(label->text()) + 8);
+            bar->addPermanentWidget(label);
+        }
+        m_panes[pane] = label;
+    }
+}
+
+void CMainFrame::CreateToolWindows()
+{
+    const CToolWindowsFile file(ShellGlobals().settingsFolder);
+    if (CWinApp* app = CWinApp::GetApp())
+        statusBar()->setVisible(app->GetProfileInt("Settings", "StatusBar", 1) != 0);
+
+    m_pMousePosition = new CMousePositionWnd;
+    m_pMousePosition->Create(this, 184, 70, 25);
+    m_pMousePosition->SetTitle("Mouse Position");
+    PlaceToolWindow(*m_pMousePosition, file, {"PositionLeft", 100, "PositionTop", 100, "Position"});
+
+    m_pRouteInfo = new CRouteInfoWnd;
+    m_pRouteInfo->Create(this, 185, 86, 64);
+    m_pRouteInfo->SetTitle("Route Information");
+    PlaceToolWindow(*m_pRouteInfo, file, {"RouteInfoLeft", 100, "RouteInfoTop", 400, "RouteInfo"});
+
+    m_pDuatsStatus = new CDuatsStatusWnd;
+    m_pDuatsStatus->Create(this, 187, 140, 41);
+    m_pDuatsStatus->SetTitle("DUATS Status");
+    PlaceToolWindow(*m_pDuatsStatus, file, {"DuatsStatLeft", 500, "DuatsStatTop", 100, "DuatsStatus"});
+
+    m_pStartupStatus = new CStartupStatusDlg;
+    m_pStartupStatus->Create(this, 348, 125, 192);
+    m_pStartupStatus->SetTitle("Startup Status");
+    m_pStartupStatus->FloatAt(168, 101);
+}
+
+int CMainFrame::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case NOTIFY_SHOW_DUATS_STATUS:
+        m_pDuatsStatus->show();
+        break;
+    case NOTIFY_HIDE_DUATS_STATUS:
+        m_pDuatsStatus->hide();
+        break;
+    case NOTIFY_MOUSE_POSITION_TEXT:
+        SetPaneText(kPanePosition, TextOf(data));
+        m_pMousePosition->SetPositionText(TextOf(data));
+        break;
+    case NOTIFY_REDRAW_STATUS:
+        m_pRouteInfo->update();
+        SetPaneText(kPaneDistance, TextOf(data));
+        break;
+    case NOTIFY_HIDE_STARTUP_STATUS:
+        m_pStartupStatus->hide();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int CMainFrame::SendMessage(UINT message, WPARAM wParam, LPARAM)
+{
+    const char* text = reinterpret_cast<const char*>(wParam);
+    switch (message) {
+    case WM_APP_DUATS_STATUS:
+        m_pDuatsStatus->SetStatusText(TextOf(text));
+        break;
+    case WM_APP_DUATS_BYTES:
+        m_pDuatsStatus->SetProgressText(TextOf(text));
+        break;
+    case WM_APP_EXIT_INFLIGHT:
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_LEAVE_INFLIGHT, nullptr);
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CMainFrame::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    QMetaObject::invokeMethod(
+        this, [this, message, wParam, lParam] { SendMessage(message, wParam, lParam); }, Qt::QueuedConnection);
+}
+
+void CMainFrame::RouteCommand(UINT id)
+{
+    if (m_pView->OnCommand(id) || OnCommand(id))
+        return;
+    if (m_pAppTarget)
+        m_pAppTarget->OnCommand(id);
+}
+
+CCmdUI CMainFrame::RouteUpdateCommandUI(UINT id)
+{
+    CCmdUI cmdUI(id);
+    if (!m_pView->OnUpdateCommandUI(cmdUI) && !OnUpdateCommandUI(cmdUI) && m_pAppTarget)
+        m_pAppTarget->OnUpdateCommandUI(cmdUI);
+    return cmdUI;
+}
+
+bool CMainFrame::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_VIEW_LATLONG:
+        ToggleVisible(m_pMousePosition);
+        return true;
+    case ID_VIEW_ROUTE_INFO:
+        ToggleVisible(m_pRouteInfo);
+        return true;
+    case ID_VIEW_STATUS_BAR:
+        ToggleVisible(statusBar());
+        return true;
+    case ID_APP_EXIT:
+        close();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CMainFrame::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    const QWidget* window = nullptr;
+    switch (cmdUI.GetID()) {
+    case ID_VIEW_LATLONG:
+        window = m_pMousePosition;
+        break;
+    case ID_VIEW_ROUTE_INFO:
+        window = m_pRouteInfo;
+        break;
+    case ID_VIEW_STATUS_BAR:
+        window = statusBar();
+        break;
+    default:
+        return false;
+    }
+    cmdUI.SetCheck(window->isHidden() ? 0 : 1);
+    return true;
+}
+
+void CMainFrame::UpdateMenu(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const CCmdUI cmdUI = RouteUpdateCommandUI(action->data().toUInt());
+        action->setEnabled(cmdUI.IsEnabled());
+        action->setCheckable(cmdUI.GetCheck() != 0);
+        action->setChecked(cmdUI.GetCheck() != 0);
+        if (cmdUI.GetText())
+            action->setText(ToQString(*cmdUI.GetText()));
+    }
+}
+
+QList<QAction*> CMainFrame::FindMenuActions(UINT id) const
+{
+    QList<QAction*> found;
+    const auto [first, last] = m_actions.equal_range(id);
+    for (auto it = first; it != last; ++it)
+        found.append(it->second);
+    return found;
+}
+
+QLabel* CMainFrame::Pane(int pane) const
+{
+    return pane >= 0 && pane < kStatusPaneCount ? m_panes[pane] : nullptr;
+}
+
+std::string CMainFrame::GetPaneText(int pane) const
+{
+    const QLabel* label = Pane(pane);
+    return label ? FromQString(label->text()) : std::string();
+}
+
+void CMainFrame::SetPaneText(int pane, const std::string& text)
+{
+    if (QLabel* label = Pane(pane))
+        label->setText(ToQString(text));
+}
+
+void CMainFrame::OnTimer(UINT)
+{
+    // Every tick shows the clock, whichever timer it was.
+    CRootTime now;
+    now.SetToNow(m_clock);
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d UTC", now.GetHour(), now.GetMinute());
+    SetPaneText(kPaneClock, text);
+}

@@ -1,0 +1,135 @@
+#include "QzEngineView.h"
+
+#include "MainMenu.h"
+#include "NotifyCodes.h"
+#include "ShellGlobals.h"
+#include "TabBarWnd.h"
+#include "TabConfigList.h"
+#include "TabConfigObject.h"
+#include "WinApp.h"
+
+CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
+{
+    setObjectName(QStringLiteral("QzEngineView"));
+}
+
+CQzEngineView::~CQzEngineView()
+{
+    if (CWinApp* app = CWinApp::GetApp())
+        app->SetNotifyReceiver(nullptr);
+    if (m_pTabList) {
+        m_pTabList->DeleteAll();
+        delete m_pTabList;
+        m_pTabList = nullptr;
+    }
+    delete m_pTabBar;
+    m_pTabBar = nullptr;
+}
+
+void CQzEngineView::OnInitialUpdate()
+{
+    if (CWinApp* app = CWinApp::GetApp())
+        app->SetNotifyReceiver(this);
+    m_pRoute = ShellGlobals().route;
+    m_pPendingList = ShellGlobals().pending;
+
+    m_pTabList = new CTabConfigList;
+    m_pTabBar = new CTabBarWnd(this);
+    m_pTabBar->setProperty("controlId", kTabStripId);
+    m_pTabBar->show();
+    QObject::connect(m_pTabBar, &QTabBar::currentChanged, m_pTabBar, [this](int) { ShowSelectedPanel(); });
+
+    m_pTabList->SetDefaults();
+    m_pTabList->Init(this, m_pRoute, m_pPendingList);
+    m_pTabList->SetTabCtrl(m_pTabBar);
+
+    ShowSelectedPanel();
+    RecalcLayout();
+    if (IApplication* app = AfxGetApp())
+        app->Notify(NOTIFY_VIEW_INITIALISED, m_pRoute);
+}
+
+void CQzEngineView::ShowSelectedPanel()
+{
+    if (m_pTabList && m_pTabBar)
+        m_pTabList->ShowPanel(m_pTabBar->currentIndex());
+}
+
+void CQzEngineView::RecalcLayout()
+{
+    if (!m_pTabList || !m_pTabBar)
+        return;
+    const int width = this->width();
+    const int height = this->height();
+    if (m_pTabList->IsBarShown()) {
+        m_pTabBar->setGeometry(0, 0, width, kTabStripHeight);
+        m_pTabBar->show();
+        m_pTabBar->raise();
+        m_pTabList->SetPanelRect(0, kPanelTop, width, height - kPanelTop);
+    } else {
+        m_pTabBar->hide();
+        m_pTabList->SetPanelRect(0, 0, width, height);
+    }
+}
+
+void CQzEngineView::SelectPanel(int id)
+{
+    if (m_pTabList)
+        m_pTabList->SelectPanel(id);
+}
+
+void CQzEngineView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_pTabBar)
+        RecalcLayout();
+}
+
+int CQzEngineView::OnAppNotify(int code, void* data)
+{
+    HandleOwnNotify(code);
+    return CQzView::OnAppNotify(code, data);
+}
+
+void CQzEngineView::HandleOwnNotify(int code)
+{
+    switch (code) {
+    case NOTIFY_SHOW_APPROACHES:
+        SelectPanel(PANEL_APPROACHES);
+        break;
+    case NOTIFY_SHOW_WEB_INFO:
+    case NOTIFY_SHOW_WEB_PANEL:
+        SelectPanel(PANEL_WEBINFO);
+        break;
+    case NOTIFY_SHOW_UPDATER:
+    case NOTIFY_SHOW_UPDATER_PANEL:
+        SelectPanel(PANEL_UPDATER);
+        break;
+    case NOTIFY_DIRECTORY_SHOW_AIRPORT:
+        SelectPanel(PANEL_DIRECTORY);
+        break;
+    case NOTIFY_SHOW_EXPIRED_DATA:
+        SelectPanel(PANEL_UPDATER);
+        ShowSelectedPanel();
+        break;
+    default:
+        break;
+    }
+}
+
+bool CQzEngineView::OnCommand(UINT id)
+{
+    if (id != ID_VIEW_TAB_BAR || !m_pTabList)
+        return false;
+    m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
+    RecalcLayout();
+    return true;
+}
+
+bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
+        return false;
+    cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);
+    return true;
+}

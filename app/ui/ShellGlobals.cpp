@@ -1,0 +1,7 @@
+#include "ShellGlobals.h"
+
+SShellGlobals& ShellGlobals()
+{
+    static SShellGlobals globals;
+    return globals;
+}

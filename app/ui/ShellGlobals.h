@@ -1,0 +1,25 @@
+#pragma once
+// What the shell's windows read of the application's global objects. The
+// application fills it during its start, before it makes the main frame, and
+// clears it at exit; tests fill it with their own objects. Every pointer may
+// be null (a start that stopped half-way, a test that needs none of them),
+// and the windows cope with each absent object by doing without it.
+
+#include <string>
+
+class CEntireRouteList;
+class CFontList;
+class CIconList;
+class CPendingList;
+
+struct SShellGlobals {
+    std::string settingsFolder;          // the folder set's settings folder, ending with a separator
+    bool portable = false;               // the folder set is in the portable layout
+    CFontList* fonts = nullptr;          // the shared font cache
+    CIconList* icons = nullptr;          // the icon store
+    CEntireRouteList* route = nullptr;   // the open document's trip
+    CPendingList* pending = nullptr;     // the open document's queued DUATS commands
+};
+
+// The one set of the run.
+SShellGlobals& ShellGlobals();

@@ -1,0 +1,16 @@
+#include "SplitBaseWnd.h"
+
+void CSplitBaseWnd::Create(QWidget* parent, UINT id)
+{
+    setParent(parent);
+    setObjectName(QStringLiteral("InsideSplitWnd"));
+    m_nId = id;
+    setGeometry(0, 0, 100, 100);
+    show();
+}
+
+void CSplitBaseWnd::SetRouteData(CEntireRouteList* route, CPendingList* pending)
+{
+    m_pRoute = route;
+    m_pPendingList = pending;
+}

@@ -1,0 +1,33 @@
+#pragma once
+// The base of every pane built from a dialog template: a modeless dialog
+// living as a child of its split window, without caption or border. Like the
+// window panes it keeps the trip and pending DUATS commands and receives the
+// application-wide events.
+
+#include "AppNotifyReceiver.h"
+#include "Types.h"
+
+#include <QDialog>
+
+class CEntireRouteList;
+class CPendingList;
+
+class CSplitDialog : public QDialog, public CAppNotifyReceiver {
+public:
+    CSplitDialog(UINT templateId, QWidget* parent);
+
+    // Makes the dialog a modeless child of parent (the split window).
+    void Create(UINT templateId, QWidget* parent);
+    UINT GetTemplateId() const { return m_nTemplateId; }
+
+    // Overrides call the base first.
+    virtual void SetRouteData(CEntireRouteList* route, CPendingList* pending);
+
+    CEntireRouteList* GetRoute() const { return m_pRoute; }
+    CPendingList* GetPendingList() const { return m_pPendingList; }
+
+private:
+    CEntireRouteList* m_pRoute = nullptr;
+    CPendingList* m_pPendingList = nullptr;
+    UINT m_nTemplateId;
+};

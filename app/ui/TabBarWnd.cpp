@@ -1,0 +1,113 @@
+#include "TabBarWnd.h"
+
+#include "FontList.h"
+#include "GDImage.h"
+#include "IconList.h"
+#include "QtText.h"
+#include "ShellGlobals.h"
+#include "TabConfigBaseList.h"
+#include "TabConfigBaseObject.h"
+
+#include <QFont>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kFontHeight = 14;
+constexpr int kWeightSelected = 800;
+constexpr int kWeightNormal = 400;
+constexpr int kIconLeft = 4;
+constexpr int kIconTop = 2;
+constexpr int kCaptionIndent = 20;
+constexpr int kTabHeight = 25;
+
+QFont TabFont(bool selected)
+{
+    const int weight = selected ? kWeightSelected : kWeightNormal;
+    if (CFontList* fonts = ShellGlobals().fonts)
+        if (QFont* font = fonts->GetFont(kFontHeight, weight, "Arial", 0, 0, 0))
+            return *font;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kFontHeight);
+    font.setWeight(selected ? QFont::ExtraBold : QFont::Normal);
+    return font;
+}
+
+// A picture of the icon store (0x00RRGGBB, an optional transparent colour)
+// as a Qt image.
+QImage ToQImage(const CGDImage& picture)
+{
+    QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_ARGB32);
+    const int transparent = picture.GetTransparentColor();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int rgb = picture.GetPixel(x, y) & 0xFFFFFF;
+            row[x] = rgb == transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | static_cast<QRgb>(rgb));
+        }
+    }
+    return image;
+}
+
+} // namespace
+
+CTabBarWnd::CTabBarWnd(QWidget* parent) : QTabBar(parent)
+{
+    setObjectName(QStringLiteral("TabBarWnd"));
+    setExpanding(false);
+    setDrawBase(false);
+    setUsesScrollButtons(true);
+    setElideMode(Qt::ElideNone);
+}
+
+QSize CTabBarWnd::tabSizeHint(int) const
+{
+    // Fixed-size tabs: every tab as wide as the widest caption needs.
+    const QFontMetrics metrics(TabFont(true));
+    int width = 0;
+    for (int i = 0; i < count(); ++i)
+        width = std::max(width, metrics.horizontalAdvance(tabText(i)));
+    return {width + kCaptionIndent + 2 * kIconLeft, kTabHeight};
+}
+
+void CTabBarWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    for (int i = 0; i < count(); ++i)
+        DrawItem(painter, i);
+}
+
+void CTabBarWnd::DrawItem(QPainter& painter, int index) const
+{
+    QRect item = tabRect(index);
+    const bool selected = index == currentIndex();
+    const CTabConfigBaseObject* tab = m_pTabList ? m_pTabList->GetTab(index) : nullptr;
+    if (selected)
+        painter.fillRect(item, palette().color(QPalette::Button));
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(item.adjusted(0, 0, -1, -1));
+    if (tab) {
+        if (const QImage* icon = FindIcon(tab->GetIconName()))
+            painter.drawImage(item.left() + kIconLeft, item.top() + kIconTop, *icon);
+    }
+    item.setLeft(item.left() + kCaptionIndent);
+    painter.setFont(TabFont(selected));
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QString caption = tab ? ToQString(tab->GetCaption()) : tabText(index).trimmed();
+    painter.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, caption);
+}
+
+const QImage* CTabBarWnd::FindIcon(const std::string& name) const
+{
+    if (name.empty())
+        return nullptr;
+    if (const auto found = m_icons.find(name); found != m_icons.end())
+        return &found->second;
+    CIconList* icons = ShellGlobals().icons;
+    const CGDImage* picture = icons ? icons->FindImage(name) : nullptr;
+    if (!picture || !picture->HasImage())
+        return nullptr;
+    return &m_icons.emplace(name, ToQImage(*picture)).first->second;
+}

@@ -1,0 +1,233 @@
+#include "AppMessages.h"
+#include "MainFrame.h"
+#include "MainMenu.h"
+#include "MousePositionWnd.h"
+#include "NotifyCodes.h"
+#include "PlaceholderToolWindows.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "SplitWnd.h"
+#include "TabBarWnd.h"
+#include "TabConfigBaseObject.h"
+#include "TabConfigList.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+
+#include <ctime>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+class Recorder : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void*) override
+    {
+        codes.push_back(code);
+        return 0;
+    }
+    std::vector<int> codes;
+};
+
+class MainFrameTest : public ShellFixture {
+protected:
+    CWinApp app;
+};
+
+std::time_t UtcTime(int hour, int minute, int second)
+{
+    std::tm fields{};
+    fields.tm_year = 2024 - 1900;
+    fields.tm_mon = 2;
+    fields.tm_mday = 14;
+    fields.tm_hour = hour;
+    fields.tm_min = minute;
+    fields.tm_sec = second;
+    return timegm(&fields);
+}
+
+TEST_F(MainFrameTest, BuildsItsMenusAndStatusBar)
+{
+    CMainFrame frame;
+    QStringList titles;
+    for (QAction* popup : frame.menuBar()->actions())
+        titles << popup->text();
+    EXPECT_EQ(titles, (QStringList{"File", "Edit", "View", "Chart", "Route", "DUATS", "GPS", "Traffic", "Weather",
+                                   "In Flight", "Help"}));
+    for (const auto& [id, text] : {std::pair{ID_VIEW_LATLONG, "&Latitude/Longitude"},
+                                   std::pair{ID_VIEW_ROUTE_INFO, "Route &Information"},
+                                   std::pair{ID_FILE_NEW, "&New\tCtrl+N"}, std::pair{32847u, "Weight && &Balance..."}}) {
+        const QList<QAction*> actions = frame.FindMenuActions(id);
+        ASSERT_EQ(actions.size(), 1) << id;
+        EXPECT_EQ(actions.front()->text().toStdString(), text);
+    }
+    EXPECT_EQ(frame.FindMenuActions(32792).size(), 2) << "Edit/Delete and Chart/Route List/Delete";
+
+    const char* const panes[] = {"", "   Latitude / Longitude   ", "Distance Route   -", "UTC   Time"};
+    for (int pane = 0; pane < CMainFrame::kStatusPaneCount; ++pane)
+        EXPECT_EQ(frame.GetPaneText(pane), panes[pane]);
+    EXPECT_FALSE(frame.statusBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, ClockShowsHourAndMinuteInUtc)
+{
+    CMainFrame frame;
+    const struct {
+        int hour, minute, second;
+        const char* text;
+    } cases[] = {{9, 5, 59, "09:05 UTC"}, {0, 0, 0, "00:00 UTC"}, {23, 59, 59, "23:59 UTC"}};
+    for (const auto& c : cases) {
+        const std::time_t now = UtcTime(c.hour, c.minute, c.second);
+        frame.SetClock([now] { return now; });
+        frame.OnTimer(CMainFrame::kClockTimerId);
+        EXPECT_EQ(frame.GetPaneText(3), c.text);
+    }
+}
+
+TEST_F(MainFrameTest, ToolWindowsFloatWhereTheToolsFileSays)
+{
+    {
+        CMainFrame frame;   // no "Local\tools.ini": every default
+        const struct {
+            CDialogBar* window;
+            QPoint at;
+            bool visible;
+        } expected[] = {{frame.GetMousePositionWnd(), {98, 82}, false},
+                        {frame.GetRouteInfoWnd(), {98, 382}, false},
+                        {frame.GetDuatsStatusWnd(), {498, 82}, false},
+                        {frame.GetStartupStatusDlg(), {168, 101}, true}};
+        for (const auto& e : expected) {
+            EXPECT_EQ(e.window->pos(), e.at) << e.window->windowTitle().toStdString();
+            EXPECT_EQ(e.window->isVisible(), e.visible) << e.window->windowTitle().toStdString();
+        }
+        EXPECT_EQ(frame.GetMousePositionWnd()->windowTitle(), "Mouse Position");
+        EXPECT_EQ(frame.GetDuatsStatusWnd()->GetDlgCtrlID(), 187u);
+    }
+    std::ofstream(folder / "Local" / "tools.ini")
+        << "[ToolWindows]\r\nPositionLeft=300\r\nPositionTop=50\r\nPosition=1\r\nRouteInfo=yes\r\nDuatsStatus=2\r\n";
+    CMainFrame frame;
+    EXPECT_EQ(frame.GetMousePositionWnd()->pos(), QPoint(298, 32));
+    EXPECT_TRUE(frame.GetMousePositionWnd()->isVisible());
+    EXPECT_FALSE(frame.GetRouteInfoWnd()->isVisible()) << "a value without digits reads as 0";
+    EXPECT_TRUE(frame.GetDuatsStatusWnd()->isVisible());
+}
+
+TEST_F(MainFrameTest, MousePositionGoesToThePaneAndTheToolWindow)
+{
+    CMainFrame frame;
+    CMousePositionWnd* window = frame.GetMousePositionWnd();
+    const struct {
+        const char* text;
+        const char* top;      // the window's lines afterwards
+        const char* bottom;
+    } cases[] = {
+        {"N 40 12.34,  W 100 01.00", "N 40 12.34", "W 100 01.00"},
+        {"no comma at all", "N 40 12.34", "W 100 01.00"},
+        {"a, b, c", "N 40 12.34", "W 100 01.00"},
+        {" S 10 , E 20 ", "S 10", "E 20"},
+    };
+    for (const auto& c : cases) {
+        app.Notify(NOTIFY_MOUSE_POSITION_TEXT, const_cast<char*>(c.text));
+        EXPECT_EQ(frame.GetPaneText(1), c.text);
+        EXPECT_EQ(window->GetTopLine(), c.top) << c.text;
+        EXPECT_EQ(window->GetBottomLine(), c.bottom) << c.text;
+    }
+}
+
+TEST_F(MainFrameTest, LatitudeLongitudeCommandTogglesTheWindowAndItsCheck)
+{
+    CMainFrame frame;
+    for (bool shown : {true, false, true}) {
+        frame.RouteCommand(ID_VIEW_LATLONG);
+        EXPECT_EQ(frame.GetMousePositionWnd()->isVisible(), shown);
+        EXPECT_EQ(frame.RouteUpdateCommandUI(ID_VIEW_LATLONG).GetCheck(), shown ? 1 : 0);
+    }
+    frame.RouteCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_TRUE(frame.statusBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, AnswersItsEventsAndWindowMessages)
+{
+    Recorder view;
+    app.SetNotifyReceiver(&view);
+    CMainFrame frame;
+    frame.show();
+    app.Notify(NOTIFY_SHOW_DUATS_STATUS, nullptr);
+    EXPECT_TRUE(frame.GetDuatsStatusWnd()->isVisible());
+    app.Notify(NOTIFY_HIDE_DUATS_STATUS, nullptr);
+    EXPECT_FALSE(frame.GetDuatsStatusWnd()->isVisible());
+    app.Notify(NOTIFY_REDRAW_STATUS, const_cast<char*>("Distance: 123.4"));
+    EXPECT_EQ(frame.GetPaneText(2), "Distance: 123.4");
+    app.Notify(NOTIFY_HIDE_STARTUP_STATUS, nullptr);
+    EXPECT_FALSE(frame.GetStartupStatusDlg()->isVisible());
+
+    std::string status = "Logging on";
+    frame.SendMessage(WM_APP_DUATS_STATUS, reinterpret_cast<WPARAM>(status.c_str()), 0);
+    status = "changed by the session afterwards";
+    EXPECT_EQ(frame.GetDuatsStatusWnd()->GetStatusText(), "Logging on");
+    const char* bytes = "Received 512 Bytes";
+    frame.PostMessage(WM_APP_DUATS_BYTES, reinterpret_cast<WPARAM>(bytes), 0);
+    frame.PostMessage(WM_APP_EXIT_INFLIGHT, 0, 0);
+    EXPECT_EQ(frame.GetDuatsStatusWnd()->GetProgressText(), "");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(frame.GetDuatsStatusWnd()->GetProgressText(), "Received 512 Bytes");
+    EXPECT_EQ(view.codes.back(), NOTIFY_LEAVE_INFLIGHT);
+    app.SetNotifyReceiver(nullptr);
+}
+
+// The whole main window drawn off screen: the tab strip sits under the menu
+// bar with the selected tab filled, the first panel below it, and the status
+// bar along the bottom with the clock's text.
+TEST_F(MainFrameTest, ScreenshotShowsTheTabStripAndStatusBar)
+{
+    CMainFrame frame;
+    QPalette palette = frame.palette();
+    const QColor face(200, 220, 240);
+    const QColor window(250, 250, 250);
+    palette.setColor(QPalette::Button, face);
+    palette.setColor(QPalette::Window, window);
+    palette.setColor(QPalette::WindowText, Qt::black);
+    frame.setPalette(palette);
+    frame.resize(900, 650);
+    frame.InitialUpdateFrame();
+    frame.show();
+    QApplication::processEvents();
+
+    const QImage shot = frame.grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(900, 650));
+    CQzEngineView* view = frame.GetView();
+    CTabBarWnd* strip = view->GetTabBar();
+    const QPoint stripAt = strip->mapTo(&frame, QPoint(0, 0));
+    EXPECT_EQ(stripAt.y(), frame.menuBar()->height()) << "the strip is the view's top row";
+    EXPECT_EQ(strip->width(), view->width());
+
+    const QRect selected = strip->tabRect(0).translated(stripAt);
+    const QRect other = strip->tabRect(1).translated(stripAt);
+    EXPECT_EQ(QColor(shot.pixel(selected.right() - 3, selected.bottom() - 3)), face);
+    EXPECT_EQ(QColor(shot.pixel(other.right() - 3, other.bottom() - 3)), window);
+    auto hasInk = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(shot.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(hasInk(selected.adjusted(20, 0, 0, 0))) << "the caption is drawn";
+
+    const CSplitWnd* panel = view->GetTabList()->GetTab(0)->GetSplitWnd();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->mapTo(&frame, QPoint(0, 0)).y(), stripAt.y() + CQzEngineView::kPanelTop);
+
+    const QRect status = frame.statusBar()->geometry();
+    EXPECT_EQ(status.bottom(), shot.height() - 1);
+    EXPECT_GT(status.height(), 10);
+    EXPECT_GE(status.top(), view->mapTo(&frame, QPoint(0, view->height())).y());
+    const QWidget* clock = frame.statusBar()->findChild<QWidget*>("StatusPane3");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(hasInk(QRect(clock->mapTo(&frame, QPoint(0, 0)), clock->size()))) << "UTC   Time";
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// Flying the trip: the active point, its sequencing as the aircraft passes
+// points, distances, times and courses to go, and direct-to.
+
+#include "EntireRouteList.h"
+
+#include "AirportList.h"
+#include "GreatCircle.h"
+#include "NavListGlobals.h"
+#include "RouteList.h"
+#include "Waypoint.h"
+
+#include <algorithm>
+
+namespace {
+
+// A point is passed once the aircraft comes closer than this.
+constexpr double kPassingDistanceNm = 1.0;
+
+} // namespace
+
+bool CEntireRouteList::HasValidActive() const
+{
+    return m_nActiveIndex >= 0 && m_nActiveIndex < GetWaypointCount();
+}
+
+void CEntireRouteList::SetCurrentPosition(const CChartPoint& position)
+{
+    if (position.GetLatitude() == m_currentPosition.GetLatitude() &&
+        position.GetLongitude() == m_currentPosition.GetLongitude())
+        return;
+    m_currentPosition = position;
+    const int count = GetWaypointCount();
+    if (HasValidActive()) {
+        if (m_nAutoSequencing == 1 && m_nActiveIndex < count - 1 &&
+            GreatCircleDistanceNm(position, GetWaypointAt(m_nActiveIndex)->GetPosition()) < kPassingDistanceNm)
+            ++m_nActiveIndex;
+        return;
+    }
+    if (m_nActiveIndex >= count) {
+        m_nActiveIndex = count - 1;
+        return;
+    }
+    if (m_nAutoSequencing != 1)
+        return;
+    for (int i = 0; i + 1 < count; ++i) {
+        if (GreatCircleDistanceNm(position, GetWaypointAt(i)->GetPosition()) < kPassingDistanceNm)
+            m_nActiveIndex = i + 1;
+    }
+}
+
+int CEntireRouteList::GetActiveIndex()
+{
+    const int count = GetWaypointCount();
+    if (count == 0)
+        m_nActiveIndex = -1;
+    else if (count == 1)
+        m_nActiveIndex = 0;
+    return m_nActiveIndex;
+}
+
+void CEntireRouteList::SetActiveIndex(int index)
+{
+    if (index < 0 || index >= GetWaypointCount())
+        return;
+    m_nActiveIndex = index;
+    m_nAutoSequencing = 1;
+}
+
+void CEntireRouteList::SetActiveIndexManual(int index)
+{
+    if (index < 0 || index >= GetWaypointCount())
+        return;
+    m_nActiveIndex = index;
+    m_nAutoSequencing = 0;
+}
+
+std::string CEntireRouteList::GetActiveIdent() const
+{
+    return HasValidActive() ? GetWaypointAt(m_nActiveIndex)->GetIdent() : std::string();
+}
+
+std::string CEntireRouteList::GetNextStopIdent() const
+{
+    if (!HasValidActive())
+        return {};
+    const int count = GetWaypointCount();
+    for (int i = m_nActiveIndex; i < count; ++i) {
+        if (IsLegEndPoint(i))
+            return GetWaypointAt(i)->GetIdent();
+    }
+    return {};
+}
+
+CDistance CEntireRouteList::GetDistanceToActive() const
+{
+    if (!HasValidActive())
+        return CDistance(0, CDistance::NauticalMiles);
+    return CDistance(GreatCircleDistanceNm(m_currentPosition, GetWaypointAt(m_nActiveIndex)->GetPosition()),
+                     CDistance::NauticalMiles);
+}
+
+CDistance CEntireRouteList::GetDistanceToPoint(int index) const
+{
+    if (!HasValidActive() || index < m_nActiveIndex)
+        return CDistance(0, CDistance::NauticalMiles);
+    double distanceNm = GetDistanceToActive().GetValue(CDistance::NauticalMiles);
+    const int last = std::min(index, GetWaypointCount() - 1);
+    for (int i = m_nActiveIndex; i < last && !IsLegEndPoint(i); ++i)
+        distanceNm += GreatCircleDistanceNm(GetWaypointAt(i)->GetPosition(), GetWaypointAt(i + 1)->GetPosition());
+    return CDistance(distanceNm, CDistance::NauticalMiles);
+}
+
+CDistance CEntireRouteList::GetDistanceToLegEnd() const
+{
+    return GetDistanceToPoint(GetWaypointCount() - 1);
+}
+
+namespace {
+
+CCoreTime TravelTime(const CDistance& distance, const CSpeed& groundSpeed)
+{
+    if (groundSpeed.GetValue(CSpeed::Knots) <= 0)
+        return CCoreTime(0);
+    return distance.GetTravelTime(groundSpeed);
+}
+
+} // namespace
+
+CCoreTime CEntireRouteList::GetTimeToActive(const CSpeed& groundSpeed) const
+{
+    return TravelTime(GetDistanceToActive(), groundSpeed);
+}
+
+CCoreTime CEntireRouteList::GetTimeToPoint(const CSpeed& groundSpeed, int index) const
+{
+    return TravelTime(GetDistanceToPoint(index), groundSpeed);
+}
+
+CCoreTime CEntireRouteList::GetTimeToLegEnd(const CSpeed& groundSpeed) const
+{
+    return TravelTime(GetDistanceToLegEnd(), groundSpeed);
+}
+
+double CEntireRouteList::GetTrueCourseToActive() const
+{
+    if (!HasValidActive())
+        return 0;
+    double ignored = 0;
+    return GreatCircleCourse(m_currentPosition, GetWaypointAt(m_nActiveIndex)->GetPosition(), ignored);
+}
+
+double CEntireRouteList::GetCourseToActive() const
+{
+    if (!HasValidActive())
+        return 0;
+    const CAirportList* airports = theAirportList.load();
+    double course = GetTrueCourseToActive() - (airports ? airports->GetNearestMagVar(m_currentPosition) : 0);
+    if (course < 0)
+        course += 360;
+    else if (course >= 360)
+        course -= 360;
+    return course;
+}
+
+CWaypoint* CEntireRouteList::MakeDirectToPoint(const CWaypoint& target) const
+{
+    return new CWaypoint("D> " + target.GetIdent(), "Direct To " + target.GetName(), m_currentPosition,
+                         CWaypoint::kUserPoint, 0, 0, 0);
+}
+
+void CEntireRouteList::DirectTo(CWaypoint* target)
+{
+    CWaypoint* direct = MakeDirectToPoint(*target);
+    m_nAutoSequencing = 1;
+    if (GetWaypointCount() == 0) {
+        InsertWaypoint(0, direct);
+        InsertWaypoint(1, target);
+        m_nActiveIndex = 1;
+        return;
+    }
+    // Without an active point the line starts from the first point.
+    if (!HasValidActive())
+        m_nActiveIndex = 0;
+    int found = -1;
+    const int count = GetWaypointCount();
+    for (int i = m_nActiveIndex; i < count && found < 0; ++i) {
+        if (GetWaypointAt(i)->GetIdent() == target->GetIdent())
+            found = i;
+    }
+    if (found >= 0) {
+        // The route ahead already leads there: drop what lies between.
+        for (int i = m_nActiveIndex; i < found; ++i)
+            RemoveWaypoint(m_nActiveIndex);
+        delete target;
+        InsertWaypoint(m_nActiveIndex, direct);
+        return;
+    }
+    const int at = m_nActiveIndex;
+    InsertWaypoint(at, direct);
+    InsertWaypoint(m_nActiveIndex, target);
+    --m_nActiveIndex;
+}

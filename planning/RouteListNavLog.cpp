@@ -1,0 +1,241 @@
+// The navigation log of a route leg: vertical profile, winds, segment values,
+// estimated times and totals.
+
+#include "RouteList.h"
+
+#include "Aircraft.h"
+#include "GreatCircle.h"
+#include "RouteLegList.h"
+#include "Waypoint.h"
+#include "WindsAloftSource.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+enum { kClimb = 0, kCruise = 1, kDescent = 2 };
+
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
+
+double ToRadians(double degrees)
+{
+    return degrees / 360 * 2 * kPi;
+}
+
+std::string FormatEta(int hour, double minute)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d", hour, static_cast<int>(minute));
+    return text;
+}
+
+// The hour and minute the leg leaves: "+N" minutes from now, "HHMM" UTC, or
+// now for anything else. A time past midnight comes round to the next day.
+void DepartureTime(const std::string& departTime, const ClockSource& clock, int& hour, double& minute)
+{
+    CRootTime now;
+    now.SetToNow(clock);
+    hour = now.GetHour();
+    minute = now.GetMinute();
+    if (!departTime.empty() && departTime[0] == '+') {
+        minute += std::atoi(departTime.c_str() + 1);
+        if (minute >= kMinutesPerHour) {
+            const int whole = static_cast<int>(minute);
+            hour += whole / kMinutesPerHour;
+            minute = whole % kMinutesPerHour;
+        }
+    } else if (departTime.size() == 4) {
+        hour = std::atoi(departTime.substr(0, 2).c_str());
+        minute = std::atoi(departTime.substr(2, 2).c_str());
+    }
+    hour %= kHoursPerDay;
+}
+
+} // namespace
+
+void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSource* winds, bool withProfile)
+{
+    if (!aircraft || GetSize() < 2)
+        return;
+    for (int i = 0; i < GetSize(); ++i)
+        GetPointAt(i)->SetLastPoint(i == GetUpperBound() ? 1 : 0);
+    if (withProfile) {
+        CRouteLegList profile(*this, *aircraft);
+        profile.ComputeProfile();
+        m_nCurrentAltitude = m_nAltitude;
+    }
+    // The first pass fixes the segment altitudes at which the winds are
+    // looked up; the second gives the final values.
+    AssignWinds(nullptr);
+    ComputeSegments(*aircraft);
+    AssignWinds(winds);
+    ComputeSegments(*aircraft);
+    AssignAirways();
+}
+
+void CRouteList::ComputeSegments(const CAircraft& aircraft)
+{
+    m_bFlyable = true;
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        CWaypoint* from = GetPointAt(i);
+        const CWaypoint* to = GetPointAt(i + 1);
+        int phase = kCruise;
+        if (to->GetActualAltitude() > from->GetActualAltitude())
+            phase = kClimb;
+        else if (to->GetActualAltitude() < from->GetActualAltitude())
+            phase = kDescent;
+        else
+            m_nCurrentAltitude = static_cast<int>(from->GetActualAltitude());
+        // Climbs and descents carry the last cruise altitude met, which is
+        // where their winds are looked up.
+        from->SetSegmentAltitude(m_nCurrentAltitude);
+
+        double distanceNm = 0;
+        const double course = GreatCircleCourse(from->GetPosition(), to->GetPosition(), distanceNm);
+        double angle = from->GetWindDirection() - 180 - static_cast<int>(course);
+        if (angle <= 0)
+            angle += 360;
+        const double tailwind = std::cos(ToRadians(angle)) * from->GetWindSpeed();
+
+        double tas = aircraft.GetCruiseTAS(m_nCurrentAltitude, aircraft.GetPower());
+        double fuelFlow = aircraft.GetFuelFlow();
+        if (phase == kClimb) {
+            tas = aircraft.GetClimbTAS();
+            fuelFlow = aircraft.GetClimbFuelFlow();
+        } else if (phase == kDescent) {
+            tas = aircraft.GetDescendTAS();
+            fuelFlow = aircraft.GetDescendFuelFlow();
+        }
+        const double groundSpeed = tas + tailwind;
+        double seconds = 0;
+        if (groundSpeed > 0)
+            seconds = distanceNm / groundSpeed * 3600;
+        else
+            m_bFlyable = false;   // no time or fuel would be true: it never gets there
+        from->SetSegmentDistance(distanceNm);
+        from->SetTime(seconds);
+        from->SetFuelUsed(seconds * fuelFlow / 3600);
+        from->SetHeading(course);
+        from->SetGroundSpeed(groundSpeed);
+    }
+    ComputeEtas();
+}
+
+void CRouteList::ComputeEtas()
+{
+    if (IsEmpty())
+        return;
+    int hour = 0;
+    double minute = 0;
+    DepartureTime(m_strDepartTime, m_clock, hour, minute);
+    GetPointAt(0)->SetEta(FormatEta(hour, minute));
+    bool reached = true;
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        const CWaypoint* from = GetPointAt(i);
+        reached = reached && from->GetGroundSpeed() > 0;
+        if (!reached) {
+            GetPointAt(i + 1)->SetEta("");
+            continue;
+        }
+        minute += from->GetSegmentTime() / 60;
+        if (minute >= kMinutesPerHour) {
+            const int whole = static_cast<int>(minute);
+            hour = (hour + whole / kMinutesPerHour) % kHoursPerDay;
+            minute = whole % kMinutesPerHour;
+        }
+        GetPointAt(i + 1)->SetEta(FormatEta(hour, minute));
+    }
+}
+
+void CRouteList::AssignWinds(const IWindsAloftSource* winds)
+{
+    // Each inner point ends a segment and begins the next; its station is
+    // found once.
+    const IWindsAloftStation* nextStation = nullptr;
+    for (int i = 0; i + 1 < GetSize(); ++i) {
+        CWaypoint* from = GetPointAt(i);
+        CWaypoint* to = GetPointAt(i + 1);
+        if (!winds) {
+            from->SetWind(0, 0);
+            to->SetWind(0, 0);
+            continue;
+        }
+        const IWindsAloftStation* fromStation = i == 0 ? winds->FindNearestWinds(from->GetPosition()) : nextStation;
+        nextStation = winds->FindNearestWinds(to->GetPosition());
+        if (!fromStation || !nextStation)
+            continue;
+        int d1 = 0, s1 = 0, d2 = 0, s2 = 0;
+        fromStation->GetWindAtAltitude(from->GetSegmentAltitude(), d1, s1);
+        nextStation->GetWindAtAltitude(to->GetSegmentAltitude(), d2, s2);
+        const double x = std::sin(ToRadians(d1)) * s1 / 2 + std::sin(ToRadians(d2)) * s2 / 2;
+        const double y = std::cos(ToRadians(d1)) * s1 / 2 + std::cos(ToRadians(d2)) * s2 / 2;
+        const double length = std::sqrt(x * x + y * y);
+        double direction = 0;
+        if (length != 0) {
+            direction = std::fabs(std::asin(x / length) * 180 / kPi);
+            if (y < 0)
+                direction = 180 - direction;
+            if (x < 0)
+                direction = 360 - direction;
+        }
+        const int speedKt = static_cast<int>(length + 0.5);
+        const int directionDeg = static_cast<int>(direction + 0.5);
+        from->SetWind(directionDeg, speedKt);
+        to->SetWind(directionDeg, speedKt);
+    }
+}
+
+double CRouteList::GetTotalDistance() const
+{
+    double total = 0;
+    for (int i = 0; i + 1 < GetSize(); ++i)
+        total += GreatCircleDistanceNm(GetPointAt(i)->GetPosition(), GetPointAt(i + 1)->GetPosition());
+    return total;
+}
+
+double CRouteList::GetTotalTime() const
+{
+    double total = 0;
+    for (int i = 0; i + 1 < GetSize(); ++i)
+        total += GetPointAt(i)->GetSegmentTime();
+    return total;
+}
+
+double CRouteList::GetFuelUsed(bool withStartup) const
+{
+    double total = withStartup ? GetStartupFuel() : 0;
+    for (int i = 0; i + 1 < GetSize(); ++i)
+        total += GetPointAt(i)->GetFuelUsed();
+    return total;
+}
+
+double CRouteList::GetStartupFuel() const
+{
+    return m_pAircraft ? m_pAircraft->GetStartupFuel() : 0;
+}
+
+std::string CRouteList::FormatFuelUsed() const
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.1f", GetFuelUsed(false));
+    return text;
+}
+
+double CRouteList::GetClimbDistance(const CAircraft* aircraft) const
+{
+    if (!aircraft || GetSize() < 2 || aircraft->GetROC() <= 0)
+        return 0;
+    const double climbFt = m_nCurrentAltitude - GetPointAt(0)->GetElevation();
+    return aircraft->GetClimbTAS() * (climbFt / aircraft->GetROC() / 60);
+}
+
+double CRouteList::GetDescentDistance(const CAircraft* aircraft) const
+{
+    if (!aircraft || GetSize() < 2 || aircraft->GetROD() <= 0)
+        return 0;
+    const double descentFt = m_nCurrentAltitude - GetPointAt(GetUpperBound())->GetElevation();
+    return aircraft->GetDescendTAS() * (descentFt / aircraft->GetROD() / 60);
+}

@@ -1,0 +1,133 @@
+#include "RouteLegList.h"
+#include "TripFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct SProfilePoint {
+    std::string name;   // ident of a route point, name of a computed one
+    int type;
+    double longitude;
+    double actualAltFt;
+};
+
+class ProfileTest : public TripTest {
+protected:
+    // A leg at 6000 ft along the equator through the given (longitude,
+    // elevation) pairs.
+    CRouteList& MakeLeg(const std::vector<std::pair<double, int>>& points)
+    {
+        CRouteList* leg = trip->GetLegAt(0);
+        char ident[] = "KA";
+        for (const auto& [lon, elevation] : points) {
+            leg->Add(Airport(ident, 0, lon, elevation));
+            ++ident[1];
+        }
+        leg->SetAltitude(6000, false);
+        return *leg;
+    }
+
+    void Compute(CRouteList& leg)
+    {
+        CRouteLegList profile(leg, aircraft);
+        profile.ComputeProfile();
+    }
+
+    static std::vector<SProfilePoint> Profile(const CRouteList& leg)
+    {
+        std::vector<SProfilePoint> points;
+        for (int i = 0; i < leg.GetSize(); ++i) {
+            const CWaypoint* p = leg.GetPointAt(i);
+            points.push_back({p->IsRoutePoint() ? p->GetIdent() : p->GetName(), p->GetType(),
+                              p->GetPosition().GetLongitude(), p->GetActualAltitude()});
+        }
+        return points;
+    }
+
+    static void ExpectProfile(const CRouteList& leg, const std::vector<SProfilePoint>& expected)
+    {
+        const auto actual = Profile(leg);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(actual[i].name, expected[i].name) << i;
+            EXPECT_EQ(actual[i].type, expected[i].type) << i;
+            EXPECT_NEAR(actual[i].longitude, expected[i].longitude, 1e-4) << i;
+            EXPECT_NEAR(actual[i].actualAltFt, expected[i].actualAltFt, 1e-6) << i;
+        }
+    }
+};
+
+constexpr int kRoute = CWaypoint::kAirport;
+
+// Climb 2.5 nm and descent 4 nm per 1000 ft; 0.1 degree of longitude on the
+// equator is 6 nm.
+TEST_F(ProfileTest, LongLegClimbsCruisesAndDescends)
+{
+    CRouteList& leg = MakeLeg({{0, 0}, {1.0, 0}});
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0},
+                        {"** Top Of Climb **", 20, 0.25, 6000},
+                        {"** Start Of Descent **", 21, 0.6, 6000},
+                        {"KB", kRoute, 1.0, 0}});
+    EXPECT_EQ(leg.GetPointAt(1)->GetSegmentAltitude(), 6000);
+
+    Compute(leg);   // a second run replaces the points of the first
+    EXPECT_EQ(leg.GetSize(), 4);
+}
+
+TEST_F(ProfileTest, ShortLegLowersItsCruiseAltitude)
+{
+    // 30 nm: 6000 ft needs 39 nm, 5000 ft 32.5 nm, 4000 ft 26 nm.
+    CRouteList& leg = MakeLeg({{0, 0}, {0.5, 0}});
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0},
+                        {"** Top Of Climb **", 20, 10.0 / 60, 4000},
+                        {"** Start Of Descent **", 21, 0.5 - 16.0 / 60, 4000},
+                        {"KB", kRoute, 0.5, 0}});
+}
+
+TEST_F(ProfileTest, ClimbGoesOnIntoTheNextLeg)
+{
+    // 6 nm to KB reaches 2400 ft; the top of climb lies 9 nm after it.
+    CRouteList& leg = MakeLeg({{0, 0}, {0.1, 0}, {1.1, 0}});
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0},
+                        {"KB", kRoute, 0.1, 2400},
+                        {"** Top Of Climb **", 20, 0.25, 6000},
+                        {"** Start Of Descent **", 21, 1.1 - 0.4, 6000},
+                        {"KC", kRoute, 1.1, 0}});
+}
+
+TEST_F(ProfileTest, DescentTooLongForTheLastLegStartsInTheLegBefore)
+{
+    // 12 nm to KC descends 3000 ft at most: KB is passed at 3000 ft.
+    CRouteList& leg = MakeLeg({{0, 0}, {1.0, 0}, {1.2, 0}});
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0},
+                        {"** Top Of Climb **", 20, 0.25, 6000},
+                        {"** Start Of Descent **", 21, 0.8, 6000},
+                        {"KB", kRoute, 1.0, 3000},
+                        {"KC", kRoute, 1.2, 0}});
+}
+
+TEST_F(ProfileTest, ClimbTooShortForAHighFieldShowsTheAltitudeReached)
+{
+    // 6 nm climbs 2400 ft of the 5000 ft up to the field.
+    CRouteList& leg = MakeLeg({{0, 0}, {0.1, 5000}});
+    leg.SetAltitude(3000, false);
+    leg.GetPointAt(1)->SetActualAltitude(777);
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.1, 2400}});
+}
+
+TEST_F(ProfileTest, FirstLegThatCannotDescendLeavesNoProfile)
+{
+    // 12 nm from a 9000 ft field down to sea level needs 36 nm.
+    CRouteList& leg = MakeLeg({{0, 9000}, {0.2, 0}});
+    leg.GetPointAt(1)->SetActualAltitude(1234);
+    Compute(leg);
+    ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.2, 0}});
+}
+
+} // namespace

@@ -1,0 +1,116 @@
+#include "GarminPacketReceiver.h"
+
+#include "ReceiverError.h"
+#include "ValueText.h"
+
+#include <exception>
+#include <stdexcept>
+
+void CGarminPacketReceiver::InitializeDevice()
+{
+    SetStatusText("Initializing connection...");
+    Initialize();
+    SetStatusText(GetProductData().description);
+}
+
+bool CGarminPacketReceiver::KeepGoing() const
+{
+    return !IsStopRequested() && IsDeviceOpen();
+}
+
+void CGarminPacketReceiver::Run()
+{
+    SetStatusText("Acquiring information...");
+    try {
+        while (KeepGoing()) {
+            InitializeDevice();
+            if (IsA800Supported()) {
+                if (!StartPvt())
+                    throw std::runtime_error("Error starting data stream!\nConnection Terminated.");
+                if (!Stream())
+                    return;
+                if (!StopPvt())
+                    throw std::runtime_error("Error stoping data stream!\nConnection Terminated.");
+            } else {
+                Poll();
+            }
+        }
+    } catch (const std::exception& error) {
+        SetStatusText(error.what());
+        PostReceiverError(GetTerminatedCode());
+    } catch (...) {
+        SetStatusText(kUnknownError);
+        PostReceiverError(GetTerminatedCode());
+    }
+}
+
+bool CGarminPacketReceiver::Stream()
+{
+    CCoreTime time(0);
+    CChartPoint position(0, 0);
+    CCourse course(0, 0, CCourse::TrueCourse);
+    CSpeed speed(0, CSpeed::Knots);
+    CElevation altitude(0, CElevation::Feet);
+    bool positionValid = false;
+    bool altitudeValid = false;
+    SatelliteSlots satellites{};
+    int failures = 0;
+    while (KeepGoing()) {
+        while (!ReadPvt(time, position, course, speed, altitude, positionValid, altitudeValid, satellites)) {
+            Pause(kPauseMs);
+            if (++failures >= kLostSignalFailures) {
+                OnLostSignal(true);
+                failures = 0;
+            }
+            // A stop while the device is silent leaves without the stop
+            // command, which it would not answer either.
+            if (IsStopRequested())
+                return false;
+        }
+        failures = 0;
+        SetTime(time);
+        SetPosition(position);
+        // Judged against the speed of the previous record, as stored so far.
+        SetCourse(course);
+        SetSpeed(speed);
+        SetAltitude(altitude);
+        SetPositionValid(positionValid);
+        SetAltitudeValid(altitudeValid);
+        for (int slot = 0; slot < CGarminProtocolEngine::kSatelliteSlots; ++slot) {
+            const SSatelliteInfo& info = satellites[static_cast<size_t>(slot)];
+            SetSatellite(slot, info.used, info.prn, info.elevationDeg, info.azimuthDeg, info.snr);
+        }
+    }
+    return true;
+}
+
+void CGarminPacketReceiver::Poll()
+{
+    int failures = 0;
+    while (KeepGoing()) {
+        CCoreTime time(0);
+        CChartPoint position(0, 0);
+        if (!RequestTimeAndPosition(time, position)) {
+            Pause(kPauseMs);
+            if (++failures >= kLostSignalFailures) {
+                OnLostSignal(false);
+                failures = 0;
+            }
+            continue;
+        }
+        failures = 0;
+        SetTime(time);
+        SetPosition(position);
+        SetPositionValid(true);
+    }
+}
+
+void CGarminPacketReceiver::Trace(bool received, const std::uint8_t* bytes, size_t count)
+{
+    for (size_t line = 0; line < count || line == 0; line += kTraceLineBytes) {
+        std::string text = line > 0 ? "     " : received ? "--> " : "<-- ";
+        for (size_t i = line; i < count && i < line + kTraceLineBytes; ++i)
+            text += ValueText(" %02X", bytes[i]);
+        PushRawMessage(text);
+    }
+}

@@ -1,0 +1,200 @@
+#include "GarminProtocolEngine.h"
+
+#include "GarminA600.h"
+#include "GarminA700.h"
+#include "GarminA800.h"
+#include "GarminCapabilityTable.h"
+#include "GarminWire.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kDegreesPerRadian = 57.29577951308232;
+constexpr int kSecondsPerDay = 86400;
+constexpr double kKmhPerMps = 3.6;
+// Below this ground speed the direction of the velocity is noise.
+constexpr double kCourseMinimumKmh = 1.0;
+
+const char* const kInitFailed = "Initialization failed.\nConnection Terminated.";
+const char* const kNotSupported = "Device not supported\nConnection Terminated.";
+
+// Link protocol 1 and 2 packet ids; any other link has none (0).
+int ByLink(std::uint16_t link, int l001, int l002)
+{
+    return link == 1 ? l001 : link == 2 ? l002 : 0;
+}
+
+// Seconds of the UTC day from the GPS time of week; a value no device sends
+// (not finite, or beyond a week) reads as midnight.
+int TimeOfDay(double towSeconds, int leapSeconds)
+{
+    const double utc = std::trunc(towSeconds - leapSeconds);
+    if (!std::isfinite(utc) || std::fabs(utc) > 1e9)
+        return 0;
+    const int seconds = static_cast<int>(std::fmod(utc, kSecondsPerDay));
+    return seconds < 0 ? seconds + kSecondsPerDay : seconds;
+}
+
+int SnrPercent(unsigned raw)
+{
+    constexpr unsigned kNotTracked = 0xFFFF;
+    constexpr unsigned kFullScale = 5000;
+    if (raw == kNotTracked)
+        return 0;
+    if (raw >= kFullScale)
+        return 100;
+    return static_cast<int>(raw * 100 / kFullScale);
+}
+
+CChartPoint Degrees(double latitudeRad, double longitudeRad)
+{
+    return CChartPoint(latitudeRad * kDegreesPerRadian, longitudeRad * kDegreesPerRadian);
+}
+
+} // namespace
+
+void CGarminProtocolEngine::Initialize()
+{
+    std::unique_ptr<CGarminDataPacket> request(CGarminA000::MakeRequestPacket(kProductRequestId));
+    if (!SendPacket(*request, true))
+        throw std::runtime_error(kInitFailed);
+    std::unique_ptr<CGarminDataPacket> packet;
+    if (!ReceivePacket(packet, true))
+        throw std::runtime_error(kInitFailed);
+    m_product.ReadPacket(kProductDataId, *packet);
+
+    // Extended product data says nothing the engine uses.
+    for (;;) {
+        packet.reset();
+        if (!ReceivePacket(packet, true)) {
+            packet.reset();
+            break;
+        }
+        if (packet->GetId() != kExtendedProductDataId)
+            break;
+    }
+
+    if (packet) {
+        std::vector<SGarminProtocolEntry> entries;
+        if (m_protocols.ReadPacket(kProtocolArrayId, *packet)) {
+            for (int i = 0; i < m_protocols.GetEntryCount(); ++i)
+                entries.push_back(m_protocols.GetEntry(i));
+        }
+        TakeCapabilities(entries);
+    } else {
+        TakeCapabilities(GarminCapabilityTable::Find(m_product.productId, m_product.softwareVersion));
+    }
+    if (m_commandProtocol == 9)
+        throw std::runtime_error(kNotSupported);
+}
+
+void CGarminProtocolEngine::TakeCapabilities(const std::vector<SGarminProtocolEntry>& entries)
+{
+    bool linkSeen = false;
+    bool commandSeen = false;
+    for (const SGarminProtocolEntry& entry : entries) {
+        if (entry.tag == 'L' && !linkSeen) {
+            m_linkProtocol = entry.number;
+            linkSeen = true;
+        } else if (entry.tag == 'A') {
+            if (!commandSeen) {
+                m_commandProtocol = entry.number;
+                commandSeen = true;
+            }
+            m_a600 = m_a600 || entry.number == 600;
+            m_a700 = m_a700 || entry.number == 700;
+            m_a800 = m_a800 || entry.number == 800;
+        }
+    }
+}
+
+int CGarminProtocolEngine::CommandId() const { return ByLink(m_linkProtocol, 10, 11); }
+int CGarminProtocolEngine::DateTimeId() const { return ByLink(m_linkProtocol, 14, 20); }
+int CGarminProtocolEngine::PositionId() const { return ByLink(m_linkProtocol, 17, 24); }
+
+bool CGarminProtocolEngine::SendCommand(std::uint16_t command)
+{
+    std::unique_ptr<CGarminDataPacket> packet(CGarminApplicationLayer::MakeCommandPacket(CommandId(), command));
+    return SendPacket(*packet, true);
+}
+
+bool CGarminProtocolEngine::RequestTimeAndPosition(CCoreTime& timeOfDay, CChartPoint& position)
+{
+    std::unique_ptr<CGarminDataPacket> packet;
+    if (!SendCommand(kTransferTime) || !ReceivePacket(packet, true))
+        return false;
+    CGarminA600 dateTime;
+    timeOfDay = dateTime.ReadPacket(DateTimeId(), *packet)
+        ? CCoreTime(dateTime.hour * 3600 + dateTime.minute * 60 + dateTime.second)
+        : CCoreTime(0);
+
+    packet.reset();
+    if (!SendCommand(kTransferPosition) || !ReceivePacket(packet, true))
+        return false;
+    CGarminA700 fix;
+    position = fix.ReadPacket(PositionId(), *packet) ? Degrees(fix.latitudeRad, fix.longitudeRad) : CChartPoint(0, 0);
+    return true;
+}
+
+bool CGarminProtocolEngine::StartPvt()
+{
+    return SendCommand(kStartPvt);
+}
+
+bool CGarminProtocolEngine::StopPvt()
+{
+    return SendCommand(kStopPvt);
+}
+
+bool CGarminProtocolEngine::ReadPvt(CCoreTime& timeOfDay, CChartPoint& position, CCourse& course, CSpeed& speed,
+                                    CElevation& altitude, bool& positionValid, bool& altitudeValid,
+                                    SatelliteSlots& satellites)
+{
+    std::unique_ptr<CGarminDataPacket> packet;
+    if (!ReceivePacket(packet, false))
+        return false;
+    constexpr int kPvtId = 51;
+    CGarminA800 pvt(m_product);
+    if (m_linkProtocol == 1 && pvt.ReadPacket(kPvtId, *packet)) {
+        timeOfDay = CCoreTime(TimeOfDay(pvt.towSeconds, pvt.leapSeconds));
+        position = Degrees(pvt.latitudeRad, pvt.longitudeRad);
+        const double east = pvt.eastMps;
+        const double north = pvt.northMps;
+        const double speedKmh = std::sqrt(east * east + north * north) * kKmhPerMps;
+        speed = CSpeed(speedKmh, CSpeed::KilometresPerHour);
+        double courseDeg = 0;
+        if (speedKmh > kCourseMinimumKmh) {
+            courseDeg = std::atan2(east, north) * kDegreesPerRadian;
+            if (courseDeg < 0)
+                courseDeg += 360;
+        }
+        course = CCourse(courseDeg, 0, CCourse::TrueCourse);
+        altitudeValid = pvt.fix > SGarminD800::k2D;
+        altitude = altitudeValid ? CElevation(static_cast<double>(pvt.altitudeM) + pvt.mslHeightM, CElevation::Metres)
+                                 : CElevation();
+        positionValid = pvt.fix >= SGarminD800::k2D && pvt.fix <= SGarminD800::k3DDifferential;
+    } else if (packet->GetId() == kSatelliteDataId && packet->GetSize() == kSatelliteDataBytes) {
+        ReadSatellites(*packet, satellites);
+    }
+    return true;
+}
+
+void CGarminProtocolEngine::ReadSatellites(const CGarminDataPacket& packet, SatelliteSlots& satellites)
+{
+    constexpr int kRecordBytes = 7;
+    constexpr int kNoSatellite = 255;
+    constexpr int kUsedInSolution = 0x04;
+    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
+        const std::uint8_t* record = packet.GetData() + slot * kRecordBytes;
+        const int prn = record[0];
+        if (prn == kNoSatellite) {
+            satellites[static_cast<size_t>(slot)] = SSatelliteInfo{};
+            continue;
+        }
+        satellites[static_cast<size_t>(slot)] = SSatelliteInfo{
+            (record[6] & kUsedInSolution) != 0, prn, record[3], GarminWire::ReadUInt16(record + 4),
+            SnrPercent(GarminWire::ReadUInt16(record + 1))};
+    }
+}

@@ -1,0 +1,189 @@
+#include "GarminSerialReceiver.h"
+
+#include "AppMessages.h"
+#include "GarminSerialPacket.h"
+#include "ReceiverError.h"
+
+#include <stdexcept>
+
+namespace {
+
+const char* const kDeviceGone = "Connection Terminated. Check connection and power to device.";
+
+void Post(WPARAM condition)
+{
+    PostReceiverError(RECEIVER_ERROR_GARMIN_SERIAL + condition);
+}
+
+} // namespace
+
+CGarminSerialReceiver::CGarminSerialReceiver(const SComSettings& settings)
+{
+    if (!OpenPort(settings)) {
+        SetStatusText("Could not connect to GPS device. Check connection and power to device.");
+        Post(RECEIVER_ERROR_CANNOT_CONNECT);
+        return;
+    }
+    SetRunning(true);
+    Start();
+}
+
+CGarminSerialReceiver::~CGarminSerialReceiver()
+{
+    Stop();
+    if (!m_port.IsOpen())
+        return;
+    SetStatusText("Closing COM Port...");
+    m_port.Close();
+    SetStatusText("Device connection terminated");
+}
+
+bool CGarminSerialReceiver::OpenPort(const SComSettings& settings)
+{
+    SetStatusText("Opening COM Port...");
+    struct SStep {
+        const char* text;
+        WPARAM condition;
+    };
+    SStep failed{};
+    switch (m_port.Open(settings, true)) {
+    case CSerialPort::EOpen::Opened:
+        return true;
+    case CSerialPort::EOpen::OpenFailed:
+        failed = {"Could not open COM port. Check connection and power to device.", RECEIVER_ERROR_OPEN_PORT};
+        break;
+    case CSerialPort::EOpen::ReadSettingsFailed:
+        failed = {"Could not read COM port settings. Check connection and power to device.",
+                  RECEIVER_ERROR_READ_SETTINGS};
+        break;
+    case CSerialPort::EOpen::WriteSettingsFailed:
+        failed = {"Could not write COM port settings. Check connection and power to device.",
+                  RECEIVER_ERROR_WRITE_SETTINGS};
+        break;
+    case CSerialPort::EOpen::ReadTimeoutsFailed:
+        failed = {"Could not read COM port timeouts. Check connection and power to device.",
+                  RECEIVER_ERROR_READ_TIMEOUTS};
+        break;
+    case CSerialPort::EOpen::WriteTimeoutsFailed:
+        failed = {"Could not write COM port timeouts. Check connection and power to device.",
+                  RECEIVER_ERROR_WRITE_TIMEOUTS};
+        break;
+    }
+    SetStatusText(failed.text);
+    Post(failed.condition);
+    return false;
+}
+
+void CGarminSerialReceiver::Pause(DWORD milliseconds)
+{
+    // The pause gives the device time to answer; it ends early when the
+    // answer is there, or was there already.
+    if (!m_scanner.HoldsFrame())
+        m_port.WaitForInput(static_cast<int>(milliseconds));
+}
+
+void CGarminSerialReceiver::OnLostSignal(bool)
+{
+    // The loop keeps trying; the application answers by opening the device anew.
+    SetNeedsReconnect(true);
+    Post(RECEIVER_ERROR_LOST_SIGNAL);
+}
+
+WPARAM CGarminSerialReceiver::GetTerminatedCode() const
+{
+    return RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_TERMINATED;
+}
+
+bool CGarminSerialReceiver::WriteFrame(const CGarminSerialPacket& frame)
+{
+    if (!frame.IsValid() || !m_port.Write(frame.GetBytes(), static_cast<size_t>(frame.GetByteCount())))
+        return false;
+    Trace(false, frame.GetBytes(), static_cast<size_t>(frame.GetByteCount()));
+    Pause(kPauseMs);
+    return true;
+}
+
+bool CGarminSerialReceiver::SendAcknowledgement(int ackId, int packetId)
+{
+    const std::uint8_t data[2] = {static_cast<std::uint8_t>(packetId), 0};
+    return WriteFrame(CGarminSerialPacket(CGarminDataPacket(ackId, data, 2)));
+}
+
+bool CGarminSerialReceiver::ReadFrame(std::vector<std::uint8_t>& frame)
+{
+    for (int attempt = 0; attempt < kFrameReadAttempts && !IsStopRequested(); ++attempt) {
+        std::uint8_t buffer[CGarminFrameScanner::kBufferBytes];
+        size_t count = 0;
+        const CSerialPort::ERead result = m_port.Read(buffer, m_scanner.GetFreeSize(), count);
+        // An unplugged device fails every read from now on.
+        if (result == CSerialPort::ERead::Gone)
+            throw std::runtime_error(kDeviceGone);
+        if (count == 0 && m_scanner.GetHeldCount() == 0)
+            return false;
+        m_scanner.Append(buffer, count);
+        if (m_scanner.Next(frame))
+            return true;
+        // A device that stopped in the middle of a frame will not finish it:
+        // the next empty read then fails.
+        if (count == 0)
+            m_scanner.Clear();
+        Pause(kPauseMs);
+    }
+    return false;
+}
+
+bool CGarminSerialReceiver::SendPacket(const CGarminDataPacket& packet, bool wait)
+{
+    if (!m_port.IsOpen())
+        return false;
+    const CGarminSerialPacket frame(packet);
+    for (int round = 0; round < kNakRounds; ++round) {
+        if (!WriteFrame(frame))
+            return false;
+        if (!wait)
+            return true;
+        std::vector<std::uint8_t> answerBytes;
+        if (!ReadFrame(answerBytes))
+            return false;
+        Trace(true, answerBytes.data(), answerBytes.size());
+        Pause(kPauseMs);
+        const CGarminSerialPacket answerFrame(answerBytes.data(), static_cast<int>(answerBytes.size()));
+        const std::unique_ptr<CGarminDataPacket> answer(answerFrame.ToDataPacket());
+        if (answer->GetId() == CGarminSerialPacket::kAckId)
+            return answer->GetSize() > 0 && answer->GetData()[0] == packet.GetId();
+        if (answer->GetId() != CGarminSerialPacket::kNakId)
+            return false;
+    }
+    return false;
+}
+
+bool CGarminSerialReceiver::ReceivePacket(std::unique_ptr<CGarminDataPacket>& packet, bool acknowledge)
+{
+    packet.reset();
+    if (!m_port.IsOpen())
+        return false;
+    for (int round = 0; round < kNakRounds; ++round) {
+        std::vector<std::uint8_t> bytes;
+        if (!ReadFrame(bytes))
+            return false;
+        const CGarminSerialPacket frame(bytes.data(), static_cast<int>(bytes.size()));
+        std::unique_ptr<CGarminDataPacket> received(frame.ToDataPacket());
+        Trace(true, bytes.data(), bytes.size());
+        Pause(kPauseMs);
+        // The PVT stream is not acknowledged, and not checked either: a
+        // record is worth more than a gap.
+        if (!acknowledge) {
+            packet = std::move(received);
+            return true;
+        }
+        if (frame.IsValid()) {
+            if (!SendAcknowledgement(CGarminSerialPacket::kAckId, received->GetId()))
+                return false;
+            packet = std::move(received);
+            return true;
+        }
+        if (!SendAcknowledgement(CGarminSerialPacket::kNakId, received->GetId()))
+            return false;
+    }
+    return false;
+}

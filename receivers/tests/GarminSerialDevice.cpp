@@ -1,0 +1,115 @@
+#include "GarminSerialDevice.h"
+
+#include "GarminFrameScanner.h"
+#include "GarminSerialPacket.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <stdlib.h>
+#include <termios.h>
+#include <unistd.h>
+
+CGarminSerialDevice::CGarminSerialDevice(Handler handler) : m_handler(std::move(handler))
+{
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+        throw std::runtime_error("posix_openpt failed");
+    m_path = ptsname(m_master);
+    // Held open so the line stays up between the receiver's opens, and raw
+    // so that no byte of a frame is taken as a control character.
+    m_slave = open(m_path.c_str(), O_RDWR | O_NOCTTY);
+    termios tio{};
+    tcgetattr(m_slave, &tio);
+    cfmakeraw(&tio);
+    tcsetattr(m_slave, TCSANOW, &tio);
+    m_thread = std::thread([this] { Loop(); });
+}
+
+CGarminSerialDevice::~CGarminSerialDevice()
+{
+    m_quit = true;
+    m_thread.join();
+    HangUp();
+    close(m_slave);
+}
+
+void CGarminSerialDevice::HangUp()
+{
+    std::lock_guard lock(m_mutex);
+    if (m_master >= 0)
+        close(m_master);
+    m_master = -1;
+}
+
+std::vector<CGarminSerialDevice::SPacket> CGarminSerialDevice::Received() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_received;
+}
+
+CGarminSerialDevice::Bytes CGarminSerialDevice::Frame(int id, const Bytes& data)
+{
+    const CGarminSerialPacket framed(CGarminDataPacket(id, data.data(), static_cast<int>(data.size())));
+    return Bytes(framed.GetBytes(), framed.GetBytes() + framed.GetByteCount());
+}
+
+void CGarminSerialDevice::Write(const Bytes& bytes)
+{
+    std::lock_guard lock(m_mutex);
+    for (size_t written = 0; m_master >= 0 && written < bytes.size();) {
+        const ssize_t n = write(m_master, bytes.data() + written, bytes.size() - written);
+        if (n <= 0)
+            return;
+        written += static_cast<size_t>(n);
+    }
+}
+
+void CGarminSerialDevice::Loop()
+{
+    CGarminFrameScanner scanner;
+    while (!m_quit) {
+        int master = -1;
+        {
+            std::lock_guard lock(m_mutex);
+            master = m_master;
+        }
+        if (master < 0)
+            return;
+        pollfd wait{master, POLLIN, 0};
+        if (poll(&wait, 1, 10) <= 0 || !(wait.revents & POLLIN))
+            continue;
+        std::uint8_t buffer[256];
+        const ssize_t n = read(master, buffer, std::min(sizeof buffer, scanner.GetFreeSize()));
+        if (n <= 0)
+            continue;
+        scanner.Append(buffer, static_cast<size_t>(n));
+        Bytes bytes;
+        while (scanner.Next(bytes)) {
+            const CGarminSerialPacket frame(bytes.data(), static_cast<int>(bytes.size()));
+            const std::unique_ptr<CGarminDataPacket> packet(frame.ToDataPacket());
+            const SPacket received{packet->GetId(), Bytes(packet->GetData(), packet->GetData() + packet->GetSize())};
+            {
+                std::lock_guard lock(m_mutex);
+                m_received.push_back(received);
+            }
+            if (received.id == CGarminSerialPacket::kAckId)
+                continue;
+            // A refused packet is the handler's to send again.
+            if (received.id == CGarminSerialPacket::kNakId) {
+                Write(m_handler(received));
+                continue;
+            }
+            if (m_refusals > 0) {
+                --m_refusals;
+                Write(Frame(CGarminSerialPacket::kNakId, {static_cast<std::uint8_t>(received.id), 0}));
+                continue;
+            }
+            Write(Frame(CGarminSerialPacket::kAckId, {static_cast<std::uint8_t>(received.id), 0}));
+            Write(m_handler(received));
+        }
+    }
+}

@@ -1,0 +1,58 @@
+#pragma once
+// A Garmin device on a pseudo-terminal, speaking the serial link: it reads
+// the frames the receiver writes, records the packets, acknowledges them and
+// answers through a handler the test gives. Everything runs on the device's
+// own thread.
+
+#include "GarminDataPacket.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class CGarminSerialDevice {
+public:
+    using Bytes = std::vector<std::uint8_t>;
+    struct SPacket {
+        int id;
+        Bytes data;
+        bool operator==(const SPacket&) const = default;
+    };
+    // What the device writes after its acknowledgement of a packet, or when
+    // the receiver refused one with a NAK: framed packets or noise, in order.
+    using Handler = std::function<Bytes(const SPacket& packet)>;
+
+    explicit CGarminSerialDevice(Handler handler);
+    ~CGarminSerialDevice();
+    CGarminSerialDevice(const CGarminSerialDevice&) = delete;
+    CGarminSerialDevice& operator=(const CGarminSerialDevice&) = delete;
+
+    const std::string& GetPath() const { return m_path; }
+    // Every packet received, acknowledgements included, in order.
+    std::vector<SPacket> Received() const;
+    // Writes bytes of the device's own accord.
+    void Write(const Bytes& bytes);
+    // Closes the master: the line hangs up.
+    void HangUp();
+    // The next packets to answer with a NAK instead of an ACK.
+    void RefuseNext(int count) { m_refusals = count; }
+
+    static Bytes Frame(int id, const Bytes& data);
+
+private:
+    void Loop();
+
+    Handler m_handler;
+    int m_master = -1;
+    int m_slave = -1;
+    std::string m_path;
+    std::atomic<bool> m_quit{false};
+    std::atomic<int> m_refusals{0};
+    mutable std::mutex m_mutex;
+    std::vector<SPacket> m_received;
+    std::thread m_thread;
+};

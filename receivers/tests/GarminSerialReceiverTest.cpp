@@ -1,0 +1,158 @@
+#include "AppMessages.h"
+#include "FakeApplication.h"
+#include "GarminSerialDevice.h"
+#include "GarminSerialReceiver.h"
+#include "GarminTestPackets.h"
+#include "PtyDevice.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace GarminTestPackets;
+using SPacket = CGarminSerialDevice::SPacket;
+
+constexpr WPARAM kTerminated = RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_TERMINATED;
+
+Bytes Frame(int id, const Bytes& data)
+{
+    return CGarminSerialDevice::Frame(id, data);
+}
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+SComSettings Port(const std::string& path)
+{
+    SComSettings settings;
+    settings.portName = path;
+    settings.baudRate = 9600;
+    return settings;
+}
+
+const SPvt kFix{250.0f, 3, 3600 * 14 + 30 + 14.25, 47.5, -122.5, 0.0f, 10.0f, -17.0f, 14};
+
+// A device with PVT data: identifies itself, then, once the stream is
+// started, sends a satellite record whose data holds "10 03" and a PVT
+// record, with noise before them.
+Bytes PvtDevice(const SPacket& packet)
+{
+    if (packet.id == 254)
+        return Join({Frame(255, ProductData(117, 380, "GPSMAP 76")), Frame(248, {'x', 0}),
+                     Frame(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 800}}))});
+    if (packet.id == 10 && packet.data == Bytes{49, 0})
+        return Join({{0x10, 0x03, 0x00, 0x10, 0x99}, Frame(114, Satellites({{0x10, 3, 30, 90, 0x04}})),
+                     {0x55}, Frame(51, Pvt(kFix))});
+    return {};
+}
+
+class GarminSerialReceiverTest : public testing::Test {
+protected:
+    CFakeApplication m_app;
+};
+
+TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
+{
+    CGarminSerialDevice device(PvtDevice);
+    auto receiver = std::make_unique<CGarminSerialReceiver>(Port(device.GetPath()));
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid(); }, 2000)) << receiver->GetStatusText();
+
+    EXPECT_EQ(receiver->GetStatusText(), "GPSMAP 76");
+    EXPECT_NEAR(receiver->GetPosition().GetLatitude(), 47.5, 1e-9);
+    EXPECT_NEAR(receiver->GetPosition().GetLongitude(), -122.5, 1e-9);
+    EXPECT_EQ(receiver->GetTime(), CCoreTime(14 * 3600 + 30));
+    EXPECT_EQ(receiver->GetAltitude(), CElevation(233.0, CElevation::Metres));
+    EXPECT_EQ(receiver->GetSpeed(), CSpeed(36.0, CSpeed::KilometresPerHour));
+    EXPECT_TRUE(receiver->IsPositionValid());
+    EXPECT_EQ(receiver->GetSatellite(0), (SSatelliteInfo{true, 16, 30, 90, 0}));
+    EXPECT_EQ(receiver->PopRawMessage(), "<--  10 FE 00 02 10 03");
+    EXPECT_EQ(receiver->PopRawMessage(), "-->  10 06 02 FE 00 FA 10 03");
+
+    const std::vector<SPacket> expected = {
+        {254, {}}, {6, {255, 0}}, {6, {248, 0}}, {6, {253, 0}}, {10, {49, 0}},
+    };
+    const std::vector<SPacket> received = device.Received();
+    ASSERT_GE(received.size(), expected.size());
+    EXPECT_EQ(std::vector<SPacket>(received.begin(), received.begin() + 5), expected);
+    receiver.reset();
+    EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
+{
+    // The device refuses the first request; its first product data comes
+    // with a wrong checksum, which the receiver refuses in turn.
+    Bytes damaged = Frame(255, ProductData(117, 380, "GPSMAP 76"));
+    damaged[5] ^= 0x01;
+    CGarminSerialDevice device([&](const SPacket& packet) {
+        if (packet.id == 254)
+            return damaged;
+        if (packet.id == 21 && packet.data == Bytes{255, 0})
+            return Join({Frame(255, ProductData(117, 380, "GPSMAP 76")), Frame(253, ProtocolArray({{'L', 1}}))});
+        return Bytes{};
+    });
+    device.RefuseNext(1);
+    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    ASSERT_TRUE(WaitFor([&] { return receiver.GetStatusText() == "GPSMAP 76"; }, 2000)) << receiver.GetStatusText();
+    const std::vector<SPacket> received = device.Received();
+    ASSERT_GE(received.size(), 4u);
+    EXPECT_EQ(std::vector<SPacket>(received.begin(), received.begin() + 4),
+              (std::vector<SPacket>{{254, {}}, {254, {}}, {21, {255, 0}}, {6, {255, 0}}}));
+}
+
+TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
+{
+    // An older device: no protocol array, so the built-in table applies.
+    CGarminSerialDevice device([](const SPacket& packet) {
+        if (packet.id == 254)
+            return Frame(255, ProductData(77, 400, "GPS 12"));
+        if (packet.id == 10 && packet.data == Bytes{5, 0})
+            return Frame(14, DateTime(15, 30, 12));
+        if (packet.id == 10 && packet.data == Bytes{2, 0})
+            return Frame(17, Position(-33.25, 151.5));
+        return Bytes{};
+    });
+    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000)) << receiver.GetStatusText();
+    EXPECT_EQ(receiver.GetTime(), CCoreTime(55812));
+    EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
+    EXPECT_NEAR(receiver.GetPosition().GetLongitude(), 151.5, 1e-9);
+    EXPECT_FALSE(receiver.IsAltitudeValid());
+}
+
+TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
+{
+    CPtyDevice silent;
+    CGarminSerialReceiver receiver(Port(silent.GetPath()));
+    ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
+    EXPECT_EQ(receiver.GetStatusText(), "Initialization failed.\nConnection Terminated.");
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
+}
+
+TEST_F(GarminSerialReceiverTest, UnpluggingEndsTheConnection)
+{
+    CGarminSerialDevice device(PvtDevice);
+    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000));
+    device.HangUp();
+    ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
+    EXPECT_EQ(receiver.GetStatusText(), "Connection Terminated. Check connection and power to device.");
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
+}
+
+TEST_F(GarminSerialReceiverTest, APortThatCannotBeOpenedIsReported)
+{
+    CGarminSerialReceiver receiver(Port("/nonexistent/gps"));
+    EXPECT_FALSE(receiver.IsRunning());
+    EXPECT_EQ(receiver.GetStatusText(), "Could not connect to GPS device. Check connection and power to device.");
+    EXPECT_EQ(m_app.ReceiverErrors(), (std::vector<WPARAM>{RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_OPEN_PORT,
+                                                           RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_CANNOT_CONNECT}));
+}
+
+} // namespace

@@ -1,0 +1,20 @@
+#include "XMProductType28.h"
+
+#include "Sigmet.h"
+
+namespace {
+CXMAdvisory* Make(const std::string& record)
+{
+    return new CSigmet(record);
+}
+} // namespace
+
+CXMProductType28::CXMProductType28(const std::uint8_t* block, std::size_t length)
+{
+    ReadAdvisories(block, length, &Make);
+}
+
+CSigmet* CXMProductType28::GetSigmet(int index) const
+{
+    return static_cast<CSigmet*>(GetAdvisoryAt(index));
+}
