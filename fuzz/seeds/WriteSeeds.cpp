@@ -83,6 +83,10 @@ void WriteImageSeeds(const fs::path& scratch)
         list.DeleteAll();
     }
     WriteSeed("Image", "list", selector, ReadAll(listPath));
+
+    const std::unique_ptr<CGDImage> radar(ColouredImage(24, 20, 3));
+    const ImageBytes png = radar->EncodePng();
+    WriteSeed("Nexrad", "png", 0, Bytes(png.begin(), png.end()), false);
 }
 
 void WritePackageSeeds(const fs::path& scratch)
