@@ -4,17 +4,19 @@
 #include "BuildImageBase.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
 #include "FinalDrawFrame.h"
 #include "GDImage.h"
 #include "GLContext.h"
 #include "OGLImage.h"
 #include "QzSystemLog.h"
+#include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 
 #include <GL/gl.h>
 
-CFinalDraw::CFinalDraw() : m_vertices(kVertexBufferSize)
+CFinalDraw::CFinalDraw() : m_vertices(kVertexBufferSize), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
 
@@ -71,7 +73,7 @@ void CFinalDraw::DeleteAircraftIcon()
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                           const CChartPoint& centre, bool readBack)
+                           const CChartPoint& centre, const CEntireRouteList* route, bool readBack)
 {
     // A builder still on its build thread has nothing to show yet.
     if (!builder.IsBuilt() || !builder.GetImageCoords())
@@ -80,6 +82,7 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.centrePixel = builder.PointToPixel(centre);
     frame.pictureSize = pictureSize;
     frame.readBack = readBack;
+    frame.route = route;
     DrawFrame(frame);
     return frame.scroll;
 }
@@ -142,6 +145,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     DrawLabels(frame);
     if (settings.GetXMOverlay() != 1)
         DrawTfrImages(frame);
+    DrawRoute(frame);
     DrawTrack(frame);
     if (frame.gpsActive) {
         DrawProjectedCourse(frame);

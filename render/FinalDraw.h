@@ -22,7 +22,9 @@
 class CBuildImageBase;
 class CChartPoint;
 class CDisplayMapPrefs;
+class CEntireRouteList;
 class COGLImage;
+class CRegistryProfile;
 
 class CFinalDraw : public COpenGLOb {
 public:
@@ -45,9 +47,10 @@ public:
     // returns the window's scroll offset. The frame goes to the window's
     // target; with readBack the display settings receive a picture of it
     // (else null). A builder that has not finished its build is not drawn.
-    // pictureSize: the window's picture, the client area the frame shows.
+    // pictureSize: the window's picture, the client area the frame shows;
+    // route: the trip drawn over the map, or null.
     POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                   const CChartPoint& centre, bool readBack);
+                   const CChartPoint& centre, const CEntireRouteList* route, bool readBack);
 
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
@@ -95,6 +98,7 @@ private:
     void DrawRunways(const SFrame& frame);
     void DrawLabels(const SFrame& frame);
     void DrawTfrImages(const SFrame& frame);
+    void DrawRoute(const SFrame& frame);
     void DrawTrack(const SFrame& frame);
     void DrawProjectedCourse(const SFrame& frame);
     void DrawAircraft(const SFrame& frame);
@@ -124,4 +128,11 @@ private:
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;
+    // The route last drawn, and its points with great-circle legs broken
+    // into pieces of 50 nm; remade when the route changes. The copy's
+    // profile is a file-less one: the copy keeps no settings.
+    std::unique_ptr<CRegistryProfile> m_pRouteProfile;
+    std::unique_ptr<CEntireRouteList> m_pRouteCopy;
+    std::vector<CChartPoint> m_routePoints;
+    std::vector<POINT> m_routeVertices;
 };

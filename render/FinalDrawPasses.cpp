@@ -12,9 +12,11 @@
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextList.h"
+#include "EntireRouteList.h"
 #include "GDImage.h"
 #include "GLTexture.h"
 #include "GreatCircle.h"
+#include "IconsGL.h"
 #include "LatLngsGL.h"
 #include "MapPrefs.h"
 #include "MovingMapCtrl.h"
@@ -29,8 +31,11 @@
 #include "TrackList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
+#include "Waypoint.h"
 
+#include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -40,6 +45,10 @@ constexpr std::uint32_t kAirwayColorRef = 0xA4A4A4;
 constexpr std::uint32_t kRunwayBodyColorRef = 0x800000;   // dark blue
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kTrackRgb = 0x0000FF;
+constexpr std::uint32_t kRouteRgb = 0x802020;   // dark red
+// Long legs are drawn as great circles in pieces of this length.
+constexpr double kRoutePieceNm = 50;
+
 constexpr std::uint32_t kLocateRgb = 0xFF0000;
 constexpr float kOutlineWidth = 2;
 constexpr float kRouteWidth = 3;
@@ -282,6 +291,50 @@ void CFinalDraw::DrawTfrImages(const SFrame& frame)
             textureIndex = tfr->GetImageIndex();
         }
         DrawTexturedRect(texture, {northWest.x, northWest.y, southEast.x, southEast.y});
+    }
+}
+
+void CFinalDraw::DrawRoute(const SFrame& frame)
+{
+    const CEntireRouteList* route = frame.route;
+    if (!route || route->GetWaypointCount() < 1)
+        return;
+    if (!m_pRouteCopy || !route->IsEqual(*m_pRouteCopy)) {
+        m_pRouteCopy = std::make_unique<CEntireRouteList>(*m_pRouteProfile, nullptr);
+        m_pRouteCopy->CopyFrom(*route);
+        m_routePoints.assign(1, route->GetWaypointAt(0)->GetPosition());
+        for (int i = 1; i < route->GetWaypointCount(); ++i) {
+            const CChartPoint& next = route->GetWaypointAt(i)->GetPosition();
+            // A leg along a meridian is straight on the map already.
+            while (std::abs(m_routePoints.back().GetLongitude() - next.GetLongitude()) > 1e-8 &&
+                   GreatCircleDistanceNm(m_routePoints.back(), next) > kRoutePieceNm)
+                m_routePoints.push_back(GreatCirclePointAtDistance(m_routePoints.back(), next, kRoutePieceNm));
+            m_routePoints.push_back(next);
+        }
+        m_routeVertices.resize(m_routePoints.size());
+    }
+    for (std::size_t i = 0; i < m_routePoints.size(); ++i)
+        m_routeVertices[i] = Project(frame, m_routePoints[i]);
+    DrawLineStrip(m_routeVertices.data(), static_cast<int>(m_routeVertices.size()), Rgb(kRouteRgb, RouteAlpha()),
+                  kRouteWidth);
+
+    // Symbols and names only for the points in the picture.
+    const RECT bounds = frame.builder.GetPixelRect();
+    CIconsGL& symbol = *GetIconList().FindOrAdd(CIconsGLList::kRoutePoint);
+    std::vector<std::pair<POINT, const CWaypoint*>> shown;
+    for (int i = 0; i < route->GetWaypointCount(); ++i) {
+        const CWaypoint* point = route->GetWaypointAt(i);
+        const POINT pixel = Project(frame, point->GetPosition());
+        if (pixel.x >= 0 && pixel.x <= bounds.right && pixel.y >= 0 && pixel.y <= bounds.bottom)
+            shown.emplace_back(pixel, point);
+    }
+    for (const auto& [pixel, point] : shown)
+        DrawIconCentered(pixel.x, pixel.y, symbol);
+    // The names, without blanks, stay upright on the screen.
+    for (const auto& [pixel, point] : shown) {
+        std::string ident = point->GetIdent();
+        std::erase(ident, ' ');
+        DrawTextRotated({pixel.x + 10, pixel.y - 10}, ident, -frame.angleDeg, 10, kWhite, kRouteRgb);
     }
 }
 

@@ -152,7 +152,7 @@ void BM_ComposeSampleFrame(benchmark::State& state)
                 break;
         }
         for (auto _ : state)
-            renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, false);
+            renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, false);
         state.counters["level"] = builder->GetZoomLevel();
         state.counters["icons"] = renderer->GetNavIconList().GetSize();
         state.counters["labels"] = builder->GetLabelList()->GetSize();

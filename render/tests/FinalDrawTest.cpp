@@ -7,9 +7,12 @@
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextList.h"
+#include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
 #include "OGLImage.h"
+#include "RegistryProfile.h"
+#include "Waypoint.h"
 #include "RotatedCoordSystem.h"
 
 namespace {
@@ -47,9 +50,9 @@ struct SMapWindow {
         builder.AddLayer(new CLabelLayer);
         builder.Build();
     }
-    std::unique_ptr<CGDImage> Frame()
+    std::unique_ptr<CGDImage> Frame(const CEntireRouteList* route = nullptr)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, true);
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, route, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -93,6 +96,34 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 40), 0, 8));
 }
 
+TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
+{
+    SMapWindow window;
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    const auto append = [&](const char* ident, int x, int y) {
+        trip.InsertWaypoint(trip.GetWaypointCount(),
+                            new CWaypoint(ident, "", window.builder.PixelToPoint({x, y}), 1, 0, 0, 0));
+    };
+    append("AAA", 20, 80);
+    append("BBB", 100, 80);
+    const auto dark = [](std::uint32_t pixel) { return NearRgb(pixel, 0x802020, 0x30); };
+    const auto lineAt = [&](const CGDImage& frame, int x, int y) {
+        return dark(Pixel(frame, x, y - 1)) || dark(Pixel(frame, x, y)) || dark(Pixel(frame, x, y + 1));
+    };
+
+    auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(lineAt(*frame, 60, 80));
+    // The first name sits on a box of the route's colour up and right of its point.
+    EXPECT_TRUE(dark(Pixel(*frame, 31, 71)));
+    EXPECT_FALSE(lineAt(*frame, 140, 80));
+
+    append("CCC", 180, 80);
+    frame = window.Frame(&trip);
+    EXPECT_TRUE(lineAt(*frame, 140, 80));
+}
+
 TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
 {
     SMapWindow window;
@@ -124,14 +155,14 @@ TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
 TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)
 {
     SMapWindow window;
-    window.renderer.DrawView(window.builder, window.settings, {kWidth, kHeight}, kCentre, false);
+    window.renderer.DrawView(window.builder, window.settings, {kWidth, kHeight}, kCentre, nullptr, false);
     EXPECT_EQ(window.settings.GetMapSnapshot(), nullptr);
     ASSERT_NE(window.Frame(), nullptr);
     ASSERT_NE(window.settings.GetViewCoordSystem(), nullptr);
 
     // A build still running shows nothing and leaves the last frame alone.
     CBuildImageBase pending(3, &window.settings, nullptr, "", nullptr, false);
-    const POINT scroll = window.renderer.DrawView(pending, window.settings, {kWidth, kHeight}, kCentre, true);
+    const POINT scroll = window.renderer.DrawView(pending, window.settings, {kWidth, kHeight}, kCentre, nullptr, true);
     EXPECT_EQ(scroll.x, 0);
     EXPECT_NE(window.settings.GetMapSnapshot(), nullptr);
 }

@@ -1,0 +1,536 @@
+#include "MapBaseWnd.h"
+
+#include "AllPrefs.h"
+#include "AppMessages.h"
+#include "BuildImageBase.h"
+#include "CoordSystem.h"
+#include "CursorMgr.h"
+#include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
+#include "FinalDraw.h"
+#include "MapGlobals.h"
+#include "MapViewRules.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "NotifyCodes.h"
+#include "RegistryProfile.h"
+#include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
+#include "WinApp.h"
+#include "WindowTimers.h"
+
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollBar>
+
+#include <ctime>
+#include <set>
+
+namespace {
+
+constexpr int kBlinkIntervalMs = 500;
+
+// Windows alive now: a build-done message for a window that has gone is dropped.
+std::set<CMapBaseWnd*>& LiveWindows()
+{
+    static std::set<CMapBaseWnd*> windows;
+    return windows;
+}
+
+// The window's trip copy keeps no aircraft choice of its own in any profile.
+CRegistryProfile& NoProfile()
+{
+    static CRegistryProfile profile{std::string()};
+    return profile;
+}
+
+bool IsReceiverActive()
+{
+    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
+}
+
+// The window system's scroll bar: range 0 to maximum with a page, positions
+// kept within 0 .. maximum - page + 1.
+void SetScrollInfo(QScrollBar* bar, int maximum, int page, int position)
+{
+    bar->setRange(0, std::max(0, maximum - page + 1));
+    bar->setPageStep(std::max(1, page));
+    bar->setValue(position);
+}
+
+} // namespace
+
+CMapBaseWnd::CMapBaseWnd(QWidget* parent)
+    : QWidget(parent), m_pRouteCopy(std::make_unique<CEntireRouteList>(NoProfile(), nullptr)),
+      m_pSettings(new CDisplayMapPrefs), m_pRenderer(std::make_unique<CFinalDraw>()),
+      m_pTimers(std::make_unique<CWindowTimers>([this](UINT id) { OnTimer(id); })),
+      m_clock([] { return static_cast<long long>(std::time(nullptr)); })
+{
+    if (CWinApp* app = CWinApp::GetApp()) {
+        m_mouseMode = app->GetProfileInt("Settings", "MapMode", kModeSelect);
+        app->SetThreadMessageHandler(WM_MAP_BUILD_DONE, [](WPARAM, LPARAM window) { OnBuildDoneMessage(window); });
+    }
+    m_center = m_pSettings->GetCenter();
+
+    m_pVertBar = new QScrollBar(Qt::Vertical, this);
+    m_pHorzBar = new QScrollBar(Qt::Horizontal, this);
+    for (QScrollBar* bar : {m_pVertBar, m_pHorzBar}) {
+        bar->setObjectName(QString::number(kScrollBarId));
+        bar->hide();
+    }
+    ConnectScrollBar(m_pVertBar, Qt::Vertical);
+    ConnectScrollBar(m_pHorzBar, Qt::Horizontal);
+    LiveWindows().insert(this);
+}
+
+CMapBaseWnd::~CMapBaseWnd()
+{
+    LiveWindows().erase(this);
+    if (!m_destroyed)
+        CMapBaseWnd::DestroyWindow();
+    if (m_ownsSettings)
+        delete m_pSettings;
+}
+
+void CMapBaseWnd::ConnectScrollBar(QScrollBar* bar, Qt::Orientation orientation)
+{
+    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, orientation](int action) {
+        int code = -1;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = kScrollLineUp; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = kScrollLineDown; break;
+        case QAbstractSlider::SliderPageStepSub: code = kScrollPageUp; break;
+        case QAbstractSlider::SliderPageStepAdd: code = kScrollPageDown; break;
+        case QAbstractSlider::SliderMove: code = kScrollThumbTrack; break;
+        case QAbstractSlider::SliderToMinimum: code = kScrollTop; break;
+        case QAbstractSlider::SliderToMaximum: code = kScrollBottom; break;
+        default: return;
+        }
+        OnScroll(orientation, code, bar->sliderPosition());
+    });
+    connect(bar, &QAbstractSlider::sliderReleased, this,
+            [this, bar, orientation] { OnScroll(orientation, kScrollThumbPosition, bar->sliderPosition()); });
+}
+
+void CMapBaseWnd::Notify(int code, void* data)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}
+
+void CMapBaseWnd::SetDisplayPrefs(CDisplayMapPrefs* prefs)
+{
+    if (!prefs)
+        return;
+    if (m_ownsSettings)
+        delete m_pSettings;
+    m_pSettings = prefs;
+    m_ownsSettings = 0;
+    CenterOn(m_pSettings->GetCenter());
+}
+
+void CMapBaseWnd::SetMouseMode(int mode)
+{
+    m_mouseMode = mode;
+    if (CWinApp* app = CWinApp::GetApp())
+        app->WriteProfileInt("Settings", "MapMode", mode);
+}
+
+// ---- Zoom ----
+
+int CMapBaseWnd::GetZoomLevel() const
+{
+    return m_pSettings->GetZoomLevel();
+}
+
+void CMapBaseWnd::ZoomIn()
+{
+    if (GetZoomLevel() < m_pSettings->GetZoomLevelCount())
+        m_pSettings->SetZoomLevel(GetZoomLevel() + 1);
+    ResetView();
+    InvalidateImage();
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+}
+
+void CMapBaseWnd::ZoomOut()
+{
+    if (GetZoomLevel() > 1)
+        m_pSettings->SetZoomLevel(GetZoomLevel() - 1);
+    ResetView();
+    InvalidateImage();
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+}
+
+void CMapBaseWnd::SetZoomLevel(int level, bool storeCenter, bool quiet)
+{
+    if (quiet) {
+        m_pSettings->SetZoomLevel(level);
+        ResetView();
+        return;
+    }
+    if (!m_zoomSaveDisabled) {
+        m_pSettings->SetZoomLevel(level);
+        if (theAllPrefs)
+            theAllPrefs->Save();
+    }
+    ResetView();
+    InvalidateImage();
+    if (storeCenter)
+        StoreCenter();
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+}
+
+// ---- Centre and view ----
+
+void CMapBaseWnd::SetCenterPoint(const CChartPoint& point)
+{
+    m_center = point;
+    m_pSettings->SetCenter(point);
+}
+
+void CMapBaseWnd::CenterOn(const CChartPoint& point)
+{
+    StopTracking();
+    m_center = point;
+    m_pSettings->SetCenter(point);
+    SyncView();
+}
+
+void CMapBaseWnd::ScrollToPoint(const CChartPoint& point)
+{
+    const POINT pixel = ProjectCentre(point);
+    m_center = point;
+    m_pSettings->SetCenter(point);
+    const RECT client = ClientRect();
+    if (client.right > 0 && client.bottom > 0) {
+        SetScrollPositions(pixel);
+        UpdateCenterFromScroll();
+        update();
+    }
+}
+
+CChartRect CMapBaseWnd::GetVisibleChartRect() const
+{
+    if (!m_pShownBuilder)
+        return CChartRect(0, 0, 0, 0);
+    const RECT client = ClientRect();
+    return m_pShownBuilder->PixelRectToChartRect({client.left + m_scrollOrigin.x, client.top + m_scrollOrigin.y,
+                                                  client.right + m_scrollOrigin.x, client.bottom + m_scrollOrigin.y});
+}
+
+void CMapBaseWnd::CopyRoute()
+{
+    if (const CEntireRouteList* trip = MapGlobals().trip)
+        m_pRouteCopy->CopyFrom(*trip);
+    else
+        m_pRouteCopy->Clear();
+    update();
+}
+
+RECT CMapBaseWnd::ClientRect() const
+{
+    return {0, 0, width(), height()};
+}
+
+int CMapBaseWnd::GetHorizontalPosition() const
+{
+    return m_pHorzBar->value();
+}
+
+int CMapBaseWnd::GetVerticalPosition() const
+{
+    return m_pVertBar->value();
+}
+
+POINT CMapBaseWnd::CentrePixelFromScroll() const
+{
+    return {m_pHorzBar->value() + width() / 2, m_pVertBar->value() + height() / 2};
+}
+
+void CMapBaseWnd::SetScrollPositions(POINT centrePixel)
+{
+    m_pVertBar->setValue(centrePixel.y - height() / 2);
+    m_pHorzBar->setValue(centrePixel.x - width() / 2);
+}
+
+POINT CMapBaseWnd::ProjectCentre(const CChartPoint& point) const
+{
+    if (m_pShownBuilder)
+        return m_pShownBuilder->GetProjection()->PointToPixel(point);
+    CCoordSystem system;
+    system.SetZoomLevel(GetZoomLevel(), false);
+    return system.PointToPixel(point);
+}
+
+void CMapBaseWnd::SetScrollRanges()
+{
+    const RECT client = ClientRect();
+    if (client.right == 0 || client.bottom == 0 || !m_pShownBuilder)
+        return;
+    const CRotatedCoordSystem& projection = *m_pShownBuilder->GetProjection();
+    const RECT box = WorldScrollBoxPixels(projection);
+    const POINT centre = projection.PointToPixel(m_center);
+    SetScrollInfo(m_pVertBar, box.bottom - box.top, client.bottom, centre.y - client.bottom / 2);
+    SetScrollInfo(m_pHorzBar, box.right - box.left, client.right, centre.x - client.right / 2);
+    UpdateScrollBars();
+    UpdateCenterFromScroll();
+    update();
+}
+
+void CMapBaseWnd::ResetView()
+{
+    m_pShownBuilder.reset();
+    const RECT client = ClientRect();
+    if (client.right == 0 || client.bottom == 0)
+        return;
+    CCoordSystem system;
+    system.SetZoomLevel(GetZoomLevel(), false);
+    const RECT box = WorldScrollBoxPixels(system);
+    const POINT centre = system.PointToPixel(m_center);
+    SetScrollInfo(m_pVertBar, box.bottom - box.top, client.bottom, centre.y - client.bottom / 2);
+    SetScrollInfo(m_pHorzBar, box.right - box.left, client.right, centre.x - client.right / 2);
+    UpdateScrollBars();
+    SetScrollPositions(centre);
+    update();
+}
+
+void CMapBaseWnd::SyncView()
+{
+    if (m_destroyed)
+        return;
+    UpdateScrollBars();
+    if (m_pTrackButton) {
+        const CMovingMapPrefs* prefs = theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+        const int x = prefs && prefs->GetInstrumentType() == 2 ? width() - 110 : width() / 3 * 2 - 50;
+        m_pTrackButton->setGeometry(x, 10, 100, 30);
+        if (IsReceiverActive())
+            m_pTrackButton->setVisible(m_trackingMode == kTrackOff);
+    }
+    if (!m_pShownBuilder) {
+        ResetView();
+        return;
+    }
+    if (width() > 0 && height() > 0)
+        SetScrollPositions(m_pShownBuilder->GetProjection()->PointToPixel(m_center));
+}
+
+void CMapBaseWnd::UpdateCenterFromScroll()
+{
+    const POINT pixel = CentrePixelFromScroll();
+    if (m_pShownBuilder) {
+        m_pShownBuilder->GetProjection()->PixelToPoint(pixel, m_center);
+    } else {
+        CCoordSystem system;
+        system.SetZoomLevel(GetZoomLevel(), false);
+        system.PixelToPoint(pixel, m_center);
+    }
+    StoreCenter();
+}
+
+void CMapBaseWnd::StoreCenter()
+{
+    m_pSettings->SetCenter(m_center);
+}
+
+void CMapBaseWnd::StopTracking()
+{
+    if (m_pTrackButton && IsReceiverActive())
+        m_pTrackButton->show();
+    m_trackingMode = kTrackOff;
+}
+
+void CMapBaseWnd::UpdateScrollBars()
+{
+    // A map that follows a receiver scrolls itself.
+    const bool show = !m_noScrollBars && g_pMovingMapCtrl && !g_pMovingMapCtrl->IsDeviceActive();
+    m_pVertBar->setVisible(show);
+    m_pHorzBar->setVisible(show);
+}
+
+void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosition)
+{
+    StopTracking();
+    QScrollBar* bar = orientation == Qt::Vertical ? m_pVertBar : m_pHorzBar;
+    bar->setValue(ScrolledPosition(code, bar->value(), trackPosition));
+    if (ScrollCodeEndsDrag(code)) {
+        m_scrollDrag = 0;
+    } else {
+        m_paintOnly = 1;
+        m_scrollDrag = 1;
+    }
+    update();
+    UpdateCenterFromScroll();
+}
+
+void CMapBaseWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const int w = event->size().width();
+    const int h = event->size().height();
+    if (w < 1 || h < 1 || m_destroyed)
+        return;
+    m_pVertBar->setGeometry(w - kScrollBarPx, 0, kScrollBarPx, h - kScrollBarPx);
+    m_pHorzBar->setGeometry(0, h - kScrollBarPx, w - kScrollBarPx, kScrollBarPx);
+    InvalidateImage();
+    SyncView();
+    m_pRenderer->CreateContext(w, h, true);
+}
+
+// ---- Builds ----
+
+bool CMapBaseWnd::StartBuildThread(std::unique_ptr<CBuildImageBase> builder)
+{
+    return m_buildThread.Start(std::move(builder), static_cast<void*>(this));
+}
+
+void CMapBaseWnd::OnBuildDoneMessage(LPARAM window)
+{
+    auto* target = static_cast<CMapBaseWnd*>(reinterpret_cast<void*>(window));
+    if (LiveWindows().count(target) && !target->m_destroyed)
+        target->Rebuild();
+}
+
+void CMapBaseWnd::Rebuild()
+{
+    std::unique_ptr<CBuildImageBase> finished =
+        m_buildThread.Finish(GetZoomLevel(), CentrePixelFromScroll(), ClientRect());
+    if (m_noGL) {
+        finished.reset();
+        DropGLContext();
+        return;
+    }
+    if (!finished) {
+        // The view moved on while it was built: the next paint builds it anew.
+        update();
+        return;
+    }
+    m_pShownBuilder = std::move(finished);
+    m_imageStale = 0;
+    m_scrollOrigin = m_pShownBuilder->GetScrollOffsetFor(m_center, ClientRect());
+    SetScrollRanges();
+    Notify(NOTIFY_MAP_REBUILT);
+    update();
+}
+
+void CMapBaseWnd::InvalidateImage()
+{
+    m_imageStale = 1;
+    if (m_pRenderer)
+        m_pRenderer->DeleteAircraftIcon();
+    update();
+}
+
+void CMapBaseWnd::CreateGLContext()
+{
+    if (m_pRenderer)
+        m_pRenderer->CreateContext(width(), height(), true);
+}
+
+void CMapBaseWnd::DropGLContext()
+{
+    if (m_pRenderer)
+        m_pRenderer->ReleaseLocked();
+    m_pShownBuilder.reset();
+}
+
+void CMapBaseWnd::UpdateCursor()
+{
+    if (m_buildThread.IsPending()) {
+        setCursor(Qt::WaitCursor);
+        return;
+    }
+    unsetCursor();
+    CCursorMgr* cursors = MapGlobals().cursors;
+    if (!cursors)
+        return;
+    switch (m_mouseMode) {
+    case kModeSelect: cursors->SetCursorType(m_buttonDown ? 2 : 1); break;
+    case kModeRoute: cursors->SetCursorType(3); break;
+    case kModeRuler: cursors->SetCursorType(4); break;
+    case kModeZoomIn: cursors->SetCursorType(5); break;
+    case kModeZoomOut: cursors->SetCursorType(6); break;
+    default: break;
+    }
+}
+
+// ---- Marker ----
+
+void CMapBaseWnd::Locate(const CChartPoint& point)
+{
+    StopTracking();
+    CenterOn(point);
+    StartMarker(0, point);
+}
+
+void CMapBaseWnd::StartBlink(const CChartPoint& point)
+{
+    StartMarker(1, point);
+}
+
+void CMapBaseWnd::StartMarker(int kind, const CChartPoint& point)
+{
+    m_blinkOn = 1;
+    m_blinkKind = kind;
+    m_blinkStart = m_clock();
+    m_blinkPoint = point;
+    m_blinkPhase = kBlinkFirstPhase;
+    update();
+    m_pTimers->SetTimer(kBlinkTimer, kBlinkIntervalMs);
+}
+
+void CMapBaseWnd::StopBlink()
+{
+    m_blinkOn = 0;
+    m_pTimers->KillTimer(kBlinkTimer);
+    update();
+}
+
+void CMapBaseWnd::OnTimer(UINT id)
+{
+    if (id != kBlinkTimer)
+        return;
+    m_blinkPhase = NextBlinkPhase(m_blinkPhase);
+    if (BlinkExpired(m_blinkStart, m_clock())) {
+        m_blinkOn = 0;
+        m_pTimers->KillTimer(kBlinkTimer);
+    }
+    update();
+}
+
+// ---- Notifications and end ----
+
+int CMapBaseWnd::OnAppNotify(int code, void*)
+{
+    switch (code) {
+    case NOTIFY_MAPS_REDRAW:
+    case NOTIFY_MAP_SETTINGS_CHANGED:
+        InvalidateImage();
+        break;
+    case 670:   // GL rendering resumes
+        m_noGL = 0;
+        CreateGLContext();
+        update();
+        break;
+    case 671:   // GL rendering stops
+        m_noGL = 1;
+        DropGLContext();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+void CMapBaseWnd::DestroyWindow()
+{
+    if (m_destroyed)
+        return;
+    m_destroyed = true;
+    // The build may still use the compositor's lists: wait for it first.
+    m_buildThread.Finish(GetZoomLevel(), {0, 0}, {0, 0, 0, 0}).reset();
+    m_pTimers->KillTimer(kBlinkTimer);
+    if (m_pRenderer)
+        m_pRenderer->ReleaseContext(false);
+    m_pShownBuilder.reset();
+    m_pRenderer.reset();
+}

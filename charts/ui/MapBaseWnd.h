@@ -1,0 +1,184 @@
+#pragma once
+// The base of every map window: the view state (zoom level and centre, kept
+// in a display-settings object), the picture a builder makes on a build
+// thread, the window's compositor that draws it, two scroll bars over the
+// world scroll box, a mouse mode, a blinking marker and GPS tracking.
+//
+// Scroll positions are world pixels of the zoom level: the window centre's
+// pixel less half the client size. An image pixel is a window point plus
+// the scroll origin the compositor returned with the last frame.
+//
+// One build runs at a time. Its done message reaches the window through the
+// application's main thread; a build that no longer serves the view (zoomed
+// or panned past meanwhile) is thrown away and the window builds anew, and a
+// build that ends while the GL context is dropped is thrown away too.
+
+#include "AppNotifyReceiver.h"
+#include "BuildImageThread.h"
+#include "ChartPoint.h"
+#include "ChartRect.h"
+#include "PixelTypes.h"
+#include "Types.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class CBuildImageBase;
+class CCoordSystem;
+class CDisplayMapPrefs;
+class CEntireRouteList;
+class CFinalDraw;
+class CWindowTimers;
+class QPushButton;
+class QScrollBar;
+
+class CMapBaseWnd : public QWidget, public CAppNotifyReceiver {
+    Q_OBJECT
+public:
+    // Mouse modes.
+    static constexpr int kModeSelect = '?';
+    static constexpr int kModeRoute = '@';
+    static constexpr int kModeRuler = 'A';
+    static constexpr int kModeZoomIn = 'B';
+    static constexpr int kModeZoomOut = 'C';
+    // Tracking modes.
+    static constexpr int kTrackOff = 0;
+    static constexpr int kTrackKeepInView = 1;
+    static constexpr int kTrackFollow = 2;
+    static constexpr UINT kBlinkTimer = 1003;
+    static constexpr int kScrollBarId = 2004;
+    static constexpr int kScrollBarPx = 16;
+
+    explicit CMapBaseWnd(QWidget* parent = nullptr);
+    ~CMapBaseWnd() override;
+
+    // The settings stay the caller's and must outlive the window; the
+    // window's own first settings are deleted now.
+    void SetDisplayPrefs(CDisplayMapPrefs* prefs);
+    CDisplayMapPrefs* GetDisplayPrefs() const { return m_pSettings; }
+    // Also becomes the mode of the next map window (profile Settings/MapMode).
+    void SetMouseMode(int mode);
+    int GetMouseMode() const { return m_mouseMode; }
+    // Non-quiet zoom changes then leave the level and the preferences alone.
+    void DisableZoomSave() { m_zoomSaveDisabled = 1; }
+
+    int GetZoomLevel() const;
+    void ZoomIn();
+    void ZoomOut();
+    void SetZoomLevel(int level, bool storeCenter, bool quiet);
+
+    // The centre without any redrawing.
+    void SetCenterPoint(const CChartPoint& point);
+    CChartPoint GetCenter() const { return m_center; }
+    virtual void CenterOn(const CChartPoint& point);
+    // Centres by scrolling the current picture; tracking goes on.
+    virtual void ScrollToPoint(const CChartPoint& point);
+    // The client area in degrees; all zeros without a picture.
+    CChartRect GetVisibleChartRect() const;
+    // The window's copy of the trip becomes a copy of the global one.
+    void CopyRoute();
+    CEntireRouteList* GetRouteCopy() const { return m_pRouteCopy.get(); }
+
+    void Locate(const CChartPoint& point);
+    void StartBlink(const CChartPoint& point);
+    void StopBlink();
+    bool IsBlinkOn() const { return m_blinkOn != 0; }
+    int GetBlinkKind() const { return m_blinkKind; }
+    int GetBlinkPhase() const { return m_blinkPhase; }
+    // Seconds since 1970 for the marker's 30 seconds; the system clock by default.
+    void SetClock(std::function<long long()> clock) { m_clock = std::move(clock); }
+
+    int GetTrackingMode() const { return m_trackingMode; }
+    POINT GetScrollOrigin() const { return m_scrollOrigin; }
+    int GetHorizontalPosition() const;
+    int GetVerticalPosition() const;
+    QScrollBar* GetHorizontalBar() const { return m_pHorzBar; }
+    QScrollBar* GetVerticalBar() const { return m_pVertBar; }
+    CBuildImageBase* GetShownBuilder() const { return m_pShownBuilder.get(); }
+    bool IsBuildPending() const { return m_buildThread.IsPending(); }
+    bool IsGLDropped() const { return m_noGL != 0; }
+    CFinalDraw* GetRenderer() const { return m_pRenderer.get(); }
+
+    // A scroll-bar request (the window system's scroll codes).
+    void OnScroll(Qt::Orientation bar, int code, int trackPosition);
+    void OnTimer(UINT id);
+    // Releases the parts the window shares with a running build, waiting
+    // for it first; the window is unusable afterwards.
+    virtual void DestroyWindow();
+
+    int OnAppNotify(int code, void* data) override;
+
+    // The build-done message's handler: lParam names the window.
+    static void OnBuildDoneMessage(LPARAM window);
+
+protected:
+    // The finished build takes the place of the shown picture.
+    virtual void Rebuild();
+    virtual void StoreCenter();
+    virtual void UpdateScrollBars();
+    virtual void InvalidateImage();
+
+    // Starts the build; false when none could start (the builder is gone).
+    bool StartBuildThread(std::unique_ptr<CBuildImageBase> builder);
+    void ResetView();
+    void SyncView();
+    void StopTracking();
+    void UpdateCenterFromScroll();
+    void UpdateCursor();
+    void CreateGLContext();
+    void DropGLContext();
+    void SetScrollRanges();
+    void StartMarker(int kind, const CChartPoint& point);
+
+    // The world pixel of the client centre from the scroll positions.
+    POINT CentrePixelFromScroll() const;
+    void SetScrollPositions(POINT centrePixel);
+    RECT ClientRect() const;
+    // Through the shown picture's projection, else the zoom level's.
+    POINT ProjectCentre(const CChartPoint& point) const;
+    static void Notify(int code, void* data = nullptr);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+    std::unique_ptr<CBuildImageBase> m_pShownBuilder;
+    CBuildImageThread m_buildThread;
+    // The renderer's route, and the one the mouse edits while it drags.
+    std::unique_ptr<CEntireRouteList> m_pRouteCopy;
+    POINT m_scrollOrigin{0, 0};
+    int m_buttonDown = 0;
+    POINT m_panAnchor{0, 0};
+    POINT m_panScrollAnchor{0, 0};
+    POINT m_dragStart{0, 0};
+    POINT m_dragEnd{0, 0};
+    CDisplayMapPrefs* m_pSettings = nullptr;
+    int m_ownsSettings = 1;
+    int m_paintOnly = 0;
+    int m_scrollDrag = 0;
+    // The shown picture no longer matches the data or the settings; the
+    // next paint rebuilds while it still shows.
+    int m_imageStale = 0;
+    CChartPoint m_center;
+    int m_noScrollBars = 0;
+    int m_zoomSaveDisabled = 0;
+    int m_trackingMode = kTrackFollow;
+    // Made by the derived window that offers GPS tracking.
+    QPushButton* m_pTrackButton = nullptr;
+    int m_mouseMode = kModeSelect;
+    int m_blinkOn = 0;
+    int m_blinkKind = 0;
+    long long m_blinkStart = 0;
+    int m_blinkPhase = 0;
+    CChartPoint m_blinkPoint;
+    QScrollBar* m_pVertBar = nullptr;
+    QScrollBar* m_pHorzBar = nullptr;
+    std::unique_ptr<CFinalDraw> m_pRenderer;
+    int m_noGL = 0;
+    std::unique_ptr<CWindowTimers> m_pTimers;
+    std::function<long long()> m_clock;
+
+private:
+    void ConnectScrollBar(QScrollBar* bar, Qt::Orientation orientation);
+    bool m_destroyed = false;
+};

@@ -1,0 +1,7 @@
+#include "MapGlobals.h"
+
+SMapGlobals& MapGlobals()
+{
+    static SMapGlobals globals;
+    return globals;
+}

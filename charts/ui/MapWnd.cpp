@@ -1,0 +1,448 @@
+#include "MapWnd.h"
+
+#include "AllPrefs.h"
+#include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
+#include "ChartCoordObject.h"
+#include "CoordSystem.h"
+#include "Course.h"
+#include "DisplayMapPrefs.h"
+#include "DrawSingleIcon.h"
+#include "EntireRouteList.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "InfoListAnswer.h"
+#include "MapGlobals.h"
+#include "MapPrefs.h"
+#include "MapTipWnd.h"
+#include "MapViewRules.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "NotifyCodes.h"
+#include "RendererGlobals.h"
+#include "RootInfoListBlock.h"
+#include "RotatedCoordSystem.h"
+#include "Waypoint.h"
+
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cstdint>
+
+namespace {
+
+QImage ToQImage(const CGDImage& frame)
+{
+    const std::vector<std::uint8_t> rgba = frame.GetRGBA(255);
+    QImage image(rgba.data(), frame.GetWidth(), frame.GetHeight(), frame.GetWidth() * 4, QImage::Format_RGBA8888);
+    return image.copy();
+}
+
+} // namespace
+
+CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
+{
+    const int level = m_pSettings->GetZoomLevel();
+    if (level < 1 || level > m_pSettings->GetZoomLevelCount())
+        m_pSettings->SetZoomLevel(1);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+
+    m_pTipWnd = new CMapTipWnd(this);
+    m_pTrackButton = new QPushButton("Track GPS", this);
+    m_pTrackButton->setObjectName(QString::number(kCmdTrackGps));
+    m_pTrackButton->hide();
+    connect(m_pTrackButton, &QPushButton::clicked, this, [this] { OnMenuCommand(kCmdTrackGps); });
+    CopyRoute();
+}
+
+CMapWnd::~CMapWnd()
+{
+    CMapWnd::DestroyWindow();
+    m_waypointList.DeleteAll();
+}
+
+void CMapWnd::DestroyWindow()
+{
+    // The tip and the button are child widgets and go with the window.
+    CMapBaseWnd::DestroyWindow();
+}
+
+void CMapWnd::InvalidateImage()
+{
+    CMapBaseWnd::InvalidateImage();
+}
+
+// ---- Pictures ----
+
+void CMapWnd::EnsureImage(bool synchronous)
+{
+    POINT centrePixel = CentrePixelFromScroll();
+    if (m_paintOnly && m_pShownBuilder)
+        return;
+    const RECT client = ClientRect();
+    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->IsBuilt()
+        && !m_imageStale) {
+        if (!m_pShownBuilder->IsRectOutsideImage(centrePixel, client))
+            return;
+        if (m_scrollDrag)
+            return;
+    }
+    StartRebuild(client, centrePixel, synchronous);
+    // Later paints during the build leave the shown picture be.
+    if (m_pShownBuilder)
+        m_imageStale = 0;
+}
+
+void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchronous)
+{
+    if (IsBuildPending() || !m_pRenderer)
+        return;
+    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
+                         client.bottom + kMarginYPx};
+    const int level = GetZoomLevel();
+    auto builder = std::make_unique<CBuildImageBase>(level, m_pSettings, MapGlobals().mapTiles,
+                                                     MapGlobals().dataFolder, g_pFindIcon, false);
+    builder->SetRenderer(m_pRenderer.get());
+
+    if (m_pSettings->GetBackground() < 8 || m_pSettings->GetVectorOnBackground() == 1) {
+        auto* navigation = new CBuildImageNavInfo(g_pUserWaypoints);
+        navigation->SetZoomLevel(level);
+        navigation->SetMapPrefs(m_pSettings->GetMapPrefsList()->GetLevelPrefs(level));
+        builder->AddLayer(navigation);
+    } else {
+        // No navigation icons over a chart background.
+        CSingleLock* lock = m_pRenderer->Lock();
+        for (const int kind : {CDrawSingleIcon::kAirport, CDrawSingleIcon::kVor, CDrawSingleIcon::kNdb,
+                               CDrawSingleIcon::kObstruction, CDrawSingleIcon::kFix})
+            m_pRenderer->GetNavIconList().RemoveKind(kind);
+        m_pRenderer->Unlock(lock);
+    }
+
+    centrePixel = builder->GetProjection()->PointToPixel(m_center);
+    builder->SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
+    builder->SetCenterPoint(m_center);
+    if (synchronous) {
+        builder->Build();
+        m_pShownBuilder = std::move(builder);
+        m_imageStale = 0;
+    } else {
+        StartBuildThread(std::move(builder));
+    }
+    UpdateCursor();
+}
+
+void CMapWnd::paintEvent(QPaintEvent*)
+{
+    if (!m_pSettings || !m_pRenderer)
+        return;
+    EnsureImage(false);
+    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
+        m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
+        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
+                                              m_pRouteCopy.get(), true);
+        m_paintOnly = 0;
+        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
+            m_lastFrame = ToQImage(*frame);
+        if (m_pRenderer->GetRepaintRequest())
+            update();
+        if (!IsBuildPending())
+            UpdateCursor();
+    }
+    QPainter painter(this);
+    if (m_lastFrame.isNull())
+        painter.fillRect(rect(), Qt::black);
+    else
+        painter.drawImage(0, 0, m_lastFrame);
+}
+
+CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const
+{
+    // Half-way into the pixel, so that the way back lands on it again.
+    const CChartPoint a = m_pShownBuilder->PixelToPoint(pixel);
+    const CChartPoint b = m_pShownBuilder->PixelToPoint({pixel.x + 1, pixel.y + 1});
+    return CChartPoint((a.GetLatitude() + b.GetLatitude()) / 2, (a.GetLongitude() + b.GetLongitude()) / 2);
+}
+
+CGDImage* CMapWnd::RenderToImage()
+{
+    const SIZE size{width(), height()};
+    auto* result = new CGDImage(size.cx, size.cy);
+    CGDImage quarter(size.cx / 2, size.cy / 2);
+    EnsureImage(true);
+    if (!m_pShownBuilder || !m_pRenderer)
+        return result;
+    const POINT centre = m_pShownBuilder->PointToPixel(m_center);
+    for (const POINT offset : QuarterOffsets(size)) {
+        const CChartPoint passCentre = PixelCentrePoint({centre.x + offset.x, centre.y + offset.y});
+        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, m_pRouteCopy.get(), true);
+        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
+            quarter.PasteImage(*frame, 0, 0, 0, 0);
+        result->PasteImage(quarter, offset.x, offset.y, 0, 0);
+    }
+    return result;
+}
+
+// ---- GPS ----
+
+void CMapWnd::OnGpsFix()
+{
+    if (!g_pMovingMapCtrl) {
+        update();
+        return;
+    }
+    if (theAllPrefs)
+        theAllPrefs->SetCourse(g_pMovingMapCtrl->GetCourse().GetValue(CCourse::TrueCourse));
+    if (m_trackingMode == kTrackKeepInView && IsImageBuilt()) {
+        POINT pixel = m_pShownBuilder->PointToPixel(g_pMovingMapCtrl->GetPosition());
+        const POINT windowPoint{pixel.x - m_scrollOrigin.x, pixel.y - m_scrollOrigin.y};
+        if (KeepInView(windowPoint, ClientRect(), pixel)) {
+            m_center = m_pShownBuilder->PixelToPoint(pixel);
+            m_pSettings->SetCenter(m_center);
+            CCoordSystem system;
+            system.SetZoomLevel(GetZoomLevel(), false);
+            SetScrollPositions(system.PointToPixel(m_center));
+            Notify(NOTIFY_MAP_REBUILT);
+        }
+    } else if (m_trackingMode == kTrackFollow) {
+        CenterOnAircraft(g_pMovingMapCtrl->GetPosition());
+    }
+    update();
+}
+
+void CMapWnd::CenterOnAircraft(const CChartPoint& position)
+{
+    CChartPoint target = position;
+    CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem();
+    if (m_pShownBuilder && theAllPrefs && theAllPrefs->GetOrientation() == 1 && view) {
+        const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
+        const int screenPos = prefs ? prefs->GetAircraftScreenPos() : 100;
+        POINT pixel = m_pShownBuilder->PointToPixel(position);
+        view->RotateFromView(pixel);
+        pixel.y -= static_cast<int>(height() / 5 * 2 * (100 - screenPos) / 100.0);
+        view->RotateToView(pixel);
+        target = m_pShownBuilder->PixelToPoint(pixel);
+    }
+    ScrollToPoint(target);
+}
+
+void CMapWnd::ZoomToRoute()
+{
+    StopTracking();
+    const CEntireRouteList* trip = MapGlobals().trip;
+    const int count = trip ? trip->GetWaypointCount() : 0;
+    // A trip without points has nothing to show: the view stays.
+    if (count == 0)
+        return;
+    double north = -99999999, south = 99999999, west = 99999999, east = -99999999;
+    for (int i = 0; i < count; ++i) {
+        const CChartPoint& position = trip->GetWaypointAt(i)->GetPosition();
+        north = std::max(north, position.GetLatitude());
+        south = std::min(south, position.GetLatitude());
+        west = std::min(west, position.GetLongitude());
+        east = std::max(east, position.GetLongitude());
+    }
+    m_pSettings->SetZoomLevel(1);
+    const int level = FitLevelForBox(CChartRect(west, east, north, south), {width(), height()},
+                                     m_pSettings->GetZoomLevelCount());
+    m_pSettings->SetZoomLevel(level);
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+    ResetView();
+    ScrollToPoint(CChartPoint((north + south) / 2, (west + east) / 2));
+    SyncView();
+}
+
+void CMapWnd::OnMovingMapMode()
+{
+    if (!g_pMovingMapCtrl)
+        return;
+    m_trackingMode = g_pMovingMapCtrl->GetMovingMode();
+    if (m_trackingMode == kTrackKeepInView || m_trackingMode == kTrackFollow) {
+        m_center = g_pMovingMapCtrl->GetPosition();
+        m_pSettings->SetCenter(m_center);
+        SyncView();
+    }
+}
+
+void CMapWnd::OnTrackGps()
+{
+    m_pTrackButton->hide();
+    if (g_pMovingMapCtrl)
+        ScrollToPoint(g_pMovingMapCtrl->GetPosition());
+    m_trackingMode = kTrackFollow;
+}
+
+// ---- Helpers ----
+
+bool CMapWnd::IsImageBuilt() const
+{
+    return m_pShownBuilder && m_pShownBuilder->IsBuilt();
+}
+
+POINT CMapWnd::UnrotatedPoint(POINT windowPoint) const
+{
+    if (m_pShownBuilder)
+        if (const CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem())
+            view->RotateToView(windowPoint);
+    return windowPoint;
+}
+
+int CMapWnd::ItemIndexAt(POINT windowPoint) const
+{
+    if (!m_pShownBuilder)
+        return -1;
+    const CGDImage* hits = m_pShownBuilder->GetTipImage();
+    const POINT p = UnrotatedPoint(windowPoint);
+    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+        return -1;
+    return hits->GetPixel(q.x, q.y);
+}
+
+CTipElement* CMapWnd::ItemAt(int index) const
+{
+    const CCoreList* items = m_pShownBuilder ? m_pShownBuilder->GetTipList() : nullptr;
+    if (!items || index < 0 || index >= items->GetSize())
+        return nullptr;
+    return reinterpret_cast<CTipElement*>(items->GetAt(index));
+}
+
+void CMapWnd::ScrollBy(int dx, int dy)
+{
+    StopTracking();
+    m_pHorzBar->setValue(m_pHorzBar->value() + dx);
+    m_pVertBar->setValue(m_pVertBar->value() + dy);
+    UpdateCenterFromScroll();
+    update();
+}
+
+void CMapWnd::AnswerInfoList(CRootInfoListBlock* request)
+{
+    if (!request)
+        return;
+    if (request->GetType() == CRootInfoListBlock::kBlockList && MapGlobals().xmCurrent && IsImageBuilt())
+        m_infoRect = GetVisibleChartRect();
+    AnswerInfoListRequest(*request, m_waypointList, MapGlobals().xmCurrent, m_infoRect);
+}
+
+// ---- Notifications ----
+
+int CMapWnd::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case NOTIFY_DOC_UPDATED:
+        m_center = CChartPoint(45.0, -110.0);
+        m_pSettings->SetCenter(m_center);
+        SetZoomLevel(1, true, true);
+        Notify(NOTIFY_MAP_VIEW_CHANGED);
+        break;
+    case NOTIFY_SHOW_ROUTE:
+        ZoomToRoute();
+        break;
+    case NOTIFY_ROUTE_CHANGED:
+    case NOTIFY_ROUTE_REDRAW:
+        CopyRoute();
+        break;
+    case 57:
+        if (data)
+            *static_cast<int*>(data) = HasNexradImage() ? 1 : 0;
+        break;
+    case 59:
+    case 60:
+        m_pSettings->SetBackground(code == 59 ? 1 : 2);
+        InvalidateImage();
+        break;
+    case 63: SetMouseMode(kModeSelect); break;
+    case 64: SetMouseMode(kModeRoute); break;
+    case 65: SetMouseMode(kModeRuler); break;
+    case 66: SetMouseMode(kModeZoomIn); break;
+    case 67: SetMouseMode(kModeZoomOut); break;
+    case 75:
+        if (data)
+            CenterOn(*static_cast<CChartPoint*>(data));
+        break;
+    case NOTIFY_LOCATE_ON_MAP:
+        if (data)
+            Locate(*static_cast<CChartPoint*>(data));
+        break;
+    case NOTIFY_EMERGENCY_HIGHLIGHT:
+    case NOTIFY_INFLIGHT_NEAREST:
+        if (data)
+            StartBlink(*static_cast<CChartPoint*>(data));
+        break;
+    case NOTIFY_EMERGENCY_CLEAR:
+        StopBlink();
+        break;
+    case NOTIFY_SHOW_NEXRAD:
+        m_pNexradImage = data;
+        update();
+        break;
+    case 141:
+    case 142:
+    case 143:
+        if (data)
+            *static_cast<int*>(data) =
+                code == 141 ? GetZoomLevel() : code == 142 ? m_mouseMode : m_pSettings->GetBackground();
+        break;
+    case 145:
+        SetZoomLevel(static_cast<int>(reinterpret_cast<std::intptr_t>(data)) + 1, true, true);
+        break;
+    case NOTIFY_WINDS_REPLACED:
+    case NOTIFY_METARS_REPLACED:
+    case NOTIFY_WIND_ALTITUDE_CHANGED:
+    case 553:
+    case 565:
+        update();
+        break;
+    case NOTIFY_GPS_POSITION:
+        OnGpsFix();
+        break;
+    case NOTIFY_MOVING_MAP_MODE:
+        OnMovingMapMode();
+        break;
+    case 556:
+        if (data) {
+            SetZoomLevel(7, true, true);
+            ScrollToPoint(*static_cast<CChartPoint*>(data));
+            update();
+        }
+        break;
+    case 562:
+        if (data)
+            if (CMapPrefs* level = m_pSettings->GetMapPrefsList()->GetLevelPrefs(GetZoomLevel()))
+                *static_cast<SMapLevelLayers**>(data) = &level->GetLayers();
+        break;
+    case NOTIFY_LOADER_MAPS_DONE:
+        InvalidateImage();
+        update();
+        break;
+    case 566: ScrollBy(-kScrollLineStep, 0); break;
+    case 567: ScrollBy(0, -kScrollLineStep); break;
+    case 568: ScrollBy(kScrollLineStep, 0); break;
+    case 569: ScrollBy(0, kScrollLineStep); break;
+    case 579:
+        SetZoomLevel(1, true, true);
+        StopTracking();
+        Notify(NOTIFY_MAP_VIEW_CHANGED);
+        CenterOn(CChartPoint(36.5, -93.0));
+        break;
+    case 580:
+        m_trackingMode = kTrackFollow;
+        SetZoomLevel(5, true, true);
+        Notify(NOTIFY_MAP_VIEW_CHANGED);
+        break;
+    case NOTIFY_INFLIGHT_INFO_603:
+        AnswerInfoList(static_cast<CRootInfoListBlock*>(data));
+        break;
+    case 661:
+        m_inTile = 1;
+        break;
+    default:
+        // Satellite-weather products updated (1528 is not a map product).
+        if ((code >= 1510 && code <= 1527) || (code >= 1529 && code <= 1532))
+            update();
+        break;
+    }
+    return CMapBaseWnd::OnAppNotify(code, data);
+}

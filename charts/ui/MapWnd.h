@@ -1,0 +1,130 @@
+#pragma once
+// The vector (moving) map: the route over the navigation data, the terrain
+// background and the weather and TFR overlays, following the aircraft in
+// flight. It composes its builder's layers, paints the compositor's frames
+// with the blinking marker, tracks the GPS, answers its notifications, has a
+// right-click menu, a "Track GPS" button and a tip window, renders the view
+// into one picture, and lets the mouse pan, edit the route, measure and zoom.
+
+#include "MapBaseWnd.h"
+#include "WaypointInflightList.h"
+
+#include <QImage>
+
+class CGDImage;
+class CMapTipWnd;
+class CRootInfoListBlock;
+class CTipElement;
+class CWaypoint;
+class QMenu;
+
+class CMapWnd : public CMapBaseWnd {
+    Q_OBJECT
+public:
+    // A new picture covers the client enlarged by these on either side.
+    static constexpr int kMarginXPx = 300;
+    static constexpr int kMarginYPx = 400;
+    // Menu commands.
+    enum {
+        kCmdTrackGps = 6000,
+        kCmdZoomIn = 40000,
+        kCmdZoomOut = 40001,
+        kCmdWaypointInfo = 40002,
+        kCmdWebInfo = 40003,
+        kCmdDirectory = 40004,
+        kCmdAddUserWaypoint = 40005,
+        kCmdTfr = 40006,
+        kCmdMetar = 40007,
+    };
+    // Tip kinds of the hover items.
+    static constexpr int kItemTfr = 101;
+
+    explicit CMapWnd(QWidget* parent = nullptr);
+    ~CMapWnd() override;
+
+    // Starts a build when the picture is missing, stale or no longer covers
+    // the window; synchronous builds on the calling thread at once.
+    void EnsureImage(bool synchronous);
+    void StartRebuild(const RECT& client, POINT& centrePixel, bool synchronous);
+    // The current view as one picture of the client size, drawn in four
+    // quarter passes; the caller's.
+    CGDImage* RenderToImage();
+    // The level and centre that show the whole trip.
+    void ZoomToRoute();
+    // Follow mode: the aircraft at the centre, or below it on a track-up map
+    // as the moving-map preferences place it.
+    void CenterOnAircraft(const CChartPoint& position);
+    bool HasNexradImage() const { return m_pNexradImage != nullptr; }
+    void SetInTile(bool inTile) { m_inTile = inTile ? 1 : 0; }
+
+    // The right-click menu for a window point; null where the map offers
+    // none. The caller deletes it. Each action's data is its command.
+    QMenu* BuildContextMenu(POINT windowPoint);
+    void OnMenuCommand(int command);
+
+    void OnLButtonDown(POINT point);
+    void OnLButtonUp(POINT point);
+    void OnMouseMove(POINT point);
+
+    void DestroyWindow() override;
+    int OnAppNotify(int code, void* data) override;
+
+    CWaypointInflightList& GetWaypointList() { return m_waypointList; }
+    CMapTipWnd* GetTipWindow() const { return m_pTipWnd; }
+    QPushButton* GetTrackButton() const { return m_pTrackButton; }
+    int GetHoverIndex() const { return m_hoverIndex; }
+    CWaypoint* GetGrabbedPoint() const { return m_pGrabbed; }
+    int GetGrabbedIndex() const { return m_grabbedIndex; }
+    bool IsGrabbedInserted() const { return m_inserted != 0; }
+
+protected:
+    void InvalidateImage() override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    void OnGpsFix();
+    void OnMovingMapMode();
+    void OnTrackGps();
+    void AnswerInfoList(CRootInfoListBlock* request);
+    void ShowContextMenu(POINT windowPoint);
+    // A window point turned back into the picture's orientation on a
+    // track-up map; the point itself otherwise.
+    POINT UnrotatedPoint(POINT windowPoint) const;
+    bool IsImageBuilt() const;
+    // The hover item under a window point (turned and moved by the scroll
+    // origin); its index in the builder's tip list, or -1.
+    int ItemIndexAt(POINT windowPoint) const;
+    CTipElement* ItemAt(int index) const;
+    // The position of a picture pixel's middle.
+    CChartPoint PixelCentrePoint(POINT pixel) const;
+    void ScrollBy(int dx, int dy);
+    void ShowHoverTip(POINT point);
+    // Route mode press: the first route point within reach, else a new
+    // point in the leg whose band the press touches.
+    void GrabRoutePoint(POINT point);
+    void InsertIntoLeg(POINT point);
+    // A click in route mode: the navigation point under it goes to the trip.
+    void AddPointAt(POINT point);
+    // A dragged box in route mode: the level and centre that show it.
+    void ZoomToBox();
+
+    POINT m_menuPoint{0, 0};
+    CMapTipWnd* m_pTipWnd = nullptr;
+    // A point of the route copy the mouse drags, and its trip-wide index.
+    CWaypoint* m_pGrabbed = nullptr;
+    int m_grabbedIndex = -1;
+    // The dragged point was inserted into a leg at the press.
+    int m_inserted = 0;
+    int m_rulerVariationDeg = 0;
+    int m_hoverIndex = -1;
+    const void* m_pNexradImage = nullptr;
+    int m_inTile = 0;
+    CWaypointInflightList m_waypointList;
+    CChartRect m_infoRect{0, 0, 0, 0};
+    // The last frame shown, painted again while no new one is drawn.
+    QImage m_lastFrame;
+};

@@ -1,0 +1,328 @@
+// The vector map's left button and mouse movement, by mouse mode: pan,
+// route editing, ruler and the zoom clicks.
+#include "MapWnd.h"
+
+#include "AirportList.h"
+#include "AppMessages.h"
+#include "BuildImageBase.h"
+#include "CoreList.h"
+#include "CursorMgr.h"
+#include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
+#include "GDImage.h"
+#include "GreatCircle.h"
+#include "MapGlobals.h"
+#include "MapMessageTarget.h"
+#include "MapPrefsList.h"
+#include "MapTipWnd.h"
+#include "MapViewRules.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "RendererGlobals.h"
+#include "ReplaceWaypoint.h"
+#include "TipElement.h"
+#include "UserWaypointList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+POINT ToPoint(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+
+} // namespace
+
+void CMapWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(ToPoint(event));
+    QWidget::mousePressEvent(event);
+}
+
+void CMapWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(ToPoint(event));
+    else if (event->button() == Qt::RightButton)
+        ShowContextMenu(ToPoint(event));
+    QWidget::mouseReleaseEvent(event);
+}
+
+void CMapWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(ToPoint(event));
+    QWidget::mouseMoveEvent(event);
+}
+
+void CMapWnd::enterEvent(QEnterEvent* event)
+{
+    UpdateCursor();
+    QWidget::enterEvent(event);
+}
+
+void CMapWnd::OnLButtonDown(POINT point)
+{
+    Notify(NOTIFY_WINDOW_CLICKED, this);
+    m_buttonDown = 1;
+    StopTracking();
+    switch (m_mouseMode) {
+    case kModeSelect:
+        m_dragStart = point;
+        if (CCursorMgr* cursors = MapGlobals().cursors)
+            cursors->SetCursorType(2);
+        m_scrollDrag = 1;
+        m_panScrollAnchor = {m_pHorzBar->value(), m_pVertBar->value()};
+        m_panAnchor = UnrotatedPoint(point);
+        break;
+    case kModeRoute:
+        m_dragStart = m_dragEnd = point;
+        if (m_pRouteCopy->GetSize() > 0 && IsImageBuilt()) {
+            GrabRoutePoint(point);
+            if (!m_pGrabbed)
+                InsertIntoLeg(point);
+        }
+        break;
+    case kModeRuler:
+        m_dragStart = m_dragEnd = point;
+        m_pTipWnd->show();
+        if (m_pShownBuilder)
+            if (const CAirportList* airports = theAirportList.load())
+                m_rulerVariationDeg = airports->GetNearestMagVar(
+                    m_pShownBuilder->PixelToPoint({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y}));
+        break;
+    default:
+        break;
+    }
+}
+
+void CMapWnd::OnMouseMove(POINT point)
+{
+    if (m_buttonDown) {
+        if (m_mouseMode == kModeSelect) {
+            m_paintOnly = 1;
+            const POINT p = UnrotatedPoint(point);
+            m_pHorzBar->setValue(m_panAnchor.x + m_panScrollAnchor.x - p.x);
+            m_pVertBar->setValue(m_panAnchor.y + m_panScrollAnchor.y - p.y);
+            UpdateCenterFromScroll();
+            update();
+        } else if (m_mouseMode == kModeRoute && m_pGrabbed) {
+            if (IsImageBuilt()) {
+                const POINT p = UnrotatedPoint(point);
+                m_pGrabbed->SetPosition(m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y}));
+            } else {
+                m_buttonDown = 0;   // the picture went: the drag ends
+            }
+            m_paintOnly = 1;
+            update();
+        } else if (m_mouseMode == kModeRoute) {
+            m_dragEnd = point;
+            m_pSettings->SetRouteDrag(1, m_dragStart, m_dragEnd);
+            update();
+        } else if (m_mouseMode == kModeRuler && IsImageBuilt()) {
+            m_dragEnd = point;
+            m_pSettings->SetRulerDrag(1, m_dragStart, m_dragEnd);
+            const CChartPoint s =
+                m_pShownBuilder->PixelToPoint({m_dragStart.x + m_scrollOrigin.x, m_dragStart.y + m_scrollOrigin.y});
+            const CChartPoint e =
+                m_pShownBuilder->PixelToPoint({m_dragEnd.x + m_scrollOrigin.x, m_dragEnd.y + m_scrollOrigin.y});
+            double distanceNm = 0;
+            const double course = GreatCircleCourse(s, e, distanceNm);
+            m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), point.x + 25, point.y, 0, 0);
+            update();
+        }
+    } else if (m_mouseMode == kModeRoute && IsImageBuilt()) {
+        ShowHoverTip(point);
+    }
+    if (IsImageBuilt()) {
+        const POINT p = UnrotatedPoint(point);
+        const CChartPoint position = m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y});
+        std::string text = position.FormatLatitude(4) + ",  " + position.FormatLongitude(4);
+        Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
+    }
+}
+
+void CMapWnd::ShowHoverTip(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    const CGDImage* hits = m_pShownBuilder->GetTipImage();
+    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+        return;
+    const int index = hits->GetPixel(q.x, q.y);
+    const CCoreList* items = m_pShownBuilder->GetTipList();
+    if (!items || index < 0 || index >= items->GetSize() || !m_pSettings->GetMapPrefsList()->GetNavToolTip()) {
+        m_hoverIndex = -1;
+        m_pTipWnd->hide();
+        return;
+    }
+    if (index == m_hoverIndex)
+        return;
+    m_hoverIndex = index;
+    m_paintOnly = 1;
+    const CTipElement* item = ItemAt(index);
+    m_pTipWnd->SetTip(item->GetText(), 0, 0, item->GetSize().x, item->GetSize().y);
+    m_pTipWnd->ShowAt(point.x + 25, point.y);
+}
+
+void CMapWnd::OnLButtonUp(POINT point)
+{
+    if (!m_buttonDown)
+        return;
+    m_buttonDown = 0;
+    m_scrollDrag = 0;
+    switch (m_mouseMode) {
+    case kModeSelect:
+        m_dragEnd = point;
+        update();
+        UpdateCenterFromScroll();
+        break;
+    case kModeRoute:
+        m_pSettings->SetRouteDrag(0, {0, 0}, {0, 0});
+        if (IsImageBuilt()) {
+            m_dragEnd = point;
+            const bool click = m_pGrabbed || (std::abs(point.x - m_dragStart.x) <= 3 && std::abs(point.y - m_dragStart.y) <= 3);
+            if (click)
+                AddPointAt(point);
+            else
+                ZoomToBox();
+            m_pGrabbed = nullptr;
+            m_grabbedIndex = -1;
+        }
+        update();
+        break;
+    case kModeRuler:
+        m_pSettings->SetRulerDrag(0, {0, 0}, {0, 0});
+        m_pTipWnd->hide();
+        update();
+        break;
+    case kModeZoomIn:
+    case kModeZoomOut: {
+        const bool canZoom =
+            m_mouseMode == kModeZoomIn ? GetZoomLevel() < m_pSettings->GetZoomLevelCount() : GetZoomLevel() >= 2;
+        if (!canZoom)
+            break;
+        if (IsImageBuilt()) {
+            m_center = m_pShownBuilder->PixelToPoint({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y});
+            m_pSettings->SetCenter(m_center);
+        }
+        CMapMessageTarget::Post(parentWidget(), m_mouseMode == kModeZoomIn ? WM_MAP_LEVEL_UP : WM_MAP_LEVEL_DOWN, 0, 0);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CMapWnd::AddPointAt(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    const CChartRect box = m_pShownBuilder->PixelRectToChartRect({q.x - 10, q.y - 10, q.x + 10, q.y + 10});
+    CCoreList candidates;
+    if (const CAirportList* airports = theAirportList.load())
+        airports->AddInRect(box, candidates);
+    if (const CVORList* vors = theVORList.load())
+        vors->AddInRect(box, candidates, 0);
+    if (const CNDBList* ndbs = theNDBList.load())
+        ndbs->AddInRect(box, candidates);
+    if (const CWPTList* fixes = theWPTList.load())
+        fixes->AddInRect(box, candidates);
+    if (g_pUserWaypoints)
+        g_pUserWaypoints->AddInRect(box, candidates);
+    if (candidates.GetSize() > 1)
+        Notify(NOTIFY_MAP_CONTEXT_197, &candidates);
+    if (candidates.GetSize() == 1) {
+        auto* candidate = static_cast<CWaypoint*>(candidates.GetAt(0));
+        candidates.RemoveAt(0);
+        // The receiver takes the point (or the pair) over; its route-changed
+        // notification then refreshes the route copy.
+        if (!m_pGrabbed || m_inserted) {
+            Notify(NOTIFY_MAP_CLICK, candidate);
+        } else {
+            auto* replacement = new CReplaceWaypoint(candidate, m_grabbedIndex);
+            Notify(NOTIFY_MAP_CONTEXT_COMMAND, replacement);
+        }
+    } else {
+        // Nothing chosen: the moved or inserted point leaves the copy.
+        CopyRoute();
+    }
+    candidates.DeleteAll();
+    m_inserted = 0;
+}
+
+void CMapWnd::GrabRoutePoint(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    for (int i = 0; i < m_pRouteCopy->GetWaypointCount(); ++i) {
+        CWaypoint* routePoint = m_pRouteCopy->GetWaypointAt(i);
+        const POINT pixel = m_pShownBuilder->PointToPixel(routePoint->GetPosition());
+        if (IsWithinGrab({pixel.x - p.x - m_scrollOrigin.x, pixel.y - p.y - m_scrollOrigin.y})) {
+            m_pGrabbed = routePoint;
+            m_grabbedIndex = i;
+            m_inserted = 0;
+            return;
+        }
+    }
+}
+
+void CMapWnd::InsertIntoLeg(POINT point)
+{
+    const POINT p = UnrotatedPoint(point);
+    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    for (int j = 1; j < m_pRouteCopy->GetWaypointCount(); ++j) {
+        const CChartPoint end = m_pRouteCopy->GetWaypointAt(j)->GetPosition();
+        CChartPoint from = m_pRouteCopy->GetWaypointAt(j - 1)->GetPosition();
+        bool touched = false;
+        // Long legs bend: each step of the great circle gets its own band.
+        while (!touched && GreatCircleDistanceNm(from, end) >= kLegStepNm) {
+            const CChartPoint next = GreatCirclePointAtDistance(from, end, kLegStepNm);
+            touched = SquareTouchesBand(q, SegmentBand(m_pShownBuilder->PointToPixel(from), m_pShownBuilder->PointToPixel(next)));
+            from = next;
+        }
+        if (!touched)
+            touched = SquareTouchesBand(q, SegmentBand(m_pShownBuilder->PointToPixel(from), m_pShownBuilder->PointToPixel(end)));
+        if (!touched)
+            continue;
+        auto* inserted = new CWaypoint;
+        if (!m_pRouteCopy->InsertWaypoint(j, inserted)) {
+            delete inserted;
+            return;
+        }
+        m_pGrabbed = inserted;
+        m_grabbedIndex = j;
+        m_inserted = 1;
+        if (CEntireRouteList* trip = MapGlobals().trip)
+            trip->SetInsertIndex(j);
+        Notify(NOTIFY_MAP_ROUTE_LIST);
+        return;
+    }
+}
+
+void CMapWnd::ZoomToBox()
+{
+    const POINT start = UnrotatedPoint(m_dragStart);
+    const POINT end = UnrotatedPoint(m_dragEnd);
+    m_dragStart = start;
+    m_dragEnd = end;
+    const CChartPoint s = m_pShownBuilder->PixelToPoint({start.x + m_scrollOrigin.x, start.y + m_scrollOrigin.y});
+    const CChartPoint e = m_pShownBuilder->PixelToPoint({end.x + m_scrollOrigin.x, end.y + m_scrollOrigin.y});
+    const int level = ZoomBoxLevel(std::fabs(s.GetLatitude() - e.GetLatitude()),
+                                   std::fabs(s.GetLongitude() - e.GetLongitude()), {width(), height()},
+                                   GetZoomLevel(), m_pSettings->GetZoomLevelCount());
+    m_center = CChartPoint((s.GetLatitude() + e.GetLatitude()) / 2, (s.GetLongitude() + e.GetLongitude()) / 2);
+    m_pSettings->SetCenter(m_center);
+    m_pSettings->SetZoomLevel(level);
+    ResetView();
+    Notify(NOTIFY_MAP_VIEW_CHANGED);
+}

@@ -1,0 +1,71 @@
+#pragma once
+// A vector map in a plain widget on the offscreen platform, drawing through
+// an EGL master context, with the application object receiving the build
+// messages and recording every notification the map sends.
+
+#include "AppNotifyReceiver.h"
+#include "DisplayMapPrefs.h"
+#include "EglContext.h"
+#include "MapWnd.h"
+#include "RendererGlobals.h"
+#include "WinApp.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+class CRecordingReceiver : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void*) override
+    {
+        codes.push_back(code);
+        return 0;
+    }
+    int Count(int code) const { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
+    std::vector<int> codes;
+};
+
+class MapWndFixture : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_master = CEglContext::Create();
+        g_pMasterGLContext = m_master.get();
+        app = std::make_unique<CWinApp>();
+        app->SetNotifyReceiver(&receiver);
+        settings = std::make_unique<CDisplayMapPrefs>(nullptr);
+        settings->SetCenter(CChartPoint(39.0, -95.0));
+        settings->SetZoomLevel(4);
+        map = std::make_unique<CMapWnd>();
+        map->SetDisplayPrefs(settings.get());
+        map->resize(400, 300);
+        map->show();
+    }
+
+    void TearDown() override
+    {
+        map.reset();
+        app.reset();
+        g_pMasterGLContext = nullptr;
+    }
+
+    // Paints, and lets the build thread's message arrive.
+    bool PaintAndWaitForImage()
+    {
+        map->repaint();
+        const bool done = QTest::qWaitFor([this] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 10000);
+        map->repaint();
+        return done;
+    }
+
+    CRecordingReceiver receiver;
+    std::unique_ptr<CWinApp> app;
+    std::unique_ptr<CDisplayMapPrefs> settings;
+    std::unique_ptr<CMapWnd> map;
+
+private:
+    std::unique_ptr<CEglContext> m_master;
+};

@@ -1,0 +1,137 @@
+#include "MapWndFixture.h"
+
+#include "BuildImageBase.h"
+#include "EntireRouteList.h"
+#include "MapGlobals.h"
+#include "MapTipWnd.h"
+#include "NotifyCodes.h"
+#include "RegistryProfile.h"
+#include "GreatCircle.h"
+#include "Waypoint.h"
+
+namespace {
+
+CWaypoint* Point(const char* ident, double latitude, double longitude)
+{
+    auto* point = new CWaypoint;
+    point->SetIdent(ident);
+    point->SetPosition(CChartPoint(latitude, longitude));
+    return point;
+}
+
+} // namespace
+
+class MapWndMouse : public MapWndFixture {
+protected:
+    void SetUp() override
+    {
+        MapWndFixture::SetUp();
+        trip = std::make_unique<CEntireRouteList>(profile, nullptr);
+        trip->GetLegAt(0);
+        // Two points a few pixels apart, then a leg of about 400 nm.
+        trip->InsertWaypoint(0, Point("ONE", 39.0, -95.0));
+        trip->InsertWaypoint(1, Point("TWO", 39.0, -94.99));
+        trip->InsertWaypoint(2, Point("FAR", 39.0, -86.5));
+        MapGlobals().trip = trip.get();
+        map->SetZoomLevel(3, false, true);
+        map->OnAppNotify(NOTIFY_ROUTE_CHANGED, nullptr);
+        map->SetMouseMode(CMapBaseWnd::kModeRoute);
+        ASSERT_TRUE(PaintAndWaitForImage());
+    }
+
+    void TearDown() override
+    {
+        MapGlobals().trip = nullptr;
+        MapWndFixture::TearDown();
+    }
+
+    // Where a position shows in the window (north-up).
+    POINT WindowPoint(const CChartPoint& position) const
+    {
+        const POINT pixel = map->GetShownBuilder()->PointToPixel(position);
+        return {pixel.x - map->GetScrollOrigin().x, pixel.y - map->GetScrollOrigin().y};
+    }
+
+    CRegistryProfile profile{std::string()};
+    std::unique_ptr<CEntireRouteList> trip;
+};
+
+TEST_F(MapWndMouse, PressGrabsTheFirstRoutePointWithinSevenPixels)
+{
+    const POINT one = WindowPoint(CChartPoint(39.0, -95.0));
+    map->OnLButtonDown({one.x + 7, one.y - 7});
+    ASSERT_NE(map->GetGrabbedPoint(), nullptr);
+    EXPECT_EQ(map->GetGrabbedIndex(), 0);   // TWO is as near: trip order wins
+    EXPECT_FALSE(map->IsGrabbedInserted());
+    map->OnLButtonUp({one.x + 7, one.y - 7});
+
+    map->OnLButtonDown({one.x - 8, one.y});
+    EXPECT_EQ(map->GetGrabbedPoint(), nullptr);
+    map->OnLButtonUp({one.x - 8, one.y});
+}
+
+TEST_F(MapWndMouse, PressOnALongLegInsertsAPointBeforeTheLegsEnd)
+{
+    const CChartPoint along = GreatCirclePointAtDistance(CChartPoint(39.0, -94.99), CChartPoint(39.0, -86.5), 250);
+    const POINT press = WindowPoint(along);
+    map->OnLButtonDown(press);
+    ASSERT_NE(map->GetGrabbedPoint(), nullptr);
+    EXPECT_EQ(map->GetGrabbedIndex(), 2);
+    EXPECT_TRUE(map->IsGrabbedInserted());
+    EXPECT_EQ(map->GetRouteCopy()->GetWaypointCount(), 4);
+    EXPECT_EQ(trip->GetInsertIndex(), 2);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_ROUTE_LIST), 1);
+
+    // Dropped where no navigation point lies: the copy is the trip again.
+    map->OnMouseMove({press.x + 20, press.y + 20});
+    map->OnLButtonUp({press.x + 20, press.y + 20});
+    EXPECT_EQ(map->GetGrabbedPoint(), nullptr);
+    EXPECT_EQ(map->GetRouteCopy()->GetWaypointCount(), 3);
+    EXPECT_EQ(trip->GetWaypointCount(), 3);
+}
+
+TEST_F(MapWndMouse, DraggedRoutePointFollowsTheMouseAndIsRestored)
+{
+    const POINT far = WindowPoint(CChartPoint(39.0, -86.5));
+    map->OnLButtonDown(far);
+    ASSERT_EQ(map->GetGrabbedIndex(), 2);
+    map->OnMouseMove({far.x - 40, far.y + 30});
+    const CChartPoint moved = map->GetRouteCopy()->GetWaypointAt(2)->GetPosition();
+    EXPECT_LT(moved.GetLatitude(), 39.0);
+    EXPECT_LT(moved.GetLongitude(), -86.5);
+    map->OnLButtonUp({far.x - 40, far.y + 30});
+    EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetWaypointAt(2)->GetPosition().GetLongitude(), -86.5);
+}
+
+TEST_F(MapWndMouse, ReleaseFarFromThePressZoomsToTheBox)
+{
+    const POINT start{100, 250};
+    map->OnLButtonDown(start);
+    ASSERT_EQ(map->GetGrabbedPoint(), nullptr);
+    map->OnMouseMove({104, 254});
+    map->OnLButtonUp({104, 254});   // 4 pixels: a box, which fits the closest level
+    EXPECT_EQ(map->GetZoomLevel(), 8);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 1);
+}
+
+TEST_F(MapWndMouse, ReleaseNearThePressIsAClickThatKeepsTheView)
+{
+    map->OnLButtonDown({100, 250});
+    map->OnLButtonUp({103, 247});
+    EXPECT_EQ(map->GetZoomLevel(), 3);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 0);
+}
+
+TEST_F(MapWndMouse, RulerShowsTrueBearingAndDistanceWithoutVariation)
+{
+    map->SetMouseMode(CMapBaseWnd::kModeRuler);
+    const POINT one = WindowPoint(CChartPoint(39.0, -95.0));
+    const POINT far = WindowPoint(CChartPoint(39.0, -86.5));
+    map->OnLButtonDown(one);
+    map->OnMouseMove(far);
+    const std::string tip = map->GetTipWindow()->GetTip();
+    EXPECT_NE(tip.find("\xB0T "), std::string::npos) << tip;
+    EXPECT_EQ(tip.rfind("8", 0), 0u) << tip;   // roughly east: 8x.x degrees
+    map->OnLButtonUp(far);
+    EXPECT_FALSE(map->GetTipWindow()->isVisible());
+}

@@ -1,0 +1,172 @@
+#include "MapWndFixture.h"
+
+#include "BuildImageBase.h"
+#include "GDImage.h"
+#include "NotifyCodes.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+
+namespace {
+
+bool IsEnabled(QMenu& menu, int command)
+{
+    for (QAction* action : menu.actions())
+        if (action->data().toInt() == command)
+            return action->isEnabled();
+    ADD_FAILURE() << "no entry " << command;
+    return false;
+}
+
+} // namespace
+
+TEST_F(MapWndFixture, FirstPaintBuildsOnAThreadAndShowsThePicture)
+{
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    map->EnsureImage(false);
+    EXPECT_TRUE(map->IsBuildPending());
+    map->EnsureImage(false);   // no second build while one runs
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_EQ(map->GetShownBuilder()->GetZoomLevel(), 4);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_REBUILT), 1);
+    const CChartRect visible = map->GetVisibleChartRect();
+    EXPECT_LT(visible.GetWest(), -95.0);
+    EXPECT_GT(visible.GetEast(), -95.0);
+    EXPECT_GT(visible.GetNorth(), 39.0);
+    EXPECT_LT(visible.GetSouth(), 39.0);
+}
+
+TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
+{
+    map->EnsureImage(false);
+    ASSERT_TRUE(map->IsBuildPending());
+    map->ZoomIn();   // the running build is for level 4
+    ASSERT_TRUE(QTest::qWaitFor([this] { return receiver.Count(NOTIFY_MAP_REBUILT) > 0 || !map->IsBuildPending(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_REBUILT), 0);
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_EQ(map->GetShownBuilder()->GetZoomLevel(), 5);
+}
+
+TEST_F(MapWndFixture, BuildEndingWhileGLIsDroppedShowsNothingUntilResumed)
+{
+    map->EnsureImage(false);
+    ASSERT_TRUE(map->IsBuildPending());
+    map->OnAppNotify(671, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    EXPECT_TRUE(map->IsGLDropped());
+    map->OnAppNotify(670, nullptr);
+    EXPECT_FALSE(map->IsGLDropped());
+    ASSERT_TRUE(PaintAndWaitForImage());
+}
+
+TEST_F(MapWndFixture, ZoomStepsStopAtTheEndsButStillRedraw)
+{
+    map->SetZoomLevel(8, false, true);
+    map->ZoomIn();
+    EXPECT_EQ(map->GetZoomLevel(), 8);
+    map->SetZoomLevel(1, false, true);
+    map->ZoomOut();
+    EXPECT_EQ(map->GetZoomLevel(), 1);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 2);
+
+    map->DisableZoomSave();
+    map->SetZoomLevel(6, false, false);
+    EXPECT_EQ(map->GetZoomLevel(), 1);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 3);
+    map->SetZoomLevel(6, false, true);   // the quiet form sets it regardless
+    EXPECT_EQ(map->GetZoomLevel(), 6);
+}
+
+TEST_F(MapWndFixture, MarkerPulsesEveryTickAndGoesOutAfterThirtySeconds)
+{
+    long long now = 1000;
+    map->SetClock([&now] { return now; });
+    map->StartBlink(CChartPoint(39.5, -95.5));
+    EXPECT_TRUE(map->IsBlinkOn());
+    EXPECT_EQ(map->GetBlinkKind(), 1);
+    std::vector<int> phases{map->GetBlinkPhase()};
+    for (int i = 0; i < 4; ++i) {
+        map->OnTimer(CMapBaseWnd::kBlinkTimer);
+        phases.push_back(map->GetBlinkPhase());
+    }
+    EXPECT_EQ(phases, (std::vector<int>{60, 40, 20, 0, 60}));
+    now += 30;
+    map->OnTimer(CMapBaseWnd::kBlinkTimer);
+    EXPECT_TRUE(map->IsBlinkOn());
+    now += 1;
+    map->OnTimer(CMapBaseWnd::kBlinkTimer);
+    EXPECT_FALSE(map->IsBlinkOn());
+
+    map->Locate(CChartPoint(40.0, -96.0));
+    EXPECT_EQ(map->GetBlinkKind(), 0);
+    EXPECT_DOUBLE_EQ(map->GetCenter().GetLatitude(), 40.0);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackOff);
+}
+
+TEST_F(MapWndFixture, ScrollBarsStepAndMoveTheCentre)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const int before = map->GetHorizontalPosition();
+    const double longitude = map->GetCenter().GetLongitude();
+    map->OnScroll(Qt::Horizontal, 1, 0);
+    EXPECT_EQ(map->GetHorizontalPosition(), before + 25);
+    EXPECT_GT(map->GetCenter().GetLongitude(), longitude);
+    map->OnScroll(Qt::Horizontal, 2, 0);
+    EXPECT_EQ(map->GetHorizontalPosition(), before + 25 - 500);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackOff);
+}
+
+TEST_F(MapWndFixture, RenderToImageAssemblesTheWindowFromQuarters)
+{
+    map->resize(201, 150);
+    CGDImage* image = map->RenderToImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->GetWidth(), 201);
+    EXPECT_EQ(image->GetHeight(), 150);
+    ASSERT_NE(map->GetShownBuilder(), nullptr);   // built at once
+    delete image;
+}
+
+TEST_F(MapWndFixture, HandedSettingsStayTheCallersAndNotificationsSetTheView)
+{
+    map.reset();   // would crash here had the window deleted the settings
+    EXPECT_EQ(settings->GetZoomLevel(), 4);
+    map = std::make_unique<CMapWnd>();
+    map->SetDisplayPrefs(settings.get());
+    map->resize(400, 300);
+
+    map->OnAppNotify(65, nullptr);
+    EXPECT_EQ(map->GetMouseMode(), 'A');
+    int answer = 0;
+    map->OnAppNotify(141, &answer);
+    EXPECT_EQ(answer, 4);
+    map->OnAppNotify(145, reinterpret_cast<void*>(static_cast<std::intptr_t>(2)));
+    EXPECT_EQ(map->GetZoomLevel(), 3);
+    map->OnAppNotify(579, nullptr);
+    EXPECT_EQ(map->GetZoomLevel(), 1);
+    EXPECT_DOUBLE_EQ(map->GetCenter().GetLatitude(), 36.5);
+    map->OnAppNotify(580, nullptr);
+    EXPECT_EQ(map->GetZoomLevel(), 5);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
+}
+
+TEST_F(MapWndFixture, ContextMenuGraysWhatCannotBeDone)
+{
+    EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);   // no picture yet
+    map->SetZoomLevel(1, false, true);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    std::unique_ptr<QMenu> menu(map->BuildContextMenu({100, 100}));
+    ASSERT_TRUE(menu);
+    EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdZoomIn));
+    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdZoomOut));
+    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdAddUserWaypoint));
+    EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdMetar));
+
+    map->SetInTile(true);
+    EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);
+}

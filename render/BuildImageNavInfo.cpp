@@ -1,0 +1,384 @@
+#include "BuildImageNavInfo.h"
+
+#include "AirportList.h"
+#include "BuildImageBase.h"
+#include "ChartCoordObject.h"
+#include "DrawSingleIcon.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "MapPrefs.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "RunwayList.h"
+#include "TipElement.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+#include "VORList.h"
+#include "WPTList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kSymbolKey = 0xFAFAFF;
+constexpr int kRoseKey = 0xFFFFFF;
+
+// Points further than this outside the view are left alone.
+constexpr double kViewSlackDeg = 1;
+
+// The symbol picture names of a feature, by zoom level 1 to 8.
+using LevelNames = const char* [8];
+constexpr LevelNames kVorNames = {"vor1", "vor1", "vor2", "vor2", "vor", "vor", "vor", "vor"};
+constexpr LevelNames kRoseNames = {"", "", "", "", "", "newvorsmall", "newvormedium", "newvorlarge"};
+constexpr LevelNames kRoseMaskNames = {"", "", "", "", "", "vorrosesmallf", "vorrosemediumf", "vorroselargef"};
+constexpr LevelNames kNdbNames = {"ndb1", "ndb1", "ndb", "ndb", "ndb", "ndb", "ndb", "ndb"};
+constexpr LevelNames kTowerNames = {"aptctrlsmall", "aptctrlsmall", "aptctrlmedium", "aptctrlmedium",
+                                    "aptctrllarge", "aptctrllarge", "aptctrllarge", "aptctrllarge"};
+constexpr LevelNames kServiceNames = {"aptsvcsmall", "aptsvcsmall", "aptsvcmedium", "aptsvcmedium",
+                                      "aptsvclarge", "aptsvclarge", "aptsvclarge", "aptsvclarge"};
+constexpr LevelNames kNoServiceNames = {"aptnosvcsmall", "aptnosvcsmall", "aptnosvcmedium", "aptnosvcmedium",
+                                        "aptnosvclarge", "aptnosvclarge", "aptnosvclarge", "aptnosvclarge"};
+constexpr LevelNames kPrivateNames = {"aptnosvcsmall", "aptnosvcsmall", "aptpvtmedium", "aptpvtmedium",
+                                      "aptpvtlarge", "aptpvtlarge", "aptpvtlarge", "aptpvtlarge"};
+
+const char* NameAt(const LevelNames& names, int zoomLevel)
+{
+    return names[std::clamp(zoomLevel, 1, 8) - 1];
+}
+
+bool ShowsRoses(int zoomLevel)
+{
+    return zoomLevel >= 6;
+}
+
+// "Name (IDENT)", the tip of a point.
+std::string NameAndIdent(const std::string& name, const std::string& ident)
+{
+    return name + " (" + ident + ")";
+}
+
+// The view's latitude band walk of a latitude-sorted list: from the record
+// at the south edge to the first one more than a degree north of the view,
+// leaving out those more than a degree east or west of it.
+template <class PositionAt, class Visit>
+void WalkView(const CChartRect& view, int first, int count, PositionAt positionAt, Visit visit)
+{
+    for (int record = first; record < count; ++record) {
+        const CChartPoint position = positionAt(record);
+        if (view.GetNorth() + kViewSlackDeg < position.GetLatitude())
+            break;
+        if (view.GetWest() - kViewSlackDeg > position.GetLongitude() ||
+            view.GetEast() + kViewSlackDeg < position.GetLongitude())
+            continue;
+        visit(record, position);
+    }
+}
+
+// The compositor's lock for one pass; nothing without a compositor.
+class CRendererLock {
+public:
+    explicit CRendererLock(CFinalDraw* renderer) : m_pRenderer(renderer), m_pLock(renderer ? renderer->Lock() : nullptr) {}
+    ~CRendererLock()
+    {
+        if (m_pRenderer)
+            m_pRenderer->Unlock(m_pLock);
+    }
+    CRendererLock(const CRendererLock&) = delete;
+    CRendererLock& operator=(const CRendererLock&) = delete;
+
+private:
+    CFinalDraw* m_pRenderer;
+    CSingleLock* m_pLock;
+};
+
+} // namespace
+
+CBuildImageNavInfo::CBuildImageNavInfo(CUserWaypointList* userWaypoints) : m_pUserWaypoints(userWaypoints)
+{
+}
+
+CBuildImageNavInfo::~CBuildImageNavInfo() = default;
+
+CFinalDraw* CBuildImageNavInfo::Renderer() const
+{
+    return GetOwner()->GetRenderer();
+}
+
+POINT CBuildImageNavInfo::Project(const CChartPoint& point) const
+{
+    return GetOwner()->GetImageCoords()->PointToPixel(point);
+}
+
+void CBuildImageNavInfo::Draw(CGDImage*, int)
+{
+    CBuildImageBase* builder = GetOwner();
+    if (!builder || !builder->GetMainImage() || !builder->GetImageCoords())
+        return;
+    const CGDImage& main = *builder->GetMainImage();
+    m_pScratch = std::make_unique<CGDImage>(main.GetWidth(), main.GetHeight());
+
+    if (m_pPrefs) {
+        const SMapLevelLayers& on = m_pPrefs->GetLayers();
+        if (on.latLngLines != 0)
+            DrawLatLngLines();
+        if (on.airways != 0)
+            DrawAirways(on.airwaysType, on.airwaysLabel == 1, on.vors == 1, on.wpts == 1);
+        if (on.airspace > 0)
+            DrawAirspace(on.airspace);
+        if (on.terminalSpace > 0)
+            DrawTerminalSpace(on.terminalSpace);
+        if (on.obstructions == 1)
+            DrawObstructions(on.obsLabel == 1);
+        if (on.wpts == 1)
+            DrawFixes(on.wptLabel == 1, builder->GetBackgroundKind());
+        if (on.ndbs == 1)
+            DrawNDBs(on.ndbLabel == 1);
+        if (on.vors == 1)
+            DrawVORs(on.vorType, on.vorLabel == 1);
+        if (on.airports == 1)
+            DrawAirports(on.aptType, on.runwayLength, on.aptLabel == 1, on.onlyPublicApt == 1);
+    }
+    DrawUserWaypoints();
+
+    m_pScratch.reset();
+}
+
+int CBuildImageNavInfo::AddTip(const std::string& text, int number, int kind, const std::string& key)
+{
+    CCoreList& tips = *GetOwner()->GetTipList();
+    const int index = tips.GetSize();
+    tips.Add(new CTipElement(text, number, kind, 0, 0, key));
+    return index;
+}
+
+void CBuildImageNavInfo::PlaceSymbol(CGDImage* picture, const CChartPoint& position, POINT pixel, int kind,
+                                     int tipIndex, bool addSymbol)
+{
+    CBuildImageBase& builder = *GetOwner();
+    const int width = picture->GetWidth();
+    const int height = picture->GetHeight();
+    const int left = pixel.x - width / 2;
+    const int top = pixel.y - height / 2;
+    if (CFinalDraw* renderer = Renderer(); renderer && addSymbol)
+        renderer->GetNavIconList().Add(new CDrawSingleIcon(picture, position, kind, true, 0));
+    else if (addSymbol)
+        builder.GetMainImage()->PasteImage(*picture, left, top, 0, 0);
+    if (tipIndex < 0)
+        return;
+    builder.GetLabelList()->ReserveRect(left, top, width, height);
+    builder.GetTipImage()->DrawRectangle({left, top, left + width, top + height}, tipIndex, true);
+}
+
+void CBuildImageNavInfo::DrawObstructions(bool label)
+{
+    const COBSList* obstacles = theOBSList.load();
+    CGDImage* picture = GetOwner()->LoadIcon("dof");
+    if (!obstacles || obstacles->GetCount() == 0 || !picture)
+        return;
+    CRendererLock lock(Renderer());
+    const CChartRect view = GetOwner()->GetViewChartRect();
+    const auto positionAt = [obstacles](int record) {
+        obstacles->SelectRecord(record);
+        return obstacles->GetPosition();
+    };
+    WalkView(view, obstacles->FindLatitudeIndex(view.GetSouth()), obstacles->GetCount(), positionAt,
+             [&](int, const CChartPoint& position) {
+                 const POINT pixel = Project(position);
+                 if (label) {
+                     // The height sits above the symbol or not at all.
+                     const POINT corner{pixel.x - picture->GetWidth() / 2 - 3, pixel.y - picture->GetHeight() / 2 - 12};
+                     GetOwner()
+                         ->GetLabelList()
+                         ->AddText(true, std::to_string(obstacles->GetHeightValue()), corner, 100, 0, 9, 0)
+                         ->SetFixed();
+                 }
+                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kObstruction, -1);
+             });
+}
+
+void CBuildImageNavInfo::DrawFixes(bool label, int backgroundKind)
+{
+    const CWPTList* fixes = theWPTList.load();
+    CGDImage* picture = GetOwner()->LoadIcon("wpt");
+    if (!fixes || fixes->GetRecordCount() == 0 || !picture)
+        return;
+    CRendererLock lock(Renderer());
+    // Black reads better than grey over the raster charts.
+    const bool chartBackground = backgroundKind >= 8 && backgroundKind <= 12;
+    const int color = chartBackground ? 0 : 0xA4A4A4;
+    const CChartRect view = GetOwner()->GetViewChartRect();
+    WalkView(view, fixes->FindLatitudeIndex(view.GetSouth()), fixes->GetRecordCount(),
+             [fixes](int record) { return fixes->GetRecordPosition(record); },
+             [&](int record, const CChartPoint& position) {
+                 const std::string& ident = fixes->GetIdent(record);
+                 // Numbered fixes (a computed or unnamed point) clutter the map.
+                 if (std::strtol(ident.c_str(), nullptr, 10) != 0)
+                     return;
+                 const POINT pixel = Project(position);
+                 if (label && !ident.empty())
+                     GetOwner()->GetLabelList()->AddText(false, ident, pixel, 30, 0, 9, color);
+                 const int tip = AddTip(ident, record, kTipFix);
+                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kFix, tip);
+             });
+}
+
+void CBuildImageNavInfo::DrawNDBs(bool label)
+{
+    const CNDBList* ndbs = theNDBList.load();
+    CGDImage* picture = GetOwner()->LoadIcon(NameAt(kNdbNames, m_zoomLevel));
+    if (!ndbs || ndbs->GetRecordCount() == 0 || !picture)
+        return;
+    CRendererLock lock(Renderer());
+    const CChartRect view = GetOwner()->GetViewChartRect();
+    WalkView(view, ndbs->FindLatitudeIndex(view.GetSouth()), ndbs->GetRecordCount(),
+             [ndbs](int record) { return ndbs->GetRecordPosition(record); },
+             [&](int record, const CChartPoint& position) {
+                 const std::string& ident = ndbs->GetIdent(record);
+                 const POINT pixel = Project(position);
+                 if (label && !ident.empty())
+                     GetOwner()->GetLabelList()->AddText(false, ident, pixel, 20, 0, 10, 0x94476F);
+                 const int tip = AddTip(NameAndIdent(ndbs->GetName(record), ident), record, kTipNdb);
+                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kNdb, tip);
+             });
+}
+
+void CBuildImageNavInfo::DrawVORs(int type, bool label)
+{
+    const CVORList* vors = theVORList.load();
+    CBuildImageBase& builder = *GetOwner();
+    CGDImage* picture = builder.LoadIcon(NameAt(kVorNames, m_zoomLevel));
+    if (!vors || vors->GetRecordCount() == 0 || !picture)
+        return;
+    // The roses are a finishing touch: without their pictures the VORs
+    // still show.
+    CGDImage* rose = ShowsRoses(m_zoomLevel) ? builder.LoadIcon(NameAt(kRoseNames, m_zoomLevel)) : nullptr;
+    CGDImage* roseMask = ShowsRoses(m_zoomLevel) ? builder.LoadIcon(NameAt(kRoseMaskNames, m_zoomLevel)) : nullptr;
+    if (rose)
+        rose->SetTransparentColor(kRoseKey);
+    const int labelRadius = m_zoomLevel == 4 ? 24 : m_zoomLevel == 5 ? 20 : 12;
+
+    CRendererLock lock(Renderer());
+    CFinalDraw* renderer = Renderer();
+    const CChartRect view = builder.GetViewChartRect();
+    WalkView(view, vors->FindLatitudeIndex(view.GetSouth()), vors->GetRecordCount(),
+             [vors](int record) { return vors->GetRecordPosition(record); },
+             [&](int record, const CChartPoint& position) {
+                 const int classFlags = vors->GetClassFlags(record);
+                 if ((type == 1 && !(classFlags & CVORList::kHigh)) || (type == 2 && !(classFlags & CVORList::kLow)))
+                     return;
+                 const std::string& ident = vors->GetIdent(record);
+                 const std::string& name = vors->GetName(record);
+                 const POINT pixel = Project(position);
+                 if (label && ShowsRoses(m_zoomLevel))
+                     builder.GetLabelList()->AddImage(false, MakeVorBox(name, ident, vors->GetFrequency(record)),
+                                                      pixel, 3, 0, 0);
+                 else if (label && !ident.empty())
+                     builder.GetLabelList()->AddText(false, ident, pixel, 10, 0, 10, 0x7569A1)->SetSearch(labelRadius, 5);
+                 const int tip = AddTip(NameAndIdent(name, ident), record, kTipVor);
+                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kVor, tip);
+                 if (!ShowsRoses(m_zoomLevel))
+                     return;
+                 const int variation = vors->GetMagVar(record);
+                 if (rose && renderer) {
+                     // The rose turns with the map, set off by the variation.
+                     renderer->GetNavIconList().Add(
+                         new CDrawSingleIcon(rose, position, CDrawSingleIcon::kVor, false, variation));
+                 } else if (rose) {
+                     CGDImage turned;
+                     turned.CopyFrom(*rose);
+                     turned.RotateByAngle(variation * 100, false, kRoseKey);
+                     turned.SetTransparentColor(kRoseKey);
+                     builder.GetMainImage()->PasteImage(turned, pixel.x - turned.GetWidth() / 2,
+                                                        pixel.y - turned.GetHeight() / 2, 0, 0);
+                 }
+                 // Labels keep off the rose.
+                 if (roseMask)
+                     builder.GetLabelList()->ReserveMask(pixel.x - roseMask->GetWidth() / 2,
+                                                         pixel.y - roseMask->GetHeight() / 2, *roseMask);
+             });
+}
+
+void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label, bool onlyPublic)
+{
+    const CAirportList* airports = theAirportList.load();
+    CBuildImageBase& builder = *GetOwner();
+    CGDImage* tower = builder.LoadIcon(NameAt(kTowerNames, m_zoomLevel));
+    CGDImage* service = builder.LoadIcon(NameAt(kServiceNames, m_zoomLevel));
+    CGDImage* noService = builder.LoadIcon(NameAt(kNoServiceNames, m_zoomLevel));
+    CGDImage* privateUse = builder.LoadIcon(NameAt(kPrivateNames, m_zoomLevel));
+    if (!airports || airports->GetRecordCount() == 0 || !tower || !service || !noService || !privateUse)
+        return;
+    const auto accepted = [type](int flags) {
+        switch (type) {
+        case 0: return true;
+        case 1: return (flags & CAirportList::kControlled) != 0;
+        case 2: return (flags & (CAirportList::kControlled | CAirportList::kServices)) != 0;
+        default: return false;
+        }
+    };
+
+    CRendererLock lock(Renderer());
+    CFinalDraw* renderer = Renderer();
+    const CRunwayList* runways = theRunwayList.load();
+    const CChartRect view = builder.GetViewChartRect();
+    WalkView(view, airports->FindLatitudeIndex(view.GetSouth()), airports->GetRecordCount(),
+             [airports](int record) { return airports->GetPosition(record); },
+             [&](int record, const CChartPoint& position) {
+                 const int flags = airports->GetAirportType(record);
+                 const int longestFt = airports->GetLongestRunway(record);
+                 if (longestFt < minimumRunwayFt || (onlyPublic && (flags & CAirportList::kPrivate)) || !accepted(flags))
+                     return;
+                 const std::string& ident = airports->GetIdent(record);
+                 const std::string title = NameAndIdent(airports->GetName(record), ident);
+                 const POINT pixel = Project(position);
+                 if (label && !ident.empty()) {
+                     const bool towered = (flags & CAirportList::kControlled) != 0;
+                     // Longer runways win their places first.
+                     builder.GetLabelList()
+                         ->AddText(false, m_zoomLevel >= 6 ? title : ident, pixel, towered ? 5 : 6, 20000 - longestFt, 10,
+                                   towered ? 0x524685 : 0xA1386E)
+                         ->SetSearch(12, 5);
+                 }
+                 const int tip = AddTip(title, record - 1, kTipAirport, ident);
+                 CGDImage* picture = (flags & CAirportList::kControlled) ? tower
+                                     : (flags & CAirportList::kServices) ? service
+                                     : (flags & CAirportList::kPrivate)  ? privateUse
+                                                                         : noService;
+                 bool drawsRunways = false;
+                 if (renderer && m_zoomLevel >= 6 && runways) {
+                     // Close in, the compositor draws the runways themselves.
+                     CRunwayList::RecordNumbers found;
+                     if (!runways->FindByAirport(found, airports->GetIcaoIdent(record)))
+                         runways->FindByAirport(found, airports->GetLocationIdent(record));
+                     for (const DWORD runway : found)
+                         renderer->GetRunwayIndexList().push_back(static_cast<int>(runway));
+                     drawsRunways = !found.empty();
+                 }
+                 PlaceSymbol(picture, position, pixel, CDrawSingleIcon::kAirport, tip, !drawsRunways);
+             });
+}
+
+void CBuildImageNavInfo::DrawUserWaypoints()
+{
+    CGDImage* picture = GetOwner()->LoadIcon("waypoint");
+    if (!picture || !m_pUserWaypoints)
+        return;
+    const CChartRect view = GetOwner()->GetViewChartRect();
+    for (int i = 0; i < m_pUserWaypoints->GetSize(); ++i) {
+        const CUserWaypoint* point = m_pUserWaypoints->GetUserWaypoint(i);
+        if (!point)
+            continue;
+        const CChartPoint& position = point->GetPosition();
+        if (view.GetWest() - kViewSlackDeg > position.GetLongitude() ||
+            view.GetEast() + kViewSlackDeg < position.GetLongitude() ||
+            view.GetNorth() + kViewSlackDeg < position.GetLatitude())
+            continue;
+        const POINT pixel = Project(position);
+        GetOwner()->GetMainImage()->PasteImage(*picture, pixel.x - picture->GetWidth() / 2,
+                                               pixel.y - picture->GetHeight() / 2, 0, 0);
+    }
+}

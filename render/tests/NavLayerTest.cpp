@@ -1,0 +1,489 @@
+// The vector navigation layer drawn through a real build and compositor
+// frame into the offscreen target, over a small data set written with the
+// data-set writers into a scratch folder.
+
+#include "AirportDetailWriter.h"
+#include "AirportList.h"
+#include "AirspaceFileWriter.h"
+#include "AirwayFileWriter.h"
+#include "AirwayList.h"
+#include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
+#include "CatalogueWriter.h"
+#include "ChartPointListGL.h"
+#include "DataFileAccess.h"
+#include "DataFileWriter.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GLTestFixture.h"
+#include "LatLngsGL.h"
+#include "MapPrefs.h"
+#include "NDBList.h"
+#include "NavFileWriter.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "ObstacleFileWriter.h"
+#include "RotatedCoordSystem.h"
+#include "RunwayList.h"
+#include "SUASList.h"
+#include "TermList.h"
+#include "TipElement.h"
+#include "VORList.h"
+#include "WPTList.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+const CChartPoint kCentre(47.5, -122.3);
+
+// The icon package: a solid square of its own colour per symbol; the VOR
+// rose is white (its key) with a red bar pointing north from the centre.
+const std::map<std::string, int> kIconColors = {
+    {"aptctrllarge.png", 0x00C000}, {"aptsvclarge.png", 0x00C0C0}, {"aptnosvclarge.png", 0xC0C000},
+    {"aptpvtlarge.png", 0xC000C0},  {"vor.png", 0x0000FF},         {"ndb.png", 0xFF8000},
+    {"wpt.png", 0xFFFF00},          {"dof.png", 0x808000},
+};
+constexpr int kIconSide = 9;
+
+CGDImage* FindTestIcon(const std::string& name)
+{
+    static std::map<std::string, std::unique_ptr<CGDImage>> icons;
+    if (auto found = icons.find(name); found != icons.end())
+        return found->second.get();
+    std::unique_ptr<CGDImage> icon;
+    if (auto color = kIconColors.find(name); color != kIconColors.end()) {
+        icon = std::make_unique<CGDImage>(kIconSide, kIconSide);
+        icon->FillAll(color->second);
+    } else if (name == "newvorlarge.png") {
+        icon = std::make_unique<CGDImage>(41, 41);
+        icon->FillAll(0xFFFFFF);
+        icon->DrawRectangle({19, 0, 22, 14}, 0xFF0000, true);
+    } else {
+        return nullptr;
+    }
+    return (icons[name] = std::move(icon)).get();
+}
+
+// A scratch data root holding the navigation files, and the installed lists
+// made from them.
+class NavLayer : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        m_root = std::filesystem::temp_directory_path() /
+                 ("qz-navlayer-" + std::to_string(::getpid()) + "-" +
+                  testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(m_root);
+        SCatalogue catalogue;
+        for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 123, 400})
+            catalogue.files.push_back({id, 1, 1, 0, "Nav", "Navigation", ""});
+        ASSERT_TRUE(WriteCatalogue(catalogue, Root() + "Services/Quazel/subdata.dat"));
+        m_access = std::make_unique<CDataFileAccess>(Root());
+    }
+    void TearDown() override
+    {
+        delete theAirportList.exchange(nullptr);
+        delete theVORList.exchange(nullptr);
+        delete theNDBList.exchange(nullptr);
+        delete theWPTList.exchange(nullptr);
+        delete theAirwayList.exchange(nullptr);
+        delete theSUASList.exchange(nullptr);
+        delete theTermList.exchange(nullptr);
+        delete theRunwayList.exchange(nullptr);
+        delete theOBSList.exchange(nullptr);
+        std::error_code ignored;
+        std::filesystem::remove_all(m_root, ignored);
+        GLTest::TearDown();
+    }
+
+    std::string Root() const { return m_root.string() + "/"; }
+    void Write(const std::string& fileName, const Bytes& content) { WriteDataFile(Root() + "Nav/" + fileName, content); }
+
+    static SCsvTable Table(const std::string& csv)
+    {
+        SCsvTable table;
+        std::string error;
+        EXPECT_TRUE(ParseCsv(csv, table, error)) << error;
+        return table;
+    }
+    void WriteIndexed(const std::string& fileName, const SNavFileLayout& layout, const std::string& csv)
+    {
+        Bytes content;
+        std::string error;
+        ASSERT_TRUE(BuildIndexedNavFile(layout, Table(csv), 0, 1, content, error)) << error;
+        Write(fileName, content);
+    }
+
+    using Kind = SNavField::Kind;
+    // Rows: icao,ident,name,lat,lon,runway,flags.
+    void InstallAirports(const std::string& rows)
+    {
+        WriteIndexed("airport.dat",
+                     {{{Kind::Name, "icao"}, {Kind::Name, "ident"}, {Kind::Name, "name"}, {Kind::Name, "fourth"},
+                       {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}, {Kind::Int, "elevation"},
+                       {Kind::Int, "magvar"}, {Kind::Int, "runway"}, {Kind::Int, "flags"}}},
+                     "icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n" + rows);
+        theAirportList = new CAirportList(Root(), m_access.get());
+    }
+    // Rows: ident,name,lat,lon,class,magvar,mhz.
+    void InstallVORs(const std::string& rows)
+    {
+        WriteIndexed("vor.dat",
+                     {{{Kind::Name, "ident"}, {Kind::Name, "name"}, {Kind::MicroDegrees, "lat", 0, true},
+                       {Kind::MicroDegrees, "lon"}, {Kind::Int, "class"}, {Kind::Int, "magvar"}, {Kind::Real, "mhz"},
+                       {Kind::Skip, "", 4}}},
+                     "ident,name,lat,lon,class,magvar,mhz\n" + rows);
+        theVORList = new CVORList(Root(), m_access.get());
+    }
+    void InstallNDBs(const std::string& rows)
+    {
+        WriteIndexed("ndb.dat",
+                     {{{Kind::Name, "ident"}, {Kind::Name, "name"}, {Kind::MicroDegrees, "lat", 0, true},
+                       {Kind::MicroDegrees, "lon"}, {Kind::Int, "magvar"}, {Kind::Real, "khz"}}},
+                     "ident,name,lat,lon,magvar,khz\n" + rows);
+        theNDBList = new CNDBList(Root(), m_access.get());
+    }
+    void InstallFixes(const std::string& rows)
+    {
+        WriteIndexed("wpt.dat", {{{Kind::Name, "ident"}, {Kind::MicroDegrees, "lat", 0, true}, {Kind::MicroDegrees, "lon"}}},
+                     "ident,lat,lon\n" + rows);
+        theWPTList = new CWPTList(Root(), m_access.get());
+    }
+    void InstallObstacles(const std::vector<SObstacleSource>& obstacles)
+    {
+        Write("dof.dat", ObstacleFileBytes(0, 1, obstacles));
+        theOBSList = new COBSList(Root(), m_access.get());
+    }
+    void InstallRunways(const std::string& rows)
+    {
+        Bytes content;
+        std::string error;
+        ASSERT_TRUE(BuildAirportDetailFile("runway", Table("ident,lat1,lon1,lat2,lon2\n" + rows), 0, 1, content, error))
+            << error;
+        Write("runway.dat", content);
+        theRunwayList = new CRunwayList(Root(), false, m_access.get());
+    }
+    void InstallAirways(const std::vector<SAirwaySegmentSource>& segments)
+    {
+        Write("airway.dat", AirwayFileBytes(0, 1, segments));
+        theAirwayList = new CAirwayList(Root(), m_access.get());
+    }
+    void InstallAirspace(const std::vector<SAirspaceSource>& suas, const std::vector<SAirspaceSource>& term)
+    {
+        Write("suas.dat", AirspaceFileBytes(0, 1, suas, EAirspacePoints::Degrees));
+        Write("term.dat", AirspaceFileBytes(0, 1, term, EAirspacePoints::MicroDegrees));
+        theSUASList = new CSUASList(Root(), m_access.get());
+        theTermList = new CTermList(Root(), m_access.get());
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<CDataFileAccess> m_access;
+};
+
+// A 200 x 100 map window around kCentre at one zoom level with its
+// compositor (or none: a plain picture) and the layer's level settings.
+struct SNavWindow {
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder;
+    CMapPrefs prefs;
+
+    SNavWindow(int zoomLevel, bool openGL = true)
+        : builder(zoomLevel, &settings, nullptr, "", FindTestIcon, false), prefs(zoomLevel)
+    {
+        prefs.GetLayers() = SMapLevelLayers{};
+        if (openGL) {
+            renderer.CreateContext(kWidth, kHeight, true);
+            builder.SetRenderer(&renderer);
+        }
+        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(kCentre);
+    }
+    // The position of a picture pixel, as the build will map it.
+    CChartPoint At(int x, int y)
+    {
+        CBuildImageBase probe(prefs.GetLevel(), &settings, nullptr, "", nullptr, false);
+        const POINT centre = probe.GetProjection()->PointToPixel(kCentre);
+        probe.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        probe.Build();
+        return probe.PixelToPoint({x, y});
+    }
+    std::string Row(int x, int y)
+    {
+        const CChartPoint p = At(x, y);
+        return std::to_string(p.GetLatitude()) + "," + std::to_string(p.GetLongitude());
+    }
+    void Build()
+    {
+        auto* layer = new CBuildImageNavInfo(nullptr);
+        layer->SetZoomLevel(prefs.GetLevel());
+        layer->SetMapPrefs(&prefs);
+        builder.AddLayer(layer);
+        builder.Build();
+    }
+    std::unique_ptr<CGDImage> Frame()
+    {
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, nullptr, true);
+        if (!settings.GetMapSnapshot())
+            return nullptr;
+        auto copy = std::make_unique<CGDImage>();
+        copy->CopyFrom(*settings.GetMapSnapshot());
+        return copy;
+    }
+    std::vector<std::string> TipTexts(int kind) const
+    {
+        std::vector<std::string> texts;
+        const CCoreList& tips = *builder.GetTipList();
+        for (int i = 0; i < tips.GetSize(); ++i)
+            if (static_cast<CTipElement*>(tips.GetAt(i))->GetKind() == kind)
+                texts.push_back(static_cast<CTipElement*>(tips.GetAt(i))->GetText());
+        return texts;
+    }
+};
+
+bool NearAny(const CGDImage& frame, int x, int y, std::uint32_t rgb, int tolerance)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (NearRgb(Pixel(frame, x + dx, y + dy), rgb, tolerance))
+                return true;
+    return false;
+}
+
+TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
+{
+    SNavWindow window(5);
+    SMapLevelLayers& on = window.prefs.GetLayers();
+    on.airports = on.vors = on.ndbs = on.wpts = on.obstructions = on.obsLabel = 1;
+    InstallAirports("KAAA,AAA,ALPHA FIELD,,"+ window.Row(30, 30) + ",0,0,5000,1\n"
+                    "KBBB,BBB,BRAVO FIELD,," + window.Row(60, 30) + ",0,0,3000,4\n");
+    InstallVORs("VVV,VICTOR," + window.Row(90, 30) + ",1,15,113.9\n");
+    InstallNDBs("NNN,NOVEMBER," + window.Row(120, 30) + ",0,350\n");
+    InstallFixes("FIXAA," + window.Row(150, 30) + "\n12345," + window.Row(150, 70) + "\n 042X," + window.Row(100, 70) + "\n");
+    const CChartPoint tower = window.At(50, 70);
+    InstallObstacles({{tower.GetLatitude(), tower.GetLongitude(), 1200, 987}});
+    window.Build();
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    const struct {
+        int x, y;
+        std::uint32_t rgb;
+    } probes[] = {
+        {30, 30, 0x00C000},  {60, 30, 0xC000C0},  {90, 30, 0x0000FF}, {120, 30, 0xFF8000},
+        {150, 30, 0xFFFF00}, {150, 70, 0x000000}, {100, 70, 0x000000}, {50, 70, 0x808000},
+    };
+    for (const auto& probe : probes)
+        EXPECT_TRUE(NearRgb(Pixel(*frame, probe.x, probe.y), probe.rgb, 8))
+            << probe.x << "," << probe.y << ": " << std::hex << Pixel(*frame, probe.x, probe.y);
+
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipFix), std::vector<std::string>{"FIXAA"});
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipVor), std::vector<std::string>{"VICTOR (VVV)"});
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirport).size(), 2u);
+    // A fix's footprint in the tip picture carries its tip's index.
+    const int fixTip = Pixel(*window.builder.GetTipImage(), 150, 30);
+    ASSERT_GE(fixTip, 0);
+    EXPECT_EQ(static_cast<CTipElement*>(window.builder.GetTipList()->GetAt(fixTip))->GetText(), "FIXAA");
+    EXPECT_EQ(window.builder.GetTipImage()->GetPixel(150, 70), -1);
+    // An obstruction has no tip, only its height above it.
+    EXPECT_EQ(window.builder.GetTipImage()->GetPixel(50, 70), -1);
+    ASSERT_EQ(window.builder.GetLabelList()->GetSize(), 1);
+    EXPECT_EQ(window.builder.GetLabelList()->ItemAt(0)->GetText(), "987");
+}
+
+TEST_F(NavLayer, FiltersLeaveOutAirportsAndVorsButLabelsSwitchedOffKeepSymbols)
+{
+    SNavWindow window(5);
+    SMapLevelLayers& on = window.prefs.GetLayers();
+    on.airports = on.vors = 1;
+    on.aptType = 2;           // towered or with services
+    on.runwayLength = 3000;
+    on.vorType = 2;           // low VORs only
+    InstallAirports("KAAA,AAA,ALPHA,," + window.Row(30, 30) + ",0,0,2999,1\n"   // runway too short
+                    "KBBB,BBB,BRAVO,," + window.Row(60, 30) + ",0,0,3000,0\n"   // neither towered nor serviced
+                    "KCCC,CCC,CHARLIE,," + window.Row(90, 30) + ",0,0,3000,2\n");
+    InstallVORs("HHH,HIGH," + window.Row(120, 30) + ",1,0,0\nLLL,LOW," + window.Row(150, 30) + ",2,0,0\n");
+    window.Build();
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 30, 30), 0, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 60, 30), 0, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 90, 30), 0x00C0C0, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 120, 30), 0, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 30), 0x0000FF, 8));
+    EXPECT_EQ(window.builder.GetLabelList()->GetSize(), 0);
+}
+
+TEST_F(NavLayer, ClosestLevelTurnsTheRoseByTheVariationAndDrawsRunwaysInsteadOfTheAirport)
+{
+    SNavWindow window(8);
+    SMapLevelLayers& on = window.prefs.GetLayers();
+    on.airports = on.vors = 1;
+    InstallVORs("VVV,VICTOR," + window.Row(50, 50) + ",1,90,113.9\n");
+    InstallAirports("KRWY,RWY,RUNWAY FIELD,," + window.Row(150, 50) + ",0,0,5000,1\n");
+    InstallRunways("KRWY," + window.Row(120, 50) + "," + window.Row(180, 50) + "\n");
+    window.Build();
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    // The rose's north bar now points east (90 degrees of variation).
+    EXPECT_TRUE(NearAny(*frame, 62, 50, 0xFF0000, 40));
+    EXPECT_FALSE(NearAny(*frame, 50, 38, 0xFF0000, 40));
+    // A white centre line on a blue body, no airport symbol.
+    EXPECT_TRUE(NearAny(*frame, 150, 50, 0xFFFFFF, 24));
+    EXPECT_TRUE(NearAny(*frame, 150, 47, 0x000080, 24));
+    EXPECT_FALSE(NearAny(*frame, 150, 50, 0x00C000, 24));
+}
+
+TEST(VorBox, NameFrequencyIdentAndMorseRowsPerCharacter)
+{
+    const std::unique_ptr<CGDImage> box(CBuildImageNavInfo::MakeVorBox("VICTOR", "V1V", 113.9));
+    ASSERT_EQ(box->GetWidth(), 130);
+    ASSERT_EQ(box->GetHeight(), 40);
+    EXPECT_EQ(Pixel(*box, 0, 0), 0xFAFAFFu);   // corners cut
+    EXPECT_EQ(Pixel(*box, 65, 0), 0u);
+    // V is dot dot dot dash; the digit keeps its row empty.
+    for (const int y : {24, 34}) {
+        for (const int x : {88, 94, 100, 106, 111})
+            EXPECT_EQ(Pixel(*box, x, y), 0u) << x << "," << y;
+        EXPECT_EQ(Pixel(*box, 91, y), 0xFAFAFFu) << y;
+    }
+    for (int x = 85; x < 125; ++x)
+        EXPECT_EQ(Pixel(*box, x, 29), 0xFAFAFFu) << x;
+}
+
+TEST_F(NavLayer, EveryAirwaySegmentIsDrawnUpToTheNorthernmostOne)
+{
+    SNavWindow window(5);
+    window.prefs.GetLayers().airways = 1;
+    const CChartPoint a = window.At(20, 80), b = window.At(180, 60), c = window.At(20, 20);
+    InstallAirways({{"V004", 1, a.GetLatitude(), a.GetLongitude(), b.GetLatitude(), b.GetLongitude(), 0, 0, 0},
+                    // The segment that starts furthest north comes last in the file.
+                    {"V004", 1, c.GetLatitude(), c.GetLongitude(), b.GetLatitude(), b.GetLongitude(), 0, 0, 0}});
+    window.Build();
+
+    EXPECT_EQ(window.renderer.GetAirwayList().GetSize(), 2);
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirway).size(), 2u);
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(NearAny(*frame, 100, 70, 0xA4A4A4, 24));
+    EXPECT_TRUE(NearAny(*frame, 100, 40, 0xA4A4A4, 24));
+}
+
+TEST_F(NavLayer, GridLinesLieOnTheSpacingOfTheLevelWithinTheView)
+{
+    SNavWindow window(5);   // two degrees apart, the view less than one wide
+    window.prefs.GetLayers().latLngLines = 1;
+    window.Build();
+
+    const CChartRect view = window.builder.GetViewChartRect();
+    CCoreList& lines = window.renderer.GetGridLineList();
+    ASSERT_GT(lines.GetSize(), 0);
+    int meridians = 0;
+    for (int i = 0; i < lines.GetSize(); ++i) {
+        const auto& line = *static_cast<CLatLngsGL*>(lines.GetAt(i));
+        const double at = line.IsMeridian() ? line.GetStart().GetLongitude() : line.GetStart().GetLatitude();
+        EXPECT_EQ(std::fmod(at, 2), 0) << i;
+        EXPECT_GE(at, line.IsMeridian() ? view.GetWest() : view.GetSouth());
+        EXPECT_LE(at, line.IsMeridian() ? view.GetEast() : view.GetNorth());
+        // Half-degree ticks; the whole degrees lie outside this view.
+        EXPECT_EQ(line.GetBigTicks().GetSize(), 0);
+        EXPECT_GT(line.GetSmallTicks().GetSize(), 0);
+        if (line.IsMeridian() && ++meridians == 1) {
+            const auto frame = window.Frame();
+            ASSERT_NE(frame, nullptr);
+            const int x = window.builder.PointToPixel(CChartPoint(kCentre.GetLatitude(), at)).x;
+            // Smoothed across two pixels.
+            EXPECT_TRUE(NearAny(*frame, x, 5, 0x404040, 0x20)) << x;
+            EXPECT_TRUE(NearRgb(Pixel(*frame, x + 10, 5), 0, 8)) << x;
+        }
+    }
+    EXPECT_EQ(meridians, 1);   // 122 W; no parallel crosses the view
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipOther).size(), std::size_t(lines.GetSize()));
+}
+
+TEST_F(NavLayer, AirspaceTakesTheStyleOfItsKindAndTheMaskLeavesTheRestOut)
+{
+    SNavWindow window(5);
+    window.prefs.GetLayers().airspace = 4;        // military operation areas only
+    window.prefs.GetLayers().terminalSpace = 15;  // classes B to E
+    const auto box = [&](int left, int top, int right, int bottom) {
+        std::vector<std::pair<double, double>> corners;
+        for (const POINT p : {POINT{left, top}, POINT{right, top}, POINT{right, bottom}, POINT{left, bottom}, POINT{left, top}}) {
+            const CChartPoint at = window.At(p.x, p.y);
+            corners.emplace_back(at.GetLatitude(), at.GetLongitude());
+        }
+        return corners;
+    };
+    InstallAirspace({{3, "MOA ONE", 500, 9000, "MSL", box(10, 10, 60, 40)},
+                     {5, "R-1", 0, 9000, "", box(10, 60, 60, 90)}},
+                    {{2, "BRAVO", 0, 10000, "", box(80, 10, 120, 40)},
+                     {3, "CHARLIE", 0, 4000, "", box(130, 10, 170, 40)},
+                     {4, "DELTA", 0, 2500, "", box(80, 60, 120, 90)},
+                     {5, "ECHO", 700, 17999, "", box(130, 60, 170, 90)}});
+    window.Build();
+
+    CCoreList& items = window.renderer.GetAirspaceList();
+    ASSERT_EQ(items.GetSize(), 5);
+    const struct {
+        float red, green, blue;
+        bool dashed;
+    } styles[] = {{0xE4, 0x80, 0x80, false}, {0x3F, 0x32, 0x78, false}, {0xA4, 0x40, 0x40, false},
+                  {0x40, 0x60, 0xA4, true},  {0x40, 0x60, 0xA4, false}};
+    for (int i = 0; i < 5; ++i) {
+        const COpenGLColor& color = static_cast<CChartPointListGL*>(items.GetAt(i))->GetColor();
+        EXPECT_FLOAT_EQ(color.GetRed(), styles[i].red / 255) << i;
+        EXPECT_FLOAT_EQ(color.GetGreen(), styles[i].green / 255) << i;
+        EXPECT_FLOAT_EQ(color.GetBlue(), styles[i].blue / 255) << i;
+        EXPECT_FLOAT_EQ(color.GetAlpha(), 0.7f) << i;
+        EXPECT_EQ(color.GetStipple() == 0xF0F0, styles[i].dashed) << i;
+    }
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipOther).at(0), "MOA ONE Alt: 500-9000 MSL");
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipOther).at(4), "ECHO (Class E) Alt: 700-17999 ");
+
+    // The MOA's outline at 0.7 over black; the masked restricted area absent.
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(NearAny(*frame, 35, 10, 0xA05A5A, 32));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, 35, 60), 0, 8));
+}
+
+TEST_F(NavLayer, PlainPictureDrawsTerminalClassesInTheirLineStyles)
+{
+    SNavWindow window(5, false);
+    window.prefs.GetLayers().terminalSpace = 15;
+    const auto bar = [&](int y) {
+        const CChartPoint from = window.At(10, y), to = window.At(190, y);
+        return std::vector<std::pair<double, double>>{{from.GetLatitude(), from.GetLongitude()},
+                                                       {to.GetLatitude(), to.GetLongitude()}};
+    };
+    InstallAirspace({}, {{2, "BRAVO", 0, 10000, "", bar(20)}, {4, "DELTA", 0, 2500, "", bar(60)}});
+    window.Build();
+
+    const CGDImage& picture = *window.builder.GetMainImage();
+    // Class B solid at 70 % over the white picture; class D dashes with gaps.
+    const std::uint32_t bravo = 0xFFFFFF - ((0xFF - 0x3F) * 7 / 10 << 16) - ((0xFF - 0x32) * 7 / 10 << 8) -
+                                (0xFF - 0x78) * 7 / 10;
+    for (int x : {20, 100, 180})
+        EXPECT_TRUE(NearAny(picture, x, 20, bravo, 6)) << x;
+    int dashes = 0, gaps = 0;
+    for (int x = 12; x < 188; ++x) {
+        const bool inked = Pixel(picture, x, 59) != 0xFFFFFF || Pixel(picture, x, 60) != 0xFFFFFF ||
+                           Pixel(picture, x, 61) != 0xFFFFFF;
+        ++(inked ? dashes : gaps);
+    }
+    EXPECT_GT(dashes, 40);
+    EXPECT_GT(gaps, 40);
+}
+
+} // namespace
