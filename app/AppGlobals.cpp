@@ -10,6 +10,7 @@
 #include "CoreList.h"
 #include "CursorMgr.h"
 #include "DataFileAccess.h"
+#include "EntireRouteList.h"
 #include "FontList.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
@@ -52,6 +53,7 @@ CUserWaypointList* g_pUserWaypoints = nullptr;
 CMovingMapCtrl* g_pMovingMap = nullptr;
 CMapTiles* g_pTerrainMap = nullptr;
 CTrackList* g_pTrackList = nullptr;
+CEntireRouteList* g_pRoute = nullptr;
 CTFRList* g_pTFRList = nullptr;
 CMasterWindList* g_pWinds = nullptr;
 CMetarList* g_pMetars = nullptr;
@@ -187,6 +189,8 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     g_pTerrainMap = new CMapTiles(NativePath(JoinPath(dataRoot, terrainFolder + "US\\Terrain\\Terr3.DAT")),
                                   kTerrainColumns, kTerrainRows, kTerrainTileSize, kTerrainTileSize, 1, 1);
     g_pTrackList = new CTrackList;
+    if (profile)
+        g_pRoute = new CEntireRouteList(*profile, g_pAircraftList);
 
     g_pTFRList = nullptr;
     g_pXMStore = nullptr;
@@ -213,6 +217,8 @@ void DeleteGlobalObjects()
     // The traffic receiver reads the moving map: it goes first.
     DeleteObject(g_pTrafficReceiver);
     DeleteObject(g_pMovingMap);
+    // The trip's legs borrow an aircraft of the list: the trip goes first.
+    DeleteList(g_pRoute);
     DeleteList(g_pAircraftList);
     DeleteList(g_pPilots);
     DeleteObject(theAllPrefs);

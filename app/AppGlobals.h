@@ -20,6 +20,7 @@ class CAircraftList;
 class CAllPrefs;
 class CAppDataPaths;
 class CCursorMgr;
+class CEntireRouteList;
 class CFontList;
 class CHTMLBlockList;
 class CIconList;
@@ -47,6 +48,9 @@ extern CUserWaypointList* g_pUserWaypoints;
 extern CMovingMapCtrl* g_pMovingMap;
 extern CMapTiles* g_pTerrainMap;
 extern CTrackList* g_pTrackList;
+// The trip of the open route file; made when there is a profile to keep its
+// aircraft in.
+extern CEntireRouteList* g_pRoute;
 
 // Filled during the run.
 extern CTFRList* g_pTFRList;              // by the TFR text notification

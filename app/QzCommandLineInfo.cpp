@@ -17,6 +17,8 @@ void CQzCommandLineInfo::ParseParam(const std::string& parameter)
             m_nProduct = std::atoi(parts.GetToken(1).c_str());
     } else if (lower.compare(0, 5, "local") == 0) {
         m_nLocal = 1;
+    } else if (!parameter.empty() && parameter[0] != '-' && m_strFileName.empty()) {
+        m_strFileName = parameter;
     }
 }
 

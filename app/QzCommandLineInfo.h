@@ -4,8 +4,9 @@
 //     a parameter that does not split into exactly two parts at "=" changes
 //     nothing;
 //   "local" sets the local flag, which nothing reads;
-//   anything else, a file name included, is ignored: the program always
-//   opens the last route.
+//   any other parameter not starting with '-' names the route file to open
+//   in place of the last route (the first such one counts; case kept);
+//   the rest is ignored.
 
 #include <string>
 #include <vector>
@@ -19,4 +20,5 @@ public:
 
     int m_nProduct = -1;
     int m_nLocal = 0;
+    std::string m_strFileName;
 };

@@ -24,6 +24,7 @@
 #include "PilotList.h"
 #include "QzAppClosingDlgThread.h"
 #include "ReceiverErrorText.h"
+#include "RecentFileList.h"
 #include "RunwayList.h"
 #include "SUASList.h"
 #include "ShunterHandOff.h"
@@ -385,9 +386,7 @@ void CQzEngineApp::DeleteWorkingFolders() const
 
 std::string CQzEngineApp::GetRecentFile(int index) const
 {
-    if (index < 0 || index >= kRecentFileCount)
-        return {};
-    return GetProfileString("Recent File List", "File" + std::to_string(index + 1));
+    return CRecentFileList(GetProfile()).GetFile(index);
 }
 
 int CQzEngineApp::OnAppNotify(int code, void* data)
@@ -490,6 +489,8 @@ void CQzEngineApp::OnNavDataLoaded()
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
         delete m_pDataLoader;
         m_pDataLoader = nullptr;
+        delete m_pLoaderThread;
+        m_pLoaderThread = nullptr;
     }
     Notify(NOTIFY_LOADER_MAPS_DONE, nullptr);
     Notify(NOTIFY_LOADING_FINISHED, nullptr);

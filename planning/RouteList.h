@@ -16,6 +16,7 @@ class CAircraft;
 class CChartPoint;
 class CMarkupNode;
 class CRegistryProfile;
+class CUserWaypointList;
 class CWaypoint;
 class CXMLOutFile;
 class CXercesXMLParser;
@@ -122,6 +123,43 @@ public:
     // en-route altitude on the way. An altitude of -1 means the leg's.
     std::string FindAirwayBetween(const CChartPoint& from, const CChartPoint& to, int& meaFt,
                                   const std::string& filter, double course, int altitudeFt, double limitNm) const;
+
+    // Typed route text, flight-plan texts and procedures.
+    // Replaces the points by those a route typed as on a flight plan names
+    // (identifiers, airways between them, "*G", "*V[-ft]", "*J[-ft]" for a
+    // route builder's stretch); tokens that name nothing add nothing. Does
+    // nothing while the airway list is not loaded. The user waypoints are
+    // borrowed and may be null.
+    void SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints);
+    // A new point for an identifier, the navaid or fix nearest `near` when
+    // several share it; null for none or for fewer than three characters.
+    static CWaypoint* FindPointByName(const std::string& token, const CChartPoint* near,
+                                      const CUserWaypointList* userPoints);
+    // New lists of new points along an airway: from the point to a position,
+    // or to where the airway meets the next one. Null when the airway cannot
+    // be followed.
+    static CCoreList* ExpandAirway(const std::string& airway, const CWaypoint& from, const CChartPoint& to);
+    static CCoreList* ExpandAirwayJunction(const std::string& airway, const CWaypoint& from,
+                                           const std::string& nextAirway);
+    // Flight-plan fields: the ends as a flight plan names them, the route of
+    // flight, and "HHMM" of the time en route and of the fuel endurance at
+    // the aircraft's cruise flow ("0000" without one).
+    std::string GetDeparturePlanIdent() const;
+    std::string GetDestinationPlanIdent() const;
+    std::string FormatRouteString() const;
+    std::string FormatTimeEnroute() const;
+    std::string FormatFuelEndurance(const CAircraft* aircraft) const;
+    // Puts the fixes of the departure's SID (the destination's STAR) of that
+    // name into the leg in place of any before; an unknown procedure leaves
+    // the leg without one.
+    void SetSid(const std::string& name);
+    void RemoveSid();
+    void SetStar(const std::string& name);
+    void RemoveStar();
+    // Rebuilds the points between departure and destination by route type
+    // (IRouteBuilder), keeping the SID and STAR. The altitude (feet, -1 for
+    // the leg's own) goes to the airway builder.
+    void BuildRoute(int routeType, int altitudeFt);
 
     // Copies everything but the aircraft, with copies of every point.
     void CopyFrom(const CRouteList& other);

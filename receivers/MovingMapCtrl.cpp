@@ -7,6 +7,8 @@
 #include "GarminUSBReceiver.h"
 #include "NmeaReceiver.h"
 #include "RegistryProfile.h"
+#include "SimulateRoute.h"
+#include "SimulateTrack.h"
 
 #include <charconv>
 #include <cmath>
@@ -64,10 +66,16 @@ CMovingMapCtrl::~CMovingMapCtrl()
     m_profile.WriteProfileInt(kSection, kShowRawDataEntry, m_showRawData ? 1 : 0);
 }
 
-void CMovingMapCtrl::OpenDevice(CEntireRouteList*, CTrackList*)
+void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
 {
     std::shared_ptr<CGPSReceiver> receiver;
     switch (GetDataSource()) {
+    case SimulateRoute:
+        // Before the application hands in its preferences: the aircraft's speeds.
+        receiver = m_pGPSPrefs ? std::make_shared<CSimulateRoute>(m_pGPSPrefs->GetSimCustom() != 0,
+                                                                  m_pGPSPrefs->GetSimSpeedKt(), trip)
+                               : std::make_shared<CSimulateRoute>(false, 0, trip);
+        break;
     case Nmea:
         receiver = std::make_shared<CNmeaReceiver>(m_pGPSPrefs->GetComSettings());
         break;
@@ -80,9 +88,11 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList*, CTrackList*)
     case GarminText:
         receiver = std::make_shared<CGarminSimpleTextReceiver>(m_pGPSPrefs->GetComSettings());
         break;
+    case SimulateTrack:
+        receiver = std::make_shared<CSimulateTrack>(m_pGPSPrefs->GetSimTrackMultiplier(), trackLog);
+        break;
     default:
-        // The simulators are not part of this build:
-        // the device is active without a receiver, as for an unknown source.
+        // An unknown source: the device is active without a receiver.
         break;
     }
     std::lock_guard lock(m_mutex);

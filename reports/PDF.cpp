@@ -269,7 +269,7 @@ void CPDF::AddImage(std::vector<unsigned char> jpeg, int width, int height, int 
 
 void CPDF::AddFooter(const std::string& preparedFor)
 {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = m_clock();
     std::tm local{};
     localtime_r(&now, &local);
     AddFooter(preparedFor, local);

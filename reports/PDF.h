@@ -10,6 +10,7 @@
 //     pdf.Save();
 
 #include "CoreList.h"
+#include "RootTime.h"
 
 #include <ctime>
 #include <string>
@@ -73,8 +74,10 @@ public:
     void AddImage(std::vector<unsigned char> jpeg, int width, int height, int x, int y, double scale);
 
     // The footer of a report page: "Page N" (N counts the footers of this
-    // document) and the preparation line with today's local date.
+    // document) and the preparation line with the clock's local date.
     void AddFooter(const std::string& preparedFor);
+    // Where the footers' "today" comes from: the system clock unless set.
+    void SetClock(ClockSource clock) { m_clock = std::move(clock); }
     // The same with the given local date, for callers that fix the day.
     void AddFooter(const std::string& preparedFor, const std::tm& localDate);
     // The program title named in every footer, set once when the program
@@ -96,4 +99,5 @@ private:
     int m_nOrientation = kPortrait;
     std::string m_strOutputPath;
     int m_nFooterPage = 0;
+    ClockSource m_clock = SystemClockNow;
 };

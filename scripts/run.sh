@@ -12,4 +12,8 @@ if [ ! -x "$program" ]; then
   exit 0
 fi
 export QZ_DATA_ROOT="${QZ_DATA_ROOT:-$root/data}"
+# Without arguments the program opens the sample route of the sample region.
+if [ "$#" -eq 0 ]; then
+  set -- "$root/data/SeattleToEverett.dts"
+fi
 exec "$program" "$@"

@@ -45,12 +45,13 @@ TEST(Edition, CommandLineAndLayoutChooseEditionTemplateAndTitle)
     }
 }
 
-TEST(Edition, LocalIsParsedAndNoFileNameIsTaken)
+TEST(Edition, LocalIsParsedAndTheFirstOtherParameterNamesTheRouteFile)
 {
     CQzCommandLineInfo info;
-    info.ParseCommandLine({"LOCAL", "route.dts"});
+    info.ParseCommandLine({"-flag", "LOCAL", "Flight Plans/Route.DTS", "second.dts"});
     EXPECT_EQ(info.m_nLocal, 1);
     EXPECT_EQ(info.m_nProduct, -1);
+    EXPECT_EQ(info.m_strFileName, "Flight Plans/Route.DTS");
 }
 
 TEST(Edition, TemplateFieldsSplitAtNewlines)

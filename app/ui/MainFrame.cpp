@@ -136,16 +136,26 @@ void CMainFrame::CreateMenuBar()
             } else if (entry.id == 0) {
                 menu->addSeparator();
             } else {
-                QAction* action = menu->addAction(QString::fromLatin1(entry.text));
-                const UINT id = entry.id;
-                action->setData(id);
-                QObject::connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
-                m_actions.emplace(id, action);
+                AddMenuAction(menu, entry.id, entry.text);
+                // The recent-file list has room for four; the later entries
+                // show once there are files for them.
+                if (entry.id == ID_FILE_MRU_FILE1)
+                    for (UINT id = ID_FILE_MRU_FILE1 + 1; id <= ID_FILE_MRU_FILE4; ++id)
+                        AddMenuAction(menu, id, "")->setVisible(false);
             }
         }
     };
     for (const SMenuPopup& popup : MainMenuPopups())
         fill(bar->addMenu(QString::fromLatin1(popup.title)), popup.entries);
+}
+
+QAction* CMainFrame::AddMenuAction(QMenu* menu, UINT id, const char* text)
+{
+    QAction* action = menu->addAction(QString::fromLatin1(text));
+    action->setData(id);
+    QObject::connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
+    m_actions.emplace(id, action);
+    return action;
 }
 
 void CMainFrame::CreateStatusBar()
@@ -309,8 +319,10 @@ void CMainFrame::UpdateMenu(QMenu* menu)
         action->setEnabled(cmdUI.IsEnabled());
         action->setCheckable(cmdUI.GetCheck() != 0);
         action->setChecked(cmdUI.GetCheck() != 0);
-        if (cmdUI.GetText())
+        if (cmdUI.GetText()) {
             action->setText(ToQString(*cmdUI.GetText()));
+            action->setVisible(!cmdUI.GetText()->empty());
+        }
     }
 }
 

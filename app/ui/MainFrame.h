@@ -92,6 +92,9 @@ private:
     void CreateMenuBar();
     void CreateStatusBar();
     void CreateToolWindows();
+    QAction* AddMenuAction(QMenu* menu, UINT id, const char* text);
+    // Each entry takes the state its handler gives; an entry given an empty
+    // text is hidden.
     void UpdateMenu(QMenu* menu);
     QLabel* Pane(int pane) const;
 

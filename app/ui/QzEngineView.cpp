@@ -1,12 +1,18 @@
 #include "QzEngineView.h"
 
+#include "AppGlobals.h"
+#include "EntireRouteList.h"
 #include "MainMenu.h"
+#include "MasterWindList.h"
+#include "QzEngineDoc.h"
 #include "NotifyCodes.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
 #include "WinApp.h"
+
+#include <cstdio>
 
 CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
 {
@@ -30,7 +36,7 @@ void CQzEngineView::OnInitialUpdate()
 {
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(this);
-    m_pRoute = ShellGlobals().route;
+    m_pRoute = m_pDocument ? m_pDocument->GetRoute() : ShellGlobals().route;
     m_pPendingList = ShellGlobals().pending;
 
     m_pTabList = new CTabConfigList;
@@ -85,6 +91,33 @@ void CQzEngineView::resizeEvent(QResizeEvent* event)
         RecalcLayout();
 }
 
+void CQzEngineView::OnUpdate(int hint)
+{
+    if (hint != CQzEngineDoc::kHintRouteLoaded || !m_pTabBar)
+        return;
+    IApplication* app = AfxGetApp();
+    if (app)
+        app->Notify(NOTIFY_DUATS_COMMANDS_CHANGED, nullptr);
+    OnRouteChanged();
+    if (app)
+        app->Notify(NOTIFY_DOC_UPDATED, nullptr);
+}
+
+void CQzEngineView::OnRouteChanged()
+{
+    if (!m_pRoute)
+        return;
+    m_pRoute->SetWinds(g_pWinds);
+    char text[64];
+    std::snprintf(text, sizeof text, "Distance: %.1f", m_pRoute->GetTotalDistance());
+    if (IApplication* app = AfxGetApp()) {
+        app->Notify(NOTIFY_REDRAW_STATUS, text);
+        app->Notify(NOTIFY_ROUTE_REDRAW, nullptr);
+    }
+    if (m_pDocument)
+        m_pDocument->SaveLastRoute();
+}
+
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
     HandleOwnNotify(code);
@@ -94,6 +127,9 @@ int CQzEngineView::OnAppNotify(int code, void* data)
 void CQzEngineView::HandleOwnNotify(int code)
 {
     switch (code) {
+    case NOTIFY_ROUTE_CHANGED:
+        OnRouteChanged();
+        break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
         break;
@@ -120,7 +156,7 @@ void CQzEngineView::HandleOwnNotify(int code)
 bool CQzEngineView::OnCommand(UINT id)
 {
     if (id != ID_VIEW_TAB_BAR || !m_pTabList)
-        return false;
+        return m_pDocument && m_pDocument->OnCommand(id);
     m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
     RecalcLayout();
     return true;
@@ -129,7 +165,7 @@ bool CQzEngineView::OnCommand(UINT id)
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
-        return false;
+        return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);
     cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);
     return true;
 }

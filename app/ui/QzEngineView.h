@@ -9,6 +9,7 @@
 
 class CEntireRouteList;
 class CPendingList;
+class CQzEngineDoc;
 
 class CQzEngineView : public CQzView {
 public:
@@ -21,10 +22,22 @@ public:
     explicit CQzEngineView(QWidget* parent = nullptr);
     ~CQzEngineView() override;
 
+    // The document the view shows and hands the File commands to; set
+    // before the first update, null for none.
+    void SetDocument(CQzEngineDoc* document) { m_pDocument = document; }
+    CQzEngineDoc* GetDocument() const { return m_pDocument; }
+
     // Once the document is open: registers the view for the application's
-    // events, builds the default tabs over the document's trip and pending
-    // list, shows the first tab's panel and announces the view (event 44).
+    // events, builds the default tabs over the document's trip (the shell
+    // globals' trip without a document) and pending list, shows the first
+    // tab's panel and announces the view (event 44).
     void OnInitialUpdate();
+    // The document's update: a newly loaded trip (hint 21) goes to the panels
+    // (98), is recomputed and announced (21); only once the tab strip exists.
+    void OnUpdate(int hint);
+    // Recomputes the trip with the current winds aloft, shows its distance
+    // (30), has the maps redraw it (124) and writes the last-route copy.
+    void OnRouteChanged();
 
     // Shows the panel of the tab the strip has selected.
     void ShowSelectedPanel();
@@ -46,6 +59,7 @@ private:
     // The view's own share of an event; the caller passes it on afterwards.
     void HandleOwnNotify(int code);
 
+    CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;

@@ -1,0 +1,63 @@
+// The route that scripts/run.sh opens uses only points of the sample data set.
+
+#include "AppTestSupport.h"
+#include "EntireRouteList.h"
+#include "RegistryProfile.h"
+#include "RouteFile.h"
+#include "Token.h"
+#include "Waypoint.h"
+
+#include <fstream>
+#include <map>
+
+namespace {
+
+struct SPlace {
+    double lat;
+    double lon;
+};
+
+// ident -> position from a sample source, the columns of latitude and longitude given.
+std::map<std::string, SPlace> ReadPlaces(const char* file, int latColumn)
+{
+    std::map<std::string, SPlace> places;
+    std::ifstream in(std::string(QZ_SOURCE_DIR) + "/tools/sample/" + file);
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        CTokenList fields(line, ',');
+        if (fields.GetCount() > latColumn + 1)
+            places[fields.GetToken(0)] = {std::atof(fields.GetToken(latColumn).c_str()),
+                                          std::atof(fields.GetToken(latColumn + 1).c_str())};
+    }
+    return places;
+}
+
+using SampleRouteTest = AppFolderTest;
+
+TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
+{
+    CRegistryProfile profile((m_folder / "profile.ini").string());
+    CEntireRouteList trip(profile, nullptr);
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts", trip, pending),
+              CRouteFile::ELoad::Read);
+
+    const std::map<int, std::map<std::string, SPlace>> sources{{CWaypoint::kAirport, ReadPlaces("airports.csv", 4)},
+                                                                {CWaypoint::kVOR, ReadPlaces("vors.csv", 2)}};
+    std::vector<std::string> idents;
+    for (int i = 0; i < trip.GetWaypointCount(); ++i) {
+        const CWaypoint* point = trip.GetWaypointAt(i);
+        idents.push_back(point->GetIdent());
+        ASSERT_TRUE(sources.count(point->GetType())) << point->GetIdent();
+        const auto& places = sources.at(point->GetType());
+        const auto found = places.find(point->GetIdent());
+        ASSERT_NE(found, places.end()) << point->GetIdent() << " is not in the sample set";
+        EXPECT_NEAR(point->GetPosition().GetLatitude(), found->second.lat, 1e-6) << point->GetIdent();
+        EXPECT_NEAR(point->GetPosition().GetLongitude(), found->second.lon, 1e-6) << point->GetIdent();
+    }
+    EXPECT_EQ(idents, (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+}
+
+} // namespace

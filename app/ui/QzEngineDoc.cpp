@@ -1,0 +1,269 @@
+#include "QzEngineDoc.h"
+
+#include "EntireRouteList.h"
+#include "File.h"
+#include "IApplication.h"
+#include "MainMenu.h"
+#include "NotifyCodes.h"
+#include "Path.h"
+#include "RecentFileList.h"
+#include "RouteFile.h"
+#include "RouteList.h"
+#include "WinApp.h"
+
+namespace {
+
+void Notify(int code)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, nullptr);
+}
+
+void Report(const std::string& text)
+{
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A file that opens for reading; the start-up test for the last route.
+bool CanOpen(const std::string& path)
+{
+    CFile file;
+    return file.Open(path, CFile::modeRead);
+}
+
+SFileDialogRequest RouteFileRequest(const std::string& folder)
+{
+    SFileDialogRequest request;
+    request.filter = CQzEngineDoc::kFileFilter;
+    request.defaultExt = "dts";
+    request.folder = folder;
+    return request;
+}
+
+bool HasProcedures(CEntireRouteList& trip)
+{
+    for (int i = 0; i < trip.GetSize(); ++i) {
+        const CRouteList* leg = trip.GetLegAt(i);
+        if (!leg->GetSidName().empty() || !leg->GetStarName().empty())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CQzEngineDoc::CQzEngineDoc(CEntireRouteList* trip, CRegistryProfile* profile, const CAircraftList* aircraftList,
+                           std::string settingsFolder, std::string documentsFolder)
+    : m_pRoute(trip)
+    , m_pProfile(profile)
+    , m_pAircraftList(aircraftList)
+    , m_strSettingsFolder(std::move(settingsFolder))
+    , m_strDocumentsFolder(std::move(documentsFolder))
+{
+}
+
+void CQzEngineDoc::SetTitle(const std::string& title)
+{
+    m_strTitle = title;
+    if (m_titleChanged)
+        m_titleChanged(title);
+}
+
+void CQzEngineDoc::UpdateAllViews(int hint)
+{
+    if (m_viewUpdate)
+        m_viewUpdate(hint);
+}
+
+std::string CQzEngineDoc::LastRoutePath() const
+{
+    return NativePath(JoinPath(m_strSettingsFolder, kLastRouteFile));
+}
+
+std::string CQzEngineDoc::FlightPlansFolder() const
+{
+    return NativePath(JoinPath(m_strDocumentsFolder, kFlightPlansFolder));
+}
+
+bool CQzEngineDoc::OnNewDocument()
+{
+    SetTitle(kNewDocumentTitle);
+    const std::string lastRoute = LastRoutePath();
+    if (!m_pRoute || !CanOpen(lastRoute))
+        return true;
+    if (OpenFlightPlan(lastRoute, false)) {
+        // Commands queued in the automatic copy never survive a restart.
+        m_strPendingMarkup.clear();
+        SetTitle(FileNameOf(lastRoute));
+    }
+    return true;
+}
+
+bool CQzEngineDoc::OnOpenDocument(const std::string& path)
+{
+    OpenFlightPlan(path, true);
+    return true;
+}
+
+void CQzEngineDoc::OnFileNew()
+{
+    if (!m_pRoute)
+        return;
+    SetTitle(kUnsavedTitle);
+    m_strPath.clear();
+    m_pRoute->Clear();
+    m_pRoute->SetInsertIndex(-1);
+    m_strPendingMarkup.clear();
+    UpdateAllViews(kHintRouteLoaded);
+}
+
+void CQzEngineDoc::OnFileOpen()
+{
+    CWinApp* app = CWinApp::GetApp();
+    std::string path;
+    if (app && app->GetFileDialog().GetOpenFileName(RouteFileRequest(FlightPlansFolder()), path))
+        OpenFlightPlan(path, true);
+}
+
+void CQzEngineDoc::OnFileMruFile(int index)
+{
+    const std::string path = CRecentFileList(m_pProfile).GetFile(index);
+    if (!path.empty())
+        OpenFlightPlan(path, true);
+}
+
+bool CQzEngineDoc::OpenFlightPlan(const std::string& path, bool addToRecent)
+{
+    if (!m_pRoute || !m_pProfile)
+        return false;
+    // Read aside, so that a file that fails leaves the open trip whole.
+    CEntireRouteList read(*m_pProfile, m_pAircraftList);
+    std::string pending;
+    switch (CRouteFile::Load(path, read, pending)) {
+    case CRouteFile::ELoad::Read:
+        break;
+    case CRouteFile::ELoad::CannotOpen:
+        Report(kCannotOpen + path);
+        return false;
+    case CRouteFile::ELoad::Damaged:
+        Report(kDamaged + path);
+        return false;
+    case CRouteFile::ELoad::UnreadableCommands:
+        Report(kUnreadableCommands + path);
+        return false;
+    }
+
+    m_pRoute->Clear();
+    m_pRoute->CopyFrom(read);
+    m_pRoute->SetInsertIndex(-1);
+    m_strPendingMarkup = std::move(pending);
+    SetTitle(FileNameOf(path));
+    m_strPath = path;
+
+    UpdateAllViews(kHintRouteLoaded);
+    Notify(NOTIFY_ROUTE_CHANGED);
+    Notify(NOTIFY_SHOW_ROUTE);
+    if (addToRecent)
+        CRecentFileList(m_pProfile).Add(path);
+    return true;
+}
+
+void CQzEngineDoc::OnFileSave()
+{
+    if (m_strPath.empty())
+        OnFileSaveAs();
+    else
+        SaveFlightPlan(m_strPath);
+}
+
+void CQzEngineDoc::OnFileSaveAs()
+{
+    CWinApp* app = CWinApp::GetApp();
+    std::string path;
+    if (!m_pRoute || !app || !app->GetFileDialog().GetSaveFileName(RouteFileRequest(FlightPlansFolder()), path))
+        return;
+    if (FileNameOf(path).find('.') == std::string::npos)
+        path += ".dts";
+    if (SaveFlightPlan(path))
+        m_strPath = path;
+}
+
+bool CQzEngineDoc::WriteRouteFile(const std::string& path) const
+{
+    return m_pRoute && CRouteFile::Save(path, *m_pRoute, m_strPendingMarkup);
+}
+
+bool CQzEngineDoc::SaveFlightPlan(const std::string& path)
+{
+    if (!WriteRouteFile(path)) {
+        Report(kCannotSave + path);
+        return false;
+    }
+    SetTitle(path);
+    return true;
+}
+
+void CQzEngineDoc::SaveLastRoute()
+{
+    // The copy is a convenience; a failure to write it is not the user's concern.
+    WriteRouteFile(LastRoutePath());
+}
+
+void CQzEngineDoc::OnReverseRoute()
+{
+    if (!m_pRoute)
+        return;
+    if (!HasProcedures(*m_pRoute) || AfxMessageBox(kReverseWarning, MB_OKCANCEL) == IDOK)
+        m_pRoute->Reverse();
+    Notify(NOTIFY_ROUTE_CHANGED);
+}
+
+bool CQzEngineDoc::OnCommand(UINT id)
+{
+    switch (id) {
+    case ID_FILE_NEW:
+        OnFileNew();
+        return true;
+    case ID_FILE_OPEN:
+        OnFileOpen();
+        return true;
+    case ID_FILE_SAVE:
+        OnFileSave();
+        return true;
+    case ID_FILE_SAVE_AS:
+        OnFileSaveAs();
+        return true;
+    case kReverseRouteCommand:
+        OnReverseRoute();
+        return true;
+    default:
+        break;
+    }
+    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kSize) {
+        OnFileMruFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
+        return true;
+    }
+    return false;
+}
+
+bool CQzEngineDoc::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    const UINT id = cmdUI.GetID();
+    if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + CRecentFileList::kSize)
+        return false;
+    const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
+    const std::string path = CRecentFileList(m_pProfile).GetFile(index);
+    if (path.empty()) {
+        cmdUI.SetText(index == 0 ? "Recent File" : "");
+        cmdUI.Enable(false);
+    } else {
+        cmdUI.SetText("&" + std::to_string(index + 1) + " " + path);
+    }
+    return true;
+}

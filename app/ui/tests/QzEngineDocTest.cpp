@@ -1,0 +1,255 @@
+#include "EntireRouteList.h"
+#include "FakeFileDialog.h"
+#include "FakeMessageBox.h"
+#include "MainMenu.h"
+#include "NotifyCodes.h"
+#include "QzEngineDoc.h"
+#include "RecentFileList.h"
+#include "RouteFile.h"
+#include "ShellFixture.h"
+#include "Waypoint.h"
+#include "WinApp.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+std::string ReadAll(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class Recorder : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void*) override
+    {
+        codes.push_back(code);
+        return 0;
+    }
+    std::vector<int> codes;
+};
+
+class QzEngineDocTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        std::filesystem::create_directories(folder / "Documents" / "FlightPlans");
+        app = std::make_unique<CWinApp>();
+        app->SetRegistryKey("Aurifal");
+        auto dialog = std::make_unique<CFakeFileDialog>();
+        files = dialog.get();
+        app->SetFileDialog(std::move(dialog));
+        auto box = std::make_unique<CFakeMessageBox>();
+        boxes = box.get();
+        app->SetMessageBox(std::move(box));
+        app->SetNotifyReceiver(&recorder);
+        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
+        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
+                                             (folder / "Documents").string() + "/");
+        doc->SetViewUpdate([this](int hint) { hints.push_back(hint); });
+    }
+    void TearDown() override
+    {
+        doc.reset();
+        trip.reset();
+        app.reset();
+        ShellFixture::TearDown();
+    }
+
+    std::string At(const std::string& name) const { return (folder / "Documents" / "FlightPlans" / name).string(); }
+
+    static void AddPoint(CEntireRouteList& route, const char* ident, double lat, double lon)
+    {
+        route.InsertWaypoint(route.GetWaypointCount(),
+                             new CWaypoint(ident, ident, CChartPoint(lat, lon), CWaypoint::kAirport, 15, 0, 0));
+    }
+
+    // A route file of its own, written without the document.
+    std::string WriteRoute(const std::string& name, std::initializer_list<const char*> idents,
+                           const std::string& pending = "")
+    {
+        CEntireRouteList route(*app->GetProfile(), nullptr);
+        double lat = 47.4;
+        for (const char* ident : idents)
+            AddPoint(route, ident, lat += 0.1, -122.3);
+        EXPECT_TRUE(CRouteFile::Save(At(name), route, pending));
+        return At(name);
+    }
+
+    std::vector<std::string> Idents() const
+    {
+        std::vector<std::string> idents;
+        for (int i = 0; i < trip->GetWaypointCount(); ++i)
+            idents.push_back(trip->GetWaypointAt(i)->GetIdent());
+        return idents;
+    }
+
+    std::unique_ptr<CWinApp> app;
+    CFakeFileDialog* files = nullptr;
+    CFakeMessageBox* boxes = nullptr;
+    Recorder recorder;
+    std::unique_ptr<CEntireRouteList> trip;
+    std::unique_ptr<CQzEngineDoc> doc;
+    std::vector<int> hints;
+};
+
+TEST_F(QzEngineDocTest, SaveAsNamesTheFileAndSaveWritesThereAgain)
+{
+    const struct {
+        const char* typed;
+        const char* written;
+    } cases[] = {{"trip", "trip.dts"}, {"trip.old", "trip.old"}};
+    for (const auto& c : cases) {
+        doc->OnFileNew();
+        EXPECT_EQ(doc->GetTitle(), CQzEngineDoc::kUnsavedTitle);
+        AddPoint(*trip, "KSEA", 47.45, -122.31);
+        files->Answer(At(c.typed));
+        doc->OnFileSave();   // no file yet: asks where
+        ASSERT_TRUE(std::filesystem::exists(At(c.written))) << c.typed;
+        EXPECT_EQ(doc->GetPath(), At(c.written));
+        EXPECT_EQ(doc->GetTitle(), At(c.written));
+
+        AddPoint(*trip, "KPAE", 47.91, -122.28);
+        trip->SetWinds(nullptr);
+        const size_t asked = files->Asked().size();
+        doc->OnFileSave();
+        EXPECT_EQ(files->Asked().size(), asked) << "a named document saves without asking";
+        CEntireRouteList read(*app->GetProfile(), nullptr);
+        std::string pending;
+        ASSERT_EQ(CRouteFile::Load(At(c.written), read, pending), CRouteFile::ELoad::Read);
+        EXPECT_EQ(CRouteFile::GetXmlText(read, ""), CRouteFile::GetXmlText(*trip, "")) << c.typed;
+    }
+    const SFileDialogRequest request = files->Asked().front().request;
+    EXPECT_EQ(request.filter, "Quazel Flight Plan (*.dts)|*.dts|All Files (*.*)|*.*||");
+    EXPECT_EQ(request.folder, (folder / "Documents" / "FlightPlans").string());
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
+{
+    const std::string commands = "<PendingCommands><Command><Type>12</Type></Command></PendingCommands>";
+    const std::string path = WriteRoute("north.dts", {"KSEA", "KBFI", "KPAE"}, commands);
+    files->Answer(path);
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_OPEN));
+
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KBFI", "KPAE"}));
+    EXPECT_EQ(doc->GetTitle(), "north.dts");
+    EXPECT_EQ(doc->GetPath(), path);
+    EXPECT_EQ(doc->GetPendingMarkup(), commands);
+    EXPECT_EQ(hints, std::vector<int>{CQzEngineDoc::kHintRouteLoaded});
+    EXPECT_EQ(recorder.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_SHOW_ROUTE}));
+
+    CCmdUI first(ID_FILE_MRU_FILE1);
+    ASSERT_TRUE(doc->OnUpdateCommandUI(first));
+    EXPECT_EQ(*first.GetText(), "&1 " + path);
+    EXPECT_TRUE(first.IsEnabled());
+    CCmdUI second(ID_FILE_MRU_FILE1 + 1);
+    ASSERT_TRUE(doc->OnUpdateCommandUI(second));
+    EXPECT_EQ(*second.GetText(), "") << "hidden until there is a second file";
+
+    // Saved again, the queued commands go back as they came.
+    doc->OnFileSave();
+    EXPECT_NE(ReadAll(path).find(commands), std::string::npos);
+
+    doc->OnFileNew();
+    EXPECT_EQ(trip->GetWaypointCount(), 0);
+    EXPECT_TRUE(doc->GetPendingMarkup().empty());
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KBFI", "KPAE"}));
+}
+
+// A file that fails to open is reported and leaves the document as it was,
+// so Save cannot write an empty trip over it or over the open one.
+TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
+{
+    const std::string good = WriteRoute("good.dts", {"KSEA", "KPAE"});
+    const std::string goodBytes = ReadAll(good);
+    const std::string whole = ReadAll(WriteRoute("damaged.dts", {"KBFI", "KRNT"}));
+    const std::string damaged = At("damaged.dts");
+    WriteAll(damaged, whole.substr(0, whole.size() - 40));
+    const std::string damagedBytes = ReadAll(damaged);
+
+    // Nothing open yet: the failed file must not become the document's.
+    files->Answer(damaged);
+    doc->OnFileOpen();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, CQzEngineDoc::kDamaged + damaged);
+    EXPECT_TRUE(doc->GetPath().empty());
+    files->AnswerCancel();
+    doc->OnFileSave();
+    EXPECT_EQ(files->Asked().size(), 2u) << "Save asks for a name instead of writing the damaged file";
+    EXPECT_EQ(ReadAll(damaged), damagedBytes);
+
+    files->Answer(good);
+    doc->OnFileOpen();
+    recorder.codes.clear();
+    files->Answer(damaged);
+    doc->OnFileOpen();
+    EXPECT_EQ(boxes->Shown().size(), 2u);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
+    EXPECT_EQ(doc->GetPath(), good);
+    EXPECT_EQ(doc->GetTitle(), "good.dts");
+    EXPECT_TRUE(recorder.codes.empty());
+    doc->OnFileSave();
+    EXPECT_EQ(ReadAll(good), goodBytes);
+    EXPECT_EQ(ReadAll(damaged), damagedBytes);
+
+    // A recent file since removed: reported, the entry kept.
+    std::filesystem::remove(good);
+    doc->OnFileMruFile(0);
+    ASSERT_EQ(boxes->Shown().size(), 3u);
+    EXPECT_EQ(boxes->Shown()[2].text, CQzEngineDoc::kCannotOpen + good);
+    EXPECT_EQ(CRecentFileList(app->GetProfile()).GetFiles(), std::vector<std::string>{good});
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
+}
+
+TEST_F(QzEngineDocTest, TheRecentFilesKeepTheFourNewest)
+{
+    CRecentFileList recent(app->GetProfile());
+    for (const char* path : {"/a.dts", "/b.dts", "/c.dts", "/d.dts", "/e.dts", "/c.dts"})
+        recent.Add(path);
+    EXPECT_EQ(recent.GetFiles(), (std::vector<std::string>{"/c.dts", "/e.dts", "/d.dts", "/b.dts"}));
+    EXPECT_EQ(app->GetProfileString("Recent File List", "File4"), "/b.dts");
+}
+
+TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
+{
+    doc->OnNewDocument();
+    EXPECT_EQ(doc->GetTitle(), CQzEngineDoc::kNewDocumentTitle);
+    EXPECT_EQ(trip->GetWaypointCount(), 0);
+    EXPECT_TRUE(boxes->Shown().empty()) << "no last route is no news";
+
+    const std::string last = (folder / "Local" / "LastRoute.dts").string();
+    std::filesystem::copy_file(WriteRoute("x.dts", {"KSEA", "KPAE"}, "<PendingCommands><Command/></PendingCommands>"),
+                               last);
+    doc->OnNewDocument();
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
+    EXPECT_EQ(doc->GetTitle(), "LastRoute.dts");
+    EXPECT_EQ(doc->GetPath(), last);
+    EXPECT_TRUE(doc->GetPendingMarkup().empty());
+    EXPECT_TRUE(CRecentFileList(app->GetProfile()).GetFiles().empty());
+
+    // The automatic copy keeps the title and the path.
+    AddPoint(*trip, "KBFI", 47.53, -122.30);
+    doc->SaveLastRoute();
+    EXPECT_EQ(doc->GetTitle(), "LastRoute.dts");
+    CEntireRouteList read(*app->GetProfile(), nullptr);
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(last, read, pending), CRouteFile::ELoad::Read);
+    EXPECT_EQ(read.GetWaypointCount(), 3);
+}
+
+} // namespace

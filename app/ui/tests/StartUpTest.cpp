@@ -1,0 +1,146 @@
+// The whole program on the sample data set: start with a route file named on
+// the command line, the main window with its tabs, then File/Exit.
+
+#include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "MainFrame.h"
+#include "MainFrameHost.h"
+#include "MainMenu.h"
+#include "QzEngineApp.h"
+#include "QzEngineDoc.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "TabBarWnd.h"
+#include "Waypoint.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+namespace {
+
+// The names of this process's threads, one a line.
+std::string ThreadNames()
+{
+    std::string names;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        names += name + "\n";
+    }
+    return names;
+}
+
+int ThreadCount()
+{
+    const std::string names = ThreadNames();
+    return static_cast<int>(std::count(names.begin(), names.end(), '\n'));
+}
+
+class StartUpTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        // The data set is copied: the program writes its log and working folders into the data root.
+        std::filesystem::copy(std::filesystem::path(QZ_SOURCE_DIR) / "data", folder / "data",
+                              std::filesystem::copy_options::recursive);
+        for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
+            ::setenv(name, folder.c_str(), 1);
+        ::setenv("QZ_DATA_ROOT", (folder / "data").c_str(), 1);
+        // Software rendering without raster or shader-cache threads, so that
+        // the threads counted after the exit are the program's own.
+        ::setenv("LP_NUM_THREADS", "0", 1);
+        ::setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    }
+};
+
+TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
+{
+    const int threadsBefore = ThreadCount();
+    const std::string route = (folder / "data" / "SeattleToEverett.dts").string();
+    CQzEngineApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* boxes = box.get();
+    app.SetMessageBox(std::move(box));
+    app.SetCommandLine({route});
+    app.SetMainFrameFactory(&MakeMainFrame);
+
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked)
+            return;
+        checked = true;
+        CMainFrame& frame = host->Frame();
+        EXPECT_TRUE(frame.isVisible());
+        EXPECT_EQ(host->Document().GetTitle(), "SeattleToEverett.dts");
+        EXPECT_EQ(frame.windowTitle().toStdString(), app.GetAppName() + " - SeattleToEverett.dts");
+        CEntireRouteList* trip = host->Document().GetRoute();
+        ASSERT_NE(trip, nullptr);
+        std::vector<std::string> idents;
+        for (int i = 0; i < trip->GetWaypointCount(); ++i)
+            idents.push_back(trip->GetWaypointAt(i)->GetIdent());
+        EXPECT_EQ(idents, (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+        EXPECT_GT(trip->GetTotalDistance(), 25.0);
+        EXPECT_LT(trip->GetTotalDistance(), 40.0);
+        EXPECT_EQ(frame.GetPaneText(2).rfind("Distance: ", 0), 0u) << frame.GetPaneText(2);
+
+        // The main window as drawn: the tab strip under the menu bar, the
+        // status bar along the bottom, each with text on it.
+        frame.resize(1000, 700);
+        QApplication::processEvents();
+        const QImage shot = frame.grab().toImage();
+        CTabBarWnd* strip = frame.GetView()->GetTabBar();
+        ASSERT_NE(strip, nullptr);
+        EXPECT_GE(strip->count(), 5);
+        const QPoint stripAt = strip->mapTo(&frame, QPoint(0, 0));
+        EXPECT_EQ(stripAt.y(), frame.menuBar()->height());
+        auto inkIn = [&](const QRect& area) {
+            int dark = 0;
+            for (int y = std::max(0, area.top()); y <= std::min(shot.height() - 1, area.bottom()); ++y)
+                for (int x = std::max(0, area.left()); x <= std::min(shot.width() - 1, area.right()); ++x)
+                    dark += qGray(shot.pixel(x, y)) < 100 ? 1 : 0;
+            return dark;
+        };
+        EXPECT_GT(inkIn(strip->tabRect(0).translated(stripAt)), 10) << "the first tab's caption";
+        const QRect status = frame.statusBar()->geometry();
+        EXPECT_EQ(status.bottom(), shot.height() - 1);
+        EXPECT_GT(inkIn(status), 10) << "the status bar's texts";
+        shot.save(QString::fromStdString((folder / "main-window.png").string()));
+
+        frame.RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    // Bounded: a start or exit that hangs fails here rather than stalling the run.
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+
+    EXPECT_EQ(app.Run(), 0);
+    poll.stop();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
+    EXPECT_EQ(app.GetMainFrame(), nullptr);
+    // Qt's own pool of helper threads is drained first: its threads idle
+    // on for half a minute after their work is done.
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
+    // A thread that has been told to end may still be leaving the kernel.
+    for (int wait = 0; wait < 100 && ThreadCount() != threadsBefore; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(ThreadCount(), threadsBefore) << "every thread the program started has ended:\n" << ThreadNames();
+    bool lastRouteWritten = false;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
+    EXPECT_TRUE(lastRouteWritten) << "the route change at start-up keeps a copy";
+}
+
+} // namespace

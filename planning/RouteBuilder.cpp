@@ -1,0 +1,3 @@
+#include "RouteBuilder.h"
+
+IRouteBuilder* theRouteBuilder = nullptr;

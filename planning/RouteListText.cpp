@@ -1,0 +1,304 @@
+// A route typed the way it is written on a flight plan: identifiers of
+// airports, navaids, fixes and user waypoints, airway names between them and
+// shorthand tokens ("*G", "*V", "*J") that ask a route builder for the stretch.
+
+#include "RouteList.h"
+
+#include "AirportList.h"
+#include "AirwayList.h"
+#include "ChartRect.h"
+#include "GreatCircle.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "PlainCheckPtList.h"
+#include "RouteBuilder.h"
+#include "Token.h"
+#include "UserWaypointList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+#include <cctype>
+#include <cstdlib>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+// Tokens this short are never looked up: two-letter NDB idents would match
+// far too often.
+constexpr size_t kShortestIdent = 3;
+constexpr double kNoDistanceNm = 9999999;
+constexpr double kFarSegmentNm = 99999;
+// A navaid or fix stands at an airway point when it lies this close.
+constexpr double kNavaidBoxDeg = 0.001;
+// A fix on an airway that turns less than this is not worth naming.
+constexpr double kStraightDeg = 2;
+
+bool IsShorthand(const std::string& token)
+{
+    return token.size() >= 2 && token[0] == '*';
+}
+
+// Moves the points of a new list into the vector and deletes the list.
+void TakePoints(CCoreList* list, std::vector<CWaypoint*>& into)
+{
+    if (!list)
+        return;
+    for (int i = 0; i < list->GetSize(); ++i)
+        into.push_back(static_cast<CWaypoint*>(list->GetAt(i)));
+    list->RemoveAll();
+    delete list;
+}
+
+CChartPoint SegmentStart(const CAirwayList& airways, DWORD segment)
+{
+    return {airways.GetSegmentStartLatitude(static_cast<int>(segment)),
+            airways.GetSegmentStartLongitude(static_cast<int>(segment))};
+}
+
+CChartPoint SegmentEnd(const CAirwayList& airways, DWORD segment)
+{
+    return {airways.GetSegmentEndLatitude(static_cast<int>(segment)),
+            airways.GetSegmentEndLongitude(static_cast<int>(segment))};
+}
+
+bool SamePosition(const CChartPoint& a, const CChartPoint& b)
+{
+    return a.GetLatitude() == b.GetLatitude() && a.GetLongitude() == b.GetLongitude();
+}
+
+// The position in the list of the segment starting nearest the point; of
+// equally near ones the last.
+int NearestSegmentStart(const CAirwayList& airways, const CAirwayList::Numbers& segments, const CChartPoint& point)
+{
+    int nearest = -1;
+    double bestNm = kFarSegmentNm;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        const double distanceNm = GreatCircleDistanceNm(SegmentStart(airways, segments[i]), point);
+        if (distanceNm <= bestNm) {
+            bestNm = distanceNm;
+            nearest = static_cast<int>(i);
+        }
+    }
+    return nearest;
+}
+
+// The VOR, else the fix, at an airway point; null when neither is there.
+CWaypoint* NavaidAt(const CChartPoint& point)
+{
+    const CChartRect box(point.GetLongitude() - kNavaidBoxDeg, point.GetLongitude() + kNavaidBoxDeg,
+                         point.GetLatitude() + kNavaidBoxDeg, point.GetLatitude() - kNavaidBoxDeg);
+    CCoreList found;
+    if (const CVORList* vors = theVORList.load())
+        vors->AddInRect(box, found, 0);
+    if (const CWPTList* fixes = theWPTList.load())
+        fixes->AddInRect(box, found);
+    CWaypoint* first = found.IsEmpty() ? nullptr : static_cast<CWaypoint*>(found.GetAt(0));
+    if (first)
+        found.RemoveAt(0);
+    found.DeleteAll();
+    return first;
+}
+
+double CourseBetween(const CWaypoint& from, const CWaypoint& to)
+{
+    double ignoredNm = 0;
+    return GreatCircleCourse(from.GetPosition(), to.GetPosition(), ignoredNm);
+}
+
+// Drops the fixes where the airway runs on almost straight; navaids and the
+// two ends stay.
+void Straighten(CCoreList& points)
+{
+    int i = 1;
+    while (i + 1 < points.GetSize()) {
+        auto* point = static_cast<CWaypoint*>(points.GetAt(i));
+        if (point->GetType() == CWaypoint::kFix) {
+            const double turn = CourseBetween(*static_cast<CWaypoint*>(points.GetAt(i - 1)), *point) -
+                                CourseBetween(*point, *static_cast<CWaypoint*>(points.GetAt(i + 1)));
+            if (turn > -kStraightDeg && turn < kStraightDeg) {
+                points.RemoveAt(i);
+                delete point;
+                continue;
+            }
+        }
+        ++i;
+    }
+}
+
+// The stretch a shorthand token asks for between two points; altitudeFt
+// takes the altitude an airway token names.
+CCoreList* BuildShorthand(const std::string& token, const CWaypoint& previous, const CWaypoint& next, int& altitudeFt)
+{
+    const char kind = token[1];
+    if (kind != 'G' && kind != 'V' && kind != 'J')
+        return nullptr;
+    if (kind == 'G')
+        return theRouteBuilder ? theRouteBuilder->BuildGpsSegment(previous, next) : nullptr;
+    int tokenAltitudeFt = -1;
+    const size_t dash = token.find('-');
+    if (dash != std::string::npos) {
+        const int named = std::atoi(token.c_str() + dash + 1);
+        if (named != 0) {
+            tokenAltitudeFt = named;
+            altitudeFt = named;
+        }
+    }
+    if (!theRouteBuilder)
+        return nullptr;
+    const int airwayClass = kind == 'V' ? IRouteBuilder::kLowAirwayClass : IRouteBuilder::kHighAirwayClass;
+    return theRouteBuilder->BuildAirwaySegment(previous, next, airwayClass, tokenAltitudeFt);
+}
+
+} // namespace
+
+CWaypoint* CRouteList::FindPointByName(const std::string& token, const CChartPoint* near,
+                                       const CUserWaypointList* userPoints)
+{
+    if (token.size() < kShortestIdent)
+        return nullptr;
+    std::vector<CWaypoint*> candidates;
+    if (const CVORList* vors = theVORList.load())
+        TakePoints(vors->FindAllExact(token), candidates);
+    if (const CAirportList* airports = theAirportList.load())
+        TakePoints(airports->FindAllExact(token), candidates);
+    if (userPoints)
+        TakePoints(userPoints->FindContaining(token), candidates);
+    if (const CNDBList* ndbs = theNDBList.load())
+        TakePoints(ndbs->FindAllExact(token), candidates);
+    if (const CWPTList* fixes = theWPTList.load())
+        TakePoints(fixes->FindAllExact(token), candidates);
+    if (candidates.empty())
+        return nullptr;
+
+    // Near a previous point an ident that several regions share means the
+    // nearest navaid or fix; airports only win when nothing else is known.
+    size_t winner = 0;
+    if (near) {
+        double bestNm = kNoDistanceNm;
+        for (size_t i = 0; i < candidates.size(); ++i) {
+            if (candidates[i]->GetType() == CWaypoint::kAirport)
+                continue;
+            const double distanceNm = GreatCircleDistanceNm(candidates[i]->GetPosition(), *near);
+            if (distanceNm <= bestNm) {
+                bestNm = distanceNm;
+                winner = i;
+            }
+        }
+    }
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        if (i != winner)
+            delete candidates[i];
+    }
+    return candidates[winner];
+}
+
+CCoreList* CRouteList::ExpandAirway(const std::string& airway, const CWaypoint& from, const CChartPoint& to)
+{
+    const CAirwayList* airways = theAirwayList.load();
+    if (!airways)
+        return nullptr;
+    const CAirwayList::Numbers segments = airways->FindSegmentsOfAirway(airway);
+    const int nearFrom = NearestSegmentStart(*airways, segments, from.GetPosition());
+    const int nearTo = NearestSegmentStart(*airways, segments, to);
+    if (nearFrom < 0 || nearTo < 0)
+        return nullptr;
+
+    const CChartPoint entry = SegmentStart(*airways, segments[nearFrom]);
+    const CChartPoint exit = SegmentStart(*airways, segments[nearTo]);
+    CPlainCheckPtList::Indices fromSet, toSet;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (SamePosition(SegmentStart(*airways, segments[i]), entry))
+            fromSet.push_back(static_cast<int>(i));
+        if (SamePosition(SegmentEnd(*airways, segments[i]), exit))
+            toSet.push_back(static_cast<int>(i));
+    }
+    if (fromSet.empty() || toSet.empty())
+        return nullptr;
+
+    std::vector<int> chain;
+    {
+        CPlainCheckPtList search(*airways);
+        std::istringstream text(search.FindChain(segments, fromSet, toSet));
+        for (int index = 0; text >> index;)
+            chain.push_back(index);
+    }
+    auto* points = new CCoreList;
+    auto append = [points](const CChartPoint& position) {
+        if (CWaypoint* navaid = NavaidAt(position))
+            points->Add(navaid);
+    };
+    for (int index : chain)
+        append(SegmentStart(*airways, segments[index]));
+    if (!chain.empty())
+        append(SegmentEnd(*airways, segments[chain.back()]));
+    Straighten(*points);
+    return points;
+}
+
+CCoreList* CRouteList::ExpandAirwayJunction(const std::string& airway, const CWaypoint& from,
+                                            const std::string& nextAirway)
+{
+    const CAirwayList* airways = theAirwayList.load();
+    if (!airways)
+        return nullptr;
+    const CAirwayList::Numbers first = airways->FindSegmentsOfAirway(airway);
+    const CAirwayList::Numbers second = airways->FindSegmentsOfAirway(nextAirway);
+    for (DWORD a : first) {
+        const CChartPoint end = SegmentEnd(*airways, a);
+        for (DWORD b : second) {
+            if (SamePosition(end, SegmentEnd(*airways, b)))
+                return ExpandAirway(airway, from, end);
+        }
+    }
+    return nullptr;
+}
+
+void CRouteList::SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints)
+{
+    if (!theAirwayList.load())
+        return;
+    std::string upper = text;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const CTokenList tokens(upper, ' ');
+    const int count = tokens.GetSize();
+    int altitudeFt = m_nAltitude;
+    DeleteAll();
+
+    std::vector<CWaypoint*> found(static_cast<size_t>(count), nullptr);
+    const CWaypoint* last = nullptr;
+    for (int k = 0; k < count; ++k) {
+        found[k] = FindPointByName(tokens.GetToken(k), last ? &last->GetPosition() : nullptr, userPoints);
+        if (found[k])
+            last = found[k];
+    }
+
+    for (int k = 0; k < count; ++k) {
+        if (found[k]) {
+            Add(found[k]);
+            continue;
+        }
+        if (k == 0 || k == count - 1 || IsEmpty())
+            continue;
+        const CWaypoint& previous = *GetPointAt(GetUpperBound());
+        const CWaypoint* next = found[k + 1];
+        const std::string& token = tokens.GetToken(k);
+        CCoreList* stretch = nullptr;
+        if (next && IsShorthand(token))
+            stretch = BuildShorthand(token, previous, *next, altitudeFt);
+        else if (next)
+            stretch = ExpandAirway(token, previous, next->GetPosition());
+        else
+            stretch = ExpandAirwayJunction(token, previous, tokens.GetToken(k + 1));
+        if (!stretch)
+            continue;
+        for (int i = 0; i < stretch->GetSize(); ++i)
+            Add(stretch->GetAt(i));
+        stretch->RemoveAll();
+        delete stretch;
+    }
+    RemoveDuplicates();
+    SetAltitude(altitudeFt, true);
+}

@@ -1,0 +1,94 @@
+#pragma once
+// The automatic route builders of a leg: between a departure and a
+// destination they find the en-route points by one of five route types
+// (direct, VOR to VOR, GPS direct, low airways, high airways). A router is
+// the context of one build; every build makes a new output list that the
+// caller takes over with its waypoints. The departure and destination are
+// borrowed and only read. The navigation lists are the installed ones; a
+// list not installed reads as empty.
+
+#include "CoreObject.h"
+
+#include <functional>
+#include <string>
+
+class CAirwayList;
+class CAirportList;
+class CChartPoint;
+class CCoreList;
+class CVORList;
+class CWPTList;
+class CWaypoint;
+
+class CRouter : public CCoreObject {
+public:
+    enum {
+        kDirect = 0,
+        kVorToVor = 1,
+        kGpsDirect = 2,
+        kLowAirways = 3,
+        kHighAirways = 4,
+    };
+    // Airway classes of the airway builder.
+    static constexpr int kLowClass = 1;
+    static constexpr int kHighClass = 0;
+    // No altitude given to the airway builder: it may then tell the user
+    // why it built nothing, and rejects a route too roundabout to fly.
+    static constexpr int kNoAltitude = -1;
+
+    static constexpr const char* kNoDeparturePoint = "Unable to Build Route (No Departure Point Found)";
+    static constexpr const char* kNoDestinationPoint = "Unable to Build Route (No Destination Point Found)";
+    static constexpr const char* kRouteTooLong = "Unable to Build Route.";
+
+    // Receives what a build tells the user (shown in a message box with OK).
+    using MessageSink = std::function<void(const std::string& text)>;
+
+    explicit CRouter(MessageSink tell = {});
+
+    // The route of the type between the two points: a copy of the departure,
+    // the builder's points, a copy of the destination. The altitude (feet,
+    // or kNoAltitude) matters to the airway types only. Types other than 1
+    // to 4 build nothing between the ends.
+    CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt);
+    // The points a GPS-direct or an airway build puts between two points of
+    // a typed route, without the two points.
+    CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next);
+    CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int classFlag, int altitudeFt);
+
+    // One airway candidate: new waypoints from the entry to the exit along
+    // the shortest way over the airways, fixes on a straight stretch left
+    // out. The caller owns the list and its waypoints.
+    CCoreList* BuildAirwayPath(const CChartPoint& entry, const CChartPoint& exit, int classFlag, int altitudeFt);
+    // Removes and deletes the positions whose navaid or fix has no name.
+    void DropUnnamedPoints(CCoreList& points) const;
+    // A copy of the departure in front, a copy of the destination at the end.
+    void AddEndPoints(CCoreList& list) const;
+
+private:
+    // The builders fill the output list of the current build with the
+    // points between departure and destination.
+    void BuildVorRoute();
+    void BuildGpsRoute();
+    void BuildAirwayRoute(int classFlag, int altitudeFt);
+    // Sets the ends of a new build and gives it a new, empty output list.
+    void Start(const CWaypoint& departure, const CWaypoint& destination);
+    // The named point at an airway position: the first VOR, else the first
+    // fix, within 0.001 degree; null when there is none. Caller owns it.
+    CWaypoint* FindNavaidAt(const CChartPoint& position) const;
+    // Up to two airway points near the departure (or the destination) by
+    // which the route enters (or leaves) the airways; new CChartPoint objects.
+    CCoreList* FindAirwayEnds(bool atDeparture, int classFlag) const;
+    // The candidates of one box, best first, moved out of the points into
+    // ends; withCourse keeps only those on the way.
+    void PickAirwayEnds(CCoreList& points, CCoreList& ends, bool atDeparture, bool withCourse) const;
+    void Tell(const char* text) const;
+
+    MessageSink m_tell;
+    const CAirwayList* m_pAirways;
+    const CVORList* m_pVORs;
+    const CWPTList* m_pFixes;
+    const CAirportList* m_pAirports;
+    const CWaypoint* m_pDeparture = nullptr;
+    const CWaypoint* m_pDestination = nullptr;
+    CCoreList* m_pOutput = nullptr;
+};

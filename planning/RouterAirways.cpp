@@ -1,0 +1,240 @@
+// The airway builder of CRouter: enter the airways near the departure, leave
+// them near the destination, the shortest way between, straightened.
+
+#include "Router.h"
+
+#include "AirwayList.h"
+#include "AirwayRouter.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "GreatCircle.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kAirwayEndsWanted = 2;
+// Entries and exits must lie within 30 degrees of the direct course while
+// the boxes are small; beyond, any will do.
+constexpr double kOnCourseDeg = 30;
+constexpr double kBoxStepDeg = 0.1;
+constexpr double kOnCourseBoxLimitDeg = 1.0;
+constexpr double kAnyCourseBoxLimitDeg = 2.0;
+// A fix whose course changes by less than this is on a straight stretch.
+constexpr double kStraightDeg = 2;
+constexpr double kNavaidBoxHalfSizeDeg = 0.001;
+constexpr double kNoScore = 999999;
+
+CChartRect BoxAround(const CChartPoint& point, double halfSizeDeg)
+{
+    return CChartRect(point.GetLongitude() - halfSizeDeg, point.GetLongitude() + halfSizeDeg,
+                      point.GetLatitude() + halfSizeDeg, point.GetLatitude() - halfSizeDeg);
+}
+
+double CourseDeg(const CChartPoint& from, const CChartPoint& to)
+{
+    double distanceNm = 0;
+    return GreatCircleCourse(from, to, distanceNm);
+}
+
+// The course difference is taken as it comes, not folded into half a circle.
+bool Within(double differenceDeg, double limitDeg)
+{
+    return -limitDeg < differenceDeg && differenceDeg < limitDeg;
+}
+
+double LengthNm(const CCoreList& points)
+{
+    double lengthNm = 0;
+    for (int i = 1; i < points.GetSize(); ++i)
+        lengthNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(points.GetAt(i - 1))->GetPosition(),
+                                          static_cast<CWaypoint*>(points.GetAt(i))->GetPosition());
+    return lengthNm;
+}
+
+} // namespace
+
+void CRouter::Tell(const char* text) const
+{
+    if (m_tell)
+        m_tell(text);
+}
+
+CWaypoint* CRouter::FindNavaidAt(const CChartPoint& position) const
+{
+    const CChartRect box = BoxAround(position, kNavaidBoxHalfSizeDeg);
+    CCoreList found;
+    if (m_pVORs)
+        m_pVORs->AddInRect(box, found, 0);
+    if (m_pFixes)
+        m_pFixes->AddInRect(box, found);
+    if (found.IsEmpty())
+        return nullptr;
+    auto* first = static_cast<CWaypoint*>(found.GetAt(0));
+    found.RemoveAt(0);
+    found.DeleteAll();
+    return first;
+}
+
+void CRouter::DropUnnamedPoints(CCoreList& points) const
+{
+    for (int i = 0; i < points.GetSize();) {
+        const std::unique_ptr<CWaypoint> navaid(FindNavaidAt(*static_cast<CChartPoint*>(points.GetAt(i))));
+        if (navaid && navaid->GetIdent().empty()) {
+            delete points.GetAt(i);
+            points.RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+}
+
+void CRouter::PickAirwayEnds(CCoreList& points, CCoreList& ends, bool atDeparture, bool withCourse) const
+{
+    const CChartPoint& departure = m_pDeparture->GetPosition();
+    const CChartPoint& destination = m_pDestination->GetPosition();
+    double directNm = 0;
+    const double directCourse = GreatCircleCourse(departure, destination, directNm);
+    const double limitNm = 1.5 * directNm;
+
+    for (int pass = 0; pass < kAirwayEndsWanted; ++pass) {
+        double bestScore = kNoScore;
+        int best = -1;
+        for (int i = 0; i < points.GetSize(); ++i) {
+            const CChartPoint& point = *static_cast<CChartPoint*>(points.GetAt(i));
+            double score = 0;
+            if (atDeparture) {
+                double fromNm = 0;
+                const double course = GreatCircleCourse(departure, point, fromNm);
+                if (withCourse && !Within(directCourse - course, kOnCourseDeg))
+                    continue;
+                score = fromNm + GreatCircleDistanceNm(point, destination);
+            } else {
+                double toNm = 0;
+                const double course = GreatCircleCourse(point, destination, toNm);
+                if (withCourse && !Within(course - directCourse, kOnCourseDeg))
+                    continue;
+                score = 2 * toNm;
+            }
+            if (score < bestScore && score < limitNm) {
+                bestScore = score;
+                best = i;
+            }
+        }
+        if (best >= 0) {
+            ends.Add(points.GetAt(best));
+            points.RemoveAt(best);
+        }
+    }
+}
+
+CCoreList* CRouter::FindAirwayEnds(bool atDeparture, int classFlag) const
+{
+    auto* ends = new CCoreList;
+    if (!m_pAirways)
+        return ends;
+    const CChartPoint& around = atDeparture ? m_pDeparture->GetPosition() : m_pDestination->GetPosition();
+    // The box grows by repeated addition, so the limits are approached from
+    // below: ten boxes on course, then up to nineteen at any course.
+    for (const bool withCourse : {true, false}) {
+        const double limitDeg = withCourse ? kOnCourseBoxLimitDeg : kAnyCourseBoxLimitDeg;
+        for (double halfSize = kBoxStepDeg; halfSize < limitDeg && ends->GetSize() < kAirwayEndsWanted;) {
+            CCoreList* points = m_pAirways->GetPointsInRect(BoxAround(around, halfSize), classFlag);
+            halfSize += kBoxStepDeg;
+            DropUnnamedPoints(*points);
+            if (!points->IsEmpty()) {
+                ends->DeleteAll();
+                PickAirwayEnds(*points, *ends, atDeparture, withCourse);
+            }
+            SafeDeleteList(points);
+        }
+        if (!ends->IsEmpty())
+            break;
+    }
+    return ends;
+}
+
+void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
+{
+    const bool quiet = altitudeFt != kNoAltitude;
+    const double directNm =
+        GreatCircleDistanceNm(m_pDeparture->GetPosition(), m_pDestination->GetPosition());
+
+    const std::unique_ptr<CCoreList, void (*)(CCoreList*)> entries(FindAirwayEnds(true, classFlag), SafeDeleteList);
+    if (entries->IsEmpty()) {
+        if (!quiet)
+            Tell(kNoDeparturePoint);
+        return;
+    }
+    const std::unique_ptr<CCoreList, void (*)(CCoreList*)> exits(FindAirwayEnds(false, classFlag), SafeDeleteList);
+    if (exits->IsEmpty()) {
+        if (!quiet)
+            Tell(kNoDestinationPoint);
+        return;
+    }
+
+    // Every entry with every exit; the shortest candidate that goes
+    // somewhere, else the first.
+    std::vector<std::unique_ptr<CCoreList, void (*)(CCoreList*)>> candidates;
+    CCoreList* chosen = nullptr;
+    double bestNm = kNoScore;
+    for (int e = 0; e < entries->GetSize(); ++e) {
+        for (int x = 0; x < exits->GetSize(); ++x) {
+            candidates.emplace_back(BuildAirwayPath(*static_cast<CChartPoint*>(entries->GetAt(e)),
+                                                    *static_cast<CChartPoint*>(exits->GetAt(x)), classFlag,
+                                                    altitudeFt),
+                                    SafeDeleteList);
+            const double lengthNm = LengthNm(*candidates.back());
+            if (lengthNm > 0 && lengthNm < bestNm) {
+                bestNm = lengthNm;
+                chosen = candidates.back().get();
+            }
+        }
+    }
+    if (!chosen)
+        chosen = candidates.front().get();
+
+    AddEndPoints(*chosen);
+    if (2 * directNm < LengthNm(*chosen) && !quiet) {
+        Tell(kRouteTooLong);
+        return;
+    }
+    for (int i = 1; i + 1 < chosen->GetSize(); ++i)
+        m_pOutput->Add(chosen->GetAt(i));
+    // The output took the inner points; the end copies go with the candidate.
+    if (chosen->GetSize() > 2)
+        chosen->RemoveAt(1, chosen->GetSize() - 2);
+}
+
+CCoreList* CRouter::BuildAirwayPath(const CChartPoint& entry, const CChartPoint& exit, int classFlag,
+                                    int altitudeFt)
+{
+    auto* route = new CCoreList;
+    CAirwayRouter router(m_pAirways);
+    CCoreList* path = router.FindPath(entry, exit, classFlag, altitudeFt);
+    for (int i = 0; i < path->GetSize(); ++i) {
+        if (CWaypoint* navaid = FindNavaidAt(*static_cast<CChartPoint*>(path->GetAt(i))))
+            route->Add(navaid);
+    }
+    SafeDeleteList(path);
+    router.DeleteAll();
+
+    // A fix on a straight stretch adds nothing to fly by; navaids stay.
+    for (int i = 1; i + 1 < route->GetSize();) {
+        auto* point = static_cast<CWaypoint*>(route->GetAt(i));
+        const CChartPoint& before = static_cast<CWaypoint*>(route->GetAt(i - 1))->GetPosition();
+        const CChartPoint& after = static_cast<CWaypoint*>(route->GetAt(i + 1))->GetPosition();
+        if (point->GetType() == CWaypoint::kFix &&
+            Within(CourseDeg(before, point->GetPosition()) - CourseDeg(point->GetPosition(), after), kStraightDeg)) {
+            delete point;
+            route->RemoveAt(i);
+        } else {
+            ++i;
+        }
+    }
+    return route;
+}

@@ -1,0 +1,200 @@
+#include "FakeRouteBuilder.h"
+#include "RouteTextFixture.h"
+
+#include "CoreList.h"
+#include "PlainCheckPtList.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+using Idents = std::vector<std::string>;
+
+class RouteText : public RouteTextTest {
+protected:
+    void SetUp() override
+    {
+        RouteTextTest::SetUp();
+        theRouteBuilder = &builder;
+    }
+    void TearDown() override
+    {
+        theRouteBuilder = nullptr;
+        RouteTextTest::TearDown();
+    }
+
+    Idents Read(const std::string& text)
+    {
+        leg->SetFromRouteString(text, nullptr);
+        return LegIdents();
+    }
+
+    FakeRouteBuilder builder;
+};
+
+TEST_F(RouteText, IdentifiersResolveNearThePointBefore)
+{
+    std::unique_ptr<CWaypoint> first(CRouteList::FindPointByName("DUP", nullptr, nullptr));
+    ASSERT_TRUE(first);
+    const CChartPoint nearAaa(0, 0), nearFar(39, -99);
+    std::unique_ptr<CWaypoint> nearRoute(CRouteList::FindPointByName("DUP", &nearAaa, nullptr));
+    std::unique_ptr<CWaypoint> farAway(CRouteList::FindPointByName("DUP", &nearFar, nullptr));
+    EXPECT_EQ(nearRoute->GetName(), "Dup Near");
+    EXPECT_EQ(farAway->GetName(), "Dup Far");
+    // An ident both an airport and a VOR has: the VOR, though the airport
+    // lies nearer the point before.
+    std::unique_ptr<CWaypoint> sam(CRouteList::FindPointByName("SAM", &nearAaa, nullptr));
+    EXPECT_EQ(sam->GetType(), CWaypoint::kVOR);
+    // Two-letter idents are never looked up; three-letter NDBs are.
+    EXPECT_EQ(CRouteList::FindPointByName("XY", nullptr, nullptr), nullptr);
+    std::unique_ptr<CWaypoint> ndb(CRouteList::FindPointByName("NDX", nullptr, nullptr));
+    EXPECT_EQ(ndb->GetType(), CWaypoint::kNDB);
+    EXPECT_EQ(CRouteList::FindPointByName("ZZZZ", &nearAaa, nullptr), nullptr);
+}
+
+TEST_F(RouteText, TextsBecomePoints)
+{
+    struct Case {
+        const char* text;
+        Idents expected;
+    };
+    const Case cases[] = {
+        {"kdep aaa kArr", {"KDEP", "AAA", "KARR"}},
+        // Along the airway: FIXB lies on a straight line and is dropped, the
+        // turn at FIXC is kept, and AAA is not repeated.
+        {"KDEP AAA V4 DDD KARR", {"KDEP", "AAA", "FIXC", "FIXE", "DDD", "KARR"}},
+        {"AAA V004 DDD", {"AAA", "FIXC", "FIXE", "DDD"}},
+        // V4 followed to where V10 crosses it, then V10.
+        {"AAA V4 V10 SSS", {"AAA", "FIXC", "SSS"}},
+        // Unknown idents and airways, and an airway as the last token, add
+        // nothing; two blanks make an empty token that adds nothing.
+        {"AAA ZZZZ DDD", {"AAA", "DDD"}},
+        {"AAA V99 DDD", {"AAA", "DDD"}},
+        {"AAA V4", {"AAA"}},
+        {"AAA  DDD", {"AAA", "DDD"}},
+        {"V4 AAA", {"AAA"}},
+        {"", {}},
+        // Shorthand tokens ask the builder; an unknown letter adds nothing.
+        {"AAA *G DDD", {"AAA", "GPS", "DDD"}},
+        {"AAA *X DDD", {"AAA", "DDD"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Read(c.text), c.expected) << c.text;
+    for (int i = 0; i < leg->GetSize(); ++i)
+        EXPECT_EQ(leg->GetPointAt(i)->GetPlannedAltitude(), 8000);
+}
+
+TEST_F(RouteText, UserWaypointsAreFoundByPartOfTheirNames)
+{
+    CUserWaypointList users(FolderAt("user"));
+    auto* farm = new CUserWaypoint;
+    farm->SetIdent("MyFarm");
+    farm->SetPosition(CChartPoint(0.3, 0.3));
+    users.Add(farm);
+    leg->SetFromRouteString("AAA FARM DDD", &users);
+    users.DeleteAll();
+    EXPECT_EQ(LegIdents(), (Idents{"AAA", "MyFarm", "DDD"}));
+    EXPECT_EQ(leg->GetPointAt(1)->GetType(), CWaypoint::kUserPoint);
+}
+
+TEST_F(RouteText, AirwayShorthandSetsTheAltitudeItNames)
+{
+    EXPECT_EQ(Read("AAA *V-6000 DDD"), (Idents{"AAA", "AWY", "DDD"}));
+    EXPECT_EQ(leg->GetAltitude(), 6000);
+    EXPECT_EQ(leg->GetPointAt(2)->GetPlannedAltitude(), 6000);
+    EXPECT_EQ(Read("AAA *J DDD"), (Idents{"AAA", "AWY", "DDD"}));
+    EXPECT_EQ(leg->GetAltitude(), 6000);
+    EXPECT_EQ(builder.calls, (std::vector<std::string>{"AWY AAA DDD 1 6000", "AWY AAA DDD 0 -1"}));
+    EXPECT_EQ(profile->GetProfileInt("StartUp", "Altitude", 0), 6000);
+}
+
+TEST_F(RouteText, NothingChangesWithoutTheAirwayList)
+{
+    Read("AAA DDD");
+    theAirwayList = nullptr;
+    EXPECT_EQ(Read("KDEP KARR"), (Idents{"AAA", "DDD"}));
+}
+
+TEST_F(RouteText, ShorthandWithoutBuildersAddsNothing)
+{
+    theRouteBuilder = nullptr;
+    EXPECT_EQ(Read("AAA *G NNN *V-5000 DDD"), (Idents{"AAA", "NNN", "DDD"}));
+    EXPECT_EQ(leg->GetAltitude(), 5000);
+}
+
+// The chain search over the segments of one airway.
+class AirwayChain : public RouteTextTest {
+protected:
+    void SetUp() override
+    {
+        RouteTextTest::SetUp();
+        // V020 stored both ways P1-P2-P3; V030 runs Q1-Q2, then on from Q3
+        // to Q5: broken between Q2 and Q3.
+        WriteAirways({AirwaySegment("V020", 2, 0, 2, 0.5), AirwaySegment("V020", 2, 0.5, 2, 0),
+                      AirwaySegment("V020", 2, 0.5, 2, 1), AirwaySegment("V020", 2, 1, 2, 0.5),
+                      AirwaySegment("V030", 3, 0, 3, 0.5), AirwaySegment("V030", 3, 1, 3, 1.5),
+                      AirwaySegment("V030", 3, 1.5, 3, 2)});
+        airways = std::make_unique<CAirwayList>(DataRoot(), m_access.get());
+        theAirwayList = airways.get();
+    }
+
+    // The index in the airway's segment list of the segment between the two
+    // longitudes.
+    int IndexOf(const CAirwayList::Numbers& segments, double fromLon, double toLon) const
+    {
+        for (size_t i = 0; i < segments.size(); ++i) {
+            if (airways->GetSegmentStartLongitude(int(segments[i])) == fromLon &&
+                airways->GetSegmentEndLongitude(int(segments[i])) == toLon)
+                return int(i);
+        }
+        ADD_FAILURE() << fromLon << " to " << toLon;
+        return -1;
+    }
+
+    std::string Chain(const std::string& airway, std::vector<std::pair<double, double>> from,
+                      std::vector<std::pair<double, double>> to)
+    {
+        const CAirwayList::Numbers segments = airways->FindSegmentsOfAirway(airway);
+        CPlainCheckPtList::Indices fromSet, toSet;
+        for (auto [a, b] : from)
+            fromSet.push_back(IndexOf(segments, a, b));
+        for (auto [a, b] : to)
+            toSet.push_back(IndexOf(segments, a, b));
+        CPlainCheckPtList search(*airways);
+        std::string chain = search.FindChain(segments, fromSet, toSet);
+        // Write the chain as the longitudes it passes, so the case reads.
+        std::string lons;
+        std::istringstream text(chain);
+        for (int index = 0; text >> index;)
+            lons += std::to_string(airways->GetSegmentStartLongitude(int(segments[index]))).substr(0, 3) + ">";
+        return lons;
+    }
+};
+
+TEST_F(AirwayChain, FollowsConnectedSegmentsWithoutTurningBack)
+{
+    // A from segment that is also a to segment is the chain by itself.
+    EXPECT_EQ(Chain("V20", {{0, 0.5}}, {{0.5, 1}, {0, 0.5}}), "0.0>");
+    EXPECT_EQ(Chain("V20", {{0, 0.5}}, {{0.5, 1}}), "0.0>0.5>");
+    EXPECT_EQ(Chain("V20", {{1, 0.5}}, {{0.5, 0}}), "1.0>0.5>");
+    // Not back along the reverse of a segment already taken.
+    EXPECT_EQ(Chain("V20", {{0, 0.5}}, {{0.5, 0}}), "");
+    EXPECT_EQ(Chain("V30", {{0, 0.5}}, {{1, 1.5}}), "");
+}
+
+TEST_F(AirwayChain, ExpandingABrokenAirwayGivesNothing)
+{
+    const CWaypoint from("Q1", "", CChartPoint(3, 0), CWaypoint::kFix, 0, 0, 0);
+    std::unique_ptr<CCoreList> points(CRouteList::ExpandAirway("V30", from, CChartPoint(3, 2)));
+    ASSERT_TRUE(points);
+    EXPECT_EQ(points->GetSize(), 0);
+    EXPECT_EQ(CRouteList::ExpandAirway("V99", from, CChartPoint(3, 2)), nullptr);
+    // No segment leads into the segment nearest the target: nothing at all.
+    EXPECT_EQ(CRouteList::ExpandAirway("V30", from, CChartPoint(3, 1)), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+#include "FakeRouteBuilder.h"
+#include "RouteTextFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Idents = std::vector<std::string>;
+
+class SidStarRoute : public RouteTextTest {
+protected:
+    void SetUp() override
+    {
+        RouteTextTest::SetUp();
+        leg->Add(Find("KDEP"));
+        leg->Add(Find("KARR"));
+    }
+    void TearDown() override
+    {
+        theRouteBuilder = nullptr;
+        RouteTextTest::TearDown();
+    }
+
+    // Each point as ident, then "/" and its SID or STAR name when it has one.
+    Idents Marked() const
+    {
+        Idents marked;
+        for (int i = 0; i < leg->GetSize(); ++i) {
+            const CWaypoint& point = *leg->GetPointAt(i);
+            marked.push_back(point.GetIdent() + (point.GetSid().empty() ? "" : "/" + point.GetSid()) +
+                             (point.GetStar().empty() ? "" : "/" + point.GetStar()));
+        }
+        return marked;
+    }
+    const CWaypoint& PointNamed(const std::string& ident) const
+    {
+        for (int i = 0; i < leg->GetSize(); ++i)
+            if (leg->GetPointAt(i)->GetIdent() == ident)
+                return *leg->GetPointAt(i);
+        throw std::runtime_error("no point " + ident);
+    }
+
+    FakeRouteBuilder builder;
+};
+
+TEST_F(SidStarRoute, ProcedureFixesGoInAfterTheDepartureAndBeforeTheDestination)
+{
+    leg->SetSid("DEP1");
+    leg->SetStar("ARR1");
+    EXPECT_EQ(Marked(), (Idents{"KDEP", "AAA/DEP1", "FIXB/DEP1", "MISSA/DEP1", "FIXE/ARR1", "DDD/ARR1", "KARR"}));
+    EXPECT_EQ(leg->GetSidName(), "DEP1");
+    EXPECT_EQ(leg->GetStarName(), "ARR1");
+    EXPECT_EQ(PointNamed("AAA").GetType(), CWaypoint::kVOR);
+    EXPECT_EQ(PointNamed("FIXB").GetType(), CWaypoint::kFix);
+    // A fix the data lacks takes the variation of the airport nearest it.
+    const CWaypoint& missing = PointNamed("MISSA");
+    EXPECT_EQ(missing.GetType(), CWaypoint::kFix);
+    EXPECT_EQ(missing.GetMagVar(), 5);
+    EXPECT_EQ(missing.GetPlannedAltitude(), 8000);
+    EXPECT_EQ(missing.GetSegmentAltitude(), 8000);
+
+    // Another SID replaces the first; an unknown one leaves none.
+    leg->SetSid("DEP2");
+    EXPECT_EQ(Marked(), (Idents{"KDEP", "FIXC/DEP2", "FIXE/ARR1", "DDD/ARR1", "KARR"}));
+    leg->SetSid("NOPE");
+    EXPECT_EQ(Marked(), (Idents{"KDEP", "FIXE/ARR1", "DDD/ARR1", "KARR"}));
+    EXPECT_EQ(leg->GetSidName(), "");
+
+    leg->InsertAt(1, new CWaypoint("", "** Top Of Climb **", CChartPoint(0, 0), CWaypoint::kFirstComputed, 0, 0, 0));
+    leg->RemoveStar();
+    EXPECT_EQ(Marked(), (Idents{"KDEP", "KARR"}));
+    EXPECT_EQ(leg->GetStarName(), "");
+}
+
+TEST_F(SidStarRoute, RebuildKeepsTheProcedures)
+{
+    theRouteBuilder = &builder;
+    leg->SetSid("DEP1");
+    leg->SetStar("ARR1");
+    leg->InsertWaypointAt(4, Find("NNN"));
+    leg->BuildRoute(IRouteBuilder::kLowAirways, -1);
+    // The SID's last and the STAR's first fix end the en-route part unmarked.
+    EXPECT_EQ(Marked(),
+              (Idents{"KDEP", "AAA/DEP1", "FIXB/DEP1", "MISSA", "MID", "FIXE", "DDD/ARR1", "KARR"}));
+    EXPECT_EQ(builder.calls, (std::vector<std::string>{"Build MISSA FIXE 3 -1"}));
+    EXPECT_EQ(leg->GetFlightType(), CRouteList::kFlightTypeIFR);
+    // Made during the rebuild, a missing fix takes the departure's variation.
+    EXPECT_EQ(PointNamed("MISSA").GetMagVar(), PointNamed("KDEP").GetMagVar());
+    for (int i = 0; i < leg->GetSize(); ++i)
+        EXPECT_EQ(leg->GetPointAt(i)->GetPlannedAltitude(), 8000);
+}
+
+TEST_F(SidStarRoute, RouteTypeSetsTheFlightType)
+{
+    theRouteBuilder = &builder;
+    struct Case {
+        int routeType;
+        int flightType;
+    };
+    // Other types leave it, here still unset.
+    for (const Case c : {Case{7, -1}, Case{3, 1}, Case{4, 1}, Case{2, 0}, Case{0, 0}}) {
+        leg->BuildRoute(c.routeType, 6000);
+        EXPECT_EQ(leg->GetFlightType(), c.flightType) << c.routeType;
+        EXPECT_EQ(builder.calls.back(), "Build KDEP KARR " + std::to_string(c.routeType) + " 6000");
+        EXPECT_EQ(Marked(), (Idents{"KDEP", "MID", "KARR"}));
+    }
+}
+
+TEST_F(SidStarRoute, WithoutBuildersTheRouteIsDirect)
+{
+    leg->InsertWaypointAt(1, Find("AAA"));
+    leg->BuildRoute(IRouteBuilder::kGpsDirect, -1);
+    EXPECT_EQ(Marked(), (Idents{"KDEP", "KARR"}));
+    leg->DeleteWaypointAt(1);
+    theRouteBuilder = &builder;
+    leg->BuildRoute(IRouteBuilder::kGpsDirect, -1);
+    EXPECT_EQ(Marked(), (Idents{"KDEP"}));
+    EXPECT_TRUE(builder.calls.empty());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// A receiver without a device that flies the trip in real time: from the
+// moment it is made, once a second, it works out how far an aircraft would
+// have come along the trip's legs, climbing, cruising and descending on
+// every leg, and reports position, course, speed, altitude and time like a
+// GPS. A trip with stops descends to each stop and climbs out again. It
+// ends by itself at the destination or when there is nothing to fly.
+
+#include "GPSReceiver.h"
+#include "SimulationClock.h"
+
+#include <ctime>
+#include <memory>
+#include <optional>
+
+class CAircraft;
+class CEntireRouteList;
+
+class CSimulateRoute : public CGPSReceiver {
+public:
+    // With customSpeed every phase is flown at speedKt, else at the trip
+    // aircraft's climb, cruise and descent airspeeds. The trip is borrowed
+    // and read every round; the clock must outlive the simulator.
+    CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip,
+                   const CSimulationClock& clock = CSimulationClock::System());
+    ~CSimulateRoute() override;
+
+protected:
+    void Run() override;
+
+private:
+    // The trip's aircraft flown at the simulated speeds, its rates of climb
+    // and descent scaled with them so the gradients stay the aircraft's.
+    std::unique_ptr<CAircraft> MakeSimulatedAircraft() const;
+    // Writes the phase's speed and altitude after elapsedHours and answers
+    // the distance flown along the trip; nothing once the last leg is
+    // behind, when the simulation is complete.
+    std::optional<double> FlyPhases(const CAircraft& aircraft, double elapsedHours);
+    // Places the aircraft flownNm along the polyline of the trip's points.
+    void PlaceOnRoute(double flownNm);
+
+    CEntireRouteList* m_pTrip;
+    const CSimulationClock& m_clock;
+    std::time_t m_startTime;
+    double m_climbKt = 0;
+    double m_cruiseKt = 0;
+    double m_descentKt = 0;
+};

@@ -1,0 +1,308 @@
+#include "Aircraft.h"
+#include "EntireRouteList.h"
+#include "GPSPrefs.h"
+#include "GreatCircle.h"
+#include "MovingMapCtrl.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "SimulateRoute.h"
+#include "SimulateTrack.h"
+#include "SimulationClockFake.h"
+#include "Track.h"
+#include "TrackList.h"
+#include "WaitFor.h"
+#include "Waypoint.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// 2024-05-01 10:00:00 UTC.
+constexpr std::time_t kStart = 1714557600;
+
+// What the receiver reported at one pause of its loop.
+struct SSample {
+    long long elapsedSec;
+    CChartPoint position;
+    double speedKt;
+    double altitudeFt;
+    double courseDeg;
+    bool valid;
+};
+
+SSample Snapshot(const CGPSReceiver& receiver, std::time_t now)
+{
+    return SSample{static_cast<long long>(now - kStart), receiver.GetPosition(),
+                   receiver.GetSpeed().GetValue(CSpeed::Knots), receiver.GetAltitude().GetValue(CElevation::Feet),
+                   receiver.GetCourse().GetValue(CCourse::TrueCourse), receiver.IsPositionValid()};
+}
+
+class SimulationTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_folder = fs::temp_directory_path() / ("qz_simulation_" + std::to_string(getpid()) + "_" + name);
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+        // Climbs 3000 ft in 10 nm, descends 3000 ft in 10 nm at 100 kt.
+        m_aircraft.SetClimbTAS(90);
+        m_aircraft.SetROC(450);
+        m_aircraft.SetTAS(100);
+        m_aircraft.SetDescendTAS(100);
+        m_aircraft.SetROD(500);
+        m_aircraft.SetFilePath((m_folder / "simple.acft").string());
+        m_trip = std::make_unique<CEntireRouteList>(*m_profile, nullptr);
+        m_trip->SetAircraft(&m_aircraft);
+    }
+    void TearDown() override { fs::remove_all(m_folder); }
+
+    // A leg at 3000 ft through points {ident, lat, lon, elevation}; a leg
+    // after the first starts at the previous leg's last point.
+    struct SPoint {
+        const char* ident;
+        double lat;
+        double lon;
+        int elevationFt;
+    };
+    void AddLeg(const std::vector<SPoint>& points)
+    {
+        const int index = m_trip->GetSize();
+        CRouteList* leg = m_trip->GetLegAt(index);
+        if (index > 0) {
+            const CRouteList* previous = m_trip->GetLegAt(index - 1);
+            auto* joint = new CWaypoint;
+            joint->CopyFrom(*previous->GetPointAt(previous->GetUpperBound()));
+            leg->Add(joint);
+        }
+        for (const SPoint& p : points) {
+            auto* point = new CWaypoint(p.ident, p.ident, CChartPoint(p.lat, p.lon), CWaypoint::kAirport, 0, 0, 0);
+            point->SetElevation(p.elevationFt);
+            leg->Add(point);
+        }
+        leg->SetAltitude(3000, false);
+    }
+
+    // Flies the simulator to its end on the fake clock, recording every
+    // round; the trip follows the reported position as the main view does.
+    template <class Simulator, class... Args>
+    std::unique_ptr<Simulator> Fly(Args... args)
+    {
+        std::unique_ptr<Simulator> simulator;
+        m_clock.Reset(kStart);
+        m_clock.onPause = [this, &simulator](std::time_t now) {
+            std::lock_guard lock(m_mutex);
+            m_samples.push_back(Snapshot(*simulator, now));
+            m_trip->SetCurrentPosition(simulator->GetPosition());
+        };
+        simulator = std::make_unique<Simulator>(args..., m_clock);
+        m_clock.Release();
+        EXPECT_TRUE(WaitFor([&] { return !simulator->IsRunning(); }, 20000));
+        return simulator;
+    }
+
+    const SSample& At(long long elapsedSec)
+    {
+        std::lock_guard lock(m_mutex);
+        for (const SSample& sample : m_samples)
+            if (sample.elapsedSec == elapsedSec)
+                return sample;
+        ADD_FAILURE() << "no round at " << elapsedSec << " s";
+        static const SSample none{};
+        return none;
+    }
+
+    fs::path m_folder;
+    std::unique_ptr<CRegistryProfile> m_profile;
+    CAircraft m_aircraft;
+    std::unique_ptr<CEntireRouteList> m_trip;
+    CSimulationClockFake m_clock{kStart};
+    std::mutex m_mutex;
+    std::vector<SSample> m_samples;
+};
+
+TEST_F(SimulationTest, CustomSpeedClimbsAlongTheRouteWithTheAircraftsGradient)
+{
+    const CChartPoint departure(0, 0);
+    AddLeg({{"KAAA", 0, 0, 0}, {"KBBB", 0, 0.5, 0}});
+    // At 120 kt the rate of climb scales to 600 ft/min: still 10 nm to 3000 ft.
+    Fly<CSimulateRoute>(true, 120, m_trip.get());
+
+    const SSample& climbing = At(120);
+    EXPECT_NEAR(GreatCircleDistanceNm(departure, climbing.position), 4.0, 0.01);
+    EXPECT_DOUBLE_EQ(climbing.speedKt, 120);
+    EXPECT_NEAR(climbing.altitudeFt, 1200, 1e-6);
+    EXPECT_NEAR(climbing.courseDeg, 90, 0.5);
+    EXPECT_TRUE(climbing.valid);
+    // Cruise from 10 nm (5 min), descent over the last 10 nm (from 10 min).
+    EXPECT_DOUBLE_EQ(At(420).altitudeFt, 3000);
+    EXPECT_NEAR(At(660).altitudeFt, 3000 - 600, 1e-6);
+    EXPECT_NEAR(GreatCircleDistanceNm(departure, At(660).position), 22.0, 0.01);
+}
+
+TEST_F(SimulationTest, SeveralLegsTurnAtTheirPointsLandAtEachStopAndEndAtTheDestination)
+{
+    // East 30 nm to VOR, north 30 nm to the stop KBBB (500 ft), east 30 nm
+    // to KCCC (1000 ft), flown at the aircraft's own speeds.
+    AddLeg({{"KAAA", 1, 1, 0}, {"VOR", 1, 1.5, 0}, {"KBBB", 1.5, 1.5, 500}});
+    AddLeg({{"KCCC", 1.5, 2, 1000}});
+    const CChartPoint stop(1.5, 1.5);
+    auto simulator = Fly<CSimulateRoute>(false, 0, m_trip.get());
+
+    bool northbound = false;
+    bool climbedOutOfTheStop = false;
+    double lowestNearTheStopFt = 1e9;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const SSample& sample : m_samples) {
+            const double fromStopNm = GreatCircleDistanceNm(stop, sample.position);
+            if (sample.position.GetLatitude() > 1.1 && sample.position.GetLatitude() < 1.4) {
+                // Only the way from the VOR to the stop runs there: on the
+                // meridian, heading north.
+                EXPECT_NEAR(sample.position.GetLongitude(), 1.5, 1e-6);
+                EXPECT_NEAR(std::fmod(sample.courseDeg + 180, 360) - 180, 0, 1.0);
+                northbound = true;
+            }
+            if (fromStopNm < 0.3)
+                lowestNearTheStopFt = std::min(lowestNearTheStopFt, sample.altitudeFt);
+            if (sample.position.GetLongitude() > 1.55 && sample.altitudeFt == 3000)
+                climbedOutOfTheStop = true;
+        }
+    }
+    EXPECT_TRUE(northbound);
+    EXPECT_NEAR(lowestNearTheStopFt, 500, 20);
+    EXPECT_TRUE(climbedOutOfTheStop);
+
+    EXPECT_EQ(simulator->GetStatusText(), "Simulation Complete");
+    EXPECT_EQ(simulator->GetSpeed(), CSpeed(0, CSpeed::Knots));
+    EXPECT_EQ(simulator->GetAltitude(), CElevation(1000, CElevation::Feet));
+    EXPECT_FALSE(simulator->IsPositionValid());
+    EXPECT_FALSE(simulator->IsAltitudeValid());
+    EXPECT_NEAR(GreatCircleDistanceNm(CChartPoint(1.5, 2), simulator->GetPosition()), 0, 2.0);
+}
+
+TEST_F(SimulationTest, NothingToFlyEndsWithAStatus)
+{
+    struct SCase {
+        const char* name;
+        bool withTrip;
+        bool customSpeed;
+        const char* status;
+    };
+    for (const SCase& c : {SCase{"no trip", false, false, "No Route to simulate"},
+                           SCase{"empty trip", true, false, "No Route to simulate"},
+                           SCase{"speed 0", true, true, "No speed to simulate"}}) {
+        SCOPED_TRACE(c.name);
+        if (c.customSpeed)
+            AddLeg({{"KAAA", 0, 0, 0}, {"KBBB", 0, 0.5, 0}});
+        auto simulator = Fly<CSimulateRoute>(c.customSpeed, 0, c.withTrip ? m_trip.get() : nullptr);
+        EXPECT_EQ(simulator->GetStatusText(), c.status);
+        EXPECT_FALSE(simulator->IsPositionValid());
+    }
+}
+
+class TrackReplayTest : public SimulationTest {
+protected:
+    // Twelve fixes ten seconds apart from the time of day given, 0.01
+    // degree apart northward, fix k at latitude k / 100.
+    void RecordTrack(int startSecondsOfDay)
+    {
+        for (int k = 0; k < 12; ++k)
+            m_track.RecordFix(new CTrack(CCoreTime((startSecondsOfDay + 10 * k) % 86400), CChartPoint(k / 100.0, 0),
+                                         CCourse(0, 0, CCourse::TrueCourse), CSpeed(100, CSpeed::Knots),
+                                         CElevation(2000, CElevation::Feet)));
+    }
+
+    // The fixes reported, by index, and how long after the start each came.
+    void Reported(const CGPSReceiver& replay, std::vector<int>& fixes, std::vector<long long>& afterSec)
+    {
+        std::lock_guard lock(m_mutex);
+        m_samples.push_back(Snapshot(replay, m_clock.Now()));
+        for (const SSample& sample : m_samples) {
+            const int fix = static_cast<int>(std::lround(sample.position.GetLatitude() * 100));
+            if (fixes.empty() || fixes.back() != fix) {
+                fixes.push_back(fix);
+                afterSec.push_back(sample.elapsedSec);
+            }
+        }
+    }
+
+    CTrackList m_track;
+};
+
+TEST_F(TrackReplayTest, ReportsEveryNthFixNTimesFaster)
+{
+    struct SCase {
+        int multiplier;
+        int startSecondsOfDay;
+        std::vector<int> fixes;
+        std::vector<long long> afterSec;
+    };
+    for (const SCase& c : {SCase{4, 36000, {1, 5, 9}, {0, 10, 20}},
+                           SCase{4, 86380, {1, 5, 9}, {0, 10, 20}},   // passes midnight
+                           SCase{0, 36000, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}}}) {
+        SCOPED_TRACE(c.multiplier);
+        SCOPED_TRACE(c.startSecondsOfDay);
+        m_track.DeleteAll();
+        m_samples.clear();
+        RecordTrack(c.startSecondsOfDay);
+        auto replay = Fly<CSimulateTrack>(c.multiplier, &m_track);
+        std::vector<int> fixes;
+        std::vector<long long> afterSec;
+        Reported(*replay, fixes, afterSec);
+        EXPECT_EQ(fixes, c.fixes);
+        EXPECT_EQ(afterSec, c.afterSec);
+        EXPECT_EQ(replay->GetSpeed(), CSpeed(100, CSpeed::Knots));
+        EXPECT_EQ(replay->GetAltitude(), CElevation(2000, CElevation::Feet));
+        EXPECT_EQ(replay->GetTime(), CCoreTime(CSimulationClock::LocalSecondsOfDay(kStart + c.afterSec.back())));
+        EXPECT_TRUE(replay->IsPositionValid());
+    }
+}
+
+TEST_F(TrackReplayTest, EmptyOrDamagedTrackFilesEndTheReplayQuietly)
+{
+    struct SCase {
+        const char* name;
+        std::string text;
+        bool reportsAFix;
+    };
+    for (const SCase& c : {SCase{"empty", "", false},
+                           SCase{"no fields", "garbage\r\n\x01\xff\r\n", false},
+                           SCase{"one fix", "10 00 00 1.0 2.0 90 100 3000\r\n", false},
+                           SCase{"damaged second fix", "10 00 00 1.0 2.0 90 100 3000\r\n10 00 05 x y\r\n", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string path = (m_folder / "track.trk").string();
+        std::ofstream(path, std::ios::binary) << c.text;
+        m_track.Load(path);
+        auto replay = Fly<CSimulateTrack>(1, &m_track);
+        EXPECT_EQ(replay->GetStatusText(), "");
+        EXPECT_EQ(replay->IsPositionValid(), c.reportsAFix);
+    }
+}
+
+TEST_F(TrackReplayTest, TheDeviceOwnerStartsAndDiscardsAReplay)
+{
+    CGPSPrefs prefs(nullptr);
+    prefs.SetDataSource(CMovingMapCtrl::SimulateTrack);
+    CMovingMapCtrl ctrl(*m_profile);
+    ctrl.SetGPSPrefs(&prefs);
+    // A log of one fix: nothing to replay, so the replay ends at once.
+    m_track.RecordFix(new CTrack);
+    ctrl.OpenDevice(m_trip.get(), &m_track);
+    EXPECT_TRUE(WaitFor([&] { return !ctrl.IsDeviceActive(); }));
+    EXPECT_EQ(ctrl.GetStatusText(), "Device not active");
+}
+
+} // namespace

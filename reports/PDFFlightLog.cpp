@@ -1,0 +1,328 @@
+#include "PDFFlightLog.h"
+
+#include "NavListGlobals.h"
+#include "PDF.h"
+#include "Pilot.h"
+#include "ReportText.h"
+#include "RouteList.h"
+#include "VORList.h"
+#include "Waypoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kNameWidth = 131;   // the point column less its margins
+
+struct SHeader {
+    const char* text;
+    int x;
+    int y;
+};
+
+const SHeader kHeaders[] = {
+    {"Waypoints", 105, 730}, {"Route", 190, 710},    {"Altitude", 235, 710}, {"Mag", 275, 722},
+    {"Crs", 275, 710},       {"Winds", 307, 710},    {"Required", 352, 722}, {"Fuel/Rem", 352, 710},
+    {"Fuel", 400, 722},      {"Onboard", 400, 710},  {"Dist/Rem", 452, 710}, {"Time/Rem", 517, 710},
+    {"GS", 565, 710},
+};
+
+void Rectangle(CPDF& pdf, int left, int right, int top, int bottom)
+{
+    pdf.MoveTo(left, top);
+    pdf.LineTo(right, top);
+    pdf.LineTo(right, bottom);
+    pdf.LineTo(left, bottom);
+    pdf.LineTo(left, top);
+}
+
+void Line(CPDF& pdf, double x1, double y1, double x2, double y2)
+{
+    pdf.MoveTo(x1, y1);
+    pdf.LineTo(x2, y2);
+    pdf.StrokePath(false);
+}
+
+// The frequency of the VOR lying at the point, "" when none is known.
+std::string VorFrequencyAt(const CChartPoint& position)
+{
+    const CVORList* vors = theVORList.load();
+    if (!vors)
+        return {};
+    const int record = vors->FindRecordAt(position);
+    if (!vors->IsRecord(record))
+        return {};
+    const double mhz = vors->GetFrequency(record);
+    if (mhz == 0)
+        return {};
+    const double tenths = mhz * 10;
+    return FixedText(mhz, std::fabs(tenths - std::round(tenths)) < 1e-6 ? 1 : 2);
+}
+
+} // namespace
+
+CPDFFlightLog::CPDFFlightLog() : m_nRowHeight(40), m_nTableTop(720)
+{
+}
+
+std::string CPDFFlightLog::GetReportPilotName(const CPilot& pilot)
+{
+    return pilot.GetFirstName() + " " + pilot.GetLastName();
+}
+
+void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)
+{
+    pdf.AddPage(CPDF::kPortrait);
+    pdf.AddFooter(GetReportPilotName(pilot));
+    AddHeader(pdf);
+    m_nRow = 0;
+}
+
+void CPDFFlightLog::AddHeader(CPDF& pdf)
+{
+    pdf.AddText("Flight Log", 20, 306, 765, CPDF::kAlignCenter);
+    for (const SHeader& header : kHeaders)
+        pdf.AddText(header.text, 10, header.x, header.y, CPDF::kAlignCenter);
+}
+
+void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteList& leg)
+{
+    StartPage(pdf, pilot);
+    m_dRemainingDistance = leg.GetTotalDistance();
+    m_dRemainingTime = leg.GetTotalTime();
+    m_dRemainingFuel = leg.GetFuelUsed(false);
+    m_dFuelOnBoard = leg.GetFuelOnBoard() - leg.GetStartupFuel();
+    m_dPreviousAltitude = leg.GetSize() > 0 ? leg.GetPointAt(0)->GetElevation() : 0;
+    m_strAirway.clear();
+    m_strMEA.clear();
+
+    const int last = leg.GetSize() - 1;
+    for (int p = 0; p <= last; ++p) {
+        const CWaypoint& point = *leg.GetPointAt(p);
+        if (p != 0 && p % kSegmentsPerPage == 0) {
+            // The point closes this page and opens the next one.
+            AddPointRow(pdf, point, m_nRow);
+            if (p == last)
+                break;
+            StartPage(pdf, pilot);
+        }
+        AddPointRow(pdf, point, m_nRow);
+        if (p < last)
+            AddSegment(pdf, point, *leg.GetPointAt(p + 1), m_nRow);
+        ++m_nRow;
+    }
+
+    AddTotalFuel(pdf, leg.GetFuelUsed(true), m_nRow);
+    AddTotalDistance(pdf, leg.GetTotalDistance(), m_nRow);
+    AddTotalTime(pdf, leg.GetTotalTime(), m_nRow);
+}
+
+void CPDFFlightLog::AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint& to, int row)
+{
+    AddRouteCell(pdf, from, row);
+    AddAltitudeCell(pdf, to, row);
+    AddCourseCell(pdf, from, row);
+    AddWindsCell(pdf, from, row);
+
+    m_dRemainingFuel = std::max(0.0, m_dRemainingFuel - from.GetFuelUsed());
+    AddFuelRequiredCell(pdf, from.GetFuelUsed(), m_dRemainingFuel, row);
+
+    m_dFuelOnBoard -= from.GetFuelUsed();
+    if (m_dFuelOnBoard <= 0)
+        m_dFuelOnBoard = 0;
+    m_dRemainingDistance = std::max(0.0, m_dRemainingDistance - from.GetSegmentDistance());
+    m_dRemainingTime = std::max(0.0, m_dRemainingTime - from.GetSegmentTime());
+    AddFuelOnboardCell(pdf, m_dFuelOnBoard, row);
+    AddDistanceCell(pdf, from.GetSegmentDistance(), m_dRemainingDistance, row);
+    AddTimeCell(pdf, from.GetSegmentTime(), m_dRemainingTime, row);
+    AddGroundSpeedCell(pdf, from, row);
+}
+
+void CPDFFlightLog::AddPointRow(CPDF& pdf, const CWaypoint& point, int row)
+{
+    const int top = GetPointRowTop(row);
+    Rectangle(pdf, 40, 170, top, top - m_nRowHeight);
+    pdf.StrokePath(false);
+
+    std::string name = point.GetName();
+    if (name.empty())
+        name = point.GetIdent();
+    if (name.empty() && point.GetType() == CWaypoint::kFix)
+        name = "** Turn " + point.GetTrimmedAirwayName() + " **";
+    if (CPDF::GetTextWidth(name, 12) < kNameWidth) {
+        pdf.AddText(name, 12, 42, top - 11, CPDF::kAlignLeft);
+    } else {
+        while (!name.empty() && CPDF::GetTextWidth(name, 10) >= kNameWidth)
+            name.pop_back();
+        pdf.AddText(name, 10, 42, top - 11, CPDF::kAlignLeft);
+    }
+
+    const int type = point.GetType();
+    if (type == CWaypoint::kAirport || type == CWaypoint::kUserPoint) {
+        pdf.AddText(point.GetIdent(), 12, 42, top - 24, CPDF::kAlignLeft);
+    } else if (type == CWaypoint::kVOR) {
+        const std::string frequency = VorFrequencyAt(point.GetPosition());
+        if (!frequency.empty())
+            pdf.AddText(frequency, 12, 42, top - 24, CPDF::kAlignLeft);
+        pdf.AddText(point.GetIdent(), 12, 105, top - 24, CPDF::kAlignLeft);
+    }
+
+    const bool twoLines = type == CWaypoint::kAirport || type == CWaypoint::kVOR || type == CWaypoint::kUserPoint;
+    const CChartPoint& position = point.GetPosition();
+    pdf.AddText(position.FormatLatitude(4) + "  " + position.FormatLongitude(4), 9, 42, twoLines ? top - 35 : top - 22,
+                CPDF::kAlignLeft);
+}
+
+void CPDFFlightLog::StrokeSegmentBox(CPDF& pdf, int left, int right, int row)
+{
+    const int top = GetSegmentRowTop(row);
+    Rectangle(pdf, left, right, top, top - m_nRowHeight);
+    pdf.StrokePath(false);
+}
+
+void CPDFFlightLog::AddRouteCell(CPDF& pdf, const CWaypoint& from, int row)
+{
+    const int top = GetSegmentRowTop(row);
+    StrokeSegmentBox(pdf, 170, 210, row);
+    // A computed point goes on along the airway of the point before it.
+    const bool direct = from.IsRoutePoint() ? from.GetAirwayName().empty() : m_strAirway.empty();
+    if (direct) {
+        pdf.AddText("D->", 12, 190, top - 25, CPDF::kAlignCenter);
+        m_strAirway.clear();
+        m_strMEA.clear();
+        return;
+    }
+    if (from.IsRoutePoint()) {
+        m_strAirway = from.GetTrimmedAirwayName();
+        m_strMEA = IntText(from.GetAirwayMEA());
+    }
+    if (m_strMEA.empty()) {
+        pdf.AddText(m_strAirway, 12, 190, top - 25, CPDF::kAlignCenter);
+    } else {
+        pdf.AddText(m_strAirway, 11, 190, top - 18, CPDF::kAlignCenter);
+        pdf.AddText(m_strMEA, 10, 190, top - 32, CPDF::kAlignCenter);
+    }
+}
+
+void CPDFFlightLog::AddAltitudeCell(CPDF& pdf, const CWaypoint& to, int row)
+{
+    const int top = GetSegmentRowTop(row);
+    const int bottom = top - m_nRowHeight;
+    StrokeSegmentBox(pdf, 210, 260, row);
+    const double altitude = to.GetActualAltitude();
+    const std::string value = FixedText(altitude, 0);
+    if (altitude == m_dPreviousAltitude) {
+        pdf.AddText(value, 12, 235, top - 25, CPDF::kAlignCenter);
+    } else {
+        // Climb or descent: the arrow above the diagonal, the new altitude below.
+        Line(pdf, 210, bottom, 260, top);
+        Line(pdf, 218, top - 17, 218, top - 5);
+        const int tip = altitude > m_dPreviousAltitude ? top - 5 : top - 17;
+        const int barbs = altitude > m_dPreviousAltitude ? top - 10 : top - 12;
+        Line(pdf, 218, tip, 213, barbs);
+        Line(pdf, 218, tip, 223, barbs);
+        pdf.AddText(value, 12, 258, top - 35, CPDF::kAlignRight);
+    }
+    m_dPreviousAltitude = altitude;
+}
+
+void CPDFFlightLog::AddCourseCell(CPDF& pdf, const CWaypoint& from, int row)
+{
+    StrokeSegmentBox(pdf, 260, 290, row);
+    double course = from.GetHeading() - from.GetMagVar();
+    if (course <= 0)
+        course += 360;
+    else if (course > 360)
+        course -= 360;
+    pdf.AddText(FixedText(course, 0), 12, 275, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+}
+
+void CPDFFlightLog::AddWindsCell(CPDF& pdf, const CWaypoint& from, int row)
+{
+    const int top = GetSegmentRowTop(row);
+    StrokeSegmentBox(pdf, 290, 325, row);
+    const double direction = from.GetWindDirection();
+    const double speed = from.GetWindSpeed();
+    if (direction == 0 && speed == 0) {
+        pdf.AddText("-", 12, 307, top - 25, CPDF::kAlignCenter);
+    } else if (direction < 0 || speed < 0) {
+        pdf.AddText("?", 12, 307, top - 25, CPDF::kAlignCenter);   // no forecast for the segment
+    } else {
+        pdf.AddText(FixedText(direction, 0), 12, 307, top - 13, CPDF::kAlignCenter);
+        pdf.AddText("@", 6, 307, top - 20, CPDF::kAlignCenter);
+        pdf.AddText(FixedText(speed, 0), 12, 307, top - 33, CPDF::kAlignCenter);
+    }
+}
+
+void CPDFFlightLog::AddSplitCell(CPDF& pdf, int left, int right, int row, const std::string& segment,
+                                 const std::string& remaining)
+{
+    const int top = GetSegmentRowTop(row);
+    StrokeSegmentBox(pdf, left, right, row);
+    Line(pdf, left, top - m_nRowHeight, right, top);
+    pdf.AddText(segment, 12, left + 2, top - 13, CPDF::kAlignLeft);
+    pdf.AddText(remaining, 12, right - 2, top - 36, CPDF::kAlignRight);
+}
+
+void CPDFFlightLog::AddFuelRequiredCell(CPDF& pdf, double segmentFuel, double remaining, int row)
+{
+    AddSplitCell(pdf, 325, 380, row, FixedText(segmentFuel, 1), FixedText(remaining, 0));
+}
+
+void CPDFFlightLog::AddFuelOnboardCell(CPDF& pdf, double onBoard, int row)
+{
+    const int top = GetSegmentRowTop(row);
+    StrokeSegmentBox(pdf, 380, 420, row);
+    if (onBoard <= 0) {
+        // Out of fuel: the cell turns pink.
+        pdf.SetFillColor(1, 0.75, 0.75);
+        Rectangle(pdf, 381, 420, top, top - m_nRowHeight);
+        pdf.StrokePath(true);
+        pdf.SetFillColor(1, 1, 1);
+    }
+    pdf.AddText(FixedText(onBoard, onBoard < 100 ? 1 : 0), 12, 400, top - 25, CPDF::kAlignCenter);
+}
+
+void CPDFFlightLog::AddDistanceCell(CPDF& pdf, double segmentNm, double remainingNm, int row)
+{
+    AddSplitCell(pdf, 420, 485, row, FixedText(segmentNm, 1), FixedText(remainingNm, 1));
+}
+
+void CPDFFlightLog::AddTimeCell(CPDF& pdf, double segmentSeconds, double remainingSeconds, int row)
+{
+    AddSplitCell(pdf, 485, 550, row, HoursMinutesText(segmentSeconds), HoursMinutesText(remainingSeconds));
+}
+
+void CPDFFlightLog::AddGroundSpeedCell(CPDF& pdf, const CWaypoint& from, int row)
+{
+    StrokeSegmentBox(pdf, 550, 580, row);
+    pdf.AddText(FixedText(from.GetGroundSpeed(), 0), 12, 565, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+}
+
+void CPDFFlightLog::AddTotal(CPDF& pdf, int left, int right, int row, const std::string& value, const char* caption,
+                             const char* unitCaption)
+{
+    const int top = GetSegmentRowTop(row);
+    const int bottom = top - m_nRowHeight;
+    StrokeSegmentBox(pdf, left, right, row);
+    pdf.AddTextInBox(value, 12, left, top - 25, right - left, CPDF::kAlignCenter);
+    pdf.AddTextInBox(caption, 10, left, bottom - 12, right - left, CPDF::kAlignCenter);
+    if (unitCaption)
+        pdf.AddTextInBox(unitCaption, 10, left, bottom - 24, right - left, CPDF::kAlignCenter);
+}
+
+void CPDFFlightLog::AddTotalFuel(CPDF& pdf, double fuel, int row)
+{
+    AddTotal(pdf, 325, 380, row, FixedText(fuel, 1), "Total Fuel", nullptr);
+}
+
+void CPDFFlightLog::AddTotalDistance(CPDF& pdf, double distanceNm, int row)
+{
+    AddTotal(pdf, 420, 485, row, FixedText(distanceNm, 0), "Total Dist.", "(nm)");
+}
+
+void CPDFFlightLog::AddTotalTime(CPDF& pdf, double seconds, int row)
+{
+    AddTotal(pdf, 485, 550, row, HoursMinutesText(seconds), "Total Time", "(hh:mm)");
+}

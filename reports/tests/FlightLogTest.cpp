@@ -1,0 +1,185 @@
+#include "ReportTestSupport.h"
+
+#include "DataFileAccess.h"
+#include "NavListGlobals.h"
+#include "PDFFlightLog.h"
+#include "VORList.h"
+
+#include <cstdio>
+#include <regex>
+
+namespace {
+
+using FlightLogTest = ReportTest;
+
+// The point names a page lists, in drawing order.
+std::vector<std::string> PointNames(const std::string& content)
+{
+    static const std::regex name(R"(42 \d+ Td\r\n\((P\d+)\) Tj)");
+    std::vector<std::string> names;
+    for (std::sregex_iterator it(content.begin(), content.end(), name), end; it != end; ++it)
+        names.push_back((*it)[1]);
+    return names;
+}
+
+TEST_F(FlightLogTest, FourteenSegmentsFillAPageAndItsLastPointOpensTheNext)
+{
+    struct Case {
+        int points;
+        int pages;
+        int totalsRow;   // segment row of the totals on the last page
+    };
+    const Case cases[] = {{0, 1, 0}, {5, 1, 5}, {15, 1, 14}, {16, 2, 2}, {29, 2, 14}, {30, 3, 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.points);
+        auto leg = NewLeg();
+        for (int i = 0; i < c.points; ++i)
+            leg->Add(Point("P" + std::to_string(i), "P" + std::to_string(i), CWaypoint::kVOR));
+        CPDF pdf(PathOf("log.pdf"));
+        CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+
+        ASSERT_EQ(PageCount(pdf), c.pages);
+        int next = 0;
+        for (int page = 0; page < c.pages; ++page) {
+            const std::vector<std::string> names = PointNames(PageContent(pdf, page));
+            const int expected = std::min(15, c.points - next);
+            ASSERT_EQ(static_cast<int>(names.size()), expected) << "page " << page;
+            for (int i = 0; i < expected; ++i)
+                EXPECT_EQ(names[i], "P" + std::to_string(next + i));
+            next += expected - 1;   // the closing point opens the next page
+            EXPECT_TRUE(Contains(PageContent(pdf, page), TextAt("Page " + std::to_string(page + 1), 12, 297, 18,
+                                                                 CPDF::kAlignCenter)));
+        }
+        const int bottom = 660 - 40 * c.totalsRow;
+        EXPECT_TRUE(Contains(PageContent(pdf, c.pages - 1),
+                             TextAt("Total Fuel", 10, 352, bottom - 12, CPDF::kAlignCenter)));
+    }
+}
+
+TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
+{
+    auto leg = NewLeg();
+    leg->SetFuelOnBoard(50);
+    CWaypoint* departure = Point("KSEA", "SEATTLE-TACOMA INTERNATIONAL AIRPORT", CWaypoint::kAirport);
+    departure->SetElevation(500);
+    departure->SetActualAltitude(500);
+    departure->SetHeading(10);
+    departure->SetMagVar(-5);
+    departure->SetFuelUsed(3);
+    departure->SetTime(89);
+    departure->SetSegmentDistance(10);
+    departure->SetGroundSpeed(120);
+    CWaypoint* vor = Point("SEA", "SEATTLE", CWaypoint::kVOR, 40, -100);   // no VOR list: no frequency
+    vor->SetAirwayName("V0023");
+    vor->SetAirwayMEA(4000);
+    vor->SetActualAltitude(4500);
+    vor->SetHeading(350);
+    vor->SetMagVar(-15);
+    vor->SetWind(270, 15);
+    vor->SetFuelUsed(60);
+    vor->SetTime(3570);
+    vor->SetSegmentDistance(20.04);
+    CWaypoint* topOfDescent = Point("", "", CWaypoint::kFirstComputed + 1);
+    topOfDescent->SetActualAltitude(4500);
+    topOfDescent->SetWind(-1, 10);
+    topOfDescent->SetFuelUsed(2);
+    CWaypoint* turn = Point("", "", CWaypoint::kFix);
+    turn->SetAirwayName("J0005");
+    turn->SetActualAltitude(4500);
+    CWaypoint* destination = Point("KPAE", "PAINE", CWaypoint::kAirport);
+    destination->SetActualAltitude(600);
+    for (CWaypoint* point : {departure, vor, topOfDescent, turn, destination})
+        leg->Add(point);
+
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    const std::string content = FirstPageContent(pdf);
+    // The leg's distance runs between the positions; the segments' come from the log.
+    const double totalNm = leg->GetTotalDistance();
+    char left[32], total[32];
+    std::snprintf(left, sizeof left, "%.1f", totalNm - 10);
+    std::snprintf(total, sizeof total, "%.0f", totalNm);
+
+    const int L = CPDF::kAlignLeft, C = CPDF::kAlignCenter, R = CPDF::kAlignRight;
+    struct Expect {
+        const char* what;
+        std::string part;
+    };
+    // Segment row tops: 700, 660, 620, 580; point row tops 720, 680, ...
+    const Expect expected[] = {
+        {"direct route", TextAt("D->", 12, 190, 675, C)},
+        {"climb value", TextAt("4500", 12, 258, 665, R)},
+        {"climb arrow", "218.00 695.00 m\r\n213.00 690.00 l\r\n"},
+        {"course", TextAt("15", 12, 275, 675, C)},
+        {"calm", TextAt("-", 12, 307, 675, C)},
+        {"segment fuel", TextAt("3.0", 12, 327, 687, L)},
+        {"fuel still required", TextAt("62", 12, 378, 664, R)},
+        {"fuel on board", TextAt("47.0", 12, 400, 675, C)},
+        {"distance", TextAt("10.0", 12, 422, 687, L) },
+        {"distance left", TextAt(left, 12, 483, 664, R)},
+        {"89 s to the minute", TextAt("0:01", 12, 487, 687, L)},
+        {"ground speed", TextAt("120", 12, 565, 675, C)},
+        {"airway", TextAt("V23", 11, 190, 642, C)},
+        {"airway MEA", TextAt("4000", 10, 190, 628, C)},
+        {"level", TextAt("4500", 12, 235, 635, C)},
+        {"course wraps", TextAt("5", 12, 275, 635, C)},
+        {"wind direction", TextAt("270", 12, 307, 647, C)},
+        {"wind at", TextAt("@", 6, 307, 640, C)},
+        {"wind speed", TextAt("15", 12, 307, 627, C)},
+        {"fuel out", "1.000 0.750 0.750 rg\r\n381.00 660.00 m\r\n"},
+        {"empty tank", TextAt("0.0", 12, 400, 635, C)},
+        {"3570 s to the minute", TextAt("1:00", 12, 487, 647, L)},
+        {"computed point keeps the airway", TextAt("V23", 11, 190, 602, C)},
+        {"no forecast", TextAt("?", 12, 307, 595, C)},
+        {"still empty", TextAt("0.0", 12, 400, 595, C)},
+        {"turn point", TextAt("** Turn J5 **", 12, 42, 589, L)},
+        {"turn point position", TextAt("N 47 00.0  W 122 00.0", 9, 42, 578, L)},
+        {"turn airway", TextAt("J5", 11, 190, 562, C)},
+        {"descent arrow", "218.00 563.00 m\r\n213.00 568.00 l\r\n"},
+        {"descent value", TextAt("600", 12, 258, 545, R)},
+        {"airport ident", TextAt("KPAE", 12, 42, 536, L)},
+        {"airport position", TextAt("N 47 00.0  W 122 00.0", 9, 42, 525, L)},
+        {"vor ident", TextAt("SEA", 12, 105, 656, L)},
+        {"total fuel", TextAt("65.0", 12, 352, 475, C)},
+        {"total distance", TextAt(total, 12, 452, 475, C)},
+        {"total time", TextAt("1:01", 12, 517, 475, C)},
+        {"time caption", TextAt("Total Time", 10, 517, 448, C)},
+    };
+    for (const Expect& e : expected)
+        EXPECT_TRUE(Contains(content, e.part)) << e.what << ": " << e.part;
+    EXPECT_FALSE(Contains(content, "656 Td\r\n(116")) << "a frequency without a VOR list";
+
+    // A name too wide at 12 points is cut to fit at 10.
+    static const std::regex firstName(R"(/F1 10 Tf\r\n42 709 Td\r\n\(([^)]*)\) Tj)");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_search(content, match, firstName));
+    const std::string shown = match[1];
+    EXPECT_EQ(departure->GetName().rfind(shown, 0), 0u);
+    EXPECT_LT(CPDF::GetTextWidth(shown, 10), 131);
+    EXPECT_GE(CPDF::GetTextWidth(departure->GetName().substr(0, shown.size() + 1), 10), 131);
+}
+
+TEST_F(FlightLogTest, VorRowsShowTheFrequencyOfTheVorAtThatPosition)
+{
+    const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+    const CDataFileAccess access(root);
+    CVORList vors(root, &access);
+    ASSERT_GT(vors.GetRecordCount(), 0);
+
+    auto leg = NewLeg();
+    leg->Add(Point("SEA", "SEATTLE", CWaypoint::kVOR, 47.435278, -122.309722));
+    leg->Add(Point("PAE", "PAINE", CWaypoint::kVOR, 47.9205, -122.2773));   // within 0.001 degree
+    leg->Add(Point("XYZ", "NOWHERE", CWaypoint::kVOR, 47.5, -122.3));
+    theVORList = &vors;
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    theVORList = nullptr;
+
+    const std::string content = FirstPageContent(pdf);
+    EXPECT_TRUE(Contains(content, TextAt("116.8", 12, 42, 696, CPDF::kAlignLeft)));
+    EXPECT_TRUE(Contains(content, TextAt("110.6", 12, 42, 656, CPDF::kAlignLeft)));
+    EXPECT_TRUE(Contains(content, TextAt("XYZ", 12, 105, 616, CPDF::kAlignLeft)));
+    EXPECT_FALSE(Contains(content, "42 616 Td")) << "no VOR lies there";
+}
+
+} // namespace

@@ -1,0 +1,225 @@
+// Reports of a trip over the sample data set, written to the reports folder
+// and read back by real PDF tools when they are installed.
+
+#include "ReportTestSupport.h"
+
+#include "AirportList.h"
+#include "DataFileAccess.h"
+#include "FileException.h"
+#include "NavListGlobals.h"
+#include "ReportFiles.h"
+#include "VORList.h"
+
+namespace {
+
+// 2024-05-01 23:30:00 UTC.
+std::time_t FixedClock()
+{
+    return 1714606200;
+}
+
+// A page rendered at 72 dpi: one pixel a point.
+class RenderedPage {
+public:
+    explicit RenderedPage(std::string ppm) : m_ppm(std::move(ppm))
+    {
+        m_ok = m_ppm.rfind(kHeader, 0) == 0 && m_ppm.size() == std::string(kHeader).size() + 612 * 792 * 3;
+    }
+    bool IsValid() const { return m_ok; }
+    // The darkest channel of the pixel at page point (x, y), y from the bottom.
+    int Darkness(int x, int y) const
+    {
+        const size_t at = std::string(kHeader).size() + 3 * (static_cast<size_t>(791 - y) * 612 + x);
+        int lightest = 0;
+        for (int i = 0; i < 3; ++i)
+            lightest = std::max(lightest, 255 - static_cast<unsigned char>(m_ppm[at + i]));
+        return lightest;
+    }
+    // How dark the darkest pixel within one point of (x, y) is.
+    int DarknessNear(int x, int y) const
+    {
+        int darkest = 0;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                darkest = std::max(darkest, Darkness(x + dx, y + dy));
+        return darkest;
+    }
+    int InkedPixels() const
+    {
+        int count = 0;
+        for (int y = 0; y < 792; ++y)
+            for (int x = 0; x < 612; ++x)
+                count += Darkness(x, y) > 64;
+        return count;
+    }
+
+private:
+    static constexpr const char* kHeader = "P6\n612 792\n255\n";
+    std::string m_ppm;
+    bool m_ok = false;
+};
+
+class ReportFilesTest : public ReportTest {
+protected:
+    void SetUp() override
+    {
+        ReportTest::SetUp();
+        aircraft.SetRegistration("N123AB");
+        aircraft.SetClimbTAS(90);
+        aircraft.SetROC(600);
+        aircraft.SetClimbFuelFlow(12);
+        aircraft.SetTAS(120);
+        aircraft.SetAltitude(4500);
+        aircraft.SetFuelFlow(10);
+        aircraft.SetDescendTAS(120);
+        aircraft.SetROD(500);
+        aircraft.SetDescendFuelFlow(8);
+        aircraft.SetStartupFuel(1.5);
+        aircraft.SetFuelOnBoard(40);
+    }
+
+    // KSEA to KPAE by the SEA and PAE VORs, points taken from the sample set.
+    std::unique_ptr<CEntireRouteList> SampleTrip()
+    {
+        const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+        const CDataFileAccess access(root);
+        const CAirportList airports(root, &access);
+        vorList = std::make_unique<CVORList>(root, &access);
+        const CVORList& vors = *vorList;
+        auto trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
+        trip->SetClock(FixedClock);
+        trip->SetAircraft(&aircraft);
+        CRouteList* leg = trip->GetLegAt(0);
+        for (CWaypoint* point : {airports.FindExact("KSEA"), vors.FindExact("SEA"), vors.FindExact("PAE"),
+                                 airports.FindExact("KPAE")}) {
+            EXPECT_NE(point, nullptr);
+            if (point)
+                leg->Add(point);
+        }
+        leg->SetAltitude(4500, false);
+        return trip;
+    }
+
+    // Runs the tool; false with a message when it is not installed.
+    bool Run(const std::string& program, std::vector<std::string> args, int& exitCode)
+    {
+        const std::string path = FindProgram(program);
+        if (path.empty())
+            return false;
+        args.insert(args.begin(), path);
+        exitCode = RunProgram(args, PathOf(program + ".out"), PathOf(program + ".err"));
+        return true;
+    }
+
+    std::string ExpectedName(const std::string& kind) const
+    {
+        const std::time_t now = FixedClock();
+        std::tm local{};
+        localtime_r(&now, &local);
+        char name[64];
+        std::snprintf(name, sizeof name, "%s%04d%02d%02d%02d%02d%02d.pdf", kind.c_str(), local.tm_year + 1900,
+                      local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
+        return name;
+    }
+
+    void CheckWithQpdf(const std::string& path)
+    {
+        int exitCode = -1;
+        if (!Run("qpdf", {"--check", path}, exitCode)) {
+            std::cout << "qpdf is not installed; the file structure check is skipped\n";
+            return;
+        }
+        EXPECT_EQ(exitCode, 0) << ReadAll(PathOf("qpdf.out")) << ReadAll(PathOf("qpdf.err"));
+    }
+
+    // The first page rendered, or an invalid page when pdftoppm is missing.
+    RenderedPage Render(const std::string& path)
+    {
+        int exitCode = -1;
+        if (!Run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-singlefile", path, PathOf("page")}, exitCode))
+            return RenderedPage("");
+        EXPECT_EQ(exitCode, 0);
+        EXPECT_EQ(ReadAll(PathOf("pdftoppm.err")), "");
+        return RenderedPage(ReadAll(PathOf("page.ppm")));
+    }
+
+    void TearDown() override
+    {
+        theVORList = nullptr;
+        ReportTest::TearDown();
+    }
+
+    CAircraft aircraft;
+    std::unique_ptr<CVORList> vorList;
+};
+
+TEST_F(ReportFilesTest, FlightLogOfTheSampleTripRendersItsTable)
+{
+    auto trip = SampleTrip();
+    theVORList = vorList.get();
+    const std::string documents = PathOf("docs") + "/";
+    const std::string path = CReportFiles(documents, FixedClock).WriteFlightLog(*trip, pilot, nullptr);
+    EXPECT_EQ(path, documents + "Reports/" + ExpectedName("FL"));
+    ASSERT_TRUE(std::filesystem::exists(path));
+    const std::string file = ReadAll(path);
+    EXPECT_NE(file.find("(SEATTLE-TACOMA INTL) Tj"), std::string::npos);
+    EXPECT_NE(file.find("(116.8) Tj"), std::string::npos);
+
+    CheckWithQpdf(path);
+    const RenderedPage page = Render(path);
+    if (!page.IsValid()) {
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    }
+    EXPECT_GT(page.InkedPixels(), 2000) << "blank page";
+    // The point column's box: its edges at x 40 and 170 from y 720 down.
+    for (int y : {715, 700, 685}) {
+        EXPECT_GT(page.DarknessNear(40, y), 100) << y;
+        EXPECT_GT(page.DarknessNear(170, y), 100) << y;
+        EXPECT_LT(page.DarknessNear(30, y), 20) << "left of the table at " << y;
+    }
+    // The first point row's lower edge, and the table's right edge at the
+    // ground-speed column.
+    EXPECT_GT(page.DarknessNear(100, 680), 100);
+    EXPECT_GT(page.DarknessNear(580, 690), 100);
+    EXPECT_LT(page.DarknessNear(595, 690), 20);
+}
+
+TEST_F(ReportFilesTest, FlightPlanHasAFormPagePerLeg)
+{
+    auto trip = SampleTrip();
+    // And back: a second leg from the first one's destination.
+    CRouteList* first = trip->GetLegAt(0);
+    CRouteList* back = trip->GetLegAt(1);
+    for (int index : {first->GetSize() - 1, 0}) {
+        auto* point = new CWaypoint;
+        point->CopyFrom(*first->GetPointAt(index));
+        back->Add(point);
+    }
+    ASSERT_EQ(trip->GetSize(), 2);
+    const std::string documents = PathOf("docs") + "/";
+    const std::string path = CReportFiles(documents, FixedClock).WriteFlightPlan(*trip, pilot, nullptr);
+    EXPECT_EQ(path, documents + "Reports/" + ExpectedName("FP"));
+    const std::string file = ReadAll(path);
+    EXPECT_NE(file.find("/Count 2\r\n"), std::string::npos);
+    EXPECT_NE(file.find("(Page 2) Tj"), std::string::npos);
+    EXPECT_NE(file.find("(Prepared for Jane Doe on May 0"), std::string::npos);
+
+    CheckWithQpdf(path);
+    const RenderedPage page = Render(path);
+    if (!page.IsValid()) {
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    }
+    // The grey band of the FAA's boxes and the white form below it.
+    EXPECT_NEAR(page.Darkness(300, 711), 64, 8);
+    EXPECT_LT(page.Darkness(300, 600), 20);
+}
+
+TEST_F(ReportFilesTest, AReportThatCannotBeWrittenThrows)
+{
+    std::ofstream(PathOf("docs")) << "a file where the folder should be";
+    auto trip = SampleTrip();
+    EXPECT_THROW(CReportFiles(PathOf("docs") + "/", FixedClock).WriteFlightLog(*trip, pilot, nullptr),
+                 CFileException);
+}
+
+} // namespace
