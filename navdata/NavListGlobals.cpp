@@ -8,3 +8,6 @@ std::atomic<COBSList*> theOBSList{nullptr};
 std::atomic<CAirwayList*> theAirwayList{nullptr};
 std::atomic<CSUASList*> theSUASList{nullptr};
 std::atomic<CTermList*> theTermList{nullptr};
+
+CUserWaypointList* g_pUserWaypoints = nullptr;
+CTFRList* g_pTFRList = nullptr;

@@ -24,3 +24,11 @@ extern std::atomic<COBSList*> theOBSList;
 extern std::atomic<CAirwayList*> theAirwayList;
 extern std::atomic<CSUASList*> theSUASList;
 extern std::atomic<CTermList*> theTermList;
+
+// The user waypoints and the current TFR set, shared by the application,
+// which makes and replaces them, and the map builders, which read them.
+// Plain pointers, set and read on the main thread; null when absent.
+class CTFRList;
+class CUserWaypointList;
+extern CUserWaypointList* g_pUserWaypoints;
+extern CTFRList* g_pTFRList;

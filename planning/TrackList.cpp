@@ -5,6 +5,8 @@
 #include "File.h"
 #include "Path.h"
 
+CTrackList* g_pTrackList = nullptr;
+
 namespace {
 
 // A track line is about sixty characters; anything much longer is not one

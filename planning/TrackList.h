@@ -51,3 +51,7 @@ private:
     std::string m_strFileName;
     int m_nWrittenCount = 0;   // fixes at the head of the list already in the file
 };
+
+// The one track log of the run, owned by the application; the maps draw it.
+// Null when absent.
+extern CTrackList* g_pTrackList;

@@ -10,6 +10,3 @@ CGDImage* FindIconImage(const std::string& name)
 }
 std::string g_strSystemLogFolder;
 CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
-CUserWaypointList* g_pUserWaypoints = nullptr;
-CTFRList* g_pTFRList = nullptr;
-CTrackList* g_pTrackList = nullptr;

@@ -3,6 +3,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "MainFrame.h"
+#include "MapWindowGlobals.h"
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
@@ -40,6 +41,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
     CQzEngineView* view = frame->GetView();
     view->SetDocument(m_pDocument.get());
     m_pDocument->SetViewUpdate([view](int hint) { view->OnUpdate(hint); });
+    SetMapWindowGlobals(frame->GetSharedGLContext());
     frame->InitialUpdateFrame();
 }
 
@@ -48,6 +50,7 @@ CMainFrameHost::~CMainFrameHost()
     m_pDocument->SetViewUpdate(nullptr);
     m_pDocument->SetTitleChanged(nullptr);
     m_pFrame.reset();
+    ClearMapWindowGlobals();
     ShellGlobals() = SShellGlobals{};
 }
 

@@ -4,6 +4,7 @@
 #include "RecordingPanes.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
+#include "TabChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
@@ -14,6 +15,15 @@
 #include <memory>
 
 namespace {
+
+// A placeholder pane shows its class name; the panes that have arrived are
+// known by their class.
+std::string PaneName(const QWidget* pane)
+{
+    if (dynamic_cast<const CTabChartRightPane*>(pane))
+        return "CTabChartRightPane";
+    return pane ? pane->accessibleName().toStdString() : "";
+}
 
 std::vector<std::string> Captions(const CTabConfigBaseList& tabs)
 {
@@ -118,8 +128,8 @@ TEST_F(TabConfigTest, PanelKindsGiveTheirCaptionsAndPanes)
         ASSERT_NE(panel, nullptr);
         const QWidget* first = panel->GetFirstPane();
         const QWidget* second = panel->GetSecondPane();
-        EXPECT_EQ(first ? first->accessibleName().toStdString() : "", c.firstPane ? c.firstPane : "") << c.id;
-        EXPECT_EQ(second ? second->accessibleName().toStdString() : "", c.secondPane ? c.secondPane : "") << c.id;
+        EXPECT_EQ(PaneName(first), c.firstPane ? c.firstPane : "") << c.id;
+        EXPECT_EQ(PaneName(second), c.secondPane ? c.secondPane : "") << c.id;
         EXPECT_EQ(panel->GetSplitPosition(), 160);
     }
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The right side of the chart tab: below a strip kept for the map's controls,
+// an inner split window with the map above and the route profile below. The
+// profile's share follows the profile setting of the registry profile.
+
+#include "SplitDialog.h"
+
+class CSplitWnd;
+class CTabChartTopPane;
+
+class CTabChartRightPane : public CSplitDialog {
+public:
+    // Height of the strip above the inner split window.
+    static constexpr int kControlStripPx = 35;
+    static constexpr int kProfileHeightPx = 200;
+
+    CTabChartRightPane(UINT templateId, QWidget* parent);
+    ~CTabChartRightPane() override;
+
+    void SetRouteData(CEntireRouteList* route, CPendingList* pending) override;
+    int OnAppNotify(int code, void* data) override;
+
+    CSplitWnd* GetInnerSplit() const { return m_pInnerSplit; }
+    CTabChartTopPane* GetMapPane() const { return m_pMapPane; }
+    int GetProfileHeight() const { return m_nProfileShown ? kProfileHeightPx : 0; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void RecalcLayout();
+
+    CSplitWnd* m_pInnerSplit = nullptr;
+    CTabChartTopPane* m_pMapPane = nullptr;
+    int m_nProfileShown = 1;
+};
