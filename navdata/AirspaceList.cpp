@@ -34,7 +34,8 @@ CChartRect SAirspaceRecord::GetBounds() const
 }
 
 bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, const std::string& fileName,
-                         int pointBytes, std::vector<unsigned char>& points)
+                         int pointBytes, std::vector<unsigned char>& points,
+                         const std::function<bool(const unsigned char* point)>& isOnEarth)
 {
     const bool loaded = ReadNavFile(access, fileId, m_strDataRoot, fileName, [&](CNavBlockReader& in) {
         std::int32_t recordCount = 0, pointCount = 0;
@@ -43,6 +44,10 @@ bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, con
             !in.Block(recordCount, kRecordBytes, records, "airspace records") ||
             !in.Block(pointCount, pointBytes, points, "boundary points"))
             return in.GetProblem();
+        for (std::int32_t p = 0; isOnEarth && p < pointCount; ++p) {
+            if (!isOnEarth(points.data() + size_t(p) * size_t(pointBytes)))
+                return "boundary point " + std::to_string(p) + " lies off the earth";
+        }
         m_nPointCount = pointCount;
         m_records.reserve(size_t(recordCount));
         for (std::int32_t r = 0; r < recordCount; ++r) {

@@ -11,6 +11,7 @@
 #include "CoreThreadObject.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,9 +56,10 @@ protected:
     // Reads the records and hands over the point block, unscrambled, of
     // pointBytes a point. False, with the list empty, for a missing file or
     // one that fails its checks (logged): every boundary must lie inside the
-    // point block.
+    // point block, and every point must pass isOnEarth when one is given.
     bool Load(const CDataFileAccess* access, std::int32_t fileId, const std::string& fileName, int pointBytes,
-              std::vector<unsigned char>& points);
+              std::vector<unsigned char>& points,
+              const std::function<bool(const unsigned char* point)>& isOnEarth = {});
     // Null for a number that is no record.
     const SAirspaceRecord* Record(int record) const
     {

@@ -12,7 +12,13 @@ CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
     : CAirspaceList(dataRoot)
 {
     std::vector<unsigned char> block;
-    if (!Load(access, kFileId, "suas.dat", kPointBytes, block))
+    // Points are stored as plain degrees: a damaged file can hold any value.
+    const auto isOnEarth = [](const unsigned char* point) {
+        const double latitude = NavReal(point);
+        const double longitude = NavReal(point + 8);
+        return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
+    };
+    if (!Load(access, kFileId, "suas.dat", kPointBytes, block, isOnEarth))
         return;
     m_points.resize(size_t(GetPointCount()));
     for (size_t i = 0; i < m_points.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "SyncObject.h"
 
 #include <chrono>
+#include <thread>
 
 bool CCriticalSection::Lock(DWORD)
 {
@@ -26,7 +27,15 @@ bool CMutex::Lock(DWORD timeoutMs)
         m_mutex.lock();
         return true;
     }
-    return m_mutex.try_lock_for(std::chrono::milliseconds(timeoutMs));
+    // Plain tries until the deadline rather than the library's timed lock,
+    // which the thread checker cannot follow.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!m_mutex.try_lock()) {
+        if (std::chrono::steady_clock::now() >= deadline)
+            return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 bool CMutex::Unlock()

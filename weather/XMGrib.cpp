@@ -19,7 +19,6 @@ constexpr long kMinDataLength = 11;
 constexpr std::size_t kPackedOffset = 11;
 
 constexpr int kHasGrid = 0x80;
-constexpr int kHasBitmap = 0x40;
 // Spherical harmonics and second-order packing are not grid-point values.
 constexpr int kNotSimplePacking = 0xC0;
 

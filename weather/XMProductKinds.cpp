@@ -53,12 +53,6 @@ constexpr SXMProductKind Kind(int type, int code, EXMFiling filing)
     return {type, code, filing, &Create<T>, &IsKind<T>};
 }
 
-// A kind whose reader has not been written: its files are passed over.
-constexpr SXMProductKind Unread(int type, int code, EXMFiling filing)
-{
-    return {type, code, filing, nullptr, nullptr};
-}
-
 constexpr EXMFiling kNewer = EXMFiling::kNewer;
 constexpr EXMFiling kAlways = EXMFiling::kAlways;
 

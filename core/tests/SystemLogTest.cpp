@@ -178,7 +178,7 @@ TEST(SystemLogVersion, LeadingNumberOfTheVersionText)
     };
     for (const auto& [version, want] : cases) {
         CQzSystemLog log("/nonexistent");
-        log.SetGLStringReader([&] { return std::optional(SGLStrings{"v", "r", version, "e"}); });
+        log.SetGLStringReader([version = version] { return std::optional(SGLStrings{"v", "r", version, "e"}); });
         ASSERT_EQ(log.CollectInfo(), 1);
         EXPECT_DOUBLE_EQ(log.GetGLVersion(), want) << version;
     }

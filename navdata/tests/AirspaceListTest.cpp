@@ -3,6 +3,8 @@
 #include "SUASList.h"
 #include "TermList.h"
 
+#include <cmath>
+
 namespace {
 
 using Boundary = std::vector<std::pair<double, double>>;
@@ -112,10 +114,11 @@ TEST_F(AirspaceList, TerminalRecordsAreCopiedAndTheirPointsAreMicroDegrees)
 
 TEST_F(AirspaceList, TheDrawingBufferTakesABoundaryLongerThanItselfThinned)
 {
-    // A 25000-point boundary, its points numbered by their latitudes.
+    // A 25000-point boundary, its points numbered by their latitudes in
+    // thousandths of a degree.
     Boundary longBoundary;
     for (int i = 0; i < 25000; ++i)
-        longBoundary.emplace_back(i, 0);
+        longBoundary.emplace_back(i / 1000.0, 0);
     const auto list = OpenSUAS({{5, "LONG", 0, 1, "", longBoundary}, {5, "SHORT", 0, 1, "", kTriangle}});
     ASSERT_EQ(list->GetCount(), 2);
 
@@ -125,7 +128,7 @@ TEST_F(AirspaceList, TheDrawingBufferTakesABoundaryLongerThanItselfThinned)
     std::vector<int> asked;
     const int filled = buffer.Fill(list->SelectRecord(0)->pointCount, [&](int i) {
         asked.push_back(i);
-        return SDrawingPoint{static_cast<std::int32_t>(list->GetBoundaryPoint(i).GetLatitude()), 0};
+        return SDrawingPoint{static_cast<std::int32_t>(std::lround(list->GetBoundaryPoint(i).GetLatitude() * 1000)), 0};
     });
     EXPECT_EQ(filled, 10000);
     EXPECT_EQ(buffer.GetCount(), 10000);
@@ -159,9 +162,14 @@ TEST_F(AirspaceList, AMissingOrBadFileIsAnEmptyListThatStillHasItsBuffer)
         AppendDouble(points, latitude);
         AppendDouble(points, longitude);
     }
-    const auto file = [&](std::int32_t first, std::int32_t count, std::int32_t records = 1, std::int32_t k = 5) {
-        return AirspaceFileFromParts(0, 1, records, AirspaceRecordBytes(square, first, count), k, points);
+    const auto file = [&](std::int32_t first, std::int32_t count, std::int32_t records = 1, std::int32_t k = 5,
+                          const Bytes& boundary = {}) {
+        return AirspaceFileFromParts(0, 1, records, AirspaceRecordBytes(square, first, count), k,
+                                     boundary.empty() ? points : boundary);
     };
+    Bytes offEarth;
+    AppendDouble(offEarth, -2.4e236);
+    offEarth.insert(offEarth.end(), points.begin() + 8, points.end());
     const Bytes good = file(0, 5);
     struct Case {
         const char* name;
@@ -176,6 +184,7 @@ TEST_F(AirspaceList, AMissingOrBadFileIsAnEmptyListThatStillHasItsBuffer)
         {"record count beyond the file", file(0, 5, 2), "airspace records count 2"},
         {"point count beyond the file", file(0, 5, 1, 6), "boundary points count 6"},
         {"cut before the points", Bytes(good.begin(), good.begin() + 12 + 208), "ends before boundary"},
+        {"a latitude off the earth", file(0, 5, 1, 5, offEarth), "boundary point 0 lies off the earth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -194,6 +194,11 @@ TEST(PpmDecoder, DamagedStreamsFailWithoutHarm)
 
 TEST(PpmDecoder, ModelMemoryThatCannotBeHadIsReported)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than this test allows";
+#endif
+#endif
     // The header asks for 256 MB; allow the process far less address space.
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);

@@ -2,12 +2,6 @@
 // raster decoding, payload decompression, the PPM decoder and every product
 // class the data folder's poll creates. Any input must
 // end in a result, never in a crash, a hang or an unbounded allocation.
-//
-// Build with clang in a build folder of its own:
-//   CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DQZ_BUILD_FUZZ=ON -DQZ_BUILD_BENCH=OFF \
-//       -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined"
-//   cmake --build build-fuzz --target weather_fuzz
-//   build-fuzz/weather/weather_fuzz weather/tests/data
 
 #include "PpmDecoder.h"
 #include "XMDataBlock.h"

@@ -1,0 +1,78 @@
+// A Garmin device's side of a serial session: the bytes are cut into frames
+// as the serial link finds them, and the packets they carry answer the
+// protocol engine through identification, the time and position requests and
+// the PVT stream.
+
+#include "Course.h"
+#include "CoreTime.h"
+#include "ChartPoint.h"
+#include "Elevation.h"
+#include "GarminDataPacket.h"
+#include "GarminFrameScanner.h"
+#include "GarminProtocolEngine.h"
+#include "GarminSerialPacket.h"
+#include "Speed.h"
+
+#include <algorithm>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+class CFuzzDevice : public CGarminProtocolEngine {
+public:
+    CFuzzDevice(const std::uint8_t* data, std::size_t size) : m_data(data), m_size(size) {}
+
+protected:
+    bool SendPacket(const CGarminDataPacket&, bool) override { return true; }
+
+    bool ReceivePacket(std::unique_ptr<CGarminDataPacket>& packet, bool) override
+    {
+        std::vector<std::uint8_t> frame;
+        while (!m_scanner.Next(frame)) {
+            if (m_at == m_size)
+                return false;
+            // Reads of varying size, as the port delivers them.
+            const std::size_t count = std::min({m_size - m_at, m_scanner.GetFreeSize(), m_at % 61 + 1});
+            m_scanner.Append(m_data + m_at, count);
+            m_at += count;
+        }
+        const CGarminSerialPacket received(frame.data(), static_cast<int>(frame.size()));
+        packet.reset(received.ToDataPacket());
+        return received.IsValid();
+    }
+
+private:
+    const std::uint8_t* m_data;
+    std::size_t m_size;
+    std::size_t m_at = 0;
+    CGarminFrameScanner m_scanner;
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CFuzzDevice device(data, size);
+    try {
+        device.Initialize();
+    } catch (const std::runtime_error&) {
+        // The text for the user; the session goes on with what was learnt.
+    }
+    CCoreTime time(0);
+    CChartPoint position(0, 0);
+    device.RequestTimeAndPosition(time, position);
+    device.StartPvt();
+    CCourse course(0, 0, CCourse::TrueCourse);
+    CSpeed speed(0, CSpeed::Knots);
+    CElevation altitude(0, CElevation::Feet);
+    bool positionValid = false;
+    bool altitudeValid = false;
+    CGarminProtocolEngine::SatelliteSlots satellites{};
+    for (int read = 0; read < 64; ++read) {
+        if (!device.ReadPvt(time, position, course, speed, altitude, positionValid, altitudeValid, satellites))
+            break;
+    }
+    device.StopPvt();
+    return 0;
+}

@@ -1,0 +1,94 @@
+// The installed navigation files. The first byte picks a file of the sample
+// data set; the rest replaces it, and its list is opened and queried.
+
+#include "AirportList.h"
+#include "AirwayList.h"
+#include "ChartRect.h"
+#include "CommList.h"
+#include "DataFileAccess.h"
+#include "FileException.h"
+#include "FuzzFolder.h"
+#include "HTMLBlockList.h"
+#include "NDBList.h"
+#include "OBSList.h"
+#include "RunwayList.h"
+#include "SUASList.h"
+#include "SidStarList.h"
+#include "TermList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+#include <functional>
+#include <iterator>
+
+namespace {
+
+volatile long g_sink;
+
+// The queries every indexed list answers, over what it read.
+void Query(const CNavInfoData& list)
+{
+    long sum = list.GetRecordCount();
+    for (const char* text : {"K", "SEA", "A", ""}) {
+        CCoreList* found = list.FindAllByName(text);
+        sum += found->GetSize();
+        SafeDeleteList(found);
+        SafeDeleteList(list.FindAllByPrefix(text));
+    }
+    CNavInfoData::RecordNumbers inside;
+    list.CollectInRect(CChartRect(-180, 180, 90, -90), inside);
+    sum += long(inside.size()) + list.FindRecordAt(CChartPoint(47.45, -122.3)) + list.FindLatitudeIndex(47);
+    g_sink = sum;
+}
+
+struct SNavFile {
+    const char* path;
+    std::function<void(const std::string& root, const CDataFileAccess* access)> open;
+};
+
+const SNavFile kFiles[] = {
+    {"US/Nav/airport.dat", [](auto& root, auto* access) {
+         const CAirportList list(root, access);
+         Query(list);
+         SafeDeleteList(list.LookupIdent("SEA"));
+         delete list.FindNearest(CChartPoint(47.45, -122.3));
+     }},
+    {"US/Nav/vor.dat", [](auto& root, auto* access) {
+         const CVORList list(root, access);
+         Query(list);
+         delete list.FindNearest(CChartPoint(47.45, -122.3), 5000);
+     }},
+    {"US/Nav/ndb.dat", [](auto& root, auto* access) { Query(CNDBList(root, access)); }},
+    {"US/Nav/wpt.dat", [](auto& root, auto* access) { Query(CWPTList(root, access)); }},
+    {"US/Nav/airway.dat", [](auto& root, auto* access) { const CAirwayList list(root, access); }},
+    {"US/Nav/suas.dat", [](auto& root, auto* access) { const CSUASList list(root, access); }},
+    {"US/Nav/term.dat", [](auto& root, auto* access) { const CTermList list(root, access); }},
+    {"US/Nav/comm.dat", [](auto& root, auto* access) { g_sink = CCommList(root, false, access).GetRecordCount(); }},
+    {"US/Nav/runway.dat", [](auto& root, auto* access) { g_sink = CRunwayList(root, false, access).GetRecordCount(); }},
+    {"US/Nav/dof.dat", [](auto& root, auto* access) { g_sink = COBSList(root, access).GetCount(); }},
+    {"US/US/Vector/sid.dat", [](auto& root, auto* access) { const CSidStarList list(root, "sid.dat", access); }},
+    {"Services/ZuriraZaruv/html.dat", [](auto& root, auto*) {
+         CHTMLBlockList blocks;
+         try {
+             blocks.Load(root + "/Services/ZuriraZaruv/");
+         } catch (const CFileException&) {
+             // A file that cannot be read at all is the caller's to report.
+         }
+         blocks.DeleteAll();
+     }},
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string& root = FuzzFolder(true);
+    static const CDataFileAccess access(root);
+    if (size == 0)
+        return 0;
+    const SNavFile& file = kFiles[data[0] % std::size(kFiles)];
+    WriteFuzzFile(file.path, data + 1, size - 1);
+    file.open(root, &access);
+    return 0;
+}

@@ -1,0 +1,157 @@
+// Writes the binary seeds of fuzz/corpus/ with the same writers the unit tests
+// use, so every seed is a well-formed input the fuzzers can start from:
+//   build-asan/fuzz/fuzz_write_seeds fuzz/corpus
+// The text seeds (NMEA, weather text, XML) are kept by hand.
+
+#include "File.h"
+#include "FileCombiner.h"
+#include "GDImage.h"
+#include "GDImageList.h"
+#include "GribWriter.h"
+#include "MapTiles.h"
+#include "MemoryFile.h"
+#include "XMBlockWriter.h"
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path g_corpus;
+
+void WriteSeed(const std::string& target, const std::string& name, std::uint8_t selector, const Bytes& bytes,
+               bool withSelector = true)
+{
+    fs::create_directories(g_corpus / target);
+    std::ofstream out(g_corpus / target / name, std::ios::binary | std::ios::trunc);
+    if (withSelector)
+        out.put(static_cast<char>(selector));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReadAll(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// A true-colour image with the given number of colours in diagonal bands.
+CGDImage* ColouredImage(int width, int height, int colours)
+{
+    auto* image = new CGDImage(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image->SetPixel(x, y, 0x102030 * ((x + y) % colours + 1));
+    return image;
+}
+
+void WriteImageSeeds(const fs::path& scratch)
+{
+    const std::unique_ptr<CGDImage> coloured(ColouredImage(9, 7, 6));
+    const CGDImage& image = *coloured;
+    const ImageBytes forms[] = {image.EncodePng(), image.EncodeJpeg(60), image.EncodeSortedPaletteZ(),
+                                image.EncodePalette8(), image.EncodeRawPixels(), image.EncodeRawUncompressed(),
+                                image.EncodePalette7Rle(), image.EncodePaletteRle(), image.EncodePalette8Rle(),
+                                image.EncodeNibbles(), image.EncodeNibblesWide(), image.EncodePalette7RleBz(),
+                                image.EncodeListRle7()};
+    std::uint8_t selector = 0;
+    for (const ImageBytes& form : forms) {
+        WriteSeed("Image", "form" + std::to_string(selector), selector, Bytes(form.begin(), form.end()));
+        ++selector;
+    }
+    const std::string tiles = (scratch / "tiles.dat").string();
+    {
+        CMapTiles file(tiles, 4, 3, 6, 5, 0, 0);
+        const std::unique_ptr<CGDImage> tile(ColouredImage(6, 5, 4));
+        int column = 0;
+        for (int type : {1, 5, 9, 12})
+            file.WriteTileImage(column++, 0, *tile, type);
+        file.WritePngTile(2, 2, *tile);
+    }
+    WriteSeed("Image", "tiles", selector++, ReadAll(tiles));
+    const std::string listPath = (scratch / "list.dat").string();
+    {
+        CGDImageList list;
+        for (int colours : {1, 5})
+            list.AddIfAbsent(ColouredImage(6, 5, colours));
+        CFile section(listPath, CFile::modeCreate | CFile::modeWrite);
+        list.WriteList(section);
+        list.DeleteAll();
+    }
+    WriteSeed("Image", "list", selector, ReadAll(listPath));
+
+    const std::unique_ptr<CGDImage> radar(ColouredImage(24, 20, 3));
+    const ImageBytes png = radar->EncodePng();
+    WriteSeed("Nexrad", "png", 0, Bytes(png.begin(), png.end()), false);
+}
+
+void WritePackageSeeds(const fs::path& scratch)
+{
+    const fs::path source = scratch / "package";
+    fs::create_directories(source / "Nav");
+    std::ofstream(source / "readme.txt") << "sample";
+    std::ofstream(source / "Nav" / "x.dat") << std::string(300, 'x');
+    CFileCombiner combiner;
+    combiner.CombineFolder(source.string() + "/", (scratch / "package.qzp").string());
+    WriteSeed("Package", "package", 0, ReadAll(scratch / "package.qzp"));
+
+    CMemoryFile memory(256);
+    memory.WriteString("settings");
+    memory.WriteInt(42);
+    memory.Save((scratch / "memory.dat").string());
+    WriteSeed("Package", "memory", 1, ReadAll(scratch / "memory.dat"));
+    WriteSeed("Package", "header", 2, ReadAll(QZ_SOURCE_DIR "/data/US/Nav/ndb.dat"));
+}
+
+void WriteWeatherSeeds()
+{
+    GribFixture plain;
+    WriteSeed("Grib", "plain", 0, WriteGrib(plain).bytes, false);
+    GribFixture masked;
+    masked.bitmap = {1, 0, 1, 1, 0, 1};
+    masked.bitsPerValue = 12;
+    masked.packed = {1, 2, 3, 4};
+    WriteSeed("Grib", "masked", 0, WriteGrib(masked).bytes, false);
+
+    const std::string text = "KSEA 121753Z 27010KT 10SM CLR 15/08 A2992\nKPAE 121753Z 20005KT 6SM BR OVC008 10/09 A2990\n";
+    const Bytes payload(text.begin(), text.end());
+    const std::int32_t length = std::int32_t(payload.size());
+    WriteSeed("XMProduct", "zlib-text", 0, MakeCompressedBlock(70, 14, 0, ZlibCompress(payload), length, 0), false);
+    WriteSeed("XMProduct", "ppm-text", 0, MakeCompressedBlock(90, 22, 1, PpmCompress(payload), length, 0), false);
+    SRasterLayout layout;
+    layout.type = 1;
+    layout.centerLatitude = 47.5;
+    layout.centerLongitude = -122.3;
+    layout.scaleLatitude = 0.01;
+    layout.width = 16;
+    layout.height = 8;
+    layout.pixelSizeM = 1000;
+    Bytes pixels(16 * 8);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = std::uint8_t(i % 7 < 3 ? 0 : i % 5);
+    WriteSeed("XMProduct", "raster", 0, MakeZlibRaster(layout, pixels), false);
+    WriteSeed("XMProduct", "coverage", 0, MakeCoverageBlock(4, 0, Bytes(20, 0x5A)), false);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s <corpus folder>\n", argv[0]);
+        return 2;
+    }
+    g_corpus = argv[1];
+    const fs::path scratch = fs::temp_directory_path() / "qz-fuzz-seeds";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    WriteImageSeeds(scratch);
+    WritePackageSeeds(scratch);
+    WriteWeatherSeeds();
+    fs::remove_all(scratch);
+    return 0;
+}

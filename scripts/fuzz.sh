@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Runs each fuzz program for the given number of seconds (default 10), all of
+# them or the ones named: scripts/fuzz.sh [seconds] [XMProduct ...]
+# Programs are built with clang under AddressSanitizer and UndefinedBehavior-
+# Sanitizer in build-asan/. A finding stops the run with its input saved in
+# build-asan/fuzz-findings/; the seed corpus in fuzz/corpus/ is only read.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/clang-build.sh"
+seconds=${1:-10}
+[ $# -gt 0 ] && shift
+names=("$@")
+if [ ${#names[@]} -eq 0 ]; then
+  for source in "$root"/fuzz/*Fuzz.cpp; do
+    name=$(basename "$source" Fuzz.cpp)
+    names+=("$name")
+  done
+fi
+targets=()
+for name in "${names[@]}"; do targets+=("fuzz_$name"); done
+clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -- "${targets[@]}"
+
+findings="$root/build-asan/fuzz-findings"
+mkdir -p "$findings"
+export ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1
+export UBSAN_OPTIONS=print_stacktrace=1
+for name in "${names[@]}"; do
+  work="$root/build-asan/fuzz-corpus/$name"
+  mkdir -p "$work"
+  seeds=()
+  [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
+  log="$root/build-asan/fuzz-$name.log"
+  if ! "$root/build-asan/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+       -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
+       -artifact_prefix="$findings/$name-" "$work" "${seeds[@]}" >"$log" 2>&1; then
+    tail -60 "$log"
+    echo "fuzz_$name: finding saved in $findings" >&2
+    exit 1
+  fi
+  stats=$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec)' "$log" | awk '{print $2}' | paste -sd' ')
+  coverage=$(grep -oE 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)
+  echo "fuzz_$name: ${seconds}s, runs/exec-per-s: $stats, $coverage"
+done
