@@ -2,8 +2,9 @@
 # Runs each fuzz program for the given number of seconds (default 10), all of
 # them or the ones named: scripts/fuzz.sh [seconds] [XMProduct ...]
 # Programs are built with clang under AddressSanitizer and UndefinedBehavior-
-# Sanitizer in build-asan/. A finding stops the run with its input saved in
-# build-asan/fuzz-findings/; the seed corpus in fuzz/corpus/ is only read.
+# Sanitizer in build-asan/, from a fixed seed so that a run repeats. A finding
+# stops the run with its input saved in build-asan/fuzz-findings/; the seed
+# corpus in fuzz/corpus/ is only read.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/clang-build.sh"
@@ -30,7 +31,7 @@ for name in "${names[@]}"; do
   seeds=()
   [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
   log="$root/build-asan/fuzz-$name.log"
-  if ! "$root/build-asan/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 \
+  if ! "$root/build-asan/fuzz/fuzz_$name" -max_total_time="$seconds" -seed=1 -timeout=10 \
        -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
        -artifact_prefix="$findings/$name-" "$work" "${seeds[@]}" >"$log" 2>&1; then
     tail -60 "$log"
