@@ -32,13 +32,7 @@ int CMasterWindList::ParseDuatsReply(const CProcessDuats& reply)
 {
     DeleteAll();
     const int count = reply.GetLineCount();
-    int i = 0;
-    while (i < count) {
-        // A marker in column 0 is an echo of the request, not a section.
-        if (reply.FindInLine(i, kSectionMarker) <= 0) {
-            ++i;
-            continue;
-        }
+    for (int i = reply.FindSection(0, kSectionMarker); i < count; i = reply.FindSection(i, kSectionMarker)) {
         ++i;
         const std::string first = reply.GetLine(i);
         if (StartsWith(first, "No") || StartsWith(first, "current"))

@@ -38,12 +38,7 @@ int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
 {
     DeleteAll();
     const int count = reply.GetLineCount();
-    int i = 0;
-    while (i < count) {
-        if (reply.FindInLine(i, kSectionMarker) <= 0) {
-            ++i;
-            continue;
-        }
+    for (int i = reply.FindSection(0, kSectionMarker); i < count; i = reply.FindSection(i, kSectionMarker)) {
         std::string report;
         for (++i; i < count; ++i) {
             const std::string line = TrimRight(reply.GetLine(i));

@@ -37,3 +37,11 @@ int CProcessDuats::FindInLine(int i, const std::string& text) const
         return -1;
     return static_cast<int>(found);
 }
+
+int CProcessDuats::FindSection(int from, const std::string& marker) const
+{
+    int i = from < 0 ? 0 : from;
+    while (i < GetLineCount() && FindInLine(i, marker) <= 0)
+        ++i;
+    return i;
+}

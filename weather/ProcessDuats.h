@@ -23,6 +23,10 @@ public:
     // Where the text first stands in line i, or -1. A match that ends exactly
     // at the line's end is not found.
     int FindInLine(int i, const std::string& text) const;
+    // The first line from line from on that opens a section headed by marker,
+    // or GetLineCount() when none does. A marker in column 0 is the echo of
+    // the request, not a section.
+    int FindSection(int from, const std::string& marker) const;
 
 private:
     char* m_pText;

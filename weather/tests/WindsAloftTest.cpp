@@ -102,6 +102,10 @@ TEST(ProcessDuats, LineFeedsCutTheBufferAndAMatchMustNotEndTheLine)
     EXPECT_EQ(lines.FindInLine(1, "words"), -1);   // ends the line
     EXPECT_EQ(lines.FindInLine(1, "word"), 4);
     EXPECT_EQ(lines.FindInLine(1, "two"), 0);
+    EXPECT_EQ(lines.FindSection(0, "words"), 4);   // only at the line's end: no section
+    EXPECT_EQ(lines.FindSection(0, "two"), 4);     // column 0 is the request's echo
+    EXPECT_EQ(lines.FindSection(0, "word"), 1);
+    EXPECT_EQ(lines.FindSection(2, "word"), 4);
     EXPECT_EQ(CProcessDuats(nullptr).GetLineCount(), 1);
 }
 
