@@ -52,6 +52,21 @@ bool CompressedLayout(EXMBlockFamily family, SFamilyLayout& layout)
     }
 }
 
+// Sizes out to capacity bytes for a decoder to fill; false (out empty) for
+// no room or no memory.
+bool MakeRoom(std::size_t capacity, std::vector<std::uint8_t>& out)
+{
+    out.clear();
+    if (capacity == 0)
+        return false;
+    try {
+        out.resize(capacity);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 EXMBlockFamily GetXMBlockFamily(int type)
@@ -147,14 +162,8 @@ bool CXMDataBlock::IsCurrent() const
 bool CXMDataBlock::DecompressPpm(const std::uint8_t* source, std::size_t length, std::size_t capacity,
                                  std::vector<std::uint8_t>& out)
 {
-    out.clear();
-    if (capacity == 0)
+    if (!MakeRoom(capacity, out))
         return false;
-    try {
-        out.resize(capacity);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
     std::size_t size = capacity;
     if (PpmDecode(out.data(), size, source, length) != kPpmOk) {
         std::vector<std::uint8_t>().swap(out);
@@ -166,14 +175,8 @@ bool CXMDataBlock::DecompressPpm(const std::uint8_t* source, std::size_t length,
 bool CXMDataBlock::DecompressZlib(const std::uint8_t* source, std::size_t length, std::size_t capacity,
                                   std::vector<std::uint8_t>& out)
 {
-    out.clear();
-    if (capacity == 0)
+    if (!MakeRoom(capacity, out))
         return false;
-    try {
-        out.resize(capacity);
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
     uLongf size = capacity;
     if (uncompress(out.data(), &size, source, uLong(length)) != Z_OK) {
         std::vector<std::uint8_t>().swap(out);
