@@ -130,26 +130,12 @@ bool ReadOpened(std::unique_ptr<CSecureFile> file, const DataFileRead& read)
 bool ReadDataFileById(const CDataFileAccess* access, std::int32_t fileId, const std::string& dataRoot,
                       const std::string& fileName, const DataFileRead& read)
 {
-    if (!access)
-        return false;
-    std::unique_ptr<CSecureFile> file;
-    try {
-        file = access->OpenDataFileById(fileId, dataRoot, fileName);
-    } catch (const CFileException&) {
-        return false;   // no such data set
-    }
-    return ReadOpened(std::move(file), read);
+    auto file = FindDataFileById(access, fileId, dataRoot, fileName);
+    return file && ReadOpened(std::move(file), read);
 }
 
 bool ReadDataFile(const CDataFileAccess* access, const std::string& path, const DataFileRead& read)
 {
-    if (!access)
-        return false;
-    std::unique_ptr<CSecureFile> file;
-    try {
-        file = access->OpenDataFile(path, 0);
-    } catch (const CFileException&) {
-        return false;
-    }
-    return ReadOpened(std::move(file), read);
+    auto file = FindDataFile(access, path);
+    return file && ReadOpened(std::move(file), read);
 }

@@ -34,7 +34,30 @@ std::unique_ptr<CSecureFile> CDataFileAccess::OpenDataFile(const std::string& pa
 std::unique_ptr<CSecureFile> CDataFileAccess::OpenDataFileById(std::int32_t fileId, const std::string& base,
                                                                const std::string& fileName) const
 {
-    return OpenDataFile(base + GetDataFileFolderPath(fileId) + "\\" + fileName);
+    return OpenDataFile(GetDataFilePath(fileId, base, fileName));
+}
+
+std::string CDataFileAccess::GetDataFilePath(std::int32_t fileId, const std::string& base,
+                                             const std::string& fileName) const
+{
+    return base + GetDataFileFolderPath(fileId) + "\\" + fileName;
+}
+
+std::unique_ptr<CSecureFile> FindDataFile(const CDataFileAccess* access, const std::string& path)
+{
+    if (!access)
+        return nullptr;
+    try {
+        return access->OpenDataFile(path);
+    } catch (const CFileException&) {
+        return nullptr;   // no such data set
+    }
+}
+
+std::unique_ptr<CSecureFile> FindDataFileById(const CDataFileAccess* access, std::int32_t fileId,
+                                              const std::string& base, const std::string& fileName)
+{
+    return access ? FindDataFile(access, access->GetDataFilePath(fileId, base, fileName)) : nullptr;
 }
 
 std::string CDataFileAccess::GetDataFileFolder(std::int32_t fileId) const

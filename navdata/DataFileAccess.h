@@ -29,6 +29,8 @@ public:
     // out (base + "\" + fileName).
     std::unique_ptr<CSecureFile> OpenDataFileById(std::int32_t fileId, const std::string& base,
                                                   const std::string& fileName) const;
+    // The path OpenDataFileById opens.
+    std::string GetDataFilePath(std::int32_t fileId, const std::string& base, const std::string& fileName) const;
 
     // The install folder up to and including its first backslash ("US\" of
     // "US\Vector"); empty when it has none or the id is unknown.
@@ -55,6 +57,13 @@ public:
 private:
     CSubscribeList m_catalogue;
 };
+
+// The readers' way in: the opened data file, or null where there is no
+// access or no such data set (a file that is there but is no data file is
+// logged by OpenDataFile).
+std::unique_ptr<CSecureFile> FindDataFile(const CDataFileAccess* access, const std::string& path);
+std::unique_ptr<CSecureFile> FindDataFileById(const CDataFileAccess* access, std::int32_t fileId,
+                                              const std::string& base, const std::string& fileName);
 
 // The one data-file access of the run: set by the application at start-up,
 // before the data loader runs, and cleared at shut-down. Null means no data.

@@ -47,14 +47,9 @@ bool CNavBlockReader::Fail(const std::string& problem)
 bool ReadNavFile(const CDataFileAccess* access, std::int32_t fileId, const std::string& dataRoot,
                  const std::string& fileName, const std::function<std::string(CNavBlockReader&)>& read)
 {
-    if (!access)
+    const auto file = FindDataFileById(access, fileId, dataRoot, fileName);
+    if (!file)
         return false;
-    std::unique_ptr<CSecureFile> file;
-    try {
-        file = access->OpenDataFileById(fileId, dataRoot, fileName);
-    } catch (const CFileException&) {
-        return false;   // no such data set
-    }
     std::string problem;
     try {
         CNavBlockReader reader(*file);

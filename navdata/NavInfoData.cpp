@@ -138,14 +138,9 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
 {
     Clear();
     m_strDataRoot = dataRoot;
-    if (!access)
+    const auto file = FindDataFileById(access, m_layout.fileId, dataRoot, m_layout.fileName);
+    if (!file)
         return false;
-    std::unique_ptr<CSecureFile> file;
-    try {
-        file = access->OpenDataFileById(m_layout.fileId, dataRoot, m_layout.fileName);
-    } catch (const CFileException&) {
-        return false;   // no such data set
-    }
 
     std::string problem;
     try {
