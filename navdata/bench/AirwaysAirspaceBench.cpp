@@ -11,50 +11,18 @@
 #include "DataFileAccess.h"
 #include "OBSList.h"
 #include "SUASList.h"
-#include "SyntheticNavSet.h"
+#include "SyntheticNavFolder.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <random>
 
 namespace {
 
-class CNation {
-public:
-    CNation()
-        : m_folder(std::filesystem::temp_directory_path() / ("qz-airways-bench-" + std::to_string(::getpid())))
-        , m_root(m_folder.string() + "/")
-    {
-        std::string error;
-        if (!WriteSyntheticNavDataSet(m_root, SSyntheticNavCounts::Nation(), error)) {
-            std::fprintf(stderr, "cannot write the data set: %s\n", error.c_str());
-            std::exit(1);
-        }
-        m_access = std::make_unique<CDataFileAccess>(m_root);
-    }
-    ~CNation()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    const std::string& GetDataRoot() const { return m_root; }
-    const CDataFileAccess* GetAccess() const { return m_access.get(); }
-
-private:
-    std::filesystem::path m_folder;
-    std::string m_root;
-    std::unique_ptr<CDataFileAccess> m_access;
-};
-
-const CNation& Nation()
+const CSyntheticNavFolder& Nation()
 {
-    static const CNation nation;
+    static const CSyntheticNavFolder nation("qz-airways-bench", SSyntheticNavCounts::Nation());
     return nation;
 }
 
@@ -68,7 +36,7 @@ const CAirwayList& Airways()
 // latitude-sorted segment ends.
 void BM_AirwayGraphBuild(benchmark::State& state)
 {
-    const CNation& nation = Nation();   // written before the timing starts
+    const CSyntheticNavFolder& nation = Nation();   // written before the timing starts
     int ends = 0;
     for (auto _ : state) {
         const CAirwayList list(nation.GetDataRoot(), nation.GetAccess());

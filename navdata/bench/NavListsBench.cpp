@@ -16,19 +16,15 @@
 #include "GreatCircle.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
-#include "SyntheticNavSet.h"
+#include "SyntheticNavFolder.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <random>
@@ -37,36 +33,21 @@
 
 namespace {
 
-// The data sets, one folder per size below one temporary folder.
+// The data sets, one folder per size, written on first use.
 class CSyntheticSets {
 public:
-    ~CSyntheticSets()
-    {
-        std::error_code ignored;
-        if (!m_folder.empty())
-            std::filesystem::remove_all(m_folder, ignored);
-    }
-
-    // The data root of the set of the given size, written on first use.
+    // The data root of the set of the given size.
     const std::string& Root(int percent)
     {
-        std::string& root = m_roots[percent];
-        if (root.empty()) {
-            if (m_folder.empty())
-                m_folder = std::filesystem::temp_directory_path() / ("qz-navbench-" + std::to_string(::getpid()));
-            root = (m_folder / std::to_string(percent)).string() + "/";
-            std::string error;
-            if (!WriteSyntheticNavDataSet(root, SSyntheticNavCounts::Nation(percent / 100.0), error)) {
-                std::fprintf(stderr, "cannot write the data set: %s\n", error.c_str());
-                std::exit(1);
-            }
-        }
-        return root;
+        std::unique_ptr<CSyntheticNavFolder>& set = m_sets[percent];
+        if (!set)
+            set = std::make_unique<CSyntheticNavFolder>("qz-navbench-" + std::to_string(percent),
+                                                        SSyntheticNavCounts::Nation(percent / 100.0));
+        return set->GetDataRoot();
     }
 
 private:
-    std::filesystem::path m_folder;
-    std::map<int, std::string> m_roots;
+    std::map<int, std::unique_ptr<CSyntheticNavFolder>> m_sets;
 };
 
 CSyntheticSets theSets;

@@ -13,20 +13,15 @@
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "Router.h"
-#include "SyntheticNavSet.h"
+#include "SyntheticNavFolder.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <map>
-#include <memory>
 #include <queue>
 #include <random>
 #include <utility>
@@ -37,23 +32,16 @@ namespace {
 class CNation {
 public:
     CNation()
-        : m_folder(std::filesystem::temp_directory_path() / ("qz-route-bench-" + std::to_string(::getpid())))
-        , m_root(m_folder.string() + "/")
+        : m_set("qz-route-bench", SSyntheticNavCounts::Nation())
+        , m_airports(m_set.GetDataRoot(), m_set.GetAccess())
+        , m_vors(m_set.GetDataRoot(), m_set.GetAccess())
+        , m_fixes(m_set.GetDataRoot(), m_set.GetAccess())
+        , m_airways(m_set.GetDataRoot(), m_set.GetAccess())
     {
-        std::string error;
-        if (!WriteSyntheticNavDataSet(m_root, SSyntheticNavCounts::Nation(), error)) {
-            std::fprintf(stderr, "cannot write the data set: %s\n", error.c_str());
-            std::exit(1);
-        }
-        m_access = std::make_unique<CDataFileAccess>(m_root);
-        m_airports = std::make_unique<CAirportList>(m_root, m_access.get());
-        m_vors = std::make_unique<CVORList>(m_root, m_access.get());
-        m_fixes = std::make_unique<CWPTList>(m_root, m_access.get());
-        m_airways = std::make_unique<CAirwayList>(m_root, m_access.get());
-        theAirportList = m_airports.get();
-        theVORList = m_vors.get();
-        theWPTList = m_fixes.get();
-        theAirwayList = m_airways.get();
+        theAirportList = &m_airports;
+        theVORList = &m_vors;
+        theWPTList = &m_fixes;
+        theAirwayList = &m_airways;
     }
     ~CNation()
     {
@@ -61,20 +49,16 @@ public:
         theVORList = nullptr;
         theWPTList = nullptr;
         theAirwayList = nullptr;
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
     }
 
-    const CAirwayList& Airways() const { return *m_airways; }
+    const CAirwayList& Airways() const { return m_airways; }
 
 private:
-    std::filesystem::path m_folder;
-    std::string m_root;
-    std::unique_ptr<CDataFileAccess> m_access;
-    std::unique_ptr<CAirportList> m_airports;
-    std::unique_ptr<CVORList> m_vors;
-    std::unique_ptr<CWPTList> m_fixes;
-    std::unique_ptr<CAirwayList> m_airways;
+    CSyntheticNavFolder m_set;
+    CAirportList m_airports;
+    CVORList m_vors;
+    CWPTList m_fixes;
+    CAirwayList m_airways;
 };
 
 const CNation& Nation()
