@@ -5,11 +5,9 @@
 #include "File.h"
 #include "FileException.h"
 #include "FileNumbers.h"
-#include "Path.h"
+#include "SaveTextFile.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
-
-#include <cstdio>
 
 CRouteFile::ELoad CRouteFile::Load(const std::string& path, CEntireRouteList& trip, std::string& pendingMarkup)
 {
@@ -89,17 +87,5 @@ std::string CRouteFile::GetXmlText(const CEntireRouteList& trip, const std::stri
 
 bool CRouteFile::Save(const std::string& path, const CEntireRouteList& trip, const std::string& pendingMarkup)
 {
-    const std::string temporary = path + ".tmp";
-    try {
-        const std::string text = GetXmlText(trip, pendingMarkup);
-        CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
-        file.Write(text.data(), static_cast<unsigned>(text.size()));
-        file.Flush();
-        file.Close();
-        CFile::Rename(temporary, path);
-        return true;
-    } catch (const CFileException&) {
-        std::remove(NativePath(temporary).c_str());
-        return false;
-    }
+    return SaveTextFile(path, GetXmlText(trip, pendingMarkup));
 }

@@ -1,12 +1,8 @@
 #include "XMLOutFile.h"
 
-#include "Path.h"
-
-#include <cstdio>
-
-#include "File.h"
 #include "Markup.h"
 #include "MarkupNode.h"
+#include "SaveTextFile.h"
 
 namespace {
 
@@ -99,17 +95,5 @@ std::string CXMLOutFile::GetText() const
 
 bool CXMLOutFile::Save(const std::string& path)
 {
-    const std::string temporary = path + ".tmp";
-    try {
-        const std::string text = GetText();
-        CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
-        file.Write(text.data(), static_cast<unsigned>(text.size()));
-        file.Flush();
-        file.Close();
-        CFile::Rename(temporary, path);
-        return true;
-    } catch (const CFileException&) {
-        std::remove(NativePath(temporary).c_str());
-        return false;
-    }
+    return SaveTextFile(path, GetText());
 }
