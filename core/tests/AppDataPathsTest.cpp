@@ -1,6 +1,6 @@
 #include "AppDataPaths.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 #include <cstdlib>
 #include <map>

@@ -4,7 +4,7 @@
 
 #include "Archive.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 #include <fcntl.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 
 #include "SecureFile.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 #include <bzlib.h>
 

@@ -1,6 +1,6 @@
 #include "MD5Digest.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "MD5Digest.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 #include <bzlib.h>
 

@@ -1,6 +1,6 @@
 #include "SecureFile.h"
 
-#include "FileTestSupport.h"
+#include "ScratchFolder.h"
 
 namespace {
 

@@ -4,16 +4,14 @@
 
 #include "ChartRect.h"
 #include "FileException.h"
+#include "ScratchFolder.h"
 #include "Token.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -24,27 +22,19 @@ class UserWaypointFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = fs::temp_directory_path() / ("qz-userpts-" + std::to_string(::getpid()) + "-" + info->name());
-        fs::remove_all(folder);
+        folder = MakeScratchFolder("qz-userpts");
         fs::create_directories(folder / "Local");
         SetDebugLogPath((folder / "QzLog.txt").string());
     }
     void TearDown() override
     {
         SetDebugLogPath("");
-        fs::remove_all(folder);
+        RemoveScratchFolder(folder);
     }
 
     std::string Data() const { return folder.string() + "/"; }
     fs::path File() const { return folder / "Local" / "UserPts.DAT"; }
-    static std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string Log() const { return Read(folder / "QzLog.txt"); }
+    std::string Log() const { return ReadWholeFile(folder / "QzLog.txt"); }
 
     static CUserWaypoint* Point(const std::string& ident, const std::string& name, double lat, double lon, int magVar)
     {
@@ -65,7 +55,7 @@ protected:
         list.Add(Point("TWR", "", 39.75, -74.5, 0));
         list.Save(Data());
         list.DeleteAll();
-        return Read(File());
+        return ReadWholeFile(File());
     }
 
     fs::path folder;
@@ -76,7 +66,7 @@ TEST_F(UserWaypointFiles, RecordSizesAndRoundTrip)
     CUserWaypointList list(Data());
     EXPECT_EQ(list.GetSize(), 0);
     list.Save(Data());
-    EXPECT_EQ(Read(File()), std::string("\1\0\0\0\0\0\0\0", 8));
+    EXPECT_EQ(ReadWholeFile(File()), std::string("\1\0\0\0\0\0\0\0", 8));
 
     list.Add(new CUserWaypoint);
     list.Save(Data());
@@ -171,7 +161,7 @@ TEST_F(UserWaypointFiles, DamagedFileReadsEmptyAndIsKeptAsideOnSave)
         SCOPED_TRACE(damaged.size());
         fs::remove_all(folder / "Local");
         fs::create_directories(folder / "Local");
-        Write(File(), damaged);
+        WriteWholeFile(File(), damaged);
 
         CUserWaypointList list(Data());
         EXPECT_EQ(list.GetSize(), 0);
@@ -181,7 +171,7 @@ TEST_F(UserWaypointFiles, DamagedFileReadsEmptyAndIsKeptAsideOnSave)
         list.Add(Point("NEW", "", 1, 2, 0));
         list.Save(Data());
         EXPECT_EQ(list.GetSetAsideFile(), File().string() + ".bad");
-        EXPECT_EQ(Read(File().string() + ".bad"), damaged);
+        EXPECT_EQ(ReadWholeFile(File().string() + ".bad"), damaged);
         EXPECT_TRUE(list.GetDamagedFile().empty());
         list.DeleteAll();
 
@@ -193,13 +183,13 @@ TEST_F(UserWaypointFiles, DamagedFileReadsEmptyAndIsKeptAsideOnSave)
 
 TEST_F(UserWaypointFiles, EarlierSetAsideFilesAreKept)
 {
-    Write(File().string() + ".bad", "first");
-    Write(File(), "second");
+    WriteWholeFile(File().string() + ".bad", "first");
+    WriteWholeFile(File(), "second");
     CUserWaypointList list(Data());
     list.Save(Data());
     EXPECT_EQ(list.GetSetAsideFile(), File().string() + ".bad2");
-    EXPECT_EQ(Read(File().string() + ".bad"), "first");
-    EXPECT_EQ(Read(File().string() + ".bad2"), "second");
+    EXPECT_EQ(ReadWholeFile(File().string() + ".bad"), "first");
+    EXPECT_EQ(ReadWholeFile(File().string() + ".bad2"), "second");
 
     // Only the first save after the damaged load sets a file aside.
     list.Save(Data());

@@ -5,7 +5,7 @@
 #include "CheckListItem.h"
 #include "FileException.h"
 #include "MomentArm.h"
-#include "PlanningTempFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@ namespace {
 
 const std::string kSample = std::string(QZ_TEST_DATA_DIR) + "/Skyhawk.acft";
 
-class AircraftFile : public PlanningTempFolder {
+class AircraftFile : public ScratchFolderTest {
 protected:
     // Writes an aircraft file with these children of the root and reads it.
     int ReadBody(CAircraft& aircraft, const std::string& body, const std::string& rootAttributes = "")

@@ -1,6 +1,6 @@
 #include "Aircraft.h"
 #include "AircraftList.h"
-#include "PlanningTempFolder.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-class AircraftListTest : public PlanningTempFolder {
+class AircraftListTest : public ScratchFolderTest {
 protected:
     // Writes an aircraft file into the documents' Aircraft folder.
     std::string WriteProfile(const std::string& name, const std::string& description,

@@ -3,18 +3,16 @@
 
 #include "FileException.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "Token.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -24,25 +22,17 @@ class PilotFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("qz-pilots-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
+        folder = MakeScratchFolder("qz-pilots");
         fs::create_directories(folder / "Local");
         SetDebugLogPath((folder / "QzLog.txt").string());
     }
     void TearDown() override
     {
         SetDebugLogPath("");
-        fs::remove_all(folder);
+        RemoveScratchFolder(folder);
     }
     std::string Root() const { return folder.string() + "/"; }
     fs::path File() const { return folder / "Local" / "Pilots.DAT"; }
-    static std::string Read(const fs::path& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    static void Write(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
     static unsigned Mode(const fs::path& path)
     {
         struct stat st {};
@@ -80,7 +70,7 @@ TEST_F(PilotFiles, MissingFileGivesOneEmptyPilotAndEmptyFileNone)
     EXPECT_EQ(Mode(File()), 0600u);
     first.DeleteAll();
 
-    Write(File(), std::string("\1\0\0\0\0\0\0\0", 8));
+    WriteWholeFile(File(), std::string("\1\0\0\0\0\0\0\0", 8));
     CPilotList empty(Root());
     EXPECT_EQ(empty.GetSize(), 0);
     EXPECT_EQ(empty.FindById(0), nullptr);
@@ -140,7 +130,7 @@ TEST_F(PilotFiles, RoundTripKeepsEveryTextOwnerOnly)
     pilot->SetAccountPassword("pa55");
     list.Add(pilot);
     list.Add(Pilot(1, "Bessie", "Coleman"));
-    Write(File(), "old");
+    WriteWholeFile(File(), "old");
     fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
     list.Save();
@@ -173,23 +163,23 @@ TEST_F(PilotFiles, DamagedFileIsKeptOwnerOnlyAndNeverOverwritten)
     list.Add(Pilot(2, "Bessie", "Coleman"));
     list.Save();
     list.DeleteAll();
-    const std::string good = Read(File());
+    const std::string good = ReadWholeFile(File());
     const std::string truncated = good.substr(0, good.size() - 3);
-    Write(File(), truncated);
+    WriteWholeFile(File(), truncated);
     fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
 
     CPilotList damaged(Root());
     // The pilot read before the damage, and the empty one.
     EXPECT_EQ(Ids(damaged), (std::vector<int>{0, 1}));
     EXPECT_EQ(damaged.GetDamagedFile(), File().string());
-    const std::string log = Read(folder / "QzLog.txt");
+    const std::string log = ReadWholeFile(folder / "QzLog.txt");
     EXPECT_NE(log.find(File().string()), std::string::npos);
     EXPECT_EQ(log.find("Amelia"), std::string::npos);
 
     damaged.Save();
     const std::string aside = File().string() + ".bad";
     EXPECT_EQ(damaged.GetSetAsideFile(), aside);
-    EXPECT_EQ(Read(aside), truncated);
+    EXPECT_EQ(ReadWholeFile(aside), truncated);
     EXPECT_EQ(Mode(aside), 0600u);
     EXPECT_EQ(Mode(File()), 0600u);
     damaged.DeleteAll();

@@ -1,7 +1,7 @@
 #include "Aircraft.h"
 #include "Exception.h"
 #include "MarkupNode.h"
-#include "PlanningTempFolder.h"
+#include "ScratchFolder.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "Waypoint.h"
@@ -26,11 +26,11 @@ CWaypoint* Computed(const std::string& name)
     return new CWaypoint("", name, CChartPoint(37.5, -121.5), CWaypoint::kFirstComputed, 14, 0, 0);
 }
 
-class RouteListTest : public PlanningTempFolder {
+class RouteListTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        PlanningTempFolder::SetUp();
+        ScratchFolderTest::SetUp();
         profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
     }
 

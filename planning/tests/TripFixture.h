@@ -4,7 +4,7 @@
 
 #include "Aircraft.h"
 #include "EntireRouteList.h"
-#include "PlanningTempFolder.h"
+#include "ScratchFolder.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "Waypoint.h"
@@ -54,11 +54,11 @@ inline std::time_t FixedClock()
     return 1714606200;
 }
 
-class TripTest : public PlanningTempFolder {
+class TripTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        PlanningTempFolder::SetUp();
+        ScratchFolderTest::SetUp();
         profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
         SetSimplePerformance(aircraft);
         aircraft.SetFilePath(At("docs/Aircraft/simple.acft"));

@@ -1,0 +1,62 @@
+#pragma once
+// A scratch folder per test under the system's temporary folder, removed
+// afterwards, and small helpers to write and read whole files in it. Never
+// the home folder: tests must not see or change a pilot's own files.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <unistd.h>
+
+// An empty folder named after the process and the running test (the "/" of a
+// parameterised test's name becomes "_"), made afresh: a leftover of a crashed
+// run is removed first.
+inline std::filesystem::path MakeScratchFolder(const std::string& prefix)
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = prefix + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
+    for (char& c : name) {
+        if (c == '/')
+            c = '_';
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Removes a scratch folder, also after a test took its permissions away.
+inline void RemoveScratchFolder(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+class ScratchFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override { root = MakeScratchFolder("qz-test"); }
+    void TearDown() override { RemoveScratchFolder(root); }
+
+    // The path of a name below the scratch folder, as text.
+    std::string At(const std::string& relative) const { return (root / relative).string(); }
+    // The scratch path of a folder, ending with a separator.
+    std::string FolderAt(const std::string& relative) const { return At(relative) + "/"; }
+
+    std::filesystem::path root;
+};
+
+inline void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::string ReadWholeFile(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
