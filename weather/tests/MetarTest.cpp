@@ -1,8 +1,8 @@
 #include "AirportList.h"
 #include "CloudLayer.h"
+#include "InstalledAirportsFixture.h"
 #include "Metar.h"
 #include "MetarList.h"
-#include "NavFilesFixture.h"
 #include "NavListGlobals.h"
 #include "ProcessDuats.h"
 #include "Token.h"
@@ -28,22 +28,14 @@ public:
     }
 };
 
-class Metars : public NavFilesTest {
+class Metars : public InstalledAirportsTest {
 protected:
     void SetUp() override
     {
-        NavFilesTest::SetUp();
-        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
-                      "KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
-                      "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
-                      ",O69,PETALUMA,,38,-122,90,5,3000,0\n");
-        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
-        theAirportList = m_airports.get();
-    }
-    void TearDown() override
-    {
-        theAirportList = nullptr;
-        NavFilesTest::TearDown();
+        InstalledAirportsTest::SetUp();
+        InstallAirports("KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
+                        "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
+                        ",O69,PETALUMA,,38,-122,90,5,3000,0\n");
     }
 
     int Parse(CMetarList& list, std::string text)
@@ -53,8 +45,6 @@ protected:
         const CProcessDuats reply(buffer.data());
         return list.ParseDuatsReply(reply);
     }
-
-    std::unique_ptr<CAirportList> m_airports;
 };
 
 TEST(MetarDecode, TheExampleDecodesFieldByField)

@@ -3,10 +3,10 @@
 
 #include "AirportList.h"
 #include "FullTAF.h"
+#include "InstalledAirportsFixture.h"
 #include "MasterWindList.h"
 #include "Metar.h"
 #include "MetarList.h"
-#include "NavFilesFixture.h"
 #include "NavListGlobals.h"
 #include "ProcessDuats.h"
 #include "TAF.h"
@@ -75,24 +75,14 @@ void ExpectSane(const CWeatherCommon& report, const std::string& text)
     EXPECT_GE(report.m_nCeiling, 0) << text;
 }
 
-class ReportFuzz : public NavFilesTest {
+class ReportFuzz : public InstalledAirportsTest {
 protected:
     void SetUp() override
     {
-        NavFilesTest::SetUp();
-        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
-                      "KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
-                      "EGLL,,HEATHROW,,51.5,-0.5,80,0,12000,0\n");
-        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
-        theAirportList = m_airports.get();
+        InstalledAirportsTest::SetUp();
+        InstallAirports("KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
+                        "EGLL,,HEATHROW,,51.5,-0.5,80,0,12000,0\n");
     }
-    void TearDown() override
-    {
-        theAirportList = nullptr;
-        NavFilesTest::TearDown();
-    }
-
-    std::unique_ptr<CAirportList> m_airports;
 };
 
 TEST_F(ReportFuzz, DamagedReportsDecodeWhatTheyCan)

@@ -1,7 +1,7 @@
 #include "AirportList.h"
 #include "ChartRect.h"
 #include "FullTAF.h"
-#include "NavFilesFixture.h"
+#include "InstalledAirportsFixture.h"
 #include "NavListGlobals.h"
 #include "TAF.h"
 #include "TAFList.h"
@@ -19,23 +19,15 @@ namespace {
 
 constexpr const char* kExample = "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30015G25KT 5SM -SHRA BKN030";
 
-class TAFs : public NavFilesTest {
+class TAFs : public InstalledAirportsTest {
 protected:
     void SetUp() override
     {
-        NavFilesTest::SetUp();
-        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
-                      "KXYZ,XYZ,SAME NAME,,35,-100,1000,5,5000,0\n"
-                      "KABC,ABC,SAME NAME,,36,-100,200,5,5000,0\n"
-                      "KDEF,DEF,ANOTHER,,36,-101,200,5,5000,0\n"
-                      "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n");
-        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
-        theAirportList = m_airports.get();
-    }
-    void TearDown() override
-    {
-        theAirportList = nullptr;
-        NavFilesTest::TearDown();
+        InstalledAirportsTest::SetUp();
+        InstallAirports("KXYZ,XYZ,SAME NAME,,35,-100,1000,5,5000,0\n"
+                        "KABC,ABC,SAME NAME,,36,-100,200,5,5000,0\n"
+                        "KDEF,DEF,ANOTHER,,36,-101,200,5,5000,0\n"
+                        "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n");
     }
 
     // A zlib-compressed product of the texts, each NUL-terminated.
@@ -48,8 +40,6 @@ protected:
         PutDegrees(block, 18, -100.25);
         return block;
     }
-
-    std::unique_ptr<CAirportList> m_airports;
 };
 
 TEST_F(TAFs, TheExampleGivesTwoPeriodsSplitAtFM)

@@ -5,9 +5,9 @@
 #include "AirportReportList.h"
 #include "AirportReportXM.h"
 #include "ChartRect.h"
+#include "InstalledAirportsFixture.h"
 #include "Metar.h"
 #include "MetarList.h"
-#include "NavFilesFixture.h"
 #include "NavListGlobals.h"
 #include "Waypoint.h"
 #include "XMBlockWriter.h"
@@ -28,24 +28,16 @@
 
 namespace {
 
-class XMAirportProducts : public NavFilesTest {
+class XMAirportProducts : public InstalledAirportsTest {
 protected:
     void SetUp() override
     {
-        NavFilesTest::SetUp();
-        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
-                      "KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
-                      "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
-                      "KDEF,DEF,DEF FIELD,,36,-101,200,5,5000,0\n"
-                      "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n"
-                      "QRS,QRS,NO K FORM,,35.5,-100.5,200,5,5000,0\n");
-        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
-        theAirportList = m_airports.get();
-    }
-    void TearDown() override
-    {
-        theAirportList = nullptr;
-        NavFilesTest::TearDown();
+        InstalledAirportsTest::SetUp();
+        InstallAirports("KXYZ,XYZ,XYZ FIELD,,35,-100,1000,5,5000,0\n"
+                        "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
+                        "KDEF,DEF,DEF FIELD,,36,-101,200,5,5000,0\n"
+                        "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n"
+                        "QRS,QRS,NO K FORM,,35.5,-100.5,200,5,5000,0\n");
     }
 
     static Bytes NulTexts(std::uint8_t type, const std::string& texts)
@@ -55,8 +47,6 @@ protected:
         PutDegrees(block, 18, -100.25);
         return block;
     }
-
-    std::unique_ptr<CAirportList> m_airports;
 };
 
 const std::string kCities = "U.S. CITY FORECASTS\nperiods\n"
