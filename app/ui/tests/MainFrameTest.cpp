@@ -3,6 +3,7 @@
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
 #include "NotifyCodes.h"
+#include "NotifyRecorder.h"
 #include "PlaceholderToolWindows.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -21,16 +22,6 @@
 #include <memory>
 
 namespace {
-
-class Recorder : public CAppNotifyReceiver {
-public:
-    int OnAppNotify(int code, void*) override
-    {
-        codes.push_back(code);
-        return 0;
-    }
-    std::vector<int> codes;
-};
 
 class MainFrameTest : public ShellFixture {
 protected:
@@ -151,7 +142,7 @@ TEST_F(MainFrameTest, LatitudeLongitudeCommandTogglesTheWindowAndItsCheck)
 
 TEST_F(MainFrameTest, AnswersItsEventsAndWindowMessages)
 {
-    Recorder view;
+    NotifyRecorder view;
     app.SetNotifyReceiver(&view);
     CMainFrame frame;
     frame.show();

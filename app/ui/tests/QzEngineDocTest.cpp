@@ -3,6 +3,7 @@
 #include "FakeMessageBox.h"
 #include "MainMenu.h"
 #include "NotifyCodes.h"
+#include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "RecentFileList.h"
 #include "RouteFile.h"
@@ -29,16 +30,6 @@ void WriteAll(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
-
-class Recorder : public CAppNotifyReceiver {
-public:
-    int OnAppNotify(int code, void*) override
-    {
-        codes.push_back(code);
-        return 0;
-    }
-    std::vector<int> codes;
-};
 
 class QzEngineDocTest : public ShellFixture {
 protected:
@@ -100,7 +91,7 @@ protected:
     std::unique_ptr<CWinApp> app;
     CFakeFileDialog* files = nullptr;
     CFakeMessageBox* boxes = nullptr;
-    Recorder recorder;
+    NotifyRecorder recorder;
     std::unique_ptr<CEntireRouteList> trip;
     std::unique_ptr<CQzEngineDoc> doc;
     std::vector<int> hints;

@@ -6,16 +6,24 @@
 #include "SplitDialog.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using PaneLog = std::vector<std::string>;
 
-class CRecordingDialog : public CSplitDialog {
+// A pane of type Pane that logs, under its name, the route data and the
+// notifications it is given.
+template <class Pane>
+class CRecordingPane : public Pane {
 public:
-    CRecordingDialog(std::string name, PaneLog& log) : CSplitDialog(0, nullptr), m_name(std::move(name)), m_log(log) {}
+    template <class... PaneArgs>
+    CRecordingPane(std::string name, PaneLog& log, PaneArgs&&... paneArgs)
+        : Pane(std::forward<PaneArgs>(paneArgs)...), m_name(std::move(name)), m_log(log)
+    {
+    }
     void SetRouteData(CEntireRouteList* route, CPendingList* pending) override
     {
-        CSplitDialog::SetRouteData(route, pending);
+        Pane::SetRouteData(route, pending);
         m_log.push_back(m_name + ":route");
     }
     int OnAppNotify(int code, void*) override
@@ -29,21 +37,9 @@ private:
     PaneLog& m_log;
 };
 
-class CRecordingWnd : public CSplitBaseWnd {
+class CRecordingDialog : public CRecordingPane<CSplitDialog> {
 public:
-    CRecordingWnd(std::string name, PaneLog& log) : m_name(std::move(name)), m_log(log) {}
-    void SetRouteData(CEntireRouteList* route, CPendingList* pending) override
-    {
-        CSplitBaseWnd::SetRouteData(route, pending);
-        m_log.push_back(m_name + ":route");
-    }
-    int OnAppNotify(int code, void*) override
-    {
-        m_log.push_back(m_name + ":" + std::to_string(code));
-        return 0;
-    }
-
-private:
-    std::string m_name;
-    PaneLog& m_log;
+    CRecordingDialog(std::string name, PaneLog& log) : CRecordingPane(std::move(name), log, 0, nullptr) {}
 };
+
+using CRecordingWnd = CRecordingPane<CSplitBaseWnd>;
