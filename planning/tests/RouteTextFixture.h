@@ -12,17 +12,18 @@
 
 #include "AirportDetailWriter.h"
 #include "AirportList.h"
-#include "AirwayList.h"
 #include "AirwayFileWriter.h"
-#include "NDBList.h"
+#include "AirwayList.h"
 #include "NavFilesFixture.h"
 #include "NavListGlobals.h"
+#include "NDBList.h"
 #include "RegistryProfile.h"
+#include "RouteBuilder.h"
 #include "RouteList.h"
 #include "SidStarList.h"
 #include "VORList.h"
-#include "WPTList.h"
 #include "Waypoint.h"
+#include "WPTList.h"
 
 #include <memory>
 #include <string>
@@ -102,8 +103,10 @@ protected:
         leg->SetAltitude(8000, false);
     }
 
+    // A route builder a test installs goes with the test.
     void TearDown() override
     {
+        theRouteBuilder = nullptr;
         leg.reset();
         theAirportList = nullptr;
         theVORList = nullptr;

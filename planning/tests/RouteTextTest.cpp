@@ -21,11 +21,6 @@ protected:
         RouteTextTest::SetUp();
         theRouteBuilder = &builder;
     }
-    void TearDown() override
-    {
-        theRouteBuilder = nullptr;
-        RouteTextTest::TearDown();
-    }
 
     Idents Read(const std::string& text)
     {

@@ -15,11 +15,6 @@ protected:
         RouteTextTest::SetUp();
         theRouteBuilder = &builder;
     }
-    void TearDown() override
-    {
-        theRouteBuilder = nullptr;
-        RouteTextTest::TearDown();
-    }
 
     std::vector<std::string> told;
     CRouterRouteBuilder builder{[this](const std::string& text) { told.push_back(text); }};

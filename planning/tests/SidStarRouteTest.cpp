@@ -15,11 +15,6 @@ protected:
         leg->Add(Find("KDEP"));
         leg->Add(Find("KARR"));
     }
-    void TearDown() override
-    {
-        theRouteBuilder = nullptr;
-        RouteTextTest::TearDown();
-    }
 
     // Each point as ident, then "/" and its SID or STAR name when it has one.
     Idents Marked() const
