@@ -307,6 +307,11 @@ private:
     // must not make a large image.
     using PaletteBody = std::function<bool(CBlockReader&, const SPaletteHeader&, CPixelCursor&)>;
     bool DecodePaletteBlock(const std::uint8_t* data, std::size_t length, int pixelsPerByte, const PaletteBody& body);
+    // Creates a fresh image of a decodable size and lets fill write its
+    // pixels, all of them, rows from the top; unless fill finds the data bad
+    // (false), the result replaces this image.
+    using BlockFill = std::function<bool(int* block, std::size_t pixels)>;
+    bool DecodeIntoBlock(std::int32_t width, std::int32_t height, const BlockFill& fill);
     int GetThickness() const;
     void FontSetUp();
     // Draws the text with libgd's FreeType renderer, its baseline starting at

@@ -11,24 +11,21 @@
 
 #include "BlockCompression.h"
 #include "ImageColorList.h"
+#include "NibbleWriter.h"
 #include "PaletteBlock.h"
+#include "RunCodes.h"
 
 #include <gd.h>
 
 #include <bit>
 #include <climits>
 #include <cstring>
+#include <functional>
 
 static_assert(std::endian::native == std::endian::little,
               "pixel blocks are stored as they lie in memory, which must be little-endian");
 
 namespace {
-
-// A block that passes the int-sized length libgd's readers take.
-bool FitsLibgd(std::size_t length)
-{
-    return length > 0 && length <= INT_MAX;
-}
 
 // The size in a PNG's header; false when the block does not start as a PNG.
 bool PngSize(const std::uint8_t* data, std::size_t length, std::int32_t& width, std::int32_t& height)
@@ -78,6 +75,21 @@ bool JpegSize(const std::uint8_t* data, std::size_t length, std::int32_t& width,
     return false;
 }
 
+using SizeReader = bool (*)(const std::uint8_t*, std::size_t, std::int32_t&, std::int32_t&);
+using LibgdReader = gdImagePtr (*)(int, void*);
+
+// libgd's image of a block whose header gives a decodable size; null for any
+// other block, which libgd never sees.
+gdImagePtr ReadWithLibgd(const std::uint8_t* data, std::size_t length, SizeReader sizeOf, LibgdReader read)
+{
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    // libgd takes an int-sized length.
+    if (length == 0 || length > INT_MAX || !sizeOf(data, length, width, height) || !IsDecodableSize(width, height))
+        return nullptr;
+    return read(int(length), const_cast<std::uint8_t*>(data));
+}
+
 // Copies the bytes a libgd writer returned and frees them.
 ImageBytes TakeGdBytes(void* bytes, int size)
 {
@@ -88,52 +100,46 @@ ImageBytes TakeGdBytes(void* bytes, int size)
     return out;
 }
 
-ImageBytes Compressed(CBlockWriter& writer, bool zlib)
+// The run codes of forms 9 and 16, 10 and 11, by the functions that use them.
+constexpr SRunCodes kRle7Runs{SRunCodes::ELayout::markedIndex, 255};
+constexpr SRunCodes kRle16Runs{SRunCodes::ELayout::countThenIndex, 255, 0, 2};
+constexpr SRunCodes kRle8Runs{SRunCodes::ELayout::countThenIndex, 255, 0, 1};
+
+enum class EPacking { none, bzip2, zlib };
+
+ImageBytes Packed(CBlockWriter& writer, EPacking packing)
 {
     const ImageBytes& raw = writer.GetBytes();
-    return zlib ? ZlibCompress(raw.data(), raw.size()) : BzipCompress(raw.data(), raw.size());
+    switch (packing) {
+    case EPacking::bzip2: return BzipCompress(raw.data(), raw.size());
+    case EPacking::zlib: return ZlibCompress(raw.data(), raw.size());
+    default: return std::move(writer.GetBytes());
+    }
 }
 
-// The raw layout of forms 5 and 17: header and one index byte per pixel.
-bool WritePalette8(const CGDImage& image, int maxColors, CBlockWriter& writer)
+// A palette block of the image, packed; empty when the image has more than
+// maxColors colours.
+ImageBytes PackedPaletteBlock(const CGDImage& image, int maxColors, EPacking packing, const IndexCodeWriter& writeCodes)
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(image, maxColors, data))
-        return false;
-    WritePaletteHeader(writer, image, data);
-    for (std::uint16_t index : data.indexes)
+    CBlockWriter writer;
+    return WritePaletteBlock(writer, image, maxColors, 0, writeCodes) ? Packed(writer, packing) : ImageBytes{};
+}
+
+// The codes of forms 5 and 17: one index byte per pixel.
+void WriteIndexBytes(CBlockWriter& writer, const std::vector<std::uint16_t>& indexes)
+{
+    for (std::uint16_t index : indexes)
         writer.WriteByte(static_cast<std::uint8_t>(index));
-    return true;
-}
-
-// 7-bit runs (forms 9 and 16): a lone pixel as its index byte, a run as
-// 0x80 + index and the count.
-bool WritePalette7Rle(const CGDImage& image, CBlockWriter& writer)
-{
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(image, 128, data))
-        return false;
-    WritePaletteHeader(writer, image, data);
-    ForEachRun(data.indexes, 255, [&](std::uint16_t index, int count) {
-        if (count == 1) {
-            writer.WriteByte(static_cast<std::uint8_t>(index));
-        } else {
-            writer.WriteByte(static_cast<std::uint8_t>(0x80 + index));
-            writer.WriteByte(static_cast<std::uint8_t>(count));
-        }
-    });
-    return true;
 }
 
 // An index in 3-bit digits, most significant first, each but the last + 8.
-void PutIndexDigits(ImageBytes& stream, std::size_t& position, bool& highNext, unsigned index)
+void PutIndexDigits(CNibbleWriter& nibbles, unsigned index)
 {
-    auto put = [&](unsigned nibble) { position = CGDImage::PutNibble(stream, int(nibble), position, highNext); };
     if (index >= 64)
-        put(8 + index / 64);
+        nibbles.Put(8 + index / 64);
     if (index >= 8)
-        put(8 + (index / 8) % 8);
-    put(index % 8);
+        nibbles.Put(8 + (index / 8) % 8);
+    nibbles.Put(index % 8);
 }
 
 // Reads one index in the short or wide nibble form; false at the end of data.
@@ -236,11 +242,7 @@ ImageBytes CGDImage::EncodePng() const
 
 bool CGDImage::DecodePng(const std::uint8_t* data, std::size_t length)
 {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (!FitsLibgd(length) || !PngSize(data, length, width, height) || !IsDecodableSize(width, height))
-        return false;
-    gdImagePtr read = gdImageCreateFromPngPtr(int(length), const_cast<std::uint8_t*>(data));
+    gdImagePtr read = ReadWithLibgd(data, length, PngSize, gdImageCreateFromPngPtr);
     if (!read)
         return false;
     CGDImage decoded;
@@ -278,11 +280,7 @@ ImageBytes CGDImage::EncodeJpeg(int quality) const
 
 bool CGDImage::DecodeJpeg(const std::uint8_t* data, std::size_t length)
 {
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (!FitsLibgd(length) || !JpegSize(data, length, width, height) || !IsDecodableSize(width, height))
-        return false;
-    gdImagePtr read = gdImageCreateFromJpegPtr(int(length), const_cast<std::uint8_t*>(data));
+    gdImagePtr read = ReadWithLibgd(data, length, JpegSize, gdImageCreateFromJpegPtr);
     if (!read)
         return false;
     CGDImage decoded;
@@ -314,7 +312,7 @@ ImageBytes CGDImage::EncodeSortedPaletteZ() const
                 writer.WriteByte(static_cast<std::uint8_t>(colors.IndexOf(GetPixel(x, y) & 0xFFFFFF)));
     }
     colors.DeleteAll();
-    return fits ? Compressed(writer, true) : ImageBytes{};
+    return fits ? Packed(writer, EPacking::zlib) : ImageBytes{};
 }
 
 bool CGDImage::DecodeSortedPaletteZ(const std::uint8_t* data, std::size_t length)
@@ -344,12 +342,19 @@ bool CGDImage::DecodePaletteBlock(const std::uint8_t* data, std::size_t length, 
     if (!ReadPaletteHeader(reader, header)
         || std::int64_t(header.width) * header.height > std::int64_t(reader.GetRemaining()) * pixelsPerByte)
         return false;
-    CGDImage decoded;
-    int* block = decoded.CreateBlock(header.width, header.height);
-    if (!block)
+    return DecodeIntoBlock(header.width, header.height, [&](int* block, std::size_t pixels) {
+        CPixelCursor cursor(block, std::int64_t(pixels));
+        return body(reader, header, cursor);
+    });
+}
+
+bool CGDImage::DecodeIntoBlock(std::int32_t width, std::int32_t height, const BlockFill& fill)
+{
+    if (!IsDecodableSize(width, height))
         return false;
-    CPixelCursor cursor(block, std::int64_t(header.width) * header.height);
-    if (!body(reader, header, cursor))
+    CGDImage decoded;
+    int* block = decoded.CreateBlock(width, height);
+    if (!block || !fill(block, std::size_t(width) * height))
         return false;
     TakePixelsFrom(decoded);
     return true;
@@ -359,14 +364,12 @@ bool CGDImage::DecodePaletteBlock(const std::uint8_t* data, std::size_t length, 
 
 ImageBytes CGDImage::EncodePalette8() const
 {
-    CBlockWriter writer;
-    return WritePalette8(*this, 255, writer) ? Compressed(writer, false) : ImageBytes{};
+    return PackedPaletteBlock(*this, 255, EPacking::bzip2, WriteIndexBytes);
 }
 
 ImageBytes CGDImage::EncodePalette8Z() const
 {
-    CBlockWriter writer;
-    return WritePalette8(*this, 256, writer) ? Compressed(writer, true) : ImageBytes{};
+    return PackedPaletteBlock(*this, 256, EPacking::zlib, WriteIndexBytes);
 }
 
 bool CGDImage::DecodePalette8(const std::uint8_t* data, std::size_t length, std::size_t bufferSize)
@@ -416,19 +419,12 @@ bool CGDImage::DecodeRawPixels(const std::uint8_t* data, std::size_t length)
     CBlockReader reader(data, length);
     const std::int32_t width = reader.ReadInt32();
     const std::int32_t height = reader.ReadInt32();
-    if (reader.Failed() || !IsDecodableSize(width, height))
-        return false;
-    CGDImage decoded;
-    int* block = decoded.CreateBlock(width, height);
-    if (!block)
-        return false;
-    const std::size_t expected = std::size_t(width) * height * sizeof(int);
-    std::size_t written = 0;
-    if (BzipDecompress(reader.GetCurrent(), reader.GetRemaining(), reinterpret_cast<std::uint8_t*>(block),
-                       expected, written) != EDecompressResult::ok || written != expected)
-        return false;
-    TakePixelsFrom(decoded);
-    return true;
+    return !reader.Failed() && DecodeIntoBlock(width, height, [&](int* block, std::size_t pixels) {
+        const std::size_t expected = pixels * sizeof(int);
+        std::size_t written = 0;
+        return BzipDecompress(reader.GetCurrent(), reader.GetRemaining(), reinterpret_cast<std::uint8_t*>(block),
+                              expected, written) == EDecompressResult::ok && written == expected;
+    });
 }
 
 ImageBytes CGDImage::EncodeRawUncompressed() const
@@ -449,50 +445,32 @@ bool CGDImage::DecodeRawUncompressed(const std::uint8_t* data, std::size_t lengt
     CBlockReader reader(data, length);
     const std::int32_t width = reader.ReadInt32();
     const std::int32_t height = reader.ReadInt32();
-    if (reader.Failed() || !IsDecodableSize(width, height))
+    // Short pixel data is refused before a block is made for it.
+    if (reader.Failed() || !IsDecodableSize(width, height)
+        || reader.GetRemaining() < std::size_t(width) * height * sizeof(int))
         return false;
-    const std::size_t bytes = std::size_t(width) * height * sizeof(int);
-    if (reader.GetRemaining() < bytes)
-        return false;
-    CGDImage decoded;
-    int* block = decoded.CreateBlock(width, height);
-    if (!block)
-        return false;
-    std::memcpy(block, reader.GetCurrent(), bytes);
-    TakePixelsFrom(decoded);
-    return true;
+    return DecodeIntoBlock(width, height, [&](int* block, std::size_t pixels) {
+        std::memcpy(block, reader.GetCurrent(), pixels * sizeof(int));
+        return true;
+    });
 }
 
 // ---- 9: 7-bit runs; 16: the same, bzip2 ----
 
 ImageBytes CGDImage::EncodePalette7Rle() const
 {
-    CBlockWriter writer;
-    return WritePalette7Rle(*this, writer) ? std::move(writer.GetBytes()) : ImageBytes{};
+    return PackedPaletteBlock(*this, 128, EPacking::none, std::bind_front(&SRunCodes::Write, kRle7Runs));
 }
 
 bool CGDImage::DecodePalette7Rle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 128, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        while (reader.GetRemaining() > 0) {
-            const std::uint8_t code = reader.ReadByte();
-            if (code < 0x80) {
-                cursor.Put(header.ColorOf(code));
-                continue;
-            }
-            const std::uint8_t count = reader.ReadByte();
-            if (reader.Failed())
-                break;
-            cursor.Put(header.ColorOf(code - 0x80), count);
-        }
-        return true;
-    });
+    return DecodePaletteBlock(data, length, kRle7Runs.PixelsPerByte(),
+                              std::bind_front(&SRunCodes::Read, kRle7Runs));
 }
 
 ImageBytes CGDImage::EncodePalette7RleBz() const
 {
-    CBlockWriter writer;
-    return WritePalette7Rle(*this, writer) ? Compressed(writer, false) : ImageBytes{};
+    return PackedPaletteBlock(*this, 128, EPacking::bzip2, std::bind_front(&SRunCodes::Write, kRle7Runs));
 }
 
 bool CGDImage::DecodePalette7RleBz(const std::uint8_t* data, std::size_t length)
@@ -506,65 +484,31 @@ bool CGDImage::DecodePalette7RleBz(const std::uint8_t* data, std::size_t length)
 
 ImageBytes CGDImage::EncodePaletteRle() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 65536, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    ForEachRun(data.indexes, 255, [&](std::uint16_t index, int count) {
-        writer.WriteByte(static_cast<std::uint8_t>(count));
-        writer.WriteUInt16(index);
-    });
-    return std::move(writer.GetBytes());
+    return PackedPaletteBlock(*this, 65536, EPacking::none, std::bind_front(&SRunCodes::Write, kRle16Runs));
 }
 
 bool CGDImage::DecodePaletteRle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 85, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        while (reader.GetRemaining() >= 3) {
-            const std::uint8_t count = reader.ReadByte();
-            cursor.Put(header.ColorOf(reader.ReadUInt16()), count);
-        }
-        return true;
-    });
+    return DecodePaletteBlock(data, length, kRle16Runs.PixelsPerByte(),
+                              std::bind_front(&SRunCodes::Read, kRle16Runs));
 }
 
 ImageBytes CGDImage::EncodePalette8Rle() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 256, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    ForEachRun(data.indexes, 255, [&](std::uint16_t index, int count) {
-        writer.WriteByte(static_cast<std::uint8_t>(count));
-        writer.WriteByte(static_cast<std::uint8_t>(index));
-    });
-    return std::move(writer.GetBytes());
+    return PackedPaletteBlock(*this, 256, EPacking::none, std::bind_front(&SRunCodes::Write, kRle8Runs));
 }
 
 bool CGDImage::DecodePalette8Rle(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 128, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        while (reader.GetRemaining() >= 2 && !cursor.IsFull()) {
-            const std::uint8_t count = reader.ReadByte();
-            cursor.Put(header.ColorOf(reader.ReadByte()), count);
-        }
-        return true;
-    });
+    return DecodePaletteBlock(data, length, kRle8Runs.PixelsPerByte(),
+                              std::bind_front(&SRunCodes::Read, kRle8Runs));
 }
 
 // ---- 12: nibbles; 13: wide nibbles, bzip2 ----
 
 ImageBytes CGDImage::EncodeNibbles() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 128, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    WriteIndexNibbles(writer, data.indexes, false);
-    return std::move(writer.GetBytes());
+    return PackedPaletteBlock(*this, 128, EPacking::none, IndexNibbleWriter(false));
 }
 
 bool CGDImage::DecodeNibbles(const std::uint8_t* data, std::size_t length)
@@ -574,13 +518,7 @@ bool CGDImage::DecodeNibbles(const std::uint8_t* data, std::size_t length)
 
 ImageBytes CGDImage::EncodeNibblesWide() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 1096, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    WriteIndexNibbles(writer, data.indexes, true);
-    return Compressed(writer, false);
+    return PackedPaletteBlock(*this, 1096, EPacking::bzip2, IndexNibbleWriter(true));
 }
 
 bool CGDImage::DecodeNibblesWide(const std::uint8_t* data, std::size_t length, std::size_t bufferSize)
@@ -595,39 +533,27 @@ bool CGDImage::DecodeNibblesWide(const std::uint8_t* data, std::size_t length, s
 
 ImageBytes CGDImage::EncodeNibbleRuns() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 256, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    ImageBytes stream;
-    std::size_t position = 0;
-    bool highNext = true;
-    ForEachRun(data.indexes, 127, [&](std::uint16_t index, int count) {
-        if (count < 16) {
-            position = PutNibble(stream, count, position, highNext);
-        } else {
-            position = PutNibble(stream, 8 + count / 16, position, highNext);
-            position = PutNibble(stream, count % 16, position, highNext);
-        }
-        PutIndexDigits(stream, position, highNext, index);
+    return PackedPaletteBlock(*this, 256, EPacking::bzip2, [](CBlockWriter& writer, const std::vector<std::uint16_t>& indexes) {
+        CNibbleWriter nibbles;
+        ForEachRun(indexes, 127, [&](std::uint16_t index, int count) {
+            if (count < 16) {
+                nibbles.Put(unsigned(count));
+            } else {
+                nibbles.Put(unsigned(8 + count / 16));
+                nibbles.Put(unsigned(count % 16));
+            }
+            PutIndexDigits(nibbles, index);
+        });
+        writer.WriteBytes(nibbles.GetBytes());
     });
-    writer.WriteBytes(stream);
-    return Compressed(writer, false);
 }
 
 ImageBytes CGDImage::EncodeNibbleDigits() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 256, data))
-        return {};
-    CBlockWriter writer;
-    WritePaletteHeader(writer, *this, data);
-    ImageBytes stream;
-    std::size_t position = 0;
-    bool highNext = true;
-    for (std::uint16_t index : data.indexes)
-        PutIndexDigits(stream, position, highNext, index);
-    writer.WriteBytes(stream);
-    return Compressed(writer, false);
+    return PackedPaletteBlock(*this, 256, EPacking::bzip2, [](CBlockWriter& writer, const std::vector<std::uint16_t>& indexes) {
+        CNibbleWriter nibbles;
+        for (std::uint16_t index : indexes)
+            PutIndexDigits(nibbles, index);
+        writer.WriteBytes(nibbles.GetBytes());
+    });
 }

@@ -8,12 +8,18 @@
 
 #include "ImageColorTable.h"
 #include "PaletteBlock.h"
+#include "RunCodes.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 constexpr std::uint32_t kOpaque = 0xFF;
+
+// The run codes of codes 10 and 13.
+constexpr SRunCodes kListRle7Runs{SRunCodes::ELayout::markedCount, 127};
+constexpr SRunCodes kListRle8Runs{SRunCodes::ELayout::countThenIndex, 127, 0x80, 1};
 
 // Wraps palette data in the code and length of a list block.
 ImageBytes ListBlock(std::int32_t code, CBlockWriter& inner)
@@ -23,6 +29,14 @@ ImageBytes ListBlock(std::int32_t code, CBlockWriter& inner)
     writer.WriteInt32(static_cast<std::int32_t>(inner.GetLength()));
     writer.WriteBytes(inner.GetBytes());
     return std::move(writer.GetBytes());
+}
+
+// The list block of a palette block with opaque colours; empty when the
+// image has more than maxColors colours.
+ImageBytes ListPaletteBlock(std::int32_t code, const CGDImage& image, int maxColors, const IndexCodeWriter& writeCodes)
+{
+    CBlockWriter inner;
+    return WritePaletteBlock(inner, image, maxColors, kOpaque, writeCodes) ? ListBlock(code, inner) : ImageBytes{};
 }
 
 // The shift of a pair-run code for m dictionary entries: the smallest of 2
@@ -99,15 +113,10 @@ bool CGDImage::DecodeCompact(const std::uint8_t* data, std::size_t length)
         const std::int32_t color = reader.ReadInt32();
         const std::int32_t width = reader.ReadInt32();
         const std::int32_t height = reader.ReadInt32();
-        if (reader.Failed() || !IsDecodableSize(width, height))
-            return false;
-        CGDImage decoded;
-        int* block = decoded.CreateBlock(width, height);
-        if (!block)
-            return false;
-        std::fill_n(block, std::size_t(width) * height, color);
-        TakePixelsFrom(decoded);
-        return true;
+        return !reader.Failed() && DecodeIntoBlock(width, height, [color](int* block, std::size_t pixels) {
+            std::fill_n(block, pixels, color);
+            return true;
+        });
     }
     if (code < 10 || code > 13)
         return false;
@@ -127,35 +136,13 @@ bool CGDImage::DecodeCompact(const std::uint8_t* data, std::size_t length)
 
 ImageBytes CGDImage::EncodeListRle7() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 128, data))
-        return {};
-    CBlockWriter inner;
-    WritePaletteHeader(inner, *this, data, kOpaque);
-    ForEachRun(data.indexes, 127, [&](std::uint16_t index, int count) {
-        if (count > 1)
-            inner.WriteByte(static_cast<std::uint8_t>(0x80 + count));
-        inner.WriteByte(static_cast<std::uint8_t>(index));
-    });
-    return ListBlock(10, inner);
+    return ListPaletteBlock(10, *this, 128, std::bind_front(&SRunCodes::Write, kListRle7Runs));
 }
 
 bool CGDImage::DecodeListRle7(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 64, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        while (!cursor.IsFull() && reader.GetRemaining() > 0) {
-            const std::uint8_t code = reader.ReadByte();
-            if (code < 0x80) {
-                cursor.Put(header.ColorOf(code));
-                continue;
-            }
-            const std::uint8_t index = reader.ReadByte();
-            if (reader.Failed())
-                break;
-            cursor.Put(header.ColorOf(index), code - 0x80);
-        }
-        return true;
-    });
+    return DecodePaletteBlock(data, length, kListRle7Runs.PixelsPerByte(),
+                              std::bind_front(&SRunCodes::Read, kListRle7Runs));
 }
 
 // ---- 11: runs of index pairs through a dictionary of pair values ----
@@ -225,13 +212,7 @@ bool CGDImage::DecodeListPairRuns(const std::uint8_t* data, std::size_t length)
 
 ImageBytes CGDImage::EncodeListNibbles() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 128, data))
-        return {};
-    CBlockWriter inner;
-    WritePaletteHeader(inner, *this, data, kOpaque);
-    WriteIndexNibbles(inner, data.indexes, false);
-    return ListBlock(12, inner);
+    return ListPaletteBlock(12, *this, 128, IndexNibbleWriter(false));
 }
 
 bool CGDImage::DecodeListNibbles(const std::uint8_t* data, std::size_t length)
@@ -243,26 +224,11 @@ bool CGDImage::DecodeListNibbles(const std::uint8_t* data, std::size_t length)
 
 ImageBytes CGDImage::EncodeListRle8() const
 {
-    SPaletteIndexes data;
-    if (!BuildPaletteIndexes(*this, 256, data))
-        return {};
-    CBlockWriter inner;
-    WritePaletteHeader(inner, *this, data, kOpaque);
-    ForEachRun(data.indexes, 127, [&](std::uint16_t index, int count) {
-        inner.WriteByte(static_cast<std::uint8_t>(0x80 + count));
-        inner.WriteByte(static_cast<std::uint8_t>(index));
-    });
-    return ListBlock(13, inner);
+    return ListPaletteBlock(13, *this, 256, std::bind_front(&SRunCodes::Write, kListRle8Runs));
 }
 
 bool CGDImage::DecodeListRle8(const std::uint8_t* data, std::size_t length)
 {
-    return DecodePaletteBlock(data, length, 64, [](CBlockReader& reader, const SPaletteHeader& header, CPixelCursor& cursor) {
-        while (!cursor.IsFull() && reader.GetRemaining() >= 2) {
-            const std::uint8_t code = reader.ReadByte();
-            const std::uint8_t index = reader.ReadByte();
-            cursor.Put(header.ColorOf(index), code - 0x80);
-        }
-        return true;
-    });
+    return DecodePaletteBlock(data, length, kListRle8Runs.PixelsPerByte(),
+                              std::bind_front(&SRunCodes::Read, kListRle8Runs));
 }

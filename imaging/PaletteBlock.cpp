@@ -2,6 +2,7 @@
 
 #include "GDImage.h"
 #include "ImageColorTable.h"
+#include "NibbleWriter.h"
 
 #include <algorithm>
 
@@ -38,30 +39,45 @@ void WritePaletteHeader(CBlockWriter& writer, const CGDImage& image, const SPale
         writer.WriteInt32(static_cast<std::int32_t>(static_cast<std::uint32_t>(color) | (topByte << 24)));
 }
 
+bool WritePaletteBlock(CBlockWriter& writer, const CGDImage& image, int maxColors, std::uint32_t topByte,
+                       const IndexCodeWriter& writeCodes)
+{
+    SPaletteIndexes data;
+    if (!BuildPaletteIndexes(image, maxColors, data))
+        return false;
+    WritePaletteHeader(writer, image, data, topByte);
+    writeCodes(writer, data.indexes);
+    return true;
+}
+
 void WriteIndexNibbles(CBlockWriter& writer, const std::vector<std::uint16_t>& indexes, bool wide)
 {
-    ImageBytes stream;
-    std::size_t position = 0;
-    bool highNext = true;
-    auto put = [&](unsigned nibble) { position = CGDImage::PutNibble(stream, int(nibble), position, highNext); };
+    CNibbleWriter nibbles;
     for (unsigned index : indexes) {
         if (index < 8) {
-            put(index);
+            nibbles.Put(index);
         } else if (!wide) {
-            put(8 | (index >> 4));
-            put(index & 15);
+            nibbles.Put(8 | (index >> 4));
+            nibbles.Put(index & 15);
         } else if (index < 72) {
             const unsigned v = index - 8;
-            put(8 | (v >> 4));
-            put(v & 15);
+            nibbles.Put(8 | (v >> 4));
+            nibbles.Put(v & 15);
         } else {
             const unsigned v = index - 72;
-            put(12 | (v >> 8));
-            put((v >> 4) & 15);
-            put(v & 15);
+            nibbles.Put(12 | (v >> 8));
+            nibbles.Put((v >> 4) & 15);
+            nibbles.Put(v & 15);
         }
     }
-    writer.WriteBytes(stream);
+    writer.WriteBytes(nibbles.GetBytes());
+}
+
+IndexCodeWriter IndexNibbleWriter(bool wide)
+{
+    return [wide](CBlockWriter& writer, const std::vector<std::uint16_t>& indexes) {
+        WriteIndexNibbles(writer, indexes, wide);
+    };
 }
 
 bool ReadPaletteHeader(CBlockReader& reader, SPaletteHeader& header)

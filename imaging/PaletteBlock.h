@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class CGDImage;
@@ -29,11 +30,21 @@ bool BuildPaletteIndexes(const CGDImage& image, int maxColors, SPaletteIndexes& 
 void WritePaletteHeader(CBlockWriter& writer, const CGDImage& image, const SPaletteIndexes& data,
                         std::uint32_t topByte = 0);
 
+// Writes the pixel codes of a palette block, after its header.
+using IndexCodeWriter = std::function<void(CBlockWriter& writer, const std::vector<std::uint16_t>& indexes)>;
+// Builds the palette, writes its header (colours with topByte set above
+// them) and then the codes; false, with nothing written, when the image has
+// no pixels or more than maxColors colours.
+bool WritePaletteBlock(CBlockWriter& writer, const CGDImage& image, int maxColors, std::uint32_t topByte,
+                       const IndexCodeWriter& writeCodes);
+
 // One nibble code per index: the short form (index below 8 as one nibble,
 // else 8 + the high three bits and the low four) or the wide form (below 8
 // one nibble; 8 to 71 two nibbles 10xx xxxx; 72 to 1,095 three nibbles
 // 11xx xxxx xxxx). A final half byte is padded with 0.
 void WriteIndexNibbles(CBlockWriter& writer, const std::vector<std::uint16_t>& indexes, bool wide);
+// WriteIndexNibbles in that form, as the code writer of a palette block.
+IndexCodeWriter IndexNibbleWriter(bool wide);
 
 struct SPaletteHeader {
     std::int32_t width = 0;

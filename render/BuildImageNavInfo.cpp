@@ -11,6 +11,7 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "OBSList.h"
+#include "RendererLock.h"
 #include "RunwayList.h"
 #include "TipElement.h"
 #include "UserWaypoint.h"
@@ -77,23 +78,6 @@ void WalkView(const CChartRect& view, int first, int count, PositionAt positionA
         visit(record, position);
     }
 }
-
-// The compositor's lock for one pass; nothing without a compositor.
-class CRendererLock {
-public:
-    explicit CRendererLock(CFinalDraw* renderer) : m_pRenderer(renderer), m_pLock(renderer ? renderer->Lock() : nullptr) {}
-    ~CRendererLock()
-    {
-        if (m_pRenderer)
-            m_pRenderer->Unlock(m_pLock);
-    }
-    CRendererLock(const CRendererLock&) = delete;
-    CRendererLock& operator=(const CRendererLock&) = delete;
-
-private:
-    CFinalDraw* m_pRenderer;
-    CSingleLock* m_pLock;
-};
 
 } // namespace
 

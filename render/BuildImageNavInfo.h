@@ -16,7 +16,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class CAirspaceDrawingBuffer;
 class CChartPoint;
 class CDrawTextList;
 class CFinalDraw;
@@ -84,10 +86,15 @@ private:
     // Lines into a picture with its current thickness, clipped to it.
     static void DrawLineClipped(CGDImage& picture, POINT from, POINT to, int color);
     static void DrawOutlineClipped(CGDImage& picture, const POINT* points, int count, int color);
-    // Blends the scratch picture into the main one at that percentage.
-    void BlendScratch(int percent);
-    // The scratch picture cleared to the key colour with that thickness.
-    void ClearScratch(int thickness);
+    // A line pass starts with the tip picture at tipThickness and, without
+    // a compositor, the scratch picture cleared to the key colour at
+    // scratchThickness; it ends with both back at thickness 1 and the scratch
+    // picture blended into the main one at blendPercent.
+    CGDImage& BeginLinePass(int scratchThickness, int tipThickness);
+    void EndLinePass(int blendPercent);
+    // An airspace boundary as the drawing buffer gives it, in pixels.
+    void ProjectOutline(CAirspaceDrawingBuffer& buffer, const std::vector<CChartPoint>& points,
+                        std::vector<POINT>& outline) const;
 
     CUserWaypointList* m_pUserWaypoints;
     int m_zoomLevel = 1;

@@ -14,6 +14,7 @@
 #include "GDImage.h"
 #include "LatLngsGL.h"
 #include "NavListGlobals.h"
+#include "RendererLock.h"
 #include "SUASList.h"
 #include "TermList.h"
 #include "TermOutlineGL.h"
@@ -49,6 +50,14 @@ bool MeetsView(const SAirspaceRecord& record, const CChartRect& view)
 {
     return !(record.east < view.GetWest() || record.west > view.GetEast() || record.north < view.GetSouth() ||
              record.south > view.GetNorth());
+}
+
+// " Alt: lower-upper ", the altitudes in an airspace's tip.
+std::string AltitudeRange(const SAirspaceRecord& record)
+{
+    char altitudes[64];
+    std::snprintf(altitudes, sizeof altitudes, " Alt: %d-%d ", record.lowerAltitudeFt, record.upperAltitudeFt);
+    return altitudes;
 }
 
 // The part of the segment inside the rectangle (Liang-Barsky); false when
@@ -124,16 +133,37 @@ void CBuildImageNavInfo::DrawOutlineClipped(CGDImage& picture, const POINT* poin
         DrawLineClipped(picture, points[i - 1], points[i], color);
 }
 
-void CBuildImageNavInfo::ClearScratch(int thickness)
+CGDImage& CBuildImageNavInfo::BeginLinePass(int scratchThickness, int tipThickness)
 {
-    m_pScratch->FillAll(kKey);
-    m_pScratch->SetTransparentColor(kKey);
-    m_pScratch->SetThickness(thickness);
+    if (!Renderer()) {
+        m_pScratch->FillAll(kKey);
+        m_pScratch->SetTransparentColor(kKey);
+        m_pScratch->SetThickness(scratchThickness);
+    }
+    CGDImage& tips = *GetOwner()->GetTipImage();
+    tips.SetThickness(tipThickness);
+    return tips;
 }
 
-void CBuildImageNavInfo::BlendScratch(int percent)
+void CBuildImageNavInfo::EndLinePass(int blendPercent)
 {
-    GetOwner()->GetMainImage()->BlendImage(*m_pScratch, percent);
+    GetOwner()->GetTipImage()->SetThickness(1);
+    if (!Renderer()) {
+        m_pScratch->SetThickness(1);
+        GetOwner()->GetMainImage()->BlendImage(*m_pScratch, blendPercent);
+    }
+}
+
+void CBuildImageNavInfo::ProjectOutline(CAirspaceDrawingBuffer& buffer, const std::vector<CChartPoint>& points,
+                                        std::vector<POINT>& outline) const
+{
+    const int count = buffer.Fill(static_cast<int>(points.size()), [&](int i) {
+        const POINT p = Project(points[std::size_t(i)]);
+        return SDrawingPoint{p.x, p.y};
+    });
+    outline.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i)
+        outline[std::size_t(i)] = {buffer.GetPoints()[i].x, buffer.GetPoints()[i].y};
 }
 
 void CBuildImageNavInfo::DrawLatLngLines()
@@ -142,15 +172,10 @@ void CBuildImageNavInfo::DrawLatLngLines()
         return;   // no spacing defined for the level
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CSingleLock* lock = nullptr;
-    if (renderer) {
-        lock = renderer->Lock();
+    CRendererLock lock(renderer);
+    if (renderer)
         renderer->ClearGridLines();
-    } else {
-        ClearScratch(2);
-    }
-    CGDImage& tips = *builder.GetTipImage();
-    tips.SetThickness(3);
+    CGDImage& tips = BeginLinePass(2, 3);
 
     const double spacing = kGridSpacingDeg[std::size_t(m_zoomLevel - 1)];
     const CChartRect view = builder.GetViewChartRect();
@@ -218,11 +243,7 @@ void CBuildImageNavInfo::DrawLatLngLines()
                 -180, 0, false);
     }
 
-    tips.SetThickness(1);
-    if (renderer)
-        renderer->Unlock(lock);
-    else
-        BlendScratch(kLineBlendPercent);
+    EndLinePass(kLineBlendPercent);
 }
 
 void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool fixesShown)
@@ -232,15 +253,10 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CSingleLock* lock = nullptr;
-    if (renderer) {
-        lock = renderer->Lock();
+    CRendererLock lock(renderer);
+    if (renderer)
         renderer->ClearAirways();
-    } else {
-        ClearScratch(2);
-    }
-    CGDImage& tips = *builder.GetTipImage();
-    tips.SetThickness(3);
+    CGDImage& tips = BeginLinePass(2, 3);
 
     const CChartRect view = builder.GetViewChartRect();
     const int width = builder.GetMainImage()->GetWidth();
@@ -318,11 +334,7 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
         DrawLineClipped(tips, p1, p2, tipIndex);
     }
 
-    tips.SetThickness(1);
-    if (renderer)
-        renderer->Unlock(lock);
-    else
-        BlendScratch(kLineBlendPercent);
+    EndLinePass(kLineBlendPercent);
 }
 
 void CBuildImageNavInfo::DrawAirspace(int mask)
@@ -332,15 +344,10 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CSingleLock* lock = nullptr;
-    if (renderer) {
-        lock = renderer->Lock();
+    CRendererLock lock(renderer);
+    if (renderer)
         renderer->ClearAirspaces();
-    } else {
-        ClearScratch(4);
-    }
-    CGDImage& tips = *builder.GetTipImage();
-    tips.SetThickness(4);
+    CGDImage& tips = BeginLinePass(4, 4);
 
     // The shape cache and the drawing buffer are the list's: held for the walk.
     CSingleLock* listLock = areas->Lock();
@@ -364,22 +371,16 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
             item->SetPoints(shape->data(), static_cast<int>(shape->size()));
             renderer->GetAirspaceList().Add(item);
         }
-        char altitudes[64];
-        std::snprintf(altitudes, sizeof altitudes, " Alt: %d-%d ", record->lowerAltitudeFt, record->upperAltitudeFt);
-        const int tipIndex = AddTip(record->name + altitudes + record->altitudeRemark, 0, kTipOther);
+        const int tipIndex = AddTip(record->name + AltitudeRange(*record) + record->altitudeRemark, 0, kTipOther);
 
-        const int count = buffer.Fill(static_cast<int>(shape->size()), [&](int i) {
-            const POINT p = Project((*shape)[std::size_t(i)]);
-            return SDrawingPoint{p.x, p.y};
-        });
-        outline.resize(std::size_t(count));
+        ProjectOutline(buffer, *shape, outline);
+        const int count = static_cast<int>(outline.size());
         int minX = 9999, minY = 9999, maxX = 0, maxY = 0;
-        for (int i = 0; i < count; ++i) {
-            outline[std::size_t(i)] = {buffer.GetPoints()[i].x, buffer.GetPoints()[i].y};
-            minX = std::min(minX, outline[std::size_t(i)].x);
-            maxX = std::max(maxX, outline[std::size_t(i)].x);
-            minY = std::min(minY, outline[std::size_t(i)].y);
-            maxY = std::max(maxY, outline[std::size_t(i)].y);
+        for (const POINT& p : outline) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
         }
         if (count == 0)
             continue;
@@ -396,11 +397,7 @@ void CBuildImageNavInfo::DrawAirspace(int mask)
     }
     areas->Unlock(listLock);
 
-    tips.SetThickness(1);
-    if (renderer)
-        renderer->Unlock(lock);
-    else
-        BlendScratch(kAirspaceBlendPercent);
+    EndLinePass(kAirspaceBlendPercent);
 }
 
 void CBuildImageNavInfo::DrawTerminalSpace(int mask)
@@ -410,13 +407,8 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
         return;
     CBuildImageBase& builder = *GetOwner();
     CFinalDraw* renderer = Renderer();
-    CSingleLock* lock = nullptr;
-    if (renderer)
-        lock = renderer->Lock();
-    else
-        ClearScratch(2);
-    CGDImage& tips = *builder.GetTipImage();
-    tips.SetThickness(4);
+    CRendererLock lock(renderer);
+    CGDImage& tips = BeginLinePass(2, 4);
 
     // Class E vignettes: set A for floors of 700 ft, set B from 1200 ft.
     const auto brushesA = renderer ? std::vector<std::unique_ptr<CGDImage>>() : MakeBrushes(builder.LoadIcon("classe"));
@@ -434,9 +426,8 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
         if (!shownClass || !MeetsView(record, view))
             continue;
         static constexpr const char* kClassNames[] = {" (Class B)", " (Class C)", " (Class D)", " (Class E)"};
-        char altitudes[64];
-        std::snprintf(altitudes, sizeof altitudes, " Alt: %d-%d ", record.lowerAltitudeFt, record.upperAltitudeFt);
-        const std::string text = record.name + kClassNames[record.type - kClassB] + altitudes + record.altitudeRemark;
+        const std::string text =
+            record.name + kClassNames[record.type - kClassB] + AltitudeRange(record) + record.altitudeRemark;
 
         std::vector<CChartPoint> points;
         points.reserve(std::size_t(std::max(record.pointCount, 0)));
@@ -444,16 +435,11 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
             const STermPoint stored = areas->GetPointAt(record.firstPoint + i);
             points.emplace_back(stored.latitude / 1000000.0, stored.longitude / 1000000.0);
         }
-        const int count = buffer.Fill(static_cast<int>(points.size()), [&](int i) {
-            const POINT p = Project(points[std::size_t(i)]);
-            return SDrawingPoint{p.x, p.y};
-        });
-        outline.resize(std::size_t(count));
-        tipOutline.resize(std::size_t(count));
-        for (int i = 0; i < count; ++i) {
-            outline[std::size_t(i)] = {buffer.GetPoints()[i].x, buffer.GetPoints()[i].y};
-            tipOutline[std::size_t(i)] = {buffer.GetPoints()[i].x, buffer.GetPoints()[i].y};
-        }
+        ProjectOutline(buffer, points, tipOutline);
+        const int count = static_cast<int>(tipOutline.size());
+        outline.resize(tipOutline.size());
+        std::transform(tipOutline.begin(), tipOutline.end(), outline.begin(),
+                       [](const POINT& p) { return SImagePoint{p.x, p.y}; });
 
         if (renderer) {
             auto* item = new CTermOutlineGL(std::move(points));
@@ -492,11 +478,5 @@ void CBuildImageNavInfo::DrawTerminalSpace(int mask)
     }
     areas->Unlock(listLock);
 
-    tips.SetThickness(1);
-    if (renderer) {
-        renderer->Unlock(lock);
-    } else {
-        m_pScratch->SetThickness(1);
-        BlendScratch(kAirspaceBlendPercent);
-    }
+    EndLinePass(kAirspaceBlendPercent);
 }

@@ -42,12 +42,7 @@ void CFinalDraw::DeleteItems()
 
 void CFinalDraw::CreateContext(int width, int height, bool square)
 {
-    CSingleLock* lock = Lock();
-    m_width = width;
-    m_height = height;
-    ComputeScales(square);
-    MakeContext();
-    Unlock(lock);
+    CreateSizedContext(width, height, square);
 }
 
 void CFinalDraw::ReleaseContext(bool keepIcons)

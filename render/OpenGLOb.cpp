@@ -60,6 +60,16 @@ void COpenGLOb::CreateContext(int, int, bool)
     Unlock(lock);
 }
 
+void COpenGLOb::CreateSizedContext(int width, int height, bool square)
+{
+    CSingleLock* lock = Lock();
+    m_width = width;
+    m_height = height;
+    ComputeScales(square);
+    MakeContext();
+    Unlock(lock);
+}
+
 void COpenGLOb::MakeContext()
 {
     m_pContext.reset();

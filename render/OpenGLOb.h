@@ -143,6 +143,9 @@ protected:
     // 2 / max(width, height) for both when square, else 2 / width and
     // 2 / height; 0 when either side is below 1.
     void ComputeScales(bool square);
+    // CreateContext with a new drawing size and the square flag's scales, all
+    // under the object's lock: the map compositor's form of it.
+    void CreateSizedContext(int width, int height, bool square);
     // Drops the context and makes a new one from the master context with a
     // target of the drawing size.
     void MakeContext();

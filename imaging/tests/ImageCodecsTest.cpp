@@ -182,6 +182,29 @@ ImageBytes PaletteBlockBytes(std::initializer_list<int> palette, int w, int h, s
     return writer.GetBytes();
 }
 
+// A run form refuses a size its codes could not fill even with every run at
+// the form's longest, and reads one at that bound.
+TEST(ImageCodecs, RunFormsRefuseSizesTheirCodesCannotFill)
+{
+    using Decode = bool (CGDImage::*)(const std::uint8_t*, std::size_t);
+    const struct {
+        const char* name;
+        Decode decode;
+        int pixelsPerByte;
+    } forms[] = {
+        {"9", &CGDImage::DecodePalette7Rle, 128}, {"10", &CGDImage::DecodePaletteRle, 85},
+        {"11", &CGDImage::DecodePalette8Rle, 128}, {"list 10", &CGDImage::DecodeListRle7, 64},
+        {"list 13", &CGDImage::DecodeListRle8, 64},
+    };
+    for (const auto& form : forms) {
+        for (int extra : {0, 1}) {
+            const ImageBytes block = PaletteBlockBytes({0x33}, 6 * form.pixelsPerByte + extra, 1, {0, 0, 0, 0, 0, 0});
+            CGDImage image;
+            EXPECT_EQ((image.*form.decode)(block.data(), block.size()), extra == 0) << form.name << " + " << extra;
+        }
+    }
+}
+
 TEST(ImageCodecs, IndexByte255ReadsAsTheFirstEntry)
 {
     ImageBytes raw = PaletteBlockBytes({0x20, 0x10}, 3, 1, {255, 1, 0});

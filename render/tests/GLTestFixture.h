@@ -42,15 +42,7 @@ protected:
 // The map compositor's square frame: one scale for both axes.
 class CSquareGLOb : public COpenGLOb {
 public:
-    void CreateContext(int width, int height, bool square) override
-    {
-        CSingleLock* lock = Lock();
-        m_width = width;
-        m_height = height;
-        ComputeScales(square);
-        MakeContext();
-        Unlock(lock);
-    }
+    void CreateContext(int width, int height, bool square) override { CreateSizedContext(width, height, square); }
 };
 
 // The texels of a texture, rows bottom-up as OpenGL keeps them.
