@@ -10,6 +10,7 @@
 #include "NmeaRMC.h"
 #include "NmeaReceiver.h"
 #include "NmeaVTG.h"
+#include "ReceiverPort.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static CNmeaReceiver receiver(SComSettings{"/nonexistent/gps", 4800, 8, 0, 0});
     CNmeaLineAssembler assembler;
     // Reads of varying size, as a port delivers them.
-    for (std::size_t at = 0, step = 1; at < size; at += step, step = step % CNmeaReceiver::kReadBytes + 7) {
+    for (std::size_t at = 0, step = 1; at < size; at += step, step = step % CReceiverPort::kReadBytes + 7) {
         assembler.Append(data + at, std::min(step, size - at));
         std::string sentence;
         while (assembler.Next(sentence)) {

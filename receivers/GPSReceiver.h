@@ -40,6 +40,9 @@ public:
     // The course is kept only above this ground speed: below it a GPS track
     // wanders.
     static constexpr double kCourseMinimumKnots = 5.0;
+    // The status text after a fault the reading loop did not foresee.
+    static constexpr const char* kUnknownError =
+        "Unknown Error. Connection Terminated. Check connection and power to device.";
 
     CGPSReceiver();
     ~CGPSReceiver() override;

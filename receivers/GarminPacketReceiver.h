@@ -22,9 +22,6 @@ public:
     // Bytes per trace line.
     static constexpr size_t kTraceLineBytes = 24;
 
-    static constexpr const char* kUnknownError =
-        "Unknown Error. Connection Terminated. Check connection and power to device.";
-
 protected:
     void Run() override;
 

@@ -2,28 +2,14 @@
 
 #include "AppMessages.h"
 #include "GarminSerialPacket.h"
-#include "ReceiverError.h"
 
 #include <stdexcept>
 
-namespace {
-
-const char* const kDeviceGone = "Connection Terminated. Check connection and power to device.";
-
-void Post(WPARAM condition)
-{
-    PostReceiverError(RECEIVER_ERROR_GARMIN_SERIAL + condition);
-}
-
-} // namespace
-
 CGarminSerialReceiver::CGarminSerialReceiver(const SComSettings& settings)
+    : m_port(*this, RECEIVER_ERROR_GARMIN_SERIAL)
 {
-    if (!OpenPort(settings)) {
-        SetStatusText("Could not connect to GPS device. Check connection and power to device.");
-        Post(RECEIVER_ERROR_CANNOT_CONNECT);
+    if (!m_port.OpenPort(settings, true))
         return;
-    }
     SetRunning(true);
     Start();
 }
@@ -31,47 +17,8 @@ CGarminSerialReceiver::CGarminSerialReceiver(const SComSettings& settings)
 CGarminSerialReceiver::~CGarminSerialReceiver()
 {
     Stop();
-    if (!m_port.IsOpen())
-        return;
-    SetStatusText("Closing COM Port...");
-    m_port.Close();
-    SetStatusText("Device connection terminated");
-}
-
-bool CGarminSerialReceiver::OpenPort(const SComSettings& settings)
-{
-    SetStatusText("Opening COM Port...");
-    struct SStep {
-        const char* text;
-        WPARAM condition;
-    };
-    SStep failed{};
-    switch (m_port.Open(settings, true)) {
-    case CSerialPort::EOpen::Opened:
-        return true;
-    case CSerialPort::EOpen::OpenFailed:
-        failed = {"Could not open COM port. Check connection and power to device.", RECEIVER_ERROR_OPEN_PORT};
-        break;
-    case CSerialPort::EOpen::ReadSettingsFailed:
-        failed = {"Could not read COM port settings. Check connection and power to device.",
-                  RECEIVER_ERROR_READ_SETTINGS};
-        break;
-    case CSerialPort::EOpen::WriteSettingsFailed:
-        failed = {"Could not write COM port settings. Check connection and power to device.",
-                  RECEIVER_ERROR_WRITE_SETTINGS};
-        break;
-    case CSerialPort::EOpen::ReadTimeoutsFailed:
-        failed = {"Could not read COM port timeouts. Check connection and power to device.",
-                  RECEIVER_ERROR_READ_TIMEOUTS};
-        break;
-    case CSerialPort::EOpen::WriteTimeoutsFailed:
-        failed = {"Could not write COM port timeouts. Check connection and power to device.",
-                  RECEIVER_ERROR_WRITE_TIMEOUTS};
-        break;
-    }
-    SetStatusText(failed.text);
-    Post(failed.condition);
-    return false;
+    if (m_port.ClosePort())
+        SetStatusText("Device connection terminated");
 }
 
 void CGarminSerialReceiver::Pause(DWORD milliseconds)
@@ -86,7 +33,7 @@ void CGarminSerialReceiver::OnLostSignal(bool)
 {
     // The loop keeps trying; the application answers by opening the device anew.
     SetNeedsReconnect(true);
-    Post(RECEIVER_ERROR_LOST_SIGNAL);
+    m_port.PostError(RECEIVER_ERROR_LOST_SIGNAL);
 }
 
 WPARAM CGarminSerialReceiver::GetTerminatedCode() const
@@ -117,7 +64,7 @@ bool CGarminSerialReceiver::ReadFrame(std::vector<std::uint8_t>& frame)
         const CSerialPort::ERead result = m_port.Read(buffer, m_scanner.GetFreeSize(), count);
         // An unplugged device fails every read from now on.
         if (result == CSerialPort::ERead::Gone)
-            throw std::runtime_error(kDeviceGone);
+            throw std::runtime_error(CReceiverPort::kDeviceGone);
         if (count == 0 && m_scanner.GetHeldCount() == 0)
             return false;
         m_scanner.Append(buffer, count);

@@ -7,7 +7,7 @@
 #include "ComSettings.h"
 #include "GarminFrameScanner.h"
 #include "GarminPacketReceiver.h"
-#include "SerialPort.h"
+#include "ReceiverPort.h"
 
 #include <vector>
 
@@ -38,13 +38,12 @@ protected:
     WPARAM GetTerminatedCode() const override;
 
 private:
-    bool OpenPort(const SComSettings& settings);
     // Writes and traces a frame, then gives the device its pause.
     bool WriteFrame(const CGarminSerialPacket& frame);
     bool SendAcknowledgement(int ackId, int packetId);
     // The next frame from the device; false when none came.
     bool ReadFrame(std::vector<std::uint8_t>& frame);
 
-    CSerialPort m_port;
+    CReceiverPort m_port;
     CGarminFrameScanner m_scanner;
 };

@@ -1,30 +1,20 @@
 #include "GarminSimpleTextReceiver.h"
 
 #include "AppMessages.h"
-#include "ReceiverError.h"
 #include "ValueText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <exception>
 
 namespace {
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr double kKmhPerMps = 3.6;
 
-const char* const kUnknownError = "Unknown Error. Connection Terminated. Check connection and power to device.";
-const char* const kDeviceGone = "Connection Terminated. Check connection and power to device.";
-
 // A sentence too short for its fields ends the reading like any fault the
 // loop did not foresee.
 struct SShortSentence {};
-
-void Post(WPARAM condition)
-{
-    PostReceiverError(RECEIVER_ERROR_GARMIN_TEXT + condition);
-}
 
 // The field's text; what runs past the end is simply not there.
 std::string Field(const std::string& text, size_t column, size_t width)
@@ -61,12 +51,10 @@ const char* FixText(char status)
 } // namespace
 
 CGarminSimpleTextReceiver::CGarminSimpleTextReceiver(const SComSettings& settings)
+    : m_port(*this, RECEIVER_ERROR_GARMIN_TEXT)
 {
-    if (!OpenPort(settings)) {
-        SetStatusText("Could not connect to GPS device. Check connection and power to device.");
-        Post(RECEIVER_ERROR_CANNOT_CONNECT);
+    if (!m_port.OpenPort(settings))
         return;
-    }
     SetRunning(true);
     Start();
 }
@@ -74,83 +62,18 @@ CGarminSimpleTextReceiver::CGarminSimpleTextReceiver(const SComSettings& setting
 CGarminSimpleTextReceiver::~CGarminSimpleTextReceiver()
 {
     Stop();
-    if (!m_port.IsOpen())
-        return;
-    SetStatusText("Closing COM Port...");
-    m_port.Close();
-}
-
-bool CGarminSimpleTextReceiver::OpenPort(const SComSettings& settings)
-{
-    SetStatusText("Opening COM Port...");
-    const char* text = nullptr;
-    WPARAM condition = 0;
-    switch (m_port.Open(settings)) {
-    case CSerialPort::EOpen::Opened:
-        return true;
-    case CSerialPort::EOpen::OpenFailed:
-        text = "Could not open COM port. Check connection and power to device.";
-        condition = RECEIVER_ERROR_OPEN_PORT;
-        break;
-    case CSerialPort::EOpen::ReadSettingsFailed:
-        text = "Could not read COM port settings. Check connection and power to device.";
-        condition = RECEIVER_ERROR_READ_SETTINGS;
-        break;
-    case CSerialPort::EOpen::WriteSettingsFailed:
-        text = "Could not write COM port settings. Check connection and power to device.";
-        condition = RECEIVER_ERROR_WRITE_SETTINGS;
-        break;
-    case CSerialPort::EOpen::ReadTimeoutsFailed:
-        text = "Could not read COM port timeouts. Check connection and power to device.";
-        condition = RECEIVER_ERROR_READ_TIMEOUTS;
-        break;
-    case CSerialPort::EOpen::WriteTimeoutsFailed:
-        text = "Could not write COM port timeouts. Check connection and power to device.";
-        condition = RECEIVER_ERROR_WRITE_TIMEOUTS;
-        break;
-    }
-    SetStatusText(text);
-    Post(condition);
-    return false;
+    m_port.ClosePort();
 }
 
 void CGarminSimpleTextReceiver::Run()
 {
-    SetStatusText("Acquiring information...");
     std::string pending;
-    int emptyReads = 0;
-    try {
-        while (!IsStopRequested() && m_port.IsOpen()) {
-            char buffer[kReadBytes];
-            size_t count = 0;
-            const CSerialPort::ERead result =
-                m_port.Read(reinterpret_cast<std::uint8_t*>(buffer), sizeof buffer, count);
-            if (result == CSerialPort::ERead::Gone) {
-                SetStatusText(kDeviceGone);
-                Post(RECEIVER_ERROR_TERMINATED);
-                return;
-            }
-            if (result == CSerialPort::ERead::Data) {
-                // The text ends at a zero byte, if the read brought one.
-                pending.append(buffer, std::find(buffer, buffer + count, '\0'));
-                ParseWhole(pending);
-                emptyReads = 0;
-                continue;
-            }
-            Sleep(kIdlePauseMs);
-            if (++emptyReads >= kLostSignalReads) {
-                SetNeedsReconnect(true);
-                Post(RECEIVER_ERROR_LOST_SIGNAL);
-                emptyReads = 0;
-            }
-        }
-    } catch (const std::exception& error) {
-        SetStatusText(error.what());
-        Post(RECEIVER_ERROR_TERMINATED);
-    } catch (...) {
-        SetStatusText(kUnknownError);
-        Post(RECEIVER_ERROR_TERMINATED);
-    }
+    m_port.ReadUntilStopped([&](const std::uint8_t* bytes, size_t count) {
+        // The text ends at a zero byte, if the read brought one.
+        const char* text = reinterpret_cast<const char*>(bytes);
+        pending.append(text, std::find(text, text + count, '\0'));
+        ParseWhole(pending);
+    });
 }
 
 void CGarminSimpleTextReceiver::ParseWhole(std::string& pending)

@@ -6,15 +6,12 @@
 
 #include "ComSettings.h"
 #include "GPSReceiver.h"
-#include "SerialPort.h"
+#include "ReceiverPort.h"
 
 #include <string>
 
 class CGarminSimpleTextReceiver : public CGPSReceiver {
 public:
-    static constexpr size_t kReadBytes = 127;
-    static constexpr DWORD kIdlePauseMs = 100;
-    static constexpr int kLostSignalReads = 301;
     // Characters a sentence needs after its line end is cut.
     static constexpr size_t kMinimumSentence = 50;
     // Text kept while no sentence completes: a sentence is 57 characters.
@@ -31,8 +28,7 @@ protected:
     void Run() override;
 
 private:
-    bool OpenPort(const SComSettings& settings);
     void ParseWhole(std::string& pending);
 
-    CSerialPort m_port;
+    CReceiverPort m_port;
 };

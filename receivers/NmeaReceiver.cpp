@@ -9,23 +9,12 @@
 #include "NmeaRMC.h"
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
-#include "ReceiverError.h"
 #include "ValueText.h"
-
-#include <exception>
 
 namespace {
 
 // Below this ground speed a sentence's course is not even offered.
 constexpr double kCourseOfferKnots = 2.0;
-
-const char* const kUnknownError = "Unknown Error. Connection Terminated. Check connection and power to device.";
-const char* const kDeviceGone = "Connection Terminated. Check connection and power to device.";
-
-void Post(WPARAM condition)
-{
-    PostReceiverError(RECEIVER_ERROR_NMEA + condition);
-}
 
 std::string WithoutLineEnd(const std::string& text)
 {
@@ -35,13 +24,13 @@ std::string WithoutLineEnd(const std::string& text)
 
 } // namespace
 
+// This receiver has always shown the write-timeouts step without its final
+// full stop.
 CNmeaReceiver::CNmeaReceiver(const SComSettings& settings)
+    : m_port(*this, RECEIVER_ERROR_NMEA, "Could not write COM port timeouts. Check connection and power to device")
 {
-    if (!OpenPort(settings)) {
-        SetStatusText("Could not connect to GPS device. Check connection and power to device.");
-        Post(RECEIVER_ERROR_CANNOT_CONNECT);
+    if (!m_port.OpenPort(settings))
         return;
-    }
     SetRunning(true);
     Start();
 }
@@ -49,86 +38,18 @@ CNmeaReceiver::CNmeaReceiver(const SComSettings& settings)
 CNmeaReceiver::~CNmeaReceiver()
 {
     Stop();
-    ClosePort();
-}
-
-bool CNmeaReceiver::OpenPort(const SComSettings& settings)
-{
-    SetStatusText("Opening COM Port...");
-    switch (m_port.Open(settings)) {
-    case CSerialPort::EOpen::Opened:
-        return true;
-    case CSerialPort::EOpen::OpenFailed:
-        SetStatusText("Could not open COM port. Check connection and power to device.");
-        Post(RECEIVER_ERROR_OPEN_PORT);
-        return false;
-    case CSerialPort::EOpen::ReadSettingsFailed:
-        SetStatusText("Could not read COM port settings. Check connection and power to device.");
-        Post(RECEIVER_ERROR_READ_SETTINGS);
-        return false;
-    case CSerialPort::EOpen::WriteSettingsFailed:
-        SetStatusText("Could not write COM port settings. Check connection and power to device.");
-        Post(RECEIVER_ERROR_WRITE_SETTINGS);
-        return false;
-    case CSerialPort::EOpen::ReadTimeoutsFailed:
-        SetStatusText("Could not read COM port timeouts. Check connection and power to device.");
-        Post(RECEIVER_ERROR_READ_TIMEOUTS);
-        return false;
-    case CSerialPort::EOpen::WriteTimeoutsFailed:
-        SetStatusText("Could not write COM port timeouts. Check connection and power to device");
-        Post(RECEIVER_ERROR_WRITE_TIMEOUTS);
-        return false;
-    }
-    return false;
-}
-
-void CNmeaReceiver::ClosePort()
-{
-    if (!m_port.IsOpen())
-        return;
-    SetStatusText("Closing COM Port...");
-    m_port.Close();
+    m_port.ClosePort();
 }
 
 void CNmeaReceiver::Run()
 {
-    SetStatusText("Acquiring information...");
     CNmeaLineAssembler assembler;
-    int emptyReads = 0;
-    try {
-        while (!IsStopRequested() && m_port.IsOpen()) {
-            std::uint8_t buffer[kReadBytes];
-            size_t count = 0;
-            const CSerialPort::ERead result = m_port.Read(buffer, sizeof buffer, count);
-            if (result == CSerialPort::ERead::Gone) {
-                SetStatusText(kDeviceGone);
-                Post(RECEIVER_ERROR_TERMINATED);
-                return;
-            }
-            if (result == CSerialPort::ERead::Data) {
-                assembler.Append(buffer, count);
-                std::string sentence;
-                while (assembler.Next(sentence))
-                    ProcessSentence(sentence);
-                emptyReads = 0;
-                continue;
-            }
-            Sleep(kIdlePauseMs);
-            if (++emptyReads >= kLostSignalReads) {
-                // The loop keeps reading; the application answers the request
-                // by opening the device anew.
-                SetNeedsReconnect(true);
-                Post(RECEIVER_ERROR_LOST_SIGNAL);
-                emptyReads = 0;
-            }
-        }
-    } catch (const std::exception& error) {
-        SetStatusText(error.what());
-        Post(RECEIVER_ERROR_TERMINATED);
-    } catch (...) {
-        SetStatusText(kUnknownError);
-        Post(RECEIVER_ERROR_TERMINATED);
-    }
+    m_port.ReadUntilStopped([&](const std::uint8_t* bytes, size_t count) {
+        assembler.Append(bytes, count);
+        std::string sentence;
+        while (assembler.Next(sentence))
+            ProcessSentence(sentence);
+    });
 }
 
 void CNmeaReceiver::ProcessSentence(const std::string& text)

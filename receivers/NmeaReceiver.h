@@ -7,7 +7,7 @@
 
 #include "ComSettings.h"
 #include "GPSReceiver.h"
-#include "SerialPort.h"
+#include "ReceiverPort.h"
 
 #include <string>
 
@@ -15,12 +15,6 @@ class CNmeaSentence;
 
 class CNmeaReceiver : public CGPSReceiver {
 public:
-    // Read size and the idle pause between empty reads.
-    static constexpr size_t kReadBytes = 127;
-    static constexpr DWORD kIdlePauseMs = 100;
-    // Empty reads in a row (about 30 s) after which the device counts as lost.
-    static constexpr int kLostSignalReads = 301;
-
     // Opens the port and starts reading; a port that cannot be opened is
     // reported (the failed step's code, then could-not-connect) and leaves
     // the receiver without a thread.
@@ -35,8 +29,6 @@ protected:
     void Run() override;
 
 private:
-    bool OpenPort(const SComSettings& settings);
-    void ClosePort();
     // False for a GPS sentence too short for its type.
     bool Apply(const CNmeaSentence& sentence);
     bool ApplyRMC(const CNmeaSentence& sentence);
@@ -47,7 +39,7 @@ private:
     bool ApplyGSV(const CNmeaSentence& sentence);
     std::string FixSummary() const;
 
-    CSerialPort m_port;
+    CReceiverPort m_port;
     // The last GSA (and GGA for HDOP); touched only by the worker.
     char m_fixMode = 'A';
     int m_fixType = 0;

@@ -16,6 +16,7 @@
 #include "NmeaGSV.h"
 #include "NmeaRMC.h"
 #include "NmeaVTG.h"
+#include "ReceiverPort.h"
 #include "ZaonFrame.h"
 #include "ZaonFrameScanner.h"
 
@@ -185,7 +186,7 @@ TEST(Fuzz, NmeaStream)
         for (unsigned edits = random() % 6; edits > 0; --edits)
             Mutate(stream, random, favourites);
         for (size_t at = 0; at < stream.size();) {
-            const size_t size = std::min<size_t>(1 + random() % CNmeaReceiver::kReadBytes, stream.size() - at);
+            const size_t size = std::min<size_t>(1 + random() % CReceiverPort::kReadBytes, stream.size() - at);
             assembler.Append(reinterpret_cast<const std::uint8_t*>(stream.data() + at), size);
             at += size;
             std::string sentence;

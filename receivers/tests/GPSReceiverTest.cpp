@@ -6,11 +6,14 @@
 #include "NavListGlobals.h"
 #include "WaitFor.h"
 #include "ReceiverError.h"
+#include "ReceiverTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -74,14 +77,9 @@ TEST_F(GPSReceiverTest, RawQueueKeepsTheNewest257)
     for (int i = 0; i < 300; ++i)
         m_receiver.PushRawMessage("message " + std::to_string(i));
 
-    int popped = 0;
-    std::string first;
-    for (std::string text = m_receiver.PopRawMessage(); !text.empty(); text = m_receiver.PopRawMessage()) {
-        if (popped++ == 0)
-            first = text;
-    }
-    EXPECT_EQ(popped, 257);
-    EXPECT_EQ(first, "message 43");
+    const std::vector<std::string> messages = DrainRawMessages(m_receiver);
+    ASSERT_EQ(messages.size(), 257u);
+    EXPECT_EQ(messages.front(), "message 43");
     EXPECT_EQ(m_receiver.PopRawMessage(), "");
 }
 

@@ -5,27 +5,12 @@
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
-#include <fcntl.h>
 #include <poll.h>
-#include <stdlib.h>
-#include <termios.h>
 #include <unistd.h>
 
 CGarminSerialDevice::CGarminSerialDevice(Handler handler) : m_handler(std::move(handler))
 {
-    m_master = posix_openpt(O_RDWR | O_NOCTTY);
-    if (m_master < 0 || grantpt(m_master) != 0 || unlockpt(m_master) != 0)
-        throw std::runtime_error("posix_openpt failed");
-    m_path = ptsname(m_master);
-    // Held open so the line stays up between the receiver's opens, and raw
-    // so that no byte of a frame is taken as a control character.
-    m_slave = open(m_path.c_str(), O_RDWR | O_NOCTTY);
-    termios tio{};
-    tcgetattr(m_slave, &tio);
-    cfmakeraw(&tio);
-    tcsetattr(m_slave, TCSANOW, &tio);
     m_thread = std::thread([this] { Loop(); });
 }
 
@@ -33,16 +18,12 @@ CGarminSerialDevice::~CGarminSerialDevice()
 {
     m_quit = true;
     m_thread.join();
-    HangUp();
-    close(m_slave);
 }
 
 void CGarminSerialDevice::HangUp()
 {
     std::lock_guard lock(m_mutex);
-    if (m_master >= 0)
-        close(m_master);
-    m_master = -1;
+    m_terminal.CloseMaster();
 }
 
 std::vector<CGarminSerialDevice::SPacket> CGarminSerialDevice::Received() const
@@ -60,8 +41,9 @@ CGarminSerialDevice::Bytes CGarminSerialDevice::Frame(int id, const Bytes& data)
 void CGarminSerialDevice::Write(const Bytes& bytes)
 {
     std::lock_guard lock(m_mutex);
-    for (size_t written = 0; m_master >= 0 && written < bytes.size();) {
-        const ssize_t n = write(m_master, bytes.data() + written, bytes.size() - written);
+    const int master = m_terminal.GetMaster();
+    for (size_t written = 0; master >= 0 && written < bytes.size();) {
+        const ssize_t n = write(master, bytes.data() + written, bytes.size() - written);
         if (n <= 0)
             return;
         written += static_cast<size_t>(n);
@@ -75,7 +57,7 @@ void CGarminSerialDevice::Loop()
         int master = -1;
         {
             std::lock_guard lock(m_mutex);
-            master = m_master;
+            master = m_terminal.GetMaster();
         }
         if (master < 0)
             return;

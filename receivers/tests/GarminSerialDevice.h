@@ -5,6 +5,7 @@
 // own thread.
 
 #include "GarminDataPacket.h"
+#include "PseudoTerminal.h"
 
 #include <atomic>
 #include <cstdint>
@@ -31,7 +32,7 @@ public:
     CGarminSerialDevice(const CGarminSerialDevice&) = delete;
     CGarminSerialDevice& operator=(const CGarminSerialDevice&) = delete;
 
-    const std::string& GetPath() const { return m_path; }
+    const std::string& GetPath() const { return m_terminal.GetPath(); }
     // Every packet received, acknowledgements included, in order.
     std::vector<SPacket> Received() const;
     // Writes bytes of the device's own accord.
@@ -47,9 +48,7 @@ private:
     void Loop();
 
     Handler m_handler;
-    int m_master = -1;
-    int m_slave = -1;
-    std::string m_path;
+    CPseudoTerminal m_terminal;
     std::atomic<bool> m_quit{false};
     std::atomic<int> m_refusals{0};
     mutable std::mutex m_mutex;

@@ -4,6 +4,7 @@
 #include "GarminSerialReceiver.h"
 #include "GarminTestPackets.h"
 #include "PtyDevice.h"
+#include "ReceiverTestSupport.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -26,14 +27,6 @@ Bytes Join(std::initializer_list<Bytes> parts)
     for (const Bytes& part : parts)
         all.insert(all.end(), part.begin(), part.end());
     return all;
-}
-
-SComSettings Port(const std::string& path)
-{
-    SComSettings settings;
-    settings.portName = path;
-    settings.baudRate = 9600;
-    return settings;
 }
 
 const SPvt kFix{250.0f, 3, 3600 * 14 + 30 + 14.25, 47.5, -122.5, 0.0f, 10.0f, -17.0f, 14};
@@ -60,7 +53,7 @@ protected:
 TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
 {
     CGarminSerialDevice device(PvtDevice);
-    auto receiver = std::make_unique<CGarminSerialReceiver>(Port(device.GetPath()));
+    auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver->IsAltitudeValid(); }, 2000)) << receiver->GetStatusText();
 
     EXPECT_EQ(receiver->GetStatusText(), "GPSMAP 76");
@@ -98,7 +91,7 @@ TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
         return Bytes{};
     });
     device.RefuseNext(1);
-    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver.GetStatusText() == "GPSMAP 76"; }, 2000)) << receiver.GetStatusText();
     const std::vector<SPacket> received = device.Received();
     ASSERT_GE(received.size(), 4u);
@@ -118,7 +111,7 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
             return Frame(17, Position(-33.25, 151.5));
         return Bytes{};
     });
-    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000)) << receiver.GetStatusText();
     EXPECT_EQ(receiver.GetTime(), CCoreTime(55812));
     EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
@@ -129,7 +122,7 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
 TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
 {
     CPtyDevice silent;
-    CGarminSerialReceiver receiver(Port(silent.GetPath()));
+    CGarminSerialReceiver receiver(PortSettings(silent.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
     EXPECT_EQ(receiver.GetStatusText(), "Initialization failed.\nConnection Terminated.");
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
@@ -138,7 +131,7 @@ TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
 TEST_F(GarminSerialReceiverTest, UnpluggingEndsTheConnection)
 {
     CGarminSerialDevice device(PvtDevice);
-    CGarminSerialReceiver receiver(Port(device.GetPath()));
+    CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000));
     device.HangUp();
     ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
@@ -148,7 +141,7 @@ TEST_F(GarminSerialReceiverTest, UnpluggingEndsTheConnection)
 
 TEST_F(GarminSerialReceiverTest, APortThatCannotBeOpenedIsReported)
 {
-    CGarminSerialReceiver receiver(Port("/nonexistent/gps"));
+    CGarminSerialReceiver receiver(PortSettings("/nonexistent/gps", 9600));
     EXPECT_FALSE(receiver.IsRunning());
     EXPECT_EQ(receiver.GetStatusText(), "Could not connect to GPS device. Check connection and power to device.");
     EXPECT_EQ(m_app.ReceiverErrors(), (std::vector<WPARAM>{RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_OPEN_PORT,

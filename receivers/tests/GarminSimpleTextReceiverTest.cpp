@@ -2,6 +2,7 @@
 #include "FakeApplication.h"
 #include "GarminSimpleTextReceiver.h"
 #include "PtyDevice.h"
+#include "ReceiverTestSupport.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -18,27 +19,11 @@ std::string Sentence(const std::string& time, char status, const std::string& la
     return "@040615" + time + lat + lon + status + "005+00123E0012N0034U0000\r\n";
 }
 
-SComSettings Port(const std::string& name)
-{
-    SComSettings settings;
-    settings.portName = name;
-    settings.baudRate = 9600;
-    return settings;
-}
-
-std::vector<std::string> DrainRawMessages(CGPSReceiver& receiver)
-{
-    std::vector<std::string> messages;
-    for (std::string text = receiver.PopRawMessage(); !text.empty(); text = receiver.PopRawMessage())
-        messages.push_back(text);
-    return messages;
-}
-
 // A receiver whose port never opened: no thread, so the test hands it sentences.
 class GarminTextSentences : public testing::Test {
 protected:
     CFakeApplication m_app;
-    CGarminSimpleTextReceiver m_receiver{Port("/nonexistent/gps")};
+    CGarminSimpleTextReceiver m_receiver{PortSettings("/nonexistent/gps", 9600)};
 };
 
 TEST_F(GarminTextSentences, DecodesTheFixedColumns)
@@ -89,7 +74,7 @@ protected:
     CFakeApplication m_app;
     CPtyDevice m_device;
     std::unique_ptr<CGarminSimpleTextReceiver> m_receiver =
-        std::make_unique<CGarminSimpleTextReceiver>(Port(m_device.GetPath()));
+        std::make_unique<CGarminSimpleTextReceiver>(PortSettings(m_device.GetPath(), 9600));
 };
 
 TEST_F(GarminTextDevice, ReadsSentencesFromNoiseAndPieces)
@@ -118,7 +103,7 @@ TEST_F(GarminTextDevice, AShortSentenceEndsTheReading)
 TEST(GarminTextPort, APortThatCannotBeOpenedIsReported)
 {
     CFakeApplication app;
-    CGarminSimpleTextReceiver receiver(Port("/nonexistent/gps"));
+    CGarminSimpleTextReceiver receiver(PortSettings("/nonexistent/gps", 9600));
     EXPECT_FALSE(receiver.IsRunning());
     EXPECT_EQ(receiver.GetStatusText(), "Could not connect to GPS device. Check connection and power to device.");
     EXPECT_EQ(app.ReceiverErrors(), (std::vector<WPARAM>{RECEIVER_ERROR_GARMIN_TEXT + RECEIVER_ERROR_OPEN_PORT,

@@ -3,6 +3,7 @@
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
 #include "PtyDevice.h"
+#include "ReceiverTestSupport.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -28,14 +29,6 @@ std::string Sentence(const std::string& body)
     return "$" + body + tail;
 }
 
-SComSettings Port(const std::string& name, int baudRate = 4800)
-{
-    SComSettings settings;
-    settings.portName = name;
-    settings.baudRate = baudRate;
-    return settings;
-}
-
 // The same sentence with its last checksum digit wrong.
 std::string Corrupted(const std::string& body)
 {
@@ -48,14 +41,6 @@ std::string Corrupted(const std::string& body)
 std::string WithoutLineEnd(const std::string& text)
 {
     return text.substr(0, text.size() - 2);
-}
-
-std::vector<std::string> DrainRawMessages(CGPSReceiver& receiver)
-{
-    std::vector<std::string> messages;
-    for (std::string text = receiver.PopRawMessage(); !text.empty(); text = receiver.PopRawMessage())
-        messages.push_back(text);
-    return messages;
 }
 
 const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
@@ -98,7 +83,7 @@ TEST(NmeaLineAssembler, CutsSentencesFromNoiseAndStaysBounded)
 class NmeaSentences : public testing::Test {
 protected:
     CFakeApplication m_app;
-    CNmeaReceiver m_receiver{Port("/nonexistent/gps")};
+    CNmeaReceiver m_receiver{PortSettings("/nonexistent/gps")};
 };
 
 TEST_F(NmeaSentences, AltitudeCountsOnlyAfterAThreeDimensionalFix)
@@ -233,9 +218,9 @@ TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
         WPARAM step;
     };
     const Case cases[] = {
-        {Port("/nonexistent/gps"), RECEIVER_ERROR_OPEN_PORT},
-        {Port(file), RECEIVER_ERROR_READ_SETTINGS},
-        {Port(device.GetPath(), 12345), RECEIVER_ERROR_WRITE_SETTINGS},
+        {PortSettings("/nonexistent/gps"), RECEIVER_ERROR_OPEN_PORT},
+        {PortSettings(file), RECEIVER_ERROR_READ_SETTINGS},
+        {PortSettings(device.GetPath(), 12345), RECEIVER_ERROR_WRITE_SETTINGS},
     };
     for (const Case& c : cases) {
         CFakeApplication app;
@@ -247,7 +232,7 @@ TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
     }
     // The failed attempt left the port free for the next one.
     CFakeApplication app;
-    CNmeaReceiver receiver(Port(device.GetPath()));
+    CNmeaReceiver receiver(PortSettings(device.GetPath()));
     EXPECT_TRUE(receiver.IsRunning());
     EXPECT_TRUE(app.ReceiverErrors().empty());
     std::filesystem::remove(file);
@@ -258,7 +243,7 @@ class NmeaDevice : public testing::Test {
 protected:
     CFakeApplication m_app;
     CPtyDevice m_device;
-    std::unique_ptr<CNmeaReceiver> m_receiver = std::make_unique<CNmeaReceiver>(Port(m_device.GetPath()));
+    std::unique_ptr<CNmeaReceiver> m_receiver = std::make_unique<CNmeaReceiver>(PortSettings(m_device.GetPath()));
 };
 
 TEST_F(NmeaDevice, FixFromTheDeviceReachesTheSnapshot)

@@ -1,23 +1,17 @@
 #include "PtyDevice.h"
 
-#include <stdexcept>
-
 #include <cerrno>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pty.h>
 #include <unistd.h>
 
 CPtyDevice::CPtyDevice()
 {
-    char name[128] = {};
-    if (openpty(&m_master, &m_slave, name, nullptr, nullptr) != 0)
-        throw std::runtime_error("openpty failed");
-    m_path = name;
     // The writer never blocks, so a reader that stopped reading cannot keep
     // the device from ending.
-    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+    const int master = m_terminal.GetMaster();
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     m_writer = std::thread([this] { WriterLoop(); });
 }
 
@@ -30,9 +24,6 @@ CPtyDevice::~CPtyDevice()
     }
     m_changed.notify_all();
     m_writer.join();
-    if (m_master >= 0)
-        close(m_master);
-    close(m_slave);
 }
 
 void CPtyDevice::Send(const std::string& bytes)
@@ -75,7 +66,7 @@ void CPtyDevice::WriterLoop()
         std::optional<std::string> item = std::move(m_queue.front());
         m_queue.pop_front();
         m_busy = true;
-        const int master = m_master;
+        const int master = m_terminal.GetMaster();
         lock.unlock();
         if (master >= 0 && item) {
             size_t written = 0;
@@ -92,12 +83,10 @@ void CPtyDevice::WriterLoop()
             }
         }
         lock.lock();
-        if (!item && m_master >= 0) {
-            // A hang-up drops what the reader has not taken yet, as pulling
-            // the cable would.
-            close(m_master);
-            m_master = -1;
-        }
+        // A hang-up drops what the reader has not taken yet, as pulling the
+        // cable would.
+        if (!item)
+            m_terminal.CloseMaster();
         m_busy = false;
         m_changed.notify_all();
     }

@@ -4,6 +4,8 @@
 // device's own thread, in order, because a large write into the master from
 // the reading thread can block both sides.
 
+#include "PseudoTerminal.h"
+
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -14,12 +16,12 @@
 class CPtyDevice {
 public:
     CPtyDevice();
-    // Ends the writer, dropping what it has not sent yet, and closes both ends.
+    // Ends the writer, dropping what it has not sent yet.
     ~CPtyDevice();
     CPtyDevice(const CPtyDevice&) = delete;
     CPtyDevice& operator=(const CPtyDevice&) = delete;
 
-    const std::string& GetPath() const { return m_path; }
+    const std::string& GetPath() const { return m_terminal.GetPath(); }
 
     // Queues bytes for the device to send.
     void Send(const std::string& bytes);
@@ -32,9 +34,7 @@ private:
     void WriterLoop();
     bool Quitting();
 
-    int m_master = -1;
-    int m_slave = -1;
-    std::string m_path;
+    CPseudoTerminal m_terminal;
     std::mutex m_mutex;
     std::condition_variable m_changed;
     // An empty optional asks for the hang-up.
