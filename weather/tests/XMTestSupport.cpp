@@ -1,10 +1,7 @@
 #include "XMTestSupport.h"
 
+#include "ScratchFolder.h"
 #include "Token.h"
-
-#include <unistd.h>
-
-#include <fstream>
 
 namespace {
 
@@ -17,10 +14,7 @@ std::time_t TestNow()
 
 void CXMTest::SetUp()
 {
-    m_folder = std::filesystem::temp_directory_path()
-               / ("qz-xm-" + std::to_string(getpid()) + "-"
-                  + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(m_folder);
+    m_folder = MakeScratchFolder("qz-xm");
     SetDebugLogPath((m_folder / "QzLog.txt").string());
     CXMDataBlock::SetClock(TestNow);
 }
@@ -29,14 +23,10 @@ void CXMTest::TearDown()
 {
     CXMDataBlock::SetClock(nullptr);
     SetDebugLogPath("");
-    std::filesystem::remove_all(m_folder);
+    RemoveScratchFolder(m_folder);
 }
 
 std::vector<std::string> CXMTest::LogLines() const
 {
-    std::ifstream in(m_folder / "QzLog.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
+    return ReadFileLines(m_folder / "QzLog.txt");
 }

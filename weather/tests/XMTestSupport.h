@@ -1,5 +1,6 @@
 #pragma once
-// A fixed present time and a log file in a temp folder for the product tests.
+// A fixed present time and a log file in a scratch folder (ScratchFolder.h)
+// for the product tests.
 
 #include "XMDataBlock.h"
 
