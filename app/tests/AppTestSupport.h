@@ -1,31 +1,24 @@
 #pragma once
 // A scratch home for one application test: the profile, the instance lock
-// and the program's folders go below a temporary folder, never the user's.
+// and the program's folders go below the scratch folder of ScratchFolder.h,
+// never the user's.
+
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
-#include <unistd.h>
 
 class AppFolderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path()
-                   / ("qz-app-" + std::to_string(::getpid()) + "-" + info->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
+        m_folder = MakeScratchFolder("qz-app");
         for (const char* name : {"XDG_CONFIG_HOME", "XDG_RUNTIME_DIR", "HOME"})
             ::setenv(name, m_folder.c_str(), 1);
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_folder, ignored);
-    }
+    void TearDown() override { RemoveScratchFolder(m_folder); }
 
     std::filesystem::path m_folder;
 };

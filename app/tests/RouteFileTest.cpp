@@ -9,24 +9,9 @@
 #include "RouteList.h"
 #include "Waypoint.h"
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::filesystem::path& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 std::vector<std::string> Idents(const CEntireRouteList& trip)
 {
@@ -80,7 +65,7 @@ TEST_F(RouteFileTest, ASavedTripReadsBackTheSame)
     ASSERT_EQ(trip->GetSize(), 2);
     ASSERT_TRUE(CRouteFile::Save(At("trip.dts"), *trip, ""));
 
-    const std::string text = ReadAll(At("trip.dts"));
+    const std::string text = ReadWholeFile(At("trip.dts"));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n", 0), 0u);
     EXPECT_LT(text.find("<RouteData>"), text.find("<PendingCommands/>")) << text;
 
@@ -103,7 +88,7 @@ TEST_F(RouteFileTest, QueuedCommandsSurviveOpenAndSave)
     const auto trip = SampleTrip();
     std::string text = CRouteFile::GetXmlText(*trip, "");
     text.replace(text.find("<PendingCommands/>"), 18, commands);
-    WriteAll(At("queued.dts"), text);
+    WriteWholeFile(At("queued.dts"), text);
 
     auto read = NewTrip();
     std::string pending;
@@ -111,7 +96,7 @@ TEST_F(RouteFileTest, QueuedCommandsSurviveOpenAndSave)
     EXPECT_EQ(pending, commands);
 
     ASSERT_TRUE(CRouteFile::Save(At("again.dts"), *read, pending));
-    EXPECT_EQ(ReadAll(At("again.dts")), text);
+    EXPECT_EQ(ReadWholeFile(At("again.dts")), text);
 }
 
 TEST_F(RouteFileTest, FindsOnlyTheRootsOwnChild)
@@ -189,7 +174,7 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
     };
     for (const auto& c : cases) {
         if (std::string(c.name) != "missing.dts" && std::string(c.name) != "folder.dts")
-            WriteAll(m_folder / c.name, c.bytes);
+            WriteWholeFile(m_folder / c.name, c.bytes);
         auto read = NewTrip();
         std::string pending;
         EXPECT_EQ(CRouteFile::Load(At(c.name), *read, pending), c.expected) << c.name;

@@ -5,13 +5,13 @@
 #include "AppDataPaths.h"
 #include "PendingUpdates.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "ShunterHandOff.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -24,8 +24,7 @@ class ShunterHandOffTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_folder = std::filesystem::temp_directory_path() / ("qz-app-shunter-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(m_folder);
+        m_folder = MakeScratchFolder("qz-app-shunter");
         m_profile = std::make_unique<CRegistryProfile>((m_folder / "Aurifal.ini").string());
         m_handOff = std::make_unique<CShunterHandOff>(*m_profile, "/opt/qz/");
         m_handOff->SetClock([this] { return m_now; },
@@ -39,7 +38,7 @@ protected:
         });
         m_handOff->SetMessageShower([this](const std::string& text) { m_messages.push_back(text); });
     }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void TearDown() override { RemoveScratchFolder(m_folder); }
 
     void ApplyScript()
     {

@@ -12,24 +12,9 @@
 #include "WinApp.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 namespace {
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteAll(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary) << bytes;
-}
 
 class QzEngineDocTest : public ShellFixture {
 protected:
@@ -153,7 +138,7 @@ TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
 
     // Saved again, the queued commands go back as they came.
     doc->OnFileSave();
-    EXPECT_NE(ReadAll(path).find(commands), std::string::npos);
+    EXPECT_NE(ReadWholeFile(path).find(commands), std::string::npos);
 
     doc->OnFileNew();
     EXPECT_EQ(trip->GetWaypointCount(), 0);
@@ -167,11 +152,11 @@ TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
 TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
 {
     const std::string good = WriteRoute("good.dts", {"KSEA", "KPAE"});
-    const std::string goodBytes = ReadAll(good);
-    const std::string whole = ReadAll(WriteRoute("damaged.dts", {"KBFI", "KRNT"}));
+    const std::string goodBytes = ReadWholeFile(good);
+    const std::string whole = ReadWholeFile(WriteRoute("damaged.dts", {"KBFI", "KRNT"}));
     const std::string damaged = At("damaged.dts");
-    WriteAll(damaged, whole.substr(0, whole.size() - 40));
-    const std::string damagedBytes = ReadAll(damaged);
+    WriteWholeFile(damaged, whole.substr(0, whole.size() - 40));
+    const std::string damagedBytes = ReadWholeFile(damaged);
 
     // Nothing open yet: the failed file must not become the document's.
     files->Answer(damaged);
@@ -182,7 +167,7 @@ TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
     files->AnswerCancel();
     doc->OnFileSave();
     EXPECT_EQ(files->Asked().size(), 2u) << "Save asks for a name instead of writing the damaged file";
-    EXPECT_EQ(ReadAll(damaged), damagedBytes);
+    EXPECT_EQ(ReadWholeFile(damaged), damagedBytes);
 
     files->Answer(good);
     doc->OnFileOpen();
@@ -195,8 +180,8 @@ TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(doc->GetTitle(), "good.dts");
     EXPECT_TRUE(recorder.codes.empty());
     doc->OnFileSave();
-    EXPECT_EQ(ReadAll(good), goodBytes);
-    EXPECT_EQ(ReadAll(damaged), damagedBytes);
+    EXPECT_EQ(ReadWholeFile(good), goodBytes);
+    EXPECT_EQ(ReadWholeFile(damaged), damagedBytes);
 
     // A recent file since removed: reported, the entry kept.
     std::filesystem::remove(good);

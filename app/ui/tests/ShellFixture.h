@@ -1,23 +1,19 @@
 #pragma once
-// A clean set of shell globals for each test, with a temporary settings
-// folder that is removed afterwards.
+// A clean set of shell globals for each test, with the settings folder in the
+// scratch folder of ScratchFolder.h, removed afterwards.
 
+#include "ScratchFolder.h"
 #include "ShellGlobals.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <string>
-
-#include <unistd.h>
 
 class ShellFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        folder = std::filesystem::temp_directory_path() /
-                 ("qz_app_ui_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = MakeScratchFolder("qz_app_ui");
         std::filesystem::create_directories(folder / "Local");
         ShellGlobals() = SShellGlobals{};
         ShellGlobals().settingsFolder = folder.string() + "/";
@@ -25,8 +21,7 @@ protected:
     void TearDown() override
     {
         ShellGlobals() = SShellGlobals{};
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
+        RemoveScratchFolder(folder);
     }
 
     std::filesystem::path folder;
