@@ -141,7 +141,7 @@ startxref
 741
 %%EOF
 )");
-    EXPECT_EQ(ReadAll(PathOf("one.pdf")), expected);
+    EXPECT_EQ(ReadWholeFile(PathOf("one.pdf")), expected);
 }
 
 TEST_F(DocumentTest, CrossReferenceEntriesPointAtTheirObjects)
@@ -169,7 +169,7 @@ TEST_F(DocumentTest, CrossReferenceEntriesPointAtTheirObjects)
         CPDF pdf(PathOf("doc.pdf"));
         c.build(pdf);
         pdf.Save();
-        EXPECT_EQ(CheckFileFrame(ReadAll(PathOf("doc.pdf"))), c.objects);
+        EXPECT_EQ(CheckFileFrame(ReadWholeFile(PathOf("doc.pdf"))), c.objects);
     }
 }
 
@@ -181,7 +181,7 @@ TEST_F(DocumentTest, PagesAndImagesAreNumberedInFileOrder)
     pdf.AddImage(jpeg, 16, 8, 100, 100, 1.0);
     pdf.AddPage(CPDF::kLandscape);
     pdf.Save();
-    const std::string file = ReadAll(PathOf("doc.pdf"));
+    const std::string file = ReadWholeFile(PathOf("doc.pdf"));
 
     // Page 1 is 6 to 8, the image 9, page 2 10 to 12.
     EXPECT_TRUE(HasLine(file, "/Kids [6 0 R 10 0 R]"));
@@ -215,7 +215,7 @@ TEST_F(DocumentTest, SaveFailureThrowsAndKeepsTheDocument)
     CPDF again(PathOf("doc.pdf"));
     again.AddPage(CPDF::kPortrait);
     again.Save();
-    EXPECT_EQ(CheckFileFrame(ReadAll(PathOf("doc.pdf"))), 8);
+    EXPECT_EQ(CheckFileFrame(ReadWholeFile(PathOf("doc.pdf"))), 8);
 }
 
 } // namespace

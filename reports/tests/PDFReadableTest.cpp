@@ -44,9 +44,9 @@ TEST_F(ReadableTest, PdftotextGetsTheTextBack)
                   PathOf("err.log")),
               0);
     // Poppler reports a broken cross-reference table or stream on stderr.
-    EXPECT_EQ(ReadAll(PathOf("err.log")), "");
+    EXPECT_EQ(ReadWholeFile(PathOf("err.log")), "");
 
-    const std::string text = ReadAll(PathOf("sample.txt"));
+    const std::string text = ReadWholeFile(PathOf("sample.txt"));
     for (const char* wanted : {"Flight (FAA) C:\\Plans\\trip.dts", "KSEA V23 KPDX", "Page 1", "Page 2",
                                "Prepared for Jane Doe on November 30, 2024 using Aurifal."})
         EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " missing from:\n" << text;
@@ -64,9 +64,9 @@ TEST_F(ReadableTest, PdftoppmDrawsThePictureWhereItWasPlaced)
     ASSERT_EQ(RunProgram({pdftoppm, "-r", "72", "-f", "1", "-l", "1", "-singlefile", PathOf("sample.pdf"), PathOf("page")},
                   PathOf("out.log"), PathOf("err.log")),
               0);
-    EXPECT_EQ(ReadAll(PathOf("err.log")), "");
+    EXPECT_EQ(ReadWholeFile(PathOf("err.log")), "");
 
-    const std::string ppm = ReadAll(PathOf("page.ppm"));
+    const std::string ppm = ReadWholeFile(PathOf("page.ppm"));
     ASSERT_EQ(ppm.rfind("P6\n612 792\n255\n", 0), 0u) << ppm.substr(0, 20);
     const size_t pixels = std::string("P6\n612 792\n255\n").size();
     auto colour = [&](int x, int yFromBottom) {

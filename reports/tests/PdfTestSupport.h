@@ -1,15 +1,14 @@
 #pragma once
-// Helpers shared by the PDF tests: a temporary folder, file reading and the
-// content stream of a page.
+// Helpers shared by the PDF tests: a scratch folder (ScratchFolder.h), file
+// reading and the content stream of a page.
 
 #include "PDF.h"
 #include "PDFStream.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 #include <cstdlib>
@@ -20,33 +19,19 @@
 
 extern char** environ;
 
-// A fresh folder under the system's temporary folder, removed afterwards.
 class PdfTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        m_folder = std::filesystem::temp_directory_path() /
-                   ("qz_reports_" + std::to_string(::getpid()) + "_" + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(m_folder);
-        std::filesystem::create_directories(m_folder);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_folder); }
+    void SetUp() override { m_folder = MakeScratchFolder("qz_reports"); }
+    void TearDown() override { RemoveScratchFolder(m_folder); }
 
     std::string PathOf(const std::string& name) const { return (m_folder / name).string(); }
 
     std::filesystem::path m_folder;
 };
 
-inline std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 inline std::vector<unsigned char> ReadBytes(const std::string& path)
 {
-    const std::string text = ReadAll(path);
+    const std::string text = ReadWholeFile(path);
     return {text.begin(), text.end()};
 }
 

@@ -129,7 +129,7 @@ protected:
             std::cout << "qpdf is not installed; the file structure check is skipped\n";
             return;
         }
-        EXPECT_EQ(exitCode, 0) << ReadAll(PathOf("qpdf.out")) << ReadAll(PathOf("qpdf.err"));
+        EXPECT_EQ(exitCode, 0) << ReadWholeFile(PathOf("qpdf.out")) << ReadWholeFile(PathOf("qpdf.err"));
     }
 
     // The first page rendered, or an invalid page when pdftoppm is missing.
@@ -139,8 +139,8 @@ protected:
         if (!Run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-singlefile", path, PathOf("page")}, exitCode))
             return RenderedPage("");
         EXPECT_EQ(exitCode, 0);
-        EXPECT_EQ(ReadAll(PathOf("pdftoppm.err")), "");
-        return RenderedPage(ReadAll(PathOf("page.ppm")));
+        EXPECT_EQ(ReadWholeFile(PathOf("pdftoppm.err")), "");
+        return RenderedPage(ReadWholeFile(PathOf("page.ppm")));
     }
 
     void TearDown() override
@@ -161,7 +161,7 @@ TEST_F(ReportFilesTest, FlightLogOfTheSampleTripRendersItsTable)
     const std::string path = CReportFiles(documents, FixedClock).WriteFlightLog(*trip, pilot, nullptr);
     EXPECT_EQ(path, documents + "Reports/" + ExpectedName("FL"));
     ASSERT_TRUE(std::filesystem::exists(path));
-    const std::string file = ReadAll(path);
+    const std::string file = ReadWholeFile(path);
     EXPECT_NE(file.find("(SEATTLE-TACOMA INTL) Tj"), std::string::npos);
     EXPECT_NE(file.find("(116.8) Tj"), std::string::npos);
 
@@ -199,7 +199,7 @@ TEST_F(ReportFilesTest, FlightPlanHasAFormPagePerLeg)
     const std::string documents = PathOf("docs") + "/";
     const std::string path = CReportFiles(documents, FixedClock).WriteFlightPlan(*trip, pilot, nullptr);
     EXPECT_EQ(path, documents + "Reports/" + ExpectedName("FP"));
-    const std::string file = ReadAll(path);
+    const std::string file = ReadWholeFile(path);
     EXPECT_NE(file.find("/Count 2\r\n"), std::string::npos);
     EXPECT_NE(file.find("(Page 2) Tj"), std::string::npos);
     EXPECT_NE(file.find("(Prepared for Jane Doe on May 0"), std::string::npos);
