@@ -28,8 +28,7 @@ bool CXMCompressedProduct::ReadPayload(const std::uint8_t* block, std::size_t le
     const std::size_t available = length - header.payloadOffset;
     if (header.compressedLength <= 0 || header.compressedLength > limit
         || std::size_t(header.compressedLength) > available) {
-        m_damaged = true;
-        LogBadBlock(header.type, "stored payload of " + std::to_string(header.compressedLength)
+        MarkDamaged(header.type, "stored payload of " + std::to_string(header.compressedLength)
                                      + " bytes does not fit the block of " + std::to_string(length)
                                      + " bytes or the limit of " + std::to_string(limit));
         return false;

@@ -215,8 +215,7 @@ bool CXMDataBlock::ReadCompressedPayload(const std::uint8_t* block, std::size_t 
     payload.clear();
     SFamilyLayout layout{};
     if (!ReadXMBlockHeader(block, length, header) || !CompressedLayout(header.family, layout)) {
-        m_damaged = true;
-        LogBadBlock(length ? std::int8_t(block[0]) : 0,
+        MarkDamaged(length ? std::int8_t(block[0]) : 0,
                     "block of " + std::to_string(length) + " bytes has no compressed-block header");
         return false;
     }
@@ -224,8 +223,7 @@ bool CXMDataBlock::ReadCompressedPayload(const std::uint8_t* block, std::size_t 
     m_compression = header.compression;
 
     if (header.uncompressedLength < header.compressedLength || header.uncompressedLength > limit) {
-        m_damaged = true;
-        LogBadBlock(header.type, "uncompressed length " + std::to_string(header.uncompressedLength)
+        MarkDamaged(header.type, "uncompressed length " + std::to_string(header.uncompressedLength)
                                      + " is below the compressed length "
                                      + std::to_string(header.compressedLength) + " or above "
                                      + std::to_string(limit));
@@ -233,8 +231,7 @@ bool CXMDataBlock::ReadCompressedPayload(const std::uint8_t* block, std::size_t 
     }
     if (header.compressedLength <= 0 || header.payloadOffset >= length
         || std::size_t(header.compressedLength) > length - header.payloadOffset) {
-        m_damaged = true;
-        LogBadBlock(header.type, "compressed length " + std::to_string(header.compressedLength)
+        MarkDamaged(header.type, "compressed length " + std::to_string(header.compressedLength)
                                      + " does not fit the block of " + std::to_string(length) + " bytes");
         return false;
     }
@@ -244,8 +241,7 @@ bool CXMDataBlock::ReadCompressedPayload(const std::uint8_t* block, std::size_t 
     const bool decoded = ppm ? DecompressPpm(data, std::size_t(header.compressedLength), capacity, payload)
                              : DecompressZlib(data, std::size_t(header.compressedLength), capacity, payload);
     if (!decoded) {
-        m_damaged = true;
-        LogBadBlock(header.type, std::string(ppm ? "PPM" : "zlib") + " payload does not decode to "
+        MarkDamaged(header.type, std::string(ppm ? "PPM" : "zlib") + " payload does not decode to "
                                      + std::to_string(capacity) + " bytes");
         return false;
     }
@@ -260,4 +256,10 @@ void CXMDataBlock::LogBadBlock(int type, const std::string& problem)
     } catch (const std::exception&) {
         // No log file to write to: the product still reads as missing.
     }
+}
+
+void CXMDataBlock::MarkDamaged(int type, const std::string& problem)
+{
+    m_damaged = true;
+    LogBadBlock(type, problem);
 }

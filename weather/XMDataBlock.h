@@ -109,4 +109,7 @@ protected:
 
     // One line in the program's log about a block that reads as missing.
     static void LogBadBlock(int type, const std::string& problem);
+    // Sets m_damaged, with that line in the log: the block broke a rule of
+    // its layout.
+    void MarkDamaged(int type, const std::string& problem);
 };

@@ -34,8 +34,7 @@ CXMProductType1::CXMProductType1(const std::uint8_t* block, std::size_t length) 
     // picture nowhere on the map.
     if (!std::isfinite(west) || !std::isfinite(east) || !std::isfinite(north) || !std::isfinite(south)
         || !(west < east) || !(south < north)) {
-        LogBadBlock(type, "radar raster has no usable frame");
-        m_damaged = true;
+        MarkDamaged(type, "radar raster has no usable frame");
         return;
     }
     m_west = west;

@@ -27,8 +27,7 @@ CXMProductType37::CXMProductType37(const std::uint8_t* block, std::size_t length
     if (!ReadPayload(block, length, kXMLimitLarge, payload))
         return;
     if (payload.size() != std::size_t(m_uncompressedLength)) {
-        m_damaged = true;
-        LogBadBlock(37, "text of " + std::to_string(payload.size()) + " bytes where the header gives "
+        MarkDamaged(37, "text of " + std::to_string(payload.size()) + " bytes where the header gives "
                             + std::to_string(m_uncompressedLength));
         return;
     }

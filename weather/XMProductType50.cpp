@@ -23,14 +23,12 @@ constexpr std::uint32_t kPixelTopByte = 0xC0;
 CXMProductType50::CXMProductType50(const std::uint8_t* block, std::size_t length)
 {
     if (!block || length <= kHeaderBytes) {
-        m_damaged = true;
-        LogBadBlock(50, "block of " + std::to_string(length) + " bytes is shorter than its header");
+        MarkDamaged(50, "block of " + std::to_string(length) + " bytes is shorter than its header");
         return;
     }
     m_compressedLength = XMInt32(block + 2);
     if (std::int64_t(length) != std::int64_t(m_compressedLength) + kTrailerBytes) {
-        m_damaged = true;
-        LogBadBlock(50, "block of " + std::to_string(length) + " bytes does not hold its compressed size "
+        MarkDamaged(50, "block of " + std::to_string(length) + " bytes does not hold its compressed size "
                             + std::to_string(m_compressedLength) + " and 67 bytes");
         return;
     }
@@ -47,8 +45,7 @@ CXMProductType50::CXMProductType50(const std::uint8_t* block, std::size_t length
 
     if (m_nWidth < 1 || m_nHeight < 1 || m_nWidth > kMaxSideCells || m_nHeight > kMaxSideCells
         || m_nCellSizeM < 1 || std::abs(m_dScaleLatitude) >= 89) {
-        m_damaged = true;
-        LogBadBlock(50, "grid of " + std::to_string(m_nWidth) + " x " + std::to_string(m_nHeight) + " cells of "
+        MarkDamaged(50, "grid of " + std::to_string(m_nWidth) + " x " + std::to_string(m_nHeight) + " cells of "
                             + std::to_string(m_nCellSizeM) + " m at scale latitude "
                             + std::to_string(m_dScaleLatitude) + " is not read");
         return;

@@ -45,9 +45,8 @@ CXMRaster::CXMRaster(const std::uint8_t* block, std::size_t length)
     m_height = XMInt16(block + 25);
     m_pixelSizeM = XMInt16(block + 27);
     if (m_width < 0 || m_width > kMaxSidePixels || m_height < 0 || m_height > kMaxSidePixels) {
-        LogBadBlock(std::int8_t(block[0]), "raster of " + std::to_string(m_width) + " x "
+        MarkDamaged(std::int8_t(block[0]), "raster of " + std::to_string(m_width) + " x "
                                                + std::to_string(m_height) + " pixels is out of range");
-        m_damaged = true;
         return;
     }
     try {
