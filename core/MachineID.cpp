@@ -1,5 +1,7 @@
 #include "MachineID.h"
 
+#include "TrimBlanks.h"
+
 #include <sys/statvfs.h>
 
 #include <algorithm>
@@ -46,14 +48,6 @@ std::optional<std::string> ReadText(const std::string& path)
     return text;
 }
 
-std::string Trim(const std::string& text)
-{
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
 std::vector<std::string> Lines(const std::string& text)
 {
     std::vector<std::string> lines;
@@ -72,7 +66,7 @@ std::vector<std::string> Lines(const std::string& text)
 std::optional<std::string> ReadValue(const std::string& path)
 {
     const std::optional<std::string> text = ReadText(path);
-    const std::string value = text ? Trim(text->substr(0, text->find('\n'))) : std::string();
+    const std::string value = text ? TrimBlanks(text->substr(0, text->find('\n'))) : std::string();
     return value.empty() ? std::nullopt : std::optional(value);
 }
 
@@ -131,15 +125,15 @@ std::vector<Package> ReadPackages(const std::string& root)
     Block block;
     for (const std::string& line : Lines(*text)) {
         const std::size_t colon = line.find(':');
-        if (Trim(line).empty()) {
+        if (TrimBlanks(line).empty()) {
             addBlock(block);
             block = Block();
             continue;
         }
         if (colon == std::string::npos)
             continue;
-        const std::string key = Trim(line.substr(0, colon));
-        const std::string value = Trim(line.substr(colon + 1));
+        const std::string key = TrimBlanks(line.substr(0, colon));
+        const std::string value = TrimBlanks(line.substr(colon + 1));
         if (key == "processor")
             block.processor = true;
         else if (key == "physical id")
@@ -163,7 +157,7 @@ std::optional<std::string> UeventValue(const std::string& uevent, const std::str
 {
     for (const std::string& line : Lines(uevent))
         if (line.rfind(key + "=", 0) == 0) {
-            std::string value = Trim(line.substr(key.size() + 1));
+            std::string value = TrimBlanks(line.substr(key.size() + 1));
             return value.empty() ? std::nullopt : std::optional(value);
         }
     return std::nullopt;
@@ -303,7 +297,7 @@ std::optional<std::string> OsReleaseValue(const std::string& text, const std::st
     for (const std::string& line : Lines(text)) {
         if (line.rfind(key + "=", 0) != 0)
             continue;
-        std::string raw = Trim(line.substr(key.size() + 1));
+        std::string raw = TrimBlanks(line.substr(key.size() + 1));
         std::string value;
         if (raw.size() >= 2 && (raw.front() == '"' || raw.front() == '\'') && raw.back() == raw.front()) {
             const bool escapes = raw.front() == '"';

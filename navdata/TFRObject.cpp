@@ -4,18 +4,10 @@
 #include "TFRLog.h"
 #include "TFRShapeObject.h"
 #include "Token.h"
+#include "TrimBlanks.h"
 #include "XercesXMLParser.h"
 
 namespace {
-
-std::string Trim(const std::string& text)
-{
-    const char* const blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
 
 // "5/13/2012 2:30:00 PM" as "5/13/2012 1430 UTC"; empty when the date, the
 // time or the AM/PM part is missing.
@@ -66,7 +58,7 @@ void CTFRObject::ReadXml(CXercesXMLParser* parser, CMarkupNode* node)
         return;
     m_strId = parser->GetChildString("ID", node, {});
     m_strVerified = parser->GetChildString("VERIFIED", node, {});
-    m_strNotice = Trim(parser->GetChildString("NID", node, {}));
+    m_strNotice = TrimBlanks(parser->GetChildString("NID", node, {}));
     m_strName = parser->GetChildString("NAME", node, {});
     m_strComment = parser->GetChildString("COMMENT", node, {});
     m_strAccess = parser->GetChildString("ACCESS", node, {});

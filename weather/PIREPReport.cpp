@@ -1,20 +1,8 @@
 #include "PIREPReport.h"
 
 #include "Token.h"
+#include "TrimBlanks.h"
 #include "XMReportNumbers.h"
-
-namespace {
-
-std::string Trimmed(const std::string& text)
-{
-    const char* blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-} // namespace
 
 CPIREPReport::CPIREPReport(const std::string& line) : m_text(line)
 {
@@ -31,7 +19,7 @@ void CPIREPReport::ReadPosition()
     const std::size_t equals = m_text.find('=');
     if (equals == std::string::npos || equals == 0)
         return;
-    const CTokenList fields(Trimmed(m_text.substr(equals + 1)), ' ');
+    const CTokenList fields(TrimBlanks(m_text.substr(equals + 1)), ' ');
     if (fields.GetSize() != 2)
         return;
     const std::string& group = fields.GetToken(0);

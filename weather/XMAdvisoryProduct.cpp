@@ -1,19 +1,7 @@
 #include "XMAdvisoryProduct.h"
 
+#include "TrimBlanks.h"
 #include "XMAdvisory.h"
-
-namespace {
-
-std::string Trim(const std::string& text)
-{
-    const char* const blanks = " \t\r\n";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
-} // namespace
 
 CXMAdvisoryProduct::~CXMAdvisoryProduct()
 {
@@ -30,7 +18,7 @@ std::vector<std::string> CXMAdvisoryProduct::SplitRecords(const std::string& tex
     for (std::size_t end = text.find('\n', start); end != std::string::npos; end = text.find('\n', end + 1)) {
         if (end + 1 < text.size() && text[end + 1] != '\n')
             continue;
-        std::string record = Trim(text.substr(start, end - start));
+        std::string record = TrimBlanks(text.substr(start, end - start));
         if (!record.empty())
             records.push_back(std::move(record));
         start = end + 2;

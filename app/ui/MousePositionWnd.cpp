@@ -2,6 +2,7 @@
 
 #include "QtText.h"
 #include "Token.h"
+#include "TrimBlanks.h"
 
 #include <QPainter>
 
@@ -12,15 +13,6 @@ constexpr int kTopLineY = 5;
 constexpr int kBottomLineY = 25;
 constexpr int kFontPoints = 12;
 
-std::string Trimmed(const std::string& text)
-{
-    const char* const space = " \t\r\n";
-    const auto first = text.find_first_not_of(space);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(space) - first + 1);
-}
-
 } // namespace
 
 void CMousePositionWnd::SetPositionText(const std::string& text)
@@ -28,8 +20,8 @@ void CMousePositionWnd::SetPositionText(const std::string& text)
     const CTokenList parts(text, ',');
     if (parts.GetSize() != 2)
         return;
-    m_strTop = Trimmed(parts.GetToken(0));
-    m_strBottom = Trimmed(parts.GetToken(1));
+    m_strTop = TrimBlanks(parts.GetToken(0));
+    m_strBottom = TrimBlanks(parts.GetToken(1));
     update();
 }
 
