@@ -4,13 +4,12 @@
 #include "XercesXMLParser.h"
 #include "ChartRect.h"
 #include "File.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -115,11 +114,14 @@ TEST(ChartPoint, ArithmeticComparisonAndRectAround)
     EXPECT_EQ(CChartPoint(10, 20).GetRectAround(1, 2), CChartRect(18, 22, 11, 9));
 }
 
-class ChartPointFile : public ::testing::Test {
+class ChartPointFile : public ScratchFolderTest {
 protected:
-    void TearDown() override { std::filesystem::remove(m_path); }
-    std::string m_path = (std::filesystem::temp_directory_path()
-                          / ("qz-chartpoint-" + std::to_string(::getpid()) + ".bin")).string();
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        m_path = At("chartpoint.bin");
+    }
+    std::string m_path;
 
     std::vector<unsigned char> Bytes() const
     {

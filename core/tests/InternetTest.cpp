@@ -1,11 +1,11 @@
 #include "Internet.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "ServerBase.h"
 #include "TestHttpServer.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
 
 namespace {
@@ -58,7 +58,8 @@ TEST_F(ConnectivityProbe, NoServerOrNoAddressIsUnreachable)
 
 TEST_F(ConnectivityProbe, ServerBaseComesFromTheProfile)
 {
-    const auto path = std::filesystem::temp_directory_path() / ("qz-serverbase-" + std::to_string(::getpid()) + ".ini");
+    const std::filesystem::path folder = MakeScratchFolder("qz-serverbase");
+    const std::filesystem::path path = folder / "QzEngine.ini";
     struct Case { const char* stored; std::string want; };
     const Case cases[] = {
         {"https://scripts.example.com/qz", "https://scripts.example.com/qz/"},
@@ -74,8 +75,7 @@ TEST_F(ConnectivityProbe, ServerBaseComesFromTheProfile)
         LoadServerBase(profile);
         EXPECT_EQ(theServerBase, c.want) << c.stored;
     }
-    std::filesystem::remove(path);
-    std::filesystem::remove(path.string() + ".lock");
+    RemoveScratchFolder(folder);
 }
 
 } // namespace

@@ -1,44 +1,20 @@
 #include "MachineID.h"
 #include "QzSystemLog.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-class SystemLog : public ::testing::Test {
+class SystemLog : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        m_root = fs::temp_directory_path() /
-                 ("qz-systemlog-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root);
-    }
-    void TearDown() override { fs::remove_all(m_root); }
-
-    void Put(const std::string& relative, const std::string& text) const
-    {
-        const fs::path path = m_root / relative;
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-
-    std::string Read(const std::string& relative) const
-    {
-        std::ifstream in(m_root / relative, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
+    void Put(const std::string& relative, const std::string& text) const { WriteWholeFile(root / relative, text); }
+    std::string Read(const std::string& relative) const { return ReadWholeFile(root / relative); }
 
     // Two processor packages, two graphics cards (one with a display), and a
     // mount table with the usual clutter around two real disks.
@@ -65,10 +41,8 @@ protected:
             "/dev/loop0 /snap/core squashfs ro 0 0\n"
             "/dev/sr0 /media/cd iso9660 ro 0 0\n"
             "/dev/sdb1 /media/USB\\040STICK vfat rw 0 0\n");
-        fs::create_directories(m_root / "machine/media/USB STICK");
+        fs::create_directories(root / "machine/media/USB STICK");
     }
-
-    fs::path m_root;
 };
 
 SGLStrings Mesa()
@@ -80,7 +54,7 @@ SGLStrings Mesa()
 TEST_F(SystemLog, WritesTheMachineTheFoldersAndTheDriver)
 {
     MakeMachine();
-    CQzSystemLog log((m_root / "machine").string());
+    CQzSystemLog log(At("machine"));
     log.SetGLStringReader([] { return std::optional(Mesa()); });
     log.SetFolders({"/opt/qz/", "/home/p/.config/Quazel/", "/home/p/.local/share/Quazel/Download/",
                     "/home/p/.local/share/Quazel/", "/home/p/Documents/Quazel/", "/data/Quazel/",
@@ -89,7 +63,7 @@ TEST_F(SystemLog, WritesTheMachineTheFoldersAndTheDriver)
     EXPECT_DOUBLE_EQ(log.GetGLVersion(), 4.5);
 
     Put("out/QzSystem.log", std::string(10000, 'x'));   // the last run's, longer
-    ASSERT_TRUE(log.WriteLog((m_root / "out").string() + "\\"));
+    ASSERT_TRUE(log.WriteLog(At("out") + "\\"));
 
     // Disk sizes are those of the folders the test made; only their form is known.
     std::string text = Read("out/QzSystem.log");
@@ -133,10 +107,10 @@ TEST_F(SystemLog, MissingFactsAreUnknown)
     // A cpuinfo without names, an os-release without names; nothing else.
     Put("machine/proc/cpuinfo", "processor\t: 0\n\nprocessor\t: 1\n");
     Put("machine/etc/os-release", "ID=debian\n");
-    CQzSystemLog log((m_root / "machine").string());
+    CQzSystemLog log(At("machine"));
     log.SetGLStringReader([] { return std::optional(SGLStrings{"V", "", "", ""}); });
     ASSERT_EQ(log.CollectInfo(), 1);
-    ASSERT_TRUE(log.WriteLog(m_root.string()));
+    ASSERT_TRUE(log.WriteLog(root.string()));
 
     const std::string text = Read("QzSystem.log");
     EXPECT_NE(text.find("Processor Logical Processors: 2\r\n"), std::string::npos);
@@ -149,7 +123,7 @@ TEST_F(SystemLog, MissingFactsAreUnknown)
 
 TEST_F(SystemLog, CollectsOnceAndOnlyWithAContext)
 {
-    CQzSystemLog log((m_root / "machine").string());
+    CQzSystemLog log(At("machine"));
     EXPECT_EQ(log.CollectInfo(), 0) << "no reader yet";
 
     std::optional<SGLStrings> current;   // no context current
@@ -164,10 +138,10 @@ TEST_F(SystemLog, CollectsOnceAndOnlyWithAContext)
     current->vendor = "Other";
     EXPECT_EQ(log.CollectInfo(), 0);
     EXPECT_DOUBLE_EQ(log.GetGLVersion(), 1.1);
-    ASSERT_TRUE(log.WriteLog(m_root.string()));
+    ASSERT_TRUE(log.WriteLog(root.string()));
     EXPECT_NE(Read("QzSystem.log").find("\r\nVendor: Mesa/X.org\r\n"), std::string::npos);
 
-    EXPECT_FALSE(log.WriteLog((m_root / "no such folder").string()));
+    EXPECT_FALSE(log.WriteLog(At("no such folder")));
 }
 
 TEST(SystemLogVersion, LeadingNumberOfTheVersionText)

@@ -4,11 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "FileException.h"
+#include "ScratchFolder.h"
 
-#include <unistd.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <vector>
 
 namespace {
@@ -73,19 +70,16 @@ TEST(TokenList, TokenTakenOutSurvivesTheList)
     delete kept;
 }
 
-TEST(DebugLog, AppendsLines)
+class DebugLog : public ScratchFolderTest {};
+
+TEST_F(DebugLog, AppendsLines)
 {
-    auto path = std::filesystem::temp_directory_path() / ("qzlog-" + std::to_string(::getpid()) + ".txt");
-    std::filesystem::remove(path);
-    SetDebugLogPath(path.string());
+    SetDebugLogPath(At("qzlog.txt"));
     WriteDebugLog("one");
     WriteDebugLog("two");
-    std::ifstream in(path, std::ios::binary);
-    std::string content((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(content, "one\ntwo\n");
-    std::filesystem::remove(path);
+    EXPECT_EQ(ReadWholeFile(root / "qzlog.txt"), "one\ntwo\n");
 
-    SetDebugLogPath((path / "no-such-folder" / "log.txt").string());
+    SetDebugLogPath(At("no-such-folder/log.txt"));
     EXPECT_THROW(WriteDebugLog("x"), CFileException);
 }
 

@@ -1,12 +1,11 @@
 #include "MarkupNode.h"
+#include "ScratchFolder.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -14,32 +13,7 @@ namespace {
 
 const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\" ?>\r\n";
 
-class XmlFiles : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path() /
-                ("qzxml-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_dir);
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-    static std::string ReadBytes(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), {});
-    }
-    static void WriteBytes(const std::string& path, const std::string& bytes)
-    {
-        std::ofstream(path, std::ios::binary) << bytes;
-    }
-
-    std::filesystem::path m_dir;
-};
+class XmlFiles : public ScratchFolderTest {};
 
 // A small trip-like record with every kind of value the writer puts out.
 struct Leg {
@@ -107,8 +81,8 @@ TEST_F(XmlFiles, WritesTheDeclarationThenOneElementPerLine)
     EXPECT_TRUE(out.AddChildString(root, "A", "1"));
     EXPECT_TRUE(out.AddChildString(root, "B", "x<y"));
     out.SetNodeText(root, "ignored");
-    out.Save(PathOf("a.xml"));
-    EXPECT_EQ(ReadBytes(PathOf("a.xml")),
+    out.Save(At("a.xml"));
+    EXPECT_EQ(ReadWholeFile(At("a.xml")),
               kDeclaration + "<Root>\r\n<A>1</A>\r\n<B>x&lt;y</B>\r\n</Root>\r\n");
 }
 
@@ -124,8 +98,8 @@ TEST_F(XmlFiles, NumbersAndNestedGroupsHaveTheirFixedForms)
     out.SetAttribDouble("at", 0.1, empty);
     out.SetAttribInt("n", 42, root);
     out.AddChildDouble(root, "Big", -1234567.0000004);
-    out.Save(PathOf("n.xml"));
-    EXPECT_EQ(ReadBytes(PathOf("n.xml")),
+    out.Save(At("n.xml"));
+    EXPECT_EQ(ReadWholeFile(At("n.xml")),
               kDeclaration +
                   "<R n=\"42\">\r\n<G>\r\n<I>-3</I>\r\n<D>2.500000</D>\r\n<E/>\r\n</G>\r\n"
                   "<H at=\"0.100000\"/>\r\n<Big>-1234567.000000</Big>\r\n</R>\r\n");
@@ -139,8 +113,8 @@ TEST_F(XmlFiles, WriteReadWriteGivesTheSameBytes)
     trip.fuelPerHour = 8.25;
     trip.note = "say \"hi\" 'there'";
     trip.legs = {{"KSEA", 4500, 47.449, "a&b"}, {"", -200, -0.5, ""}, {"KPDX", 0, 45.588667, "x"}};
-    WriteTrip(trip, PathOf("one.xml"));
-    const Trip read = ReadTrip(PathOf("one.xml"));
+    WriteTrip(trip, At("one.xml"));
+    const Trip read = ReadTrip(At("one.xml"));
     EXPECT_EQ(read.name, trip.name);
     EXPECT_EQ(read.version, 6);
     EXPECT_DOUBLE_EQ(read.fuelPerHour, 8.25);
@@ -149,8 +123,8 @@ TEST_F(XmlFiles, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(read.legs[0].remarks, "a&b");
     EXPECT_EQ(read.legs[1].altitudeFt, -200);
     EXPECT_DOUBLE_EQ(read.legs[2].lat, 45.588667);
-    WriteTrip(read, PathOf("two.xml"));
-    EXPECT_EQ(ReadBytes(PathOf("one.xml")), ReadBytes(PathOf("two.xml")));
+    WriteTrip(read, At("two.xml"));
+    EXPECT_EQ(ReadWholeFile(At("one.xml")), ReadWholeFile(At("two.xml")));
 }
 
 TEST_F(XmlFiles, ReaderFallsBackToItsDefaults)
@@ -198,8 +172,8 @@ TEST_F(XmlFiles, FindNextNodePastTheLastKeepsThePosition)
 TEST_F(XmlFiles, UnreadableOrMalformedFilesReadAsDefaults)
 {
     CXercesXMLParser missing;
-    EXPECT_EQ(missing.LoadFile(PathOf("none.xml")), 0);
-    EXPECT_EQ(missing.LoadFile(m_dir.string()), 0) << "a folder is no file";
+    EXPECT_EQ(missing.LoadFile(At("none.xml")), 0);
+    EXPECT_EQ(missing.LoadFile(root.string()), 0) << "a folder is no file";
     EXPECT_EQ(missing.GetRootNode(), nullptr);
     EXPECT_EQ(missing.FindChildNode("R", nullptr), nullptr);
     EXPECT_EQ(missing.GetChildInt("A", nullptr, 4), 4);
@@ -213,9 +187,9 @@ TEST_F(XmlFiles, UnreadableOrMalformedFilesReadAsDefaults)
         {"", ""},
     };
     for (const Case& c : cases) {
-        WriteBytes(PathOf("bad.xml"), c.bytes);
+        WriteWholeFile(At("bad.xml"), c.bytes);
         CXercesXMLParser in;
-        EXPECT_EQ(in.LoadFile(PathOf("bad.xml")), 0);
+        EXPECT_EQ(in.LoadFile(At("bad.xml")), 0);
         EXPECT_EQ(in.GetError(), c.error);
         CMarkupNode* top = in.GetRootNode();
         ASSERT_NE(top, nullptr) << "an empty document is there to be asked";
@@ -226,9 +200,9 @@ TEST_F(XmlFiles, UnreadableOrMalformedFilesReadAsDefaults)
 
 TEST_F(XmlFiles, TextEndsAtTheFirstZeroByte)
 {
-    WriteBytes(PathOf("z.xml"), std::string("<R><A>1</A></R>\0<junk", 21));
+    WriteWholeFile(At("z.xml"), std::string("<R><A>1</A></R>\0<junk", 21));
     CXercesXMLParser in;
-    ASSERT_EQ(in.LoadFile(PathOf("z.xml")), 1);
+    ASSERT_EQ(in.LoadFile(At("z.xml")), 1);
     CMarkupNode* root = in.FindChildNode("R", in.GetRootNode());
     EXPECT_EQ(in.GetChildInt("A", root, 0), 1);
 
@@ -240,12 +214,12 @@ TEST_F(XmlFiles, SaveReportsFailureAndReplacesWhole)
 {
     CXMLOutFile out("R");
     out.AddRootElem();
-    const std::string missing = PathOf("no-such-folder/r.xml");
+    const std::string missing = At("no-such-folder/r.xml");
     EXPECT_FALSE(out.Save(missing));
     EXPECT_FALSE(std::filesystem::exists(missing));
 
-    const std::string path = PathOf("r.xml");
-    { std::ofstream(path) << std::string(500, 'x'); }
+    const std::string path = At("r.xml");
+    WriteWholeFile(path, std::string(500, 'x'));
     ASSERT_TRUE(out.Save(path));
     EXPECT_EQ(std::filesystem::file_size(path), out.GetText().size()) << "a longer old file is replaced whole";
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
