@@ -1,6 +1,7 @@
 #include "AppDataPaths.h"
 #include "DirectoryLocPrefs.h"
 #include "PlainLanguagePrefs.h"
+#include "ScratchFolder.h"
 #include "GroupXmlSupport.h"
 #include "SubscriptionPrefs.h"
 
@@ -8,23 +9,19 @@
 
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 // An installed folder set in a scratch folder.
-class DirectoryLocPrefsTest : public ::testing::Test {
+class DirectoryLocPrefsTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        m_root = fs::temp_directory_path() /
-                 ("qz-prefs-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_root);
-        fs::create_directories(m_root / "bin");
-        fs::create_directories(m_root / "volume");
+        ScratchFolderTest::SetUp();
+        fs::create_directories(root / "bin");
+        fs::create_directories(root / "volume");
         SAppFolderSources sources;
         sources.workingDirectory = At("bin");
         sources.programFilePath = At("bin/qzengine.exe");
@@ -33,14 +30,6 @@ protected:
         sources.userDocumentsFolder = At("Documents");
         m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
     }
-    void TearDown() override
-    {
-        std::error_code ignored;
-        fs::remove_all(m_root, ignored);
-    }
-    std::string At(const std::string& relative) const { return (m_root / relative).string(); }
-
-    fs::path m_root;
     std::unique_ptr<CAppDataPaths> m_folders;
 };
 

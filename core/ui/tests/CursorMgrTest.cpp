@@ -1,4 +1,5 @@
 #include "CursorMgr.h"
+#include "ScratchFolder.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -9,10 +10,8 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
+#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -58,22 +57,26 @@ Bytes CursorFile(int size, int hotX, int hotY)
     return out;
 }
 
-struct CursorFiles : ::testing::Test {
-    fs::path app = fs::temp_directory_path() / ("qz-cursors-" + std::to_string(::getpid()));
-    fs::path images = app / "Services" / "Quazel" / "images";
+struct CursorFiles : ScratchFolderTest {
+    fs::path images;
 
-    void SetUp() override { fs::create_directories(images); }
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        images = root / "Services" / "Quazel" / "images";
+        fs::create_directories(images);
+    }
     void TearDown() override
     {
         while (QGuiApplication::overrideCursor())
             QGuiApplication::restoreOverrideCursor();
-        fs::remove_all(app);
+        ScratchFolderTest::TearDown();
     }
     void Write(const char* name, const Bytes& bytes)
     {
-        std::ofstream(images / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        WriteWholeFile(images / name, std::string(bytes.begin(), bytes.end()));
     }
-    std::string AppPath() const { return app.string() + "/"; }
+    std::string AppPath() const { return root.string() + "/"; }
 };
 
 TEST_F(CursorFiles, LoadsEachModeFromItsFileAtItsOwnSize)

@@ -1,18 +1,16 @@
 #include "GDImage.h"
 #include "Icon.h"
 #include "IconList.h"
+#include "ScratchFolder.h"
 #include "Token.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -63,15 +61,16 @@ std::unique_ptr<CGDImage> Picture(int seed)
     return image;
 }
 
-struct IconPackage : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("qz-icons-" + std::to_string(::getpid()));
-    fs::path package = folder / "images.dat";
-    fs::path log = folder / "QzLog.txt";
+struct IconPackage : ScratchFolderTest {
+    fs::path package;
+    fs::path log;
     std::unique_ptr<CIconList> list;
 
     void SetUp() override
     {
-        fs::create_directories(folder);
+        ScratchFolderTest::SetUp();
+        package = root / "images.dat";
+        log = root / "QzLog.txt";
         SetDebugLogPath(log.string());
     }
     void TearDown() override
@@ -79,12 +78,9 @@ struct IconPackage : ::testing::Test {
         if (list)
             list->DeleteAll();
         SetDebugLogPath("");
-        fs::remove_all(folder);
+        ScratchFolderTest::TearDown();
     }
-    void Write(const Bytes& bytes)
-    {
-        std::ofstream(package, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    }
+    void Write(const Bytes& bytes) { WriteWholeFile(package, std::string(bytes.begin(), bytes.end())); }
     CIconList& Load()
     {
         if (list)
@@ -93,14 +89,7 @@ struct IconPackage : ::testing::Test {
         list = std::make_unique<CIconList>(package.string());
         return *list;
     }
-    int LogLines() const
-    {
-        std::ifstream in(log);
-        int lines = 0;
-        for (std::string line; std::getline(in, line);)
-            ++lines;
-        return lines;
-    }
+    int LogLines() const { return static_cast<int>(ReadFileLines(log).size()); }
 };
 
 TEST_F(IconPackage, LooksNamesUpInLowerCaseAndTheLaterDuplicateWins)
