@@ -2,16 +2,15 @@
 #include "TrackList.h"
 
 #include "FileException.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -28,23 +27,13 @@ int TotalSeconds(const CCoreTime& time)
     return time.GetHours() * 3600 + time.GetMinutes() * 60 + time.GetSeconds();
 }
 
-class TrackFiles : public ::testing::Test {
+class TrackFiles : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        folder = fs::temp_directory_path() / ("qz-track-" + std::to_string(::getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        path = (folder / "track.trk").string();
+        ScratchFolderTest::SetUp();
+        path = At("track.trk");
     }
-    void TearDown() override { fs::remove_all(folder); }
-    static std::string Read(const std::string& file)
-    {
-        std::ifstream in(file, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    }
-    fs::path folder;
     std::string path;
 };
 
@@ -98,14 +87,14 @@ TEST_F(TrackFiles, RecordingAppendsNewFixesWithDosLineEnds)
     log.AppendToFile(path);
     const std::string first = "01 02 05 38.500000 -77.250000 90.00 120.00 03500\r\n"
                               "01 02 07 38.510000 -77.250000 90.00 120.00 03500\r\n";
-    EXPECT_EQ(Read(path), first);
+    EXPECT_EQ(ReadWholeFile(path), first);
 
     log.AppendToFile(path);   // nothing new
-    EXPECT_EQ(Read(path), first);
+    EXPECT_EQ(ReadWholeFile(path), first);
 
     log.RecordFix(Fix(3728, 38.52, -77.25));
     log.AppendToFile(path);
-    EXPECT_EQ(Read(path), first + "01 02 08 38.520000 -77.250000 90.00 120.00 03500\r\n");
+    EXPECT_EQ(ReadWholeFile(path), first + "01 02 08 38.520000 -77.250000 90.00 120.00 03500\r\n");
 
     CTrackList reread;
     reread.Load(path);
@@ -124,12 +113,12 @@ TEST_F(TrackFiles, CloseThenNewRecordingStartsTheNewFile)
     EXPECT_EQ(log.GetSize(), 0);
     EXPECT_EQ(log.GetWrittenCount(), 0);
 
-    const std::string second = (folder / "second.trk").string();
+    const std::string second = At("second.trk");
     log.StartRecording(second);
     log.RecordFix(Fix(2, 38.5, -77.25));   // same place, but the first fix of a new recording
     log.AppendToFile(log.GetFileName());
-    EXPECT_EQ(Read(second), "00 00 02 38.500000 -77.250000 90.00 120.00 03500\r\n");
-    EXPECT_EQ(Read(path), "00 00 01 38.500000 -77.250000 90.00 120.00 03500\r\n");
+    EXPECT_EQ(ReadWholeFile(second), "00 00 02 38.500000 -77.250000 90.00 120.00 03500\r\n");
+    EXPECT_EQ(ReadWholeFile(path), "00 00 01 38.500000 -77.250000 90.00 120.00 03500\r\n");
 }
 
 TEST_F(TrackFiles, LoadSkipsBadLinesAndReadsPlainLineEnds)
@@ -145,7 +134,7 @@ TEST_F(TrackFiles, LoadSkipsBadLinesAndReadsPlainLineEnds)
     EXPECT_EQ(log.GetTrack(1)->GetPosition(), CChartPoint(3, 4));
     EXPECT_EQ(log.GetFileName(), path);
 
-    log.Load((folder / "missing.trk").string());
+    log.Load(At("missing.trk"));
     EXPECT_EQ(log.GetSize(), 0);
     EXPECT_EQ(log.GetWrittenCount(), 0);
 }
@@ -153,7 +142,7 @@ TEST_F(TrackFiles, LoadSkipsBadLinesAndReadsPlainLineEnds)
 TEST_F(TrackFiles, FailedAppendKeepsFixesUnwritten)
 {
     CTrackList log;
-    const std::string unreachable = (folder / "no-such-folder" / "t.trk").string();
+    const std::string unreachable = At("no-such-folder/t.trk");
     log.StartRecording(unreachable);
     log.RecordFix(Fix(1, 38.5, -77.25));
     EXPECT_THROW(log.AppendToFile(unreachable), CFileException);
@@ -161,9 +150,9 @@ TEST_F(TrackFiles, FailedAppendKeepsFixesUnwritten)
     EXPECT_THROW(log.CloseFile(), CFileException);
     EXPECT_EQ(log.GetSize(), 1);   // nothing lost
 
-    fs::create_directories(folder / "no-such-folder");
+    fs::create_directories(root / "no-such-folder");
     log.CloseFile();
-    EXPECT_EQ(Read(unreachable), "00 00 01 38.500000 -77.250000 90.00 120.00 03500\r\n");
+    EXPECT_EQ(ReadWholeFile(unreachable), "00 00 01 38.500000 -77.250000 90.00 120.00 03500\r\n");
 }
 
 TEST(TrackRecordingPath, LocalStartTimeNamesTheFile)

@@ -5,6 +5,7 @@
 #include "File.h"
 #include "FileString.h"
 #include "MarkupNode.h"
+#include "ScratchFolder.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
@@ -12,7 +13,6 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -253,16 +253,13 @@ TEST_F(WaypointXml, MissingChildrenTakeTheirDefaults)
     EXPECT_EQ(read.GetType(), 1);
 }
 
-class WaypointBinary : public ::testing::Test {
+class WaypointBinary : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        path = (std::filesystem::temp_directory_path() /
-                ("qz-waypoint-" + std::to_string(::getpid()) + "-" +
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name()))
-                   .string();
+        ScratchFolderTest::SetUp();
+        path = At("waypoint.bin");
     }
-    void TearDown() override { std::filesystem::remove(path); }
     std::string path;
 };
 
