@@ -2,28 +2,13 @@
 #include "File.h"
 #include "ObArray.h"
 #include "Path.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-
-namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        root = fs::temp_directory_path() / ("qz-platform-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-    }
-    void TearDown() override { fs::remove_all(root); }
-    fs::path root;
-};
 
 TEST(Path, MapsProgramSeparators)
 {
@@ -42,12 +27,11 @@ TEST(Path, MapsProgramSeparators)
     EXPECT_EQ(JoinPath("", "a\\b"), "a/b");
 }
 
-using PathOnDisk = TempFolder;
+using PathOnDisk = ScratchFolderTest;
 
 TEST_F(PathOnDisk, FindsEntriesWithoutRegardToCase)
 {
-    fs::create_directories(root / "Local");
-    std::ofstream(root / "Local" / "UserPts.DAT") << "x";
+    WriteWholeFile(root / "Local" / "UserPts.DAT", "x");
     const std::string base = root.string();
 
     EXPECT_EQ(NativePath(base + "\\LOCAL\\userpts.dat"), base + "/Local/UserPts.DAT");
@@ -55,11 +39,11 @@ TEST_F(PathOnDisk, FindsEntriesWithoutRegardToCase)
     EXPECT_EQ(NativePath(base + "\\local\\New.txt"), base + "/Local/New.txt");
 }
 
-using FileOnDisk = TempFolder;
+using FileOnDisk = ScratchFolderTest;
 
 TEST_F(FileOnDisk, WritesReadsSeeksAndReportsFailures)
 {
-    const std::string name = (root / "a.bin").string();
+    const std::string name = At("a.bin");
     {
         CFile file(name, CFile::modeCreate | CFile::modeWrite);
         file.Write("hello world", 11);
@@ -74,10 +58,10 @@ TEST_F(FileOnDisk, WritesReadsSeeksAndReportsFailures)
     EXPECT_EQ(file.Read(buffer, 4), 0u);
 
     CFileException error(CFileException::none, "");
-    EXPECT_FALSE(file.Open((root / "missing").string(), CFile::modeRead, &error));
+    EXPECT_FALSE(file.Open(At("missing"), CFile::modeRead, &error));
     EXPECT_EQ(error.m_cause, CFileException::fileNotFound);
     EXPECT_FALSE(file.Open(root.string(), CFile::modeRead, &error)) << "a folder is not a file";
-    EXPECT_THROW(CFile((root / "no" / "such").string(), CFile::modeRead), CFileException);
+    EXPECT_THROW(CFile(At("no/such"), CFile::modeRead), CFileException);
 }
 
 // A serialisable value for the archive test.
@@ -99,11 +83,11 @@ public:
 };
 IMPLEMENT_SERIAL(Pair, CObject, 1)
 
-using ArchiveOnDisk = TempFolder;
+using ArchiveOnDisk = ScratchFolderTest;
 
 TEST_F(ArchiveOnDisk, RoundTripsObjectsByClassName)
 {
-    const std::string name = (root / "objects.bin").string();
+    const std::string name = At("objects.bin");
     {
         CObArray array;
         auto* p = new Pair;
@@ -133,7 +117,7 @@ TEST_F(ArchiveOnDisk, RoundTripsObjectsByClassName)
 
 TEST_F(ArchiveOnDisk, DamagedStreamsThrowInsteadOfAllocating)
 {
-    const std::string name = (root / "bad.bin").string();
+    const std::string name = At("bad.bin");
     {
         CFile file(name, CFile::modeCreate | CFile::modeWrite);
         const unsigned char hugeLength[] = {0xFF, 0xFF, 0xFF, 0x7F, 'x'};

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +46,8 @@ TEST(IniFile, KeepsEveryLineEndAndEndsAnOpenLastLine)
 
 TEST(IniFile, LoadsAMissingFileAsEmptyAndNeverMakesAFolder)
 {
-    const fs::path folder = fs::temp_directory_path() / ("qz-ini-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+    const fs::path scratch = MakeScratchFolder("qz-ini");
+    const fs::path folder = scratch / "ini";   // not there yet
     EXPECT_EQ(CIniFile::Load((folder / "none.ini").string()).ToText(), "");
 
     CIniFile ini = CIniFile::Parse("[Startup]\r\nSaveX01=1\r\n");
@@ -57,14 +58,14 @@ TEST(IniFile, LoadsAMissingFileAsEmptyAndNeverMakesAFolder)
     ASSERT_TRUE(ini.Save((folder / "x.ini").string()));
     EXPECT_EQ(CIniFile::Load((folder / "x.ini").string()).ToText(), "[Startup]\r\nSaveX01=1\r\n");
     EXPECT_FALSE(fs::exists(folder / "x.ini.new"));
-    fs::remove_all(folder);
+    RemoveScratchFolder(scratch);
 }
 
-TEST(RegistryProfile, ValuesPersistAndDefaultsApply)
+class RegistryProfile : public ScratchFolderTest {};
+
+TEST_F(RegistryProfile, ValuesPersistAndDefaultsApply)
 {
-    const fs::path folder = fs::temp_directory_path() / ("qz-profile-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const std::string path = (folder / "Quazel" / "Aurifal.ini").string();
+    const std::string path = At("Quazel/Aurifal.ini");   // the folder is not there yet
 
     CRegistryProfile writer(path);
     EXPECT_EQ(writer.GetProfileInt("FilesMoved", "Complete", 5), 5) << "missing file: default";
@@ -76,14 +77,11 @@ TEST(RegistryProfile, ValuesPersistAndDefaultsApply)
     EXPECT_EQ(reader.GetProfileInt("FilesMoved", "Complete", 0), -1);
     EXPECT_EQ(reader.GetProfileString("settings", "lat"), "47.640600");
     EXPECT_EQ(reader.GetProfileString("Settings", "Evil", "none"), "none");
-    fs::remove_all(folder);
 }
 
-TEST(RegistryProfile, ConcurrentWritersLoseNothing)
+TEST_F(RegistryProfile, ConcurrentWritersLoseNothing)
 {
-    const fs::path folder = fs::temp_directory_path() / ("qz-profile-mt-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    const std::string path = (folder / "p.ini").string();
+    const std::string path = At("p.ini");
     auto writeKeys = [&](const char* prefix) {
         CRegistryProfile profile(path);
         for (int i = 0; i < 20; ++i)
@@ -97,7 +95,6 @@ TEST(RegistryProfile, ConcurrentWritersLoseNothing)
         EXPECT_EQ(profile.GetProfileInt("S", "a" + std::to_string(i), -1), i);
         EXPECT_EQ(profile.GetProfileInt("S", "b" + std::to_string(i), -1), i);
     }
-    fs::remove_all(folder);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
+#include "ScratchFolder.h"
 #include "ShellFolders.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -37,10 +36,12 @@ private:
     std::map<std::string, std::optional<std::string>> m_saved;
 };
 
-TEST(ShellFolders, MapOntoTheXdgFolders)
+// The scratch folder stands in for the home folder.
+class ShellFolders : public ScratchFolderTest {};
+
+TEST_F(ShellFolders, MapOntoTheXdgFolders)
 {
-    const fs::path home = fs::temp_directory_path() / ("qz-shell-" + std::to_string(::getpid()));
-    fs::remove_all(home);
+    const fs::path& home = root;
     fs::create_directories(home / "config");
     ScopedEnvironment env;
     env.Set("HOME", home.c_str());
@@ -51,9 +52,9 @@ TEST(ShellFolders, MapOntoTheXdgFolders)
     EXPECT_EQ(GetShellFolderPath(CSIDL_COMMON_APPDATA), (home / ".local/share").string());
     EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Documents").string());
 
-    std::ofstream(home / "config/user-dirs.dirs") << "# written by xdg-user-dirs-update\n"
-                                                    << "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
-                                                    << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    WriteWholeFile(home / "config/user-dirs.dirs", "# written by xdg-user-dirs-update\n"
+                                                   "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n"
+                                                   "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
     EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Dokumente").string());
 
     env.Set("XDG_DATA_HOME", "/srv/data/");
@@ -66,26 +67,23 @@ TEST(ShellFolders, MapOntoTheXdgFolders)
     env.Set("HOME", nullptr);
     const std::string accountData = GetShellFolderPath(CSIDL_COMMON_APPDATA);
     EXPECT_TRUE(accountData.ends_with("/.local/share")) << "without $HOME, the account's home folder: " << accountData;
-    fs::remove_all(home);
 }
 
-TEST(ShellFolders, CreatesFoldersAndFindsTheVolumeRoot)
+TEST_F(ShellFolders, CreatesFoldersAndFindsTheVolumeRoot)
 {
-    const fs::path base = fs::temp_directory_path() / ("qz-shell-mk-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    const fs::path base = root / "mk";   // not there yet
     EXPECT_TRUE(CreateFolderWithParents(base.string() + "\\a\\b\\"));
     EXPECT_TRUE(fs::is_directory(base / "a" / "b"));
     EXPECT_TRUE(CreateFolderWithParents((base / "a").string())) << "an existing folder is fine";
-    std::ofstream(base / "file") << "x";
+    WriteWholeFile(base / "file", "x");
     EXPECT_FALSE(CreateFolderWithParents((base / "file" / "sub").string()));
     EXPECT_FALSE(CreateFolderWithParents(""));
 
     // The volume root holds the folder and lies on the same device.
-    const fs::path root = GetVolumeRoot((base / "a" / "b").string());
-    EXPECT_EQ((base / "a").string().rfind(root.string(), 0), 0u) << root;
+    const fs::path volume = GetVolumeRoot((base / "a" / "b").string());
+    EXPECT_EQ((base / "a").string().rfind(volume.string(), 0), 0u) << volume;
     EXPECT_EQ(GetVolumeRoot("/"), "/");
-    EXPECT_EQ(GetVolumeRoot((base / "not" / "yet").string()), root.string()) << "missing folders count as their parent's";
-    fs::remove_all(base);
+    EXPECT_EQ(GetVolumeRoot((base / "not" / "yet").string()), volume.string()) << "missing folders count as their parent's";
 
     EXPECT_FALSE(GetWorkingDirectory().empty());
     EXPECT_TRUE(fs::exists(GetProgramFilePath()));
