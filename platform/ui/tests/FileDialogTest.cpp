@@ -1,6 +1,7 @@
 #include "FakeFileDialog.h"
 #include "ModalAnswer.h"
 #include "QtFileDialog.h"
+#include "ScratchFolder.h"
 
 #include <QFileDialog>
 
@@ -78,8 +79,7 @@ TEST(FileDialog, FakeRecordsEveryRequestAndChoosesInTheUsersPlace)
 
 TEST(FileDialog, QtSaveDialogOffersTheFiltersAndAddsTheDefaultExtension)
 {
-    const fs::path folder = fs::temp_directory_path() / ("qz-filedialog-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
+    const fs::path folder = MakeScratchFolder("qz-filedialog");
     SFileDialogRequest request;
     request.filter = "Route Files (*.dts)|*.dts|All Files (*.*)|*.*||";
     request.defaultExt = "dts";
@@ -105,7 +105,7 @@ TEST(FileDialog, QtSaveDialogOffersTheFiltersAndAddsTheDefaultExtension)
     path = "unchanged";
     EXPECT_FALSE(CQtFileDialog().GetOpenFileName(request, path));
     EXPECT_EQ(path, "unchanged");
-    fs::remove_all(folder);
+    RemoveScratchFolder(folder);
 }
 
 } // namespace

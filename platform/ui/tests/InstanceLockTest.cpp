@@ -1,4 +1,5 @@
 #include "InstanceLock.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct InstanceLock : ::testing::Test {
+struct InstanceLock : ScratchFolderTest {
     // A folder that does not exist yet: the lock makes it.
-    fs::path folder = fs::temp_directory_path() / ("qz-instance-" + std::to_string(::getpid())) / "Quazel";
-    void TearDown() override { fs::remove_all(folder.parent_path()); }
+    fs::path folder;
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        folder = root / "Quazel";
+    }
 };
 
 TEST_F(InstanceLock, SecondHolderIsRefusedUntilTheFirstLetsGo)

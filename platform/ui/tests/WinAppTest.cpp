@@ -1,4 +1,5 @@
 #include "AppMessages.h"
+#include "ScratchFolder.h"
 #include "WinApp.h"
 
 #include <QCoreApplication>
@@ -53,8 +54,8 @@ TEST(WinApp, RunTurnsTheLoopOnlyAfterAGoodStartAndAlwaysEnds)
 
 TEST(WinApp, ProfileLivesUnderTheEditionKey)
 {
-    const fs::path config = fs::temp_directory_path() / ("qz-winapp-" + std::to_string(::getpid()));
-    fs::remove_all(config);
+    const fs::path scratch = MakeScratchFolder("qz-winapp");
+    const fs::path config = scratch / "config";   // not there yet
     ::setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     {
         CWinApp app;
@@ -72,7 +73,7 @@ TEST(WinApp, ProfileLivesUnderTheEditionKey)
     EXPECT_EQ(next.GetProfileString("Settings", "Missing", "none"), "none");
     EXPECT_TRUE(fs::exists(config / "Quazel" / "Aurifal.ini"));
     ::unsetenv("XDG_CONFIG_HOME");
-    fs::remove_all(config);
+    RemoveScratchFolder(scratch);
 }
 
 } // namespace
