@@ -94,7 +94,7 @@ void WriteAll(const std::string& path, const ImageBytes& bytes)
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
 }
 
-using FuzzFiles = ImageTempDir;
+using FuzzFiles = ScratchFolderTest;
 
 // Damaged tile files and image-list sections: every reader of every cell
 // gives a tile, nothing or an empty image, and never reads out of bounds.
@@ -104,7 +104,7 @@ TEST_F(FuzzFiles, TileFilesAndImageLists)
     CGDImage image(6, 5);
     FillWithColors(image, 12);
     {
-        CMapTiles file(PathOf("seed.dat"), 4, 3, 6, 5, 0, 0);
+        CMapTiles file(At("seed.dat"), 4, 3, 6, 5, 0, 0);
         int cell = 0;
         for (int type : {1, 3, 5, 6, 9, 10, 12, 13, 16}) {
             file.WriteTileImage(cell % 4, cell / 4, image, type);
@@ -120,12 +120,12 @@ TEST_F(FuzzFiles, TileFilesAndImageLists)
         list.AddIfAbsent(listed);
     }
     {
-        CFile section(PathOf("list.dat"), CFile::modeCreate | CFile::modeWrite);
+        CFile section(At("list.dat"), CFile::modeCreate | CFile::modeWrite);
         list.WriteList(section);
     }
     list.DeleteAll();
-    const ImageBytes tileSeed = ReadAll(PathOf("seed.dat"));
-    const ImageBytes listSeed = ReadAll(PathOf("list.dat"));
+    const ImageBytes tileSeed = ReadAll(At("seed.dat"));
+    const ImageBytes listSeed = ReadAll(At("list.dat"));
 
     std::mt19937 random(20261212);
     for (int round = 0; round < 250; ++round) {
@@ -135,10 +135,10 @@ TEST_F(FuzzFiles, TileFilesAndImageLists)
             Mutate(tiles, random);
             Mutate(section, random);
         }
-        WriteAll(PathOf("tiles.dat"), tiles);
-        WriteAll(PathOf("list.dat"), section);
+        WriteAll(At("tiles.dat"), tiles);
+        WriteAll(At("list.dat"), section);
 
-        CMapTiles file(PathOf("tiles.dat"), 4, 3, 6, 5, 1, 0);
+        CMapTiles file(At("tiles.dat"), 4, 3, 6, 5, 1, 0);
         for (int row = -1; row <= 3; ++row) {
             for (int column = -1; column <= 4; ++column) {
                 std::unique_ptr<CGDImage> plain(file.GetTileImage(column, row, false));
@@ -154,10 +154,10 @@ TEST_F(FuzzFiles, TileFilesAndImageLists)
                 file.GetTileType(column, row, value);
             }
         }
-        CFileTile copy(PathOf("copy.dat"), 4, 3, 0);
+        CFileTile copy(At("copy.dat"), 4, 3, 0);
         copy.CopyTilesFrom(file);
 
-        CFile input(PathOf("list.dat"), CFile::modeRead);
+        CFile input(At("list.dat"), CFile::modeRead);
         CGDImageList read;
         if (read.ReadIndex(input)) {
             for (int i = 0; i < read.GetSize(); ++i)

@@ -206,15 +206,15 @@ TEST(GDImage, ConvertFromGLLayoutOnlyForTheGLForm)
     EXPECT_TRUE(gl.OwnsBlock());
 }
 
-using GDImageFiles = ImageTempDir;
+using GDImageFiles = ScratchFolderTest;
 
 TEST_F(GDImageFiles, PngRoundTripIsExact)
 {
     CGDImage image(7, 5);
     FillWithColors(image, 20);
-    image.SavePng(PathOf("a.png"));
+    image.SavePng(At("a.png"));
     CGDImage loaded;
-    loaded.LoadFile(PathOf("a.png"));
+    loaded.LoadFile(At("a.png"));
     EXPECT_TRUE(loaded.Equals(image));
 }
 
@@ -231,15 +231,15 @@ TEST_F(GDImageFiles, NonPngFilesLoadAsBlankTenByTen)
         {"damaged png", png.substr(0, 30)},
     };
     for (const auto& [name, bytes] : cases) {
-        WriteBytes(PathOf("f"), bytes);
+        WriteBytes(At("f"), bytes);
         CGDImage image(3, 3);
         image.FillAll(1);
-        image.LoadFile(PathOf("f"));
+        image.LoadFile(At("f"));
         EXPECT_EQ(image.GetWidth(), 10) << name;
         EXPECT_EQ(Pixels(image), std::vector<int>(100, 0)) << name;
     }
     CGDImage missing;
-    EXPECT_THROW(missing.LoadFile(PathOf("missing.png")), CFileException);
+    EXPECT_THROW(missing.LoadFile(At("missing.png")), CFileException);
 }
 
 TEST_F(GDImageFiles, JpegRoundTripIsClose)
@@ -247,9 +247,9 @@ TEST_F(GDImageFiles, JpegRoundTripIsClose)
     CGDImage image(16, 8);
     image.FillAll(0x3366CC);
     image.DrawRectangle({8, 0, 16, 8}, 0xE0E0E0, true);
-    image.SaveJpeg(PathOf("a.jpg"), 90);
+    image.SaveJpeg(At("a.jpg"), 90);
     CGDImage loaded;
-    ASSERT_TRUE(loaded.LoadJpeg(PathOf("a.jpg")));
+    ASSERT_TRUE(loaded.LoadJpeg(At("a.jpg")));
     ASSERT_EQ(loaded.GetWidth(), 16);
     for (auto [x, y] : {std::pair{2, 2}, {12, 5}}) {
         const int want = image.GetPixel(x, y);
@@ -258,17 +258,17 @@ TEST_F(GDImageFiles, JpegRoundTripIsClose)
             EXPECT_NEAR((got >> shift) & 0xFF, (want >> shift) & 0xFF, 24);
     }
 
-    WriteBytes(PathOf("bad.jpg"), "not a jpeg at all");
-    EXPECT_FALSE(loaded.LoadJpeg(PathOf("bad.jpg")));
+    WriteBytes(At("bad.jpg"), "not a jpeg at all");
+    EXPECT_FALSE(loaded.LoadJpeg(At("bad.jpg")));
     EXPECT_FALSE(loaded.HasImage());
     try {
-        loaded.LoadJpeg(PathOf("missing.jpg"));
+        loaded.LoadJpeg(At("missing.jpg"));
         FAIL() << "no exception";
     } catch (const CFileException& e) {
         EXPECT_EQ(e.m_lOsError, 1);
-        EXPECT_EQ(e.m_strFileName, PathOf("missing.jpg"));
+        EXPECT_EQ(e.m_strFileName, At("missing.jpg"));
     }
-    image.SaveJpeg(PathOf("no-such-folder/a.jpg"), 90);  // nothing written, no failure
+    image.SaveJpeg(At("no-such-folder/a.jpg"), 90);  // nothing written, no failure
 }
 
 TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
@@ -278,8 +278,8 @@ TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
     image.FillAll(0x0000FF);
     for (int x = 0; x < 3; ++x)
         image.SetPixel(x, 0, 0xFF0000);
-    ASSERT_TRUE(image.WriteRle8Dib(PathOf("a.dib")));
-    const std::vector<std::uint8_t> file = ReadBytes(PathOf("a.dib"));
+    ASSERT_TRUE(image.WriteRle8Dib(At("a.dib")));
+    const std::vector<std::uint8_t> file = ReadBytes(At("a.dib"));
     ASSERT_GE(file.size(), CGDImage::kDibHeaderLength);
     CBlockReader header(file.data(), file.size());
     EXPECT_EQ(header.ReadInt32(), 40);
@@ -297,38 +297,38 @@ TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + CGDImage::kDibHeaderLength, file.end()), codes);
 
     CGDImage snapshot;
-    ASSERT_TRUE(snapshot.ReadRle8Dib(PathOf("a.dib")));
+    ASSERT_TRUE(snapshot.ReadRle8Dib(At("a.dib")));
     EXPECT_EQ(snapshot.GetDibBits(), codes);
     snapshot.SetDibPaletteAlpha(0xFF0000);
     EXPECT_EQ(snapshot.GetDibHeader()[40 + 7], 0xFF);
     EXPECT_EQ(snapshot.GetDibHeader()[40 + 3], 0);
 
-    WriteBytes(PathOf("short.dib"), std::string(file.begin(), file.end() - 1));
-    EXPECT_FALSE(snapshot.ReadRle8Dib(PathOf("short.dib")));
+    WriteBytes(At("short.dib"), std::string(file.begin(), file.end() - 1));
+    EXPECT_FALSE(snapshot.ReadRle8Dib(At("short.dib")));
     EXPECT_TRUE(snapshot.GetDibBits().empty());
-    EXPECT_FALSE(snapshot.ReadRle8Dib(PathOf("missing.dib")));
+    EXPECT_FALSE(snapshot.ReadRle8Dib(At("missing.dib")));
 }
 
 TEST_F(GDImageFiles, Rle8DibSplitsRunsAt250AndRefusesManyColours)
 {
     CGDImage image(260, 1);
     image.FillAll(0x000010);
-    ASSERT_TRUE(image.WriteRle8Dib(PathOf("a.dib")));
-    const std::vector<std::uint8_t> file = ReadBytes(PathOf("a.dib"));
+    ASSERT_TRUE(image.WriteRle8Dib(At("a.dib")));
+    const std::vector<std::uint8_t> file = ReadBytes(At("a.dib"));
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + CGDImage::kDibHeaderLength, file.end()),
               (std::vector<std::uint8_t>{250, 0, 10, 0, 0, 0, 0, 1}));
 
     CGDImage many(20, 20);
     FillWithColors(many, 257);
-    EXPECT_FALSE(many.WriteRle8Dib(PathOf("b.dib")));
-    EXPECT_FALSE(std::filesystem::exists(PathOf("b.dib")));
+    EXPECT_FALSE(many.WriteRle8Dib(At("b.dib")));
+    EXPECT_FALSE(std::filesystem::exists(At("b.dib")));
 }
 
 } // namespace
 
 namespace {
 
-using ImageColorFile = ImageTempDir;
+using ImageColorFile = ScratchFolderTest;
 
 TEST_F(ImageColorFile, ListSortsNumbersWritesAndTraces)
 {
@@ -353,10 +353,10 @@ TEST_F(ImageColorFile, ListSortsNumbersWritesAndTraces)
     EXPECT_EQ(list.Trace().substr(0, 54), "Color: 00:  [000030]  -  3\nColor: 01:  [000020]  -  2\n");
 
     {
-        CFile file(PathOf("colors.bin"), CFile::modeCreate | CFile::modeWrite);
+        CFile file(At("colors.bin"), CFile::modeCreate | CFile::modeWrite);
         list.Write(file);
     }
-    const std::vector<std::uint8_t> bytes = ReadBytes(PathOf("colors.bin"));
+    const std::vector<std::uint8_t> bytes = ReadBytes(At("colors.bin"));
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 0x30, 0, 0, 0, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
                                                 0x30, 0x20, 0x10, 0}));
     list.DeleteAll();

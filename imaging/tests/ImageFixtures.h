@@ -1,14 +1,11 @@
 #pragma once
-// Small literal images and a scratch folder for the image tests.
+// Small literal images for the image tests, which take their scratch folder
+// from ScratchFolder.h.
 
 #include "GDImage.h"
+#include "ScratchFolder.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <initializer_list>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 // A width x height image whose pixels, rows from the top, are the values.
@@ -55,19 +52,3 @@ inline void FillWithColors(CGDImage& image, int n)
         for (int x = 0; x < image.GetWidth(); ++x, ++i)
             image.SetPixel(x, y, ColorNumber(i < n ? i : (i / 5) % n));
 }
-
-// A folder of its own for one test, removed afterwards.
-class ImageTempDir : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_dir = std::filesystem::temp_directory_path()
-              / ("qzimage-" + std::to_string(::getpid()) + "-"
-                 + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override { std::filesystem::remove_all(m_dir); }
-    std::string PathOf(const std::string& name) const { return (m_dir / name).string(); }
-
-    std::filesystem::path m_dir;
-};

@@ -135,11 +135,11 @@ TEST(TiledOglSatVizImage, ShowsTheGreysAboveTheAltitudesThreshold)
     EXPECT_EQ(sat.GetTile(3, 3)->GetPixel(0, 0), int(0xFFB0B0B0));
 }
 
-class ImageListFile : public ImageTempDir {
+class ImageListFile : public ScratchFolderTest {
 protected:
     void WriteFile(const std::vector<std::uint8_t>& bytes)
     {
-        std::ofstream(PathOf("list.bin"), std::ios::binary)
+        std::ofstream(At("list.bin"), std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
     }
 };
@@ -159,14 +159,14 @@ TEST_F(ImageListFile, WritesReadsAndLoadsEntriesLazily)
     EXPECT_EQ(list.AddIfAbsent(kept), 3);
     ASSERT_EQ(list.GetSize(), 4);
     {
-        CFile file(PathOf("list.bin"), CFile::modeCreate | CFile::modeReadWrite);
+        CFile file(At("list.bin"), CFile::modeCreate | CFile::modeReadWrite);
         file.Write("head", 4);
         list.WriteList(file);
         file.Write("tail", 4);
     }
     list.DeleteAll();
 
-    CFile file(PathOf("list.bin"), CFile::modeRead);
+    CFile file(At("list.bin"), CFile::modeRead);
     file.Seek(4, CFile::begin);
     CGDImageList read;
     ASSERT_TRUE(read.ReadIndex(file));
@@ -205,7 +205,7 @@ TEST_F(ImageListFile, EmptyAndDamagedSections)
     };
     for (const SCase& c : cases) {
         WriteFile(c.bytes);
-        CFile file(PathOf("list.bin"), CFile::modeRead);
+        CFile file(At("list.bin"), CFile::modeRead);
         CGDImageList list;
         EXPECT_EQ(list.ReadIndex(file), c.ok) << c.name;
         EXPECT_EQ(list.GetSize(), 0) << c.name;
@@ -216,7 +216,7 @@ TEST_F(ImageListFile, EmptyAndDamagedSections)
 
     // A blob that is no compact block loads as an empty image.
     WriteFile({1, 0, 0, 0, 4, 0, 0, 0, 7, 0, 0, 0});
-    CFile file(PathOf("list.bin"), CFile::modeRead);
+    CFile file(At("list.bin"), CFile::modeRead);
     CGDImageList list;
     ASSERT_TRUE(list.ReadIndex(file));
     std::unique_ptr<CGDImage> image(static_cast<CGDImageListOb*>(list.GetAt(0))->LoadImage(file));

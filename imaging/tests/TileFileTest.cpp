@@ -49,7 +49,7 @@ CGDImage* SolidImage(int width, int height, int color)
     return image;
 }
 
-class TileFile : public ImageTempDir {
+class TileFile : public ScratchFolderTest {
 protected:
     // A finished file put behind a data-file header, as installed data is.
     void AddHeader(const std::string& from, const std::string& to)
@@ -65,10 +65,10 @@ protected:
 TEST_F(TileFile, ACreatedFileHoldsItsEmptyIndex)
 {
     {
-        CFileTile created(PathOf("grid.dat"), 3, 2, 0);
+        CFileTile created(At("grid.dat"), 3, 2, 0);
         EXPECT_TRUE(created.HasFile());
     }
-    const Bytes bytes = ReadBytes(PathOf("grid.dat"));
+    const Bytes bytes = ReadBytes(At("grid.dat"));
     ASSERT_EQ(bytes.size(), 32u);
     EXPECT_EQ(Int32At(bytes, 0), 0);
     EXPECT_EQ(Int32At(bytes, 4), 3);
@@ -77,10 +77,10 @@ TEST_F(TileFile, ACreatedFileHoldsItsEmptyIndex)
 
     // Destroyed without an append, the object leaves the index alone.
     {
-        CFileTile created(PathOf("kept.dat"), 3, 2, 0);
-        PatchEntry(PathOf("kept.dat"), 4, 1234);
+        CFileTile created(At("kept.dat"), 3, 2, 0);
+        PatchEntry(At("kept.dat"), 4, 1234);
     }
-    EXPECT_EQ(Int32At(ReadBytes(PathOf("kept.dat")), 8 + 16), 1234);
+    EXPECT_EQ(Int32At(ReadBytes(At("kept.dat")), 8 + 16), 1234);
 }
 
 TEST_F(TileFile, AppendedBlobsComeBackAfterReopening)
@@ -88,22 +88,22 @@ TEST_F(TileFile, AppendedBlobsComeBackAfterReopening)
     const Bytes first = {1, 2, 3};
     const Bytes second(100, 0xAB);
     {
-        CFileTile file(PathOf("tiles.dat"), 3, 2, 0);
+        CFileTile file(At("tiles.dat"), 3, 2, 0);
         EXPECT_TRUE(file.WriteTileData(2, 1, first.data(), first.size()));
         EXPECT_TRUE(file.WriteTileData(0, 0, second.data(), second.size()));
         EXPECT_FALSE(file.WriteTileData(3, 0, first.data(), first.size()));
         EXPECT_EQ(file.GetIndexEntry(2, 1), 32);
         EXPECT_EQ(file.GetIndexEntry(0, 0), 32 + 4 + 3);
     }
-    EXPECT_EQ(ReadBytes(PathOf("tiles.dat")).size(), 32u + 7 + 104);
-    AddHeader(PathOf("tiles.dat"), PathOf("installed.dat"));
+    EXPECT_EQ(ReadBytes(At("tiles.dat")).size(), 32u + 7 + 104);
+    AddHeader(At("tiles.dat"), At("installed.dat"));
 
     struct SCase {
         const char* name;
         int headerMode;
     };
     for (const SCase c : {SCase{"tiles.dat", 0}, SCase{"installed.dat", 1}}) {
-        CMapTiles tiles(PathOf(c.name), 3, 2, 8, 8, 1, c.headerMode);
+        CMapTiles tiles(At(c.name), 3, 2, 8, 8, 1, c.headerMode);
         ASSERT_TRUE(tiles.HasFile()) << c.name;
         Bytes blob;
         ASSERT_TRUE(tiles.ReadTileData(2, 1, blob));
@@ -116,11 +116,11 @@ TEST_F(TileFile, AppendedBlobsComeBackAfterReopening)
     }
 
     // A plain file read as installed data (no header) reads as missing.
-    CFileTile plain(PathOf("tiles.dat"), 3, 2, 1);
+    CFileTile plain(At("tiles.dat"), 3, 2, 1);
     EXPECT_FALSE(plain.HasFile());
     Bytes blob;
     EXPECT_FALSE(plain.ReadTileData(2, 1, blob));
-    CFileTile missing(PathOf("none.dat"), 3, 2, 1);
+    CFileTile missing(At("none.dat"), 3, 2, 1);
     EXPECT_FALSE(missing.HasFile());
 }
 
@@ -138,7 +138,7 @@ TEST_F(TileFile, WriterPoliciesChooseTheTileForm)
         {"photo", 127, 9},    {"photo", 128, 11},   {"photo", 255, 11},    {"photo", 256, 10},
         {"jpeg", 1, 3},       {"jpeg", 2, 2},
     };
-    CFileTile file(PathOf("policies.dat"), int(std::size(cases)), 1, 0);
+    CFileTile file(At("policies.dat"), int(std::size(cases)), 1, 0);
     for (int i = 0; i < int(std::size(cases)); ++i) {
         const SCase& c = cases[i];
         CGDImage image(20, 20);
@@ -156,7 +156,7 @@ TEST_F(TileFile, WriterPoliciesChooseTheTileForm)
 
     // One colour: type 3, blob length 8, the colour after the type.
     std::unique_ptr<CGDImage> solid(SolidImage(5, 5, 0x123456));
-    CFileTile one(PathOf("one.dat"), 1, 1, 0);
+    CFileTile one(At("one.dat"), 1, 1, 0);
     ASSERT_TRUE(one.WriteTileMixed(0, 0, *solid));
     std::int32_t color = 0;
     EXPECT_EQ(one.GetTileType(0, 0, color), 3);
@@ -178,7 +178,7 @@ TEST_F(TileFile, TypedTilesDecodeByTheirForm)
     const int types[] = {1, 2, 3, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 0x305};
     const int count = int(std::size(types));
     {
-        CMapTiles file(PathOf("typed.dat"), count + 1, 1, 16, 8, 0, 0);
+        CMapTiles file(At("typed.dat"), count + 1, 1, 16, 8, 0, 0);
         for (int i = 0; i < count; ++i) {
             ImageBytes data = CFileTile::EncodeTileImage(image, types[i] & 0xFF);
             ASSERT_TRUE(file.WriteTypedBlob(i, 0, data.data(), data.size(), types[i])) << types[i];
@@ -186,7 +186,7 @@ TEST_F(TileFile, TypedTilesDecodeByTheirForm)
         const ImageBytes sorted = image.EncodeSortedPaletteZ();
         file.WriteTypedBlob(count, 0, sorted.data(), sorted.size(), 4);
     }
-    CMapTiles tiles(PathOf("typed.dat"), count + 1, 1, 16, 8, 1, 0);
+    CMapTiles tiles(At("typed.dat"), count + 1, 1, 16, 8, 1, 0);
     for (int i = 0; i <= count; ++i) {
         const int type = i < count ? types[i] & 0xFF : 4;
         std::unique_ptr<CGDImage> tile(tiles.GetTileImage(i, 0, false));
@@ -208,12 +208,12 @@ TEST_F(TileFile, TypedTilesDecodeByTheirForm)
 TEST_F(TileFile, IndexEntriesWithoutBlobs)
 {
     {
-        CMapTiles file(PathOf("entries.dat"), 4, 1, 2, 2, 0, 0);
+        CMapTiles file(At("entries.dat"), 4, 1, 2, 2, 0, 0);
     }
-    PatchEntry(PathOf("entries.dat"), 1, 0);
-    PatchEntry(PathOf("entries.dat"), 2, -0x123456);
-    PatchEntry(PathOf("entries.dat"), 3, INT32_MIN);
-    CMapTiles tiles(PathOf("entries.dat"), 4, 1, 2, 2, 1, 0);
+    PatchEntry(At("entries.dat"), 1, 0);
+    PatchEntry(At("entries.dat"), 2, -0x123456);
+    PatchEntry(At("entries.dat"), 3, INT32_MIN);
+    CMapTiles tiles(At("entries.dat"), 4, 1, 2, 2, 1, 0);
 
     // An empty cell has no tile, whichever reader asks: it is not painted in
     // the colour its -1 would give.
@@ -244,14 +244,14 @@ TEST_F(TileFile, IndexEntriesWithoutBlobs)
 TEST_F(TileFile, CacheEvictsTheLeastRecentlyUsedTile)
 {
     {
-        CMapTiles file(PathOf("cache.dat"), 6, 6, 4, 4, 0, 0);
+        CMapTiles file(At("cache.dat"), 6, 6, 4, 4, 0, 0);
         for (int cell = 0; cell < 36; ++cell) {
             std::unique_ptr<CGDImage> image(SolidImage(4, 4, cell + 1));
             file.WriteTileImage(cell % 6, cell / 6, *image, 3);
         }
     }
     for (bool touchFirst : {false, true}) {
-        CMapTiles tiles(PathOf("cache.dat"), 6, 6, 4, 4, 1, 0);
+        CMapTiles tiles(At("cache.dat"), 6, 6, 4, 4, 1, 0);
         EXPECT_EQ(tiles.GetCacheCapacity(), 35);
         for (int cell = 0; cell < 35; ++cell)
             ASSERT_EQ(tiles.GetTileImage(cell % 6, cell / 6, true)->GetPixel(0, 0), cell + 1);
@@ -277,7 +277,7 @@ TEST_F(TileFile, DamagedLengthsAndPositionsReadAsMissing)
     // 3 points past the end, 4 a blob of 2 bytes, 5 a palette form whose data
     // is not bzip2, 6 a huge length.
     {
-        CMapTiles file(PathOf("bad.dat"), 7, 1, 2, 2, 0, 0);
+        CMapTiles file(At("bad.dat"), 7, 1, 2, 2, 0, 0);
         std::unique_ptr<CGDImage> image(SolidImage(2, 2, 0x445566));
         file.WriteTileImage(0, 0, *image, 3);
         const Bytes junk = {9, 9, 9, 9, 9, 9, 9, 9};
@@ -287,14 +287,14 @@ TEST_F(TileFile, DamagedLengthsAndPositionsReadAsMissing)
         file.WriteTypedBlob(5, 0, junk.data(), junk.size(), 5);
         file.WriteTileData(6, 0, junk.data(), junk.size());
     }
-    Bytes bytes = ReadBytes(PathOf("bad.dat"));
+    Bytes bytes = ReadBytes(At("bad.dat"));
     PutInt32(bytes, std::size_t(Int32At(bytes, 8 + 4)), -5);
     PutInt32(bytes, std::size_t(Int32At(bytes, 8 + 8)), 100000);
     PutInt32(bytes, 8 + 12, std::int32_t(bytes.size()) + 100);
     PutInt32(bytes, std::size_t(Int32At(bytes, 8 + 24)), CFileTile::kMaxBlobLength + 1);
-    WriteBytes(PathOf("bad.dat"), bytes);
+    WriteBytes(At("bad.dat"), bytes);
 
-    CMapTiles tiles(PathOf("bad.dat"), 7, 1, 2, 2, 1, 0);
+    CMapTiles tiles(At("bad.dat"), 7, 1, 2, 2, 1, 0);
     for (int cell = 1; cell <= 5; ++cell) {
         EXPECT_EQ(tiles.GetTileImage(cell, 0, true), nullptr) << cell;
         EXPECT_FALSE(tiles.IsCached(cell, 0)) << cell;
@@ -308,10 +308,10 @@ TEST_F(TileFile, DamagedLengthsAndPositionsReadAsMissing)
     EXPECT_EQ(tiles.GetTileImage(0, 0, false), nullptr);
 
     // An index cut short: the cells it does not reach are empty.
-    Bytes cut = ReadBytes(PathOf("bad.dat"));
+    Bytes cut = ReadBytes(At("bad.dat"));
     cut.resize(8 + 4 + 2);
-    WriteBytes(PathOf("cut.dat"), cut);
-    CMapTiles shortIndex(PathOf("cut.dat"), 7, 1, 2, 2, 1, 0);
+    WriteBytes(At("cut.dat"), cut);
+    CMapTiles shortIndex(At("cut.dat"), 7, 1, 2, 2, 1, 0);
     EXPECT_TRUE(shortIndex.HasFile());
     EXPECT_EQ(shortIndex.GetIndexEntry(1, 0), -1);
     EXPECT_EQ(shortIndex.GetTileImage(0, 0, false), nullptr);  // its blob is gone too
@@ -324,13 +324,13 @@ TEST_F(TileFile, CompactTilesAndCopies)
     CGDImage many(20, 20);
     FillWithColors(many, 300);
     {
-        CMapTiles file(PathOf("compact.dat"), 2, 2, 6, 4, 0, 0);
+        CMapTiles file(At("compact.dat"), 2, 2, 6, 4, 0, 0);
         EXPECT_TRUE(file.WriteTileCompact(0, 0, picture));
         EXPECT_TRUE(file.WriteTileCompact(1, 1, many));
         std::unique_ptr<CGDImage> solid(SolidImage(6, 4, 0x0A0B0C));
         EXPECT_TRUE(file.WriteTileCompact(1, 0, *solid));
     }
-    CMapTiles tiles(PathOf("compact.dat"), 2, 2, 6, 4, 1, 0);
+    CMapTiles tiles(At("compact.dat"), 2, 2, 6, 4, 1, 0);
     std::unique_ptr<COGLImage> loaded(tiles.LoadTileImage(0, 0));
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(Pixels(*loaded), Pixels(COGLImage(picture, true, 100)));
@@ -346,12 +346,12 @@ TEST_F(TileFile, CompactTilesAndCopies)
 
     // Blobs go over unchanged; cells beyond the smaller grid are left out.
     {
-        CFileTile copy(PathOf("copy.dat"), 1, 2, 0);
+        CFileTile copy(At("copy.dat"), 1, 2, 0);
         copy.CopyTilesFrom(tiles);
         EXPECT_NE(copy.GetIndexEntry(0, 0), -1);
         EXPECT_EQ(copy.GetIndexEntry(0, 1), -1);
     }
-    CMapTiles copied(PathOf("copy.dat"), 1, 2, 6, 4, 1, 0);
+    CMapTiles copied(At("copy.dat"), 1, 2, 6, 4, 1, 0);
     std::unique_ptr<COGLImage> again(copied.LoadTileImage(0, 0));
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->Equals(*loaded));
@@ -359,16 +359,16 @@ TEST_F(TileFile, CompactTilesAndCopies)
 
 TEST_F(TileFile, ZoomLevelGridsAndACompactIndex)
 {
-    CMapTiles level1(PathOf("back1.dat"), 1, 0, 0);
+    CMapTiles level1(At("back1.dat"), 1, 0, 0);
     EXPECT_EQ(level1.GetColumns(), 2700 / 512 + 1);
     EXPECT_EQ(level1.GetRows(), 2025 / 512 + 1);
     EXPECT_EQ(level1.GetTileWidth(), 512);
     EXPECT_EQ(level1.GetCacheCapacity(), 30);
     EXPECT_EQ(level1.GetZoomLevel(), 1);
 
-    CMapTiles level13(PathOf("back13.dat"), 13, 0, 0);
+    CMapTiles level13(At("back13.dat"), 13, 0, 0);
     EXPECT_FALSE(level13.HasFile());
-    EXPECT_FALSE(std::filesystem::exists(PathOf("back13.dat")));
+    EXPECT_FALSE(std::filesystem::exists(At("back13.dat")));
 
     // The finest level has 10,801 x 8,101 cells, 350 MB of index entries;
     // held in memory are only the pages that hold tiles.
@@ -376,8 +376,8 @@ TEST_F(TileFile, ZoomLevelGridsAndACompactIndex)
     PutInt32(head, 0, 0);
     PutInt32(head, 4, 3);
     PutInt32(head, 8 + 4 * 3999, -0x00FF00);
-    WriteBytes(PathOf("back12.dat"), head);
-    CMapTiles level12(PathOf("back12.dat"), 12, 1, 0);
+    WriteBytes(At("back12.dat"), head);
+    CMapTiles level12(At("back12.dat"), 12, 1, 0);
     EXPECT_EQ(level12.GetColumns(), 10801);
     EXPECT_EQ(level12.GetRows(), 8101);
     EXPECT_LT(level12.GetIndex().GetHeldBytes(), 1u << 20);
@@ -412,19 +412,19 @@ public:
 
 TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
 {
-    std::filesystem::create_directories(m_dir / "Data" / "US" / "Background");
+    std::filesystem::create_directories(root / "Data" / "US" / "Background");
     for (int level : {4, 5}) {
-        const std::string path = (m_dir / "Data" / "US" / "Background").string() + "/plainTB" + std::to_string(level);
+        const std::string path = (root / "Data" / "US" / "Background").string() + "/plainTB" + std::to_string(level);
         {
             CMapTiles file(path, level, 0, 0);
             std::unique_ptr<CGDImage> image(SolidImage(512, 512, level));
             file.WriteTileImage(0, 0, *image, 3);
         }
-        AddHeader(path, (m_dir / "Data" / "US" / "Background").string() + "/BackTB" + std::to_string(level) + ".DAT");
+        AddHeader(path, (root / "Data" / "US" / "Background").string() + "/BackTB" + std::to_string(level) + ".DAT");
     }
     FakeFolders folders;
-    CMapTilesList list("TB", m_dir.string() + "/", folders);
-    EXPECT_EQ(list.GetTilesPath(4), m_dir.string() + "/Data\\US\\Background\\BackTB4.DAT");
+    CMapTilesList list("TB", root.string() + "/", folders);
+    EXPECT_EQ(list.GetTilesPath(4), root.string() + "/Data\\US\\Background\\BackTB4.DAT");
 
     CMapTiles* four = list.GetTiles(4);
     ASSERT_NE(four, nullptr);
@@ -455,7 +455,7 @@ TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
         EXPECT_EQ(list.GetTilesPath(4), "") << folder;
     }
     folders.m_strFolder = "";
-    EXPECT_EQ(list.GetTilesPath(7), m_dir.string() + "/US\\Background\\BackTB7.DAT");
+    EXPECT_EQ(list.GetTilesPath(7), root.string() + "/US\\Background\\BackTB7.DAT");
 }
 
 } // namespace
