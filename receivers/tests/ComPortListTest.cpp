@@ -1,10 +1,10 @@
 #include "ComPortList.h"
 #include "ComSettings.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
 #include <fcntl.h>
@@ -19,21 +19,19 @@ namespace {
 // A stand-in device folder whose port nodes are links to pseudo-terminals,
 // which are real character devices: one that opens, or one whose slave was
 // never unlocked and refuses every open.
-class ComPortListTest : public testing::Test {
+class ComPortListTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_folder = fs::temp_directory_path() / ("qz_ports_" + std::to_string(getpid()) + "_" + name);
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder / "serial" / "by-id");
+        ScratchFolderTest::SetUp();
+        fs::create_directories(root / "serial" / "by-id");
     }
 
     void TearDown() override
     {
         for (int fd : m_fds)
             close(fd);
-        fs::remove_all(m_folder);
+        ScratchFolderTest::TearDown();
     }
 
     void OpenablePort(const std::string& port)
@@ -42,7 +40,7 @@ protected:
         char name[128];
         ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
         m_fds.insert(m_fds.end(), {master, slave});
-        fs::create_symlink(name, m_folder / port);
+        fs::create_symlink(name, root / port);
     }
 
     void LockedPort(const std::string& port)
@@ -51,15 +49,15 @@ protected:
         ASSERT_GE(master, 0);
         m_fds.push_back(master);
         ASSERT_EQ(grantpt(master), 0);
-        fs::create_symlink(ptsname(master), m_folder / port);
+        fs::create_symlink(ptsname(master), root / port);
     }
 
     void NamedLink(const std::string& link, const std::string& target)
     {
-        fs::create_symlink(target, m_folder / "serial" / "by-id" / link);
+        fs::create_symlink(target, root / "serial" / "by-id" / link);
     }
 
-    std::string Path(const std::string& port) const { return (m_folder / port).string(); }
+    std::string Path(const std::string& port) const { return At(port); }
 
     // A USB adapter and a PCI card with names, a plugged-in modem that will
     // not open, on-board ports of which one opens, and things that are not
@@ -76,8 +74,8 @@ protected:
         LockedPort("ttyS1");
         OpenablePort("ttyS10");
         OpenablePort("ttyS2");
-        fs::create_directory(m_folder / "ttyS3");
-        std::ofstream(m_folder / "ttyS4") << "not a device";
+        fs::create_directory(root / "ttyS3");
+        WriteWholeFile(root / "ttyS4", "not a device");
         OpenablePort("ttySX");
         OpenablePort("ttyprintk");
     }
@@ -102,14 +100,13 @@ protected:
         return ports;
     }
 
-    fs::path m_folder;
     std::vector<int> m_fds;
 };
 
 TEST_F(ComPortListTest, ListsNamedThenPluggedInThenOpenablePorts)
 {
     BuildMachine();
-    const CComPortList list(false, m_folder.string());
+    const CComPortList list(false, root.string());
     EXPECT_EQ(list.GetError(), "");
     const std::vector<SPort> expected = {
         {"ttyS0", "Quad Serial Card (ttyS0)", Path("ttyS0"), false},
@@ -124,7 +121,7 @@ TEST_F(ComPortListTest, ListsNamedThenPluggedInThenOpenablePorts)
 TEST_F(ComPortListTest, TestOpenDropsPortsThatDoNotOpen)
 {
     BuildMachine();
-    const CComPortList list(true, m_folder.string());
+    const CComPortList list(true, root.string());
     std::vector<std::string> names;
     for (const SPort& port : Ports(list))
         names.push_back(port.portName);
@@ -133,14 +130,14 @@ TEST_F(ComPortListTest, TestOpenDropsPortsThatDoNotOpen)
 
 TEST_F(ComPortListTest, UnreadableFolderIsReportedAndListsNothing)
 {
-    const std::string missing = (m_folder / "missing").string();
+    const std::string missing = At("missing");
     const CComPortList list(false, missing);
     EXPECT_EQ(list.GetError(), "Unable to find " + missing);
     EXPECT_EQ(list.GetSize(), 0);
 
     // A machine without serial ports, or without named links, is no error.
-    fs::remove_all(m_folder / "serial");
-    const CComPortList empty(true, m_folder.string());
+    fs::remove_all(root / "serial");
+    const CComPortList empty(true, root.string());
     EXPECT_EQ(empty.GetError(), "");
     EXPECT_EQ(empty.GetSize(), 0);
 }

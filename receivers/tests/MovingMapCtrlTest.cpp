@@ -4,35 +4,28 @@
 #include "MovingMapCtrl.h"
 #include "PtyDevice.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <filesystem>
 #include <memory>
 #include <thread>
 
-#include <unistd.h>
-
-namespace fs = std::filesystem;
-
 namespace {
 
-class MovingMapCtrlTest : public testing::Test {
+class MovingMapCtrlTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_folder = fs::temp_directory_path() / ("qz_movingmap_" + std::to_string(getpid()) + "_" + name);
-        fs::remove_all(m_folder);
-        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+        ScratchFolderTest::SetUp();
+        m_profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
         SComSettings port;
         port.portName = m_device.GetPath();
         m_prefs.SetComSettings(port);
         m_prefs.SetDataSource(CMovingMapCtrl::Nmea);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     std::unique_ptr<CMovingMapCtrl> MakeCtrl()
     {
@@ -54,7 +47,6 @@ protected:
 
     CFakeApplication m_app;
     CPtyDevice m_device;
-    fs::path m_folder;
     std::unique_ptr<CRegistryProfile> m_profile;
     CGPSPrefs m_prefs{nullptr};
 };

@@ -4,6 +4,7 @@
 #include "NmeaReceiver.h"
 #include "PtyDevice.h"
 #include "ReceiverTestSupport.h"
+#include "ScratchFolder.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
@@ -11,10 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-
-#include <unistd.h>
 
 namespace {
 
@@ -210,8 +208,9 @@ TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
 
 TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
 {
-    const std::string file = testing::TempDir() + "qz_not_a_port_" + std::to_string(getpid());
-    std::ofstream(file) << "a plain file";
+    const std::filesystem::path folder = MakeScratchFolder("qz-nmea");
+    const std::string file = (folder / "not-a-port").string();
+    WriteWholeFile(file, "a plain file");
     CPtyDevice device;
     struct Case {
         SComSettings settings;
@@ -235,7 +234,7 @@ TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
     CNmeaReceiver receiver(PortSettings(device.GetPath()));
     EXPECT_TRUE(receiver.IsRunning());
     EXPECT_TRUE(app.ReceiverErrors().empty());
-    std::filesystem::remove(file);
+    RemoveScratchFolder(folder);
 }
 
 // A GPS on a pseudo-terminal streaming its sentences.

@@ -5,6 +5,7 @@
 #include "MovingMapCtrl.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "ScratchFolder.h"
 #include "SimulateRoute.h"
 #include "SimulateTrack.h"
 #include "SimulationClockFake.h"
@@ -21,8 +22,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -48,26 +47,22 @@ SSample Snapshot(const CGPSReceiver& receiver, std::time_t now)
                    receiver.GetCourse().GetValue(CCourse::TrueCourse), receiver.IsPositionValid()};
 }
 
-class SimulationTest : public testing::Test {
+class SimulationTest : public ScratchFolderTest {
 protected:
     void SetUp() override
     {
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_folder = fs::temp_directory_path() / ("qz_simulation_" + std::to_string(getpid()) + "_" + name);
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+        ScratchFolderTest::SetUp();
+        m_profile = std::make_unique<CRegistryProfile>((root / "profile.ini").string());
         // Climbs 3000 ft in 10 nm, descends 3000 ft in 10 nm at 100 kt.
         m_aircraft.SetClimbTAS(90);
         m_aircraft.SetROC(450);
         m_aircraft.SetTAS(100);
         m_aircraft.SetDescendTAS(100);
         m_aircraft.SetROD(500);
-        m_aircraft.SetFilePath((m_folder / "simple.acft").string());
+        m_aircraft.SetFilePath((root / "simple.acft").string());
         m_trip = std::make_unique<CEntireRouteList>(*m_profile, nullptr);
         m_trip->SetAircraft(&m_aircraft);
     }
-    void TearDown() override { fs::remove_all(m_folder); }
 
     // A leg at 3000 ft through points {ident, lat, lon, elevation}; a leg
     // after the first starts at the previous leg's last point.
@@ -124,7 +119,6 @@ protected:
         return none;
     }
 
-    fs::path m_folder;
     std::unique_ptr<CRegistryProfile> m_profile;
     CAircraft m_aircraft;
     std::unique_ptr<CEntireRouteList> m_trip;
@@ -283,7 +277,7 @@ TEST_F(TrackReplayTest, EmptyOrDamagedTrackFilesEndTheReplayQuietly)
                            SCase{"one fix", "10 00 00 1.0 2.0 90 100 3000\r\n", false},
                            SCase{"damaged second fix", "10 00 00 1.0 2.0 90 100 3000\r\n10 00 05 x y\r\n", true}}) {
         SCOPED_TRACE(c.name);
-        const std::string path = (m_folder / "track.trk").string();
+        const std::string path = (root / "track.trk").string();
         std::ofstream(path, std::ios::binary) << c.text;
         m_track.Load(path);
         auto replay = Fly<CSimulateTrack>(1, &m_track);

@@ -4,6 +4,7 @@
 #include "MovingMapCtrl.h"
 #include "PtyDevice.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "TrafficPrefs.h"
 #include "WaitFor.h"
 #include "ZaonFrame.h"
@@ -13,10 +14,6 @@
 
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -184,26 +181,9 @@ std::string LocalStamp()
     return stamp;
 }
 
-std::string ReadFile(const fs::path& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // A traffic receiver on a pseudo-terminal, with a folder for its logs.
-class TrafficDevice : public testing::Test {
+class TrafficDevice : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        m_folder = fs::temp_directory_path() / ("qz_traffic_" + std::to_string(getpid()) + "_" + name);
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override { fs::remove_all(m_folder); }
-
     CTrafficPrefs Settings(const std::string& dataFile = {}, bool plainText = true) const
     {
         CTrafficPrefs settings;
@@ -211,7 +191,7 @@ protected:
         port.portName = m_device.GetPath();
         port.baudRate = 9600;
         settings.SetComSettings(port);
-        settings.SetDataFile(dataFile.empty() ? std::string() : (m_folder / dataFile).string());
+        settings.SetDataFile(dataFile.empty() ? std::string() : (root / dataFile).string());
         settings.SetOutputPlainText(plainText ? 1 : 0);
         return settings;
     }
@@ -232,7 +212,6 @@ protected:
 
     CFakeApplication m_app;
     CPtyDevice m_device;
-    fs::path m_folder;
 };
 
 TEST_F(TrafficDevice, EachValidFrameReplacesTheTargets)
@@ -274,11 +253,11 @@ TEST_F(TrafficDevice, RawLogReplaysTheSameFramesInALoop)
     {
         auto receiver = Start(Settings("flight.trf", false));
         logPath = receiver->GetLogPath();
-        EXPECT_EQ(logPath, (m_folder / ("flight-" + LocalStamp() + ".trf")).string());
+        EXPECT_EQ(logPath, (root / ("flight-" + LocalStamp() + ".trf")).string());
         m_device.Send("garbage" + busy + "more garbage" + quiet);
         ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 3000; }));
     }
-    EXPECT_EQ(ReadFile(logPath), busy + quiet);
+    EXPECT_EQ(ReadWholeFile(logPath), busy + quiet);
 
     CTrafficPrefs replay = WithPort(Settings(), "/nonexistent/port");
     replay.SetReadFromDataFile(1);
@@ -298,7 +277,7 @@ TEST_F(TrafficDevice, RawLogReplaysTheSameFramesInALoop)
 TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
 {
     CPtyDevice gpsDevice;
-    CRegistryProfile profile((m_folder / "profile.ini").string());
+    CRegistryProfile profile(At("profile.ini"));
     CGPSPrefs prefs(nullptr);
     prefs.SetDataSource(CMovingMapCtrl::Nmea);
     SComSettings gpsPort;
@@ -309,7 +288,7 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
 
     // Named without a ".": the log name starts with the "-".
     auto receiver = Start(Settings("trafficlog"), &gps);
-    EXPECT_EQ(receiver->GetLogPath(), (m_folder / ("-" + LocalStamp() + ".dat")).string());
+    EXPECT_EQ(receiver->GetLogPath(), (root / ("-" + LocalStamp() + ".dat")).string());
     m_device.Send(Frame(QuietPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 3000; }));
 
@@ -324,7 +303,7 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
     localtime_r(&kNow, &local);
     char time[32];
     std::strftime(time, sizeof time, "%Y:%m:%d:%H:%M:%S", &local);
-    EXPECT_EQ(ReadFile(m_folder / ("-" + LocalStamp() + ".dat")),
+    EXPECT_EQ(ReadWholeFile(root / ("-" + LocalStamp() + ".dat")),
               std::string("Time:") + time + " Host:0000 PAlt:3000ft"
                   "\n\tTraffic 1:[Rng:0.0nm MBng:270 RAlt:0ft DAlt:0ft L]\n"
                   "Time:" + time + " Host:1200255 PAlt:4500ft Lat:N 48 07 Lng:E 11 31 Spd:22 kts MCrs:84\xB0"
@@ -362,7 +341,7 @@ TEST_F(TrafficDevice, ReceiverThatCannotStartStaysIdle)
     }
     // Only the port failure is the user's to hear about; nothing was logged.
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_TRAFFIC_OPEN_PORT});
-    EXPECT_TRUE(fs::is_empty(m_folder));
+    EXPECT_TRUE(fs::is_empty(root));
 }
 
 } // namespace
