@@ -1,12 +1,11 @@
 #include "Archive.h"
 #include "ColorList.h"
 #include "File.h"
+#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <climits>
-#include <filesystem>
 #include <string>
 
 namespace {
@@ -91,26 +90,21 @@ TEST(ColorList, AddsInCallOrderAndCopiesDeeply)
     copy.DeleteAll();
 }
 
-class ColorListFile : public testing::Test {
+class ColorListFile : public ScratchFolderTest {
 protected:
-    ~ColorListFile() override { std::filesystem::remove(m_path); }
-
     // Writes with the function, then reads one object back.
     template <typename Write>
     CObject* RoundTrip(Write write)
     {
         {
-            CFile file(m_path, CFile::modeCreate | CFile::modeWrite);
+            CFile file(At("colorlist.bin"), CFile::modeCreate | CFile::modeWrite);
             CArchive ar(&file, CArchive::store);
             write(ar);
         }
-        CFile file(m_path, CFile::modeRead);
+        CFile file(At("colorlist.bin"), CFile::modeRead);
         CArchive ar(&file, CArchive::load);
         return ar.ReadObject();
     }
-
-    std::string m_path = (std::filesystem::temp_directory_path()
-                          / ("colorlist-" + std::to_string(getpid()) + ".bin")).string();
 };
 
 TEST_F(ColorListFile, ArchiveKeepsTheBreakpoints)

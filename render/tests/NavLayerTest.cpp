@@ -27,6 +27,7 @@
 #include "RotatedCoordSystem.h"
 #include "RunwayList.h"
 #include "SUASList.h"
+#include "ScratchFolder.h"
 #include "TermList.h"
 #include "TipElement.h"
 #include "VORList.h"
@@ -35,7 +36,6 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
-#include <unistd.h>
 
 namespace {
 
@@ -78,10 +78,7 @@ protected:
     void SetUp() override
     {
         GLTest::SetUp();
-        m_root = std::filesystem::temp_directory_path() /
-                 ("qz-navlayer-" + std::to_string(::getpid()) + "-" +
-                  testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(m_root);
+        m_root = MakeScratchFolder("qz-navlayer");
         SCatalogue catalogue;
         for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 123, 400})
             catalogue.files.push_back({id, 1, 1, 0, "Nav", "Navigation", ""});
@@ -99,8 +96,7 @@ protected:
         delete theTermList.exchange(nullptr);
         delete theRunwayList.exchange(nullptr);
         delete theOBSList.exchange(nullptr);
-        std::error_code ignored;
-        std::filesystem::remove_all(m_root, ignored);
+        RemoveScratchFolder(m_root);
         GLTest::TearDown();
     }
 
