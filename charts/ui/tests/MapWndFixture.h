@@ -3,10 +3,10 @@
 // an EGL master context, with the application object receiving the build
 // messages and recording every notification the map sends.
 
-#include "AppNotifyReceiver.h"
 #include "DisplayMapPrefs.h"
 #include "EglContext.h"
 #include "MapWnd.h"
+#include "NotifyRecorder.h"
 #include "RendererGlobals.h"
 #include "WinApp.h"
 
@@ -16,17 +16,6 @@
 
 #include <memory>
 #include <vector>
-
-class CRecordingReceiver : public CAppNotifyReceiver {
-public:
-    int OnAppNotify(int code, void*) override
-    {
-        codes.push_back(code);
-        return 0;
-    }
-    int Count(int code) const { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
-    std::vector<int> codes;
-};
 
 class MapWndFixture : public ::testing::Test {
 protected:
@@ -61,7 +50,7 @@ protected:
         return done;
     }
 
-    CRecordingReceiver receiver;
+    NotifyRecorder receiver;
     std::unique_ptr<CWinApp> app;
     std::unique_ptr<CDisplayMapPrefs> settings;
     std::unique_ptr<CMapWnd> map;

@@ -3,6 +3,7 @@
 
 #include "AppNotifyReceiver.h"
 
+#include <algorithm>
 #include <vector>
 
 class NotifyRecorder : public CAppNotifyReceiver {
@@ -12,5 +13,7 @@ public:
         codes.push_back(code);
         return 0;
     }
+    int Count(int code) const { return static_cast<int>(std::count(codes.begin(), codes.end(), code)); }
+
     std::vector<int> codes;
 };
