@@ -8,14 +8,9 @@
 #include "GarminA700.h"
 #include "GarminA800.h"
 #include "GarminSerialPacket.h"
-#include "NmeaGGA.h"
+#include "NmeaFieldSum.h"
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
-#include "NmeaGLL.h"
-#include "NmeaGSA.h"
-#include "NmeaGSV.h"
-#include "NmeaRMC.h"
-#include "NmeaVTG.h"
 #include "ReceiverPort.h"
 #include "ZaonFrame.h"
 #include "ZaonFrameScanner.h"
@@ -49,34 +44,13 @@ void Mutate(Sequence& input, std::mt19937& random, const std::vector<std::uint8_
     }
 }
 
-int ReadEverything(const std::string& text)
+double ReadEverything(const std::string& text)
 {
-    // Sums keep the reads from being optimised away.
-    int sum = 0;
     const CNmeaSentence sentence(text);
-    sum += static_cast<int>(sentence.GetTalker().size() + sentence.GetType().size());
     if (sentence.IsValid()) {
         EXPECT_TRUE(sentence.IsValidSentence());
     }
-    const CNmeaRMC rmc(sentence);
-    sum += rmc.GetTime() + rmc.IsStatusValid() + static_cast<int>(rmc.GetLatitude() + rmc.GetLongitude()
-        + rmc.GetSpeedKnots() + rmc.GetCourse() + rmc.GetMagneticVariation());
-    const CNmeaGGA gga(sentence);
-    sum += gga.GetTime() + gga.GetFixQuality() + gga.GetSatellitesUsed()
-        + static_cast<int>(gga.GetLatitude() + gga.GetLongitude() + gga.GetHDOP() + gga.GetAltitude());
-    const CNmeaGLL gll(sentence);
-    sum += gll.GetTime() + gll.IsStatusValid() + static_cast<int>(gll.GetLatitude() + gll.GetLongitude());
-    const CNmeaVTG vtg(sentence);
-    sum += static_cast<int>(vtg.GetTrueTrack() + vtg.GetMagneticTrack() + vtg.GetSpeedKnots() + vtg.GetSpeedKmh());
-    const CNmeaGSA gsa(sentence);
-    sum += gsa.GetMode() + gsa.GetFixType() + static_cast<int>(gsa.GetPDOP() + gsa.GetHDOP() + gsa.GetVDOP());
-    for (int i = -1; i <= 12; ++i)
-        sum += gsa.GetSatelliteId(i);
-    const CNmeaGSV gsv(sentence);
-    sum += gsv.GetMessageCount() + gsv.GetMessageNumber() + gsv.GetSatellitesInView();
-    for (int i = -1; i <= 4; ++i)
-        sum += gsv.GetPRN(i) + gsv.GetElevation(i) + gsv.GetAzimuth(i) + gsv.GetSNR(i);
-    return sum;
+    return SumEveryNmeaField(sentence);
 }
 
 TEST(Fuzz, NmeaSentences)
@@ -91,7 +65,7 @@ TEST(Fuzz, NmeaSentences)
     };
     const Bytes favourites = {'$', '*', ',', '\r', '\n', '.', '-', 'N', 'A', '0', '9', 0, 0x80};
     std::mt19937 random(1);
-    long sum = 0;
+    double sum = 0;
     for (int round = 0; round < kRounds; ++round) {
         std::string text = seeds[random() % std::size(seeds)];
         for (unsigned edits = random() % 4; edits > 0; --edits)
