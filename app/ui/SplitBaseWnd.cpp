@@ -8,9 +8,3 @@ void CSplitBaseWnd::Create(QWidget* parent, UINT id)
     setGeometry(0, 0, 100, 100);
     show();
 }
-
-void CSplitBaseWnd::SetRouteData(CEntireRouteList* route, CPendingList* pending)
-{
-    m_pRoute = route;
-    m_pPendingList = pending;
-}

@@ -4,14 +4,12 @@
 // application-wide events. Panes act on the codes they know.
 
 #include "AppNotifyReceiver.h"
+#include "SplitPaneData.h"
 #include "Types.h"
 
 #include <QWidget>
 
-class CEntireRouteList;
-class CPendingList;
-
-class CSplitBaseWnd : public QWidget, public CAppNotifyReceiver {
+class CSplitBaseWnd : public QWidget, public CAppNotifyReceiver, public CSplitPaneData {
 public:
     CSplitBaseWnd() = default;
 
@@ -20,14 +18,6 @@ public:
     void Create(QWidget* parent, UINT id);
     UINT GetDlgCtrlID() const { return m_nId; }
 
-    // Overrides call the base first.
-    virtual void SetRouteData(CEntireRouteList* route, CPendingList* pending);
-
-    CEntireRouteList* GetRoute() const { return m_pRoute; }
-    CPendingList* GetPendingList() const { return m_pPendingList; }
-
 private:
-    CEntireRouteList* m_pRoute = nullptr;
-    CPendingList* m_pPendingList = nullptr;
     UINT m_nId = 0;
 };

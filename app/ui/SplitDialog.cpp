@@ -12,9 +12,3 @@ void CSplitDialog::Create(UINT templateId, QWidget* parent)
     setParent(parent, Qt::Widget);
     setModal(false);
 }
-
-void CSplitDialog::SetRouteData(CEntireRouteList* route, CPendingList* pending)
-{
-    m_pRoute = route;
-    m_pPendingList = pending;
-}

@@ -5,14 +5,12 @@
 // application-wide events.
 
 #include "AppNotifyReceiver.h"
+#include "SplitPaneData.h"
 #include "Types.h"
 
 #include <QDialog>
 
-class CEntireRouteList;
-class CPendingList;
-
-class CSplitDialog : public QDialog, public CAppNotifyReceiver {
+class CSplitDialog : public QDialog, public CAppNotifyReceiver, public CSplitPaneData {
 public:
     CSplitDialog(UINT templateId, QWidget* parent);
 
@@ -20,14 +18,6 @@ public:
     void Create(UINT templateId, QWidget* parent);
     UINT GetTemplateId() const { return m_nTemplateId; }
 
-    // Overrides call the base first.
-    virtual void SetRouteData(CEntireRouteList* route, CPendingList* pending);
-
-    CEntireRouteList* GetRoute() const { return m_pRoute; }
-    CPendingList* GetPendingList() const { return m_pPendingList; }
-
 private:
-    CEntireRouteList* m_pRoute = nullptr;
-    CPendingList* m_pPendingList = nullptr;
     UINT m_nTemplateId;
 };
