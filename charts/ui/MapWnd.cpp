@@ -59,19 +59,9 @@ CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 
 CMapWnd::~CMapWnd()
 {
-    CMapWnd::DestroyWindow();
-    m_waypointList.DeleteAll();
-}
-
-void CMapWnd::DestroyWindow()
-{
-    // The tip and the button are child widgets and go with the window.
+    // Any running build ends before this window's own parts go.
     CMapBaseWnd::DestroyWindow();
-}
-
-void CMapWnd::InvalidateImage()
-{
-    CMapBaseWnd::InvalidateImage();
+    m_waypointList.DeleteAll();
 }
 
 // ---- Pictures ----

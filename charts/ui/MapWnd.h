@@ -66,7 +66,6 @@ public:
     void OnLButtonUp(POINT point);
     void OnMouseMove(POINT point);
 
-    void DestroyWindow() override;
     int OnAppNotify(int code, void* data) override;
 
     CWaypointInflightList& GetWaypointList() { return m_waypointList; }
@@ -78,7 +77,6 @@ public:
     bool IsGrabbedInserted() const { return m_inserted != 0; }
 
 protected:
-    void InvalidateImage() override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
