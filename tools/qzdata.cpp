@@ -1,20 +1,24 @@
 // qzdata: writes data sets (the data catalogue, navigation files in their
 // containers and the HTML blocks) from a readable description, for test
 // fixtures and the sample data set; or a made-up nation-sized navigation set
-// for measurements, at a percentage of its full size (100 by default).
+// for measurements, at a percentage of its full size (100 by default); or a
+// real one imported from the raw FAA and OurAirports sources.
 //
 //   qzdata dataset <description.xml> <output-root>
 //   qzdata synthetic <output-root> [percent]
+//   qzdata import <sources-root> <description.xml> <output-root>
 //
 // The description's form is in writers/DataSetWriter.h; tools/sample holds the
 // one of the sample data set in data/. The synthetic set is described in
-// writers/SyntheticNavSet.h.
+// writers/SyntheticNavSet.h, the import in importer/NavDataImporter.h.
 
 #include "DataSetWriter.h"
+#include "NavDataImporter.h"
 #include "SyntheticNavSet.h"
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 namespace {
@@ -22,7 +26,8 @@ namespace {
 int Usage()
 {
     std::fputs("usage: qzdata dataset <description.xml> <output-root>\n"
-               "       qzdata synthetic <output-root> [percent]\n",
+               "       qzdata synthetic <output-root> [percent]\n"
+               "       qzdata import <sources-root> <description.xml> <output-root>\n",
                stderr);
     return 2;
 }
@@ -42,6 +47,8 @@ int main(int argc, char** argv)
         if (argc == 4 && (*end != '\0' || !(percent > 0) || percent > 150))
             return Usage();
         written = WriteSyntheticNavDataSet(std::string(argv[2]) + "/", SSyntheticNavCounts::Nation(percent / 100), error);
+    } else if (command == "import" && argc == 5) {
+        written = ImportNavData(argv[2], argv[3], argv[4], std::cout, error);
     } else {
         return Usage();
     }

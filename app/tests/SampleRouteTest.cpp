@@ -1,4 +1,5 @@
-// The route that scripts/run.sh opens uses only points of the sample data set.
+// The route that scripts/run.sh opens uses only points of the data set, where
+// its sources put them.
 
 #include "AppTestSupport.h"
 #include "EntireRouteList.h"
@@ -17,19 +18,20 @@ struct SPlace {
     double lon;
 };
 
-// ident -> position from a sample source, the columns of latitude and longitude given.
-std::map<std::string, SPlace> ReadPlaces(const char* file, int latColumn)
+// ident -> position from a source of the data set, the columns of the
+// identifier and of latitude and longitude given; rows of the kind left out
+// are skipped.
+std::map<std::string, SPlace> ReadPlaces(const char* file, int identColumn, int latColumn,
+                                         const std::string& leftOut = "")
 {
     std::map<std::string, SPlace> places;
-    std::ifstream in(std::string(QZ_SOURCE_DIR) + "/tools/sample/" + file);
+    std::ifstream in(std::string(QZ_SOURCE_DIR) + "/tools/sources/" + file);
     std::string line;
     while (std::getline(in, line)) {
-        if (line.empty() || line[0] == '#')
-            continue;
         CTokenList fields(line, ',');
-        if (fields.GetCount() > latColumn + 1)
-            places[fields.GetToken(0)] = {std::atof(fields.GetToken(latColumn).c_str()),
-                                          std::atof(fields.GetToken(latColumn + 1).c_str())};
+        if (fields.GetCount() > latColumn + 1 && (leftOut.empty() || line.find(leftOut) == std::string::npos))
+            places[fields.GetToken(identColumn)] = {std::atof(fields.GetToken(latColumn).c_str()),
+                                                    std::atof(fields.GetToken(latColumn + 1).c_str())};
     }
     return places;
 }
@@ -44,8 +46,10 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
     ASSERT_EQ(CRouteFile::Load(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts", trip, pending),
               CRouteFile::ELoad::Read);
 
-    const std::map<int, std::map<std::string, SPlace>> sources{{CWaypoint::kAirport, ReadPlaces("airports.csv", 4)},
-                                                                {CWaypoint::kVOR, ReadPlaces("vors.csv", 2)}};
+    // The VOR test signals share their VORs' identifiers.
+    const std::map<int, std::map<std::string, SPlace>> sources{
+        {CWaypoint::kAirport, ReadPlaces("faa-nasr-csv-2026-01-22/APT_BASE_subset_3char_ids.csv", 6, 1)},
+        {CWaypoint::kVOR, ReadPlaces("faa-nasr-csv-2026-01-22/NAV_BASE.csv", 0, 4, ",VOT,")}};
     std::vector<std::string> idents;
     for (int i = 0; i < trip.GetWaypointCount(); ++i) {
         const CWaypoint* point = trip.GetWaypointAt(i);
@@ -53,7 +57,7 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
         ASSERT_TRUE(sources.count(point->GetType())) << point->GetIdent();
         const auto& places = sources.at(point->GetType());
         const auto found = places.find(point->GetIdent());
-        ASSERT_NE(found, places.end()) << point->GetIdent() << " is not in the sample set";
+        ASSERT_NE(found, places.end()) << point->GetIdent() << " is not in the data set's sources";
         EXPECT_NEAR(point->GetPosition().GetLatitude(), found->second.lat, 1e-6) << point->GetIdent();
         EXPECT_NEAR(point->GetPosition().GetLongitude(), found->second.lon, 1e-6) << point->GetIdent();
     }

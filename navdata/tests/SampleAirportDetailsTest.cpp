@@ -1,42 +1,57 @@
-// The sample data set in data/ holds the region's frequencies and runways,
-// found by the identifiers the airport list gives, and procedure files that read.
+// The data set in data/ holds the airports' frequencies, runways and
+// procedures, found by the identifiers the airport list gives.
 
 #include "CommItem.h"
 #include "CommList.h"
 #include "CoreList.h"
 #include "RunwayList.h"
 #include "SidStarList.h"
+#include "Waypoint.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
 
 TEST(SampleAirportDetails, FrequenciesAndRunways)
 {
-    const CDataFileAccess access(kSampleRoot);
-    const CCommList comms(kSampleRoot, false, &access);
-    EXPECT_EQ(comms.FormatFrequencies("KSEA", CCommItem::kTower), "119.9 120.95");
+    const CDataFileAccess access(kDataRoot);
+    const CCommList comms(kDataRoot, false, &access);
+    EXPECT_EQ(comms.FormatFrequencies("KSEA", CCommItem::kTower), "119.9");
+    EXPECT_EQ(comms.FormatFrequencies("KBFI", CCommItem::kTower), "118.3 120.6");
     EXPECT_EQ(comms.FormatFrequencies("KBFI", CCommItem::kATIS), "127.75");
-    EXPECT_EQ(comms.FormatFrequencies("KAWO", CCommItem::kCTAF), "122.7");
+    EXPECT_EQ(comms.FormatFrequencies("KAWO", CCommItem::kUnicom), "122.7");
 
-    const CRunwayList runways(kSampleRoot, false, &access);
+    const CRunwayList runways(kDataRoot, false, &access);
     EXPECT_EQ(runways.GetCycle(), 290);
-    CRunwayList::RecordNumbers sea;
-    EXPECT_TRUE(runways.FindByAirport(sea, "SEA"));
-    EXPECT_EQ(sea.size(), 3u);
-    CRunwayList::RecordNumbers turf;
-    EXPECT_FALSE(runways.FindByAirport(turf, "S43"));   // never surveyed
+    for (const auto& [ident, count] : {std::pair<const char*, size_t>{"SEA", 3}, {"S43", 2},
+                                       {"00W", 1}}) {   // placed from the reference point: never surveyed
+        CRunwayList::RecordNumbers found;
+        EXPECT_TRUE(runways.FindByAirport(found, ident)) << ident;
+        EXPECT_EQ(found.size(), count) << ident;
+    }
 }
 
-TEST(SampleAirportDetails, ProcedureFilesReadWithoutProcedures)
+TEST(SampleAirportDetails, DeparturesAndArrivalsFollowTheirFixes)
 {
-    const CDataFileAccess access(kSampleRoot);
-    const CSidStarList sids(kSampleRoot, "sid.dat", &access);
-    const CSidStarList stars(kSampleRoot, "star.dat", &access);
-    EXPECT_TRUE(sids.GetProcedureNames("KSEA").empty());
-    EXPECT_TRUE(stars.GetProcedureNames("KSEA").empty());
+    const CDataFileAccess access(kDataRoot);
+    const CSidStarList sids(kDataRoot, "sid.dat", &access);
+    const CSidStarList stars(kDataRoot, "star.dat", &access);
+    const auto has = [](const std::vector<std::string>& names, const std::string& name) {
+        return std::find(names.begin(), names.end(), name) != names.end();
+    };
+    EXPECT_TRUE(has(sids.GetProcedureNames("KSEA"), "SUMMA2"));
+    EXPECT_TRUE(has(stars.GetProcedureNames("KSEA"), "HAWKZ8"));
+
+    // An arrival is flown from its entry fix inward: CHINS5 begins at CHINS.
+    CCoreList* fixes = stars.GetProcedureFixes("KSEA", "CHINS5");
+    ASSERT_NE(fixes, nullptr);
+    ASSERT_GT(fixes->GetSize(), 1);
+    EXPECT_EQ(static_cast<CWaypoint*>(fixes->GetAt(0))->GetIdent(), "CHINS");
+    SafeDeleteList(fixes);
 }
 
 } // namespace

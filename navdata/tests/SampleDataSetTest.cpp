@@ -1,10 +1,11 @@
-// The sample data set in data/ reads through the data-file access: the
-// catalogue, the navigation files in their catalogue folders and the HTML
-// blocks.
+// The Washington data set in data/ reads through the data-file access, holds
+// as many records as its sources and finds their points where the sources
+// put them.
 
 #include "AirportList.h"
 #include "ChartPoint.h"
 #include "CoreList.h"
+#include "DataSetSources.h"
 #include "HTMLBlockList.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
@@ -13,77 +14,95 @@
 #include "WPTList.h"
 #include "Waypoint.h"
 
-#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
-
-std::string NameOf(CWaypoint* waypoint)
+int CountRows(const std::string& source, const std::string& column, const std::set<std::string>& values)
 {
-    const std::unique_ptr<CWaypoint> owned(waypoint);
-    return owned ? owned->GetName() : "(none)";
+    const SCsvTable table = ReadDataSetSource(source);
+    int count = 0;
+    for (const auto& row : table.rows)
+        count += values.count(Field(table, row, column)) ? 1 : 0;
+    return count;
 }
 
-TEST(SampleDataSet, NavigationFilesOpenThroughTheirCatalogueFolders)
+TEST(SampleDataSet, HoldsEveryRecordOfItsSources)
 {
-    const CDataFileAccess access(kSampleRoot);
+    const CDataFileAccess access(kDataSetRoot);
     EXPECT_EQ(access.GetDataFileFolder(CAirportList::kFileId), "US\\");
     EXPECT_EQ(access.GetSubscriptionName(1), "US Navigation Data");
 
-    const CAirportList airports(kSampleRoot, &access);
-    const CVORList vors(kSampleRoot, &access);
-    const CNDBList ndbs(kSampleRoot, &access);
-    const CWPTList fixes(kSampleRoot, &access);
-    EXPECT_EQ(airports.GetRecordCount(), 20);
-    EXPECT_EQ(vors.GetRecordCount(), 3);
-    EXPECT_EQ(ndbs.GetRecordCount(), 0);
-    EXPECT_EQ(fixes.GetRecordCount(), 0);
+    const CAirportList airports(kDataSetRoot, &access);
+    const CVORList vors(kDataSetRoot, &access);
+    const CNDBList ndbs(kDataSetRoot, &access);
+    const CWPTList fixes(kDataSetRoot, &access);
+    EXPECT_EQ(airports.GetRecordCount(),
+              CountRows("faa-nasr-csv-2025-03-20/LID.csv", "LID_GROUP", {"LANDING FACILITY"}));
+    EXPECT_EQ(vors.GetRecordCount(), CountRows(kNavaidSource, "NAV_TYPE", {"VOR", "VOR/DME", "VORTAC", "TACAN"}));
+    EXPECT_EQ(ndbs.GetRecordCount(), CountRows(kNavaidSource, "NAV_TYPE", {"NDB", "NDB/DME", "MARINE NDB"}));
+    std::set<std::string> fixIdents;
+    const SCsvTable charted = ReadDataSetSource("faa-nasr-csv-2025-03-20/FIX_CHRT.csv");
+    for (const auto& row : charted.rows)
+        fixIdents.insert(Field(charted, row, "FIX_ID"));
+    EXPECT_EQ(fixes.GetRecordCount(), static_cast<int>(fixIdents.size()));
+    EXPECT_GT(airports.GetRecordCount(), 500);   // the whole state, not a sample
     EXPECT_EQ(airports.GetCycle(), 290);
-    EXPECT_EQ(ndbs.GetCycle(), 290);   // read, though they hold no beacon or fix yet
     EXPECT_EQ(fixes.GetCycle(), 290);
-
-    EXPECT_EQ(NameOf(airports.FindFirstByPrefix("KSEA")), "SEATTLE-TACOMA INTL");
-    EXPECT_EQ(NameOf(vors.FindExact("PAE")), "PAINE");
-    EXPECT_EQ(NameOf(ndbs.FindExact("PAE")), "(none)");
-    const std::unique_ptr<CWaypoint> paine(vors.FindExact("PAE"));
-    ASSERT_NE(paine, nullptr);
-    EXPECT_EQ(airports.GetNearestMagVar(paine->GetPosition()), 15);
-    // The sample stays inside its region.
-    for (int r = 0; r < airports.GetRecordCount(); ++r) {
-        const CChartPoint position = airports.GetPosition(r);
-        EXPECT_TRUE(position.GetLatitude() > 46.5 && position.GetLatitude() < 48.8 &&
-                    position.GetLongitude() > -123.5 && position.GetLongitude() < -121)
-            << airports.GetIdent(r);
-    }
 }
 
-TEST(SampleDataSet, LookupIdentFindsTheRegionsAirport)
+TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
 {
-    const CDataFileAccess access(kSampleRoot);
-    CAirportList airports(kSampleRoot, &access);
+    const CDataFileAccess access(kDataSetRoot);
+    CAirportList airports(kDataSetRoot, &access);
+    const CVORList vors(kDataSetRoot, &access);
+    const CWPTList fixes(kDataSetRoot, &access);
     theAirportList = &airports;
     std::vector<std::string> told;
     const auto tell = [&](const std::string& text) { told.push_back(text); };
 
-    CCoreList* found = airports.LookupIdent("SEA", tell);
-    ASSERT_NE(found, nullptr);
-    std::vector<std::string> idents;
-    for (int i = 0; i < found->GetSize(); ++i)
-        idents.push_back(static_cast<CWaypoint*>(found->GetAt(i))->GetIdent());
-    SafeDeleteList(found);
-    EXPECT_NE(std::find(idents.begin(), idents.end(), "KSEA"), idents.end());
-
-    EXPECT_EQ(airports.LookupIdent("SE", tell), nullptr);   // too short to look up
+    const auto airportPlaces = SourcePlaces(kAirportBaseSource, "ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL");
+    // Typed as a pilot would: the ICAO identifier or the location identifier.
+    const std::vector<std::pair<std::string, std::string>> typed{
+        {"KSEA", "SEA"}, {"S43", "S43"}, {"KGEG", "GEG"}, {"0S9", "0S9"}};
+    for (const auto& [ident, location] : typed) {
+        CCoreList* found = airports.LookupIdent(ident, tell);
+        ASSERT_NE(found, nullptr) << ident;
+        const SSourcePlace place = airportPlaces.at(location);
+        bool atSource = false;
+        for (int i = 0; i < found->GetSize(); ++i) {
+            const CChartPoint position = static_cast<CWaypoint*>(found->GetAt(i))->GetPosition();
+            atSource = atSource || (std::abs(position.GetLatitude() - place.latitude) < 1e-6 &&
+                                    std::abs(position.GetLongitude() - place.longitude) < 1e-6);
+        }
+        SafeDeleteList(found);
+        EXPECT_TRUE(atSource) << ident;
+    }
     theAirportList = nullptr;
     EXPECT_TRUE(told.empty());
+
+    const auto fixPlaces = SourcePlaces(kPositionSource, "ident", "latitude_deg", "longitude_deg");
+    for (const char* ident : {"ALKIA", "SUMMA"}) {
+        const std::unique_ptr<CWaypoint> fix(fixes.FindExact(ident));
+        ASSERT_NE(fix, nullptr) << ident;
+        EXPECT_NEAR(fix->GetPosition().GetLatitude(), fixPlaces.at(ident).latitude, 1e-6) << ident;
+        EXPECT_NEAR(fix->GetPosition().GetLongitude(), fixPlaces.at(ident).longitude, 1e-6) << ident;
+    }
+
+    // The VOR, not the test signal of the same identifier at the airport.
+    const std::unique_ptr<CWaypoint> seattle(vors.FindExact("SEA"));
+    ASSERT_NE(seattle, nullptr);
+    EXPECT_EQ(seattle->GetName(), "SEATTLE");
+    const int record = vors.FindRecordAt(seattle->GetPosition());
+    EXPECT_NEAR(vors.GetFrequency(record), 116.80, 1e-9);
+    EXPECT_EQ(airports.GetNearestMagVar(seattle->GetPosition()), 16);
 }
 
 TEST(SampleDataSet, HtmlBlocksLoad)
 {
     CHTMLBlockList blocks;
-    ASSERT_TRUE(blocks.Load(kSampleRoot + "Services/ZuriraZaruv/"));
+    ASSERT_TRUE(blocks.Load(kDataSetRoot + "Services/ZuriraZaruv/"));
     ASSERT_NE(blocks.GetBlockText("Footer"), nullptr);
     EXPECT_NE(std::string(blocks.GetBlockText("Footer")).find("not for navigation"), std::string::npos);
     blocks.DeleteAll();

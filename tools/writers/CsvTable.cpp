@@ -3,9 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-namespace {
-
-bool SplitLine(const std::string& line, std::vector<std::string>& fields)
+bool SplitCsvLine(const std::string& line, std::vector<std::string>& fields)
 {
     fields.assign(1, std::string());
     bool quoted = false;
@@ -29,8 +27,6 @@ bool SplitLine(const std::string& line, std::vector<std::string>& fields)
     return !quoted;
 }
 
-} // namespace
-
 int SCsvTable::Column(const std::string& name) const
 {
     for (size_t i = 0; i < columns.size(); ++i)
@@ -53,7 +49,7 @@ bool ParseCsv(const std::string& text, SCsvTable& table, std::string& error)
         if (line.empty() || line[0] == '#')
             continue;
         std::vector<std::string> fields;
-        if (!SplitLine(line, fields)) {
+        if (!SplitCsvLine(line, fields)) {
             error = "line " + std::to_string(lineNumber) + ": unterminated quote";
             return false;
         }
@@ -85,4 +81,29 @@ bool ReadCsvFile(const std::string& path, SCsvTable& table, std::string& error)
         return false;
     }
     return true;
+}
+
+std::string CsvText(const SCsvTable& table)
+{
+    std::string text;
+    const auto appendLine = [&text](const std::vector<std::string>& fields) {
+        for (size_t i = 0; i < fields.size(); ++i) {
+            if (i > 0)
+                text += ',';
+            const std::string& field = fields[i];
+            if (field.find_first_of(",\"") == std::string::npos) {
+                text += field;
+                continue;
+            }
+            text += '"';
+            for (const char c : field)
+                text += c == '"' ? std::string("\"\"") : std::string(1, c);
+            text += '"';
+        }
+        text += '\n';
+    };
+    appendLine(table.columns);
+    for (const auto& row : table.rows)
+        appendLine(row);
+    return text;
 }

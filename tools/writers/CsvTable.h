@@ -18,3 +18,9 @@ struct SCsvTable {
 // differs from the header's or an unterminated quote.
 bool ParseCsv(const std::string& text, SCsvTable& table, std::string& error);
 bool ReadCsvFile(const std::string& path, SCsvTable& table, std::string& error);
+
+// Splits one line into its fields; false for an unterminated quote.
+bool SplitCsvLine(const std::string& line, std::vector<std::string>& fields);
+
+// The table as text, a field quoted where it holds a comma or a quote.
+std::string CsvText(const SCsvTable& table);

@@ -1,0 +1,114 @@
+// The importer over a copy of the committed Washington sources: rows it
+// cannot use are told and counted, and a failed import leaves the output as
+// it was.
+
+#include "AirportList.h"
+#include "DataFileAccess.h"
+#include "NavDataImporter.h"
+#include "ScratchFolder.h"
+#include "VORList.h"
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kSources = fs::path(QZ_SOURCE_DIR) / "tools/sources";
+const std::string kDescription = (kSources / "dataset/dataset.xml").string();
+
+class NavDataImporterTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        fs::copy(kSources, root / "sources", fs::copy_options::recursive);
+    }
+
+    // Appends a row to a source; its line number.
+    int Append(const std::string& source, const std::string& line) const
+    {
+        const int number = static_cast<int>(ReadFileLines(root / "sources" / source).size()) + 1;
+        std::ofstream(root / "sources" / source, std::ios::app) << line << '\n';
+        return number;
+    }
+
+    int AirportCount() const
+    {
+        const std::string out = (root / "out").string() + "/";
+        const CDataFileAccess access(out);
+        return CAirportList(out, &access).GetRecordCount();
+    }
+
+    bool Import(std::string& log, std::string& error) const
+    {
+        std::ostringstream out;
+        const bool imported = ImportNavData((root / "sources").string(), kDescription, (root / "out").string(), out, error);
+        log = out.str();
+        return imported;
+    }
+
+    static int Lines(const std::string& text, const std::string& holding)
+    {
+        int count = 0;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);)
+            count += line.find(holding) != std::string::npos;
+        return count;
+    }
+};
+
+TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
+{
+    std::string log, error;
+    ASSERT_TRUE(Import(log, error)) << error;
+    const int skippedBefore = Lines(log, "skipped ");
+    const int airportsBefore = AirportCount();
+
+    const std::string lid = "faa-nasr-csv-2025-03-20/LID.csv", navaids = "faa-nasr-csv-2026-01-22/NAV_BASE.csv";
+    const int noPosition = Append(lid, "ZZ1,WA,NOWHERE,LANDING FACILITY,A,NO POSITION ANYWHERE");
+    const int unknownKind = Append(lid, "ZZ2,WA,NOWHERE,LANDING FACILITY,Q,UNKNOWN KIND");
+    const int badFrequency = Append(navaids, "ZZV,VORTAC,WA,BROKEN,47.5,-122.5,L,20,E,11x.5");
+    const int shortRow = Append(navaids, "ZZW,VORTAC,WA,SHORT ROW");
+    const int badPosition = Append("faa-nasr-positions-2025-spring/positions.csv", "ZZFIX,north,-122.5");
+    ASSERT_TRUE(Import(log, error)) << error;
+
+    const auto at = [](const std::string& file, int line) { return file + " line " + std::to_string(line) + ": "; };
+    for (const std::string& told :
+         {at(lid, noPosition) + "ZZ1: no position", at(lid, unknownKind) + "ZZ2: unknown kind \"Q\"",
+          at(navaids, badFrequency) + "ZZV: bad frequency", at(navaids, shortRow) + "4 fields",
+          at("faa-nasr-positions-2025-spring/positions.csv", badPosition) + "bad position"})
+        EXPECT_EQ(Lines(log, told), 1) << told << "\n" << log;
+    EXPECT_EQ(Lines(log, "skipped "), skippedBefore + 5);
+    EXPECT_EQ(Lines(log, "rows left out: " + std::to_string(skippedBefore + 5)), 1);
+    // The good rows are all there.
+    EXPECT_EQ(AirportCount(), airportsBefore);
+}
+
+TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
+{
+    WriteWholeFile(root / "out/US/Nav/airport.dat", "the old set");
+    WriteWholeFile(root / "out/pilot.txt", "not the importer's");
+    std::string log, error;
+
+    // A source without a column the importer reads.
+    std::ofstream(root / "sources/faa-nasr-csv-2025-03-20/FIX_CHRT.csv") << "FIX\nALKIA\n";
+    EXPECT_FALSE(Import(log, error));
+    EXPECT_NE(error.find("FIX_ID"), std::string::npos) << error;
+    EXPECT_EQ(ReadWholeFile(root / "out/US/Nav/airport.dat"), "the old set");
+    EXPECT_FALSE(fs::exists(root / "out.partial"));
+    EXPECT_FALSE(fs::exists(root / "out.import"));
+
+    // A whole import replaces the set's files and keeps the others.
+    fs::copy(kSources / "faa-nasr-csv-2025-03-20/FIX_CHRT.csv", root / "sources/faa-nasr-csv-2025-03-20/FIX_CHRT.csv",
+             fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(Import(log, error)) << error;
+    EXPECT_EQ(ReadWholeFile(root / "out/pilot.txt"), "not the importer's");
+    const std::string out = (root / "out").string() + "/";
+    const CDataFileAccess access(out);
+    const CVORList vors(out, &access);
+    EXPECT_GT(vors.GetRecordCount(), 0);
+    EXPECT_FALSE(fs::exists(root / "out.partial"));
+}
+
+} // namespace
