@@ -16,6 +16,7 @@
 #include "NavDataImporter.h"
 #include "SyntheticNavSet.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -48,7 +49,11 @@ int main(int argc, char** argv)
             return Usage();
         written = WriteSyntheticNavDataSet(std::string(argv[2]) + "/", SSyntheticNavCounts::Nation(percent / 100), error);
     } else if (command == "import" && argc == 5) {
+        const auto start = std::chrono::steady_clock::now();
         written = ImportNavData(argv[2], argv[3], argv[4], std::cout, error);
+        const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+        if (written)
+            std::cout << "seconds: " << seconds.count() << '\n';
     } else {
         return Usage();
     }

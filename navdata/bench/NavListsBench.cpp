@@ -1,12 +1,14 @@
-// The navigation lists on a made-up data set the size of the nation (20,000
-// airports, 3,000 VORs, 3,000 NDBs, 70,000 fixes) and on a quarter and a half
-// of it, to show how each cost grows with the set: opening every list, looking
-// an airport up by the identifier a pilot types, the prefix searches, the
-// nearest airports to a point and the points of a one-degree box.
+// The navigation lists on the real US set the build imports (RealNavSet.h:
+// 20,000 airports, 1,000 VORs, 400 NDBs, 69,000 fixes), and on a made-up set
+// the size of the nation (20,000 airports, 3,000 VORs, 3,000 NDBs, 70,000
+// fixes) and on a quarter and a half of it, to show how each cost grows with
+// the set: opening every list, looking an airport up by the identifier a
+// pilot types, the prefix searches, the nearest airports to a point and the
+// points of a one-degree box.
 //
-// The argument of every benchmark is the size in percent of the nation. The
-// sets are written into a temporary folder when first needed and removed at
-// exit.
+// The argument of every benchmark is the size in percent of the made-up
+// nation, or 0 for the real set. The made-up sets are written into a
+// temporary folder when first needed and removed at exit.
 
 #include "AirportList.h"
 #include "ChartPoint.h"
@@ -16,6 +18,7 @@
 #include "GreatCircle.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
+#include "RealNavSet.h"
 #include "SyntheticNavFolder.h"
 #include "VORList.h"
 #include "WPTList.h"
@@ -36,9 +39,11 @@ namespace {
 // The data sets, one folder per size, written on first use.
 class CSyntheticSets {
 public:
-    // The data root of the set of the given size.
+    // The data root of the set of the given size; the real set's for 0.
     const std::string& Root(int percent)
     {
+        if (percent == 0)
+            return CRealNavSet::Nation().GetDataRoot();
         std::unique_ptr<CSyntheticNavFolder>& set = m_sets[percent];
         if (!set)
             set = std::make_unique<CSyntheticNavFolder>("qz-navbench-" + std::to_string(percent),
@@ -309,6 +314,8 @@ void BM_BoxOneDegree(benchmark::State& state)
 
 void Sizes(benchmark::internal::Benchmark* bench)
 {
+    if (CRealNavSet::Nation().IsPresent())
+        bench->Arg(0);
     bench->Arg(25)->Arg(50)->Arg(100);
 }
 

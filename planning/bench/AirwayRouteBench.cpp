@@ -1,8 +1,10 @@
 // Routing over the airways of the made-up nation-sized set (SyntheticNavSet.h:
 // 65,000 airway segment ends over 3,000 VORs and 70,000 fixes), written into a
-// temporary folder when first needed and removed at exit: whole airway route
-// builds between airports, and the path search alone against a textbook
-// Dijkstra over the same graph.
+// temporary folder when first needed and removed at exit, and over the real
+// US set the build imports (RealNavSet.h: 19,000 airway points, 15,000
+// segments): whole airway route builds between airports, and the path search
+// alone against a textbook Dijkstra over the same graph. The last argument of
+// each benchmark picks the set: 0 the made-up one, 1 the real one.
 
 #include "AirportList.h"
 #include "AirwayList.h"
@@ -12,6 +14,7 @@
 #include "DataFileAccess.h"
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
+#include "RealNavSet.h"
 #include "Router.h"
 #include "SyntheticNavFolder.h"
 #include "VORList.h"
@@ -29,19 +32,15 @@
 
 namespace {
 
+// The lists of one set; the benchmark that uses it installs them.
 class CNation {
 public:
-    CNation()
-        : m_set("qz-route-bench", SSyntheticNavCounts::Nation())
-        , m_airports(m_set.GetDataRoot(), m_set.GetAccess())
-        , m_vors(m_set.GetDataRoot(), m_set.GetAccess())
-        , m_fixes(m_set.GetDataRoot(), m_set.GetAccess())
-        , m_airways(m_set.GetDataRoot(), m_set.GetAccess())
+    CNation(const std::string& root, const CDataFileAccess* access)
+        : m_airports(root, access)
+        , m_vors(root, access)
+        , m_fixes(root, access)
+        , m_airways(root, access)
     {
-        theAirportList = &m_airports;
-        theVORList = &m_vors;
-        theWPTList = &m_fixes;
-        theAirwayList = &m_airways;
     }
     ~CNation()
     {
@@ -51,26 +50,53 @@ public:
         theAirwayList = nullptr;
     }
 
+    const CNation& Install()
+    {
+        theAirportList = &m_airports;
+        theVORList = &m_vors;
+        theWPTList = &m_fixes;
+        theAirwayList = &m_airways;
+        return *this;
+    }
+
     const CAirwayList& Airways() const { return m_airways; }
 
 private:
-    CSyntheticNavFolder m_set;
     CAirportList m_airports;
     CVORList m_vors;
     CWPTList m_fixes;
     CAirwayList m_airways;
 };
 
-const CNation& Nation()
+// The set a benchmark's last argument picks, its lists installed.
+const CNation& Nation(std::int64_t real)
 {
-    static const CNation nation;
-    return nation;
+    if (!real) {
+        static const CSyntheticNavFolder madeUp("qz-route-bench", SSyntheticNavCounts::Nation());
+        static CNation synthetic(madeUp.GetDataRoot(), madeUp.GetAccess());
+        return synthetic.Install();
+    }
+    static CNation nation(CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess());
+    return nation.Install();
+}
+
+// The sets to measure: the real one when the build imported it.
+void Sets(benchmark::internal::Benchmark* bench, const std::vector<std::vector<std::int64_t>>& arguments)
+{
+    for (std::int64_t real : {0, 1}) {
+        if (real && !CRealNavSet::Nation().IsPresent())
+            continue;
+        for (std::vector<std::int64_t> args : arguments) {
+            args.push_back(real);
+            bench->Args(args);
+        }
+    }
 }
 
 // Pairs of low-airway points some distance apart, the same on every run.
-std::vector<std::pair<CChartPoint, CChartPoint>> NodePairs(double minNm, double maxNm)
+std::vector<std::pair<CChartPoint, CChartPoint>> NodePairs(const CNation& nation, double minNm, double maxNm)
 {
-    const CAirwayList& airways = Nation().Airways();
+    const CAirwayList& airways = nation.Airways();
     std::mt19937 random(11);
     std::vector<std::pair<CChartPoint, CChartPoint>> pairs;
     const auto pick = [&] {
@@ -135,17 +161,18 @@ double PathLengthNm(const CCoreList& path)
 // Arguments: the least and greatest distance between the two points, nm.
 void BM_AirwayPathSearch(benchmark::State& state)
 {
-    const auto pairs = NodePairs(double(state.range(0)), double(state.range(1)));
+    const CNation& nation = Nation(state.range(2));
+    const auto pairs = NodePairs(nation, double(state.range(0)), double(state.range(1)));
     size_t i = 0;
     double worstExcessNm = 0;
     for (auto _ : state) {
         const auto& [from, to] = pairs[i++ % pairs.size()];
-        CAirwayRouter router(&Nation().Airways());
+        CAirwayRouter router(&nation.Airways());
         CCoreList* path = router.FindPath(from, to, 1, -1);
         state.PauseTiming();
         if (i <= pairs.size() && !path->IsEmpty())
             worstExcessNm = std::max(worstExcessNm,
-                                     PathLengthNm(*path) - ReferenceShortestNm(Nation().Airways(), from, to));
+                                     PathLengthNm(*path) - ReferenceShortestNm(nation.Airways(), from, to));
         state.ResumeTiming();
         router.DeleteAll();
         SafeDeleteList(path);
@@ -153,24 +180,30 @@ void BM_AirwayPathSearch(benchmark::State& state)
     // Against the reference: 0 when every path found is a shortest one.
     state.counters["excess_nm"] = worstExcessNm;
 }
-BENCHMARK(BM_AirwayPathSearch)->Args({100, 300})->Args({1000, 2500})->Unit(benchmark::kMillisecond);
+void Distances(benchmark::internal::Benchmark* bench)
+{
+    Sets(bench, {{100, 300}, {1000, 2500}});
+}
+BENCHMARK(BM_AirwayPathSearch)->Apply(Distances)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceDijkstra(benchmark::State& state)
 {
-    const auto pairs = NodePairs(double(state.range(0)), double(state.range(1)));
+    const CNation& nation = Nation(state.range(2));
+    const auto pairs = NodePairs(nation, double(state.range(0)), double(state.range(1)));
     size_t i = 0;
     for (auto _ : state) {
         const auto& [from, to] = pairs[i++ % pairs.size()];
-        benchmark::DoNotOptimize(ReferenceShortestNm(Nation().Airways(), from, to));
+        benchmark::DoNotOptimize(ReferenceShortestNm(nation.Airways(), from, to));
     }
 }
-BENCHMARK(BM_ReferenceDijkstra)->Args({100, 300})->Args({1000, 2500})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReferenceDijkstra)->Apply(Distances)->Unit(benchmark::kMillisecond);
 
 // A whole low-airway route build between two airports: entry and exit
 // search, up to four path searches, navaid lookups and straightening.
+// First argument: 0 Denver to Chicago, 1 Denver to New York.
 void BM_AirwayRouteBuild(benchmark::State& state)
 {
-    Nation();
+    Nation(state.range(1));
     const CWaypoint from("KSTA", "start", CChartPoint(39.0, -104.7), CWaypoint::kAirport, 0, 0, 0);
     const CWaypoint to("KEND", "end", state.range(0) ? CChartPoint(40.6, -73.8) : CChartPoint(41.9, -87.9),
                        CWaypoint::kAirport, 0, 0, 0);
@@ -183,6 +216,8 @@ void BM_AirwayRouteBuild(benchmark::State& state)
     }
     state.counters["points"] = points;
 }
-BENCHMARK(BM_AirwayRouteBuild)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirwayRouteBuild)
+    ->Apply([](benchmark::internal::Benchmark* bench) { Sets(bench, {{0}, {1}}); })
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,6 @@
 #include "ObstacleImporter.h"
 #include "RouteImporter.h"
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -81,7 +80,6 @@ std::uintmax_t FolderBytes(const fs::path& folder)
 bool ImportNavData(const std::string& sourceRoot, const std::string& descriptionPath, const std::string& outputRoot,
                    std::ostream& log, std::string& error)
 {
-    const auto start = std::chrono::steady_clock::now();
     CImportLog importLog(log);
     SImportContext context(sourceRoot, importLog);
     if (!ImportTables(context, error))
@@ -109,8 +107,7 @@ bool ImportNavData(const std::string& sourceRoot, const std::string& description
 
     for (const auto& [name, table] : context.tables)
         importLog.Note(name + ": " + std::to_string(table.rows.size()) + " records");
-    const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
     importLog.Note("rows left out: " + std::to_string(importLog.SkippedCount()));
-    importLog.Note("written: " + std::to_string(bytes) + " bytes in " + Decimal(seconds.count(), 2) + " seconds");
+    importLog.Note("written: " + std::to_string(bytes) + " bytes");
     return true;
 }
