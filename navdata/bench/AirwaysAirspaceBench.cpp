@@ -2,7 +2,10 @@
 // the made-up nation-sized set of SyntheticNavSet.h (65,000 airway segment
 // ends over 3,000 VORs and 70,000 fixes, 400,000 obstacles, 1,200 special-use
 // and 3,000 terminal areas), written into a temporary folder when first
-// needed and removed at exit.
+// needed and removed at exit. The airway figures are also taken over the real
+// US set the build imports (RealNavSet.h: 17,800 segments), the argument 1
+// picking it; its obstacles (three states) and airspace (no special-use
+// shapes) are too few to measure.
 
 #include "AirwayList.h"
 #include "AirwaySegmentPoint.h"
@@ -10,6 +13,7 @@
 #include "CoreList.h"
 #include "DataFileAccess.h"
 #include "OBSList.h"
+#include "RealNavSet.h"
 #include "SUASList.h"
 #include "SyntheticNavFolder.h"
 
@@ -17,6 +21,9 @@
 
 #include <memory>
 #include <random>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,31 +33,57 @@ const CSyntheticNavFolder& Nation()
     return nation;
 }
 
-const CAirwayList& Airways()
+// The data root and access of the made-up set (0) or the real one (1).
+std::pair<const std::string&, const CDataFileAccess*> Set(std::int64_t real)
 {
-    static const CAirwayList list(Nation().GetDataRoot(), Nation().GetAccess());
-    return list;
+    if (real)
+        return {CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess()};
+    return {Nation().GetDataRoot(), Nation().GetAccess()};
+}
+
+const CAirwayList& Airways(std::int64_t real = 0)
+{
+    static const CAirwayList madeUp(Set(0).first, Set(0).second);
+    if (!real)
+        return madeUp;
+    static const CAirwayList nation(Set(1).first, Set(1).second);
+    return nation;
+}
+
+// The sets to measure, as the last argument: the real one when the build imported it.
+void Sets(benchmark::internal::Benchmark* bench, const std::vector<std::int64_t>& firstArguments)
+{
+    for (std::int64_t real : {0, 1}) {
+        if (real && !CRealNavSet::Nation().IsPresent())
+            continue;
+        if (firstArguments.empty())
+            bench->Arg(real);
+        for (std::int64_t first : firstArguments)
+            bench->Args({first, real});
+    }
 }
 
 // Reading "airway.dat" builds the graph: segments, names and the
 // latitude-sorted segment ends.
 void BM_AirwayGraphBuild(benchmark::State& state)
 {
-    const CSyntheticNavFolder& nation = Nation();   // written before the timing starts
+    const auto [root, access] = Set(state.range(0));   // written before the timing starts
     int ends = 0;
     for (auto _ : state) {
-        const CAirwayList list(nation.GetDataRoot(), nation.GetAccess());
+        const CAirwayList list(root, access);
         ends = list.GetSegmentPointCount();
         benchmark::DoNotOptimize(ends);
     }
     state.counters["segment_ends"] = ends;
 }
-BENCHMARK(BM_AirwayGraphBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AirwayGraphBuild)
+    ->Apply([](benchmark::internal::Benchmark* bench) { Sets(bench, {}); })
+    ->Unit(benchmark::kMillisecond);
 
 // The router's step: the neighbours of a graph node, at random nodes.
 void BM_AirwayNeighbours(benchmark::State& state)
 {
-    const CAirwayList& list = Airways();
+    const CAirwayList& list = Airways(state.range(1));
     std::mt19937 random(7);
     std::vector<CChartPoint> nodes;
     for (int i = 0; i < 4096; ++i) {
@@ -68,7 +101,7 @@ void BM_AirwayNeighbours(benchmark::State& state)
     }
     state.counters["neighbours_per_node"] = benchmark::Counter(double(found) / double(state.iterations()));
 }
-BENCHMARK(BM_AirwayNeighbours)->Arg(-1)->Arg(10000);
+BENCHMARK(BM_AirwayNeighbours)->Apply([](benchmark::internal::Benchmark* bench) { Sets(bench, {-1, 10000}); });
 
 // The router's entry search: airway points in a box of half-size 1 degree.
 void BM_AirwayPointsInBox(benchmark::State& state)

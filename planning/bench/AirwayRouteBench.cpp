@@ -1,10 +1,10 @@
 // Routing over the airways of the made-up nation-sized set (SyntheticNavSet.h:
 // 65,000 airway segment ends over 3,000 VORs and 70,000 fixes), written into a
 // temporary folder when first needed and removed at exit, and over the real
-// US set the build imports (RealNavSet.h: 19,000 airway points, 15,000
-// segments): whole airway route builds between airports, and the path search
-// alone against a textbook Dijkstra over the same graph. The last argument of
-// each benchmark picks the set: 0 the made-up one, 1 the real one.
+// US set the build imports (RealNavSet.h: 17,800 airway segments over 1,000
+// VORs and 69,000 fixes): whole airway route builds between airports, and the
+// path search alone against a textbook Dijkstra over the same graph. The last
+// argument of each benchmark picks the set: 0 the made-up one, 1 the real one.
 
 #include "AirportList.h"
 #include "AirwayList.h"
