@@ -1,5 +1,6 @@
 #include "AirportImporter.h"
 
+#include "CommList.h"
 #include "SourceTable.h"
 
 #include <algorithm>
@@ -18,8 +19,6 @@ const char* const kOurAirports = "ourairports-us-airports-2026-02/us-airports.cs
 const char* const kStandingAirports = "vrs-standing-data-airports-2026-08-19/airports-US.csv";
 const char* const kRunways = "ourairports-2026-08-22/runways.csv";
 const char* const kFrequencies = "ourairports-2026-08-22/airport-frequencies.csv";
-
-constexpr size_t kMaxFrequencies = 20;   // the most an airport's record holds
 
 // Facility types of the location file that are landing facilities: airport,
 // balloonport, seaplane base, gliderport, heliport, ultralight park.
@@ -234,7 +233,7 @@ private:
                         error))
             return false;
         SCsvTable& comms = m_context.Table("comms.csv", {"ident", "kind", "mhz"});
-        std::map<std::string, size_t> counts;
+        std::map<std::string, int> counts;
         for (size_t r = 0; r < table.RowCount(); ++r) {
             const std::string lid = LidOfOurs(table.Text(r, "airport_ident"));
             if (lid.empty())
@@ -247,8 +246,9 @@ private:
                                    lid + (mhz ? ": unknown kind \"" + type + "\"" : ": bad frequency"));
                 continue;
             }
-            if (++counts[lid] > kMaxFrequencies) {
-                m_context.log.Skip(table.Name(), table.LineOf(r), lid + ": more than 20 frequencies");
+            if (++counts[lid] > CCommList::kMaxFrequencies) {
+                m_context.log.Skip(table.Name(), table.LineOf(r),
+                                   lid + ": more than " + std::to_string(CCommList::kMaxFrequencies) + " frequencies");
                 continue;
             }
             comms.rows.push_back({m_context.airports.at(lid).key, kind->second, Decimal(*mhz, 3)});
