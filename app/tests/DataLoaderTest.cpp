@@ -56,17 +56,27 @@ protected:
         theDataFileAccess = nullptr;
         AppFolderTest::TearDown();
     }
+
+    // Runs the loader over the sample data set until it is done.
+    static bool LoadSampleData(CQzEngineApp& app, StatusRecorder& view)
+    {
+        app.SetNotifyReceiver(&view);
+        app.StartDataLoader(kSampleRoot, kSampleRoot);
+        const bool finished = QTest::qWaitFor(
+            [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000);
+        app.SetNotifyReceiver(nullptr);
+        return finished;
+    }
+
+    // The trip's profile outlives the globals, which go in TearDown.
+    std::unique_ptr<CRegistryProfile> m_profile;
 };
 
 TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
 {
     CQzEngineApp app;
     StatusRecorder view;
-    app.SetNotifyReceiver(&view);
-    app.StartDataLoader(kSampleRoot, kSampleRoot);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000));
-    app.SetNotifyReceiver(nullptr);
+    ASSERT_TRUE(LoadSampleData(app, view));
 
     EXPECT_EQ(app.GetDataLoader(), nullptr);   // deleted once it was done
     ASSERT_NE(theAirportList.load(), nullptr);
@@ -106,8 +116,8 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
 
 TEST_F(DataLoaderTest, ARouteOpenedBeforeTheAirwaysIsRelinkedWhenTheyArrive)
 {
-    CRegistryProfile profile((m_folder / "profile.ini").string());
-    g_pRoute = new CEntireRouteList(profile, nullptr);
+    m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+    g_pRoute = new CEntireRouteList(*m_profile, nullptr);
     std::string pending;
     ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", *g_pRoute, pending), CRouteFile::ELoad::Read);
     g_pRoute->AssignAirways();   // as the trip is opened: no airway list yet
@@ -116,11 +126,7 @@ TEST_F(DataLoaderTest, ARouteOpenedBeforeTheAirwaysIsRelinkedWhenTheyArrive)
 
     CQzEngineApp app;
     StatusRecorder view;
-    app.SetNotifyReceiver(&view);
-    app.StartDataLoader(kSampleRoot, kSampleRoot);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000));
-    app.SetNotifyReceiver(nullptr);
+    ASSERT_TRUE(LoadSampleData(app, view));
 
     EXPECT_EQ(g_pRoute->GetWaypointAt(1)->GetAirwayName(), "V023");
     // The trip's windows and its saved copy hear of the change.
