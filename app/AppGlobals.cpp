@@ -26,6 +26,7 @@
 #include "OBSList.h"
 #include "Path.h"
 #include "PilotList.h"
+#include "QzSystemLog.h"
 #include "RouterRouteBuilder.h"
 #include "RunwayList.h"
 #include "SUASList.h"
@@ -137,6 +138,19 @@ void CheckAircraftFiles(CAircraftList& aircraft, CAllPrefs* prefs)
     prefs->Save();
 }
 
+// The log collects its OpenGL facts at the first map frame; the folders are
+// those of this run.
+CQzSystemLog* MakeSystemLog()
+{
+    auto* log = new CQzSystemLog;
+    if (g_pAppPaths) {
+        log->SetFolders({g_pAppPaths->GetAppPath(), g_pAppPaths->GetSettingsPath(), g_pAppPaths->GetDownloadPath(),
+                         g_pAppPaths->GetDataDefaultPath(), g_pAppPaths->GetDocumentDefaultPath(),
+                         g_pAppPaths->GetDataPath(), g_pAppPaths->GetDocumentPath()});
+    }
+    return log;
+}
+
 void MakeHolderAircraft(CAircraftList& aircraft, const std::string& documentRoot)
 {
     auto* holder = new CAircraft;
@@ -163,6 +177,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
                          const std::string& documentRoot, CAllPrefs* prefs, CRegistryProfile* profile)
 {
     const std::string services = GetServicesFolder(programFolder, dataRoot);
+    g_pSystemLog = MakeSystemLog();
     g_pTextItems = new CGDTextItemList;
     g_pFonts = new CFontList;
     g_pIcons = new CIconList(NativePath(JoinPath(services, "Services\\Quazel\\images\\images.dat")));
@@ -231,4 +246,5 @@ void DeleteGlobalObjects()
     DeleteObject(g_pXMStore);
     DeleteList(g_pMetars);
     DeleteList(g_pWinds);
+    DeleteObject(g_pSystemLog);
 }

@@ -8,9 +8,10 @@
 //
 // Globals that other folders declare are used where they live: the
 // navigation lists (NavListGlobals.h, theSIDList, theSTARList, theRunwayList,
-// theCommList), the preferences (theAllPrefs), the data-file access
-// (theDataFileAccess), the text items (g_pTextItems) and the legs' route
-// builder (theRouteBuilder, the router's, telling the user in a message box).
+// theCommList), the system log (g_pSystemLog, made first of all), the
+// preferences (theAllPrefs), the data-file access (theDataFileAccess), the
+// text items (g_pTextItems) and the legs' route builder (theRouteBuilder, the
+// router's, telling the user in a message box).
 //
 // Also here: the static texts and the own-ship symbol table, which exist
 // before the application starts and after it has ended.

@@ -2,6 +2,7 @@
 
 #include "Token.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -12,8 +13,10 @@ void CQzCommandLineInfo::ParseParam(const std::string& parameter)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
     if (lower.compare(0, 7, "product") == 0) {
+        // Exactly one "=": the token list drops a trailing empty part, so
+        // "product=41=" would otherwise read as two parts.
         CTokenList parts(lower, '=');
-        if (parts.GetCount() == 2)
+        if (parts.GetCount() == 2 && std::count(lower.begin(), lower.end(), '=') == 1)
             m_nProduct = std::atoi(parts.GetToken(1).c_str());
     } else if (lower.compare(0, 5, "local") == 0) {
         m_nLocal = 1;

@@ -10,6 +10,7 @@
 #include "DataLoader.h"
 #include "DirInfo.h"
 #include "DirectoryLocPrefs.h"
+#include "EntireRouteList.h"
 #include "Edition.h"
 #include "Exception.h"
 #include "HTMLBlockList.h"
@@ -27,6 +28,7 @@
 #include "RecentFileList.h"
 #include "RunwayList.h"
 #include "SUASList.h"
+#include "ServerBase.h"
 #include "ShunterHandOff.h"
 #include "SidStarList.h"
 #include "TFRDownloadThread.h"
@@ -170,6 +172,22 @@ void SwapUpdater()
     std::filesystem::rename("Updater.000", "Updater.exe", ignored);
 }
 
+// Said before anything saves the preferences, which would write defaults
+// over the damaged file.
+void TellOfDamagedPrefs(const CAllPrefs& prefs)
+{
+    if (prefs.GetLoadResult() != CAllPrefs::LoadResult::Damaged)
+        return;
+    const std::string& copy = prefs.GetDamagedCopyPath();
+    if (copy.empty())
+        AfxMessageBox("The preferences file " + prefs.GetPrefsPath() +
+                      " could not be read and no copy of it could be kept. The program starts with default "
+                      "preferences, which replace the file when a setting is changed.");
+    else
+        AfxMessageBox("The preferences file " + prefs.GetPrefsPath() +
+                      " could not be read. It was kept as " + copy + "; the program starts with default preferences.");
+}
+
 } // namespace
 
 CQzEngineApp::CQzEngineApp()
@@ -211,6 +229,7 @@ bool CQzEngineApp::InitInstance()
     SetRegistryKey(kRegistryKey);
 
     theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
+    TellOfDamagedPrefs(*theAllPrefs);
     g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
     MakeWorkingFolders();
     CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths);
@@ -231,6 +250,7 @@ bool CQzEngineApp::InitInstance()
     m_strSavedAppName = GetAppName();
     SetAppName(GetEditionInfo(g_nEdition, portable).title);
 
+    LoadServerBase(*GetProfile());
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
@@ -462,6 +482,7 @@ void CQzEngineApp::OnNavDataProgress()
         m_pDataLoader->Unlock(lock);
         return;
     }
+    bool airwaysTaken = false;
     for (int row = 0; row < CDataLoader::kRowCount; ++row) {
         const auto r = static_cast<CDataLoader::Row>(row);
         if (InstalledObject(r))
@@ -472,8 +493,15 @@ void CQzEngineApp::OnNavDataProgress()
         Install(r, object);
         if (r == CDataLoader::VORs)
             Notify(NOTIFY_VOR_LIST_LOADED, nullptr);
+        airwaysTaken |= r == CDataLoader::Airways;
     }
     m_pDataLoader->Unlock(lock);
+
+    // A trip opened before the airways arrived has legs without their airway names.
+    if (airwaysTaken && g_pRoute) {
+        g_pRoute->AssignAirways();
+        Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    }
 
     Notify(NOTIFY_MAPS_REDRAW, nullptr);
     if (const char* awaited = AwaitedStatusText()) {

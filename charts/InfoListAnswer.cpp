@@ -5,7 +5,11 @@
 #include "InfoListBlock.h"
 #include "WaypointInflightList.h"
 #include "XMCurrent.h"
+#include "XMProductType36.h"
 #include "XMProductType42.h"
+#include "XMProductType5.h"
+#include "XMSortedCityList.h"
+#include "XMSortedMetarList.h"
 #include "XMSortedTAFList.h"
 
 #include <typeinfo>
@@ -36,11 +40,12 @@ void AnswerInfoListRequest(CRootInfoListBlock& request, CWaypointInflightList& w
         return;
     CSingleLock* lock = store->Lock();
     auto* blocks = new CCoreList;
-    // This store files no METAR or city-forecast product.
-    blocks->Add(NewBlock(CRootInfoListBlock::kMetars, nullptr));
+    const CXMProductType5* metars = store->GetProductType5();
+    blocks->Add(NewBlock(CRootInfoListBlock::kMetars, metars ? metars->GetMetarsInRect(area) : nullptr));
     const CXMProductType42* tafs = store->GetProductType42();
     blocks->Add(NewBlock(CRootInfoListBlock::kTafs, tafs ? tafs->GetTafsInRect(area) : nullptr));
-    blocks->Add(NewBlock(CRootInfoListBlock::kCityForecasts, nullptr));
+    const CXMProductType36* cities = store->GetProductType36();
+    blocks->Add(NewBlock(CRootInfoListBlock::kCityForecasts, cities ? cities->GetCitiesInRect(area) : nullptr));
     request.SetPayload(blocks);
     store->Unlock(lock);
 }

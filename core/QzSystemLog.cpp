@@ -3,8 +3,10 @@
 #include "File.h"
 #include "MachineID.h"
 
-#include <cstdlib>
+#include <charconv>
 #include <utility>
+
+CQzSystemLog* g_pSystemLog = nullptr;
 
 CQzSystemLog::CQzSystemLog(std::string machineRoot) : m_machineRoot(std::move(machineRoot)) {}
 
@@ -27,8 +29,11 @@ int CQzSystemLog::CollectInfo()
         return 0;   // no current context: try again at the next frame
 
     m_gl = *gl;
-    // "2.1.2 Mesa" reads as 2.1: the leading number with at most one decimal point.
-    m_glVersionNumber = std::strtod(m_gl.version.c_str(), nullptr);
+    // "2.1.2 Mesa" reads as 2.1: the leading number with at most one decimal
+    // point, always with a "." whatever the user's locale.
+    m_glVersionNumber = 0;
+    std::from_chars(m_gl.version.data(), m_gl.version.data() + m_gl.version.size(), m_glVersionNumber,
+                    std::chars_format::fixed);
     m_collected = 1;
 
     const CMachineID machine(m_machineRoot);

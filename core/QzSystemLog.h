@@ -69,3 +69,7 @@ private:
     std::string m_diskNames, m_diskSizes, m_diskFreeSpace, m_diskFileSystems;
     int m_collected = 0;
 };
+
+// The application's one log, made first among its global objects and kept for
+// the whole run; null before that and in programs without one.
+extern CQzSystemLog* g_pSystemLog;

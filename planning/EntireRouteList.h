@@ -118,6 +118,8 @@ public:
     void SetActiveIndex(int index);
     void SetActiveIndexManual(int index);
     std::string GetActiveIdent() const;
+    // Null while no valid point is active.
+    const CWaypoint* GetActiveWaypoint() const;
     // The next stop or the destination at or after the active point.
     std::string GetNextStopIdent() const;
     CDistance GetDistanceToActive() const;

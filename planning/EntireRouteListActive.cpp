@@ -76,7 +76,13 @@ void CEntireRouteList::SetActiveIndexManual(int index)
 
 std::string CEntireRouteList::GetActiveIdent() const
 {
-    return HasValidActive() ? GetWaypointAt(m_nActiveIndex)->GetIdent() : std::string();
+    const CWaypoint* active = GetActiveWaypoint();
+    return active ? active->GetIdent() : std::string();
+}
+
+const CWaypoint* CEntireRouteList::GetActiveWaypoint() const
+{
+    return HasValidActive() ? GetWaypointAt(m_nActiveIndex) : nullptr;
 }
 
 std::string CEntireRouteList::GetNextStopIdent() const

@@ -143,6 +143,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     DrawRoute(frame);
     DrawTrack(frame);
     if (frame.gpsActive) {
+        DrawBearingToWaypoint(frame);
         DrawProjectedCourse(frame);
         DrawAircraft(frame);
     }

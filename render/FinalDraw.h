@@ -100,6 +100,9 @@ private:
     void DrawTfrImages(const SFrame& frame);
     void DrawRoute(const SFrame& frame);
     void DrawTrack(const SFrame& frame);
+    // With a receiver active: the line (in 150 nm pieces) and the ident and
+    // course text to the trip's active point, as the preferences ask.
+    void DrawBearingToWaypoint(const SFrame& frame);
     void DrawProjectedCourse(const SFrame& frame);
     void DrawAircraft(const SFrame& frame);
     void DrawLocateMarker(const SFrame& frame);

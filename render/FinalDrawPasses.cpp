@@ -34,7 +34,9 @@
 #include "Waypoint.h"
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -48,6 +50,13 @@ constexpr std::uint32_t kTrackRgb = 0x0000FF;
 constexpr std::uint32_t kRouteRgb = 0x802020;   // dark red
 // Long legs are drawn as great circles in pieces of this length.
 constexpr double kRoutePieceNm = 50;
+
+constexpr std::uint32_t kBearingColorRef = 0x8080FF;   // light red
+// A long bearing line follows the great circle in pieces of this length.
+constexpr double kBearingPieceNm = 150;
+constexpr int kBearingTextBelowPx = 50;
+constexpr int kBearingTextPoints = 16;
+constexpr int kBearingTextBackground = 0x802020;
 
 constexpr std::uint32_t kLocateRgb = 0xFF0000;
 constexpr float kOutlineWidth = 2;
@@ -348,6 +357,44 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
     for (int i = 0; i < g_pTrackList->GetSize(); ++i)
         points.push_back(Project(frame, g_pTrackList->GetTrack(i)->GetPosition()));
     DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
+}
+
+void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    const CWaypoint* active = frame.route ? frame.route->GetActiveWaypoint() : nullptr;
+    if (!prefs || !active)
+        return;
+    const CChartPoint position = g_pMovingMapCtrl->GetPosition();
+    if (prefs->GetShowNextBearingLine() == 1) {
+        const COpenGLColor color = ColorRef(kBearingColorRef, RouteAlpha());
+        CChartPoint from = position;
+        double distanceNm = 0;
+        double courseDeg = GreatCircleCourse(from, active->GetPosition(), distanceNm);
+        while (distanceNm >= kBearingPieceNm) {
+            const CChartPoint to = GreatCircleDestination(from, courseDeg, kBearingPieceNm);
+            DrawSegment(Project(frame, to), Project(frame, from), color, kRouteWidth);
+            from = to;
+            courseDeg = GreatCircleCourse(from, active->GetPosition(), distanceNm);
+        }
+        DrawSegment(Project(frame, from), Project(frame, active->GetPosition()), color, kRouteWidth);
+    }
+    CGDImage* measure = frame.builder.GetCompositeImage();
+    if (prefs->GetShowNextBearingText() != 1 || !measure)
+        return;
+    char text[64];
+    std::snprintf(text, sizeof text, "%s %.0f\260", frame.route->GetActiveIdent().c_str(),
+                  frame.route->GetCourseToActive());
+    const SImageSize size = measure->GetTextExtent(text, kBearingTextPoints, true);
+    CGDImage picture(size.cx + 4, size.cy + 4);
+    picture.FillAll(kBearingTextBackground);
+    picture.DrawText(text, {1, 1}, kWhite, kBearingTextPoints, true, -1);
+    // Upright on the screen, 50 pixels below the aircraft.
+    const POINT aircraft = Project(frame, position);
+    const double angleRad = frame.angleDeg * std::numbers::pi / 180;
+    const POINT centre{aircraft.x - static_cast<int>(std::sin(angleRad) * kBearingTextBelowPx),
+                       aircraft.y + static_cast<int>(std::cos(angleRad) * kBearingTextBelowPx)};
+    DrawImageRotated(centre, picture, frame.angleDeg, prefs->GetInstrumentTrans());
 }
 
 void CFinalDraw::DrawProjectedCourse(const SFrame& frame)

@@ -1,7 +1,6 @@
 #include "RendererGlobals.h"
 
 CGLContext* g_pMasterGLContext = nullptr;
-CQzSystemLog* g_pSystemLog = nullptr;
 IconFinder g_pFindIcon = nullptr;
 
 CGDImage* FindIconImage(const std::string& name)

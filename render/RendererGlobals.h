@@ -7,16 +7,15 @@
 
 class CGDImage;
 class CGLContext;
-class CQzSystemLog;
 
 // The context every map context shares its textures and display lists with,
 // so that a texture made in one window draws in all of them. Without it no
 // map context can be made.
 extern CGLContext* g_pMasterGLContext;
 
-// The system information log. Its OpenGL version chooses the texture filters;
-// without it, or before it has collected, the renderer assumes OpenGL 1.1.
-extern CQzSystemLog* g_pSystemLog;
+// The system information log (g_pSystemLog, QzSystemLog.h) chooses the texture
+// filters by its OpenGL version; without it, or before it has collected, the
+// renderer assumes OpenGL 1.1.
 
 // The application's icon picture of that (lower-case) name, shared: callers
 // neither delete nor change it without copying it. Null when there is none.

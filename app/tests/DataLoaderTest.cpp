@@ -6,13 +6,17 @@
 #include "AppTestSupport.h"
 #include "DataFileAccess.h"
 #include "DataLoader.h"
+#include "EntireRouteList.h"
 #include "HTMLBlockList.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "QzEngineApp.h"
+#include "RegistryProfile.h"
+#include "RouteFile.h"
 #include "RunwayList.h"
 #include "SidStarList.h"
 #include "VORList.h"
+#include "Waypoint.h"
 
 #include <QTest>
 
@@ -52,17 +56,27 @@ protected:
         theDataFileAccess = nullptr;
         AppFolderTest::TearDown();
     }
+
+    // Runs the loader over the sample data set until it is done.
+    static bool LoadSampleData(CQzEngineApp& app, StatusRecorder& view)
+    {
+        app.SetNotifyReceiver(&view);
+        app.StartDataLoader(kSampleRoot, kSampleRoot);
+        const bool finished = QTest::qWaitFor(
+            [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000);
+        app.SetNotifyReceiver(nullptr);
+        return finished;
+    }
+
+    // The trip's profile outlives the globals, which go in TearDown.
+    std::unique_ptr<CRegistryProfile> m_profile;
 };
 
 TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
 {
     CQzEngineApp app;
     StatusRecorder view;
-    app.SetNotifyReceiver(&view);
-    app.StartDataLoader(kSampleRoot, kSampleRoot);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000));
-    app.SetNotifyReceiver(nullptr);
+    ASSERT_TRUE(LoadSampleData(app, view));
 
     EXPECT_EQ(app.GetDataLoader(), nullptr);   // deleted once it was done
     ASSERT_NE(theAirportList.load(), nullptr);
@@ -98,6 +112,25 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
     const auto loaded = std::find(view.codes.begin(), view.codes.end(), NOTIFY_LOADER_MAPS_DONE);
     ASSERT_NE(loaded, view.codes.end());
     EXPECT_EQ(*(loaded + 1), NOTIFY_LOADING_FINISHED);
+}
+
+TEST_F(DataLoaderTest, ARouteOpenedBeforeTheAirwaysIsRelinkedWhenTheyArrive)
+{
+    m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+    g_pRoute = new CEntireRouteList(*m_profile, nullptr);
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", *g_pRoute, pending), CRouteFile::ELoad::Read);
+    g_pRoute->AssignAirways();   // as the trip is opened: no airway list yet
+    ASSERT_EQ(g_pRoute->GetWaypointAt(1)->GetIdent(), "SEA");
+    ASSERT_EQ(g_pRoute->GetWaypointAt(1)->GetAirwayName(), "");
+
+    CQzEngineApp app;
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view));
+
+    EXPECT_EQ(g_pRoute->GetWaypointAt(1)->GetAirwayName(), "V023");
+    // The trip's windows and its saved copy hear of the change.
+    EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), NOTIFY_ROUTE_CHANGED), 1);
 }
 
 TEST_F(DataLoaderTest, StoppingAtOnceEndsTheLoaderAndFreesWhatItHeld)

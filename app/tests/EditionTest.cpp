@@ -26,6 +26,8 @@ TEST(Edition, CommandLineAndLayoutChooseEditionTemplateAndTitle)
         {{"PRODUCT=42"}, false, 42, 194, "Mapcrate Professional"},
         {{"product"}, false, 40, 128, "Aurifal"},
         {{"product=4=1"}, false, 40, 128, "Aurifal"},
+        {{"product=41="}, false, 40, 128, "Aurifal"},   // two "=": changes nothing
+        {{"product==41"}, false, 40, 128, "Aurifal"},
         {{"product="}, false, 40, 128, "Aurifal"},
         {{"product=0"}, false, 40, 128, "Aurifal"},
         {{"product=12"}, false, 12, 128, "Aurifal"},   // below 40: the base edition's template

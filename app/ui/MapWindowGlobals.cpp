@@ -2,6 +2,7 @@
 
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "GLStrings.h"
 #include "IconList.h"
 #include "MapGlobals.h"
 #include "RendererGlobals.h"
@@ -28,8 +29,12 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     map.xmCurrent = g_pXMStore;
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
-        g_strSystemLogFolder = g_pAppPaths->GetDataPath();
+        g_strSystemLogFolder = g_pAppPaths->GetDataDefaultPath();
     }
+    // The map frames draw with a context current: the log reads its OpenGL
+    // strings there.
+    if (g_pSystemLog)
+        g_pSystemLog->SetGLStringReader(&ReadCurrentGLStrings);
 }
 
 void ClearMapWindowGlobals()

@@ -9,10 +9,12 @@
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "EntireRouteList.h"
+#include "FileException.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "InfoListAnswer.h"
 #include "MapGlobals.h"
+#include "MapPdfPage.h"
 #include "MapPrefs.h"
 #include "MapTipWnd.h"
 #include "MapViewRules.h"
@@ -23,6 +25,7 @@
 #include "RootInfoListBlock.h"
 #include "RotatedCoordSystem.h"
 #include "Waypoint.h"
+#include "WinApp.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -172,6 +175,21 @@ CGDImage* CMapWnd::RenderToImage()
         result->PasteImage(quarter, offset.x, offset.y, 0, 0);
     }
     return result;
+}
+
+void CMapWnd::RenderToPdf(const std::string& path)
+{
+    const CGDImage* snapshot = nullptr;
+    if (m_pShownBuilder && m_pRenderer) {
+        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center, m_pRouteCopy.get(),
+                              true);
+        snapshot = m_pSettings->GetMapSnapshot();
+    }
+    try {
+        WriteMapPdfPage(path, snapshot);
+    } catch (const CFileException&) {
+        AfxMessageBox("The chart could not be written to " + path + ".");
+    }
 }
 
 // ---- GPS ----
@@ -363,6 +381,10 @@ int CMapWnd::OnAppNotify(int code, void* data)
         break;
     case NOTIFY_EMERGENCY_CLEAR:
         StopBlink();
+        break;
+    case NOTIFY_PANEL_MAP_PDF:
+        if (data)
+            RenderToPdf(*static_cast<const std::string*>(data));
         break;
     case NOTIFY_SHOW_NEXRAD:
         m_pNexradImage = data;

@@ -49,6 +49,9 @@ public:
     // The current view as one picture of the client size, drawn in four
     // quarter passes; the caller's.
     CGDImage* RenderToImage();
+    // The current view as a one-page PDF (Print Preview's chart page); a
+    // file that cannot be written is reported to the user.
+    void RenderToPdf(const std::string& path);
     // The level and centre that show the whole trip.
     void ZoomToRoute();
     // Follow mode: the aircraft at the centre, or below it on a track-up map

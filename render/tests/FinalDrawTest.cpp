@@ -2,6 +2,8 @@
 // from the offscreen target.
 
 #include "AirspaceGL.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "BaseLayer.h"
 #include "BuildImageBase.h"
 #include "ChartPointListGL.h"
@@ -9,11 +11,15 @@
 #include "DrawTextList.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
+#include "GPSPrefs.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
 #include "GLTestFixture.h"
 #include "OGLImage.h"
 #include "RegistryProfile.h"
 #include "Waypoint.h"
 #include "RotatedCoordSystem.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -165,6 +171,93 @@ TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)
     const POINT scroll = window.renderer.DrawView(pending, window.settings, {kWidth, kHeight}, kCentre, nullptr, true);
     EXPECT_EQ(scroll.x, 0);
     EXPECT_NE(window.settings.GetMapSnapshot(), nullptr);
+}
+
+// A receiver active at a place of the window, with the preferences that
+// show the aircraft; the application's globals point at them for the test.
+class BearingToWaypoint : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        m_folder = MakeScratchFolder("qz-bearing");
+        SAppFolderSources sources;
+        sources.workingDirectory = m_folder.string();
+        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        m_prefs = std::make_unique<CAllPrefs>(0, *m_folders, nullptr);
+        MovingMapPrefs().SetIcon("arroicon");
+        m_prefs->GetGPSPrefs()->SetDataSource(-1);   // active without a receiver: the last known place
+        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
+        theAllPrefs = m_prefs.get();
+    }
+    void TearDown() override
+    {
+        g_pMovingMapCtrl = nullptr;
+        m_aircraft.reset();
+        theAllPrefs = nullptr;
+        m_prefs.reset();
+        RemoveScratchFolder(m_folder);
+        GLTest::TearDown();
+    }
+    void PlaceAircraft(const CChartPoint& position)
+    {
+        m_profile->WriteProfileString("MovingMap", "LastKnownLat", std::to_string(position.GetLatitude()));
+        m_profile->WriteProfileString("MovingMap", "LastKnownLng", std::to_string(position.GetLongitude()));
+        m_aircraft = std::make_unique<CMovingMapCtrl>(*m_profile);
+        m_aircraft->SetGPSPrefs(m_prefs->GetGPSPrefs());
+        m_aircraft->OpenDevice(nullptr, nullptr);
+        g_pMovingMapCtrl = m_aircraft.get();
+    }
+
+    CMovingMapPrefs& MovingMapPrefs() { return *m_prefs->GetMovingMapPrefs(); }
+
+    std::filesystem::path m_folder;
+    std::unique_ptr<CAppDataPaths> m_folders;
+    std::unique_ptr<CAllPrefs> m_prefs;
+    std::unique_ptr<CRegistryProfile> m_profile;
+    std::unique_ptr<CMovingMapCtrl> m_aircraft;
+};
+
+TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
+{
+    SMapWindow window;
+    PlaceAircraft(window.builder.PixelToPoint({20, 30}));
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
+    const auto bearingAt = [](const CGDImage& frame, int x) {
+        for (int y : {29, 30, 31})
+            if (NearRgb(Pixel(frame, x, y), 0xFF8080, 0x30))
+                return true;
+        return false;
+    };
+    // The text box, 50 pixels below the aircraft.
+    const auto textBoxAt = [](const CGDImage& frame) {
+        int box = 0;
+        for (int y = 70; y <= 90; ++y)
+            for (int x = 0; x <= 50; ++x)
+                box += NearRgb(Pixel(frame, x, y), 0x802020, 0x20) ? 1 : 0;
+        return box;
+    };
+
+    MovingMapPrefs().SetShowNextBearingLine(1);
+    MovingMapPrefs().SetShowNextBearingText(1);
+    auto frame = window.Frame(&trip);   // no point active yet
+    ASSERT_NE(frame, nullptr);
+    EXPECT_FALSE(bearingAt(*frame, 100));
+    EXPECT_EQ(textBoxAt(*frame), 0);
+
+    trip.SetActiveIndex(0);
+    frame = window.Frame(&trip);
+    for (int x : {40, 100, 160})
+        EXPECT_TRUE(bearingAt(*frame, x)) << x;
+    EXPECT_GT(textBoxAt(*frame), 50);
+
+    MovingMapPrefs().SetShowNextBearingLine(0);
+    MovingMapPrefs().SetShowNextBearingText(0);
+    frame = window.Frame(&trip);
+    EXPECT_FALSE(bearingAt(*frame, 100));
+    EXPECT_EQ(textBoxAt(*frame), 0);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "GDImage.h"
 #include "GLTexture.h"
 #include "OpenGLOb.h"
+#include "QzSystemLog.h"
 #include "RendererGlobals.h"
 
 #include <GL/gl.h>

@@ -9,6 +9,7 @@
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
+#include "QzSystemLog.h"
 #include "ShellFixture.h"
 #include "TabBarWnd.h"
 #include "Waypoint.h"
@@ -79,11 +80,14 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        if (!host || checked)
+        // The first map frame has collected the system log.
+        if (!host || checked || !g_pSystemLog || g_pSystemLog->GetGLVersion() == 0)
             return;
         checked = true;
         CMainFrame& frame = host->Frame();
         EXPECT_TRUE(frame.isVisible());
+        // Mesa's OpenGL 4.5: textures are clamped to the edge and magnified linearly.
+        EXPECT_GE(g_pSystemLog->GetGLVersion(), 1.2);
         EXPECT_EQ(host->Document().GetTitle(), "SeattleToEverett.dts");
         EXPECT_EQ(frame.windowTitle().toStdString(), app.GetAppName() + " - SeattleToEverett.dts");
         CEntireRouteList* trip = host->Document().GetRoute();
@@ -141,6 +145,8 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
     EXPECT_TRUE(lastRouteWritten) << "the route change at start-up keeps a copy";
+    const std::string systemLog = ReadWholeFile(folder / "data" / "QzSystem.log");
+    EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written in the data folder";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "BuildImageBase.h"
 #include "GDImage.h"
 #include "NotifyCodes.h"
+#include "ScratchFolder.h"
 
 #include <QAction>
 #include <QMenu>
@@ -130,6 +131,19 @@ TEST_F(MapWndFixture, RenderToImageAssemblesTheWindowFromQuarters)
     EXPECT_EQ(image->GetHeight(), 150);
     ASSERT_NE(map->GetShownBuilder(), nullptr);   // built at once
     delete image;
+}
+
+TEST_F(MapWndFixture, PrintPreviewsChartPageHoldsTheViewInAPdf)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-pdf");
+    map->resize(200, 150);
+    map->EnsureImage(true);
+    std::string path = (folder / "chart.pdf").string();
+    map->OnAppNotify(NOTIFY_PANEL_MAP_PDF, &path);
+    const std::string pdf = ReadWholeFile(path);
+    EXPECT_NE(pdf.find("(Chart) Tj"), std::string::npos);
+    EXPECT_NE(pdf.find("/Width 1000\r\n/Height 750\r\n"), std::string::npos);
+    RemoveScratchFolder(folder);
 }
 
 TEST_F(MapWndFixture, HandedSettingsStayTheCallersAndNotificationsSetTheView)

@@ -1,0 +1,105 @@
+// What the start does before the main window shows: the server address of
+// the profile reaches the TFR download and the connectivity probe, and
+// preferences that cannot be read are named to the user before anything
+// saves over them.
+
+#include "AppDataPaths.h"
+#include "AppTestSupport.h"
+#include "FakeMessageBox.h"
+#include "Internet.h"
+#include "QzEngineApp.h"
+#include "RegistryProfile.h"
+#include "ScratchFolder.h"
+#include "ServerBase.h"
+#include "TestHttpServer.h"
+
+#include <QTest>
+
+namespace {
+
+class StubFrame : public IMainFrame {
+public:
+    void ShowMaximized() override {}
+    void PostFrameMessage(UINT, WPARAM, LPARAM) override {}
+    int OnAppNotify(int, void*) override { return 0; }
+};
+
+// Keeps what the preferences file held when each box was shown.
+class PrefsWatchingBox : public CFakeMessageBox {
+public:
+    explicit PrefsWatchingBox(std::string prefsPath) : m_prefsPath(std::move(prefsPath)) {}
+    int Show(const std::string& text, const std::string& caption, UINT type) override
+    {
+        prefsAtBox.push_back(ReadWholeFile(m_prefsPath));
+        return CFakeMessageBox::Show(text, caption, type);
+    }
+    std::vector<std::string> prefsAtBox;
+
+private:
+    std::string m_prefsPath;
+};
+
+class AppStartTest : public AppFolderTest {
+protected:
+    void SetUp() override
+    {
+        AppFolderTest::SetUp();
+        ::setenv("QZ_DATA_ROOT", (m_folder / "data").c_str(), 1);
+        m_settings = CAppDataPaths("QzEngine").GetSettingsPath();
+    }
+    void TearDown() override
+    {
+        ::unsetenv("QZ_DATA_ROOT");
+        theServerBase = kServerBaseUnset;
+        AppFolderTest::TearDown();
+    }
+
+    // Starts the application up to its (stub) main frame.
+    void Start(std::unique_ptr<CFakeMessageBox> box)
+    {
+        m_box = box.get();
+        m_app.SetMessageBox(std::move(box));
+        m_app.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
+        ASSERT_TRUE(m_app.InitInstance());
+    }
+
+    std::string m_settings;
+    CQzEngineApp m_app;
+    CFakeMessageBox* m_box = nullptr;
+};
+
+TEST_F(AppStartTest, TheProfilesServerAddressReachesTheTfrDownloadAndTheProbe)
+{
+    CTestHttpServer server;
+    server.SetResponse("/scripts/tfrcsc.php", 200, "<TFRSet Count=\"0\"></TFRSet>");
+    server.SetResponse("/scripts/getok.php", 200, "OK\n");
+    CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+        .WriteProfileString("Settings", "ServerBase", server.BaseUrl() + "scripts");
+
+    Start(std::make_unique<CFakeMessageBox>());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/scripts/tfrcsc.php") == 1; }, 10000));
+    EXPECT_EQ(theServerBase, server.BaseUrl() + "scripts/");
+    EXPECT_EQ(CInternet::CheckConnection(), 1);
+    m_app.ExitInstance();
+    EXPECT_TRUE(m_box->Shown().empty()) << m_box->Shown().front().text;
+}
+
+TEST_F(AppStartTest, DamagedPreferencesAreNamedOnceBeforeAnythingSavesOverThem)
+{
+    const std::string prefs = m_settings + "Local/prefsV6.xml";
+    const std::string damaged = "<prefs><unclosed";
+    WriteWholeFile(prefs, damaged);
+
+    auto box = std::make_unique<PrefsWatchingBox>(prefs);
+    PrefsWatchingBox* watching = box.get();
+    Start(std::move(box));
+    m_app.ExitInstance();
+
+    ASSERT_EQ(watching->Shown().size(), 1u);
+    const std::string copy = m_settings + "Local/prefsV6-damaged.xml";
+    EXPECT_NE(watching->Shown()[0].text.find(copy), std::string::npos) << watching->Shown()[0].text;
+    EXPECT_EQ(watching->prefsAtBox[0], damaged);
+    EXPECT_EQ(ReadWholeFile(copy), damaged);
+}
+
+} // namespace

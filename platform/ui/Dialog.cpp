@@ -1,0 +1,48 @@
+#include "Dialog.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+CDialog::CDialog(UINT templateId, const char* title, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
+{
+    setWindowTitle(QString::fromLatin1(title));
+}
+
+int CDialog::DoModal()
+{
+    OnInitDialog();
+    return exec();
+}
+
+QWidget* CDialog::GetDlgItem(int id) const
+{
+    return findChild<QWidget*>(QString::number(id));
+}
+
+void CDialog::SetControlId(QWidget* control, int id)
+{
+    control->setObjectName(QString::number(id));
+}
+
+QWidget* CDialog::MakeOkCancelRow()
+{
+    auto* row = new QWidget(this);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addStretch();
+    auto* ok = new QPushButton(QStringLiteral("OK"), row);
+    auto* cancel = new QPushButton(QStringLiteral("Cancel"), row);
+    SetControlId(ok, IDOK);
+    SetControlId(cancel, IDCANCEL);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });
+    layout->addWidget(ok);
+    layout->addWidget(cancel);
+    return row;
+}
+
+QPushButton* CDialog::GetOkButton() const
+{
+    return qobject_cast<QPushButton*>(GetDlgItem(IDOK));
+}
