@@ -28,7 +28,7 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     map.xmCurrent = g_pXMStore;
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
-        g_strSystemLogFolder = g_pAppPaths->GetDataPath();
+        g_strSystemLogFolder = g_pAppPaths->GetWorkPath();
     }
 }
 

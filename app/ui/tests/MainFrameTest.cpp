@@ -5,6 +5,7 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "PlaceholderToolWindows.h"
+#include "StartupStatusDlg.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
@@ -121,7 +122,8 @@ TEST_F(MainFrameTest, MousePositionGoesToThePaneAndTheToolWindow)
         {" S 10 , E 20 ", "S 10", "E 20"},
     };
     for (const auto& c : cases) {
-        app.Notify(NOTIFY_MOUSE_POSITION_TEXT, const_cast<char*>(c.text));
+        std::string text = c.text;   // as the maps send it
+        app.Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
         EXPECT_EQ(frame.GetPaneText(1), c.text);
         EXPECT_EQ(window->GetTopLine(), c.top) << c.text;
         EXPECT_EQ(window->GetBottomLine(), c.bottom) << c.text;

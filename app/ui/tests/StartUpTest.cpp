@@ -10,6 +10,7 @@
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
+#include "StartupStatusDlg.h"
 #include "TabBarWnd.h"
 #include "Waypoint.h"
 
@@ -23,6 +24,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace {
@@ -40,6 +42,15 @@ std::string ThreadNames()
     return names;
 }
 
+// Every file and folder below the folder, relative to it.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files.insert(std::filesystem::relative(entry.path(), folder).string());
+    return files;
+}
+
 int ThreadCount()
 {
     const std::string names = ThreadNames();
@@ -51,7 +62,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        // The data set is copied: the program writes its log and working folders into the data root.
+        // The data set is copied, so that anything the program wrote into it would show.
         std::filesystem::copy(std::filesystem::path(QZ_SOURCE_DIR) / "data", folder / "data",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
@@ -67,6 +78,7 @@ protected:
 TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
 {
     const int threadsBefore = ThreadCount();
+    const std::set<std::string> dataFiles = FilesBelow(folder / "data");
     const std::string route = (folder / "data" / "SeattleToEverett.dts").string();
     CQzEngineApp app;
     auto box = std::make_unique<CFakeMessageBox>();
@@ -79,10 +91,14 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        if (!host || checked)
+        // Checked once loading has ended and the start-up status has gone.
+        if (!host || checked || !host->Frame().GetStartupStatusDlg()->isHidden())
             return;
         checked = true;
         CMainFrame& frame = host->Frame();
+        EXPECT_EQ(frame.GetStartupStatusDlg()->GetStatusText(), "Ready");
+        EXPECT_TRUE(frame.RouteUpdateCommandUI(CQzEngineApp::kUpdateTFRsCommand).IsEnabled())
+            << "the application's commands are registered";
         EXPECT_TRUE(frame.isVisible());
         EXPECT_EQ(host->Document().GetTitle(), "SeattleToEverett.dts");
         EXPECT_EQ(frame.windowTitle().toStdString(), app.GetAppName() + " - SeattleToEverett.dts");
@@ -141,6 +157,7 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
     EXPECT_TRUE(lastRouteWritten) << "the route change at start-up keeps a copy";
+    EXPECT_EQ(FilesBelow(folder / "data"), dataFiles) << "the data root is only read";
 }
 
 } // namespace
