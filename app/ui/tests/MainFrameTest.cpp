@@ -15,6 +15,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -62,6 +63,15 @@ TEST_F(MainFrameTest, BuildsItsMenusAndStatusBar)
     for (int pane = 0; pane < CMainFrame::kStatusPaneCount; ++pane)
         EXPECT_EQ(frame.GetPaneText(pane), panes[pane]);
     EXPECT_FALSE(frame.statusBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, RestoredWindowFitsTheScreen)
+{
+    CMainFrame frame;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame.geometry())) << "restored from maximised, it is not a 200 x 100 box";
+    EXPECT_GE(frame.width(), screen.width() * 3 / 4);
+    EXPECT_GE(frame.height(), screen.height() * 3 / 4);
 }
 
 TEST_F(MainFrameTest, ClockShowsHourAndMinuteInUtc)
