@@ -3,8 +3,9 @@
 #include "AirportList.h"
 #include "AirwayList.h"
 #include "AppMessages.h"
-#include "HTMLBlockList.h"
+#include "DataFileLog.h"
 #include "Exception.h"
+#include "HTMLBlockList.h"
 #include "IApplication.h"
 #include "NDBList.h"
 #include "OBSList.h"
@@ -109,6 +110,7 @@ void CDataLoader::Run()
     }
 
     // Second stage: each data set in turn, handed over as soon as it is read.
+    CBadDataFileRecorder badFiles;
     for (int row = 0; row < kRowCount; ++row) {
         CObject* object = nullptr;
         try {
@@ -116,6 +118,7 @@ void CDataLoader::Run()
         } catch (const std::exception& e) {
             // A list that cannot be read stays missing; the others still load.
             LogLoadError("row " + std::to_string(row), e.what());
+            badFiles.Add(e.what());
         }
         CSingleLock* lock = Lock();
         m_results[row] = object;
@@ -125,7 +128,11 @@ void CDataLoader::Run()
             return;
         PostToApp(WM_APP_NAVDATA_PROGRESS);
     }
-    if (!TestStopped())
+    CSingleLock* lock = Lock();
+    m_badFiles = badFiles.GetProblems();
+    const bool stopped = m_bStop;
+    Unlock(lock);
+    if (!stopped)
         PostToApp(WM_APP_NAVDATA_LOADED);
 }
 

@@ -15,6 +15,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 class CDataFileAccess;
 class CWinThread;
@@ -54,6 +55,12 @@ public:
     bool IsStopped() const { return m_bStop; }
     bool IsFirstStageDone() const { return m_bFirstStageDone; }
 
+    const std::string& GetDataRoot() const { return m_strDataRoot; }
+    // "<file>: <what is wrong>" for each data file that was present but could
+    // not be read, complete once WM_APP_NAVDATA_LOADED is posted. Callers
+    // hold the lock.
+    const std::vector<std::string>& GetBadFiles() const { return m_badFiles; }
+
     // The slot's object, which becomes the caller's; null when not loaded
     // yet or taken already. Callers hold the lock.
     CObject* Take(Row row);
@@ -78,4 +85,5 @@ private:
     std::string m_strDataRoot;
     std::string m_strServicesFolder;
     std::function<void()> m_pendingInstall;
+    std::vector<std::string> m_badFiles;
 };

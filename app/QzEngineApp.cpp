@@ -16,6 +16,7 @@
 #include "HTMLBlockList.h"
 #include "LimitSingleInstance.h"
 #include "MasterWindList.h"
+#include "MissingDataMessage.h"
 #include "MetarList.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
@@ -236,7 +237,7 @@ bool CQzEngineApp::InitInstance()
 
     const std::string programFolder = g_pAppPaths->GetAppPath();
     const std::string dataRoot = g_pAppPaths->GetDataPath();
-    SetDebugLogPath(NativePath(JoinPath(dataRoot, "QzLog.txt")));
+    SetDebugLogPath(NativePath(JoinPath(g_pAppPaths->GetWorkPath(), "QzLog.txt")));
     SwapUpdater();
     m_cmdInfo.ParseCommandLine(m_arguments);
 
@@ -273,6 +274,9 @@ bool CQzEngineApp::InitInstance()
         return false;
     SetFrameNotifyReceiver(m_pMainFrame.get());
     m_pMainFrame->ShowMaximized();
+    // Loading may have ended before there was a window to tell.
+    if (!m_pDataLoader)
+        Notify(NOTIFY_HIDE_STARTUP_STATUS, nullptr);
     m_nAcceleratorsOn = 1;
     Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     return true;
@@ -379,12 +383,12 @@ void CQzEngineApp::MakeWorkingFolders() const
 {
     const std::string settings = g_pAppPaths->GetSettingsPath();
     const std::string documents = g_pAppPaths->GetDocumentPath();
-    const std::string data = g_pAppPaths->GetDataPath();
+    const std::string work = g_pAppPaths->GetWorkPath();
     std::vector<std::string> folders{JoinPath(settings, "Local")};
     for (const char* name : {"FlightPlans", "Reports", "Tracks", "Preview", "Aircraft"})
         folders.push_back(JoinPath(documents, name));
     for (const char* name : {"WeatherBriefings", "WeatherCharts", "TempWX"})
-        folders.push_back(JoinPath(data, name));
+        folders.push_back(JoinPath(work, name));
     for (const std::string& folder : folders) {
         std::error_code ignored;
         std::filesystem::create_directories(NativePath(folder), ignored);
@@ -407,6 +411,20 @@ void CQzEngineApp::DeleteWorkingFolders() const
 std::string CQzEngineApp::GetRecentFile(int index) const
 {
     return CRecentFileList(GetProfile()).GetFile(index);
+}
+
+bool CQzEngineApp::HasCommand(UINT id) const
+{
+    return id == kUpdateTFRsCommand;
+}
+
+bool CQzEngineApp::OnCommand(UINT id)
+{
+    if (id != kUpdateTFRsCommand)
+        return false;
+    if (!m_pTFRThread)
+        StartTFRThread();
+    return true;
 }
 
 int CQzEngineApp::OnAppNotify(int code, void* data)
@@ -514,6 +532,12 @@ void CQzEngineApp::OnNavDataLoaded()
 {
     std::string ready = kReady;
     Notify(NOTIFY_STARTUP_STATUS, &ready);
+    std::string missingData;
+    if (m_pDataLoader) {
+        CSingleLock* lock = m_pDataLoader->Lock();
+        missingData = MissingDataMessage(m_pDataLoader->GetDataRoot(), m_pDataLoader->GetBadFiles());
+        m_pDataLoader->Unlock(lock);
+    }
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
         delete m_pDataLoader;
         m_pDataLoader = nullptr;
@@ -522,6 +546,8 @@ void CQzEngineApp::OnNavDataLoaded()
     }
     Notify(NOTIFY_LOADER_MAPS_DONE, nullptr);
     Notify(NOTIFY_LOADING_FINISHED, nullptr);
+    if (!missingData.empty())
+        AfxMessageBox(missingData);
 }
 
 void CQzEngineApp::OnReceiverError(WPARAM wParam)

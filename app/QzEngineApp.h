@@ -16,6 +16,7 @@
 // download and pending working folders, the data-file access, the globals,
 // the instance guard.
 
+#include "CommandTarget.h"
 #include "CoreObject.h"
 #include "MainFrameHook.h"
 #include "QzApp.h"
@@ -33,7 +34,7 @@ class CQzAppClosingDlgThread;
 class CTFRDownloadThread;
 class CWinThread;
 
-class CQzEngineApp : public CQzApp {
+class CQzEngineApp : public CQzApp, public CCommandTarget {
 public:
     static constexpr const char* kInstanceName = "QzEngine";
     static constexpr const char* kAlreadyRunning = "Quazel product already running.";
@@ -43,6 +44,7 @@ public:
         "Update ready, please restart the program to install the new data files.";
     static constexpr const char* kReady = "Ready";
     static constexpr int kRecentFileCount = 4;
+    static constexpr UINT kUpdateTFRsCommand = 32812;
 
     // Registers the thread-message handlers.
     CQzEngineApp();
@@ -58,6 +60,11 @@ public:
     // The TFR text (158) is the application's: it replaces the TFR list and
     // announces the change (46) before any window sees the text.
     int OnAppNotify(int code, void* data) override;
+
+    // The application's menu commands, last in the main frame's routing:
+    // Update TFRs starts a TFR download unless one runs.
+    bool HasCommand(UINT id) const override;
+    bool OnCommand(UINT id) override;
 
     // Creates the data loader over the data-file access and starts its thread.
     void StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder);

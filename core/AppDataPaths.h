@@ -54,6 +54,10 @@ public:
     std::string GetSettingsPath() const { return m_strSettingsPath; }
     std::string GetDownloadPath() const { return m_strDownloadPath; }
     std::string GetDataPath() const { return m_strDataPath; }
+    // Where the program writes what lives beside its data (the log, the
+    // weather folders): the data path, except that a data root named by
+    // QZ_DATA_ROOT is only read, and the download path takes its place.
+    std::string GetWorkPath() const { return m_bDataRootFixed ? m_strDownloadPath : m_strDataPath; }
     std::string GetDataDefaultPath() const { return m_strDataDefaultPath; }
     std::string GetDocumentPath() const { return m_strDocumentPath; }
     std::string GetDocumentDefaultPath() const { return m_strDocumentDefaultPath; }

@@ -7,9 +7,9 @@
 constexpr int NOTIFY_DOC_UPDATED = 21;
 constexpr int NOTIFY_SHOW_DUATS_STATUS = 25;
 constexpr int NOTIFY_HIDE_DUATS_STATUS = 26;
-constexpr int NOTIFY_MOUSE_POSITION_TEXT = 29;       // data: the text
+constexpr int NOTIFY_MOUSE_POSITION_TEXT = 29;       // data: the text, a std::string
 constexpr int NOTIFY_REDRAW_STATUS = 30;             // data: text for the second status pane
-constexpr int NOTIFY_STARTUP_STATUS = 33;            // data: the text
+constexpr int NOTIFY_STARTUP_STATUS = 33;            // data: the text, a std::string
 constexpr int NOTIFY_SHOW_ROUTE = 38;
 constexpr int NOTIFY_VIEW_INITIALISED = 44;          // data: the trip
 constexpr int NOTIFY_NAVDATA_CHANGED = 46;

@@ -73,6 +73,8 @@ int CRegistryProfile::GetProfileInt(const std::string& section, const std::strin
 std::string CRegistryProfile::GetProfileString(const std::string& section, const std::string& entry,
                                                const std::string& defaultValue) const
 {
+    if (m_filePath.empty())
+        return defaultValue;
     ProfileLock lock(m_filePath, false);
     std::string value;
     return CIniFile::Parse(ReadWholeFile(m_filePath)).Get(section, entry, value) ? value : defaultValue;
@@ -88,6 +90,8 @@ bool CRegistryProfile::WriteProfileString(const std::string& section, const std:
 {
     // A value is one line of the file: a line break would forge other keys.
     if (value.find_first_of("\r\n") != std::string::npos || entry.find_first_of("=\r\n[") != std::string::npos)
+        return false;
+    if (m_filePath.empty())
         return false;
     ProfileLock lock(m_filePath, true);
     CIniFile ini = CIniFile::Parse(ReadWholeFile(m_filePath));

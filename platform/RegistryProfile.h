@@ -8,7 +8,9 @@
 
 class CRegistryProfile {
 public:
-    // A profile stored in the given file (made, with its folder, on first write).
+    // A profile stored in the given file (made, with its folder, on first
+    // write). An empty path keeps no file: every read gives the default and
+    // every write fails.
     explicit CRegistryProfile(std::string filePath);
 
     // The file of the profile key: $XDG_CONFIG_HOME (or ~/.config) /Quazel/<key>.ini.

@@ -7,6 +7,7 @@
 #include "DataFileAccess.h"
 #include "DataLoader.h"
 #include "EntireRouteList.h"
+#include "FakeMessageBox.h"
 #include "HTMLBlockList.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -145,6 +148,45 @@ TEST_F(DataLoaderTest, StoppingAtOnceEndsTheLoaderAndFreesWhatItHeld)
     QTest::qWait(50);
     EXPECT_EQ(theAirportList.load(), nullptr);
     app.SetNotifyReceiver(nullptr);
+}
+
+// A missing data root or a damaged list is told once, naming the folder or
+// the file; whatever else was there still loads.
+TEST_F(DataLoaderTest, MissingOrDamagedDataIsToldOnce)
+{
+    const std::filesystem::path copy = m_folder / "data";
+    std::filesystem::copy(kSampleRoot, copy, std::filesystem::copy_options::recursive);
+    std::filesystem::resize_file(copy / "US" / "Nav" / "vor.dat", 100);
+    std::filesystem::create_directories(m_folder / "empty");
+    const struct {
+        std::string root;
+        const char* named;   // in the message
+        bool airportsLoad;
+    } cases[] = {
+        {copy.string() + "/", "US/Nav/vor.dat: ", true},
+        {(m_folder / "nowhere").string() + "/", "nowhere does not exist", false},
+        {(m_folder / "empty").string() + "/", "empty is empty", false},
+        {kSampleRoot, nullptr, true},
+    };
+    for (const auto& c : cases) {
+        CQzEngineApp app;
+        auto box = std::make_unique<CFakeMessageBox>();
+        CFakeMessageBox* boxes = box.get();
+        app.SetMessageBox(std::move(box));
+        StatusRecorder view;
+        app.SetNotifyReceiver(&view);
+        app.StartDataLoader(c.root, c.root);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return app.GetDataLoader() == nullptr; }, 30000));
+        app.SetNotifyReceiver(nullptr);
+        if (c.named) {
+            ASSERT_EQ(boxes->Shown().size(), 1u) << c.root;
+            EXPECT_NE(boxes->Shown().front().text.find(c.named), std::string::npos) << boxes->Shown().front().text;
+        } else {
+            EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
+        }
+        EXPECT_EQ(theAirportList.load()->GetRecordCount() > 0, c.airportsLoad) << c.root;
+        DeleteGlobalObjects();
+    }
 }
 
 TEST(DataLoaderSlots, TakeHandsEachObjectOverOnce)

@@ -11,15 +11,20 @@
 #include "QtText.h"
 #include "QzEngineView.h"
 #include "ShellGlobals.h"
+#include "StartupStatusDlg.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -86,12 +91,19 @@ const char* TextOf(const void* data)
     return data ? static_cast<const char*>(data) : "";
 }
 
+const std::string& StringOf(const void* data)
+{
+    static const std::string none;
+    return data ? *static_cast<const std::string*>(data) : none;
+}
+
 } // namespace
 
 CMainFrame::CMainFrame() : m_pView(new CQzEngineView(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setCentralWidget(m_pView);
+    FitToScreen();
 
     // The look is the program's only one; it is recorded for whoever reads the profile.
     CWinApp* app = CWinApp::GetApp();
@@ -117,6 +129,17 @@ CMainFrame::~CMainFrame()
     if (CWinApp* app = CWinApp::GetApp())
         app->SetFrameNotifyReceiver(nullptr);
     m_pTimers.reset();
+}
+
+void CMainFrame::FitToScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect placed(QPoint(0, 0), area.size() * kFirstRunScreenShare);
+    placed.moveCenter(area.center());
+    setGeometry(placed);
 }
 
 void CMainFrame::InitialUpdateFrame()
@@ -155,7 +178,20 @@ QAction* CMainFrame::AddMenuAction(QMenu* menu, UINT id, const char* text)
     action->setData(id);
     QObject::connect(action, &QAction::triggered, this, [this, id] { RouteCommand(id); });
     m_actions.emplace(id, action);
+    AddAccelerator(id, text);
     return action;
+}
+
+void CMainFrame::AddAccelerator(UINT id, const char* text)
+{
+    const char* tab = std::strchr(text, '\t');
+    if (!tab)
+        return;
+    auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(tab + 1)), this);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this, id] {
+        if (RouteUpdateCommandUI(id).IsEnabled())
+            RouteCommand(id);
+    });
 }
 
 void CMainFrame::CreateStatusBar()
@@ -212,8 +248,14 @@ int CMainFrame::OnAppNotify(int code, void* data)
         m_pDuatsStatus->hide();
         break;
     case NOTIFY_MOUSE_POSITION_TEXT:
-        SetPaneText(kPanePosition, TextOf(data));
-        m_pMousePosition->SetPositionText(TextOf(data));
+        SetPaneText(kPanePosition, StringOf(data));
+        m_pMousePosition->SetPositionText(StringOf(data));
+        break;
+    case NOTIFY_STARTUP_STATUS:
+        m_pStartupStatus->SetStatusText(StringOf(data));
+        break;
+    case NOTIFY_LOADING_FINISHED:
+        m_pStartupStatus->OnLoadingFinished();
         break;
     case NOTIFY_REDRAW_STATUS:
         m_pRouteInfo->update();
@@ -254,20 +296,26 @@ void CMainFrame::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
         this, [this, message, wParam, lParam] { SendMessage(message, wParam, lParam); }, Qt::QueuedConnection);
 }
 
-void CMainFrame::RouteCommand(UINT id)
+bool CMainFrame::RouteCommand(UINT id)
 {
-    if (m_pView->OnCommand(id) || OnCommand(id))
-        return;
-    if (m_pAppTarget)
-        m_pAppTarget->OnCommand(id);
+    return m_pView->OnCommand(id) || OnCommand(id) || (m_pAppTarget && m_pAppTarget->OnCommand(id));
 }
 
 CCmdUI CMainFrame::RouteUpdateCommandUI(UINT id)
 {
     CCmdUI cmdUI(id);
+    if (!m_pView->HasCommand(id) && !HasCommand(id) && !(m_pAppTarget && m_pAppTarget->HasCommand(id))) {
+        cmdUI.Enable(false);
+        return cmdUI;
+    }
     if (!m_pView->OnUpdateCommandUI(cmdUI) && !OnUpdateCommandUI(cmdUI) && m_pAppTarget)
         m_pAppTarget->OnUpdateCommandUI(cmdUI);
     return cmdUI;
+}
+
+bool CMainFrame::HasCommand(UINT id) const
+{
+    return id == ID_VIEW_LATLONG || id == ID_VIEW_ROUTE_INFO || id == ID_VIEW_STATUS_BAR || id == ID_APP_EXIT;
 }
 
 bool CMainFrame::OnCommand(UINT id)

@@ -49,7 +49,8 @@ public:
     void InitialUpdateFrame();
 
     // Events: 25/26 show/hide the DUATS status, 29 the mouse position, 30 the
-    // route distance, 213 hides the start-up status; the rest are ignored.
+    // route distance, 33 the loader's status text, 216 the end of loading,
+    // 213 hides the start-up status; the rest are ignored.
     int OnAppNotify(int code, void* data) override;
 
     // A window message, handled at once (WM_APP_DUATS_STATUS and
@@ -60,11 +61,14 @@ public:
     // read when the message is handled, so they must live until then.
     void PostMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Menu commands: the view, then the frame, then the application.
+    // Menu commands: the view, then the frame, then the application. True
+    // when a target handled the command.
     void SetAppCommandTarget(CCommandTarget* target) { m_pAppTarget = target; }
-    void RouteCommand(UINT id);
-    // The entry's state after asking the same targets.
+    bool RouteCommand(UINT id);
+    // The entry's state after asking the same targets; disabled when none of
+    // them has the command.
     CCmdUI RouteUpdateCommandUI(UINT id);
+    bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
     // Every menu entry of that id (an id may stand in several menus).
@@ -89,10 +93,17 @@ public:
     static constexpr int kApplicationLook = 214;
 
 private:
+    // The size the window takes when it is not maximised: most of the screen,
+    // centred on it.
+    static constexpr double kFirstRunScreenShare = 0.8;
+    void FitToScreen();
     void CreateMenuBar();
     void CreateStatusBar();
     void CreateToolWindows();
     QAction* AddMenuAction(QMenu* menu, UINT id, const char* text);
+    // The key the entry's text shows after a tab carries out its command
+    // while the command is enabled.
+    void AddAccelerator(UINT id, const char* text);
     // Each entry takes the state its handler gives; an entry given an empty
     // text is hidden.
     void UpdateMenu(QMenu* menu);

@@ -18,6 +18,9 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
         shell.portable = g_pAppPaths->IsPortable();
         documents = g_pAppPaths->GetDocumentPath();
     }
+    shell.documentsFolder = documents;
+    shell.gps = g_pMovingMap;
+    shell.trackLog = g_pTrackList;
     shell.fonts = g_pFonts;
     shell.icons = g_pIcons;
     shell.route = g_pRoute;
@@ -32,6 +35,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
 
     m_pFrame = std::make_unique<CMainFrame>();
     CMainFrame* frame = m_pFrame.get();
+    frame->SetAppCommandTarget(&app);
     const std::string appName = app.GetAppName();
     auto showTitle = [frame, appName](const std::string& title) {
         frame->setWindowTitle(QString::fromStdString(appName + " - " + title));

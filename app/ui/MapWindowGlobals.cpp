@@ -29,7 +29,7 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     map.xmCurrent = g_pXMStore;
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
-        g_strSystemLogFolder = g_pAppPaths->GetDataDefaultPath();
+        g_strSystemLogFolder = g_pAppPaths->GetWorkPath();
     }
     // The map frames draw with a context current: the log reads its OpenGL
     // strings there.

@@ -1,6 +1,6 @@
 #pragma once
 // The main frame's tool windows whose own content has not arrived yet: the
-// route information, the DUATS session's status and the start-up status.
+// route information and the DUATS session's status.
 // Each floats where the frame puts it and shows what it has been told; a
 // window's own class replaces its declaration here when it arrives.
 
@@ -29,9 +29,4 @@ protected:
 private:
     std::string m_strStatus;
     std::string m_strProgress;
-};
-
-class CStartupStatusDlg : public CDialogBar {
-public:
-    CStartupStatusDlg() = default;
 };

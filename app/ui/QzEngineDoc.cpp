@@ -56,6 +56,11 @@ bool HasProcedures(CEntireRouteList& trip)
     return false;
 }
 
+bool IsRecentFileCommand(UINT id)
+{
+    return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kSize;
+}
+
 } // namespace
 
 CQzEngineDoc::CQzEngineDoc(CEntireRouteList* trip, CRegistryProfile* profile, const CAircraftList* aircraftList,
@@ -224,6 +229,20 @@ void CQzEngineDoc::OnReverseRoute()
     Notify(NOTIFY_ROUTE_CHANGED);
 }
 
+bool CQzEngineDoc::HasCommand(UINT id) const
+{
+    switch (id) {
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_SAVE:
+    case ID_FILE_SAVE_AS:
+    case kReverseRouteCommand:
+        return true;
+    default:
+        return IsRecentFileCommand(id);
+    }
+}
+
 bool CQzEngineDoc::OnCommand(UINT id)
 {
     switch (id) {
@@ -245,7 +264,7 @@ bool CQzEngineDoc::OnCommand(UINT id)
     default:
         break;
     }
-    if (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kSize) {
+    if (IsRecentFileCommand(id)) {
         OnFileMruFile(static_cast<int>(id - ID_FILE_MRU_FILE1));
         return true;
     }
@@ -255,7 +274,7 @@ bool CQzEngineDoc::OnCommand(UINT id)
 bool CQzEngineDoc::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     const UINT id = cmdUI.GetID();
-    if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + CRecentFileList::kSize)
+    if (!IsRecentFileCommand(id))
         return false;
     const int index = static_cast<int>(id - ID_FILE_MRU_FILE1);
     const std::string path = CRecentFileList(m_pProfile).GetFile(index);

@@ -78,6 +78,7 @@ public:
     // The queued DUATS commands as read, written back unchanged.
     const std::string& GetPendingMarkup() const { return m_strPendingMarkup; }
 
+    bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
     // The recent-file entries show their paths; the first reads "Recent File",
     // disabled, while there is none, and the others are hidden.

@@ -2,17 +2,21 @@
 
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
+#include "GpsSession.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
-#include "QzEngineDoc.h"
 #include "NotifyCodes.h"
+#include "QzEngineDoc.h"
+#include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "Waypoint.h"
 #include "WinApp.h"
 
 #include <cstdio>
+#include <memory>
 
 CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
 {
@@ -38,6 +42,8 @@ void CQzEngineView::OnInitialUpdate()
         app->SetNotifyReceiver(this);
     m_pRoute = m_pDocument ? m_pDocument->GetRoute() : ShellGlobals().route;
     m_pPendingList = ShellGlobals().pending;
+    m_pGps = std::make_unique<CGpsSession>(ShellGlobals().gps, ShellGlobals().trackLog, m_pRoute,
+                                           ShellGlobals().documentsFolder);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -120,15 +126,29 @@ void CQzEngineView::OnRouteChanged()
 
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
-    HandleOwnNotify(code);
+    HandleOwnNotify(code, data);
     return CQzView::OnAppNotify(code, data);
 }
 
-void CQzEngineView::HandleOwnNotify(int code)
+void CQzEngineView::HandleOwnNotify(int code, void* data)
 {
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         OnRouteChanged();
+        break;
+    case NOTIFY_MAP_CLICK:
+        AddWaypoint(static_cast<CWaypoint*>(data));
+        break;
+    case NOTIFY_MAP_CONTEXT_COMMAND:
+        ReplaceWaypoint(static_cast<CReplaceWaypoint*>(data));
+        break;
+    case NOTIFY_GPS_STARTED:
+        if (m_pGps)
+            m_pGps->OnGpsStarted();
+        break;
+    case NOTIFY_GPS_STOPPED:
+        if (m_pGps)
+            m_pGps->OnGpsStopped();
         break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
@@ -153,8 +173,63 @@ void CQzEngineView::HandleOwnNotify(int code)
     }
 }
 
+void CQzEngineView::AddWaypoint(CWaypoint* point)
+{
+    if (!point)
+        return;
+    if (!m_pRoute) {
+        delete point;
+        return;
+    }
+    m_pRoute->RemoveComputedPoints();
+    m_pRoute->ClearPointFlags();
+    const int at = m_pRoute->GetInsertIndex();
+    if (at < 0 || !m_pRoute->InsertWaypoint(at, point)) {
+        m_pRoute->InsertWaypoint(m_pRoute->GetWaypointCount(), point);
+    } else {
+        m_pRoute->SetInsertIndex(at + 1);
+    }
+    OnRouteChanged();
+}
+
+void CQzEngineView::ReplaceWaypoint(CReplaceWaypoint* replacement)
+{
+    if (!replacement)
+        return;
+    const std::unique_ptr<CReplaceWaypoint> record(replacement);
+    const std::unique_ptr<CWaypoint> newPoint(record->m_pWaypoint);
+    const int index = record->m_nIndex;
+    if (!m_pRoute || !newPoint || !m_pRoute->GetWaypointAt(index))
+        return;
+    m_pRoute->RemoveComputedPoints();
+    m_pRoute->ClearPointFlags();
+    const bool wasStop = m_pRoute->IsLegEndPoint(index);
+    if (wasStop)
+        m_pRoute->JoinLegsAt(index);
+    CWaypoint* point = m_pRoute->GetWaypointAt(index);
+    const double plannedAltitude = point->GetPlannedAltitude();
+    point->CopyFrom(*newPoint);
+    point->SetPlannedAltitude(plannedAltitude);
+    if (wasStop)
+        m_pRoute->SplitLegAt(index);
+    OnRouteChanged();
+}
+
+bool CQzEngineView::HasCommand(UINT id) const
+{
+    return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || (m_pGps && m_pGps->HasCommand(id)) ||
+           (m_pDocument && m_pDocument->HasCommand(id));
+}
+
 bool CQzEngineView::OnCommand(UINT id)
 {
+    if (id == kShowRouteCommand) {
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        return true;
+    }
+    if (m_pGps && m_pGps->OnCommand(id))
+        return true;
     if (id != ID_VIEW_TAB_BAR || !m_pTabList)
         return m_pDocument && m_pDocument->OnCommand(id);
     m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
@@ -164,6 +239,12 @@ bool CQzEngineView::OnCommand(UINT id)
 
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
+    if (cmdUI.GetID() == kShowRouteCommand) {
+        cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
+        return true;
+    }
+    if (m_pGps && m_pGps->OnUpdateCommandUI(cmdUI))
+        return true;
     if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
         return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);
     cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);

@@ -7,9 +7,14 @@
 #include "QzView.h"
 #include "TabConfigRemList.h"
 
+#include <memory>
+
 class CEntireRouteList;
+class CGpsSession;
 class CPendingList;
 class CQzEngineDoc;
+class CReplaceWaypoint;
+class CWaypoint;
 
 class CQzEngineView : public CQzView {
 public:
@@ -18,6 +23,7 @@ public:
     // Height of the strip; the panels start 2 pixels higher, under its edge.
     static constexpr int kTabStripHeight = 27;
     static constexpr int kPanelTop = 25;
+    static constexpr UINT kShowRouteCommand = 32783;
 
     explicit CQzEngineView(QWidget* parent = nullptr);
     ~CQzEngineView() override;
@@ -46,7 +52,19 @@ public:
     // Selects the tab of that panel kind, when the tabs have one.
     void SelectPanel(int id);
 
+    // A route point the maps add (74): the trip takes it over at its insert
+    // index (at the end when that is -1) and the next point goes after it.
+    void AddWaypoint(CWaypoint* point);
+    // A route point the maps replace (93): the point takes the new one's
+    // values but keeps its planned altitude, and a stop stays a stop when
+    // it is still an airport or a user point. The record and its point are
+    // deleted.
+    void ReplaceWaypoint(CReplaceWaypoint* replacement);
+
     int OnAppNotify(int code, void* data) override;
+    // The tab bar, Chart/Show Route (enabled on the first tab) and the GPS
+    // menu are the view's; the File commands and Reverse Route the document's.
+    bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
@@ -57,10 +75,11 @@ protected:
 
 private:
     // The view's own share of an event; the caller passes it on afterwards.
-    void HandleOwnNotify(int code);
+    void HandleOwnNotify(int code, void* data);
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;
+    std::unique_ptr<CGpsSession> m_pGps;
 };

@@ -10,15 +10,20 @@
 class CEntireRouteList;
 class CFontList;
 class CIconList;
+class CMovingMapCtrl;
 class CPendingList;
+class CTrackList;
 
 struct SShellGlobals {
     std::string settingsFolder;          // the folder set's settings folder, ending with a separator
+    std::string documentsFolder;         // the folder set's documents folder, ending with a separator
     bool portable = false;               // the folder set is in the portable layout
     CFontList* fonts = nullptr;          // the shared font cache
     CIconList* icons = nullptr;          // the icon store
     CEntireRouteList* route = nullptr;   // the open document's trip
     CPendingList* pending = nullptr;     // the open document's queued DUATS commands
+    CMovingMapCtrl* gps = nullptr;       // the owner of the GPS receiver
+    CTrackList* trackLog = nullptr;      // the GPS track log
 };
 
 // The one set of the run.

@@ -73,7 +73,8 @@ QMenu* CMapWnd::BuildContextMenu(POINT windowPoint)
     menu->addSeparator();
     if (item && item->GetKind() == kItemTfr)
         AddCommand(*menu, "TFR", kCmdTfr, true);
-    AddCommand(*menu, "METAR", kCmdMetar, true);
+    // The METAR and user-waypoint windows these two open are not built yet.
+    AddCommand(*menu, "METAR", kCmdMetar, false);
     menu->addSeparator();
     if (item && item->GetKind() >= 1 && item->GetKind() <= 4 && item->GetIndex() != 0) {
         AddCommand(*menu, "Waypoint Information", kCmdWaypointInfo, true);
@@ -84,7 +85,7 @@ QMenu* CMapWnd::BuildContextMenu(POINT windowPoint)
         AddCommand(*more, "Vidavu Verev", kCmdDirectory, false);
         menu->addSeparator();
     }
-    AddCommand(*menu, "Add User Waypoint", kCmdAddUserWaypoint, level > 1);
+    AddCommand(*menu, "Add User Waypoint", kCmdAddUserWaypoint, false);
     return menu;
 }
 

@@ -79,6 +79,20 @@ TEST_F(RegistryProfile, ValuesPersistAndDefaultsApply)
     EXPECT_EQ(reader.GetProfileString("Settings", "Evil", "none"), "none");
 }
 
+// A profile without a file (a scratch trip's) leaves nothing behind in the
+// working folder, not even a lock file.
+TEST_F(RegistryProfile, EmptyPathKeepsNoFile)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(root);
+    CRegistryProfile profile("");
+    EXPECT_EQ(profile.GetProfileInt("StartUp", "Aircraft", 7), 7);
+    EXPECT_FALSE(profile.WriteProfileInt("StartUp", "Aircraft", 1));
+    EXPECT_EQ(profile.GetProfileInt("StartUp", "Aircraft", 7), 7);
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_empty(root));
+}
+
 TEST_F(RegistryProfile, ConcurrentWritersLoseNothing)
 {
     const std::string path = At("p.ini");

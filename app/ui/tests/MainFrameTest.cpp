@@ -5,6 +5,7 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "PlaceholderToolWindows.h"
+#include "StartupStatusDlg.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
@@ -14,6 +15,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
 
@@ -61,6 +63,15 @@ TEST_F(MainFrameTest, BuildsItsMenusAndStatusBar)
     for (int pane = 0; pane < CMainFrame::kStatusPaneCount; ++pane)
         EXPECT_EQ(frame.GetPaneText(pane), panes[pane]);
     EXPECT_FALSE(frame.statusBar()->isHidden());
+}
+
+TEST_F(MainFrameTest, RestoredWindowFitsTheScreen)
+{
+    CMainFrame frame;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(frame.geometry())) << "restored from maximised, it is not a 200 x 100 box";
+    EXPECT_GE(frame.width(), screen.width() * 3 / 4);
+    EXPECT_GE(frame.height(), screen.height() * 3 / 4);
 }
 
 TEST_F(MainFrameTest, ClockShowsHourAndMinuteInUtc)
@@ -121,7 +132,8 @@ TEST_F(MainFrameTest, MousePositionGoesToThePaneAndTheToolWindow)
         {" S 10 , E 20 ", "S 10", "E 20"},
     };
     for (const auto& c : cases) {
-        app.Notify(NOTIFY_MOUSE_POSITION_TEXT, const_cast<char*>(c.text));
+        std::string text = c.text;   // as the maps send it
+        app.Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
         EXPECT_EQ(frame.GetPaneText(1), c.text);
         EXPECT_EQ(window->GetTopLine(), c.top) << c.text;
         EXPECT_EQ(window->GetBottomLine(), c.bottom) << c.text;

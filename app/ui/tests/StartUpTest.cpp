@@ -11,6 +11,7 @@
 #include "QzEngineView.h"
 #include "QzSystemLog.h"
 #include "ShellFixture.h"
+#include "StartupStatusDlg.h"
 #include "TabBarWnd.h"
 #include "Waypoint.h"
 
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <fstream>
+#include <set>
 #include <thread>
 
 namespace {
@@ -41,6 +43,15 @@ std::string ThreadNames()
     return names;
 }
 
+// Every file and folder below the folder, relative to it.
+std::set<std::string> FilesBelow(const std::filesystem::path& folder)
+{
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        files.insert(std::filesystem::relative(entry.path(), folder).string());
+    return files;
+}
+
 int ThreadCount()
 {
     const std::string names = ThreadNames();
@@ -52,7 +63,7 @@ protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
-        // The data set is copied: the program writes its log and working folders into the data root.
+        // The data set is copied, so that anything the program wrote into it would show.
         std::filesystem::copy(std::filesystem::path(QZ_SOURCE_DIR) / "data", folder / "data",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
@@ -68,6 +79,7 @@ protected:
 TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
 {
     const int threadsBefore = ThreadCount();
+    const std::set<std::string> dataFiles = FilesBelow(folder / "data");
     const std::string route = (folder / "data" / "SeattleToEverett.dts").string();
     CQzEngineApp app;
     auto box = std::make_unique<CFakeMessageBox>();
@@ -80,11 +92,16 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        // The first map frame has collected the system log.
-        if (!host || checked || !g_pSystemLog || g_pSystemLog->GetGLVersion() == 0)
+        // Checked once loading has ended, the start-up status has gone and
+        // the first map frame has collected the system log.
+        if (!host || checked || !host->Frame().GetStartupStatusDlg()->isHidden() || !g_pSystemLog
+            || g_pSystemLog->GetGLVersion() == 0)
             return;
         checked = true;
         CMainFrame& frame = host->Frame();
+        EXPECT_EQ(frame.GetStartupStatusDlg()->GetStatusText(), "Ready");
+        EXPECT_TRUE(frame.RouteUpdateCommandUI(CQzEngineApp::kUpdateTFRsCommand).IsEnabled())
+            << "the application's commands are registered";
         EXPECT_TRUE(frame.isVisible());
         // Mesa's OpenGL 4.5: textures are clamped to the edge and magnified linearly.
         EXPECT_GE(g_pSystemLog->GetGLVersion(), 1.2);
@@ -145,8 +162,12 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
     EXPECT_TRUE(lastRouteWritten) << "the route change at start-up keeps a copy";
-    const std::string systemLog = ReadWholeFile(folder / "data" / "QzSystem.log");
-    EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written in the data folder";
+    EXPECT_EQ(FilesBelow(folder / "data"), dataFiles) << "the data root is only read";
+    std::string systemLog;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        if (entry.path().filename() == "QzSystem.log")
+            systemLog = ReadWholeFile(entry.path());
+    EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written beside the log";
 }
 
 } // namespace

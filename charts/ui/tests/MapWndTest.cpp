@@ -178,8 +178,8 @@ TEST_F(MapWndFixture, ContextMenuGraysWhatCannotBeDone)
     ASSERT_TRUE(menu);
     EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdZoomIn));
     EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdZoomOut));
-    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdAddUserWaypoint));
-    EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdMetar));
+    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdAddUserWaypoint)) << "no user-waypoint window yet";
+    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdMetar)) << "no METAR window yet";
 
     map->SetInTile(true);
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);

@@ -1,5 +1,10 @@
 #include "CommandTarget.h"
 
+bool CCommandTarget::HasCommand(UINT) const
+{
+    return false;
+}
+
 bool CCommandTarget::OnCommand(UINT)
 {
     return false;

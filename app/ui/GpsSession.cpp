@@ -1,0 +1,219 @@
+#include "GpsSession.h"
+
+#include "EntireRouteList.h"
+#include "FileException.h"
+#include "IFileDialog.h"
+#include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
+#include "Token.h"
+#include "Track.h"
+#include "TrackList.h"
+#include "WinApp.h"
+#include "WindowTimers.h"
+
+#include <functional>
+
+namespace {
+
+void Notify(int code)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, nullptr);
+}
+
+// A track file that cannot be written keeps its fixes for the next try.
+void WriteTrackFile(const std::function<void()>& write)
+{
+    try {
+        write();
+    } catch (const CFileException& e) {
+        WriteDebugLog(std::string("The track file could not be written: ") + e.what());
+    }
+}
+
+} // namespace
+
+CGpsSession::CGpsSession(CMovingMapCtrl* gps, CTrackList* trackLog, CEntireRouteList* trip,
+                         std::string documentsFolder)
+    : m_pGps(gps),
+      m_pTrackLog(trackLog),
+      m_pTrip(trip),
+      m_strDocumentsFolder(std::move(documentsFolder)),
+      m_pTimers(std::make_unique<CWindowTimers>([this](UINT id) { OnTimer(id); }))
+{
+}
+
+CGpsSession::~CGpsSession()
+{
+    // Closing the program while recording keeps what was flown.
+    if (m_pGps && IsRecording())
+        AppendTrackFile();
+}
+
+bool CGpsSession::HasCommand(UINT id) const
+{
+    switch (id) {
+    case kConnectCommand:
+    case kMovingAircraftCommand:
+    case kMovingMapCommand:
+    case kOpenTrackCommand:
+    case kCloseTrackCommand:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CGpsSession::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (!HasCommand(cmdUI.GetID()))
+        return false;
+    const bool active = m_pGps && m_pGps->IsDeviceActive();
+    switch (cmdUI.GetID()) {
+    case kConnectCommand:
+        cmdUI.Enable(m_pGps != nullptr);
+        cmdUI.SetText(active ? "&Disconnect" : "&Connect");
+        break;
+    case kMovingAircraftCommand:
+    case kMovingMapCommand: {
+        const int mode = cmdUI.GetID() == kMovingAircraftCommand ? CMovingMapCtrl::ModeMovingAircraft
+                                                                  : CMovingMapCtrl::ModeMovingMap;
+        cmdUI.Enable(active);
+        cmdUI.SetCheck(m_pGps && m_pGps->GetMovingMode() == mode ? 1 : 0);
+        break;
+    }
+    default:
+        cmdUI.Enable(m_pGps && m_pTrackLog && !active);
+        break;
+    }
+    return true;
+}
+
+bool CGpsSession::OnCommand(UINT id)
+{
+    switch (id) {
+    case kConnectCommand:
+        OnGpsConnect();
+        return true;
+    case kMovingAircraftCommand:
+    case kMovingMapCommand:
+        if (m_pGps)
+            m_pGps->SetMovingMode(id == kMovingAircraftCommand ? CMovingMapCtrl::ModeMovingAircraft
+                                                               : CMovingMapCtrl::ModeMovingMap);
+        Notify(NOTIFY_MOVING_MAP_MODE);
+        return true;
+    case kOpenTrackCommand:
+        OnOpenTrackFile();
+        return true;
+    case kCloseTrackCommand:
+        OnCloseTrackFile();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CGpsSession::OnGpsConnect()
+{
+    if (!m_pGps)
+        return;
+    Notify(m_pGps->IsDeviceActive() ? NOTIFY_GPS_STOPPED : NOTIFY_GPS_STARTED);
+    Notify(NOTIFY_GPS_POSITION);
+    Notify(NOTIFY_MOVING_MAP_MODE);
+}
+
+bool CGpsSession::IsRecording() const
+{
+    return m_pTrackLog && m_pGps->GetDataSource() != CMovingMapCtrl::SimulateTrack;
+}
+
+void CGpsSession::OnGpsStarted()
+{
+    if (!m_pGps || m_pGps->IsDeviceActive())
+        return;
+    m_pGps->OpenDevice(m_pTrip, m_pTrackLog);
+    if (m_pTrip && m_pTrip->GetWaypointCount() >= 2)
+        m_pTrip->SetActiveIndex(1);
+    Notify(NOTIFY_TRACK_LOG_507);
+    if (IsRecording()) {
+        m_pTrackLog->StartRecording(CTrackList::MakeRecordingPath(m_strDocumentsFolder, m_clock()));
+        Notify(NOTIFY_TRACK_LOG);
+        m_pTimers->SetTimer(kTrackFileTimerId, kTrackFilePeriodMs);
+    }
+    m_pTimers->SetTimer(kPositionTimerId, kPositionPeriodMs);
+    m_pGps->SetMovingMode(CMovingMapCtrl::ModeMovingMap);
+}
+
+void CGpsSession::OnGpsStopped()
+{
+    if (!m_pGps)
+        return;
+    m_pGps->CloseDevice();
+    Notify(NOTIFY_TRACK_LOG_508);
+    StopTimers();
+}
+
+void CGpsSession::StopTimers()
+{
+    if (IsRecording())
+        AppendTrackFile();
+    m_pTimers->KillTimer(kTrackFileTimerId);
+    m_pTimers->KillTimer(kPositionTimerId);
+    m_pGps->SetMovingMode(CMovingMapCtrl::ModeOff);
+}
+
+void CGpsSession::OnTimer(UINT id)
+{
+    if (!m_pGps)
+        return;
+    if (!m_pGps->IsDeviceActive()) {
+        // The receiver's thread has ended: unplugged, failed or done.
+        m_pGps->CloseDevice();
+        StopTimers();
+        return;
+    }
+    if (id == kTrackFileTimerId) {
+        AppendTrackFile();
+        return;
+    }
+    if (IsRecording())
+        RecordFix();
+    if (m_pTrip)
+        m_pTrip->SetCurrentPosition(m_pGps->GetPosition());
+}
+
+void CGpsSession::RecordFix()
+{
+    if (!m_pGps->HasValidFix())
+        return;
+    m_pTrackLog->RecordFix(new CTrack(m_pGps->GetTime(), m_pGps->GetPosition(), m_pGps->GetCourse(),
+                                      m_pGps->GetSpeed(), m_pGps->GetAltitude()));
+}
+
+void CGpsSession::AppendTrackFile()
+{
+    if (!m_pTrackLog || m_pTrackLog->GetSize() == m_pTrackLog->GetWrittenCount())
+        return;
+    WriteTrackFile([this] { m_pTrackLog->AppendToFile(m_pTrackLog->GetFileName()); });
+}
+
+void CGpsSession::OnOpenTrackFile()
+{
+    CWinApp* app = CWinApp::GetApp();
+    if (!app || !m_pTrackLog)
+        return;
+    const std::string tracks = m_strDocumentsFolder + "Tracks/";
+    std::string path;
+    if (!app->GetFileDialog().GetOpenFileName({"", kTrackFilter, "trk", tracks, tracks + "*.trk"}, path))
+        return;
+    m_pTrackLog->Load(path);
+    Notify(NOTIFY_TRACK_LOG);
+}
+
+void CGpsSession::OnCloseTrackFile()
+{
+    if (!m_pTrackLog || m_pTrackLog->GetSize() == 0)
+        return;
+    WriteTrackFile([this] { m_pTrackLog->CloseFile(); });
+    Notify(NOTIFY_TRACK_LOG);
+}
