@@ -241,6 +241,15 @@ void CMapWnd::ZoomToRoute()
     ResetView();
     ScrollToPoint(CChartPoint((north + south) / 2, (west + east) / 2));
     SyncView();
+    m_keepRouteFitted = 1;
+}
+
+void CMapWnd::resizeEvent(QResizeEvent* event)
+{
+    CMapBaseWnd::resizeEvent(event);
+    // A route shown at start arrives before the window has its final size.
+    if (m_keepRouteFitted && width() > 1 && height() > 1)
+        ZoomToRoute();
 }
 
 void CMapWnd::OnMovingMapMode()

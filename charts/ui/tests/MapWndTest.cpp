@@ -1,8 +1,12 @@
 #include "MapWndFixture.h"
 
 #include "BuildImageBase.h"
+#include "EntireRouteList.h"
 #include "GDImage.h"
+#include "MapGlobals.h"
 #include "NotifyCodes.h"
+#include "RegistryProfile.h"
+#include "Waypoint.h"
 
 #include <QAction>
 #include <QMenu>
@@ -169,4 +173,34 @@ TEST_F(MapWndFixture, ContextMenuGraysWhatCannotBeDone)
 
     map->SetInTile(true);
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);
+}
+
+TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZooms)
+{
+    // A 30 nm trip, shown while the window is still small, as at start.
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    for (const auto& [ident, latitude] : {std::pair{"KSEA", 47.45}, std::pair{"KPAE", 47.91}}) {
+        auto* point = new CWaypoint;
+        point->SetIdent(ident);
+        point->SetPosition(CChartPoint(latitude, -122.3));
+        trip.InsertWaypoint(trip.GetWaypointCount(), point);
+    }
+    MapGlobals().trip = &trip;
+    map->resize(60, 40);
+    map->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
+    const int smallLevel = map->GetZoomLevel();
+
+    map->resize(900, 700);
+    const int settledLevel = map->GetZoomLevel();
+    EXPECT_GT(settledLevel, smallLevel);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const CChartRect visible = map->GetVisibleChartRect();
+    EXPECT_TRUE(visible.GetSouth() < 47.45 && visible.GetNorth() > 47.91) << visible.GetSouth() << " " << visible.GetNorth() << " " << settledLevel;
+
+    // Once the user has zoomed, a new size keeps the user's level.
+    map->ZoomOut();
+    map->resize(1000, 800);
+    EXPECT_EQ(map->GetZoomLevel(), settledLevel - 1);
+    MapGlobals().trip = nullptr;
 }
