@@ -1,11 +1,15 @@
 #include "MapWndFixture.h"
 
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "BuildImageBase.h"
+#include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
 #include "NotifyCodes.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "Waypoint.h"
 
 #include <QAction>
@@ -203,4 +207,33 @@ TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZoo
     map->resize(1000, 800);
     EXPECT_EQ(map->GetZoomLevel(), settledLevel - 1);
     MapGlobals().trip = nullptr;
+}
+
+TEST_F(MapWndFixture, ZoomStepsOfTheUserAreThereAtTheNextStart)
+{
+    const std::filesystem::path root = MakeScratchFolder("qz-map-zoom");
+    WriteWholeFile(root / "bin/QzEngine", "program");
+    std::filesystem::create_directories(root / "volume");
+    SAppFolderSources sources;
+    sources.workingDirectory = (root / "bin").string();
+    sources.programFilePath = (root / "bin/QzEngine").string();
+    sources.volumeRoot = (root / "volume").string();
+    sources.userDataFolder = (root / "data").string();
+    sources.userDocumentsFolder = (root / "docs").string();
+    const CAppDataPaths folders("QzEngine", sources);
+    std::filesystem::create_directories(std::filesystem::path(folders.GetSettingsPath()) / "Local");
+    CRegistryProfile profile((root / "profile.ini").string());
+    {
+        CAllPrefs prefs(0, folders, &profile);
+        theAllPrefs = &prefs;
+        map->SetDisplayPrefs(prefs.GetDisplayMapPrefs());
+        map->SetZoomLevel(4, false, true);
+        map->ZoomIn();
+        map->ZoomIn();
+        map->SetDisplayPrefs(settings.get());
+        theAllPrefs = nullptr;
+    }
+    const CAllPrefs next(1, folders, &profile);
+    EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), 6);
+    RemoveScratchFolder(root);
 }
