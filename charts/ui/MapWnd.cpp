@@ -247,8 +247,9 @@ void CMapWnd::ZoomToRoute()
 void CMapWnd::resizeEvent(QResizeEvent* event)
 {
     CMapBaseWnd::resizeEvent(event);
-    // A route shown at start arrives before the window has its final size.
-    if (m_keepRouteFitted && width() > 1 && height() > 1)
+    // A route shown at start arrives before the window has its final size;
+    // once the GPS leads the view, the trip no longer does.
+    if (m_keepRouteFitted && m_trackingMode == kTrackOff && width() > 1 && height() > 1)
         ZoomToRoute();
 }
 

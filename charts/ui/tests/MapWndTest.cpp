@@ -16,6 +16,9 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 bool IsEnabled(QMenu& menu, int command)
@@ -202,14 +205,20 @@ TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZoo
     const CChartRect visible = map->GetVisibleChartRect();
     EXPECT_TRUE(visible.GetSouth() < 47.45 && visible.GetNorth() > 47.91) << visible.GetSouth() << " " << visible.GetNorth() << " " << settledLevel;
 
+    // Following the GPS, a new size neither refits the trip nor stops the tracking.
+    map->OnMenuCommand(CMapWnd::kCmdTrackGps);
+    map->resize(950, 750);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
+
     // Once the user has zoomed, a new size keeps the user's level.
+    map->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
     map->ZoomOut();
     map->resize(1000, 800);
     EXPECT_EQ(map->GetZoomLevel(), settledLevel - 1);
     MapGlobals().trip = nullptr;
 }
 
-TEST_F(MapWndFixture, ZoomStepsOfTheUserAreThereAtTheNextStart)
+TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
 {
     const std::filesystem::path root = MakeScratchFolder("qz-map-zoom");
     WriteWholeFile(root / "bin/QzEngine", "program");
@@ -223,17 +232,38 @@ TEST_F(MapWndFixture, ZoomStepsOfTheUserAreThereAtTheNextStart)
     const CAppDataPaths folders("QzEngine", sources);
     std::filesystem::create_directories(std::filesystem::path(folders.GetSettingsPath()) / "Local");
     CRegistryProfile profile((root / "profile.ini").string());
-    {
-        CAllPrefs prefs(0, folders, &profile);
-        theAllPrefs = &prefs;
-        map->SetDisplayPrefs(prefs.GetDisplayMapPrefs());
-        map->SetZoomLevel(4, false, true);
-        map->ZoomIn();
-        map->ZoomIn();
-        map->SetDisplayPrefs(settings.get());
-        theAllPrefs = nullptr;
+
+    struct Gesture {
+        const char* name;
+        std::function<void(CMapWnd&)> zoom;
+        int level;
+    };
+    const std::vector<Gesture> gestures = {
+        {"two zoom-in steps", [](CMapWnd& m) {
+             m.ZoomIn();
+             m.ZoomIn();
+         }, 6},
+        {"a box dragged in route mode", [](CMapWnd& m) {
+             m.SetMouseMode(CMapBaseWnd::kModeRoute);
+             m.OnLButtonDown({100, 100});
+             m.OnMouseMove({104, 104});
+             m.OnLButtonUp({104, 104});
+         }, 8},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        {
+            CAllPrefs prefs(0, folders, &profile);
+            theAllPrefs = &prefs;
+            map->SetDisplayPrefs(prefs.GetDisplayMapPrefs());
+            map->SetZoomLevel(4, false, true);
+            EXPECT_TRUE(PaintAndWaitForImage());
+            gesture.zoom(*map);
+            map->SetDisplayPrefs(settings.get());
+            theAllPrefs = nullptr;
+        }
+        const CAllPrefs next(1, folders, &profile);
+        EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), gesture.level);
     }
-    const CAllPrefs next(1, folders, &profile);
-    EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), 6);
     RemoveScratchFolder(root);
 }
