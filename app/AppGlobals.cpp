@@ -151,13 +151,16 @@ CQzSystemLog* MakeSystemLog()
     return log;
 }
 
-void MakeHolderAircraft(CAircraftList& aircraft, const std::string& documentRoot)
+// A new user starts with the data set's sample aircraft, saved into the
+// documents so that it is the user's to edit; without one, an empty holder.
+void MakeFirstAircraft(CAircraftList& aircraft, const std::string& dataRoot, const std::string& documentRoot)
 {
-    auto* holder = new CAircraft;
-    holder->SetFilePath(JoinPath(documentRoot, "Aircraft\\Holder.acft"));
-    aircraft.Add(holder);
-    if (!holder->Save())
-        WriteDebugLog("Could not write the holder aircraft " + holder->GetFilePath());
+    auto* first = new CAircraft;
+    const bool sample = first->ReadFile(NativePath(JoinPath(dataRoot, "Aircraft\\Skyhawk.acft"))) == 1;
+    first->SetFilePath(JoinPath(documentRoot, sample ? "Aircraft\\Skyhawk.acft" : "Aircraft\\Holder.acft"));
+    aircraft.Add(first);
+    if (!first->Save())
+        WriteDebugLog("Could not write the aircraft " + first->GetFilePath());
 }
 
 } // namespace
@@ -186,7 +189,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     g_pAircraftList = new CAircraftList(documentRoot);
     CheckAircraftFiles(*g_pAircraftList, prefs);
     if (g_pAircraftList->GetCount() == 0)
-        MakeHolderAircraft(*g_pAircraftList, documentRoot);
+        MakeFirstAircraft(*g_pAircraftList, dataRoot, documentRoot);
 
     g_pPilots = new CPilotList(dataRoot);
     g_pUserWaypoints = new CUserWaypointList(dataRoot);

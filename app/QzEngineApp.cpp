@@ -279,6 +279,9 @@ bool CQzEngineApp::InitInstance()
         Notify(NOTIFY_HIDE_STARTUP_STATUS, nullptr);
     m_nAcceleratorsOn = 1;
     Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    // The route named at start was read before the map existed to show it.
+    if (!GetCommandLineInfo().m_strFileName.empty())
+        Notify(NOTIFY_SHOW_ROUTE, nullptr);
     return true;
 }
 

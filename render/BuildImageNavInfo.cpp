@@ -11,6 +11,7 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "OBSList.h"
+#include "PlainSymbol.h"
 #include "RendererLock.h"
 #include "RunwayList.h"
 #include "TipElement.h"
@@ -131,6 +132,12 @@ void CBuildImageNavInfo::Draw(CGDImage*, int)
     m_pScratch.reset();
 }
 
+CGDImage* CBuildImageNavInfo::Symbol(const std::string& name, int kind) const
+{
+    CGDImage* picture = GetOwner()->LoadIcon(name);
+    return picture ? picture : GetPlainSymbol(kind);
+}
+
 int CBuildImageNavInfo::AddTip(const std::string& text, int number, int kind, const std::string& key)
 {
     CCoreList& tips = *GetOwner()->GetTipList();
@@ -160,8 +167,8 @@ void CBuildImageNavInfo::PlaceSymbol(CGDImage* picture, const CChartPoint& posit
 void CBuildImageNavInfo::DrawObstructions(bool label)
 {
     const COBSList* obstacles = theOBSList.load();
-    CGDImage* picture = GetOwner()->LoadIcon("dof");
-    if (!obstacles || obstacles->GetCount() == 0 || !picture)
+    CGDImage* picture = Symbol("dof", CDrawSingleIcon::kObstruction);
+    if (!obstacles || obstacles->GetCount() == 0)
         return;
     CRendererLock lock(Renderer());
     const CChartRect view = GetOwner()->GetViewChartRect();
@@ -187,8 +194,8 @@ void CBuildImageNavInfo::DrawObstructions(bool label)
 void CBuildImageNavInfo::DrawFixes(bool label, int backgroundKind)
 {
     const CWPTList* fixes = theWPTList.load();
-    CGDImage* picture = GetOwner()->LoadIcon("wpt");
-    if (!fixes || fixes->GetRecordCount() == 0 || !picture)
+    CGDImage* picture = Symbol("wpt", CDrawSingleIcon::kFix);
+    if (!fixes || fixes->GetRecordCount() == 0)
         return;
     CRendererLock lock(Renderer());
     // Black reads better than grey over the raster charts.
@@ -213,8 +220,8 @@ void CBuildImageNavInfo::DrawFixes(bool label, int backgroundKind)
 void CBuildImageNavInfo::DrawNDBs(bool label)
 {
     const CNDBList* ndbs = theNDBList.load();
-    CGDImage* picture = GetOwner()->LoadIcon(NameAt(kNdbNames, m_zoomLevel));
-    if (!ndbs || ndbs->GetRecordCount() == 0 || !picture)
+    CGDImage* picture = Symbol(NameAt(kNdbNames, m_zoomLevel), CDrawSingleIcon::kNdb);
+    if (!ndbs || ndbs->GetRecordCount() == 0)
         return;
     CRendererLock lock(Renderer());
     const CChartRect view = GetOwner()->GetViewChartRect();
@@ -234,8 +241,8 @@ void CBuildImageNavInfo::DrawVORs(int type, bool label)
 {
     const CVORList* vors = theVORList.load();
     CBuildImageBase& builder = *GetOwner();
-    CGDImage* picture = builder.LoadIcon(NameAt(kVorNames, m_zoomLevel));
-    if (!vors || vors->GetRecordCount() == 0 || !picture)
+    CGDImage* picture = Symbol(NameAt(kVorNames, m_zoomLevel), CDrawSingleIcon::kVor);
+    if (!vors || vors->GetRecordCount() == 0)
         return;
     // The roses are a finishing touch: without their pictures the VORs
     // still show.
@@ -290,11 +297,11 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
 {
     const CAirportList* airports = theAirportList.load();
     CBuildImageBase& builder = *GetOwner();
-    CGDImage* tower = builder.LoadIcon(NameAt(kTowerNames, m_zoomLevel));
-    CGDImage* service = builder.LoadIcon(NameAt(kServiceNames, m_zoomLevel));
-    CGDImage* noService = builder.LoadIcon(NameAt(kNoServiceNames, m_zoomLevel));
-    CGDImage* privateUse = builder.LoadIcon(NameAt(kPrivateNames, m_zoomLevel));
-    if (!airports || airports->GetRecordCount() == 0 || !tower || !service || !noService || !privateUse)
+    CGDImage* tower = Symbol(NameAt(kTowerNames, m_zoomLevel), CDrawSingleIcon::kAirport);
+    CGDImage* service = Symbol(NameAt(kServiceNames, m_zoomLevel), CDrawSingleIcon::kAirport);
+    CGDImage* noService = Symbol(NameAt(kNoServiceNames, m_zoomLevel), CDrawSingleIcon::kAirport);
+    CGDImage* privateUse = Symbol(NameAt(kPrivateNames, m_zoomLevel), CDrawSingleIcon::kAirport);
+    if (!airports || airports->GetRecordCount() == 0)
         return;
     const auto accepted = [type](int flags) {
         switch (type) {
@@ -348,8 +355,8 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
 
 void CBuildImageNavInfo::DrawUserWaypoints()
 {
-    CGDImage* picture = GetOwner()->LoadIcon("waypoint");
-    if (!picture || !m_pUserWaypoints)
+    CGDImage* picture = Symbol("waypoint", 0);
+    if (!m_pUserWaypoints)
         return;
     const CChartRect view = GetOwner()->GetViewChartRect();
     for (int i = 0; i < m_pUserWaypoints->GetSize(); ++i) {

@@ -75,6 +75,11 @@ public:
 private:
     CFinalDraw* Renderer() const;
     POINT Project(const CChartPoint& point) const;
+    // The named picture of the icon package, or the kind's plain symbol
+    // when the package has none.
+    CGDImage* Symbol(const std::string& name, int kind) const;
+    // Where an airway segment's name goes, clear of the segment itself.
+    POINT AirwayLabelAnchor(POINT p1, POINT p2, const std::string& name) const;
     // Index the next tip takes.
     int AddTip(const std::string& text, int number, int kind, const std::string& key = "");
     // The symbol centred on the pixel: a navigation icon or pasted into the

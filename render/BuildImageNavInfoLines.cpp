@@ -34,6 +34,9 @@ namespace {
 constexpr int kKey = 0xFAFAFF;
 constexpr int kGridColor = 0x606060;
 constexpr int kAirwayColor = 0xA4A4A4;
+constexpr int kAirwayLabelSize = 9;
+// Between an airway and the box of its name.
+constexpr int kAirwayLabelGapPx = 5;
 constexpr int kLineBlendPercent = 80;
 constexpr int kAirspaceBlendPercent = 70;
 
@@ -324,17 +327,40 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
         }
         const std::string& name = airways->GetAirwayName(s);
         if (label) {
-            CDrawTextItem* text = builder.GetLabelList()->AddText(true, name, {(p1.x + p2.x) / 2, (p1.y + p2.y) / 2},
-                                                                  40, 0, 9, 0xFFFFFF);
+            CDrawTextItem* text = builder.GetLabelList()->AddText(true, name, AirwayLabelAnchor(p1, p2, name), 40, 0,
+                                                                  kAirwayLabelSize, 0xFFFFFF);
             text->SetFixed();
             text->SetRotated(true);
-            text->SetAngle(angleDeg);
+            // Text turned past 45 degrees is hard to read: steep segments
+            // keep their names upright.
+            text->SetAngle(std::abs(angleDeg) > 45 ? 0 : angleDeg);
         }
         const int tipIndex = AddTip(name, first - 1, kTipAirway);
         DrawLineClipped(tips, p1, p2, tipIndex);
     }
 
     EndLinePass(kLineBlendPercent);
+}
+
+POINT CBuildImageNavInfo::AirwayLabelAnchor(POINT p1, POINT p2, const std::string& name) const
+{
+    // Beside the segment's middle rather than on it, where a route along the
+    // airway would cover the name: below a shallow segment, right of a steep one.
+    const SImageSize extent = m_pScratch->GetCachedTextExtent(name, kAirwayLabelSize, true);
+    const double dx = p2.x - p1.x;
+    const double dy = p2.y - p1.y;
+    const double length = std::max(1.0, std::hypot(dx, dy));
+    const bool steep = std::abs(dy) > std::abs(dx);
+    const double away = steep ? extent.cx / 2.0 + kAirwayLabelGapPx : extent.cy / 2.0 + kAirwayLabelGapPx;
+    double nx = -dy / length;
+    double ny = dx / length;
+    if ((steep && nx < 0) || (!steep && ny < 0)) {
+        nx = -nx;
+        ny = -ny;
+    }
+    const double scale = steep ? away / std::max(std::abs(nx), 0.7) : away / std::max(std::abs(ny), 0.7);
+    return {static_cast<int>(std::lround((p1.x + p2.x) / 2.0 + nx * scale)),
+            static_cast<int>(std::lround((p1.y + p2.y) / 2.0 + ny * scale))};
 }
 
 void CBuildImageNavInfo::DrawAirspace(int mask)

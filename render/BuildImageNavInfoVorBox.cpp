@@ -14,6 +14,7 @@ constexpr int kBoxKey = 0xFAFAFF;
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 40;
 constexpr int kBlack = 0;
+constexpr int kWhite = 0xFFFFFF;
 
 // International Morse code of the letters A to Z.
 constexpr const char* kMorseLetters[26] = {
@@ -48,7 +49,8 @@ CGDImage* CBuildImageNavInfo::MakeVorBox(const std::string& name, const std::str
     auto* box = new CGDImage(kBoxWidth, kBoxHeight);
     box->FillAll(kBoxKey);
     box->SetTransparentColor(kBoxKey);
-    box->DrawFrame({0, 0, kBoxWidth, kBoxHeight}, 3, kBlack, false, kBoxKey);
+    // White inside the border, so the black text reads over any background.
+    box->DrawFrame({0, 0, kBoxWidth, kBoxHeight}, 3, kBlack, true, kWhite);
 
     const SImageSize nameSize = box->GetTextExtent(name, 16, false);
     box->DrawText(name, {kBoxWidth / 2 - nameSize.cx / 2, 2}, kBlack, 16, false, -1);

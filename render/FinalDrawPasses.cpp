@@ -23,6 +23,7 @@
 #include "MovingMapPrefs.h"
 #include "OGLImage.h"
 #include "OpenGLColor.h"
+#include "OpenGLTextItem.h"
 #include "RendererGlobals.h"
 #include "RunwayList.h"
 #include "TFRList.h"
@@ -33,6 +34,7 @@
 #include "UserWaypointList.h"
 #include "Waypoint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -339,11 +341,24 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
     }
     for (const auto& [pixel, point] : shown)
         DrawIconCentered(pixel.x, pixel.y, symbol);
-    // The names, without blanks, stay upright on the screen.
+    // The names, without blanks, stay upright on the screen; a name that
+    // would cover an earlier one (an airport and its VOR) moves below it.
+    std::vector<RECT> named;
     for (const auto& [pixel, point] : shown) {
         std::string ident = point->GetIdent();
         std::erase(ident, ' ');
-        DrawTextRotated({pixel.x + 10, pixel.y - 10}, ident, -frame.angleDeg, 10, kWhite, kRouteRgb);
+        const COpenGLTextItem& text = *GetTextItems().FindOrAdd(ident, 10, kWhite, kRouteRgb);
+        RECT box{pixel.x + 10, pixel.y - 10, pixel.x + 10 + text.GetWidth(), pixel.y - 10 + text.GetHeight()};
+        const auto overlaps = [&box](const RECT& other) {
+            return box.left < other.right && other.left < box.right && box.top < other.bottom && other.top < box.bottom;
+        };
+        for (auto taken = std::find_if(named.begin(), named.end(), overlaps); taken != named.end();
+             taken = std::find_if(named.begin(), named.end(), overlaps)) {
+            box.bottom += taken->bottom - box.top + 1;
+            box.top = taken->bottom + 1;
+        }
+        named.push_back(box);
+        DrawTextRotated({box.left, box.top}, ident, -frame.angleDeg, 10, kWhite, kRouteRgb);
     }
 }
 

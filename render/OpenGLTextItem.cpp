@@ -32,14 +32,18 @@ COpenGLTextItem* COpenGLTextItemList::FindOrAdd(const std::string& text, int fon
             return item;
     }
     const SImageSize extent = m_pMeasure->GetCachedTextExtent(text, fontSize, true);
-    auto picture = std::make_unique<CGDImage>(extent.cx, extent.cy + 1);
+    // A pixel of margin left and right, and the row under the baseline, so
+    // that no edge of a glyph is cut off.
+    auto picture = std::make_unique<CGDImage>(extent.cx + 2, extent.cy + 1);
     const bool plain = background == -1;
     const int fill = !plain ? background : color == kWhite ? kWhiteTextFill : kWhite;
     picture->FillAll(fill);
-    picture->DrawCachedText(text, {1, -1}, color, fontSize, true, extent);
+    picture->DrawCachedText(text, {1, 0}, color, fontSize, true, extent);
     if (plain)
         picture->SetTransparentColor(fill);
-    auto* item = new COpenGLTextItem(text, std::move(picture), extent.cx, extent.cy, fontSize, color, background);
+    const int width = picture->GetWidth();
+    const int height = picture->GetHeight();
+    auto* item = new COpenGLTextItem(text, std::move(picture), width, height, fontSize, color, background);
     Add(item);
     return item;
 }

@@ -1,10 +1,13 @@
 // The route that scripts/run.sh opens uses only points of the data set, where
 // its sources put them.
 
+#include "Aircraft.h"
+#include "AircraftList.h"
 #include "AppTestSupport.h"
 #include "EntireRouteList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
+#include "RouteList.h"
 #include "Token.h"
 #include "Waypoint.h"
 
@@ -62,6 +65,28 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
         EXPECT_NEAR(point->GetPosition().GetLongitude(), found->second.lon, 1e-6) << point->GetIdent();
     }
     EXPECT_EQ(idents, (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+}
+
+TEST_F(SampleRouteTest, IsFlownByTheSampleAircraftInRealTimes)
+{
+    // The data set's aircraft is the only one, so the route takes it.
+    CAircraftList aircraft(std::string(QZ_SOURCE_DIR) + "/data");
+    ASSERT_EQ(aircraft.GetSize(), 1);
+    const CAircraft& plane = *aircraft.GetAircraft(0);
+    EXPECT_GE(plane.GetTAS(), 115);
+    EXPECT_LE(plane.GetTAS(), 125);
+    EXPECT_GT(plane.GetFuelFlow(), 6);
+    EXPECT_LT(plane.GetFuelFlow(), 11);
+    EXPECT_GT(plane.GetROC(), 400);
+    EXPECT_GT(plane.GetClimbTAS(), 60);
+
+    CRegistryProfile profile((m_folder / "profile.ini").string());
+    CEntireRouteList trip(profile, &aircraft);
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts", trip, pending),
+              CRouteFile::ELoad::Read);
+    ASSERT_NE(trip.GetLegAt(0), nullptr);
+    EXPECT_GT(trip.GetLegAt(0)->GetTotalTime(), 0) << "no leg of the log takes 0:00";
 }
 
 } // namespace

@@ -147,6 +147,7 @@ void CMapBaseWnd::ZoomIn()
 {
     if (GetZoomLevel() < m_pSettings->GetZoomLevelCount())
         m_pSettings->SetZoomLevel(GetZoomLevel() + 1);
+    SaveZoomLevel();
     ResetView();
     InvalidateImage();
     Notify(NOTIFY_MAP_VIEW_CHANGED);
@@ -156,13 +157,23 @@ void CMapBaseWnd::ZoomOut()
 {
     if (GetZoomLevel() > 1)
         m_pSettings->SetZoomLevel(GetZoomLevel() - 1);
+    SaveZoomLevel();
     ResetView();
     InvalidateImage();
     Notify(NOTIFY_MAP_VIEW_CHANGED);
 }
 
+void CMapBaseWnd::SaveZoomLevel()
+{
+    // The next start opens at the level the user chose last.
+    m_keepRouteFitted = 0;
+    if (!m_zoomSaveDisabled && theAllPrefs)
+        theAllPrefs->Save();
+}
+
 void CMapBaseWnd::SetZoomLevel(int level, bool storeCenter, bool quiet)
 {
+    m_keepRouteFitted = 0;
     if (quiet) {
         m_pSettings->SetZoomLevel(level);
         ResetView();
@@ -170,8 +181,7 @@ void CMapBaseWnd::SetZoomLevel(int level, bool storeCenter, bool quiet)
     }
     if (!m_zoomSaveDisabled) {
         m_pSettings->SetZoomLevel(level);
-        if (theAllPrefs)
-            theAllPrefs->Save();
+        SaveZoomLevel();
     }
     ResetView();
     InvalidateImage();
@@ -337,6 +347,7 @@ void CMapBaseWnd::StopTracking()
     if (m_pTrackButton && IsReceiverActive())
         m_pTrackButton->show();
     m_trackingMode = kTrackOff;
+    m_keepRouteFitted = 0;
 }
 
 void CMapBaseWnd::UpdateScrollBars()

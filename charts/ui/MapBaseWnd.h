@@ -125,6 +125,8 @@ protected:
     void ResetView();
     void SyncView();
     void StopTracking();
+    // Saves the preferences with the current level unless zoom saving is off.
+    void SaveZoomLevel();
     void UpdateCenterFromScroll();
     void UpdateCursor();
     void CreateGLContext();
@@ -163,6 +165,9 @@ protected:
     int m_noScrollBars = 0;
     int m_zoomSaveDisabled = 0;
     int m_trackingMode = kTrackFollow;
+    // The view shows the whole trip and keeps doing so as the window
+    // settles its size, until the user moves or zooms it.
+    int m_keepRouteFitted = 0;
     // Made by the derived window that offers GPS tracking.
     QPushButton* m_pTrackButton = nullptr;
     int m_mouseMode = kModeSelect;

@@ -259,6 +259,16 @@ void CMapWnd::ZoomToRoute()
     ResetView();
     ScrollToPoint(CChartPoint((north + south) / 2, (west + east) / 2));
     SyncView();
+    m_keepRouteFitted = 1;
+}
+
+void CMapWnd::resizeEvent(QResizeEvent* event)
+{
+    CMapBaseWnd::resizeEvent(event);
+    // A route shown at start arrives before the window has its final size;
+    // once the GPS leads the view, the trip no longer does.
+    if (m_keepRouteFitted && m_trackingMode == kTrackOff && width() > 1 && height() > 1)
+        ZoomToRoute();
 }
 
 void CMapWnd::OnMovingMapMode()

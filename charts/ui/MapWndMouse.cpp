@@ -323,6 +323,7 @@ void CMapWnd::ZoomToBox()
     m_center = CChartPoint((s.GetLatitude() + e.GetLatitude()) / 2, (s.GetLongitude() + e.GetLongitude()) / 2);
     m_pSettings->SetCenter(m_center);
     m_pSettings->SetZoomLevel(level);
+    SaveZoomLevel();
     ResetView();
     Notify(NOTIFY_MAP_VIEW_CHANGED);
 }

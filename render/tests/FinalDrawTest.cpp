@@ -123,11 +123,31 @@ TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
     EXPECT_TRUE(lineAt(*frame, 60, 80));
     // The first name sits on a box of the route's colour up and right of its point.
     EXPECT_TRUE(dark(Pixel(*frame, 31, 71)));
-    EXPECT_FALSE(lineAt(*frame, 140, 80));
+    EXPECT_FALSE(lineAt(*frame, 150, 80));
 
     append("CCC", 180, 80);
     frame = window.Frame(&trip);
-    EXPECT_TRUE(lineAt(*frame, 140, 80));
+    EXPECT_TRUE(lineAt(*frame, 150, 80));
+}
+
+TEST_F(FinalDraw, NamesOfRoutePointsAtOnePlaceStackInsteadOfCovering)
+{
+    // An airport and its VOR a pixel or two apart.
+    SMapWindow window;
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    trip.InsertWaypoint(0, new CWaypoint("KSEA", "", window.builder.PixelToPoint({40, 60}), 1, 0, 0, 0));
+    trip.InsertWaypoint(1, new CWaypoint("SEA", "", window.builder.PixelToPoint({42, 61}), 1, 0, 0, 0));
+    const auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+
+    // Rows of name boxes down one column through both: two boxes' worth.
+    CGDImage measure(1, 1);
+    const int boxHeight = measure.GetCachedTextExtent("SEA", 10, true).cy + 1;
+    int boxRows = 0;
+    for (int y = 0; y < 100; ++y)
+        boxRows += NearRgb(Pixel(*frame, 56, y), 0x802020, 0x30) || NearRgb(Pixel(*frame, 56, y), 0xFFFFFF, 0x30);
+    EXPECT_GE(boxRows, 2 * boxHeight - 2);
 }
 
 TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)

@@ -14,6 +14,7 @@
 #include "DataFileAccess.h"
 #include "DataFileWriter.h"
 #include "DisplayMapPrefs.h"
+#include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
@@ -296,6 +297,25 @@ TEST_F(NavLayer, PointsShowTheirSymbolsAndTipsButNumberedFixesNothing)
     EXPECT_EQ(window.builder.GetLabelList()->ItemAt(0)->GetText(), "987");
 }
 
+TEST_F(NavLayer, PointsWhosePictureIsMissingShowThePlainSymbolOfTheirKind)
+{
+    // The test package has only the large airport and plain VOR pictures:
+    // level 3 asks for the medium and "vor2" ones, which it lacks.
+    SNavWindow window(3);
+    SMapLevelLayers& on = window.prefs.GetLayers();
+    on.airports = on.vors = 1;
+    InstallAirports("KAAA,AAA,ALPHA FIELD,," + window.Row(40, 50) + ",0,0,5000,1\n");
+    InstallVORs("VVV,VICTOR," + window.Row(140, 50) + ",1,15,113.9\n");
+    window.Build();
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(NearAny(*frame, 40, 50, 0xA1386E, 8)) << std::hex << Pixel(*frame, 40, 50);
+    EXPECT_TRUE(NearAny(*frame, 140, 50, 0x23489A, 8)) << std::hex << Pixel(*frame, 140, 50);
+    EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirport).size(), 1u);
+    EXPECT_GE(window.builder.GetTipImage()->GetPixel(140, 50), 0);
+}
+
 TEST_F(NavLayer, FiltersLeaveOutAirportsAndVorsButLabelsSwitchedOffKeepSymbols)
 {
     SNavWindow window(5);
@@ -352,10 +372,11 @@ TEST(VorBox, NameFrequencyIdentAndMorseRowsPerCharacter)
     for (const int y : {24, 34}) {
         for (const int x : {88, 94, 100, 106, 111})
             EXPECT_EQ(Pixel(*box, x, y), 0u) << x << "," << y;
-        EXPECT_EQ(Pixel(*box, 91, y), 0xFAFAFFu) << y;
+        EXPECT_EQ(Pixel(*box, 91, y), 0xFFFFFFu) << y;
     }
+    // White inside the border, so the box reads over a dark map too.
     for (int x = 85; x < 125; ++x)
-        EXPECT_EQ(Pixel(*box, x, 29), 0xFAFAFFu) << x;
+        EXPECT_EQ(Pixel(*box, x, 29), 0xFFFFFFu) << x;
 }
 
 TEST_F(NavLayer, EveryAirwaySegmentIsDrawnUpToTheNorthernmostOne)
@@ -374,6 +395,33 @@ TEST_F(NavLayer, EveryAirwaySegmentIsDrawnUpToTheNorthernmostOne)
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(NearAny(*frame, 100, 70, 0xA4A4A4, 24));
     EXPECT_TRUE(NearAny(*frame, 100, 40, 0xA4A4A4, 24));
+}
+
+TEST_F(NavLayer, AirwayNamesSitBesideTheirSegmentsAndSteepOnesStayUpright)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+        bool steep;
+    };
+    for (const Case& c : {Case{100, 10, 104, 90, true}, Case{20, 55, 180, 45, false}}) {
+        SCOPED_TRACE(c.steep ? "steep" : "shallow");
+        SNavWindow window(5);
+        window.prefs.GetLayers().airways = window.prefs.GetLayers().airwaysLabel = 1;
+        const CChartPoint a = window.At(c.x1, c.y1), b = window.At(c.x2, c.y2);
+        InstallAirways({{"V495", 1, a.GetLatitude(), a.GetLongitude(), b.GetLatitude(), b.GetLongitude(), 0, 0, 0}});
+        window.Build();
+
+        ASSERT_EQ(window.builder.GetLabelList()->GetSize(), 1);
+        const CDrawTextItem& label = *window.builder.GetLabelList()->ItemAt(0);
+        const POINT at = label.GetPosition();
+        const SIZE size = label.GetSize();
+        // Clear of the segment's middle, where a route along it would run.
+        const POINT middle{(c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2};
+        EXPECT_FALSE(middle.x >= at.x && middle.x < at.x + size.cx && middle.y >= at.y && middle.y < at.y + size.cy)
+            << at.x << "," << at.y << " " << size.cx << "x" << size.cy;
+        // The name reads across, never down the page.
+        EXPECT_GT(size.cx, size.cy);
+    }
 }
 
 TEST_F(NavLayer, GridLinesLieOnTheSpacingOfTheLevelWithinTheView)

@@ -161,11 +161,24 @@ TEST_F(TextItems, RenderedOncePerTextSizeAndColours)
     EXPECT_NE(list.FindOrAdd("KPAE", 10, 0xFFFFFF, -1), item);
     EXPECT_EQ(list.GetSize(), 4);
 
+    // Every lit pixel of the glyphs is in the picture, one pixel in from
+    // its left edge: no top row or last column is cut off.
     CGDImage measure(1, 1);
-    const SImageSize extent = measure.GetTextExtent("KPAE", 10, true);
-    EXPECT_EQ(item->GetWidth(), extent.cx);
-    EXPECT_EQ(item->GetHeight(), extent.cy);
-    EXPECT_EQ(item->GetPicture().GetHeight(), extent.cy + 1);
+    const SImageSize extent = measure.GetCachedTextExtent("KPAE", 10, true);
+    const CGDImage& glyphs = *measure.GetTextImage("KPAE", 10, true, extent);
+    const CGDImage& picture = item->GetPicture();
+    EXPECT_EQ(item->GetWidth(), picture.GetWidth());
+    EXPECT_EQ(item->GetHeight(), picture.GetHeight());
+    ASSERT_GE(picture.GetWidth(), glyphs.GetWidth() + 1);
+    ASSERT_GE(picture.GetHeight(), glyphs.GetHeight());
+    int lit = 0;
+    for (int y = 0; y < glyphs.GetHeight(); ++y)
+        for (int x = 0; x < glyphs.GetWidth(); ++x)
+            if (glyphs.GetPixel(x, y) == 0xFFFFFF) {
+                ++lit;
+                EXPECT_EQ(picture.GetPixel(x + 1, y), 0xFFFFFF) << x << "," << y;
+            }
+    EXPECT_GT(lit, 20);
     list.DeleteAll();
 }
 

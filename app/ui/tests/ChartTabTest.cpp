@@ -1,20 +1,26 @@
-// The main window's chart tab shows the vector map over the sample data set.
+// The main window's chart tab shows the opened route on the vector map of the
+// sample data set as it ships: its icon package, no zoom set by hand.
 
 #include "AirportList.h"
+#include "AppGlobals.h"
 #include "BuildImageBase.h"
 #include "DataFileAccess.h"
-#include "DisplayMapPrefs.h"
-#include "GDImage.h"
+#include "EntireRouteList.h"
+#include "IconList.h"
 #include "MainFrame.h"
+#include "MapWindowGlobals.h"
 #include "MapWnd.h"
 #include "NavListGlobals.h"
+#include "NotifyCodes.h"
 #include "QzEngineView.h"
-#include "RendererGlobals.h"
+#include "RegistryProfile.h"
+#include "RouteFile.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
 #include "TabChartRightPane.h"
 #include "TabChartTopPane.h"
 #include "VORList.h"
+#include "Waypoint.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -26,14 +32,6 @@ namespace {
 
 const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
 
-// The sample data set carries no icon store; every symbol is a yellow square.
-CGDImage* FakeIcon(const std::string&)
-{
-    static CGDImage icon(8, 8);
-    icon.FillAll(0xFFFF00);
-    return &icon;
-}
-
 class ChartTabTest : public ShellFixture {
 protected:
     void SetUp() override
@@ -41,14 +39,17 @@ protected:
         ShellFixture::SetUp();
         theAirportList = &airports;
         theVORList = &vors;
-        g_pFindIcon = &FakeIcon;
+        g_pIcons = &icons;
+        ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", trip, pending), CRouteFile::ELoad::Read);
+        ShellGlobals().route = &trip;
     }
     void TearDown() override
     {
         theAirportList = nullptr;
         theVORList = nullptr;
-        g_pMasterGLContext = nullptr;
-        g_pFindIcon = nullptr;
+        ClearMapWindowGlobals();
+        g_pIcons = nullptr;
+        icons.DeleteAll();
         ShellFixture::TearDown();
     }
 
@@ -56,6 +57,10 @@ protected:
     CDataFileAccess access{kSampleRoot};
     CAirportList airports{kSampleRoot, &access};
     CVORList vors{kSampleRoot, &access};
+    CIconList icons{kSampleRoot + "Services/Quazel/images/images.dat"};
+    CRegistryProfile profile{(folder / "profile.ini").string()};
+    CEntireRouteList trip{profile, nullptr};
+    std::string pending;
 };
 
 // Pixels of the area that differ from its most common colour.
@@ -71,14 +76,31 @@ int InkedPixels(const QImage& shot, const QRect& area)
     return area.width() * area.height() - most;
 }
 
-TEST_F(ChartTabTest, ChartPaneShowsTheSampleRegionsMap)
+// Pixels within radius of the centre whose colour is near the given one.
+int PixelsNear(const QImage& shot, QPoint centre, int radius, QRgb rgb)
+{
+    int found = 0;
+    for (int y = centre.y() - radius; y <= centre.y() + radius; ++y)
+        for (int x = centre.x() - radius; x <= centre.x() + radius; ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            const QRgb p = shot.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(rgb)) + std::abs(qGreen(p) - qGreen(rgb)) + std::abs(qBlue(p) - qBlue(rgb)) < 40)
+                ++found;
+        }
+    return found;
+}
+
+TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
 {
     ASSERT_GT(airports.GetRecordCount(), 0);
+    ASSERT_GT(icons.GetSize(), 0) << "the data set ships its icon package";
     CMainFrame frame;
-    g_pMasterGLContext = frame.GetSharedGLContext();
-    ASSERT_NE(g_pMasterGLContext, nullptr);
+    SetMapWindowGlobals(frame.GetSharedGLContext());
     frame.resize(1100, 900);
     frame.InitialUpdateFrame();
+    // As at start: the route is shown before the window has its size.
+    app.Notify(NOTIFY_SHOW_ROUTE, nullptr);
     frame.show();
     QApplication::processEvents();
 
@@ -95,19 +117,27 @@ TEST_F(ChartTabTest, ChartPaneShowsTheSampleRegionsMap)
     EXPECT_EQ(map->height(), right->height() - CTabChartRightPane::kControlStripPx -
                                  CTabChartRightPane::kProfileHeightPx - 5);
 
-    const CChartPoint seattle(47.5, -122.3);
-    map->GetDisplayPrefs()->SetZoomLevel(6);
-    map->CenterOn(seattle);
     map->repaint();
     ASSERT_TRUE(QTest::qWaitFor([map] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 20000));
+    QApplication::processEvents();
+    // The 31 nm route fills the map rather than being a mark on a continent.
+    EXPECT_GE(map->GetZoomLevel(), 5);
     const CChartRect visible = map->GetVisibleChartRect();
-    EXPECT_TRUE(visible.GetWest() < -122.3 && visible.GetEast() > -122.3 && visible.GetSouth() < 47.5 &&
-                visible.GetNorth() > 47.5);
-
     const QImage shot = frame.grab().toImage();
     const QRect mapArea(map->mapTo(&frame, QPoint(0, 0)),
                         QSize(map->width() - CMapBaseWnd::kScrollBarPx, map->height() - CMapBaseWnd::kScrollBarPx));
     ASSERT_TRUE(shot.rect().contains(mapArea));
+
+    // Each airport of the route shows its towered-airport symbol.
+    for (const int index : {0, trip.GetWaypointCount() - 1}) {
+        const CChartPoint& place = trip.GetWaypointAt(index)->GetPosition();
+        EXPECT_TRUE(visible.GetWest() < place.GetLongitude() && visible.GetEast() > place.GetLongitude() &&
+                    visible.GetSouth() < place.GetLatitude() && visible.GetNorth() > place.GetLatitude());
+        const POINT pixel = map->GetShownBuilder()->PointToPixel(place);
+        const POINT origin = map->GetScrollOrigin();
+        const QPoint at = map->mapTo(&frame, QPoint(pixel.x - origin.x, pixel.y - origin.y));
+        EXPECT_GE(PixelsNear(shot, at, 8, qRgb(0x2F, 0x5D, 0xA8)), 10) << trip.GetWaypointAt(index)->GetIdent();
+    }
     EXPECT_GT(InkedPixels(shot, mapArea), 500) << "the airports and navaids of the region are drawn";
 
     // Without navigation data the same view is the bare background.

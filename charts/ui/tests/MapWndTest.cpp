@@ -1,13 +1,23 @@
 #include "MapWndFixture.h"
 
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "BuildImageBase.h"
+#include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
 #include "GDImage.h"
+#include "MapGlobals.h"
 #include "NotifyCodes.h"
+#include "RegistryProfile.h"
 #include "ScratchFolder.h"
+#include "Waypoint.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QScrollBar>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -183,4 +193,90 @@ TEST_F(MapWndFixture, ContextMenuGraysWhatCannotBeDone)
 
     map->SetInTile(true);
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);
+}
+
+TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZooms)
+{
+    // A 30 nm trip, shown while the window is still small, as at start.
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    for (const auto& [ident, latitude] : {std::pair{"KSEA", 47.45}, std::pair{"KPAE", 47.91}}) {
+        auto* point = new CWaypoint;
+        point->SetIdent(ident);
+        point->SetPosition(CChartPoint(latitude, -122.3));
+        trip.InsertWaypoint(trip.GetWaypointCount(), point);
+    }
+    MapGlobals().trip = &trip;
+    map->resize(60, 40);
+    map->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
+    const int smallLevel = map->GetZoomLevel();
+
+    map->resize(900, 700);
+    const int settledLevel = map->GetZoomLevel();
+    EXPECT_GT(settledLevel, smallLevel);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const CChartRect visible = map->GetVisibleChartRect();
+    EXPECT_TRUE(visible.GetSouth() < 47.45 && visible.GetNorth() > 47.91) << visible.GetSouth() << " " << visible.GetNorth() << " " << settledLevel;
+
+    // Following the GPS, a new size neither refits the trip nor stops the tracking.
+    map->OnMenuCommand(CMapWnd::kCmdTrackGps);
+    map->resize(950, 750);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
+
+    // Once the user has zoomed, a new size keeps the user's level.
+    map->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
+    map->ZoomOut();
+    map->resize(1000, 800);
+    EXPECT_EQ(map->GetZoomLevel(), settledLevel - 1);
+    MapGlobals().trip = nullptr;
+}
+
+TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
+{
+    const std::filesystem::path root = MakeScratchFolder("qz-map-zoom");
+    WriteWholeFile(root / "bin/QzEngine", "program");
+    std::filesystem::create_directories(root / "volume");
+    SAppFolderSources sources;
+    sources.workingDirectory = (root / "bin").string();
+    sources.programFilePath = (root / "bin/QzEngine").string();
+    sources.volumeRoot = (root / "volume").string();
+    sources.userDataFolder = (root / "data").string();
+    sources.userDocumentsFolder = (root / "docs").string();
+    const CAppDataPaths folders("QzEngine", sources);
+    std::filesystem::create_directories(std::filesystem::path(folders.GetSettingsPath()) / "Local");
+    CRegistryProfile profile((root / "profile.ini").string());
+
+    struct Gesture {
+        const char* name;
+        std::function<void(CMapWnd&)> zoom;
+        int level;
+    };
+    const std::vector<Gesture> gestures = {
+        {"two zoom-in steps", [](CMapWnd& m) {
+             m.ZoomIn();
+             m.ZoomIn();
+         }, 6},
+        {"a box dragged in route mode", [](CMapWnd& m) {
+             m.SetMouseMode(CMapBaseWnd::kModeRoute);
+             m.OnLButtonDown({100, 100});
+             m.OnMouseMove({104, 104});
+             m.OnLButtonUp({104, 104});
+         }, 8},
+    };
+    for (const Gesture& gesture : gestures) {
+        SCOPED_TRACE(gesture.name);
+        {
+            CAllPrefs prefs(0, folders, &profile);
+            theAllPrefs = &prefs;
+            map->SetDisplayPrefs(prefs.GetDisplayMapPrefs());
+            map->SetZoomLevel(4, false, true);
+            EXPECT_TRUE(PaintAndWaitForImage());
+            gesture.zoom(*map);
+            map->SetDisplayPrefs(settings.get());
+            theAllPrefs = nullptr;
+        }
+        const CAllPrefs next(1, folders, &profile);
+        EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), gesture.level);
+    }
+    RemoveScratchFolder(root);
 }

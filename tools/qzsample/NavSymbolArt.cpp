@@ -1,0 +1,205 @@
+#include "NavSymbolArt.h"
+
+#include "GDImage.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Background colours the map makes transparent: symbols, and the roses.
+constexpr int kSymbolKey = 0xFAFAFF;
+constexpr int kRoseKey = 0xFFFFFF;
+// The label mask's colour of taken pixels.
+constexpr int kTaken = 0x808080;
+
+constexpr int kToweredBlue = 0x2F5DA8;
+constexpr int kAirportMagenta = 0xA1386E;
+constexpr int kVorBlue = 0x23489A;
+constexpr int kNdbPlum = 0x94476F;
+constexpr int kFixGrey = 0x505050;
+constexpr int kObstacleBlack = 0x202020;
+constexpr int kUserTeal = 0x007070;
+constexpr int kRouteRed = 0xA00000;
+constexpr int kWhite = 0xFFFFFF;
+
+std::unique_ptr<CGDImage> Blank(int size, int key)
+{
+    auto picture = std::make_unique<CGDImage>(size, size);
+    picture->FillAll(key);
+    picture->SetTransparentColor(key);
+    return picture;
+}
+
+double Centre(const CGDImage& picture)
+{
+    return picture.GetWidth() / 2;
+}
+
+// Every pixel whose centre lies between the two radii around the picture's
+// centre takes the colour: a disc when inner is below 0.
+void Annulus(CGDImage& picture, double inner, double outer, int color)
+{
+    const double c = Centre(picture);
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            const double d = std::hypot(x - c, y - c);
+            if (d <= outer && d >= inner)
+                picture.SetPixel(x, y, color);
+        }
+}
+
+SImagePoint OnCircle(const CGDImage& picture, double radius, double bearingDeg)
+{
+    const double a = bearingDeg * std::numbers::pi / 180;
+    const double c = Centre(picture);
+    return {int(std::lround(c + radius * std::sin(a))), int(std::lround(c - radius * std::cos(a)))};
+}
+
+void Spoke(CGDImage& picture, double from, double to, double bearingDeg, int thickness, int color)
+{
+    picture.SetThickness(thickness);
+    picture.DrawThickLine(OnCircle(picture, from, bearingDeg), OnCircle(picture, to, bearingDeg), color);
+    picture.SetThickness(1);
+}
+
+// A filled airport disc; ticks at the four quarters mark fuel and services.
+std::unique_ptr<CGDImage> Airport(int size, double radius, int color, bool ticks, bool open)
+{
+    auto picture = Blank(size, kSymbolKey);
+    Annulus(*picture, open ? radius - 1.5 : -1, radius, color);
+    if (!open && radius >= 4)
+        Spoke(*picture, radius - 1.5, -(radius - 1.5), 0, 1, kWhite);   // the runway
+    if (ticks)
+        for (int bearing = 0; bearing < 360; bearing += 90)
+            Spoke(*picture, radius, Centre(*picture), bearing, 2, color);   // out to the picture's edge
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Vor(int size)
+{
+    auto picture = Blank(size, kSymbolKey);
+    const double radius = size / 2 - 0.5;
+    SImagePoint corners[6];
+    for (int i = 0; i < 6; ++i)
+        corners[i] = OnCircle(*picture, radius, 30 + 60 * i);
+    picture->SetThickness(size > 12 ? 2 : 1);
+    picture->DrawPolygon(corners, 6, kVorBlue);
+    picture->SetThickness(1);
+    Annulus(*picture, -1, 1.5, kVorBlue);
+    return picture;
+}
+
+// The compass rose turns with the map: ticks every 10 degrees, longer every
+// 30, and a north arrow.
+std::unique_ptr<CGDImage> Rose(int size)
+{
+    auto picture = Blank(size, kRoseKey);
+    const double radius = size / 2 - 1;
+    Annulus(*picture, radius - 1, radius, kVorBlue);
+    for (int bearing = 0; bearing < 360; bearing += 10)
+        Spoke(*picture, radius, radius - (bearing % 30 == 0 ? 8 : 4), bearing, 1, kVorBlue);
+    const SImagePoint arrow[3] = {OnCircle(*picture, radius - 14, 0), OnCircle(*picture, radius - 8, -4),
+                                  OnCircle(*picture, radius - 8, 4)};
+    picture->DrawFilledPolygon(arrow, 3, kVorBlue);
+    return picture;
+}
+
+// The part of the map a rose takes from labels: its ring of ticks.
+std::unique_ptr<CGDImage> RoseMask(int size)
+{
+    auto picture = Blank(size, kSymbolKey);
+    const double radius = size / 2 - 1;
+    Annulus(*picture, radius - 10, radius + 0.5, kTaken);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Ndb(int size)
+{
+    auto picture = Blank(size, kSymbolKey);
+    const double radius = size / 2 - 0.5;
+    const int dots = size > 12 ? 16 : 8;
+    for (int i = 0; i < dots; ++i) {
+        const SImagePoint dot = OnCircle(*picture, radius, 360.0 * i / dots);
+        picture->SetPixelSafe(dot.x, dot.y, kNdbPlum);
+    }
+    Annulus(*picture, -1, size > 12 ? 2.5 : 1.5, kNdbPlum);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Fix()
+{
+    auto picture = Blank(9, kSymbolKey);
+    const SImagePoint corners[3] = {{4, 0}, {8, 7}, {0, 7}};
+    picture->DrawPolygon(corners, 3, kFixGrey);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Obstruction()
+{
+    auto picture = Blank(11, kSymbolKey);
+    picture->SetThickness(2);
+    picture->DrawThickLine(1, 10, 5, 0, kObstacleBlack);
+    picture->DrawThickLine(5, 0, 9, 10, kObstacleBlack);
+    picture->SetThickness(1);
+    picture->SetPixel(5, 8, kObstacleBlack);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> UserWaypoint()
+{
+    auto picture = Blank(11, kSymbolKey);
+    const SImagePoint corners[4] = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
+    picture->SetThickness(2);
+    picture->DrawPolygon(corners, 4, kUserTeal);
+    picture->SetThickness(1);
+    Annulus(*picture, -1, 1, kUserTeal);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> RoutePoint()
+{
+    auto picture = Blank(11, kSymbolKey);
+    Annulus(*picture, 3, 5, kRouteRed);
+    return picture;
+}
+
+} // namespace
+
+std::vector<SNamedPicture> DrawNavSymbols()
+{
+    std::vector<SNamedPicture> symbols;
+    const auto add = [&symbols](const std::string& name, std::unique_ptr<CGDImage> picture) {
+        symbols.push_back({name + ".png", std::move(picture)});
+    };
+    struct SAirportSize {
+        const char* suffix;
+        int size;
+        double radius;
+    };
+    for (const SAirportSize& s : {SAirportSize{"small", 11, 3.5}, SAirportSize{"medium", 15, 5}, SAirportSize{"large", 19, 6.5}}) {
+        const std::string suffix = s.suffix;
+        add("aptctrl" + suffix, Airport(s.size, s.radius, kToweredBlue, true, false));
+        add("aptsvc" + suffix, Airport(s.size, s.radius, kAirportMagenta, true, false));
+        add("aptnosvc" + suffix, Airport(s.size, s.radius, kAirportMagenta, false, false));
+        add("aptpvt" + suffix, Airport(s.size, s.radius, kAirportMagenta, false, true));
+    }
+    add("vor1", Vor(9));
+    add("vor2", Vor(13));
+    add("vor", Vor(17));
+    struct SRoseSize {
+        const char* suffix;
+        int size;
+    };
+    for (const SRoseSize& s : {SRoseSize{"small", 81}, SRoseSize{"medium", 121}, SRoseSize{"large", 181}}) {
+        add(std::string("newvor") + s.suffix, Rose(s.size));
+        add(std::string("vorrose") + s.suffix + "f", RoseMask(s.size));
+    }
+    add("ndb1", Ndb(9));
+    add("ndb", Ndb(15));
+    add("wpt", Fix());
+    add("dof", Obstruction());
+    add("waypoint", UserWaypoint());
+    add("checkpoint", RoutePoint());
+    return symbols;
+}

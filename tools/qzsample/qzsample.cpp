@@ -1,0 +1,31 @@
+// qzsample: writes the parts of the sample data set that are drawn or set up
+// in code rather than read from tools/sample: the icon package of the map's
+// navigation symbols and the sample aircraft profile.
+//
+//   qzsample <data-root>
+
+#include "IconPackageWriter.h"
+#include "NavSymbolArt.h"
+#include "SampleAircraft.h"
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc != 2) {
+        std::fputs("usage: qzsample <data-root>\n", stderr);
+        return 2;
+    }
+    const std::string root = argv[1];
+    std::string error;
+    if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", DrawNavSymbols(), error)) {
+        std::fprintf(stderr, "qzsample: %s\n", error.c_str());
+        return 1;
+    }
+    if (!WriteSampleAircraft(root + "/Aircraft")) {
+        std::fprintf(stderr, "qzsample: cannot write the sample aircraft into %s/Aircraft\n", root.c_str());
+        return 1;
+    }
+    return 0;
+}
