@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <filesystem>
 #include <regex>
 
@@ -144,18 +145,44 @@ TEST_F(SystemLog, CollectsOnceAndOnlyWithAContext)
     EXPECT_FALSE(log.WriteLog(At("no such folder")));
 }
 
+double CollectedVersion(const char* version)
+{
+    CQzSystemLog log("/nonexistent");
+    log.SetGLStringReader([version] { return std::optional(SGLStrings{"v", "r", version, "e"}); });
+    EXPECT_EQ(log.CollectInfo(), 1);
+    return log.GetGLVersion();
+}
+
+const std::pair<const char*, double> kVersionCases[] = {
+    {"1.1.0", 1.1}, {"1.2", 1.2}, {"2.1.2 Mesa 9.0", 2.1},
+    {"4.5 (Compatibility Profile) Mesa 22.3.6", 4.5}, {"", 0}, {"OpenGL ES 3.2", 0},
+};
+
 TEST(SystemLogVersion, LeadingNumberOfTheVersionText)
 {
-    const std::pair<const char*, double> cases[] = {
-        {"1.1.0", 1.1}, {"1.2", 1.2}, {"2.1.2 Mesa 9.0", 2.1},
-        {"4.5 (Compatibility Profile) Mesa 22.3.6", 4.5}, {"", 0}, {"OpenGL ES 3.2", 0},
-    };
-    for (const auto& [version, want] : cases) {
-        CQzSystemLog log("/nonexistent");
-        log.SetGLStringReader([version = version] { return std::optional(SGLStrings{"v", "r", version, "e"}); });
-        ASSERT_EQ(log.CollectInfo(), 1);
-        EXPECT_DOUBLE_EQ(log.GetGLVersion(), want) << version;
+    for (const auto& [version, want] : kVersionCases)
+        EXPECT_DOUBLE_EQ(CollectedVersion(version), want) << version;
+}
+
+// A user locale with a decimal comma must not read "1.2" as 1, which would
+// give every texture the filters of OpenGL 1.1.
+TEST(SystemLogVersion, ReadWithAPointUnderADecimalCommaLocale)
+{
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
+        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
+            comma = true;
+            break;
+        }
     }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, before.c_str());
+        GTEST_SKIP() << "no decimal-comma locale on this machine";
+    }
+    for (const auto& [version, want] : kVersionCases)
+        EXPECT_DOUBLE_EQ(CollectedVersion(version), want) << version;
+    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 // Every Linux machine has these.

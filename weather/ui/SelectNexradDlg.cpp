@@ -15,10 +15,10 @@ CSelectNexradDlg::CSelectNexradDlg(std::string root, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pFolderList);
     layout->addWidget(MakeOkCancelRow());
-    connect(m_pFolderList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0)
-            GetOkButton()->setEnabled(true);
-    });
+    // Only a chosen line counts: taking the focus, the list gives itself a
+    // current line without selecting it.
+    connect(m_pFolderList, &QListWidget::itemSelectionChanged, this,
+            [this] { GetOkButton()->setEnabled(SelectedRow() >= 0); });
     connect(m_pFolderList, &QListWidget::itemDoubleClicked, this, [this] { OnOK(); });
 }
 
@@ -33,9 +33,15 @@ void CSelectNexradDlg::OnInitDialog()
 
 void CSelectNexradDlg::OnOK()
 {
-    const int row = m_pFolderList->currentRow();
+    const int row = SelectedRow();
     if (row < 0 || row >= static_cast<int>(m_folders.size()))
         return;
     m_strSelectedFolder = m_folders[row];
     EndDialog(IDOK);
+}
+
+int CSelectNexradDlg::SelectedRow() const
+{
+    const QList<QListWidgetItem*> chosen = m_pFolderList->selectedItems();
+    return chosen.isEmpty() ? -1 : m_pFolderList->row(chosen.front());
 }

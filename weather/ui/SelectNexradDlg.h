@@ -26,6 +26,9 @@ protected:
     void OnOK() override;
 
 private:
+    // The chosen line, or -1.
+    int SelectedRow() const;
+
     std::string m_strRoot;
     std::vector<std::string> m_folders;
     std::string m_strSelectedFolder;

@@ -49,8 +49,12 @@ TEST_F(SelectNexradDlgTest, ListsNexradDownloadsNewestFirstAndHandsBackTheChosen
     EXPECT_EQ(dialog.windowTitle(), "Select Nexrad Files");
     AnswerNextModal([&](QWidget*) {
         EXPECT_EQ(Lines(dialog), (QStringList{"9/11/2012 12:05", "9/10/2012 08:30"}));
+        // Activated, the list takes the focus and a current line, but nothing is chosen yet.
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
         EXPECT_FALSE(Button(dialog, IDOK)->isEnabled());
-        qobject_cast<QListWidget*>(dialog.GetDlgItem(CSelectNexradDlg::kFolderListId))->setCurrentRow(1);
+        auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItem(CSelectNexradDlg::kFolderListId));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
         EXPECT_TRUE(Button(dialog, IDOK)->isEnabled());
         QTest::mouseClick(Button(dialog, IDOK), Qt::LeftButton);
     });
