@@ -99,10 +99,21 @@ TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
     EXPECT_FALSE(fs::exists(root / "out.partial"));
     EXPECT_FALSE(fs::exists(root / "out.import"));
 
-    // A whole import replaces the set's files and keeps the others.
+    // A move into place that fails half-way (a file where the set wants a
+    // folder) puts back the files it had already replaced.
     fs::copy(kSources / "faa-nasr-csv-2025-03-20/FIX_CHRT.csv", root / "sources/faa-nasr-csv-2025-03-20/FIX_CHRT.csv",
              fs::copy_options::overwrite_existing);
+    WriteWholeFile(root / "out/US/US", "in the way");
+    EXPECT_FALSE(Import(log, error));
+    EXPECT_EQ(ReadWholeFile(root / "out/US/Nav/airport.dat"), "the old set");
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/airport.dat.old"));
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/vor.dat"));
+    EXPECT_FALSE(fs::exists(root / "out.partial"));
+
+    // A whole import replaces the set's files and keeps the others.
+    fs::remove(root / "out/US/US");
     ASSERT_TRUE(Import(log, error)) << error;
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/airport.dat.old"));
     EXPECT_EQ(ReadWholeFile(root / "out/pilot.txt"), "not the importer's");
     const std::string out = (root / "out").string() + "/";
     const CDataFileAccess access(out);
