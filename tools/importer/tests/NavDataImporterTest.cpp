@@ -85,6 +85,25 @@ TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
     EXPECT_EQ(AirportCount(), airportsBefore);
 }
 
+TEST_F(NavDataImporterTest, FrequenciesOfTheKindsTheCommFileNamesAreKept)
+{
+    const auto records = [](const std::string& log) {
+        const size_t at = log.find("comms.csv: ");
+        return at == std::string::npos ? -1 : std::stoi(log.substr(at + 11));
+    };
+    std::string log, error;
+    ASSERT_TRUE(Import(log, error)) << error;
+    const int before = records(log);
+
+    const std::string frequencies = "ourairports-2026-08-22/airport-frequencies.csv";
+    Append(frequencies, "KBLI,GCA,123.4");   // the comm file's own names of kinds
+    Append(frequencies, "KBLI,RFSS,122.2");
+    const int unknown = Append(frequencies, "KBLI,XYZ,122.3");
+    ASSERT_TRUE(Import(log, error)) << error;
+    EXPECT_EQ(records(log), before + 2) << log;
+    EXPECT_EQ(Lines(log, frequencies + " line " + std::to_string(unknown) + ": BLI: unknown kind \"XYZ\""), 1) << log;
+}
+
 TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
 {
     WriteWholeFile(root / "out/US/Nav/airport.dat", "the old set");
