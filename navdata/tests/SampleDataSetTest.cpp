@@ -63,9 +63,10 @@ TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
     const auto tell = [&](const std::string& text) { told.push_back(text); };
 
     const auto airportPlaces = SourcePlaces(kAirportBaseSource, "ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL");
-    // Typed as a pilot would: the ICAO identifier or the location identifier.
+    // Typed as a pilot would: the ICAO identifier or the location identifier;
+    // Portland and Lewiston lie in the border strips.
     const std::vector<std::pair<std::string, std::string>> typed{
-        {"KSEA", "SEA"}, {"S43", "S43"}, {"KGEG", "GEG"}, {"0S9", "0S9"}};
+        {"KSEA", "SEA"}, {"S43", "S43"}, {"KGEG", "GEG"}, {"0S9", "0S9"}, {"KPDX", "PDX"}, {"KLWS", "LWS"}};
     for (const auto& [ident, location] : typed) {
         CCoreList* found = airports.LookupIdent(ident, tell);
         ASSERT_NE(found, nullptr) << ident;
