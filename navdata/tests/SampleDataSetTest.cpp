@@ -98,6 +98,22 @@ TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
     const int record = vors.FindRecordAt(seattle->GetPosition());
     EXPECT_NEAR(vors.GetFrequency(record), 116.80, 1e-9);
     EXPECT_EQ(airports.GetNearestMagVar(seattle->GetPosition()), 16);
+
+    // Every VOR the source gives a service volume has its altitude class, so
+    // that it is listed at the altitudes it serves.
+    const std::map<std::string, int> classes{{"H", CVORList::kHigh}, {"VH", CVORList::kHigh},
+                                             {"L", CVORList::kLow},  {"VL", CVORList::kLow},
+                                             {"T", CVORList::kTerminal}};
+    const SCsvTable navaids = ReadDataSetSource(kNavaidSource);
+    for (const auto& row : navaids.rows) {
+        const auto altitudeClass = classes.find(Field(navaids, row, "ALT_CODE"));
+        const std::unique_ptr<CWaypoint> vor(vors.FindExact(Field(navaids, row, "NAV_ID")));
+        if (altitudeClass == classes.end() || !vor)
+            continue;
+        const int flags = vors.GetClassFlags(vors.FindRecordAt(vor->GetPosition()));
+        EXPECT_EQ(flags & (CVORList::kHigh | CVORList::kLow | CVORList::kTerminal), altitudeClass->second)
+            << vor->GetIdent();
+    }
 }
 
 TEST(SampleDataSet, HtmlBlocksLoad)
