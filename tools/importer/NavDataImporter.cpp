@@ -112,7 +112,9 @@ bool ImportNavData(const std::string& sourceRoot, const std::string& description
     if (!ImportTables(context, error))
         return false;
 
-    const fs::path output = fs::absolute(outputRoot).lexically_normal();
+    fs::path output = fs::absolute(outputRoot).lexically_normal();
+    if (output.filename().empty())
+        output = output.parent_path();   // "data/": the temporary folders go beside it, not in it
     const fs::path staging = output.string() + ".import", written = output.string() + ".partial";
     const fs::path description = fs::path(descriptionPath);
     std::error_code problem;

@@ -40,10 +40,10 @@ protected:
         return CAirportList(out, &access).GetRecordCount();
     }
 
-    bool Import(std::string& log, std::string& error) const
+    bool Import(std::string& log, std::string& error, const std::string& output = "out") const
     {
         std::ostringstream out;
-        const bool imported = ImportNavData((root / "sources").string(), kDescription, (root / "out").string(), out, error);
+        const bool imported = ImportNavData((root / "sources").string(), kDescription, (root / output).string(), out, error);
         log = out.str();
         return imported;
     }
@@ -148,6 +148,14 @@ TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
     const CVORList vors(out, &access);
     EXPECT_GT(vors.GetRecordCount(), 0);
     EXPECT_FALSE(fs::exists(root / "out.partial"));
+
+    // An output named with a trailing separator, new or not, is written the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(Import(log, error, "fresh/")) << error;
+        EXPECT_TRUE(fs::exists(root / "fresh/US/Nav/airport.dat"));
+        EXPECT_FALSE(fs::exists(root / "fresh/.partial"));
+        EXPECT_FALSE(fs::exists(root / "fresh/.import"));
+    }
 }
 
 } // namespace
