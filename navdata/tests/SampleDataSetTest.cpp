@@ -63,9 +63,10 @@ TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
     const auto tell = [&](const std::string& text) { told.push_back(text); };
 
     const auto airportPlaces = SourcePlaces(kAirportBaseSource, "ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL");
-    // Typed as a pilot would: the ICAO identifier or the location identifier.
+    // Typed as a pilot would: the ICAO identifier or the location identifier;
+    // Portland and Lewiston lie in the border strips.
     const std::vector<std::pair<std::string, std::string>> typed{
-        {"KSEA", "SEA"}, {"S43", "S43"}, {"KGEG", "GEG"}, {"0S9", "0S9"}};
+        {"KSEA", "SEA"}, {"S43", "S43"}, {"KGEG", "GEG"}, {"0S9", "0S9"}, {"KPDX", "PDX"}, {"KLWS", "LWS"}};
     for (const auto& [ident, location] : typed) {
         CCoreList* found = airports.LookupIdent(ident, tell);
         ASSERT_NE(found, nullptr) << ident;
@@ -97,6 +98,22 @@ TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
     const int record = vors.FindRecordAt(seattle->GetPosition());
     EXPECT_NEAR(vors.GetFrequency(record), 116.80, 1e-9);
     EXPECT_EQ(airports.GetNearestMagVar(seattle->GetPosition()), 16);
+
+    // Every VOR the source gives a service volume has its altitude class, so
+    // that it is listed at the altitudes it serves.
+    const std::map<std::string, int> classes{{"H", CVORList::kHigh}, {"VH", CVORList::kHigh},
+                                             {"L", CVORList::kLow},  {"VL", CVORList::kLow},
+                                             {"T", CVORList::kTerminal}};
+    const SCsvTable navaids = ReadDataSetSource(kNavaidSource);
+    for (const auto& row : navaids.rows) {
+        const auto altitudeClass = classes.find(Field(navaids, row, "ALT_CODE"));
+        const std::unique_ptr<CWaypoint> vor(vors.FindExact(Field(navaids, row, "NAV_ID")));
+        if (altitudeClass == classes.end() || !vor)
+            continue;
+        const int flags = vors.GetClassFlags(vors.FindRecordAt(vor->GetPosition()));
+        EXPECT_EQ(flags & (CVORList::kHigh | CVORList::kLow | CVORList::kTerminal), altitudeClass->second)
+            << vor->GetIdent();
+    }
 }
 
 TEST(SampleDataSet, HtmlBlocksLoad)

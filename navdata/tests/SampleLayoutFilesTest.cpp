@@ -15,6 +15,7 @@
 #include "WPTList.h"
 
 #include <cctype>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -26,10 +27,14 @@ protected:
 
 TEST_F(SampleLayoutFiles, ObstaclesLoad)
 {
-    std::ifstream source(std::string(QZ_SOURCE_DIR) + "/tools/sources/faa-dof-2024-02-18/53-WA.Dat");
+    // The state's obstacle file and those of the strips beside it.
     int records = 0;
-    for (std::string line; std::getline(source, line);)
-        records += !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) ? 1 : 0;
+    for (const auto& file : std::filesystem::directory_iterator(std::string(QZ_SOURCE_DIR) +
+                                                                "/tools/sources/faa-dof-2024-02-18")) {
+        std::ifstream source(file.path());
+        for (std::string line; std::getline(source, line);)
+            records += !line.empty() && std::isdigit(static_cast<unsigned char>(line[0])) ? 1 : 0;
+    }
 
     const COBSList obstacles(kDataSetRoot, &access);
     ASSERT_EQ(obstacles.GetCount(), records);

@@ -1,5 +1,6 @@
 #include "AirportImporter.h"
 
+#include "CommItem.h"
 #include "CommList.h"
 #include "SourceTable.h"
 
@@ -27,19 +28,23 @@ bool IsLandingFacility(const std::string& type)
     return type == "A" || type == "B" || type == "C" || type == "G" || type == "H" || type == "U";
 }
 
-const std::map<std::string, std::string>& FrequencyKinds()
+// The frequency file's kind of an OurAirports frequency type: by the usual
+// abbreviations, else the file's own name of a kind ("GCA", "RFSS").
+std::optional<std::string> FrequencyKind(const std::string& type)
 {
     static const std::map<std::string, std::string> kinds{
-        {"APP", "Approach"},  {"ATIS", "ATIS"}, {"D-ATIS", "ATIS"}, {"GND", "Ground"},  {"RMP", "Ramp"},
-        {"TWR", "Tower"},     {"RDO", "RDO"},   {"ARR", "Arrival"}, {"DEP", "Departure"}, {"CLD", "Clearance"},
-        {"CNTR", "Center"},   {"CTR", "Center"}, {"CTAF", "CTAF"},  {"UNIC", "Unicom"}, {"UNICOM", "Unicom"},
-        {"OPS", "OPS"},       {"AFIS", "AFIS"}, {"AWOS", "AWOS"},   {"AWOS-3", "AWOS"}, {"AWOS-3P", "AWOS"},
-        {"AWOS-3PT", "AWOS"}, {"MISC", "MISC"}, {"A/D", "AD"},      {"A/G", "AG"},      {"INFO", "Info"},
-        {"PMSV", "PMSV"},     {"RCO", "RCO"},   {"FSS", "FSS"},     {"EMR", "EMR"},     {"RADAR", "Radar"},
-        {"POST", "Post"},     {"ASOS", "ASOS"}, {"PTD", "PTD"},     {"GCO", "GCO"},     {"HEL", "HEL"},
-        {"AAS", "ASS"},      {"MULT", "MULT"},   {"ARTC", "ARTC"},
+        {"APP", "Approach"}, {"D-ATIS", "ATIS"},  {"GND", "Ground"},    {"RMP", "Ramp"},     {"TWR", "Tower"},
+        {"ARR", "Arrival"},  {"DEP", "Departure"}, {"CLD", "Clearance"}, {"CNTR", "Center"},  {"CTR", "Center"},
+        {"UNIC", "Unicom"},  {"UNICOM", "Unicom"}, {"AWOS-3", "AWOS"},   {"AWOS-3P", "AWOS"}, {"AWOS-3PT", "AWOS"},
+        {"A/D", "AD"},       {"A/G", "AG"},        {"INFO", "Info"},     {"RADAR", "Radar"},  {"POST", "Post"},
+        {"AAS", "ASS"},
     };
-    return kinds;
+    if (const auto found = kinds.find(type); found != kinds.end())
+        return found->second;
+    for (int kind = 0; kind <= CCommItem::kLastKind; ++kind)
+        if (CCommItem::GetTypeName(kind) == type)
+            return type;
+    return std::nullopt;
 }
 
 SPlace Offset(const SPlace& from, double bearingDegrees, double distanceFt)
@@ -239,9 +244,9 @@ private:
             if (lid.empty())
                 continue;
             const std::string type = table.Text(r, "type");
-            const auto kind = FrequencyKinds().find(type);
+            const auto kind = FrequencyKind(type);
             const auto mhz = table.Number(r, "frequency_mhz");
-            if (kind == FrequencyKinds().end() || !mhz) {
+            if (!kind || !mhz) {
                 m_context.log.Skip(table.Name(), table.LineOf(r),
                                    lid + (mhz ? ": unknown kind \"" + type + "\"" : ": bad frequency"));
                 continue;
@@ -251,7 +256,7 @@ private:
                                    lid + ": more than " + std::to_string(CCommList::kMaxFrequencies) + " frequencies");
                 continue;
             }
-            comms.rows.push_back({m_context.airports.at(lid).key, kind->second, Decimal(*mhz, 3)});
+            comms.rows.push_back({m_context.airports.at(lid).key, *kind, Decimal(*mhz, 3)});
         }
         return true;
     }

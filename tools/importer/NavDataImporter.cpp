@@ -7,8 +7,10 @@
 #include "ObstacleImporter.h"
 #include "RouteImporter.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -41,25 +43,50 @@ bool WriteTables(const SImportContext& context, const fs::path& folder, std::str
 }
 
 // Moves the written set into place: the whole folder when there is none yet,
-// else file by file over the old ones, leaving the rest of the folder alone.
+// else file by file over the old ones, leaving the rest of the folder (the
+// pilot's routes, the README) alone. Should one move fail, the files already
+// moved are put back, so the folder never holds half of each set.
 bool MoveIntoPlace(const fs::path& written, const fs::path& output, std::string& error)
 {
     std::error_code problem;
     if (!fs::exists(output)) {
         fs::rename(written, output, problem);
     } else {
-        for (const auto& entry : fs::recursive_directory_iterator(written)) {
-            if (!entry.is_regular_file())
-                continue;
-            const fs::path target = output / fs::relative(entry.path(), written);
-            fs::create_directories(target.parent_path(), problem);
+        std::vector<fs::path> files;
+        for (const auto& entry : fs::recursive_directory_iterator(written))
+            if (entry.is_regular_file())
+                files.push_back(fs::relative(entry.path(), written));
+        std::sort(files.begin(), files.end());
+        struct SMoved {
+            fs::path target, old;   // old is empty where no file was replaced
+        };
+        std::vector<SMoved> moved;
+        for (const fs::path& file : files) {
+            SMoved move{output / file, {}};
+            fs::create_directories(move.target.parent_path(), problem);
+            if (!problem && fs::exists(move.target)) {
+                move.old = move.target.string() + ".old";
+                fs::rename(move.target, move.old, problem);
+            }
             if (!problem)
-                fs::rename(entry.path(), target, problem);
-            if (problem)
+                fs::rename(written / file, move.target, problem);
+            if (problem) {
+                std::error_code ignored;
+                if (!move.old.empty())
+                    fs::rename(move.old, move.target, ignored);
                 break;
+            }
+            moved.push_back(move);
         }
-        if (!problem)
-            fs::remove_all(written, problem);
+        std::error_code ignored;
+        for (auto back = moved.rbegin(); back != moved.rend(); ++back) {
+            if (!problem && !back->old.empty())
+                fs::remove(back->old, ignored);
+            else if (problem && back->old.empty())
+                fs::remove(back->target, ignored);
+            else if (problem)
+                fs::rename(back->old, back->target, ignored);
+        }
     }
     if (problem)
         error = "cannot move " + written.string() + " to " + output.string() + ": " + problem.message();
@@ -85,7 +112,9 @@ bool ImportNavData(const std::string& sourceRoot, const std::string& description
     if (!ImportTables(context, error))
         return false;
 
-    const fs::path output = fs::absolute(outputRoot).lexically_normal();
+    fs::path output = fs::absolute(outputRoot).lexically_normal();
+    if (output.filename().empty())
+        output = output.parent_path();   // "data/": the temporary folders go beside it, not in it
     const fs::path staging = output.string() + ".import", written = output.string() + ".partial";
     const fs::path description = fs::path(descriptionPath);
     std::error_code problem;

@@ -36,9 +36,11 @@ bool IsLeftOutKind(const std::string& type)
     return type == "DME" || type == "VOT" || type == "FAN MARKER";
 }
 
+// High, low and terminal; "VH" and "VL" are the FAA's newer high and low
+// service volumes.
 int AltitudeClassFlags(const std::string& code)
 {
-    return code == "H" ? 1 : code == "L" ? 2 : code == "T" ? 8 : 0;
+    return code == "H" || code == "VH" ? 1 : code == "L" || code == "VL" ? 2 : code == "T" ? 8 : 0;
 }
 
 } // namespace

@@ -24,6 +24,9 @@ const SProcedureSource kDepartures{"faa-nasr-csv-2025-03-20/DP_RTE.csv", "faa-na
 const SProcedureSource kArrivals{"faa-nasr-csv-2025-03-20/STAR_RTE.csv", "faa-nasr-csv-2025-03-20/STAR_APT.csv",
                                  "STAR_COMPUTER_CODE", "stars.csv"};
 
+// The code the source gives every procedure that has none.
+const char* const kNoCode = "NOT ASSIGNED";
+
 bool IsVorType(const std::string& type)
 {
     return type == "VOR" || type == "VOR/DME" || type == "VORTAC" || type == "TACAN";
@@ -107,6 +110,11 @@ bool ImportProcedureKind(SImportContext& context, const SProcedureSource& source
         if (routes.Text(r, "ROUTE_PORTION_TYPE") != "BODY")
             continue;
         const std::string code = routes.Text(r, source.codeColumn), body = routes.Text(r, "ROUTE_NAME");
+        if (code == kNoCode) {
+            // Procedures without a code share this one: their points would mix.
+            context.log.Skip(routes.Name(), routes.LineOf(r), "a procedure without a computer code");
+            continue;
+        }
         if (bodyOf.emplace(code, body).first->second != body)
             continue;
         const auto sequence = routes.Number(r, "POINT_SEQ");

@@ -39,26 +39,40 @@ bool CSourceTable::Read(const std::string& root, const std::string& relativePath
         error = "cannot read " + root + "/" + relativePath;
         return false;
     }
-    std::string line;
-    int lineNumber = 0;
-    while (std::getline(in, line)) {
-        ++lineNumber;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (line.empty())
+        lines.push_back(std::move(line));
+    }
+    for (size_t first = 0; first < lines.size();) {
+        if (lines[first].empty()) {
+            ++first;
             continue;
+        }
+        // A quoted field may run over several lines (the FAA's remarks do):
+        // lines are joined while a quote is open and the row is not too long.
+        std::string row = lines[first];
         std::vector<std::string> fields;
-        const bool whole = SplitCsvLine(line, fields);
-        if (m_table.columns.empty()) {
+        size_t next = first + 1;
+        bool whole = SplitCsvLine(row, fields);
+        while (!whole && next < lines.size() && (m_table.columns.empty() || fields.size() <= m_table.columns.size()))
+            whole = SplitCsvLine(row += "\n" + lines[next++], fields);
+        const int lineNumber = static_cast<int>(first) + 1;
+        if (m_table.columns.empty() && whole) {
             m_table.columns = std::move(fields);
         } else if (!whole || fields.size() != m_table.columns.size()) {
             log.Skip(m_name, lineNumber, whole ? std::to_string(fields.size()) + " fields for " +
                                                      std::to_string(m_table.columns.size()) + " columns"
                                                : "unterminated quote");
+            // A stray quote takes only its own line with it.
+            if (!whole || next > first + 1)
+                next = first + 1;
         } else {
             m_table.rows.push_back(std::move(fields));
             m_lines.push_back(lineNumber);
         }
+        first = next;
     }
     for (const std::string& column : columns)
         if (m_table.Column(column) < 0) {

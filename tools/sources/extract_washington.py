@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Writes the Washington sources of the program's data set into tools/sources
 from the raw sources (the data-sources folder beside the clone): the rows of
-Washington's airports, navaids, fixes, obstacles and of the airways and
-procedures that touch them, and only the columns the importer reads, in the
-layout of the raw folder.
+the airports, navaids, fixes and obstacles of Washington and of the border
+strips of Oregon, Idaho and British Columbia around it, and of the airways
+and procedures that touch them, and only the columns the importer reads, in
+the layout of the raw folder.
 
     tools/sources/extract_washington.py <data-sources> tools/sources
 """
@@ -14,6 +15,16 @@ import shutil
 import sys
 
 STATE = "WA"
+# The state and the strips beside it: about 30 nm into Oregon and British
+# Columbia, 40 nm into Idaho (Lewiston, Coeur d'Alene).
+SOUTH, NORTH, WEST, EAST = 45.0, 49.5, -125.5, -116.2
+
+
+def in_region(latitude, longitude):
+    try:
+        return SOUTH <= float(latitude) <= NORTH and WEST <= float(longitude) <= EAST
+    except ValueError:
+        return False
 
 
 def read(root, path):
@@ -34,13 +45,52 @@ def write(out, path, columns, rows):
                 w.writerow(values)
 
 
+def dof_degrees(text):
+    """ "DD MM SS.SSH" to degrees, north and east positive."""
+    parts = text.split()
+    value = float(parts[0]) + float(parts[1]) / 60 + float(parts[2][:-1]) / 3600
+    return -value if parts[2][-1] in "SW" else value
+
+
+def write_obstacles(root, out, dof, keep_all):
+    """The obstacle file's header and the records in the region (all of them
+    for the state's own file), cut after the columns read."""
+    os.makedirs(os.path.join(out, os.path.dirname(dof)), exist_ok=True)
+    with open(os.path.join(root, dof), encoding="latin-1") as f, \
+            open(os.path.join(out, dof), "w", encoding="latin-1", newline="\n") as o:
+        for line in f:
+            line = line.rstrip("\r\n")
+            record = line[:1].isdigit() and line[2:3] == "-"
+            if record and not keep_all:
+                try:
+                    if not in_region(dof_degrees(line[35:47]), dof_degrees(line[48:61])):
+                        continue
+                except (ValueError, IndexError):
+                    pass   # kept, for the importer to tell
+            o.write(line[:94].rstrip() + "\n")
+
+
 def main(root, out):
     nasr, nasr26 = "faa-nasr-csv-2025-03-20", "faa-nasr-csv-2026-01-22"
-    lids = [r for r in read(root, nasr + "/LID.csv") if r["STATE"] == STATE]
+    positions = "faa-nasr-positions-2025-spring/positions.csv"
+    place = {r["ident"]: (r["latitude_deg"], r["longitude_deg"]) for r in read(root, positions)}
+    all_base = {r["ARPT_ID"]: r for r in read(root, nasr26 + "/APT_BASE_subset_3char_ids.csv")}
+
+    def airport_in_region(lid):
+        # Where the importer finds the airport: the base file, else the
+        # positions file by its ICAO or its location identifier.
+        base_row = all_base.get(lid)
+        if base_row and base_row["LAT_DECIMAL"]:
+            return in_region(base_row["LAT_DECIMAL"], base_row["LONG_DECIMAL"])
+        icao = base_row["ICAO_ID"] if base_row and base_row["ICAO_ID"] != "NA" else ""
+        return in_region(*place.get(icao or lid, ("", "")))
+
+    lids = [r for r in read(root, nasr + "/LID.csv")
+            if r["STATE"] == STATE or (r["LID_GROUP"] == "LANDING FACILITY" and airport_in_region(r["LOC_ID"]))]
     write(out, nasr + "/LID.csv", ["LOC_ID", "STATE", "CITY", "LID_GROUP", "FAC_TYPE", "FAC_NAME"], lids)
     landing = {r["LOC_ID"] for r in lids if r["LID_GROUP"] == "LANDING FACILITY"}
 
-    base = [r for r in read(root, nasr26 + "/APT_BASE_subset_3char_ids.csv") if r["ARPT_ID"] in landing]
+    base = [r for r in all_base.values() if r["ARPT_ID"] in landing]
     write(out, nasr26 + "/APT_BASE_subset_3char_ids.csv",
           ["ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL", "ELEV", "MAG_VARN", "MAG_HEMIS", "ICAO_ID"], base)
     keys = set(landing) | {r["ICAO_ID"] for r in base if r["ICAO_ID"] != "NA"}
@@ -63,11 +113,13 @@ def main(root, out):
     frequencies = [r for r in read(root, oa + "/airport-frequencies.csv") if r["airport_ident"] in idents]
     write(out, oa + "/airport-frequencies.csv", ["airport_ident", "type", "frequency_mhz"], frequencies)
 
-    navaids = [r for r in read(root, nasr26 + "/NAV_BASE.csv") if r["STATE_CODE"] == STATE]
+    navaids = [r for r in read(root, nasr26 + "/NAV_BASE.csv")
+               if r["STATE_CODE"] == STATE or in_region(r["LAT_DECIMAL"], r["LONG_DECIMAL"])]
     write(out, nasr26 + "/NAV_BASE.csv",
           ["NAV_ID", "NAV_TYPE", "STATE_CODE", "NAME", "LAT_DECIMAL", "LONG_DECIMAL", "ALT_CODE", "MAG_VARN",
            "MAG_VARN_HEMIS", "FREQ"], navaids)
-    fixes = [r for r in read(root, nasr + "/FIX_CHRT.csv") if r["STATE_CODE"] == STATE]
+    fixes = [r for r in read(root, nasr + "/FIX_CHRT.csv")
+             if r["STATE_CODE"] == STATE or in_region(*place.get(r["FIX_ID"], ("", "")))]
     write(out, nasr + "/FIX_CHRT.csv", ["FIX_ID", "STATE_CODE"], fixes)
     local_points = {r["FIX_ID"] for r in fixes} | {r["NAV_ID"] for r in navaids}
 
@@ -88,16 +140,11 @@ def main(root, out):
               routes)
         points |= {r["POINT"] for r in routes}
 
-    positions = "faa-nasr-positions-2025-spring/positions.csv"
     wanted = [r for r in read(root, positions) if r["ident"] in points | keys]
     write(out, positions, ["ident", "latitude_deg", "longitude_deg"], wanted)
 
-    dof = "faa-dof-2024-02-18/53-WA.Dat"
-    os.makedirs(os.path.join(out, os.path.dirname(dof)), exist_ok=True)
-    with open(os.path.join(root, dof), encoding="latin-1") as f, \
-            open(os.path.join(out, dof), "w", encoding="latin-1", newline="\n") as o:
-        for line in f:
-            o.write(line.rstrip("\r\n")[:94].rstrip() + "\n")
+    for dof in ("faa-dof-2024-02-18/53-WA.Dat", "faa-dof-2024-02-18/41-OR.Dat", "faa-dof-2024-02-18/16-ID.Dat"):
+        write_obstacles(root, out, dof, keep_all=dof.endswith(STATE + ".Dat"))
 
     for path in ("wmm2025/WMM2025.COF", "wmm2025/LICENSE-magvar-npm.txt", oa + "/LICENSE",
                  "vrs-standing-data-airports-2026-08-19/LICENSE", "README.md"):

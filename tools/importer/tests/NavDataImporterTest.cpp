@@ -40,12 +40,19 @@ protected:
         return CAirportList(out, &access).GetRecordCount();
     }
 
-    bool Import(std::string& log, std::string& error) const
+    bool Import(std::string& log, std::string& error, const std::string& output = "out") const
     {
         std::ostringstream out;
-        const bool imported = ImportNavData((root / "sources").string(), kDescription, (root / "out").string(), out, error);
+        const bool imported = ImportNavData((root / "sources").string(), kDescription, (root / output).string(), out, error);
         log = out.str();
         return imported;
+    }
+
+    // The records of the table the log gives, -1 when it gives none.
+    static int Records(const std::string& log, const std::string& table)
+    {
+        const size_t at = log.find(table + ": ");
+        return at == std::string::npos ? -1 : std::stoi(log.substr(at + table.size() + 2));
     }
 
     static int Lines(const std::string& text, const std::string& holding)
@@ -64,6 +71,7 @@ TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
     ASSERT_TRUE(Import(log, error)) << error;
     const int skippedBefore = Lines(log, "skipped ");
     const int airportsBefore = AirportCount();
+    const int departuresBefore = Records(log, "sids.csv");
 
     const std::string lid = "faa-nasr-csv-2025-03-20/LID.csv", navaids = "faa-nasr-csv-2026-01-22/NAV_BASE.csv";
     const int noPosition = Append(lid, "ZZ1,WA,NOWHERE,LANDING FACILITY,A,NO POSITION ANYWHERE");
@@ -71,18 +79,38 @@ TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
     const int badFrequency = Append(navaids, "ZZV,VORTAC,WA,BROKEN,47.5,-122.5,L,20,E,11x.5");
     const int shortRow = Append(navaids, "ZZW,VORTAC,WA,SHORT ROW");
     const int badPosition = Append("faa-nasr-positions-2025-spring/positions.csv", "ZZFIX,north,-122.5");
+    const std::string departures = "faa-nasr-csv-2025-03-20/DP_RTE.csv";
+    const int noCode = Append(departures, "NOT ASSIGNED,BODY,VNY,10,PAE");
+    Append("faa-nasr-csv-2025-03-20/DP_APT.csv", "NOT ASSIGNED,PAE");
     ASSERT_TRUE(Import(log, error)) << error;
 
     const auto at = [](const std::string& file, int line) { return file + " line " + std::to_string(line) + ": "; };
     for (const std::string& told :
          {at(lid, noPosition) + "ZZ1: no position", at(lid, unknownKind) + "ZZ2: unknown kind \"Q\"",
           at(navaids, badFrequency) + "ZZV: bad frequency", at(navaids, shortRow) + "4 fields",
-          at("faa-nasr-positions-2025-spring/positions.csv", badPosition) + "bad position"})
+          at("faa-nasr-positions-2025-spring/positions.csv", badPosition) + "bad position",
+          at(departures, noCode) + "a procedure without a computer code"})
         EXPECT_EQ(Lines(log, told), 1) << told << "\n" << log;
-    EXPECT_EQ(Lines(log, "skipped "), skippedBefore + 5);
-    EXPECT_EQ(Lines(log, "rows left out: " + std::to_string(skippedBefore + 5)), 1);
+    EXPECT_EQ(Lines(log, "skipped "), skippedBefore + 6);
+    EXPECT_EQ(Lines(log, "rows left out: " + std::to_string(skippedBefore + 6)), 1);
     // The good rows are all there.
     EXPECT_EQ(AirportCount(), airportsBefore);
+    EXPECT_EQ(Records(log, "sids.csv"), departuresBefore);
+}
+
+TEST_F(NavDataImporterTest, FrequenciesOfTheKindsTheCommFileNamesAreKept)
+{
+    std::string log, error;
+    ASSERT_TRUE(Import(log, error)) << error;
+    const int before = Records(log, "comms.csv");
+
+    const std::string frequencies = "ourairports-2026-08-22/airport-frequencies.csv";
+    Append(frequencies, "KBLI,GCA,123.4");   // the comm file's own names of kinds
+    Append(frequencies, "KBLI,RFSS,122.2");
+    const int unknown = Append(frequencies, "KBLI,XYZ,122.3");
+    ASSERT_TRUE(Import(log, error)) << error;
+    EXPECT_EQ(Records(log, "comms.csv"), before + 2) << log;
+    EXPECT_EQ(Lines(log, frequencies + " line " + std::to_string(unknown) + ": BLI: unknown kind \"XYZ\""), 1) << log;
 }
 
 TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
@@ -99,16 +127,35 @@ TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)
     EXPECT_FALSE(fs::exists(root / "out.partial"));
     EXPECT_FALSE(fs::exists(root / "out.import"));
 
-    // A whole import replaces the set's files and keeps the others.
+    // A move into place that fails half-way (a file where the set wants a
+    // folder) puts back the files it had already replaced.
     fs::copy(kSources / "faa-nasr-csv-2025-03-20/FIX_CHRT.csv", root / "sources/faa-nasr-csv-2025-03-20/FIX_CHRT.csv",
              fs::copy_options::overwrite_existing);
+    WriteWholeFile(root / "out/US/US", "in the way");
+    EXPECT_FALSE(Import(log, error));
+    EXPECT_EQ(ReadWholeFile(root / "out/US/Nav/airport.dat"), "the old set");
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/airport.dat.old"));
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/vor.dat"));
+    EXPECT_FALSE(fs::exists(root / "out.partial"));
+
+    // A whole import replaces the set's files and keeps the others.
+    fs::remove(root / "out/US/US");
     ASSERT_TRUE(Import(log, error)) << error;
+    EXPECT_FALSE(fs::exists(root / "out/US/Nav/airport.dat.old"));
     EXPECT_EQ(ReadWholeFile(root / "out/pilot.txt"), "not the importer's");
     const std::string out = (root / "out").string() + "/";
     const CDataFileAccess access(out);
     const CVORList vors(out, &access);
     EXPECT_GT(vors.GetRecordCount(), 0);
     EXPECT_FALSE(fs::exists(root / "out.partial"));
+
+    // An output named with a trailing separator, new or not, is written the same.
+    for (int pass = 0; pass < 2; ++pass) {
+        ASSERT_TRUE(Import(log, error, "fresh/")) << error;
+        EXPECT_TRUE(fs::exists(root / "fresh/US/Nav/airport.dat"));
+        EXPECT_FALSE(fs::exists(root / "fresh/.partial"));
+        EXPECT_FALSE(fs::exists(root / "fresh/.import"));
+    }
 }
 
 } // namespace
