@@ -137,6 +137,7 @@ bool ImportNavData(const std::string& sourceRoot, const std::string& description
     for (const auto& [name, table] : context.tables)
         importLog.Note(name + ": " + std::to_string(table.rows.size()) + " records");
     importLog.Note("rows left out: " + std::to_string(importLog.SkippedCount()));
+    importLog.Note("fields not read as numbers: " + std::to_string(importLog.BadNumberCount()));
     importLog.Note("written: " + std::to_string(bytes) + " bytes");
     return true;
 }

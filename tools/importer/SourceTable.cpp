@@ -32,6 +32,7 @@ bool CSourceTable::Read(const std::string& root, const std::string& relativePath
                         const std::vector<std::string>& columns, CImportLog& log, std::string& error)
 {
     m_name = relativePath;
+    m_log = &log;
     m_table = {};
     m_lines.clear();
     std::ifstream in(root + "/" + relativePath, std::ios::binary);
@@ -89,5 +90,10 @@ std::string CSourceTable::Text(size_t row, const std::string& column) const
 
 std::optional<double> CSourceTable::Number(size_t row, const std::string& column) const
 {
-    return ParseSourceNumber(Text(row, column));
+    const std::string text = Text(row, column);
+    const auto number = ParseSourceNumber(text);
+    // The FAA writes "NA" where a value is not available: no value, no fault.
+    if (!number && !text.empty() && text != "NA" && m_log)
+        m_log->BadNumber(m_name, LineOf(row), column, text);
+    return number;
 }

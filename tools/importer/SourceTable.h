@@ -24,13 +24,15 @@ public:
 
     // The field, spaces trimmed; the column must be one of those asked for.
     std::string Text(size_t row, const std::string& column) const;
-    // Empty for an empty field or one that is not a finite number.
+    // Empty for an empty or "NA" field or one that is not a finite number;
+    // the last is told to the log the table was read with.
     std::optional<double> Number(size_t row, const std::string& column) const;
 
 private:
     std::string m_name;
     SCsvTable m_table;
     std::vector<int> m_lines;
+    CImportLog* m_log = nullptr;
 };
 
 // The number the text holds, read in the C locale; empty when it holds none.

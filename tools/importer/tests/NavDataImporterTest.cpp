@@ -82,6 +82,8 @@ TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
     const std::string departures = "faa-nasr-csv-2025-03-20/DP_RTE.csv";
     const int noCode = Append(departures, "NOT ASSIGNED,BODY,VNY,10,PAE");
     Append("faa-nasr-csv-2025-03-20/DP_APT.csv", "NOT ASSIGNED,PAE");
+    const std::string elevations = "vrs-standing-data-airports-2026-08-19/airports-US.csv";
+    const int badElevation = Append(elevations, "0S9,high");
     ASSERT_TRUE(Import(log, error)) << error;
 
     const auto at = [](const std::string& file, int line) { return file + " line " + std::to_string(line) + ": "; };
@@ -93,6 +95,9 @@ TEST_F(NavDataImporterTest, BadRowsAreToldOnceEachAndCounted)
         EXPECT_EQ(Lines(log, told), 1) << told << "\n" << log;
     EXPECT_EQ(Lines(log, "skipped "), skippedBefore + 6);
     EXPECT_EQ(Lines(log, "rows left out: " + std::to_string(skippedBefore + 6)), 1);
+    // A field that is no number is told, and its record goes on without it.
+    EXPECT_EQ(Lines(log, "not a number: " + at(elevations, badElevation) + "AltitudeFeet \"high\""), 1) << log;
+    EXPECT_EQ(Lines(log, "fields not read as numbers: "), 1);
     // The good rows are all there.
     EXPECT_EQ(AirportCount(), airportsBefore);
     EXPECT_EQ(Records(log, "sids.csv"), departuresBefore);
