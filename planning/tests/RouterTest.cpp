@@ -173,4 +173,22 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
     }
 }
 
+TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianTakeTheShortWay)
+{
+    // Shemya to Adak: 342.5 nm westward over the 180th meridian.
+    const std::unique_ptr<CWaypoint> from(Airport("KDEP", 52.712, 174.114)), to(Airport("KARR", 51.878, -176.646));
+    theVORList = nullptr;
+    for (const int type : {CRouter::kGpsDirect, CRouter::kVorToVor}) {
+        CRouter router;
+        CCoreList* list = router.Build(*from, *to, type, CRouter::kNoAltitude);
+        double pathNm = 0;
+        for (int i = 1; i < list->GetSize(); ++i)
+            pathNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(list->GetAt(i - 1))->GetPosition(),
+                                            static_cast<CWaypoint*>(list->GetAt(i))->GetPosition());
+        EXPECT_NEAR(pathNm, GreatCircleDistanceNm(from->GetPosition(), to->GetPosition()), 0.1) << type;
+        EXPECT_LE(list->GetSize(), 6) << type;
+        SafeDeleteList(list);
+    }
+}
+
 } // namespace
