@@ -128,15 +128,16 @@ TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
 }
 
-TEST_F(GarminSerialReceiverTest, UnpluggingEndsTheConnection)
+TEST_F(GarminSerialReceiverTest, UnpluggingReadsLikeASilentDevice)
 {
     CGarminSerialDevice device(PvtDevice);
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000));
+    // Failed reads count towards the reconnect request after 30 s; nothing
+    // ends the connection meanwhile.
     device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
-    EXPECT_EQ(receiver.GetStatusText(), "Connection Terminated. Check connection and power to device.");
-    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
+    EXPECT_FALSE(WaitFor([&] { return !receiver.IsRunning() || !m_app.ReceiverErrors().empty(); }, 1000));
+    EXPECT_TRUE(receiver.IsRunning());
 }
 
 TEST_F(GarminSerialReceiverTest, APortThatCannotBeOpenedIsReported)
