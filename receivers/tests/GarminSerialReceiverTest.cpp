@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace GarminTestPackets;
@@ -117,6 +119,25 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
     EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
     EXPECT_NEAR(receiver.GetPosition().GetLongitude(), 151.5, 1e-9);
     EXPECT_FALSE(receiver.IsAltitudeValid());
+}
+
+TEST_F(GarminSerialReceiverTest, APolledPositionOffTheEarthIsNoFix)
+{
+    for (const double latitude : {std::nan(""), 95.0, 1e300}) {
+        CGarminSerialDevice device([latitude](const SPacket& packet) {
+            if (packet.id == 254)
+                return Frame(255, ProductData(77, 400, "GPS 12"));
+            if (packet.id == 10 && packet.data == Bytes{5, 0})
+                return Frame(14, DateTime(15, 30, 12));
+            if (packet.id == 10 && packet.data == Bytes{2, 0})
+                return Frame(17, Position(latitude, 151.5));
+            return Bytes{};
+        });
+        CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
+        ASSERT_TRUE(WaitFor([&] { return receiver.GetTime() == CCoreTime(55812); }, 2000)) << latitude;
+        EXPECT_FALSE(WaitFor([&] { return receiver.IsPositionValid(); }, 300)) << latitude;
+        EXPECT_EQ(receiver.GetPosition(), CChartPoint()) << latitude;
+    }
 }
 
 TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
