@@ -139,6 +139,8 @@ TEST(GreatCircle, PointAtDistanceCrossesTheAntimeridianTheShortWay)
         {CChartPoint(0, -179.5), CChartPoint(0, 179.5), 30},
         {CChartPoint(52.712, 174.114), CChartPoint(51.878, -176.646), 100},  // Shemya to Adak
         {CChartPoint(51.878, -176.646), CChartPoint(52.712, 174.114), 300},
+        {CChartPoint(50, -180), CChartPoint(60, 180), 120},   // along the meridian itself
+        {CChartPoint(60, 180), CChartPoint(50, -180), 120},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.GetLongitude() << " -> " << c.to.GetLongitude());

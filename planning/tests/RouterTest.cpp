@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Around the equator: V001 leaves an unnamed fix near KAAA, runs east over
@@ -175,19 +177,28 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
 
 TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianTakeTheShortWay)
 {
-    // Shemya to Adak: 342.5 nm westward over the 180th meridian.
-    const std::unique_ptr<CWaypoint> from(Airport("KDEP", 52.712, 174.114)), to(Airport("KARR", 51.878, -176.646));
+    // Shemya to Adak: 342.5 nm westward over the 180th meridian; then 300 nm
+    // along the meridian itself, its ends written as 180 and -180.
+    const std::pair<CChartPoint, CChartPoint> trips[] = {
+        {CChartPoint(52.712, 174.114), CChartPoint(51.878, -176.646)},
+        {CChartPoint(55, 180), CChartPoint(60, -180)},
+    };
     theVORList = nullptr;
-    for (const int type : {CRouter::kGpsDirect, CRouter::kVorToVor}) {
-        CRouter router;
-        CCoreList* list = router.Build(*from, *to, type, CRouter::kNoAltitude);
-        double pathNm = 0;
-        for (int i = 1; i < list->GetSize(); ++i)
-            pathNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(list->GetAt(i - 1))->GetPosition(),
-                                            static_cast<CWaypoint*>(list->GetAt(i))->GetPosition());
-        EXPECT_NEAR(pathNm, GreatCircleDistanceNm(from->GetPosition(), to->GetPosition()), 0.1) << type;
-        EXPECT_LE(list->GetSize(), 6) << type;
-        SafeDeleteList(list);
+    for (const auto& [departure, arrival] : trips) {
+        const std::unique_ptr<CWaypoint> from(Airport("KDEP", departure.GetLatitude(), departure.GetLongitude()));
+        const std::unique_ptr<CWaypoint> to(Airport("KARR", arrival.GetLatitude(), arrival.GetLongitude()));
+        for (const int type : {CRouter::kGpsDirect, CRouter::kVorToVor}) {
+            SCOPED_TRACE(testing::Message() << departure.GetLongitude() << " type " << type);
+            CRouter router;
+            CCoreList* list = router.Build(*from, *to, type, CRouter::kNoAltitude);
+            double pathNm = 0;
+            for (int i = 1; i < list->GetSize(); ++i)
+                pathNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(list->GetAt(i - 1))->GetPosition(),
+                                                static_cast<CWaypoint*>(list->GetAt(i))->GetPosition());
+            EXPECT_NEAR(pathNm, GreatCircleDistanceNm(departure, arrival), 0.1);
+            EXPECT_LE(list->GetSize(), 6);
+            SafeDeleteList(list);
+        }
     }
 }
 
