@@ -2,7 +2,6 @@
 
 #include "Archive.h"
 #include "Path.h"
-#include "ShellFolders.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -51,10 +50,17 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to)
 } // namespace
 
 CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath)
+    : CDirInfo(basePath, mask, relativePath, DiskFolderOf(relativePath))
+{
+}
+
+CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath,
+                   const std::string& diskFolder)
     : m_strRelativePath(relativePath)
+    , m_strDiskFolder(diskFolder)
     , m_strBasePath(basePath)
 {
-    const std::string folder = DiskPath(relativePath);
+    const std::string folder = DiskPath(diskFolder, "");
     DIR* dir = ::opendir(folder.c_str());
     if (!dir)
         return;
@@ -73,7 +79,8 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
         if (::lstat(path.c_str(), &st) != 0)
             continue;
         if (S_ISDIR(st.st_mode)) {
-            m_children.Add(new CDirInfo(basePath, mask, relativePath + name + "\\"));
+            // The name goes to disk as it was read, a "\" in it included.
+            m_children.Add(new CDirInfo(basePath, mask, relativePath + name + "\\", diskFolder + name + "/"));
             continue;
         }
         // A link counts as the file it leads to; links to folders, devices or
@@ -92,9 +99,30 @@ CDirInfo::~CDirInfo()
     m_children.DeleteAll();
 }
 
-std::string CDirInfo::DiskPath(const std::string& relative) const
+std::string CDirInfo::DiskFolderOf(const std::string& relativePath)
 {
-    return JoinPath(NativePath(m_strBasePath), relative);
+    std::string folder = ToNativeSeparators(relativePath);
+    while (!folder.empty() && folder.front() == '/')
+        folder.erase(0, 1);
+    if (!folder.empty() && folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+
+std::string CDirInfo::DiskPath(const std::string& diskFolder, const std::string& name) const
+{
+    return UnderFolder(NativePath(m_strBasePath), diskFolder + name);
+}
+
+std::string CDirInfo::UnderFolder(const std::string& folder, const std::string& diskRelative)
+{
+    std::string head = folder;
+    while (head.size() > 1 && head.back() == '/')
+        head.pop_back();
+    std::string path = head.empty() || head == "/" ? head + diskRelative : head + '/' + diskRelative;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
 }
 
 int CDirInfo::GetItemCount() const
@@ -136,11 +164,11 @@ void CDirInfo::CollectItems(std::vector<SItem>& items) const
 {
     for (int i = 0; i < m_children.GetSize(); ++i) {
         const CDirInfo* child = ChildAt(i);
-        items.push_back({"", child->m_strRelativePath, 0});
+        items.push_back({"", child->m_strRelativePath, child->m_strDiskFolder, 0});
         child->CollectItems(items);
     }
     for (size_t i = 0; i < m_names.size(); ++i)
-        items.push_back({m_names[i], m_strRelativePath, m_sizes[i]});
+        items.push_back({m_names[i], m_strRelativePath, m_strDiskFolder, m_sizes[i]});
 }
 
 std::uint64_t CDirInfo::GetTotalSize() const
@@ -159,13 +187,13 @@ void CDirInfo::DeleteTree(bool keepFiles) const
     std::vector<SItem> items;
     CollectItems(items);
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
-        const std::string path = DiskPath(item->relativePath + item->name);
+        const std::string path = DiskPath(item->diskFolder, item->name);
         if (item->name.empty())
             ::rmdir(path.c_str());
         else if (!keepFiles)
             ::unlink(path.c_str());
     }
-    ::rmdir(DiskPath("").c_str());
+    ::rmdir(DiskPath(m_strDiskFolder, "").c_str());
 }
 
 bool CDirInfo::TransferTo(const std::string& destination, bool move) const
@@ -175,12 +203,13 @@ bool CDirInfo::TransferTo(const std::string& destination, bool move) const
     const std::string target = NativePath(destination);
     bool allDone = true;
     for (const SItem& item : items) {
-        const std::string to = JoinPath(target, item.relativePath + item.name);
+        const std::string to = UnderFolder(target, item.diskFolder + item.name);
         if (item.name.empty()) {
-            CreateFolderWithParents(to);
+            std::error_code error;
+            std::filesystem::create_directories(to, error);
             continue;
         }
-        const std::string from = DiskPath(item.relativePath + item.name);
+        const std::string from = DiskPath(item.diskFolder, item.name);
         bool done;
         if (move) {
             done = MoveWithoutReplacing(from, to);
@@ -240,6 +269,7 @@ void CDirInfo::Serialize(CArchive& ar)
         m_names.push_back(name);
     }
     ar >> m_strRelativePath;
+    m_strDiskFolder = DiskFolderOf(m_strRelativePath);
     if (m_names.size() != m_sizes.size()) {
         m_sizes.clear();
         m_names.clear();

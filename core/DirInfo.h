@@ -55,16 +55,28 @@ private:
     struct SItem {
         std::string name;           // empty for a folder
         std::string relativePath;
+        std::string diskFolder;
         std::uint64_t sizeBytes;
     };
+    // A child's snapshot; diskFolder is its folder below the base as the
+    // disk names it ("Name/Sub/"), where a name may hold a "\".
+    CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath,
+             const std::string& diskFolder);
+    // The disk folder of a relative path given by a caller.
+    static std::string DiskFolderOf(const std::string& relativePath);
+    // folder + "/" + diskRelative, taken as it stands: no separator in it
+    // is converted.
+    static std::string UnderFolder(const std::string& folder, const std::string& diskRelative);
     void CollectItems(std::vector<SItem>& items) const;
     CDirInfo* ChildAt(int index) const { return static_cast<CDirInfo*>(m_children.GetAt(index)); }
-    // The Linux path of a path relative to the base folder.
-    std::string DiskPath(const std::string& relative) const;
+    // The Linux path of a name in a disk folder below the base folder (the
+    // folder itself for an empty name).
+    std::string DiskPath(const std::string& diskFolder, const std::string& name) const;
     bool TransferTo(const std::string& destination, bool move) const;
 
     CCoreList m_children;
     std::string m_strRelativePath;
+    std::string m_strDiskFolder;
     std::string m_strBasePath;
     std::vector<std::uint64_t> m_sizes;
     std::vector<std::string> m_names;

@@ -89,16 +89,20 @@ CChartPoint GreatCirclePointAtDistance(const CChartPoint& from, const CChartPoin
     const double legNm = GreatCircleDistanceNm(from, to);
     if (distanceNm > legNm || legNm < 0.01)
         return to;
-    if (from.GetLongitude() == to.GetLongitude()) {
+    // The shorter longitude difference, the way the leg crosses the 180th
+    // meridian when that is shorter; none along a meridian, which may be
+    // written as -180 at one end and 180 at the other.
+    const double lonDelta = std::remainder(to.GetLongitude() - from.GetLongitude(), 360.0);
+    if (lonDelta == 0) {
         return CChartPoint(from.GetLatitude() + (to.GetLatitude() - from.GetLatitude()) * distanceNm / legNm,
                            from.GetLongitude());
     }
-    // Bisect over the fraction of the longitude difference; the step ends
-    // the search after 23 candidates at most.
+    // Bisect over the fraction of that difference; the step ends the search
+    // after 23 candidates at most.
     double fraction = 0.5;
     double step = 0.25;
     for (;;) {
-        const double lon = from.GetLongitude() + (to.GetLongitude() - from.GetLongitude()) * fraction;
+        const double lon = std::remainder(from.GetLongitude() + lonDelta * fraction, 360.0);
         const CChartPoint candidate(GreatCircleLatitudeAtLongitude(from, to, lon), lon);
         const double error = GreatCircleDistanceNm(from, candidate) - distanceNm;
         if ((error > -0.001 && error < 0.001) || step < 0.0000001)

@@ -307,19 +307,40 @@ void CNavInfoData::ScanBox(int first, Edge south, Edge north, Edge west, Edge ea
 
 void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept) const
 {
+    // A box reaching past the 180th meridian is searched as its two parts,
+    // one on each side; the record numbers are merged back into latitude order.
+    const double west = box.GetWest();
+    const double east = box.GetEast();
+    if (east - west >= 360) {
+        CollectInBand(box.GetSouth(), box.GetNorth(), -180, 180, out, accept);
+        return;
+    }
+    if (west >= -180 && east <= 180) {
+        CollectInBand(box.GetSouth(), box.GetNorth(), west, east, out, accept);
+        return;
+    }
+    const auto start = static_cast<std::ptrdiff_t>(out.size());
+    CollectInBand(box.GetSouth(), box.GetNorth(), west < -180 ? west + 360 : west, 180, out, accept);
+    const auto middle = static_cast<std::ptrdiff_t>(out.size());
+    CollectInBand(box.GetSouth(), box.GetNorth(), -180, east > 180 ? east - 360 : east, out, accept);
+    std::inplace_merge(out.begin() + start, out.begin() + middle, out.end());
+}
+
+void CNavInfoData::CollectInBand(double south, double north, double west, double east, RecordNumbers& out,
+                                 const RecordFilter& accept) const
+{
     // Every map layer, nearest search and magnetic variation comes through
     // here, so the edges are converted once and the records read in place.
-    const int first = FindLatitudeIndex(box.GetSouth());
+    const int first = FindLatitudeIndex(south);
     const auto take = [&](int r) {
         if (!accept || accept(r))
             out.push_back(static_cast<DWORD>(r));
     };
     if (m_layout.boxInMicroDegrees)
-        ScanBox(first, ToMicroDegrees(box.GetSouth()), ToMicroDegrees(box.GetNorth()), ToMicroDegrees(box.GetWest()),
-                ToMicroDegrees(box.GetEast()), [](std::int32_t micro) { return micro; }, take);
+        ScanBox(first, ToMicroDegrees(south), ToMicroDegrees(north), ToMicroDegrees(west), ToMicroDegrees(east),
+                [](std::int32_t micro) { return micro; }, take);
     else
-        ScanBox(first, box.GetSouth(), box.GetNorth(), box.GetWest(), box.GetEast(),
-                [](std::int32_t micro) { return micro / kMicroDegrees; }, take);
+        ScanBox(first, south, north, west, east, [](std::int32_t micro) { return micro / kMicroDegrees; }, take);
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const

@@ -73,7 +73,8 @@ public:
     // none or when that is the first): a scan that starts here meets every
     // record at or above it.
     int FindLatitudeIndex(double latitude) const;
-    // Appends the records inside the box, edges included, by latitude.
+    // Appends the records inside the box, edges included, by latitude. A box
+    // whose west edge lies below -180 or east edge above 180 wraps round.
     void CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept = {}) const;
     // The first record within 0.001 degree of the point in latitude and in
     // longitude; kNoRecord when none is.
@@ -114,6 +115,9 @@ private:
     // them. unit turns a stored micro-degree value into the edges' unit.
     template <typename Edge, typename Unit, typename Take>
     void ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const;
+    // CollectInRect for edges that stay within -180 .. 180.
+    void CollectInBand(double south, double north, double west, double east, RecordNumbers& out,
+                       const RecordFilter& accept) const;
 
     SNavRecordLayout m_layout;
     CDataNames m_names;

@@ -1,5 +1,6 @@
 #include "UserWaypoint.h"
 
+#include "EarthPosition.h"
 #include "FileNumbers.h"
 #include "Waypoint.h"
 
@@ -26,7 +27,9 @@ void CUserWaypoint::WriteRecord(CFile& file) const
 bool CUserWaypoint::ReadRecord(CFile& file)
 {
     std::int32_t version = 0;
-    return ReadFileInt32(file, version) && m_position.ReadBinary(file) && ReadFileString(file, m_strIdent) &&
+    // A position off the earth means the file is damaged, however whole it is.
+    return ReadFileInt32(file, version) && m_position.ReadBinary(file) && IsOnEarth(m_position) &&
+           ReadFileString(file, m_strIdent) &&
            ReadFileString(file, m_strName) && ReadFileInt32(file, m_nElevation) && ReadFileInt32(file, m_nMagVar) &&
            ReadFileInt32(file, m_nRunwayLength) && ReadFileDouble(file, m_dFrequency) &&
            ReadFileString(file, m_strComments);

@@ -222,7 +222,8 @@ void CEntireRouteList::MergeWithNextLeg(int legIndex)
     CRouteList* next = Leg(legIndex + 1);
     for (int i = 1; i < next->GetSize(); ++i)
         leg->Add(next->GetAt(i));
-    next->RemoveAt(1, next->GetSize() - 1);
+    if (next->GetSize() > 1)   // a leg may hold no more than its copy of the joint
+        next->RemoveAt(1, next->GetSize() - 1);
     RemoveAt(legIndex + 1);
     SafeDeleteList(next);
 }

@@ -4,6 +4,8 @@
 #include "MagVarSource.h"
 #include "WinThread.h"
 
+#include <exception>
+
 namespace {
 
 constexpr int kAboveNormalPriority = 1;
@@ -44,11 +46,14 @@ UINT CGPSReceiver::ThreadProc(void* param)
 {
     auto* receiver = static_cast<CGPSReceiver*>(param);
     receiver->SetRunning(true);
+    // Each loop reports its own errors; what slipped past it still tells
+    // the user why the receiver stopped.
     try {
         receiver->Run();
+    } catch (const std::exception& error) {
+        receiver->SetStatusText(error.what());
     } catch (...) {
-        // Each loop reports its own errors; this only keeps the flags true
-        // when something slipped past it.
+        receiver->SetStatusText(kUnknownError);
     }
     receiver->SetStopRequest(true);
     receiver->SetRunning(false);

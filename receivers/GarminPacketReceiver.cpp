@@ -1,5 +1,6 @@
 #include "GarminPacketReceiver.h"
 
+#include "EarthPosition.h"
 #include "ReceiverError.h"
 #include "ValueText.h"
 
@@ -100,8 +101,11 @@ void CGarminPacketReceiver::Poll()
         }
         failures = 0;
         SetTime(time);
-        SetPosition(position);
-        SetPositionValid(true);
+        // A position record off the earth is no fix; the last good one stays.
+        const bool usable = IsOnEarth(position);
+        if (usable)
+            SetPosition(position);
+        SetPositionValid(usable);
     }
 }
 

@@ -6,6 +6,8 @@
 #include "GarminCapabilityTable.h"
 #include "GarminWire.h"
 
+#include "EarthPosition.h"
+
 #include <cmath>
 #include <stdexcept>
 
@@ -159,22 +161,28 @@ bool CGarminProtocolEngine::ReadPvt(CCoreTime& timeOfDay, CChartPoint& position,
     CGarminA800 pvt(m_product);
     if (m_linkProtocol == 1 && pvt.ReadPacket(kPvtId, *packet)) {
         timeOfDay = CCoreTime(TimeOfDay(pvt.towSeconds, pvt.leapSeconds));
-        position = Degrees(pvt.latitudeRad, pvt.longitudeRad);
+        // NaN, a position off the earth or an infinite velocity makes the
+        // record unusable; the last good position and speed stay.
+        const CChartPoint fix = Degrees(pvt.latitudeRad, pvt.longitudeRad);
         const double east = pvt.eastMps;
         const double north = pvt.northMps;
-        const double speedKmh = std::sqrt(east * east + north * north) * kKmhPerMps;
-        speed = CSpeed(speedKmh, CSpeed::KilometresPerHour);
-        double courseDeg = 0;
-        if (speedKmh > kCourseMinimumKmh) {
-            courseDeg = std::atan2(east, north) * kDegreesPerRadian;
-            if (courseDeg < 0)
-                courseDeg += 360;
+        const bool usable = IsOnEarth(fix) && std::isfinite(east) && std::isfinite(north);
+        if (usable) {
+            position = fix;
+            const double speedKmh = std::hypot(east, north) * kKmhPerMps;
+            speed = CSpeed(speedKmh, CSpeed::KilometresPerHour);
+            double courseDeg = 0;
+            if (speedKmh > kCourseMinimumKmh) {
+                courseDeg = std::atan2(east, north) * kDegreesPerRadian;
+                if (courseDeg < 0)
+                    courseDeg += 360;
+            }
+            course = CCourse(courseDeg, 0, CCourse::TrueCourse);
         }
-        course = CCourse(courseDeg, 0, CCourse::TrueCourse);
-        altitudeValid = pvt.fix > SGarminD800::k2D;
-        altitude = altitudeValid ? CElevation(static_cast<double>(pvt.altitudeM) + pvt.mslHeightM, CElevation::Metres)
-                                 : CElevation();
-        positionValid = pvt.fix >= SGarminD800::k2D && pvt.fix <= SGarminD800::k3DDifferential;
+        const double altitudeM = static_cast<double>(pvt.altitudeM) + pvt.mslHeightM;
+        altitudeValid = usable && pvt.fix > SGarminD800::k2D && std::isfinite(altitudeM);
+        altitude = altitudeValid ? CElevation(altitudeM, CElevation::Metres) : CElevation();
+        positionValid = usable && pvt.fix >= SGarminD800::k2D && pvt.fix <= SGarminD800::k3DDifferential;
     } else if (packet->GetId() == kSatelliteDataId && packet->GetSize() == kSatelliteDataBytes) {
         ReadSatellites(*packet, satellites);
     }

@@ -3,7 +3,6 @@
 #include "AppMessages.h"
 #include "GarminSerialPacket.h"
 
-#include <stdexcept>
 
 CGarminSerialReceiver::CGarminSerialReceiver(const SComSettings& settings)
     : m_port(*this, RECEIVER_ERROR_GARMIN_SERIAL)
@@ -25,7 +24,9 @@ void CGarminSerialReceiver::Pause(DWORD milliseconds)
 {
     // The pause gives the device time to answer; it ends early when the
     // answer is there, or was there already.
-    if (!m_scanner.HoldsFrame())
+    if (m_deviceGone)
+        Sleep(milliseconds);
+    else if (!m_scanner.HoldsFrame())
         m_port.WaitForInput(static_cast<int>(milliseconds));
 }
 
@@ -62,9 +63,12 @@ bool CGarminSerialReceiver::ReadFrame(std::vector<std::uint8_t>& frame)
         std::uint8_t buffer[CGarminFrameScanner::kBufferBytes];
         size_t count = 0;
         const CSerialPort::ERead result = m_port.Read(buffer, m_scanner.GetFreeSize(), count);
-        // An unplugged device fails every read from now on.
-        if (result == CSerialPort::ERead::Gone)
-            throw std::runtime_error(CReceiverPort::kDeviceGone);
+        // An unplugged device fails every read from now on; it counts as a
+        // silent one until the owner opens it anew.
+        if (result == CSerialPort::ERead::Gone) {
+            m_deviceGone = true;
+            return false;
+        }
         if (count == 0 && m_scanner.GetHeldCount() == 0)
             return false;
         m_scanner.Append(buffer, count);

@@ -46,4 +46,7 @@ private:
 
     CReceiverPort m_port;
     CGarminFrameScanner m_scanner;
+    // Set once a read found the device unplugged; from then on every read
+    // fails at once, so the pauses between them are plain sleeps.
+    bool m_deviceGone = false;
 };

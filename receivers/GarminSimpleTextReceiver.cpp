@@ -1,11 +1,13 @@
 #include "GarminSimpleTextReceiver.h"
 
 #include "AppMessages.h"
+#include "EarthPosition.h"
 #include "ValueText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -27,14 +29,38 @@ int Whole(const std::string& text, size_t column, size_t width)
     return std::atoi(Field(text, column, width).c_str());
 }
 
-double Decimal(const std::string& text, size_t column, size_t width)
-{
-    return std::atof(Field(text, column, width).c_str());
-}
-
 char At(const std::string& text, size_t column)
 {
     return column < text.size() ? text[column] : '\0';
+}
+
+// The field's number when it is all digits and as wide as it should be.
+std::optional<double> Digits(const std::string& text, size_t column, size_t width)
+{
+    const std::string field = Field(text, column, width);
+    if (field.size() != width || !std::all_of(field.begin(), field.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return std::atof(field.c_str());
+}
+
+// Degrees and thousandths of minutes; nothing when either is not digits or
+// the minutes reach 60.
+std::optional<double> Angle(const std::string& text, size_t column, size_t degreeDigits)
+{
+    const std::optional<double> degrees = Digits(text, column, degreeDigits);
+    const std::optional<double> minutes = Digits(text, column + degreeDigits, 5);
+    if (!degrees || !minutes || *minutes >= 60000)
+        return std::nullopt;
+    return *degrees + *minutes / 1000 / 60;
+}
+
+// Velocity in m/s from a sign letter and tenths; nothing unless digits.
+std::optional<double> Velocity(const std::string& text, size_t column, char positive)
+{
+    const std::optional<double> tenths = Digits(text, column + 1, 4);
+    if (!tenths)
+        return std::nullopt;
+    return (At(text, column) == positive ? 1 : -1) * *tenths / 10;
 }
 
 const char* FixText(char status)
@@ -105,20 +131,28 @@ void CGarminSimpleTextReceiver::ParseSentence(const std::string& sentence)
         throw SShortSentence{};
 
     const char status = At(text, 30);
-    SetPositionValid(status != '_');
     SetTime(CCoreTime(Whole(text, 7, 2) * 3600 + Whole(text, 9, 2) * 60 + Whole(text, 11, 2)));
 
-    const double latitude = Decimal(text, 16, 5) / 1000 / 60 + Decimal(text, 14, 2);
-    const double longitude = Decimal(text, 25, 5) / 1000 / 60 + Decimal(text, 22, 3);
-    SetPosition(CChartPoint(At(text, 13) == 'N' ? latitude : -latitude, At(text, 21) == 'E' ? longitude : -longitude));
-
-    const double eastMps = (At(text, 40) == 'E' ? 1 : -1) * Decimal(text, 41, 4) / 10;
-    const double northMps = (At(text, 45) == 'N' ? 1 : -1) * Decimal(text, 46, 4) / 10;
-    SetSpeed(CSpeed(std::sqrt(eastMps * eastMps + northMps * northMps) * kKmhPerMps, CSpeed::KilometresPerHour));
-    double courseDeg = std::atan2(eastMps, northMps) * kDegreesPerRadian;
-    if (courseDeg < 0)
-        courseDeg += 360;
-    SetCourse(CCourse(courseDeg, 0, CCourse::TrueCourse));
+    // A position or velocity field that is not its digits, or a position off
+    // the earth, makes the whole fix unusable.
+    const std::optional<double> latitude = Angle(text, 14, 2);
+    const std::optional<double> longitude = Angle(text, 22, 3);
+    const std::optional<double> eastMps = Velocity(text, 40, 'E');
+    const std::optional<double> northMps = Velocity(text, 45, 'N');
+    const bool read = latitude && longitude && eastMps && northMps;
+    const CChartPoint position = read ? CChartPoint(At(text, 13) == 'N' ? *latitude : -*latitude,
+                                                      At(text, 21) == 'E' ? *longitude : -*longitude)
+                                        : CChartPoint();
+    const bool usable = read && IsOnEarth(position);
+    SetPositionValid(usable && status != '_');
+    if (usable) {
+        SetPosition(position);
+        SetSpeed(CSpeed(std::hypot(*eastMps, *northMps) * kKmhPerMps, CSpeed::KilometresPerHour));
+        double courseDeg = std::atan2(*eastMps, *northMps) * kDegreesPerRadian;
+        if (courseDeg < 0)
+            courseDeg += 360;
+        SetCourse(CCourse(courseDeg, 0, CCourse::TrueCourse));
+    }
 
     const CCoreTime time = GetTime();
     std::string summary = ValueText("%02d:%02d:%02d\t", time.GetHours(), time.GetMinutes(), time.GetSeconds());

@@ -11,6 +11,8 @@
 #include "NmeaVTG.h"
 #include "ValueText.h"
 
+#include <utility>
+
 namespace {
 
 // Below this ground speed a sentence's course is not even offered.
@@ -26,8 +28,9 @@ std::string WithoutLineEnd(const std::string& text)
 
 // This receiver has always shown the write-timeouts step without its final
 // full stop.
-CNmeaReceiver::CNmeaReceiver(const SComSettings& settings)
-    : m_port(*this, RECEIVER_ERROR_NMEA, "Could not write COM port timeouts. Check connection and power to device")
+CNmeaReceiver::CNmeaReceiver(const SComSettings& settings, CReceiverPort::PauseFunction idlePause)
+    : m_port(*this, RECEIVER_ERROR_NMEA, "Could not write COM port timeouts. Check connection and power to device",
+             std::move(idlePause))
 {
     if (!m_port.OpenPort(settings))
         return;

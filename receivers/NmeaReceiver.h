@@ -17,8 +17,8 @@ class CNmeaReceiver : public CGPSReceiver {
 public:
     // Opens the port and starts reading; a port that cannot be opened is
     // reported (the failed step's code, then could-not-connect) and leaves
-    // the receiver without a thread.
-    explicit CNmeaReceiver(const SComSettings& settings);
+    // the receiver without a thread. idlePause waits between empty reads.
+    explicit CNmeaReceiver(const SComSettings& settings, CReceiverPort::PauseFunction idlePause = {});
     ~CNmeaReceiver() override;
 
     // One sentence from its "$" through its line feed. A sentence that fails

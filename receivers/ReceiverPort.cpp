@@ -5,9 +5,14 @@
 #include "ReceiverError.h"
 
 #include <exception>
+#include <utility>
 
-CReceiverPort::CReceiverPort(CGPSReceiver& receiver, WPARAM errorBase, const char* writeTimeoutsText)
-    : m_receiver(receiver), m_errorBase(errorBase), m_writeTimeoutsText(writeTimeoutsText)
+CReceiverPort::CReceiverPort(CGPSReceiver& receiver, WPARAM errorBase, const char* writeTimeoutsText,
+                             PauseFunction pause)
+    : m_receiver(receiver)
+    , m_errorBase(errorBase)
+    , m_writeTimeoutsText(writeTimeoutsText)
+    , m_pause(pause ? std::move(pause) : PauseFunction([](DWORD ms) { Sleep(ms); }))
 {
 }
 
@@ -70,18 +75,12 @@ void CReceiverPort::ReadUntilStopped(const DataHandler& onData)
         while (!m_receiver.IsStopRequested() && IsOpen()) {
             std::uint8_t buffer[kReadBytes];
             size_t count = 0;
-            const ERead result = Read(buffer, sizeof buffer, count);
-            if (result == ERead::Gone) {
-                m_receiver.SetStatusText(kDeviceGone);
-                PostError(RECEIVER_ERROR_TERMINATED);
-                return;
-            }
-            if (result == ERead::Data) {
+            if (Read(buffer, sizeof buffer, count) == ERead::Data) {
                 onData(buffer, count);
                 emptyReads = 0;
                 continue;
             }
-            Sleep(kIdlePauseMs);
+            m_pause(kIdlePauseMs);
             if (++emptyReads >= kLostSignalReads) {
                 // The loop keeps reading; the application answers the request
                 // by opening the device anew.

@@ -4,8 +4,6 @@
 #include "EntireRouteList.h"
 #include "GreatCircle.h"
 #include "MagVarSource.h"
-#include "RouteList.h"
-#include "Waypoint.h"
 
 #include <algorithm>
 
@@ -13,15 +11,10 @@ namespace {
 
 constexpr int kRoundMs = 1000;
 
-int FirstPointElevation(const CRouteList& leg)
-{
-    return leg.GetWaypointCount() > 0 ? leg.GetWaypointAt(0)->GetElevation() : 0;
-}
-
 } // namespace
 
 CSimulateRoute::CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip, const CSimulationClock& clock)
-    : m_pTrip(trip), m_clock(clock), m_startTime(clock.Now())
+    : m_clock(clock), m_startTime(clock.Now())
 {
     if (customSpeed) {
         m_climbKt = m_cruiseKt = m_descentKt = speedKt;
@@ -31,6 +24,7 @@ CSimulateRoute::CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* 
         m_cruiseKt = aircraft.GetTAS();
         m_descentKt = aircraft.GetDescendTAS();
     }
+    SetTrip(trip);
     SetRunning(true);
     Start();
 }
@@ -40,11 +34,24 @@ CSimulateRoute::~CSimulateRoute()
     Stop();
 }
 
-std::unique_ptr<CAircraft> CSimulateRoute::MakeSimulatedAircraft() const
+void CSimulateRoute::SetTrip(CEntireRouteList* trip)
+{
+    auto copy = std::make_shared<const CSimulatedTrip>(trip, *MakeSimulatedAircraft(trip));
+    std::lock_guard lock(m_tripMutex);
+    m_trip = std::move(copy);
+}
+
+std::shared_ptr<const CSimulatedTrip> CSimulateRoute::GetTrip() const
+{
+    std::lock_guard lock(m_tripMutex);
+    return m_trip;
+}
+
+std::unique_ptr<CAircraft> CSimulateRoute::MakeSimulatedAircraft(CEntireRouteList* trip) const
 {
     auto aircraft = std::make_unique<CAircraft>();
-    if (m_pTrip && m_pTrip->GetAircraft())
-        aircraft->CopyFrom(*m_pTrip->GetAircraft());
+    if (trip && trip->GetAircraft())
+        aircraft->CopyFrom(*trip->GetAircraft());
     // An aircraft without an airspeed keeps its rate: there is no gradient
     // to keep.
     if (aircraft->GetClimbTAS() > 0)
@@ -59,11 +66,11 @@ std::unique_ptr<CAircraft> CSimulateRoute::MakeSimulatedAircraft() const
 
 void CSimulateRoute::Run()
 {
-    const std::unique_ptr<CAircraft> aircraft = MakeSimulatedAircraft();
     while (!IsStopRequested()) {
         const std::time_t now = m_clock.Now();
         SetTime(CCoreTime(CSimulationClock::LocalSecondsOfDay(now)));
-        if (!m_pTrip || m_pTrip->GetWaypointCount() == 0) {
+        const std::shared_ptr<const CSimulatedTrip> trip = GetTrip();
+        if (trip->IsEmpty()) {
             SetStatusText("No Route to simulate");
             SetStopRequest(true);
         } else if (m_climbKt <= 0 || m_cruiseKt <= 0 || m_descentKt <= 0) {
@@ -73,57 +80,48 @@ void CSimulateRoute::Run()
         } else {
             const double elapsedHours = static_cast<double>(std::max<std::time_t>(now - m_startTime, 0)) / 3600;
             // At the destination the fix goes: nothing is placed any more.
-            if (const std::optional<double> flownNm = FlyPhases(*aircraft, elapsedHours))
-                PlaceOnRoute(*flownNm);
+            if (const std::optional<double> flownNm = FlyPhases(*trip, elapsedHours))
+                PlaceOnRoute(*trip, *flownNm);
         }
         m_clock.Pause(kRoundMs);
     }
 }
 
-std::optional<double> CSimulateRoute::FlyPhases(const CAircraft& aircraft, double elapsedHours)
+std::optional<double> CSimulateRoute::FlyPhases(const CSimulatedTrip& trip, double elapsedHours)
 {
-    const double climbKt = aircraft.GetClimbTAS();
-    const double cruiseKt = aircraft.GetTAS();
-    const double descentKt = aircraft.GetDescendTAS();
-    // Feet per hour.
-    const double climbRate = aircraft.GetROC() * 60.0;
-    const double descentRate = aircraft.GetROD() * 60.0;
+    const double climbRate = trip.GetClimbFeetPerHour();
+    const double descentRate = trip.GetDescentFeetPerHour();
     double t = elapsedHours;
     double flownNm = 0;
-    for (int i = 0; i < m_pTrip->GetSize(); ++i) {
-        const CRouteList& leg = *m_pTrip->GetLegAt(i);
-        const double climbNm = leg.GetClimbDistance(&aircraft);
-        const double totalNm = leg.GetTotalDistance();
-        const double descentNm = leg.GetDescentDistance(&aircraft);
-        const double cruiseNm = totalNm - climbNm - descentNm;
-        const double climbHours = climbNm / climbKt;
+    for (const CSimulatedTrip::SLeg& leg : trip.GetLegs()) {
+        const double cruiseNm = leg.totalNm - leg.climbNm - leg.descentNm;
+        const double climbHours = leg.climbNm / m_climbKt;
         if (climbHours >= t) {
-            SetSpeed(CSpeed(climbKt, CSpeed::Knots));
-            SetAltitude(CElevation(FirstPointElevation(leg) + climbRate * t, CElevation::Feet));
-            return flownNm + climbKt * t;
+            SetSpeed(CSpeed(m_climbKt, CSpeed::Knots));
+            SetAltitude(CElevation(leg.firstPointElevationFt + climbRate * t, CElevation::Feet));
+            return flownNm + m_climbKt * t;
         }
         t -= climbHours;
-        flownNm += climbNm;
-        const double cruiseHours = cruiseNm / cruiseKt;
+        flownNm += leg.climbNm;
+        const double cruiseHours = cruiseNm / m_cruiseKt;
         if (cruiseHours >= t) {
-            SetSpeed(CSpeed(cruiseKt, CSpeed::Knots));
-            SetAltitude(CElevation(leg.GetAltitude(), CElevation::Feet));
-            return flownNm + cruiseKt * t;
+            SetSpeed(CSpeed(m_cruiseKt, CSpeed::Knots));
+            SetAltitude(CElevation(leg.altitudeFt, CElevation::Feet));
+            return flownNm + m_cruiseKt * t;
         }
         t -= cruiseHours;
         flownNm += cruiseNm;
-        const double descentHours = descentNm / descentKt;
+        const double descentHours = leg.descentNm / m_descentKt;
         if (descentHours >= t) {
-            SetSpeed(CSpeed(descentKt, CSpeed::Knots));
-            SetAltitude(CElevation(leg.GetAltitude() - descentRate * t, CElevation::Feet));
-            return flownNm + descentKt * t;
+            SetSpeed(CSpeed(m_descentKt, CSpeed::Knots));
+            SetAltitude(CElevation(leg.altitudeFt - descentRate * t, CElevation::Feet));
+            return flownNm + m_descentKt * t;
         }
         t -= descentHours;
-        flownNm += descentNm;
+        flownNm += leg.descentNm;
     }
-    const CWaypoint* destination = m_pTrip->GetWaypointAt(m_pTrip->GetWaypointCount() - 1);
     SetSpeed(CSpeed(0, CSpeed::Knots));
-    SetAltitude(CElevation(destination ? destination->GetElevation() : 0, CElevation::Feet));
+    SetAltitude(CElevation(trip.GetDestinationElevation(), CElevation::Feet));
     SetPositionValid(false);
     SetAltitudeValid(false);
     SetStatusText("Simulation Complete");
@@ -131,22 +129,23 @@ std::optional<double> CSimulateRoute::FlyPhases(const CAircraft& aircraft, doubl
     return std::nullopt;
 }
 
-void CSimulateRoute::PlaceOnRoute(double flownNm)
+void CSimulateRoute::PlaceOnRoute(const CSimulatedTrip& trip, double flownNm)
 {
+    const std::vector<CChartPoint>& points = trip.GetPoints();
     double alongNm = 0;
-    for (int i = 0; i < m_pTrip->GetWaypointCount(); ++i) {
-        const CChartPoint point = m_pTrip->GetWaypointAt(i)->GetPosition();
-        CChartPoint previous = point;
-        if (i > 0) {
-            previous = m_pTrip->GetWaypointAt(i - 1)->GetPosition();
-            alongNm += GreatCircleDistanceNm(previous, point);
-        }
+    for (size_t i = 0; i < points.size(); ++i) {
+        const CChartPoint& point = points[i];
+        const CChartPoint& previous = i == 0 ? point : points[i - 1];
+        alongNm += GreatCircleDistanceNm(previous, point);
         if (alongNm < flownNm)
             continue;
-        // Measured back from the point reached towards the one before it.
+        // Measured back from the point reached towards the one before it;
+        // the course is the one flown there towards that point.
         const CChartPoint position = i == 0 ? point : GreatCirclePointAtDistance(point, previous, alongNm - flownNm);
+        double nm = 0;
+        const double courseDeg = GreatCircleCourse(position == point ? previous : position, point, nm);
         SetPosition(position);
-        SetCourse(CCourse(m_pTrip->GetTrueCourseToActive(), GetNearestMagVar(position), CCourse::TrueCourse));
+        SetCourse(CCourse(courseDeg, GetNearestMagVar(position), CCourse::TrueCourse));
         SetPositionValid(true);
         SetAltitudeValid(true);
         return;

@@ -1,9 +1,9 @@
 #include "SimulateTrack.h"
 
-#include "Track.h"
 #include "TrackList.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -26,8 +26,9 @@ long long RecordedGap(long long fromSeconds, long long toSeconds)
 } // namespace
 
 CSimulateTrack::CSimulateTrack(int multiplier, CTrackList* track, const CSimulationClock& clock)
-    : m_pTrack(track), m_multiplier(std::max(multiplier, 1)), m_clock(clock)
+    : m_multiplier(std::max(multiplier, 1)), m_clock(clock)
 {
+    SetTrack(track);
     SetRunning(true);
     Start();
 }
@@ -39,19 +40,29 @@ CSimulateTrack::~CSimulateTrack()
 
 void CSimulateTrack::SetTrack(CTrackList* track)
 {
-    m_pTrack = track;
+    std::vector<CTrack> fixes;
+    for (int i = 0; track && i < track->GetSize(); ++i)
+        fixes.push_back(*track->GetTrack(i));
+    std::lock_guard lock(m_fixesMutex);
+    m_fixes = std::move(fixes);
+}
+
+std::vector<CTrack> CSimulateTrack::TakeFixes() const
+{
+    std::lock_guard lock(m_fixesMutex);
+    return m_fixes;
 }
 
 void CSimulateTrack::Run()
 {
-    const CTrackList* track = m_pTrack;
-    if (IsStopRequested() || !track || track->GetSize() < 2)
+    const std::vector<CTrack> fixes = TakeFixes();
+    if (IsStopRequested() || fixes.size() < 2)
         return;
-    long long previous = SecondsOfDay(track->GetTrack(0)->GetTime());
+    long long previous = SecondsOfDay(fixes[0].GetTime());
     // The first point after the start is reported at once.
     std::time_t last = 0;
-    for (long long i = 1; i < track->GetSize() && !IsStopRequested(); i += m_multiplier) {
-        const CTrack& point = *track->GetTrack(static_cast<int>(i));
+    for (size_t i = 1; i < fixes.size() && !IsStopRequested(); i += size_t(m_multiplier)) {
+        const CTrack& point = fixes[i];
         const long long recorded = SecondsOfDay(point.GetTime());
         const long long gap = RecordedGap(previous, recorded);
         std::time_t now = m_clock.Now();

@@ -6,26 +6,33 @@
 
 #include "GPSReceiver.h"
 #include "SimulationClock.h"
+#include "Track.h"
 
-#include <atomic>
+#include <mutex>
+#include <vector>
 
 class CTrackList;
 
 class CSimulateTrack : public CGPSReceiver {
 public:
-    // The track is borrowed; a multiplier below 1 replays as recorded. The
-    // clock must outlive the replay.
+    // The track's fixes are copied, so the log may keep recording; a
+    // multiplier below 1 replays as recorded. The clock must outlive the
+    // replay.
     CSimulateTrack(int multiplier, CTrackList* track, const CSimulationClock& clock = CSimulationClock::System());
     ~CSimulateTrack() override;
 
-    // The track a replay that has not started yet plays.
+    // Copies the fixes a replay that has not started yet plays, on the
+    // thread that records the track.
     void SetTrack(CTrackList* track);
 
 protected:
     void Run() override;
 
 private:
-    std::atomic<CTrackList*> m_pTrack;
+    std::vector<CTrack> TakeFixes() const;
+
+    mutable std::mutex m_fixesMutex;
+    std::vector<CTrack> m_fixes;
     const int m_multiplier;
     const CSimulationClock& m_clock;
 };

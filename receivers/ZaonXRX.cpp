@@ -113,10 +113,7 @@ void CZaonXRX::ReadLoop()
     bool framesSinceRewind = false;
     while (!IsStopRequested() && (IsReplay() || m_port.IsOpen())) {
         size_t count = 0;
-        if (!ReadSource(scanner.GetFreeSpace(), scanner.GetFreeSize(), count)) {
-            LoseData();
-            return;
-        }
+        ReadSource(scanner.GetFreeSpace(), scanner.GetFreeSize(), count);
         if (count > 0) {
             scanner.Scan(count, [&](const std::uint8_t* frame) {
                 TakeFrame(frame);
@@ -145,13 +142,12 @@ void CZaonXRX::ReadLoop()
     }
 }
 
-bool CZaonXRX::ReadSource(std::uint8_t* buffer, size_t size, size_t& count)
+void CZaonXRX::ReadSource(std::uint8_t* buffer, size_t size, size_t& count)
 {
-    if (IsReplay()) {
+    if (IsReplay())
         count = std::fread(buffer, 1, size, m_replay.get());
-        return true;
-    }
-    return m_port.Read(buffer, size, count) != CSerialPort::ERead::Gone;
+    else
+        m_port.Read(buffer, size, count);   // an unplugged device reads like a silent one
 }
 
 void CZaonXRX::TakeFrame(const std::uint8_t* frame)

@@ -75,8 +75,8 @@ private:
     void StartThread();
     void Run();
     void ReadLoop();
-    // The bytes of one read; false when the port is gone.
-    bool ReadSource(std::uint8_t* buffer, size_t size, size_t& count);
+    // The bytes of one read; none from a port whose device is gone.
+    void ReadSource(std::uint8_t* buffer, size_t size, size_t& count);
     // Decodes and logs one frame under the lock.
     void TakeFrame(const std::uint8_t* frame);
     void LogText();

@@ -8,6 +8,6 @@ void CPDFFont::Write(CFile& file)
     WriteLine(file, "/Subtype /Type1");
     WriteLine(file, "/Name /" + m_strResourceName);
     WriteLine(file, "/BaseFont /" + m_strBaseFont);
-    WriteLine(file, "/Encoding /MacRomanEncoding");
+    WriteLine(file, "/Encoding /WinAnsiEncoding");
     WriteLine(file, ">>");
 }

@@ -2,6 +2,7 @@
 
 #include "PpmModel.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -212,6 +213,24 @@ private:
     bool m_overflow = false;
 };
 
+// The model memory for at most outputBytes symbols: what the header names,
+// or less when decoding that many symbols cannot fill it. Each symbol adds
+// at most a byte or two of text (an eighth of the memory) and, in each of
+// at most maxOrder + 1 contexts, a context unit and a grown statistics
+// block of at most 128 units. A model that never fills decodes alike in
+// any memory, so the text stays the same.
+std::uint32_t ModelBytes(int memoryByte, unsigned maxOrder, std::size_t outputBytes)
+{
+    constexpr std::uint64_t kLargestStatsUnits = 256 * sizeof(SPpmState) / kPpmUnitSize;
+    const std::uint64_t named = std::uint64_t(memoryByte + 1) << 20;
+    const std::uint64_t symbols = std::uint64_t(outputBytes) + 2;
+    const std::uint64_t units = symbols * (maxOrder + 1) * (1 + kLargestStatsUnits) + kLargestStatsUnits + 1;
+    // The units area is seven eighths of the memory, in whole units.
+    const std::uint64_t forUnits = 8 * kPpmUnitSize * ((units + 6) / 7);
+    const std::uint64_t forText = 8 * (2 * symbols + 64);
+    return std::uint32_t(std::min(named, std::max(forUnits, forText)));
+}
+
 } // namespace
 
 int PpmDecode(unsigned char* destination, std::size_t& destinationSize, const unsigned char* source,
@@ -235,7 +254,7 @@ int PpmDecode(unsigned char* destination, std::size_t& destinationSize, const un
         return kPpmBadMethod;
 
     auto model = std::make_unique<CPpmModel>();
-    if (!model->Allocate(std::uint32_t(memoryByte + 1) << 20))
+    if (!model->Allocate(ModelBytes(memoryByte, maxOrder, destinationSize)))
         return kPpmOverflow;
     model->Start(maxOrder, method);
 

@@ -58,7 +58,7 @@ const CChartPoint& CXMAdvisory::GetPoint(int index) const
 
 void CXMAdvisory::ReadAreaLine(const std::string& line, std::string_view kindWord)
 {
-    if (line == "{" || line.find_first_of(kindWord, 1) != std::string::npos)
+    if (line == "{")
         return;
     const CTokenList tokens(line, ' ');
     if (tokens.GetSize() < kMinPointTokens)
@@ -68,11 +68,18 @@ void CXMAdvisory::ReadAreaLine(const std::string& line, std::string_view kindWor
         ++k;
     if (k + 4 >= tokens.GetSize())
         return;
+    const std::string& northSouth = tokens.GetToken(k + 1);
+    const std::string& eastWest = tokens.GetToken(k + 4);
+    // A line holding a letter of the kind's name is a heading, unless the
+    // letters are the hemispheres of a point.
+    const bool pointShaped = (northSouth == "N" || northSouth == "S") && (eastWest == "E" || eastWest == "W");
+    if (!pointShaped && line.find_first_of(kindWord, 1) != std::string::npos)
+        return;
     double latitude = ReadDegrees(tokens.GetToken(k));
-    if (tokens.GetToken(k + 1) == "S")
+    if (northSouth == "S")
         latitude = -latitude;
     double longitude = ReadDegrees(tokens.GetToken(k + 3));
-    if (tokens.GetToken(k + 4) == "W")
+    if (eastWest == "W")
         longitude = -longitude;
     m_area.Add(new CChartPoint(latitude, longitude));
 }

@@ -33,6 +33,8 @@
 #include "XMProductType90.h"
 #include "XMProductType91.h"
 
+#include <memory>
+
 namespace {
 
 template <class T>
@@ -51,6 +53,13 @@ template <class T>
 constexpr SXMProductKind Kind(int type, int code, EXMFiling filing)
 {
     return {type, code, filing, &Create<T>, &IsKind<T>};
+}
+
+// A radar block that yields no image counts as no product at all.
+CXMDataBlock* CreateRadarImage(const std::uint8_t* block, std::size_t length)
+{
+    auto product = std::make_unique<CXMProductType50>(block, length);
+    return product->GetImage() ? product.release() : nullptr;
 }
 
 constexpr EXMFiling kNewer = EXMFiling::kNewer;
@@ -86,7 +95,7 @@ constexpr SXMProductKind kKinds[] = {
     Kind<CXMProductType40>(40, 1540, kNewer),
     Kind<CXMProductType42>(42, 1531, kNewer),
     Kind<CXMProductType91>(91, 1537, kNewer),
-    Kind<CXMProductType50>(50, 1532, kNewer),
+    {50, 1532, kNewer, &CreateRadarImage, &IsKind<CXMProductType50>},
     Kind<CXMProductType70>(70, 1541, kNewer),
     Kind<CXMProductType71>(71, 1542, kNewer),
     Kind<CXMProductType72>(72, 1543, kNewer),

@@ -92,7 +92,8 @@ void CXMProductType9::MakeWindPoints()
             const long index = long(row) * nx + column;
             const int u = WindComponent(m_uGrid.GetValue(index));
             const int v = WindComponent(m_vGrid.GetValue(index));
-            if ((u > kMissingBelow || v > kMissingBelow) && std::isfinite(longitude))
+            // A point needs both components: one alone is no wind.
+            if (u > kMissingBelow && v > kMissingBelow && std::isfinite(longitude))
                 m_windPoints.Add(new CXMWindPoint(CChartPoint(latitude, longitude), u, v));
         }
     }

@@ -7,6 +7,7 @@
 #include "ScratchFolder.h"
 
 #include <fcntl.h>
+#include <functional>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -187,6 +188,42 @@ TEST_F(DirInfoTest, MovesEveryFileThatDoesNotReplaceOne)
     EXPECT_EQ(ReadWholeFile(root / "B/S/z"), "z");
     EXPECT_FALSE(fs::exists(root / "A/x"));
     EXPECT_TRUE(fs::is_directory(root / "A/S")) << "source folders stay";
+}
+
+// Files unpacked from Windows archives may hold a "\" in their names; each
+// stays one name on disk, beside the folder whose path it looks like.
+TEST_F(DirInfoTest, NamesHoldingABackslashStayOneName)
+{
+    const auto makeTree = [this] {
+        WriteWholeFile(root / "A/Flight/Plan.txt", "folder's plan");
+        WriteWholeFile(root / "A/Flight\\Plan.txt", "one name");
+        WriteWholeFile(root / "A/Old\\Docs/Note.txt", "note");
+    };
+    struct Case {
+        const char* name;
+        std::function<bool()> transfer;
+        bool sourceStays;
+    };
+    const Case cases[] = {
+        {"copy", [this] { return CopyDirectory(FolderAt("A"), FolderAt("B")); }, true},
+        {"move", [this] { return MoveDirectory(FolderAt("A"), FolderAt("B")); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(root / "A");
+        fs::remove_all(root / "B");
+        makeTree();
+        EXPECT_TRUE(c.transfer());
+        EXPECT_EQ(ReadWholeFile(root / "B/Flight/Plan.txt"), "folder's plan");
+        EXPECT_EQ(ReadWholeFile(root / "B/Flight\\Plan.txt"), "one name");
+        EXPECT_EQ(ReadWholeFile(root / "B/Old\\Docs/Note.txt"), "note");
+        EXPECT_EQ(fs::exists(root / "A/Flight\\Plan.txt"), c.sourceStays);
+    }
+
+    DeleteDirectory(FolderAt("B"), false);
+    EXPECT_FALSE(fs::exists(root / "B"));
+    DeleteDirectory(FolderAt("A"), true);
+    EXPECT_FALSE(fs::exists(root / "A")) << "the moved tree left only empty folders";
 }
 
 TEST_F(DirInfoTest, ReportsFreeSpace)

@@ -128,6 +128,30 @@ TEST(GreatCircle, PointAtDistanceAlongALeg)
     EXPECT_NEAR(south.GetLatitude(), 9, 1e-9);
 }
 
+TEST(GreatCircle, PointAtDistanceCrossesTheAntimeridianTheShortWay)
+{
+    struct Case {
+        CChartPoint from, to;
+        double distanceNm;
+    };
+    const Case cases[] = {
+        {CChartPoint(0, 179.5), CChartPoint(0, -179.5), 30},
+        {CChartPoint(0, -179.5), CChartPoint(0, 179.5), 30},
+        {CChartPoint(52.712, 174.114), CChartPoint(51.878, -176.646), 100},  // Shemya to Adak
+        {CChartPoint(51.878, -176.646), CChartPoint(52.712, 174.114), 300},
+        {CChartPoint(50, -180), CChartPoint(60, 180), 120},   // along the meridian itself
+        {CChartPoint(60, 180), CChartPoint(50, -180), 120},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from.GetLongitude() << " -> " << c.to.GetLongitude());
+        const CChartPoint point = GreatCirclePointAtDistance(c.from, c.to, c.distanceNm);
+        const double legNm = GreatCircleDistanceNm(c.from, c.to);
+        EXPECT_NEAR(GreatCircleDistanceNm(c.from, point), c.distanceNm, 0.01);
+        EXPECT_NEAR(GreatCircleDistanceNm(point, c.to), legNm - c.distanceNm, 0.01);
+        EXPECT_LE(std::fabs(point.GetLongitude()), 180);
+    }
+}
+
 TEST(GreatCircle, ParallelLongitudeAtDistance)
 {
     EXPECT_NEAR(ParallelLongitudeAtDistance(CChartPoint(0, 10), 60), 11, 1e-5);

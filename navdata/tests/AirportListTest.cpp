@@ -124,6 +124,30 @@ TEST_F(AirportList, MagVarComesFromTheNearestAirportOfTheFirstBoxHoldingAny)
     EXPECT_EQ(TakeIdents(inside), (std::vector<std::string>{"KCOR", "KFIR", "KNEA"}));
 }
 
+TEST_F(AirportList, SearchesReachAcrossTheAntimeridian)
+{
+    WriteAirports(std::string(kHeader) + "PAWE,,WEST,,51.8,179.9,0,7,0,0\n"
+                                         "PAEA,,EAST,,52.3,-179.6,0,8,0,0\n");
+    const auto list = Open();
+    const std::pair<CChartPoint, const char*> cases[] = {
+        {CChartPoint(51.8, -179.95), "PAWE"},   // 5.6 nm west over the meridian
+        {CChartPoint(52.3, 179.95), "PAEA"},
+        {CChartPoint(51.8, 179.5), "PAWE"},
+    };
+    for (const auto& [point, ident] : cases) {
+        const std::unique_ptr<CWaypoint> nearest(list->FindNearest(point));
+        ASSERT_NE(nearest, nullptr) << ident;
+        EXPECT_EQ(nearest->GetIdent(), ident);
+        EXPECT_EQ(list->GetNearestMagVar(point), nearest->GetMagVar()) << ident;
+    }
+
+    CCoreList inside;
+    list->AddInRect(CChartRect(179.5, 180.7, 53, 51), inside);   // by latitude from both sides
+    EXPECT_EQ(TakeIdents(inside), (std::vector<std::string>{"PAWE", "PAEA"}));
+    list->AddInRect(CChartRect(-180.2, -179.7, 53, 51), inside);
+    EXPECT_EQ(TakeIdents(inside), (std::vector<std::string>{"PAWE"}));
+}
+
 TEST_F(AirportList, SecondDataSetReadsItsLongerRecordsAndTakesTheFirstAirportOfTheBox)
 {
     WriteAirports(std::string(kHeader) + "KFIR,,FIRST,,40.4,-100.4,100,1,3000,4\n"

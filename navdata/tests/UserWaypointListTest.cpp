@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -155,9 +158,18 @@ TEST_F(UserWaypointFiles, DamagedFileReadsEmptyAndIsKeptAsideOnSave)
     const std::string negativeCount = std::string("\1\0\0\0\xff\xff\xff\xff", 8);
     std::string hugeText = good;
     hugeText[8 + 4 + 16 + 3] = '\x7f';   // first identifier's length, high byte
-    for (const std::string& damaged :
-         {good.substr(0, good.size() - 1), good.substr(0, 70), good.substr(0, 6), claimsTooMany, negativeCount,
-          hugeText}) {
+    std::vector<std::string> damagedFiles = {good.substr(0, good.size() - 1), good.substr(0, 70), good.substr(0, 6),
+                                             claimsTooMany, negativeCount, hugeText};
+    // Whole files holding a position off the earth.
+    for (const auto& [lat, lon] : {std::pair{1e308, 0.0}, {std::nan(""), 0.0}, {0.0, 500.0}, {-90.5, 0.0}}) {
+        CUserWaypointList list(Data());
+        list.Add(Point("HOME", "Grass Strip", 40.5, -75.25, -12));
+        list.Add(Point("BAD", "", lat, lon, 0));
+        list.Save(Data());
+        list.DeleteAll();
+        damagedFiles.push_back(ReadWholeFile(File()));
+    }
+    for (const std::string& damaged : damagedFiles) {
         SCOPED_TRACE(damaged.size());
         fs::remove_all(folder / "Local");
         fs::create_directories(folder / "Local");

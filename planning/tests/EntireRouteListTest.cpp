@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 using Idents = std::vector<std::string>;
@@ -82,6 +84,74 @@ TEST_F(TripTest, RemovingAStopJoinsItsLegs)
     EXPECT_EQ(TripIdents(), (Idents{"KAAA", "DDD", "EEE", "KFFF"}));
     trip->RemoveWaypoint(9);   // beyond the end: nothing
     EXPECT_EQ(trip->GetWaypointCount(), 4);
+}
+
+TEST_F(TripTest, RemovingOrJoiningAtAStopBeforeALegOfOnePointMergesTheLegs)
+{
+    struct Case { bool join; Idents idents; };
+    for (const Case& c : {Case{false, {"KAAA", "BBB"}}, Case{true, {"KAAA", "BBB", "KCCC"}}}) {
+        trip->Clear();
+        MakeTrip({{"KAAA", "BBB", "KCCC"}, {"KCCC", "KDDD"}});
+        trip->RemoveWaypoint(3);
+        ASSERT_EQ(LegSizes(), (std::vector<int>{3, 1}));
+        if (c.join)
+            trip->JoinLegsAt(2);
+        else
+            trip->RemoveWaypoint(2);
+        EXPECT_EQ(trip->GetSize(), 1) << c.join;
+        EXPECT_EQ(TripIdents(), c.idents) << c.join;
+    }
+}
+
+// Many random edits of every kind keep the legs joined: each leg after the
+// first starts with a copy of the previous leg's last point.
+TEST_F(TripTest, RandomEditsKeepTheLegsJoined)
+{
+    std::mt19937 random(55);
+    const auto below = [&](int n) { return n > 0 ? static_cast<int>(random() % unsigned(n)) : 0; };
+    int made = 0;
+    const auto newPoint = [&]() {
+        const std::string ident = std::to_string(++made);
+        return below(2) ? Airport("K" + ident, below(10) * 0.3, below(10) * 0.3)
+                        : Vor("V" + ident, below(10) * 0.3, below(10) * 0.3);
+    };
+    MakeTrip({{"KAAA", "BBB", "KCCC"}, {"KCCC", "KDDD"}});
+    for (int step = 0; step < 3000; ++step) {
+        const int count = trip->GetWaypointCount();
+        const int edit = below(7);
+        SCOPED_TRACE(testing::Message() << "step " << step << ", edit " << edit << ", points " << count);
+        ASSERT_NO_THROW({
+            if (edit == 0 || (edit == 1 && count < 4)) {
+                if (!trip->InsertWaypoint(below(count + 1), newPoint()))
+                    FAIL();
+            } else if (edit <= 2 && count > 0) {
+                trip->RemoveWaypoint(below(count));
+            } else if (edit == 3) {
+                trip->SplitLegAt(below(count));
+            } else if (edit == 4) {
+                trip->JoinLegsAt(below(count));
+            } else if (edit == 5) {
+                trip->Reverse();
+            } else if (edit == 6 && count < 12) {
+                trip->DirectTo(newPoint());
+            }
+        });
+        int total = 0;
+        for (int l = 0; l < trip->GetSize(); ++l) {
+            CRouteList* leg = trip->GetLegAt(l);
+            total += leg->GetWaypointCount() - (l > 0 ? 1 : 0);
+            if (l == 0)
+                continue;
+            CRouteList* previous = trip->GetLegAt(l - 1);
+            ASSERT_GE(leg->GetWaypointCount(), 1);
+            ASSERT_GE(previous->GetWaypointCount(), 1);
+            ASSERT_EQ(leg->GetWaypointAt(0)->GetIdent(),
+                      previous->GetWaypointAt(previous->GetWaypointCount() - 1)->GetIdent());
+        }
+        ASSERT_EQ(trip->GetWaypointCount(), total);
+        for (int i = 0; i < total; ++i)
+            ASSERT_NE(trip->GetWaypointAt(i), nullptr);
+    }
 }
 
 TEST_F(TripTest, SplitAndJoinAtStops)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 // Around the equator: V001 leaves an unnamed fix near KAAA, runs east over
@@ -170,6 +172,33 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
         EXPECT_NEAR(GreatCircleDistanceNm(from->GetPosition(), static_cast<CWaypoint*>(list->GetAt(1))->GetPosition()),
                     80, 0.01);
         EXPECT_EQ(Idents(list), (Idents_t{"KDEP", "GPS1", "GPS2", "KARR"}));
+    }
+}
+
+TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianTakeTheShortWay)
+{
+    // Shemya to Adak: 342.5 nm westward over the 180th meridian; then 300 nm
+    // along the meridian itself, its ends written as 180 and -180.
+    const std::pair<CChartPoint, CChartPoint> trips[] = {
+        {CChartPoint(52.712, 174.114), CChartPoint(51.878, -176.646)},
+        {CChartPoint(55, 180), CChartPoint(60, -180)},
+    };
+    theVORList = nullptr;
+    for (const auto& [departure, arrival] : trips) {
+        const std::unique_ptr<CWaypoint> from(Airport("KDEP", departure.GetLatitude(), departure.GetLongitude()));
+        const std::unique_ptr<CWaypoint> to(Airport("KARR", arrival.GetLatitude(), arrival.GetLongitude()));
+        for (const int type : {CRouter::kGpsDirect, CRouter::kVorToVor}) {
+            SCOPED_TRACE(testing::Message() << departure.GetLongitude() << " type " << type);
+            CRouter router;
+            CCoreList* list = router.Build(*from, *to, type, CRouter::kNoAltitude);
+            double pathNm = 0;
+            for (int i = 1; i < list->GetSize(); ++i)
+                pathNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(list->GetAt(i - 1))->GetPosition(),
+                                                static_cast<CWaypoint*>(list->GetAt(i))->GetPosition());
+            EXPECT_NEAR(pathNm, GreatCircleDistanceNm(departure, arrival), 0.1);
+            EXPECT_LE(list->GetSize(), 6);
+            SafeDeleteList(list);
+        }
     }
 }
 

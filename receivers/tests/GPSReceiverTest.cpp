@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -152,6 +155,36 @@ TEST_F(GPSReceiverTest, ReceiverThatEndsItsLoopReportsNotRunning)
     ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }));
     EXPECT_TRUE(probe->left);
     EXPECT_TRUE(receiver.IsStopRequested());
+}
+
+// A source whose loop fails with what it is given to throw.
+class CFailingReceiver : public CGPSReceiver {
+public:
+    explicit CFailingReceiver(std::function<void()> fail) : m_fail(std::move(fail))
+    {
+        SetRunning(true);
+        Start();
+    }
+    ~CFailingReceiver() override { Stop(); }
+
+protected:
+    void Run() override { m_fail(); }
+
+private:
+    std::function<void()> m_fail;
+};
+
+TEST(GPSReceiverFailure, AnErrorThatEndsTheLoopBecomesTheStatusText)
+{
+    const std::pair<std::function<void()>, std::string> cases[] = {
+        {[] { throw std::out_of_range("Index out of range"); }, "Index out of range"},
+        {[] { throw 3; }, CGPSReceiver::kUnknownError},
+    };
+    for (const auto& [fail, status] : cases) {
+        CFailingReceiver receiver(fail);
+        ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }));
+        EXPECT_EQ(receiver.GetStatusText(), status);
+    }
 }
 
 TEST(ReceiverErrorText, EachCodeNamesItsReceiverAndCondition)

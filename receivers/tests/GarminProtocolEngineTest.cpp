@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <deque>
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -217,6 +218,29 @@ TEST_F(GarminPvt, DecodesTheRecord)
         EXPECT_EQ(m_altitude, altitude) << c.pvt.fix;
     }
     EXPECT_EQ(m_engine.m_acks, std::vector<bool>(std::size(cases), false));
+}
+
+TEST_F(GarminPvt, ARecordWithAnImpossiblePositionOrVelocityIsUnusable)
+{
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    const SPvt cases[] = {
+        {0, 3, 10, kNaN, 10, 1, 1},  {0, 3, 10, 10, kNaN, 1, 1},  {0, 3, 10, 1e300, 10, 1, 1},
+        {0, 3, 10, 90.5, 10, 1, 1},  {0, 3, 10, 10, -180.5, 1, 1}, {0, 3, 10, 10, 10, kInfinity, 1},
+        {0, 3, 10, 10, 10, 1, -kInfinity}, {0, 3, 10, 10, 10, 1, std::numeric_limits<float>::quiet_NaN()},
+    };
+    for (const SPvt& pvt : cases) {
+        m_engine.Reply(51, Pvt({100, 3, 10, 45, -122, 3, 4}));
+        ASSERT_TRUE(Read());
+        ASSERT_TRUE(m_positionValid);
+        m_engine.Reply(51, Pvt(pvt));
+        ASSERT_TRUE(Read());
+        EXPECT_FALSE(m_positionValid) << pvt.latitudeDeg << " " << pvt.longitudeDeg << " " << pvt.eastMps;
+        EXPECT_FALSE(m_altitudeValid);
+        EXPECT_NEAR(m_position.GetLatitude(), 45, 1e-9);
+        EXPECT_NEAR(m_position.GetLongitude(), -122, 1e-9);
+        EXPECT_NEAR(m_speed.GetValue(CSpeed::KilometresPerHour), 18, 1e-5);
+    }
 }
 
 TEST_F(GarminPvt, SatelliteRecordsFillOnlyTheSlots)

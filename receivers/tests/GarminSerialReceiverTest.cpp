@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using namespace GarminTestPackets;
@@ -119,6 +121,25 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
     EXPECT_FALSE(receiver.IsAltitudeValid());
 }
 
+TEST_F(GarminSerialReceiverTest, APolledPositionOffTheEarthIsNoFix)
+{
+    for (const double latitude : {std::nan(""), 95.0, 1e300}) {
+        CGarminSerialDevice device([latitude](const SPacket& packet) {
+            if (packet.id == 254)
+                return Frame(255, ProductData(77, 400, "GPS 12"));
+            if (packet.id == 10 && packet.data == Bytes{5, 0})
+                return Frame(14, DateTime(15, 30, 12));
+            if (packet.id == 10 && packet.data == Bytes{2, 0})
+                return Frame(17, Position(latitude, 151.5));
+            return Bytes{};
+        });
+        CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
+        ASSERT_TRUE(WaitFor([&] { return receiver.GetTime() == CCoreTime(55812); }, 2000)) << latitude;
+        EXPECT_FALSE(WaitFor([&] { return receiver.IsPositionValid(); }, 300)) << latitude;
+        EXPECT_EQ(receiver.GetPosition(), CChartPoint()) << latitude;
+    }
+}
+
 TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
 {
     CPtyDevice silent;
@@ -128,15 +149,16 @@ TEST_F(GarminSerialReceiverTest, ASilentDeviceEndsTheConnection)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
 }
 
-TEST_F(GarminSerialReceiverTest, UnpluggingEndsTheConnection)
+TEST_F(GarminSerialReceiverTest, UnpluggingReadsLikeASilentDevice)
 {
     CGarminSerialDevice device(PvtDevice);
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
     ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 2000));
+    // Failed reads count towards the reconnect request after 30 s; nothing
+    // ends the connection meanwhile.
     device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return !receiver.IsRunning(); }, 2000));
-    EXPECT_EQ(receiver.GetStatusText(), "Connection Terminated. Check connection and power to device.");
-    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{kTerminated});
+    EXPECT_FALSE(WaitFor([&] { return !receiver.IsRunning() || !m_app.ReceiverErrors().empty(); }, 1000));
+    EXPECT_TRUE(receiver.IsRunning());
 }
 
 TEST_F(GarminSerialReceiverTest, APortThatCannotBeOpenedIsReported)

@@ -61,6 +61,30 @@ TEST_F(GarminTextSentences, StatusTextNamesTheFix)
     }
 }
 
+TEST_F(GarminTextSentences, AFieldThatIsNotItsDigitsOrAPositionOffTheEarthMakesTheFixUnusable)
+{
+    struct Case {
+        size_t column;
+        const char* field;
+    };
+    const Case cases[] = {
+        {14, "1e300"},  {16, "1e300"}, {14, "99"},     {22, "999"},  {16, "60000"}, {25, "6000 "},
+        {14, " 4"},     {22, "-12"},   {41, "inf "},  {46, "nan "}, {41, "1e30"},  {46, "0x10"},
+    };
+    const CChartPoint good(45 + 23.123 / 60, -(122 + 1.456 / 60));
+    for (const Case& c : cases) {
+        m_receiver.ParseSentence(Sentence("120000", 'G'));
+        ASSERT_TRUE(m_receiver.IsPositionValid());
+        std::string bad = Sentence("120001", 'G');
+        bad.replace(c.column, std::string(c.field).size(), c.field);
+        m_receiver.ParseSentence(bad);
+        EXPECT_FALSE(m_receiver.IsPositionValid()) << bad;
+        EXPECT_EQ(m_receiver.GetPosition(), good) << bad;
+        EXPECT_TRUE(std::isfinite(m_receiver.GetSpeed().GetValue(CSpeed::Knots))) << bad;
+        EXPECT_EQ(m_receiver.GetStatusText(), "12:00:01\tInvalid Position\nAcquiring information...") << bad;
+    }
+}
+
 TEST_F(GarminTextSentences, ASentenceNeedsFiftyCharacters)
 {
     const std::string full = Sentence("120000", 'G');

@@ -142,8 +142,12 @@ TEST_F(MovingMapCtrlTest, FixIsReadThroughTheOwnerAndRememberedAcrossRuns)
     EXPECT_EQ(ctrl->GetCourse(), CCourse(270, -15.5, CCourse::TrueCourse));
     EXPECT_FALSE(ctrl->HasAltitude());
 
+    // Unplugged, the receiver waits for the device to come back until the
+    // GPS is stopped.
     m_device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return !ctrl->IsDeviceActive(); }));
+    EXPECT_FALSE(WaitFor([&] { return !ctrl->IsDeviceActive(); }, 500));
+    ctrl->CloseDevice();
+    EXPECT_FALSE(ctrl->IsDeviceActive());
     ExpectNoFix(*ctrl, fix);
     ctrl.reset();
 

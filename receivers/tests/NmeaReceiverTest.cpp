@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -267,16 +269,33 @@ TEST_F(NmeaDevice, FixFromTheDeviceReachesTheSnapshot)
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
 }
 
-TEST_F(NmeaDevice, UnpluggingEndsTheReadingWithOneError)
+TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySeconds)
 {
+    // Once the device is gone the pauses pass at once: 30 s in a moment.
+    std::atomic<bool> unplugged{false};
+    std::atomic<long> pausedMs{0};
+    m_receiver.reset();
+    m_receiver = std::make_unique<CNmeaReceiver>(PortSettings(m_device.GetPath()), [&](DWORD ms) {
+        if (!unplugged) {
+            Sleep(ms);
+            return;
+        }
+        pausedMs += ms;
+        std::this_thread::yield();
+    });
     m_device.Send(kRmc);
     ASSERT_TRUE(WaitFor([&] { return m_receiver->IsPositionValid(); }));
+    const std::string fixSummary = m_receiver->GetStatusText();
 
+    unplugged = true;
     m_device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return !m_receiver->IsRunning(); }));
-    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_TERMINATED});
-    EXPECT_EQ(m_receiver->GetStatusText(), "Connection Terminated. Check connection and power to device.");
-    EXPECT_FALSE(m_receiver->NeedsReconnect());
+    ASSERT_TRUE(WaitFor([&] { return m_receiver->NeedsReconnect(); }));
+    EXPECT_GE(pausedMs, 250 * 100);
+    EXPECT_TRUE(m_receiver->IsRunning());
+    const std::vector<WPARAM> errors = m_app.ReceiverErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors, std::vector<WPARAM>(errors.size(), RECEIVER_ERROR_LOST_SIGNAL));
+    EXPECT_EQ(m_receiver->GetStatusText(), fixSummary);
 }
 
 TEST_F(NmeaDevice, StopEndsTheThreadWhileTheDeviceStreams)

@@ -207,6 +207,25 @@ TEST_F(SimulationTest, NothingToFlyEndsWithAStatus)
     }
 }
 
+TEST_F(SimulationTest, EditingTheTripWhileItIsFlownKeepsTheSimulationGoing)
+{
+    // 1200 nm at 100 kt: twelve hours on the fake clock while points come
+    // and go on this thread, each change handed to the simulator.
+    AddLeg({{"KAAA", 0, 0, 0}, {"VOR", 0, 10, 0}, {"KBBB", 0, 20, 0}});
+    m_clock.Reset(kStart);
+    auto simulator = std::make_unique<CSimulateRoute>(true, 100, m_trip.get(), m_clock);
+    m_clock.Release();
+    for (int edit = 0; edit < 300 && simulator->IsRunning(); ++edit) {
+        m_trip->InsertWaypoint(1, new CWaypoint("EDIT", "EDIT", CChartPoint(0.5, 5), CWaypoint::kVOR, 0, 0, 0));
+        simulator->SetTrip(m_trip.get());
+        m_trip->RemoveWaypoint(1);
+        simulator->SetTrip(m_trip.get());
+    }
+    ASSERT_TRUE(WaitFor([&] { return !simulator->IsRunning(); }, 20000));
+    EXPECT_EQ(simulator->GetStatusText(), "Simulation Complete");
+    EXPECT_EQ(m_trip->GetWaypointCount(), 3);
+}
+
 class TrackReplayTest : public SimulationTest {
 protected:
     // Twelve fixes ten seconds apart from the time of day given, 0.01

@@ -311,17 +311,18 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
                   "\n\tTraffic 2:[Rng:4.2nm MBng:330 RAlt:0ft DAlt:9000ft C]\n");
 }
 
-TEST_F(TrafficDevice, UnpluggingEmptiesTheTargetsAndReportsNoData)
+TEST_F(TrafficDevice, UnpluggingReadsLikeASilentDevice)
 {
     auto receiver = Start(Settings());
     m_device.Send(Frame(BusyPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetTrafficList().GetCount() == 2; }));
 
+    // The targets stay until 30 s without data have passed; the device may
+    // come back meanwhile.
     m_device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return !receiver->IsRunning(); }));
-    EXPECT_TRUE(receiver->IsDataTimedOut());
-    EXPECT_TRUE(receiver->GetTrafficList().IsEmpty());
-    EXPECT_TRUE(receiver->IsStopRequested());
+    EXPECT_FALSE(WaitFor([&] { return !receiver->IsRunning() || receiver->IsDataTimedOut(); }, 1000));
+    EXPECT_EQ(receiver->GetTrafficList().GetCount(), 2);
+    EXPECT_FALSE(receiver->IsStopRequested());
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
 }
 

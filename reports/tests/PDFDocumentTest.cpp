@@ -82,7 +82,7 @@ endobj
 /Subtype /Type1
 /Name /F1
 /BaseFont /Helvetica
-/Encoding /MacRomanEncoding
+/Encoding /WinAnsiEncoding
 >>
 endobj
 
@@ -91,7 +91,7 @@ endobj
 /Subtype /Type1
 /Name /F2
 /BaseFont /Courier
-/Encoding /MacRomanEncoding
+/Encoding /WinAnsiEncoding
 >>
 endobj
 
@@ -129,16 +129,16 @@ xref
 0000000083 00000 n
 0000000136 00000 n
 0000000201 00000 n
-0000000319 00000 n
-0000000435 00000 n
-0000000549 00000 n
-0000000637 00000 n
+0000000318 00000 n
+0000000433 00000 n
+0000000547 00000 n
+0000000635 00000 n
 trailer
 << /Size 9
 /Root 1 0 R
 >>
 startxref
-741
+739
 %%EOF
 )");
     EXPECT_EQ(ReadWholeFile(PathOf("one.pdf")), expected);

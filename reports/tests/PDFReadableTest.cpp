@@ -53,6 +53,31 @@ TEST_F(ReadableTest, PdftotextGetsTheTextBack)
     EXPECT_NE(text.find('\f'), std::string::npos) << "expected two pages";
 }
 
+TEST_F(ReadableTest, AccentedTextReadsBackAsWritten)
+{
+    const std::string pdftotext = FindProgram("pdftotext");
+    if (pdftotext.empty())
+        GTEST_SKIP() << "pdftotext is not installed";
+
+    // Texts are handed over in code page 1252; the reader gives UTF-8 back.
+    std::tm date{};
+    date.tm_year = 2024 - 1900;
+    CPDF pdf(PathOf("accents.pdf"));
+    pdf.AddPage(CPDF::kPortrait);
+    pdf.AddFooter("Jos\xE9 M\xFCller", date);
+    pdf.AddText("Course 45\xB0 \x80 12 \xC5ngstr\xF6m", 12, 72, 700, CPDF::kAlignLeft);
+    pdf.SetFont("F2");
+    pdf.AddText("Fran\xE7oise \x96 S\xE3o Paulo", 12, 72, 650, CPDF::kAlignLeft);
+    pdf.Save();
+    ASSERT_EQ(RunProgram({pdftotext, "-enc", "UTF-8", PathOf("accents.pdf"), PathOf("accents.txt")},
+                         PathOf("out.log"), PathOf("err.log")),
+              0);
+    const std::string text = ReadWholeFile(PathOf("accents.txt"));
+    for (const char* wanted : {"Prepared for Jos\u00E9 M\u00FCller", "Course 45\u00B0 \u20AC 12 \u00C5ngstr\u00F6m",
+                               "Fran\u00E7oise \u2013 S\u00E3o Paulo"})
+        EXPECT_NE(text.find(wanted), std::string::npos) << wanted << " missing from:\n" << text;
+}
+
 TEST_F(ReadableTest, PdftoppmDrawsThePictureWhereItWasPlaced)
 {
     const std::string pdftoppm = FindProgram("pdftoppm");

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,25 +193,39 @@ TEST(PpmDecoder, DamagedStreamsFailWithoutHarm)
     }
 }
 
-TEST(PpmDecoder, ModelMemoryThatCannotBeHadIsReported)
+TEST(PpmDecoder, ModelMemoryIsNoLargerThanTheOutputCanFill)
 {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
     GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than this test allows";
 #endif
 #endif
-    // The header asks for 256 MB; allow the process far less address space.
+    // Headers naming 256 MB, decoded with far less address space than that.
+    const Bytes metar = Text("KSEA 121853Z 18012KT 10SM FEW045 BKN250 12/06 A3002");
+    const Bytes reports = ReadData("ppm-reports.txt");
+    const Bytes sample(reports.begin(), reports.begin() + 1000);
+    std::vector<std::pair<Bytes, Bytes>> cases;
+    for (unsigned order : {2u, 6u, 16u}) {
+        for (const Bytes* data : {&metar, &sample}) {
+            SPpmEncodeOptions options;
+            options.maxOrder = order;
+            options.memoryMb = 256;
+            cases.emplace_back(*data, PpmEncode(*data, options));
+        }
+    }
     rlimit old{};
     ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
     rlimit tight = old;
     tight.rlim_cur = 160u << 20;
     ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
-    const Bytes payload = {0x49, 0xFF, 0x05, 0, 0, 0, 0, 0};
-    std::size_t size = 4;
-    Bytes out(4);
-    const int result = PpmDecode(out.data(), size, payload.data(), payload.size());
+    std::vector<SDecoded> decoded;
+    for (const auto& [data, payload] : cases)
+        decoded.push_back(Decode(payload, data.size()));
     setrlimit(RLIMIT_AS, &old);
-    EXPECT_EQ(result, kPpmOverflow);
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(decoded[i].result, kPpmOk) << i;
+        EXPECT_TRUE(decoded[i].data == cases[i].first) << i;
+    }
 }
 
 } // namespace

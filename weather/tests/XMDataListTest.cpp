@@ -207,6 +207,16 @@ TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
     EXPECT_EQ(lines[1], "XM product file b.X01 is damaged; the product held stays");
 }
 
+TEST_F(XMDataList, RadarImageBlockWithoutAnImageCountsAsNoProduct)
+{
+    Write("a.X01", StormBlock(kNow));
+    EXPECT_EQ(Poll(), (Codes{1511}));
+    Write("b.X01", Bytes(61, 50));   // a header and nothing else
+    EXPECT_EQ(Poll(), Codes{});
+    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+    EXPECT_EQ(m_store.GetProduct(1532), nullptr);
+}
+
 TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
 {
     const std::string airmets = "AIRMETS\n" + std::string(200, 'A') + "\n\n";

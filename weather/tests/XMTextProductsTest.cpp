@@ -85,9 +85,12 @@ TEST_F(XMTextProducts, AdvisoryAreaLines)
         {"AIRMET", " AIRMET 40:30:00 N  100:15:30 W", false, 0, 0},   // a heading
         {"AIRMET", " 40:30 N  100:15:30 W", true, 0, -100.258333},    // two fields read as 0
         {"AIRMET", "  12:00:00 S  045:00:00 W  ", true, -12, -45},
-        {"AIRMET", " 12:00:00 N  045:00:00 E", false, 0, 0},         // E is a letter of AIRMET
-        {"SIGMET", " 30:00:00 S  100:00:00 W", false, 0, 0},          // S is a letter of SIGMET
-        {"SIGMET", " 30:00:00 N  100:00:00 E", false, 0, 0},          // and so is E
+        // Hemisphere letters that are letters of the kind's name too.
+        {"AIRMET", " 12:00:00 N  045:00:00 E", true, 12, 45},
+        {"SIGMET", " 30:00:00 S  100:00:00 W", true, -30, -100},
+        {"SIGMET", " 51:00:00 N  172:00:00 E", true, 51, 172},
+        {"SIGMET", " 30:00:00 S  100:00:00 E", true, -30, 100},
+        {"SIGMET", " SIGMET 30:00:00 N  100:00:00 W", false, 0, 0},
         {"SIGMET", " 30:00:00 N  100:00:00 W", true, 30, -100},
     };
     for (const Case& c : cases) {

@@ -99,17 +99,19 @@ TEST_F(XMWinds, GridPointsBecomeWindPoints)
     EXPECT_TRUE(LogLines().empty());
 }
 
-TEST_F(XMWinds, PointsMissingInBothComponentsAreLeftOut)
+TEST_F(XMWinds, PointsMissingInEitherComponentAreLeftOut)
 {
-    const GribFixture u = Grid({20, 10, 0, 10, 0}, {1, 1, 1, 1, 0, 1});
+    // Point 5 is missing in both components, point 6 in v only, point 2 in u only.
+    const GribFixture u = Grid({20, 10, 0, 10}, {1, 0, 1, 1, 0, 1});
     const GribFixture v = Grid({10, 0, 0, 10, 20}, {1, 1, 1, 1, 0, 0});
     const Bytes block = WindBlock(u, v, 0, std::int32_t(kTestNow));
     const CXMProductType9 product(block.data(), block.size());
     ASSERT_TRUE(product.m_valid);
-    ASSERT_EQ(product.GetWindPoints().GetSize(), 5);
-    // Point 5 has only its u component.
-    EXPECT_EQ(PointAt(product, 4).GetU(), -10);
-    EXPECT_EQ(PointAt(product, 4).GetV(), -999999);
+    ASSERT_EQ(product.GetWindPoints().GetSize(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_GT(PointAt(product, i).GetU(), -99999) << i;
+        EXPECT_GT(PointAt(product, i).GetV(), -99999) << i;
+    }
 }
 
 TEST_F(XMWinds, BrokenProductsAreInvalid)
