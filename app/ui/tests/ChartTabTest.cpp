@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <bit>
 #include <map>
 
 namespace {
@@ -158,13 +159,12 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
     // texture, which blends the transparent colour into the symbol's edge as
     // a pale fringe. The roses' label masks never become textures.
     ASSERT_GT(icons.GetSize(), 0);
-    const auto powerOfTwo = [](int side) { return side > 0 && (side & (side - 1)) == 0; };
     for (int i = 0; i < icons.GetSize(); ++i) {
         const CIcon& icon = *icons.GetIcon(i);
         if (icon.GetName().starts_with("vorrose"))
             continue;
         const CGDImage& picture = *icon.GetImage();
-        EXPECT_TRUE(powerOfTwo(picture.GetWidth()) && powerOfTwo(picture.GetHeight()))
+        EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))
             << icon.GetName() << " " << picture.GetWidth() << "x" << picture.GetHeight();
     }
 }
