@@ -9,13 +9,14 @@
 namespace {
 
 constexpr int kOverlayKey = 0xFAFAFF;
-constexpr int kSize = 9;
+// A power of two, so that the texture takes the disc as it is drawn.
+constexpr int kSize = 8;
 
 std::unique_ptr<CGDImage> Disc(int color)
 {
     auto picture = std::make_unique<CGDImage>(kSize, kSize);
     picture->FillAll(kOverlayKey);
-    picture->FillCircle(kSize / 2, kSize / 2 + 1, kSize / 2, color);
+    picture->FillCircle(kSize / 2, kSize / 2, kSize / 2, color);
     picture->SetTransparentColor(kOverlayKey);
     return picture;
 }

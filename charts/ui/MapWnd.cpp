@@ -259,6 +259,8 @@ void CMapWnd::ZoomToRoute()
     ResetView();
     ScrollToPoint(CChartPoint((north + south) / 2, (west + east) / 2));
     SyncView();
+    // The next start without a route opens on this view.
+    SaveZoomLevel();
     m_keepRouteFitted = 1;
 }
 

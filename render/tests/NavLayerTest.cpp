@@ -14,6 +14,7 @@
 #include "DataFileAccess.h"
 #include "DataFileWriter.h"
 #include "DisplayMapPrefs.h"
+#include "DrawSingleIcon.h"
 #include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "FinalDraw.h"
@@ -24,6 +25,7 @@
 #include "NavFileWriter.h"
 #include "NavListGlobals.h"
 #include "OBSList.h"
+#include "PlainSymbol.h"
 #include "ObstacleFileWriter.h"
 #include "RotatedCoordSystem.h"
 #include "RunwayList.h"
@@ -34,6 +36,7 @@
 #include "VORList.h"
 #include "WPTList.h"
 
+#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -314,6 +317,14 @@ TEST_F(NavLayer, PointsWhosePictureIsMissingShowThePlainSymbolOfTheirKind)
     EXPECT_TRUE(NearAny(*frame, 140, 50, 0x23489A, 8)) << std::hex << Pixel(*frame, 140, 50);
     EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirport).size(), 1u);
     EXPECT_GE(window.builder.GetTipImage()->GetPixel(140, 50), 0);
+
+    // Sides that are powers of two go into a texture as they are; any other
+    // size is resampled, which leaves a pale fringe round the disc.
+    for (const int kind : {0, int(CDrawSingleIcon::kAirport), int(CDrawSingleIcon::kObstruction)}) {
+        const CGDImage& plain = *GetPlainSymbol(kind);
+        EXPECT_TRUE(std::has_single_bit(unsigned(plain.GetWidth())) && std::has_single_bit(unsigned(plain.GetHeight())))
+            << kind << ": " << plain.GetWidth() << "x" << plain.GetHeight();
+    }
 }
 
 TEST_F(NavLayer, FiltersLeaveOutAirportsAndVorsButLabelsSwitchedOffKeepSymbols)

@@ -2,6 +2,7 @@
 
 #include "GDImage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -164,20 +165,45 @@ std::unique_ptr<CGDImage> RoutePoint()
     return picture;
 }
 
+int PowerOfTwoAtLeast(int side)
+{
+    int power = 1;
+    while (power < side)
+        power *= 2;
+    return power;
+}
+
+// The map turns each symbol into a texture, and a picture whose sides are not
+// powers of two is resampled on the way, which blends its transparent colour
+// into the symbol's edge as a pale fringe: so each sits centred on a canvas
+// of such sides.
+std::unique_ptr<CGDImage> OnTextureCanvas(std::unique_ptr<CGDImage> picture)
+{
+    const int side = PowerOfTwoAtLeast(std::max(picture->GetWidth(), picture->GetHeight()));
+    if (side == picture->GetWidth() && side == picture->GetHeight())
+        return picture;
+    auto canvas = Blank(side, picture->GetTransparentColor());
+    canvas->PasteImage(*picture, side / 2 - picture->GetWidth() / 2, side / 2 - picture->GetHeight() / 2, 0, 0);
+    return canvas;
+}
+
 } // namespace
 
 std::vector<SNamedPicture> DrawNavSymbols()
 {
     std::vector<SNamedPicture> symbols;
-    const auto add = [&symbols](const std::string& name, std::unique_ptr<CGDImage> picture) {
+    const auto addAsDrawn = [&symbols](const std::string& name, std::unique_ptr<CGDImage> picture) {
         symbols.push_back({name + ".png", std::move(picture)});
+    };
+    const auto add = [&addAsDrawn](const std::string& name, std::unique_ptr<CGDImage> picture) {
+        addAsDrawn(name, OnTextureCanvas(std::move(picture)));
     };
     struct SAirportSize {
         const char* suffix;
         int size;
         double radius;
     };
-    for (const SAirportSize& s : {SAirportSize{"small", 11, 3.5}, SAirportSize{"medium", 15, 5}, SAirportSize{"large", 19, 6.5}}) {
+    for (const SAirportSize& s : {SAirportSize{"small", 11, 3.5}, SAirportSize{"medium", 13, 4.5}, SAirportSize{"large", 15, 5.5}}) {
         const std::string suffix = s.suffix;
         add("aptctrl" + suffix, Airport(s.size, s.radius, kToweredBlue, true, false));
         add("aptsvc" + suffix, Airport(s.size, s.radius, kAirportMagenta, true, false));
@@ -186,14 +212,14 @@ std::vector<SNamedPicture> DrawNavSymbols()
     }
     add("vor1", Vor(9));
     add("vor2", Vor(13));
-    add("vor", Vor(17));
+    add("vor", Vor(15));
     struct SRoseSize {
         const char* suffix;
         int size;
     };
     for (const SRoseSize& s : {SRoseSize{"small", 81}, SRoseSize{"medium", 121}, SRoseSize{"large", 181}}) {
         add(std::string("newvor") + s.suffix, Rose(s.size));
-        add(std::string("vorrose") + s.suffix + "f", RoseMask(s.size));
+        addAsDrawn(std::string("vorrose") + s.suffix + "f", RoseMask(s.size));
     }
     add("ndb1", Ndb(9));
     add("ndb", Ndb(15));

@@ -6,6 +6,8 @@
 #include "BuildImageBase.h"
 #include "DataFileAccess.h"
 #include "EntireRouteList.h"
+#include "GDImage.h"
+#include "Icon.h"
 #include "IconList.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
@@ -26,6 +28,7 @@
 #include <QApplication>
 #include <QTest>
 
+#include <bit>
 #include <map>
 
 namespace {
@@ -148,6 +151,22 @@ TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
     ASSERT_TRUE(QTest::qWaitFor([map] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 20000));
     QApplication::processEvents();
     EXPECT_LT(InkedPixels(frame.grab().toImage(), mapArea), InkedPixels(shot, mapArea));
+}
+
+TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
+{
+    // A picture whose sides are not powers of two is resampled into its
+    // texture, which blends the transparent colour into the symbol's edge as
+    // a pale fringe. The roses' label masks never become textures.
+    ASSERT_GT(icons.GetSize(), 0);
+    for (int i = 0; i < icons.GetSize(); ++i) {
+        const CIcon& icon = *icons.GetIcon(i);
+        if (icon.GetName().starts_with("vorrose"))
+            continue;
+        const CGDImage& picture = *icon.GetImage();
+        EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))
+            << icon.GetName() << " " << picture.GetWidth() << "x" << picture.GetHeight();
+    }
 }
 
 } // namespace

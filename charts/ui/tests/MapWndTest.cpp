@@ -21,6 +21,17 @@
 
 namespace {
 
+// A 30 nm trip north from Seattle.
+void AddSeattleToEverett(CEntireRouteList& trip)
+{
+    for (const auto& [ident, latitude] : {std::pair{"KSEA", 47.45}, std::pair{"KPAE", 47.91}}) {
+        auto* point = new CWaypoint;
+        point->SetIdent(ident);
+        point->SetPosition(CChartPoint(latitude, -122.3));
+        trip.InsertWaypoint(trip.GetWaypointCount(), point);
+    }
+}
+
 bool IsEnabled(QMenu& menu, int command)
 {
     for (QAction* action : menu.actions())
@@ -200,12 +211,7 @@ TEST_F(MapWndFixture, RouteShownBeforeTheWindowSettlesStaysFittedUntilTheUserZoo
     // A 30 nm trip, shown while the window is still small, as at start.
     CRegistryProfile profile("");
     CEntireRouteList trip(profile, nullptr);
-    for (const auto& [ident, latitude] : {std::pair{"KSEA", 47.45}, std::pair{"KPAE", 47.91}}) {
-        auto* point = new CWaypoint;
-        point->SetIdent(ident);
-        point->SetPosition(CChartPoint(latitude, -122.3));
-        trip.InsertWaypoint(trip.GetWaypointCount(), point);
-    }
+    AddSeattleToEverett(trip);
     MapGlobals().trip = &trip;
     map->resize(60, 40);
     map->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
@@ -246,25 +252,31 @@ TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
     std::filesystem::create_directories(std::filesystem::path(folders.GetSettingsPath()) / "Local");
     CRegistryProfile profile((root / "profile.ini").string());
 
+    CRegistryProfile tripProfile("");
+    CEntireRouteList trip(tripProfile, nullptr);
+    AddSeattleToEverett(trip);
+    MapGlobals().trip = &trip;
+
     struct Gesture {
         const char* name;
         std::function<void(CMapWnd&)> zoom;
-        int level;
     };
     const std::vector<Gesture> gestures = {
         {"two zoom-in steps", [](CMapWnd& m) {
              m.ZoomIn();
              m.ZoomIn();
-         }, 6},
+         }},
         {"a box dragged in route mode", [](CMapWnd& m) {
              m.SetMouseMode(CMapBaseWnd::kModeRoute);
              m.OnLButtonDown({100, 100});
              m.OnMouseMove({104, 104});
              m.OnLButtonUp({104, 104});
-         }, 8},
+         }},
+        {"the trip shown", [](CMapWnd& m) { m.OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr); }},
     };
     for (const Gesture& gesture : gestures) {
         SCOPED_TRACE(gesture.name);
+        int shown = 0;
         {
             CAllPrefs prefs(0, folders, &profile);
             theAllPrefs = &prefs;
@@ -272,11 +284,14 @@ TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
             map->SetZoomLevel(4, false, true);
             EXPECT_TRUE(PaintAndWaitForImage());
             gesture.zoom(*map);
+            shown = map->GetZoomLevel();
             map->SetDisplayPrefs(settings.get());
             theAllPrefs = nullptr;
         }
+        EXPECT_NE(shown, 4);
         const CAllPrefs next(1, folders, &profile);
-        EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), gesture.level);
+        EXPECT_EQ(next.GetDisplayMapPrefs()->GetZoomLevel(), shown);
     }
+    MapGlobals().trip = nullptr;
     RemoveScratchFolder(root);
 }
