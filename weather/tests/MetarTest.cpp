@@ -110,6 +110,48 @@ TEST(MetarDecode, GroupsDecodeWhereTheyStand)
     }
 }
 
+TEST(MetarDecode, GroupsOfReportsFromAnywherePassOverWhatTheyDoNotKnow)
+{
+    struct Case {
+        const char* groups;   // after "METAR XXXX 121750Z "
+        double visibility;
+        int ceiling, category;
+        double temperature, dewPoint, altimeter;
+        const char* weather;
+        const char* sky;
+    };
+    constexpr int M = CWeatherCommon::kMissing;
+    const Case cases[] = {
+        {"27010KT 3SM BR VCSH BKN003 OVC010 15/08 A2992", 3, 300, 3, 15, 8, 29.92, "Mist",
+         "Broken clouds at 300, Overcast at 1000"},
+        {"VCFG 27010KT 2SM VCBLSN OVC008 M01/M03 A2990", 2, 800, 2, -1, -3, 29.90, "", "Overcast at 800"},
+        {"24010KT CAVOK 15/08 Q1013 NOSIG", 10, 99999, 0, 15, 8, 29.91, "", ""},
+        {"AUTO 27010KT 9999 // NCD 15/08 Q1013", M, 99999, -1, 15, 8, 29.91, "", ""},
+        {"27010KT 9999 NSC 15/08 Q1013", M, 99999, -1, 15, 8, 29.91, "", ""},
+        {"27010KT 9999NDV BKN020 15/08 Q1013", M, 2000, -1, 15, 8, 29.91, "", "Broken clouds at 2000"},
+        {"27010KT 4000 1500SW BR BKN005 12/11 Q1008", M, 500, -1, 12, 11, 29.77, "Mist", "Broken clouds at 500"},
+        {"27010KT 10SM CLR 15/08 Q1013 A2992", 10, 99999, 0, 15, 8, 29.92, "", "Clear"},
+        {"27010KT 10SM CLR 15/08 A2992 Q1013", 10, 99999, 0, 15, 8, 29.92, "", "Clear"},
+        {"27010KT 11/2SM BR OVC004 15/14 A2992", 1.5, 400, 3, 15, 14, 29.92, "Mist", "Overcast at 400"},
+        {"27010KT 13/4SM BR OVC009 15/14 A2992", 1.75, 900, 2, 15, 14, 29.92, "Mist", "Overcast at 900"},
+        {"28003MPS 230V310 9999 FEW030 15/08 Q1013", M, 99999, -1, 15, 8, 29.91, "", "Few clouds at 3000"},
+        {"VRB02MPS CAVOK 15/08 Q1013", 10, 99999, 0, 15, 8, 29.91, "", ""},
+        {"/////KT FG OVC002 15/15 A2992", M, 200, -1, 15, 15, 29.92, "Fog", "Overcast at 200"},
+        {"27010KT 10SM BKN020 RMK BKN005 10/05", 10, 2000, 1, M, M, M, "", "Broken clouds at 2000"},
+    };
+    for (const Case& c : cases) {
+        const CLooseMetar metar(std::string("METAR XXXX 121750Z ") + c.groups);
+        EXPECT_DOUBLE_EQ(metar.m_dVisibility, c.visibility) << c.groups;
+        EXPECT_EQ(metar.m_nCeiling, c.ceiling) << c.groups;
+        EXPECT_EQ(metar.m_nFlightCategory, c.category) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dTemperature, c.temperature) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dDewPoint, c.dewPoint) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dAltimeter, c.altimeter) << c.groups;
+        EXPECT_EQ(metar.m_strWeather, c.weather) << c.groups;
+        EXPECT_EQ(metar.m_strSky, c.sky) << c.groups;
+    }
+}
+
 TEST(MetarDecode, UserLimitsAreExclusive)
 {
     CLooseMetar metar("METAR KXYZ 121753Z 27010KT 3SM OVC010");
@@ -151,6 +193,20 @@ TEST_F(Metars, BriefingSectionsGiveOneReportPerKnownStationInStationOrder)
 
     EXPECT_EQ(list.UpdateFlightCategories(1, 500, 3, 1000, 5, 3000), 3);
     EXPECT_EQ(list.GetMetar(0)->m_nFlightCategory, CWeatherCommon::kCategoryMVFR);
+}
+
+TEST_F(Metars, CorrectedReportsAreKept)
+{
+    CMetarList list;
+    list.AddReport("METAR COR KXYZ 121753Z 27010KT 10SM CLR", 6);
+    list.AddReport("METAR KABC 121753Z COR 36010KT 4SM BKN020", 6);
+    ASSERT_EQ(list.GetSize(), 2);
+    const CMetar* xyz = list.Find("KXYZ");
+    ASSERT_NE(xyz, nullptr);
+    EXPECT_EQ(xyz->m_nModifier, CWeatherCommon::kCorrected);
+    EXPECT_EQ(xyz->m_nWindDirection, 270);
+    EXPECT_DOUBLE_EQ(xyz->m_dVisibility, 10);
+    EXPECT_EQ(list.Find("KABC")->m_nModifier, CWeatherCommon::kCorrected);
 }
 
 TEST_F(Metars, SatelliteReportsAndTheNearestStation)
