@@ -132,10 +132,10 @@ TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
         "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n");
     m_receiver.ProcessSentence(Sentence("GPGSV,2,2,08,04,10,100,30,05,20,200,31,09,30,300,32,24,40,045,33"));
     m_receiver.ProcessSentence(Sentence("GPGSA,A,3,01,12,,,,,,,,,,,2.5,1.3,2.1"));
-    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 40, 83, 46}));
-    EXPECT_EQ(m_receiver.GetSatellite(1), (SSatelliteInfo{false, 2, 17, 308, 41}));
-    EXPECT_EQ(m_receiver.GetSatellite(2), (SSatelliteInfo{true, 12, 7, 344, 39}));
-    EXPECT_EQ(m_receiver.GetSatellite(7), (SSatelliteInfo{false, 24, 40, 45, 33}));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 40, 83, 46, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(1), (SSatelliteInfo{false, 2, 17, 308, 41, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(2), (SSatelliteInfo{true, 12, 7, 344, 39, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(7), (SSatelliteInfo{false, 24, 40, 45, 33, "GP"}));
 
     // Satellites 13 to 16 have no slot.
     m_receiver.ProcessSentence(Sentence("GPGSV,4,4,16,31,10,100,30,32,20,200,31,33,30,300,32,34,40,045,33"));
@@ -144,10 +144,10 @@ TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
 
     // A first message with one satellite: slot 0 keeps its use, 1 to 3 clear.
     m_receiver.ProcessSentence(Sentence("GPGSV,1,1,01,01,41,084,47"));
-    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47}));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47, "GP"}));
     for (int slot = 1; slot < 4; ++slot)
         EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
-    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30}));
+    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30, "GP"}));
 }
 
 TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
@@ -166,21 +166,85 @@ TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
     EXPECT_EQ(m_receiver.GetStatusText(), "12:00:06\tInvalid Position\nAcquiring information...");
 }
 
-TEST_F(NmeaSentences, OtherTalkersAreShownButNotUsed)
+TEST_F(NmeaSentences, EveryConstellationsTalkerUpdatesTheFix)
 {
-    const std::string glonass = Sentence("GLGSV,1,1,01,65,40,083,46");
-    const std::string combined = Sentence("GNRMC,000001,A,0100.000,S,00100.000,W,50.0,180.0,230394,,");
+    struct Case {
+        std::string text;
+        double latitude;
+    };
+    // Real receivers: combined, single-constellation and proprietary talkers,
+    // lines ended in CR LF, LF or CR CR LF, checksums in either case.
+    const Case cases[] = {
+        {Sentence("GNRMC,000001,A,0100.000,S,00100.000,W,50.0,180.0,230394,,"), -1},
+        {Sentence("GNGGA,000002,0200.000,S,00100.000,W,1,08,0.9,545.4,M,46.9,M,,"), -2},
+        {Sentence("GLRMC,000003,A,0300.000,S,00100.000,W,50.0,180.0,230394,,"), -3},
+        {Sentence("GAGLL,0400.000,S,00100.000,W,000004,A"), -4},
+        {Sentence("BDRMC,000005,A,0500.000,S,00100.000,W,50.0,180.0,230394,,"), -5},
+        {Sentence("GBGGA,000006,0600.000,S,00100.000,W,1,08,0.9,545.4,M,46.9,M,,"), -6},
+        {Sentence("QZRMC,000007,A,0700.000,S,00100.000,W,50.0,180.0,230394,,"), -7},
+        {WithoutLineEnd(Sentence("GNRMC,000008,A,0800.000,S,00100.000,W,50.0,180.0,230394,,")) + "\n", -8},
+        {WithoutLineEnd(Sentence("GNRMC,000009,A,0900.000,S,00100.000,W,50.0,180.0,230394,,")) + "\r\r\n", -9},
+        {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n", 48.1173},
+        {Sentence("PGRMZ,246,f,3"), 48.1173},
+        // A void fix keeps the last position.
+        {Sentence("GNRMC,000010,V,,,,,,,230394,,"), 48.1173},
+        {Sentence("GNGGA,000011,,,,,0,00,,,M,,M,,"), 48.1173},
+        {Sentence("GNGLL,,,,,000012,V"), 48.1173},
+    };
+    for (const Case& c : cases) {
+        m_receiver.ProcessSentence(c.text);
+        EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), c.latitude, 1e-9) << c.text;
+        EXPECT_EQ(DrainRawMessages(m_receiver), std::vector<std::string>{c.text.substr(0, c.text.find('*') + 3)})
+            << c.text;
+    }
+    EXPECT_FALSE(m_receiver.IsPositionValid());
+    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12));
+    EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(22.4, CSpeed::Knots));   // nor does a void fix stop the aircraft
+}
+
+TEST_F(NmeaSentences, SatellitesOfEachConstellationAreListedWithTheirTalker)
+{
+    m_receiver.ProcessSentence(Sentence("GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45,1"));
+    m_receiver.ProcessSentence(Sentence("GPGSV,2,2,05,24,40,045,33,1"));
+    m_receiver.ProcessSentence(Sentence("GLGSV,1,1,02,65,30,100,40,66,20,200,35,1"));
+    m_receiver.ProcessSentence(Sentence("GAGSV,2,1,06,05,10,010,30,09,11,011,31,13,12,012,32,15,13,013,33,7"));
+    m_receiver.ProcessSentence(Sentence("GAGSV,2,2,06,24,14,014,34,30,15,015,35,7"));
+    // One combined GSA per constellation, told apart by the system field.
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,01,12,,,,,,,,,,,1.5,0.9,1.2,1"));
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,66,,,,,,,,,,,,1.5,0.9,1.2,2"));
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,05,24,,,,,,,,,,,1.5,0.9,1.2,3"));
+
+    const SSatelliteInfo expected[] = {
+        {true, 1, 40, 83, 46, "GP"},  {false, 2, 17, 308, 41, "GP"}, {true, 12, 7, 344, 39, "GP"},
+        {false, 14, 22, 228, 45, "GP"}, {false, 24, 40, 45, 33, "GP"}, {false, 65, 30, 100, 40, "GL"},
+        {true, 66, 20, 200, 35, "GL"}, {true, 5, 10, 10, 30, "GA"},    {false, 9, 11, 11, 31, "GA"},
+        {false, 13, 12, 12, 32, "GA"}, {false, 15, 13, 13, 33, "GA"},  {true, 24, 14, 14, 34, "GA"},
+    };
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), expected[slot]) << slot;
+
+    // Without a system field the numbers tell GLONASS (65 to 96) from GPS.
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,65,,,,,,,,,,,,1.5,0.9,1.2"));
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,02,,,,,,,,,,,,1.5,0.9,1.2"));
+    EXPECT_TRUE(m_receiver.GetSatellite(5).used);
+    EXPECT_FALSE(m_receiver.GetSatellite(6).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(1).used);
+    EXPECT_FALSE(m_receiver.GetSatellite(0).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(7).used);   // Galileo's use untouched
+}
+
+TEST_F(NmeaSentences, SentencesLongerThanTheStandardAreDroppedAndCounted)
+{
     m_receiver.ProcessSentence(kRmc);
     DrainRawMessages(m_receiver);
-    m_receiver.ProcessSentence(glonass);
-    m_receiver.ProcessSentence(combined);
-    m_receiver.ProcessSentence(Sentence("PGRMZ,246,f,3"));
-
-    EXPECT_EQ(m_receiver.GetSatellite(0), SSatelliteInfo{});
-    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
+    const std::string tooLong = Sentence("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W"
+                                         + std::string(20, ','));
+    m_receiver.ProcessSentence(tooLong);
+    m_receiver.ProcessSentence(tooLong);
     EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), 48.1173, 1e-9);
-    EXPECT_EQ(DrainRawMessages(m_receiver),
-              (std::vector<std::string>{WithoutLineEnd(glonass), WithoutLineEnd(combined), "$PGRMZ,246,f,3*1B"}));
+    EXPECT_TRUE(DrainRawMessages(m_receiver).empty());
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:35:19\tValid Position\tAuto \nPDOP: -1.00\tHDOP: -1.00\tVDOP: -1.00"
+                                          "\nOverlong sentences dropped: 2");
 }
 
 TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
@@ -191,8 +255,6 @@ TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
 
     const std::string dropped[] = {
         Corrupted("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W"),
-        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n", // lowercase digit
-        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n",   // no carriage return
         Sentence("GPRMC,000000,A,0100.000,S,00100.000,W"),                          // too short for RMC
         Sentence("GPGSA,A,3,04,05"),
         Sentence("GPGGA,000000,0100.000,S,00100.000,W,1"),

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+
 namespace {
 
 const std::string kGll = "$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n";
@@ -25,10 +28,13 @@ TEST(NmeaSentence, ChecksFramingAndChecksum)
     const Case cases[] = {
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n", true},
         {"$PGRMZ,246,f,3*1B\r\n", true},
-        {"$PGRMZ,246,f,3*1b\r\n", false},                      // lowercase checksum digit
+        {"$PGRMZ,246,f,3*1b\r\n", true},                       // lowercase checksum digit
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*32\r\n", false}, // wrong checksum
         {"$GPGLL,4916.46,N,12311.12,W,225444,A*31\r\n", false}, // one data byte changed
-        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\n", false},   // no carriage return
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\n", true},    // no carriage return
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\r\n", true}, // two carriage returns
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\r\r\n", false},
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31 \r\n", false},
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r", false},   // no line feed
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31", false},
         {"GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n", false},  // no "$"
@@ -50,6 +56,32 @@ TEST(NmeaSentence, ChecksFramingAndChecksum)
             EXPECT_EQ(sentence.GetTalker(), "") << c.text;
         }
     }
+}
+
+TEST(NmeaSentence, SentencesLongerThanTheStandardAllowsAreRefused)
+{
+    // "$", 76 characters, "*hh", CR LF: 82 in all; one more is too long.
+    const auto framed = [](const std::string& body, const char* lineEnd) {
+        unsigned sum = 0;
+        for (char c : body)
+            sum ^= static_cast<unsigned char>(c);
+        char tail[8];
+        std::snprintf(tail, sizeof tail, "*%02X", sum);
+        return "$" + body + tail + lineEnd;
+    };
+    const std::string longest = "GPGLL,4916.45,N,12311.12,W,225444,A" + std::string(41, ',');
+    for (const char* lineEnd : {"\r\n", "\n", "\r\r\n"}) {
+        const CNmeaSentence fits(framed(longest, lineEnd));
+        EXPECT_TRUE(fits.IsValid());
+        EXPECT_FALSE(fits.IsTooLong());
+        const CNmeaSentence tooLong(framed(longest + ",", lineEnd));
+        EXPECT_FALSE(tooLong.IsValid());
+        EXPECT_TRUE(tooLong.IsTooLong());
+        EXPECT_EQ(tooLong.GetFieldCount(), 0);
+    }
+    std::string corrupt = framed(longest + ",", "\r\n");
+    corrupt[corrupt.size() - 3] = corrupt[corrupt.size() - 3] == '0' ? '1' : '0';
+    EXPECT_FALSE(CNmeaSentence(corrupt).IsTooLong());   // only a sentence that passes its checksum counts
 }
 
 TEST(NmeaSentence, SplitsFieldsKeepingEmptyOnes)
