@@ -117,7 +117,7 @@ bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
     const CNmeaRMC rmc(sentence);
     if (!rmc.IsValid())
         return false;
-    SetTime(CCoreTime(rmc.GetTime()));
+    SetTime(CCoreTime(rmc.GetTime(), rmc.GetMilliseconds()));
     SetPositionValid(rmc.IsStatusValid());
     // A void fix carries no position, speed or course, only empty fields.
     if (!rmc.IsStatusValid())
@@ -135,7 +135,7 @@ bool CNmeaReceiver::ApplyGGA(const CNmeaSentence& sentence)
     const CNmeaGGA gga(sentence);
     if (!gga.IsValid())
         return false;
-    SetTime(CCoreTime(gga.GetTime()));
+    SetTime(CCoreTime(gga.GetTime(), gga.GetMilliseconds()));
     const int quality = gga.GetFixQuality();
     if (quality > 0)
         SetPosition(CChartPoint(gga.GetLatitude(), gga.GetLongitude()));
@@ -159,7 +159,7 @@ bool CNmeaReceiver::ApplyGLL(const CNmeaSentence& sentence)
         return false;
     if (gll.IsStatusValid())
         SetPosition(CChartPoint(gll.GetLatitude(), gll.GetLongitude()));
-    SetTime(CCoreTime(gll.GetTime()));
+    SetTime(CCoreTime(gll.GetTime(), gll.GetMilliseconds()));
     SetPositionValid(gll.IsStatusValid());
     return true;
 }

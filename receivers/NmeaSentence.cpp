@@ -1,5 +1,6 @@
 #include "NmeaSentence.h"
 
+#include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
@@ -200,4 +201,12 @@ int CNmeaSentence::FieldTimeOfDay(int index) const
     const int minutes = ReadInteger(Slice(text, 2, 2));
     const int seconds = ReadInteger(Slice(text, 4, 2));
     return hours * 3600 + minutes * 60 + seconds;
+}
+
+int CNmeaSentence::FieldMilliseconds(int index) const
+{
+    const std::string fraction = Slice(Field(index), 6, std::string::npos);
+    if (fraction.empty() || fraction[0] != '.')
+        return 0;
+    return std::clamp(static_cast<int>(std::lround(ReadReal(fraction) * 1000)), 0, 999);
 }

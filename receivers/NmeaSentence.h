@@ -53,8 +53,10 @@ protected:
     // field; south and west are negative.
     double FieldLatitude(int value, int hemisphere) const;
     double FieldLongitude(int value, int hemisphere) const;
-    // hhmmss(.ss) as seconds since midnight; fractions are dropped.
+    // hhmmss(.ss) as seconds since midnight, fractions left out, and the
+    // fraction alone in milliseconds.
     int FieldTimeOfDay(int index) const;
+    int FieldMilliseconds(int index) const;
 
 private:
     enum class Framing { Invalid, TooLong, Valid };

@@ -150,6 +150,25 @@ TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
     EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30, "GP"}));
 }
 
+TEST_F(NmeaSentences, FixesOfFastReceiversKeepTheFractionOfTheirSecond)
+{
+    struct Case {
+        const char* body;
+        CCoreTime time;
+    };
+    const Case cases[] = {
+        {"GNRMC,123519.00,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45319, 0)},
+        {"GNGGA,123519.10,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", CCoreTime(45319, 100)},
+        {"GNRMC,123519.2,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45319, 200)},
+        {"GNGLL,4807.038,N,01131.000,E,123519.250,A", CCoreTime(45319, 250)},
+        {"GNRMC,123520,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45320, 0)},
+    };
+    for (const Case& c : cases) {
+        m_receiver.ProcessSentence(Sentence(c.body));
+        EXPECT_EQ(m_receiver.GetTime(), c.time) << c.body;
+    }
+}
+
 TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
 {
     m_receiver.ProcessSentence(Sentence("GPRMC,120005,A,4807.038,N,01131.000,E,0.0,0.0,230394,,"));
