@@ -243,7 +243,9 @@ long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int inVie
 
 std::string CNmeaReceiver::FixSummary() const
 {
-    return FixText() + (m_tooLongSentences > 0 ? ValueText("\nOverlong sentences dropped: %d", m_tooLongSentences) : "");
+    if (m_tooLongSentences == 0)
+        return FixText();
+    return FixText() + ValueText("\nOverlong sentences dropped: %d", m_tooLongSentences);
 }
 
 std::string CNmeaReceiver::FixText() const
