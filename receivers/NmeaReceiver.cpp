@@ -118,15 +118,19 @@ bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
     if (!rmc.IsValid())
         return false;
     SetTime(CCoreTime(rmc.GetTime(), rmc.GetMilliseconds()));
-    SetPositionValid(rmc.IsStatusValid());
     // A void fix carries no position, speed or course, only empty fields.
-    if (!rmc.IsStatusValid())
+    if (!rmc.IsStatusValid()) {
+        SetPositionValid(false);
         return true;
+    }
     SetPosition(CChartPoint(rmc.GetLatitude(), rmc.GetLongitude()));
     const double speedKt = rmc.GetSpeedKnots();
     SetSpeed(CSpeed(speedKt, CSpeed::Knots));
     if (speedKt > kCourseOfferKnots)
         SetCourse(CCourse(rmc.GetCourse(), rmc.GetMagneticVariation(), CCourse::TrueCourse));
+    // Called valid last, so that no reader sees a valid fix with the values
+    // of the fix before.
+    SetPositionValid(true);
     return true;
 }
 
