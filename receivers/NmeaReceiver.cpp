@@ -29,7 +29,8 @@ std::string Constellation(const std::string& talker)
 }
 
 // The constellation whose use a GSA reports. A combined ("GN") GSA names it
-// in its system field; without one, GLONASS satellites are numbered 65 to 96.
+// in its system field; without one, GLONASS satellites are numbered 65 to 96,
+// and one that lists no satellite could be any constellation's: empty.
 std::string GsaConstellation(const CNmeaGSA& gsa)
 {
     if (gsa.GetTalker() != "GN")
@@ -39,6 +40,8 @@ std::string GsaConstellation(const CNmeaGSA& gsa)
     if (system >= 1 && system <= 6)
         return kSystems[system - 1];
     const int first = gsa.GetSatelliteId(0);
+    if (first == 0)
+        return std::string();
     return first >= 65 && first <= 96 ? "GL" : "GP";
 }
 
@@ -194,7 +197,7 @@ bool CNmeaReceiver::ApplyGSA(const CNmeaSentence& sentence)
     m_vdop = gsa.GetVDOP();
     // One GSA per constellation: it marks the use of that one's satellites.
     const std::string constellation = GsaConstellation(gsa);
-    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
+    for (int slot = 0; slot < kSatelliteSlots && !constellation.empty(); ++slot) {
         const SSatelliteInfo info = GetSatellite(slot);
         if (info.prn == 0 || (Constellation(info.talker) != constellation && info.talker != "GN"))
             continue;

@@ -250,6 +250,13 @@ TEST_F(NmeaSentences, SatellitesOfEachConstellationAreListedWithTheirTalker)
     EXPECT_TRUE(m_receiver.GetSatellite(1).used);
     EXPECT_FALSE(m_receiver.GetSatellite(0).used);
     EXPECT_TRUE(m_receiver.GetSatellite(7).used);   // Galileo's use untouched
+
+    // A combined GSA naming neither its system nor any satellite (the second
+    // constellation's while none of its satellites is used) says nothing of
+    // whose use it reports.
+    m_receiver.ProcessSentence(Sentence("GNGSA,A,3,,,,,,,,,,,,,1.5,0.9,1.2"));
+    EXPECT_TRUE(m_receiver.GetSatellite(1).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(5).used);
 }
 
 TEST_F(NmeaSentences, SentencesLongerThanTheStandardAreDroppedAndCounted)
