@@ -5,10 +5,10 @@
 #include "NmeaRMC.h"
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
+#include "ReceiverTestSupport.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -61,25 +61,17 @@ TEST(NmeaSentence, ChecksFramingAndChecksum)
 TEST(NmeaSentence, SentencesLongerThanTheStandardAllowsAreRefused)
 {
     // "$", 76 characters, "*hh", CR LF: 82 in all; one more is too long.
-    const auto framed = [](const std::string& body, const char* lineEnd) {
-        unsigned sum = 0;
-        for (char c : body)
-            sum ^= static_cast<unsigned char>(c);
-        char tail[8];
-        std::snprintf(tail, sizeof tail, "*%02X", sum);
-        return "$" + body + tail + lineEnd;
-    };
     const std::string longest = "GPGLL,4916.45,N,12311.12,W,225444,A" + std::string(41, ',');
     for (const char* lineEnd : {"\r\n", "\n", "\r\r\n"}) {
-        const CNmeaSentence fits(framed(longest, lineEnd));
+        const CNmeaSentence fits(FramedSentence(longest, lineEnd));
         EXPECT_TRUE(fits.IsValid());
         EXPECT_FALSE(fits.IsTooLong());
-        const CNmeaSentence tooLong(framed(longest + ",", lineEnd));
+        const CNmeaSentence tooLong(FramedSentence(longest + ",", lineEnd));
         EXPECT_FALSE(tooLong.IsValid());
         EXPECT_TRUE(tooLong.IsTooLong());
         EXPECT_EQ(tooLong.GetFieldCount(), 0);
     }
-    std::string corrupt = framed(longest + ",", "\r\n");
+    std::string corrupt = FramedSentence(longest + ",", "\r\n");
     corrupt[corrupt.size() - 3] = corrupt[corrupt.size() - 3] == '0' ? '1' : '0';
     EXPECT_FALSE(CNmeaSentence(corrupt).IsTooLong());   // only a sentence that passes its checksum counts
 }
