@@ -216,10 +216,14 @@ bool CNmeaReceiver::ApplyGSV(const CNmeaSentence& sentence)
         return false;
     // Message n of a series describes the talker's satellites 4n - 4 ..
     // 4n - 1, listed after those of the talkers before it; a number that puts
-    // them outside the twelve slots changes nothing.
+    // them outside the twelve slots changes nothing. A receiver of several
+    // bands sends a series per signal: the satellites are listed once, with
+    // the first.
     const std::string talker = gsv.GetTalker();
-    const long long base = FirstSatelliteSlot(talker, gsv.GetSatellitesInView())
-        + static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
+    const long long first = FirstSatelliteSlot(talker, gsv.GetSignalId(), gsv.GetSatellitesInView());
+    if (first < 0)
+        return true;
+    const long long base = first + static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
         - CNmeaGSV::kSatellitesPerMessage;
     for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage; ++i) {
         const long long slot = base + i;
@@ -234,17 +238,19 @@ bool CNmeaReceiver::ApplyGSV(const CNmeaSentence& sentence)
     return true;
 }
 
-long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int inView)
+long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int signal, int inView)
 {
     long long first = 0;
-    for (auto& [known, count] : m_satellitesInView) {
-        if (known == talker) {
-            count = std::max(inView, 0);
+    for (STalkerView& view : m_talkerViews) {
+        if (view.talker == talker) {
+            if (view.signal != signal)
+                return -1;
+            view.inView = std::max(inView, 0);
             return first;
         }
-        first += count;
+        first += view.inView;
     }
-    m_satellitesInView.emplace_back(talker, std::max(inView, 0));
+    m_talkerViews.push_back(STalkerView{talker, signal, std::max(inView, 0)});
     return first;
 }
 

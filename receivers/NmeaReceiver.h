@@ -12,7 +12,6 @@
 #include "ReceiverPort.h"
 
 #include <string>
-#include <utility>
 #include <vector>
 
 class CNmeaSentence;
@@ -42,8 +41,9 @@ private:
     bool ApplyGSA(const CNmeaSentence& sentence);
     bool ApplyGSV(const CNmeaSentence& sentence);
     // The first slot of a talker's satellites, which follow those of the
-    // talkers that sent GSV before it.
-    long long FirstSatelliteSlot(const std::string& talker, int inView);
+    // talkers that sent GSV before it; -1 for a series of another signal
+    // than the first the talker sent.
+    long long FirstSatelliteSlot(const std::string& talker, int signal, int inView);
     std::string FixSummary() const;
     std::string FixText() const;
 
@@ -54,7 +54,13 @@ private:
     double m_pdop = -1.0;
     double m_hdop = -1.0;
     double m_vdop = -1.0;
-    // Satellites in view of each talker, in the order they first came.
-    std::vector<std::pair<std::string, int>> m_satellitesInView;
+    // Each talker's first signal and satellites in view, in the order the
+    // talkers first came.
+    struct STalkerView {
+        std::string talker;
+        int signal;
+        int inView;
+    };
+    std::vector<STalkerView> m_talkerViews;
     int m_tooLongSentences = 0;
 };

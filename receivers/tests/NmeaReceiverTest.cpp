@@ -247,6 +247,23 @@ TEST_F(NmeaSentences, SatellitesOfEachConstellationAreListedWithTheirTalker)
     EXPECT_TRUE(m_receiver.GetSatellite(5).used);
 }
 
+TEST_F(NmeaSentences, DualBandReceiversListEachSatelliteOnce)
+{
+    // A series of GSV per signal (here L1 and L2 of GPS, G1 and G2 of
+    // GLONASS); the second band describes the same satellites again.
+    for (const char* body : {"GPGSV,1,1,03,01,40,083,46,02,17,308,41,12,07,344,39,1",
+                             "GPGSV,1,1,02,01,40,083,30,12,07,344,28,6",
+                             "GLGSV,1,1,02,65,30,100,40,66,20,200,35,1",
+                             "GLGSV,1,1,01,65,30,100,25,3"})
+        m_receiver.ProcessSentence(FramedSentence(body));
+    const SSatelliteInfo expected[] = {
+        {false, 1, 40, 83, 46, "GP"}, {false, 2, 17, 308, 41, "GP"}, {false, 12, 7, 344, 39, "GP"},
+        {false, 65, 30, 100, 40, "GL"}, {false, 66, 20, 200, 35, "GL"}, {},
+    };
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), expected[slot]) << slot;
+}
+
 TEST_F(NmeaSentences, SentencesLongerThanTheStandardAreDroppedAndCounted)
 {
     m_receiver.ProcessSentence(kRmc);

@@ -217,6 +217,23 @@ TEST(NmeaGSV, ReadsUpToFourSatellites)
     }
 }
 
+TEST(NmeaGSV, ReadsTheSignalAfterTheSatellites)
+{
+    const struct {
+        const char* body;
+        int signal;
+    } cases[] = {
+        {"GPGSV,2,2,05,22,42,117,40,6", 6},
+        {"GAGSV,1,1,02,05,10,010,30,09,11,011,,7", 7},
+        {"GPGSV,1,1,00,1", 1},
+        {"GPGSV,2,2,05,22,42,117,40", 0},
+        {"GPGSV,2,2,05,22", 0},   // a satellite cut short
+        {"GPGSV,3,3,09,22,42,117,40,23,38,230", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CNmeaGSV(FramedSentence(c.body)).GetSignalId(), c.signal) << c.body;
+}
+
 // A sentence of another type, or one cut short behind a correct checksum,
 // is refused by the typed reader: every getter answers 0.
 TEST(NmeaTypedSentence, RefusesOtherTypesAndTruncatedLayouts)
