@@ -18,5 +18,10 @@ int CCoreTime::GetSeconds() const
 CCoreTime& CCoreTime::operator+=(const CCoreTime& other)
 {
     m_seconds += other.m_seconds;
+    m_milliseconds += other.m_milliseconds;
+    if (m_milliseconds >= 1000) {
+        m_milliseconds -= 1000;
+        ++m_seconds;
+    }
     return *this;
 }

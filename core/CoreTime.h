@@ -1,5 +1,6 @@
 #pragma once
-// A duration in whole seconds: leg times, travel times, timers.
+// A duration in whole seconds: leg times, travel times, timers. A receiver's
+// fix time also keeps the milliseconds that fast receivers report.
 
 #include "CoreObject.h"
 
@@ -7,7 +8,7 @@ class CCoreTime : public CCoreObject {
 public:
     CCoreTime() = default;
     CCoreTime(const CCoreTime& other) = default;
-    explicit CCoreTime(int seconds) : m_seconds(seconds) {}
+    explicit CCoreTime(int seconds, int milliseconds = 0) : m_seconds(seconds), m_milliseconds(milliseconds) {}
 
     void SetSeconds(int seconds) { m_seconds = seconds; }
 
@@ -15,12 +16,17 @@ public:
     int GetHours() const;
     int GetMinutes() const;
     int GetSeconds() const;
+    int GetMilliseconds() const { return m_milliseconds; }
 
     CCoreTime& operator=(const CCoreTime& other) = default;
     CCoreTime& operator+=(const CCoreTime& other);
-    bool operator==(const CCoreTime& other) const { return m_seconds == other.m_seconds; }
+    bool operator==(const CCoreTime& other) const
+    {
+        return m_seconds == other.m_seconds && m_milliseconds == other.m_milliseconds;
+    }
     bool operator!=(const CCoreTime& other) const { return !(*this == other); }
 
 private:
     int m_seconds = 0;
+    int m_milliseconds = 0;
 };

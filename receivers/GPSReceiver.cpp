@@ -106,12 +106,13 @@ SSatelliteInfo CGPSReceiver::GetSatellite(int index) const
     return m_satellites[index];
 }
 
-void CGPSReceiver::SetSatellite(int index, bool used, int prn, int elevationDeg, int azimuthDeg, int snr)
+void CGPSReceiver::SetSatellite(int index, bool used, int prn, int elevationDeg, int azimuthDeg, int snr,
+                                const std::string& talker)
 {
     if (!IsSlot(index))
         return;
     auto held = Hold();
-    m_satellites[index] = SSatelliteInfo{used, prn, elevationDeg, azimuthDeg, snr};
+    m_satellites[index] = SSatelliteInfo{used, prn, elevationDeg, azimuthDeg, snr, talker};
 }
 
 std::string CGPSReceiver::PopRawMessage()

@@ -79,7 +79,8 @@ public:
     void SetAltitude(const CElevation& altitude);
     // Slots 0 .. 11; any other index reads all zero and writes nothing.
     SSatelliteInfo GetSatellite(int index) const;
-    void SetSatellite(int index, bool used, int prn, int elevationDeg, int azimuthDeg, int snr);
+    void SetSatellite(int index, bool used, int prn, int elevationDeg, int azimuthDeg, int snr,
+                      const std::string& talker = std::string());
     // The oldest queued message, removed; empty when the queue is.
     std::string PopRawMessage();
     void PushRawMessage(const std::string& text);

@@ -9,6 +9,7 @@
 #include "EarthPosition.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace {
@@ -41,13 +42,15 @@ int TimeOfDay(double towSeconds, int leapSeconds)
 
 int SnrPercent(unsigned raw)
 {
-    constexpr unsigned kNotTracked = 0xFFFF;
-    constexpr unsigned kFullScale = 5000;
-    if (raw == kNotTracked)
+    // The field is signed: devices write -1 or -100 for a satellite they do
+    // not track.
+    const int signal = static_cast<std::int16_t>(raw);
+    constexpr int kFullScale = 5000;
+    if (signal <= 0)
         return 0;
-    if (raw >= kFullScale)
+    if (signal >= kFullScale)
         return 100;
-    return static_cast<int>(raw * 100 / kFullScale);
+    return signal * 100 / kFullScale;
 }
 
 CChartPoint Degrees(double latitudeRad, double longitudeRad)
@@ -203,6 +206,6 @@ void CGarminProtocolEngine::ReadSatellites(const CGarminDataPacket& packet, Sate
         }
         satellites[static_cast<size_t>(slot)] = SSatelliteInfo{
             (record[6] & kUsedInSolution) != 0, prn, record[3], GarminWire::ReadUInt16(record + 4),
-            SnrPercent(GarminWire::ReadUInt16(record + 1))};
+            SnrPercent(GarminWire::ReadUInt16(record + 1)), std::string()};
     }
 }

@@ -16,6 +16,7 @@ void CNmeaGGA::CheckLayout()
 }
 
 int CNmeaGGA::GetTime() const { return FieldTimeOfDay(1); }
+int CNmeaGGA::GetMilliseconds() const { return FieldMilliseconds(1); }
 double CNmeaGGA::GetLatitude() const { return FieldLatitude(2, 3); }
 double CNmeaGGA::GetLongitude() const { return FieldLongitude(4, 5); }
 int CNmeaGGA::GetFixQuality() const { return FieldInteger(6); }

@@ -9,6 +9,8 @@ public:
     explicit CNmeaGGA(const CNmeaSentence& sentence);
 
     int GetTime() const;
+    // The fraction of the second, for receivers that fix more than once a second.
+    int GetMilliseconds() const;
     double GetLatitude() const;
     double GetLongitude() const;
     // 0 no fix, 1 GPS fix, 2 differential fix.

@@ -11,6 +11,8 @@ public:
     double GetLatitude() const;
     double GetLongitude() const;
     int GetTime() const;
+    // The fraction of the second, for receivers that fix more than once a second.
+    int GetMilliseconds() const;
     bool IsStatusValid() const;
 
 private:

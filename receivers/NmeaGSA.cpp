@@ -31,3 +31,4 @@ int CNmeaGSA::GetSatelliteId(int i) const
 double CNmeaGSA::GetPDOP() const { return FieldReal(15); }
 double CNmeaGSA::GetHDOP() const { return FieldReal(16); }
 double CNmeaGSA::GetVDOP() const { return FieldReal(17); }
+int CNmeaGSA::GetSystemId() const { return FieldInteger(18); }

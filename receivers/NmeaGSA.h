@@ -19,6 +19,9 @@ public:
     double GetPDOP() const;
     double GetHDOP() const;
     double GetVDOP() const;
+    // The system field of a combined GSA (1 GPS, 2 GLONASS, 3 Galileo,
+    // 4 BeiDou, 5 QZSS, 6 NavIC); 0 when the device does not send it.
+    int GetSystemId() const;
 
 private:
     void CheckLayout();

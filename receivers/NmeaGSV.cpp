@@ -31,3 +31,13 @@ int CNmeaGSV::GetPRN(int i) const { return SatelliteField(i, 0); }
 int CNmeaGSV::GetElevation(int i) const { return SatelliteField(i, 1); }
 int CNmeaGSV::GetAzimuth(int i) const { return SatelliteField(i, 2); }
 int CNmeaGSV::GetSNR(int i) const { return SatelliteField(i, 3); }
+
+int CNmeaGSV::GetSignalId() const
+{
+    // Fields 1 to 3, four for each satellite, then the signal when sent; a
+    // lone field after the first three is a cut satellite unless none is in
+    // view.
+    const int count = GetFieldCount();
+    const bool sent = (count - 4) % 4 == 1 && (count > 5 || GetSatellitesInView() == 0);
+    return sent ? FieldInteger(count - 1) : 0;
+}

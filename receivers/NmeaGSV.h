@@ -24,6 +24,9 @@ public:
     int GetAzimuth(int i) const;
     // dB-Hz.
     int GetSNR(int i) const;
+    // The signal the series describes, a field after the satellites that
+    // receivers of several bands send ("1" for GPS L1 C/A); 0 without it.
+    int GetSignalId() const;
 
 private:
     void CheckLayout();

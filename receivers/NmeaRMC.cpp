@@ -16,6 +16,7 @@ void CNmeaRMC::CheckLayout()
 }
 
 int CNmeaRMC::GetTime() const { return FieldTimeOfDay(1); }
+int CNmeaRMC::GetMilliseconds() const { return FieldMilliseconds(1); }
 bool CNmeaRMC::IsStatusValid() const { return FieldIs(2, "A"); }
 double CNmeaRMC::GetLatitude() const { return FieldLatitude(3, 4); }
 double CNmeaRMC::GetLongitude() const { return FieldLongitude(5, 6); }

@@ -11,6 +11,8 @@ public:
 
     // Seconds since midnight UTC.
     int GetTime() const;
+    // The fraction of the second, for receivers that fix more than once a second.
+    int GetMilliseconds() const;
     // True only for status "A" (data valid).
     bool IsStatusValid() const;
     double GetLatitude() const;

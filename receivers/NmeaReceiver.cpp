@@ -11,12 +11,40 @@
 #include "NmeaVTG.h"
 #include "ValueText.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
 
 // Below this ground speed a sentence's course is not even offered.
 constexpr double kCourseOfferKnots = 2.0;
+
+// BeiDou and QZSS have two talkers each, an older and a newer one.
+std::string Constellation(const std::string& talker)
+{
+    if (talker == "BD")
+        return "GB";
+    if (talker == "QZ")
+        return "GQ";
+    return talker;
+}
+
+// The constellation whose use a GSA reports. A combined ("GN") GSA names it
+// in its system field; without one, GLONASS satellites are numbered 65 to 96,
+// and one that lists no satellite could be any constellation's: empty.
+std::string GsaConstellation(const CNmeaGSA& gsa)
+{
+    if (gsa.GetTalker() != "GN")
+        return Constellation(gsa.GetTalker());
+    static const char* const kSystems[] = {"GP", "GL", "GA", "GB", "GQ", "GI"};
+    const int system = gsa.GetSystemId();
+    if (system >= 1 && system <= 6)
+        return kSystems[system - 1];
+    const int first = gsa.GetSatelliteId(0);
+    if (first == 0)
+        return std::string();
+    return first >= 65 && first <= 96 ? "GL" : "GP";
+}
 
 std::string WithoutLineEnd(const std::string& text)
 {
@@ -58,6 +86,11 @@ void CNmeaReceiver::Run()
 void CNmeaReceiver::ProcessSentence(const std::string& text)
 {
     const CNmeaSentence sentence(text);
+    if (sentence.IsTooLong()) {
+        ++m_tooLongSentences;
+        SetStatusText(FixSummary());
+        return;
+    }
     if (!sentence.IsValid() || !Apply(sentence))
         return;
     SetStatusText(FixSummary());
@@ -66,9 +99,8 @@ void CNmeaReceiver::ProcessSentence(const std::string& text)
 
 bool CNmeaReceiver::Apply(const CNmeaSentence& sentence)
 {
-    // Other talkers (GLONASS, Galileo, combined) are shown but not used.
-    if (sentence.GetTalker() != "GP")
-        return true;
+    // Every talker (GPS, GLONASS, Galileo, BeiDou, QZSS or the combined
+    // solution) sends the same sentences.
     const std::string type = sentence.GetType();
     if (type == "RMC")
         return ApplyRMC(sentence);
@@ -90,13 +122,20 @@ bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
     const CNmeaRMC rmc(sentence);
     if (!rmc.IsValid())
         return false;
-    SetTime(CCoreTime(rmc.GetTime()));
-    SetPositionValid(rmc.IsStatusValid());
+    SetTime(CCoreTime(rmc.GetTime(), rmc.GetMilliseconds()));
+    // A void fix carries no position, speed or course, only empty fields.
+    if (!rmc.IsStatusValid()) {
+        SetPositionValid(false);
+        return true;
+    }
     SetPosition(CChartPoint(rmc.GetLatitude(), rmc.GetLongitude()));
     const double speedKt = rmc.GetSpeedKnots();
     SetSpeed(CSpeed(speedKt, CSpeed::Knots));
     if (speedKt > kCourseOfferKnots)
         SetCourse(CCourse(rmc.GetCourse(), rmc.GetMagneticVariation(), CCourse::TrueCourse));
+    // Called valid last, so that no reader sees a valid fix with the values
+    // of the fix before.
+    SetPositionValid(true);
     return true;
 }
 
@@ -105,9 +144,10 @@ bool CNmeaReceiver::ApplyGGA(const CNmeaSentence& sentence)
     const CNmeaGGA gga(sentence);
     if (!gga.IsValid())
         return false;
-    SetTime(CCoreTime(gga.GetTime()));
-    SetPosition(CChartPoint(gga.GetLatitude(), gga.GetLongitude()));
+    SetTime(CCoreTime(gga.GetTime(), gga.GetMilliseconds()));
     const int quality = gga.GetFixQuality();
+    if (quality > 0)
+        SetPosition(CChartPoint(gga.GetLatitude(), gga.GetLongitude()));
     SetPositionValid(quality > 0);
     // The altitude counts only in a three-dimensional fix, which only GSA tells.
     if (quality < 1 || m_fixType < 3) {
@@ -126,8 +166,9 @@ bool CNmeaReceiver::ApplyGLL(const CNmeaSentence& sentence)
     const CNmeaGLL gll(sentence);
     if (!gll.IsValid())
         return false;
-    SetPosition(CChartPoint(gll.GetLatitude(), gll.GetLongitude()));
-    SetTime(CCoreTime(gll.GetTime()));
+    if (gll.IsStatusValid())
+        SetPosition(CChartPoint(gll.GetLatitude(), gll.GetLongitude()));
+    SetTime(CCoreTime(gll.GetTime(), gll.GetMilliseconds()));
     SetPositionValid(gll.IsStatusValid());
     return true;
 }
@@ -156,14 +197,16 @@ bool CNmeaReceiver::ApplyGSA(const CNmeaSentence& sentence)
     m_pdop = gsa.GetPDOP();
     m_hdop = gsa.GetHDOP();
     m_vdop = gsa.GetVDOP();
-    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
+    // One GSA per constellation: it marks the use of that one's satellites.
+    const std::string constellation = GsaConstellation(gsa);
+    for (int slot = 0; slot < kSatelliteSlots && !constellation.empty(); ++slot) {
         const SSatelliteInfo info = GetSatellite(slot);
-        if (info.prn == 0)
+        if (info.prn == 0 || (Constellation(info.talker) != constellation && info.talker != "GN"))
             continue;
         bool used = false;
         for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i)
             used = used || gsa.GetSatelliteId(i) == info.prn;
-        SetSatellite(slot, used, info.prn, info.elevationDeg, info.azimuthDeg, info.snr);
+        SetSatellite(slot, used, info.prn, info.elevationDeg, info.azimuthDeg, info.snr, info.talker);
     }
     return true;
 }
@@ -173,22 +216,54 @@ bool CNmeaReceiver::ApplyGSV(const CNmeaSentence& sentence)
     const CNmeaGSV gsv(sentence);
     if (!gsv.IsValid())
         return false;
-    // Message n of a series describes slots 4n - 4 .. 4n - 1; a number that
-    // puts them outside the twelve slots changes nothing.
-    const long long base = static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
+    // Message n of a series describes the talker's satellites 4n - 4 ..
+    // 4n - 1, listed after those of the talkers before it; a number that puts
+    // them outside the twelve slots changes nothing. A receiver of several
+    // bands sends a series per signal: the satellites are listed once, with
+    // the first.
+    const std::string talker = gsv.GetTalker();
+    const long long first = FirstSatelliteSlot(talker, gsv.GetSignalId(), gsv.GetSatellitesInView());
+    if (first < 0)
+        return true;
+    const long long base = first + static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
         - CNmeaGSV::kSatellitesPerMessage;
     for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage; ++i) {
         const long long slot = base + i;
         if (slot < 0 || slot >= kSatelliteSlots)
             continue;
         const int prn = gsv.GetPRN(i);
-        const bool used = prn != 0 && GetSatellite(static_cast<int>(slot)).used;
-        SetSatellite(static_cast<int>(slot), used, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i));
+        const SSatelliteInfo held = GetSatellite(static_cast<int>(slot));
+        const bool used = prn != 0 && held.used && held.talker == talker;
+        SetSatellite(static_cast<int>(slot), used, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i),
+                     prn != 0 ? talker : std::string());
     }
     return true;
 }
 
+long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int signal, int inView)
+{
+    long long first = 0;
+    for (STalkerView& view : m_talkerViews) {
+        if (view.talker == talker) {
+            if (view.signal != signal)
+                return -1;
+            view.inView = std::max(inView, 0);
+            return first;
+        }
+        first += view.inView;
+    }
+    m_talkerViews.push_back(STalkerView{talker, signal, std::max(inView, 0)});
+    return first;
+}
+
 std::string CNmeaReceiver::FixSummary() const
+{
+    if (m_tooLongSentences == 0)
+        return FixText();
+    return FixText() + ValueText("\nOverlong sentences dropped: %d", m_tooLongSentences);
+}
+
+std::string CNmeaReceiver::FixText() const
 {
     const CCoreTime time = GetTime();
     std::string text = ValueText("%02d:%02d:%02d\t", time.GetHours(), time.GetMinutes(), time.GetSeconds());

@@ -1,15 +1,18 @@
 #pragma once
 // An NMEA 0183 GPS on a serial port. The worker reads the port in small
 // reads that never wait, cuts the stream into sentences, and writes what the
-// GPS talker's RMC, GGA, GLL, VTG, GSA and GSV sentences carry into the
-// snapshot. Every sentence that passes its checksum is queued for the raw
-// data window and refreshes the fix summary in the status text.
+// RMC, GGA, GLL, VTG, GSA and GSV sentences carry into the snapshot, from
+// whichever constellation's talker they come. Every sentence that passes its
+// checksum is queued for the raw data window and refreshes the fix summary in
+// the status text; sentences longer than the standard allows are dropped and
+// counted there.
 
 #include "ComSettings.h"
 #include "GPSReceiver.h"
 #include "ReceiverPort.h"
 
 #include <string>
+#include <vector>
 
 class CNmeaSentence;
 
@@ -37,7 +40,12 @@ private:
     bool ApplyVTG(const CNmeaSentence& sentence);
     bool ApplyGSA(const CNmeaSentence& sentence);
     bool ApplyGSV(const CNmeaSentence& sentence);
+    // The first slot of a talker's satellites, which follow those of the
+    // talkers that sent GSV before it; -1 for a series of another signal
+    // than the first the talker sent.
+    long long FirstSatelliteSlot(const std::string& talker, int signal, int inView);
     std::string FixSummary() const;
+    std::string FixText() const;
 
     CReceiverPort m_port;
     // The last GSA (and GGA for HDOP); touched only by the worker.
@@ -46,4 +54,13 @@ private:
     double m_pdop = -1.0;
     double m_hdop = -1.0;
     double m_vdop = -1.0;
+    // Each talker's first signal and satellites in view, in the order the
+    // talkers first came.
+    struct STalkerView {
+        std::string talker;
+        int signal;
+        int inView;
+    };
+    std::vector<STalkerView> m_talkerViews;
+    int m_tooLongSentences = 0;
 };

@@ -1,5 +1,7 @@
 #include "NmeaSentence.h"
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -7,8 +9,8 @@
 
 namespace {
 
-// "$" + five address characters + "*hh" + CR LF.
-constexpr size_t kShortestSentence = 11;
+// The longest sentence the standard allows, "$" through CR LF.
+constexpr size_t kLongestSentence = 82;
 
 const std::string kEmpty;
 
@@ -58,7 +60,9 @@ char HexDigit(unsigned value)
 
 CNmeaSentence::CNmeaSentence(const std::string& text) : m_text(text)
 {
-    m_valid = IsValidSentence();
+    const Framing framing = CheckFraming();
+    m_valid = framing == Framing::Valid;
+    m_tooLong = framing == Framing::TooLong;
     if (m_valid)
         Split();
 }
@@ -67,26 +71,48 @@ CNmeaSentence::CNmeaSentence(const CNmeaSentence& other) : CNmeaSentence(other.m
 
 bool CNmeaSentence::IsValidSentence() const
 {
+    return CheckFraming() == Framing::Valid;
+}
+
+size_t CNmeaSentence::ChecksumStar() const
+{
+    // Devices end their lines in CR LF, in LF alone or in CR CR LF.
     const std::string& t = m_text;
-    const size_t n = t.size();
-    if (n < kShortestSentence || t[0] != '$' || t[n - 1] != '\n' || t[n - 2] != '\r' || t[n - 5] != '*')
-        return false;
+    if (t.empty() || t.back() != '\n')
+        return std::string::npos;
+    size_t end = t.size() - 1;
+    for (int i = 0; i < 2 && end > 0 && t[end - 1] == '\r'; ++i)
+        --end;
+    // "$", five address characters, then "*hh".
+    return end >= 9 ? end - 3 : std::string::npos;
+}
+
+CNmeaSentence::Framing CNmeaSentence::CheckFraming() const
+{
+    const std::string& t = m_text;
+    const size_t star = ChecksumStar();
+    if (star == std::string::npos || t[0] != '$' || t[star] != '*')
+        return Framing::Invalid;
     for (size_t i = 1; i <= 5; ++i)
         if (!IsAddressCharacter(t[i]))
-            return false;
+            return Framing::Invalid;
     unsigned char sum = 0;
-    for (size_t i = 1; i <= n - 6; ++i) {
+    for (size_t i = 1; i < star; ++i) {
         if (!IsBodyCharacter(t[i]))
-            return false;
+            return Framing::Invalid;
         sum ^= static_cast<unsigned char>(t[i]);
     }
-    // Only uppercase digits match, as the standard writes them.
-    return t[n - 4] == HexDigit(sum >> 4) && t[n - 3] == HexDigit(sum);
+    // Some devices write the checksum digits in lower case.
+    const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+    if (upper(t[star + 1]) != HexDigit(sum >> 4) || upper(t[star + 2]) != HexDigit(sum))
+        return Framing::Invalid;
+    // Counted as if it ended in CR LF.
+    return star + 5 > kLongestSentence ? Framing::TooLong : Framing::Valid;
 }
 
 void CNmeaSentence::Split()
 {
-    const size_t star = m_text.size() - 5;
+    const size_t star = ChecksumStar();
     m_fields.push_back(m_text.substr(1, 5));
     size_t comma = m_text.find(',');
     if (comma == std::string::npos || comma > star) {
@@ -175,4 +201,12 @@ int CNmeaSentence::FieldTimeOfDay(int index) const
     const int minutes = ReadInteger(Slice(text, 2, 2));
     const int seconds = ReadInteger(Slice(text, 4, 2));
     return hours * 3600 + minutes * 60 + seconds;
+}
+
+int CNmeaSentence::FieldMilliseconds(int index) const
+{
+    const std::string fraction = Slice(Field(index), 6, std::string::npos);
+    if (fraction.empty() || fraction[0] != '.')
+        return 0;
+    return std::clamp(static_cast<int>(std::lround(ReadReal(fraction) * 1000)), 0, 999);
 }

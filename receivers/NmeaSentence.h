@@ -12,7 +12,8 @@
 
 class CNmeaSentence : public CObject {
 public:
-    // text runs from the "$" through the carriage return and line feed.
+    // text runs from the "$" through the line feed, with or without one or
+    // two carriage returns before it.
     explicit CNmeaSentence(const std::string& text);
     CNmeaSentence(const CNmeaSentence& other);
     CNmeaSentence& operator=(const CNmeaSentence& other) = default;
@@ -22,6 +23,9 @@ public:
     // Whether this sentence is usable: it passed the check and, for the typed
     // sentences, is of their type and carries every field they read.
     bool IsValid() const { return m_valid; }
+    // A sentence with a good checksum but longer than the standard's 82
+    // characters: not valid, and not to be trusted.
+    bool IsTooLong() const { return m_tooLong; }
 
     std::string GetText() const { return m_text; }
     // "P" for a proprietary sentence, else the two talker letters ("GP");
@@ -49,14 +53,23 @@ protected:
     // field; south and west are negative.
     double FieldLatitude(int value, int hemisphere) const;
     double FieldLongitude(int value, int hemisphere) const;
-    // hhmmss(.ss) as seconds since midnight; fractions are dropped.
+    // hhmmss(.ss) as seconds since midnight, fractions left out, and the
+    // fraction alone in milliseconds.
     int FieldTimeOfDay(int index) const;
+    int FieldMilliseconds(int index) const;
 
 private:
+    enum class Framing { Invalid, TooLong, Valid };
+
+    // Where the "*" before the checksum must stand; npos when the text does
+    // not end in a line feed or is too short for a sentence.
+    size_t ChecksumStar() const;
+    Framing CheckFraming() const;
     void Split();
     double FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const;
 
     std::string m_text;
     std::vector<std::string> m_fields;
     bool m_valid = false;
+    bool m_tooLong = false;
 };

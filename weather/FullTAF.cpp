@@ -8,16 +8,36 @@
 #include "Waypoint.h"
 
 namespace {
-// Product word, station and issue time come before the first period.
-constexpr int kFirstPeriodToken = 3;
+
+// "121130Z": day, hours and minutes of issue.
+bool IsIssueTime(const std::string& token)
+{
+    if (token.size() != 7 || token[6] != 'Z')
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        if (!ReportText::IsDigit(token[i]))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 CFullTAF::CFullTAF(const std::string& text) : m_strText(text)
 {
     const CTokenList tokens(text, ' ');
-    if (tokens.GetSize() <= kFirstPeriodToken)
+    // The product word, "AMD" or "COR" of an amended or corrected forecast,
+    // the station and the issue time (which some forecasts leave out) come
+    // before the first period.
+    int station = 1;
+    while (station < tokens.GetSize() && (tokens.GetToken(station) == "AMD" || tokens.GetToken(station) == "COR"))
+        ++station;
+    int firstPeriodToken = station + 1;
+    if (firstPeriodToken < tokens.GetSize() && IsIssueTime(tokens.GetToken(firstPeriodToken)))
+        ++firstPeriodToken;
+    if (tokens.GetSize() <= firstPeriodToken)
         return;
-    m_strStation = tokens.GetToken(1);
+    m_strStation = tokens.GetToken(station);
     if (const CAirportList* airports = theAirportList.load())
         m_pAirport = airports->FindFirstByPrefix(m_strStation);
     if (!m_pAirport)
@@ -25,7 +45,7 @@ CFullTAF::CFullTAF(const std::string& text) : m_strText(text)
 
     auto* period = new CTAF(m_pAirport);
     Add(period);
-    for (int i = kFirstPeriodToken; i < tokens.GetSize(); ++i) {
+    for (int i = firstPeriodToken; i < tokens.GetSize(); ++i) {
         const std::string& token = tokens.GetToken(i);
         if (ReportText::StartsWith(token, "FM")) {
             period = new CTAF(m_pAirport);

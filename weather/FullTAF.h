@@ -12,8 +12,9 @@ class CWaypoint;
 
 class CFullTAF : public CCoreList {
 public:
-    // Finds the station (the second word) among the installed airports and,
-    // when it is there, splits and decodes the periods.
+    // Finds the station (the word after "TAF" and any "AMD" or "COR") among
+    // the installed airports and, when it is there, splits and decodes the
+    // periods, which start after the issue time or, without it, the station.
     explicit CFullTAF(const std::string& text);
     ~CFullTAF() override;
     CFullTAF(const CFullTAF&) = delete;

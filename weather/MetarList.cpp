@@ -76,6 +76,9 @@ void CMetarList::AddReport(const std::string& text, std::size_t offset)
     const CAirportList* airports = theAirportList.load();
     if (text.size() < kShortestReport || !airports)
         return;
+    // A corrected report may say so before its station ("METAR COR KXYZ").
+    if (Cut(text, offset, 4) == "COR ")
+        offset += 4;
     const std::string station(Cut(text, offset, 4));
     CWaypoint* waypoint = airports->FindFirstByPrefix(station);
     if (!waypoint && station.size() == 4)

@@ -7,6 +7,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 using namespace ReportText;
@@ -65,7 +66,14 @@ bool ReadFraction(std::string_view text, double& value)
     // A leading letter ("M1/4SM", less than a quarter mile) reads as 0.
     if (!ReadLeadingInt(text.substr(0, slash), numerator))
         numerator = 0;
-    value = double(numerator) / denominator;
+    // Whole miles written against their fraction ("11/2SM" for 1 1/2): a
+    // fraction is always below one, so the digits before the last are whole.
+    int whole = 0;
+    if (numerator >= denominator && numerator >= 10) {
+        whole = numerator / 10;
+        numerator %= 10;
+    }
+    value = whole + double(numerator) / denominator;
     return true;
 }
 
@@ -87,6 +95,31 @@ bool AllDigits(std::string_view text)
             return false;
     }
     return !text.empty();
+}
+
+// "15/08", "M02/M04", "15/" or "15///": a temperature and maybe a dew point,
+// each M and one or two digits. Other groups with a slash (a forecast's
+// TX25/1218Z or WS020/21045KT, a validity 1212/1312) are no temperature.
+bool IsTemperatureGroup(std::string_view token)
+{
+    const auto isTemperature = [](std::string_view text) {
+        if (StartsWith(text, "M"))
+            text.remove_prefix(1);
+        return text.size() >= 1 && text.size() <= 2 && AllDigits(text);
+    };
+    const std::size_t slash = token.find('/');
+    if (slash == std::string_view::npos || !isTemperature(token.substr(0, slash)))
+        return false;
+    const std::string_view dew = token.substr(slash + 1);
+    return dew.empty() || dew == "//" || isTemperature(dew);
+}
+
+// Trend and change groups: what follows them is not the observed or
+// forecast weather of the report or period itself.
+bool IsChangeGroup(std::string_view token)
+{
+    return token == "TEMPO" || token == "BECMG" || token == "INTER"
+        || (StartsWith(token, "PROB") && token.size() == 6 && AllDigits(token.substr(4)));
 }
 
 // Runway visual range ("R28L/2400FT"): a runway number follows the R, which
@@ -129,7 +162,7 @@ void CWeatherCommon::Decode(const CTokenList& tokens, const std::string& text, b
     Reset(text);
     const int elevationFt = m_pStation ? m_pStation->GetElevation() : 0;
     const int count = tokens.GetSize();
-    int state = 0;
+    int group = period ? kModifierGroup : kStationGroup;
     int i = 1;
     while (i < count) {
         const std::string& token = tokens.GetToken(i);
@@ -139,14 +172,20 @@ void CWeatherCommon::Decode(const CTokenList& tokens, const std::string& text, b
             ++i;
             continue;
         }
-        switch (state) {
-        case 0:   // station
-        case 1:   // time
-            if (!period)
-                ++i;
-            ++state;
+        switch (group) {
+        case kStationGroup:
+            // A correction may stand before the station ("METAR COR KXYZ").
+            if (token == "COR")
+                m_nModifier = kCorrected;
+            else
+                group = kTimeGroup;
+            ++i;
             break;
-        case 2: {
+        case kTimeGroup:
+            ++i;
+            group = kModifierGroup;
+            break;
+        case kModifierGroup: {
             static constexpr const char* kModifiers[] = {"AUTO", "COR", "CCA", "RTD"};
             for (int m = 0; m < 4; ++m) {
                 if (token == kModifiers[m]) {
@@ -155,73 +194,104 @@ void CWeatherCommon::Decode(const CTokenList& tokens, const std::string& text, b
                     break;
                 }
             }
-            state = 3;
+            group = kWindGroup;
             break;
         }
-        case 3:
-            if (token.size() >= 3 && EndsWith(token, "KT")) {
-                DecodeWind(token);
-                ++i;
-                if (next.size() >= 4 && next[3] == 'V')   // variable between two directions
-                    ++i;
-            } else if (token.size() >= 4 && EndsWith(token, "MPS") && IsDigit(token[0])) {
-                ++i;   // metres per second: passed over, so the groups after it still decode
-            }
-            state = 4;
-            break;
-        case 4:
-            state = 5;
-            if (token.size() == 4 && AllDigits(token)) {
-                ++i;   // metres: no visibility in statute miles
-                break;
-            }
-            // Whole miles stand alone before a fraction ("1 1/2SM"); other
-            // short groups are weather ("RA") or sky and not visibility.
-            if (token.size() >= 3 ? !EndsWith(token, "SM") : !IsDigit(token[0]))
-                break;
-            i += DecodeVisibility(token, token.size() < 2 ? next : std::string_view()) ? 2 : 1;
-            break;
-        case 5:
-            if (IsRunwayVisualRange(token) || DecodeWeather(token))
-                ++i;
-            else
-                state = 6;
-            break;
-        case 6:
-            if (DecodeSky(token, elevationFt))
-                ++i;
-            else
-                state = 7;
-            break;
-        case 7: {
-            const std::size_t slash = token.find('/');
-            if (slash != std::string::npos && slash > 0) {
-                DecodeTemperature(token);
-                ++i;
-            }
-            state = 8;
-            break;
-        }
-        case 8:
-            if (token[0] == 'A') {
-                DecodeAltimeter(token);
-                ++i;
-            }
-            state = 9;
-            break;
-        case 9:
+        case kRemarksGroup:
             if (token.size() == 9 && token[0] == 'T') {
                 DecodeRemarkTemperatures(token);
-                state = 10;
+                group = kEndGroup;
             }
+            ++i;
+            break;
+        case kEndGroup:
             ++i;
             break;
         default:
-            ++i;
+            // Remarks, and the trend or change groups whose weather is not
+            // the report's or the period's own, end the body.
+            if (token == "RMK" || IsChangeGroup(token)) {
+                group = kRemarksGroup;
+                ++i;
+                break;
+            }
+            if (const int used = DecodeBodyGroup(group, token, next, elevationFt)) {
+                i += used;
+                break;
+            }
+            // Groups this decoder does not know (metric visibility, vicinity
+            // weather, "//", NSC, wind shear...) are passed over; after the
+            // temperature whatever is not a pressure group starts the remarks.
+            if (group >= kPressureGroup)
+                group = kRemarksGroup;
+            else
+                ++i;
             break;
         }
     }
     SetFlightCategory(1, 500, 3, 1000, 5, 3000);
+}
+
+int CWeatherCommon::DecodeBodyGroup(int& group, std::string_view token, std::string_view next, int elevationFt)
+{
+    for (int kind = group; kind <= kAltimeterGroup; ++kind) {
+        const int used = DecodeGroup(kind, token, next, elevationFt);
+        if (used == 0)
+            continue;
+        // Weather and sky groups repeat; every other kind is given once.
+        group = kind == kWeatherGroup || kind == kSkyGroup ? kind : kind + 1;
+        return used;
+    }
+    return 0;
+}
+
+int CWeatherCommon::DecodeGroup(int kind, std::string_view token, std::string_view next, int elevationFt)
+{
+    // Variable between two directions ("240V300") after the wind.
+    const int variable = next.size() >= 4 && next[3] == 'V' ? 1 : 0;
+    switch (kind) {
+    case kWindGroup:
+        if (token.size() >= 3 && EndsWith(token, "KT")) {
+            DecodeWind(token);
+            return 1 + variable;
+        }
+        // Metres per second: passed over, so the groups after it still decode.
+        return token.size() >= 4 && EndsWith(token, "MPS") ? 1 + variable : 0;
+    case kVisibilityGroup:
+        if (token == "CAVOK") {
+            m_dVisibility = kCavokVisibility;
+            return 1;
+        }
+        if (token.size() == 4 && AllDigits(token))
+            return 1;   // metres: no visibility in statute miles
+        // Whole miles stand alone before a fraction ("1 1/2SM"); other short
+        // groups are weather ("RA") or sky and not visibility.
+        if (token.size() >= 3 ? !EndsWith(token, "SM") : !IsDigit(token[0]))
+            return 0;
+        return DecodeVisibility(token, token.size() < 2 ? next : std::string_view()) ? 2 : 1;
+    case kWeatherGroup:
+        return IsRunwayVisualRange(token) || DecodeWeather(token) ? 1 : 0;
+    case kSkyGroup:
+        return DecodeSky(token, elevationFt) ? 1 : 0;
+    case kTemperatureGroup:
+        if (!IsTemperatureGroup(token))
+            return 0;
+        DecodeTemperature(token);
+        return 1;
+    case kPressureGroup:
+        // Hectopascals ("Q1013"), kept only until an inch group replaces them.
+        if (token.size() != 5 || token[0] != 'Q' || !AllDigits(token.substr(1)))
+            return 0;
+        DecodeHectopascals(token);
+        return 1;
+    case kAltimeterGroup:
+        if (token.size() != 5 || token[0] != 'A')
+            return 0;
+        DecodeAltimeter(token);
+        return 1;
+    default:
+        return 0;
+    }
 }
 
 void CWeatherCommon::SetFlightCategory(int lifrVisibility, int lifrCeiling, int ifrVisibility, int ifrCeiling,
@@ -296,6 +366,14 @@ void CWeatherCommon::DecodeAltimeter(std::string_view token)
     int hundredths = 0;
     if (ReadLeadingInt(Cut(token, 1), hundredths))
         m_dAltimeter = hundredths / 100.0;
+}
+
+void CWeatherCommon::DecodeHectopascals(std::string_view token)
+{
+    constexpr double kInchesPerHectopascal = 0.0295300;
+    int hectopascals = 0;
+    if (ReadLeadingInt(Cut(token, 1), hectopascals))
+        m_dAltimeter = std::round(hectopascals * kInchesPerHectopascal * 100) / 100;
 }
 
 void CWeatherCommon::DecodeRemarkTemperatures(std::string_view token)

@@ -3,8 +3,9 @@
 // visibility, present weather, sky, temperature and dew point, altimeter,
 // ceiling and flight category. Reports are walked group by group in the
 // order the formats put them; a group that does not fit where it stands is
-// passed on to the next kind, and what follows the last known kind is taken
-// as remarks.
+// passed on to the next kind, a group of no known kind is passed over, and
+// "RMK", a change group or an unknown group after the temperature starts the
+// remarks.
 //
 // Absent numbers read -999; an absent ceiling 99999 ft.
 
@@ -32,6 +33,8 @@ public:
     static constexpr int kCorrected = 2;
     static constexpr int kCorrectedA = 3;
     static constexpr int kRetarded = 4;
+    // CAVOK: ten kilometres or more, read as 10 SM.
+    static constexpr double kCavokVisibility = 10;
 
     ~CWeatherCommon() override;
     CWeatherCommon(const CWeatherCommon&) = delete;
@@ -81,7 +84,28 @@ protected:
     CWaypoint* m_pStation;
 
 private:
+    // The groups of a report in the order they stand.
+    enum EGroup {
+        kStationGroup,
+        kTimeGroup,
+        kModifierGroup,
+        kWindGroup,
+        kVisibilityGroup,
+        kWeatherGroup,
+        kSkyGroup,
+        kTemperatureGroup,
+        kPressureGroup,
+        kAltimeterGroup,
+        kRemarksGroup,
+        kEndGroup,
+    };
+
     void Reset(const std::string& text);
+    // Tries the token as each kind from group on; on success moves group on
+    // and returns the tokens used, else 0.
+    int DecodeBodyGroup(int& group, std::string_view token, std::string_view next, int elevationFt);
+    int DecodeGroup(int kind, std::string_view token, std::string_view next, int elevationFt);
+    void DecodeHectopascals(std::string_view token);
     void AddSkyText(const std::string& text);
     void DecodeRemarkTemperatures(std::string_view token);
 

@@ -147,5 +147,6 @@ void CWinds::InterpolateWind(double w, int d1, int s1, int d2, int s2, int& dire
         t = 180 - t;
     const double angle = x < 0 ? 360 - t : t;
     speedKt = static_cast<int>(speed);
-    direction = static_cast<int>(angle);
+    // A wind just west of north can round to 360: that is north, 0.
+    direction = static_cast<int>(angle) % 360;
 }

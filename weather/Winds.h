@@ -42,7 +42,7 @@ public:
     // below 3000 ft the 3000-ft wind, from 53000 ft the 53000-ft wind.
     void GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) const override;
     // Mixes the lower wind (d1, s1) with weight w and the upper (d2, s2) with
-    // 1 - w as vectors.
+    // 1 - w as vectors; the direction is 0 to 359.
     static void InterpolateWind(double w, int d1, int s1, int d2, int s2, int& direction, int& speedKt);
 
     const std::string& GetStation() const { return m_strStation; }

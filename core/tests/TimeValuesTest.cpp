@@ -70,6 +70,12 @@ TEST(CoreTime, SplitsIntoHoursMinutesSeconds)
     t += CCoreTime(7450);
     EXPECT_EQ(t, CCoreTime(3725));
     EXPECT_NE(t, CCoreTime(3724));
+
+    // Fix times of fast receivers keep their milliseconds.
+    CCoreTime fix(59, 600);
+    fix += CCoreTime(0, 500);
+    EXPECT_EQ(fix, CCoreTime(60, 100));
+    EXPECT_NE(CCoreTime(5, 100), CCoreTime(5, 200));
 }
 
 TEST(RootTime, ReadsTextStamps)

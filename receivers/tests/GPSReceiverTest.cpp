@@ -66,8 +66,8 @@ TEST_F(GPSReceiverTest, SatelliteSlotsOutsideTheTwelveReadZeroAndTakeNothing)
     m_receiver.SetSatellite(12, true, 99, 1, 1, 1);
     m_receiver.SetSatellite(-1, true, 98, 1, 1, 1);
 
-    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 7, 45, 270, 40}));
-    EXPECT_EQ(m_receiver.GetSatellite(11), (SSatelliteInfo{false, 30, 5, 10, 20}));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 7, 45, 270, 40, ""}));
+    EXPECT_EQ(m_receiver.GetSatellite(11), (SSatelliteInfo{false, 30, 5, 10, 20, ""}));
     for (int index : {-1, 12, 1000})
         EXPECT_EQ(m_receiver.GetSatellite(index), SSatelliteInfo{}) << index;
     for (int index = 1; index < 11; ++index)

@@ -246,12 +246,13 @@ TEST_F(GarminPvt, ARecordWithAnImpossiblePositionOrVelocityIsUnusable)
 TEST_F(GarminPvt, SatelliteRecordsFillOnlyTheSlots)
 {
     m_engine.Reply(114, Satellites({{5, 4000, 45, 270, 0x04}, {255, 1, 1, 1, 0x04}, {12, 0xFFFF, 10, 20, 0x03},
-                                    {31, 6000, 80, 359, 0x07}}));
+                                    {31, 6000, 80, 359, 0x07}, {7, 0xFF9C, 30, 40, 0x00}}));   // -100: not tracked
     ASSERT_TRUE(Read());
-    EXPECT_EQ(m_satellites[0], (SSatelliteInfo{true, 5, 45, 270, 80}));
+    EXPECT_EQ(m_satellites[0], (SSatelliteInfo{true, 5, 45, 270, 80, ""}));
     EXPECT_EQ(m_satellites[1], SSatelliteInfo{});
-    EXPECT_EQ(m_satellites[2], (SSatelliteInfo{false, 12, 10, 20, 0}));
-    EXPECT_EQ(m_satellites[3], (SSatelliteInfo{true, 31, 80, 359, 100}));
+    EXPECT_EQ(m_satellites[2], (SSatelliteInfo{false, 12, 10, 20, 0, ""}));
+    EXPECT_EQ(m_satellites[3], (SSatelliteInfo{true, 31, 80, 359, 100, ""}));
+    EXPECT_EQ(m_satellites[4], (SSatelliteInfo{false, 7, 30, 40, 0, ""}));
     EXPECT_EQ(m_satellites[11], SSatelliteInfo{});
     EXPECT_EQ(m_time, CCoreTime(7));
     EXPECT_EQ(m_position, CChartPoint(1, 1));
@@ -271,7 +272,7 @@ TEST_F(GarminPvt, SatelliteRecordsFillOnlyTheSlots)
     m_engine.Reply(51, shortPvt);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(Read());
-    EXPECT_EQ(m_satellites[0], (SSatelliteInfo{true, 5, 45, 270, 80}));
+    EXPECT_EQ(m_satellites[0], (SSatelliteInfo{true, 5, 45, 270, 80, ""}));
     EXPECT_EQ(m_time, CCoreTime(7));
 
     // Nothing received.

@@ -65,7 +65,7 @@ TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
     EXPECT_EQ(receiver->GetAltitude(), CElevation(233.0, CElevation::Metres));
     EXPECT_EQ(receiver->GetSpeed(), CSpeed(36.0, CSpeed::KilometresPerHour));
     EXPECT_TRUE(receiver->IsPositionValid());
-    EXPECT_EQ(receiver->GetSatellite(0), (SSatelliteInfo{true, 16, 30, 90, 0}));
+    EXPECT_EQ(receiver->GetSatellite(0), (SSatelliteInfo{true, 16, 30, 90, 0, ""}));
     EXPECT_EQ(receiver->PopRawMessage(), "<--  10 FE 00 02 10 03");
     EXPECT_EQ(receiver->PopRawMessage(), "-->  10 06 02 FE 00 FA 10 03");
 

@@ -11,28 +11,16 @@
 
 #include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <thread>
 
 namespace {
 
-// The body between "$" and "*" framed with its checksum.
-std::string Sentence(const std::string& body)
-{
-    unsigned sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return "$" + body + tail;
-}
-
 // The same sentence with its last checksum digit wrong.
 std::string Corrupted(const std::string& body)
 {
-    std::string text = Sentence(body);
+    std::string text = FramedSentence(body);
     char& digit = text[text.size() - 3];
     digit = digit == '0' ? '1' : '0';
     return text;
@@ -101,7 +89,7 @@ TEST_F(NmeaSentences, AltitudeCountsOnlyAfterAThreeDimensionalFix)
     EXPECT_TRUE(m_receiver.IsAltitudeValid());
     EXPECT_EQ(m_receiver.GetAltitude(), CElevation(545.4, CElevation::Metres));
 
-    m_receiver.ProcessSentence(Sentence("GPGGA,123520,4807.038,N,01131.000,E,0,00,,,M,,M,,"));
+    m_receiver.ProcessSentence(FramedSentence("GPGGA,123520,4807.038,N,01131.000,E,0,00,,,M,,M,,"));
     EXPECT_FALSE(m_receiver.IsPositionValid());
     EXPECT_FALSE(m_receiver.IsAltitudeValid());
 }
@@ -121,7 +109,7 @@ TEST_F(NmeaSentences, CourseIsOfferedAboveTwoKnotsAndKeptAboveFive)
         {"GPVTG,300.0,T,280.0,M,1.0,N,1.9,K", 1.0, 54.7},
     };
     for (const Case& c : cases) {
-        m_receiver.ProcessSentence(Sentence(c.body));
+        m_receiver.ProcessSentence(FramedSentence(c.body));
         EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(c.speedKt, CSpeed::Knots)) << c.body;
         // The device's variation never survives: no airport list is loaded.
         EXPECT_EQ(m_receiver.GetCourse(), CCourse(c.heldCourseDeg, 0, CCourse::TrueCourse)) << c.body;
@@ -132,57 +120,164 @@ TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
 {
     m_receiver.ProcessSentence(
         "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n");
-    m_receiver.ProcessSentence(Sentence("GPGSV,2,2,08,04,10,100,30,05,20,200,31,09,30,300,32,24,40,045,33"));
-    m_receiver.ProcessSentence(Sentence("GPGSA,A,3,01,12,,,,,,,,,,,2.5,1.3,2.1"));
-    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 40, 83, 46}));
-    EXPECT_EQ(m_receiver.GetSatellite(1), (SSatelliteInfo{false, 2, 17, 308, 41}));
-    EXPECT_EQ(m_receiver.GetSatellite(2), (SSatelliteInfo{true, 12, 7, 344, 39}));
-    EXPECT_EQ(m_receiver.GetSatellite(7), (SSatelliteInfo{false, 24, 40, 45, 33}));
+    m_receiver.ProcessSentence(FramedSentence("GPGSV,2,2,08,04,10,100,30,05,20,200,31,09,30,300,32,24,40,045,33"));
+    m_receiver.ProcessSentence(FramedSentence("GPGSA,A,3,01,12,,,,,,,,,,,2.5,1.3,2.1"));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 40, 83, 46, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(1), (SSatelliteInfo{false, 2, 17, 308, 41, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(2), (SSatelliteInfo{true, 12, 7, 344, 39, "GP"}));
+    EXPECT_EQ(m_receiver.GetSatellite(7), (SSatelliteInfo{false, 24, 40, 45, 33, "GP"}));
 
     // Satellites 13 to 16 have no slot.
-    m_receiver.ProcessSentence(Sentence("GPGSV,4,4,16,31,10,100,30,32,20,200,31,33,30,300,32,34,40,045,33"));
+    m_receiver.ProcessSentence(FramedSentence("GPGSV,4,4,16,31,10,100,30,32,20,200,31,33,30,300,32,34,40,045,33"));
     for (int slot = 8; slot < 12; ++slot)
         EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
 
     // A first message with one satellite: slot 0 keeps its use, 1 to 3 clear.
-    m_receiver.ProcessSentence(Sentence("GPGSV,1,1,01,01,41,084,47"));
-    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47}));
+    m_receiver.ProcessSentence(FramedSentence("GPGSV,1,1,01,01,41,084,47"));
+    EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47, "GP"}));
     for (int slot = 1; slot < 4; ++slot)
         EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
-    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30}));
+    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30, "GP"}));
+}
+
+TEST_F(NmeaSentences, FixesOfFastReceiversKeepTheFractionOfTheirSecond)
+{
+    struct Case {
+        const char* body;
+        CCoreTime time;
+    };
+    const Case cases[] = {
+        {"GNRMC,123519.00,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45319, 0)},
+        {"GNGGA,123519.10,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,", CCoreTime(45319, 100)},
+        {"GNRMC,123519.2,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45319, 200)},
+        {"GNGLL,4807.038,N,01131.000,E,123519.250,A", CCoreTime(45319, 250)},
+        {"GNRMC,123520,A,4807.038,N,01131.000,E,22.4,84.4,230394,,", CCoreTime(45320, 0)},
+    };
+    for (const Case& c : cases) {
+        m_receiver.ProcessSentence(FramedSentence(c.body));
+        EXPECT_EQ(m_receiver.GetTime(), c.time) << c.body;
+    }
 }
 
 TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
 {
-    m_receiver.ProcessSentence(Sentence("GPRMC,120005,A,4807.038,N,01131.000,E,0.0,0.0,230394,,"));
+    m_receiver.ProcessSentence(FramedSentence("GPRMC,120005,A,4807.038,N,01131.000,E,0.0,0.0,230394,,"));
     EXPECT_EQ(m_receiver.GetStatusText(),
               "12:00:05\tValid Position\tAuto \nPDOP: -1.00\tHDOP: -1.00\tVDOP: -1.00");
 
     m_receiver.ProcessSentence(kGsa);
     EXPECT_EQ(m_receiver.GetStatusText(), "12:00:05\tValid Position\tAuto 3D\nPDOP: 2.50\tHDOP: 1.30\tVDOP: 2.10");
 
-    m_receiver.ProcessSentence(Sentence("GPGSA,M,2,04,,,,,,,,,,,,3.0,2.0,2.2"));
+    m_receiver.ProcessSentence(FramedSentence("GPGSA,M,2,04,,,,,,,,,,,,3.0,2.0,2.2"));
     EXPECT_EQ(m_receiver.GetStatusText(), "12:00:05\tValid Position\tForced 2D\nPDOP: 3.00\tHDOP: 2.00\tVDOP: 2.20");
 
-    m_receiver.ProcessSentence(Sentence("GPRMC,120006,V,,,,,,,230394,,"));
+    m_receiver.ProcessSentence(FramedSentence("GPRMC,120006,V,,,,,,,230394,,"));
     EXPECT_EQ(m_receiver.GetStatusText(), "12:00:06\tInvalid Position\nAcquiring information...");
 }
 
-TEST_F(NmeaSentences, OtherTalkersAreShownButNotUsed)
+TEST_F(NmeaSentences, EveryConstellationsTalkerUpdatesTheFix)
 {
-    const std::string glonass = Sentence("GLGSV,1,1,01,65,40,083,46");
-    const std::string combined = Sentence("GNRMC,000001,A,0100.000,S,00100.000,W,50.0,180.0,230394,,");
+    struct Case {
+        std::string text;
+        double latitude;
+    };
+    // Real receivers: combined, single-constellation and proprietary talkers,
+    // lines ended in CR LF, LF or CR CR LF, checksums in either case.
+    const Case cases[] = {
+        {FramedSentence("GNRMC,000001,A,0100.000,S,00100.000,W,50.0,180.0,230394,,"), -1},
+        {FramedSentence("GNGGA,000002,0200.000,S,00100.000,W,1,08,0.9,545.4,M,46.9,M,,"), -2},
+        {FramedSentence("GLRMC,000003,A,0300.000,S,00100.000,W,50.0,180.0,230394,,"), -3},
+        {FramedSentence("GAGLL,0400.000,S,00100.000,W,000004,A"), -4},
+        {FramedSentence("BDRMC,000005,A,0500.000,S,00100.000,W,50.0,180.0,230394,,"), -5},
+        {FramedSentence("GBGGA,000006,0600.000,S,00100.000,W,1,08,0.9,545.4,M,46.9,M,,"), -6},
+        {FramedSentence("QZRMC,000007,A,0700.000,S,00100.000,W,50.0,180.0,230394,,"), -7},
+        {WithoutLineEnd(FramedSentence("GNRMC,000008,A,0800.000,S,00100.000,W,50.0,180.0,230394,,")) + "\n", -8},
+        {WithoutLineEnd(FramedSentence("GNRMC,000009,A,0900.000,S,00100.000,W,50.0,180.0,230394,,")) + "\r\r\n", -9},
+        {"$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n", 48.1173},
+        {FramedSentence("PGRMZ,246,f,3"), 48.1173},
+        // A void fix keeps the last position.
+        {FramedSentence("GNRMC,000010,V,,,,,,,230394,,"), 48.1173},
+        {FramedSentence("GNGGA,000011,,,,,0,00,,,M,,M,,"), 48.1173},
+        {FramedSentence("GNGLL,,,,,000012,V"), 48.1173},
+    };
+    for (const Case& c : cases) {
+        m_receiver.ProcessSentence(c.text);
+        EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), c.latitude, 1e-9) << c.text;
+        EXPECT_EQ(DrainRawMessages(m_receiver), std::vector<std::string>{c.text.substr(0, c.text.find('*') + 3)})
+            << c.text;
+    }
+    EXPECT_FALSE(m_receiver.IsPositionValid());
+    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12));
+    EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(22.4, CSpeed::Knots));   // nor does a void fix stop the aircraft
+}
+
+TEST_F(NmeaSentences, SatellitesOfEachConstellationAreListedWithTheirTalker)
+{
+    m_receiver.ProcessSentence(FramedSentence("GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45,1"));
+    m_receiver.ProcessSentence(FramedSentence("GPGSV,2,2,05,24,40,045,33,1"));
+    m_receiver.ProcessSentence(FramedSentence("GLGSV,1,1,02,65,30,100,40,66,20,200,35,1"));
+    m_receiver.ProcessSentence(FramedSentence("GAGSV,2,1,06,05,10,010,30,09,11,011,31,13,12,012,32,15,13,013,33,7"));
+    m_receiver.ProcessSentence(FramedSentence("GAGSV,2,2,06,24,14,014,34,30,15,015,35,7"));
+    // One combined GSA per constellation, told apart by the system field.
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,01,12,,,,,,,,,,,1.5,0.9,1.2,1"));
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,66,,,,,,,,,,,,1.5,0.9,1.2,2"));
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,05,24,,,,,,,,,,,1.5,0.9,1.2,3"));
+
+    const SSatelliteInfo expected[] = {
+        {true, 1, 40, 83, 46, "GP"},  {false, 2, 17, 308, 41, "GP"}, {true, 12, 7, 344, 39, "GP"},
+        {false, 14, 22, 228, 45, "GP"}, {false, 24, 40, 45, 33, "GP"}, {false, 65, 30, 100, 40, "GL"},
+        {true, 66, 20, 200, 35, "GL"}, {true, 5, 10, 10, 30, "GA"},    {false, 9, 11, 11, 31, "GA"},
+        {false, 13, 12, 12, 32, "GA"}, {false, 15, 13, 13, 33, "GA"},  {true, 24, 14, 14, 34, "GA"},
+    };
+    for (int slot = 0; slot < 12; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), expected[slot]) << slot;
+
+    // Without a system field the numbers tell GLONASS (65 to 96) from GPS.
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,65,,,,,,,,,,,,1.5,0.9,1.2"));
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,02,,,,,,,,,,,,1.5,0.9,1.2"));
+    EXPECT_TRUE(m_receiver.GetSatellite(5).used);
+    EXPECT_FALSE(m_receiver.GetSatellite(6).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(1).used);
+    EXPECT_FALSE(m_receiver.GetSatellite(0).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(7).used);   // Galileo's use untouched
+
+    // A combined GSA naming neither its system nor any satellite (the second
+    // constellation's while none of its satellites is used) says nothing of
+    // whose use it reports.
+    m_receiver.ProcessSentence(FramedSentence("GNGSA,A,3,,,,,,,,,,,,,1.5,0.9,1.2"));
+    EXPECT_TRUE(m_receiver.GetSatellite(1).used);
+    EXPECT_TRUE(m_receiver.GetSatellite(5).used);
+}
+
+TEST_F(NmeaSentences, DualBandReceiversListEachSatelliteOnce)
+{
+    // A series of GSV per signal (here L1 and L2 of GPS, G1 and G2 of
+    // GLONASS); the second band describes the same satellites again.
+    for (const char* body : {"GPGSV,1,1,03,01,40,083,46,02,17,308,41,12,07,344,39,1",
+                             "GPGSV,1,1,02,01,40,083,30,12,07,344,28,6",
+                             "GLGSV,1,1,02,65,30,100,40,66,20,200,35,1",
+                             "GLGSV,1,1,01,65,30,100,25,3"})
+        m_receiver.ProcessSentence(FramedSentence(body));
+    const SSatelliteInfo expected[] = {
+        {false, 1, 40, 83, 46, "GP"}, {false, 2, 17, 308, 41, "GP"}, {false, 12, 7, 344, 39, "GP"},
+        {false, 65, 30, 100, 40, "GL"}, {false, 66, 20, 200, 35, "GL"}, {},
+    };
+    for (int slot = 0; slot < 6; ++slot)
+        EXPECT_EQ(m_receiver.GetSatellite(slot), expected[slot]) << slot;
+}
+
+TEST_F(NmeaSentences, SentencesLongerThanTheStandardAreDroppedAndCounted)
+{
     m_receiver.ProcessSentence(kRmc);
     DrainRawMessages(m_receiver);
-    m_receiver.ProcessSentence(glonass);
-    m_receiver.ProcessSentence(combined);
-    m_receiver.ProcessSentence(Sentence("PGRMZ,246,f,3"));
-
-    EXPECT_EQ(m_receiver.GetSatellite(0), SSatelliteInfo{});
-    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
+    const std::string tooLong = FramedSentence("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W"
+                                         + std::string(20, ','));
+    m_receiver.ProcessSentence(tooLong);
+    m_receiver.ProcessSentence(tooLong);
     EXPECT_NEAR(m_receiver.GetPosition().GetLatitude(), 48.1173, 1e-9);
-    EXPECT_EQ(DrainRawMessages(m_receiver),
-              (std::vector<std::string>{WithoutLineEnd(glonass), WithoutLineEnd(combined), "$PGRMZ,246,f,3*1B"}));
+    EXPECT_TRUE(DrainRawMessages(m_receiver).empty());
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:35:19\tValid Position\tAuto \nPDOP: -1.00\tHDOP: -1.00\tVDOP: -1.00"
+                                          "\nOverlong sentences dropped: 2");
 }
 
 TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
@@ -193,11 +288,9 @@ TEST_F(NmeaSentences, SentencesThatFailTheirChecksumOrLayoutChangeNothing)
 
     const std::string dropped[] = {
         Corrupted("GPRMC,000000,A,0100.000,S,00100.000,W,050.0,180.0,230394,003.1,W"),
-        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6a\r\n", // lowercase digit
-        "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\n",   // no carriage return
-        Sentence("GPRMC,000000,A,0100.000,S,00100.000,W"),                          // too short for RMC
-        Sentence("GPGSA,A,3,04,05"),
-        Sentence("GPGGA,000000,0100.000,S,00100.000,W,1"),
+        FramedSentence("GPRMC,000000,A,0100.000,S,00100.000,W"),                          // too short for RMC
+        FramedSentence("GPGSA,A,3,04,05"),
+        FramedSentence("GPGGA,000000,0100.000,S,00100.000,W,1"),
     };
     for (const std::string& text : dropped)
         m_receiver.ProcessSentence(text);

@@ -5,8 +5,11 @@
 #include "NmeaRMC.h"
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
+#include "ReceiverTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -25,10 +28,13 @@ TEST(NmeaSentence, ChecksFramingAndChecksum)
     const Case cases[] = {
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n", true},
         {"$PGRMZ,246,f,3*1B\r\n", true},
-        {"$PGRMZ,246,f,3*1b\r\n", false},                      // lowercase checksum digit
+        {"$PGRMZ,246,f,3*1b\r\n", true},                       // lowercase checksum digit
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*32\r\n", false}, // wrong checksum
         {"$GPGLL,4916.46,N,12311.12,W,225444,A*31\r\n", false}, // one data byte changed
-        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\n", false},   // no carriage return
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\n", true},    // no carriage return
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\r\n", true}, // two carriage returns
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\r\r\n", false},
+        {"$GPGLL,4916.45,N,12311.12,W,225444,A*31 \r\n", false},
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31\r", false},   // no line feed
         {"$GPGLL,4916.45,N,12311.12,W,225444,A*31", false},
         {"GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n", false},  // no "$"
@@ -50,6 +56,24 @@ TEST(NmeaSentence, ChecksFramingAndChecksum)
             EXPECT_EQ(sentence.GetTalker(), "") << c.text;
         }
     }
+}
+
+TEST(NmeaSentence, SentencesLongerThanTheStandardAllowsAreRefused)
+{
+    // "$", 76 characters, "*hh", CR LF: 82 in all; one more is too long.
+    const std::string longest = "GPGLL,4916.45,N,12311.12,W,225444,A" + std::string(41, ',');
+    for (const char* lineEnd : {"\r\n", "\n", "\r\r\n"}) {
+        const CNmeaSentence fits(FramedSentence(longest, lineEnd));
+        EXPECT_TRUE(fits.IsValid());
+        EXPECT_FALSE(fits.IsTooLong());
+        const CNmeaSentence tooLong(FramedSentence(longest + ",", lineEnd));
+        EXPECT_FALSE(tooLong.IsValid());
+        EXPECT_TRUE(tooLong.IsTooLong());
+        EXPECT_EQ(tooLong.GetFieldCount(), 0);
+    }
+    std::string corrupt = FramedSentence(longest + ",", "\r\n");
+    corrupt[corrupt.size() - 3] = corrupt[corrupt.size() - 3] == '0' ? '1' : '0';
+    EXPECT_FALSE(CNmeaSentence(corrupt).IsTooLong());   // only a sentence that passes its checksum counts
 }
 
 TEST(NmeaSentence, SplitsFieldsKeepingEmptyOnes)
@@ -191,6 +215,23 @@ TEST(NmeaGSV, ReadsUpToFourSatellites)
         EXPECT_EQ(partial.GetPRN(i), 0) << i;
         EXPECT_EQ(partial.GetAzimuth(i), 0) << i;
     }
+}
+
+TEST(NmeaGSV, ReadsTheSignalAfterTheSatellites)
+{
+    const struct {
+        const char* body;
+        int signal;
+    } cases[] = {
+        {"GPGSV,2,2,05,22,42,117,40,6", 6},
+        {"GAGSV,1,1,02,05,10,010,30,09,11,011,,7", 7},
+        {"GPGSV,1,1,00,1", 1},
+        {"GPGSV,2,2,05,22,42,117,40", 0},
+        {"GPGSV,2,2,05,22", 0},   // a satellite cut short
+        {"GPGSV,3,3,09,22,42,117,40,23,38,230", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CNmeaGSV(FramedSentence(c.body)).GetSignalId(), c.signal) << c.body;
 }
 
 // A sentence of another type, or one cut short behind a correct checksum,

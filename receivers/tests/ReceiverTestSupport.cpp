@@ -2,12 +2,24 @@
 
 #include "GPSReceiver.h"
 
+#include <cstdio>
+
 SComSettings PortSettings(const std::string& path, int baudRate)
 {
     SComSettings settings;
     settings.portName = path;
     settings.baudRate = baudRate;
     return settings;
+}
+
+std::string FramedSentence(const std::string& body, const char* lineEnd)
+{
+    unsigned sum = 0;
+    for (char c : body)
+        sum ^= static_cast<unsigned char>(c);
+    char checksum[8];
+    std::snprintf(checksum, sizeof checksum, "*%02X", sum);
+    return "$" + body + checksum + lineEnd;
 }
 
 std::vector<std::string> DrainRawMessages(CGPSReceiver& receiver)

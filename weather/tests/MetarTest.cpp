@@ -78,23 +78,48 @@ TEST(MetarDecode, GroupsDecodeWhereTheyStand)
     struct Case {
         const char* groups;   // after "METAR KXYZ 121753Z "
         int direction, speed, gust;
-        double visibility, temperature, dewPoint;
+        double visibility, temperature, dewPoint, altimeter;
         int ceiling, category;
         const char* weather;
+        const char* sky;
     };
     constexpr int M = CWeatherCommon::kMissing;
     const Case cases[] = {
-        {"VRB05KT 10SM CLR 15/08", 0, 5, M, 10, 15, 8, 99999, 0, ""},
-        {"270105G120KT P6SM FEW030 BKN050 M00/M01", 270, 105, 120, 6, 0, -1, 5000, 0, ""},
-        {"27010KT 240V300 1/2SM FZFG VV002 15/", 270, 10, M, 0.5, 15, M, 99999, 3, "Freezing fog"},
-        {"27010KT M1/4SM +TSRA OVC002 15/8", 270, 10, M, 0, 15, M, 200, 3, "Heavy thunderstorm rain"},
-        {"00000KT OVC002 A3001", 0, 0, M, M, M, M, 200, -1, ""},   // no visibility: unknown
-        {"27010KT 3SM BR OVC010", 270, 10, M, 3, M, M, 1000, 1, "Mist"},
-        {"27010KT 10SM R28L/2400FT VCTS SCT010 10/05", 270, 10, M, 10, 10, 5, 99999, 0, "Thunderstorm in vicinity"},
-        {"27010KT RA OVC010 10/05", 270, 10, M, M, 10, 5, 1000, -1, "Rain"},   // no visibility group
-        {"27010KT  10SM  -SHRA", 270, 10, M, 10, M, M, 99999, 0, "Light showers rain"},
-        {"27015MPS 9999 FEW030 15/08 Q1013 NOSIG", M, M, M, M, 15, 8, 99999, -1, ""},   // metric
-        {"VRBKT", 0, M, M, M, M, M, 99999, -1, ""},
+        {"VRB05KT 10SM CLR 15/08", 0, 5, M, 10, 15, 8, M, 99999, 0, "", "Clear"},
+        {"270105G120KT P6SM FEW030 BKN050 M00/M01", 270, 105, 120, 6, 0, -1, M, 5000, 0, "",
+         "Few clouds at 3000, Broken clouds at 5000"},
+        {"27010KT 240V300 1/2SM FZFG VV002 15/", 270, 10, M, 0.5, 15, M, M, 99999, 3, "Freezing fog",
+         "Vertical visiblity at 200"},
+        {"27010KT M1/4SM +TSRA OVC002 15/8", 270, 10, M, 0, 15, M, M, 200, 3, "Heavy thunderstorm rain",
+         "Overcast at 200"},
+        {"00000KT OVC002 A3001", 0, 0, M, M, M, M, 30.01, 200, -1, "", "Overcast at 200"},   // no visibility: unknown
+        {"27010KT 3SM BR OVC010", 270, 10, M, 3, M, M, M, 1000, 1, "Mist", "Overcast at 1000"},
+        {"27010KT 10SM R28L/2400FT VCTS SCT010 10/05", 270, 10, M, 10, 10, 5, M, 99999, 0, "Thunderstorm in vicinity",
+         "Scattered clouds at 1000"},
+        // No visibility group.
+        {"27010KT RA OVC010 10/05", 270, 10, M, M, 10, 5, M, 1000, -1, "Rain", "Overcast at 1000"},
+        {"27010KT  10SM  -SHRA", 270, 10, M, 10, M, M, M, 99999, 0, "Light showers rain", ""},
+        {"VRBKT", 0, M, M, M, M, M, M, 99999, -1, "", ""},
+        // Reports from stations worldwide: groups this decoder does not know
+        // are passed over and the groups after them still decode.
+        {"27010KT 3SM BR VCSH BKN003 OVC010 15/08 A2992", 270, 10, M, 3, 15, 8, 29.92, 300, 3, "Mist",
+         "Broken clouds at 300, Overcast at 1000"},
+        {"VCFG 27010KT 2SM VCBLSN OVC008 M01/M03 A2990", 270, 10, M, 2, -1, -3, 29.90, 800, 2, "", "Overcast at 800"},
+        {"24010KT CAVOK 15/08 Q1013 NOSIG", 240, 10, M, 10, 15, 8, 29.91, 99999, 0, "", ""},
+        {"AUTO 27010KT 9999 // NCD 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 99999, -1, "", ""},   // metric
+        {"27010KT 9999 NSC 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 99999, -1, "", ""},
+        {"27010KT 9999NDV BKN020 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 2000, -1, "", "Broken clouds at 2000"},
+        {"27010KT 4000 1500SW BR BKN005 12/11 Q1008", 270, 10, M, M, 12, 11, 29.77, 500, -1, "Mist",
+         "Broken clouds at 500"},
+        {"27015MPS 9999 FEW030 15/08 Q1013 NOSIG", M, M, M, M, 15, 8, 29.91, 99999, -1, "", "Few clouds at 3000"},
+        {"28003MPS 230V310 9999 FEW030 15/08 Q1013", M, M, M, M, 15, 8, 29.91, 99999, -1, "", "Few clouds at 3000"},
+        {"VRB02MPS CAVOK 15/08 Q1013", M, M, M, 10, 15, 8, 29.91, 99999, 0, "", ""},
+        {"27010KT 10SM CLR 15/08 Q1013 A2992", 270, 10, M, 10, 15, 8, 29.92, 99999, 0, "", "Clear"},
+        {"27010KT 10SM CLR 15/08 A2992 Q1013", 270, 10, M, 10, 15, 8, 29.92, 99999, 0, "", "Clear"},
+        {"27010KT 11/2SM BR OVC004 15/14 A2992", 270, 10, M, 1.5, 15, 14, 29.92, 400, 3, "Mist", "Overcast at 400"},
+        {"27010KT 13/4SM BR OVC009 15/14 A2992", 270, 10, M, 1.75, 15, 14, 29.92, 900, 2, "Mist", "Overcast at 900"},
+        {"/////KT FG OVC002 15/15 A2992", M, M, M, M, 15, 15, 29.92, 200, -1, "Fog", "Overcast at 200"},
+        {"27010KT 10SM BKN020 RMK BKN005 10/05", 270, 10, M, 10, M, M, M, 2000, 1, "", "Broken clouds at 2000"},
     };
     for (const Case& c : cases) {
         const CLooseMetar metar(std::string("METAR KXYZ 121753Z ") + c.groups);
@@ -104,9 +129,11 @@ TEST(MetarDecode, GroupsDecodeWhereTheyStand)
         EXPECT_DOUBLE_EQ(metar.m_dVisibility, c.visibility) << c.groups;
         EXPECT_DOUBLE_EQ(metar.m_dTemperature, c.temperature) << c.groups;
         EXPECT_DOUBLE_EQ(metar.m_dDewPoint, c.dewPoint) << c.groups;
+        EXPECT_DOUBLE_EQ(metar.m_dAltimeter, c.altimeter) << c.groups;
         EXPECT_EQ(metar.m_nCeiling, c.ceiling) << c.groups;
         EXPECT_EQ(metar.m_nFlightCategory, c.category) << c.groups;
         EXPECT_EQ(metar.m_strWeather, c.weather) << c.groups;
+        EXPECT_EQ(metar.m_strSky, c.sky) << c.groups;
     }
 }
 
@@ -151,6 +178,20 @@ TEST_F(Metars, BriefingSectionsGiveOneReportPerKnownStationInStationOrder)
 
     EXPECT_EQ(list.UpdateFlightCategories(1, 500, 3, 1000, 5, 3000), 3);
     EXPECT_EQ(list.GetMetar(0)->m_nFlightCategory, CWeatherCommon::kCategoryMVFR);
+}
+
+TEST_F(Metars, CorrectedReportsAreKept)
+{
+    CMetarList list;
+    list.AddReport("METAR COR KXYZ 121753Z 27010KT 10SM CLR", 6);
+    list.AddReport("METAR KABC 121753Z COR 36010KT 4SM BKN020", 6);
+    ASSERT_EQ(list.GetSize(), 2);
+    const CMetar* xyz = list.Find("KXYZ");
+    ASSERT_NE(xyz, nullptr);
+    EXPECT_EQ(xyz->m_nModifier, CWeatherCommon::kCorrected);
+    EXPECT_EQ(xyz->m_nWindDirection, 270);
+    EXPECT_DOUBLE_EQ(xyz->m_dVisibility, 10);
+    EXPECT_EQ(list.Find("KABC")->m_nModifier, CWeatherCommon::kCorrected);
 }
 
 TEST_F(Metars, SatelliteReportsAndTheNearestStation)

@@ -81,13 +81,48 @@ TEST_F(TAFs, ChangeGroupsOtherThanFromEndThePeriodsDecoding)
 TEST_F(TAFs, ForecastsOfUnknownStationsAreDropped)
 {
     CTAFList list;
-    list.AddForecast("TAF AMD KXYZ 121130Z 1212/1312 27010KT");
     list.AddForecast("TAF KQQQ 121130Z 1212/1312 27010KT");
     list.AddForecast("TAF KXYZ 121130Z");
     list.AddForecast("");
     EXPECT_EQ(list.GetSize(), 0);
     list.AddForecast(kExample);
     EXPECT_EQ(list.GetSize(), 1);
+}
+
+TEST_F(TAFs, ForecastsAsAirportsSendThem)
+{
+    struct Case {
+        const char* text;
+        const char* header;   // of the last period
+        int direction, ceiling, category;
+        double temperature, dewPoint;
+    };
+    constexpr int M = CWeatherCommon::kMissing;
+    const Case cases[] = {
+        {"TAF AMD KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
+        {"TAF COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
+        {"TAF AMD COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
+        {"TAF KXYZ 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},   // no issue time
+        {"TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30010KT 3SM BR VCSH BKN003 OVC010", "FM121800",
+         300, 300, 3, M, M},
+        {"TAF KXYZ 121130Z 1212/1312 27010KT P6SM BKN030 WS020/21045KT TX25/1218Z TN15/1206Z", "1212/1312", 270,
+         3000, 0, M, M},
+        {"TAF KXYZ 121130Z 1212/1312 28005MPS 250V310 CAVOK", "1212/1312", M, 99999, 0, M, M},
+        {"TAF KXYZ 121130Z 1212/1312 27010KT 4000 -RA BKN008 FM121800 24010KT 9999 NSW SCT030 BKN040", "FM121800", 240,
+         4000, -1, M, M},
+    };
+    for (const Case& c : cases) {
+        const CFullTAF forecast(c.text);
+        EXPECT_EQ(forecast.GetStation(), "KXYZ") << c.text;
+        ASSERT_GT(forecast.GetSize(), 0) << c.text;
+        const CTAF& period = *forecast.GetPeriod(forecast.GetSize() - 1);
+        EXPECT_EQ(period.GetPeriodHeader(), c.header) << c.text;
+        EXPECT_EQ(period.m_nWindDirection, c.direction) << c.text;
+        EXPECT_EQ(period.m_nCeiling, c.ceiling) << c.text;
+        EXPECT_EQ(period.m_nFlightCategory, c.category) << c.text;
+        EXPECT_DOUBLE_EQ(period.m_dTemperature, c.temperature) << c.text;
+        EXPECT_DOUBLE_EQ(period.m_dDewPoint, c.dewPoint) << c.text;
+    }
 }
 
 TEST_F(TAFs, ProductsHoldTheirForecastsAndSelectByBox)

@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,8 +156,11 @@ TEST(WindsAltitude, InterpolatesAsVectorsAndHoldsTheEndLevels)
     EXPECT_EQ(speed, 0);
     CWinds::InterpolateWind(0.5, 170, 10, 190, 10, direction, speed);   // through south
     EXPECT_EQ(direction, 180);
-    CWinds::InterpolateWind(0.5, 350, 10, 10, 10, direction, speed);    // through north
-    EXPECT_TRUE(direction == 0 || direction == 359 || direction == 360) << direction;
+    // Through north: never 360, whichever level is lower.
+    for (const auto& [d1, d2] : {std::pair{350, 10}, std::pair{10, 350}, std::pair{359, 1}}) {
+        CWinds::InterpolateWind(0.5, d1, 20, d2, 20, direction, speed);
+        EXPECT_TRUE(direction == 0 || direction == 359) << d1 << " " << d2 << ": " << direction;
+    }
 }
 
 TEST_F(WindsAloft, TablesOfOneValidityFillOneForecastMatchedByStation)

@@ -26,6 +26,7 @@
 #include <chrono>
 #include <fstream>
 #include <set>
+#include <sstream>
 #include <thread>
 
 namespace {
@@ -52,10 +53,25 @@ std::set<std::string> FilesBelow(const std::filesystem::path& folder)
     return files;
 }
 
+// Threads that the toolkit and the desktop libraries start on their own
+// where a desktop bus runs, and keep for the life of the process.
+bool IsToolkitThread(const std::string& name)
+{
+    for (const char* prefix : {"gmain", "gdbus", "dconf worker", "pool-", "QDBusConnection"}) {
+        if (name.rfind(prefix, 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The threads of the program itself.
 int ThreadCount()
 {
-    const std::string names = ThreadNames();
-    return static_cast<int>(std::count(names.begin(), names.end(), '\n'));
+    std::istringstream names(ThreadNames());
+    int count = 0;
+    for (std::string name; std::getline(names, name);)
+        count += IsToolkitThread(name) ? 0 : 1;
+    return count;
 }
 
 class StartUpTest : public ShellFixture {
