@@ -458,7 +458,8 @@ TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
     }
     FakeFolders folders;
     CMapTilesList list("TB", root.string() + "/", folders);
-    EXPECT_EQ(list.GetTilesPath(4), root.string() + "/Data\\US\\Background\\BackTB4.DAT");
+    EXPECT_EQ(list.GetTilesPath(4), root.string() + "/Data/US/Background/BackTB4.DAT");
+    EXPECT_EQ(CMapTilesList("TB", root.string(), folders).GetTilesPath(4), list.GetTilesPath(4));
 
     CMapTiles* four = list.GetTiles(4);
     ASSERT_NE(four, nullptr);
@@ -489,7 +490,7 @@ TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
         EXPECT_EQ(list.GetTilesPath(4), "") << folder;
     }
     folders.m_strFolder = "";
-    EXPECT_EQ(list.GetTilesPath(7), root.string() + "/US\\Background\\BackTB7.DAT");
+    EXPECT_EQ(list.GetTilesPath(7), root.string() + "/US/Background/BackTB7.DAT");
 }
 
 } // namespace
