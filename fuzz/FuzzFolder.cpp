@@ -34,6 +34,17 @@ const std::string& FuzzFolder(bool withSampleData)
     return text;
 }
 
+SAppFolderSources FolderSourcesBelow(const std::string& root)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = root;
+    sources.programFilePath = root + "/QzEngine";
+    sources.volumeRoot = root;
+    sources.userDataFolder = root + "/data";
+    sources.userDocumentsFolder = root + "/docs";
+    return sources;
+}
+
 void WriteFuzzFile(const std::string& relativePath, const unsigned char* data, std::size_t size)
 {
     const std::filesystem::path path = std::filesystem::path(FuzzFolder()) / relativePath;

@@ -1,21 +1,15 @@
 // A Garmin device's side of a serial session: the bytes are cut into frames
 // as the serial link finds them, and the packets they carry answer the
-// protocol engine through identification, the time and position requests and
-// the PVT stream.
+// protocol engine through the whole session.
 
-#include "Course.h"
-#include "CoreTime.h"
-#include "ChartPoint.h"
-#include "Elevation.h"
 #include "GarminDataPacket.h"
 #include "GarminFrameScanner.h"
 #include "GarminProtocolEngine.h"
 #include "GarminSerialPacket.h"
-#include "Speed.h"
+#include "GarminSession.h"
 
 #include <algorithm>
 #include <memory>
-#include <stdexcept>
 
 namespace {
 
@@ -54,25 +48,6 @@ private:
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     CFuzzDevice device(data, size);
-    try {
-        device.Initialize();
-    } catch (const std::runtime_error&) {
-        // The text for the user; the session goes on with what was learnt.
-    }
-    CCoreTime time(0);
-    CChartPoint position(0, 0);
-    device.RequestTimeAndPosition(time, position);
-    device.StartPvt();
-    CCourse course(0, 0, CCourse::TrueCourse);
-    CSpeed speed(0, CSpeed::Knots);
-    CElevation altitude(0, CElevation::Feet);
-    bool positionValid = false;
-    bool altitudeValid = false;
-    CGarminProtocolEngine::SatelliteSlots satellites{};
-    for (int read = 0; read < 64; ++read) {
-        if (!device.ReadPvt(time, position, course, speed, altitude, positionValid, altitudeValid, satellites))
-            break;
-    }
-    device.StopPvt();
+    RunGarminSession(device);
     return 0;
 }

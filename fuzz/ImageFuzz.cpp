@@ -1,6 +1,6 @@
 // Image bytes from tile files, image lists and downloads. The first byte
-// picks a decoder, or the tile-file and image-list readers over the rest
-// written as a file.
+// picks a decoder, or the tile-file, image-list and JPEG-file readers over
+// the rest written as a file.
 
 #include "File.h"
 #include "FileException.h"
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     gdSetErrorMethod(Quiet);  // libpng and libjpeg complain about every bad block
     if (size == 0)
         return 0;
-    const std::size_t pick = data[0] % (std::size(kDecoders) + 2);
+    const std::size_t pick = data[0] % (std::size(kDecoders) + 3);
     if (pick < std::size(kDecoders)) {
         CGDImage image;
         if (kDecoders[pick](image, data + 1, size - 1))
@@ -81,8 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         if (pick == std::size(kDecoders))
             ReadTileFile(folder + "/image.dat");
-        else
+        else if (pick == std::size(kDecoders) + 1)
             ReadImageList(folder + "/image.dat");
+        else if (CGDImage photo; photo.LoadJpeg(folder + "/image.dat"))
+            photo.CountColors();
     } catch (const CFileException&) {
         // Files that cannot be opened are the caller's to report.
     }

@@ -1,5 +1,8 @@
 // The installed navigation files. The first byte picks a file of the sample
-// data set; the rest replaces it, and its list is opened and queried.
+// data set; the rest replaces it, and its list is opened and queried. The
+// data root is handed over without its trailing separator, as a user's
+// setting may give it. The catalogue's records are packed before they are
+// written, so that they reach its reader past the digest check.
 
 #include "AirportList.h"
 #include "AirwayList.h"
@@ -9,16 +12,20 @@
 #include "FileException.h"
 #include "FuzzFolder.h"
 #include "HTMLBlockList.h"
+#include "MemoryFile.h"
 #include "NDBList.h"
 #include "OBSList.h"
 #include "RunwayList.h"
 #include "SUASList.h"
 #include "SidStarList.h"
+#include "SubscribeList.h"
 #include "TermList.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 
@@ -45,6 +52,7 @@ void Query(const CNavInfoData& list)
 struct SNavFile {
     const char* path;
     std::function<void(const std::string& root, const CDataFileAccess* access)> open;
+    bool packed = false;
 };
 
 const SNavFile kFiles[] = {
@@ -77,7 +85,22 @@ const SNavFile kFiles[] = {
          }
          blocks.DeleteAll();
      }},
+    {"US/US/Vector/star.dat", [](auto& root, auto* access) { const CSidStarList list(root, "star.dat", access); }},
+    {"Fuzz/subdata.dat", [](auto& root, auto*) {
+         CSubscribeList catalogue;
+         catalogue.Load(root + "/Fuzz/subdata.dat");
+         g_sink = catalogue.CountOfType(2) + catalogue.GetFileList().GetSize()
+             + (catalogue.FindFileMaster(116) != nullptr) + (catalogue.FindSubscription(1) != nullptr);
+     }, true},
 };
+
+void WritePacked(const std::string& relativePath, const std::uint8_t* data, std::size_t size)
+{
+    CMemoryFile records(CMemoryFile::kPackedLimit);
+    records.Write(data, static_cast<std::int32_t>(std::min<std::size_t>(size, CMemoryFile::kPackedLimit)));
+    std::filesystem::create_directories((std::filesystem::path(FuzzFolder()) / relativePath).parent_path());
+    records.Save(FuzzFolder() + "/" + relativePath);
+}
 
 } // namespace
 
@@ -88,7 +111,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0)
         return 0;
     const SNavFile& file = kFiles[data[0] % std::size(kFiles)];
-    WriteFuzzFile(file.path, data + 1, size - 1);
+    if (file.packed)
+        WritePacked(file.path, data + 1, size - 1);
+    else
+        WriteFuzzFile(file.path, data + 1, size - 1);
     file.open(root, &access);
     return 0;
 }

@@ -1,7 +1,9 @@
 // A serial GPS stream: cut into sentences, each read through every sentence
-// type the receiver knows and handed to the receiver itself.
+// type the receiver knows and handed to the receiver itself; and the same
+// stream as a Garmin set's simple text output, one sentence a line.
 
 #include "FuzzInput.h"
+#include "GarminSimpleTextReceiver.h"
 #include "NmeaFieldSum.h"
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
@@ -16,6 +18,23 @@ volatile double g_sink;
 void ReadEverything(const std::string& text)
 {
     g_sink = SumEveryNmeaField(CNmeaSentence(text));
+}
+
+void ReadSimpleText(const std::string& text)
+{
+    static CGarminSimpleTextReceiver receiver(SComSettings{"/nonexistent/gps", 9600, 8, 0, 0});
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size() - 1);
+        const std::size_t at = text.rfind('@', end);
+        if (at != std::string::npos && at >= start) {
+            try {
+                receiver.ParseSentence(text.substr(at, end - at + 1));
+            } catch (...) {
+                // Too short to hold its fields: the receiver drops it.
+            }
+        }
+        start = end + 1;
+    }
 }
 
 } // namespace
@@ -35,5 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     ReadEverything(FuzzText(data, size));
+    ReadSimpleText(FuzzText(data, size));
     return 0;
 }

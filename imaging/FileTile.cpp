@@ -2,11 +2,14 @@
 
 #include "BlockReader.h"
 #include "BlockWriter.h"
+#include "DataFileLog.h"
 #include "FileNumbers.h"
 #include "OGLImage.h"
+#include "Path.h"
 #include "SecureFile.h"
 
 #include <climits>
+#include <filesystem>
 
 namespace {
 
@@ -75,7 +78,10 @@ void CFileTile::Open(int openMode, int headerMode)
         }
     } catch (const CFileException&) {
         // A file that cannot be read has no tiles; one that cannot be made
-        // takes none.
+        // takes none. A missing file is normal, one that is there is worth a line.
+        std::error_code error;
+        if (openMode == 1 && std::filesystem::is_regular_file(NativePath(m_strPath), error))
+            LogBadDataFile(m_strPath, "not readable as a tile file");
         m_pFile.reset();
         m_index.Reset(std::int64_t(m_nColumns) * m_nRows);
     }
@@ -87,8 +93,8 @@ void CFileTile::ReadIndex()
         return;
     m_pFile->SeekData(4);
     std::int32_t version = 0;
-    if (ReadFileInt32(*m_pFile, version))
-        m_index.Read(*m_pFile);
+    if (!ReadFileInt32(*m_pFile, version) || !m_index.Read(*m_pFile))
+        LogBadDataFile(m_strPath, "tile index cut short");
 }
 
 void CFileTile::WriteIndex()

@@ -1,6 +1,7 @@
 #include "MapTilesList.h"
 
 #include "IDataFileFolders.h"
+#include "Path.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ std::string CMapTilesList::GetTilesPath(int level) const
     const std::string folder = m_folders.GetDataFileFolder(kBackgroundFileId);
     if (!IsPlainFolder(folder))
         return {};
-    return m_strBaseFolder + folder + "US\\Background\\Back" + m_strVariant + std::to_string(level) + ".DAT";
+    return JoinPath(m_strBaseFolder, folder + "US\\Background\\Back" + m_strVariant + std::to_string(level) + ".DAT");
 }
 
 CMapTiles* CMapTilesList::GetTiles(int level)

@@ -1,7 +1,8 @@
 #pragma once
 // The application's background tile files, one per zoom level used, opened
-// on first request and kept open: base folder + the catalogue folder of the
+// on first request and kept open: base folder / the catalogue folder of the
 // background data file + "US\Background\Back" + variant + level + ".DAT".
+// The base folder may end with a separator or not.
 // Moving to another level flushes the decoded tiles of the level left.
 //
 // Callers hold the list's lock around GetTiles and a file's lock around its

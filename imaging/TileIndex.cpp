@@ -53,7 +53,7 @@ void CTileIndex::Set(std::int64_t cell, std::int32_t value)
     (*page)[cell % kPageCells] = value;
 }
 
-void CTileIndex::Read(CFile& file)
+bool CTileIndex::Read(CFile& file)
 {
     std::vector<std::uint8_t> buffer(std::size_t(kPagesPerTransfer) * kPageCells * 4);
     for (std::int64_t first = 0; first < m_nCells; first += std::int64_t(kPagesPerTransfer) * kPageCells) {
@@ -66,8 +66,9 @@ void CTileIndex::Read(CFile& file)
                 Set(first + i, value);
         }
         if (whole < cells)
-            return;
+            return false;
     }
+    return true;
 }
 
 void CTileIndex::Write(CFile& file) const

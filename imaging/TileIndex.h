@@ -27,8 +27,9 @@ public:
     void Set(std::int64_t cell, std::int32_t value);
 
     // Reads the entries from the file's position, cell by cell. When the file
-    // ends first, the cells it does not reach stay empty. File errors are thrown.
-    void Read(CFile& file);
+    // ends first, the cells it does not reach stay empty and the answer is
+    // false. File errors are thrown.
+    bool Read(CFile& file);
     // Writes every entry, empty cells as -1. File errors are thrown.
     void Write(CFile& file) const;
 

@@ -12,7 +12,7 @@ CDataFileAccess* theDataFileAccess = nullptr;
 
 CDataFileAccess::CDataFileAccess(const std::string& programFolder)
 {
-    m_catalogue.Load(programFolder + "Services\\Quazel\\subdata.dat");
+    m_catalogue.Load(JoinPath(programFolder, "Services\\Quazel\\subdata.dat"));
 }
 
 std::unique_ptr<CSecureFile> CDataFileAccess::OpenDataFile(const std::string& path, unsigned openFlags) const
@@ -40,7 +40,7 @@ std::unique_ptr<CSecureFile> CDataFileAccess::OpenDataFileById(std::int32_t file
 std::string CDataFileAccess::GetDataFilePath(std::int32_t fileId, const std::string& base,
                                              const std::string& fileName) const
 {
-    return base + GetDataFileFolderPath(fileId) + "\\" + fileName;
+    return JoinPath(base, GetDataFileFolderPath(fileId) + "\\" + fileName);
 }
 
 std::unique_ptr<CSecureFile> FindDataFile(const CDataFileAccess* access, const std::string& path)

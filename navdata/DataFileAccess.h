@@ -15,8 +15,8 @@ class CSecureFile;
 
 class CDataFileAccess : public CCoreObject {
 public:
-    // programFolder ends with a separator. A missing or unusable catalogue
-    // leaves every lookup at its default.
+    // programFolder may end with a separator or not. A missing or unusable
+    // catalogue leaves every lookup at its default.
     explicit CDataFileAccess(const std::string& programFolder);
 
     // Opens a data file and reads its container header (version 2), positioned
@@ -24,9 +24,9 @@ public:
     // fileNotFound when the file is missing or not a data file; the second
     // case is logged.
     std::unique_ptr<CSecureFile> OpenDataFile(const std::string& path, unsigned openFlags = 0) const;
-    // Opens base + the file's install folder + "\" + fileName; base is a data
-    // root ending with a separator. An id the catalogue lacks leaves the folder
-    // out (base + "\" + fileName).
+    // Opens base / the file's install folder / fileName; base is a data root,
+    // with or without its trailing separator. An id the catalogue lacks leaves
+    // the folder out (base / fileName).
     std::unique_ptr<CSecureFile> OpenDataFileById(std::int32_t fileId, const std::string& base,
                                                   const std::string& fileName) const;
     // The path OpenDataFileById opens.

@@ -3,6 +3,7 @@
 #include "ChartPoint.h"
 #include "CoreList.h"
 #include "DataBlockReader.h"
+#include "Path.h"
 #include "SecureFile.h"
 #include "SidStarSegment.h"
 
@@ -26,8 +27,8 @@ std::string FixName(const std::string& procedure, std::int32_t fix)
 } // namespace
 
 CSidStarList::CSidStarList(const std::string& dataRoot, const std::string& fileName, const CDataFileAccess* access)
-    : m_strPath(dataRoot + (access ? access->GetDataFileFolder(kFolderFileId) : std::string()) + "US\\Vector\\" +
-                fileName)
+    : m_strPath(JoinPath(dataRoot, (access ? access->GetDataFileFolder(kFolderFileId) : std::string()) +
+                                           "US\\Vector\\" + fileName))
     , m_pAccess(access)
 {
     if (!ReadDataFile(access, m_strPath, [this](CSecureFile& file, CDataBlockReader& in) { ReadIndex(file, in); }))

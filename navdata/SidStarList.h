@@ -26,8 +26,8 @@ class CSidStarList : public CCoreObject {
 public:
     static constexpr std::int32_t kFolderFileId = 124;
 
-    // Reads the index of dataRoot + the top folder of file id 124 +
-    // "US\Vector\" + fileName and checks that every procedure it names is
+    // Reads the index of dataRoot (with or without its trailing separator) /
+    // the top folder of file id 124 + "US\Vector\" + fileName and checks that every procedure it names is
     // there whole. A missing file gives no entries; a bad one too, with a log
     // line. The access must outlive the list.
     CSidStarList(const std::string& dataRoot, const std::string& fileName,

@@ -1,6 +1,7 @@
 #include "IniFile.h"
 
-#include <cstdio>
+#include "SaveTextFile.h"
+
 #include <fstream>
 #include <sstream>
 #include <strings.h>
@@ -72,23 +73,7 @@ CIniFile CIniFile::Load(const std::string& path)
 
 bool CIniFile::Save(const std::string& path) const
 {
-    const std::string temporary = path + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        if (!out)
-            return false;
-        out << ToText();
-        if (!out.flush()) {
-            out.close();
-            std::remove(temporary.c_str());
-            return false;
-        }
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    return SaveTextFile(path, ToText(), ".new");
 }
 
 std::string CIniFile::NewLineEnd() const

@@ -15,8 +15,9 @@ public:
 
     // The file's text parsed; an empty INI when the file cannot be read.
     static CIniFile Load(const std::string& path);
-    // Writes ToText() through a temporary file renamed into place. The folder
-    // is not made: false when it does not exist or the file cannot be written.
+    // Writes ToText() through path + ".new", synced and renamed into place; a
+    // failed write removes it. The folder is not made: false when it does not
+    // exist or the file cannot be written.
     bool Save(const std::string& path) const;
 
     // True and the value when the key exists in the section.

@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/file.h>
 #include <unistd.h>
 
@@ -35,14 +33,6 @@ public:
 private:
     int m_fd = -1;
 };
-
-std::string ReadWholeFile(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 } // namespace
 
@@ -77,7 +67,7 @@ std::string CRegistryProfile::GetProfileString(const std::string& section, const
         return defaultValue;
     ProfileLock lock(m_filePath, false);
     std::string value;
-    return CIniFile::Parse(ReadWholeFile(m_filePath)).Get(section, entry, value) ? value : defaultValue;
+    return CIniFile::Load(m_filePath).Get(section, entry, value) ? value : defaultValue;
 }
 
 bool CRegistryProfile::WriteProfileInt(const std::string& section, const std::string& entry, int value)
@@ -94,17 +84,8 @@ bool CRegistryProfile::WriteProfileString(const std::string& section, const std:
     if (m_filePath.empty())
         return false;
     ProfileLock lock(m_filePath, true);
-    CIniFile ini = CIniFile::Parse(ReadWholeFile(m_filePath));
+    CIniFile ini = CIniFile::Load(m_filePath);
     ini.Set(section, entry, value);
 
-    const std::string temporary = m_filePath + ".new";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << ini.ToText();
-        if (!out.flush())
-            return false;
-    }
-    std::error_code error;
-    std::filesystem::rename(temporary, m_filePath, error);
-    return !error;
+    return ini.Save(m_filePath);
 }

@@ -1,6 +1,10 @@
 #!/usr/bin/env bash
 # Runs each fuzz program for the given number of seconds (default 10), all of
 # them or the ones named: scripts/fuzz.sh [seconds] [XMProduct ...]
+# First each program reads its seeds alone and must reach more coverage edges
+# than fuzz/seed-edges.txt gives for it, so that a program which no longer
+# reaches its readers (a file written where no reader looks) fails at once
+# instead of fuzzing nothing.
 # Programs are built with clang under AddressSanitizer and UndefinedBehavior-
 # Sanitizer in build-asan/, from a fixed seed so that a run repeats. A finding
 # stops the run with its input saved in build-asan/fuzz-findings/; the seed
@@ -31,6 +35,13 @@ for name in "${names[@]}"; do
   seeds=()
   [ -d "$root/fuzz/corpus/$name" ] && seeds+=("$root/fuzz/corpus/$name")
   log="$root/build-asan/fuzz-$name.log"
+  floor=$(awk -v name="$name" '$1 == name {print $2}' "$root/fuzz/seed-edges.txt")
+  reached=$("$root/build-asan/fuzz/fuzz_$name" -runs=0 "${seeds[@]}" 2>&1 |
+            grep -oE 'INITED cov: [0-9]+' | grep -oE '[0-9]+$' || true)
+  if [ -z "$floor" ] || [ "${reached:-0}" -le "$floor" ]; then
+    echo "fuzz_$name: its seeds reach ${reached:-no} coverage edges, not more than ${floor:-(no floor in fuzz/seed-edges.txt)}" >&2
+    exit 1
+  fi
   if ! "$root/build-asan/fuzz/fuzz_$name" -max_total_time="$seconds" -seed=1 -timeout=10 \
        -rss_limit_mb=2048 -malloc_limit_mb=512 -print_final_stats=1 \
        -artifact_prefix="$findings/$name-" "$work" "${seeds[@]}" >"$log" 2>&1; then

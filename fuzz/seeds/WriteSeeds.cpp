@@ -1,15 +1,28 @@
 // Writes the binary seeds of fuzz/corpus/ with the same writers the unit tests
 // use, so every seed is a well-formed input the fuzzers can start from:
 //   build-asan/fuzz/fuzz_write_seeds fuzz/corpus
-// The text seeds (NMEA, weather text, XML) are kept by hand.
+// The text seeds (NMEA, weather text, XML, HTTP) and the cursor, icon package
+// and Garmin USB seeds are kept by hand.
 
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "File.h"
 #include "FileCombiner.h"
+#include "FileNumbers.h"
+#include "FileString.h"
+#include "FuzzFolder.h"
 #include "GDImage.h"
 #include "GDImageList.h"
 #include "GribWriter.h"
 #include "MapTiles.h"
 #include "MemoryFile.h"
+#include "Pilot.h"
+#include "PilotList.h"
+#include "RegistryProfile.h"
+#include "RouteFile.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+#include "Waypoint.h"
 #include "XMBlockWriter.h"
 
 #include <filesystem>
@@ -137,6 +150,83 @@ void WriteWeatherSeeds()
     WriteSeed("XMProduct", "coverage", 0, MakeCoverageBlock(4, 0, Bytes(20, 0x5A)), false);
 }
 
+// The catalogue's records as they lie inside its packed form.
+void WriteCatalogueSeed()
+{
+    CMemoryFile catalogue(CMemoryFile::kPackedLimit);
+    if (!catalogue.Load(QZ_SOURCE_DIR "/data/Services/Quazel/subdata.dat"))
+        return;
+    Bytes records;
+    for (std::uint8_t byte = 0;; records.push_back(byte)) {
+        const std::int32_t before = catalogue.GetCursor();
+        catalogue.Read(&byte, 1);
+        if (catalogue.GetCursor() == before)
+            break;
+    }
+    WriteSeed("NavData", "catalogue", 13, records);
+}
+
+void WriteRouteSeeds(const fs::path& scratch)
+{
+    WriteSeed("Route", "xml", 0, ReadAll(QZ_SOURCE_DIR "/data/SeattleToEverett.dts"), false);
+    const std::string path = (scratch / "binary.dts").string();
+    {
+        CFile file(path, CFile::modeCreate | CFile::modeWrite);
+        for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
+            WriteFileInt32(file, value);
+        WriteFileString(file, "1430");
+        WriteFileString(file, "KALT");
+        WriteFileDouble(file, 0);
+        for (const std::int32_t value : {4500, 0, 0, 2})
+            WriteFileInt32(file, value);
+        for (const char* ident : {"KSEA", "KPAE"})
+            CWaypoint(ident, ident, CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
+    }
+    WriteSeed("Route", "binary", 0, ReadAll(path), false);
+}
+
+void WritePlanningSeeds(const fs::path& scratch)
+{
+    WriteSeed("PlanningFiles", "aircraft", 0, ReadAll(QZ_SOURCE_DIR "/planning/tests/data/Skyhawk.acft"));
+    const std::string track = "01 02 05 38.500000 -77.250000 90.00 120.00 03500\n"
+                              "01 02 10 38.510000 -77.240000 92.00 121.00 03600\n";
+    WriteSeed("PlanningFiles", "track", 1, Bytes(track.begin(), track.end()));
+
+    fs::create_directories(scratch / "Local");
+    CPilotList pilots(scratch.string());
+    auto* pilot = new CPilot;
+    pilot->SetId(1);
+    pilot->SetFirstName("Ada");
+    pilot->SetLastName("Lovelace");
+    pilots.Add(pilot);
+    pilots.Save();
+    pilots.DeleteAll();
+    WriteSeed("PlanningFiles", "pilots", 2, ReadAll(scratch / "Local" / "Pilots.DAT"));
+
+    CUserWaypointList points(scratch.string());
+    auto* point = new CUserWaypoint;
+    point->SetIdent("HOME");
+    point->SetPosition(CChartPoint(47.9, -122.28));
+    points.Add(point);
+    points.Save(scratch.string());
+    points.DeleteAll();
+    WriteSeed("PlanningFiles", "user-waypoints", 3, ReadAll(scratch / "Local" / "UserPts.DAT"));
+}
+
+// Every preferences group as the program saves it, and a profile.
+void WritePrefsSeeds(const fs::path& scratch)
+{
+    const std::string root = scratch.string();
+    const CAppDataPaths folders("QzEngine", FolderSourcesBelow(root));
+    CRegistryProfile profile(root + "/profile.ini");
+    profile.WriteProfileString("XMLink", "CommonFiles", root + "/common");
+    profile.WriteProfileString("Settings", "Lat", "47.640600");
+    fs::create_directories(fs::path(folders.GetSettingsPath()) / "Local");
+    CAllPrefs(0, folders, &profile).Save();
+    WriteSeed("Prefs", "preferences", 0, ReadAll(fs::path(folders.GetSettingsPath()) / "Local" / "prefsV6.xml"));
+    WriteSeed("Prefs", "profile", 1, ReadAll(root + "/profile.ini"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -152,6 +242,10 @@ int main(int argc, char** argv)
     WriteImageSeeds(scratch);
     WritePackageSeeds(scratch);
     WriteWeatherSeeds();
+    WriteCatalogueSeed();
+    WriteRouteSeeds(scratch);
+    WritePlanningSeeds(scratch);
+    WritePrefsSeeds(scratch);
     fs::remove_all(scratch);
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "IDataFileFolders.h"
 #include "MapTilesList.h"
 #include "SecureFile.h"
+#include "Token.h"
 
 #include <fstream>
 #include <iterator>
@@ -317,6 +318,39 @@ TEST_F(TileFile, DamagedLengthsAndPositionsReadAsMissing)
     EXPECT_EQ(shortIndex.GetTileImage(0, 0, false), nullptr);  // its blob is gone too
 }
 
+TEST_F(TileFile, AFileThatIsThereButCutShortIsLoggedOnce)
+{
+    {
+        CMapTiles file(At("good.dat"), 3, 1, 2, 2, 0, 0);
+        std::unique_ptr<CGDImage> image(SolidImage(2, 2, 0x445566));
+        file.WriteTileImage(0, 0, *image, 3);
+    }
+    Bytes cut = ReadBytes(At("good.dat"));
+    cut.resize(8 + 6);
+    WriteBytes(At("cut.dat"), cut);
+    WriteBytes(At("empty.dat"), {});
+    AddHeader(At("good.dat"), At("headed.dat"));
+
+    struct Case {
+        const char* name;
+        int headerMode;
+        std::size_t lines;
+    } cases[] = {
+        {"good.dat", 0, 0}, {"headed.dat", 1, 0}, {"missing.dat", 1, 0},
+        {"cut.dat", 0, 1},  {"empty.dat", 0, 1},  {"empty.dat", 1, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " header mode " + std::to_string(c.headerMode));
+        const std::string log = At(std::string(c.name) + std::to_string(c.headerMode) + ".log");
+        SetDebugLogPath(log);
+        CMapTiles tiles(At(c.name), 3, 1, 2, 2, 1, c.headerMode);
+        for (int column = 0; column < 3; ++column)
+            std::unique_ptr<CGDImage>(tiles.GetTileImage(column, 0, false));
+        SetDebugLogPath("");
+        EXPECT_EQ(ReadFileLines(log).size(), c.lines);
+    }
+}
+
 TEST_F(TileFile, CompactTilesAndCopies)
 {
     CGDImage picture(6, 4);
@@ -424,7 +458,8 @@ TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
     }
     FakeFolders folders;
     CMapTilesList list("TB", root.string() + "/", folders);
-    EXPECT_EQ(list.GetTilesPath(4), root.string() + "/Data\\US\\Background\\BackTB4.DAT");
+    EXPECT_EQ(list.GetTilesPath(4), root.string() + "/Data/US/Background/BackTB4.DAT");
+    EXPECT_EQ(CMapTilesList("TB", root.string(), folders).GetTilesPath(4), list.GetTilesPath(4));
 
     CMapTiles* four = list.GetTiles(4);
     ASSERT_NE(four, nullptr);
@@ -455,7 +490,7 @@ TEST_F(TileFile, TheListOpensEachLevelOnceAndFlushesTheLevelLeft)
         EXPECT_EQ(list.GetTilesPath(4), "") << folder;
     }
     folders.m_strFolder = "";
-    EXPECT_EQ(list.GetTilesPath(7), root.string() + "/US\\Background\\BackTB7.DAT");
+    EXPECT_EQ(list.GetTilesPath(7), root.string() + "/US/Background/BackTB7.DAT");
 }
 
 } // namespace

@@ -106,14 +106,19 @@ TEST_F(DataFileAccess, OpensAFileByIdInItsCatalogueFolderPositionedAtItsData)
     EXPECT_TRUE(LogLines().empty());
 }
 
-TEST_F(DataFileAccess, AnUnknownIdOpensTheFileNameRightBelowTheBase)
+TEST_F(DataFileAccess, AnyDataRootFormOpensFilesInTheirFolderAndUnknownIdsRightBelowIt)
 {
     WriteSampleCatalogue();
     WriteDataFile(At("loose.dat"), Bytes{1});
-    const CDataFileAccess access(Root());
-
-    const auto file = access.OpenDataFileById(999, Root(), "loose.dat");
-    EXPECT_EQ(file->GetFilePath().find(Root() + "\\loose.dat"), 0u);
+    WriteDataFile(At("US/Nav/airport.dat"), Bytes{2});
+    const std::string bare = root.string();
+    for (const std::string& base : {Root(), bare, bare + "//"}) {
+        SCOPED_TRACE(base);
+        const CDataFileAccess access(base);
+        EXPECT_EQ(access.GetDataFileName(116), "US Navigation");
+        EXPECT_EQ(access.OpenDataFileById(999, base, "loose.dat")->GetFilePath(), bare + "/loose.dat");
+        EXPECT_EQ(access.OpenDataFileById(116, base, "airport.dat")->GetFilePath(), bare + "/US/Nav/airport.dat");
+    }
 }
 
 TEST_F(DataFileAccess, MissingFilesThrowQuietlyAndFilesThatAreNoDataFilesAreLogged)

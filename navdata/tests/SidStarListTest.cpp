@@ -39,8 +39,12 @@ TEST_F(SidStarList, TheFileLiesInVectorBelowTheTopFolderOfItsDataSet)
 {
     Write(kFile, "procedures", kProcedures);
     const CSidStarList list = Load();
-    EXPECT_EQ(list.GetPath(), Root() + "US\\US\\Vector\\sid.dat");
+    EXPECT_EQ(list.GetPath(), Root() + kFile);
     EXPECT_EQ(list.GetIndexCount(), 5);
+    // A data root given without its trailing separator finds the same file.
+    const CSidStarList bare(root.string(), "sid.dat", m_access.get());
+    EXPECT_EQ(bare.GetPath(), list.GetPath());
+    EXPECT_EQ(bare.GetIndexCount(), 5);
 }
 
 TEST_F(SidStarList, AirportsAreLookedUpWithoutTheirK)

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <functional>
+#include <sys/resource.h>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -108,6 +111,56 @@ TEST_F(RegistryProfile, ConcurrentWritersLoseNothing)
     for (int i = 0; i < 20; ++i) {
         EXPECT_EQ(profile.GetProfileInt("S", "a" + std::to_string(i), -1), i);
         EXPECT_EQ(profile.GetProfileInt("S", "b" + std::to_string(i), -1), i);
+    }
+}
+
+// A full disk, as the writer sees it: no file may grow past a few bytes, and
+// a write past that fails with EFBIG instead of raising SIGXFSZ.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit tight{bytes, m_old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &tight);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = SIG_DFL;
+};
+
+TEST_F(RegistryProfile, AFailedWriteKeepsTheOldFileAndLeavesNoPartialFile)
+{
+    const std::string path = At("profile.ini");
+    const std::string longValue(4096, 'x');
+    struct Writer {
+        const char* name;
+        std::function<bool()> write;
+    } writers[] = {
+        {"profile", [&] { return CRegistryProfile(path).WriteProfileString("Settings", "Long", longValue); }},
+        {"ini", [&] {
+             CIniFile ini = CIniFile::Load(path);
+             ini.Set("Settings", "Long", longValue);
+             return ini.Save(path);
+         }},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        ASSERT_TRUE(CRegistryProfile(path).WriteProfileString("Settings", "Lat", "47.5"));
+        {
+            const FullDisk full(64);
+            EXPECT_FALSE(writer.write());
+        }
+        EXPECT_FALSE(fs::exists(path + ".new"));
+        EXPECT_EQ(CRegistryProfile(path).GetProfileString("Settings", "Lat"), "47.5");
+        EXPECT_EQ(CRegistryProfile(path).GetProfileString("Settings", "Long", "none"), "none");
     }
 }
 

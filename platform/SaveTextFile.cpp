@@ -6,9 +6,9 @@
 
 #include <cstdio>
 
-bool SaveTextFile(const std::string& path, const std::string& text)
+bool SaveTextFile(const std::string& path, const std::string& text, const char* temporarySuffix)
 {
-    const std::string temporary = path + ".tmp";
+    const std::string temporary = path + temporarySuffix;
     try {
         CFile file(temporary, CFile::modeCreate | CFile::modeWrite);
         file.Write(text.data(), static_cast<unsigned>(text.size()));

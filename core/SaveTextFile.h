@@ -1,9 +1,0 @@
-#pragma once
-// Saving a whole text file through a temporary file renamed into place, so a
-// failed write never leaves a half-written file where the old one was.
-
-#include <string>
-
-// Writes text to path (a program path, "\"-separated or not). False, with no
-// temporary file left behind, when the file could not be written.
-bool SaveTextFile(const std::string& path, const std::string& text);
