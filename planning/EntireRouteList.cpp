@@ -2,6 +2,7 @@
 
 #include "Aircraft.h"
 #include "AircraftList.h"
+#include "EarthPosition.h"
 #include "Exception.h"
 #include "FileNumbers.h"
 #include "FileString.h"
@@ -366,6 +367,18 @@ void CEntireRouteList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)
     StartAtFirstPoint();
 }
 
+bool CEntireRouteList::AllPositionsOnEarth() const
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        const CRouteList* leg = Leg(i);
+        for (int p = 0; p < leg->GetSize(); ++p) {
+            if (!IsOnEarth(leg->GetPointAt(p)->GetPosition()))
+                return false;
+        }
+    }
+    return true;
+}
+
 void CEntireRouteList::WriteXml(CXMLOutFile& writer, CMarkupNode* node) const
 {
     CMarkupNode* globals = writer.AddChildElem("Globals", node);
@@ -394,7 +407,7 @@ bool CEntireRouteList::ReadBinary(CFile& file)
     std::vector<std::unique_ptr<CWaypoint>> points;
     for (std::int32_t i = 0; i < count; ++i) {
         points.push_back(std::make_unique<CWaypoint>());
-        if (!points.back()->ReadBinary(file))
+        if (!points.back()->ReadBinary(file) || !IsOnEarth(points.back()->GetPosition()))
             return false;
     }
 

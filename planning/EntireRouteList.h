@@ -94,11 +94,14 @@ public:
     bool IsEqual(const CEntireRouteList& other) const;
 
     // The children of "RouteData"; read legs are appended to the trip.
+    // Positions are taken as written: a reader checks AllPositionsOnEarth
+    // before anything is computed from them.
     void ReadXml(CXercesXMLParser& parser, CMarkupNode* node);
+    bool AllPositionsOnEarth() const;
     void WriteXml(CXMLOutFile& writer, CMarkupNode* node) const;
     // The trip of older binary route files, from the file's position, into
-    // the first leg. A damaged or truncated trip changes nothing and answers
-    // false.
+    // the first leg. A damaged or truncated trip, or one with a position
+    // off the earth, changes nothing and answers false.
     bool ReadBinary(CFile& file);
 
     int GetInsertIndex() const { return m_nInsertIndex; }

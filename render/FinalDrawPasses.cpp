@@ -55,6 +55,14 @@ constexpr float kRouteWidth = 3;
 constexpr int kBigTickHalf = 10;
 constexpr int kSmallTickHalf = 5;
 
+// A map pixel in the picture's frame; one pinned at the int range by the
+// projection stays pinned instead of wrapping round.
+POINT RelativeTo(POINT pixel, POINT origin)
+{
+    return {CChartCoordObject::ToPixel(static_cast<double>(pixel.x) - origin.x),
+            CChartCoordObject::ToPixel(static_cast<double>(pixel.y) - origin.y)};
+}
+
 COpenGLColor ColorRef(std::uint32_t colorRef, float alpha = 1)
 {
     COpenGLColor color;
@@ -98,8 +106,7 @@ bool IsOwnShipShown()
 
 POINT CFinalDraw::Project(const SFrame& frame, const CChartPoint& point) const
 {
-    const POINT pixel = frame.builder.GetImageCoords()->PointToPixel(point);
-    return {pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+    return RelativeTo(frame.builder.GetImageCoords()->PointToPixel(point), frame.origin);
 }
 
 void CFinalDraw::DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx)
@@ -245,7 +252,7 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
         m_pTextPictures = std::make_unique<CGDImage>(1, 1);
     for (int i = 0; i < labels->GetSize(); ++i) {
         CDrawTextItem& label = *labels->ItemAt(i);
-        const POINT at{label.GetPosition().x - frame.origin.x, label.GetPosition().y - frame.origin.y};
+        const POINT at = RelativeTo(label.GetPosition(), frame.origin);
         if (label.GetPicture()) {
             // Picture labels turn with the map.
             CGLTexture texture;
@@ -390,7 +397,7 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
         return;
     const COpenGLColor color = Rgb(kLocateRgb, 0.7f);
     const POINT pixel = frame.builder.PointToPixel(settings.GetLocateMarkerPosition());
-    const POINT marker{pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+    const POINT marker = RelativeTo(pixel, frame.origin);
     const int radius = settings.GetLocateMarkerRadius();
     if (radius > 0)
         DrawArc(marker, radius, radius, 0, 360, color, kRouteWidth);
