@@ -183,6 +183,25 @@ CWaypoint* CEntireRouteList::GetWaypointAt(int index) const
     return Locate(index, legIndex, routeIndex) ? Leg(legIndex)->GetWaypointAt(routeIndex) : nullptr;
 }
 
+std::vector<CWaypoint*> CEntireRouteList::GetWaypoints() const
+{
+    std::vector<CWaypoint*> points;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CRouteList* leg = Leg(i);
+        // As Locate counts: a leg's first point is its route point 0, and
+        // each leg after the first shares it with the leg before.
+        int left = leg->GetWaypointCount();
+        for (int p = 0; p < leg->GetSize() && left > 0; ++p) {
+            if (p > 0 && !leg->GetPointAt(p)->IsRoutePoint())
+                continue;
+            --left;
+            if (p > 0 || i == 0)
+                points.push_back(leg->GetPointAt(p));
+        }
+    }
+    return points;
+}
+
 int CEntireRouteList::GetLegIndexOf(int index) const
 {
     int legIndex = 0;

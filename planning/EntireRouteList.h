@@ -71,6 +71,9 @@ public:
     int GetWaypointCount() const;
     // Null at or beyond the count.
     CWaypoint* GetWaypointAt(int index) const;
+    // Every trip-wide point in order, found in one pass: for walks over the
+    // whole trip, where GetWaypointAt would search from the start each time.
+    std::vector<CWaypoint*> GetWaypoints() const;
     // -1 beyond the end.
     int GetLegIndexOf(int index) const;
     // The last route point of its leg: a stop or the final destination.

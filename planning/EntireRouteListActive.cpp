@@ -42,8 +42,9 @@ void CEntireRouteList::SetCurrentPosition(const CChartPoint& position)
     }
     if (m_nAutoSequencing != 1)
         return;
+    const std::vector<CWaypoint*> points = GetWaypoints();
     for (int i = 0; i + 1 < count; ++i) {
-        if (GreatCircleDistanceNm(position, GetWaypointAt(i)->GetPosition()) < kPassingDistanceNm)
+        if (GreatCircleDistanceNm(position, points[size_t(i)]->GetPosition()) < kPassingDistanceNm)
             m_nActiveIndex = i + 1;
     }
 }
@@ -182,9 +183,9 @@ void CEntireRouteList::DirectTo(CWaypoint* target)
     if (!HasValidActive())
         m_nActiveIndex = 0;
     int found = -1;
-    const int count = GetWaypointCount();
-    for (int i = m_nActiveIndex; i < count && found < 0; ++i) {
-        if (GetWaypointAt(i)->GetIdent() == target->GetIdent())
+    const std::vector<CWaypoint*> points = GetWaypoints();
+    for (int i = m_nActiveIndex; i < int(points.size()) && found < 0; ++i) {
+        if (points[size_t(i)]->GetIdent() == target->GetIdent())
             found = i;
     }
     if (found >= 0) {

@@ -304,14 +304,17 @@ void CFinalDraw::DrawTfrImages(const SFrame& frame)
 void CFinalDraw::DrawRoute(const SFrame& frame)
 {
     const CEntireRouteList* route = frame.route;
-    if (!route || route->GetWaypointCount() < 1)
+    if (!route)
+        return;
+    const std::vector<CWaypoint*> points = route->GetWaypoints();
+    if (points.empty())
         return;
     if (!m_pRouteCopy || !route->IsEqual(*m_pRouteCopy)) {
         m_pRouteCopy = std::make_unique<CEntireRouteList>(*m_pRouteProfile, nullptr);
         m_pRouteCopy->CopyFrom(*route);
-        m_routePoints.assign(1, route->GetWaypointAt(0)->GetPosition());
-        for (int i = 1; i < route->GetWaypointCount(); ++i) {
-            const CChartPoint& next = route->GetWaypointAt(i)->GetPosition();
+        m_routePoints.assign(1, points[0]->GetPosition());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const CChartPoint& next = points[i]->GetPosition();
             // A leg along a meridian is straight on the map already.
             while (std::abs(m_routePoints.back().GetLongitude() - next.GetLongitude()) > 1e-8 &&
                    GreatCircleDistanceNm(m_routePoints.back(), next) > kRoutePieceNm)
@@ -329,8 +332,7 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
     const RECT bounds = frame.builder.GetPixelRect();
     CIconsGL& symbol = *GetIconList().FindOrAdd(CIconsGLList::kRoutePoint);
     std::vector<std::pair<POINT, const CWaypoint*>> shown;
-    for (int i = 0; i < route->GetWaypointCount(); ++i) {
-        const CWaypoint* point = route->GetWaypointAt(i);
+    for (const CWaypoint* point : points) {
         const POINT pixel = Project(frame, point->GetPosition());
         if (pixel.x >= 0 && pixel.x <= bounds.right && pixel.y >= 0 && pixel.y <= bounds.bottom)
             shown.emplace_back(pixel, point);
