@@ -216,6 +216,13 @@ bool CEntireRouteList::IsLegEndPoint(int index) const
     return Locate(index, legIndex, routeIndex) && routeIndex == Leg(legIndex)->GetWaypointCount() - 1;
 }
 
+int CEntireRouteList::LegEndIndexOf(int index) const
+{
+    int legIndex = 0;
+    int routeIndex = 0;
+    return Locate(index, legIndex, routeIndex) ? index + Leg(legIndex)->GetWaypointCount() - 1 - routeIndex : -1;
+}
+
 bool CEntireRouteList::InsertWaypoint(int index, CWaypoint* point)
 {
     if (index < 0)

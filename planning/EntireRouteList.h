@@ -148,6 +148,9 @@ private:
     CRouteList* NewLeg();
     // The leg and leg route index of a trip-wide index; false beyond the end.
     bool Locate(int index, int& legIndex, int& routeIndex) const;
+    // The trip-wide index of the stop that ends the leg holding index; -1
+    // beyond the end.
+    int LegEndIndexOf(int index) const;
     // Appends the following leg's points (after its joint copy) to the leg
     // and deletes the following leg.
     void MergeWithNextLeg(int legIndex);

@@ -84,12 +84,7 @@ std::string CEntireRouteList::GetNextStopIdent() const
 {
     if (!HasValidActive())
         return {};
-    const int count = GetWaypointCount();
-    for (int i = m_nActiveIndex; i < count; ++i) {
-        if (IsLegEndPoint(i))
-            return GetWaypointAt(i)->GetIdent();
-    }
-    return {};
+    return GetWaypointAt(LegEndIndexOf(m_nActiveIndex))->GetIdent();
 }
 
 CDistance CEntireRouteList::GetDistanceToActive() const
@@ -105,9 +100,10 @@ CDistance CEntireRouteList::GetDistanceToPoint(int index) const
     if (!HasValidActive() || index < m_nActiveIndex)
         return CDistance(0, CDistance::NauticalMiles);
     double distanceNm = GetDistanceToActive().GetValue(CDistance::NauticalMiles);
-    const int last = std::min(index, GetWaypointCount() - 1);
-    for (int i = m_nActiveIndex; i < last && !IsLegEndPoint(i); ++i)
-        distanceNm += GreatCircleDistanceNm(GetWaypointAt(i)->GetPosition(), GetWaypointAt(i + 1)->GetPosition());
+    const std::vector<CWaypoint*> points = GetWaypoints();
+    const int last = std::min(index, LegEndIndexOf(m_nActiveIndex));
+    for (int i = m_nActiveIndex; i < last; ++i)
+        distanceNm += GreatCircleDistanceNm(points[size_t(i)]->GetPosition(), points[size_t(i) + 1]->GetPosition());
     return CDistance(distanceNm, CDistance::NauticalMiles);
 }
 

@@ -6,6 +6,7 @@
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
+#include "OpenGLTextItem.h"
 #include "RegistryProfile.h"
 #include "RotatedCoordSystem.h"
 #include "RouteList.h"
@@ -49,6 +50,7 @@ void DrawLongRoute(benchmark::State& state)
     for (auto _ : state)
         renderer.DrawView(builder, settings, {kWidth, kHeight}, centre, &trip, false);
     state.counters["points"] = trip.GetWaypointCount();
+    state.counters["labels"] = renderer.GetTextItems().GetSize();
 }
 
 BENCHMARK(DrawLongRoute)->Unit(benchmark::kMillisecond)->Iterations(1)->Name("DrawLongRoute/first");

@@ -167,6 +167,12 @@ TEST_F(TextItems, RenderedOncePerTextSizeAndColours)
     EXPECT_EQ(item->GetHeight(), extent.cy);
     EXPECT_EQ(item->GetPicture().GetHeight(), extent.cy + 1);
     list.DeleteAll();
+
+    // Emptied, the list renders the text anew instead of handing back a
+    // deleted item.
+    EXPECT_EQ(list.FindOrAdd("KPAE", 10, 0xFFFFFF, 0x802020)->GetText(), "KPAE");
+    EXPECT_EQ(list.GetSize(), 1);
+    list.DeleteAll();
 }
 
 TEST_F(TextItems, PlainTextFillBecomesTransparentAndWhiteLettersStay)
