@@ -34,10 +34,10 @@ CRouteFile::ELoad CRouteFile::LoadBinary(CFile& file, CEntireRouteList& trip)
     if (!ReadFileInt32(file, fileVersion) || !ReadFileInt32(file, pendingVersion) ||
         !ReadFileInt32(file, commandCount) || commandCount < 0)
         return ELoad::Damaged;
-    // Every list was written as version 1, and every command takes at least
-    // its 4-byte type: anything else is not a list of commands at all.
-    if (pendingVersion != kPendingListVersion ||
-        static_cast<std::uint64_t>(commandCount) > RemainingFileBytes(file) / kCommandTypeBytes)
+    // Every command takes at least its 4-byte type: a count the rest of the
+    // file cannot hold is noise, not a list of commands. The list's version
+    // is not examined; files of any version stay readable.
+    if (static_cast<std::uint64_t>(commandCount) > RemainingFileBytes(file) / kCommandTypeBytes)
         return ELoad::Damaged;
     // Each queued command has a layout of its own kind, so the trip behind
     // them cannot be found until the DUATS requests can read themselves.

@@ -16,7 +16,6 @@ class CFile;
 class CRouteFile {
 public:
     static constexpr std::int32_t kBinaryMagic = 0x020EE78B;
-    static constexpr std::int32_t kPendingListVersion = 1;
     static constexpr std::uint64_t kCommandTypeBytes = 4;
     static constexpr const char* kRootElement = "DuatsRoute";
     static constexpr const char* kRouteElement = "RouteData";

@@ -178,8 +178,6 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
         {"queued.dts", binary(2, std::string(64, '\0')), CRouteFile::ELoad::UnreadableCommands},
         {"noise.dts", magic + "\x5e\x91\x07\xc3\x2a\xd0\x4f\x11\x88\x3b\xe6\x70\x19\xa4\x5d\xcc",
          CRouteFile::ELoad::Damaged},
-        {"version.dts", magic + std::string("\1\0\0\0\7\0\0\0\2\0\0\0", 12) + std::string(64, '\0'),
-         CRouteFile::ELoad::Damaged},
         {"overcount.dts", binary(17, std::string(64, '\0')), CRouteFile::ELoad::Damaged},
     };
     for (const auto& c : cases) {
@@ -189,6 +187,16 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
         std::string pending;
         EXPECT_EQ(CRouteFile::Load(At(c.name), *read, pending), c.expected) << c.name;
     }
+
+    // The pending-list version is never examined: a whole trip behind any
+    // version reads.
+    WriteBinaryTrip("version.dts", CChartPoint(47.9, -122.28));
+    std::string bytes = ReadWholeFile(At("version.dts"));
+    bytes[8] = '\7';
+    WriteWholeFile(At("version.dts"), bytes);
+    auto read = NewTrip();
+    std::string pending;
+    EXPECT_EQ(CRouteFile::Load(At("version.dts"), *read, pending), CRouteFile::ELoad::Read);
 }
 
 // A position a file cannot mean is refused in both forms before anything
