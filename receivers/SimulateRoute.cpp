@@ -134,11 +134,12 @@ std::optional<double> CSimulateRoute::FlyPhases(const CAircraft& aircraft, doubl
 void CSimulateRoute::PlaceOnRoute(double flownNm)
 {
     double alongNm = 0;
-    for (int i = 0; i < m_pTrip->GetWaypointCount(); ++i) {
-        const CChartPoint point = m_pTrip->GetWaypointAt(i)->GetPosition();
+    const std::vector<CWaypoint*> points = m_pTrip->GetWaypoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const CChartPoint point = points[i]->GetPosition();
         CChartPoint previous = point;
         if (i > 0) {
-            previous = m_pTrip->GetWaypointAt(i - 1)->GetPosition();
+            previous = points[i - 1]->GetPosition();
             alongNm += GreatCircleDistanceNm(previous, point);
         }
         if (alongNm < flownNm)
