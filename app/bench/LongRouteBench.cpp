@@ -1,6 +1,7 @@
-// A route of 20,000 and of 100,000 points: opening its file, saving it and
-// closing it (deleting the trip), each of which must stay linear in the
-// points: five times the points, five times the time.
+// A route of 20,000 and of 100,000 points: opening its file, saving it,
+// closing it (deleting the trip) and asking for the distance and stop
+// ahead, each of which must stay linear in the points: five times the
+// points, five times the time.
 
 #include "EntireRouteList.h"
 #include "RegistryProfile.h"
@@ -89,9 +90,21 @@ BENCHMARK_DEFINE_F(LongRoute, WalkAllPoints)(benchmark::State& state)
         benchmark::DoNotOptimize(trip->GetWaypoints().size());
 }
 
+// What the in-flight panes ask of the trip: the distance and the stop ahead.
+BENCHMARK_DEFINE_F(LongRoute, DistanceAndStopAhead)(benchmark::State& state)
+{
+    const auto trip = LongTrip(*profile, count);
+    trip->SetActiveIndex(0);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(trip->GetDistanceToLegEnd());
+        benchmark::DoNotOptimize(trip->GetNextStopIdent());
+    }
+}
+
 BENCHMARK_REGISTER_F(LongRoute, Open)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_REGISTER_F(LongRoute, Save)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_REGISTER_F(LongRoute, Close)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK_REGISTER_F(LongRoute, WalkAllPoints)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_REGISTER_F(LongRoute, DistanceAndStopAhead)->Arg(20000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 } // namespace
