@@ -34,6 +34,11 @@ CRouteFile::ELoad CRouteFile::LoadBinary(CFile& file, CEntireRouteList& trip)
     if (!ReadFileInt32(file, fileVersion) || !ReadFileInt32(file, pendingVersion) ||
         !ReadFileInt32(file, commandCount) || commandCount < 0)
         return ELoad::Damaged;
+    // Every command takes at least its 4-byte type: a count the rest of the
+    // file cannot hold is noise, not a list of commands. The list's version
+    // is not examined; files of any version stay readable.
+    if (static_cast<std::uint64_t>(commandCount) > RemainingFileBytes(file) / kCommandTypeBytes)
+        return ELoad::Damaged;
     // Each queued command has a layout of its own kind, so the trip behind
     // them cannot be found until the DUATS requests can read themselves.
     if (commandCount > 0)
@@ -60,6 +65,8 @@ CRouteFile::ELoad CRouteFile::LoadXml(const std::string& path, CEntireRouteList&
     if (!root)
         return ELoad::Damaged;
     trip.ReadXml(parser, parser.FindChildNode(kRouteElement, root));
+    if (!trip.AllPositionsOnEarth())
+        return ELoad::Damaged;
     // A list without commands is written as the empty element it always was.
     if (parser.FindChildNode(kCommandElement, parser.FindChildNode(kPendingElement, root)))
         pendingMarkup = FindRootChildMarkup(text, kPendingElement);

@@ -16,6 +16,7 @@ class CFile;
 class CRouteFile {
 public:
     static constexpr std::int32_t kBinaryMagic = 0x020EE78B;
+    static constexpr std::uint64_t kCommandTypeBytes = 4;
     static constexpr const char* kRootElement = "DuatsRoute";
     static constexpr const char* kRouteElement = "RouteData";
     static constexpr const char* kPendingElement = "PendingCommands";
@@ -24,7 +25,8 @@ public:
     enum class ELoad {
         Read,
         CannotOpen,          // missing, a folder, or not readable
-        Damaged,             // neither a well-formed route file nor a whole binary trip
+        Damaged,             // neither a well-formed route file nor a whole binary trip, or a
+                             // position that is not a number or lies off the earth
         UnreadableCommands,  // a binary file with queued commands, which come before its trip
     };
 

@@ -32,10 +32,11 @@ public:
     bool ContainsChartRect(const CChartRect& chartRect) const;
     bool IntersectsChartRect(const CChartRect& chartRect) const;
 
-protected:
     // A real pixel coordinate truncated toward zero; values no pixel can
     // hold (far off the map, or not a number) are pinned to the int range.
     static std::int32_t ToPixel(double value);
+
+protected:
 
     CChartRect m_chartRect;
     RECT m_pixelRect{};

@@ -7,9 +7,12 @@
 #include "ChartRect.h"
 #include "File.h"
 #include "LatLonText.h"
+#include "TrimBlanks.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <limits>
 
 IMPLEMENT_SERIAL(CChartPoint, CCoreObject, VERSIONABLE_SCHEMA | 1)
 
@@ -28,6 +31,22 @@ double GetDouble(const unsigned char* bytes)
     for (int i = 0; i < 8; ++i)
         bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
     return std::bit_cast<double>(bits);
+}
+
+// The child's number; -1 when the child is missing or empty, NaN when its
+// text is not a number, so that a reader checking IsOnEarth refuses it.
+double ReadChildDegrees(CXercesXMLParser* reader, CMarkupNode* node, const char* name)
+{
+    const std::string text = TrimBlanks(reader->GetChildString(name, node, ""));
+    if (text.empty())
+        return -1.0;
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const char* begin = text.front() == '+' ? text.data() + 1 : text.data();
+    const auto result = std::from_chars(begin, end, value);
+    if (result.ec != std::errc() || result.ptr != end)
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
 }
 
 } // namespace
@@ -128,6 +147,6 @@ void CChartPoint::ReadXml(CXercesXMLParser* reader, CMarkupNode* node)
 {
     if (node == nullptr)
         return;
-    m_latitude = reader->GetChildDouble("Latitude", node, -1.0);
-    m_longitude = reader->GetChildDouble("Longitude", node, -1.0);
+    m_latitude = ReadChildDegrees(reader, node, "Latitude");
+    m_longitude = ReadChildDegrees(reader, node, "Longitude");
 }

@@ -2,9 +2,12 @@
 
 #include "ChartPoint.h"
 
+#include <cmath>
+
 bool IsOnEarth(const CChartPoint& point)
 {
     const double latitude = point.GetLatitude();
     const double longitude = point.GetLongitude();
-    return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90 &&
+           std::fabs(longitude) <= 180;
 }

@@ -1,9 +1,8 @@
 #pragma once
-// Whether a position read from a file or a device can be a place on the
-// earth at all.
+// Whether a position read from outside can be handed on to the map and the
+// routes: finite, with the latitude within +-90 and the longitude within
+// +-180.
 
 class CChartPoint;
 
-// Latitude within -90 .. 90 and longitude within -180 .. 180 (so neither is
-// NaN or infinite).
 bool IsOnEarth(const CChartPoint& point);

@@ -1,5 +1,6 @@
 #include "LatLonText.h"
 
+#include "NumericScope.h"
 #include "Token.h"
 
 #include <algorithm>
@@ -13,6 +14,7 @@ namespace {
 __attribute__((format(printf, 1, 2)))
 std::string Printf(const char* format, ...)
 {
+    const CNumericScope cLocale;
     char buffer[96];
     va_list args;
     va_start(args, format);
@@ -25,7 +27,7 @@ std::string Printf(const char* format, ...)
 // such a minute or second is carried into the next field instead of shown.
 bool ShowsSixty(double value, int decimals)
 {
-    return std::atof(Printf("%.*f", decimals, value).c_str()) >= 60.0;
+    return ReadCReal(Printf("%.*f", decimals, value)) >= 60.0;
 }
 
 struct Angle {

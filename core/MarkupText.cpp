@@ -1,10 +1,11 @@
 #include "MarkupText.h"
 
+#include "NumericScope.h"
+
 #include <array>
 #include <charconv>
 #include <climits>
 #include <cstdlib>
-#include <locale.h>
 
 namespace MarkupText {
 
@@ -61,14 +62,6 @@ std::string Escape(std::string_view text, bool forAttribute)
         }
     }
     return out;
-}
-
-// Files must read the same whatever locale the user interface switched the
-// process to, so reals are converted in the C locale.
-locale_t ClassicLocale()
-{
-    static const locale_t classic = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return classic;
 }
 
 } // namespace
@@ -182,7 +175,7 @@ int ToInt(const std::string& text)
 
 double ToDouble(const std::string& text)
 {
-    return strtod_l(text.c_str(), nullptr, ClassicLocale());
+    return ReadCReal(text);
 }
 
 std::string FormatInt(int value)

@@ -1,6 +1,7 @@
 #include "Token.h"
 
 #include "File.h"
+#include "NumericScope.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -44,7 +45,7 @@ long CTokenList::GetTokenLong(int index) const
 
 double CTokenList::GetTokenDouble(int index) const
 {
-    return std::atof(GetToken(index).c_str());
+    return ReadCReal(GetToken(index));
 }
 
 int CTokenList::StripNonAlphanumeric()

@@ -2,6 +2,7 @@
 
 #include "Aircraft.h"
 #include "AircraftList.h"
+#include "EarthPosition.h"
 #include "Exception.h"
 #include "FileNumbers.h"
 #include "FileString.h"
@@ -182,6 +183,25 @@ CWaypoint* CEntireRouteList::GetWaypointAt(int index) const
     return Locate(index, legIndex, routeIndex) ? Leg(legIndex)->GetWaypointAt(routeIndex) : nullptr;
 }
 
+std::vector<CWaypoint*> CEntireRouteList::GetWaypoints() const
+{
+    std::vector<CWaypoint*> points;
+    for (int i = 0; i < GetSize(); ++i) {
+        const CRouteList* leg = Leg(i);
+        // As Locate counts: a leg's first point is its route point 0, and
+        // each leg after the first shares it with the leg before.
+        int left = leg->GetWaypointCount();
+        for (int p = 0; p < leg->GetSize() && left > 0; ++p) {
+            if (p > 0 && !leg->GetPointAt(p)->IsRoutePoint())
+                continue;
+            --left;
+            if (p > 0 || i == 0)
+                points.push_back(leg->GetPointAt(p));
+        }
+    }
+    return points;
+}
+
 int CEntireRouteList::GetLegIndexOf(int index) const
 {
     int legIndex = 0;
@@ -194,6 +214,13 @@ bool CEntireRouteList::IsLegEndPoint(int index) const
     int legIndex = 0;
     int routeIndex = 0;
     return Locate(index, legIndex, routeIndex) && routeIndex == Leg(legIndex)->GetWaypointCount() - 1;
+}
+
+int CEntireRouteList::LegEndIndexOf(int index) const
+{
+    int legIndex = 0;
+    int routeIndex = 0;
+    return Locate(index, legIndex, routeIndex) ? index + Leg(legIndex)->GetWaypointCount() - 1 - routeIndex : -1;
 }
 
 bool CEntireRouteList::InsertWaypoint(int index, CWaypoint* point)
@@ -367,6 +394,18 @@ void CEntireRouteList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)
     StartAtFirstPoint();
 }
 
+bool CEntireRouteList::AllPositionsOnEarth() const
+{
+    for (int i = 0; i < GetSize(); ++i) {
+        const CRouteList* leg = Leg(i);
+        for (int p = 0; p < leg->GetSize(); ++p) {
+            if (!IsOnEarth(leg->GetPointAt(p)->GetPosition()))
+                return false;
+        }
+    }
+    return true;
+}
+
 void CEntireRouteList::WriteXml(CXMLOutFile& writer, CMarkupNode* node) const
 {
     CMarkupNode* globals = writer.AddChildElem("Globals", node);
@@ -395,7 +434,7 @@ bool CEntireRouteList::ReadBinary(CFile& file)
     std::vector<std::unique_ptr<CWaypoint>> points;
     for (std::int32_t i = 0; i < count; ++i) {
         points.push_back(std::make_unique<CWaypoint>());
-        if (!points.back()->ReadBinary(file))
+        if (!points.back()->ReadBinary(file) || !IsOnEarth(points.back()->GetPosition()))
             return false;
     }
 

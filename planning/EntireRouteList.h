@@ -71,6 +71,9 @@ public:
     int GetWaypointCount() const;
     // Null at or beyond the count.
     CWaypoint* GetWaypointAt(int index) const;
+    // Every trip-wide point in order, found in one pass: for walks over the
+    // whole trip, where GetWaypointAt would search from the start each time.
+    std::vector<CWaypoint*> GetWaypoints() const;
     // -1 beyond the end.
     int GetLegIndexOf(int index) const;
     // The last route point of its leg: a stop or the final destination.
@@ -94,11 +97,14 @@ public:
     bool IsEqual(const CEntireRouteList& other) const;
 
     // The children of "RouteData"; read legs are appended to the trip.
+    // Positions are taken as written: a reader checks AllPositionsOnEarth
+    // before anything is computed from them.
     void ReadXml(CXercesXMLParser& parser, CMarkupNode* node);
+    bool AllPositionsOnEarth() const;
     void WriteXml(CXMLOutFile& writer, CMarkupNode* node) const;
     // The trip of older binary route files, from the file's position, into
-    // the first leg. A damaged or truncated trip changes nothing and answers
-    // false.
+    // the first leg. A damaged or truncated trip, or one with a position
+    // off the earth, changes nothing and answers false.
     bool ReadBinary(CFile& file);
 
     int GetInsertIndex() const { return m_nInsertIndex; }
@@ -144,6 +150,9 @@ private:
     CRouteList* NewLeg();
     // The leg and leg route index of a trip-wide index; false beyond the end.
     bool Locate(int index, int& legIndex, int& routeIndex) const;
+    // The trip-wide index of the stop that ends the leg holding index; -1
+    // beyond the end.
+    int LegEndIndexOf(int index) const;
     // Appends the following leg's points (after its joint copy) to the leg
     // and deletes the following leg.
     void MergeWithNextLeg(int legIndex);

@@ -42,8 +42,9 @@ void CEntireRouteList::SetCurrentPosition(const CChartPoint& position)
     }
     if (m_nAutoSequencing != 1)
         return;
+    const std::vector<CWaypoint*> points = GetWaypoints();
     for (int i = 0; i + 1 < count; ++i) {
-        if (GreatCircleDistanceNm(position, GetWaypointAt(i)->GetPosition()) < kPassingDistanceNm)
+        if (GreatCircleDistanceNm(position, points[size_t(i)]->GetPosition()) < kPassingDistanceNm)
             m_nActiveIndex = i + 1;
     }
 }
@@ -89,12 +90,7 @@ std::string CEntireRouteList::GetNextStopIdent() const
 {
     if (!HasValidActive())
         return {};
-    const int count = GetWaypointCount();
-    for (int i = m_nActiveIndex; i < count; ++i) {
-        if (IsLegEndPoint(i))
-            return GetWaypointAt(i)->GetIdent();
-    }
-    return {};
+    return GetWaypointAt(LegEndIndexOf(m_nActiveIndex))->GetIdent();
 }
 
 CDistance CEntireRouteList::GetDistanceToActive() const
@@ -110,9 +106,10 @@ CDistance CEntireRouteList::GetDistanceToPoint(int index) const
     if (!HasValidActive() || index < m_nActiveIndex)
         return CDistance(0, CDistance::NauticalMiles);
     double distanceNm = GetDistanceToActive().GetValue(CDistance::NauticalMiles);
-    const int last = std::min(index, GetWaypointCount() - 1);
-    for (int i = m_nActiveIndex; i < last && !IsLegEndPoint(i); ++i)
-        distanceNm += GreatCircleDistanceNm(GetWaypointAt(i)->GetPosition(), GetWaypointAt(i + 1)->GetPosition());
+    const std::vector<CWaypoint*> points = GetWaypoints();
+    const int last = std::min(index, LegEndIndexOf(m_nActiveIndex));
+    for (int i = m_nActiveIndex; i < last; ++i)
+        distanceNm += GreatCircleDistanceNm(points[size_t(i)]->GetPosition(), points[size_t(i) + 1]->GetPosition());
     return CDistance(distanceNm, CDistance::NauticalMiles);
 }
 
@@ -188,9 +185,9 @@ void CEntireRouteList::DirectTo(CWaypoint* target)
     if (!HasValidActive())
         m_nActiveIndex = 0;
     int found = -1;
-    const int count = GetWaypointCount();
-    for (int i = m_nActiveIndex; i < count && found < 0; ++i) {
-        if (GetWaypointAt(i)->GetIdent() == target->GetIdent())
+    const std::vector<CWaypoint*> points = GetWaypoints();
+    for (int i = m_nActiveIndex; i < int(points.size()) && found < 0; ++i) {
+        if (points[size_t(i)]->GetIdent() == target->GetIdent())
             found = i;
     }
     if (found >= 0) {

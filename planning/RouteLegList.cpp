@@ -36,16 +36,19 @@ CRouteLeg* CRouteLegList::GetLeg(int index) const
     return static_cast<CRouteLeg*>(GetAt(index));
 }
 
-void CRouteLegList::ComputeProfile()
+bool CRouteLegList::ComputeProfile()
 {
     if (IsEmpty())
-        return;
+        return true;
     if (WalkLegs()) {
         InsertNewPoints();
-        return;
+        return true;
     }
-    for (int i = 0; i < m_route.GetSize(); ++i)
-        m_route.GetPointAt(i)->SetActualAltitude(0);
+    for (int i = 0; i < m_route.GetSize(); ++i) {
+        CWaypoint* point = m_route.GetPointAt(i);
+        point->SetActualAltitude(point->GetPlannedAltitude());
+    }
+    return false;
 }
 
 bool CRouteLegList::WalkLegs()

@@ -21,9 +21,9 @@ public:
 
     // Sets every route point's profile altitude and inserts the top-of-climb,
     // start-of-descent and similar points. A profile that cannot be flown
-    // (the first stretch cannot descend in time) leaves every profile
-    // altitude at 0 and inserts nothing.
-    void ComputeProfile();
+    // (the first stretch cannot descend in time) gives every point its
+    // planned altitude, inserts nothing and answers false.
+    bool ComputeProfile();
 
     CRouteLeg* GetLeg(int index) const;
 

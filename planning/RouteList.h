@@ -26,6 +26,10 @@ class CRouteList : public CCoreList {
 public:
     // The flight types; kFlightTypeUnset until the pilot chooses one.
     enum { kFlightTypeUnset = -1, kFlightTypeVFR = 0, kFlightTypeIFR = 1, kFlightTypeDVFR = 2 };
+    // Why a leg cannot be flown.
+    static constexpr const char* kProfileNotFlyable =
+        "The aircraft cannot climb and descend between these points at its rates";
+    static constexpr const char* kHeadwindNotFlyable = "A headwind is as strong as the aircraft's airspeed";
 
     // An empty leg. The departure time, souls on board and, without an
     // aircraft, the altitude start from the last values kept in the profile;
@@ -90,11 +94,15 @@ public:
     // The mean wind of each segment on both its points, at their segment
     // altitudes; without winds every point is calm.
     void AssignWinds(const IWindsAloftSource* winds);
-    // False when the last log found a segment the aircraft cannot fly: a
-    // headwind at least as strong as its airspeed. Such a segment keeps its
-    // ground speed (0 or below) with no time and no fuel, and the points
-    // after it have no estimated time.
-    bool IsFlyable() const { return m_bFlyable; }
+    // False when the last log found a segment the aircraft cannot fly (a
+    // headwind at least as strong as its airspeed: the segment keeps its
+    // ground speed, 0 or below, with no time and no fuel, and the points
+    // after it have no estimated time), or when the last profile could not
+    // fit its climb and descent into the leg (every point then keeps its
+    // planned altitude).
+    bool IsFlyable() const { return GetNotFlyableReason().empty(); }
+    // Why the leg cannot be flown; empty when it can.
+    const std::string& GetNotFlyableReason() const;
     // Where "now" comes from for the estimated times: the system clock
     // unless a test hands in its own.
     void SetClock(ClockSource clock) { m_clock = std::move(clock); }
@@ -217,5 +225,6 @@ private:
     std::string m_strDestContact;
     std::string m_strDestTelephone;
     ClockSource m_clock = SystemClockNow;
-    bool m_bFlyable = true;
+    std::string m_strProfileProblem;
+    std::string m_strSegmentProblem;
 };

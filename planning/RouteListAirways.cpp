@@ -4,6 +4,7 @@
 #include "RouteList.h"
 
 #include "AirwayList.h"
+#include "CourseTurn.h"
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "Waypoint.h"
@@ -59,8 +60,7 @@ std::string WalkAirway(const CAirwayList& airways, const CChartPoint& from, cons
             continue;   // a segment of no length leads nowhere
         double ignored = 0;
         const double nextCourse = GreatCircleCourse(from, next, ignored);
-        const double turn = nextCourse - course;
-        if (!(turn > -kCourseToleranceDeg && turn < kCourseToleranceDeg))
+        if (!(std::fabs(CourseTurnDeg(course, nextCourse)) < kCourseToleranceDeg))
             continue;
         const double leftNm = GreatCircleDistanceNm(next, to);
         if (leftNm > limitNm)

@@ -64,7 +64,7 @@ void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSourc
         GetPointAt(i)->SetLastPoint(i == GetUpperBound() ? 1 : 0);
     if (withProfile) {
         CRouteLegList profile(*this, *aircraft);
-        profile.ComputeProfile();
+        m_strProfileProblem = profile.ComputeProfile() ? "" : kProfileNotFlyable;
         m_nCurrentAltitude = m_nAltitude;
     }
     // The first pass fixes the segment altitudes at which the winds are
@@ -76,9 +76,14 @@ void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSourc
     AssignAirways();
 }
 
+const std::string& CRouteList::GetNotFlyableReason() const
+{
+    return m_strProfileProblem.empty() ? m_strSegmentProblem : m_strProfileProblem;
+}
+
 void CRouteList::ComputeSegments(const CAircraft& aircraft)
 {
-    m_bFlyable = true;
+    m_strSegmentProblem.clear();
     for (int i = 0; i + 1 < GetSize(); ++i) {
         CWaypoint* from = GetPointAt(i);
         const CWaypoint* to = GetPointAt(i + 1);
@@ -114,7 +119,7 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
         if (groundSpeed > 0)
             seconds = distanceNm / groundSpeed * 3600;
         else
-            m_bFlyable = false;   // no time or fuel would be true: it never gets there
+            m_strSegmentProblem = kHeadwindNotFlyable;   // no time or fuel would be true: it never gets there
         from->SetSegmentDistance(distanceNm);
         from->SetTime(seconds);
         from->SetFuelUsed(seconds * fuelFlow / 3600);

@@ -7,6 +7,7 @@
 #include "AirportList.h"
 #include "AirwayList.h"
 #include "ChartRect.h"
+#include "CourseTurn.h"
 #include "GreatCircle.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
@@ -19,6 +20,7 @@
 #include "Waypoint.h"
 
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 #include <vector>
@@ -115,9 +117,9 @@ void Straighten(CCoreList& points)
     while (i + 1 < points.GetSize()) {
         auto* point = static_cast<CWaypoint*>(points.GetAt(i));
         if (point->GetType() == CWaypoint::kFix) {
-            const double turn = CourseBetween(*static_cast<CWaypoint*>(points.GetAt(i - 1)), *point) -
-                                CourseBetween(*point, *static_cast<CWaypoint*>(points.GetAt(i + 1)));
-            if (turn > -kStraightDeg && turn < kStraightDeg) {
+            const double turn = CourseTurnDeg(CourseBetween(*static_cast<CWaypoint*>(points.GetAt(i - 1)), *point),
+                                              CourseBetween(*point, *static_cast<CWaypoint*>(points.GetAt(i + 1))));
+            if (std::fabs(turn) < kStraightDeg) {
                 points.RemoveAt(i);
                 delete point;
                 continue;

@@ -7,11 +7,13 @@
 #include "AirwayRouter.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "CourseTurn.h"
 #include "GreatCircle.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -41,10 +43,9 @@ double CourseDeg(const CChartPoint& from, const CChartPoint& to)
     return GreatCircleCourse(from, to, distanceNm);
 }
 
-// The course difference is taken as it comes, not folded into half a circle.
-bool Within(double differenceDeg, double limitDeg)
+bool Within(double fromDeg, double toDeg, double limitDeg)
 {
-    return -limitDeg < differenceDeg && differenceDeg < limitDeg;
+    return std::fabs(CourseTurnDeg(fromDeg, toDeg)) < limitDeg;
 }
 
 double LengthNm(const CCoreList& points)
@@ -110,13 +111,13 @@ void CRouter::PickAirwayEnds(CCoreList& points, CCoreList& ends, bool atDepartur
             if (atDeparture) {
                 double fromNm = 0;
                 const double course = GreatCircleCourse(departure, point, fromNm);
-                if (withCourse && !Within(directCourse - course, kOnCourseDeg))
+                if (withCourse && !Within(directCourse, course, kOnCourseDeg))
                     continue;
                 score = fromNm + GreatCircleDistanceNm(point, destination);
             } else {
                 double toNm = 0;
                 const double course = GreatCircleCourse(point, destination, toNm);
-                if (withCourse && !Within(course - directCourse, kOnCourseDeg))
+                if (withCourse && !Within(directCourse, course, kOnCourseDeg))
                     continue;
                 score = 2 * toNm;
             }
@@ -229,7 +230,7 @@ CCoreList* CRouter::BuildAirwayPath(const CChartPoint& entry, const CChartPoint&
         const CChartPoint& before = static_cast<CWaypoint*>(route->GetAt(i - 1))->GetPosition();
         const CChartPoint& after = static_cast<CWaypoint*>(route->GetAt(i + 1))->GetPosition();
         if (point->GetType() == CWaypoint::kFix &&
-            Within(CourseDeg(before, point->GetPosition()) - CourseDeg(point->GetPosition(), after), kStraightDeg)) {
+            Within(CourseDeg(before, point->GetPosition()), CourseDeg(point->GetPosition(), after), kStraightDeg)) {
             delete point;
             route->RemoveAt(i);
         } else {

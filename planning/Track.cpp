@@ -1,5 +1,6 @@
 #include "Track.h"
 
+#include "NumericScope.h"
 #include "Token.h"
 
 #include <algorithm>
@@ -47,6 +48,7 @@ std::string CTrack::FormatLine() const
                              m_position.GetLongitude(), m_course.GetValue(CCourse::TrueCourse),
                              m_speed.GetValue(CSpeed::Knots), m_altitude.GetValue(CElevation::Feet));
     };
+    const CNumericScope cLocale;
     // Sized first: a real read from a damaged file may print hundreds of digits.
     std::string line(static_cast<std::size_t>(format(nullptr, 0)), '\0');
     format(line.data(), line.size() + 1);

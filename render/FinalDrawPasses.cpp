@@ -66,6 +66,14 @@ constexpr float kRouteWidth = 3;
 constexpr int kBigTickHalf = 10;
 constexpr int kSmallTickHalf = 5;
 
+// A map pixel in the picture's frame; one pinned at the int range by the
+// projection stays pinned instead of wrapping round.
+POINT RelativeTo(POINT pixel, POINT origin)
+{
+    return {CChartCoordObject::ToPixel(static_cast<double>(pixel.x) - origin.x),
+            CChartCoordObject::ToPixel(static_cast<double>(pixel.y) - origin.y)};
+}
+
 COpenGLColor ColorRef(std::uint32_t colorRef, float alpha = 1)
 {
     COpenGLColor color;
@@ -109,8 +117,7 @@ bool IsOwnShipShown()
 
 POINT CFinalDraw::Project(const SFrame& frame, const CChartPoint& point) const
 {
-    const POINT pixel = frame.builder.GetImageCoords()->PointToPixel(point);
-    return {pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+    return RelativeTo(frame.builder.GetImageCoords()->PointToPixel(point), frame.origin);
 }
 
 void CFinalDraw::DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx)
@@ -256,7 +263,7 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
         m_pTextPictures = std::make_unique<CGDImage>(1, 1);
     for (int i = 0; i < labels->GetSize(); ++i) {
         CDrawTextItem& label = *labels->ItemAt(i);
-        const POINT at{label.GetPosition().x - frame.origin.x, label.GetPosition().y - frame.origin.y};
+        const POINT at = RelativeTo(label.GetPosition(), frame.origin);
         if (label.GetPicture()) {
             // Picture labels turn with the map.
             CGLTexture texture;
@@ -308,14 +315,17 @@ void CFinalDraw::DrawTfrImages(const SFrame& frame)
 void CFinalDraw::DrawRoute(const SFrame& frame)
 {
     const CEntireRouteList* route = frame.route;
-    if (!route || route->GetWaypointCount() < 1)
+    if (!route)
+        return;
+    const std::vector<CWaypoint*> points = route->GetWaypoints();
+    if (points.empty())
         return;
     if (!m_pRouteCopy || !route->IsEqual(*m_pRouteCopy)) {
         m_pRouteCopy = std::make_unique<CEntireRouteList>(*m_pRouteProfile, nullptr);
         m_pRouteCopy->CopyFrom(*route);
-        m_routePoints.assign(1, route->GetWaypointAt(0)->GetPosition());
-        for (int i = 1; i < route->GetWaypointCount(); ++i) {
-            const CChartPoint& next = route->GetWaypointAt(i)->GetPosition();
+        m_routePoints.assign(1, points[0]->GetPosition());
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const CChartPoint& next = points[i]->GetPosition();
             // A leg along a meridian is straight on the map already.
             while (std::abs(m_routePoints.back().GetLongitude() - next.GetLongitude()) > 1e-8 &&
                    GreatCircleDistanceNm(m_routePoints.back(), next) > kRoutePieceNm)
@@ -333,8 +343,7 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
     const RECT bounds = frame.builder.GetPixelRect();
     CIconsGL& symbol = *GetIconList().FindOrAdd(CIconsGLList::kRoutePoint);
     std::vector<std::pair<POINT, const CWaypoint*>> shown;
-    for (int i = 0; i < route->GetWaypointCount(); ++i) {
-        const CWaypoint* point = route->GetWaypointAt(i);
+    for (const CWaypoint* point : points) {
         const POINT pixel = Project(frame, point->GetPosition());
         if (pixel.x >= 0 && pixel.x <= bounds.right && pixel.y >= 0 && pixel.y <= bounds.bottom)
             shown.emplace_back(pixel, point);
@@ -452,7 +461,7 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
         return;
     const COpenGLColor color = Rgb(kLocateRgb, 0.7f);
     const POINT pixel = frame.builder.PointToPixel(settings.GetLocateMarkerPosition());
-    const POINT marker{pixel.x - frame.origin.x, pixel.y - frame.origin.y};
+    const POINT marker = RelativeTo(pixel, frame.origin);
     const int radius = settings.GetLocateMarkerRadius();
     if (radius > 0)
         DrawArc(marker, radius, radius, 0, 360, color, kRouteWidth);

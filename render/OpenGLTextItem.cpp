@@ -23,14 +23,26 @@ COpenGLTextItemList::COpenGLTextItemList() : m_pMeasure(std::make_unique<CGDImag
 
 COpenGLTextItemList::~COpenGLTextItemList() = default;
 
+std::size_t COpenGLTextItemList::KeyHash::operator()(const Key& key) const
+{
+    const auto& [text, fontSize, color, background] = key;
+    std::size_t hash = std::hash<std::string>()(text);
+    for (const int value : {fontSize, color, background})
+        hash = hash * 31 + std::hash<int>()(value);
+    return hash;
+}
+
+void COpenGLTextItemList::DeleteAll()
+{
+    m_byKey.clear();
+    CCoreList::DeleteAll();
+}
+
 COpenGLTextItem* COpenGLTextItemList::FindOrAdd(const std::string& text, int fontSize, int color, int background)
 {
-    for (int i = 0; i < GetSize(); ++i) {
-        COpenGLTextItem* item = ItemAt(i);
-        if (item->GetText() == text && item->GetFontSize() == fontSize && item->GetColor() == color
-            && item->GetBackground() == background)
-            return item;
-    }
+    Key key{text, fontSize, color, background};
+    if (const auto found = m_byKey.find(key); found != m_byKey.end())
+        return found->second;
     const SImageSize extent = m_pMeasure->GetCachedTextExtent(text, fontSize, true);
     // A pixel of margin left and right, and the row under the baseline, so
     // that no edge of a glyph is cut off.
@@ -45,5 +57,6 @@ COpenGLTextItem* COpenGLTextItemList::FindOrAdd(const std::string& text, int fon
     const int height = picture->GetHeight();
     auto* item = new COpenGLTextItem(text, std::move(picture), width, height, fontSize, color, background);
     Add(item);
+    m_byKey.emplace(std::move(key), item);
     return item;
 }

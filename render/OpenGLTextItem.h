@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 
 class CGDImage;
 
@@ -47,10 +49,19 @@ public:
     // The item of exactly that text, size and colours, rendered through the
     // text cache on first use.
     COpenGLTextItem* FindOrAdd(const std::string& text, int fontSize, int color, int background);
+    // Deletes the items and forgets them; hides the list's own, which would
+    // leave the lookup pointing at deleted items.
+    void DeleteAll();
 
 private:
-    COpenGLTextItem* ItemAt(int index) const { return static_cast<COpenGLTextItem*>(GetAt(index)); }
+    using Key = std::tuple<std::string, int, int, int>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const;
+    };
 
     // Measures texts only.
     std::unique_ptr<CGDImage> m_pMeasure;
+    // The items by text, size and colours: a map with thousands of route
+    // point names finds each without walking the list.
+    std::unordered_map<Key, COpenGLTextItem*, KeyHash> m_byKey;
 };

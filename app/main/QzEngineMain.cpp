@@ -6,12 +6,16 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
     QApplication qtApp(argc, argv);
+    // Qt takes the user's locale; numbers in files and from devices stay in
+    // the C library's own notation.
+    std::setlocale(LC_NUMERIC, "C");
     CQzEngineApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     app.SetMainFrameFactory(&MakeMainFrame);

@@ -9,6 +9,7 @@
 #include "RouteList.h"
 #include "Waypoint.h"
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -55,6 +56,22 @@ protected:
     }
 
     std::string At(const char* name) const { return (m_folder / name).string(); }
+
+    // The older binary form without queued commands: KSEA at 47.5 -122.3,
+    // then KPAE at the given position.
+    void WriteBinaryTrip(const char* name, const CChartPoint& second)
+    {
+        CFile file(At(name), CFile::modeCreate | CFile::modeWrite);
+        for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
+            WriteFileInt32(file, value);
+        WriteFileString(file, "1430");
+        WriteFileString(file, "KALT");
+        WriteFileDouble(file, 0);
+        for (const std::int32_t value : {4500, 0, 0, 2})
+            WriteFileInt32(file, value);
+        CWaypoint("KSEA", "KSEA", CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
+        CWaypoint("KPAE", "KPAE", second, CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
+    }
 
     std::unique_ptr<CRegistryProfile> profile;
 };
@@ -118,19 +135,7 @@ TEST_F(RouteFileTest, FindsOnlyTheRootsOwnChild)
 
 TEST_F(RouteFileTest, ReadsTheOldBinaryFormWithNoQueuedCommands)
 {
-    CFile file(At("old.dts"), CFile::modeCreate | CFile::modeWrite);
-    for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
-        WriteFileInt32(file, value);
-    WriteFileString(file, "1430");
-    WriteFileString(file, "KALT");
-    WriteFileDouble(file, 0);
-    for (const std::int32_t value : {4500, 0, 0, 2})
-        WriteFileInt32(file, value);
-    for (const char* ident : {"KSEA", "KPAE"}) {
-        CWaypoint point(ident, ident, CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0);
-        point.WriteBinary(file);
-    }
-    file.Close();
+    WriteBinaryTrip("old.dts", CChartPoint(47.5, -122.3));
 
     auto read = NewTrip();
     std::string pending;
@@ -171,6 +176,9 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
         {"nocount.dts", binary(-1, ""), CRouteFile::ELoad::Damaged},
         {"notrip.dts", binary(0, std::string("\1\0\0\0", 4)), CRouteFile::ELoad::Damaged},
         {"queued.dts", binary(2, std::string(64, '\0')), CRouteFile::ELoad::UnreadableCommands},
+        {"noise.dts", magic + "\x5e\x91\x07\xc3\x2a\xd0\x4f\x11\x88\x3b\xe6\x70\x19\xa4\x5d\xcc",
+         CRouteFile::ELoad::Damaged},
+        {"overcount.dts", binary(17, std::string(64, '\0')), CRouteFile::ELoad::Damaged},
     };
     for (const auto& c : cases) {
         if (std::string(c.name) != "missing.dts" && std::string(c.name) != "folder.dts")
@@ -178,6 +186,63 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
         auto read = NewTrip();
         std::string pending;
         EXPECT_EQ(CRouteFile::Load(At(c.name), *read, pending), c.expected) << c.name;
+    }
+
+    // The pending-list version is never examined: a whole trip behind any
+    // version reads.
+    WriteBinaryTrip("version.dts", CChartPoint(47.9, -122.28));
+    std::string bytes = ReadWholeFile(At("version.dts"));
+    bytes[8] = '\7';
+    WriteWholeFile(At("version.dts"), bytes);
+    auto read = NewTrip();
+    std::string pending;
+    EXPECT_EQ(CRouteFile::Load(At("version.dts"), *read, pending), CRouteFile::ELoad::Read);
+}
+
+// A position a file cannot mean is refused in both forms before anything
+// (the navigation log, the map) computes with it.
+TEST_F(RouteFileTest, RefusesPositionsOffTheEarth)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* latitude;
+        const char* longitude;
+        double lat;
+        double lon;
+        bool good;
+        bool textOnly;   // no binary form: the text is not a number
+    } cases[] = {
+        {"90.000000", "-180.000000", 90, -180, true, false},
+        {" -89.5 ", "+180", -89.5, 180, true, false},
+        {"inf", "-122.3", inf, -122.3, false, false},
+        {"1e308", "-122.3", 1e308, -122.3, false, false},
+        {"nan", "-122.3", nan, -122.3, false, false},
+        {"47.5", "-inf", 47.5, -inf, false, false},
+        {"90.000001", "-122.3", 90.000001, -122.3, false, false},
+        {"47.5", "180.5", 47.5, 180.5, false, false},
+        {"47.5", "-361", 47.5, -361, false, false},
+        {"abc", "-122.3", 0, 0, false, true},
+        {"47.5abc", "-122.3", 0, 0, false, true},
+        {"1e999", "-122.3", 0, 0, false, true},
+    };
+    const auto trip = SampleTrip();
+    const std::string text = CRouteFile::GetXmlText(*trip, "");
+    for (const auto& c : cases) {
+        std::string xml = text;
+        xml.replace(xml.find("47.906389"), 9, c.latitude);
+        xml.replace(xml.find("-122.281944"), 11, c.longitude);
+        WriteWholeFile(At("xml.dts"), xml);
+        WriteBinaryTrip("binary.dts", CChartPoint(c.lat, c.lon));
+        const auto expected = c.good ? CRouteFile::ELoad::Read : CRouteFile::ELoad::Damaged;
+        for (const char* name : {"xml.dts", "binary.dts"}) {
+            if (c.textOnly && std::string(name) == "binary.dts")
+                continue;
+            auto read = NewTrip();
+            std::string pending;
+            EXPECT_EQ(CRouteFile::Load(At(name), *read, pending), expected) << name << " " << c.latitude << " "
+                                                                            << c.longitude;
+        }
     }
 }
 

@@ -239,13 +239,13 @@ void CMapWnd::ZoomToRoute()
 {
     StopTracking();
     const CEntireRouteList* trip = MapGlobals().trip;
-    const int count = trip ? trip->GetWaypointCount() : 0;
+    const std::vector<CWaypoint*> points = trip ? trip->GetWaypoints() : std::vector<CWaypoint*>();
     // A trip without points has nothing to show: the view stays.
-    if (count == 0)
+    if (points.empty())
         return;
     double north = -99999999, south = 99999999, west = 99999999, east = -99999999;
-    for (int i = 0; i < count; ++i) {
-        const CChartPoint& position = trip->GetWaypointAt(i)->GetPosition();
+    for (const CWaypoint* point : points) {
+        const CChartPoint& position = point->GetPosition();
         north = std::max(north, position.GetLatitude());
         south = std::min(south, position.GetLatitude());
         west = std::min(west, position.GetLongitude());

@@ -264,8 +264,9 @@ void CMapWnd::AddPointAt(POINT point)
 void CMapWnd::GrabRoutePoint(POINT point)
 {
     const POINT p = UnrotatedPoint(point);
-    for (int i = 0; i < m_pRouteCopy->GetWaypointCount(); ++i) {
-        CWaypoint* routePoint = m_pRouteCopy->GetWaypointAt(i);
+    const std::vector<CWaypoint*> points = m_pRouteCopy->GetWaypoints();
+    for (int i = 0; i < int(points.size()); ++i) {
+        CWaypoint* routePoint = points[size_t(i)];
         const POINT pixel = m_pShownBuilder->PointToPixel(routePoint->GetPosition());
         if (IsWithinGrab({pixel.x - p.x - m_scrollOrigin.x, pixel.y - p.y - m_scrollOrigin.y})) {
             m_pGrabbed = routePoint;
@@ -280,9 +281,10 @@ void CMapWnd::InsertIntoLeg(POINT point)
 {
     const POINT p = UnrotatedPoint(point);
     const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
-    for (int j = 1; j < m_pRouteCopy->GetWaypointCount(); ++j) {
-        const CChartPoint end = m_pRouteCopy->GetWaypointAt(j)->GetPosition();
-        CChartPoint from = m_pRouteCopy->GetWaypointAt(j - 1)->GetPosition();
+    const std::vector<CWaypoint*> points = m_pRouteCopy->GetWaypoints();
+    for (int j = 1; j < int(points.size()); ++j) {
+        const CChartPoint end = points[size_t(j)]->GetPosition();
+        CChartPoint from = points[size_t(j) - 1]->GetPosition();
         bool touched = false;
         // Long legs bend: each step of the great circle gets its own band.
         while (!touched && GreatCircleDistanceNm(from, end) >= kLegStepNm) {

@@ -30,6 +30,17 @@ TEST_F(TripTest, TripWideIndexesCountJointPointsOnce)
     }
     EXPECT_EQ(trip->GetWaypointAt(6), nullptr);
     EXPECT_THROW(trip->GetWaypointAt(-1), CInvalidArgException);
+
+    // Computed points are no trip-wide points; the one-pass walk finds what
+    // the index finds.
+    for (int leg : {0, 1})
+        trip->GetLegAt(leg)->InsertAt(1, new CWaypoint("", "** Top Of Climb **", CChartPoint(0, 0),
+                                                       CWaypoint::kFirstComputed, 0, 0, 0));
+    std::vector<CWaypoint*> byIndex;
+    for (int i = 0; i < trip->GetWaypointCount(); ++i)
+        byIndex.push_back(trip->GetWaypointAt(i));
+    EXPECT_EQ(byIndex.size(), 6u);
+    EXPECT_EQ(trip->GetWaypoints(), byIndex);
 }
 
 TEST_F(TripTest, GetLegAtAppendsEmptyLegs)

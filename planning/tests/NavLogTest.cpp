@@ -174,7 +174,7 @@ TEST_F(NavLogTest, HeadwindAsStrongAsTheAirspeedMakesTheLegUnflyable)
         EXPECT_EQ(leg.GetPointAt(0)->GetEtaText(), "12:00");
         EXPECT_EQ(leg.GetPointAt(1)->GetEtaText(), "");
         EXPECT_EQ(leg.GetPointAt(2)->GetEtaText(), "");
-        EXPECT_FALSE(leg.IsFlyable());
+        EXPECT_EQ(leg.GetNotFlyableReason(), CRouteList::kHeadwindNotFlyable);
         EXPECT_FALSE(trip->IsFlyable());
     }
     // Calm again: flyable once more.

@@ -121,13 +121,28 @@ TEST_F(ProfileTest, ClimbTooShortForAHighFieldShowsTheAltitudeReached)
     ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.1, 2400}});
 }
 
-TEST_F(ProfileTest, FirstLegThatCannotDescendLeavesNoProfile)
+// The failure shows: the leg keeps its cruise altitude and says why it
+// cannot be flown, where it once dropped to 0 ft and looked flyable.
+TEST_F(ProfileTest, FirstLegThatCannotDescendIsNotFlyable)
 {
     // 12 nm from a 9000 ft field down to sea level needs 36 nm.
     CRouteList& leg = MakeLeg({{0, 9000}, {0.2, 0}});
     leg.GetPointAt(1)->SetActualAltitude(1234);
-    Compute(leg);
-    ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.2, 0}});
+    CRouteLegList profile(leg, aircraft);
+    EXPECT_FALSE(profile.ComputeProfile());
+    ExpectProfile(leg, {{"KA", kRoute, 0, 6000}, {"KB", kRoute, 0.2, 6000}});
+
+    leg.ComputeNavLog(&aircraft, nullptr, true);
+    EXPECT_FALSE(leg.IsFlyable());
+    EXPECT_EQ(leg.GetNotFlyableReason(), CRouteList::kProfileNotFlyable);
+    EXPECT_FALSE(trip->IsFlyable());
+    EXPECT_EQ(leg.GetPointAt(0)->GetActualAltitude(), 6000);
+
+    // Room enough once the field is lower: flyable again.
+    leg.GetPointAt(0)->SetElevation(1000);
+    leg.ComputeNavLog(&aircraft, nullptr, true);
+    EXPECT_TRUE(leg.IsFlyable());
+    EXPECT_EQ(leg.GetNotFlyableReason(), "");
 }
 
 } // namespace

@@ -192,4 +192,65 @@ TEST_F(AirwayChain, ExpandingABrokenAirwayGivesNothing)
     EXPECT_EQ(CRouteList::ExpandAirway("V30", from, CChartPoint(3, 1)), nullptr);
 }
 
+// Three airways of two segments that bend 1.7 degrees at their fix: V020
+// from west of north to east of it, V030 the other way, V040 wholly east
+// of north. Each is stored both ways.
+class NorthAirway : public RouteText {
+protected:
+    void SetUp() override
+    {
+        RouteText::SetUp();
+        WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
+                  "AAA,Alpha,0,0,2,0,110.0\nZZZ,Zulu,2,0.01,2,0,111.0\n"
+                  "BBB,Bravo,0,5,2,0,112.0\nYYY,Yankee,2,4.99,2,0,113.0\n"
+                  "CCC,Charlie,0,10,2,0,114.0\nXXX,Xray,2,10.05,2,0,115.0\n");
+        WriteFixes("ident,lat,lon\nFIXM,1,-0.01\nFIXN,1,5.01\nFIXP,1,10.01\n");
+        std::vector<SAirwaySegmentSource> segments;
+        const struct {
+            const char* name;
+            double lon[3];
+        } airwayLons[] = {{"V020", {0, -0.01, 0.01}}, {"V030", {5, 5.01, 4.99}}, {"V040", {10, 10.01, 10.05}}};
+        for (const auto& airway : airwayLons) {
+            for (int i = 0; i < 2; ++i) {
+                segments.push_back(AirwaySegment(airway.name, i, airway.lon[i], i + 1, airway.lon[i + 1]));
+                segments.push_back(AirwaySegment(airway.name, i + 1, airway.lon[i + 1], i, airway.lon[i]));
+            }
+        }
+        WriteAirways(segments);
+        vors = std::make_unique<CVORList>(DataRoot(), m_access.get());
+        fixes = std::make_unique<CWPTList>(DataRoot(), m_access.get());
+        airways = std::make_unique<CAirwayList>(DataRoot(), m_access.get());
+        theVORList = vors.get();
+        theWPTList = fixes.get();
+        theAirwayList = airways.get();
+    }
+};
+
+TEST_F(NorthAirway, BendsEitherSideOfNorthAreFollowed)
+{
+    const struct {
+        const char* from;
+        const char* airway;
+        const char* to;
+        const char* filed;
+    } cases[] = {
+        {"AAA", "V020", "ZZZ", "AAA V20 ZZZ"}, {"ZZZ", "V020", "AAA", "ZZZ V20 AAA"},
+        {"BBB", "V030", "YYY", "BBB V30 YYY"}, {"YYY", "V030", "BBB", "YYY V30 BBB"},
+        {"CCC", "V040", "XXX", "CCC V40 XXX"}, {"XXX", "V040", "CCC", "XXX V40 CCC"},
+    };
+    for (const auto& c : cases) {
+        const std::string typed = std::string(c.from) + " " + c.airway + " " + c.to;
+        // The fix on the almost straight airway adds nothing to fly by.
+        EXPECT_EQ(Read(typed), (Idents{c.from, c.to})) << typed;
+
+        leg->DeleteAll();
+        for (const char* ident : {"KDEP", c.from, c.to, "KARR"})
+            leg->Add(Find(ident));
+        leg->SetAltitude(8000, false);
+        leg->AssignAirways();
+        EXPECT_EQ(leg->GetPointAt(1)->GetAirwayName(), c.airway) << typed;
+        EXPECT_EQ(leg->FormatRouteString(), c.filed) << typed;
+    }
+}
+
 } // namespace

@@ -11,15 +11,13 @@
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "DrawTextList.h"
-#include "EglContext.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
-#include "GDTextItemList.h"
 #include "GreatCircle.h"
 #include "LatLngsGL.h"
 #include "NDBList.h"
-#include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "SoftwareGl.h"
 #include "VORList.h"
 #include "WPTList.h"
 
@@ -111,14 +109,11 @@ private:
 
 void BM_ComposeSampleFrame(benchmark::State& state)
 {
-    auto master = CEglContext::Create();
-    if (!master) {
+    const SoftwareGl gl;
+    if (!gl.IsReady()) {
         state.SkipWithError("no EGL surfaceless context");
         return;
     }
-    g_pMasterGLContext = master.get();
-    CGDTextItemList texts;
-    g_pTextItems = &texts;
     const std::vector<SPoint> points = SamplePoints();
     CGDImage icon(16, 16);
     icon.FillAll(0x206020);
@@ -133,34 +128,29 @@ void BM_ComposeSampleFrame(benchmark::State& state)
         box.SetSouth(std::min(box.GetSouth(), p.position.GetLatitude()));
     }
     const CChartPoint centre = box.GetCenter();
-    {
-        auto renderer = std::make_unique<CFinalDraw>();
-        renderer->CreateContext(kWidth, kHeight, true);
-        CDisplayMapPrefs settings(nullptr);
-        std::unique_ptr<CBuildImageBase> builder;
-        for (int level = 8; level >= 1; --level) {
-            builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, "", nullptr, false);
-            const POINT pixel = builder->GetProjection()->PointToPixel(centre);
-            builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 1);
-            builder->SetCenterPoint(centre);
-            builder->SetRenderer(renderer.get());
-            builder->AddLayer(new CSampleLayer(points, &icon));
-            builder->Build();
-            const CChartRect view = builder->GetViewChartRect();
-            if (view.GetWest() < box.GetWest() && view.GetEast() > box.GetEast() && view.GetNorth() > box.GetNorth()
-                && view.GetSouth() < box.GetSouth())
-                break;
-        }
-        for (auto _ : state)
-            renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, false);
-        state.counters["level"] = builder->GetZoomLevel();
-        state.counters["icons"] = renderer->GetNavIconList().GetSize();
-        state.counters["labels"] = builder->GetLabelList()->GetSize();
-        builder.reset();
+    auto renderer = std::make_unique<CFinalDraw>();
+    renderer->CreateContext(kWidth, kHeight, true);
+    CDisplayMapPrefs settings(nullptr);
+    std::unique_ptr<CBuildImageBase> builder;
+    for (int level = 8; level >= 1; --level) {
+        builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, "", nullptr, false);
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 1);
+        builder->SetCenterPoint(centre);
+        builder->SetRenderer(renderer.get());
+        builder->AddLayer(new CSampleLayer(points, &icon));
+        builder->Build();
+        const CChartRect view = builder->GetViewChartRect();
+        if (view.GetWest() < box.GetWest() && view.GetEast() > box.GetEast() && view.GetNorth() > box.GetNorth()
+            && view.GetSouth() < box.GetSouth())
+            break;
     }
-    g_pTextItems = nullptr;
-    texts.DeleteAll();
-    g_pMasterGLContext = nullptr;
+    for (auto _ : state)
+        renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, false);
+    state.counters["level"] = builder->GetZoomLevel();
+    state.counters["icons"] = renderer->GetNavIconList().GetSize();
+    state.counters["labels"] = builder->GetLabelList()->GetSize();
+    builder.reset();
 }
 
 BENCHMARK(BM_ComposeSampleFrame)->Unit(benchmark::kMillisecond);

@@ -180,6 +180,12 @@ TEST_F(TextItems, RenderedOncePerTextSizeAndColours)
             }
     EXPECT_GT(lit, 20);
     list.DeleteAll();
+
+    // Emptied, the list renders the text anew instead of handing back a
+    // deleted item.
+    EXPECT_EQ(list.FindOrAdd("KPAE", 10, 0xFFFFFF, 0x802020)->GetText(), "KPAE");
+    EXPECT_EQ(list.GetSize(), 1);
+    list.DeleteAll();
 }
 
 TEST_F(TextItems, PlainTextFillBecomesTransparentAndWhiteLettersStay)

@@ -169,25 +169,37 @@ TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
     EXPECT_EQ(files->Asked().size(), 2u) << "Save asks for a name instead of writing the damaged file";
     EXPECT_EQ(ReadWholeFile(damaged), damagedBytes);
 
+    // A latitude that is not a number, and a binary file whose body is noise.
+    std::string notANumber = ReadWholeFile(WriteRoute("nan.dts", {"KBFI", "KRNT"}));
+    const size_t latitude = notANumber.find("<Latitude>") + 10;
+    notANumber.replace(latitude, notANumber.find('<', latitude) - latitude, "abc");
+    WriteWholeFile(At("nan.dts"), notANumber);
+    WriteWholeFile(At("noise.dts"), std::string("\x8B\xE7\x0E\x02\x5e\x91\x07\xc3\x2a\xd0\x4f\x11\x88\x3b", 14));
+
     files->Answer(good);
     doc->OnFileOpen();
     recorder.codes.clear();
-    files->Answer(damaged);
-    doc->OnFileOpen();
-    EXPECT_EQ(boxes->Shown().size(), 2u);
-    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
-    EXPECT_EQ(doc->GetPath(), good);
-    EXPECT_EQ(doc->GetTitle(), "good.dts");
-    EXPECT_TRUE(recorder.codes.empty());
-    doc->OnFileSave();
-    EXPECT_EQ(ReadWholeFile(good), goodBytes);
-    EXPECT_EQ(ReadWholeFile(damaged), damagedBytes);
+    for (const std::string& bad : {damaged, At("nan.dts"), At("noise.dts")}) {
+        const std::string badBytes = ReadWholeFile(bad);
+        const std::string title = doc->GetTitle();
+        files->Answer(bad);
+        doc->OnFileOpen();
+        EXPECT_EQ(boxes->Shown().back().text, CQzEngineDoc::kDamaged + bad);
+        EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
+        EXPECT_EQ(doc->GetPath(), good);
+        EXPECT_EQ(doc->GetTitle(), title);
+        EXPECT_TRUE(recorder.codes.empty());
+        doc->OnFileSave();
+        EXPECT_EQ(ReadWholeFile(good), goodBytes);
+        EXPECT_EQ(ReadWholeFile(bad), badBytes);
+    }
+    EXPECT_EQ(boxes->Shown().size(), 4u);
 
     // A recent file since removed: reported, the entry kept.
     std::filesystem::remove(good);
     doc->OnFileMruFile(0);
-    ASSERT_EQ(boxes->Shown().size(), 3u);
-    EXPECT_EQ(boxes->Shown()[2].text, CQzEngineDoc::kCannotOpen + good);
+    ASSERT_EQ(boxes->Shown().size(), 5u);
+    EXPECT_EQ(boxes->Shown()[4].text, CQzEngineDoc::kCannotOpen + good);
     EXPECT_EQ(CRecentFileList(app->GetProfile()).GetFiles(), std::vector<std::string>{good});
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
 }
