@@ -1,3 +1,4 @@
+#include "DecimalCommaLocale.h"
 #include "MachineID.h"
 #include "QzSystemLog.h"
 #include "ScratchFolder.h"
@@ -168,21 +169,11 @@ TEST(SystemLogVersion, LeadingNumberOfTheVersionText)
 // give every texture the filters of OpenGL 1.1.
 TEST(SystemLogVersion, ReadWithAPointUnderADecimalCommaLocale)
 {
-    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "nl_NL.UTF-8", "ru_RU.UTF-8"}) {
-        if (std::setlocale(LC_NUMERIC, name) && *std::localeconv()->decimal_point == ',') {
-            comma = true;
-            break;
-        }
-    }
-    if (!comma) {
-        std::setlocale(LC_NUMERIC, before.c_str());
-        GTEST_SKIP() << "no decimal-comma locale on this machine";
-    }
+    DecimalCommaLocale locale;
+    if (!locale.Enter())
+        GTEST_SKIP() << "no decimal-comma locale can be made here";
     for (const auto& [version, want] : kVersionCases)
         EXPECT_DOUBLE_EQ(CollectedVersion(version), want) << version;
-    std::setlocale(LC_NUMERIC, before.c_str());
 }
 
 // Every Linux machine has these.
