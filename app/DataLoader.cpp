@@ -8,6 +8,7 @@
 #include "HTMLBlockList.h"
 #include "IApplication.h"
 #include "NDBList.h"
+#include "NavInfoData.h"
 #include "OBSList.h"
 #include "Path.h"
 #include "RunwayList.h"
@@ -111,10 +112,12 @@ void CDataLoader::Run()
 
     // Second stage: each data set in turn, handed over as soon as it is read.
     CBadDataFileRecorder badFiles;
+    bool navigationPoints = false;
     for (int row = 0; row < kRowCount; ++row) {
         CObject* object = nullptr;
         try {
             object = Build(static_cast<Row>(row));
+            navigationPoints = navigationPoints || HoldsNavigationPoints(static_cast<Row>(row), object);
         } catch (const std::exception& e) {
             // A list that cannot be read stays missing; the others still load.
             LogLoadError("row " + std::to_string(row), e.what());
@@ -130,6 +133,7 @@ void CDataLoader::Run()
     }
     CSingleLock* lock = Lock();
     m_badFiles = badFiles.GetProblems();
+    m_bNavigationPoints = navigationPoints;
     const bool stopped = m_bStop;
     Unlock(lock);
     if (!stopped)
@@ -186,6 +190,13 @@ CObject* CDataLoader::Build(Row row) const
         break;
     }
     return nullptr;
+}
+
+bool CDataLoader::HoldsNavigationPoints(Row row, const CObject* object)
+{
+    const bool pointList = row == Airports || row == VORs || row == NDBs || row == Fixes;
+    const auto* list = pointList ? dynamic_cast<const CNavInfoData*>(object) : nullptr;
+    return list && list->GetRecordCount() > 0;
 }
 
 void CDataLoader::DeleteResult(Row row, CObject* object)

@@ -60,6 +60,9 @@ public:
     // not be read, complete once WM_APP_NAVDATA_LOADED is posted. Callers
     // hold the lock.
     const std::vector<std::string>& GetBadFiles() const { return m_badFiles; }
+    // True once an airport, VOR, NDB or fix was read; a data root without
+    // any holds no navigation data. Callers hold the lock.
+    bool HasNavigationPoints() const { return m_bNavigationPoints; }
 
     // The slot's object, which becomes the caller's; null when not loaded
     // yet or taken already. Callers hold the lock.
@@ -77,6 +80,8 @@ private:
     bool TestStopped();
     CObject* Build(Row row) const;
     static void DeleteResult(Row row, CObject* object);
+    // The row is one of the point lists and read at least one point.
+    static bool HoldsNavigationPoints(Row row, const CObject* object);
 
     bool m_bStop = false;
     const CDataFileAccess* m_pAccess;
@@ -86,4 +91,5 @@ private:
     std::string m_strServicesFolder;
     std::function<void()> m_pendingInstall;
     std::vector<std::string> m_badFiles;
+    bool m_bNavigationPoints = false;
 };

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-std::string MissingDataMessage(const std::string& dataRoot, const std::vector<std::string>& badFiles)
+std::string MissingDataMessage(const std::string& dataRoot, bool navigationPoints,
+                               const std::vector<std::string>& badFiles)
 {
     std::string folder = NativePath(dataRoot);
     while (folder.size() > 1 && folder.back() == '/')
@@ -15,6 +16,9 @@ std::string MissingDataMessage(const std::string& dataRoot, const std::vector<st
         problems = "The data folder " + folder + " does not exist.\n";
     else if (std::filesystem::directory_iterator(folder, error) == std::filesystem::directory_iterator())
         problems = "The data folder " + folder + " is empty.\n";
+    else if (!navigationPoints)
+        // The program's own folders may stand in a root that has no data set.
+        problems = "The data folder " + folder + " holds no navigation data.\n";
     for (const std::string& file : badFiles)
         problems += "Damaged data file " + file + "\n";
     if (problems.empty())

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
-// Empty when the data root holds files and no data file was bad; badFiles
-// as the data loader gives them ("<file>: <what is wrong>").
-std::string MissingDataMessage(const std::string& dataRoot, const std::vector<std::string>& badFiles);
+// Empty when the data root held navigation points and no data file was bad;
+// badFiles as the data loader gives them ("<file>: <what is wrong>").
+std::string MissingDataMessage(const std::string& dataRoot, bool navigationPoints,
+                               const std::vector<std::string>& badFiles);

@@ -538,7 +538,8 @@ void CQzEngineApp::OnNavDataLoaded()
     std::string missingData;
     if (m_pDataLoader) {
         CSingleLock* lock = m_pDataLoader->Lock();
-        missingData = MissingDataMessage(m_pDataLoader->GetDataRoot(), m_pDataLoader->GetBadFiles());
+        missingData = MissingDataMessage(m_pDataLoader->GetDataRoot(), m_pDataLoader->HasNavigationPoints(),
+                                         m_pDataLoader->GetBadFiles());
         m_pDataLoader->Unlock(lock);
     }
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {

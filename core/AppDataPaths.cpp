@@ -88,7 +88,10 @@ CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolde
 
     if (!m_bPortable) {
         CreateFolderWithParents(m_strSettingsPath);   // apart from the data when QZ_DATA_ROOT is set
-        CreateFolderWithParents(m_strDataPath);
+        // A data root named for the run is only read: a mistyped one is told
+        // as missing, not made.
+        if (!m_bDataRootFixed)
+            CreateFolderWithParents(m_strDataPath);
         CreateFolderWithParents(m_strDocumentPath);
     }
     m_strDataDefaultPath = m_strDataPath;

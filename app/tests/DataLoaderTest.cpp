@@ -158,6 +158,8 @@ TEST_F(DataLoaderTest, MissingOrDamagedDataIsToldOnce)
     std::filesystem::copy(kSampleRoot, copy, std::filesystem::copy_options::recursive);
     std::filesystem::resize_file(copy / "US" / "Nav" / "vor.dat", 100);
     std::filesystem::create_directories(m_folder / "empty");
+    // An installed program's data root holds its own folders before any data set.
+    std::filesystem::create_directories(m_folder / "user" / "WeatherBriefings");
     const struct {
         std::string root;
         const char* named;   // in the message
@@ -166,6 +168,7 @@ TEST_F(DataLoaderTest, MissingOrDamagedDataIsToldOnce)
         {copy.string() + "/", "US/Nav/vor.dat: ", true},
         {(m_folder / "nowhere").string() + "/", "nowhere does not exist", false},
         {(m_folder / "empty").string() + "/", "empty is empty", false},
+        {(m_folder / "user").string() + "/", "user holds no navigation data", false},
         {kSampleRoot, nullptr, true},
     };
     for (const auto& c : cases) {

@@ -189,7 +189,7 @@ void CQzEngineView::AddWaypoint(CWaypoint* point)
     } else {
         m_pRoute->SetInsertIndex(at + 1);
     }
-    OnRouteChanged();
+    AnnounceRouteChange();
 }
 
 void CQzEngineView::ReplaceWaypoint(CReplaceWaypoint* replacement)
@@ -199,7 +199,7 @@ void CQzEngineView::ReplaceWaypoint(CReplaceWaypoint* replacement)
     const std::unique_ptr<CReplaceWaypoint> record(replacement);
     const std::unique_ptr<CWaypoint> newPoint(record->m_pWaypoint);
     const int index = record->m_nIndex;
-    if (!m_pRoute || !newPoint || !m_pRoute->GetWaypointAt(index))
+    if (!m_pRoute || !newPoint || index < 0 || !m_pRoute->GetWaypointAt(index))
         return;
     m_pRoute->RemoveComputedPoints();
     m_pRoute->ClearPointFlags();
@@ -212,7 +212,14 @@ void CQzEngineView::ReplaceWaypoint(CReplaceWaypoint* replacement)
     point->SetPlannedAltitude(plannedAltitude);
     if (wasStop)
         m_pRoute->SplitLegAt(index);
-    OnRouteChanged();
+    AnnounceRouteChange();
+}
+
+void CQzEngineView::AnnounceRouteChange()
+{
+    // This view's own handling of 73 is OnRouteChanged; the panes then copy the trip again.
+    if (IApplication* app = AfxGetApp())
+        app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -53,12 +53,13 @@ public:
     void SelectPanel(int id);
 
     // A route point the maps add (74): the trip takes it over at its insert
-    // index (at the end when that is -1) and the next point goes after it.
+    // index (at the end when that is -1) and the next point goes after it;
+    // the route change (73) is announced.
     void AddWaypoint(CWaypoint* point);
     // A route point the maps replace (93): the point takes the new one's
     // values but keeps its planned altitude, and a stop stays a stop when
     // it is still an airport or a user point. The record and its point are
-    // deleted.
+    // deleted; the route change (73) is announced.
     void ReplaceWaypoint(CReplaceWaypoint* replacement);
 
     int OnAppNotify(int code, void* data) override;
@@ -76,6 +77,8 @@ protected:
 private:
     // The view's own share of an event; the caller passes it on afterwards.
     void HandleOwnNotify(int code, void* data);
+    // After an edit from the maps: the route change (73) goes to every window.
+    void AnnounceRouteChange();
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;

@@ -140,7 +140,7 @@ TEST_F(AppDataPathsTest, ReadsTheSystemThroughTheXdgFolders)
         EXPECT_EQ(paths.GetDocumentPath(), At("xdg-docs") + "/Quazel/");
         EXPECT_EQ(paths.GetDataPath(), FolderAt("sample"));
         EXPECT_TRUE(fs::is_directory(root / "xdg-data/Quazel"));
-        EXPECT_TRUE(fs::is_directory(root / "sample"));
+        EXPECT_FALSE(fs::exists(root / "sample")) << "a data root named for the run is only read, never made";
         EXPECT_TRUE(fs::exists(paths.GetAppPath()));
     }
     for (const auto& [name, value] : saved)

@@ -11,6 +11,7 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "RegistryProfile.h"
@@ -47,6 +48,20 @@ public:
         return id == kUpdateTFRs;
     }
     std::vector<UINT> handled;
+};
+
+// Hears every notification on its way to the main window.
+class BroadcastRecorder : public NotifyRecorder {
+public:
+    explicit BroadcastRecorder(CAppNotifyReceiver* frame) : m_pFrame(frame) {}
+    int OnAppNotify(int code, void* data) override
+    {
+        NotifyRecorder::OnAppNotify(code, data);
+        return m_pFrame->OnAppNotify(code, data);
+    }
+
+private:
+    CAppNotifyReceiver* m_pFrame;
 };
 
 class MainWindowCommandsTest : public ShellFixture {
@@ -184,21 +199,29 @@ TEST_F(MainWindowCommandsTest, PointsTheMapAddsGoIntoTheTrip)
         {1, {"KSEA", "PAE", "SEA", "KPAE"}, 2},
         {0, {"PAE", "KSEA", "SEA", "KPAE"}, 1},
     };
+    BroadcastRecorder heard(frame.get());
+    app->SetFrameNotifyReceiver(&heard);
     for (const auto& c : cases) {
         FillTrip();
         trip->SetInsertIndex(c.insertIndex);
+        heard.codes.clear();
         app->Notify(NOTIFY_MAP_CLICK, Point("PAE", CWaypoint::kVOR, 47.92));
         EXPECT_EQ(Idents(), c.idents) << "insert index " << c.insertIndex;
         EXPECT_EQ(trip->GetInsertIndex(), c.insertIndexAfter);
+        EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 1) << "every window hears of the new point";
     }
+    app->SetFrameNotifyReceiver(frame.get());
     EXPECT_EQ(frame->GetPaneText(2).rfind("Distance: ", 0), 0u) << "the route change is shown";
 }
 
 TEST_F(MainWindowCommandsTest, PointsTheMapReplacesTakeTheNewValuesAndKeepTheirAltitude)
 {
+    BroadcastRecorder heard(frame.get());
+    app->SetFrameNotifyReceiver(&heard);
     trip->GetWaypointAt(1)->SetPlannedAltitude(4500);
     app->Notify(NOTIFY_MAP_CONTEXT_COMMAND, new CReplaceWaypoint(Point("PAE", CWaypoint::kVOR, 47.92), 1));
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "PAE", "KPAE"}));
+    EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 1) << "every window hears of the replaced point";
     EXPECT_EQ(trip->GetWaypointAt(1)->GetType(), CWaypoint::kVOR);
     EXPECT_DOUBLE_EQ(trip->GetWaypointAt(1)->GetPlannedAltitude(), 4500);
 
@@ -215,8 +238,10 @@ TEST_F(MainWindowCommandsTest, PointsTheMapReplacesTakeTheNewValuesAndKeepTheirA
     EXPECT_EQ(trip->GetSize(), 1);
 
     // A stale index changes nothing and still frees the record.
-    app->Notify(NOTIFY_MAP_CONTEXT_COMMAND, new CReplaceWaypoint(Point("XXX", CWaypoint::kVOR, 47), 9));
+    for (int stale : {9, -1})
+        app->Notify(NOTIFY_MAP_CONTEXT_COMMAND, new CReplaceWaypoint(Point("XXX", CWaypoint::kVOR, 47), stale));
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "PAE", "SEA", "KBFI"}));
+    app->SetFrameNotifyReceiver(frame.get());
 }
 
 // The route simulation stands in for a receiver: connected, the track log
