@@ -81,7 +81,10 @@ TEST_F(AppStartTest, TheProfilesServerAddressReachesTheTfrDownloadAndTheProbe)
     EXPECT_EQ(theServerBase, server.BaseUrl() + "scripts/");
     EXPECT_EQ(CInternet::CheckConnection(), 1);
     m_app.ExitInstance();
-    EXPECT_TRUE(m_box->Shown().empty()) << m_box->Shown().front().text;
+    // The scratch data root holds no data set; whether the loader got as far
+    // as telling so before the exit is a race. Nothing else may be told.
+    for (const auto& shown : m_box->Shown())
+        EXPECT_EQ(shown.text.rfind("Some navigation data could not be loaded", 0), 0u) << shown.text;
 }
 
 TEST_F(AppStartTest, DamagedPreferencesAreNamedOnceBeforeAnythingSavesOverThem)

@@ -2,6 +2,7 @@
 
 #include "FontList.h"
 #include "GDImage.h"
+#include "IconImage.h"
 #include "IconList.h"
 #include "QtText.h"
 #include "ShellGlobals.h"
@@ -33,22 +34,6 @@ QFont TabFont(bool selected)
     font.setPixelSize(kFontHeight);
     font.setWeight(selected ? QFont::ExtraBold : QFont::Normal);
     return font;
-}
-
-// A picture of the icon store (0x00RRGGBB, an optional transparent colour)
-// as a Qt image.
-QImage ToQImage(const CGDImage& picture)
-{
-    QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_ARGB32);
-    const int transparent = picture.GetTransparentColor();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int rgb = picture.GetPixel(x, y) & 0xFFFFFF;
-            row[x] = rgb == transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | static_cast<QRgb>(rgb));
-        }
-    }
-    return image;
 }
 
 } // namespace
@@ -109,5 +94,5 @@ const QImage* CTabBarWnd::FindIcon(const std::string& name) const
     const CGDImage* picture = icons ? icons->FindImage(name) : nullptr;
     if (!picture || !picture->HasImage())
         return nullptr;
-    return &m_icons.emplace(name, ToQImage(*picture)).first->second;
+    return &m_icons.emplace(name, IconToQImage(*picture)).first->second;
 }

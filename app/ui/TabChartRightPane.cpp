@@ -1,8 +1,13 @@
 #include "TabChartRightPane.h"
 
+#include "Edition.h"
+#include "IconList.h"
+#include "NotifyCodes.h"
 #include "PlaceholderPanes.h"
+#include "ShellGlobals.h"
 #include "SplitWnd.h"
 #include "TabChartTopPane.h"
+#include "ToolBarWnd.h"
 #include "WinApp.h"
 
 #include <algorithm>
@@ -12,6 +17,50 @@ namespace {
 constexpr UINT kInnerSplitId = 2002;
 constexpr UINT kMapTemplate = 255;
 constexpr UINT kProfileTemplate = 256;
+
+constexpr int kToolBarTop = 4;
+constexpr int kToolBarHeight = 30;
+
+// The map's mouse-mode buttons, and the codes that set and ask for the mode.
+constexpr int kFirstModeButton = 52;
+constexpr int kModeCount = 5;
+constexpr int kFirstModeCode = 63;
+constexpr int kQueryMouseMode = 142;
+constexpr int kShowRouteButton = 61;
+
+struct SToolBarButton {
+    int id;
+    const char* image;
+    const char* tooltip;
+    // Search, chart preferences, the NEXRAD overlay and the profile toggle
+    // have no window to open yet.
+    bool available;
+};
+
+constexpr SToolBarButton kButtons[] = {
+    {58, "buttonsearch.png", "Search", false},
+    {51, "buttonchoice2.png", "Chart Preferences", false},
+    {52, "buttonhand.png", "Map: Move Mode", true},
+    {53, "buttonpointer.png", "Map: Router Mode", true},
+    {54, "buttonruler.png", "Map: Ruler Mode", true},
+    {55, "buttonszoomin.png", "Map: Zoom In Mode", true},
+    {56, "buttonszoomout.png", "Map: Zoom Out Mode", true},
+    {kShowRouteButton, "buttonviewroute.png", "Show Route", true},
+    {57, "buttonweather.png", "Toggle Nexrad Overlay", false},
+    {62, "buttonprofile.png", "Toggle Profile Display", false},
+};
+
+// Only the professional edition has the emergency and in-flight screens.
+constexpr SToolBarButton kEditionButtons[] = {
+    {505, "buttonemergency.png", "EMERGENCY LAND", false},
+    {581, "buttoninflight.png", "In-Flight", false},
+};
+
+const CGDImage* FindIcon(const char* name)
+{
+    const CIconList* icons = ShellGlobals().icons;
+    return icons ? icons->FindImage(name) : nullptr;
+}
 
 } // namespace
 
@@ -26,13 +75,54 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     m_pInnerSplit->SetTopPane(m_pMapPane, kMapTemplate, PANE_DIALOG);
     m_pInnerSplit->SetBottomPane(new CTabChartBottonPane(kProfileTemplate, m_pInnerSplit), kProfileTemplate,
                                  PANE_DIALOG);
+    CreateToolBar();
     RecalcLayout();
+    UpdateButtonStates();
 }
 
 CTabChartRightPane::~CTabChartRightPane()
 {
     // The inner split window deletes the map and profile panes with itself.
     delete m_pInnerSplit;
+    delete m_pToolBar;
+}
+
+void CTabChartRightPane::CreateToolBar()
+{
+    m_pToolBar = new CToolBarWnd(FindIcon("toolbarbackground.png"), this);
+    const auto add = [this](const SToolBarButton& button) {
+        m_pToolBar->AddButton(FindIcon(button.image), button.id, button.tooltip);
+        m_pToolBar->SetButtonEnabled(button.id, button.available);
+    };
+    for (const SToolBarButton& button : kButtons)
+        add(button);
+    if (g_nEdition == EDITION_MAPCRATE_PRO)
+        for (const SToolBarButton& button : kEditionButtons)
+            add(button);
+    m_pToolBar->SetClickHandler([this](int id) { OnToolBarButton(id); });
+    m_pToolBar->show();
+}
+
+void CTabChartRightPane::OnToolBarButton(int commandId)
+{
+    if (commandId == kShowRouteButton) {
+        if (CWinApp* app = CWinApp::GetApp())
+            app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        return;
+    }
+    const int mode = commandId - kFirstModeButton;
+    if (mode < 0 || mode >= kModeCount)
+        return;
+    m_pInnerSplit->NotifyPanes(kFirstModeCode + mode, nullptr);
+    UpdateButtonStates();
+}
+
+void CTabChartRightPane::UpdateButtonStates()
+{
+    int mouseMode = 0;
+    m_pInnerSplit->NotifyPanes(kQueryMouseMode, &mouseMode);
+    for (int i = 0; i < kModeCount; ++i)
+        m_pToolBar->SetButtonState(kFirstModeButton + i, mouseMode == kFirstModeCode + i ? 1 : 0);
 }
 
 void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pending)
@@ -59,4 +149,5 @@ void CTabChartRightPane::RecalcLayout()
     m_pInnerSplit->setGeometry(0, kControlStripPx, width(), std::max(0, height - kControlStripPx));
     // Without the profile its pane lies below the visible area.
     m_pInnerSplit->SetSplitPosition(height - GetProfileHeight() - kControlStripPx);
+    m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarHeight);
 }

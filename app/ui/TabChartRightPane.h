@@ -1,12 +1,14 @@
 #pragma once
-// The right side of the chart tab: below a strip kept for the map's controls,
-// an inner split window with the map above and the route profile below. The
-// profile's share follows the profile setting of the registry profile.
+// The right side of the chart tab: the map's toolbar at the top (mouse modes,
+// show route), below it an inner split window with the map above and the
+// route profile below. The profile's share follows the profile setting of
+// the registry profile.
 
 #include "SplitDialog.h"
 
 class CSplitWnd;
 class CTabChartTopPane;
+class CToolBarWnd;
 
 class CTabChartRightPane : public CSplitDialog {
 public:
@@ -22,15 +24,21 @@ public:
 
     CSplitWnd* GetInnerSplit() const { return m_pInnerSplit; }
     CTabChartTopPane* GetMapPane() const { return m_pMapPane; }
+    CToolBarWnd* GetToolBar() const { return m_pToolBar; }
     int GetProfileHeight() const { return m_nProfileShown ? kProfileHeightPx : 0; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void CreateToolBar();
+    void OnToolBarButton(int commandId);
+    // Shows the map's mouse mode as the pressed mode button.
+    void UpdateButtonStates();
     void RecalcLayout();
 
     CSplitWnd* m_pInnerSplit = nullptr;
     CTabChartTopPane* m_pMapPane = nullptr;
+    CToolBarWnd* m_pToolBar = nullptr;
     int m_nProfileShown = 1;
 };

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -185,6 +186,42 @@ TEST_F(SimulationTest, SeveralLegsTurnAtTheirPointsLandAtEachStopAndEndAtTheDest
     EXPECT_FALSE(simulator->IsPositionValid());
     EXPECT_FALSE(simulator->IsAltitudeValid());
     EXPECT_NEAR(GreatCircleDistanceNm(CChartPoint(1.5, 2), simulator->GetPosition()), 0, 2.0);
+}
+
+TEST_F(SimulationTest, ComputedTripClimbsAndDescendsSmoothlyAndReportsTheCourseItFlies)
+{
+    // A four-seat single over a short hop with a turn back on its first
+    // segment, the trip computed with its climb and descent points as the
+    // program keeps it.
+    m_aircraft.SetClimbTAS(76);
+    m_aircraft.SetROC(700);
+    m_aircraft.SetTAS(120);
+    m_aircraft.SetDescendTAS(120);
+    m_aircraft.SetROD(500);
+    AddLeg({{"KSEA", 47.449889, -122.311778, 432}, {"SEA", 47.435373, -122.309616, 0},
+            {"PAE", 47.919875, -122.277781, 0}, {"KPAE", 47.906278, -122.281583, 606}});
+    m_trip->GetLegAt(0)->SetAltitude(4500, false);
+    m_trip->SetWinds(nullptr);
+    Fly<CSimulateRoute>(false, 0, m_trip.get());
+
+    std::lock_guard lock(m_mutex);
+    ASSERT_GT(m_samples.size(), 600u);
+    double highestFt = 0;
+    for (size_t i = 1; i < m_samples.size(); ++i) {
+        const SSample& before = m_samples[i - 1];
+        const SSample& after = m_samples[i];
+        if (!before.valid || !after.valid)
+            continue;
+        highestFt = std::max(highestFt, after.altitudeFt);
+        EXPECT_LE(std::fabs(after.altitudeFt - before.altitudeFt), 700.0 / 60 + 1) << "at " << after.elapsedSec << " s";
+        double movedNm = 0;
+        const double movedDeg = GreatCircleCourse(before.position, after.position, movedNm);
+        if (movedNm > 0.01 && i + 1 < m_samples.size()) {
+            const double off = std::fabs(std::remainder(movedDeg - after.courseDeg, 360));
+            EXPECT_LT(off, 3) << "at " << after.elapsedSec << " s: flew " << movedDeg << ", reported " << after.courseDeg;
+        }
+    }
+    EXPECT_NEAR(highestFt, 4500, 1);
 }
 
 TEST_F(SimulationTest, NothingToFlyEndsWithAStatus)

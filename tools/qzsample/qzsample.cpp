@@ -1,15 +1,18 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols and the sample aircraft profile.
+// navigation symbols and the chart toolbar's buttons, and the sample
+// aircraft profile.
 //
 //   qzsample <data-root>
 
+#include "ButtonArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "SampleAircraft.h"
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 int main(int argc, char** argv)
 {
@@ -18,8 +21,11 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string root = argv[1];
+    std::vector<SNamedPicture> icons = DrawNavSymbols();
+    for (SNamedPicture& button : DrawToolbarButtons())
+        icons.push_back(std::move(button));
     std::string error;
-    if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", DrawNavSymbols(), error)) {
+    if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());
         return 1;
     }

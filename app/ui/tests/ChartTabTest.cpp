@@ -1,5 +1,6 @@
 // The main window's chart tab shows the opened route on the vector map of the
-// sample data set as it ships: its icon package, no zoom set by hand.
+// sample data set as it ships: its icon package, no zoom set by hand; its
+// toolbar puts the map in route mode, where the mouse edits the trip.
 
 #include "AirportList.h"
 #include "AppGlobals.h"
@@ -21,6 +22,7 @@
 #include "SplitWnd.h"
 #include "TabChartRightPane.h"
 #include "TabChartTopPane.h"
+#include "ToolBarWnd.h"
 #include "VORList.h"
 #include "Waypoint.h"
 #include "WinApp.h"
@@ -28,7 +30,9 @@
 #include <QApplication>
 #include <QTest>
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 
 namespace {
@@ -43,6 +47,7 @@ protected:
         theAirportList = &airports;
         theVORList = &vors;
         g_pIcons = &icons;
+        ShellGlobals().icons = &icons;
         ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", trip, pending), CRouteFile::ELoad::Read);
         ShellGlobals().route = &trip;
     }
@@ -64,6 +69,44 @@ protected:
     CRegistryProfile profile{(folder / "profile.ini").string()};
     CEntireRouteList trip{profile, nullptr};
     std::string pending;
+};
+
+// The main window with the chart tab's map built on the opened route.
+struct SShownChart {
+    CMainFrame frame;
+    CTabChartRightPane* right = nullptr;
+    CMapWnd* map = nullptr;
+
+    explicit SShownChart(CWinApp& app)
+    {
+        SetMapWindowGlobals(frame.GetSharedGLContext());
+        frame.resize(1100, 900);
+        frame.InitialUpdateFrame();
+        // As at start: the route is shown before the window has its size.
+        app.Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        frame.show();
+        QApplication::processEvents();
+        // The first tab is the chart; its right pane holds the map.
+        auto* panel = frame.GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
+        right = panel ? dynamic_cast<CTabChartRightPane*>(panel->GetSecondPane()) : nullptr;
+        map = right ? right->GetMapPane()->GetMapWnd() : nullptr;
+    }
+
+    bool WaitForBuild()
+    {
+        map->repaint();
+        const bool built = QTest::qWaitFor([this] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 20000);
+        QApplication::processEvents();
+        return built;
+    }
+
+    // A map pixel as a point of the main window, where the mouse events go.
+    QPoint ToWindow(POINT pixel) const
+    {
+        const POINT origin = map->GetScrollOrigin();
+        return map->mapTo(&frame, QPoint(pixel.x - origin.x, pixel.y - origin.y));
+    }
+    QPoint ToWindow(const CChartPoint& place) const { return ToWindow(map->GetShownBuilder()->PointToPixel(place)); }
 };
 
 // Pixels of the area that differ from its most common colour.
@@ -98,31 +141,19 @@ TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
 {
     ASSERT_GT(airports.GetRecordCount(), 0);
     ASSERT_GT(icons.GetSize(), 0) << "the data set ships its icon package";
-    CMainFrame frame;
-    SetMapWindowGlobals(frame.GetSharedGLContext());
-    frame.resize(1100, 900);
-    frame.InitialUpdateFrame();
-    // As at start: the route is shown before the window has its size.
-    app.Notify(NOTIFY_SHOW_ROUTE, nullptr);
-    frame.show();
-    QApplication::processEvents();
-
-    // The first tab is the chart; its right pane holds the map in the upper
-    // half of its inner split.
-    auto* panel = frame.GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
-    ASSERT_NE(panel, nullptr);
-    auto* right = dynamic_cast<CTabChartRightPane*>(panel->GetSecondPane());
+    SShownChart chart(app);
+    CMainFrame& frame = chart.frame;
+    CTabChartRightPane* right = chart.right;
     ASSERT_NE(right, nullptr);
     ASSERT_TRUE(right->isVisible());
+    // The map lies in the upper half of the pane's inner split.
     EXPECT_EQ(right->GetInnerSplit()->GetFirstPane(), right->GetMapPane());
-    CMapWnd* map = right->GetMapPane()->GetMapWnd();
+    CMapWnd* map = chart.map;
     EXPECT_EQ(map->size(), right->GetMapPane()->size()) << "the map fills its pane";
     EXPECT_EQ(map->height(), right->height() - CTabChartRightPane::kControlStripPx -
                                  CTabChartRightPane::kProfileHeightPx - 5);
 
-    map->repaint();
-    ASSERT_TRUE(QTest::qWaitFor([map] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 20000));
-    QApplication::processEvents();
+    ASSERT_TRUE(chart.WaitForBuild());
     // The 31 nm route fills the map rather than being a mark on a continent.
     EXPECT_GE(map->GetZoomLevel(), 5);
     const CChartRect visible = map->GetVisibleChartRect();
@@ -136,10 +167,7 @@ TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
         const CChartPoint& place = trip.GetWaypointAt(index)->GetPosition();
         EXPECT_TRUE(visible.GetWest() < place.GetLongitude() && visible.GetEast() > place.GetLongitude() &&
                     visible.GetSouth() < place.GetLatitude() && visible.GetNorth() > place.GetLatitude());
-        const POINT pixel = map->GetShownBuilder()->PointToPixel(place);
-        const POINT origin = map->GetScrollOrigin();
-        const QPoint at = map->mapTo(&frame, QPoint(pixel.x - origin.x, pixel.y - origin.y));
-        EXPECT_GE(PixelsNear(shot, at, 8, qRgb(0x2F, 0x5D, 0xA8)), 10) << trip.GetWaypointAt(index)->GetIdent();
+        EXPECT_GE(PixelsNear(shot, chart.ToWindow(place), 8, qRgb(0x2F, 0x5D, 0xA8)), 10) << trip.GetWaypointAt(index)->GetIdent();
     }
     EXPECT_GT(InkedPixels(shot, mapArea), 500) << "the airports and navaids of the region are drawn";
 
@@ -161,12 +189,153 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
     ASSERT_GT(icons.GetSize(), 0);
     for (int i = 0; i < icons.GetSize(); ++i) {
         const CIcon& icon = *icons.GetIcon(i);
-        if (icon.GetName().starts_with("vorrose"))
+        // The toolbar's pictures are drawn by the window, never as textures.
+        if (icon.GetName().starts_with("vorrose") || icon.GetName().starts_with("button") ||
+            icon.GetName().starts_with("toolbar"))
             continue;
         const CGDImage& picture = *icon.GetImage();
         EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))
             << icon.GetName() << " " << picture.GetWidth() << "x" << picture.GetHeight();
     }
+}
+
+// Distance in pixels from a point to the segment from a to b.
+double DistanceToSegment(QPointF p, QPointF a, QPointF b)
+{
+    const QPointF ab = b - a;
+    const double length2 = QPointF::dotProduct(ab, ab);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(p - a, ab) / length2, 0.0, 1.0) : 0.0;
+    const QPointF d = p - (a + t * ab);
+    return std::hypot(d.x(), d.y());
+}
+
+// Airports and VORs of the map that a click would find alone (no other one
+// within the map's 10-pixel reach), clear of the route's points and legs and
+// of the map's edges, nearest to the middle of the map first.
+std::vector<std::pair<std::string, CChartPoint>> LoneNavaids(const SShownChart& chart, const CEntireRouteList& trip)
+{
+    const CBuildImageBase* builder = chart.map->GetShownBuilder();
+    const auto around = [&](const CChartPoint& place, int reach) {
+        const POINT q = builder->PointToPixel(place);
+        CCoreList found;
+        theAirportList.load()->AddInRect(builder->PixelRectToChartRect({q.x - reach, q.y - reach, q.x + reach, q.y + reach}), found);
+        theVORList.load()->AddInRect(builder->PixelRectToChartRect({q.x - reach, q.y - reach, q.x + reach, q.y + reach}), found, 0);
+        std::vector<std::pair<std::string, CChartPoint>> points;
+        for (int i = 0; i < found.GetSize(); ++i) {
+            auto* point = static_cast<CWaypoint*>(found.GetAt(i));
+            points.emplace_back(point->GetIdent(), point->GetPosition());
+        }
+        found.DeleteAll();
+        return points;
+    };
+    const QRect inner = chart.map->rect().adjusted(30, 30, -30 - CMapBaseWnd::kScrollBarPx, -30 - CMapBaseWnd::kScrollBarPx);
+    const QPoint middle = chart.map->mapTo(&chart.frame, inner.center());
+    std::vector<std::pair<std::string, CChartPoint>> lone;
+    for (const auto& [ident, place] : around(trip.GetWaypointAt(0)->GetPosition(), 400)) {
+        const QPoint at = chart.ToWindow(place);
+        if (!inner.contains(chart.map->mapFrom(&chart.frame, at)) || around(place, 10).size() != 1)
+            continue;
+        bool nearRoute = false;
+        for (int i = 0; i < trip.GetWaypointCount(); ++i) {
+            const QPoint point = chart.ToWindow(trip.GetWaypointAt(i)->GetPosition());
+            nearRoute |= (point - at).manhattanLength() < 40;
+            if (i > 0)
+                nearRoute |= DistanceToSegment(at, chart.ToWindow(trip.GetWaypointAt(i - 1)->GetPosition()), point) < 15;
+        }
+        if (!nearRoute)
+            lone.emplace_back(ident, place);
+    }
+    std::sort(lone.begin(), lone.end(), [&](const auto& a, const auto& b) {
+        return (chart.ToWindow(a.second) - middle).manhattanLength() < (chart.ToWindow(b.second) - middle).manhattanLength();
+    });
+    return lone;
+}
+
+void Drag(QWindow* window, QPoint from, QPoint to)
+{
+    QTest::mousePress(window, Qt::LeftButton, {}, from);
+    QTest::mouseMove(window, (from + to) / 2);
+    QTest::mouseMove(window, to);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, to);
+    QApplication::processEvents();
+}
+
+std::vector<std::string> Idents(const CEntireRouteList& trip)
+{
+    std::vector<std::string> idents;
+    for (int i = 0; i < trip.GetWaypointCount(); ++i)
+        idents.push_back(trip.GetWaypointAt(i)->GetIdent());
+    return idents;
+}
+
+TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
+{
+    SShownChart chart(app);
+    ASSERT_NE(chart.map, nullptr);
+    CToolBarWnd* toolbar = chart.right->GetToolBar();
+    ASSERT_NE(toolbar, nullptr);
+    // Every button of the pane has its picture in the data set; those whose
+    // windows are not built are greyed.
+    EXPECT_EQ(toolbar->GetTotalWidth(), 10 * (26 + CToolBarWnd::kSpacingPx));
+    for (const int id : {52, 53, 54, 55, 56, 61})
+        EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
+    for (const int id : {58, 51, 57, 62})
+        EXPECT_FALSE(toolbar->IsButtonEnabled(id)) << id;
+    EXPECT_EQ(toolbar->GetButtonState(52), 1) << "the map starts in move mode";
+
+    QWindow* window = chart.frame.windowHandle();
+    const auto clickButton = [&](int id) {
+        QTest::mouseClick(window, Qt::LeftButton, {}, toolbar->mapTo(&chart.frame, toolbar->GetButtonCentre(id)));
+        QApplication::processEvents();
+    };
+    clickButton(58);
+    EXPECT_EQ(toolbar->GetButtonState(52), 1) << "a greyed button does nothing";
+    clickButton(53);
+    EXPECT_EQ(chart.map->GetMouseMode(), CMapBaseWnd::kModeRoute);
+    EXPECT_EQ(toolbar->GetButtonState(53), 1);
+    EXPECT_EQ(toolbar->GetButtonState(52), 0);
+
+    // The next navaid to drop on or click, clear of the route as it now is.
+    const auto nextNavaid = [&] {
+        EXPECT_TRUE(chart.WaitForBuild());
+        const auto lone = LoneNavaids(chart, trip);
+        return lone.empty() ? std::pair<std::string, CChartPoint>{} : lone.front();
+    };
+    const std::string distance = chart.frame.GetPaneText(2);
+
+    // A route point dragged onto a navaid becomes that navaid, and the new
+    // distance shows that the route change went round.
+    const auto first = nextNavaid();
+    ASSERT_FALSE(first.first.empty()) << "navaids to drop route points on";
+    std::vector<std::string> expected = Idents(trip);
+    Drag(window, chart.ToWindow(trip.GetWaypointAt(2)->GetPosition()), chart.ToWindow(first.second));
+    expected[2] = first.first;
+    EXPECT_EQ(Idents(trip), expected);
+    EXPECT_NE(chart.frame.GetPaneText(2), distance);
+    EXPECT_EQ(trip.GetInsertIndex(), -1);
+
+    // A click on a navaid adds it at the end.
+    const auto second = nextNavaid();
+    QTest::mouseClick(window, Qt::LeftButton, {}, chart.ToWindow(second.second));
+    QApplication::processEvents();
+    expected.push_back(second.first);
+    EXPECT_EQ(Idents(trip), expected);
+
+    // A point pulled out of the last leg is inserted there, and the points
+    // clicked after it follow it, as the route list's insertion row shows.
+    const auto third = nextNavaid();
+    const int end = trip.GetWaypointCount() - 1;
+    const QPoint legMiddle =
+        (chart.ToWindow(trip.GetWaypointAt(end - 1)->GetPosition()) + chart.ToWindow(trip.GetWaypointAt(end)->GetPosition())) / 2;
+    Drag(window, legMiddle, chart.ToWindow(third.second));
+    expected.insert(expected.begin() + end, third.first);
+    EXPECT_EQ(Idents(trip), expected);
+    EXPECT_EQ(trip.GetInsertIndex(), end + 1);
+    const auto fourth = nextNavaid();
+    QTest::mouseClick(window, Qt::LeftButton, {}, chart.ToWindow(fourth.second));
+    QApplication::processEvents();
+    expected.insert(expected.begin() + end + 1, fourth.first);
+    EXPECT_EQ(Idents(trip), expected);
 }
 
 } // namespace

@@ -1,0 +1,88 @@
+// The toolbar's buttons: what counts as a click, where a button's hit area
+// ends, and the greyed buttons that do nothing.
+
+#include "GDImage.h"
+#include "ToolBarWnd.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ToolBarWndTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        background.Create(4, 30);
+        background.FillAll(0xC0C0C0);
+        picture.Create(20, 26);
+        picture.FillAll(0x2040A0);
+        toolbar = std::make_unique<CToolBarWnd>(&background, nullptr);
+        for (const int id : {1, 2, 3})
+            toolbar->AddButton(&picture, id, "Button");
+        toolbar->AddButton(nullptr, 4, "No picture");
+        toolbar->SetButtonEnabled(3, false);
+        toolbar->SetClickHandler([this](int id) { clicks.push_back(id); });
+        toolbar->setGeometry(0, 0, toolbar->GetTotalWidth(), 30);
+        toolbar->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    }
+
+    // Presses at one x, moves through the others and releases at the last.
+    void Gesture(const std::vector<int>& xs, int y = 10)
+    {
+        QWindow* window = toolbar->windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(xs.front(), y));
+        for (const int x : xs)
+            QTest::mouseMove(window, QPoint(x, y));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(xs.back(), y));
+    }
+
+    CGDImage background;
+    CGDImage picture;
+    std::unique_ptr<CToolBarWnd> toolbar;
+    std::vector<int> clicks;
+};
+
+TEST_F(ToolBarWndTest, ButtonsLineUpAndReachOnePixelIntoTheNext)
+{
+    // 20-pixel pictures 3 pixels apart: a button without a picture is none.
+    EXPECT_EQ(toolbar->GetTotalWidth(), 3 * 23);
+    EXPECT_EQ(toolbar->HitTest(0, 0), 0);
+    EXPECT_EQ(toolbar->HitTest(23, 27), 0) << "the earlier button wins the shared pixel";
+    EXPECT_EQ(toolbar->HitTest(24, 27), 1);
+    EXPECT_EQ(toolbar->HitTest(24, 28), -1) << "below the button area";
+    EXPECT_EQ(toolbar->HitTest(24, -1), -1);
+    EXPECT_EQ(toolbar->HitTest(3 * 23 + 1, 10), -1);
+}
+
+TEST_F(ToolBarWndTest, OnlyAReleaseOverThePressedEnabledButtonIsAClick)
+{
+    struct SCase {
+        std::vector<int> xs;
+        std::vector<int> clicks;
+        const char* what;
+    };
+    const SCase cases[] = {
+        {{10, 10}, {1}, "press and release on the first button"},
+        {{10, 200, 12}, {1}, "off the button and back before the release"},
+        {{10, 35}, {}, "released over the next button"},
+        {{10, 200}, {}, "released off the toolbar"},
+        {{56, 56}, {}, "a greyed button"},
+    };
+    for (const SCase& c : cases) {
+        clicks.clear();
+        Gesture(c.xs);
+        EXPECT_EQ(clicks, c.clicks) << c.what;
+        EXPECT_EQ(toolbar->GetButtonState(1), 0) << c.what;
+    }
+    toolbar->SetButtonState(2, 1);
+    EXPECT_EQ(toolbar->GetButtonState(2), 1);
+    toolbar->SetButtonState(9, 1);
+    EXPECT_EQ(toolbar->GetButtonState(9), 0) << "an unknown id changes nothing";
+}
+
+} // namespace

@@ -1,0 +1,181 @@
+#include "ButtonArt.h"
+
+#include "GDImage.h"
+
+namespace {
+
+// The toolbar makes this colour transparent in every button picture.
+constexpr int kButtonKey = 0xFAFAFF;
+constexpr int kFaceSize = 26;
+
+constexpr int kInk = 0x202020;
+constexpr int kGlass = 0xB8D8F0;
+constexpr int kRouteMagenta = 0xA1386E;
+constexpr int kRulerYellow = 0xE8C040;
+constexpr int kHandSkin = 0xF0C8A0;
+constexpr int kCloudGrey = 0x8890A0;
+constexpr int kRainGreen = 0x30A030;
+constexpr int kTerrainBrown = 0x8A6A3A;
+
+std::unique_ptr<CGDImage> Face()
+{
+    auto picture = std::make_unique<CGDImage>(kFaceSize, kFaceSize);
+    picture->FillAll(kButtonKey);
+    picture->SetTransparentColor(kButtonKey);
+    return picture;
+}
+
+// A lens with its handle down to the right; the zoom faces add a sign.
+std::unique_ptr<CGDImage> Magnifier(int sign)
+{
+    auto picture = Face();
+    picture->FillCircle(10, 10, 7, kGlass);
+    picture->SetThickness(2);
+    picture->DrawThickArc(10, 10, 15, 15, 0, 360, kInk);
+    picture->SetThickness(4);
+    picture->DrawThickLine(16, 16, 22, 22, kInk);
+    picture->SetThickness(2);
+    if (sign != 0)
+        picture->DrawThickLine(6, 10, 14, 10, kInk);
+    if (sign > 0)
+        picture->DrawThickLine(10, 6, 10, 14, kInk);
+    picture->SetThickness(1);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Hand()
+{
+    auto picture = Face();
+    picture->DrawRectangle({7, 12, 19, 22}, kHandSkin, true);
+    for (const int x : {7, 10, 13, 16})
+        picture->DrawRectangle({x, 4 + (x == 7 || x == 16 ? 2 : 0), x + 2, 12}, kHandSkin, true);
+    picture->DrawRectangle({19, 10, 22, 16}, kHandSkin, true);
+    const SImagePoint outline[] = {{6, 22}, {6, 6}, {9, 6}, {9, 4}, {18, 4}, {18, 10}, {22, 10}, {20, 22}};
+    picture->DrawPolygon(outline, 8, kInk);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Pointer()
+{
+    auto picture = Face();
+    const SImagePoint arrow[] = {{6, 3}, {6, 20}, {10, 16}, {14, 23}, {17, 22}, {13, 15}, {19, 15}};
+    picture->DrawFilledPolygon(arrow, 7, 0xFFFFFF);
+    picture->DrawPolygon(arrow, 7, kInk);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Ruler()
+{
+    auto picture = Face();
+    const SImagePoint body[] = {{2, 18}, {18, 2}, {24, 8}, {8, 24}};
+    picture->DrawFilledPolygon(body, 4, kRulerYellow);
+    picture->DrawPolygon(body, 4, kInk);
+    for (int i = 1; i < 6; ++i) {
+        const int x = 2 + 3 * i;
+        const int y = 18 - 3 * i;
+        picture->DrawLine(x, y, x + (i % 2 ? 3 : 5), y + (i % 2 ? 3 : 5), kInk);
+    }
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Route()
+{
+    auto picture = Face();
+    const SImagePoint points[] = {{4, 20}, {11, 8}, {17, 15}, {22, 5}};
+    picture->SetThickness(2);
+    for (int i = 1; i < 4; ++i)
+        picture->DrawThickLine(points[i - 1], points[i], kRouteMagenta);
+    picture->SetThickness(1);
+    for (const SImagePoint& p : points)
+        picture->FillCircle(p.x, p.y, 2, kInk);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Choices()
+{
+    auto picture = Face();
+    for (int row = 0; row < 3; ++row) {
+        const int y = 6 + 7 * row;
+        picture->DrawLine(3, y, 22, y, kInk);
+        const int knob = 6 + 6 * ((row * 2 + 1) % 3);
+        picture->DrawRectangle({knob - 2, y - 3, knob + 2, y + 3}, 0x606060, true);
+    }
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Weather()
+{
+    auto picture = Face();
+    picture->FillCircle(9, 11, 5, kCloudGrey);
+    picture->FillCircle(15, 9, 6, kCloudGrey);
+    picture->DrawRectangle({5, 11, 21, 16}, kCloudGrey, true);
+    for (const int x : {7, 12, 17})
+        picture->DrawLine(x, 18, x - 2, 23, kRainGreen);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Profile()
+{
+    auto picture = Face();
+    const SImagePoint ground[] = {{2, 23}, {2, 18}, {8, 11}, {12, 15}, {17, 7}, {23, 16}, {23, 23}};
+    picture->DrawFilledPolygon(ground, 7, kTerrainBrown);
+    picture->SetThickness(2);
+    picture->DrawThickLine(2, 6, 23, 4, kRouteMagenta);
+    picture->SetThickness(1);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Emergency()
+{
+    auto picture = Face();
+    const SImagePoint sign[] = {{13, 2}, {24, 22}, {2, 22}};
+    picture->DrawFilledPolygon(sign, 3, 0xD02020);
+    picture->DrawRectangle({12, 8, 14, 16}, 0xFFFFFF, true);
+    picture->DrawRectangle({12, 18, 14, 20}, 0xFFFFFF, true);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> Airplane()
+{
+    auto picture = Face();
+    const SImagePoint plane[] = {{12, 2}, {14, 2}, {14, 10}, {24, 14}, {24, 16}, {14, 14}, {14, 20}, {17, 23},
+                                 {9, 23},  {12, 20}, {12, 14}, {2, 16}, {2, 14}, {12, 10}};
+    picture->DrawFilledPolygon(plane, 14, 0x2F5DA8);
+    return picture;
+}
+
+// Stretched behind the buttons: a light face shading down to grey.
+std::unique_ptr<CGDImage> Background()
+{
+    constexpr int height = 30;
+    auto picture = std::make_unique<CGDImage>(8, height);
+    for (int y = 0; y < height; ++y) {
+        const int level = 246 - 40 * y / (height - 1);
+        picture->DrawLine(0, y, 7, y, (level << 16) | (level << 8) | level);
+    }
+    return picture;
+}
+
+} // namespace
+
+std::vector<SNamedPicture> DrawToolbarButtons()
+{
+    std::vector<SNamedPicture> pictures;
+    const auto add = [&pictures](const std::string& name, std::unique_ptr<CGDImage> picture) {
+        pictures.push_back({name + ".png", std::move(picture)});
+    };
+    add("buttonsearch", Magnifier(0));
+    add("buttonchoice2", Choices());
+    add("buttonhand", Hand());
+    add("buttonpointer", Pointer());
+    add("buttonruler", Ruler());
+    add("buttonszoomin", Magnifier(1));
+    add("buttonszoomout", Magnifier(-1));
+    add("buttonviewroute", Route());
+    add("buttonweather", Weather());
+    add("buttonprofile", Profile());
+    add("buttonemergency", Emergency());
+    add("buttoninflight", Airplane());
+    add("toolbarbackground", Background());
+    return pictures;
+}
