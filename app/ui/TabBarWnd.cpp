@@ -1,5 +1,6 @@
 #include "TabBarWnd.h"
 
+#include "DC.h"
 #include "FontList.h"
 #include "GDImage.h"
 #include "IconList.h"
@@ -35,22 +36,6 @@ QFont TabFont(bool selected)
     return font;
 }
 
-// A picture of the icon store (0x00RRGGBB, an optional transparent colour)
-// as a Qt image.
-QImage ToQImage(const CGDImage& picture)
-{
-    QImage image(picture.GetWidth(), picture.GetHeight(), QImage::Format_ARGB32);
-    const int transparent = picture.GetTransparentColor();
-    for (int y = 0; y < image.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            const int rgb = picture.GetPixel(x, y) & 0xFFFFFF;
-            row[x] = rgb == transparent ? qRgba(0, 0, 0, 0) : (0xFF000000u | static_cast<QRgb>(rgb));
-        }
-    }
-    return image;
-}
-
 } // namespace
 
 CTabBarWnd::CTabBarWnd(QWidget* parent) : QTabBar(parent)
@@ -75,12 +60,14 @@ QSize CTabBarWnd::tabSizeHint(int) const
 void CTabBarWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    CDC dc(painter);
     for (int i = 0; i < count(); ++i)
-        DrawItem(painter, i);
+        DrawItem(dc, i);
 }
 
-void CTabBarWnd::DrawItem(QPainter& painter, int index) const
+void CTabBarWnd::DrawItem(CDC& dc, int index) const
 {
+    QPainter& painter = dc.GetPainter();
     QRect item = tabRect(index);
     const bool selected = index == currentIndex();
     const CTabConfigBaseObject* tab = m_pTabList ? m_pTabList->GetTab(index) : nullptr;
@@ -89,8 +76,8 @@ void CTabBarWnd::DrawItem(QPainter& painter, int index) const
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(item.adjusted(0, 0, -1, -1));
     if (tab) {
-        if (const QImage* icon = FindIcon(tab->GetIconName()))
-            painter.drawImage(item.left() + kIconLeft, item.top() + kIconTop, *icon);
+        if (const CGDImage* icon = FindIcon(tab->GetIconName()))
+            icon->Draw(dc, item.left() + kIconLeft, item.top() + kIconTop);
     }
     item.setLeft(item.left() + kCaptionIndent);
     painter.setFont(TabFont(selected));
@@ -99,15 +86,11 @@ void CTabBarWnd::DrawItem(QPainter& painter, int index) const
     painter.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
-const QImage* CTabBarWnd::FindIcon(const std::string& name) const
+const CGDImage* CTabBarWnd::FindIcon(const std::string& name)
 {
     if (name.empty())
         return nullptr;
-    if (const auto found = m_icons.find(name); found != m_icons.end())
-        return &found->second;
     CIconList* icons = ShellGlobals().icons;
     const CGDImage* picture = icons ? icons->FindImage(name) : nullptr;
-    if (!picture || !picture->HasImage())
-        return nullptr;
-    return &m_icons.emplace(name, ToQImage(*picture)).first->second;
+    return picture && picture->HasImage() ? picture : nullptr;
 }
