@@ -238,6 +238,14 @@ protected:
         g_pMovingMapCtrl = m_aircraft.get();
     }
 
+    // The aircraft at (20, 30) of the window, the trip's first point AAA on
+    // the same row at (180, 30).
+    void StartTrip(SMapWindow& window, CEntireRouteList& trip)
+    {
+        PlaceAircraft(window.builder.PixelToPoint({20, 30}));
+        trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
+    }
+
     CMovingMapPrefs& MovingMapPrefs() { return *m_prefs->GetMovingMapPrefs(); }
 
     std::filesystem::path m_folder;
@@ -245,15 +253,14 @@ protected:
     std::unique_ptr<CAllPrefs> m_prefs;
     std::unique_ptr<CRegistryProfile> m_profile;
     std::unique_ptr<CMovingMapCtrl> m_aircraft;
+    CRegistryProfile m_tripProfile{""};
 };
 
 TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
 {
     SMapWindow window;
-    PlaceAircraft(window.builder.PixelToPoint({20, 30}));
-    CRegistryProfile profile("");
-    CEntireRouteList trip(profile, nullptr);
-    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    StartTrip(window, trip);
     trip.InsertWaypoint(1, new CWaypoint("BBB", "", window.builder.PixelToPoint({100, 95}), 1, 0, 0, 0));
     // The text box, 50 pixels below the aircraft.
     const auto textBoxAt = [](const CGDImage& frame) {
@@ -287,10 +294,8 @@ TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
 TEST_F(BearingToWaypoint, AOnePointTripLeadsToItsOnlyPoint)
 {
     SMapWindow window;
-    PlaceAircraft(window.builder.PixelToPoint({20, 30}));
-    CRegistryProfile profile("");
-    CEntireRouteList trip(profile, nullptr);
-    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    StartTrip(window, trip);
     MovingMapPrefs().SetShowNextBearingLine(1);
 
     const auto frame = window.Frame(&trip);
