@@ -1,5 +1,6 @@
 #include "GDImage.h"
 
+#include "ColorIndex.h"
 #include "ColorReduce.h"
 #include "ImageColorTable.h"
 
@@ -101,6 +102,16 @@ void CGDImage::DestroyImage()
     }
     m_pImage = nullptr;
     m_bOwnsBlock = false;
+}
+
+void CGDImage::BuildColorIndex()
+{
+    m_pColorIndex = std::make_unique<CColorIndex>(*this);
+}
+
+void CGDImage::FreeColorIndex()
+{
+    m_pColorIndex.reset();
 }
 
 void CGDImage::FreeImage()

@@ -24,6 +24,8 @@
 struct gdImageStruct;
 struct SPaletteHeader;
 class CBlockReader;
+class CColorIndex;
+class CDC;
 class CPixelCursor;
 
 using ImageBytes = std::vector<std::uint8_t>;
@@ -184,6 +186,33 @@ public:
     const ImageBytes& GetDibHeader() const { return m_dibHeader; }
     const ImageBytes& GetDibBits() const { return m_dibBits; }
 
+    // ---- Colour index ----
+    // Numbers the colours present (low 24 bits) in order of blue, then
+    // green, then red; replaces an index built before.
+    void BuildColorIndex();
+    void FreeColorIndex();
+    // Null until built.
+    const CColorIndex* GetColorIndex() const { return m_pColorIndex.get(); }
+
+    // ---- Device contexts (the drawing half in imaging/ui) ----
+    // A memory context holding a copy of the pixels; drawing on it changes
+    // the image once ReleaseDC reads the pixels back. Null without an image.
+    CDC* GetDC();
+    void ReleaseDC();
+    // Puts the image at x, y of the context; pixels of the transparent
+    // colour leave the context's own pixels showing.
+    void Draw(CDC& dc, int x, int y) const;
+    // Draw, merged at the percentage over what the context shows.
+    void DrawBlended(CDC& dc, int x, int y, int percent) const;
+    // The image in 8-bit form, its palette taken from the left half of each
+    // row, at twice its size at the context's top-left; false without an image.
+    bool DrawRle8Preview(CDC& dc) const;
+    // The bitmap ReadRle8Dib took, at its own size at the context's
+    // top-left, first stored row on top; false without a readable bitmap.
+    bool DrawRle8Dib(CDC& dc) const;
+    // Bits per pixel of the screen the main window shows on.
+    static int GetScreenColorDepth();
+
     // ---- Drawing state ----
     void SetThickness(int thickness);
     void SetLineStyle(const int* colors, int count);
@@ -332,4 +361,8 @@ private:
     std::unique_ptr<CGDImage> m_pPending;
     int m_nSavedTransparentColor = -1;
     std::shared_ptr<const ImageBytes> m_pGLBuffer;
+    std::unique_ptr<CColorIndex> m_pColorIndex;
+    // Between GetDC and ReleaseDC. Shared only so that this model half can
+    // drop a context type it never sees whole.
+    std::shared_ptr<CDC> m_pMemoryDC;
 };

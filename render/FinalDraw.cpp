@@ -68,7 +68,7 @@ void CFinalDraw::DeleteAircraftIcon()
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                           const CChartPoint& centre, const CEntireRouteList* route, bool readBack)
+                           const CChartPoint& centre, CEntireRouteList* route, bool readBack)
 {
     // A builder still on its build thread has nothing to show yet.
     if (!builder.IsBuilt() || !builder.GetImageCoords())

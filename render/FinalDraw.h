@@ -50,7 +50,7 @@ public:
     // pictureSize: the window's picture, the client area the frame shows;
     // route: the trip drawn over the map, or null.
     POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                   const CChartPoint& centre, const CEntireRouteList* route, bool readBack);
+                   const CChartPoint& centre, CEntireRouteList* route, bool readBack);
 
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).

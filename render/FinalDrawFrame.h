@@ -12,7 +12,7 @@ struct CFinalDraw::SFrame {
     CDisplayMapPrefs& settings;
     POINT centrePixel{0, 0};
     SIZE pictureSize{0, 0};
-    const CEntireRouteList* route = nullptr;
+    CEntireRouteList* route = nullptr;
     bool readBack = false;
     // The window's top-left in the builder's picture pixels.
     POINT origin{0, 0};

@@ -386,9 +386,12 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
 void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
 {
     const CMovingMapPrefs* prefs = MovingMapPrefs();
-    const CWaypoint* active = frame.route ? frame.route->GetActiveWaypoint() : nullptr;
-    if (!prefs || !active)
+    // Through the trip's active index, which settles a one-point trip on
+    // its only point.
+    const int activeIndex = frame.route ? frame.route->GetActiveIndex() : -1;
+    if (!prefs || activeIndex < 0 || activeIndex >= frame.route->GetWaypointCount())
         return;
+    const CWaypoint* active = frame.route->GetWaypointAt(activeIndex);
     const CChartPoint position = g_pMovingMapCtrl->GetPosition();
     if (prefs->GetShowNextBearingLine() == 1) {
         const COpenGLColor color = ColorRef(kBearingColorRef, RouteAlpha());

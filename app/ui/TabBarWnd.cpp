@@ -1,8 +1,8 @@
 #include "TabBarWnd.h"
 
+#include "DC.h"
 #include "FontList.h"
 #include "GDImage.h"
-#include "IconImage.h"
 #include "IconList.h"
 #include "QtText.h"
 #include "ShellGlobals.h"
@@ -60,12 +60,14 @@ QSize CTabBarWnd::tabSizeHint(int) const
 void CTabBarWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    CDC dc(painter);
     for (int i = 0; i < count(); ++i)
-        DrawItem(painter, i);
+        DrawItem(dc, i);
 }
 
-void CTabBarWnd::DrawItem(QPainter& painter, int index) const
+void CTabBarWnd::DrawItem(CDC& dc, int index) const
 {
+    QPainter& painter = dc.GetPainter();
     QRect item = tabRect(index);
     const bool selected = index == currentIndex();
     const CTabConfigBaseObject* tab = m_pTabList ? m_pTabList->GetTab(index) : nullptr;
@@ -74,8 +76,8 @@ void CTabBarWnd::DrawItem(QPainter& painter, int index) const
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(item.adjusted(0, 0, -1, -1));
     if (tab) {
-        if (const QImage* icon = FindIcon(tab->GetIconName()))
-            painter.drawImage(item.left() + kIconLeft, item.top() + kIconTop, *icon);
+        if (const CGDImage* icon = FindIcon(tab->GetIconName()))
+            icon->Draw(dc, item.left() + kIconLeft, item.top() + kIconTop);
     }
     item.setLeft(item.left() + kCaptionIndent);
     painter.setFont(TabFont(selected));
@@ -84,15 +86,11 @@ void CTabBarWnd::DrawItem(QPainter& painter, int index) const
     painter.drawText(item, Qt::AlignCenter | Qt::TextSingleLine, caption);
 }
 
-const QImage* CTabBarWnd::FindIcon(const std::string& name) const
+const CGDImage* CTabBarWnd::FindIcon(const std::string& name)
 {
     if (name.empty())
         return nullptr;
-    if (const auto found = m_icons.find(name); found != m_icons.end())
-        return &found->second;
     CIconList* icons = ShellGlobals().icons;
     const CGDImage* picture = icons ? icons->FindImage(name) : nullptr;
-    if (!picture || !picture->HasImage())
-        return nullptr;
-    return &m_icons.emplace(name, IconToQImage(*picture)).first->second;
+    return picture && picture->HasImage() ? picture : nullptr;
 }

@@ -3,12 +3,12 @@
 // its panel's icon and caption, the selected one on the 3-D face colour in
 // a heavier face. All tabs have the same width.
 
-#include <QImage>
 #include <QTabBar>
 
-#include <map>
 #include <string>
 
+class CDC;
+class CGDImage;
 class CTabConfigBaseList;
 
 class CTabBarWnd : public QTabBar {
@@ -24,10 +24,9 @@ protected:
 
 private:
     // Draws one tab into its rectangle.
-    void DrawItem(QPainter& painter, int index) const;
-    // The icon store's picture of that name, converted once; null when none.
-    const QImage* FindIcon(const std::string& name) const;
+    void DrawItem(CDC& dc, int index) const;
+    // The icon store's picture of that name; null when none.
+    static const CGDImage* FindIcon(const std::string& name);
 
     CTabConfigBaseList* m_pTabList = nullptr;
-    mutable std::map<std::string, QImage> m_icons;
 };

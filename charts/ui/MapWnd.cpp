@@ -6,6 +6,7 @@
 #include "ChartCoordObject.h"
 #include "CoordSystem.h"
 #include "Course.h"
+#include "DC.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "EntireRouteList.h"
@@ -31,18 +32,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cstdint>
-
-namespace {
-
-QImage ToQImage(const CGDImage& frame)
-{
-    const std::vector<std::uint8_t> rgba = frame.GetRGBA(255);
-    QImage image(rgba.data(), frame.GetWidth(), frame.GetHeight(), frame.GetWidth() * 4, QImage::Format_RGBA8888);
-    return image.copy();
-}
-
-} // namespace
 
 CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 {
@@ -137,17 +126,18 @@ void CMapWnd::paintEvent(QPaintEvent*)
                                               m_pRouteCopy.get(), true);
         m_paintOnly = 0;
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
-            m_lastFrame = ToQImage(*frame);
+            m_lastFrame.CopyFrom(*frame);
         if (m_pRenderer->GetRepaintRequest())
             update();
         if (!IsBuildPending())
             UpdateCursor();
     }
     QPainter painter(this);
-    if (m_lastFrame.isNull())
-        painter.fillRect(rect(), Qt::black);
+    CDC dc(painter);
+    if (m_lastFrame.HasImage())
+        m_lastFrame.Draw(dc, 0, 0);
     else
-        painter.drawImage(0, 0, m_lastFrame);
+        painter.fillRect(rect(), Qt::black);
 }
 
 CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const

@@ -6,10 +6,10 @@
 // right-click menu, a "Track GPS" button and a tip window, renders the view
 // into one picture, and lets the mouse pan, edit the route, measure and zoom.
 
+#include "GDImage.h"
 #include "MapBaseWnd.h"
 #include "WaypointInflightList.h"
 
-#include <QImage>
 
 class CGDImage;
 class CMapTipWnd;
@@ -128,5 +128,5 @@ private:
     CWaypointInflightList m_waypointList;
     CChartRect m_infoRect{0, 0, 0, 0};
     // The last frame shown, painted again while no new one is drawn.
-    QImage m_lastFrame;
+    CGDImage m_lastFrame;
 };

@@ -56,7 +56,7 @@ struct SMapWindow {
         builder.AddLayer(new CLabelLayer);
         builder.Build();
     }
-    std::unique_ptr<CGDImage> Frame(const CEntireRouteList* route = nullptr)
+    std::unique_ptr<CGDImage> Frame(CEntireRouteList* route = nullptr)
     {
         renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, route, true);
         if (!settings.GetMapSnapshot())
@@ -193,6 +193,15 @@ TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)
     EXPECT_NE(window.settings.GetMapSnapshot(), nullptr);
 }
 
+// The bearing line crosses column x on the aircraft's row (30).
+bool BearingLineAt(const CGDImage& frame, int x)
+{
+    for (int y : {29, 30, 31})
+        if (NearRgb(Pixel(frame, x, y), 0xFF8080, 0x30))
+            return true;
+    return false;
+}
+
 // A receiver active at a place of the window, with the preferences that
 // show the aircraft; the application's globals point at them for the test.
 class BearingToWaypoint : public GLTest {
@@ -229,6 +238,14 @@ protected:
         g_pMovingMapCtrl = m_aircraft.get();
     }
 
+    // The aircraft at (20, 30) of the window, the trip's first point AAA on
+    // the same row at (180, 30).
+    void StartTrip(SMapWindow& window, CEntireRouteList& trip)
+    {
+        PlaceAircraft(window.builder.PixelToPoint({20, 30}));
+        trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
+    }
+
     CMovingMapPrefs& MovingMapPrefs() { return *m_prefs->GetMovingMapPrefs(); }
 
     std::filesystem::path m_folder;
@@ -236,21 +253,15 @@ protected:
     std::unique_ptr<CAllPrefs> m_prefs;
     std::unique_ptr<CRegistryProfile> m_profile;
     std::unique_ptr<CMovingMapCtrl> m_aircraft;
+    CRegistryProfile m_tripProfile{""};
 };
 
 TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
 {
     SMapWindow window;
-    PlaceAircraft(window.builder.PixelToPoint({20, 30}));
-    CRegistryProfile profile("");
-    CEntireRouteList trip(profile, nullptr);
-    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
-    const auto bearingAt = [](const CGDImage& frame, int x) {
-        for (int y : {29, 30, 31})
-            if (NearRgb(Pixel(frame, x, y), 0xFF8080, 0x30))
-                return true;
-        return false;
-    };
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    StartTrip(window, trip);
+    trip.InsertWaypoint(1, new CWaypoint("BBB", "", window.builder.PixelToPoint({100, 95}), 1, 0, 0, 0));
     // The text box, 50 pixels below the aircraft.
     const auto textBoxAt = [](const CGDImage& frame) {
         int box = 0;
@@ -264,20 +275,33 @@ TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
     MovingMapPrefs().SetShowNextBearingText(1);
     auto frame = window.Frame(&trip);   // no point active yet
     ASSERT_NE(frame, nullptr);
-    EXPECT_FALSE(bearingAt(*frame, 100));
+    EXPECT_FALSE(BearingLineAt(*frame, 100));
     EXPECT_EQ(textBoxAt(*frame), 0);
 
     trip.SetActiveIndex(0);
     frame = window.Frame(&trip);
     for (int x : {40, 100, 160})
-        EXPECT_TRUE(bearingAt(*frame, x)) << x;
+        EXPECT_TRUE(BearingLineAt(*frame, x)) << x;
     EXPECT_GT(textBoxAt(*frame), 50);
 
     MovingMapPrefs().SetShowNextBearingLine(0);
     MovingMapPrefs().SetShowNextBearingText(0);
     frame = window.Frame(&trip);
-    EXPECT_FALSE(bearingAt(*frame, 100));
+    EXPECT_FALSE(BearingLineAt(*frame, 100));
     EXPECT_EQ(textBoxAt(*frame), 0);
+}
+
+TEST_F(BearingToWaypoint, AOnePointTripLeadsToItsOnlyPoint)
+{
+    SMapWindow window;
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    StartTrip(window, trip);
+    MovingMapPrefs().SetShowNextBearingLine(1);
+
+    const auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+    for (int x : {40, 100, 160})
+        EXPECT_TRUE(BearingLineAt(*frame, x)) << x;
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "GDImage.h"
+#include "IconList.h"
 #include "MainMenu.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
@@ -60,6 +62,21 @@ private:
     PaneLog& m_log;
 };
 
+// Tabs that show an icon the sample data set's package has.
+class CVorIconTab : public CTabConfigObject {
+public:
+    void SetPanelId(int id) override
+    {
+        CTabConfigObject::SetPanelId(id);
+        m_strIconName = "vor.png";
+    }
+};
+
+class CVorIconTabList : public CTabConfigList {
+public:
+    CTabConfigBaseObject* CreateObject() override { return new CVorIconTab; }
+};
+
 class TabConfigTest : public ShellFixture {
 protected:
     void TearDown() override
@@ -101,6 +118,41 @@ TEST_F(TabConfigTest, DefaultTabsLeaveOutTheUpdaterWhenPortable)
     EXPECT_EQ(Captions(portable),
               (std::vector<std::string>{"Chart", "DUATS", "Approaches", "Apt Info", "Reports", "WebInfo"}));
     portable.DeleteAll();
+}
+
+TEST_F(TabConfigTest, TabsShowTheirIconsFromTheIconStore)
+{
+    CIconList icons(std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat");
+    CGDImage* icon = icons.FindImage("vor.png");
+    ASSERT_NE(icon, nullptr);
+    icon->SetTransparentColor(icon->GetPixel(0, 0) & 0xFFFFFF);   // the symbol's background
+    CVorIconTabList vorTabs;
+    vorTabs.SetDefaults();
+    vorTabs.Init(&parent, nullptr, nullptr);
+    vorTabs.SetTabCtrl(&strip);
+    strip.resize(640, 25);
+    strip.setCurrentIndex(1);
+    const QImage bare = strip.grab().toImage();
+    ShellGlobals().icons = &icons;
+    const QImage shot = strip.grab().toImage();
+    ShellGlobals().icons = nullptr;
+
+    // Opaque pixels show the icon's colour, transparent ones what is below.
+    const QPoint corner = strip.tabRect(0).topLeft() + QPoint(4, 2);
+    int opaque = 0;
+    for (int y = 0; y < icon->GetHeight(); ++y)
+        for (int x = 0; x < icon->GetWidth(); ++x) {
+            const int rgb = icon->GetPixel(x, y) & 0xFFFFFF;
+            const QPoint at = corner + QPoint(x, y);
+            const bool clear = rgb == icon->GetTransparentColor();
+            const QRgb expected = clear ? bare.pixel(at) & 0xFFFFFF : static_cast<QRgb>(rgb);
+            EXPECT_EQ(shot.pixel(at) & 0xFFFFFF, expected) << x << "," << y;
+            opaque += clear ? 0 : 1;
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_LT(opaque, icon->GetWidth() * icon->GetHeight());
+    vorTabs.DeleteAll();
+    icons.DeleteAll();
 }
 
 TEST_F(TabConfigTest, PanelKindsGiveTheirCaptionsAndPanes)

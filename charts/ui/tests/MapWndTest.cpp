@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -57,6 +58,23 @@ TEST_F(MapWndFixture, FirstPaintBuildsOnAThreadAndShowsThePicture)
     EXPECT_GT(visible.GetEast(), -95.0);
     EXPECT_GT(visible.GetNorth(), 39.0);
     EXPECT_LT(visible.GetSouth(), 39.0);
+}
+
+TEST_F(MapWndFixture, WindowShowsTheCompositorsFrameAndBlackBeforeIt)
+{
+    const QImage before = map->grab().toImage();
+    EXPECT_EQ(before.pixel(200, 150) & 0xFFFFFF, 0u);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage shot = map->grab().toImage();
+    const CGDImage* frame = settings->GetMapSnapshot();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->IsSingleColor());
+    // The scroll bars lie over the frame's right and bottom edges.
+    int differing = 0;
+    for (int y = 0; y < std::min(frame->GetHeight(), shot.height() - CMapBaseWnd::kScrollBarPx); ++y)
+        for (int x = 0; x < std::min(frame->GetWidth(), shot.width() - CMapBaseWnd::kScrollBarPx); ++x)
+            differing += (shot.pixel(x, y) & 0xFFFFFF) == static_cast<QRgb>(frame->GetPixel(x, y) & 0xFFFFFF) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
 }
 
 TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
