@@ -27,6 +27,7 @@ constexpr int kModeCount = 5;
 constexpr int kFirstModeCode = 63;
 constexpr int kQueryMouseMode = 142;
 constexpr int kShowRouteButton = 61;
+constexpr int kProfileButton = 62;
 
 struct SToolBarButton {
     int id;
@@ -47,7 +48,7 @@ constexpr SToolBarButton kButtons[] = {
     {56, "buttonszoomout.png", "Map: Zoom Out Mode", true},
     {kShowRouteButton, "buttonviewroute.png", "Show Route", true},
     {57, "buttonweather.png", "Toggle Nexrad Overlay", false},
-    {62, "buttonprofile.png", "Toggle Profile Display", false},
+    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", false},
 };
 
 // Only the professional edition has the emergency and in-flight screens.
@@ -123,6 +124,7 @@ void CTabChartRightPane::UpdateButtonStates()
     m_pInnerSplit->NotifyPanes(kQueryMouseMode, &mouseMode);
     for (int i = 0; i < kModeCount; ++i)
         m_pToolBar->SetButtonState(kFirstModeButton + i, mouseMode == kFirstModeCode + i ? 1 : 0);
+    m_pToolBar->SetButtonState(kProfileButton, m_nProfileShown ? 1 : 0);
 }
 
 void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pending)

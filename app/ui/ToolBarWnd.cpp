@@ -154,8 +154,10 @@ void CToolBarWnd::mousePressEvent(QMouseEvent* event)
     QToolTip::hideText();
     const int index = HitTest(event->position().toPoint().x(), event->position().toPoint().y());
     m_pressed = index >= 0 && m_items[index].enabled ? index : -1;
-    if (m_pressed >= 0)
+    if (m_pressed >= 0) {
+        m_stateBeforePress = m_items[m_pressed].state;
         m_items[m_pressed].state = 1;
+    }
     update();
 }
 
@@ -163,7 +165,7 @@ void CToolBarWnd::mouseMoveEvent(QMouseEvent* event)
 {
     if (m_pressed < 0)
         return;
-    m_items[m_pressed].state = IsOver(m_pressed, event->position().toPoint()) ? 1 : 0;
+    m_items[m_pressed].state = IsOver(m_pressed, event->position().toPoint()) ? 1 : m_stateBeforePress;
     update();
 }
 
@@ -173,7 +175,8 @@ void CToolBarWnd::mouseReleaseEvent(QMouseEvent* event)
         return;
     const int index = m_pressed;
     m_pressed = -1;
-    m_items[index].state = 0;
+    // A mode button keeps showing its mode; the owner sets the states a click changes.
+    m_items[index].state = m_stateBeforePress;
     update();
     if (IsOver(index, event->position().toPoint()) && m_onClick)
         m_onClick(m_items[index].commandId);

@@ -65,6 +65,7 @@ private:
     std::vector<SItem> m_items;
     int m_nextX = 0;
     int m_pressed = -1;
+    int m_stateBeforePress = 0;
     QImage m_background;
     std::function<void(int)> m_onClick;
 };

@@ -282,6 +282,7 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
     for (const int id : {58, 51, 57, 62})
         EXPECT_FALSE(toolbar->IsButtonEnabled(id)) << id;
     EXPECT_EQ(toolbar->GetButtonState(52), 1) << "the map starts in move mode";
+    EXPECT_EQ(toolbar->GetButtonState(62), 1) << "the profile is shown, so its button is pressed";
 
     QWindow* window = chart.frame.windowHandle();
     const auto clickButton = [&](int id) {

@@ -79,8 +79,12 @@ TEST_F(ToolBarWndTest, OnlyAReleaseOverThePressedEnabledButtonIsAClick)
         EXPECT_EQ(clicks, c.clicks) << c.what;
         EXPECT_EQ(toolbar->GetButtonState(1), 0) << c.what;
     }
+    // The pressed look of an active mode survives a press that is not a click.
     toolbar->SetButtonState(2, 1);
-    EXPECT_EQ(toolbar->GetButtonState(2), 1);
+    for (const std::vector<int>& xs : {std::vector<int>{35, 200}, std::vector<int>{35, 10}}) {
+        Gesture(xs);
+        EXPECT_EQ(toolbar->GetButtonState(2), 1) << "released at " << xs.back();
+    }
     toolbar->SetButtonState(9, 1);
     EXPECT_EQ(toolbar->GetButtonState(9), 0) << "an unknown id changes nothing";
 }
