@@ -112,70 +112,78 @@ SWashington& Washington()
     return data;
 }
 
-// A map window's builder at the level around the point, built.
-std::unique_ptr<CBuildImageBase> BuildMap(int level, const CChartPoint& centre, CDisplayMapPrefs& settings,
-                                          CFinalDraw& renderer)
+// A map window's compositor and settings; range(0) of the benchmark is the
+// zoom level, range(1) 1 over the densest spot, else the middle of the set.
+struct SMapWindow {
+    int level;
+    CChartPoint centre;
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+
+    explicit SMapWindow(const benchmark::State& state)
+        : level(static_cast<int>(state.range(0))),
+          centre(state.range(1) == 1 ? Washington().densest : Washington().middle)
+    {
+        renderer.CreateContext(kWidth, kHeight, true);
+    }
+
+    // A builder at the level around the centre, built as the window builds.
+    std::unique_ptr<CBuildImageBase> Build()
+    {
+        auto builder =
+            std::make_unique<CBuildImageBase>(level, &settings, nullptr, kDataRoot, FindBenchIcon, false);
+        builder->SetRenderer(&renderer);
+        auto* navigation = new CBuildImageNavInfo(nullptr);
+        navigation->SetZoomLevel(level);
+        navigation->SetMapPrefs(settings.GetMapPrefsList()->GetLevelPrefs(level));
+        builder->AddLayer(navigation);
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
+        builder->SetCenterPoint(centre);
+        builder->Build();
+        return builder;
+    }
+};
+
+bool HasContext(benchmark::State& state)
 {
-    auto builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, kDataRoot, FindBenchIcon, false);
-    builder->SetRenderer(&renderer);
-    auto* navigation = new CBuildImageNavInfo(nullptr);
-    navigation->SetZoomLevel(level);
-    navigation->SetMapPrefs(settings.GetMapPrefsList()->GetLevelPrefs(level));
-    builder->AddLayer(navigation);
-    const POINT pixel = builder->GetProjection()->PointToPixel(centre);
-    builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
-    builder->SetCenterPoint(centre);
-    builder->Build();
-    return builder;
+    if (Washington().master)
+        return true;
+    state.SkipWithError("no EGL surfaceless context");
+    return false;
 }
 
-// range(0): the zoom level; range(1): 1 over the densest spot, else the middle.
 void BM_WashingtonFrame(benchmark::State& state)
 {
-    SWashington& data = Washington();
-    if (!data.master) {
-        state.SkipWithError("no EGL surfaceless context");
+    if (!HasContext(state))
         return;
-    }
-    const int level = static_cast<int>(state.range(0));
-    const CChartPoint centre = state.range(1) == 1 ? data.densest : data.middle;
-    CFinalDraw renderer;
-    renderer.CreateContext(kWidth, kHeight, true);
-    CDisplayMapPrefs settings(nullptr);
-    auto builder = BuildMap(level, centre, settings, renderer);
+    SMapWindow window(state);
+    auto builder = window.Build();
     for (auto _ : state)
-        renderer.DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, true);
+        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
     state.counters["labels"] = builder->GetLabelList()->GetSize();
-    state.counters["icons"] = renderer.GetNavIconList().GetSize();
-    state.counters["airspaces"] = renderer.GetAirspaceList().GetSize();
-    state.counters["grid"] = renderer.GetGridLineList().GetSize();
+    state.counters["icons"] = window.renderer.GetNavIconList().GetSize();
+    state.counters["airspaces"] = window.renderer.GetAirspaceList().GetSize();
+    state.counters["grid"] = window.renderer.GetGridLineList().GetSize();
 }
 
 // A rebuild as the window makes one: a new builder over the same compositor.
 // The first build of the process is timed apart.
 void BM_WashingtonRebuild(benchmark::State& state)
 {
-    SWashington& data = Washington();
-    if (!data.master) {
-        state.SkipWithError("no EGL surfaceless context");
+    if (!HasContext(state))
         return;
-    }
-    const int level = static_cast<int>(state.range(0));
-    const CChartPoint centre = state.range(1) == 1 ? data.densest : data.middle;
-    CFinalDraw renderer;
-    renderer.CreateContext(kWidth, kHeight, true);
-    CDisplayMapPrefs settings(nullptr);
-    static bool first = true;
-    if (first) {
-        first = false;
+    SMapWindow window(state);
+    static double firstMs = -1;
+    if (firstMs < 0) {
         const auto start = std::chrono::steady_clock::now();
-        BuildMap(level, centre, settings, renderer);
-        state.counters["first_ms"] =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        window.Build();
+        firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    state.counters["first_ms"] = firstMs;
     std::unique_ptr<CBuildImageBase> shown;
     for (auto _ : state) {
-        auto next = BuildMap(level, centre, settings, renderer);
+        auto next = window.Build();
         // The window drops the shown build once the next one is in.
         state.PauseTiming();
         shown = std::move(next);
