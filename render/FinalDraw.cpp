@@ -31,7 +31,8 @@ CFinalDraw::~CFinalDraw()
 
 void CFinalDraw::DeleteItems()
 {
-    m_airspaces.DeleteAll();
+    DeleteAirspaceList();
+    ClearAirspaces();
     m_airways.DeleteAll();
     m_chartOutlines.DeleteAll();
     m_gridLines.DeleteAll();

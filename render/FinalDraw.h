@@ -71,7 +71,11 @@ public:
     std::vector<int>& GetRunwayIndexList() { return m_runways; }
 
     // The builder's clearing operations (callers hold the lock).
-    void ClearAirspaces() { m_airspaces.DeleteAll(); }
+    void ClearAirspaces()
+    {
+        m_airspaces.DeleteAll();
+        ++m_airspaceGeneration;
+    }
     void ClearAirways() { m_airways.DeleteAll(); }
     void ClearChartOutlines() { m_chartOutlines.DeleteAll(); }
     void ClearRunways() { m_runways.clear(); }
@@ -83,6 +87,17 @@ public:
 
 private:
     struct SFrame;
+    // What the airspace display list was compiled for.
+    struct SAirspaceListKey {
+        const void* mapping = nullptr;
+        int generation = -1;
+        int count = 0;
+        double xScale = 0;
+        double yScale = 0;
+        int viewportX = 0;
+        int viewportY = 0;
+        bool operator==(const SAirspaceListKey&) const = default;
+    };
 
     void DrawFrame(SFrame& frame);
     void DeleteItems();
@@ -116,8 +131,22 @@ private:
     template <class PointAt>
     void DrawOutline(const SFrame& frame, int count, PointAt pointAt, const COpenGLColor& color);
     void DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx);
+    // The airspace outlines into the display list, at the picture's origin.
+    void CompileAirspaces(const SFrame& frame);
+    void DeleteAirspaceList();
+    // Collects a segment of a pass's batch.
+    void AddSegment(POINT from, POINT to);
+    // The collected segments in one batch.
+    void DrawSegmentBatch(const COpenGLColor& color, float widthPx);
 
     CCoreList m_airspaces;
+    // Counts the clearings of the airspace list, so a refilled list of the
+    // same size is compiled again.
+    int m_airspaceGeneration = 0;
+    // The airspace outlines stay in one display list between frames; frames
+    // move it to their origin.
+    unsigned m_airspaceList = 0;
+    SAirspaceListKey m_airspaceListKey;
     CCoreList m_airways;
     CCoreList m_chartOutlines;
     CCoreList m_gridLines;
@@ -126,6 +155,11 @@ private:
     int m_repaintRequest = 0;
     COpenGLNavIconList m_navIcons;
     std::vector<POINT> m_vertices;
+    // The ends of the segments of the pass being drawn, in pairs.
+    std::vector<POINT> m_segmentEnds;
+    // A run of navigation icons of one texture: where and at what angle.
+    std::vector<POINT> m_iconCentres;
+    std::vector<double> m_iconAngles;
     int m_tilesReady = 1;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;

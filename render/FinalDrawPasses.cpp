@@ -34,6 +34,8 @@
 #include "UserWaypointList.h"
 #include "Waypoint.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -120,6 +122,17 @@ POINT CFinalDraw::Project(const SFrame& frame, const CChartPoint& point) const
     return RelativeTo(frame.builder.GetImageCoords()->PointToPixel(point), frame.origin);
 }
 
+void CFinalDraw::AddSegment(POINT from, POINT to)
+{
+    m_segmentEnds.push_back(from);
+    m_segmentEnds.push_back(to);
+}
+
+void CFinalDraw::DrawSegmentBatch(const COpenGLColor& color, float widthPx)
+{
+    DrawSegments(m_segmentEnds.data(), static_cast<int>(m_segmentEnds.size()), color, widthPx);
+}
+
 void CFinalDraw::DrawSegment(POINT from, POINT to, const COpenGLColor& color, float widthPx)
 {
     const POINT points[2] = {from, to};
@@ -159,43 +172,75 @@ void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)
 
 void CFinalDraw::DrawGridLines(const SFrame& frame)
 {
-    const COpenGLColor color = ColorRef(kGridColorRef);
+    // Lines and their ticks in one batch.
+    m_segmentEnds.clear();
     for (int i = 0; i < m_gridLines.GetSize(); ++i) {
         const auto& line = *static_cast<CLatLngsGL*>(m_gridLines.GetAt(i));
-        DrawSegment(Project(frame, line.GetStart()), Project(frame, line.GetEnd()), color, 1);
+        AddSegment(Project(frame, line.GetStart()), Project(frame, line.GetEnd()));
         // Ticks run across the line.
         const auto tick = [&](const CChartPoint& point, int half) {
             const POINT p = Project(frame, point);
             if (line.IsMeridian())
-                DrawSegment({p.x + half, p.y}, {p.x - half, p.y}, color, 1);
+                AddSegment({p.x + half, p.y}, {p.x - half, p.y});
             else
-                DrawSegment({p.x, p.y + half}, {p.x, p.y - half}, color, 1);
+                AddSegment({p.x, p.y + half}, {p.x, p.y - half});
         };
         for (int t = 0; t < line.GetBigTicks().GetSize(); ++t)
             tick(PointOf(line.GetBigTicks(), t), kBigTickHalf);
         for (int t = 0; t < line.GetSmallTicks().GetSize(); ++t)
             tick(PointOf(line.GetSmallTicks(), t), kSmallTickHalf);
     }
+    DrawSegmentBatch(ColorRef(kGridColorRef), 1);
 }
 
 void CFinalDraw::DrawAirways(const SFrame& frame)
 {
-    const COpenGLColor color = ColorRef(kAirwayColorRef);
+    m_segmentEnds.clear();
     for (int i = 0; i < m_airways.GetSize(); ++i) {
         const auto& airway = *static_cast<CAirwaysGL*>(m_airways.GetAt(i));
-        DrawSegment(Project(frame, airway.GetStart()), Project(frame, airway.GetEnd()), color, 1);
+        AddSegment(Project(frame, airway.GetStart()), Project(frame, airway.GetEnd()));
     }
+    DrawSegmentBatch(ColorRef(kAirwayColorRef), 1);
 }
 
 void CFinalDraw::DrawAirspaces(const SFrame& frame)
 {
+    if (m_airspaces.GetSize() == 0)
+        return;
+    const SAirspaceListKey key{frame.builder.GetImageCoords(), m_airspaceGeneration, m_airspaces.GetSize(),
+                               GetXScale(), GetYScale(), GetViewportX(), GetViewportY()};
+    if (!m_airspaceList || !(key == m_airspaceListKey)) {
+        CompileAirspaces(frame);
+        m_airspaceListKey = key;
+    }
+    glPushMatrix();
+    glTranslated(-frame.origin.x * GetXScale(), frame.origin.y * GetYScale(), 0);
+    glCallList(m_airspaceList);
+    glPopMatrix();
+}
+
+void CFinalDraw::CompileAirspaces(const SFrame& frame)
+{
+    if (!m_airspaceList)
+        m_airspaceList = glGenLists(1);
+    SFrame atPictureOrigin = frame;
+    atPictureOrigin.origin = {0, 0};
+    glNewList(m_airspaceList, GL_COMPILE);
     for (int i = 0; i < m_airspaces.GetSize(); ++i) {
         const auto& item = *static_cast<CChartPointListGL*>(m_airspaces.GetAt(i));
         const CChartPoint* points = item.GetPoints();
         if (points)
-            DrawOutline(frame, item.GetCount(), [points](int k) -> const CChartPoint& { return points[k]; },
-                        item.GetColor());
+            DrawOutline(atPictureOrigin, item.GetCount(),
+                        [points](int k) -> const CChartPoint& { return points[k]; }, item.GetColor());
     }
+    glEndList();
+}
+
+void CFinalDraw::DeleteAirspaceList()
+{
+    if (m_airspaceList)
+        glDeleteLists(m_airspaceList, 1);
+    m_airspaceList = 0;
 }
 
 void CFinalDraw::DrawChartOutlines(const SFrame& frame)
@@ -210,14 +255,31 @@ void CFinalDraw::DrawChartOutlines(const SFrame& frame)
 
 void CFinalDraw::DrawNavIcons(const SFrame& frame)
 {
+    // Runs of icons of one texture go in one batch, in the list's order.
+    const CGLTexture* runTexture = nullptr;
+    m_iconCentres.clear();
+    m_iconAngles.clear();
+    const auto flush = [&] {
+        if (runTexture)
+            DrawTextureRotatedBatch(*runTexture, m_iconCentres.data(), m_iconAngles.data(),
+                                    static_cast<int>(m_iconCentres.size()));
+        m_iconCentres.clear();
+        m_iconAngles.clear();
+    };
     for (int i = 0; i < m_navIcons.GetSize(); ++i) {
         const auto& icon = *static_cast<CDrawSingleIcon*>(m_navIcons.GetAt(i));
         if (!icon.GetIcon())
             continue;
+        const CGLTexture* texture = m_iconTextures.GetTexture(icon.GetIcon());
+        if (texture != runTexture) {
+            flush();
+            runTexture = texture;
+        }
         // An upright icon keeps its angle on the screen as the map turns.
-        const double angle = icon.GetAngle() + (icon.IsUpright() ? frame.angleDeg : 0);
-        DrawTextureRotated(Project(frame, icon.GetPosition()), *m_iconTextures.GetTexture(icon.GetIcon()), angle);
+        m_iconCentres.push_back(Project(frame, icon.GetPosition()));
+        m_iconAngles.push_back(icon.GetAngle() + (icon.IsUpright() ? frame.angleDeg : 0));
     }
+    flush();
 }
 
 void CFinalDraw::DrawUserWaypoints(const SFrame& frame)
@@ -237,21 +299,17 @@ void CFinalDraw::DrawRunways(const SFrame& frame)
     const CRunwayList* runways = theRunwayList.load();
     if (!runways || m_runways.empty())
         return;
-    std::vector<std::pair<POINT, POINT>> ends;
+    m_segmentEnds.clear();
     for (const int index : m_runways) {
         const SRunwayRecord record = runways->GetRecord(index);
         const auto missing = [](const CChartPoint& p) { return p.GetLatitude() == 0 && p.GetLongitude() == 0; };
         if (missing(record.firstEnd) || missing(record.secondEnd))
             continue;
-        ends.emplace_back(Project(frame, record.firstEnd), Project(frame, record.secondEnd));
+        AddSegment(Project(frame, record.firstEnd), Project(frame, record.secondEnd));
     }
     // A white centre line on a blue body: all bodies first.
-    const COpenGLColor body = ColorRef(kRunwayBodyColorRef);
-    for (const auto& [from, to] : ends)
-        DrawSegment(from, to, body, 6);
-    const COpenGLColor centre = ColorRef(kWhite);
-    for (const auto& [from, to] : ends)
-        DrawSegment(from, to, centre, 2);
+    DrawSegmentBatch(ColorRef(kRunwayBodyColorRef), 6);
+    DrawSegmentBatch(ColorRef(kWhite), 2);
 }
 
 void CFinalDraw::DrawLabels(const SFrame& frame)

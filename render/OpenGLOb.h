@@ -21,6 +21,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CGDImage;
 class CGLContext;
@@ -80,6 +81,10 @@ public:
     // A smoothed line strip through the points, blended by the colour's
     // alpha, stippled unless the colour is solid.
     void DrawLineStrip(const POINT* points, int count, const COpenGLColor& color, float widthPx);
+    // Separate smoothed segments between the points taken in pairs (an odd
+    // last point is left out), drawn as one batch in their order: the same
+    // pixels as one two-point strip each, without the state changes between.
+    void DrawSegments(const POINT* ends, int count, const COpenGLColor& color, float widthPx);
     // An elliptic arc in whole-degree steps from start while below end (at
     // most 360 points; a full circle stops at 359 degrees, open). Angles
     // count clockwise from the x axis on the screen.
@@ -99,6 +104,10 @@ public:
     // The texture at its own size centred on the point, turned clockwise on
     // the screen by the angle.
     void DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg);
+    // DrawTextureRotated of one texture at many centres, each at its own
+    // angle, in one batch: the same pixels without the state changes between.
+    void DrawTextureRotatedBatch(const CGLTexture& texture, const POINT* centres, const double* anglesDeg,
+                                 int count);
     // As DrawTextureRotated, through a texture made for this one call.
     void DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent);
     // The texture at its own size from its top-left corner, turned clockwise
@@ -164,7 +173,18 @@ private:
     void BeginTexture(const CGLTexture& texture);
     void EndTexture();
     void TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight);
+    // The quad's texture coordinates and vertices, inside a GL_QUADS batch.
+    void QuadVertices(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight);
+    struct SQuad {
+        POINT topLeft, topRight, bottomLeft, bottomRight;
+    };
+    // The corners of the texture at its own size centred on the point, turned
+    // clockwise on the screen by the angle.
+    static SQuad RotatedQuad(POINT centre, const CGLTexture& texture, double angleDeg);
     void Vertex(POINT point) const;
+    // The line states of the colour and width, and their undoing.
+    void BeginLines(const COpenGLColor& color, float widthPx);
+    void EndLines(const COpenGLColor& color);
 
     CTextureVectorTileList m_backgroundTiles;
     CTextureTileList m_chartTiles;
@@ -172,4 +192,6 @@ private:
     CTextureTileList m_tawsTiles;
     std::unique_ptr<CIconsGLList> m_pIcons;
     std::unique_ptr<COpenGLTextItemList> m_pTextItems;
+    // DrawSegments' vertex array, kept between calls.
+    std::vector<double> m_segmentVertices;
 };

@@ -36,30 +36,58 @@ void COpenGLOb::Vertex(POINT point) const
     glVertex2d(ToGLX(point.x), ToGLY(point.y));
 }
 
-void COpenGLOb::DrawLineStrip(const POINT* points, int count, const COpenGLColor& color, float widthPx)
+void COpenGLOb::BeginLines(const COpenGLColor& color, float widthPx)
 {
-    if (!points || count < 1)
-        return;
-    const bool stippled = color.GetStipple() != COpenGLColor::kSolid;
     glPushMatrix();
     glEnable(GL_LINE_SMOOTH);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(color.GetRed(), color.GetGreen(), color.GetBlue(), color.GetAlpha());
     glLineWidth(widthPx);
-    if (stippled) {
+    if (color.GetStipple() != COpenGLColor::kSolid) {
         glEnable(GL_LINE_STIPPLE);
         glLineStipple(1, color.GetStipple());
     }
-    glBegin(GL_LINE_STRIP);
-    for (int i = 0; i < count; ++i)
-        Vertex(points[i]);
-    glEnd();
-    if (stippled)
+}
+
+void COpenGLOb::EndLines(const COpenGLColor& color)
+{
+    if (color.GetStipple() != COpenGLColor::kSolid)
         glDisable(GL_LINE_STIPPLE);
     glDisable(GL_BLEND);
     glDisable(GL_LINE_SMOOTH);
     glPopMatrix();
+}
+
+void COpenGLOb::DrawLineStrip(const POINT* points, int count, const COpenGLColor& color, float widthPx)
+{
+    if (!points || count < 1)
+        return;
+    BeginLines(color, widthPx);
+    glBegin(GL_LINE_STRIP);
+    for (int i = 0; i < count; ++i)
+        Vertex(points[i]);
+    glEnd();
+    EndLines(color);
+}
+
+void COpenGLOb::DrawSegments(const POINT* ends, int count, const COpenGLColor& color, float widthPx)
+{
+    count &= ~1;
+    if (!ends || count < 2)
+        return;
+    // The same coordinates Vertex gives, as one array.
+    m_segmentVertices.resize(2 * static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        m_segmentVertices[2 * i] = ToGLX(ends[i].x);
+        m_segmentVertices[2 * i + 1] = ToGLY(ends[i].y);
+    }
+    BeginLines(color, widthPx);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glVertexPointer(2, GL_DOUBLE, 0, m_segmentVertices.data());
+    glDrawArrays(GL_LINES, 0, count);
+    glDisableClientState(GL_VERTEX_ARRAY);
+    EndLines(color);
 }
 
 void COpenGLOb::DrawArc(POINT centre, int xRadius, int yRadius, double startDeg, double endDeg,
@@ -97,8 +125,14 @@ void COpenGLOb::EndTexture()
 
 void COpenGLOb::TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight)
 {
-    // Texture rows run bottom-up, as the pictures are uploaded.
     glBegin(GL_QUADS);
+    QuadVertices(topLeft, topRight, bottomLeft, bottomRight);
+    glEnd();
+}
+
+void COpenGLOb::QuadVertices(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight)
+{
+    // Texture rows run bottom-up, as the pictures are uploaded.
     glTexCoord2f(0, 0);
     Vertex(bottomLeft);
     glTexCoord2f(1, 0);
@@ -107,7 +141,6 @@ void COpenGLOb::TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, PO
     Vertex(topRight);
     glTexCoord2f(0, 1);
     Vertex(topLeft);
-    glEnd();
 }
 
 void COpenGLOb::DrawTexturedRect(const CGLTexture& texture, const RECT& rect)
@@ -156,7 +189,7 @@ POINT COpenGLOb::RotatePoint(POINT centre, POINT point, double angleDeg)
     return {RoundToInt(centre.x + radius * std::sin(turned)), RoundToInt(centre.y - radius * std::cos(turned))};
 }
 
-void COpenGLOb::DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg)
+COpenGLOb::SQuad COpenGLOb::RotatedQuad(POINT centre, const CGLTexture& texture, double angleDeg)
 {
     const int halfWidth = texture.GetWidth() / 2;
     const int halfHeight = texture.GetHeight() / 2;
@@ -165,8 +198,30 @@ void COpenGLOb::DrawTextureRotated(POINT centre, const CGLTexture& texture, doub
     const int top = centre.y - halfHeight;
     const int bottom = centre.y + halfHeight;
     const double turn = 360 - angleDeg;
-    DrawTextureQuad(texture, RotatePoint(centre, {left, top}, turn), RotatePoint(centre, {right, top}, turn),
-                    RotatePoint(centre, {left, bottom}, turn), RotatePoint(centre, {right, bottom}, turn));
+    return {RotatePoint(centre, {left, top}, turn), RotatePoint(centre, {right, top}, turn),
+            RotatePoint(centre, {left, bottom}, turn), RotatePoint(centre, {right, bottom}, turn)};
+}
+
+void COpenGLOb::DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg)
+{
+    const SQuad quad = RotatedQuad(centre, texture, angleDeg);
+    DrawTextureQuad(texture, quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
+}
+
+void COpenGLOb::DrawTextureRotatedBatch(const CGLTexture& texture, const POINT* centres, const double* anglesDeg,
+                                        int count)
+{
+    if (count < 1)
+        return;
+    BeginTexture(texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < count; ++i) {
+        const SQuad quad = RotatedQuad(centres[i], texture, anglesDeg[i]);
+        QuadVertices(quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
+    }
+    glEnd();
+    EndTexture();
 }
 
 void COpenGLOb::DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent)

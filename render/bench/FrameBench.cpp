@@ -1,7 +1,8 @@
 // One 1280 x 1024 map frame of the sample data set on the software
 // renderer: the navigation points as icons with their placed labels,
 // a quarter-degree grid and an outline ring around every airport, composed
-// through the compositor and finished (no read-back).
+// through the compositor and finished, with and without the read-back
+// every paint of the map window does.
 
 #include "AirportList.h"
 #include "AirspaceGL.h"
@@ -145,14 +146,16 @@ void BM_ComposeSampleFrame(benchmark::State& state)
             && view.GetSouth() < box.GetSouth())
             break;
     }
+    const bool readBack = state.range(0) != 0;
     for (auto _ : state)
-        renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, false);
+        renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, readBack);
     state.counters["level"] = builder->GetZoomLevel();
     state.counters["icons"] = renderer->GetNavIconList().GetSize();
     state.counters["labels"] = builder->GetLabelList()->GetSize();
     builder.reset();
 }
 
-BENCHMARK(BM_ComposeSampleFrame)->Unit(benchmark::kMillisecond);
+// Without, then with the read-back.
+BENCHMARK(BM_ComposeSampleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
