@@ -176,10 +176,17 @@ void CGpsSession::OnTimer(UINT id)
         AppendTrackFile();
         return;
     }
+    m_pGps->ReconnectIfAsked(m_pTrip, m_pTrackLog);
     if (IsRecording())
         RecordFix();
     if (m_pTrip)
         m_pTrip->SetCurrentPosition(m_pGps->GetPosition());
+}
+
+void CGpsSession::OnRouteChanged()
+{
+    if (m_pGps && m_pTrip)
+        m_pGps->SetTrip(m_pTrip);
 }
 
 void CGpsSession::RecordFix()

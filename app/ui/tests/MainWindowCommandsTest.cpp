@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -264,6 +265,43 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     session.OnCommand(CGpsSession::kOpenTrackCommand);
     EXPECT_EQ(log.GetSize(), 1);
     EXPECT_EQ(files->Asked().back().request.filter, CGpsSession::kTrackFilter);
+}
+
+// Connected from the GPS menu, the route simulation flies the trip as the
+// pilot edits it: each route change hands it the new one.
+TEST_F(MainWindowCommandsTest, RouteSimulationFollowsTheEditedTrip)
+{
+    CRegistryProfile profile((folder / "gps.ini").string());
+    CGPSPrefs prefs(nullptr);
+    prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
+    CMovingMapCtrl gps(profile);
+    gps.SetGPSPrefs(&prefs);
+    gps.SetSimSettings(true, 120);
+    ShellGlobals().gps = &gps;
+    frame = std::make_unique<CMainFrame>();
+    frame->SetAppCommandTarget(&appCommands);
+    frame->GetView()->SetDocument(doc.get());
+    frame->InitialUpdateFrame();
+    auto latitudeNear = [&](double latitude) {
+        return QTest::qWaitFor(
+            [&] { return gps.HasValidFix() && std::abs(gps.GetPosition().GetLatitude() - latitude) < 0.01; }, 5000);
+    };
+
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    ASSERT_TRUE(gps.IsDeviceActive());
+    EXPECT_TRUE(latitudeNear(47.45)) << "from KSEA";
+
+    // Now from Portland, two degrees south.
+    trip->RemoveWaypoint(0);
+    trip->RemoveWaypoint(0);
+    trip->InsertWaypoint(0, Point("KPDX", CWaypoint::kAirport, 45.59));
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_TRUE(latitudeNear(45.59));
+    EXPECT_TRUE(gps.IsDeviceActive());
+
+    frame->RouteCommand(CGpsSession::kConnectCommand);
+    EXPECT_FALSE(gps.IsDeviceActive());
+    frame.reset();
 }
 
 TEST_F(MainWindowCommandsTest, StartupStatusShowsTheLoaderAndGoesWhenLoadingEnds)
