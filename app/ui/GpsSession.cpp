@@ -176,11 +176,12 @@ void CGpsSession::OnTimer(UINT id)
         AppendTrackFile();
         return;
     }
-    m_pGps->ReconnectIfAsked(m_pTrip, m_pTrackLog);
     if (IsRecording())
         RecordFix();
     if (m_pTrip)
         m_pTrip->SetCurrentPosition(m_pGps->GetPosition());
+    Notify(NOTIFY_GPS_POSITION);
+    m_pGps->ReconnectIfAsked(m_pTrip, m_pTrackLog);
 }
 
 void CGpsSession::OnRouteChanged()
