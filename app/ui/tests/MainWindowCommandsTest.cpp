@@ -11,6 +11,7 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "RegistryProfile.h"
@@ -249,7 +250,11 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     EXPECT_FALSE(state(CGpsSession::kOpenTrackCommand).IsEnabled()) << "not while recording";
     EXPECT_EQ(trip->GetActiveIndex(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gps.HasValidFix(); }, 10000));
+    NotifyRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
     session.OnTimer(CGpsSession::kPositionTimerId);
+    app->SetNotifyReceiver(frame->GetView());
+    EXPECT_EQ(recorder.codes, std::vector<int>{NOTIFY_GPS_POSITION}) << "the map follows the aircraft";
     EXPECT_EQ(log.GetSize(), 1);
     const std::string path = log.GetFileName();
     EXPECT_EQ(path.rfind((folder / "Tracks").string() + "/", 0), 0u) << path;
