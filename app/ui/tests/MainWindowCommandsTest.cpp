@@ -51,6 +51,19 @@ public:
     std::vector<UINT> handled;
 };
 
+// The route simulation at 120 kt as the GPS, its settings in a folder.
+struct SimulatedGps {
+    explicit SimulatedGps(const std::filesystem::path& folder) : profile((folder / "gps.ini").string()), ctrl(profile)
+    {
+        prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
+        ctrl.SetGPSPrefs(&prefs);
+        ctrl.SetSimSettings(true, 120);
+    }
+    CRegistryProfile profile;
+    CGPSPrefs prefs{nullptr};
+    CMovingMapCtrl ctrl;
+};
+
 class MainWindowCommandsTest : public ShellFixture {
 protected:
     void SetUp() override
@@ -67,10 +80,7 @@ protected:
         FillTrip();
         doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
                                              folder.string() + "/");
-        frame = std::make_unique<CMainFrame>();
-        frame->SetAppCommandTarget(&appCommands);
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
+        MakeFrame();
     }
     void TearDown() override
     {
@@ -79,6 +89,15 @@ protected:
         trip.reset();
         app.reset();
         ShellFixture::TearDown();
+    }
+
+    // The main window over the document, as the program opens it.
+    void MakeFrame()
+    {
+        frame = std::make_unique<CMainFrame>();
+        frame->SetAppCommandTarget(&appCommands);
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
     }
 
     // KSEA, SEA, KPAE in one leg.
@@ -226,12 +245,8 @@ TEST_F(MainWindowCommandsTest, PointsTheMapReplacesTakeTheNewValuesAndKeepTheirA
 // when the receiver stops, and that file can be shown again.
 TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
 {
-    CRegistryProfile profile((folder / "gps.ini").string());
-    CGPSPrefs prefs(nullptr);
-    prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
-    CMovingMapCtrl gps(profile);
-    gps.SetGPSPrefs(&prefs);
-    gps.SetSimSettings(true, 120);
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
     CTrackList log;
     std::filesystem::create_directories(folder / "Tracks");
     CGpsSession session(&gps, &log, trip.get(), folder.string() + "/");
@@ -276,17 +291,10 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
 // pilot edits it: each route change hands it the new one.
 TEST_F(MainWindowCommandsTest, RouteSimulationFollowsTheEditedTrip)
 {
-    CRegistryProfile profile((folder / "gps.ini").string());
-    CGPSPrefs prefs(nullptr);
-    prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
-    CMovingMapCtrl gps(profile);
-    gps.SetGPSPrefs(&prefs);
-    gps.SetSimSettings(true, 120);
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
     ShellGlobals().gps = &gps;
-    frame = std::make_unique<CMainFrame>();
-    frame->SetAppCommandTarget(&appCommands);
-    frame->GetView()->SetDocument(doc.get());
-    frame->InitialUpdateFrame();
+    MakeFrame();
     auto latitudeNear = [&](double latitude) {
         return QTest::qWaitFor(
             [&] { return gps.HasValidFix() && std::abs(gps.GetPosition().GetLatitude() - latitude) < 0.01; }, 5000);
