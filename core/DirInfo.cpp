@@ -133,31 +133,47 @@ int CDirInfo::GetItemCount() const
     return count;
 }
 
+const CDirInfo* CDirInfo::FindItem(int& index) const
+{
+    if (index < 0)
+        return nullptr;
+    for (int i = 0; i < m_children.GetSize(); ++i) {
+        const CDirInfo* child = ChildAt(i);
+        if (index == 0) {
+            index = -1;
+            return child;
+        }
+        --index;
+        const int inChild = child->GetItemCount();
+        if (index < inChild)
+            return child->FindItem(index);
+        index -= inChild;
+    }
+    return index < static_cast<int>(m_names.size()) ? this : nullptr;
+}
+
 bool CDirInfo::GetItem(int index, std::string& fileName, std::string& relativePath, std::uint64_t& sizeBytes) const
 {
     fileName.clear();
     relativePath.clear();
     sizeBytes = 0;
-    if (index < 0)
+    const CDirInfo* holder = FindItem(index);
+    if (!holder)
         return false;
-    for (int i = 0; i < m_children.GetSize(); ++i) {
-        const CDirInfo* child = ChildAt(i);
-        if (index == 0) {
-            relativePath = child->m_strRelativePath;
-            return true;
-        }
-        --index;
-        const int inChild = child->GetItemCount();
-        if (index < inChild)
-            return child->GetItem(index, fileName, relativePath, sizeBytes);
-        index -= inChild;
+    relativePath = holder->m_strRelativePath;
+    if (index >= 0) {
+        fileName = holder->m_names[index];
+        sizeBytes = holder->m_sizes[index];
     }
-    if (index >= static_cast<int>(m_names.size()))
-        return false;
-    fileName = m_names[index];
-    relativePath = m_strRelativePath;
-    sizeBytes = m_sizes[index];
     return true;
+}
+
+std::string CDirInfo::GetItemDiskPath(int index) const
+{
+    const CDirInfo* holder = FindItem(index);
+    if (!holder)
+        return "";
+    return DiskPath(holder->m_strDiskFolder, index >= 0 ? holder->m_names[index] : "");
 }
 
 void CDirInfo::CollectItems(std::vector<SItem>& items) const

@@ -33,6 +33,9 @@ public:
     int GetItemCount() const;
     // The item at a flat index; false (and empty values) outside 0 .. count - 1.
     bool GetItem(int index, std::string& fileName, std::string& relativePath, std::uint64_t& sizeBytes) const;
+    // The Linux path of the item at a flat index, every name in it as the
+    // disk holds it (a "\" included); empty outside 0 .. count - 1.
+    std::string GetItemDiskPath(int index) const;
     // The sum of all file sizes, in full 64 bits.
     std::uint64_t GetTotalSize() const;
 
@@ -68,6 +71,10 @@ private:
     // is converted.
     static std::string UnderFolder(const std::string& folder, const std::string& diskRelative);
     void CollectItems(std::vector<SItem>& items) const;
+    // The snapshot holding the item at a flat index (null outside the
+    // items); index becomes the file's place among its names, or -1 for
+    // the snapshot's own folder item.
+    const CDirInfo* FindItem(int& index) const;
     CDirInfo* ChildAt(int index) const { return static_cast<CDirInfo*>(m_children.GetAt(index)); }
     // The Linux path of a name in a disk folder below the base folder (the
     // folder itself for an empty name).

@@ -259,10 +259,10 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
             if (m_renameSources[r] == lower)
                 storedName = m_renameTargets[r];
 
-        const std::string sourcePath = JoinPath(NativePath(sourceFolder), subFolder + name);
+        const std::string sourcePath = tree.GetItemDiskPath(i);
         if (sizeBytes > UINT32_MAX)
             throw CFileException(CFileException::genericException, sourcePath, EFBIG);
-        CFile source(sourcePath, CFile::modeRead | CFile::typeBinary);
+        CFile source(sourcePath, CFile::modeRead | CFile::typeBinary | CFile::modeDiskPath);
 
         PutInt32(package, kEntryMark);
         WriteFileString(package, subFolder);

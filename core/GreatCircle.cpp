@@ -23,6 +23,27 @@ double CentralAngle(double lat1, double lon1, double lat2, double lon2)
     return 2 * std::asin(std::sqrt(a * a + std::cos(lat1) * std::cos(lat2) * b * b));
 }
 
+struct SVector {
+    double x, y, z;
+};
+
+SVector UnitVector(const CChartPoint& point)
+{
+    const double lat = DegToRad(point.GetLatitude());
+    const double lon = DegToRad(point.GetLongitude());
+    return {std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)};
+}
+
+SVector Sum(const SVector& a, const SVector& b)
+{
+    return {a.x + b.x, a.y + b.y, a.z + b.z};
+}
+
+SVector Scaled(const SVector& v, double factor)
+{
+    return {v.x * factor, v.y * factor, v.z * factor};
+}
+
 } // namespace
 
 double GreatCircleDistanceNm(const CChartPoint& from, const CChartPoint& to)
@@ -89,27 +110,36 @@ CChartPoint GreatCirclePointAtDistance(const CChartPoint& from, const CChartPoin
     const double legNm = GreatCircleDistanceNm(from, to);
     if (distanceNm > legNm || legNm < 0.01)
         return to;
-    // The shorter longitude difference, the way the leg crosses the 180th
-    // meridian when that is shorter; none along a meridian, which may be
-    // written as -180 at one end and 180 at the other.
-    const double lonDelta = std::remainder(to.GetLongitude() - from.GetLongitude(), 360.0);
-    if (lonDelta == 0) {
+    // Along a meridian, which may be written as -180 at one end and 180 at
+    // the other, the longitude stays exactly as written.
+    if (std::remainder(to.GetLongitude() - from.GetLongitude(), 360.0) == 0) {
         return CChartPoint(from.GetLatitude() + (to.GetLatitude() - from.GetLatitude()) * distanceNm / legNm,
                            from.GetLongitude());
     }
-    // Bisect over the fraction of that difference; the step ends the search
-    // after 23 candidates at most.
-    double fraction = 0.5;
-    double step = 0.25;
-    for (;;) {
-        const double lon = std::remainder(from.GetLongitude() + lonDelta * fraction, 360.0);
-        const CChartPoint candidate(GreatCircleLatitudeAtLongitude(from, to, lon), lon);
-        const double error = GreatCircleDistanceNm(from, candidate) - distanceNm;
-        if ((error > -0.001 && error < 0.001) || step < 0.0000001)
-            return candidate;
-        fraction += error >= 0 ? -step : step;
-        step /= 2;
+    // Turn the start's position vector toward the end's in their common
+    // plane: exact everywhere, over a pole and across the 180th meridian.
+    const SVector a = UnitVector(from);
+    const SVector b = UnitVector(to);
+    // The part of b square to a points along the leg.
+    SVector toward = Sum(b, Scaled(a, -(a.x * b.x + a.y * b.y + a.z * b.z)));
+    const double length = std::sqrt(toward.x * toward.x + toward.y * toward.y + toward.z * toward.z);
+    if (length > 1e-9) {
+        toward = Scaled(toward, 1 / length);
+    } else {
+        // Antipodes lie on every great circle through the start: go north.
+        const double lat = DegToRad(from.GetLatitude());
+        const double lon = DegToRad(from.GetLongitude());
+        toward = {-std::sin(lat) * std::cos(lon), -std::sin(lat) * std::sin(lon), std::cos(lat)};
     }
+    const double angle = distanceNm / kNmPerRadian;
+    const SVector p = Sum(Scaled(a, std::cos(angle)), Scaled(toward, std::sin(angle)));
+    return CChartPoint(RadToDeg(std::asin(std::clamp(p.z, -1.0, 1.0))), RadToDeg(std::atan2(p.y, p.x)));
+}
+
+bool GreatCircleStepGains(const CChartPoint& current, const CChartPoint& next, const CChartPoint& target,
+                          double minNm)
+{
+    return GreatCircleDistanceNm(next, target) <= GreatCircleDistanceNm(current, target) - minNm;
 }
 
 double ParallelLongitudeAtDistance(const CChartPoint& point, double distanceNm)

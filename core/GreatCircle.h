@@ -27,6 +27,12 @@ CChartPoint GreatCircleDestination(const CChartPoint& start, double trueCourseDe
 // distance is beyond the leg or the leg is shorter than 0.01 nm.
 CChartPoint GreatCirclePointAtDistance(const CChartPoint& from, const CChartPoint& to, double distanceNm);
 
+// Whether stepping from `current` to `next` brings a walk toward `target` at
+// least minNm nearer. Walks stop at a step that does not, so each one ends
+// whatever the points along it are.
+bool GreatCircleStepGains(const CChartPoint& current, const CChartPoint& next, const CChartPoint& target,
+                          double minNm);
+
 // The latitude where the great circle through a and b crosses the meridian.
 double GreatCircleLatitudeAtLongitude(const CChartPoint& a, const CChartPoint& b, double longitude);
 

@@ -22,6 +22,8 @@ constexpr double kVorBoxHalfSizeDeg = 0.5;
 constexpr double kGpsStepNm = 100;
 constexpr int kGpsWindowNm = 20;
 constexpr int kGpsRadialStepDeg = 30;
+// Every step of either walk gets at least this much nearer the destination.
+constexpr double kMinGainNm = 1;
 
 } // namespace
 
@@ -103,14 +105,17 @@ void CRouter::BuildVorRoute()
                                  hop.GetLatitude() + kVorBoxHalfSizeDeg, hop.GetLatitude() - kVorBoxHalfSizeDeg);
             m_pVORs->AddInRect(box, found, 0);
         }
-        if (found.IsEmpty()) {
-            current = hop;
-            continue;
+        auto* vor = found.IsEmpty() ? nullptr : static_cast<CWaypoint*>(found.GetAt(0));
+        const CChartPoint& next = vor ? vor->GetPosition() : hop;
+        if (!GreatCircleStepGains(current, next, target, kMinGainNm)) {
+            found.DeleteAll();
+            return;
         }
-        auto* vor = static_cast<CWaypoint*>(found.GetAt(0));
-        found.RemoveAt(0);
-        current = vor->GetPosition();
-        m_pOutput->Add(vor);
+        current = next;
+        if (vor) {
+            found.RemoveAt(0);
+            m_pOutput->Add(vor);
+        }
         found.DeleteAll();
     }
 }
@@ -136,12 +141,18 @@ void CRouter::BuildGpsRoute()
                 m_pVORs->GetRadialDistance(vor, radial, distanceNm, at, 0);
             if (radial % kGpsRadialStepDeg != 0)
                 continue;
+            if (!GreatCircleStepGains(current, at, target, kMinGainNm))
+                return;
             ++counter;
             m_pOutput->Add(candidate.release());
             current = at;
             accepted = true;
         }
-        if (!accepted)
-            current = GreatCirclePointAtDistance(current, target, kGpsStepNm);
+        if (accepted)
+            continue;
+        const CChartPoint next = GreatCirclePointAtDistance(current, target, kGpsStepNm);
+        if (!GreatCircleStepGains(current, next, target, kMinGainNm))
+            return;
+        current = next;
     }
 }

@@ -34,7 +34,7 @@ bool CFile::Open(const std::string& fileName, unsigned openFlags, CFileException
         if (!(openFlags & modeNoTruncate))
             flags |= O_TRUNC;
     }
-    const std::string path = NativePath(fileName);
+    const std::string path = (openFlags & modeDiskPath) ? fileName : NativePath(fileName);
     const mode_t mode = (openFlags & modeOwnerOnly) ? 0600 : 0644;
     int fd = ::open(path.c_str(), flags, mode);
     if (fd < 0) {

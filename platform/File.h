@@ -26,6 +26,9 @@ public:
         // Made readable by the owner alone (files that hold passwords, and
         // backups that copy them); an existing file is narrowed too.
         modeOwnerOnly = 0x10000,
+        // The name is a Linux path as the disk holds it: a '\' in it is
+        // part of a name, not a separator (a file listed from a folder).
+        modeDiskPath = 0x20000,
     };
     enum SeekPosition { begin = 0, current = 1, end = 2 };
 

@@ -123,6 +123,21 @@ bool CMovingMapCtrl::IsDeviceActive()
     return m_active;
 }
 
+bool CMovingMapCtrl::ReconnectIfAsked(CEntireRouteList* trip, CTrackList* trackLog)
+{
+    if (!NeedsReconnect())
+        return false;
+    CloseDevice();
+    OpenDevice(trip, trackLog);
+    return true;
+}
+
+void CMovingMapCtrl::SetTrip(CEntireRouteList* trip)
+{
+    if (const auto simulator = std::dynamic_pointer_cast<CSimulateRoute>(GetReceiver()))
+        simulator->SetTrip(trip);
+}
+
 void CMovingMapCtrl::Discard(const std::shared_ptr<CGPSReceiver>& ended)
 {
     {

@@ -386,8 +386,12 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
             const CChartPoint& next = points[i]->GetPosition();
             // A leg along a meridian is straight on the map already.
             while (std::abs(m_routePoints.back().GetLongitude() - next.GetLongitude()) > 1e-8 &&
-                   GreatCircleDistanceNm(m_routePoints.back(), next) > kRoutePieceNm)
-                m_routePoints.push_back(GreatCirclePointAtDistance(m_routePoints.back(), next, kRoutePieceNm));
+                   GreatCircleDistanceNm(m_routePoints.back(), next) > kRoutePieceNm) {
+                const CChartPoint piece = GreatCirclePointAtDistance(m_routePoints.back(), next, kRoutePieceNm);
+                if (!GreatCircleStepGains(m_routePoints.back(), piece, next, kRoutePieceNm / 2))
+                    break;
+                m_routePoints.push_back(piece);
+            }
             m_routePoints.push_back(next);
         }
         m_routeVertices.resize(m_routePoints.size());

@@ -180,6 +180,14 @@ void CGpsSession::OnTimer(UINT id)
         RecordFix();
     if (m_pTrip)
         m_pTrip->SetCurrentPosition(m_pGps->GetPosition());
+    Notify(NOTIFY_GPS_POSITION);
+    m_pGps->ReconnectIfAsked(m_pTrip, m_pTrackLog);
+}
+
+void CGpsSession::OnRouteChanged()
+{
+    if (m_pGps && m_pTrip)
+        m_pGps->SetTrip(m_pTrip);
 }
 
 void CGpsSession::RecordFix()

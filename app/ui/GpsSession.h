@@ -44,6 +44,8 @@ public:
     // The receiver starts (585) or stops (586).
     void OnGpsStarted();
     void OnGpsStopped();
+    // The trip was edited: the route simulation flies the new one.
+    void OnRouteChanged();
     // What each timer does; public so a test can tick it.
     void OnTimer(UINT id);
     void SetClock(ClockSource clock) { m_clock = std::move(clock); }

@@ -114,6 +114,8 @@ void CQzEngineView::OnRouteChanged()
     if (!m_pRoute)
         return;
     m_pRoute->SetWinds(g_pWinds);
+    if (m_pGps)
+        m_pGps->OnRouteChanged();
     char text[64];
     std::snprintf(text, sizeof text, "Distance: %.1f", m_pRoute->GetTotalDistance());
     if (IApplication* app = AfxGetApp()) {

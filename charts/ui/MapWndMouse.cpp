@@ -289,6 +289,8 @@ void CMapWnd::InsertIntoLeg(POINT point)
         // Long legs bend: each step of the great circle gets its own band.
         while (!touched && GreatCircleDistanceNm(from, end) >= kLegStepNm) {
             const CChartPoint next = GreatCirclePointAtDistance(from, end, kLegStepNm);
+            if (!GreatCircleStepGains(from, next, end, kLegStepNm / 2))
+                break;
             touched = SquareTouchesBand(q, SegmentBand(m_pShownBuilder->PointToPixel(from), m_pShownBuilder->PointToPixel(next)));
             from = next;
         }

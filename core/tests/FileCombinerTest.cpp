@@ -101,6 +101,19 @@ TEST_F(FileCombinerTest, PacksInTreeOrderAndUnpacksByteForByte)
     EXPECT_EQ(combiner.GetError(), "");
 }
 
+TEST_F(FileCombinerTest, PacksANameHoldingABackslashAsTheFileOfThatName)
+{
+    // Unpacked from a Windows archive, beside a folder of the same stem.
+    WriteWholeFile(root / "src/Flight\\Plan.txt", "one name");
+    WriteWholeFile(root / "src/Flight/Plan.txt", "in the folder");
+
+    combiner.CombineFolder(FolderAt("src"), At("p.qzb"));
+    EXPECT_EQ(ReadWholeFile(At("p.qzb")), Package()
+                                              .File("Flight\\", "Plan.txt", "in the folder")
+                                              .File("", "Flight\\Plan.txt", "one name")
+                                              .Done());
+}
+
 TEST_F(FileCombinerTest, StoresEmptyTinyAndMultiBlockFilesAsWholeStreams)
 {
     // 2.5 MB of text makes three bzip2 blocks and many read chunks.

@@ -128,7 +128,7 @@ TEST(GreatCircle, PointAtDistanceAlongALeg)
     EXPECT_NEAR(south.GetLatitude(), 9, 1e-9);
 }
 
-TEST(GreatCircle, PointAtDistanceCrossesTheAntimeridianTheShortWay)
+TEST(GreatCircle, PointAtDistanceFollowsTheGreatCircleAcrossTheAntimeridianAndThePoles)
 {
     struct Case {
         CChartPoint from, to;
@@ -141,6 +141,10 @@ TEST(GreatCircle, PointAtDistanceCrossesTheAntimeridianTheShortWay)
         {CChartPoint(51.878, -176.646), CChartPoint(52.712, 174.114), 300},
         {CChartPoint(50, -180), CChartPoint(60, 180), 120},   // along the meridian itself
         {CChartPoint(60, 180), CChartPoint(50, -180), 120},
+        {CChartPoint(80, 0), CChartPoint(80, 180), 500},      // over the North Pole
+        {CChartPoint(-70, 30), CChartPoint(-70, -150), 1000}, // over the South Pole
+        {CChartPoint(85, 90), CChartPoint(85, -60), 300},
+        {CChartPoint(10, 20), CChartPoint(-10, -160), 2000},  // antipodes: any great circle
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.from.GetLongitude() << " -> " << c.to.GetLongitude());
@@ -149,6 +153,18 @@ TEST(GreatCircle, PointAtDistanceCrossesTheAntimeridianTheShortWay)
         EXPECT_NEAR(GreatCircleDistanceNm(c.from, point), c.distanceNm, 0.01);
         EXPECT_NEAR(GreatCircleDistanceNm(point, c.to), legNm - c.distanceNm, 0.01);
         EXPECT_LE(std::fabs(point.GetLongitude()), 180);
+
+        // A walk in 50 nm steps arrives in as many steps as the leg holds
+        // (one more where rounding leaves a sliver at the end).
+        CChartPoint walked = c.from;
+        int steps = 0;
+        while (walked != c.to && steps <= legNm / 50 + 2) {
+            walked = GreatCirclePointAtDistance(walked, c.to, 50);
+            ++steps;
+        }
+        EXPECT_EQ(walked, c.to);
+        EXPECT_LE(steps, std::ceil(legNm / 50) + 1);
+        EXPECT_GE(steps, std::ceil(legNm / 50));
     }
 }
 

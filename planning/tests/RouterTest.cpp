@@ -175,13 +175,15 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
     }
 }
 
-TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianTakeTheShortWay)
+TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianAndOverThePoleFollowTheGreatCircle)
 {
     // Shemya to Adak: 342.5 nm westward over the 180th meridian; then 300 nm
-    // along the meridian itself, its ends written as 180 and -180.
+    // along the meridian itself, its ends written as 180 and -180; then
+    // 1,200 nm over the North Pole.
     const std::pair<CChartPoint, CChartPoint> trips[] = {
         {CChartPoint(52.712, 174.114), CChartPoint(51.878, -176.646)},
         {CChartPoint(55, 180), CChartPoint(60, -180)},
+        {CChartPoint(80, 0), CChartPoint(80, 180)},
     };
     theVORList = nullptr;
     for (const auto& [departure, arrival] : trips) {
@@ -195,8 +197,9 @@ TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianTakeTheShortWay)
             for (int i = 1; i < list->GetSize(); ++i)
                 pathNm += GreatCircleDistanceNm(static_cast<CWaypoint*>(list->GetAt(i - 1))->GetPosition(),
                                                 static_cast<CWaypoint*>(list->GetAt(i))->GetPosition());
-            EXPECT_NEAR(pathNm, GreatCircleDistanceNm(departure, arrival), 0.1);
-            EXPECT_LE(list->GetSize(), 6);
+            const double legNm = GreatCircleDistanceNm(departure, arrival);
+            EXPECT_NEAR(pathNm, legNm, 0.1);
+            EXPECT_LE(list->GetSize(), 3 + legNm / 50);
             SafeDeleteList(list);
         }
     }

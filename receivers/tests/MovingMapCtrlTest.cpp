@@ -10,10 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <thread>
 
 namespace {
+
+const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
 
 class MovingMapCtrlTest : public ScratchFolderTest {
 protected:
@@ -157,6 +160,38 @@ TEST_F(MovingMapCtrlTest, FixIsReadThroughTheOwnerAndRememberedAcrossRuns)
     auto next = MakeCtrl();
     EXPECT_EQ(next->GetPosition(), CChartPoint(47.12346, -122.3));
     next->SetMagVar(0);
+}
+
+// Unplugged and plugged in again where the port's name leads: after 30 s
+// of silence the owner closes and reopens the device and reads the fix again.
+TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
+{
+    const std::filesystem::path port = At("ttyGPS");
+    std::filesystem::create_symlink(m_device.GetPath(), port);
+    SComSettings settings;
+    settings.portName = port.string();
+    m_prefs.SetComSettings(settings);
+    auto ctrl = MakeCtrl();
+    ctrl->OpenDevice(nullptr, nullptr);
+    m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+    ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+    EXPECT_FALSE(ctrl->ReconnectIfAsked(nullptr, nullptr)) << "not while the device talks";
+
+    m_device.HangUp();
+    CPtyDevice replugged;
+    std::filesystem::remove(port);
+    std::filesystem::create_symlink(replugged.GetPath(), port);
+    bool reconnected = false;
+    ASSERT_TRUE(WaitFor(
+        [&] {
+            reconnected = reconnected || ctrl->ReconnectIfAsked(nullptr, nullptr);
+            if (reconnected)
+                replugged.Send(kRmc);
+            return ctrl->HasValidFix() && ctrl->GetPosition().GetLatitude() > 48;
+        },
+        40000));
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
 }
 
 TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)

@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -64,6 +65,19 @@ private:
     CAppNotifyReceiver* m_pFrame;
 };
 
+// The route simulation at 120 kt as the GPS, its settings in a folder.
+struct SimulatedGps {
+    explicit SimulatedGps(const std::filesystem::path& folder) : profile((folder / "gps.ini").string()), ctrl(profile)
+    {
+        prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
+        ctrl.SetGPSPrefs(&prefs);
+        ctrl.SetSimSettings(true, 120);
+    }
+    CRegistryProfile profile;
+    CGPSPrefs prefs{nullptr};
+    CMovingMapCtrl ctrl;
+};
+
 class MainWindowCommandsTest : public ShellFixture {
 protected:
     void SetUp() override
@@ -80,10 +94,7 @@ protected:
         FillTrip();
         doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
                                              folder.string() + "/");
-        frame = std::make_unique<CMainFrame>();
-        frame->SetAppCommandTarget(&appCommands);
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
+        MakeFrame();
     }
     void TearDown() override
     {
@@ -92,6 +103,15 @@ protected:
         trip.reset();
         app.reset();
         ShellFixture::TearDown();
+    }
+
+    // The main window over the document, as the program opens it.
+    void MakeFrame()
+    {
+        frame = std::make_unique<CMainFrame>();
+        frame->SetAppCommandTarget(&appCommands);
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
     }
 
     // KSEA, SEA, KPAE in one leg.
@@ -249,12 +269,8 @@ TEST_F(MainWindowCommandsTest, PointsTheMapReplacesTakeTheNewValuesAndKeepTheirA
 // when the receiver stops, and that file can be shown again.
 TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
 {
-    CRegistryProfile profile((folder / "gps.ini").string());
-    CGPSPrefs prefs(nullptr);
-    prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
-    CMovingMapCtrl gps(profile);
-    gps.SetGPSPrefs(&prefs);
-    gps.SetSimSettings(true, 120);
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
     CTrackList log;
     std::filesystem::create_directories(folder / "Tracks");
     CGpsSession session(&gps, &log, trip.get(), folder.string() + "/");
@@ -273,7 +289,11 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     EXPECT_FALSE(state(CGpsSession::kOpenTrackCommand).IsEnabled()) << "not while recording";
     EXPECT_EQ(trip->GetActiveIndex(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return gps.HasValidFix(); }, 10000));
+    NotifyRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
     session.OnTimer(CGpsSession::kPositionTimerId);
+    app->SetNotifyReceiver(frame->GetView());
+    EXPECT_EQ(recorder.codes, std::vector<int>{NOTIFY_GPS_POSITION}) << "the map follows the aircraft";
     EXPECT_EQ(log.GetSize(), 1);
     const std::string path = log.GetFileName();
     EXPECT_EQ(path.rfind((folder / "Tracks").string() + "/", 0), 0u) << path;
@@ -289,6 +309,36 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     session.OnCommand(CGpsSession::kOpenTrackCommand);
     EXPECT_EQ(log.GetSize(), 1);
     EXPECT_EQ(files->Asked().back().request.filter, CGpsSession::kTrackFilter);
+}
+
+// Connected from the GPS menu, the route simulation flies the trip as the
+// pilot edits it: each route change hands it the new one.
+TEST_F(MainWindowCommandsTest, RouteSimulationFollowsTheEditedTrip)
+{
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
+    ShellGlobals().gps = &gps;
+    MakeFrame();
+    auto latitudeNear = [&](double latitude) {
+        return QTest::qWaitFor(
+            [&] { return gps.HasValidFix() && std::abs(gps.GetPosition().GetLatitude() - latitude) < 0.01; }, 5000);
+    };
+
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    ASSERT_TRUE(gps.IsDeviceActive());
+    EXPECT_TRUE(latitudeNear(47.45)) << "from KSEA";
+
+    // Now from Portland, two degrees south.
+    trip->RemoveWaypoint(0);
+    trip->RemoveWaypoint(0);
+    trip->InsertWaypoint(0, Point("KPDX", CWaypoint::kAirport, 45.59));
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_TRUE(latitudeNear(45.59));
+    EXPECT_TRUE(gps.IsDeviceActive());
+
+    frame->RouteCommand(CGpsSession::kConnectCommand);
+    EXPECT_FALSE(gps.IsDeviceActive());
+    frame.reset();
 }
 
 TEST_F(MainWindowCommandsTest, StartupStatusShowsTheLoaderAndGoesWhenLoadingEnds)
