@@ -99,9 +99,9 @@ void CPDF::Renumber()
         static_cast<CPDFBase*>(GetAt(i))->SetObjectNumber(i + 1);
 }
 
-void CPDF::WriteLine(CFile& file, const std::string& text)
+void CPDF::WriteLine(std::string& out, const std::string& text)
 {
-    CPDFBase::WriteLine(file, text);
+    CPDFBase::WriteLine(out, text);
 }
 
 void CPDF::Save()
@@ -110,34 +110,38 @@ void CPDF::Save()
     // never got a page would otherwise go out with every number 0.
     Renumber();
 
-    CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
-    WriteLine(file, "%PDF-1.4");
+    // The whole document is put together in memory and goes out in one write.
+    std::string out;
+    WriteLine(out, "%PDF-1.4");
     for (int i = 0; i < GetSize(); ++i) {
         auto* object = static_cast<CPDFBase*>(GetAt(i));
-        object->SetFileOffset(static_cast<int>(file.GetPosition()));
-        WriteLine(file, Int(object->GetObjectNumber()) + " 0 obj");
-        object->Write(file);
-        WriteLine(file, "endobj");
-        WriteLine(file, "");
+        object->SetFileOffset(static_cast<int>(out.size()));
+        WriteLine(out, Int(object->GetObjectNumber()) + " 0 obj");
+        object->Write(out);
+        WriteLine(out, "endobj");
+        WriteLine(out, "");
     }
 
-    const long long xrefOffset = static_cast<long long>(file.GetPosition());
-    WriteLine(file, "xref");
-    WriteLine(file, "0 " + Int(GetSize() + 1));
-    WriteLine(file, "0000000000 65535 f");
+    const long long xrefOffset = static_cast<long long>(out.size());
+    WriteLine(out, "xref");
+    WriteLine(out, "0 " + Int(GetSize() + 1));
+    WriteLine(out, "0000000000 65535 f");
     for (int i = 0; i < GetSize(); ++i) {
         char entry[32];
         std::snprintf(entry, sizeof entry, "%010d 00000 n", static_cast<CPDFBase*>(GetAt(i))->GetFileOffset());
-        WriteLine(file, entry);
+        WriteLine(out, entry);
     }
 
-    WriteLine(file, "trailer");
-    WriteLine(file, "<< /Size " + Int(GetSize() + 1));
-    WriteLine(file, "/Root 1 0 R");
-    WriteLine(file, ">>");
-    WriteLine(file, "startxref");
-    WriteLine(file, Int(xrefOffset));
-    WriteLine(file, "%%EOF");
+    WriteLine(out, "trailer");
+    WriteLine(out, "<< /Size " + Int(GetSize() + 1));
+    WriteLine(out, "/Root 1 0 R");
+    WriteLine(out, ">>");
+    WriteLine(out, "startxref");
+    WriteLine(out, Int(xrefOffset));
+    WriteLine(out, "%%EOF");
+
+    CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
+    file.Write(out.data(), static_cast<unsigned>(out.size()));
     file.Close();
 }
 
