@@ -156,6 +156,7 @@ CMarkup::Scan CMarkup::ParseStartTag(int parent, int& cursor, int& entry)
         elem.nStartL = cursor;
         elem.nStartR = static_cast<int>(greaterThan);
         elem.iElemParent = parent;
+        IndexName(entry, token);
         if (doc[greaterThan - 1] == '/') {
             elem.nEndL = elem.nStartR - 1;
             elem.nEndR = elem.nStartR;
@@ -273,14 +274,26 @@ bool CMarkup::IsEmptyElem(int index) const
     return m_aPos[index].nStartR == m_aPos[index].nEndL + 1;
 }
 
-std::string_view CMarkup::TagName(int index) const
+void CMarkup::IndexName(int index, const Token& name)
+{
+    ElemPos& elem = m_aPos[index];
+    elem.nNameOffset = name.start - elem.nStartL;
+    elem.nNameLength = name.Length();
+}
+
+void CMarkup::IndexName(int index)
 {
     const std::string_view doc = m_strDoc;
     int pos = m_aPos[index].nStartL + 1;
     Token token;
-    if (!NextToken(doc, static_cast<int>(doc.size()), pos, token))
-        return {};
-    return TokenText(doc, token);
+    if (NextToken(doc, static_cast<int>(doc.size()), pos, token))
+        IndexName(index, token);
+}
+
+std::string_view CMarkup::TagName(int index) const
+{
+    const ElemPos& elem = m_aPos[index];
+    return std::string_view(m_strDoc).substr(elem.nStartL + elem.nNameOffset, elem.nNameLength);
 }
 
 bool CMarkup::TagMatches(int index, const std::string& name) const
@@ -521,6 +534,7 @@ bool CMarkup::AddElem(const std::string& name, const std::string& text)
     ElemPos& added = m_aPos[entry];
     const int nameLength = static_cast<int>(name.size());
     added.nStartL = start;
+    IndexName(entry);
     if (escaped.empty()) {
         added.nStartR = start + nameLength + 2;
         added.nEndL = added.nStartR - 1;
