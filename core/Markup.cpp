@@ -172,11 +172,18 @@ bool CMarkup::ParseEndTag(int entry)
 {
     const std::string_view doc = m_strDoc;
     const int length = static_cast<int>(doc.size());
-    const std::string name(TagName(entry));
+    const std::string_view name = TagName(entry);
     const size_t lessThan = doc.find('<', m_aPos[entry].nEndL);
     if (lessThan == std::string_view::npos)
         return Fail(WithName("End tag of %s element not found", name));
     m_aPos[entry].nEndL = static_cast<int>(lessThan);
+    // Nearly every end tag is written "</name>"; others are read token by token.
+    const size_t close = lessThan + 2 + name.size();
+    if (!name.empty() && close < doc.size() && doc[lessThan + 1] == '/' && doc[close] == '>' &&
+        doc.compare(lessThan + 2, name.size(), name) == 0) {
+        m_aPos[entry].nEndR = static_cast<int>(close);
+        return true;
+    }
     int pos = m_aPos[entry].nEndL + 1;
     int count = 0;
     Token token;

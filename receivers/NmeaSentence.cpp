@@ -1,8 +1,9 @@
 #include "NmeaSentence.h"
 
+#include "PlainNumber.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
@@ -24,20 +25,10 @@ locale_t NumericLocale()
     return locale;
 }
 
-// A field that is a plain number throughout, the usual case, is read without
-// the C library's scan; anything else is read as the C library reads it.
-template <typename Number>
-bool ReadWhole(const std::string& text, Number& value)
-{
-    const char* end = text.data() + text.size();
-    const auto result = std::from_chars(text.data(), end, value);
-    return result.ec == std::errc() && result.ptr == end;
-}
-
 double ReadReal(const std::string& text)
 {
     double value = 0.0;
-    if (!ReadWhole(text, value))
+    if (!ReadPlainNumber(text, value))
         value = strtod_l(text.c_str(), nullptr, NumericLocale());
     return std::isfinite(value) ? value : 0.0;
 }
@@ -45,7 +36,7 @@ double ReadReal(const std::string& text)
 int ReadInteger(const std::string& text)
 {
     long value = 0;
-    if (!ReadWhole(text, value))
+    if (!ReadPlainNumber(text, value))
         value = std::strtol(text.c_str(), nullptr, 10);
     return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
 }
