@@ -21,6 +21,9 @@ namespace {
 
 std::string g_strProductTitle = "Aurifal";
 
+// Bytes gathered before they are written out.
+constexpr size_t kWriteChunk = 64 * 1024;
+
 // A real with a fixed number of decimals and always a '.', whatever locale
 // the program runs under: a ',' would break the content stream.
 std::string Real(double value, int decimals)
@@ -110,19 +113,30 @@ void CPDF::Save()
     // never got a page would otherwise go out with every number 0.
     Renumber();
 
-    // The whole document is put together in memory and goes out in one write.
+    CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
+    // Objects are gathered in a buffer that goes out whenever it fills, so a
+    // document takes a few writes; the buffer keeps its memory between them.
     std::string out;
+    out.reserve(2 * kWriteChunk);
+    long long written = 0;
+    const auto flush = [&] {
+        file.Write(out.data(), static_cast<unsigned>(out.size()));
+        written += static_cast<long long>(out.size());
+        out.clear();
+    };
     WriteLine(out, "%PDF-1.4");
     for (int i = 0; i < GetSize(); ++i) {
         auto* object = static_cast<CPDFBase*>(GetAt(i));
-        object->SetFileOffset(static_cast<int>(out.size()));
+        object->SetFileOffset(static_cast<int>(written + static_cast<long long>(out.size())));
         WriteLine(out, Int(object->GetObjectNumber()) + " 0 obj");
         object->Write(out);
         WriteLine(out, "endobj");
         WriteLine(out, "");
+        if (out.size() >= kWriteChunk)
+            flush();
     }
 
-    const long long xrefOffset = static_cast<long long>(out.size());
+    const long long xrefOffset = written + static_cast<long long>(out.size());
     WriteLine(out, "xref");
     WriteLine(out, "0 " + Int(GetSize() + 1));
     WriteLine(out, "0000000000 65535 f");
@@ -139,9 +153,7 @@ void CPDF::Save()
     WriteLine(out, "startxref");
     WriteLine(out, Int(xrefOffset));
     WriteLine(out, "%%EOF");
-
-    CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
-    file.Write(out.data(), static_cast<unsigned>(out.size()));
+    flush();
     file.Close();
 }
 
