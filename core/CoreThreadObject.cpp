@@ -28,3 +28,8 @@ void CCoreThreadObject::Unlock(CSingleLock* lock)
 {
     ReleaseLock(lock);
 }
+
+CSingleLock CCoreThreadObject::ScopedLock() const
+{
+    return CSingleLock(m_pLock.get(), true);
+}

@@ -16,6 +16,9 @@ public:
     CSingleLock* Lock();
     // Releases the lock and deletes the lock object.
     void Unlock(CSingleLock* lock);
+    // Holds the lock until the returned object goes out of scope. Nothing is
+    // allocated, so it suits accessors called many times a second.
+    [[nodiscard]] CSingleLock ScopedLock() const;
 
 private:
     std::unique_ptr<CCriticalSection> m_pLock;

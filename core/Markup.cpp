@@ -156,6 +156,7 @@ CMarkup::Scan CMarkup::ParseStartTag(int parent, int& cursor, int& entry)
         elem.nStartL = cursor;
         elem.nStartR = static_cast<int>(greaterThan);
         elem.iElemParent = parent;
+        IndexName(entry, token);
         if (doc[greaterThan - 1] == '/') {
             elem.nEndL = elem.nStartR - 1;
             elem.nEndR = elem.nStartR;
@@ -171,11 +172,18 @@ bool CMarkup::ParseEndTag(int entry)
 {
     const std::string_view doc = m_strDoc;
     const int length = static_cast<int>(doc.size());
-    const std::string name(TagName(entry));
+    const std::string_view name = TagName(entry);
     const size_t lessThan = doc.find('<', m_aPos[entry].nEndL);
     if (lessThan == std::string_view::npos)
         return Fail(WithName("End tag of %s element not found", name));
     m_aPos[entry].nEndL = static_cast<int>(lessThan);
+    // Nearly every end tag is written "</name>"; others are read token by token.
+    const size_t close = lessThan + 2 + name.size();
+    if (!name.empty() && close < doc.size() && doc[lessThan + 1] == '/' && doc[close] == '>' &&
+        doc.compare(lessThan + 2, name.size(), name) == 0) {
+        m_aPos[entry].nEndR = static_cast<int>(close);
+        return true;
+    }
     int pos = m_aPos[entry].nEndL + 1;
     int count = 0;
     Token token;
@@ -273,14 +281,26 @@ bool CMarkup::IsEmptyElem(int index) const
     return m_aPos[index].nStartR == m_aPos[index].nEndL + 1;
 }
 
-std::string_view CMarkup::TagName(int index) const
+void CMarkup::IndexName(int index, const Token& name)
+{
+    ElemPos& elem = m_aPos[index];
+    elem.nNameOffset = name.start - elem.nStartL;
+    elem.nNameLength = name.Length();
+}
+
+void CMarkup::IndexName(int index)
 {
     const std::string_view doc = m_strDoc;
     int pos = m_aPos[index].nStartL + 1;
     Token token;
-    if (!NextToken(doc, static_cast<int>(doc.size()), pos, token))
-        return {};
-    return TokenText(doc, token);
+    if (NextToken(doc, static_cast<int>(doc.size()), pos, token))
+        IndexName(index, token);
+}
+
+std::string_view CMarkup::TagName(int index) const
+{
+    const ElemPos& elem = m_aPos[index];
+    return std::string_view(m_strDoc).substr(elem.nStartL + elem.nNameOffset, elem.nNameLength);
 }
 
 bool CMarkup::TagMatches(int index, const std::string& name) const
@@ -521,6 +541,7 @@ bool CMarkup::AddElem(const std::string& name, const std::string& text)
     ElemPos& added = m_aPos[entry];
     const int nameLength = static_cast<int>(name.size());
     added.nStartL = start;
+    IndexName(entry);
     if (escaped.empty()) {
         added.nStartR = start + nameLength + 2;
         added.nEndL = added.nStartR - 1;

@@ -21,7 +21,8 @@ public:
         int nStartR = 0;      // '>' of the start tag
         int nEndL = 0;        // '<' of the end tag; the '/' of an empty element
         int nEndR = 0;        // '>' of the end tag; nStartR for an empty element
-        int nReserved = 0;
+        int nNameOffset = 0;  // of the tag name, from nStartL
+        int nNameLength = 0;
         int iElemParent = 0;  // 0 for the root element
         int iElemChild = 0;   // first child, 0 for none
         int iElemNext = 0;    // next sibling, 0 for the last
@@ -93,6 +94,10 @@ private:
     void LinkChild(int parent, int after, int child);
     bool IsLive(int index) const { return index > 0 && index < m_iPosFree; }
     bool IsEmptyElem(int index) const;
+    // Records where the tag name of the element starting at nStartL stands,
+    // so that finds compare names without reading the tag again.
+    void IndexName(int index, const Token& name);
+    void IndexName(int index);
     std::string_view TagName(int index) const;
     bool TagMatches(int index, const std::string& name) const;
     bool FindAttrib(int index, const std::string& name, Token& value) const;

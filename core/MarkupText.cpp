@@ -1,6 +1,7 @@
 #include "MarkupText.h"
 
 #include "NumericScope.h"
+#include "PlainNumber.h"
 
 #include <array>
 #include <charconv>
@@ -134,22 +135,20 @@ std::string DecodeEntities(std::string_view text)
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] == '&') {
-            bool decoded = false;
-            for (const Entity& entity : kEntities) {
-                if (text.compare(i, entity.code.size(), entity.code) == 0) {
-                    out += entity.character;
-                    i += entity.code.size();
-                    decoded = true;
-                    break;
-                }
+    for (size_t amp; (amp = text.find('&', i)) != std::string_view::npos;) {
+        out += text.substr(i, amp - i);
+        i = amp + 1;
+        char decoded = '&';
+        for (const Entity& entity : kEntities) {
+            if (text.compare(amp, entity.code.size(), entity.code) == 0) {
+                decoded = entity.character;
+                i = amp + entity.code.size();
+                break;
             }
-            if (decoded)
-                continue;
         }
-        out += text[i++];
+        out += decoded;
     }
+    out += text.substr(i);
     return out;
 }
 
@@ -165,7 +164,9 @@ std::string EscapeAttrib(std::string_view text)
 
 int ToInt(const std::string& text)
 {
-    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    long long value = 0;
+    if (!ReadPlainNumber(text, value))
+        value = std::strtoll(text.c_str(), nullptr, 10);
     if (value > INT_MAX)
         return INT_MAX;
     if (value < INT_MIN)
@@ -175,7 +176,8 @@ int ToInt(const std::string& text)
 
 double ToDouble(const std::string& text)
 {
-    return ReadCReal(text);
+    double value = 0.0;
+    return ReadPlainNumber(text, value) ? value : ReadCReal(text);
 }
 
 std::string FormatInt(int value)

@@ -60,20 +60,12 @@ UINT CGPSReceiver::ThreadProc(void* param)
     return 0;
 }
 
-std::unique_ptr<CSingleLock> CGPSReceiver::Hold() const
-{
-    // The lock is the object's own state, not part of the snapshot it guards.
-    return std::unique_ptr<CSingleLock>(const_cast<CGPSReceiver*>(this)->Lock());
-}
-
 bool CGPSReceiver::IsRunning() const { auto held = Hold(); return m_running; }
 void CGPSReceiver::SetRunning(bool running) { auto held = Hold(); m_running = running; }
 bool CGPSReceiver::IsPositionValid() const { auto held = Hold(); return m_positionValid; }
 void CGPSReceiver::SetPositionValid(bool valid) { auto held = Hold(); m_positionValid = valid; }
 bool CGPSReceiver::IsAltitudeValid() const { auto held = Hold(); return m_altitudeValid; }
 void CGPSReceiver::SetAltitudeValid(bool valid) { auto held = Hold(); m_altitudeValid = valid; }
-std::string CGPSReceiver::GetStatusText() const { auto held = Hold(); return m_statusText; }
-void CGPSReceiver::SetStatusText(const std::string& text) { auto held = Hold(); m_statusText = text; }
 CCoreTime CGPSReceiver::GetTime() const { auto held = Hold(); return m_time; }
 void CGPSReceiver::SetTime(const CCoreTime& time) { auto held = Hold(); m_time = time; }
 CChartPoint CGPSReceiver::GetPosition() const { auto held = Hold(); return m_position; }
@@ -87,6 +79,25 @@ bool CGPSReceiver::NeedsReconnect() const { auto held = Hold(); return m_needsRe
 void CGPSReceiver::SetNeedsReconnect(bool needed) { auto held = Hold(); m_needsReconnect = needed; }
 bool CGPSReceiver::IsStopRequested() const { auto held = Hold(); return m_stopRequested; }
 void CGPSReceiver::SetStopRequest(bool stop) { auto held = Hold(); m_stopRequested = stop; }
+
+std::string CGPSReceiver::GetStatusText() const
+{
+    auto held = Hold();
+    return m_statusComposed ? ComposeStatusText() : m_statusText;
+}
+
+void CGPSReceiver::SetStatusText(const std::string& text)
+{
+    auto held = Hold();
+    m_statusText = text;
+    m_statusComposed = false;
+}
+
+void CGPSReceiver::SetStatusComposed()
+{
+    auto held = Hold();
+    m_statusComposed = true;
+}
 
 void CGPSReceiver::SetCourse(const CCourse& course)
 {

@@ -27,7 +27,6 @@
 #include "Types.h"
 
 #include <deque>
-#include <memory>
 #include <string>
 
 class CWinThread;
@@ -59,6 +58,8 @@ public:
     void SetPositionValid(bool valid);
     bool IsAltitudeValid() const;
     void SetAltitudeValid(bool valid);
+    // The text last set, or the source's own summary when it asked for one
+    // with SetStatusComposed since.
     std::string GetStatusText() const;
     void SetStatusText(const std::string& text);
     // Seconds of the day of the last fix.
@@ -94,15 +95,22 @@ protected:
     virtual void Run() = 0;
     // Starts the worker thread running Run.
     void Start();
+    // The status text becomes ComposeStatusText's, built only when someone
+    // asks for it rather than on every update.
+    void SetStatusComposed();
+    // Called with the lock held.
+    virtual std::string ComposeStatusText() const { return m_statusText; }
+    // The lock of the snapshot, held until the result goes out of scope.
+    [[nodiscard]] CSingleLock Hold() const { return ScopedLock(); }
 
 private:
     static UINT ThreadProc(void* param);
-    std::unique_ptr<CSingleLock> Hold() const;
 
     bool m_running = false;
     bool m_positionValid = false;
     bool m_altitudeValid = false;
     std::string m_statusText;
+    bool m_statusComposed = false;
     CCoreTime m_time;
     CChartPoint m_position;
     CCourse m_course;

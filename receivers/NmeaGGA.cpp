@@ -1,11 +1,13 @@
 #include "NmeaGGA.h"
 
+#include <utility>
+
 CNmeaGGA::CNmeaGGA(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaGGA::CNmeaGGA(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaGGA::CNmeaGGA(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

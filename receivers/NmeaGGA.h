@@ -6,7 +6,8 @@
 class CNmeaGGA : public CNmeaSentence {
 public:
     explicit CNmeaGGA(const std::string& text);
-    explicit CNmeaGGA(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaGGA(CNmeaSentence sentence);
 
     int GetTime() const;
     // The fraction of the second, for receivers that fix more than once a second.

@@ -1,11 +1,13 @@
 #include "NmeaGLL.h"
 
+#include <utility>
+
 CNmeaGLL::CNmeaGLL(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaGLL::CNmeaGLL(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaGLL::CNmeaGLL(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

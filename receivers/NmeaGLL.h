@@ -6,7 +6,8 @@
 class CNmeaGLL : public CNmeaSentence {
 public:
     explicit CNmeaGLL(const std::string& text);
-    explicit CNmeaGLL(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaGLL(CNmeaSentence sentence);
 
     double GetLatitude() const;
     double GetLongitude() const;

@@ -1,11 +1,13 @@
 #include "NmeaGSA.h"
 
+#include <utility>
+
 CNmeaGSA::CNmeaGSA(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaGSA::CNmeaGSA(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaGSA::CNmeaGSA(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

@@ -8,7 +8,8 @@ public:
     static constexpr int kSatelliteIds = 12;
 
     explicit CNmeaGSA(const std::string& text);
-    explicit CNmeaGSA(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaGSA(CNmeaSentence sentence);
 
     // 'A' automatic, 'M' manual; 0 when the field is empty.
     char GetMode() const;

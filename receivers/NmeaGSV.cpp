@@ -1,11 +1,13 @@
 #include "NmeaGSV.h"
 
+#include <utility>
+
 CNmeaGSV::CNmeaGSV(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaGSV::CNmeaGSV(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaGSV::CNmeaGSV(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

@@ -9,7 +9,8 @@ public:
     static constexpr int kSatellitesPerMessage = 4;
 
     explicit CNmeaGSV(const std::string& text);
-    explicit CNmeaGSV(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaGSV(CNmeaSentence sentence);
 
     int GetMessageCount() const;
     // 1-based number of this message in its series.

@@ -10,14 +10,16 @@ void CNmeaLineAssembler::Append(const std::uint8_t* bytes, size_t count)
 
 bool CNmeaLineAssembler::Next(std::string& sentence)
 {
-    const size_t start = m_text.find('$');
+    const size_t start = m_text.find('$', m_consumed);
     if (start == std::string::npos) {
         m_text.clear();
+        m_consumed = 0;
         return false;
     }
     const size_t lineFeed = m_text.find('\n', start);
     if (lineFeed == std::string::npos) {
         m_text.erase(0, start);
+        m_consumed = 0;
         if (m_text.size() > kMaxPending) {
             // Keep only the newest start; a single start this long is noise.
             const size_t last = m_text.rfind('$');
@@ -29,6 +31,6 @@ bool CNmeaLineAssembler::Next(std::string& sentence)
     // the last "$" saves the complete one behind it.
     const size_t last = m_text.rfind('$', lineFeed);
     sentence.assign(m_text, last, lineFeed + 1 - last);
-    m_text.erase(0, lineFeed + 1);
+    m_consumed = lineFeed + 1;
     return true;
 }

@@ -19,8 +19,11 @@ public:
     // The next complete sentence; false when none is complete yet.
     bool Next(std::string& sentence);
 
-    size_t GetPendingSize() const { return m_text.size(); }
+    size_t GetPendingSize() const { return m_text.size() - m_consumed; }
 
 private:
     std::string m_text;
+    // Bytes at the front already handed out; they go when Next runs dry, so
+    // the text moves once a read rather than once a sentence.
+    size_t m_consumed = 0;
 };

@@ -1,11 +1,13 @@
 #include "NmeaRMC.h"
 
+#include <utility>
+
 CNmeaRMC::CNmeaRMC(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaRMC::CNmeaRMC(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaRMC::CNmeaRMC(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

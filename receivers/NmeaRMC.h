@@ -7,7 +7,8 @@
 class CNmeaRMC : public CNmeaSentence {
 public:
     explicit CNmeaRMC(const std::string& text);
-    explicit CNmeaRMC(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaRMC(CNmeaSentence sentence);
 
     // Seconds since midnight UTC.
     int GetTime() const;

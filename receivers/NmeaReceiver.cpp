@@ -85,41 +85,43 @@ void CNmeaReceiver::Run()
 
 void CNmeaReceiver::ProcessSentence(const std::string& text)
 {
-    const CNmeaSentence sentence(text);
+    CNmeaSentence sentence(text);
     if (sentence.IsTooLong()) {
-        ++m_tooLongSentences;
-        SetStatusText(FixSummary());
+        {
+            auto held = Hold();
+            ++m_tooLongSentences;
+        }
+        SetStatusComposed();
         return;
     }
-    if (!sentence.IsValid() || !Apply(sentence))
+    if (!sentence.IsValid() || !Apply(std::move(sentence)))
         return;
-    SetStatusText(FixSummary());
+    SetStatusComposed();
     PushRawMessage(WithoutLineEnd(text));
 }
 
-bool CNmeaReceiver::Apply(const CNmeaSentence& sentence)
+bool CNmeaReceiver::Apply(CNmeaSentence&& sentence)
 {
     // Every talker (GPS, GLONASS, Galileo, BeiDou, QZSS or the combined
     // solution) sends the same sentences.
     const std::string type = sentence.GetType();
     if (type == "RMC")
-        return ApplyRMC(sentence);
+        return ApplyRMC(CNmeaRMC(std::move(sentence)));
     if (type == "GGA")
-        return ApplyGGA(sentence);
+        return ApplyGGA(CNmeaGGA(std::move(sentence)));
     if (type == "GLL")
-        return ApplyGLL(sentence);
+        return ApplyGLL(CNmeaGLL(std::move(sentence)));
     if (type == "VTG")
-        return ApplyVTG(sentence);
+        return ApplyVTG(CNmeaVTG(std::move(sentence)));
     if (type == "GSA")
-        return ApplyGSA(sentence);
+        return ApplyGSA(CNmeaGSA(std::move(sentence)));
     if (type == "GSV")
-        return ApplyGSV(sentence);
+        return ApplyGSV(CNmeaGSV(std::move(sentence)));
     return true;
 }
 
-bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyRMC(const CNmeaRMC& rmc)
 {
-    const CNmeaRMC rmc(sentence);
     if (!rmc.IsValid())
         return false;
     SetTime(CCoreTime(rmc.GetTime(), rmc.GetMilliseconds()));
@@ -139,9 +141,8 @@ bool CNmeaReceiver::ApplyRMC(const CNmeaSentence& sentence)
     return true;
 }
 
-bool CNmeaReceiver::ApplyGGA(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyGGA(const CNmeaGGA& gga)
 {
-    const CNmeaGGA gga(sentence);
     if (!gga.IsValid())
         return false;
     SetTime(CCoreTime(gga.GetTime(), gga.GetMilliseconds()));
@@ -157,13 +158,13 @@ bool CNmeaReceiver::ApplyGGA(const CNmeaSentence& sentence)
         SetAltitude(CElevation(gga.GetAltitude(), CElevation::Metres));
         SetAltitudeValid(true);
     }
+    auto held = Hold();
     m_hdop = gga.GetHDOP();
     return true;
 }
 
-bool CNmeaReceiver::ApplyGLL(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyGLL(const CNmeaGLL& gll)
 {
-    const CNmeaGLL gll(sentence);
     if (!gll.IsValid())
         return false;
     if (gll.IsStatusValid())
@@ -173,9 +174,8 @@ bool CNmeaReceiver::ApplyGLL(const CNmeaSentence& sentence)
     return true;
 }
 
-bool CNmeaReceiver::ApplyVTG(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyVTG(const CNmeaVTG& vtg)
 {
-    const CNmeaVTG vtg(sentence);
     if (!vtg.IsValid())
         return false;
     const double speedKt = vtg.GetSpeedKnots();
@@ -187,16 +187,18 @@ bool CNmeaReceiver::ApplyVTG(const CNmeaSentence& sentence)
     return true;
 }
 
-bool CNmeaReceiver::ApplyGSA(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyGSA(const CNmeaGSA& gsa)
 {
-    const CNmeaGSA gsa(sentence);
     if (!gsa.IsValid())
         return false;
-    m_fixMode = gsa.GetMode();
-    m_fixType = gsa.GetFixType();
-    m_pdop = gsa.GetPDOP();
-    m_hdop = gsa.GetHDOP();
-    m_vdop = gsa.GetVDOP();
+    {
+        auto held = Hold();
+        m_fixMode = gsa.GetMode();
+        m_fixType = gsa.GetFixType();
+        m_pdop = gsa.GetPDOP();
+        m_hdop = gsa.GetHDOP();
+        m_vdop = gsa.GetVDOP();
+    }
     // One GSA per constellation: it marks the use of that one's satellites.
     const std::string constellation = GsaConstellation(gsa);
     for (int slot = 0; slot < kSatelliteSlots && !constellation.empty(); ++slot) {
@@ -211,9 +213,8 @@ bool CNmeaReceiver::ApplyGSA(const CNmeaSentence& sentence)
     return true;
 }
 
-bool CNmeaReceiver::ApplyGSV(const CNmeaSentence& sentence)
+bool CNmeaReceiver::ApplyGSV(const CNmeaGSV& gsv)
 {
-    const CNmeaGSV gsv(sentence);
     if (!gsv.IsValid())
         return false;
     // Message n of a series describes the talker's satellites 4n - 4 ..
@@ -256,7 +257,7 @@ long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int signa
     return first;
 }
 
-std::string CNmeaReceiver::FixSummary() const
+std::string CNmeaReceiver::ComposeStatusText() const
 {
     if (m_tooLongSentences == 0)
         return FixText();

@@ -3,9 +3,9 @@
 // reads that never wait, cuts the stream into sentences, and writes what the
 // RMC, GGA, GLL, VTG, GSA and GSV sentences carry into the snapshot, from
 // whichever constellation's talker they come. Every sentence that passes its
-// checksum is queued for the raw data window and refreshes the fix summary in
-// the status text; sentences longer than the standard allows are dropped and
-// counted there.
+// checksum is queued for the raw data window and makes the fix summary the
+// status text, built when the text is asked for; sentences longer than the
+// standard allows are dropped and counted there.
 
 #include "ComSettings.h"
 #include "GPSReceiver.h"
@@ -14,7 +14,13 @@
 #include <string>
 #include <vector>
 
+class CNmeaGGA;
+class CNmeaGLL;
+class CNmeaGSA;
+class CNmeaGSV;
+class CNmeaRMC;
 class CNmeaSentence;
+class CNmeaVTG;
 
 class CNmeaReceiver : public CGPSReceiver {
 public:
@@ -30,25 +36,27 @@ public:
 
 protected:
     void Run() override;
+    std::string ComposeStatusText() const override;
 
 private:
-    // False for a GPS sentence too short for its type.
-    bool Apply(const CNmeaSentence& sentence);
-    bool ApplyRMC(const CNmeaSentence& sentence);
-    bool ApplyGGA(const CNmeaSentence& sentence);
-    bool ApplyGLL(const CNmeaSentence& sentence);
-    bool ApplyVTG(const CNmeaSentence& sentence);
-    bool ApplyGSA(const CNmeaSentence& sentence);
-    bool ApplyGSV(const CNmeaSentence& sentence);
+    // False for a GPS sentence too short for its type. The sentence's parse
+    // passes on to the typed sentence.
+    bool Apply(CNmeaSentence&& sentence);
+    bool ApplyRMC(const CNmeaRMC& rmc);
+    bool ApplyGGA(const CNmeaGGA& gga);
+    bool ApplyGLL(const CNmeaGLL& gll);
+    bool ApplyVTG(const CNmeaVTG& vtg);
+    bool ApplyGSA(const CNmeaGSA& gsa);
+    bool ApplyGSV(const CNmeaGSV& gsv);
     // The first slot of a talker's satellites, which follow those of the
     // talkers that sent GSV before it; -1 for a series of another signal
     // than the first the talker sent.
     long long FirstSatelliteSlot(const std::string& talker, int signal, int inView);
-    std::string FixSummary() const;
     std::string FixText() const;
 
     CReceiverPort m_port;
-    // The last GSA (and GGA for HDOP); touched only by the worker.
+    // The last GSA (and GGA for HDOP), written by the worker under the lock
+    // for the status text.
     char m_fixMode = 'A';
     int m_fixType = 0;
     double m_pdop = -1.0;

@@ -1,11 +1,14 @@
 #include "NmeaSentence.h"
 
+#include "PlainNumber.h"
+
 #include <algorithm>
 #include <cctype>
 #include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
+#include <utility>
 
 namespace {
 
@@ -24,13 +27,17 @@ locale_t NumericLocale()
 
 double ReadReal(const std::string& text)
 {
-    const double value = strtod_l(text.c_str(), nullptr, NumericLocale());
+    double value = 0.0;
+    if (!ReadPlainNumber(text, value))
+        value = strtod_l(text.c_str(), nullptr, NumericLocale());
     return std::isfinite(value) ? value : 0.0;
 }
 
 int ReadInteger(const std::string& text)
 {
-    const long value = std::strtol(text.c_str(), nullptr, 10);
+    long value = 0;
+    if (!ReadPlainNumber(text, value))
+        value = std::strtol(text.c_str(), nullptr, 10);
     return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
 }
 
@@ -61,13 +68,24 @@ char HexDigit(unsigned value)
 CNmeaSentence::CNmeaSentence(const std::string& text) : m_text(text)
 {
     const Framing framing = CheckFraming();
-    m_valid = framing == Framing::Valid;
+    m_checked = framing == Framing::Valid;
+    m_valid = m_checked;
     m_tooLong = framing == Framing::TooLong;
     if (m_valid)
         Split();
 }
 
-CNmeaSentence::CNmeaSentence(const CNmeaSentence& other) : CNmeaSentence(other.m_text) {}
+CNmeaSentence::CNmeaSentence(const CNmeaSentence& other)
+    : CObject(), m_text(other.m_text), m_fields(other.m_fields), m_checked(other.m_checked),
+      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+{
+}
+
+CNmeaSentence::CNmeaSentence(CNmeaSentence&& other) noexcept
+    : CObject(), m_text(std::move(other.m_text)), m_fields(std::move(other.m_fields)), m_checked(other.m_checked),
+      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+{
+}
 
 bool CNmeaSentence::IsValidSentence() const
 {
@@ -113,6 +131,7 @@ CNmeaSentence::Framing CNmeaSentence::CheckFraming() const
 void CNmeaSentence::Split()
 {
     const size_t star = ChecksumStar();
+    m_fields.reserve(static_cast<size_t>(std::count(m_text.begin(), m_text.begin() + star, ',')) + 2);
     m_fields.push_back(m_text.substr(1, 5));
     size_t comma = m_text.find(',');
     if (comma == std::string::npos || comma > star) {

@@ -15,7 +15,10 @@ public:
     // text runs from the "$" through the line feed, with or without one or
     // two carriage returns before it.
     explicit CNmeaSentence(const std::string& text);
+    // A copy keeps the parse, and drops only the type check of a typed
+    // sentence, so the copy can be read as another type.
     CNmeaSentence(const CNmeaSentence& other);
+    CNmeaSentence(CNmeaSentence&& other) noexcept;
     CNmeaSentence& operator=(const CNmeaSentence& other) = default;
 
     // The framing and checksum check of the text, recomputed on each call.
@@ -70,6 +73,7 @@ private:
 
     std::string m_text;
     std::vector<std::string> m_fields;
+    bool m_checked = false;   // passed its framing and checksum check
     bool m_valid = false;
     bool m_tooLong = false;
 };

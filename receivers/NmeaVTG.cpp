@@ -1,11 +1,13 @@
 #include "NmeaVTG.h"
 
+#include <utility>
+
 CNmeaVTG::CNmeaVTG(const std::string& text) : CNmeaSentence(text)
 {
     CheckLayout();
 }
 
-CNmeaVTG::CNmeaVTG(const CNmeaSentence& sentence) : CNmeaSentence(sentence)
+CNmeaVTG::CNmeaVTG(CNmeaSentence sentence) : CNmeaSentence(std::move(sentence))
 {
     CheckLayout();
 }

@@ -6,7 +6,8 @@
 class CNmeaVTG : public CNmeaSentence {
 public:
     explicit CNmeaVTG(const std::string& text);
-    explicit CNmeaVTG(const CNmeaSentence& sentence);
+    // Takes over the parse of a sentence read as another type or none.
+    explicit CNmeaVTG(CNmeaSentence sentence);
 
     // Degrees.
     double GetTrueTrack() const;

@@ -21,6 +21,9 @@ namespace {
 
 std::string g_strProductTitle = "Aurifal";
 
+// Bytes gathered before they are written out.
+constexpr size_t kWriteChunk = 64 * 1024;
+
 // A real with a fixed number of decimals and always a '.', whatever locale
 // the program runs under: a ',' would break the content stream.
 std::string Real(double value, int decimals)
@@ -99,9 +102,9 @@ void CPDF::Renumber()
         static_cast<CPDFBase*>(GetAt(i))->SetObjectNumber(i + 1);
 }
 
-void CPDF::WriteLine(CFile& file, const std::string& text)
+void CPDF::WriteLine(std::string& out, const std::string& text)
 {
-    CPDFBase::WriteLine(file, text);
+    CPDFBase::WriteLine(out, text);
 }
 
 void CPDF::Save()
@@ -111,33 +114,46 @@ void CPDF::Save()
     Renumber();
 
     CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
-    WriteLine(file, "%PDF-1.4");
+    // Objects are gathered in a buffer that goes out whenever it fills, so a
+    // document takes a few writes; the buffer keeps its memory between them.
+    std::string out;
+    out.reserve(2 * kWriteChunk);
+    long long written = 0;
+    const auto flush = [&] {
+        file.Write(out.data(), static_cast<unsigned>(out.size()));
+        written += static_cast<long long>(out.size());
+        out.clear();
+    };
+    WriteLine(out, "%PDF-1.4");
     for (int i = 0; i < GetSize(); ++i) {
         auto* object = static_cast<CPDFBase*>(GetAt(i));
-        object->SetFileOffset(static_cast<int>(file.GetPosition()));
-        WriteLine(file, Int(object->GetObjectNumber()) + " 0 obj");
-        object->Write(file);
-        WriteLine(file, "endobj");
-        WriteLine(file, "");
+        object->SetFileOffset(static_cast<int>(written + static_cast<long long>(out.size())));
+        WriteLine(out, Int(object->GetObjectNumber()) + " 0 obj");
+        object->Write(out);
+        WriteLine(out, "endobj");
+        WriteLine(out, "");
+        if (out.size() >= kWriteChunk)
+            flush();
     }
 
-    const long long xrefOffset = static_cast<long long>(file.GetPosition());
-    WriteLine(file, "xref");
-    WriteLine(file, "0 " + Int(GetSize() + 1));
-    WriteLine(file, "0000000000 65535 f");
+    const long long xrefOffset = written + static_cast<long long>(out.size());
+    WriteLine(out, "xref");
+    WriteLine(out, "0 " + Int(GetSize() + 1));
+    WriteLine(out, "0000000000 65535 f");
     for (int i = 0; i < GetSize(); ++i) {
         char entry[32];
         std::snprintf(entry, sizeof entry, "%010d 00000 n", static_cast<CPDFBase*>(GetAt(i))->GetFileOffset());
-        WriteLine(file, entry);
+        WriteLine(out, entry);
     }
 
-    WriteLine(file, "trailer");
-    WriteLine(file, "<< /Size " + Int(GetSize() + 1));
-    WriteLine(file, "/Root 1 0 R");
-    WriteLine(file, ">>");
-    WriteLine(file, "startxref");
-    WriteLine(file, Int(xrefOffset));
-    WriteLine(file, "%%EOF");
+    WriteLine(out, "trailer");
+    WriteLine(out, "<< /Size " + Int(GetSize() + 1));
+    WriteLine(out, "/Root 1 0 R");
+    WriteLine(out, ">>");
+    WriteLine(out, "startxref");
+    WriteLine(out, Int(xrefOffset));
+    WriteLine(out, "%%EOF");
+    flush();
     file.Close();
 }
 

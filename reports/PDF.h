@@ -16,7 +16,6 @@
 #include <string>
 #include <vector>
 
-class CFile;
 class CPDFCatalog;
 class CPDFPage;
 class CPDFPages;
@@ -85,7 +84,7 @@ public:
     static void SetProductTitle(const std::string& title);
 
     // Writes the text followed by CR LF.
-    static void WriteLine(CFile& file, const std::string& text);
+    static void WriteLine(std::string& out, const std::string& text);
 
 private:
     // Gives every object its list position + 1 as its number.

@@ -1,12 +1,10 @@
 #include "PDFBase.h"
 
-#include "File.h"
-
 IMPLEMENT_DYNAMIC(CPDFBase, CCoreObject)
 
-void CPDFBase::Write(CFile& file)
+void CPDFBase::Write(std::string& out)
 {
-    file.Write(m_strBody.data(), static_cast<unsigned>(m_strBody.size()));
+    out += m_strBody;
 }
 
 std::string CPDFBase::GetReference() const
@@ -14,8 +12,8 @@ std::string CPDFBase::GetReference() const
     return std::to_string(m_nObjectNumber) + " 0 R";
 }
 
-void CPDFBase::WriteLine(CFile& file, const std::string& text)
+void CPDFBase::WriteLine(std::string& out, const std::string& text)
 {
-    const std::string line = text + "\r\n";
-    file.Write(line.data(), static_cast<unsigned>(line.size()));
+    out += text;
+    out += "\r\n";
 }

@@ -6,16 +6,15 @@
 
 #include <string>
 
-class CFile;
-
 class CPDFBase : public CCoreObject {
     DECLARE_DYNAMIC(CPDFBase)
 public:
     CPDFBase() = default;
     explicit CPDFBase(std::string body) : m_strBody(std::move(body)) {}
 
-    // Writes the object's body. The base writes its body text unchanged.
-    virtual void Write(CFile& file);
+    // Appends the object's body to the document's bytes. The base appends
+    // its body text unchanged.
+    virtual void Write(std::string& out);
 
     // "N 0 R", how other objects name this one.
     std::string GetReference() const;
@@ -25,8 +24,8 @@ public:
     int GetFileOffset() const { return m_nFileOffset; }
     void SetFileOffset(int offset) { m_nFileOffset = offset; }
 
-    // Writes the text followed by CR LF, the line end of every PDF line we write.
-    static void WriteLine(CFile& file, const std::string& text);
+    // Appends the text and CR LF, the line end of every PDF line we write.
+    static void WriteLine(std::string& out, const std::string& text);
 
 protected:
     std::string m_strBody;

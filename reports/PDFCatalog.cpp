@@ -10,11 +10,11 @@ CPDFCatalog::CPDFCatalog()
 {
 }
 
-void CPDFCatalog::Write(CFile& file)
+void CPDFCatalog::Write(std::string& out)
 {
-    WriteLine(file, "<< /Type /Catalog");
-    WriteLine(file, "/Outlines " + m_pOutlines->GetReference());
+    WriteLine(out, "<< /Type /Catalog");
+    WriteLine(out, "/Outlines " + m_pOutlines->GetReference());
     // The page tree is always the document's third object.
-    WriteLine(file, "/Pages 3 0 R");
-    WriteLine(file, ">>");
+    WriteLine(out, "/Pages 3 0 R");
+    WriteLine(out, ">>");
 }

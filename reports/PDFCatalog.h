@@ -16,7 +16,7 @@ public:
     CPDFOutlines* GetOutlines() const { return m_pOutlines; }
     CPDFPages* GetPages() const { return m_pPages; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     CPDFOutlines* m_pOutlines;

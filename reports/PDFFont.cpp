@@ -2,12 +2,12 @@
 
 IMPLEMENT_DYNAMIC(CPDFFont, CPDFBase)
 
-void CPDFFont::Write(CFile& file)
+void CPDFFont::Write(std::string& out)
 {
-    WriteLine(file, "<< /Type /Font");
-    WriteLine(file, "/Subtype /Type1");
-    WriteLine(file, "/Name /" + m_strResourceName);
-    WriteLine(file, "/BaseFont /" + m_strBaseFont);
-    WriteLine(file, "/Encoding /WinAnsiEncoding");
-    WriteLine(file, ">>");
+    WriteLine(out, "<< /Type /Font");
+    WriteLine(out, "/Subtype /Type1");
+    WriteLine(out, "/Name /" + m_strResourceName);
+    WriteLine(out, "/BaseFont /" + m_strBaseFont);
+    WriteLine(out, "/Encoding /WinAnsiEncoding");
+    WriteLine(out, ">>");
 }

@@ -13,7 +13,7 @@ public:
     const std::string& GetResourceName() const { return m_strResourceName; }
     const std::string& GetBaseFont() const { return m_strBaseFont; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     std::string m_strResourceName;

@@ -2,9 +2,9 @@
 
 IMPLEMENT_DYNAMIC(CPDFOutlines, CPDFBase)
 
-void CPDFOutlines::Write(CFile& file)
+void CPDFOutlines::Write(std::string& out)
 {
-    WriteLine(file, "<< /Type /Outlines");
-    WriteLine(file, "/Count 0");
-    WriteLine(file, ">>");
+    WriteLine(out, "<< /Type /Outlines");
+    WriteLine(out, "/Count 0");
+    WriteLine(out, ">>");
 }

@@ -6,5 +6,5 @@
 class CPDFOutlines : public CPDFBase {
     DECLARE_DYNAMIC(CPDFOutlines)
 public:
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 };

@@ -6,12 +6,12 @@
 
 IMPLEMENT_DYNAMIC(CPDFPage, CPDFBase)
 
-void CPDFPage::Write(CFile& file)
+void CPDFPage::Write(std::string& out)
 {
-    WriteLine(file, "<< /Type /Page");
-    WriteLine(file, "/Parent " + m_pParent->GetReference());
-    WriteLine(file, m_nOrientation == 1 ? "/MediaBox [0 0 612 792]" : "/MediaBox [0 0 792 612]");
-    WriteLine(file, "/Contents " + m_pContents->GetReference());
-    WriteLine(file, "/Resources " + m_pResources->GetReference());
-    WriteLine(file, ">>");
+    WriteLine(out, "<< /Type /Page");
+    WriteLine(out, "/Parent " + m_pParent->GetReference());
+    WriteLine(out, m_nOrientation == 1 ? "/MediaBox [0 0 612 792]" : "/MediaBox [0 0 792 612]");
+    WriteLine(out, "/Contents " + m_pContents->GetReference());
+    WriteLine(out, "/Resources " + m_pResources->GetReference());
+    WriteLine(out, ">>");
 }

@@ -22,7 +22,7 @@ public:
     const std::string& GetFontName() const { return m_strFontName; }
     void SetFontName(const std::string& name) { m_strFontName = name; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     CPDFPages* m_pParent;

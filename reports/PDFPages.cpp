@@ -22,15 +22,15 @@ CPDFPage* CPDFPages::AddPage(int orientation)
     return page;
 }
 
-void CPDFPages::Write(CFile& file)
+void CPDFPages::Write(std::string& out)
 {
-    WriteLine(file, "<< /Type /Pages");
+    WriteLine(out, "<< /Type /Pages");
     std::string kids;
     for (const CPDFPage* page : m_aKids)
         kids += page->GetReference() + " ";
     if (!kids.empty())
         kids.pop_back();
-    WriteLine(file, "/Kids [" + kids + "]");
-    WriteLine(file, "/Count " + std::to_string(m_aKids.size()));
-    WriteLine(file, ">>");
+    WriteLine(out, "/Kids [" + kids + "]");
+    WriteLine(out, "/Count " + std::to_string(m_aKids.size()));
+    WriteLine(out, ">>");
 }

@@ -23,7 +23,7 @@ public:
     const std::vector<CPDFFont*>& GetFonts() const { return m_aFonts; }
     const std::vector<CPDFPage*>& GetKids() const { return m_aKids; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     std::vector<CPDFFont*> m_aFonts;

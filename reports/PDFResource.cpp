@@ -16,20 +16,20 @@ void CPDFResource::AddFont(CPDFFont* font)
     m_aFonts.push_back(font);
 }
 
-void CPDFResource::Write(CFile& file)
+void CPDFResource::Write(std::string& out)
 {
-    WriteLine(file, "<< /ProcSet [/PDF /ImageB /Text]");
+    WriteLine(out, "<< /ProcSet [/PDF /ImageB /Text]");
     if (!m_aImages.empty()) {
         std::string line = "/XObject << ";
         for (size_t i = 0; i < m_aImages.size(); ++i)
             line += "/Im" + std::to_string(i + 1) + " " + m_aImages[i]->GetReference() + " ";
-        WriteLine(file, line + ">>");
+        WriteLine(out, line + ">>");
     }
     if (!m_aFonts.empty()) {
         std::string line = "/Font << ";
         for (const CPDFFont* font : m_aFonts)
             line += "/" + font->GetResourceName() + " " + font->GetReference();
-        WriteLine(file, line + ">>");
+        WriteLine(out, line + ">>");
     }
-    WriteLine(file, ">>");
+    WriteLine(out, ">>");
 }

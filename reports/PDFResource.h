@@ -19,7 +19,7 @@ public:
     const std::vector<CPDFXObject*>& GetImages() const { return m_aImages; }
     const std::vector<CPDFFont*>& GetFonts() const { return m_aFonts; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     std::vector<CPDFXObject*> m_aImages;

@@ -1,7 +1,5 @@
 #include "PDFStream.h"
 
-#include "File.h"
-
 IMPLEMENT_DYNAMIC(CPDFStream, CPDFBase)
 
 void CPDFStream::AddLine(const std::string& line)
@@ -14,11 +12,11 @@ void CPDFStream::AddLine(const std::string& line)
     m_strContent += "\r\n";
 }
 
-void CPDFStream::Write(CFile& file)
+void CPDFStream::Write(std::string& out)
 {
-    WriteLine(file, "<< /Length " + std::to_string(m_strContent.size()) + ">>");
-    WriteLine(file, "stream");
+    WriteLine(out, "<< /Length " + std::to_string(m_strContent.size()) + ">>");
+    WriteLine(out, "stream");
     // Every operator line already ends in CR LF, so "endstream" follows directly.
-    file.Write(m_strContent.data(), static_cast<unsigned>(m_strContent.size()));
-    WriteLine(file, "endstream");
+    out += m_strContent;
+    WriteLine(out, "endstream");
 }

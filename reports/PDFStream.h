@@ -10,7 +10,7 @@ public:
     void AddLine(const std::string& line);
     const std::string& GetContent() const { return m_strContent; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     std::string m_strContent;

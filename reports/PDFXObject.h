@@ -17,7 +17,7 @@ public:
     int GetWidth() const { return m_nWidth; }
     int GetHeight() const { return m_nHeight; }
 
-    void Write(CFile& file) override;
+    void Write(std::string& out) override;
 
 private:
     std::vector<unsigned char> m_aJpeg;

@@ -90,6 +90,7 @@ TEST(Markup, MatchesWholeNamesOnly)
         {"<r><A>1</A><a>2</a></r>", "a", "2"},
         {"<r><a>1</a></r>", "a b", "1"},
         {"<r><a>1</a></r>", "a[0]", "1"},
+        {"<r>< ab>1</ab><\ta k='v'>2</a></r>", "a", "2"},
     };
     for (const Case& c : cases) {
         CMarkup xml;

@@ -173,6 +173,12 @@ TEST_F(NmeaSentences, StatusTextSummarisesTheFix)
 
     m_receiver.ProcessSentence(FramedSentence("GPRMC,120006,V,,,,,,,230394,,"));
     EXPECT_EQ(m_receiver.GetStatusText(), "12:00:06\tInvalid Position\nAcquiring information...");
+
+    // A text the port sets stands until the next sentence brings the summary back.
+    m_receiver.SetStatusText("Closing COM Port...");
+    EXPECT_EQ(m_receiver.GetStatusText(), "Closing COM Port...");
+    m_receiver.ProcessSentence(kRmc);
+    EXPECT_EQ(m_receiver.GetStatusText(), "12:35:19\tValid Position\tForced 2D\nPDOP: 3.00\tHDOP: 2.00\tVDOP: 2.20");
 }
 
 TEST_F(NmeaSentences, EveryConstellationsTalkerUpdatesTheFix)

@@ -264,6 +264,9 @@ TEST(NmeaTypedSentence, RefusesOtherTypesAndTruncatedLayouts)
     const CNmeaSentence parsed(kVtg);
     EXPECT_TRUE(CNmeaVTG(parsed).IsValid());
     EXPECT_FALSE(CNmeaGSV(parsed).IsValid());
+    // A reader refused for its type passes the sentence on intact.
+    EXPECT_TRUE(CNmeaVTG(CNmeaGSV(parsed)).IsValid());
+    EXPECT_EQ(CNmeaVTG(CNmeaGSV(parsed)).GetTrueTrack(), CNmeaVTG(parsed).GetTrueTrack());
     EXPECT_FALSE(CNmeaGSV("$GLGSV,1,1*xx\r\n").IsValid());
 }
 
