@@ -2,10 +2,11 @@
 
 #include "AirwayList.h"
 #include "AirwayRouteSegment.h"
-#include "AirwaySegmentPoint.h"
 #include "ChartPoint.h"
 #include "CoreList.h"
 #include "GreatCircle.h"
+
+#include <vector>
 
 CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways)
 {
@@ -44,15 +45,16 @@ CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& 
     m_workList.Insert(first);
 
     CAirwayRouteSegment* reached = nullptr;
+    std::vector<CChartPoint> neighbours;
     while (CAirwayRouteSegment* node = m_workList.TakeFirst()) {
         if (node->GetPoint() == target) {
             reached = node;
             break;
         }
-        CCoreList* neighbours = m_pAirways ? m_pAirways->GetNeighbours(node->GetPoint(), classFlag, altitudeFt)
-                                           : new CCoreList;
-        for (int i = 0; i < neighbours->GetSize(); ++i) {
-            const CChartPoint& next = static_cast<CAirwaySegmentPoint*>(neighbours->GetAt(i))->GetPosition();
+        neighbours.clear();
+        if (m_pAirways)
+            m_pAirways->AddNeighbourPositions(node->GetPoint(), classFlag, altitudeFt, neighbours);
+        for (const CChartPoint& next : neighbours) {
             const double cost = node->GetCost() + GreatCircleDistanceNm(node->GetPoint(), next);
             if (CAirwayRouteSegment* known = FindNode(next)) {
                 if (cost < known->GetCost()) {
@@ -67,7 +69,6 @@ CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& 
             m_workList.Insert(created);
             AddNode(created);
         }
-        SafeDeleteList(neighbours);
     }
     m_workList.RemoveAll();
 
