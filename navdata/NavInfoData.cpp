@@ -10,6 +10,7 @@
 #include "Waypoint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -22,9 +23,9 @@ constexpr double kMicroDegrees = 1000000.0;
 constexpr double kPositionBand = 0.01;
 constexpr double kPositionMatch = 0.001;
 constexpr double kNoDistanceNm = 9999999;
-// Boxes narrower than this, over a latitude band of more records than
-// kFewRecords, are searched through the grid; a wider box would meet most of
-// its band anyway.
+// Boxes narrower than this, in lists of more records than kFewRecords, are
+// searched through the grid; a wider box would meet most of its latitude band
+// anyway.
 constexpr double kGridWidthDeg = 10;
 constexpr int kFewRecords = 32;
 
@@ -136,6 +137,8 @@ std::string ReadNames(const std::vector<unsigned char>& offsets, const std::vect
 CNavInfoData::CNavInfoData(SNavRecordLayout layout)
     : m_layout(std::move(layout))
 {
+    static std::atomic<std::uint32_t> lastSerial{0};
+    m_nSerial = ++lastSerial;
 }
 
 void CNavInfoData::Clear()
@@ -360,13 +363,13 @@ void CNavInfoData::CollectInBand(double south, double north, double west, double
 {
     // Every map layer, nearest search and magnetic variation comes through
     // here, so the edges are converted once and the records read in place.
-    const int first = FindLatitudeIndex(south);
     const auto take = [&](int r) {
         if (!accept || accept(r))
             out.push_back(static_cast<DWORD>(r));
     };
     RecordNumbers candidates;
-    const bool useGrid = east - west < kGridWidthDeg && FindLatitudeIndex(north) - first > kFewRecords;
+    const bool useGrid = east - west < kGridWidthDeg && m_nRecordCount > kFewRecords;
+    const int first = useGrid ? 0 : FindLatitudeIndex(south);
     if (useGrid) {
         m_grid.Collect(GridEdge(south, -1), GridEdge(north, 1), GridEdge(west, -1), GridEdge(east, 1), candidates);
         std::sort(candidates.begin(), candidates.end());

@@ -91,6 +91,9 @@ public:
     std::int32_t GetCycle() const { return m_nCycle; }
     const std::string& GetDataRoot() const { return m_strDataRoot; }
     const CDataNames& GetNames() const { return m_names; }
+    // A number no other list of this run has had: what a cache of answers
+    // taken from this list is keyed by.
+    std::uint32_t GetSerial() const { return m_nSerial; }
 
     // Record fields; 0 or the empty text for a number that is no record.
     std::int32_t GetRecordInt(int record, int offset) const;
@@ -130,4 +133,5 @@ private:
     int m_nRecordCount = 0;
     std::vector<unsigned char> m_records;
     CRecordGrid m_grid;
+    std::uint32_t m_nSerial;
 };

@@ -43,26 +43,32 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
     std::iota(m_records.begin(), m_records.end(), DWORD(0));
     std::stable_sort(m_records.begin(), m_records.end(), [&](DWORD a, DWORD b) { return cellOf[a] < cellOf[b]; });
     m_cells.resize(m_records.size());
-    for (size_t i = 0; i < m_records.size(); ++i)
+    m_rowStarts.assign(size_t(kRows) + 1, 0);
+    for (size_t i = 0; i < m_records.size(); ++i) {
         m_cells[i] = cellOf[m_records[i]];
+        ++m_rowStarts[m_cells[i] / kColumns + 1];
+    }
+    for (size_t row = 1; row < m_rowStarts.size(); ++row)
+        m_rowStarts[row] += m_rowStarts[row - 1];
 }
 
 void CRecordGrid::Clear()
 {
     m_cells.clear();
     m_records.clear();
+    m_rowStarts.clear();
 }
 
 void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                           std::vector<DWORD>& out) const
 {
-    if (north < south || east < west)
+    if (north < south || east < west || m_records.empty())
         return;
     const int firstColumn = Column(west), lastColumn = Column(east);
     for (int row = Row(south); row <= Row(north); ++row) {
-        // The cells of a row lie together, west to east.
-        const auto begin = std::lower_bound(m_cells.begin(), m_cells.end(), Cell(row, firstColumn));
-        const auto end = std::upper_bound(begin, m_cells.end(), Cell(row, lastColumn));
+        const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
+        const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
+        const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
         out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
     }
 }

@@ -31,7 +31,9 @@ private:
     static int Column(std::int32_t longitude);
     static std::uint32_t Cell(int row, int column);
 
-    // Sorted by cell, and by record within a cell.
+    // Sorted by cell, and by record within a cell; a row's cells begin at
+    // its row start.
     std::vector<std::uint32_t> m_cells;
     std::vector<DWORD> m_records;
+    std::vector<std::uint32_t> m_rowStarts;
 };
