@@ -266,20 +266,29 @@ std::vector<int> NearestAirports(const CAirportList& airports, const CChartPoint
     return nearest;
 }
 
-void BM_Nearest10Airports(benchmark::State& state)
+// found adds the airports nearest the point to the list.
+template <typename Find>
+void MeasureNearest10(benchmark::State& state, const SNavLists& lists, Find found)
 {
-    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const std::vector<CChartPoint>& points = QueryPoints();
     size_t i = 0;
     for (auto _ : state) {
-        CCoreList found;
-        for (int record : NearestAirports(lists.airports, points[i++ % points.size()], 10))
-            found.Add(lists.airports.CreateWaypoint(record));
-        if (found.GetSize() != 10)
+        CCoreList nearest;
+        found(points[i++ % points.size()], nearest);
+        if (nearest.GetSize() != 10)
             state.SkipWithError("fewer than 10 airports found");
-        found.DeleteAll();
+        nearest.DeleteAll();
     }
     CountRecords(state, lists);
+}
+
+void BM_Nearest10Airports(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    MeasureNearest10(state, lists, [&](const CChartPoint& point, CCoreList& nearest) {
+        for (int record : NearestAirports(lists.airports, point, 10))
+            nearest.Add(lists.airports.CreateWaypoint(record));
+    });
 }
 
 // The single nearest airport, and the variation every computed point takes
@@ -307,25 +316,32 @@ void BM_NearestMagVar(benchmark::State& state)
 }
 
 // Every airport, VOR, NDB and fix of a box one degree on a side, as
-// waypoints, as a map layer asks for them.
+// waypoints, as a map layer asks for them: found adds those of the box.
+template <typename Find>
+void MeasureBoxOneDegree(benchmark::State& state, const SNavLists& lists, Find found)
+{
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    double count = 0;
+    for (auto _ : state) {
+        CCoreList waypoints;
+        found(points[i++ % points.size()].GetRectAround(0.5, 0.5), waypoints);
+        count += waypoints.GetSize();
+        waypoints.DeleteAll();
+    }
+    state.counters["found"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    CountRecords(state, lists);
+}
+
 void BM_BoxOneDegree(benchmark::State& state)
 {
     const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
-    const std::vector<CChartPoint>& points = QueryPoints();
-    size_t i = 0;
-    double found = 0;
-    for (auto _ : state) {
-        const CChartRect box = points[i++ % points.size()].GetRectAround(0.5, 0.5);
-        CCoreList waypoints;
+    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
         lists.airports.AddInRect(box, waypoints);
         lists.vors.AddInRect(box, waypoints, 0);
         lists.ndbs.AddInRect(box, waypoints);
         lists.fixes.AddInRect(box, waypoints);
-        found += waypoints.GetSize();
-        waypoints.DeleteAll();
-    }
-    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
-    CountRecords(state, lists);
+    });
 }
 
 // The identifier of a waypoint of each kind, returning the waypoint: the
@@ -391,35 +407,18 @@ void BM_SqlNearest10Airports(benchmark::State& state)
 {
     SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const CSqliteNavMirror& mirror = lists.Mirror();
-    const std::vector<CChartPoint>& points = QueryPoints();
-    size_t i = 0;
-    for (auto _ : state) {
-        CCoreList found;
-        mirror.AddNearest(0, points[i++ % points.size()], 10, found);
-        if (found.GetSize() != 10)
-            state.SkipWithError("fewer than 10 airports found");
-        found.DeleteAll();
-    }
-    CountRecords(state, lists);
+    MeasureNearest10(state, lists,
+                     [&](const CChartPoint& point, CCoreList& nearest) { mirror.AddNearest(0, point, 10, nearest); });
 }
 
 void BM_SqlBoxOneDegree(benchmark::State& state)
 {
     SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const CSqliteNavMirror& mirror = lists.Mirror();
-    const std::vector<CChartPoint>& points = QueryPoints();
-    size_t i = 0;
-    double found = 0;
-    for (auto _ : state) {
-        const CChartRect box = points[i++ % points.size()].GetRectAround(0.5, 0.5);
-        CCoreList waypoints;
+    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
         for (int list = 0; list < 4; ++list)
             mirror.AddInRect(list, box, waypoints);
-        found += waypoints.GetSize();
-        waypoints.DeleteAll();
-    }
-    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
-    CountRecords(state, lists);
+    });
 }
 
 void Sizes(benchmark::internal::Benchmark* bench)

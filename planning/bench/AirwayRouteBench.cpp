@@ -207,12 +207,11 @@ BENCHMARK(BM_ReferenceDijkstra)->Apply(Distances)->Unit(benchmark::kMillisecond)
 // A whole low-airway route build between two airports: entry and exit
 // search, up to four path searches, navaid lookups and straightening.
 // First argument: 0 Denver to Chicago, 1 Denver to New York.
-void BM_AirwayRouteBuild(benchmark::State& state)
+void MeasureRouteBuild(benchmark::State& state, const CChartPoint& departure, const CChartPoint& destination)
 {
     Nation(state.range(1));
-    const CWaypoint from("KSTA", "start", CChartPoint(39.0, -104.7), CWaypoint::kAirport, 0, 0, 0);
-    const CWaypoint to("KEND", "end", state.range(0) ? CChartPoint(40.6, -73.8) : CChartPoint(41.9, -87.9),
-                       CWaypoint::kAirport, 0, 0, 0);
+    const CWaypoint from("KSTA", "start", departure, CWaypoint::kAirport, 0, 0, 0);
+    const CWaypoint to("KEND", "end", destination, CWaypoint::kAirport, 0, 0, 0);
     int points = 0;
     for (auto _ : state) {
         CRouter router;
@@ -221,6 +220,11 @@ void BM_AirwayRouteBuild(benchmark::State& state)
         SafeDeleteList(route);
     }
     state.counters["points"] = points;
+}
+
+void BM_AirwayRouteBuild(benchmark::State& state)
+{
+    MeasureRouteBuild(state, CChartPoint(39.0, -104.7), state.range(0) ? CChartPoint(40.6, -73.8) : CChartPoint(41.9, -87.9));
 }
 BENCHMARK(BM_AirwayRouteBuild)
     ->Apply([](benchmark::internal::Benchmark* bench) { Sets(bench, {{0}, {1}}); })
@@ -419,18 +423,8 @@ BENCHMARK(BM_CoastToCoastDijkstra)->Apply(CityPairs)->Unit(benchmark::kMilliseco
 // The whole low-airway route build between the two airports of a pair.
 void BM_CoastToCoastBuild(benchmark::State& state)
 {
-    Nation(state.range(1));
     const SCityPair& pair = kCoastToCoast[state.range(0)];
-    const CWaypoint from("KSTA", "start", pair.from, CWaypoint::kAirport, 0, 0, 0);
-    const CWaypoint to("KEND", "end", pair.to, CWaypoint::kAirport, 0, 0, 0);
-    int points = 0;
-    for (auto _ : state) {
-        CRouter router;
-        CCoreList* route = router.Build(from, to, CRouter::kLowAirways, CRouter::kNoAltitude);
-        points = route->GetSize();
-        SafeDeleteList(route);
-    }
-    state.counters["points"] = points;
+    MeasureRouteBuild(state, pair.from, pair.to);
 }
 BENCHMARK(BM_CoastToCoastBuild)->Apply(CityPairs)->Unit(benchmark::kMillisecond);
 
