@@ -202,7 +202,17 @@ CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) co
 
 CCoreList* CAirwayList::GetNeighbours(const CChartPoint& point, int classFlag, int altitudeFt) const
 {
+    std::vector<CChartPoint> positions;
+    AddNeighbourPositions(point, classFlag, altitudeFt, positions);
     auto* neighbours = new CCoreList;
+    for (const CChartPoint& position : positions)
+        neighbours->Add(new CAirwaySegmentPoint(position));
+    return neighbours;
+}
+
+void CAirwayList::AddNeighbourPositions(const CChartPoint& point, int classFlag, int altitudeFt,
+                                        std::vector<CChartPoint>& out) const
+{
     for (int e = FindPointLatitudeIndex(point.GetLatitude()); e < GetSegmentPointCount(); ++e) {
         const SAirwaySegmentEnd& end = m_ends[size_t(e)];
         if (end.latitude < point.GetLatitude())
@@ -211,9 +221,8 @@ CCoreList* CAirwayList::GetNeighbours(const CChartPoint& point, int classFlag, i
             break;
         if (end.longitude == point.GetLongitude() && OfClass(end, classFlag) &&
             (altitudeFt == -1 || end.meaFt <= altitudeFt))
-            neighbours->Add(new CAirwaySegmentPoint(CChartPoint(end.otherLatitude, end.otherLongitude)));
+            out.emplace_back(end.otherLatitude, end.otherLongitude);
     }
-    return neighbours;
 }
 
 CAirwayList::Numbers CAirwayList::FindSegmentPointsAt(const CChartPoint& point, int classFlag) const

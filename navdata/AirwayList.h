@@ -90,6 +90,10 @@ public:
     // class with an end exactly at the point whose minimum en-route altitude
     // is not above the altitude (feet; -1: any).
     CCoreList* GetNeighbours(const CChartPoint& point, int classFlag, int altitudeFt) const;
+    // The same far ends appended to out as positions, with nothing allocated
+    // for each: the path search's step.
+    void AddNeighbourPositions(const CChartPoint& point, int classFlag, int altitudeFt,
+                               std::vector<CChartPoint>& out) const;
     // The segment ends of the class within 0.00001 degree of the point in
     // longitude, and from 0.00001 below to 0.000001 above it in latitude.
     Numbers FindSegmentPointsAt(const CChartPoint& point, int classFlag) const;

@@ -37,6 +37,29 @@ bool CNavBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsi
     return true;
 }
 
+bool CNavBlockReader::BlockInPieces(std::int32_t& count, int itemBytes, const char* what,
+                                    const std::function<bool(const unsigned char* piece, int items)>& take)
+{
+    if (!Int(count, what))
+        return false;
+    if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
+        return Fail(std::string(what) + " count " + std::to_string(count) + " does not fit the file");
+    // The scrambling counts positions modulo 256 from the block's start, so
+    // a piece of a multiple of 256 items starts afresh.
+    constexpr int kPieceItems = 4 * 256;
+    std::vector<unsigned char> piece(std::size_t(kPieceItems) * std::size_t(itemBytes));
+    for (std::int32_t first = 0; first < count; first += kPieceItems) {
+        const int items = std::min(kPieceItems, count - first);
+        const std::size_t bytes = std::size_t(items) * std::size_t(itemBytes);
+        if (m_file.Read(piece.data(), static_cast<unsigned>(bytes)) != bytes)
+            return Fail(std::string("ends inside ") + what);
+        ScrambleNavBlock(piece.data(), bytes);
+        if (!take(piece.data(), items))
+            return false;
+    }
+    return true;
+}
+
 bool CNavBlockReader::Fail(const std::string& problem)
 {
     if (m_problem.empty())

@@ -22,6 +22,11 @@ public:
     // A count of items of itemBytes each, then the scrambled block of them,
     // returned unscrambled.
     bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what);
+    // The same block handed to take unscrambled in pieces of whole items, so
+    // that nothing its size is held; take returns false to stop (the result
+    // is then false, with no problem of the reader's).
+    bool BlockInPieces(std::int32_t& count, int itemBytes, const char* what,
+                       const std::function<bool(const unsigned char* piece, int items)>& take);
     // Keeps the first problem; always false.
     bool Fail(const std::string& problem);
     const std::string& GetProblem() const { return m_problem; }

@@ -10,6 +10,7 @@
 #include "Waypoint.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -22,6 +23,11 @@ constexpr double kMicroDegrees = 1000000.0;
 constexpr double kPositionBand = 0.01;
 constexpr double kPositionMatch = 0.001;
 constexpr double kNoDistanceNm = 9999999;
+// Boxes narrower than this, in lists of more records than kFewRecords, are
+// searched through the grid; a wider box would meet most of its latitude band
+// anyway.
+constexpr double kGridWidthDeg = 10;
+constexpr int kFewRecords = 32;
 
 std::int32_t GetInt32(const unsigned char* p)
 {
@@ -33,6 +39,14 @@ std::int32_t ToMicroDegrees(double degrees)
 {
     const double micro = std::trunc(degrees * kMicroDegrees);
     return static_cast<std::int32_t>(std::clamp(micro, double(INT32_MIN), double(INT32_MAX)));
+}
+
+// A grid edge a micro-degree beyond the box edge (step -1 or 1), so that no
+// record the edge takes in, however rounded, lies outside the grid's cells.
+std::int32_t GridEdge(double degrees, int step)
+{
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(std::int64_t(ToMicroDegrees(degrees)) + step, INT32_MIN, INT32_MAX));
 }
 
 // Reads the indexed layout's parts from the data of an open container; the
@@ -123,6 +137,8 @@ std::string ReadNames(const std::vector<unsigned char>& offsets, const std::vect
 CNavInfoData::CNavInfoData(SNavRecordLayout layout)
     : m_layout(std::move(layout))
 {
+    static std::atomic<std::uint32_t> lastSerial{0};
+    m_nSerial = ++lastSerial;
 }
 
 void CNavInfoData::Clear()
@@ -132,6 +148,7 @@ void CNavInfoData::Clear()
     m_nCycle = 0;
     m_nRecordCount = 0;
     m_records.clear();
+    m_grid.Clear();
 }
 
 bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRoot)
@@ -178,6 +195,10 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
         LogBadDataFile(file->GetFilePath(), problem);
         return false;
     }
+    m_grid.Build(m_nRecordCount, [this](int r, std::int32_t& latitude, std::int32_t& longitude) {
+        latitude = Latitude(r);
+        longitude = Longitude(r);
+    });
     return true;
 }
 
@@ -289,19 +310,30 @@ int CNavInfoData::FindLatitudeIndex(double latitude) const
 }
 
 template <typename Edge, typename Unit, typename Take>
-void CNavInfoData::ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const
+void CNavInfoData::ScanBox(int first, const RecordNumbers* candidates, Edge south, Edge north, Edge west, Edge east,
+                           Unit unit, Take take) const
 {
-    const size_t stride = size_t(m_layout.recordBytes);
-    const unsigned char* record = m_records.data() + size_t(first) * stride;
-    for (int r = first; r < m_nRecordCount; ++r, record += stride) {
+    bool pastNorth = false;
+    const auto inside = [&](int r) {
+        const unsigned char* record = m_records.data() + size_t(r) * size_t(m_layout.recordBytes);
         const Edge latitude = unit(GetInt32(record + m_layout.latitudeOffset));
-        if (latitude > north)
+        pastNorth = latitude > north;
+        if (pastNorth || latitude < south)
+            return false;
+        const Edge longitude = unit(GetInt32(record + m_layout.longitudeOffset));
+        return longitude >= west && longitude <= east;
+    };
+    if (candidates) {
+        for (DWORD r : *candidates)
+            if (inside(static_cast<int>(r)))
+                take(static_cast<int>(r));
+        return;
+    }
+    for (int r = first; r < m_nRecordCount; ++r) {
+        if (inside(r))
+            take(r);
+        else if (pastNorth)
             break;
-        if (latitude >= south) {
-            const Edge longitude = unit(GetInt32(record + m_layout.longitudeOffset));
-            if (longitude >= west && longitude <= east)
-                take(r);
-        }
     }
 }
 
@@ -331,16 +363,24 @@ void CNavInfoData::CollectInBand(double south, double north, double west, double
 {
     // Every map layer, nearest search and magnetic variation comes through
     // here, so the edges are converted once and the records read in place.
-    const int first = FindLatitudeIndex(south);
     const auto take = [&](int r) {
         if (!accept || accept(r))
             out.push_back(static_cast<DWORD>(r));
     };
+    RecordNumbers candidates;
+    const bool useGrid = east - west < kGridWidthDeg && m_nRecordCount > kFewRecords;
+    const int first = useGrid ? 0 : FindLatitudeIndex(south);
+    if (useGrid) {
+        m_grid.Collect(GridEdge(south, -1), GridEdge(north, 1), GridEdge(west, -1), GridEdge(east, 1), candidates);
+        std::sort(candidates.begin(), candidates.end());
+    }
+    const RecordNumbers* inGrid = useGrid ? &candidates : nullptr;
     if (m_layout.boxInMicroDegrees)
-        ScanBox(first, ToMicroDegrees(south), ToMicroDegrees(north), ToMicroDegrees(west), ToMicroDegrees(east),
-                [](std::int32_t micro) { return micro; }, take);
+        ScanBox(first, inGrid, ToMicroDegrees(south), ToMicroDegrees(north), ToMicroDegrees(west),
+                ToMicroDegrees(east), [](std::int32_t micro) { return micro; }, take);
     else
-        ScanBox(first, south, north, west, east, [](std::int32_t micro) { return micro / kMicroDegrees; }, take);
+        ScanBox(first, inGrid, south, north, west, east, [](std::int32_t micro) { return micro / kMicroDegrees; },
+                take);
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const

@@ -11,6 +11,7 @@
 
 #include "CoreObject.h"
 #include "DataNames.h"
+#include "RecordGrid.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,6 +91,9 @@ public:
     std::int32_t GetCycle() const { return m_nCycle; }
     const std::string& GetDataRoot() const { return m_strDataRoot; }
     const CDataNames& GetNames() const { return m_names; }
+    // A number no other list of this run has had: what a cache of answers
+    // taken from this list is keyed by.
+    std::uint32_t GetSerial() const { return m_nSerial; }
 
     // Record fields; 0 or the empty text for a number that is no record.
     std::int32_t GetRecordInt(int record, int offset) const;
@@ -110,11 +114,13 @@ private:
     void Clear();
     std::int32_t Latitude(int record) const { return GetRecordInt(record, m_layout.latitudeOffset); }
     std::int32_t Longitude(int record) const { return GetRecordInt(record, m_layout.longitudeOffset); }
-    // Hands take each record, from first on in order, whose position lies
-    // within the edges (all included), and stops at the first record north of
-    // them. unit turns a stored micro-degree value into the edges' unit.
+    // Hands take each record whose position lies within the edges (all
+    // included): of the candidates, given in record order, or else of the
+    // records from first on, stopping at the first north of the edges. unit
+    // turns a stored micro-degree value into the edges' unit.
     template <typename Edge, typename Unit, typename Take>
-    void ScanBox(int first, Edge south, Edge north, Edge west, Edge east, Unit unit, Take take) const;
+    void ScanBox(int first, const RecordNumbers* candidates, Edge south, Edge north, Edge west, Edge east, Unit unit,
+                 Take take) const;
     // CollectInRect for edges that stay within -180 .. 180.
     void CollectInBand(double south, double north, double west, double east, RecordNumbers& out,
                        const RecordFilter& accept) const;
@@ -126,4 +132,6 @@ private:
     std::int32_t m_nCycle = 0;
     int m_nRecordCount = 0;
     std::vector<unsigned char> m_records;
+    CRecordGrid m_grid;
+    std::uint32_t m_nSerial;
 };

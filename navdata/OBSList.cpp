@@ -69,21 +69,26 @@ bool COBSList::Load(const CDataFileAccess* access)
 {
     return ReadNavFile(access, kFileId, m_strDataRoot, "dof.dat", [this](CNavBlockReader& in) {
         std::int32_t count = 0;
-        std::vector<unsigned char> block;
-        if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
-            !in.Block(count, kRecordBytes, block, "obstacles"))
+        if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle"))
             return in.GetProblem();
-        m_records.resize(size_t(count));
-        for (std::int32_t r = 0; r < count; ++r) {
-            const unsigned char* p = block.data() + size_t(r) * kRecordBytes;
-            SObstacle& obstacle = m_records[size_t(r)];
-            obstacle.latitude = NavReal(p);
-            obstacle.longitude = NavReal(p + 8);
-            obstacle.elevationFt = NavInt32(p + 16);
-            obstacle.heightFt = NavInt32(p + 20);
-            if (r > 0 && obstacle.latitude < m_records[size_t(r) - 1].latitude)
-                return "obstacle " + std::to_string(r) + " out of latitude order";
-        }
+        // Each obstacle is written once, straight from the piece of the file
+        // it was read in.
+        std::string problem;
+        const bool read = in.BlockInPieces(count, kRecordBytes, "obstacles", [&](const unsigned char* piece, int items) {
+            if (m_records.empty())
+                m_records.reserve(size_t(count));
+            for (int i = 0; i < items; ++i) {
+                const unsigned char* p = piece + size_t(i) * kRecordBytes;
+                if (!m_records.empty() && NavReal(p) < m_records.back().latitude) {
+                    problem = "obstacle " + std::to_string(m_records.size()) + " out of latitude order";
+                    return false;
+                }
+                m_records.push_back({NavReal(p), NavReal(p + 8), NavInt32(p + 16), NavInt32(p + 20)});
+            }
+            return true;
+        });
+        if (!read)
+            return problem.empty() ? in.GetProblem() : problem;
         return std::string();
     });
 }

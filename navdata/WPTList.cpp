@@ -32,6 +32,23 @@ CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
     : CNavInfoData(WPTLayout())
 {
     Load(access, dataRoot);
+    // Zero names no list: serials start at 1.
+    m_magVars = std::make_unique<std::atomic<std::uint64_t>[]>(size_t(GetRecordCount()));
+}
+
+int CWPTList::GetMagVar(int record) const
+{
+    const CAirportList* airports = theAirportList.load();
+    if (!airports)
+        return 0;
+    std::atomic<std::uint64_t>& cached = m_magVars[size_t(record)];
+    const std::uint64_t entry = cached.load(std::memory_order_relaxed);
+    if (entry >> 32 == airports->GetSerial())
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(entry));
+    const int magVar = airports->GetNearestMagVar(GetRecordPosition(record));
+    cached.store(std::uint64_t(airports->GetSerial()) << 32 | static_cast<std::uint32_t>(magVar),
+                 std::memory_order_relaxed);
+    return magVar;
 }
 
 CWaypoint* CWPTList::BuildWaypoint(int record) const
@@ -39,10 +56,8 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
     if (!IsRecord(record))
         return nullptr;
     const std::string& ident = GetIdent(record);
-    const CChartPoint position = GetRecordPosition(record);
-    const CAirportList* airports = theAirportList.load();
     return new CWaypoint(std::strtol(ident.c_str(), nullptr, 10) > 0 ? std::string() : ident, std::string(),
-                         position, CWaypoint::kFix, airports ? airports->GetNearestMagVar(position) : 0, 0, 0);
+                         GetRecordPosition(record), CWaypoint::kFix, GetMagVar(record), 0, 0);
 }
 
 void CWPTList::AddInRect(const CChartRect& box, CCoreList& list) const

@@ -1,10 +1,14 @@
 #pragma once
 // The fixes and intersections of the installed data set, "wpt.dat" (file id
 // 122): 12-byte records sorted by latitude. A fix takes its magnetic
-// variation from the installed airport list.
+// variation from the installed airport list, once for each airport list.
 
 #include "DataFileAccess.h"
 #include "NavInfoData.h"
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
 
 class CChartPoint;
 class CChartRect;
@@ -29,4 +33,14 @@ public:
     // within 0.001 degree of it in latitude and longitude. Null when there is
     // none.
     CWaypoint* FindByIdentAt(const std::string& ident, const CChartPoint* point) const;
+
+private:
+    // The variation of the record from the installed airport list; 0 when
+    // none is installed.
+    int GetMagVar(int record) const;
+
+    // Per record, the serial of the airport list a variation came from
+    // (upper half) and the variation (lower half); threads fill it as they
+    // ask, each writing the same answer.
+    std::unique_ptr<std::atomic<std::uint64_t>[]> m_magVars;
 };

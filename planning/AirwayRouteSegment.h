@@ -5,6 +5,8 @@
 #include "ChartPoint.h"
 #include "CoreObject.h"
 
+#include <cstdint>
+
 class CAirwayRouteSegment : public CCoreObject {
 public:
     // remainingNm: the great-circle distance from the point to the target,
@@ -24,6 +26,9 @@ public:
     // True while the node waits in the work list.
     bool IsOpen() const { return m_bOpen; }
     void SetOpen(bool open) { m_bOpen = open; }
+    // The ticket of the node's latest entry in the work list.
+    std::uint64_t GetListedTicket() const { return m_nListedTicket; }
+    void SetListedTicket(std::uint64_t ticket) { m_nListedTicket = ticket; }
 
 private:
     CChartPoint m_point;
@@ -32,4 +37,5 @@ private:
     double m_dCostNm = 0;
     double m_dRemainingNm = 0;
     bool m_bOpen = false;
+    std::uint64_t m_nListedTicket = 0;
 };

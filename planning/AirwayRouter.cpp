@@ -2,87 +2,75 @@
 
 #include "AirwayList.h"
 #include "AirwayRouteSegment.h"
-#include "AirwaySegmentPoint.h"
 #include "ChartPoint.h"
 #include "CoreList.h"
 #include "GreatCircle.h"
-#include "RouterWorkList.h"
 
-CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways), m_pWorkList(new CRouterWorkList)
+#include <vector>
+
+CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways)
 {
 }
 
-CAirwayRouter::~CAirwayRouter()
+size_t CAirwayRouter::SPointHash::operator()(const PointKey& key) const
 {
-    // The work list only borrows the nodes; they belong to the set.
-    delete m_pWorkList;
+    return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
 }
 
-int CAirwayRouter::Compare(CObject* newItem, CObject* element)
+CAirwayRouter::PointKey CAirwayRouter::KeyOf(const CChartPoint& point)
 {
-    const double a = static_cast<CAirwayRouteSegment*>(newItem)->GetPoint().GetLatitude();
-    const double b = static_cast<CAirwayRouteSegment*>(element)->GetPoint().GetLatitude();
-    return a < b ? kLess : (a > b ? kGreater : kEqual);
+    return {point.GetLatitude() + 0.0, point.GetLongitude() + 0.0};
+}
+
+void CAirwayRouter::AddNode(CAirwayRouteSegment* node)
+{
+    Add(node);
+    m_nodes.emplace(KeyOf(node->GetPoint()), node);
 }
 
 CAirwayRouteSegment* CAirwayRouter::FindNode(const CChartPoint& point) const
 {
-    // The first node at or north of the point's latitude, then along the
-    // nodes of exactly that latitude.
-    int lo = 0;
-    int hi = GetSize();
-    while (lo < hi) {
-        const int mid = lo + (hi - lo) / 2;
-        if (static_cast<CAirwayRouteSegment*>(GetAt(mid))->GetPoint().GetLatitude() < point.GetLatitude())
-            lo = mid + 1;
-        else
-            hi = mid;
-    }
-    for (int i = lo; i < GetSize(); ++i) {
-        auto* node = static_cast<CAirwayRouteSegment*>(GetAt(i));
-        if (node->GetPoint().GetLatitude() != point.GetLatitude())
-            break;
-        if (node->GetPoint().GetLongitude() == point.GetLongitude())
-            return node;
-    }
-    return nullptr;
+    const auto found = m_nodes.find(KeyOf(point));
+    return found == m_nodes.end() ? nullptr : found->second;
 }
 
 CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
                                    int altitudeFt)
 {
     auto* path = new CCoreList;
+    // Nodes of an earlier search know nothing of this one.
+    m_nodes.clear();
     auto* first = new CAirwayRouteSegment(start, CChartPoint(0, 0), 0, GreatCircleDistanceNm(start, target));
-    Add(first);
-    m_pWorkList->Insert(first);
+    AddNode(first);
+    m_workList.Insert(first);
 
     CAirwayRouteSegment* reached = nullptr;
-    while (CAirwayRouteSegment* node = m_pWorkList->TakeFirst()) {
+    std::vector<CChartPoint> neighbours;
+    while (CAirwayRouteSegment* node = m_workList.TakeFirst()) {
         if (node->GetPoint() == target) {
             reached = node;
             break;
         }
-        CCoreList* neighbours = m_pAirways ? m_pAirways->GetNeighbours(node->GetPoint(), classFlag, altitudeFt)
-                                           : new CCoreList;
-        for (int i = 0; i < neighbours->GetSize(); ++i) {
-            const CChartPoint& next = static_cast<CAirwaySegmentPoint*>(neighbours->GetAt(i))->GetPosition();
+        neighbours.clear();
+        if (m_pAirways)
+            m_pAirways->AddNeighbourPositions(node->GetPoint(), classFlag, altitudeFt, neighbours);
+        for (const CChartPoint& next : neighbours) {
             const double cost = node->GetCost() + GreatCircleDistanceNm(node->GetPoint(), next);
             if (CAirwayRouteSegment* known = FindNode(next)) {
                 if (cost < known->GetCost()) {
                     known->SetCost(cost);
                     known->SetPrevious(*node);
-                    m_pWorkList->Reorder(known);
+                    m_workList.Reorder(known);
                 }
                 continue;
             }
             auto* created = new CAirwayRouteSegment(next, node->GetPoint(), cost, GreatCircleDistanceNm(next, target));
             created->SetPrevious(*node);
-            m_pWorkList->Insert(created);
-            Add(created);
+            m_workList.Insert(created);
+            AddNode(created);
         }
-        SafeDeleteList(neighbours);
     }
-    m_pWorkList->RemoveAll();
+    m_workList.RemoveAll();
 
     for (CAirwayRouteSegment* node = reached; node; node = node->GetPreviousNode())
         path->InsertAt(0, new CChartPoint(node->GetPoint()));

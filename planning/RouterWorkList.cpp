@@ -2,38 +2,43 @@
 
 #include "AirwayRouteSegment.h"
 
-int CRouterWorkList::Compare(CObject* newItem, CObject* element)
+#include <algorithm>
+
+bool CRouterWorkList::LeavesLater(const SEntry& a, const SEntry& b)
 {
-    const double a = static_cast<CAirwayRouteSegment*>(newItem)->GetEstimate();
-    const double b = static_cast<CAirwayRouteSegment*>(element)->GetEstimate();
-    return a < b ? kLess : (a > b ? kGreater : kEqual);
+    return a.estimate > b.estimate || (a.estimate == b.estimate && a.ticket > b.ticket);
 }
 
 CAirwayRouteSegment* CRouterWorkList::TakeFirst()
 {
-    if (IsEmpty())
-        return nullptr;
-    auto* node = static_cast<CAirwayRouteSegment*>(GetAt(0));
-    RemoveAt(0);
-    node->SetOpen(false);
-    return node;
+    while (!m_heap.empty()) {
+        std::pop_heap(m_heap.begin(), m_heap.end(), LeavesLater);
+        const SEntry first = m_heap.back();
+        m_heap.pop_back();
+        // An entry left behind by a later listing of its node is stale.
+        if (first.node->IsOpen() && first.node->GetListedTicket() == first.ticket) {
+            first.node->SetOpen(false);
+            return first.node;
+        }
+    }
+    return nullptr;
 }
 
 void CRouterWorkList::Reorder(CAirwayRouteSegment* node)
 {
-    if (node->IsOpen()) {
-        for (int i = 0; i < GetSize(); ++i) {
-            if (GetAt(i) == node) {
-                RemoveAt(i);
-                break;
-            }
-        }
-    }
     Insert(node);
 }
 
 void CRouterWorkList::Insert(CAirwayRouteSegment* node)
 {
-    Add(node);
+    const std::uint64_t ticket = m_nNextTicket++;
     node->SetOpen(true);
+    node->SetListedTicket(ticket);
+    m_heap.push_back({node->GetEstimate(), ticket, node});
+    std::push_heap(m_heap.begin(), m_heap.end(), LeavesLater);
+}
+
+void CRouterWorkList::RemoveAll()
+{
+    m_heap.clear();
 }

@@ -6,7 +6,11 @@
 // pilot types, the prefix searches, the nearest airports to a point and the
 // points of a one-degree box.
 //
-// The argument of every benchmark is the size in percent of the made-up
+// Each lookup has its peer over the same records and the same queries in an
+// in-memory SQLite database (SqliteNavMirror.h), its name beginning
+// "BM_Sql".
+//
+// The last argument of every benchmark is the size in percent of the made-up
 // nation, or 0 for the real set. The made-up sets are written into a
 // temporary folder when first needed and removed at exit.
 
@@ -19,6 +23,7 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "RealNavSet.h"
+#include "SqliteNavMirror.h"
 #include "SyntheticNavFolder.h"
 #include "VORList.h"
 #include "WPTList.h"
@@ -73,6 +78,17 @@ struct SNavLists {
     CVORList vors;
     CNDBList ndbs;
     CWPTList fixes;
+    std::unique_ptr<CSqliteNavMirror> mirror;
+
+    // The lists in the mirror's order: airports, VORs, NDBs, fixes.
+    std::vector<const CNavInfoData*> All() const { return {&airports, &vors, &ndbs, &fixes}; }
+    // The SQLite copy of the lists, made when first asked for.
+    const CSqliteNavMirror& Mirror()
+    {
+        if (!mirror)
+            mirror = std::make_unique<CSqliteNavMirror>(All());
+        return *mirror;
+    }
 };
 
 // The lists of the set of the given size, opened once, with its airports
@@ -250,20 +266,29 @@ std::vector<int> NearestAirports(const CAirportList& airports, const CChartPoint
     return nearest;
 }
 
-void BM_Nearest10Airports(benchmark::State& state)
+// found adds the airports nearest the point to the list.
+template <typename Find>
+void MeasureNearest10(benchmark::State& state, const SNavLists& lists, Find found)
 {
-    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const std::vector<CChartPoint>& points = QueryPoints();
     size_t i = 0;
     for (auto _ : state) {
-        CCoreList found;
-        for (int record : NearestAirports(lists.airports, points[i++ % points.size()], 10))
-            found.Add(lists.airports.CreateWaypoint(record));
-        if (found.GetSize() != 10)
+        CCoreList nearest;
+        found(points[i++ % points.size()], nearest);
+        if (nearest.GetSize() != 10)
             state.SkipWithError("fewer than 10 airports found");
-        found.DeleteAll();
+        nearest.DeleteAll();
     }
     CountRecords(state, lists);
+}
+
+void BM_Nearest10Airports(benchmark::State& state)
+{
+    const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    MeasureNearest10(state, lists, [&](const CChartPoint& point, CCoreList& nearest) {
+        for (int record : NearestAirports(lists.airports, point, 10))
+            nearest.Add(lists.airports.CreateWaypoint(record));
+    });
 }
 
 // The single nearest airport, and the variation every computed point takes
@@ -291,25 +316,109 @@ void BM_NearestMagVar(benchmark::State& state)
 }
 
 // Every airport, VOR, NDB and fix of a box one degree on a side, as
-// waypoints, as a map layer asks for them.
+// waypoints, as a map layer asks for them: found adds those of the box.
+template <typename Find>
+void MeasureBoxOneDegree(benchmark::State& state, const SNavLists& lists, Find found)
+{
+    const std::vector<CChartPoint>& points = QueryPoints();
+    size_t i = 0;
+    double count = 0;
+    for (auto _ : state) {
+        CCoreList waypoints;
+        found(points[i++ % points.size()].GetRectAround(0.5, 0.5), waypoints);
+        count += waypoints.GetSize();
+        waypoints.DeleteAll();
+    }
+    state.counters["found"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
+    CountRecords(state, lists);
+}
+
 void BM_BoxOneDegree(benchmark::State& state)
 {
     const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
-    const std::vector<CChartPoint>& points = QueryPoints();
-    size_t i = 0;
-    double found = 0;
-    for (auto _ : state) {
-        const CChartRect box = points[i++ % points.size()].GetRectAround(0.5, 0.5);
-        CCoreList waypoints;
+    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
         lists.airports.AddInRect(box, waypoints);
         lists.vors.AddInRect(box, waypoints, 0);
         lists.ndbs.AddInRect(box, waypoints);
         lists.fixes.AddInRect(box, waypoints);
-        found += waypoints.GetSize();
-        waypoints.DeleteAll();
+    });
+}
+
+// The identifier of a waypoint of each kind, returning the waypoint: the
+// first argument picks the list (0 airports, 1 VORs, 2 NDBs, 3 fixes).
+std::vector<std::string> IdentSample(const CNavInfoData& list)
+{
+    return Sample(list.GetRecordCount(), [&](int r) {
+        const std::unique_ptr<CWaypoint> waypoint(list.CreateWaypoint(r));
+        return waypoint->GetIdent().empty() ? list.GetRecordName(r, 0) : waypoint->GetIdent();
+    });
+}
+
+void BM_FindIdent(benchmark::State& state)
+{
+    SNavLists& lists = Lists(static_cast<int>(state.range(1)));
+    const CNavInfoData& list = *lists.All()[size_t(state.range(0))];
+    const std::vector<std::string> idents = IdentSample(list);
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<CWaypoint> found(list.FindExact(idents[i++ % idents.size()]));
+        if (!found)
+            state.SkipWithError("an identifier of the set was not found");
     }
-    state.counters["found"] = benchmark::Counter(found, benchmark::Counter::kAvgIterations);
+    state.counters["records"] = list.GetRecordCount();
+}
+
+void BM_SqlFindIdent(benchmark::State& state)
+{
+    SNavLists& lists = Lists(static_cast<int>(state.range(1)));
+    const CSqliteNavMirror& mirror = lists.Mirror();
+    const CNavInfoData& list = *lists.All()[size_t(state.range(0))];
+    std::vector<std::string> idents = IdentSample(list);
+    // A fix whose identifier reads as a number has none in its waypoint.
+    std::erase_if(idents, [&](const std::string& ident) {
+        const std::unique_ptr<CWaypoint> found(mirror.FindIdent(static_cast<int>(state.range(0)), ident));
+        return !found;
+    });
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<CWaypoint> found(
+            mirror.FindIdent(static_cast<int>(state.range(0)), idents[i++ % idents.size()]));
+        benchmark::DoNotOptimize(found.get());
+    }
+    state.counters["records"] = list.GetRecordCount();
+}
+
+void BM_SqlAirportLookupIdent(benchmark::State& state)
+{
+    SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const CSqliteNavMirror& mirror = lists.Mirror();
+    const std::vector<std::string> idents =
+        Sample(lists.airports.GetRecordCount(), [&](int r) { return lists.airports.GetIdent(r); });
+    size_t i = 0;
+    for (auto _ : state) {
+        const std::unique_ptr<CWaypoint> found(mirror.FindIdent(0, idents[i++ % idents.size()]));
+        if (!found)
+            state.SkipWithError("an identifier of the set was not found");
+    }
     CountRecords(state, lists);
+}
+
+void BM_SqlNearest10Airports(benchmark::State& state)
+{
+    SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const CSqliteNavMirror& mirror = lists.Mirror();
+    MeasureNearest10(state, lists,
+                     [&](const CChartPoint& point, CCoreList& nearest) { mirror.AddNearest(0, point, 10, nearest); });
+}
+
+void BM_SqlBoxOneDegree(benchmark::State& state)
+{
+    SNavLists& lists = Lists(static_cast<int>(state.range(0)));
+    const CSqliteNavMirror& mirror = lists.Mirror();
+    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
+        for (int list = 0; list < 4; ++list)
+            mirror.AddInRect(list, box, waypoints);
+    });
 }
 
 void Sizes(benchmark::internal::Benchmark* bench)
@@ -329,5 +438,21 @@ BENCHMARK(BM_Nearest10Airports)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AirportFindNearest)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearestMagVar)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BoxOneDegree)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlAirportLookupIdent)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlNearest10Airports)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlBoxOneDegree)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
+
+// Every list, at every size.
+void ListsAndSizes(benchmark::internal::Benchmark* bench)
+{
+    for (std::int64_t list = 0; list < 4; ++list) {
+        if (CRealNavSet::Nation().IsPresent())
+            bench->Args({list, 0});
+        for (std::int64_t percent : {25, 50, 100})
+            bench->Args({list, percent});
+    }
+}
+BENCHMARK(BM_FindIdent)->Apply(ListsAndSizes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SqlFindIdent)->Apply(ListsAndSizes)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "NavTestSupport.h"
 #include "TestNavList.h"
 
+#include <cmath>
+#include <cstdio>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -175,6 +178,52 @@ TEST_F(NavInfoData, BoxScanTakesRecordsInsideItsEdgesOnly)
     records.clear();
     list->CollectInRect(CChartRect(-101, -99, 20, 10), records, [](int record) { return record % 2 == 0; });
     EXPECT_EQ(records, (CNavInfoData::RecordNumbers{4}));   // "IN" alone of the even records
+}
+
+TEST_F(NavInfoData, BoxOverManyRecordsTakesWhatAFullScanTakes)
+{
+    // A lattice across the index's quarter-degree cells, each point also a
+    // micro-degree north and a micro-degree west of itself, so that box edges
+    // on cell edges and between records meet every rounding.
+    std::string csv = "ident,name,lat,lon\n";
+    std::vector<CChartPoint> positions;
+    for (int row = 0; row < 7; ++row)
+        for (int column = 0; column < 7; ++column)
+            for (const auto& [north, west] : {std::pair{0, 0}, {1, 0}, {0, 1}}) {
+                const double lat = 9.75 + 0.125 * row + north * 1e-6, lon = -100.25 + 0.125 * column - west * 1e-6;
+                char line[80];
+                std::snprintf(line, sizeof line, "P%zu,,%.6f,%.6f\n", positions.size(), lat, lon);
+                csv += line;
+                positions.emplace_back(lat, lon);
+            }
+    WriteContent(Content(csv));
+    const CChartRect boxes[] = {
+        {-100, -99.75, 10.25, 10},
+        {-100.000001, -99.749999, 10.250001, 9.999999},
+        {-99.875, -99.625, 10.125, 9.875},
+        {-100.125, -100.125, 10, 10},
+        {-101, -99, 11, 9},
+    };
+    for (const bool inMicroDegrees : {false, true}) {
+        SNavRecordLayout layout = TestLayout();
+        layout.boxInMicroDegrees = inMicroDegrees;
+        const CTestNavList list(layout, m_access.get(), FolderAt("data"));
+        for (const CChartRect& box : boxes) {
+            CNavInfoData::RecordNumbers expected, records;
+            // The airport lists compare micro-degrees with the edges cut to
+            // micro-degrees, the others degrees with the edges.
+            const auto edge = [&](double degrees) { return inMicroDegrees ? std::trunc(degrees * 1e6) / 1e6 : degrees; };
+            for (int r = 0; r < list.GetRecordCount(); ++r) {
+                const double lat = list.GetRecordInt(r, 8) / 1e6, lon = list.GetRecordInt(r, 12) / 1e6;
+                if (lat >= edge(box.GetSouth()) && lat <= edge(box.GetNorth()) && lon >= edge(box.GetWest()) &&
+                    lon <= edge(box.GetEast()))
+                    expected.push_back(DWORD(r));
+            }
+            list.CollectInRect(box, records);
+            EXPECT_EQ(records, expected) << box.GetWest() << " " << box.GetSouth() << " " << inMicroDegrees;
+            EXPECT_FALSE(expected.empty());
+        }
+    }
 }
 
 TEST_F(NavInfoData, PositionMatchTellsTheFirstRecordFromNone)

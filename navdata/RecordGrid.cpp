@@ -1,0 +1,74 @@
+#include "RecordGrid.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+constexpr std::int64_t kCellMicroDegrees = 250000;
+constexpr std::int64_t kRows = 180000000 / kCellMicroDegrees;
+constexpr std::int64_t kColumns = 360000000 / kCellMicroDegrees;
+
+int Clamped(std::int64_t index, std::int64_t count)
+{
+    return static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1));
+}
+
+} // namespace
+
+int CRecordGrid::Row(std::int32_t latitude)
+{
+    return Clamped((std::int64_t(latitude) + 90000000) / kCellMicroDegrees, kRows);
+}
+
+int CRecordGrid::Column(std::int32_t longitude)
+{
+    return Clamped((std::int64_t(longitude) + 180000000) / kCellMicroDegrees, kColumns);
+}
+
+std::uint32_t CRecordGrid::Cell(int row, int column)
+{
+    return static_cast<std::uint32_t>(row * kColumns + column);
+}
+
+void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
+{
+    std::vector<std::uint32_t> cellOf(size_t(std::max(recordCount, 0)));
+    for (int r = 0; r < recordCount; ++r) {
+        std::int32_t latitude = 0, longitude = 0;
+        positionOf(r, latitude, longitude);
+        cellOf[size_t(r)] = Cell(Row(latitude), Column(longitude));
+    }
+    m_records.resize(cellOf.size());
+    std::iota(m_records.begin(), m_records.end(), DWORD(0));
+    std::stable_sort(m_records.begin(), m_records.end(), [&](DWORD a, DWORD b) { return cellOf[a] < cellOf[b]; });
+    m_cells.resize(m_records.size());
+    m_rowStarts.assign(size_t(kRows) + 1, 0);
+    for (size_t i = 0; i < m_records.size(); ++i) {
+        m_cells[i] = cellOf[m_records[i]];
+        ++m_rowStarts[m_cells[i] / kColumns + 1];
+    }
+    for (size_t row = 1; row < m_rowStarts.size(); ++row)
+        m_rowStarts[row] += m_rowStarts[row - 1];
+}
+
+void CRecordGrid::Clear()
+{
+    m_cells.clear();
+    m_records.clear();
+    m_rowStarts.clear();
+}
+
+void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
+                          std::vector<DWORD>& out) const
+{
+    if (north < south || east < west || m_records.empty())
+        return;
+    const int firstColumn = Column(west), lastColumn = Column(east);
+    for (int row = Row(south); row <= Row(north); ++row) {
+        const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
+        const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
+        const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
+        out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
+    }
+}

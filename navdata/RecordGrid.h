@@ -1,0 +1,39 @@
+#pragma once
+// A spatial index over the records of a latitude-sorted list: the globe cut
+// into cells of a quarter degree, and for each cell the numbers of the records
+// whose position lies in it. An area query then reads only the records of the
+// cells the area covers, however large the list or wide the country.
+//
+// Positions are int32 micro-degrees. The index only narrows the search: the
+// caller still tests each record it is handed against its own edges.
+
+#include "Types.h"
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CRecordGrid {
+public:
+    // A record's latitude and longitude in micro-degrees.
+    using PositionOf = std::function<void(int record, std::int32_t& latitude, std::int32_t& longitude)>;
+
+    void Build(int recordCount, const PositionOf& positionOf);
+    void Clear();
+
+    // Appends, in no particular order, every record whose position lies
+    // within the edges, and others of the same cells.
+    void Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
+                 std::vector<DWORD>& out) const;
+
+private:
+    static int Row(std::int32_t latitude);
+    static int Column(std::int32_t longitude);
+    static std::uint32_t Cell(int row, int column);
+
+    // Sorted by cell, and by record within a cell; a row's cells begin at
+    // its row start.
+    std::vector<std::uint32_t> m_cells;
+    std::vector<DWORD> m_records;
+    std::vector<std::uint32_t> m_rowStarts;
+};

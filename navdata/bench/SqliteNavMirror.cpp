@@ -1,0 +1,162 @@
+#include "SqliteNavMirror.h"
+
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "GreatCircle.h"
+#include "NavInfoData.h"
+#include "Waypoint.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace {
+
+constexpr const char* kRowColumns = "p.ident, p.name, p.lat, p.lon, p.type, p.magvar";
+
+std::string AreaTable(int list)
+{
+    return "area" + std::to_string(list);
+}
+
+} // namespace
+
+CSqliteNavMirror::CSqliteNavMirror(const std::vector<const CNavInfoData*>& lists)
+{
+    if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
+        throw std::runtime_error("sqlite3_open failed");
+    Execute("CREATE TABLE point (id INTEGER PRIMARY KEY, list INTEGER, ident TEXT, name TEXT, lat REAL, lon REAL, "
+            "type INTEGER, magvar INTEGER)");
+    Execute("BEGIN");
+    sqlite3_stmt* insert = Prepare("INSERT INTO point VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    std::int64_t id = 0;
+    for (size_t list = 0; list < lists.size(); ++list) {
+        const std::string area = AreaTable(static_cast<int>(list));
+        Execute("CREATE VIRTUAL TABLE " + area + " USING rtree(id, minLat, maxLat, minLon, maxLon)");
+        sqlite3_stmt* insertArea = Prepare("INSERT INTO " + area + " VALUES (?, ?, ?, ?, ?)");
+        for (int r = 0; r < lists[list]->GetRecordCount(); ++r, ++id) {
+            const std::unique_ptr<CWaypoint> waypoint(lists[list]->CreateWaypoint(r));
+            const CChartPoint& at = waypoint->GetPosition();
+            sqlite3_bind_int64(insert, 1, id);
+            sqlite3_bind_int(insert, 2, static_cast<int>(list));
+            sqlite3_bind_text(insert, 3, waypoint->GetIdent().c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 4, waypoint->GetName().c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(insert, 5, at.GetLatitude());
+            sqlite3_bind_double(insert, 6, at.GetLongitude());
+            sqlite3_bind_int(insert, 7, waypoint->GetType());
+            sqlite3_bind_int(insert, 8, waypoint->GetMagVar());
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            sqlite3_bind_int64(insertArea, 1, id);
+            sqlite3_bind_double(insertArea, 2, at.GetLatitude());
+            sqlite3_bind_double(insertArea, 3, at.GetLatitude());
+            sqlite3_bind_double(insertArea, 4, at.GetLongitude());
+            sqlite3_bind_double(insertArea, 5, at.GetLongitude());
+            sqlite3_step(insertArea);
+            sqlite3_reset(insertArea);
+        }
+        sqlite3_finalize(insertArea);
+        const std::string inside = " WHERE a.minLat >= ? AND a.maxLat <= ? AND a.minLon >= ? AND a.maxLon <= ?";
+        m_inBox.push_back(
+            Prepare(std::string("SELECT ") + kRowColumns + " FROM " + area + " a JOIN point p ON p.id = a.id" + inside));
+        m_idsInBox.push_back(Prepare("SELECT a.id, a.minLat, a.minLon FROM " + area + " a" + inside));
+    }
+    sqlite3_finalize(insert);
+    Execute("COMMIT");
+    Execute("CREATE INDEX point_ident ON point (list, ident)");
+    m_byIdent = Prepare(std::string("SELECT ") + kRowColumns + " FROM point p WHERE p.list = ? AND p.ident = ? LIMIT 1");
+    m_byId = Prepare(std::string("SELECT ") + kRowColumns + " FROM point p WHERE p.id = ?");
+}
+
+CSqliteNavMirror::~CSqliteNavMirror()
+{
+    for (const auto* statements : {&m_inBox, &m_idsInBox})
+        for (sqlite3_stmt* statement : *statements)
+            sqlite3_finalize(statement);
+    sqlite3_finalize(m_byIdent);
+    sqlite3_finalize(m_byId);
+    sqlite3_close(m_db);
+}
+
+sqlite3_stmt* CSqliteNavMirror::Prepare(const std::string& sql) const
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(m_db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+    return statement;
+}
+
+void CSqliteNavMirror::Execute(const std::string& sql) const
+{
+    if (sqlite3_exec(m_db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        throw std::runtime_error(sqlite3_errmsg(m_db));
+}
+
+CWaypoint* CSqliteNavMirror::WaypointOfRow(sqlite3_stmt* row)
+{
+    const auto text = [&](int column) {
+        const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return std::string(value ? value : "");
+    };
+    return new CWaypoint(text(0), text(1), CChartPoint(sqlite3_column_double(row, 2), sqlite3_column_double(row, 3)),
+                         sqlite3_column_int(row, 4), sqlite3_column_int(row, 5), 0, 0);
+}
+
+void CSqliteNavMirror::BindBox(sqlite3_stmt* query, const CChartRect& box)
+{
+    sqlite3_bind_double(query, 1, box.GetSouth());
+    sqlite3_bind_double(query, 2, box.GetNorth());
+    sqlite3_bind_double(query, 3, box.GetWest());
+    sqlite3_bind_double(query, 4, box.GetEast());
+}
+
+CWaypoint* CSqliteNavMirror::FindIdent(int list, const std::string& ident) const
+{
+    sqlite3_bind_int(m_byIdent, 1, list);
+    sqlite3_bind_text(m_byIdent, 2, ident.c_str(), static_cast<int>(ident.size()), SQLITE_STATIC);
+    CWaypoint* found = sqlite3_step(m_byIdent) == SQLITE_ROW ? WaypointOfRow(m_byIdent) : nullptr;
+    sqlite3_reset(m_byIdent);
+    return found;
+}
+
+void CSqliteNavMirror::AddInRect(int list, const CChartRect& box, CCoreList& out) const
+{
+    sqlite3_stmt* query = m_inBox[size_t(list)];
+    BindBox(query, box);
+    while (sqlite3_step(query) == SQLITE_ROW)
+        out.Add(WaypointOfRow(query));
+    sqlite3_reset(query);
+}
+
+void CSqliteNavMirror::AddNearest(int list, const CChartPoint& point, size_t count, CCoreList& out) const
+{
+    constexpr double kNmPerDegree = 60.0;
+    sqlite3_stmt* query = m_idsInBox[size_t(list)];
+    std::vector<std::pair<double, std::int64_t>> byDistance;
+    for (double h = 0.5; h <= 32; h *= 2) {
+        byDistance.clear();
+        BindBox(query, point.GetRectAround(h, h));
+        while (sqlite3_step(query) == SQLITE_ROW)
+            byDistance.emplace_back(
+                GreatCircleDistanceNm(point, CChartPoint(sqlite3_column_double(query, 1), sqlite3_column_double(query, 2))),
+                sqlite3_column_int64(query, 0));
+        sqlite3_reset(query);
+        if (byDistance.size() < count && h < 32)
+            continue;
+        const size_t kept = std::min(count, byDistance.size());
+        std::partial_sort(byDistance.begin(), byDistance.begin() + long(kept), byDistance.end());
+        byDistance.resize(kept);
+        const double reachNm = kNmPerDegree * h * std::cos((std::fabs(point.GetLatitude()) + h) * M_PI / 180) * 0.99;
+        if (kept == count && byDistance.back().first <= reachNm)
+            break;
+    }
+    for (const auto& [distance, id] : byDistance) {
+        sqlite3_bind_int64(m_byId, 1, id);
+        if (sqlite3_step(m_byId) == SQLITE_ROW)
+            out.Add(WaypointOfRow(m_byId));
+        sqlite3_reset(m_byId);
+    }
+}
