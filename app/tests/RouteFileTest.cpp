@@ -1,9 +1,7 @@
 #include "AppTestSupport.h"
+#include "BinaryRouteWriter.h"
 #include "ElementMarkup.h"
 #include "EntireRouteList.h"
-#include "File.h"
-#include "FileNumbers.h"
-#include "FileString.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RouteList.h"
@@ -118,19 +116,7 @@ TEST_F(RouteFileTest, FindsOnlyTheRootsOwnChild)
 
 TEST_F(RouteFileTest, ReadsTheOldBinaryFormWithNoQueuedCommands)
 {
-    CFile file(At("old.dts"), CFile::modeCreate | CFile::modeWrite);
-    for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
-        WriteFileInt32(file, value);
-    WriteFileString(file, "1430");
-    WriteFileString(file, "KALT");
-    WriteFileDouble(file, 0);
-    for (const std::int32_t value : {4500, 0, 0, 2})
-        WriteFileInt32(file, value);
-    for (const char* ident : {"KSEA", "KPAE"}) {
-        CWaypoint point(ident, ident, CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0);
-        point.WriteBinary(file);
-    }
-    file.Close();
+    WriteBinaryRoute(At("old.dts"));
 
     auto read = NewTrip();
     std::string pending;
