@@ -1,6 +1,9 @@
 // A Garmin device's side of a USB session: the bytes come in by the interrupt
-// and bulk pipes in reads of varying size, are cut into USB packets by the
-// receiver and answer the protocol engine through the whole session.
+// and bulk pipes, are joined into USB packets by the receiver and answer the
+// protocol engine through the whole session. Each read is a length byte and
+// that many bytes (fewer when the pipe's buffer is smaller), so an input sets
+// where transfers end as a device does: a short read ends a packet, and a
+// zero length is a read that timed out.
 
 #include "GarminSession.h"
 #include "GarminUSBReceiver.h"
@@ -29,7 +32,8 @@ private:
     {
         if (m_at == m_size)
             return -1;   // the device is gone
-        const std::size_t count = std::min({m_size - m_at, size, m_at % 97 + 1});
+        const std::size_t length = m_data[m_at++];
+        const std::size_t count = std::min({m_size - m_at, size, length});
         std::memcpy(buffer, m_data + m_at, count);
         m_at += count;
         return static_cast<int>(count);

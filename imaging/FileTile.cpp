@@ -64,6 +64,7 @@ void CFileTile::Open(int openMode, int headerMode)
     m_pFile.reset();
     m_index.Reset(std::int64_t(m_nColumns) * m_nRows);
     m_bIndexChanged = false;
+    m_bCutShortLogged = false;
     auto file = std::make_unique<CSecureFile>();
     try {
         if (openMode == 1) {
@@ -94,7 +95,15 @@ void CFileTile::ReadIndex()
     m_pFile->SeekData(4);
     std::int32_t version = 0;
     if (!ReadFileInt32(*m_pFile, version) || !m_index.Read(*m_pFile))
-        LogBadDataFile(m_strPath, "tile index cut short");
+        LogCutShort();
+}
+
+void CFileTile::LogCutShort()
+{
+    if (m_bCutShortLogged)
+        return;
+    m_bCutShortLogged = true;
+    LogBadDataFile(m_strPath, "cut short: tiles past its end read as missing");
 }
 
 void CFileTile::WriteIndex()
@@ -258,15 +267,23 @@ bool CFileTile::SeekBlob(int column, int row, std::int32_t& length)
     if (entry <= 0)
         return false;
     m_pFile->SeekData(entry);
-    if (!ReadFileInt32(*m_pFile, length))
+    if (!ReadFileInt32(*m_pFile, length)) {
+        LogCutShort();
         return false;
+    }
     if (length > kMaxBlobLength) {
         // A file this damaged is not read again.
         m_pFile.reset();
         m_bIndexChanged = false;
         return false;
     }
-    return length >= 0 && std::uint64_t(length) <= RemainingFileBytes(*m_pFile);
+    if (length < 0)
+        return false;
+    if (std::uint64_t(length) > RemainingFileBytes(*m_pFile)) {
+        LogCutShort();
+        return false;
+    }
+    return true;
 }
 
 bool CFileTile::ReadTileData(int column, int row, ImageBytes& blob)

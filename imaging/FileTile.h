@@ -113,6 +113,9 @@ protected:
 private:
     // Positions the file at the cell's blob data; false when there is none.
     bool SeekBlob(int column, int row, std::int32_t& length);
+    // One line in the log for a file that ends before its index or a tile it
+    // points to, however many reads find it so.
+    void LogCutShort();
     std::int64_t CellOf(int column, int row) const { return column + std::int64_t(row) * m_nColumns; }
     bool AppendBlob(int column, int row, const std::uint8_t* head, std::size_t headLength,
                     const std::uint8_t* data, std::size_t length);
@@ -124,4 +127,5 @@ private:
     std::uint64_t m_nBlobStart = 0;
     CTileIndex m_index;
     bool m_bIndexChanged = false;
+    bool m_bCutShortLogged = false;
 };

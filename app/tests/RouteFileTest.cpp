@@ -1,9 +1,7 @@
 #include "AppTestSupport.h"
+#include "BinaryRouteWriter.h"
 #include "ElementMarkup.h"
 #include "EntireRouteList.h"
-#include "File.h"
-#include "FileNumbers.h"
-#include "FileString.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RouteList.h"
@@ -59,20 +57,6 @@ protected:
 
     // The older binary form without queued commands: KSEA at 47.5 -122.3,
     // then KPAE at the given position.
-    void WriteBinaryTrip(const char* name, const CChartPoint& second)
-    {
-        CFile file(At(name), CFile::modeCreate | CFile::modeWrite);
-        for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
-            WriteFileInt32(file, value);
-        WriteFileString(file, "1430");
-        WriteFileString(file, "KALT");
-        WriteFileDouble(file, 0);
-        for (const std::int32_t value : {4500, 0, 0, 2})
-            WriteFileInt32(file, value);
-        CWaypoint("KSEA", "KSEA", CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
-        CWaypoint("KPAE", "KPAE", second, CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
-    }
-
     std::unique_ptr<CRegistryProfile> profile;
 };
 
@@ -135,7 +119,7 @@ TEST_F(RouteFileTest, FindsOnlyTheRootsOwnChild)
 
 TEST_F(RouteFileTest, ReadsTheOldBinaryFormWithNoQueuedCommands)
 {
-    WriteBinaryTrip("old.dts", CChartPoint(47.5, -122.3));
+    WriteBinaryRoute(At("old.dts"));
 
     auto read = NewTrip();
     std::string pending;
@@ -190,7 +174,7 @@ TEST_F(RouteFileTest, ReportsWhatKeptAFileFromBeingRead)
 
     // The pending-list version is never examined: a whole trip behind any
     // version reads.
-    WriteBinaryTrip("version.dts", CChartPoint(47.9, -122.28));
+    WriteBinaryRoute(At("version.dts"), CChartPoint(47.9, -122.28));
     std::string bytes = ReadWholeFile(At("version.dts"));
     bytes[8] = '\7';
     WriteWholeFile(At("version.dts"), bytes);
@@ -233,7 +217,7 @@ TEST_F(RouteFileTest, RefusesPositionsOffTheEarth)
         xml.replace(xml.find("47.906389"), 9, c.latitude);
         xml.replace(xml.find("-122.281944"), 11, c.longitude);
         WriteWholeFile(At("xml.dts"), xml);
-        WriteBinaryTrip("binary.dts", CChartPoint(c.lat, c.lon));
+        WriteBinaryRoute(At("binary.dts"), CChartPoint(c.lat, c.lon));
         const auto expected = c.good ? CRouteFile::ELoad::Read : CRouteFile::ELoad::Damaged;
         for (const char* name : {"xml.dts", "binary.dts"}) {
             if (c.textOnly && std::string(name) == "binary.dts")

@@ -6,10 +6,9 @@
 
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
+#include "BinaryRouteWriter.h"
 #include "File.h"
 #include "FileCombiner.h"
-#include "FileNumbers.h"
-#include "FileString.h"
 #include "FuzzFolder.h"
 #include "GDImage.h"
 #include "GDImageList.h"
@@ -19,10 +18,8 @@
 #include "Pilot.h"
 #include "PilotList.h"
 #include "RegistryProfile.h"
-#include "RouteFile.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
-#include "Waypoint.h"
 #include "XMBlockWriter.h"
 
 #include <filesystem>
@@ -170,18 +167,7 @@ void WriteRouteSeeds(const fs::path& scratch)
 {
     WriteSeed("Route", "xml", 0, ReadAll(QZ_SOURCE_DIR "/data/SeattleToEverett.dts"), false);
     const std::string path = (scratch / "binary.dts").string();
-    {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite);
-        for (const std::int32_t value : {CRouteFile::kBinaryMagic, 3, 1, 0, 1})
-            WriteFileInt32(file, value);
-        WriteFileString(file, "1430");
-        WriteFileString(file, "KALT");
-        WriteFileDouble(file, 0);
-        for (const std::int32_t value : {4500, 0, 0, 2})
-            WriteFileInt32(file, value);
-        for (const char* ident : {"KSEA", "KPAE"})
-            CWaypoint(ident, ident, CChartPoint(47.5, -122.3), CWaypoint::kAirport, 15, 0, 0).WriteBinary(file);
-    }
+    WriteBinaryRoute(path);
     WriteSeed("Route", "binary", 0, ReadAll(path), false);
 }
 

@@ -324,10 +324,15 @@ TEST_F(TileFile, AFileThatIsThereButCutShortIsLoggedOnce)
         CMapTiles file(At("good.dat"), 3, 1, 2, 2, 0, 0);
         std::unique_ptr<CGDImage> image(SolidImage(2, 2, 0x445566));
         file.WriteTileImage(0, 0, *image, 3);
+        file.WriteTileImage(1, 0, *image, 3);
     }
-    Bytes cut = ReadBytes(At("good.dat"));
-    cut.resize(8 + 6);
-    WriteBytes(At("cut.dat"), cut);
+    const Bytes good = ReadBytes(At("good.dat"));
+    const auto cutAt = [&](const char* name, std::size_t length) {
+        WriteBytes(At(name), Bytes(good.begin(), good.begin() + std::ptrdiff_t(length)));
+    };
+    cutAt("cut.dat", 8 + 6);            // inside the index
+    cutAt("tiles-gone.dat", 8 + 3 * 4);  // the whole index, no tile
+    cutAt("last-cut.dat", good.size() - 1);
     WriteBytes(At("empty.dat"), {});
     AddHeader(At("good.dat"), At("headed.dat"));
 
@@ -337,7 +342,8 @@ TEST_F(TileFile, AFileThatIsThereButCutShortIsLoggedOnce)
         std::size_t lines;
     } cases[] = {
         {"good.dat", 0, 0}, {"headed.dat", 1, 0}, {"missing.dat", 1, 0},
-        {"cut.dat", 0, 1},  {"empty.dat", 0, 1},  {"empty.dat", 1, 1},
+        {"cut.dat", 0, 1},  {"tiles-gone.dat", 0, 1}, {"last-cut.dat", 0, 1},
+        {"empty.dat", 0, 1}, {"empty.dat", 1, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.name) + " header mode " + std::to_string(c.headerMode));
