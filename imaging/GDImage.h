@@ -196,7 +196,8 @@ public:
 
     // ---- Device contexts (the drawing half in imaging/ui) ----
     // A memory context holding a copy of the pixels; drawing on it changes
-    // the image once ReleaseDC reads the pixels back. Null without an image.
+    // the image once ReleaseDC reads the pixels back. Null without an image;
+    // while one is open, that one.
     CDC* GetDC();
     void ReleaseDC();
     // Puts the image at x, y of the context; pixels of the transparent

@@ -334,6 +334,11 @@ void CEntireRouteList::CopyFrom(const CEntireRouteList& other)
         leg->CopyFrom(*other.Leg(i));
         Add(leg);
     }
+    FollowFlightOf(other);
+}
+
+void CEntireRouteList::FollowFlightOf(const CEntireRouteList& other)
+{
     m_currentPosition = other.m_currentPosition;
     m_nActiveIndex = other.m_nActiveIndex;
 }

@@ -94,6 +94,9 @@ public:
     // Copies the legs, aircraft, insert index, position and active index;
     // not the winds.
     void CopyFrom(const CEntireRouteList& other);
+    // Takes the other's present position and active point, the state a
+    // receiver moves on, and leaves the points as they are.
+    void FollowFlightOf(const CEntireRouteList& other);
     bool IsEqual(const CEntireRouteList& other) const;
 
     // The children of "RouteData"; read legs are appended to the trip.

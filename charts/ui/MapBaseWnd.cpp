@@ -237,6 +237,13 @@ void CMapBaseWnd::CopyRoute()
     update();
 }
 
+CEntireRouteList* CMapBaseWnd::RouteToDraw()
+{
+    if (const CEntireRouteList* trip = MapGlobals().trip)
+        m_pRouteCopy->FollowFlightOf(*trip);
+    return m_pRouteCopy.get();
+}
+
 RECT CMapBaseWnd::ClientRect() const
 {
     return {0, 0, width(), height()};

@@ -80,6 +80,10 @@ public:
     // The window's copy of the trip becomes a copy of the global one.
     void CopyRoute();
     CEntireRouteList* GetRouteCopy() const { return m_pRouteCopy.get(); }
+    // The copy for the next frame: the receiver moves the trip's position and
+    // active point on between route changes, and the bearing to the active
+    // point is drawn from them.
+    CEntireRouteList* RouteToDraw();
 
     void Locate(const CChartPoint& point);
     void StartBlink(const CChartPoint& point);

@@ -123,7 +123,7 @@ void CMapWnd::paintEvent(QPaintEvent*)
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
         m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
-                                              m_pRouteCopy.get(), true);
+                                              RouteToDraw(), true);
         m_paintOnly = 0;
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
             m_lastFrame.CopyFrom(*frame);
@@ -159,7 +159,7 @@ CGDImage* CMapWnd::RenderToImage()
     const POINT centre = m_pShownBuilder->PointToPixel(m_center);
     for (const POINT offset : QuarterOffsets(size)) {
         const CChartPoint passCentre = PixelCentrePoint({centre.x + offset.x, centre.y + offset.y});
-        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, m_pRouteCopy.get(), true);
+        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, RouteToDraw(), true);
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
             quarter.PasteImage(*frame, 0, 0, 0, 0);
         result->PasteImage(quarter, offset.x, offset.y, 0, 0);
@@ -171,7 +171,7 @@ void CMapWnd::RenderToPdf(const std::string& path)
 {
     const CGDImage* snapshot = nullptr;
     if (m_pShownBuilder && m_pRenderer) {
-        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center, m_pRouteCopy.get(),
+        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center, RouteToDraw(),
                               true);
         snapshot = m_pSettings->GetMapSnapshot();
     }

@@ -13,15 +13,16 @@
 namespace {
 
 // The pixels as an opaque Qt image in which the transparent colour (-1 for
-// none) becomes clear.
+// none) becomes clear. Whole pixels are compared, as every operation of the
+// image does, so one made opaque (top byte set) stays drawn.
 QImage ToQImage(const CGDImage& image, int transparent)
 {
     QImage result(image.GetWidth(), image.GetHeight(), QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(result.scanLine(y));
         for (int x = 0; x < result.width(); ++x) {
-            const int rgb = image.GetPixel(x, y) & 0xFFFFFF;
-            row[x] = transparent != -1 && rgb == (transparent & 0xFFFFFF) ? 0 : 0xFF000000u | static_cast<QRgb>(rgb);
+            const int pixel = image.GetPixel(x, y);
+            row[x] = transparent != -1 && pixel == transparent ? 0 : 0xFF000000u | static_cast<QRgb>(pixel & 0xFFFFFF);
         }
     }
     return result;
@@ -33,6 +34,10 @@ CDC* CGDImage::GetDC()
 {
     if (!m_pImage)
         return nullptr;
+    // A second call hands out the open context rather than pulling it from
+    // under its holder.
+    if (m_pMemoryDC)
+        return m_pMemoryDC.get();
     m_pMemoryDC = std::make_shared<CDC>(ToQImage(*this, -1));
     return m_pMemoryDC.get();
 }

@@ -135,3 +135,27 @@ TEST_F(MapWndMouse, RulerShowsTrueBearingAndDistanceWithoutVariation)
     map->OnLButtonUp(far);
     EXPECT_FALSE(map->GetTipWindow()->isVisible());
 }
+
+TEST_F(MapWndMouse, FramesFollowTheTripsActivePointAndPositionWhileAPointIsDragged)
+{
+    // The receiver moves the trip on; the window draws its next frame from there.
+    trip->SetActiveIndex(1);
+    trip->SetCurrentPosition(CChartPoint(39.2, -94.0));
+    trip->SetCurrentPosition(CChartPoint(39.0, -94.99));   // passing TWO: FAR becomes active
+    map->repaint();
+    EXPECT_EQ(map->GetRouteCopy()->GetActiveIndex(), 2);
+    EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetCurrentPosition().GetLatitude(), 39.0);
+    EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetCurrentPosition().GetLongitude(), -94.99);
+
+    // A point held by the mouse stays where it was dragged.
+    const POINT far = WindowPoint(CChartPoint(39.0, -86.5));
+    map->OnLButtonDown(far);
+    map->OnMouseMove({far.x - 20, far.y});
+    const double dragged = map->GetRouteCopy()->GetWaypointAt(2)->GetPosition().GetLongitude();
+    EXPECT_NE(dragged, -86.5);
+    trip->SetCurrentPosition(CChartPoint(39.1, -94.5));
+    map->repaint();
+    EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetWaypointAt(2)->GetPosition().GetLongitude(), dragged);
+    EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetCurrentPosition().GetLongitude(), -94.5);
+    map->OnLButtonUp({far.x - 20, far.y});
+}

@@ -7,7 +7,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -74,6 +76,15 @@ TEST(GDImageDC, DrawPutsThePixelsAtThePlaceAndSkipsTheTransparentColour)
     CGDImage empty;
     empty.Draw(masked.dc, 0, 0);   // nothing to draw, nothing changes
     EXPECT_EQ(masked.At(0, 0), 0xFF0000u);
+
+    // A pixel of the transparent colour made opaque is drawn like any other.
+    image.SetPixel(0, 1, 0x00FF00);
+    image.MakeColorOpaque(0x00FF00);
+    image.SetPixel(1, 0, 0x00FF00);
+    SDevice opaque(2, 2);
+    image.Draw(opaque.dc, 0, 0);
+    EXPECT_EQ(opaque.At(0, 1), 0x00FF00u);
+    EXPECT_EQ(opaque.At(1, 0), kGrey & 0xFFFFFF);
 }
 
 TEST(GDImageDC, DrawBlendedMergesAtThePercentage)
@@ -102,6 +113,7 @@ TEST(GDImageDC, DrawingOnTheImagesContextChangesTheImage)
     image.SetTransparentColor(0xFFFFFF);
     CDC* dc = image.GetDC();
     ASSERT_NE(dc, nullptr);
+    EXPECT_EQ(image.GetDC(), dc);   // the open context, still good for drawing
     dc->GetPainter().fillRect(QRect(1, 0, 1, 2), QColor(0x12, 0x34, 0x56));
     image.ReleaseDC();
     EXPECT_EQ(image.GetPixel(0, 0) & 0xFFFFFF, 0xFF0000);
@@ -154,6 +166,55 @@ TEST(GDImageDC, Rle8DibDrawsTheFilesBitmapFirstRowOnTop)
                                          {299, 0, 0x0000FFu}, {0, 1, 0x0000FFu}, {299, 1, 0x0000FFu},
                                          {300, 0, kGrey & 0xFFFFFF}, {0, 2, kGrey & 0xFFFFFF}})
         EXPECT_EQ(device.At(x, y), expected) << x << "," << y;
+    RemoveScratchFolder(folder);
+}
+
+// A bitmap file of the given size, a four-colour palette (black, red,
+// green, blue) and the code bytes.
+void WriteDib(const std::string& path, std::int32_t width, std::int32_t height, const std::vector<std::uint8_t>& codes)
+{
+    std::vector<std::uint8_t> block(1064, 0);
+    const auto put = [&](std::size_t at, std::uint32_t value) {
+        for (int i = 0; i < 4; ++i)
+            block[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+    };
+    put(0, 40);
+    put(4, static_cast<std::uint32_t>(width));
+    put(8, static_cast<std::uint32_t>(height));
+    put(20, static_cast<std::uint32_t>(codes.size()));
+    for (const auto& [entry, color] : {std::pair{1, 0xFF0000u}, {2, 0x00FF00u}, {3, 0x0000FFu}})
+        put(40 + 4 * entry, color);
+    std::ofstream file(path, std::ios::binary);
+    file.write(reinterpret_cast<const char*>(block.data()), static_cast<std::streamsize>(block.size()));
+    file.write(reinterpret_cast<const char*>(codes.data()), static_cast<std::streamsize>(codes.size()));
+}
+
+TEST(GDImageDC, Rle8DibKeepsDamagedCodesInsideTheBitmap)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-dib-codes");
+    const std::string path = (folder / "b.dib").string();
+    // A run past the row's end; a literal stretch of odd length and its pad;
+    // a move down a row; a literal stretch cut short by the end of the data.
+    WriteDib(path, 4, 3, {10, 1, 0, 0, 0, 3, 2, 3, 2, 0, 0, 2, 0, 1, 1, 3, 0, 5, 1, 1});
+    CGDImage snapshot;
+    ASSERT_TRUE(snapshot.ReadRle8Dib(path));
+    SDevice device(5, 4);
+    ASSERT_TRUE(snapshot.DrawRle8Dib(device.dc));
+    const QRgb grey = kGrey & 0xFFFFFF;
+    const QRgb expected[4][5] = {{0xFF0000, 0xFF0000, 0xFF0000, 0xFF0000, grey},
+                                 {0x00FF00, 0x0000FF, 0x00FF00, 0, grey},
+                                 {0, 0, 0, 0x0000FF, grey},
+                                 {grey, grey, grey, grey, grey}};
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(device.At(x, y), expected[y][x]) << x << "," << y;
+
+    // Sizes no bitmap has draw nothing.
+    for (const auto& [width, height] : {std::pair{0, 3}, {4, -3}, {1 << 20, 1 << 20}}) {
+        WriteDib(path, width, height, {1, 1, 0, 1});
+        ASSERT_TRUE(snapshot.ReadRle8Dib(path));
+        EXPECT_FALSE(snapshot.DrawRle8Dib(device.dc)) << width << "x" << height;
+    }
     RemoveScratchFolder(folder);
 }
 
