@@ -6,7 +6,7 @@
 #include "CoreList.h"
 #include "RunwayList.h"
 #include "SidStarList.h"
-#include "Waypoint.h"
+#include "SidStarSegment.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,7 @@ TEST(SampleAirportDetails, DeparturesAndArrivalsFollowTheirFixes)
     CCoreList* fixes = stars.GetProcedureFixes("KSEA", "CHINS5");
     ASSERT_NE(fixes, nullptr);
     ASSERT_GT(fixes->GetSize(), 1);
-    EXPECT_EQ(static_cast<CWaypoint*>(fixes->GetAt(0))->GetIdent(), "CHINS");
+    EXPECT_EQ(static_cast<CSidStarSegment*>(fixes->GetAt(0))->GetName(), "CHINS");
     SafeDeleteList(fixes);
 }
 

@@ -174,7 +174,7 @@ protected:
     void InstallAirways(const std::vector<SAirwaySegmentSource>& segments)
     {
         Write("airway.dat", AirwayFileBytes(0, 1, segments));
-        theAirwayList = new CAirwayList(Root(), m_access.get());
+        delete theAirwayList.exchange(new CAirwayList(Root(), m_access.get()));
     }
     void InstallAirspace(const std::vector<SAirspaceSource>& suas, const std::vector<SAirspaceSource>& term)
     {
