@@ -16,7 +16,6 @@
 #include <QTest>
 
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
@@ -78,11 +77,6 @@ TEST_F(AppStartTest, TheProfilesServerAddressReachesTheTfrDownloadAndTheProbe)
     server.SetResponse("/scripts/getok.php", 200, "OK\n");
     CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
         .WriteProfileString("Settings", "ServerBase", server.BaseUrl() + "scripts");
-    // A data folder that is not empty: whether its loading ends before the
-    // exit or not, there is nothing to report about it.
-    std::filesystem::create_directories(m_folder / "data");
-    std::ofstream(m_folder / "data" / "README.md") << "No data sets here.\n";
-
     Start(std::make_unique<CFakeMessageBox>());
     EXPECT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/scripts/tfrcsc.php") == 1; }, 10000));
     EXPECT_EQ(theServerBase, server.BaseUrl() + "scripts/");
