@@ -1,7 +1,7 @@
 #include "ToolBarWnd.h"
 
 #include "GDImage.h"
-#include "IconImage.h"
+#include "GDImageQt.h"
 #include "QtText.h"
 
 #include <QHelpEvent>
@@ -35,7 +35,7 @@ CToolBarWnd::CToolBarWnd(const CGDImage* background, QWidget* parent) : QWidget(
 {
     setObjectName(QStringLiteral("ToolBarWnd"));
     if (background && background->HasImage())
-        m_background = IconToQImage(*background);
+        m_background = GDImageToQImage(*background);
 }
 
 void CToolBarWnd::AddButton(const CGDImage* image, int commandId, const std::string& tooltip)
@@ -46,7 +46,7 @@ void CToolBarWnd::AddButton(const CGDImage* image, int commandId, const std::str
     keyed.CopyFrom(*image);
     keyed.SetTransparentColor(kButtonTransparent);
     SItem item;
-    item.image = IconToQImage(keyed);
+    item.image = GDImageToQImage(keyed);
     item.greyed = Greyed(item.image);
     item.x = m_nextX;
     item.commandId = commandId;

@@ -4,18 +4,14 @@
 #include "GDImage.h"
 
 #include "DC.h"
+#include "GDImageQt.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 
 #include <algorithm>
 
-namespace {
-
-// The pixels as an opaque Qt image in which the transparent colour (-1 for
-// none) becomes clear. Whole pixels are compared, as every operation of the
-// image does, so one made opaque (top byte set) stays drawn.
-QImage ToQImage(const CGDImage& image, int transparent)
+QImage GDImageToQImage(const CGDImage& image, int transparent)
 {
     QImage result(image.GetWidth(), image.GetHeight(), QImage::Format_ARGB32);
     for (int y = 0; y < result.height(); ++y) {
@@ -28,7 +24,10 @@ QImage ToQImage(const CGDImage& image, int transparent)
     return result;
 }
 
-} // namespace
+QImage GDImageToQImage(const CGDImage& image)
+{
+    return GDImageToQImage(image, image.GetTransparentColor());
+}
 
 CDC* CGDImage::GetDC()
 {
@@ -38,7 +37,7 @@ CDC* CGDImage::GetDC()
     // under its holder.
     if (m_pMemoryDC)
         return m_pMemoryDC.get();
-    m_pMemoryDC = std::make_shared<CDC>(ToQImage(*this, -1));
+    m_pMemoryDC = std::make_shared<CDC>(GDImageToQImage(*this, -1));
     return m_pMemoryDC.get();
 }
 
@@ -71,7 +70,7 @@ void CGDImage::DrawBlended(CDC& dc, int x, int y, int percent) const
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(std::clamp(percent, 0, 100) / 100.0);
-    painter.drawImage(x, y, ToQImage(*this, m_nTransparentColor));
+    painter.drawImage(x, y, GDImageToQImage(*this, m_nTransparentColor));
     painter.restore();
 }
 
