@@ -24,15 +24,9 @@ constexpr double kPointBelow = 0.00001;
 constexpr double kPointAbove = 0.000001;
 constexpr double kPointAcross = 0.00001;
 
-// The segment-end flag a class argument asks for; 0 matches nothing.
-std::int32_t ClassBit(int classFlag)
-{
-    return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0;
-}
-
 bool OfClass(const SAirwaySegmentEnd& end, int classFlag)
 {
-    return (end.classFlags & ClassBit(classFlag)) != 0;
+    return (end.classFlags & CAirwayList::ClassBit(classFlag)) != 0;
 }
 
 // Reads the texts of the name entries; the first problem otherwise.
@@ -198,11 +192,6 @@ int CAirwayList::FindGraphPoint(const CChartPoint& position) const
 std::span<const SAirwayEdge> CAirwayList::GetGraphEdges(int point) const
 {
     return {m_edges.data() + m_firstEdges[size_t(point)], m_edges.data() + m_firstEdges[size_t(point) + 1]};
-}
-
-bool CAirwayList::EdgeAllows(const SAirwayEdge& edge, int classFlag, int altitudeFt)
-{
-    return (edge.classFlags & ClassBit(classFlag)) != 0 && (altitudeFt == -1 || edge.meaFt <= altitudeFt);
 }
 
 int CAirwayList::FindLatitudeIndex(double latitude) const

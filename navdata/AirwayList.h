@@ -117,7 +117,12 @@ public:
     std::span<const SAirwayEdge> GetGraphEdges(int point) const;
     // Whether the edge is of the class and its minimum en-route altitude is
     // not above the altitude (feet; -1: any).
-    static bool EdgeAllows(const SAirwayEdge& edge, int classFlag, int altitudeFt);
+    static bool EdgeAllows(const SAirwayEdge& edge, int classFlag, int altitudeFt)
+    {
+        return (edge.classFlags & ClassBit(classFlag)) != 0 && (altitudeFt == -1 || edge.meaFt <= altitudeFt);
+    }
+    // The segment-end flag a class argument asks for; 0 matches nothing.
+    static std::int32_t ClassBit(int classFlag) { return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0; }
 
     // The segment ends of the class within 0.00001 degree of the point in
     // longitude, and from 0.00001 below to 0.000001 above it in latitude.

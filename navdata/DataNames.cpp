@@ -2,6 +2,7 @@
 
 #include "DataNamesRecNums.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -26,6 +27,7 @@ void CDataNames::Reserve(int count)
 
 void CDataNames::AddName(const std::string& text)
 {
+    DropExactIndexes();
     m_names.push_back(text);
     m_upperNames.push_back(ToUpper(text));
     // Each entry gets its list now, so an entry without record numbers cannot
@@ -41,6 +43,7 @@ void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
 
 void CDataNames::Clear()
 {
+    DropExactIndexes();
     m_names.clear();
     m_upperNames.clear();
     m_recordLists.DeleteAll();
@@ -80,9 +83,40 @@ int CDataNames::FindStart(const std::vector<std::string>& names, const std::stri
     return i;
 }
 
+void CDataNames::DropExactIndexes()
+{
+    if (!m_bIndexed)
+        return;
+    m_bIndexed = false;
+    m_exactNames.Clear();
+    m_exactUpperNames.Clear();
+}
+
+const CExactNameIndex& CDataNames::ExactIndexOf(const std::vector<std::string>& names) const
+{
+    if (!m_bIndexed) {
+        const std::lock_guard<std::mutex> lock(m_indexMutex);
+        if (!m_bIndexed) {
+            m_exactNames.Build(m_names);
+            m_exactUpperNames.Build(m_upperNames);
+            m_bIndexed = true;
+        }
+    }
+    return &names == &m_names ? m_exactNames : m_exactUpperNames;
+}
+
 void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                         RecordNumbers& out) const
 {
+    if (!prefix) {
+        const int first = ExactIndexOf(names).FindFirst(text);
+        if (first != CExactNameIndex::kNotIndexed) {
+            for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < names.size() && names[i] == text; ++i)
+                Append(static_cast<int>(i), out);
+            RemoveDuplicates(out);
+            return;
+        }
+    }
     // The scan may start one entry before the first match; entries below the
     // text are passed over and the first one above it ends the scan.
     for (size_t i = size_t(FindStart(names, text)); i < names.size(); ++i) {
@@ -131,6 +165,17 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
 
 int CDataNames::RemoveDuplicates(RecordNumbers& numbers)
 {
+    // A few numbers are compared with those kept sooner than hashed.
+    constexpr size_t kFewNumbers = 32;
+    if (numbers.size() <= kFewNumbers) {
+        const auto kept = numbers.begin();
+        auto keptEnd = numbers.begin();
+        for (auto it = numbers.begin(); it != numbers.end(); ++it)
+            if (std::find(kept, keptEnd, *it) == keptEnd)
+                *keptEnd++ = *it;
+        numbers.erase(keptEnd, numbers.end());
+        return static_cast<int>(numbers.size());
+    }
     std::unordered_set<DWORD> seen;
     size_t kept = 0;
     for (DWORD number : numbers)

@@ -6,8 +6,11 @@
 
 #include "CoreList.h"
 #include "CoreObject.h"
+#include "ExactNameIndex.h"
 #include "Types.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -59,8 +62,16 @@ private:
     void Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                 RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
+    // The hashed index of the names or of their upper-case copies, built by
+    // the first exact search after the last name was added.
+    const CExactNameIndex& ExactIndexOf(const std::vector<std::string>& names) const;
+    void DropExactIndexes();
 
     std::vector<std::string> m_names;
     std::vector<std::string> m_upperNames;
     CCoreList m_recordLists;   // one CDataNamesRecNums per entry, owned
+    mutable std::mutex m_indexMutex;
+    mutable std::atomic<bool> m_bIndexed = false;
+    mutable CExactNameIndex m_exactNames;
+    mutable CExactNameIndex m_exactUpperNames;
 };
