@@ -4,12 +4,14 @@
 // equal entries without a binary search. A list found out of order is not
 // indexed, and its searches keep to the scan.
 //
-// The index keeps views into the names: it is built after the last name is
-// added and dropped before the list changes.
+// An open-addressed table of entry numbers with their hashes: a search reads
+// one slot, mostly, and the one name it points to. The index borrows the
+// names: it is built after the last name is added and dropped before the
+// list changes.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CExactNameIndex {
@@ -24,6 +26,12 @@ public:
     int FindFirst(std::string_view text) const;
 
 private:
-    bool m_bSorted = false;
-    std::unordered_map<std::string_view, int> m_firstEntries;
+    struct SSlot {
+        std::uint32_t hash = 0;
+        std::int32_t entry = kNotFound;
+    };
+    static std::uint32_t Hash(std::string_view text);
+
+    const std::vector<std::string>* m_pNames = nullptr;
+    std::vector<SSlot> m_slots;   // a power of two in size, at most half full
 };
