@@ -1,7 +1,5 @@
 #include "DataNames.h"
 
-#include "DataNamesRecNums.h"
-
 #include <algorithm>
 #include <unordered_set>
 
@@ -12,33 +10,35 @@ const CDataNames::RecordNumbers kNoNumbers;
 
 } // namespace
 
-CDataNames::~CDataNames()
-{
-    m_recordLists.DeleteAll();
-}
-
 void CDataNames::Reserve(int count)
 {
     if (count <= 0)
         return;
     m_names.reserve(size_t(count));
-    m_upperNames.reserve(size_t(count));
+    m_recordNumbers.reserve(size_t(count));
 }
 
 void CDataNames::AddName(const std::string& text)
 {
     DropExactIndexes();
+    std::string upper = ToUpper(text);
+    // The names stand for their upper-case copies until one differs.
+    if (m_bNamesUpper && upper != text) {
+        m_upperNames = m_names;
+        m_bNamesUpper = false;
+    }
+    if (!m_bNamesUpper)
+        m_upperNames.push_back(std::move(upper));
     m_names.push_back(text);
-    m_upperNames.push_back(ToUpper(text));
     // Each entry gets its list now, so an entry without record numbers cannot
     // put the names and the lists out of step.
-    m_recordLists.Add(new CDataNamesRecNums);
+    m_recordNumbers.emplace_back();
 }
 
 void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
 {
-    if (nameIndex >= 0 && nameIndex < m_recordLists.GetSize())
-        static_cast<CDataNamesRecNums*>(m_recordLists.GetAt(nameIndex))->m_recordNumbers.push_back(recordNumber);
+    if (nameIndex >= 0 && nameIndex < GetCount())
+        m_recordNumbers[size_t(nameIndex)].push_back(recordNumber);
 }
 
 void CDataNames::Clear()
@@ -46,7 +46,8 @@ void CDataNames::Clear()
     DropExactIndexes();
     m_names.clear();
     m_upperNames.clear();
-    m_recordLists.DeleteAll();
+    m_bNamesUpper = true;
+    m_recordNumbers.clear();
 }
 
 const std::string& CDataNames::GetName(int index) const
@@ -58,7 +59,7 @@ const CDataNames::RecordNumbers& CDataNames::GetRecordNumbers(int index) const
 {
     if (index < 0 || index >= GetCount())
         return kNoNumbers;
-    return static_cast<const CDataNamesRecNums*>(m_recordLists.GetAt(index))->m_recordNumbers;
+    return m_recordNumbers[size_t(index)];
 }
 
 void CDataNames::Append(int index, RecordNumbers& out) const
@@ -98,11 +99,17 @@ const CExactNameIndex& CDataNames::ExactIndexOf(const std::vector<std::string>& 
         const std::lock_guard<std::mutex> lock(m_indexMutex);
         if (!m_bIndexed) {
             m_exactNames.Build(m_names);
-            m_exactUpperNames.Build(m_upperNames);
+            if (!m_bNamesUpper)
+                m_exactUpperNames.Build(m_upperNames);
             m_bIndexed = true;
         }
     }
     return &names == &m_names ? m_exactNames : m_exactUpperNames;
+}
+
+const std::vector<std::string>& CDataNames::UpperNames() const
+{
+    return m_bNamesUpper ? m_names : m_upperNames;
 }
 
 void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
@@ -137,7 +144,7 @@ void CDataNames::FindExact(const std::string& text, RecordNumbers& out) const
 
 void CDataNames::FindExactUpper(const std::string& text, RecordNumbers& out) const
 {
-    Search(m_upperNames, ToUpper(text), false, out);
+    Search(UpperNames(), ToUpper(text), false, out);
 }
 
 void CDataNames::FindPrefix(const std::string& text, RecordNumbers& out) const
@@ -147,7 +154,7 @@ void CDataNames::FindPrefix(const std::string& text, RecordNumbers& out) const
 
 void CDataNames::FindPrefixUpper(const std::string& text, RecordNumbers& out) const
 {
-    Search(m_upperNames, ToUpper(text), true, out);
+    Search(UpperNames(), ToUpper(text), true, out);
 }
 
 void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) const
@@ -156,7 +163,7 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
     FindExact(text, found);
     if (found.empty()) {
         for (int i = 0; i < GetCount(); ++i)
-            if (m_upperNames[size_t(i)].find(text) != std::string::npos)
+            if (UpperNames()[size_t(i)].find(text) != std::string::npos)
                 Append(i, found);
     }
     out.insert(out.end(), found.begin(), found.end());
