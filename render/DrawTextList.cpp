@@ -2,9 +2,12 @@
 
 #include "GDImage.h"
 
-CDrawTextList::CDrawTextList(int width, int height) : m_pMask(std::make_unique<CGDImage>(width, height))
+CDrawTextList::CDrawTextList(int width, int height) : CDrawTextList(CGDImage::Reuse(nullptr, width, height, kFree))
 {
-    m_pMask->FillAll(kFree);
+}
+
+CDrawTextList::CDrawTextList(std::unique_ptr<CGDImage> mask) : m_pMask(std::move(mask))
+{
     m_pMask->SetTransparentColor(kFree);
 }
 

@@ -19,6 +19,8 @@ public:
     static constexpr int kFree = 0xFAFAFF;
 
     CDrawTextList(int width, int height);
+    // Over a mask picture filled with kFree.
+    explicit CDrawTextList(std::unique_ptr<CGDImage> mask);
     // Deletes the labels.
     ~CDrawTextList() override;
 
@@ -43,6 +45,8 @@ public:
 
     CDrawTextItem* ItemAt(int index) const { return static_cast<CDrawTextItem*>(GetAt(index)); }
     const CGDImage& GetMask() const { return *m_pMask; }
+    // Hands the mask over for another list's use; this list is done with.
+    std::unique_ptr<CGDImage> TakeMask() { return std::move(m_pMask); }
 
 private:
     // Where the label's rectangle is free and inside the mask; false when it
