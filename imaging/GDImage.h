@@ -251,6 +251,7 @@ public:
 
     // ---- Text (single-byte code-page text) ----
     // Width and height of the text; 0, 0 when the font cannot be rendered.
+    // Each face, size and text is measured once (TextExtentCache.h).
     SImageSize GetTextExtent(const std::string& text, int pointSize, bool bold);
     // Draws the text with its top-left corner at the point; background -1
     // leaves the pixels around the glyphs alone.
