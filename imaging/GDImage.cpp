@@ -335,6 +335,17 @@ ImageBytes CGDImage::GetRGBA(int alpha) const
     return out;
 }
 
+std::unique_ptr<CGDImage> CGDImage::FromRGBA(const std::uint8_t* rgba, int width, int height)
+{
+    auto image = std::make_unique<CGDImage>(width, height);
+    for (int y = 0; y < image->GetHeight(); ++y) {
+        int* row = image->Row(y);
+        for (int x = 0; x < width; ++x, rgba += 4)
+            row[x] = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+    return image;
+}
+
 ImageBytes CGDImage::GetGLAlphaMask(int color) const
 {
     const auto c = static_cast<unsigned>(color);

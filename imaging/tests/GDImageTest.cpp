@@ -206,6 +206,8 @@ TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
     const std::vector<std::uint8_t> topDown = {0, 0, 0, 9, 0x44, 0x55, 0x66, 0,
                                                0x77, 0x88, 0x99, 9, 0x0A, 0x0B, 0x0C, 9};
     EXPECT_EQ(image->GetRGBA(9), topDown);
+    std::unique_ptr<CGDImage> back = CGDImage::FromRGBA(topDown.data(), 2, 2);
+    EXPECT_EQ(Pixels(*back), (std::vector<int>{0, 0x445566, 0x778899, 0x0A0B0C}));
 
     image->FreeImage();
     image->Create(1, 1);
