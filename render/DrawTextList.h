@@ -6,12 +6,14 @@
 // is dropped, unless its second key asks to keep it.
 //
 // The occupancy mask is a picture of the map's size in which every taken
-// pixel holds kTaken.
+// pixel holds kTaken; the search reads a copy of it kept one bit a pixel.
 
 #include "DrawTextItem.h"
 #include "SortedList.h"
 
 #include <memory>
+
+class CTakenBits;
 
 class CDrawTextList : public CSortedList {
 public:
@@ -54,4 +56,6 @@ private:
     bool FindPlace(CDrawTextItem& item) const;
 
     std::unique_ptr<CGDImage> m_pMask;
+    // The mask's kTaken pixels, kept beside it for the search.
+    std::unique_ptr<CTakenBits> m_pTaken;
 };
