@@ -5,6 +5,7 @@
 #include "GpsSession.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
@@ -12,6 +13,8 @@
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "TripCommands.h"
+#include "ViewScriptPlayer.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -27,6 +30,12 @@ CQzEngineView::~CQzEngineView()
 {
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
+    m_pScriptPlayer.reset();
+    // The receiver's thread ends with the window; what was flown is kept.
+    if (m_pGps && ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive())
+        m_pGps->OnGpsStopped();
+    m_pGps.reset();
+    m_pTripCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -44,6 +53,15 @@ void CQzEngineView::OnInitialUpdate()
     m_pPendingList = ShellGlobals().pending;
     m_pGps = std::make_unique<CGpsSession>(ShellGlobals().gps, ShellGlobals().trackLog, m_pRoute,
                                            ShellGlobals().documentsFolder);
+    m_pTripCommands = std::make_unique<CTripCommands>(
+        m_pRoute, ShellGlobals().dataRoot,
+        CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
+                                     [this] { return SelectedPanel(); }},
+        this);
+    m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
+        CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
+                                       [this](int code, void* data) { OnAppNotify(code, data); }},
+        ShellGlobals().gps);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -88,6 +106,11 @@ void CQzEngineView::SelectPanel(int id)
 {
     if (m_pTabList)
         m_pTabList->SelectPanel(id);
+}
+
+int CQzEngineView::SelectedPanel() const
+{
+    return m_pTabList && m_pTabBar ? m_pTabList->GetPanelIdAt(m_pTabBar->currentIndex()) : -1;
 }
 
 void CQzEngineView::resizeEvent(QResizeEvent* event)
@@ -151,6 +174,22 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
     case NOTIFY_GPS_STOPPED:
         if (m_pGps)
             m_pGps->OnGpsStopped();
+        break;
+    case NOTIFY_ROUTE_DELETE:
+        if (m_pTripCommands)
+            m_pTripCommands->OnEditDelete();
+        break;
+    case NOTIFY_ROUTE_LAND_AT:
+        if (m_pTripCommands)
+            m_pTripCommands->OnLandAt();
+        break;
+    case NOTIFY_CHART_SHOW_NEXRAD:
+        if (m_pTripCommands)
+            m_pTripCommands->OnShowNexrad();
+        break;
+    case NOTIFY_RESTORE_FINISHED:
+        if (m_pDocument && data)
+            m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
         break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
@@ -224,10 +263,20 @@ void CQzEngineView::AnnounceRouteChange()
         app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
 }
 
+std::vector<CCommandTarget*> CQzEngineView::Parts() const
+{
+    return {m_pGps.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pDocument};
+}
+
 bool CQzEngineView::HasCommand(UINT id) const
 {
-    return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || (m_pGps && m_pGps->HasCommand(id)) ||
-           (m_pDocument && m_pDocument->HasCommand(id));
+    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand)
+        return true;
+    for (const CCommandTarget* part : Parts()) {
+        if (part && part->HasCommand(id))
+            return true;
+    }
+    return false;
 }
 
 bool CQzEngineView::OnCommand(UINT id)
@@ -237,13 +286,18 @@ bool CQzEngineView::OnCommand(UINT id)
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
         return true;
     }
-    if (m_pGps && m_pGps->OnCommand(id))
+    if (id == ID_VIEW_TAB_BAR) {
+        if (m_pTabList) {
+            m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
+            RecalcLayout();
+        }
         return true;
-    if (id != ID_VIEW_TAB_BAR || !m_pTabList)
-        return m_pDocument && m_pDocument->OnCommand(id);
-    m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
-    RecalcLayout();
-    return true;
+    }
+    for (CCommandTarget* part : Parts()) {
+        if (part && part->OnCommand(id))
+            return true;
+    }
+    return false;
 }
 
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -252,10 +306,14 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
         return true;
     }
-    if (m_pGps && m_pGps->OnUpdateCommandUI(cmdUI))
+    if (cmdUI.GetID() == ID_VIEW_TAB_BAR) {
+        cmdUI.Enable(m_pTabList != nullptr);
+        cmdUI.SetCheck(m_pTabList && m_pTabList->IsBarShown() ? 1 : 0);
         return true;
-    if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
-        return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);
-    cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);
-    return true;
+    }
+    for (CCommandTarget* part : Parts()) {
+        if (part && part->OnUpdateCommandUI(cmdUI))
+            return true;
+    }
+    return false;
 }

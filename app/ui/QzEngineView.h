@@ -8,9 +8,12 @@
 #include "TabConfigRemList.h"
 
 #include <memory>
+#include <vector>
 
 class CEntireRouteList;
 class CGpsSession;
+class CTripCommands;
+class CViewScriptPlayer;
 class CPendingList;
 class CQzEngineDoc;
 class CReplaceWaypoint;
@@ -70,6 +73,7 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     CTabConfigRemList& GetRememberedTab() { return m_remTab; }
+    CViewScriptPlayer* GetScriptPlayer() const { return m_pScriptPlayer.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,10 +83,16 @@ private:
     void HandleOwnNotify(int code, void* data);
     // After an edit from the maps: the route change (73) goes to every window.
     void AnnounceRouteChange();
+    // The panel kind of the selected tab, -1 for none.
+    int SelectedPanel() const;
+    // The command targets of the view's parts, asked in turn.
+    std::vector<CCommandTarget*> Parts() const;
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
+    std::unique_ptr<CTripCommands> m_pTripCommands;
+    std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
 };
