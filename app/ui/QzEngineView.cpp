@@ -1,8 +1,10 @@
 #include "QzEngineView.h"
 
+#include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
 #include "MovingMapCtrl.h"
@@ -13,6 +15,7 @@
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptPlayer.h"
 #include "Waypoint.h"
@@ -30,11 +33,13 @@ CQzEngineView::~CQzEngineView()
 {
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
+    m_pLaunch.reset();
     m_pScriptPlayer.reset();
     // The receiver's thread ends with the window; what was flown is kept.
     if (m_pGps && ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive())
         m_pGps->OnGpsStopped();
     m_pGps.reset();
+    m_pTraffic.reset();
     m_pTripCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
@@ -53,6 +58,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pPendingList = ShellGlobals().pending;
     m_pGps = std::make_unique<CGpsSession>(ShellGlobals().gps, ShellGlobals().trackLog, m_pRoute,
                                            ShellGlobals().documentsFolder);
+    m_pTraffic = std::make_unique<CTrafficSession>(theAllPrefs ? theAllPrefs->GetTrafficPrefs() : nullptr,
+                                                   ShellGlobals().gps);
     m_pTripCommands = std::make_unique<CTripCommands>(
         m_pRoute, ShellGlobals().dataRoot,
         CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
@@ -77,6 +84,13 @@ void CQzEngineView::OnInitialUpdate()
     RecalcLayout();
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_VIEW_INITIALISED, m_pRoute);
+
+    // The saved choices other than the route planner open windows not
+    // built yet, so a saved choice only skips the launch window.
+    m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
+    m_pLaunch->Create();
+    if (theAllPrefs && theAllPrefs->GetLaunchType() != 1)
+        m_pLaunch->show();
 }
 
 void CQzEngineView::ShowSelectedPanel()
@@ -191,6 +205,24 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pDocument && data)
             m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
         break;
+    case NOTIFY_TRAFFIC_CHECK:
+        if (m_pTraffic)
+            m_pTraffic->OnCheck();
+        break;
+    case NOTIFY_TRAFFIC_STARTED:
+        if (m_pTraffic)
+            m_pTraffic->OnStart();
+        break;
+    case NOTIFY_TRAFFIC_STOPPED:
+        if (m_pTraffic)
+            m_pTraffic->OnStop();
+        break;
+    case NOTIFY_LAUNCH_PLANNER:
+    case NOTIFY_LAUNCH_WIZARD:
+    case NOTIFY_LAUNCH_PLAIN_LANGUAGE:
+        if (m_pLaunch)
+            m_pLaunch->hide();
+        break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
         break;
@@ -265,12 +297,12 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pDocument};
+    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const
 {
-    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand)
+    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || id == kLaunchCommand)
         return true;
     for (const CCommandTarget* part : Parts()) {
         if (part && part->HasCommand(id))
@@ -284,6 +316,11 @@ bool CQzEngineView::OnCommand(UINT id)
     if (id == kShowRouteCommand) {
         if (IApplication* app = AfxGetApp())
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        return true;
+    }
+    if (id == kLaunchCommand) {
+        if (m_pLaunch)
+            m_pLaunch->setVisible(!m_pLaunch->isVisible());
         return true;
     }
     if (id == ID_VIEW_TAB_BAR) {
@@ -304,6 +341,11 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() == kShowRouteCommand) {
         cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
+        return true;
+    }
+    if (cmdUI.GetID() == kLaunchCommand) {
+        cmdUI.Enable(m_pLaunch != nullptr);
+        cmdUI.SetCheck(m_pLaunch && m_pLaunch->isVisible() ? 1 : 0);
         return true;
     }
     if (cmdUI.GetID() == ID_VIEW_TAB_BAR) {

@@ -12,6 +12,8 @@
 
 class CEntireRouteList;
 class CGpsSession;
+class CLaunchDlg;
+class CTrafficSession;
 class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
@@ -27,6 +29,7 @@ public:
     static constexpr int kTabStripHeight = 27;
     static constexpr int kPanelTop = 25;
     static constexpr UINT kShowRouteCommand = 32783;
+    static constexpr UINT kLaunchCommand = 32873;
 
     explicit CQzEngineView(QWidget* parent = nullptr);
     ~CQzEngineView() override;
@@ -74,6 +77,8 @@ public:
 
     CTabConfigRemList& GetRememberedTab() { return m_remTab; }
     CViewScriptPlayer* GetScriptPlayer() const { return m_pScriptPlayer.get(); }
+    CLaunchDlg* GetLaunchDialog() const { return m_pLaunch.get(); }
+    CTrafficSession* GetTraffic() const { return m_pTraffic.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -95,4 +100,6 @@ private:
     std::unique_ptr<CGpsSession> m_pGps;
     std::unique_ptr<CTripCommands> m_pTripCommands;
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
+    std::unique_ptr<CLaunchDlg> m_pLaunch;
+    std::unique_ptr<CTrafficSession> m_pTraffic;
 };

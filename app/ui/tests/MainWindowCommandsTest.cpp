@@ -2,11 +2,13 @@
 // together: which menu commands work, the shortcuts, the route edits the
 // maps send, and the start-up status window.
 
+#include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GpsSession.h"
+#include "LaunchDlg.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "ModalAnswer.h"
@@ -25,7 +27,10 @@
 #include "StartupStatusDlg.h"
 #include "TabBarWnd.h"
 #include "TabConfigObject.h"
+#include "ZaonXRX.h"
 #include "TrackList.h"
+#include "TrafficPrefs.h"
+#include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptItem.h"
 #include "ViewScriptList.h"
@@ -184,7 +189,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     const std::set<UINT> working{ID_FILE_NEW,        ID_FILE_OPEN,    ID_FILE_SAVE,       ID_FILE_SAVE_AS,
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
-                                 CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand};
+                                 CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
+                                 CQzEngineView::kLaunchCommand};
     // Show Nexrad asks for the download to show.
     AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     std::set<UINT> enabled;
@@ -525,4 +531,61 @@ TEST_F(MainWindowCommandsTest, ThePseudoTerminalGpsIsFlownFromTheMenu)
     EXPECT_TRUE(std::filesystem::exists(trackFile)) << trackFile;
     EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() <= threadsBefore; }, 5000)) << "the receiver's thread ends";
     frame.reset();
+}
+
+TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeansTheRoutePlanner)
+{
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_NE(launch, nullptr);
+    EXPECT_FALSE(launch->isVisible()) << "no preferences, no launch window at start";
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
+    ASSERT_TRUE(launch->isVisible());
+    EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
+    for (int built : {CLaunchDlg::kRoutePlannerId})
+        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled());
+    for (int greyed : {CLaunchDlg::kRouteWizardId, CLaunchDlg::kInflightId, CLaunchDlg::kPlainLanguageId})
+        EXPECT_FALSE(launch->GetDlgItem(greyed)->isEnabled()) << greyed;
+
+    QTest::keyClick(launch, Qt::Key_Escape);
+    EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
+    EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 0);
+}
+
+// A receiver that cannot start still exists until the pilot removes it; one
+// that goes silent is stopped and reported.
+TEST_F(MainWindowCommandsTest, TrafficReceiverStartsStopsAndIsDroppedWhenSilent)
+{
+    CTrafficPrefs prefs;
+    prefs.SetReadFromDataFile(1);
+    prefs.SetDataFile((folder / "missing.trf").string());
+    CTrafficSession session(&prefs, nullptr);
+    DataRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
+    auto text = [&] {
+        CCmdUI cmdUI(CTrafficSession::kConnectCommand);
+        session.OnUpdateCommandUI(cmdUI);
+        return *cmdUI.GetText();
+    };
+
+    session.OnStart();
+    ASSERT_NE(session.GetReceiver(), nullptr);
+    EXPECT_EQ(g_pTrafficReceiver, session.GetReceiver());
+    EXPECT_EQ(recorder.codes, (std::vector<int>{NOTIFY_GPS_POSITION, NOTIFY_TRAFFIC_CHECK}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.GetReceiver()->IsRunning(); }, 5000));
+    EXPECT_EQ(text(), "&Connect");
+    session.OnCommand(CTrafficSession::kConnectCommand);
+    EXPECT_EQ(recorder.codes.back(), NOTIFY_TRAFFIC_STOPPED) << "the stopped receiver is removed";
+
+    session.GetReceiver()->SetDataTimedOut(true);
+    session.OnCheck();
+    EXPECT_EQ(recorder.codes.back(), NOTIFY_TRAFFIC_STOPPED);
+    auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    ASSERT_EQ(box.Shown().size(), 1u);
+    EXPECT_EQ(box.Shown()[0].text, "Connection to Zaon XRX traffic receiver lost.  Check connection.");
+
+    session.OnStop();
+    EXPECT_EQ(session.GetReceiver(), nullptr);
+    EXPECT_EQ(g_pTrafficReceiver, nullptr);
+    app->SetNotifyReceiver(frame->GetView());
 }
