@@ -21,6 +21,8 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 
+#include <QTimer>
+
 #include <cstdio>
 #include <memory>
 
@@ -89,8 +91,15 @@ void CQzEngineView::OnInitialUpdate()
     // built yet, so a saved choice only skips the launch window.
     m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
     m_pLaunch->Create();
-    if (theAllPrefs && theAllPrefs->GetLaunchType() != 1)
-        m_pLaunch->show();
+    // Shown once the main window is up, so that it stands in front of it.
+    if (theAllPrefs && theAllPrefs->GetLaunchType() != 1) {
+        CLaunchDlg* launch = m_pLaunch.get();
+        QTimer::singleShot(0, launch, [launch] {
+            launch->show();
+            launch->raise();
+            launch->activateWindow();
+        });
+    }
 }
 
 void CQzEngineView::ShowSelectedPanel()

@@ -19,6 +19,7 @@
 #include "QzEngineDoc.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
+#include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
 #include "SelectNexradDlg.h"
@@ -46,12 +47,11 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -382,17 +382,6 @@ TEST_F(MainWindowCommandsTest, StartupStatusShowsTheLoaderAndGoesWhenLoadingEnds
 
 namespace {
 
-// An NMEA sentence with its checksum and line end.
-std::string Sentence(const std::string& body)
-{
-    unsigned char sum = 0;
-    for (char c : body)
-        sum ^= static_cast<unsigned char>(c);
-    char tail[8];
-    std::snprintf(tail, sizeof tail, "*%02X\r\n", sum);
-    return "$" + body + tail;
-}
-
 // Keeps the data of each notification as well.
 struct DataRecorder : NotifyRecorder {
     int OnAppNotify(int code, void* payload) override
@@ -516,7 +505,7 @@ TEST_F(MainWindowCommandsTest, ThePseudoTerminalGpsIsFlownFromTheMenu)
     // North along 122.3 W from 47 32.0 N, a fix every 1.2 s, each seen by
     // at least one tick of the one-second timer and some by two.
     for (const char* minutes : {"32.000", "33.000", "34.000"}) {
-        device.Send(Sentence(std::string("GPRMC,170000,A,47") + minutes + ",N,12218.000,W,120.0,000.0,190626,,"));
+        device.Send(FramedSentence(std::string("GPRMC,170000,A,47") + minutes + ",N,12218.000,W,120.0,000.0,190626,,"));
         const double latitude = 47 + std::atof(minutes) / 60;
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return std::abs(trip->GetCurrentPosition().GetLatitude() - latitude) < 1e-6; }, 5000))
