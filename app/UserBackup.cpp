@@ -33,13 +33,10 @@ bool Unpack(const std::string& package, const std::string& folder, std::string& 
     return false;
 }
 
-// Empties the folder and moves everything below source into it.
-bool ReplaceContents(const std::string& folder, const std::string& source)
+// The folder's path without its closing separator.
+std::string WithoutSeparator(const std::string& folder)
 {
-    DeleteDirectory(folder, false);
-    std::error_code ignored;
-    std::filesystem::create_directories(NativePath(folder), ignored);
-    return MoveDirectory(source, folder);
+    return folder.substr(0, folder.size() - 1);
 }
 
 } // namespace
@@ -70,24 +67,38 @@ CUserBackup::RestoreResult CUserBackup::Restore()
         return RestoreResult::NoBackup;
 
     // Both packages are unpacked aside first: the pilot's documents are
-    // deleted only once everything that replaces them is at hand.
-    const std::string staging = m_strBackupFolder + "restore-" + std::to_string(::getpid()) + "\\";
-    const std::string stagedDocuments = staging + "docs\\";
-    const std::string stagedLocal = staging + "local\\";
-    DeleteDirectory(staging, false);
-    std::error_code ignored;
-    std::filesystem::create_directories(NativePath(stagedDocuments), ignored);
-    std::filesystem::create_directories(NativePath(stagedLocal), ignored);
+    // deleted only once everything that replaces them is at hand. The
+    // documents wait beside their root, on its own file system, so putting
+    // them in place is a single rename even when the packages lie elsewhere.
+    const std::string suffix = "restore-" + std::to_string(::getpid()) + "\\";
+    const std::string stagedDocuments = WithoutSeparator(m_strDocumentsRoot) + "." + suffix;
+    const std::string stagedLocal = m_strBackupFolder + suffix;
+    for (const std::string& folder : {stagedDocuments, stagedLocal}) {
+        DeleteDirectory(folder, false);
+        std::error_code ignored;
+        std::filesystem::create_directories(NativePath(folder), ignored);
+    }
     const std::string local = m_strBackupFolder + kLocalPackage;
     const bool unpacked =
         Unpack(documents, stagedDocuments, m_strError) && Unpack(local, stagedLocal, m_strError);
+    DeleteDirectory(stagedLocal, false);
+    if (!unpacked) {
+        DeleteDirectory(stagedDocuments, false);
+        return RestoreResult::Unreadable;
+    }
+
     // "Local" keeps what the package does not hold (the map pictures);
     // the documents root becomes the package's alone.
-    if (unpacked && !(ReplaceContents(m_strDocumentsRoot, stagedDocuments) &&
-                      Unpack(local, m_strLocalFolder, m_strError)))
-        m_strError = "some restored files could not be put in place: " + m_strError;
-    DeleteDirectory(staging, false);
-    if (!unpacked)
-        return RestoreResult::Unreadable;
+    DeleteDirectory(m_strDocumentsRoot, false);
+    std::error_code moveError;
+    std::filesystem::rename(NativePath(WithoutSeparator(stagedDocuments)),
+                            NativePath(WithoutSeparator(m_strDocumentsRoot)), moveError);
+    if (moveError) {
+        m_strError = "the restored documents could not be put in place (" + moveError.message() +
+                     "); they are kept in " + stagedDocuments;
+        return RestoreResult::Incomplete;
+    }
+    if (!Unpack(local, m_strLocalFolder, m_strError))
+        return RestoreResult::Incomplete;
     return RestoreResult::Restored;
 }

@@ -8,7 +8,7 @@
 
 class CUserBackup {
 public:
-    enum class RestoreResult { Restored, NoBackup, Unreadable };
+    enum class RestoreResult { Restored, NoBackup, Unreadable, Incomplete };
 
     static constexpr const char* kDocumentsPackage = "docs.qzb";
     static constexpr const char* kLocalPackage = "local.qzb";
@@ -22,7 +22,9 @@ public:
     void Backup() const;
     // Replaces the documents root and "Local" by the packages' contents.
     // Without "docs.qzb" nothing happens; when either package cannot be
-    // unpacked whole nothing is changed and GetError says why.
+    // unpacked whole nothing is changed and GetError says why. Incomplete:
+    // the files could not all be put in place; GetError says where the
+    // restored documents are kept.
     RestoreResult Restore();
     const std::string& GetError() const { return m_strError; }
 

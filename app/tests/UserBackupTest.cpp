@@ -59,6 +59,8 @@ TEST_F(UserBackupTest, RestoreGivesBackTheDocumentsAndLocalFilesButThePictures)
         local.erase(picture);
     EXPECT_EQ(Files("settings/Local"), local) << "every Local file but the four pictures";
     EXPECT_EQ(Files("common").size(), 2u) << "no restore leftovers beside the packages";
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), std::filesystem::directory_iterator()), 3)
+        << "nor beside the documents";
 }
 
 TEST_F(UserBackupTest, ARestoreThatCannotReadBothPackagesChangesNothing)
@@ -82,6 +84,27 @@ TEST_F(UserBackupTest, ARestoreThatCannotReadBothPackagesChangesNothing)
     std::filesystem::remove(root / "common/local.qzb");
     EXPECT_EQ(backup.Restore(), CUserBackup::RestoreResult::Unreadable) << "a missing local.qzb too";
     EXPECT_EQ(Files("docs"), documents);
+}
+
+TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
+{
+    // The backup folder may lie on another file system than the documents
+    // (a key, a RAM disk): the restored files must still arrive.
+    const std::filesystem::path other = std::filesystem::path("/dev/shm") / root.filename();
+    if (!std::filesystem::is_directory(other.parent_path()))
+        GTEST_SKIP() << "no second file system here";
+    std::filesystem::create_directories(other);
+    FillDocuments();
+    const auto documents = Files("docs");
+    CUserBackup backup(FolderAt("docs"), FolderAt("settings/Local"), other.string() + "/");
+    backup.Backup();
+    WriteWholeFile(root / "docs/FlightPlans/new.rte", "new");
+
+    const auto result = backup.Restore();
+    const auto restored = Files("docs");
+    RemoveScratchFolder(other);
+    ASSERT_EQ(result, CUserBackup::RestoreResult::Restored) << backup.GetError();
+    EXPECT_EQ(restored, documents);
 }
 
 } // namespace
