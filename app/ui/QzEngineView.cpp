@@ -1,11 +1,13 @@
 #include "QzEngineView.h"
 
+#include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
 #include "NotifyCodes.h"
+#include "PlanningCommands.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
@@ -44,6 +46,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pPendingList = ShellGlobals().pending;
     m_pGps = std::make_unique<CGpsSession>(ShellGlobals().gps, ShellGlobals().trackLog, m_pRoute,
                                            ShellGlobals().documentsFolder);
+    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
+                                                      ShellGlobals().documentsFolder, this);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -227,6 +231,7 @@ void CQzEngineView::AnnounceRouteChange()
 bool CQzEngineView::HasCommand(UINT id) const
 {
     return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || (m_pGps && m_pGps->HasCommand(id)) ||
+           (m_pPlanning && m_pPlanning->HasCommand(id)) ||
            (m_pDocument && m_pDocument->HasCommand(id));
 }
 
@@ -237,7 +242,7 @@ bool CQzEngineView::OnCommand(UINT id)
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
         return true;
     }
-    if (m_pGps && m_pGps->OnCommand(id))
+    if ((m_pGps && m_pGps->OnCommand(id)) || (m_pPlanning && m_pPlanning->OnCommand(id)))
         return true;
     if (id != ID_VIEW_TAB_BAR || !m_pTabList)
         return m_pDocument && m_pDocument->OnCommand(id);
@@ -252,7 +257,7 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
         return true;
     }
-    if (m_pGps && m_pGps->OnUpdateCommandUI(cmdUI))
+    if ((m_pGps && m_pGps->OnUpdateCommandUI(cmdUI)) || (m_pPlanning && m_pPlanning->OnUpdateCommandUI(cmdUI)))
         return true;
     if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
         return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);

@@ -12,6 +12,7 @@
 class CEntireRouteList;
 class CGpsSession;
 class CPendingList;
+class CPlanningCommands;
 class CQzEngineDoc;
 class CReplaceWaypoint;
 class CWaypoint;
@@ -85,4 +86,5 @@ private:
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
+    std::unique_ptr<CPlanningCommands> m_pPlanning;
 };
