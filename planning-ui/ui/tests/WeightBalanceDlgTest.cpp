@@ -1,0 +1,126 @@
+// Weight and balance: the grid's sums, the chart's two points, typed weights
+// and Cancel.
+
+#include "CGPoint.h"
+#include "PlanningDialogFixture.h"
+#include "WeightBalanceDlg.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+constexpr QRgb kLoadedDot = qRgb(192, 0, 0);
+
+class WeightBalanceDlgTest : public PlanningDialogTest {
+protected:
+    void SetUp() override
+    {
+        PlanningDialogTest::SetUp();
+        AddStation(profile, "Pilot", 170, 37);
+        AddStation(profile, "Fuel", 240, 48);
+        AddStation(profile, "Baggage", 50, 95);
+        for (const auto& [weight, arm] : {std::pair{0.0, 35.0}, {0.0, 60.0}, {700.0, 60.0}, {700.0, 35.0}})
+            profile.GetEnvelope().Add(new CCGPoint(weight, arm));
+    }
+    static QString Cell(const CWeightBalanceDlg& dialog, int row, int column)
+    {
+        const QTableWidgetItem* cell = dialog.GetGrid()->item(row, column);
+        return cell ? cell->text() : QString();
+    }
+    // Types a weight into a station's cell as the pilot does.
+    static void TypeWeight(CWeightBalanceDlg& dialog, int station, const QString& text)
+    {
+        dialog.GetGrid()->item(station + 1, 1)->setText(text);
+    }
+    // The centre of the loaded point's dot: the pixels of its colour whose
+    // neighbours all have it too (the lines to the axes are one pixel wide).
+    static QPoint DotCentre(const QImage& chart, QRgb color)
+    {
+        QPoint sum;
+        int count = 0;
+        for (int y = 1; y + 1 < chart.height(); ++y) {
+            for (int x = 1; x + 1 < chart.width(); ++x) {
+                bool inside = true;
+                for (int dy = -1; dy <= 1 && inside; ++dy)
+                    for (int dx = -1; dx <= 1 && inside; ++dx)
+                        inside = chart.pixel(x + dx, y + dy) == color;
+                if (inside) {
+                    sum += QPoint(x, y);
+                    ++count;
+                }
+            }
+        }
+        return count ? sum / count : QPoint(-1, -1);
+    }
+
+    CAircraft profile;
+};
+
+TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
+{
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.windowTitle(), "Weight & Balance");
+        EXPECT_EQ(Cell(dialog, 0, 3), "Moment (lb-in)");
+        EXPECT_EQ(Cell(dialog, 2, 0), "Fuel");
+        EXPECT_EQ(Cell(dialog, 2, 2), "48.00");
+        EXPECT_EQ(Cell(dialog, 2, 3), "11520");
+        EXPECT_EQ(Cell(dialog, 4, 0), "Total");
+        EXPECT_EQ(Cell(dialog, 4, 1), "460.0");
+        EXPECT_EQ(Cell(dialog, 4, 3), "22560");
+        EXPECT_EQ(Cell(dialog, 5, 0), "Calculated Inches");
+        EXPECT_EQ(Cell(dialog, 5, 2), "49.04");
+        EXPECT_FALSE(dialog.GetGrid()->item(4, 1)->flags() & Qt::ItemIsEditable);
+
+        // The loaded point is a dark red dot with the envelope's white around it.
+        const QImage chart = dialog.GetChart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        const QPoint dot = DotCentre(chart, kLoadedDot);
+        ASSERT_GE(dot.x(), 0) << "the loaded point is drawn";
+        EXPECT_EQ(chart.pixel(dot + QPoint(9, 0)), qRgb(255, 255, 255));
+        EXPECT_EQ(chart.pixel(dot + QPoint(0, -9)), qRgb(255, 255, 255));
+        EXPECT_GE(DotCentre(chart, qRgb(64, 192, 64)).x(), 0) << "so is the zero-fuel point";
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
+{
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        TypeWeight(dialog, 2, "x");
+        EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << "a letter loads nothing";
+        EXPECT_EQ(Cell(dialog, 4, 1), "410.0");
+        for (int station = 0; station < 2; ++station)
+            TypeWeight(dialog, station, "0");
+        EXPECT_EQ(Cell(dialog, 4, 1), "0.0");
+        EXPECT_EQ(Cell(dialog, 4, 3), "0");
+        EXPECT_EQ(Cell(dialog, 5, 2), "0.00");
+        const QImage chart = dialog.GetChart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_LT(DotCentre(chart, kLoadedDot).x(), 0) << "nothing loaded, no point";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(0)->GetLoadedWeight(), 170);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(1)->GetLoadedWeight(), 240);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(2)->GetLoadedWeight(), 50);
+}
+
+TEST_F(WeightBalanceDlgTest, AProfileWithoutStationsShowsOnlyTheTotals)
+{
+    CAircraft empty;
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&empty);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.GetGrid()->rowCount(), 3);
+        EXPECT_EQ(Cell(dialog, 1, 0), "Total");
+        EXPECT_EQ(Cell(dialog, 2, 2), "0.00");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+} // namespace
