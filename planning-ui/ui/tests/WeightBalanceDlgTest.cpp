@@ -2,6 +2,7 @@
 // and Cancel.
 
 #include "CGPoint.h"
+#include "ChartDot.h"
 #include "PlanningDialogFixture.h"
 #include "WeightBalanceDlg.h"
 
@@ -9,8 +10,6 @@
 #include <QTableWidget>
 
 namespace {
-
-constexpr QRgb kLoadedDot = qRgb(192, 0, 0);
 
 class WeightBalanceDlgTest : public PlanningDialogTest {
 protected:
@@ -33,27 +32,6 @@ protected:
     {
         dialog.GetGrid()->item(station + 1, 1)->setText(text);
     }
-    // The centre of the loaded point's dot: the pixels of its colour whose
-    // neighbours all have it too (the lines to the axes are one pixel wide).
-    static QPoint DotCentre(const QImage& chart, QRgb color)
-    {
-        QPoint sum;
-        int count = 0;
-        for (int y = 1; y + 1 < chart.height(); ++y) {
-            for (int x = 1; x + 1 < chart.width(); ++x) {
-                bool inside = true;
-                for (int dy = -1; dy <= 1 && inside; ++dy)
-                    for (int dx = -1; dx <= 1 && inside; ++dx)
-                        inside = chart.pixel(x + dx, y + dy) == color;
-                if (inside) {
-                    sum += QPoint(x, y);
-                    ++count;
-                }
-            }
-        }
-        return count ? sum / count : QPoint(-1, -1);
-    }
-
     CAircraft profile;
 };
 
@@ -75,12 +53,9 @@ TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
         EXPECT_FALSE(dialog.GetGrid()->item(4, 1)->flags() & Qt::ItemIsEditable);
 
         // The loaded point is a dark red dot with the envelope's white around it.
-        const QImage chart = dialog.GetChart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        const QPoint dot = DotCentre(chart, kLoadedDot);
-        ASSERT_GE(dot.x(), 0) << "the loaded point is drawn";
-        EXPECT_EQ(chart.pixel(dot + QPoint(9, 0)), qRgb(255, 255, 255));
-        EXPECT_EQ(chart.pixel(dot + QPoint(0, -9)), qRgb(255, 255, 255));
-        EXPECT_GE(DotCentre(chart, qRgb(64, 192, 64)).x(), 0) << "so is the zero-fuel point";
+        const QImage chart = dialog.GetChart()->pixmap().toImage();
+        EXPECT_TRUE(DotInsideEnvelope(chart, kLoadedDot));
+        EXPECT_TRUE(DotInsideEnvelope(chart, kZeroFuelDot));
         Click(&dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
@@ -99,8 +74,7 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
         EXPECT_EQ(Cell(dialog, 4, 1), "0.0");
         EXPECT_EQ(Cell(dialog, 4, 3), "0");
         EXPECT_EQ(Cell(dialog, 5, 2), "0.00");
-        const QImage chart = dialog.GetChart()->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_LT(DotCentre(chart, kLoadedDot).x(), 0) << "nothing loaded, no point";
+        EXPECT_LT(DotCentre(dialog.GetChart()->pixmap().toImage(), kLoadedDot).x(), 0) << "nothing loaded, no point";
         QTest::keyClick(&dialog, Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
