@@ -2,6 +2,7 @@
 #include "AircraftList.h"
 #include "AircraftProfiles.h"
 #include "EntireRouteList.h"
+#include "ProfileFiles.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "ScratchFolder.h"
@@ -34,12 +35,10 @@ protected:
     }
 
     std::string WriteProfile(const std::string& name, const std::string& description,
-                             const std::string& registration)
+                             const std::string& registration) const
     {
         const std::string path = At("docs/Aircraft/" + name);
-        WriteWholeFile(path, "<Aircraft><BasicData><Registration>" + registration +
-                                 "</Registration><Description>" + description +
-                                 "</Description></BasicData></Aircraft>");
+        WriteProfileFile(path, description, registration);
         return path;
     }
     // The trip and every leg fly the same listed profile.
@@ -71,14 +70,11 @@ TEST_F(AircraftProfilesTest, DeletingTheTripsProfileMovesTheTripToAListedOne)
 
 TEST_F(AircraftProfilesTest, AFileThatCannotBeDeletedKeepsItsProfile)
 {
-    const std::string path = list->GetAircraft(0)->GetFilePath();
-    std::filesystem::permissions(root / "docs/Aircraft", std::filesystem::perms::owner_read |
-                                                             std::filesystem::perms::owner_exec);
-    const bool deleted = profiles->Delete(0);
-    std::filesystem::permissions(root / "docs/Aircraft", std::filesystem::perms::owner_all);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root deletes from a read-only folder";
-    EXPECT_FALSE(deleted);
+    // A folder in the file's place cannot be unlinked, not even by root.
+    const std::string path = At("docs/Aircraft/locked.acft");
+    std::filesystem::create_directories(path);
+    list->GetAircraft(0)->SetFilePath(path);
+    EXPECT_FALSE(profiles->Delete(0));
     EXPECT_EQ(list->GetSize(), 2);
     EXPECT_TRUE(std::filesystem::exists(path));
 }

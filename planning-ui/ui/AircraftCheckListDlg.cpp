@@ -21,15 +21,20 @@ enum class EEnable { Always, Selected, NotFirst, NotLast, ListSelected };
 
 struct SButton {
     const char* text;
+    CAircraftCheckListDlg::EAction action;
     int listsId;
     int itemsId;
     EEnable enable;
 };
+using EAction = CAircraftCheckListDlg::EAction;
 constexpr SButton kButtons[] = {
-    {"New", 1093, 1094, EEnable::ListSelected}, {"Edit", 1067, 1068, EEnable::Selected},
-    {"Delete", 1355, 1356, EEnable::Selected},  {"Top", 1095, 1099, EEnable::NotFirst},
-    {"Up", 1096, 1100, EEnable::NotFirst},      {"Down", 1097, 1101, EEnable::NotLast},
-    {"Bottom", 1098, 1102, EEnable::NotLast},
+    {"New", EAction::New, 1093, 1094, EEnable::ListSelected},
+    {"Edit", EAction::Edit, 1067, 1068, EEnable::Selected},
+    {"Delete", EAction::Delete, 1355, 1356, EEnable::Selected},
+    {"Top", EAction::Top, 1095, 1099, EEnable::NotFirst},
+    {"Up", EAction::Up, 1096, 1100, EEnable::NotFirst},
+    {"Down", EAction::Down, 1097, 1101, EEnable::NotLast},
+    {"Bottom", EAction::Bottom, 1098, 1102, EEnable::NotLast},
 };
 
 } // namespace
@@ -66,18 +71,7 @@ void CAircraftCheckListDlg::AddButtons(bool lists)
         SetControlId(button, lists ? spec.listsId : spec.itemsId);
         button->setAutoDefault(false);
         row->addWidget(button);
-        const QString name = QString::fromLatin1(spec.text);
-        connect(button, &QPushButton::clicked, this, [this, lists, name] {
-            if (name == "New")
-                lists ? OnNewList() : OnNewItem();
-            else if (name == "Edit")
-                lists ? OnEditList() : OnEditItem();
-            else if (name == "Delete")
-                lists ? OnDeleteList() : OnDeleteItem();
-            else
-                Move(lists, name == "Top" ? EMove::Top : name == "Up" ? EMove::Up
-                                                     : name == "Down" ? EMove::Down : EMove::Bottom);
-        });
+        connect(button, &QPushButton::clicked, this, [this, lists, action = spec.action] { Run(lists, action); });
     }
     static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
 }
@@ -236,12 +230,26 @@ void CAircraftCheckListDlg::OnDeleteItem()
     UpdateButtons();
 }
 
-void CAircraftCheckListDlg::Move(bool lists, EMove move)
+void CAircraftCheckListDlg::Run(bool lists, EAction action)
 {
     const int row = SelectedRow(lists ? m_pLists : m_pItems);
     const int last = (lists ? m_pLists : m_pItems)->count() - 1;
-    const int to = move == EMove::Top ? 0 : move == EMove::Up ? row - 1 : move == EMove::Down ? row + 1 : last;
-    lists ? MoveList(to) : MoveItem(to);
+    switch (action) {
+    case EAction::New:
+        return lists ? OnNewList() : OnNewItem();
+    case EAction::Edit:
+        return lists ? OnEditList() : OnEditItem();
+    case EAction::Delete:
+        return lists ? OnDeleteList() : OnDeleteItem();
+    case EAction::Top:
+        return lists ? MoveList(0) : MoveItem(0);
+    case EAction::Up:
+        return lists ? MoveList(row - 1) : MoveItem(row - 1);
+    case EAction::Down:
+        return lists ? MoveList(row + 1) : MoveItem(row + 1);
+    case EAction::Bottom:
+        return lists ? MoveList(last) : MoveItem(last);
+    }
 }
 
 void CAircraftCheckListDlg::MoveList(int to)

@@ -18,6 +18,9 @@ public:
     static constexpr const char* kDeleteListQuestion = "Are you sure you wish to delete this list?";
     static constexpr const char* kDeleteItemQuestion = "Are you sure you wish to delete this item?";
 
+    // What each button of either side does.
+    enum class EAction { New, Edit, Delete, Top, Up, Down, Bottom };
+
     CAircraftCheckListDlg(CAircraft* workingCopy, QWidget* parent);
 
     void InitPage() override;
@@ -34,10 +37,9 @@ public:
     void MoveItem(int to);
 
 private:
-    // One side's buttons: what each does and when it is enabled.
-    enum class EMove { Top, Up, Down, Bottom };
+    // One side's buttons, and what one of them does.
     void AddButtons(bool lists);
-    void Move(bool lists, EMove move);
+    void Run(bool lists, EAction action);
     // The text dialog under a caption; false when cancelled.
     bool AskText(unsigned caption, std::string& text);
     static int SelectedRow(const QListWidget* box);

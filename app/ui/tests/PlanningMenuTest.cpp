@@ -11,18 +11,17 @@
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
+#include "ModalAnswer.h"
 #include "MomentArm.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
 #include "WinApp.h"
 
-#include <QApplication>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -91,15 +90,10 @@ protected:
         ASSERT_NE(entry, nullptr);
         ASSERT_TRUE(entry->isEnabled());
         bool answered = false;
-        QTimer poll;
-        poll.callOnTimeout([&] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (!modal || !modal->isVisible() || answered)
-                return;
+        AnswerNextModal([&](QWidget* modal) {
             answered = true;
             answer(modal);
         });
-        poll.start(10);
         entry->trigger();
         EXPECT_TRUE(answered);
     }

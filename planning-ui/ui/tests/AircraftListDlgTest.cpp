@@ -8,6 +8,7 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "PlanningDialogFixture.h"
+#include "ProfileFiles.h"
 #include "RegistryProfile.h"
 
 namespace {
@@ -43,12 +44,10 @@ protected:
         page->UpdateButtons();
     }
     std::string WriteProfile(const std::string& name, const std::string& description,
-                             const std::string& registration)
+                             const std::string& registration) const
     {
         const std::string path = At("docs/Aircraft/" + name);
-        WriteWholeFile(path, "<Aircraft><BasicData><Registration>" + registration +
-                                 "</Registration><Description>" + description +
-                                 "</Description></BasicData></Aircraft>");
+        WriteProfileFile(path, description, registration);
         return path;
     }
     void Choose(int row) const { Control<QListWidget>(page.get(), CAircraftListDlg::kListId)->setCurrentRow(row); }
