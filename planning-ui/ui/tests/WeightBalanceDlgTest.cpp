@@ -83,6 +83,21 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
     EXPECT_EQ(profile.GetMomentArms().GetArm(2)->GetLoadedWeight(), 50);
 }
 
+TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
+{
+    CAircraft sample;
+    ASSERT_EQ(sample.ReadFile(QZ_SAMPLE_DATA_DIR "/Aircraft/Skyhawk.acft"), 1);
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&sample);
+    AnswerNextModal([&](QWidget*) {
+        const QImage chart = dialog.GetChart()->pixmap().toImage();
+        EXPECT_TRUE(DotInsideEnvelope(chart, kLoadedDot));
+        EXPECT_TRUE(DotInsideEnvelope(chart, kZeroFuelDot));
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
 TEST_F(WeightBalanceDlgTest, AProfileWithoutStationsShowsOnlyTheTotals)
 {
     CAircraft empty;
