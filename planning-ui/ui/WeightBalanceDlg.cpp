@@ -4,6 +4,7 @@
 #include "EnvelopeChart.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
+#include "MarkupText.h"
 #include "MomentArm.h"
 #include "WeightBalance.h"
 
@@ -129,7 +130,8 @@ void CWeightBalanceDlg::OnEndLabelEdit(QTableWidgetItem* cell)
     const int station = cell->row() - 1;
     if (cell->column() != 1 || station < 0 || station >= m_pAircraft->GetMomentArms().GetSize())
         return;
-    // Text that is not a number loads nothing.
-    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(cell->text().trimmed().toDouble());
+    // The leading number counts ("170 lb" loads 170); text that is not a
+    // number loads nothing.
+    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(MarkupText::ToDouble(cell->text().toStdString()));
     Recalculate();
 }

@@ -66,6 +66,8 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
     CWeightBalanceDlg dialog;
     dialog.SetAircraft(&profile);
     AnswerNextModal([&](QWidget*) {
+        TypeWeight(dialog, 2, " 65 lb");
+        EXPECT_EQ(Cell(dialog, 3, 1), "65.0") << "the leading number counts";
         TypeWeight(dialog, 2, "x");
         EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << "a letter loads nothing";
         EXPECT_EQ(Cell(dialog, 4, 1), "410.0");
