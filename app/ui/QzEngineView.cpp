@@ -9,6 +9,7 @@
 #include "MasterWindList.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PlanningCommands.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
@@ -71,6 +72,8 @@ void CQzEngineView::OnInitialUpdate()
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
         ShellGlobals().gps);
+    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
+                                                      ShellGlobals().documentsFolder, this);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -306,7 +309,7 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pDocument};
+    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

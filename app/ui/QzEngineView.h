@@ -17,6 +17,7 @@ class CTrafficSession;
 class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
+class CPlanningCommands;
 class CQzEngineDoc;
 class CReplaceWaypoint;
 class CWaypoint;
@@ -102,4 +103,5 @@ private:
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;
+    std::unique_ptr<CPlanningCommands> m_pPlanning;
 };

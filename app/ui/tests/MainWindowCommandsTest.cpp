@@ -39,11 +39,13 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <cmath>
@@ -190,9 +192,15 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
-                                 CQzEngineView::kLaunchCommand};
-    // Show Nexrad asks for the download to show.
-    AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+                                 CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */};
+    // The dialogs the commands open (Show Nexrad's download picker, the
+    // planning dialogs) close as soon as they are up.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
