@@ -59,7 +59,7 @@ double DistanceToOutlineCentre(const CRasterChart& chart, const CChartPoint& pos
 }
 
 // How far the position lies outside the chart's grid: across first, then
-// up or down; negative when it lies inside.
+// up or down; 0 inside it.
 double GridGap(const CRasterChart& chart, const CChartPoint& position)
 {
     const double longitude = position.GetLongitude();
@@ -72,7 +72,7 @@ double GridGap(const CRasterChart& chart, const CChartPoint& position)
         return chart.GetSouth() - latitude;
     if (latitude > chart.GetNorth())
         return latitude - chart.GetNorth();
-    return -1;
+    return 0;
 }
 
 } // namespace
@@ -158,21 +158,20 @@ CRasterChart* CRasterList::FindChartAt(int kind, const CChartPoint& position) co
 {
     if (CRasterChart* chart = FindChartContaining(kind, position))
         return chart;
-    CRasterChart* first = nullptr;
+    // Of the scans that hold the position, the one whose grid lies nearest;
+    // a grid that holds it is nearest of all, the first such one winning.
     CRasterChart* nearest = nullptr;
     double bestGap = 99999999.0;
     for (CRasterChart* chart : ChartsOfKind(kind)) {
         if (!ScanHolds(*chart, position))
             continue;
-        if (!first)
-            first = chart;
         const double gap = GridGap(*chart, position);
-        if (gap >= 0 && gap < bestGap) {
+        if (gap < bestGap) {
             bestGap = gap;
             nearest = chart;
         }
     }
-    return nearest ? nearest : first;
+    return nearest;
 }
 
 std::vector<CRasterChart*> CRasterList::GetChartsInRect(int kind, const CChartRect& box) const
