@@ -91,7 +91,7 @@ void WriteTileFile(const std::string& path, const CGDImage& picture, int tileSiz
 
 Bytes ImageBlock(const CGDImage& image)
 {
-    const ImageBytes compact = image.EncodeCompact();
+    const ImageBytes compact = image.EncodeCompactReduced();
     Bytes out;
     AppendInt32(out, static_cast<std::int32_t>(compact.size()));
     AppendBytes(out, compact.data(), compact.size());
