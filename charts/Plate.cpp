@@ -6,6 +6,7 @@
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
+#include "PixelTruncate.h"
 #include "PlateBook.h"
 #include "SecureFile.h"
 #include "Waypoint.h"
@@ -121,6 +122,5 @@ SImagePoint CPlate::PointToPixel(const CChartPoint& position) const
     const double y = m_referenceY - std::trunc(std::sin(angle) * run);
     if (!(x > m_planLeft && x < m_planRight && y > m_planTop && y < m_planBottom))
         return {-1, -1};
-    return {static_cast<int>(std::trunc(x * (double(kPageWidth) / kScanWidth))),
-            static_cast<int>(std::trunc(y * (double(kPageHeight) / kScanHeight)))};
+    return {TruncatePixel(x * (double(kPageWidth) / kScanWidth)), TruncatePixel(y * (double(kPageHeight) / kScanHeight))};
 }

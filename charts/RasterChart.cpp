@@ -4,6 +4,7 @@
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "MapTiles.h"
+#include "PixelTruncate.h"
 #include "SecureFile.h"
 
 #include <algorithm>
@@ -22,7 +23,7 @@ std::string ChartFile(const std::string& folder, const std::string& name, const 
 
 int ScaleAxis(int value, int from, int to)
 {
-    return static_cast<int>(std::trunc(double(value) / from * to));
+    return TruncatePixel(double(value) / from * to);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "RasterRegistrationList.h"
 
 #include "ChartFileReader.h"
+#include "PixelTruncate.h"
 
 #include <algorithm>
 #include <cmath>
@@ -131,8 +132,8 @@ SImagePoint CRasterRegistrationList::PointToPixel(const CChartPoint& position) c
     if (v < 0)
         beta = 360 - beta;
     const double theta = DegreesToRadians(beta - westAngle);
-    return {base.x + static_cast<int>(std::trunc(std::cos(theta) * r)),
-            base.y - static_cast<int>(std::trunc(std::sin(theta) * r))};
+    return {TruncatePixel(base.x + std::trunc(std::cos(theta) * r)),
+            TruncatePixel(base.y - std::trunc(std::sin(theta) * r))};
 }
 
 CChartPoint CRasterRegistrationList::PixelToPoint(SImagePoint pixel) const

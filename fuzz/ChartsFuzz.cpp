@@ -22,6 +22,7 @@
 namespace {
 
 volatile long g_sink;
+volatile double g_sinkValue;
 
 void WriteDataFile(const std::string& relativePath, const std::uint8_t* data, std::size_t size)
 {
@@ -98,7 +99,7 @@ void ReadRasterChart()
     }
     const SImagePoint pixel = chart.PointToPixel(CChartPoint(47.5, -122.5), 2);
     const CChartPoint point = chart.PixelToPoint({pixel.x, pixel.y}, 1);
-    g_sink += static_cast<long>(point.GetLatitude() + chart.GetPixelsPerNm() + chart.GetBoundsArea());
+    g_sinkValue = point.GetLatitude() + chart.GetPixelsPerNm() + chart.GetBoundsArea();
     Keep(chart.BuildRawImage(-10, -10, 60, 50, 0));
 }
 

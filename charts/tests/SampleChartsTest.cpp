@@ -2,10 +2,14 @@
 // diagrams, directory pages and the scanned chart around Seattle.
 
 #include "AFDBookList.h"
+#include "AirportList.h"
 #include "AptDiagramList.h"
+#include "DataFileAccess.h"
 #include "GDImage.h"
+#include "NavListGlobals.h"
 #include "Plates.h"
 #include "RasterList.h"
+#include "Waypoint.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +72,38 @@ TEST(SampleCharts, ScannedChartShowsTheSampleAirportsWhereTheyAreDrawn)
             purple += red > green + 40 && blue > green + 40;
         }
     EXPECT_GT(purple, 20);
+}
+
+// With the data set's airports installed, the plates know their airports and
+// the directory book names its airports by their ICAO identifiers.
+class SampleChartsWithAirports : public ::testing::Test {
+protected:
+    void SetUp() override { theAirportList = &airports; }
+    void TearDown() override { theAirportList = nullptr; }
+
+    const std::string dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    CDataFileAccess access{dataRoot};
+    CAirportList airports{dataRoot, &access};
+};
+
+TEST_F(SampleChartsWithAirports, PlateMarkersInABoxAndDirectoryIdents)
+{
+    CPlates plates;
+    plates.LoadBooks(kBooksRoot, true);
+    ASSERT_NE(plates.FindFirstPlate("KSEA")->GetAirport(), nullptr);
+    EXPECT_EQ(plates.FindFirstPlate("KSEA")->GetAirport()->GetIdent(), "KSEA");
+    // The box's south edge runs through Seattle-Tacoma: the airport is in.
+    const double south = plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition().GetLatitude();
+    std::vector<std::string> texts;
+    for (const SPlateMap& marker : plates.GetPlateAirportsInRect(CChartRect(-122.5, -122.0, 47.6, south)))
+        texts.push_back(marker.text);
+    EXPECT_EQ(texts, (std::vector<std::string>{"RENTON/RENTON MUNI", "SEATTLE/BOEING FLD/KING COUNTY INTL",
+                                               "SEATTLE/SEATTLE-TACOMA INTL"}));
+
+    CAFDBookList directory;
+    directory.LoadBooks(kBooksRoot);
+    EXPECT_EQ(directory.FindBookForAirport("KPAE"), 0);
+    EXPECT_EQ(directory.FindBookForAirport("PAE"), -1);
 }
 
 } // namespace
