@@ -209,7 +209,7 @@ double CRasterChart::ComputePixelsPerNm() const
         return 0;
     const double middle = (GetWest() + GetEast()) / 2;
     const double distance = GreatCircleDistanceNm(CChartPoint(south, middle), CChartPoint(north, middle));
-    return distance > 0 ? std::fabs((northRow - southRow) / distance) : 0;
+    return distance > 0 ? std::fabs((double(northRow) - southRow) / distance) : 0;
 }
 
 SImagePoint CRasterChart::PointToPixel(const CChartPoint& position, int zoom) const

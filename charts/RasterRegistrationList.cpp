@@ -25,8 +25,8 @@ double DegreesToRadians(double degrees)
 // The direction of the cell's west edge, in degrees, and its length in pixels.
 double WestEdgeAngle(SImagePoint base, const CRasterRegistration& west, double& length)
 {
-    const double ax = west.GetX() - base.x;
-    const double ay = west.GetY() - base.y;
+    const double ax = double(west.GetX()) - base.x;
+    const double ay = double(west.GetY()) - base.y;
     length = std::sqrt(ax * ax + ay * ay);
     const double angle = 180 - AcosDegrees(ax / length);
     return ay > 0 ? 360 - angle : angle;
@@ -34,8 +34,8 @@ double WestEdgeAngle(SImagePoint base, const CRasterRegistration& west, double& 
 
 double EdgeLength(SImagePoint base, const CRasterRegistration& end)
 {
-    const double bx = end.GetX() - base.x;
-    const double by = end.GetY() - base.y;
+    const double bx = double(end.GetX()) - base.x;
+    const double by = double(end.GetY()) - base.y;
     return std::sqrt(bx * bx + by * by);
 }
 

@@ -11,6 +11,7 @@
 #include "GreatCircle.h"
 #include "ScratchFolder.h"
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -18,10 +19,13 @@ namespace {
 class PlateBook : public ScratchFolderTest {
 protected:
     // A book of one plate with a geo-referenced plan view.
-    void WriteBook(int version, const std::string& validTo = "2026:01:22")
+    void WriteBook(int version, const std::string& validTo = "2026:01:22", int rotation = 0)
     {
         SPlatePage page;
-        page.record = {"SEATTLE", "SEATTLE-TACOMA INTL", "ILS OR LOC RWY 16R", "SEA"};
+        page.record.city = "SEATTLE";
+        page.record.airportName = "SEATTLE-TACOMA INTL";
+        page.record.title = "ILS OR LOC RWY 16R";
+        page.record.ident = "SEA";
         page.record.geoReferenced = true;
         page.record.planLeft = 100;
         page.record.planTop = 100;
@@ -32,6 +36,7 @@ protected:
         page.record.referenceX = 450;
         page.record.referenceY = 650;
         page.record.scale = 40;
+        page.record.rotation = rotation;
         page.record.text = "no reader keeps this";
         page.image = version >= 6 ? &middle : &whole;
         page.leftStrip = 1;
@@ -111,6 +116,20 @@ TEST_F(PlateBook, PositionsLandOnThePageByCourseAndDistance)
         const SImagePoint pixel = plate.PointToPixel(GreatCircleDestination(reference, course, distance));
         EXPECT_EQ(pixel.x, -1);
         EXPECT_EQ(pixel.y, -1);
+    }
+}
+
+TEST_F(PlateBook, RotationTurnsThePlanViewLikeALargerCourse)
+{
+    WriteBook(6, "2026:01:22", 30);
+    const auto book = LoadBook();
+    const CChartPoint reference(47.45, -122.3);
+    for (const double course : {0.0, 60.0, 200.0}) {
+        SCOPED_TRACE(course);
+        const SImagePoint rotated = book->GetAt(0)->PointToPixel(GreatCircleDestination(reference, course, 4));
+        const double turned = (course + 30) * M_PI / 180;
+        EXPECT_NEAR(rotated.x, int((450 + std::sin(turned) * 160) * 800 / 903), 1);
+        EXPECT_NEAR(rotated.y, int((650 - std::cos(turned) * 160) * 1275 / 1386), 1);
     }
 }
 
