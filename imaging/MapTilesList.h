@@ -29,6 +29,11 @@ public:
     std::string GetTilesPath(int level) const;
     int GetCurrentLevel() const { return m_nCurrentLevel; }
 
+    // base + folder + relative, where folder is a data file's catalogue
+    // folder; empty when that folder is not one plain folder name.
+    static std::string JoinDataFilePath(const std::string& baseFolder, const std::string& folder,
+                                        const std::string& relative);
+
     // The catalogue id of the background tile files.
     static constexpr int kBackgroundFileId = 134;
 

@@ -104,6 +104,8 @@ private:
 
     // The passes, in the order a frame runs them.
     void DrawBackgroundTiles(const SFrame& frame);
+    // The TAWS tiles recoloured for the aircraft's altitude (0 m without one).
+    void UpdateTawsTiles(int altitudeMetres);
     void DrawGridLines(const SFrame& frame);
     void DrawAirways(const SFrame& frame);
     void DrawAirspaces(const SFrame& frame);

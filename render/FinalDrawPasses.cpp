@@ -28,6 +28,7 @@
 #include "RunwayList.h"
 #include "TFRList.h"
 #include "TFRObject.h"
+#include "TextureTawsTile.h"
 #include "Track.h"
 #include "TrackList.h"
 #include "UserWaypoint.h"
@@ -147,6 +148,15 @@ void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, co
     for (int i = 0; i < count; ++i)
         m_vertices[i] = Project(frame, pointAt(i));
     DrawLineStrip(m_vertices.data(), count, color, kOutlineWidth);
+}
+
+void CFinalDraw::UpdateTawsTiles(int altitudeMetres)
+{
+    CTextureTileList& tiles = GetTawsTiles();
+    for (int i = 0; i < tiles.GetSize(); ++i) {
+        if (auto* taws = dynamic_cast<CTextureTawsTile*>(tiles.TileAt(i)))
+            taws->UpdateTaws(altitudeMetres);
+    }
 }
 
 void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)
