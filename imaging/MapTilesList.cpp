@@ -35,8 +35,13 @@ std::string CMapTilesList::JoinDataFilePath(const std::string& baseFolder, const
 
 std::string CMapTilesList::GetTilesPath(int level) const
 {
+    return GetVariantPath(m_strVariant, level);
+}
+
+std::string CMapTilesList::GetVariantPath(const std::string& variant, int level) const
+{
     return JoinDataFilePath(m_strBaseFolder, m_folders.GetDataFileFolder(kBackgroundFileId),
-                            "US\\Background\\Back" + m_strVariant + std::to_string(level) + ".DAT");
+                            "US\\Background\\Back" + variant + std::to_string(level) + ".DAT");
 }
 
 CMapTiles* CMapTilesList::GetTiles(int level)

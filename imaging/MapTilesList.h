@@ -27,6 +27,8 @@ public:
     // The path of a level's file; empty when the catalogue folder is not one
     // plain folder name.
     std::string GetTilesPath(int level) const;
+    // The same for the background files of another variant.
+    std::string GetVariantPath(const std::string& variant, int level) const;
     int GetCurrentLevel() const { return m_nCurrentLevel; }
 
     // base + folder + relative, where folder is a data file's catalogue
