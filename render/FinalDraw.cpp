@@ -156,6 +156,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
 
     // Screen-fixed from here.
     glPopMatrix();
+    if (m_terrainUnavailable)
+        DrawTerrainUnavailable();
     if (settings.GetRouteDrag())
         DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
     if (settings.GetRulerDrag())

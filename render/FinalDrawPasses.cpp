@@ -8,6 +8,7 @@
 #include "AirwaysGL.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildTawsLayer.h"
 #include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -157,6 +158,12 @@ void CFinalDraw::UpdateTawsTiles(int altitudeMetres)
         if (auto* taws = dynamic_cast<CTextureTawsTile*>(tiles.TileAt(i)))
             taws->UpdateTaws(altitudeMetres);
     }
+}
+
+void CFinalDraw::DrawTerrainUnavailable()
+{
+    constexpr POINT kNoticeCorner{10, 10};
+    DrawTextRotated(kNoticeCorner, CBuildTawsLayer::kUnavailableText, 0, 12, 0xFF0000, kWhite);
 }
 
 void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)

@@ -1,7 +1,5 @@
 #include "TawsBackgroundLayer.h"
 
-#include <algorithm>
-
 #include "BuildImageBase.h"
 #include "ChartCoordObject.h"
 #include "FileException.h"
