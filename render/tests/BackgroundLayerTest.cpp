@@ -6,7 +6,6 @@
 #include "BuildImageBase.h"
 #include "DisplayMapPrefs.h"
 #include "GDImage.h"
-#include "IDataFileFolders.h"
 #include "MapTiles.h"
 #include "MapTilesList.h"
 #include "RendererGlobals.h"
@@ -14,6 +13,7 @@
 #include "ScratchFolder.h"
 #include "SecureFile.h"
 #include "TawsBackgroundLayer.h"
+#include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 
 #include <gtest/gtest.h>
@@ -24,11 +24,6 @@
 #include <vector>
 
 namespace {
-
-class DataSetFolders : public IDataFileFolders {
-public:
-    std::string GetDataFileFolder(int) const override { return "US\\"; }
-};
 
 // Tile (c, r) of a written file: each pixel pair along a row alternates
 // between two colours that name the tile and the file.

@@ -5,11 +5,11 @@
 #include "BuildImageBase.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
-#include "IDataFileFolders.h"
 #include "MapTilesList.h"
 #include "OGLBackgroundLayer.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
@@ -20,11 +20,6 @@
 #include <set>
 
 namespace {
-
-class DataSetFolders : public IDataFileFolders {
-public:
-    std::string GetDataFileFolder(int) const override { return "US\\"; }
-};
 
 class OGLBackground : public testing::Test {
 protected:

@@ -7,9 +7,9 @@
 #include "Elevation.h"
 #include "ElevationColors.h"
 #include "GLTestFixture.h"
-#include "IDataFileFolders.h"
 #include "MapTiles.h"
 #include "TAWSImage.h"
+#include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 #include "TextureTawsTile.h"
 
@@ -18,15 +18,6 @@
 #include <memory>
 
 namespace {
-
-// The sample data set's catalogue puts the terrain under "US\".
-class DataSetFolders : public IDataFileFolders {
-public:
-    std::string GetDataFileFolder(int fileId) const override
-    {
-        return fileId == CTerrainTilesList::kTerrainFileId ? "US\\" : "";
-    }
-};
 
 // A one-pixel view of the place: its sample is the level's pixel there.
 int ElevationAt(CTerrainTilesList& terrain, double latitude, double longitude, int level = 7)
@@ -92,7 +83,7 @@ TEST(TerrainFiles, LevelsOpenOnceAndOnlyTwoToSeven)
     CMapTiles* level5 = terrain.GetTiles(5);
     ASSERT_NE(level5, nullptr);
     EXPECT_TRUE(level5->HasFile());
-    EXPECT_EQ(terrain.GetTiles(3) == level5, false);
+    EXPECT_NE(terrain.GetTiles(3), level5);
     EXPECT_EQ(terrain.GetTiles(5), level5);
     EXPECT_EQ(terrain.GetSize(), 2);
     EXPECT_EQ(terrain.GetTiles(8), nullptr);
@@ -142,14 +133,8 @@ TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)
     CGDImage map(200, 100);
     map.FillAll(0x123456);
     layer.DrawBlend(map, 50, CElevation(10, CElevation::Metres));
-    int noticePixels = 0;
-    int redPixels = 0;
-    for (int y = 0; y < map.GetHeight(); ++y) {
-        for (int x = 0; x < map.GetWidth(); ++x) {
-            noticePixels += map.GetPixel(x, y) != 0x123456;
-            redPixels += map.GetPixel(x, y) == 0xFF0000;
-        }
-    }
+    const int noticePixels = CountPixels(map, [](int pixel) { return pixel != 0x123456; });
+    const int redPixels = CountPixels(map, [](int pixel) { return pixel == 0xFF0000; });
     // The notice is written; the sea-level samples are not painted red as if
     // the aircraft were below the ground everywhere.
     EXPECT_GT(redPixels, 20);
@@ -169,14 +154,8 @@ TEST(TerrainFiles, WarningLayerBlendsOverTheMapWhereTerrainIsNear)
     CGDImage map(120, 90);
     map.FillAll(0x000000);
     layer.DrawBlend(map, 50, CElevation(1000, CElevation::Metres));
-    int halfRed = 0;
-    int untouched = 0;
-    for (int y = 0; y < map.GetHeight(); ++y) {
-        for (int x = 0; x < map.GetWidth(); ++x) {
-            halfRed += NearRgb(map.GetPixel(x, y), 0x7F0000, 2);
-            untouched += map.GetPixel(x, y) == 0;
-        }
-    }
+    const int halfRed = CountPixels(map, [](int pixel) { return NearRgb(pixel, 0x7F0000, 2); });
+    const int untouched = CountPixels(map, [](int pixel) { return pixel == 0; });
     EXPECT_GT(halfRed, 100);
     EXPECT_GT(untouched, 0);
 }

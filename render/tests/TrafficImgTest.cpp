@@ -4,6 +4,7 @@
 #include "ChartCoordObject.h"
 #include "Course.h"
 #include "RootTime.h"
+#include "TerrainFixture.h"
 #include "Traffic.h"
 #include "TrafficImg.h"
 #include "TrafficList.h"
@@ -32,11 +33,7 @@ struct TrafficScope : testing::Test {
 
 int CountColor(const CGDImage& image, int color)
 {
-    int count = 0;
-    for (int y = 0; y < image.GetHeight(); ++y)
-        for (int x = 0; x < image.GetWidth(); ++x)
-            count += image.GetPixel(x, y) == color;
-    return count;
+    return CountPixels(image, [color](int pixel) { return pixel == color; });
 }
 
 } // namespace
