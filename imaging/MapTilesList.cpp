@@ -40,8 +40,12 @@ std::string CMapTilesList::GetTilesPath(int level) const
 
 std::string CMapTilesList::GetVariantPath(const std::string& variant, int level) const
 {
-    return JoinDataFilePath(m_strBaseFolder, m_folders.GetDataFileFolder(kBackgroundFileId),
-                            "US\\Background\\Back" + variant + std::to_string(level) + ".DAT");
+    return GetDataFilePath("US\\Background\\Back" + variant + std::to_string(level) + ".DAT");
+}
+
+std::string CMapTilesList::GetDataFilePath(const std::string& relative) const
+{
+    return JoinDataFilePath(m_strBaseFolder, m_folders.GetDataFileFolder(kBackgroundFileId), relative);
 }
 
 CMapTiles* CMapTilesList::GetTiles(int level)

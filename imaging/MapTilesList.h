@@ -29,6 +29,8 @@ public:
     std::string GetTilesPath(int level) const;
     // The same for the background files of another variant.
     std::string GetVariantPath(const std::string& variant, int level) const;
+    // Another file of the background data file's folder (satellite levels).
+    std::string GetDataFilePath(const std::string& relative) const;
     int GetCurrentLevel() const { return m_nCurrentLevel; }
 
     // base + folder + relative, where folder is a data file's catalogue

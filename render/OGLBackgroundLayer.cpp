@@ -10,6 +10,7 @@
 #include "MapTilesList.h"
 #include "OGLImage.h"
 #include "RendererGlobals.h"
+#include "SatLayer.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
@@ -23,6 +24,7 @@ constexpr int kTerrainKind = 1;
 constexpr int kLightKind = 2;
 constexpr int kBrownKind = 3;
 constexpr int kTawsKind = 5;
+constexpr int kSatelliteKind = 13;
 constexpr int kDetailLevel = 7;
 constexpr int kLastBaseLevel = 5;
 constexpr int kPaperColor = 0xF9F5D4;
@@ -104,8 +106,15 @@ int COGLBackgroundLayer::TawsLevel(int zoomLevel)
     return std::clamp(zoomLevel + 1, CTerrainTilesList::kFirstLevel, CTerrainTilesList::kLastLevel);
 }
 
+int COGLBackgroundLayer::SatelliteLevel(int zoomLevel)
+{
+    return std::clamp(zoomLevel + 1, CSatLayer::kFirstLevel, CSatLayer::kLastLevel);
+}
+
 void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
+    if (builder.GetBackgroundKind() == kSatelliteKind && BuildSatelliteTiles(builder))
+        return;
     BuildBackgroundTiles(builder);
     BuildOverlayTiles(builder);
     if (builder.GetBackgroundKind() == kTawsKind)
@@ -260,4 +269,60 @@ void COGLBackgroundLayer::BuildTawsTiles(CBuildImageBase& builder)
         });
     } catch (const CFileException&) {
     }
+}
+
+bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
+{
+    CFinalDraw* renderer = builder.GetRenderer();
+    CMapTilesList* store = builder.GetMapTiles();
+    if (!renderer || !store)
+        return false;
+    const int zoom = builder.GetZoomLevel();
+    Locked(*renderer, [&] {
+        renderer->UnmarkChartTilesExcept(zoom, kSatelliteKind);
+        renderer->UnmarkOverlayTiles();
+    });
+    const int level = SatelliteLevel(zoom);
+    int columns = 0;
+    int rows = 0;
+    CChartCoordObject mapping;
+    CSatLayer::LevelGeometry(level, columns, rows, mapping);
+    const int side = CSatLayer::TileSize(level);
+    CMapTiles file(store->GetDataFilePath("US\\Landsat\\SatLevel" + std::to_string(level) + ".DAT"), columns, rows,
+                   side, side, 1, 1);
+    if (!file.HasFile())
+        return false;
+    // The view's centre and the picture's corners in the file's pixels.
+    const CChartRect view = builder.GetViewChartRect();
+    const POINT centre = mapping.PointToPixel(builder.GetCenterPoint());
+    const POINT topLeft = mapping.PointToPixel(CChartPoint(view.GetNorth(), view.GetWest()));
+    const POINT bottomRight = mapping.PointToPixel(CChartPoint(view.GetSouth(), view.GetEast()));
+    const int width = bottomRight.x - topLeft.x;
+    const int height = bottomRight.y - topLeft.y;
+    const int firstColumn = std::max(0, (centre.x - width / 2) / side - 1);
+    const int firstRow = std::max(0, (centre.y - height / 2) / side - 1);
+    const int endColumn = std::min(columns, firstColumn + width / side + 3);
+    const int endRow = std::min(rows, firstRow + height / side + 3);
+    bool made = false;
+    for (int row = firstRow; row < endRow; ++row) {
+        for (int column = firstColumn; column < endColumn; ++column) {
+            Locked(*renderer, [&] {
+                const CSingleLock fileLock = file.ScopedLock();
+                const CGDImage* picture = file.GetTileImage(column, row, true);
+                if (!picture)
+                    return;
+                CChartPoint corners[4];
+                mapping.PixelToPoint({side * column, side * row}, corners[0]);
+                mapping.PixelToPoint({side * (column + 1), side * row}, corners[1]);
+                mapping.PixelToPoint({side * column, side * (row + 1)}, corners[2]);
+                mapping.PixelToPoint({side * (column + 1), side * (row + 1)}, corners[3]);
+                auto* tile = new CTextureTile;
+                tile->SetImage(*picture, corners[0], corners[1], corners[2], corners[3]);
+                tile->SetKeys(zoom, nullptr, kSatelliteKind, column, row, -1);
+                renderer->AddChartTile(tile);
+                made = true;
+            });
+        }
+    }
+    return made;
 }

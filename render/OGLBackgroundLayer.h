@@ -24,6 +24,8 @@ public:
     void BuildBackgroundTiles(CBuildImageBase& builder);
     void BuildOverlayTiles(CBuildImageBase& builder);
     void BuildTawsTiles(CBuildImageBase& builder);
+    // A fresh set of satellite tiles of the view; false when none was made.
+    bool BuildSatelliteTiles(CBuildImageBase& builder);
 
     // The background file a background pass reads: suffix and level, from
     // the kind (after terrain detail) and the file level g = zoom + 1.
@@ -32,4 +34,6 @@ public:
     static int OverlayLevel(int zoomLevel);
     // The terrain level of the TAWS tiles of a zoom level.
     static int TawsLevel(int zoomLevel);
+    // The satellite level of a zoom level.
+    static int SatelliteLevel(int zoomLevel);
 };

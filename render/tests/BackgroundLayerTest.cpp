@@ -11,15 +11,12 @@
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
-#include "SecureFile.h"
 #include "TawsBackgroundLayer.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -52,15 +49,7 @@ protected:
                 ASSERT_TRUE(file.WriteTileLossless(tile.x, tile.y, image));
             }
         }
-        std::ifstream in(raw, std::ios::binary);
-        const std::vector<char> body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        CSecureFile out;
-        ASSERT_TRUE(out.Open((folder / ("Back" + variant + std::to_string(level) + ".DAT")).string(),
-                             CFile::modeCreate | CFile::modeWrite));
-        out.WriteHeader();
-        out.Write(body.data(), static_cast<unsigned>(body.size()));
-        out.Close();
-        std::filesystem::remove(raw);
+        InstallDataFile(raw, folder / ("Back" + variant + std::to_string(level) + ".DAT"));
     }
 
     // Builds a width x height picture of the kind whose top-left world pixel is (left, top).

@@ -3,12 +3,17 @@
 // the tiles still in view, and the notice when terrain is missing.
 
 #include "BuildImageBase.h"
+#include "ChartCoordObject.h"
+#include "ChartPoint.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
+#include "MapTiles.h"
 #include "MapTilesList.h"
 #include "OGLBackgroundLayer.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "SatLayer.h"
+#include "ScratchFolder.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
@@ -88,6 +93,9 @@ TEST(OGLBackgroundFiles, LevelsByKindAndZoom)
     EXPECT_EQ(COGLBackgroundLayer::OverlayLevel(12), 14);
     EXPECT_EQ(COGLBackgroundLayer::TawsLevel(1), 2);
     EXPECT_EQ(COGLBackgroundLayer::TawsLevel(9), 7);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(1), 2);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(7), 8);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(10), 9);
 }
 
 TEST_F(OGLBackground, TawsKindMakesTawsTilesOnceAndKeepsThemWhileInView)
@@ -120,6 +128,50 @@ TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
     // At zoom 6 and below the terrain kind has no detail tiles: the prepared files only.
     BuildAt(1, 5);
     EXPECT_EQ(tiles.GetSize(), 0);
+}
+
+TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
+{
+    // Level 8 imagery, every tile around Seattle.
+    const std::filesystem::path scratch = MakeScratchFolder("qz-sat");
+    const std::filesystem::path folder = scratch / "US" / "US" / "Landsat";
+    std::filesystem::create_directories(folder);
+    int columns = 0;
+    int rows = 0;
+    CChartCoordObject mapping;
+    ASSERT_TRUE(CSatLayer::LevelGeometry(8, columns, rows, mapping));
+    const POINT seattle = mapping.PointToPixel(CChartPoint(47.45, -122.3));
+    {
+        CMapTiles file((folder / "raw").string(), columns, rows, 512, 512, 0, 0);
+        CGDImage tile(512, 512);
+        tile.FillAll(0x336699);
+        for (int row = seattle.y / 512 - 3; row <= seattle.y / 512 + 3; ++row)
+            for (int column = seattle.x / 512 - 3; column <= seattle.x / 512 + 3; ++column)
+                ASSERT_TRUE(file.WriteTileLossless(column, row, tile));
+    }
+    InstallDataFile(folder / "raw", folder / "SatLevel8.DAT");
+    CMapTilesList store("TB", scratch.string(), m_folders);
+
+    const auto build = [&] {
+        m_settings.SetBackground(13);
+        CBuildImageBase builder(7, &m_settings, &store, scratch.string(), nullptr, false);
+        builder.SetRenderer(&m_renderer);
+        const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
+        builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(CChartPoint(47.45, -122.3));
+        builder.Build();
+        m_renderer.GetChartTiles().RemoveUnused();
+        return Tiles(m_renderer.GetChartTiles());
+    };
+    const std::set<CTextureTile*> first = build();
+    ASSERT_FALSE(first.empty());
+    for (CTextureTile* tile : first)
+        EXPECT_EQ(tile->GetKind(), 13);
+    const std::set<CTextureTile*> second = build();
+    EXPECT_EQ(second.size(), first.size());
+    for (CTextureTile* tile : second)
+        EXPECT_EQ(first.count(tile), 0u);
+    RemoveScratchFolder(scratch);
 }
 
 TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)

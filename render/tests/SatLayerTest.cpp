@@ -6,14 +6,10 @@
 #include "MapTiles.h"
 #include "SatLayer.h"
 #include "ScratchFolder.h"
-#include "SecureFile.h"
 #include "TerrainFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 namespace {
 
@@ -34,13 +30,7 @@ protected:
                 ASSERT_TRUE(file.WriteTileLossless(column, 1, tile));
             }
         }
-        std::ifstream in(raw, std::ios::binary);
-        const std::vector<char> body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        CSecureFile out;
-        ASSERT_TRUE(out.Open((folder / "SatLevel6.DAT").string(), CFile::modeCreate | CFile::modeWrite));
-        out.WriteHeader();
-        out.Write(body.data(), static_cast<unsigned>(body.size()));
-        out.Close();
+        InstallDataFile(raw, folder / "SatLevel6.DAT");
     }
 
     static int Lightened(int color)
