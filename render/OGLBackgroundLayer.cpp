@@ -36,6 +36,26 @@ int GLByteOrder(int color)
     return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
 }
 
+// The corners of tile (column, row) of a grid over the mapping: north-west,
+// north-east, south-west, south-east.
+void TileCorners(const CChartCoordObject& mapping, int tileWidth, int tileHeight, int column, int row,
+                 CChartPoint corners[4])
+{
+    mapping.PixelToPoint({tileWidth * column, tileHeight * row}, corners[0]);
+    mapping.PixelToPoint({tileWidth * (column + 1), tileHeight * row}, corners[1]);
+    mapping.PixelToPoint({tileWidth * column, tileHeight * (row + 1)}, corners[2]);
+    mapping.PixelToPoint({tileWidth * (column + 1), tileHeight * (row + 1)}, corners[3]);
+}
+
+// A texture tile that takes a decoded picture, keyed by its level, kind and place.
+CTextureTile* WrapPicture(COGLImage* picture, const CChartPoint* corners, int level, int kind, int column, int row)
+{
+    auto* tile = new CTextureTile;
+    tile->SetGLImage(picture, corners[0], corners[1], corners[2], corners[3]);
+    tile->SetKeys(level, nullptr, kind, column, row, -1);
+    return tile;
+}
+
 // Calls visit(column, row, corners) for every tile of a tile grid over the
 // mapping that the view's area touches; corners north-west, north-east,
 // south-west, south-east.
@@ -52,10 +72,7 @@ void ForEachTileInView(const CChartCoordObject& mapping, const CChartRect& view,
     for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
             CChartPoint corners[4];
-            mapping.PixelToPoint({tileWidth * column, tileHeight * row}, corners[0]);
-            mapping.PixelToPoint({tileWidth * (column + 1), tileHeight * row}, corners[1]);
-            mapping.PixelToPoint({tileWidth * column, tileHeight * (row + 1)}, corners[2]);
-            mapping.PixelToPoint({tileWidth * (column + 1), tileHeight * (row + 1)}, corners[3]);
+            TileCorners(mapping, tileWidth, tileHeight, column, row, corners);
             visit(column, row, corners);
         }
     }
@@ -188,10 +205,8 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                       return;
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
-                                  auto* tile = new CTextureTile;
-                                  tile->SetGLImage(picture, corners[0], corners[1], corners[2], corners[3]);
-                                  tile->SetKeys(fileLevel, nullptr, kind, column, row, -1);
-                                  renderer->AddBackgroundTile(tile);
+                                  renderer->AddBackgroundTile(
+                                      WrapPicture(picture, corners, fileLevel, kind, column, row));
                               });
                           });
     } catch (const CFileException&) {
@@ -225,10 +240,7 @@ void COGLBackgroundLayer::BuildOverlayTiles(CBuildImageBase& builder)
                                   if (!picture)
                                       return;
                                   picture->MakeColorTransparent(GLByteOrder(kOverlayKey));
-                                  auto* tile = new CTextureTile;
-                                  tile->SetGLImage(picture, corners[0], corners[1], corners[2], corners[3]);
-                                  tile->SetKeys(level, nullptr, -1, column, row, -1);
-                                  renderer->AddOverlayTile(tile);
+                                  renderer->AddOverlayTile(WrapPicture(picture, corners, level, -1, column, row));
                               });
         });
     } catch (const CFileException&) {
@@ -312,10 +324,7 @@ bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
                 if (!picture)
                     return;
                 CChartPoint corners[4];
-                mapping.PixelToPoint({side * column, side * row}, corners[0]);
-                mapping.PixelToPoint({side * (column + 1), side * row}, corners[1]);
-                mapping.PixelToPoint({side * column, side * (row + 1)}, corners[2]);
-                mapping.PixelToPoint({side * (column + 1), side * (row + 1)}, corners[3]);
+                TileCorners(mapping, side, side, column, row, corners);
                 auto* tile = new CTextureTile;
                 tile->SetImage(*picture, corners[0], corners[1], corners[2], corners[3]);
                 tile->SetKeys(zoom, nullptr, kSatelliteKind, column, row, -1);
