@@ -1,14 +1,11 @@
 #pragma once
 // What the DUATS tests share: a scratch data folder with the program's
-// sub-folders, a fixed clock, a session ticked until it ends, and an
-// in-memory line that hands over one queued chunk per read.
+// sub-folders, a fixed clock and a session ticked until it ends.
 
-#include "DuatsConnection.h"
 #include "ProcessCommands.h"
 #include "ScratchFolder.h"
 
 #include <chrono>
-#include <deque>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -63,31 +60,3 @@ bool TickUntil(CProcessCommands& session, Condition condition)
     }
     return true;
 }
-
-class CMemoryConnection : public IDuatsConnection {
-public:
-    explicit CMemoryConnection(std::deque<std::string>* chunks, std::string* sent, bool modem = false)
-        : m_chunks(chunks), m_sent(sent), m_bModem(modem) {}
-
-    int ReadBytes(char* buffer, int size) override
-    {
-        if (m_chunks->empty())
-            return 0;
-        std::string& chunk = m_chunks->front();
-        const int count = std::min(size, static_cast<int>(chunk.size()));
-        chunk.copy(buffer, static_cast<size_t>(count));
-        chunk.erase(0, static_cast<size_t>(count));
-        if (chunk.empty())
-            m_chunks->pop_front();
-        return count;
-    }
-    void WriteBytes(const char* data, int length) override { m_sent->append(data, static_cast<size_t>(length)); }
-    std::string GetFailure() override { return {}; }
-    bool DoublesByte255() const override { return !m_bModem; }
-    bool IsModem() const override { return m_bModem; }
-
-private:
-    std::deque<std::string>* m_chunks;
-    std::string* m_sent;
-    bool m_bModem;
-};

@@ -1,4 +1,5 @@
 #include "AppMessages.h"
+#include "ChunkedConnection.h"
 #include "CoreList.h"
 #include "DuatsPrefs.h"
 #include "DuatsSocket.h"
@@ -183,10 +184,9 @@ TEST_F(ProcessCommandsTest, AccessCodeAndPasswordNeverReachTheBriefingTheLogOrTh
 TEST_F(ProcessCommandsTest, PostedStatusTextsOutliveTheSession)
 {
     CRecordingApp app;
-    std::deque<std::string> chunks = {"Enter access code or last name:"};
-    std::string sent;
-    auto session = std::make_unique<CProcessCommands>(std::make_unique<CMemoryConnection>(&chunks, &sent),
-                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
+    auto session = std::make_unique<CProcessCommands>(
+        std::make_unique<CChunkedConnection>(std::deque<std::string>{"Enter access code or last name:"}, false),
+        m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
                                                       FixedClock());
     session->BuildBriefingScript();
     session->ProcessInput();
@@ -208,8 +208,7 @@ TEST_F(ProcessCommandsTest, HostThatNeverPromptsCannotOverrunTheBuffers)
     for (int i = 0; i < 20; ++i)
         chunks.push_back(std::string(60000, static_cast<char>('a' + i)) + "\n");
     chunks.push_back("the newest line");
-    std::string sent;
-    CProcessCommands session(std::make_unique<CMemoryConnection>(&chunks, &sent), m_dataFolder, &m_requests,
+    CProcessCommands session(std::make_unique<CChunkedConnection>(chunks, false), m_dataFolder, &m_requests,
                              "CODE1", "PASSWD", "540732", FixedClock());
     session.BuildBriefingScript();
     for (int tick = 0; tick < 30; ++tick)
@@ -228,8 +227,7 @@ TEST_F(ProcessCommandsTest, HostThatNeverPromptsCannotOverrunTheBuffers)
 TEST_F(ProcessCommandsTest, CaptureKeepsPrintableTextAndHonoursBackspaces)
 {
     std::deque<std::string> chunks = {std::string("\bAB\bC\tD\r\n\x80", 10) + std::string(1, '\0') + "E"};
-    std::string sent;
-    CProcessCommands session(std::make_unique<CMemoryConnection>(&chunks, &sent), m_dataFolder, &m_requests,
+    CProcessCommands session(std::make_unique<CChunkedConnection>(chunks, false), m_dataFolder, &m_requests,
                              "CODE1", "PASSWD", "540732", FixedClock());
     session.BuildBriefingScript();
     session.ProcessInput();
@@ -239,15 +237,15 @@ TEST_F(ProcessCommandsTest, CaptureKeepsPrintableTextAndHonoursBackspaces)
 TEST_F(ProcessCommandsTest, OverAModemTheScriptIsDoneOnceTheLogOffIsSent)
 {
     std::deque<std::string> chunks = {"last name:", "password:", "RETURN", "quit)", "quit) quit"};
-    std::string sent;
-    CProcessCommands session(std::make_unique<CMemoryConnection>(&chunks, &sent, true), m_dataFolder, &m_requests,
-                             "CODE1", "PASSWD", "540732", FixedClock());
+    auto line = std::make_unique<CChunkedConnection>(chunks, true);
+    const CChunkedConnection& modem = *line;
+    CProcessCommands session(std::move(line), m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732", FixedClock());
     session.BuildBriefingScript();
     bool done = false;
     for (int tick = 0; tick < 5; ++tick)
         done = session.ProcessInput();
     EXPECT_TRUE(done);
-    EXPECT_EQ(sent, "540732CODE1\nPASSWD\n\n#ABBL\\KSEA\\E\\\n#BYE\\Y\n");
+    EXPECT_EQ(modem.GetSent(), "540732CODE1\nPASSWD\n\n#ABBL\\KSEA\\E\\\n#BYE\\Y\n");
     // The text after the matched prompt waits for the next match.
     EXPECT_EQ(session.GetReceivedCount(), 5);
 }
