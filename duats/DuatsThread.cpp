@@ -13,6 +13,7 @@ CDuatsThread::CDuatsThread(std::string dataFolder, const CDuatsPrefs& prefs, Clo
 
 CDuatsThread::~CDuatsThread()
 {
+    // The loop uses the worker and the queue until it ends.
     Join();
     SafeDeleteList(m_pQueue);
 }
