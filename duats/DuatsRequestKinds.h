@@ -14,6 +14,8 @@ struct SDuatsRequestFolders {
     std::string applicationFolder;
     std::string dataFolder;
     const CDuatsPrefs* prefs = nullptr;
+    // The binary form names some kinds by ids the XML form gives to others.
+    bool binaryForm = false;
 };
 
 class CDuatsRequestKinds {

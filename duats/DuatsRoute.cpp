@@ -40,7 +40,7 @@ CDuatsRoute::ELoad CDuatsRoute::Load(const std::string& path, const std::string&
 CDuatsRoute::ELoad CDuatsRoute::LoadBinary(const std::string& path, const std::string& applicationFolder,
                                            const std::string& dataFolder, const CDuatsPrefs& prefs)
 {
-    const SDuatsRequestFolders folders{applicationFolder, dataFolder, &prefs};
+    const SDuatsRequestFolders folders{applicationFolder, dataFolder, &prefs, true};
     try {
         CFile file(path, CFile::modeRead);
         std::int32_t magic = 0;

@@ -98,17 +98,26 @@ private:
     std::thread m_thread;
 };
 
-TEST(ModemTest, BusyLineHangsUpCleanly)
+TEST(ModemTest, BusyLineHangsUpCleanlyAndEndsTheSessionAtOnce)
 {
     CPtyModem modem("BUSY", {});
-    CTapiConnection connection;
-    EXPECT_FALSE(connection.ConnectDataModem(modem.Path(), "1-800-767-9989", std::chrono::seconds(5)));
-    EXPECT_FALSE(connection.IsConnected());
-    EXPECT_EQ(connection.GetFailure(), "The DUATS call failed: BUSY");
+    auto connection = std::make_unique<CTapiConnection>();
+    EXPECT_FALSE(connection->ConnectDataModem(modem.Path(), "1-800-767-9989", std::chrono::seconds(5)));
+    EXPECT_FALSE(connection->IsConnected());
+    EXPECT_EQ(connection->GetFailure(), "The DUATS call failed: BUSY");
     char buffer[16];
-    EXPECT_EQ(connection.ReadBytes(buffer, sizeof(buffer)), 0);
-    connection.WriteBytes("lost", 4);
+    EXPECT_EQ(connection->ReadBytes(buffer, sizeof(buffer)), 0);
+    connection->WriteBytes("lost", 4);
     EXPECT_EQ(modem.Commands(), (std::vector<std::string>{"ATZ", "ATDT1-800-767-9989"}));
+
+    const auto scratch = MakeScratchFolder("duats");
+    CProcessCommands session(std::move(connection), MakeDataFolder(scratch), nullptr, "CODE1", "PASSWD", "540732",
+                             FixedClock());
+    session.BuildInteractiveScript();
+    EXPECT_FALSE(session.ProcessInput());
+    EXPECT_TRUE(session.IsAborted());
+    EXPECT_EQ(session.GetStatusText(), "The DUATS call failed: BUSY");
+    RemoveScratchFolder(scratch);
 }
 
 TEST(ModemTest, NumbersAModemCannotDialAreRefusedBeforeDialling)
