@@ -250,4 +250,21 @@ TEST_F(ProcessCommandsTest, OverAModemTheScriptIsDoneOnceTheLogOffIsSent)
     EXPECT_EQ(session.GetReceivedCount(), 5);
 }
 
+TEST_F(ProcessCommandsTest, InteractiveSessionHandsTheLineToThePilotAfterLogOn)
+{
+    auto line = std::make_unique<CChunkedConnection>(
+        std::deque<std::string>{"last name:", "password:", "Press RETURN", "Enter command (or quit)", "end DUAT session"},
+        false);
+    const CChunkedConnection& host = *line;
+    CProcessCommands session(std::move(line), m_dataFolder, nullptr, "CODE1", "PASSWD", "540732", FixedClock());
+    session.BuildInteractiveScript();
+    for (int tick = 0; tick < 3; ++tick)
+        EXPECT_FALSE(session.ProcessInput());
+    EXPECT_TRUE(session.IsInteractive());
+    session.SendText("#");
+    EXPECT_FALSE(session.ProcessInput());
+    EXPECT_TRUE(session.ProcessInput());
+    EXPECT_EQ(host.GetSent(), "540732CODE1\nPASSWD\n\n#\n");
+}
+
 } // namespace
