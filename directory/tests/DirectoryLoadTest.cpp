@@ -139,11 +139,12 @@ TEST_F(DirectoryFixture, SampleDataSetHasItsWashingtonDirectory)
     set.LoadAllStates(DirectoryFolder(std::string(QZ_SOURCE_DIR) + "/data/", "US\\"));
     ASSERT_EQ(set.GetSize(), 1);
     EXPECT_GT(set.At(0)->GetAirportCount(), 100);
-    const auto sea = set.SearchByText("KSEA");
-    ASSERT_GE(sea->GetSize(), 1);
+    const auto sea = set.SearchByFields("KSEA", "", "", "");
+    ASSERT_EQ(sea->GetSize(), 1);
     CZuriraZaruvAirport& airport = *sea->At(0);
     EXPECT_EQ(airport.GetIdent(), "SEA");
-    EXPECT_NE(airport.GetFrequenciesHtml().find("ATIS"), std::string::npos);
+    EXPECT_NE(airport.GetFrequenciesHtml().find("<U>ATIS</U></STRONG><BR>118.0 Hrs 24, Ph 206-241-6025"),
+              std::string::npos);
     EXPECT_NE(airport.GetGeneralInfoHtml().find("16L/34R"), std::string::npos);
 }
 
