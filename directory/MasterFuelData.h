@@ -1,16 +1,11 @@
 #pragma once
 // The fuel price reports of a region, from its fuel file.
 
-#include "FGStringManager.h"
-#include "MasterRecordTable.h"
+#include "MasterPooledTable.h"
 
 class CCoreList;
 
-class CMasterFuelData : public CMasterRecordTable<SFGFuelRecord> {
+class CMasterFuelData : public CMasterPooledTable<SFGFuelRecord> {
 public:
-    bool Read(CDataBlockReader& in, const std::string& what);
     void AddItemsTo(CCoreList& list, std::int32_t key) const;
-
-private:
-    CFGStringManager m_pool;
 };
