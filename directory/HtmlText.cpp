@@ -1,5 +1,9 @@
 #include "HtmlText.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
 std::string HtmlEscape(const std::string& text)
 {
     std::string out;
@@ -21,4 +25,10 @@ std::string LocationPicture(const std::string& appFolder, int number)
 {
     return "<IMG SRC='file://" + appFolder + "Services/ZuriraZaruv/Images/Locations/" + std::to_string(number) +
            ".gif";
+}
+
+int LeadingNumber(const std::string& text)
+{
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 
 namespace {
@@ -59,9 +58,9 @@ std::string ReportDayText(const std::string& date)
     }
     if (parts.size() < 3)
         return {};
-    int year = std::atoi(parts[0].c_str());
-    int month = std::atoi(parts[1].c_str());
-    int day = std::atoi(parts[2].c_str());
+    int year = LeadingNumber(parts[0]);
+    int month = LeadingNumber(parts[1]);
+    int day = LeadingNumber(parts[2]);
     year = year < 1970 ? 1970 : year > 3000 ? 3000 : year;
     month = month < 1 || month > 12 ? 1 : month;
     day = day < 1 || day > 31 ? 1 : day;
@@ -184,7 +183,7 @@ std::string CZuriraZaruvAirport::GetCustomsHtml(const std::string& appFolder) co
     for (int i = 0; i < m_customs.GetSize(); ++i) {
         const auto& item = *m_customs.At(i);
         if (item.GetKeyWord() == "location")
-            html += LocationPicture(appFolder, std::atoi(item.GetText().c_str())) + "'>";
+            html += LocationPicture(appFolder, LeadingNumber(item.GetText())) + "'>";
         if (item.GetText().size() > 1)
             html += HtmlEscape(item.GetText()) + " ";
     }

@@ -179,4 +179,8 @@ TEST_F(AirportHtml, FuelReportDatesAsTheCalendarHasThem)
     region.fuel = {{kKey, "A", 39, 45, "1969-13-40", 4.0, 253, 2}};
     EXPECT_NE(Make(region).GetFuelPricesHtml(LocalNoon(1970, 2, 1)).find("<TR><TD>1970:01:01</TD>"),
               std::string::npos);
+    // A year past the calendar's reach is held at 3000 instead of overflowing it.
+    region.fuel = {{kKey, "A", 39, 45, "99999999999-06-15", 4.0, 253, 2}};
+    EXPECT_NE(Make(region).GetFuelPricesHtml(LocalNoon(2026, 12, 13)).find("<TR><TD>3000:06:15</TD>"),
+              std::string::npos);
 }
