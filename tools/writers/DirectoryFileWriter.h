@@ -63,6 +63,11 @@ struct SDirFuelReport {
 };
 
 struct SDirectoryRegion {
+    SDirectoryRegion(std::string regionCode = {}, std::string regionName = {})
+        : code(std::move(regionCode)), name(std::move(regionName))
+    {
+    }
+
     std::string code, name;
     std::vector<SDirAirport> airports;
     std::vector<SDirTypedRow> flightOperations, frequencies, trafficPattern;
