@@ -1,8 +1,9 @@
 #pragma once
 // The businesses of a region and, after them in the file, their details.
 
-#include "MasterKeyedData.h"
+#include "MasterPooledTable.h"
 #include "MasterRecordTable.h"
+#include "ZuriraZaruvKeyedItem.h"
 
 class CMasterFBOData : public CMasterRecordTable<SFGFBORecord> {
 public:
@@ -11,5 +12,5 @@ public:
     void AddItemsTo(CCoreList& list, std::int32_t key) const;
 
 private:
-    CMasterFBODetailData m_details;
+    CMasterPooledTable<SFGMasterRow, CZuriraZaruvFBODetail> m_details;
 };

@@ -7,11 +7,7 @@
 #include "DirectoryRecords.h"
 #include "FGAirportList.h"
 #include "FGStringManager.h"
-#include "MasterCopiedData.h"
-#include "MasterFBOData.h"
-#include "MasterFuelData.h"
-#include "MasterKeyedData.h"
-#include "MasterTypedData.h"
+#include "MasterTables.h"
 
 #include <string>
 #include <vector>

@@ -3,6 +3,7 @@
 
 #include "CoreObject.h"
 #include "DirectoryRecords.h"
+#include "FGStringManager.h"
 #include "OwningList.h"
 
 #include <string>
@@ -12,6 +13,10 @@ public:
     CZuriraZaruvFuel(const SFGFuelRecord& record, std::string business, std::string date)
         : m_record(record), m_strBusiness(std::move(business)), m_strDate(std::move(date))
     {
+    }
+    static CZuriraZaruvFuel* FromRow(const SFGFuelRecord& row, const CFGStringManager& pool)
+    {
+        return new CZuriraZaruvFuel(row, pool.GetString(row.business), pool.GetString(row.date));
     }
     const std::string& GetBusiness() const { return m_strBusiness; }
     // Year-month-day with hyphens, as reported.

@@ -4,6 +4,7 @@
 
 #include "CoreObject.h"
 #include "DirectoryRecords.h"
+#include "FGStringManager.h"
 #include "OwningList.h"
 
 #include <string>
@@ -13,6 +14,11 @@ public:
     CZuriraZaruvKeyedItem(const SFGMasterRow& row, std::string keyWord, std::string text)
         : m_row(row), m_strKeyWord(std::move(keyWord)), m_strText(std::move(text))
     {
+    }
+    // The key word at the row's offset 8, the text at its offset 12.
+    static CZuriraZaruvKeyedItem* FromRow(const SFGMasterRow& row, const CFGStringManager& pool)
+    {
+        return new CZuriraZaruvKeyedItem(row, pool.GetString(row.value), pool.GetString(row.text));
     }
     const SFGMasterRow& GetRow() const { return m_row; }
     const std::string& GetKeyWord() const { return m_strKeyWord; }

@@ -3,6 +3,8 @@
 // frequency and traffic pattern items.
 
 #include "CoreObject.h"
+#include "DirectoryRecords.h"
+#include "FGStringManager.h"
 #include "OwningList.h"
 
 #include <cstdint>
@@ -11,6 +13,11 @@
 class CZuriraZaruvTypedItem : public CCoreObject {
 public:
     CZuriraZaruvTypedItem(std::int32_t type, std::string text) : m_nType(type), m_strText(std::move(text)) {}
+    // The kind at the row's offset 8, the text at its offset 12.
+    static CZuriraZaruvTypedItem* FromRow(const SFGMasterRow& row, const CFGStringManager& pool)
+    {
+        return new CZuriraZaruvTypedItem(row.value, pool.GetString(row.text));
+    }
     std::int32_t GetType() const { return m_nType; }
     const std::string& GetText() const { return m_strText; }
 
