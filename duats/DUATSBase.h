@@ -35,6 +35,11 @@ public:
     // The session's capture (zero-terminated, length bytes) when a step this
     // request owns fires, before that step's text is sent.
     virtual void HandleReply(const char* capture, int length);
+    // Why the request must not go to the host as it stands; empty when it may.
+    virtual std::string GetRefusal() const { return {}; }
+    // Once its session has ended: why the host did not take the request, as
+    // its answer in the capture says; empty when it did or nothing was asked.
+    virtual std::string GetHostRefusal(const std::string&) const { return {}; }
 
     // The fields at the file's position, led by a version number. A reader
     // answers false when the stored fields are damaged.

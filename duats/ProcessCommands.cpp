@@ -105,9 +105,18 @@ void CProcessCommands::BuildLogOn(bool interactive)
 void CProcessCommands::AddRequestSteps()
 {
     for (int i = 0; m_pRequests && i < m_pRequests->GetSize(); ++i) {
-        CProcessList* steps = static_cast<CDUATSBase*>(m_pRequests->GetAt(i))->BuildScript();
+        auto* request = static_cast<CDUATSBase*>(m_pRequests->GetAt(i));
+        const std::string refusal = request->GetRefusal();
+        if (!refusal.empty()) {
+            // A stored request is checked again: one the host must not get stays unsent.
+            m_refusals.push_back(request->GetName() + ": " + refusal);
+            LogDuats(m_refusals.back());
+            continue;
+        }
+        CProcessList* steps = request->BuildScript();
         m_pScript->TakeStepsFrom(*steps);
         delete steps;
+        m_sentRequests.push_back(request);
     }
 }
 
@@ -339,6 +348,18 @@ void CProcessCommands::DeleteRequests()
 {
     SafeDeleteList(m_pRequests);
     m_pRequests = nullptr;
+    m_sentRequests.clear();
+}
+
+std::vector<std::string> CProcessCommands::GetFailures() const
+{
+    std::vector<std::string> failures = m_refusals;
+    for (const CDUATSBase* request : m_sentRequests) {
+        const std::string refusal = request->GetHostRefusal(m_capture);
+        if (!refusal.empty())
+            failures.push_back(request->GetName() + ": " + refusal);
+    }
+    return failures;
 }
 
 void CProcessCommands::Post(UINT message, const std::string& text) const

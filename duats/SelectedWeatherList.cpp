@@ -1,6 +1,7 @@
 #include "SelectedWeatherList.h"
 
 #include "DUATSBase.h"
+#include "DuatsTextLines.h"
 #include "File.h"
 #include "FileNumbers.h"
 #include "SelectedWeatherItem.h"
@@ -23,20 +24,7 @@ CSelectedWeatherList::~CSelectedWeatherList()
 
 void CSelectedWeatherList::LoadProducts(const std::string& applicationFolder, CRegistryProfile* profile)
 {
-    CFile file(applicationFolder + kProductFile, CFile::modeRead);
-    std::string text;
-    char bytes[4096];
-    for (unsigned got; (got = file.Read(bytes, sizeof(bytes))) > 0;)
-        text.append(bytes, got);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : ReadDuatsTextLines(applicationFolder + kProductFile)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
