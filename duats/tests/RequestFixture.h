@@ -72,6 +72,9 @@ protected:
     }
     void TearDown() override
     {
+        for (int typeId = 1; typeId <= 22; ++typeId)
+            CDuatsRequestKinds::Unregister(typeId);
+        CDuatsRequestKinds::Unregister(CDuatsRequestKinds::kAnyOtherKind);
         m_trip->Clear();
         RemoveScratchFolder(m_scratch);
     }
