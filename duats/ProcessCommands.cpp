@@ -22,13 +22,6 @@ namespace {
 constexpr size_t kMinMaskedSecret = 3;
 constexpr size_t kCaptureDrop = CProcessCommands::kBufferSize / 4;
 
-// A status text travels to the main thread as a copy of its own, so it never
-// points into a session that may be gone by the time the frame reads it. The
-// text is the first member: the message's parameter points at its characters.
-struct SDuatsPostedText {
-    char text[256];
-};
-
 std::unique_ptr<IDuatsConnection> OpenConnection(const CDuatsPrefs& prefs)
 {
     if (prefs.GetConnectionType() == 1) {
@@ -367,7 +360,7 @@ void CProcessCommands::Post(UINT message, const std::string& text) const
     IApplication* app = AfxGetApp();
     if (m_bQuiet || !app)
         return;
-    auto copy = std::make_unique<SDuatsPostedText>();
-    std::snprintf(copy->text, sizeof(copy->text), "%s", text.c_str());
-    app->PostThreadMessage(message, std::move(copy));
+    // A copy of its own, so it never points into a session that may be gone
+    // by the time the main thread reads it.
+    app->PostThreadMessage(message, std::make_unique<std::string>(text));
 }

@@ -63,9 +63,9 @@ void CMainFrameHost::ShowMaximized()
     m_pFrame->showMaximized();
 }
 
-void CMainFrameHost::PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void CMainFrameHost::ShowDuatsText(UINT message, const std::string& text)
 {
-    m_pFrame->PostMessage(message, wParam, lParam);
+    m_pFrame->SendMessage(message, reinterpret_cast<WPARAM>(text.c_str()), 0);
 }
 
 int CMainFrameHost::OnAppNotify(int code, void* data)
