@@ -185,4 +185,19 @@ TEST_F(RequestStoreTest, StoredPlansWithoutTheirValuesAreRefusedNotFiledWithMade
     trip.Clear();
 }
 
+// Without the product file that comes with the program a stored briefing
+// cannot be made: the route file is refused with the reason, nothing thrown.
+TEST_F(RequestStoreTest, BriefingWithoutTheProductFileRefusesTheRouteFile)
+{
+    std::filesystem::remove(m_scratch / "app" / "Services" / "DUATS" / "Graphics" / "abb.txt");
+    const std::string path = (m_scratch / "briefing.dts").string();
+    std::ofstream(path) << "<DuatsRoute><RouteData/><PendingCommands><Command><Type>8</Type></Command>"
+                           "</PendingCommands></DuatsRoute>";
+    CEntireRouteList trip(*m_profile, nullptr);
+    CPendingList read;
+    CDuatsRoute route(&trip, &read);
+    EXPECT_EQ(route.Load(path, m_folders), CDuatsRoute::ELoad::Damaged);
+    EXPECT_NE(route.GetProblem().find("cannot be read"), std::string::npos) << route.GetProblem();
+}
+
 } // namespace
