@@ -17,18 +17,11 @@ CDAbRoute::CDAbRoute(const std::string& applicationFolder, const CDuatsPrefs& pr
                      const CEntireRouteList* trip)
     : CDAbBriefing(applicationFolder, prefs, profile, true)
 {
-    for (const char* text : {"Departure", "Destinaion", "RouteOfFlight", "Alternate"})
-        m_fields.AddText(text);
-    m_fields.AddText("WeatherCorridorWidth", "50");
+    AddRouteFields();
     m_fields.AddText("WindsCorridorWidth", "200");
     const CDuatsTripSource source(trip);
     TakeFromTrip(source, true);
-    if (source.GetLeg()) {
-        m_fields.SetText("Departure", source.DeparturePlanIdent());
-        m_fields.SetText("Destinaion", source.DestinationPlanIdent());
-        m_fields.SetText("Alternate", source.Alternate());
-        m_fields.SetText("RouteOfFlight", source.RouteOfFlight());
-    }
+    TakeRouteFromTrip(source);
 }
 
 std::string& CDAbRoute::GetCommandLine()

@@ -20,38 +20,24 @@ constexpr long kHighAltitude = 180;
 CDStandardRoute::CDStandardRoute(const CDuatsPrefs& prefs, CRegistryProfile* profile, const CEntireRouteList* trip)
     : CDuatsBriefing(prefs, profile, nullptr)
 {
-    for (const char* text : {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
-                             "RouteOfFlight", "Alternate"})
+    for (const char* text : {"DepartTime", "Altitude", "ETE", "AircraftID"})
         m_fields.AddText(text);
-    m_fields.AddText("WeatherCorridorWidth", "50");
+    AddRouteFields();
     m_fields.AddText("WindsCorridorWidth", "200");
     AddProfileNumber("BriefingType", 0);
     for (const char* flag : {"FDCNotams", "ATCDelay", "TropicalDepressions"})
         AddProfileNumber(flag, 1);
     const CDuatsTripSource source(trip);
     TakeFromTrip(source, true);
-    if (source.GetLeg()) {
-        m_fields.SetText("Departure", source.DeparturePlanIdent());
-        m_fields.SetText("Destinaion", source.DestinationPlanIdent());
-        m_fields.SetText("RouteOfFlight", source.RouteOfFlight());
-        m_fields.SetText("Alternate", source.Alternate());
-    }
+    TakeRouteFromTrip(source);
 }
 
 std::string& CDStandardRoute::GetCommandLine()
 {
     const bool high = std::atol(m_fields.Text("Altitude").c_str()) >= kHighAltitude;
-    m_strCommandText = Header(high ? "WHIS" : "WLOS", high ? "PHIS" : "PLOS")
-                           .Field(m_fields.Text("AircraftID"))
-                           .Field(m_fields.Text("DepartTime"))
-                           .Field(m_fields.Text("Departure"))
-                           .Field(m_fields.Text("Destinaion"))
-                           .Field(m_fields.Text("Alternate"))
-                           .Field(m_fields.Text("Altitude"))
-                           .Field(m_fields.Text("RouteOfFlight"))
-                           .Field(m_fields.Text("ETE"))
-                           .Field(m_fields.Text("WeatherCorridorWidth"))
-                           .Field(m_fields.Text("WindsCorridorWidth"))
+    CDuatsCommandLine line = Header(high ? "WHIS" : "WLOS", high ? "PHIS" : "PLOS");
+    AppendRoute(line);
+    m_strCommandText = line.Field(m_fields.Text("WindsCorridorWidth"))
                            .Flag(m_fields.Number("ATCDelay"))
                            .Flag(m_fields.Number("TropicalDepressions"))
                            .Flag(m_fields.Number("FDCNotams"))

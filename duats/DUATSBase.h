@@ -8,6 +8,7 @@
 #include "CoreObject.h"
 
 #include <string>
+#include <vector>
 
 class CFile;
 class CMarkupNode;
@@ -57,6 +58,10 @@ public:
     // reader refuses a length the rest of the file cannot hold.
     static bool ReadString(CFile& file, std::string& text);
     static void WriteString(CFile& file, const std::string& text);
+    // A version number, a count and that many strings: the stored selection
+    // of products or charts, as their codes.
+    static bool ReadCodeList(CFile& file, std::vector<std::string>& codes);
+    static void WriteCodeList(CFile& file, const std::vector<std::string>& codes);
 
 protected:
     std::string m_strCommandText;

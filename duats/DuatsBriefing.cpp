@@ -70,6 +70,30 @@ void CDuatsBriefing::TakeFromTrip(const CDuatsTripSource& trip, bool withLegTime
         m_fields.SetText("AircraftID", trip.Registration());
 }
 
+void CDuatsBriefing::AddRouteFields()
+{
+    for (const char* text : {"Departure", "Destinaion", "RouteOfFlight", "Alternate"})
+        m_fields.AddText(text);
+    m_fields.AddText("WeatherCorridorWidth", "50");
+}
+
+void CDuatsBriefing::TakeRouteFromTrip(const CDuatsTripSource& trip)
+{
+    if (!trip.GetLeg())
+        return;
+    m_fields.SetText("Departure", trip.DeparturePlanIdent());
+    m_fields.SetText("Destinaion", trip.DestinationPlanIdent());
+    m_fields.SetText("RouteOfFlight", trip.RouteOfFlight());
+    m_fields.SetText("Alternate", trip.Alternate());
+}
+
+void CDuatsBriefing::AppendRoute(CDuatsCommandLine& line) const
+{
+    for (const char* text : {"AircraftID", "DepartTime", "Departure", "Destinaion", "Alternate", "Altitude",
+                             "RouteOfFlight", "ETE", "WeatherCorridorWidth"})
+        line.Field(m_fields.Text(text));
+}
+
 CDuatsCommandLine CDuatsBriefing::Header(const std::string& faaCode, const std::string& plainCode) const
 {
     const int type = m_fields.Number("BriefingType");

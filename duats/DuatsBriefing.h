@@ -36,6 +36,11 @@ protected:
     void AddProfileNumber(const char* element, int byDefault);
     // The common fields a trip gives.
     void TakeFromTrip(const CDuatsTripSource& trip, bool withLegTimes);
+    // The route fields: departure, destination, route of flight, alternate.
+    void AddRouteFields();
+    void TakeRouteFromTrip(const CDuatsTripSource& trip);
+    // The route briefings' fields from the aircraft to the weather corridor.
+    void AppendRoute(CDuatsCommandLine& line) const;
     // "#" and the FAA code, or the plain code, N or Y (both) and the zone.
     CDuatsCommandLine Header(const std::string& faaCode, const std::string& plainCode) const;
 

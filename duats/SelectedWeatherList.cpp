@@ -9,13 +9,7 @@
 #include "XercesXMLParser.h"
 
 #include <cctype>
-
-namespace {
-
-// Each stored code takes at least its length and its zero byte.
-constexpr std::uint64_t kMinStoredCode = 5;
-
-} // namespace
+#include <vector>
 
 CSelectedWeatherList::~CSelectedWeatherList()
 {
@@ -78,31 +72,22 @@ int CSelectedWeatherList::ClearSelection(bool save)
 
 bool CSelectedWeatherList::ReadBinary(CFile& file)
 {
-    std::int32_t version = 0;
-    std::int32_t count = 0;
-    if (!ReadFileInt32(file, version) || !ReadFileInt32(file, count) || count < 0 ||
-        static_cast<std::uint64_t>(count) > RemainingFileBytes(file) / kMinStoredCode)
+    std::vector<std::string> codes;
+    if (!CDUATSBase::ReadCodeList(file, codes))
         return false;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string code;
-        if (!CDUATSBase::ReadString(file, code))
-            return false;
+    for (const std::string& code : codes)
         SelectCode(code, false);
-    }
     return true;
 }
 
 void CSelectedWeatherList::WriteBinary(CFile& file) const
 {
-    std::int32_t selected = 0;
-    for (int i = 0; i < GetSize(); ++i)
-        selected += GetItem(i)->IsSelected() ? 1 : 0;
-    WriteFileInt32(file, 1);
-    WriteFileInt32(file, selected);
+    std::vector<std::string> selected;
     for (int i = 0; i < GetSize(); ++i) {
         if (GetItem(i)->IsSelected())
-            CDUATSBase::WriteString(file, GetItem(i)->GetCode());
+            selected.push_back(GetItem(i)->GetCode());
     }
+    CDUATSBase::WriteCodeList(file, selected);
 }
 
 void CSelectedWeatherList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)

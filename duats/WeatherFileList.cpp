@@ -16,9 +16,6 @@
 namespace {
 
 constexpr char kGraphicsFolder[] = "Services\\DUATS\\Graphics\\";
-// A stored code takes at least its length and its zero byte.
-constexpr std::uint64_t kMinStoredCode = 5;
-
 std::vector<std::string> SplitAtBackslashes(const std::string& line)
 {
     std::vector<std::string> fields;
@@ -91,17 +88,11 @@ int CWeatherFileList::SelectByCode(const std::string& code)
 
 bool CWeatherFileList::ReadBinary(CFile& file)
 {
-    std::int32_t version = 0;
-    std::int32_t count = 0;
-    if (!ReadFileInt32(file, version) || !ReadFileInt32(file, count) || count < 0 ||
-        static_cast<std::uint64_t>(count) > RemainingFileBytes(file) / kMinStoredCode)
+    std::vector<std::string> codes;
+    if (!CDUATSBase::ReadCodeList(file, codes))
         return false;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string code;
-        if (!CDUATSBase::ReadString(file, code))
-            return false;
+    for (const std::string& code : codes)
         SelectByCode(code);
-    }
     return true;
 }
 
@@ -112,10 +103,7 @@ void CWeatherFileList::WriteBinary(CFile& file) const
         if (GetChart(i)->IsSelected())
             selected.push_back(GetChart(i)->GetCode());
     }
-    WriteFileInt32(file, 1);
-    WriteFileInt32(file, static_cast<std::int32_t>(selected.size()));
-    for (const std::string& code : selected)
-        CDUATSBase::WriteString(file, code);
+    CDUATSBase::WriteCodeList(file, selected);
 }
 
 void CWeatherFileList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)
