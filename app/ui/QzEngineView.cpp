@@ -1,6 +1,10 @@
 #include "QzEngineView.h"
 
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "AppMessages.h"
+#include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "MainMenu.h"
@@ -25,6 +29,7 @@ CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
 
 CQzEngineView::~CQzEngineView()
 {
+    EndDuatsThread();
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
     if (m_pTabList) {
@@ -137,6 +142,9 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         OnRouteChanged();
+        break;
+    case NOTIFY_VOR_LIST_LOADED:
+        StartDuatsThread();
         break;
     case NOTIFY_MAP_CLICK:
         AddWaypoint(static_cast<CWaypoint*>(data));
@@ -258,4 +266,27 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
         return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);
     cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);
     return true;
+}
+
+void CQzEngineView::StartDuatsThread()
+{
+    if (m_pDuatsThread)
+        return;
+    const CDuatsPrefs* prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
+    auto thread = std::make_unique<CDuatsThread>(g_pAppPaths ? g_pAppPaths->GetDataPath() : std::string(),
+                                                 prefs ? *prefs : CDuatsPrefs());
+    if (!thread->CreateThread())
+        return;
+    // The thread waits idle: a fetch logs on to DUATS with the pilot's access
+    // code, and nothing at start-up has the pilot's leave to do that.
+    m_pDuatsThread = std::move(thread);
+}
+
+void CQzEngineView::EndDuatsThread()
+{
+    if (!m_pDuatsThread)
+        return;
+    m_pDuatsThread->PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
+    CCoreThread::WaitUntilFinished(m_pDuatsThread.get());
+    m_pDuatsThread.reset();
 }

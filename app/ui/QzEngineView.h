@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
 class CPendingList;
@@ -70,6 +71,9 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     CTabConfigRemList& GetRememberedTab() { return m_remTab; }
+    // The background DUATS thread: null until the navigation lists have
+    // come (224), then running until the view goes.
+    const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,10 +83,13 @@ private:
     void HandleOwnNotify(int code, void* data);
     // After an edit from the maps: the route change (73) goes to every window.
     void AnnounceRouteChange();
+    void StartDuatsThread();
+    void EndDuatsThread();
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
+    std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };
