@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class CQzEngineApp;
 
@@ -16,8 +17,9 @@ class IMainFrame : public CAppNotifyReceiver {
 public:
     // Shows the frame maximised.
     virtual void ShowMaximized() = 0;
-    // Queues a window message for the frame (the DUATS status texts).
-    virtual void PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) = 0;
+    // Shows a DUATS session's text (WM_APP_DUATS_STATUS or
+    // WM_APP_DUATS_BYTES) in the status bar; the frame keeps a copy.
+    virtual void ShowDuatsText(UINT message, const std::string& text) = 0;
 };
 
 // Makes the main frame; null when it could not be made, which ends the start.

@@ -212,8 +212,8 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_TFR_FAILED, [this](WPARAM, LPARAM) { OnTFRFailed(); });
     SetThreadMessageHandler(WM_APP_DOWNLOAD_TICK, [this](WPARAM, LPARAM) { OnDownloadTick(); });
     SetThreadMessageHandler(WM_APP_DUATS_STATUS,
-                            [this](WPARAM w, LPARAM l) { OnDuatsText(WM_APP_DUATS_STATUS, w, l); });
-    SetThreadMessageHandler(WM_APP_DUATS_BYTES, [this](WPARAM w, LPARAM l) { OnDuatsText(WM_APP_DUATS_BYTES, w, l); });
+                            [this](WPARAM w, LPARAM) { OnDuatsText(WM_APP_DUATS_STATUS, w); });
+    SetThreadMessageHandler(WM_APP_DUATS_BYTES, [this](WPARAM w, LPARAM) { OnDuatsText(WM_APP_DUATS_BYTES, w); });
     SetThreadMessageHandler(WM_APP_XM_PRODUCT, [this](WPARAM, LPARAM l) { OnXMProduct(l); });
     SetThreadMessageHandler(WM_APP_SHOW_WEBINFO, [this](WPARAM w, LPARAM) { OnShowWebInfo(w); });
     SetThreadMessageHandler(WM_APP_SOFTWARE_DOWNLOAD, [this](WPARAM, LPARAM) { OnSoftwareDownload(); });
@@ -574,10 +574,12 @@ void CQzEngineApp::OnDownloadTick()
     Notify(NOTIFY_DOWNLOAD_TICK, nullptr);
 }
 
-void CQzEngineApp::OnDuatsText(UINT message, WPARAM wParam, LPARAM lParam)
+void CQzEngineApp::OnDuatsText(UINT message, WPARAM wParam)
 {
-    if (m_pMainFrame)
-        m_pMainFrame->PostFrameMessage(message, wParam, lParam);
+    // The text is this handler's and goes when it returns; the frame copies it.
+    const std::unique_ptr<std::string> text = TakePayload<std::string>(wParam);
+    if (m_pMainFrame && text)
+        m_pMainFrame->ShowDuatsText(message, *text);
 }
 
 void CQzEngineApp::OnXMProduct(LPARAM lParam)

@@ -91,7 +91,7 @@ private:
     void OnReceiverError(WPARAM wParam);
     void OnTFRFailed();
     void OnDownloadTick();
-    void OnDuatsText(UINT message, WPARAM wParam, LPARAM lParam);
+    void OnDuatsText(UINT message, WPARAM wParam);
     void OnXMProduct(LPARAM lParam);
     void OnShowWebInfo(WPARAM wParam);
     void OnSoftwareDownload();

@@ -51,3 +51,28 @@ void CDUATSBase::WriteString(CFile& file, const std::string& text)
     WriteFileInt32(file, static_cast<std::int32_t>(text.size()));
     file.Write(text.c_str(), static_cast<unsigned>(text.size() + 1));
 }
+
+bool CDUATSBase::ReadCodeList(CFile& file, std::vector<std::string>& codes)
+{
+    // Each stored code takes at least its length and its zero byte.
+    constexpr std::uint64_t kMinStoredCode = 5;
+    std::int32_t version = 0;
+    std::int32_t count = 0;
+    if (!ReadFileInt32(file, version) || !ReadFileInt32(file, count) || count < 0 ||
+        static_cast<std::uint64_t>(count) > RemainingFileBytes(file) / kMinStoredCode)
+        return false;
+    codes.resize(static_cast<size_t>(count));
+    for (std::string& code : codes) {
+        if (!ReadString(file, code))
+            return false;
+    }
+    return true;
+}
+
+void CDUATSBase::WriteCodeList(CFile& file, const std::vector<std::string>& codes)
+{
+    WriteFileInt32(file, 1);
+    WriteFileInt32(file, static_cast<std::int32_t>(codes.size()));
+    for (const std::string& code : codes)
+        WriteString(file, code);
+}

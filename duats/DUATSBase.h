@@ -8,6 +8,7 @@
 #include "CoreObject.h"
 
 #include <string>
+#include <vector>
 
 class CFile;
 class CMarkupNode;
@@ -35,6 +36,11 @@ public:
     // The session's capture (zero-terminated, length bytes) when a step this
     // request owns fires, before that step's text is sent.
     virtual void HandleReply(const char* capture, int length);
+    // Why the request must not go to the host as it stands; empty when it may.
+    virtual std::string GetRefusal() const { return {}; }
+    // Once its session has ended: why the host did not take the request, as
+    // its answer in the capture says; empty when it did or nothing was asked.
+    virtual std::string GetHostRefusal(const std::string&) const { return {}; }
 
     // The fields at the file's position, led by a version number. A reader
     // answers false when the stored fields are damaged.
@@ -52,6 +58,10 @@ public:
     // reader refuses a length the rest of the file cannot hold.
     static bool ReadString(CFile& file, std::string& text);
     static void WriteString(CFile& file, const std::string& text);
+    // A version number, a count and that many strings: the stored selection
+    // of products or charts, as their codes.
+    static bool ReadCodeList(CFile& file, std::vector<std::string>& codes);
+    static void WriteCodeList(CFile& file, const std::vector<std::string>& codes);
 
 protected:
     std::string m_strCommandText;

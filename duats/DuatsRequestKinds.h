@@ -7,13 +7,20 @@
 #include <functional>
 #include <string>
 
+class CAircraftList;
 class CDUATSBase;
 class CDuatsPrefs;
+class CRegistryProfile;
 
+// What the makers give the requests they make.
 struct SDuatsRequestFolders {
     std::string applicationFolder;
     std::string dataFolder;
     const CDuatsPrefs* prefs = nullptr;
+    // Where the briefings keep the pilot's last choices; may be null.
+    CRegistryProfile* profile = nullptr;
+    // The flight planner's aircraft profiles; may be null.
+    const CAircraftList* aircraftList = nullptr;
     // The binary form names some kinds by ids the XML form gives to others.
     bool binaryForm = false;
 };
@@ -27,4 +34,6 @@ public:
     static void Unregister(int typeId);
     // A new request of the kind, or null when this build has no maker for it.
     static CDUATSBase* Create(int typeId, const SDuatsRequestFolders& folders);
+    // Registers the maker of every request kind the route file can hold.
+    static void RegisterStoredKinds();
 };

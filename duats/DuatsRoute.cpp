@@ -22,6 +22,15 @@ CDuatsRoute::ELoad CDuatsRoute::Refuse(const std::string& path, ELoad why, const
 CDuatsRoute::ELoad CDuatsRoute::Load(const std::string& path, const std::string& applicationFolder,
                                      const std::string& dataFolder, const CDuatsPrefs& prefs)
 {
+    SDuatsRequestFolders folders;
+    folders.applicationFolder = applicationFolder;
+    folders.dataFolder = dataFolder;
+    folders.prefs = &prefs;
+    return Load(path, folders);
+}
+
+CDuatsRoute::ELoad CDuatsRoute::Load(const std::string& path, const SDuatsRequestFolders& folders)
+{
     m_strProblem.clear();
     bool binary = false;
     try {
@@ -33,14 +42,12 @@ CDuatsRoute::ELoad CDuatsRoute::Load(const std::string& path, const std::string&
     } catch (const CFileException&) {
         return Refuse(path, ELoad::CannotOpen, "the route file cannot be read");
     }
-    return binary ? LoadBinary(path, applicationFolder, dataFolder, prefs)
-                  : LoadXml(path, applicationFolder, dataFolder, prefs);
+    return binary ? LoadBinary(path, folders) : LoadXml(path, folders);
 }
 
-CDuatsRoute::ELoad CDuatsRoute::LoadBinary(const std::string& path, const std::string& applicationFolder,
-                                           const std::string& dataFolder, const CDuatsPrefs& prefs)
+CDuatsRoute::ELoad CDuatsRoute::LoadBinary(const std::string& path, SDuatsRequestFolders folders)
 {
-    const SDuatsRequestFolders folders{applicationFolder, dataFolder, &prefs, true};
+    folders.binaryForm = true;
     try {
         CFile file(path, CFile::modeRead);
         std::int32_t magic = 0;
@@ -59,8 +66,7 @@ CDuatsRoute::ELoad CDuatsRoute::LoadBinary(const std::string& path, const std::s
     return ELoad::Read;
 }
 
-CDuatsRoute::ELoad CDuatsRoute::LoadXml(const std::string& path, const std::string& applicationFolder,
-                                        const std::string& dataFolder, const CDuatsPrefs& prefs)
+CDuatsRoute::ELoad CDuatsRoute::LoadXml(const std::string& path, const SDuatsRequestFolders& folders)
 {
     std::string text;
     if (!ReadXmlFileText(path, text))
@@ -75,7 +81,6 @@ CDuatsRoute::ELoad CDuatsRoute::LoadXml(const std::string& path, const std::stri
     if (!m_pTrip->AllPositionsOnEarth())
         return Refuse(path, ELoad::Damaged, "a point of the route lies off the earth");
     std::string problem;
-    const SDuatsRequestFolders folders{applicationFolder, dataFolder, &prefs};
     if (!m_pPending->ReadXml(parser, parser.FindChildNode(kPendingElement, root), folders, problem))
         return Refuse(path, ELoad::Damaged, problem);
     m_pTrip->SetWinds(nullptr);

@@ -17,6 +17,7 @@
 class CDuatsPrefs;
 class CEntireRouteList;
 class CPendingList;
+struct SDuatsRequestFolders;
 
 class CDuatsRoute : public CCoreObject {
 public:
@@ -35,6 +36,8 @@ public:
     // one line in the program's log).
     ELoad Load(const std::string& path, const std::string& applicationFolder, const std::string& dataFolder,
                const CDuatsPrefs& prefs);
+    // The same, the requests made with what the folders give.
+    ELoad Load(const std::string& path, const SDuatsRequestFolders& folders);
     const std::string& GetProblem() const { return m_strProblem; }
 
     // The XML form of the trip and the pending list.
@@ -43,10 +46,8 @@ public:
     bool Save(const std::string& path) const;
 
 private:
-    ELoad LoadBinary(const std::string& path, const std::string& applicationFolder, const std::string& dataFolder,
-                     const CDuatsPrefs& prefs);
-    ELoad LoadXml(const std::string& path, const std::string& applicationFolder, const std::string& dataFolder,
-                  const CDuatsPrefs& prefs);
+    ELoad LoadBinary(const std::string& path, SDuatsRequestFolders folders);
+    ELoad LoadXml(const std::string& path, const SDuatsRequestFolders& folders);
     ELoad Refuse(const std::string& path, ELoad why, const std::string& problem);
 
     CEntireRouteList* m_pTrip;

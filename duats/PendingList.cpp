@@ -2,6 +2,7 @@
 
 #include "DUATSBase.h"
 #include "DuatsRequestKinds.h"
+#include "FileException.h"
 #include "FileNumbers.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
@@ -40,6 +41,21 @@ std::string CPendingList::UnknownKind(int typeId)
     return "a pending DUATS command of kind " + std::to_string(typeId) + " cannot be read by this version";
 }
 
+CDUATSBase* CPendingList::Make(int typeId, const SDuatsRequestFolders& folders, std::string& problem)
+{
+    try {
+        CDUATSBase* request = CDuatsRequestKinds::Create(typeId, folders);
+        if (!request)
+            problem = UnknownKind(typeId);
+        return request;
+    } catch (const CFileException&) {
+        // A briefing cannot be made without the product file that comes with the program.
+        problem = "a pending DUATS command of kind " + std::to_string(typeId) +
+                  " needs a file of the program that cannot be read";
+        return nullptr;
+    }
+}
+
 bool CPendingList::ReadBinary(CFile& file, const SDuatsRequestFolders& folders, std::string& problem)
 {
     std::int32_t version = 0;
@@ -58,11 +74,9 @@ bool CPendingList::ReadBinary(CFile& file, const SDuatsRequestFolders& folders, 
             problem = "the pending DUATS commands are cut short";
             return false;
         }
-        std::unique_ptr<CDUATSBase> request(CDuatsRequestKinds::Create(typeId, folders));
-        if (!request) {
-            problem = UnknownKind(typeId);
+        std::unique_ptr<CDUATSBase> request(Make(typeId, folders, problem));
+        if (!request)
             return false;
-        }
         if (!request->ReadBinary(file)) {
             problem = "pending DUATS command " + std::to_string(i + 1) + " is damaged";
             return false;
@@ -80,11 +94,9 @@ bool CPendingList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node, const SD
     for (CMarkupNode* command = parser.FindChildNode(kCommandElement, node); command;
          command = parser.FindNextNode(kCommandElement, command)) {
         const int typeId = parser.GetChildInt(kTypeElement, command, -1);
-        std::unique_ptr<CDUATSBase> request(CDuatsRequestKinds::Create(typeId, folders));
-        if (!request) {
-            problem = UnknownKind(typeId);
+        std::unique_ptr<CDUATSBase> request(Make(typeId, folders, problem));
+        if (!request)
             return false;
-        }
         request->ReadXml(parser, command);
         Add(request.release());
     }

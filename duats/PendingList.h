@@ -39,4 +39,6 @@ public:
 
 private:
     static std::string UnknownKind(int typeId);
+    // A new request of the kind; null, with the reason, when none can be made.
+    static CDUATSBase* Make(int typeId, const SDuatsRequestFolders& folders, std::string& problem);
 };

@@ -22,13 +22,6 @@ namespace {
 constexpr size_t kMinMaskedSecret = 3;
 constexpr size_t kCaptureDrop = CProcessCommands::kBufferSize / 4;
 
-// A status text travels to the main thread as a copy of its own, so it never
-// points into a session that may be gone by the time the frame reads it. The
-// text is the first member: the message's parameter points at its characters.
-struct SDuatsPostedText {
-    char text[256];
-};
-
 std::unique_ptr<IDuatsConnection> OpenConnection(const CDuatsPrefs& prefs)
 {
     if (prefs.GetConnectionType() == 1) {
@@ -105,9 +98,18 @@ void CProcessCommands::BuildLogOn(bool interactive)
 void CProcessCommands::AddRequestSteps()
 {
     for (int i = 0; m_pRequests && i < m_pRequests->GetSize(); ++i) {
-        CProcessList* steps = static_cast<CDUATSBase*>(m_pRequests->GetAt(i))->BuildScript();
+        auto* request = static_cast<CDUATSBase*>(m_pRequests->GetAt(i));
+        const std::string refusal = request->GetRefusal();
+        if (!refusal.empty()) {
+            // A stored request is checked again: one the host must not get stays unsent.
+            m_refusals.push_back(request->GetName() + ": " + refusal);
+            LogDuats(m_refusals.back());
+            continue;
+        }
+        CProcessList* steps = request->BuildScript();
         m_pScript->TakeStepsFrom(*steps);
         delete steps;
+        m_sentRequests.push_back(request);
     }
 }
 
@@ -339,6 +341,18 @@ void CProcessCommands::DeleteRequests()
 {
     SafeDeleteList(m_pRequests);
     m_pRequests = nullptr;
+    m_sentRequests.clear();
+}
+
+std::vector<std::string> CProcessCommands::GetFailures() const
+{
+    std::vector<std::string> failures = m_refusals;
+    for (const CDUATSBase* request : m_sentRequests) {
+        const std::string refusal = request->GetHostRefusal(m_capture);
+        if (!refusal.empty())
+            failures.push_back(request->GetName() + ": " + refusal);
+    }
+    return failures;
 }
 
 void CProcessCommands::Post(UINT message, const std::string& text) const
@@ -346,7 +360,7 @@ void CProcessCommands::Post(UINT message, const std::string& text) const
     IApplication* app = AfxGetApp();
     if (m_bQuiet || !app)
         return;
-    auto copy = std::make_unique<SDuatsPostedText>();
-    std::snprintf(copy->text, sizeof(copy->text), "%s", text.c_str());
-    app->PostThreadMessage(message, std::move(copy));
+    // A copy of its own, so it never points into a session that may be gone
+    // by the time the main thread reads it.
+    app->PostThreadMessage(message, std::make_unique<std::string>(text));
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 class CCoreList;
+class CDUATSBase;
 class CDuatsPrefs;
 class CProcessList;
 class IDuatsConnection;
@@ -55,6 +56,10 @@ public:
     bool SaveCapture();
     // Deletes the request list and its requests.
     void DeleteRequests();
+    // Once the session has ended: each request that was refused before it
+    // was sent, or that the host refused, with the reason ("name: reason").
+    // Empty when every request went through.
+    std::vector<std::string> GetFailures() const;
 
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetAborted(bool aborted) { m_bAborted = aborted; }
@@ -88,6 +93,9 @@ private:
     std::string m_strBriefingFile;
     CProcessList* m_pScript = nullptr;
     CCoreList* m_pRequests = nullptr;
+    // The requests whose steps the script holds, and those refused.
+    std::vector<CDUATSBase*> m_sentRequests;
+    std::vector<std::string> m_refusals;
     std::string m_strStatusText;
     int m_nCurrentStep = 0;
     std::string m_received;

@@ -1,6 +1,7 @@
 #include "SelectedWeatherList.h"
 
 #include "DUATSBase.h"
+#include "DuatsTextLines.h"
 #include "File.h"
 #include "FileNumbers.h"
 #include "SelectedWeatherItem.h"
@@ -8,13 +9,7 @@
 #include "XercesXMLParser.h"
 
 #include <cctype>
-
-namespace {
-
-// Each stored code takes at least its length and its zero byte.
-constexpr std::uint64_t kMinStoredCode = 5;
-
-} // namespace
+#include <vector>
 
 CSelectedWeatherList::~CSelectedWeatherList()
 {
@@ -23,20 +18,7 @@ CSelectedWeatherList::~CSelectedWeatherList()
 
 void CSelectedWeatherList::LoadProducts(const std::string& applicationFolder, CRegistryProfile* profile)
 {
-    CFile file(applicationFolder + kProductFile, CFile::modeRead);
-    std::string text;
-    char bytes[4096];
-    for (unsigned got; (got = file.Read(bytes, sizeof(bytes))) > 0;)
-        text.append(bytes, got);
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        std::string line = text.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
+    for (const std::string& line : ReadDuatsTextLines(applicationFolder + kProductFile)) {
         const size_t tab = line.find('\t');
         if (tab == std::string::npos)
             continue;
@@ -90,31 +72,22 @@ int CSelectedWeatherList::ClearSelection(bool save)
 
 bool CSelectedWeatherList::ReadBinary(CFile& file)
 {
-    std::int32_t version = 0;
-    std::int32_t count = 0;
-    if (!ReadFileInt32(file, version) || !ReadFileInt32(file, count) || count < 0 ||
-        static_cast<std::uint64_t>(count) > RemainingFileBytes(file) / kMinStoredCode)
+    std::vector<std::string> codes;
+    if (!CDUATSBase::ReadCodeList(file, codes))
         return false;
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string code;
-        if (!CDUATSBase::ReadString(file, code))
-            return false;
+    for (const std::string& code : codes)
         SelectCode(code, false);
-    }
     return true;
 }
 
 void CSelectedWeatherList::WriteBinary(CFile& file) const
 {
-    std::int32_t selected = 0;
-    for (int i = 0; i < GetSize(); ++i)
-        selected += GetItem(i)->IsSelected() ? 1 : 0;
-    WriteFileInt32(file, 1);
-    WriteFileInt32(file, selected);
+    std::vector<std::string> selected;
     for (int i = 0; i < GetSize(); ++i) {
         if (GetItem(i)->IsSelected())
-            CDUATSBase::WriteString(file, GetItem(i)->GetCode());
+            selected.push_back(GetItem(i)->GetCode());
     }
+    CDUATSBase::WriteCodeList(file, selected);
 }
 
 void CSelectedWeatherList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)

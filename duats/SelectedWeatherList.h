@@ -48,7 +48,6 @@ public:
     void ReadXml(CXercesXMLParser& parser, CMarkupNode* node);
     void WriteXml(CXMLOutFile& writer, CMarkupNode* node) const;
 
-private:
     // Codes that cannot name an XML element are not kept in the XML form.
     static bool IsElementName(const std::string& code);
 };

@@ -140,10 +140,10 @@ bool CTapiConnection::ReadLine(std::string& line, std::chrono::steady_clock::tim
             return false;
         char bytes[256];
         const ssize_t got = read(m_device, bytes, sizeof(bytes));
-        if (got <= 0 && errno != EAGAIN)
-            return false;
         if (got > 0)
             m_strPending.append(bytes, static_cast<size_t>(got));
+        else if (got == 0 || (errno != EAGAIN && errno != EINTR))
+            return false;   // the line hung up, or the device failed
     }
 }
 

@@ -4,6 +4,7 @@
 // saves over them.
 
 #include "AppDataPaths.h"
+#include "AppMessages.h"
 #include "AppTestSupport.h"
 #include "FakeMessageBox.h"
 #include "Internet.h"
@@ -22,8 +23,9 @@ namespace {
 class StubFrame : public IMainFrame {
 public:
     void ShowMaximized() override {}
-    void PostFrameMessage(UINT, WPARAM, LPARAM) override {}
+    void ShowDuatsText(UINT message, const std::string& text) override { duatsTexts.push_back({message, text}); }
     int OnAppNotify(int, void*) override { return 0; }
+    std::vector<std::pair<UINT, std::string>> duatsTexts;
 };
 
 // Keeps what the preferences file held when each box was shown.
@@ -61,13 +63,18 @@ protected:
     {
         m_box = box.get();
         m_app.SetMessageBox(std::move(box));
-        m_app.SetMainFrameFactory([](CQzEngineApp&) { return std::make_unique<StubFrame>(); });
+        m_app.SetMainFrameFactory([this](CQzEngineApp&) {
+            auto frame = std::make_unique<StubFrame>();
+            m_frame = frame.get();
+            return frame;
+        });
         ASSERT_TRUE(m_app.InitInstance());
     }
 
     std::string m_settings;
     CQzEngineApp m_app;
     CFakeMessageBox* m_box = nullptr;
+    StubFrame* m_frame = nullptr;
 };
 
 TEST_F(AppStartTest, TheProfilesServerAddressReachesTheTfrDownloadAndTheProbe)
@@ -104,6 +111,21 @@ TEST_F(AppStartTest, DamagedPreferencesAreNamedOnceBeforeAnythingSavesOverThem)
     EXPECT_NE(watching->Shown()[0].text.find(copy), std::string::npos) << watching->Shown()[0].text;
     EXPECT_EQ(watching->prefsAtBox[0], damaged);
     EXPECT_EQ(ReadWholeFile(copy), damaged);
+}
+
+// A session's texts reach the frame as copies of their own: the posted text
+// is gone once the application's handler returns.
+TEST_F(AppStartTest, DuatsSessionTextsReachTheFrameAsCopies)
+{
+    Start(std::make_unique<CFakeMessageBox>());
+    AfxGetApp()->PostThreadMessage(WM_APP_DUATS_STATUS, std::make_unique<std::string>("Sending Password"));
+    AfxGetApp()->PostThreadMessage(WM_APP_DUATS_BYTES, std::make_unique<std::string>("Received 42 Bytes"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->duatsTexts.size() == 2; }));
+    const auto texts = m_frame->duatsTexts;
+    m_app.ExitInstance();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0], (std::pair<UINT, std::string>{WM_APP_DUATS_STATUS, "Sending Password"}));
+    EXPECT_EQ(texts[1], (std::pair<UINT, std::string>{WM_APP_DUATS_BYTES, "Received 42 Bytes"}));
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "MainFrameHost.h"
 
 #include "AppDataPaths.h"
+#include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "DuatsRequestKinds.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
 #include "QzEngineApp.h"
@@ -28,6 +30,17 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
 
     m_pDocument = std::make_unique<CQzEngineDoc>(g_pRoute, app.GetProfile(), g_pAircraftList,
                                                  shell.settingsFolder, documents);
+    CDuatsRequestKinds::RegisterStoredKinds();
+    SDuatsRequestFolders requestFolders;
+    if (g_pAppPaths) {
+        requestFolders.applicationFolder = g_pAppPaths->GetAppPath();
+        requestFolders.dataFolder = g_pAppPaths->GetDataPath();
+    }
+    requestFolders.prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
+    requestFolders.profile = app.GetProfile();
+    requestFolders.aircraftList = g_pAircraftList;
+    m_pDocument->SetRequestFolders(requestFolders);
+    shell.pending = m_pDocument->GetPendingList();
     const std::string& file = app.GetCommandLineInfo().m_strFileName;
     if (file.empty())
         m_pDocument->OnNewDocument();
@@ -64,9 +77,9 @@ void CMainFrameHost::ShowMaximized()
     m_pFrame->showMaximized();
 }
 
-void CMainFrameHost::PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam)
+void CMainFrameHost::ShowDuatsText(UINT message, const std::string& text)
 {
-    m_pFrame->PostMessage(message, wParam, lParam);
+    m_pFrame->SendMessage(message, reinterpret_cast<WPARAM>(text.c_str()), 0);
 }
 
 int CMainFrameHost::OnAppNotify(int code, void* data)

@@ -19,7 +19,7 @@ public:
     ~CMainFrameHost() override;
 
     void ShowMaximized() override;
-    void PostFrameMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void ShowDuatsText(UINT message, const std::string& text) override;
     int OnAppNotify(int code, void* data) override;
 
     CMainFrame& Frame() { return *m_pFrame; }

@@ -1,13 +1,14 @@
 #include "QzEngineDoc.h"
 
+#include "DuatsRoute.h"
 #include "EntireRouteList.h"
 #include "File.h"
 #include "IApplication.h"
 #include "MainMenu.h"
 #include "NotifyCodes.h"
 #include "Path.h"
+#include "PendingList.h"
 #include "RecentFileList.h"
-#include "RouteFile.h"
 #include "RouteList.h"
 #include "WinApp.h"
 
@@ -70,8 +71,11 @@ CQzEngineDoc::CQzEngineDoc(CEntireRouteList* trip, CRegistryProfile* profile, co
     , m_pAircraftList(aircraftList)
     , m_strSettingsFolder(std::move(settingsFolder))
     , m_strDocumentsFolder(std::move(documentsFolder))
+    , m_pPending(std::make_unique<CPendingList>())
 {
 }
+
+CQzEngineDoc::~CQzEngineDoc() = default;
 
 void CQzEngineDoc::SetTitle(const std::string& title)
 {
@@ -104,7 +108,7 @@ bool CQzEngineDoc::OnNewDocument()
         return true;
     if (OpenFlightPlan(lastRoute, false)) {
         // Commands queued in the automatic copy never survive a restart.
-        m_strPendingMarkup.clear();
+        m_pPending->DeleteAll();
         SetTitle(FileNameOf(lastRoute));
     }
     return true;
@@ -124,7 +128,7 @@ void CQzEngineDoc::OnFileNew()
     m_strPath.clear();
     m_pRoute->Clear();
     m_pRoute->SetInsertIndex(-1);
-    m_strPendingMarkup.clear();
+    m_pPending->DeleteAll();
     UpdateAllViews(kHintRouteLoaded);
 }
 
@@ -147,27 +151,28 @@ bool CQzEngineDoc::OpenFlightPlan(const std::string& path, bool addToRecent)
 {
     if (!m_pRoute || !m_pProfile)
         return false;
-    // Read aside, so that a file that fails leaves the open trip whole.
+    // Read aside, so that a file that fails leaves the open trip and commands whole.
     CEntireRouteList read(*m_pProfile, m_pAircraftList);
-    std::string pending;
-    switch (CRouteFile::Load(path, read, pending)) {
-    case CRouteFile::ELoad::Read:
+    CPendingList pending;
+    switch (CDuatsRoute(&read, &pending).Load(path, m_requestFolders)) {
+    case CDuatsRoute::ELoad::Read:
         break;
-    case CRouteFile::ELoad::CannotOpen:
+    case CDuatsRoute::ELoad::CannotOpen:
         Report(kCannotOpen + path);
         return false;
-    case CRouteFile::ELoad::Damaged:
+    case CDuatsRoute::ELoad::Damaged:
         Report(kDamaged + path);
-        return false;
-    case CRouteFile::ELoad::UnreadableCommands:
-        Report(kUnreadableCommands + path);
         return false;
     }
 
     m_pRoute->Clear();
     m_pRoute->CopyFrom(read);
     m_pRoute->SetInsertIndex(-1);
-    m_strPendingMarkup = std::move(pending);
+    // The views hold the list itself: its requests change hands.
+    m_pPending->DeleteAll();
+    for (int i = 0; i < pending.GetSize(); ++i)
+        m_pPending->Add(pending.GetAt(i));
+    pending.RemoveAll();
     SetTitle(FileNameOf(path));
     m_strPath = path;
 
@@ -201,7 +206,7 @@ void CQzEngineDoc::OnFileSaveAs()
 
 bool CQzEngineDoc::WriteRouteFile(const std::string& path) const
 {
-    return m_pRoute && CRouteFile::Save(path, *m_pRoute, m_strPendingMarkup);
+    return m_pRoute && CDuatsRoute(m_pRoute, m_pPending.get()).Save(path);
 }
 
 bool CQzEngineDoc::SaveFlightPlan(const std::string& path)

@@ -11,12 +11,15 @@
 // an empty trip over the file that failed to open.
 
 #include "CommandTarget.h"
+#include "DuatsRequestKinds.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 
 class CAircraftList;
 class CEntireRouteList;
+class CPendingList;
 class CRegistryProfile;
 
 class CQzEngineDoc : public CCommandTarget {
@@ -28,8 +31,6 @@ public:
     static constexpr const char* kFlightPlansFolder = "FlightPlans";
     static constexpr const char* kCannotOpen = "The flight plan could not be opened:\n";
     static constexpr const char* kDamaged = "The flight plan is damaged and was not opened:\n";
-    static constexpr const char* kUnreadableCommands =
-        "The flight plan holds queued DUATS commands that cannot be read yet, so it was not opened:\n";
     static constexpr const char* kCannotSave = "The flight plan could not be saved:\n";
     static constexpr const char* kReverseWarning = "Warning, all sid and star waypoints will be removed.";
     // The hint of the views' update after New and every open.
@@ -41,6 +42,9 @@ public:
     // and the settings and documents folders (each ending with a separator).
     CQzEngineDoc(CEntireRouteList* trip, CRegistryProfile* profile, const CAircraftList* aircraftList,
                  std::string settingsFolder, std::string documentsFolder);
+    ~CQzEngineDoc() override;
+    // What the pending DUATS commands of an opened file are made with.
+    void SetRequestFolders(const SDuatsRequestFolders& folders) { m_requestFolders = folders; }
 
     // What "update all views" does; the title shown with the program's name.
     void SetViewUpdate(std::function<void(int hint)> update) { m_viewUpdate = std::move(update); }
@@ -75,8 +79,9 @@ public:
     CEntireRouteList* GetRoute() const { return m_pRoute; }
     const std::string& GetPath() const { return m_strPath; }
     const std::string& GetTitle() const { return m_strTitle; }
-    // The queued DUATS commands as read, written back unchanged.
-    const std::string& GetPendingMarkup() const { return m_strPendingMarkup; }
+    // The document's pending DUATS commands; the same list for the
+    // document's life, its requests replaced by each file opened.
+    CPendingList* GetPendingList() const { return m_pPending.get(); }
 
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
@@ -98,7 +103,8 @@ private:
     std::string m_strDocumentsFolder;
     std::string m_strPath;
     std::string m_strTitle = kNewDocumentTitle;
-    std::string m_strPendingMarkup;
+    std::unique_ptr<CPendingList> m_pPending;
+    SDuatsRequestFolders m_requestFolders;
     std::function<void(int)> m_viewUpdate;
     std::function<void(const std::string&)> m_titleChanged;
 };

@@ -1,7 +1,10 @@
 #include "QzEngineView.h"
 
 #include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "AppMessages.h"
+#include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "LaunchDlg.h"
@@ -34,6 +37,7 @@ CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
 
 CQzEngineView::~CQzEngineView()
 {
+    EndDuatsThread();
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
     m_pLaunch.reset();
@@ -186,6 +190,9 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         OnRouteChanged();
+        break;
+    case NOTIFY_VOR_LIST_LOADED:
+        StartDuatsThread();
         break;
     case NOTIFY_MAP_CLICK:
         AddWaypoint(static_cast<CWaypoint*>(data));
@@ -370,4 +377,27 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
             return true;
     }
     return false;
+}
+
+void CQzEngineView::StartDuatsThread()
+{
+    if (m_pDuatsThread)
+        return;
+    const CDuatsPrefs* prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
+    auto thread = std::make_unique<CDuatsThread>(g_pAppPaths ? g_pAppPaths->GetDataPath() : std::string(),
+                                                 prefs ? *prefs : CDuatsPrefs());
+    if (!thread->CreateThread())
+        return;
+    // The thread waits idle: a fetch logs on to DUATS with the pilot's access
+    // code, and nothing at start-up has the pilot's leave to do that.
+    m_pDuatsThread = std::move(thread);
+}
+
+void CQzEngineView::EndDuatsThread()
+{
+    if (!m_pDuatsThread)
+        return;
+    m_pDuatsThread->PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
+    CCoreThread::WaitUntilFinished(m_pDuatsThread.get());
+    m_pDuatsThread.reset();
 }

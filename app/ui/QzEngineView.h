@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
 class CLaunchDlg;
@@ -80,6 +81,9 @@ public:
     CViewScriptPlayer* GetScriptPlayer() const { return m_pScriptPlayer.get(); }
     CLaunchDlg* GetLaunchDialog() const { return m_pLaunch.get(); }
     CTrafficSession* GetTraffic() const { return m_pTraffic.get(); }
+    // The background DUATS thread: null until the navigation lists have
+    // come (224), then running until the view goes.
+    const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -93,6 +97,8 @@ private:
     int SelectedPanel() const;
     // The command targets of the view's parts, asked in turn.
     std::vector<CCommandTarget*> Parts() const;
+    void StartDuatsThread();
+    void EndDuatsThread();
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
@@ -104,4 +110,5 @@ private:
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
+    std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

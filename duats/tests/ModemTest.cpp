@@ -3,6 +3,8 @@
 #include "TapiConnection.h"
 #include "TestRequest.h"
 
+#include <cerrno>
+#include <chrono>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,7 +14,7 @@
 namespace {
 
 // A modem on a pseudo-terminal: it answers ATZ with OK and a dial with the
-// answer given, then, once connected, plays the host's lines in turn, each
+// answer given (an empty answer hangs the line up), then, once connected, plays the host's lines in turn, each
 // after the client's previous line.
 class CPtyModem {
 public:
@@ -72,6 +74,10 @@ private:
             }
             if (line == "ATZ") {
                 Write("ATZ\r\r\nOK\r\n");
+            } else if (line.rfind("ATDT", 0) == 0 && m_dialAnswer.empty()) {
+                close(m_master);
+                m_master = -1;
+                return;
             } else if (line.rfind("ATDT", 0) == 0) {
                 Write("\r\n" + m_dialAnswer + "\r\n");
                 break;
@@ -118,6 +124,18 @@ TEST(ModemTest, BusyLineHangsUpCleanlyAndEndsTheSessionAtOnce)
     EXPECT_TRUE(session.IsAborted());
     EXPECT_EQ(session.GetStatusText(), "The DUATS call failed: BUSY");
     RemoveScratchFolder(scratch);
+}
+
+TEST(ModemTest, LineHungUpDuringTheDialEndsTheWaitAtOnce)
+{
+    CPtyModem modem("", {});
+    CTapiConnection connection;
+    // What an earlier call left behind must not keep the dialler waiting on a dead line.
+    errno = EAGAIN;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_FALSE(connection.ConnectDataModem(modem.Path(), "5551212", std::chrono::seconds(5)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    EXPECT_EQ(connection.GetFailure(), "The DUATS call failed: no carrier in time");
 }
 
 TEST(ModemTest, NumbersAModemCannotDialAreRefusedBeforeDialling)

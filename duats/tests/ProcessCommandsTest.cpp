@@ -196,10 +196,10 @@ TEST_F(ProcessCommandsTest, PostedStatusTextsOutliveTheSession)
     const auto status = app.Posts(WM_APP_DUATS_STATUS);
     const auto bytes = app.Posts(WM_APP_DUATS_BYTES);
     ASSERT_EQ(status.size(), 2u);
-    EXPECT_STREQ(reinterpret_cast<const char*>(status[0].wParam), "Connecting");
-    EXPECT_STREQ(reinterpret_cast<const char*>(status[1].wParam), "Sending Access Code");
+    EXPECT_EQ(*reinterpret_cast<const std::string*>(status[0].wParam), "Connecting");
+    EXPECT_EQ(*reinterpret_cast<const std::string*>(status[1].wParam), "Sending Access Code");
     ASSERT_FALSE(bytes.empty());
-    EXPECT_STREQ(reinterpret_cast<const char*>(bytes[0].wParam), "Received 31 Bytes");
+    EXPECT_EQ(*reinterpret_cast<const std::string*>(bytes[0].wParam), "Received 31 Bytes");
 }
 
 TEST_F(ProcessCommandsTest, HostThatNeverPromptsCannotOverrunTheBuffers)

@@ -1,4 +1,5 @@
 #include "AppMessages.h"
+#include "DuatsThread.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
@@ -179,6 +180,21 @@ TEST_F(MainFrameTest, AnswersItsEventsAndWindowMessages)
     EXPECT_EQ(frame.GetDuatsStatusWnd()->GetProgressText(), "Received 512 Bytes");
     EXPECT_EQ(view.codes.back(), NOTIFY_LEAVE_INFLIGHT);
     app.SetNotifyReceiver(nullptr);
+}
+
+// The navigation lists' arrival starts one DUATS thread, which waits idle:
+// nothing logs on to DUATS at start-up. The view ends it when it goes.
+TEST_F(MainFrameTest, TheViewStartsTheDuatsThreadOnceTheNavigationListsCome)
+{
+    CMainFrame frame;
+    CQzEngineView* view = frame.GetView();
+    EXPECT_EQ(view->GetDuatsThread(), nullptr);
+    view->OnAppNotify(NOTIFY_VOR_LIST_LOADED, nullptr);
+    const CDuatsThread* thread = view->GetDuatsThread();
+    ASSERT_NE(thread, nullptr);
+    EXPECT_TRUE(CCoreThread::IsRunning(thread));
+    view->OnAppNotify(NOTIFY_VOR_LIST_LOADED, nullptr);
+    EXPECT_EQ(view->GetDuatsThread(), thread) << "one thread for the run";
 }
 
 // The whole main window drawn off screen: the tab strip sits under the menu

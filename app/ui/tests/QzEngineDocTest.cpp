@@ -1,9 +1,12 @@
+#include "DUATSBase.h"
+#include "DuatsRequestKinds.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "MainMenu.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
+#include "PendingList.h"
 #include "QzEngineDoc.h"
 #include "RecentFileList.h"
 #include "RouteFile.h"
@@ -16,11 +19,15 @@
 
 namespace {
 
+constexpr const char* kCancelCommand =
+    "<PendingCommands><Command><Type>19</Type><AircraftID>N123AB</AircraftID></Command></PendingCommands>";
+
 class QzEngineDocTest : public ShellFixture {
 protected:
     void SetUp() override
     {
         ShellFixture::SetUp();
+        CDuatsRequestKinds::RegisterStoredKinds();
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
         std::filesystem::create_directories(folder / "Documents" / "FlightPlans");
         app = std::make_unique<CWinApp>();
@@ -116,15 +123,15 @@ TEST_F(QzEngineDocTest, SaveAsNamesTheFileAndSaveWritesThereAgain)
 
 TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
 {
-    const std::string commands = "<PendingCommands><Command><Type>12</Type></Command></PendingCommands>";
-    const std::string path = WriteRoute("north.dts", {"KSEA", "KBFI", "KPAE"}, commands);
+    const std::string path = WriteRoute("north.dts", {"KSEA", "KBFI", "KPAE"}, kCancelCommand);
     files->Answer(path);
     ASSERT_TRUE(doc->OnCommand(ID_FILE_OPEN));
 
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KBFI", "KPAE"}));
     EXPECT_EQ(doc->GetTitle(), "north.dts");
     EXPECT_EQ(doc->GetPath(), path);
-    EXPECT_EQ(doc->GetPendingMarkup(), commands);
+    ASSERT_EQ(doc->GetPendingList()->GetSize(), 1);
+    EXPECT_EQ(doc->GetPendingList()->GetRequest(0)->GetTypeId(), 19);
     EXPECT_EQ(hints, std::vector<int>{CQzEngineDoc::kHintRouteLoaded});
     EXPECT_EQ(recorder.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_SHOW_ROUTE}));
 
@@ -136,23 +143,23 @@ TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
     ASSERT_TRUE(doc->OnUpdateCommandUI(second));
     EXPECT_EQ(*second.GetText(), "") << "hidden until there is a second file";
 
-    // Saved again, the queued commands go back as they came.
+    // Saved again, the pending command goes back with its fields.
     doc->OnFileSave();
-    EXPECT_NE(ReadWholeFile(path).find(commands), std::string::npos);
+    EXPECT_NE(ReadWholeFile(path).find("<AircraftID>N123AB</AircraftID>"), std::string::npos);
 
     doc->OnFileNew();
     EXPECT_EQ(trip->GetWaypointCount(), 0);
-    EXPECT_TRUE(doc->GetPendingMarkup().empty());
+    EXPECT_EQ(doc->GetPendingList()->GetSize(), 0);
     ASSERT_TRUE(doc->OnCommand(ID_FILE_MRU_FILE1));
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KBFI", "KPAE"}));
+    EXPECT_EQ(doc->GetPendingList()->GetSize(), 1);
 }
 
 // A file that fails to open is reported and leaves the document as it was,
 // so Save cannot write an empty trip over it or over the open one.
 TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
 {
-    const std::string good = WriteRoute("good.dts", {"KSEA", "KPAE"});
-    const std::string goodBytes = ReadWholeFile(good);
+    const std::string good = WriteRoute("good.dts", {"KSEA", "KPAE"}, kCancelCommand);
     const std::string whole = ReadWholeFile(WriteRoute("damaged.dts", {"KBFI", "KRNT"}));
     const std::string damaged = At("damaged.dts");
     WriteWholeFile(damaged, whole.substr(0, whole.size() - 40));
@@ -178,6 +185,8 @@ TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
 
     files->Answer(good);
     doc->OnFileOpen();
+    doc->OnFileSave();
+    const std::string goodBytes = ReadWholeFile(good);
     recorder.codes.clear();
     for (const std::string& bad : {damaged, At("nan.dts"), At("noise.dts")}) {
         const std::string badBytes = ReadWholeFile(bad);
@@ -187,6 +196,7 @@ TEST_F(QzEngineDocTest, AFileThatCannotBeReadChangesNothing)
         EXPECT_EQ(boxes->Shown().back().text, CQzEngineDoc::kDamaged + bad);
         EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
         EXPECT_EQ(doc->GetPath(), good);
+        EXPECT_EQ(doc->GetPendingList()->GetSize(), 1);
         EXPECT_EQ(doc->GetTitle(), title);
         EXPECT_TRUE(recorder.codes.empty());
         doc->OnFileSave();
@@ -221,13 +231,13 @@ TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
     EXPECT_TRUE(boxes->Shown().empty()) << "no last route is no news";
 
     const std::string last = (folder / "Local" / "LastRoute.dts").string();
-    std::filesystem::copy_file(WriteRoute("x.dts", {"KSEA", "KPAE"}, "<PendingCommands><Command/></PendingCommands>"),
+    std::filesystem::copy_file(WriteRoute("x.dts", {"KSEA", "KPAE"}, kCancelCommand),
                                last);
     doc->OnNewDocument();
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"}));
     EXPECT_EQ(doc->GetTitle(), "LastRoute.dts");
     EXPECT_EQ(doc->GetPath(), last);
-    EXPECT_TRUE(doc->GetPendingMarkup().empty());
+    EXPECT_EQ(doc->GetPendingList()->GetSize(), 0);
     EXPECT_TRUE(CRecentFileList(app->GetProfile()).GetFiles().empty());
 
     // The automatic copy keeps the title and the path.

@@ -1,0 +1,56 @@
+#include "DStandardRoute.h"
+
+#include "DuatsTripSource.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType", "FDCNotams",
+                                        "ATCDelay", "TropicalDepressions", "Departure", "Destinaion", "RouteOfFlight",
+                                        "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth"};
+constexpr const char* kXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
+                                     "RouteOfFlight", "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth",
+                                     "BriefingType", "FDCNotams", "ATCDelay", "TropicalDepressions"};
+// Flight level 180 and above gets the high-altitude briefing.
+constexpr long kHighAltitude = 180;
+
+} // namespace
+
+CDStandardRoute::CDStandardRoute(const CDuatsPrefs& prefs, CRegistryProfile* profile, const CEntireRouteList* trip)
+    : CDuatsBriefing(prefs, profile, nullptr)
+{
+    for (const char* text : {"DepartTime", "Altitude", "ETE", "AircraftID"})
+        m_fields.AddText(text);
+    AddRouteFields();
+    m_fields.AddText("WindsCorridorWidth", "200");
+    AddProfileNumber("BriefingType", 0);
+    for (const char* flag : {"FDCNotams", "ATCDelay", "TropicalDepressions"})
+        AddProfileNumber(flag, 1);
+    const CDuatsTripSource source(trip);
+    TakeFromTrip(source, true);
+    TakeRouteFromTrip(source);
+}
+
+std::string& CDStandardRoute::GetCommandLine()
+{
+    const bool high = std::atol(m_fields.Text("Altitude").c_str()) >= kHighAltitude;
+    CDuatsCommandLine line = Header(high ? "WHIS" : "WLOS", high ? "PHIS" : "PLOS");
+    AppendRoute(line);
+    m_strCommandText = line.Field(m_fields.Text("WindsCorridorWidth"))
+                           .Flag(m_fields.Number("ATCDelay"))
+                           .Flag(m_fields.Number("TropicalDepressions"))
+                           .Flag(m_fields.Number("FDCNotams"))
+                           .Text();
+    return m_strCommandText;
+}
+
+CDuatsFields::Order CDStandardRoute::BinaryOrder() const
+{
+    return kBinaryOrder;
+}
+
+CDuatsFields::Order CDStandardRoute::XmlOrder() const
+{
+    return kXmlOrder;
+}

@@ -1,0 +1,233 @@
+#include "CoreList.h"
+#include "DAbLocation.h"
+#include "DFileFlightPlan.h"
+#include "DFlightPlanner.h"
+#include "DWeatherGraphics.h"
+#include "DuatsSocket.h"
+#include "FakeDuatsHost.h"
+#include "FirstTimeLogon.h"
+#include "LookupCode.h"
+#include "Path.h"
+#include "PilotList.h"
+#include "ProcessDUATCommand.h"
+#include "ProcessList.h"
+#include "RequestFixture.h"
+#include "WeatherFileList.h"
+
+namespace {
+
+std::vector<SHostAction> Ask(const std::string& prompt)
+{
+    return {{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
+}
+
+std::vector<SHostAction> Say(const std::string& text)
+{
+    return {{SHostAction::Send, text}};
+}
+
+class RequestSessionTest : public RequestTest {
+protected:
+    void TearDown() override
+    {
+        m_requests.DeleteAll();
+        RequestTest::TearDown();
+    }
+
+    std::unique_ptr<CProcessCommands> Run(const CFakeDuatsHost& host, bool logOn = true)
+    {
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                          m_dataFolder, &m_requests, logOn ? "CODE1" : "",
+                                                          logOn ? "PASSWD" : "", "540732", FixedClock());
+        if (logOn)
+            session->BuildBriefingScript();
+        else
+            session->BuildRegistrationScript();
+        EXPECT_TRUE(RunSession(*session));
+        return session;
+    }
+
+    std::unique_ptr<CDFileFlightPlan> Plan() const
+    {
+        auto plan = std::make_unique<CDFileFlightPlan>(m_trip.get(), &m_pilot);
+        plan->Fields().SetNumber("FlightType", 0);
+        plan->Fields().SetNumber("NumAboard", 2);
+        plan->Fields().SetText("FuelOnBoard", "0400");
+        plan->Fields().SetText("ETE", "0130");
+        return plan;
+    }
+
+    CCoreList m_requests;
+};
+
+TEST_F(RequestSessionTest, RefusedPlanStaysUnsentAndTheOtherRequestsGo)
+{
+    auto incomplete = Plan();
+    incomplete->Fields().SetNumber("NumAboard", CDFileFlightPlan::kUnset);
+    m_requests.Add(incomplete.release());
+    m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + Say("\r\nKSEA 041853Z") +
+                        CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    auto session = Run(host);
+    EXPECT_FALSE(session->IsAborted());
+    const std::vector<std::string> lines = host.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].substr(0, 5), "#WABS");
+    EXPECT_EQ(session->GetFailures(), (std::vector<std::string>{"File Flight Plan: Invalid number of souls entered."}));
+}
+
+TEST_F(RequestSessionTest, HostsAnswerToAFilingDecidesItsSuccess)
+{
+    const std::pair<const char*, std::vector<std::string>> answers[] = {
+        {"\r\nFlight plan filed. Reference 1234", {}},
+        {"\r\nERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED",
+         {"File Flight Plan: the host refused it: ERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"}},
+    };
+    for (const auto& [answer, failures] : answers) {
+        m_requests.DeleteAll();
+        m_requests.Add(Plan().release());
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                            Ask("\r\n(F)ile, (E)dit or quit:") + Say(answer) + CFakeDuatsHost::CommandPrompt() +
+                            CFakeDuatsHost::LogOff());
+        auto session = Run(host);
+        const std::vector<std::string> lines = host.Lines();
+        ASSERT_EQ(lines.size(), 6u);
+        EXPECT_EQ(lines[3].substr(0, 7), "#FPFS\\V");
+        EXPECT_EQ(lines[4], "F");
+        EXPECT_EQ(session->GetFailures(), failures);
+    }
+}
+
+TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
+{
+    m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());
+    auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+    planner->SetAircraft(&m_aircraft);
+    planner->SetAltitude(65);
+    planner->SetRouting(CDFlightPlanner::kUserRoute);
+    planner->SetUserRoute("  V23   SEA ");
+    m_requests.Add(planner);
+    const std::vector<SHostAction> menus =
+        Ask("\r\nEnter command (or quit)") + Ask("\r\nPlanner menu (or quit)") + Ask("\r\nDeparture point:") +
+        Ask("\r\nDestination:") + Ask("\r\nProposed departure time for this plan:") +
+        Ask("\r\nRouting menu (or quit)") + Ask("\r\nEnter route:") + Ask("\r\nUse aircraft profile [Y/N]?") +
+        Ask("\r\nAircraft [N123AB]:") +
+        Ask("\r\nSelect Aircraft 5\r\nInput Data For This Flight 7\r\nChoice (or quit)") +
+        Ask("\r\nClimb menu (or quit)") + Ask("\r\nCruise menu (or quit)") + Ask("\r\nRate of climb (fpm)") +
+        Ask("\r\nClimb TAS (kt)") + Ask("\r\nClimb fuel (gph)") + Ask("\r\nCruise TAS (kt)") +
+        Ask("\r\nCruise fuel (gph)") + Ask("\r\nRate of descent (fpm)") + Ask("\r\nDescent TAS (kt)") +
+        Ask("\r\nDescent fuel (gph)") + Ask("\r\nDone [Y/N]?") + Ask("\r\nCruise altitude:") +
+        Ask("\r\nWinds [Y/N]?") + Ask("\r\nPrint [Y/N]?");
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + menus + CFakeDuatsHost::CommandPrompt() +
+                        CFakeDuatsHost::LogOff());
+    auto session = Run(host);
+    EXPECT_FALSE(session->IsAborted());
+    EXPECT_EQ(session->GetStatusText(), "Completed");
+    const std::vector<std::string> lines = host.Lines();
+    const std::vector<std::string> expected = {
+        "540732CODE1", "PASSWD", "", "2", "6", "KSEA", "KPDX", "1830", "6", "V23 SEA", "Y", "N123AB",
+        // the menu named its input-data item 7; the optional save question never came
+        "7", "1", "1", "700", "75.0", "11.5", "112.6", "8.4", "500", "120.0", "6.0", "Y", "65", "N", "N", "#BYE\\Y"};
+    EXPECT_EQ(lines, expected);
+
+    // Re-made from a route file without an aircraft, the planner is refused.
+    m_requests.DeleteAll();
+    CDFlightPlanner alone(m_profile.get(), nullptr);
+    EXPECT_EQ(alone.GetRefusal(), "there is no aircraft profile to plan the flight with");
+}
+
+TEST_F(RequestSessionTest, RegistrationStoresTheNewCodeOnlyOnceTheHostTookItBack)
+{
+    const std::string root = (m_scratch / "pilots").string();
+    std::filesystem::create_directories(m_scratch / "pilots" / "Local");
+    const std::vector<SHostAction> start =
+        Ask("Enter last name:") + Ask("\r\nCertificate number:") + Ask("\r\nFirst name:") +
+        Ask("\r\nMiddle initial:") + Ask("\r\nPassword (no spaces):") + Ask("\r\nPassword for verification:") +
+        Say("\r\nYour access code is: 12345678\r\nEnter access code for verification:");
+    for (const bool confirmed : {false, true}) {
+        CPilotList pilots(root);
+        const int before = pilots.GetSize();
+        // The registrant is not the chosen pilot: a new pilot is added.
+        auto* logon = new CFirstTimeLogon(m_trip.get(), &pilots, pilots.GetPilot(0));
+        logon->SetText(CFirstTimeLogon::kLastName, "Earhart");
+        logon->SetText(CFirstTimeLogon::kCertificate, "1234567");
+        logon->SetText(CFirstTimeLogon::kPassword, "abc12345");
+        m_requests.Add(logon);
+        std::vector<SHostAction> dialogue = start + std::vector<SHostAction>{{SHostAction::Expect, ""}};
+        dialogue = dialogue + (confirmed ? Ask("\r\nPersonal Access Code:") : Say("\r\nCODE MISMATCH\r\n")) +
+                   std::vector<SHostAction>{{SHostAction::HangUp, ""}};
+        CFakeDuatsHost host(dialogue);
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                          m_dataFolder, &m_requests, "", "", "540732", FixedClock());
+        session->BuildRegistrationScript();
+        ASSERT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= (confirmed ? 8u : 7u); }));
+        for (int tick = 0; tick < 20; ++tick)
+            session->ProcessInput();
+        EXPECT_EQ(host.Lines()[6], "12345678");
+        CPilotList stored(root);
+        EXPECT_EQ(stored.GetSize(), confirmed ? before + 1 : before) << confirmed;
+        if (confirmed) {
+            bool found = false;
+            for (int i = 0; i < stored.GetSize(); ++i)
+                found = found || (stored.GetPilot(i)->GetDuatsAccessCode() == "12345678" &&
+                                  stored.GetPilot(i)->GetLastName() == "Earhart");
+            EXPECT_TRUE(found);
+        }
+        m_requests.DeleteAll();
+    }
+    EXPECT_EQ(CFirstTimeLogon::ReadAccessCode("code: 87654321\r\nAgain:"), "87654321");
+    EXPECT_EQ(CFirstTimeLogon::ReadAccessCode("no colon here at all"), "");
+}
+
+TEST_F(RequestSessionTest, LookupAnswersTheHostWithoutLoggingOn)
+{
+    auto* lookup = new CLookupCode;
+    lookup->SetLastName("Earhart");
+    lookup->SetCertificateNumber("1234567");
+    m_requests.Add(lookup);
+    CFakeDuatsHost host(Ask("Last name:") + Ask("\r\nCertificate number:") +
+                        Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
+                        Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") +
+                        Say("\r\nend DUAT session\r\n") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    auto session = Run(host, false);
+    EXPECT_FALSE(session->IsAborted());
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"Earhart", "1234567", "", "", ""}));
+    EXPECT_NE(std::string(session->GetCaptureText()).find("12345678"), std::string::npos);
+}
+
+TEST_F(RequestSessionTest, LoopChartGivesEightMapStepsAndEightPictures)
+{
+    CDWeatherGraphics charts(m_appFolder, m_dataFolder);
+    charts.SetGraphicType(12);
+    ASSERT_EQ(charts.GetCharts()->GetSize(), 3);   // the line of two fields makes nothing
+    EXPECT_EQ(charts.GetName(), "Contiguous 48 WX");
+    charts.GetCharts()->SelectByCode("xnxreg00");
+    charts.SetLoop(true);
+    CProcessList* script = charts.BuildScript();
+    ASSERT_EQ(script->GetSize(), 8);
+    EXPECT_TRUE(std::filesystem::is_directory(NativePath(charts.GetChartFolder())));
+    const std::vector<std::string> codes = {"xnxreg00", "x1xreg00", "x2xreg00", "x3xreg00",
+                                            "x4xreg00", "x5xreg00", "x6xreg00", "x7xreg00"};
+    for (int i = 0; i < 8; ++i) {
+        const CProcessDUATCommand* step = script->GetStep(i);
+        EXPECT_EQ(step->GetSendText(), "#MAP\\" + codes[static_cast<size_t>(i)] + "\\");
+        EXPECT_EQ(step->GetPictureFile(), charts.GetChartFolder() + codes[static_cast<size_t>(i)]);
+        EXPECT_TRUE(step->GetPictureFollows());
+        EXPECT_EQ(step->GetStatusText(), "Regional radar loop");
+    }
+    SafeDeleteList(script);
+
+    // The cursor walks the same eight lines, then the transfer is done.
+    charts.BeginTransfer();
+    for (const std::string& code : codes) {
+        ASSERT_FALSE(charts.IsTransferDone());
+        EXPECT_EQ(charts.GetCommandLine(), "#MAP\\" + code + "\\");
+    }
+    EXPECT_TRUE(charts.IsTransferDone());
+    charts.SetLoop(false);
+    script = charts.BuildScript();
+    EXPECT_EQ(script->GetSize(), 1);
+    SafeDeleteList(script);
+}
+
+} // namespace
