@@ -1,15 +1,16 @@
 #include "BuildImageBase.h"
 
 #include "BackgroundLayer.h"
-#include "OGLBackgroundLayer.h"
 #include "BaseLayer.h"
 #include "ChartCoordObject.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "DrawTextList.h"
+#include "FilledImage.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
+#include "OGLBackgroundLayer.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
 
@@ -37,12 +38,6 @@ private:
     double m_angleDeg = 0;
 };
 
-std::unique_ptr<CGDImage> FilledImage(int width, int height, int color)
-{
-    auto image = std::make_unique<CGDImage>(width, height);
-    image->FillAll(color);
-    return image;
-}
 
 } // namespace
 

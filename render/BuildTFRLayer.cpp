@@ -5,6 +5,7 @@
 #include "ChartRect.h"
 #include "DrawTextItem.h"
 #include "DrawTextList.h"
+#include "FilledImage.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "NavListGlobals.h"
@@ -28,8 +29,7 @@ constexpr int kLabelZoom = 3;
 // A working picture of that size, all 0 and 0 its clear colour.
 std::unique_ptr<CGDImage> ClearImage(int width, int height)
 {
-    auto image = std::make_unique<CGDImage>(width, height);
-    image->FillAll(0);
+    auto image = FilledImage(width, height, 0);
     image->SetTransparentColor(0);
     return image;
 }
@@ -222,7 +222,8 @@ void CBuildTFRLayer::FlushImageGroup(CGDImage& raster, SGroup& group)
 void CBuildTFRLayer::DrawTipAreas(const CGDImage& image)
 {
     CBuildImageBase* builder = GetOwner();
-    if (!m_pList || !builder || !builder->GetImageCoords())
+    // No working pictures the size of the map for an empty set.
+    if (!m_pList || m_pList->GetSize() == 0 || !builder || !builder->GetImageCoords())
         return;
     m_pHatch = ClearImage(image.GetWidth(), image.GetHeight());
     m_pOutline = ClearImage(image.GetWidth(), image.GetHeight());

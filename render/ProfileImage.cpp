@@ -2,6 +2,7 @@
 
 #include "ColorList.h"
 #include "EntireRouteList.h"
+#include "FilledImage.h"
 #include "GreatCircle.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
@@ -42,13 +43,6 @@ std::string TrimmedIdent(const std::string& ident)
         return {};
     const auto rest = ident.find_first_not_of('0', 1);
     return ident.substr(0, 1) + (rest == std::string::npos ? std::string() : ident.substr(rest));
-}
-
-std::unique_ptr<CGDImage> FilledImage(int width, int height, int color)
-{
-    auto image = std::make_unique<CGDImage>(width, height);
-    image->FillAll(color);
-    return image;
 }
 
 } // namespace
