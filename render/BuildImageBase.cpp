@@ -2,11 +2,11 @@
 
 #include "BackgroundLayer.h"
 #include "BaseLayer.h"
+#include "BuildPicturePool.h"
 #include "ChartCoordObject.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "DrawTextList.h"
-#include "FilledImage.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
@@ -38,6 +38,17 @@ private:
     double m_angleDeg = 0;
 };
 
+// Builder pictures come from the pool the previous build handed back.
+std::unique_ptr<CGDImage> PooledImage(int width, int height, int color)
+{
+    return CBuildPicturePool::Shared().Take(width, height, color);
+}
+
+// The picture goes back to the pool for the next build.
+void Retire(std::unique_ptr<CGDImage>& picture)
+{
+    CBuildPicturePool::Shared().Give(std::move(picture));
+}
 
 } // namespace
 
@@ -56,6 +67,19 @@ CBuildImageBase::~CBuildImageBase()
     m_layers.DeleteAll();
     m_overlayLayers.DeleteAll();
     DeleteTips();
+    RetirePictures();
+}
+
+void CBuildImageBase::RetirePictures()
+{
+    for (std::unique_ptr<CGDImage>* picture :
+         {&m_pMainImage, &m_pTipImage, &m_pOverlayImage, &m_pCompositeImage, &m_pRotatedBackground})
+        Retire(*picture);
+    if (m_pLabelList) {
+        std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
+        Retire(mask);
+        m_pLabelList.reset();
+    }
 }
 
 void CBuildImageBase::DeleteTips()
@@ -102,8 +126,7 @@ double CBuildImageBase::LatitudeScaleFactor(const CChartPoint& centre)
 
 void CBuildImageBase::Build()
 {
-    m_pCompositeImage.reset();
-    m_pOverlayImage.reset();
+    RetirePictures();
 
     // The picture is centred on the view; an odd side loses its last pixel.
     const int halfWidth = (m_viewRect.right - m_viewRect.left) / 2;
@@ -138,11 +161,13 @@ void CBuildImageBase::Build()
         m_viewChartRect);
     m_pImageCoords = std::make_unique<CChartCoordObject>(m_viewChartRect, m_pixelRect);
 
-    m_pTipImage = FilledImage(width, m_scaledHeight, kNoTip);
+    m_pTipImage = PooledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();
     m_pTipList = std::make_unique<CCoreList>();
-    m_pMainImage = FilledImage(width, height, kWhite);
-    m_pLabelList = std::make_unique<CDrawTextList>(width, m_scaledHeight);
+    // With a compositor nothing is drawn into the main picture before it
+    // is squeezed, so it starts at its squeezed height.
+    m_pMainImage = PooledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
+    m_pLabelList = std::make_unique<CDrawTextList>(PooledImage(width, m_scaledHeight, CDrawTextList::kFree));
 
     if (!m_pRenderer) {
         m_pBackgroundLayer->SetOwner(this);
@@ -151,7 +176,7 @@ void CBuildImageBase::Build()
         if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() == 0) {
             m_pBackgroundLayer->Draw(m_pMainImage.get(), 0);
         } else {
-            m_pRotatedBackground = std::make_unique<CGDImage>(width, height);
+            m_pRotatedBackground = PooledImage(width, height, 0);
             m_pBackgroundLayer->Draw(m_pRotatedBackground.get(), 0);
         }
     } else {
@@ -163,8 +188,8 @@ void CBuildImageBase::Build()
     for (int i = 0; i < m_layers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_layers.GetAt(i))->Draw(m_pMainImage.get(), 0);
 
-    m_pCompositeImage = std::make_unique<CGDImage>(width, height);
-    m_pOverlayImage = FilledImage(width, height, kOverlayKey);
+    m_pCompositeImage = PooledImage(width, height, 0);
+    m_pOverlayImage = PooledImage(width, height, kOverlayKey);
     m_pOverlayImage->SetTransparentColor(kOverlayKey);
 
     m_pLabelList->PlaceLabels();

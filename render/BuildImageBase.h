@@ -131,6 +131,8 @@ private:
     // The compositor's lists emptied and its tiles unmarked for this build.
     void ResetRenderer();
     void DeleteTips();
+    // The pictures go back to the shared pool (BuildPicturePool.h).
+    void RetirePictures();
 
     RECT m_viewRect{0, 0, 0, 0};
     int m_aspect = 0;
