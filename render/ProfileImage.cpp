@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -111,15 +112,8 @@ void CProfileImage::DrawProfile(int width, int height, const CEntireRouteList& t
     m_pRoute = std::make_unique<CEntireRouteList>(RouteCopyProfile(), nullptr);
     m_pRoute->CopyFrom(trip);
     const bool gpsActive = m_pGps && m_pGps->IsDeviceActive();
-    if (gpsActive) {
-        auto* here = new CWaypoint("", "", m_pGps->GetPosition(), CWaypoint::kUserPoint, 0, 0, 0);
-        here->SetElevation(static_cast<int>(m_pGps->GetAltitude().GetValue(CElevation::Feet)));
-        const int active = std::max(m_pRoute->GetActiveIndex(), 0);
-        m_pRoute->RemoveComputedPoints();
-        if (!m_pRoute->InsertWaypoint(active, here))
-            delete here;
-        m_pRoute->SetWinds(nullptr);
-    }
+    if (gpsActive)
+        InsertPresentPosition();
     Rebuild();
     NewImages(width, height);
     m_pImage->SetThickness(1);
@@ -146,6 +140,25 @@ void CProfileImage::DrawProfile(int width, int height, const CEntireRouteList& t
     const CMovingMapPrefs* prefs = m_pGps ? m_pGps->GetMovingMapPrefs() : nullptr;
     if (gpsActive && prefs && !prefs->GetIcon().empty())
         DrawAircraft();
+}
+
+void CProfileImage::InsertPresentPosition()
+{
+    // The nav log's airway search finds no airway to or from the present
+    // position, so the recompute would drop the MEA of the segment being
+    // flown: the route points keep the trip's MEAs.
+    std::vector<std::pair<CWaypoint*, int>> meas;
+    for (CWaypoint* point : m_pRoute->GetWaypoints())
+        meas.emplace_back(point, point->GetAirwayMEA());
+    auto* here = new CWaypoint("", "", m_pGps->GetPosition(), CWaypoint::kUserPoint, 0, 0, 0);
+    here->SetElevation(static_cast<int>(m_pGps->GetAltitude().GetValue(CElevation::Feet)));
+    const int active = std::max(m_pRoute->GetActiveIndex(), 0);
+    m_pRoute->RemoveComputedPoints();
+    if (!m_pRoute->InsertWaypoint(active, here))
+        delete here;
+    m_pRoute->SetWinds(nullptr);
+    for (const auto& [point, mea] : meas)
+        point->SetAirwayMEA(mea);
 }
 
 int CProfileImage::GetTopAltitude() const

@@ -65,6 +65,8 @@ public:
 
 private:
     void NewImages(int width, int height);
+    // The present position goes in before the active point, computed points out.
+    void InsertPresentPosition();
     int AltitudeY(double feet) const;
     void DrawSky();
     void DrawAltitudeGrid();

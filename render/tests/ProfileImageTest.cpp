@@ -1,13 +1,17 @@
 // The route profile: terrain sampled every 2 nm along the trip in feet, the
 // profile's top and grid, the altitude limit, and the MEA segments' tips.
 
+#include "Aircraft.h"
 #include "EntireRouteList.h"
+#include "GPSPrefs.h"
 #include "GLTestFixture.h"
 #include "GreatCircle.h"
 #include "MapTiles.h"
+#include "MovingMapCtrl.h"
 #include "ProfileImage.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "ScratchFolder.h"
 #include "TerrainFixture.h"
 #include "TerrainList.h"
 #include "TerrainObject.h"
@@ -17,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -144,4 +149,50 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+// A GPS device active without a receiver: the aircraft stays at the last
+// known place its profile file names.
+struct SParkedGps {
+    explicit SParkedGps(const std::pair<double, double>& place)
+    {
+        WriteWholeFile(file, "[MovingMap]\nLastKnownLat=" + std::to_string(place.first) +
+                                 "\nLastKnownLng=" + std::to_string(place.second) + "\n");
+        prefs.SetDataSource(-1);
+        gps = std::make_unique<CMovingMapCtrl>(profile);
+        gps->SetGPSPrefs(&prefs);
+        gps->OpenDevice(nullptr, nullptr);
+    }
+    ~SParkedGps()
+    {
+        gps.reset();
+        RemoveScratchFolder(folder);
+    }
+
+    std::filesystem::path folder = MakeScratchFolder("qz-profile");
+    std::filesystem::path file = folder / "profile.ini";
+    CRegistryProfile profile{file.string()};
+    CGPSPrefs prefs{nullptr};
+    std::unique_ptr<CMovingMapCtrl> gps;
+};
+
+TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    for (CWaypoint* point : route.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    CAircraft aircraft;
+    route.trip.SetAircraft(&aircraft);   // so the copy's nav log is computed again
+    route.trip.SetActiveIndex(2);
+    SParkedGps parked(North(15));   // on the segment from P1 to P2
+
+    CProfileImage profile(nullptr, parked.gps.get(), nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    ASSERT_EQ(profile.GetTips()->GetSize(), 2);
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(0))->GetText(), "P1, MEA 5000");
+    // The segment runs on past the aircraft to P2.
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
+    const double hScale = (kWidth - 55) / 30.0;
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 0);
 }
