@@ -443,15 +443,19 @@ int CQzEngineApp::OnAppNotify(int code, void* data)
 
 void CQzEngineApp::ReplaceTFRList(const std::string* text)
 {
-    if (g_pTFRList) {
-        g_pTFRList->DeleteAll();
-        delete g_pTFRList;
-    }
     auto* parser = new CXercesXMLParser;
     if (text)
         parser->SetDoc(*text);
-    g_pTFRList = new CTFRList;
-    g_pTFRList->ReadXml(parser);
+    auto* list = new CTFRList;
+    list->ReadXml(parser);
+    {
+        const std::lock_guard<std::mutex> guard(TFRListMutex());
+        if (g_pTFRList) {
+            g_pTFRList->DeleteAll();
+            delete g_pTFRList;
+        }
+        g_pTFRList = list;
+    }
     Notify(NOTIFY_NAVDATA_CHANGED, nullptr);
 }
 

@@ -11,3 +11,9 @@ std::atomic<CTermList*> theTermList{nullptr};
 
 CUserWaypointList* g_pUserWaypoints = nullptr;
 CTFRList* g_pTFRList = nullptr;
+
+std::mutex& TFRListMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}

@@ -6,6 +6,7 @@
 // list reads as an empty one.
 
 #include <atomic>
+#include <mutex>
 
 class CAirportList;
 class CAirwayList;
@@ -27,8 +28,10 @@ extern std::atomic<CTermList*> theTermList;
 
 // The user waypoints and the current TFR set, shared by the application,
 // which makes and replaces them, and the map builders, which read them.
-// Plain pointers, set and read on the main thread; null when absent.
+// Plain pointers, set on the main thread; null when absent.
 class CTFRList;
 class CUserWaypointList;
 extern CUserWaypointList* g_pUserWaypoints;
 extern CTFRList* g_pTFRList;
+// Held while the TFR set is replaced and while a map build thread draws it.
+std::mutex& TFRListMutex();

@@ -58,6 +58,9 @@ public:
     int AddUniqueImage(CGDImage* image);
     // Null for an index outside the image list.
     CGDImage* GetImageAt(int index) const;
+    // 1 once the map's TFR layer has drawn the pictures of this set.
+    int GetImagesRendered() const { return m_nImagesRendered; }
+    void SetImagesRendered(int rendered) { m_nImagesRendered = rendered; }
 
 private:
     void DrawOverlay();
@@ -67,4 +70,5 @@ private:
     int m_nOverlayColumn = -1;
     int m_nOverlayRow = -1;
     CGDImageList* m_pImages;
+    int m_nImagesRendered = 0;
 };

@@ -121,6 +121,7 @@ void CTFRShapeObject::Parse(std::string& text, int maxPoints)
 std::size_t CTFRShapeObject::Parse(const std::string& text, std::size_t pos, int maxPoints)
 {
     m_nCutOut = 0;
+    m_strCode.clear();
     SkipBlanks(text, pos);
     if (pos < text.size() && text[pos] == 'R')
         ++pos;
@@ -132,6 +133,7 @@ std::size_t CTFRShapeObject::Parse(const std::string& text, std::size_t pos, int
         if (GetPointCount() >= maxPoints)
             break;
         bool read = false;
+        m_strCode.assign(1, text[pos]);
         switch (text[pos]) {
         case 'C': read = ParseCircle(text, pos); break;
         case 'L': read = ParsePoint(text, pos); break;

@@ -43,6 +43,9 @@ public:
 
     // 1 for a cut-out shape, else 0.
     int GetCutOut() const { return m_nCutOut; }
+    // The letter of the shape's last element: "C" circle, "L" point, "A" arc;
+    // empty when it has none.
+    const std::string& GetCode() const { return m_strCode; }
     int GetPointCount() const { return m_points.GetSize(); }
     // Null outside 0 .. count - 1.
     const CChartPoint* GetPoint(int index) const;
@@ -57,5 +60,6 @@ private:
     void AddPoint(double latitude, double longitude);
 
     int m_nCutOut = 0;
+    std::string m_strCode;
     CCoreList m_points;   // CChartPoint, owned, in drawing order
 };

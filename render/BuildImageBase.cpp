@@ -1,7 +1,6 @@
 #include "BuildImageBase.h"
 
 #include "BackgroundLayer.h"
-#include "OGLBackgroundLayer.h"
 #include "BaseLayer.h"
 #include "BuildPicturePool.h"
 #include "ChartCoordObject.h"
@@ -11,6 +10,7 @@
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
+#include "OGLBackgroundLayer.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
 
@@ -38,7 +38,8 @@ private:
     double m_angleDeg = 0;
 };
 
-std::unique_ptr<CGDImage> FilledImage(int width, int height, int color)
+// Builder pictures come from the pool the previous build handed back.
+std::unique_ptr<CGDImage> PooledImage(int width, int height, int color)
 {
     return CBuildPicturePool::Shared().Take(width, height, color);
 }
@@ -160,13 +161,13 @@ void CBuildImageBase::Build()
         m_viewChartRect);
     m_pImageCoords = std::make_unique<CChartCoordObject>(m_viewChartRect, m_pixelRect);
 
-    m_pTipImage = FilledImage(width, m_scaledHeight, kNoTip);
+    m_pTipImage = PooledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();
     m_pTipList = std::make_unique<CCoreList>();
     // With a compositor nothing is drawn into the main picture before it
     // is squeezed, so it starts at its squeezed height.
-    m_pMainImage = FilledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
-    m_pLabelList = std::make_unique<CDrawTextList>(FilledImage(width, m_scaledHeight, CDrawTextList::kFree));
+    m_pMainImage = PooledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
+    m_pLabelList = std::make_unique<CDrawTextList>(PooledImage(width, m_scaledHeight, CDrawTextList::kFree));
 
     if (!m_pRenderer) {
         m_pBackgroundLayer->SetOwner(this);
@@ -175,7 +176,7 @@ void CBuildImageBase::Build()
         if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() == 0) {
             m_pBackgroundLayer->Draw(m_pMainImage.get(), 0);
         } else {
-            m_pRotatedBackground = FilledImage(width, height, 0);
+            m_pRotatedBackground = PooledImage(width, height, 0);
             m_pBackgroundLayer->Draw(m_pRotatedBackground.get(), 0);
         }
     } else {
@@ -187,8 +188,8 @@ void CBuildImageBase::Build()
     for (int i = 0; i < m_layers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_layers.GetAt(i))->Draw(m_pMainImage.get(), 0);
 
-    m_pCompositeImage = FilledImage(width, height, 0);
-    m_pOverlayImage = FilledImage(width, height, kOverlayKey);
+    m_pCompositeImage = PooledImage(width, height, 0);
+    m_pOverlayImage = PooledImage(width, height, kOverlayKey);
     m_pOverlayImage->SetTransparentColor(kOverlayKey);
 
     m_pLabelList->PlaceLabels();

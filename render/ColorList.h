@@ -24,6 +24,7 @@ public:
     // channel; at or above the last breakpoint (and for an empty ramp) it is
     // the default colour, not the last breakpoint's.
     int ColorForValue(int value) const;
+    void SetDefaultColor(int color) { m_defaultColor = color; }
 
     // Only the breakpoints are stored, as an object array; the default colour
     // is not. A stored array holding anything but breakpoints reads as an

@@ -12,13 +12,16 @@
 #include "MovingMapCtrl.h"
 #include "OGLImage.h"
 #include "QzSystemLog.h"
+#include "TrafficOpenGLLayer.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 
 #include <GL/gl.h>
 
-CFinalDraw::CFinalDraw() : m_vertices(kVertexBufferSize), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
+CFinalDraw::CFinalDraw()
+    : m_vertices(kVertexBufferSize), m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()),
+      m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
 
@@ -151,6 +154,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         DrawBearingToWaypoint(frame);
         DrawProjectedCourse(frame);
         DrawAircraft(frame);
+        m_pTraffic->Draw(frame.builder, *this, frame.origin, frame.angleDeg);
     }
     DrawLocateMarker(frame);
 

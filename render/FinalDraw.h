@@ -25,6 +25,7 @@ class CDisplayMapPrefs;
 class CEntireRouteList;
 class COGLImage;
 class CRegistryProfile;
+class CTrafficOpenGLLayer;
 
 class CFinalDraw : public COpenGLOb {
 public:
@@ -171,6 +172,7 @@ private:
     bool m_terrainUnavailable = false;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
+    std::unique_ptr<CTrafficOpenGLLayer> m_pTraffic;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;
     // The route last drawn, and its points with great-circle legs broken

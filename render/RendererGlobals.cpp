@@ -10,3 +10,9 @@ CGDImage* FindIconImage(const std::string& name)
 std::string g_strSystemLogFolder;
 CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
 CTerrainTilesList* g_pTerrainTiles = nullptr;
+TrafficFinder g_pFindTraffic = nullptr;
+
+CZaonXRX* FindTrafficReceiver()
+{
+    return g_pFindTraffic ? g_pFindTraffic() : nullptr;
+}

@@ -44,3 +44,10 @@ extern CMovingMapCtrl* g_pMovingMapCtrl;
 extern CUserWaypointList* g_pUserWaypoints;
 extern CTFRList* g_pTFRList;
 extern CTrackList* g_pTrackList;
+
+// The portable traffic receiver while the user runs one, null otherwise;
+// the application installs the finder at start.
+class CZaonXRX;
+using TrafficFinder = CZaonXRX* (*)();
+extern TrafficFinder g_pFindTraffic;
+CZaonXRX* FindTrafficReceiver();

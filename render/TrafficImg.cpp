@@ -1,8 +1,13 @@
 #include "TrafficImg.h"
 
+#include "AllPrefs.h"
 #include "ChartCoordObject.h"
 #include "GreatCircle.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "RendererGlobals.h"
 #include "TrafficList.h"
+#include "TrafficPrefs.h"
 
 #include <cmath>
 #include <cstdio>
@@ -63,6 +68,21 @@ CTrafficImg::CTrafficImg(int width, int height, const CChartCoordObject* coords)
     m_picture.FillAll(kClearColor);
     m_picture.SetTransparentColor(kClearColor);
     m_mask.FillAll(kClearColor);
+}
+
+void CTrafficImg::ReadSettings()
+{
+    if (theAllPrefs) {
+        if (const CTrafficPrefs* traffic = theAllPrefs->GetTrafficPrefs()) {
+            m_options.simpleDisplay = traffic->GetSimpleDisplay() != 0;
+            m_options.magneticDisplay = traffic->GetMagneticDisplay() != 0;
+        }
+        if (const CMovingMapPrefs* map = theAllPrefs->GetMovingMapPrefs()) {
+            m_options.overlayOpacity = map->GetInstrumentTrans();
+            m_options.ownShipIcon = map->GetIcon().empty() ? nullptr : FindIconImage(map->GetIcon() + ".png");
+        }
+    }
+    m_options.validFix = g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive() && g_pMovingMapCtrl->HasValidFix();
 }
 
 CTrafficImg::~CTrafficImg()
@@ -150,6 +170,7 @@ void CTrafficImg::ChooseLabelLayout(POINT pixel, int index)
 CGDImage* CTrafficImg::DrawTraffic(const CChartPoint& ownPosition, const CCourse& ownCourse,
                                    const CTrafficList* targets)
 {
+    ReadSettings();
     m_ownPosition = ownPosition;
     m_ownCourse = ownCourse;
     m_picture.FillAll(kClearColor);

@@ -29,6 +29,7 @@ public:
     POINT GetPosition() const { return m_position; }
     const CTraffic& GetTarget() const { return m_target; }
     const CGDImage& GetImage() const { return *m_pImage; }
+    CGDImage& GetImage() { return *m_pImage; }
 
 private:
     CTraffic m_target;
@@ -43,8 +44,32 @@ public:
     // No target is drawn closer to own ship than this, in pixels.
     static constexpr int kOwnShipClearance = 70;
 
-    // The settings the picture reads.
-    struct SOptions {
+    // The picture and its label mask of that size, over the coordinates (not owned).
+    CTrafficImg(int width, int height, const CChartCoordObject* coords);
+    ~CTrafficImg() override;
+
+    void SetShowOwnShip(int show) { m_showOwnShip = show; }
+    void SetInverseColors(int inverse) { m_inverseColors = inverse; }
+    void SetScopeMode(int scope) { m_scopeMode = scope; }
+
+    // Draws the targets (a copy the caller holds until the picture is
+    // redrawn); null when there is no receiver or its data has timed out.
+    CGDImage* DrawTraffic(const CChartPoint& ownPosition, const CCourse& ownCourse, const CTrafficList* targets);
+    CGDImage* GetImage() { return &m_picture; }
+    // The targets of the last drawing that found data.
+    int GetTargetCount() const { return m_targets.GetSize(); }
+    const CTrafficImgOb& GetTarget(int index) const { return *static_cast<CTrafficImgOb*>(m_targets.GetAt(index)); }
+    CTrafficImgOb& GetTarget(int index) { return *static_cast<CTrafficImgOb*>(m_targets.GetAt(index)); }
+    int GetLayout(int index) const { return m_layouts[index]; }
+    bool ShowsRingLabel(int nm) const { return nm == 3 ? m_show3NmLabel : m_show6NmLabel; }
+
+    // "+12", "-00": the relative altitude in hundreds of feet.
+    static std::string AltitudeText(int relativeAltitudeFt);
+    POINT GetTargetPixel(const CTraffic& target) const;
+
+private:
+    // What the picture reads of the preferences and the GPS at each drawing.
+    struct SSettings {
         bool simpleDisplay = true;
         bool magneticDisplay = true;
         // Opacity of the overlay's label blocks, percent.
@@ -55,30 +80,7 @@ public:
         bool validFix = false;
     };
 
-    // The picture and its label mask of that size, over the coordinates (not owned).
-    CTrafficImg(int width, int height, const CChartCoordObject* coords);
-    ~CTrafficImg() override;
-
-    void SetShowOwnShip(int show) { m_showOwnShip = show; }
-    void SetInverseColors(int inverse) { m_inverseColors = inverse; }
-    void SetScopeMode(int scope) { m_scopeMode = scope; }
-    void SetOptions(const SOptions& options) { m_options = options; }
-
-    // Draws the targets (a copy the caller holds until the picture is
-    // redrawn); null when there is no receiver or its data has timed out.
-    CGDImage* DrawTraffic(const CChartPoint& ownPosition, const CCourse& ownCourse, const CTrafficList* targets);
-    CGDImage* GetImage() { return &m_picture; }
-    // The targets of the last drawing that found data.
-    int GetTargetCount() const { return m_targets.GetSize(); }
-    const CTrafficImgOb& GetTarget(int index) const { return *static_cast<CTrafficImgOb*>(m_targets.GetAt(index)); }
-    int GetLayout(int index) const { return m_layouts[index]; }
-    bool ShowsRingLabel(int nm) const { return nm == 3 ? m_show3NmLabel : m_show6NmLabel; }
-
-    // "+12", "-00": the relative altitude in hundreds of feet.
-    static std::string AltitudeText(int relativeAltitudeFt);
-    POINT GetTargetPixel(const CTraffic& target) const;
-
-private:
+    void ReadSettings();
     void DeleteTargets();
     void RingBoxes(SImageRect& outer, SImageRect& inner) const;
     void PrepareLabelMask();
@@ -105,5 +107,5 @@ private:
     int m_showOwnShip = 0;
     int m_inverseColors = 0;
     int m_scopeMode = 1;
-    SOptions m_options;
+    SSettings m_options;
 };

@@ -11,7 +11,19 @@ if [ ! -x "$program" ]; then
   echo "scripts/test.sh runs their tests."
   exit 0
 fi
-export QZ_DATA_ROOT="${QZ_DATA_ROOT:-$root/data}"
+# The data root the program reads joins the sample data set (data/) and the
+# terrain tiles the build writes (build/terrain-wa/, too large to keep in
+# data/): a tree of links to both, made afresh at every start.
+if [ -z "${QZ_DATA_ROOT:-}" ]; then
+  run_root="$root/build/data-root"
+  rm -rf "$run_root"
+  mkdir -p "$run_root"
+  cp -rs "$root/data/." "$run_root/"
+  if [ -d "$root/build/terrain-wa" ]; then
+    cp -rs "$root/build/terrain-wa/." "$run_root/"
+  fi
+  export QZ_DATA_ROOT="$run_root"
+fi
 # Without arguments the program opens the sample route of the sample region.
 if [ "$#" -eq 0 ]; then
   set -- "$root/data/SeattleToEverett.dts"

@@ -20,6 +20,11 @@ CDataFileFolders g_dataFileFolders;
 std::unique_ptr<CTerrainTilesList> g_pTerrainFiles;
 std::unique_ptr<CMapTilesList> g_pBackgroundStore;
 
+CZaonXRX* FindAppTrafficReceiver()
+{
+    return g_pTrafficReceiver;
+}
+
 CGDImage* FindAppIcon(const std::string& name)
 {
     return g_pIcons ? g_pIcons->FindImage(name) : nullptr;
@@ -32,6 +37,7 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     g_pMasterGLContext = masterContext;
     g_pMovingMapCtrl = g_pMovingMap;
     g_pFindIcon = &FindAppIcon;
+    g_pFindTraffic = &FindAppTrafficReceiver;
 
     SMapGlobals& map = MapGlobals();
     map.trip = ShellGlobals().route;
@@ -61,6 +67,7 @@ void ClearMapWindowGlobals()
     g_pBackgroundStore.reset();
     g_strSystemLogFolder.clear();
     g_pFindIcon = nullptr;
+    g_pFindTraffic = nullptr;
     g_pMovingMapCtrl = nullptr;
     g_pMasterGLContext = nullptr;
 }

@@ -33,7 +33,6 @@ public:
     }
 
 QZ_PLACEHOLDER_DIALOG(CTabChartLeftPane);
-QZ_PLACEHOLDER_DIALOG(CTabChartBottonPane);
 QZ_PLACEHOLDER_DIALOG(CTabBriefingLeftPane);
 QZ_PLACEHOLDER_DIALOG(CTabBriefingRightPane);
 QZ_PLACEHOLDER_DIALOG(CTabApproachLeftPane);

@@ -4,6 +4,7 @@
 #include "IconList.h"
 #include "NotifyCodes.h"
 #include "PlaceholderPanes.h"
+#include "TabChartBottonPane.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"
 #include "TabChartTopPane.h"
@@ -48,7 +49,7 @@ constexpr SToolBarButton kButtons[] = {
     {56, "buttonszoomout.png", "Map: Zoom Out Mode", true},
     {kShowRouteButton, "buttonviewroute.png", "Show Route", true},
     {57, "buttonweather.png", "Toggle Nexrad Overlay", false},
-    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", false},
+    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", true},
 };
 
 // Only the professional edition has the emergency and in-flight screens.
@@ -111,6 +112,11 @@ void CTabChartRightPane::OnToolBarButton(int commandId)
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
         return;
     }
+    if (commandId == kProfileButton) {
+        if (CWinApp* app = CWinApp::GetApp())
+            app->Notify(NOTIFY_CHART_COMMAND, nullptr);
+        return;
+    }
     const int mode = commandId - kFirstModeButton;
     if (mode < 0 || mode >= kModeCount)
         return;
@@ -135,8 +141,19 @@ void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pen
 
 int CTabChartRightPane::OnAppNotify(int code, void* data)
 {
+    if (code == NOTIFY_CHART_COMMAND)
+        ToggleProfile();
     m_pInnerSplit->NotifyPanes(code, data);
     return 0;
+}
+
+void CTabChartRightPane::ToggleProfile()
+{
+    m_nProfileShown = m_nProfileShown ? 0 : 1;
+    RecalcLayout();
+    UpdateButtonStates();
+    if (CWinApp* app = CWinApp::GetApp())
+        app->WriteProfileInt("ToolWindows", "ShowProfile", m_nProfileShown);
 }
 
 void CTabChartRightPane::resizeEvent(QResizeEvent* event)

@@ -36,6 +36,8 @@ private:
     // Shows the map's mouse mode as the pressed mode button.
     void UpdateButtonStates();
     void RecalcLayout();
+    // Shows or hides the profile below the map and keeps the choice.
+    void ToggleProfile();
 
     CSplitWnd* m_pInnerSplit = nullptr;
     CTabChartTopPane* m_pMapPane = nullptr;

@@ -3,6 +3,7 @@
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
 #include "BuildImageNavInfo.h"
+#include "BuildTFRLayer.h"
 #include "ChartCoordObject.h"
 #include "CoordSystem.h"
 #include "Course.h"
@@ -100,6 +101,13 @@ void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchron
                                CDrawSingleIcon::kObstruction, CDrawSingleIcon::kFix})
             m_pRenderer->GetNavIconList().RemoveKind(kind);
         m_pRenderer->Unlock(lock);
+    }
+
+    if (const CMapPrefs* levelPrefs = m_pSettings->GetMapPrefsList()->GetLevelPrefs(level)) {
+        auto* tfrs = new CBuildTFRLayer;
+        tfrs->UseCurrentSet();
+        tfrs->SetDisplayFlags(levelPrefs->GetLayers().tfrs, levelPrefs->GetLayers().tfrLabels);
+        builder->AddLayer(tfrs);
     }
 
     centrePixel = builder->GetProjection()->PointToPixel(m_center);

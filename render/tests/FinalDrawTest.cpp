@@ -20,6 +20,14 @@
 #include "Waypoint.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
+#include "RendererGlobals.h"
+#include "TrafficPrefs.h"
+#include "ZaonFrame.h"
+#include "ZaonXRX.h"
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 namespace {
 
@@ -302,6 +310,60 @@ TEST_F(BearingToWaypoint, AOnePointTripLeadsToItsOnlyPoint)
     ASSERT_NE(frame, nullptr);
     for (int x : {40, 100, 160})
         EXPECT_TRUE(BearingLineAt(*frame, x)) << x;
+}
+
+// A recording of the traffic receiver: frames of one target at range 0,
+// bearing 270 and the same altitude as own ship.
+void WriteTrafficRecording(const std::filesystem::path& path)
+{
+    std::uint8_t payload[21] = {};
+    payload[0] = 30;   // own altitude 3000 ft
+    payload[8] = 27;   // target 2: bearing 270
+    std::string frame = "$";
+    std::uint8_t sum = 0;
+    for (const std::uint8_t byte : payload) {
+        const std::uint8_t sent = byte == 0 || byte == kZaonScrambleKey ? byte : byte ^ kZaonScrambleKey;
+        frame += static_cast<char>(sent);
+        sum = static_cast<std::uint8_t>(sum + sent);
+    }
+    frame += static_cast<char>(sum);
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 200; ++i)
+        out << frame;
+}
+
+CZaonXRX* g_pTestTraffic = nullptr;
+
+TEST_F(BearingToWaypoint, TrafficTargetsAreDrawnAroundTheAircraftWhileTheReceiverRuns)
+{
+    SMapWindow window;
+    PlaceAircraft(window.builder.PixelToPoint({100, 50}));
+    const auto yellowWest = [](const CGDImage& frame) {
+        int count = 0;
+        for (int y = 40; y <= 60; ++y)
+            for (int x = 20; x <= 40; ++x)
+                count += NearRgb(Pixel(frame, x, y), 0xA8A800, 0x30) ? 1 : 0;   // yellow at 66 %
+        return count;
+    };
+    g_pFindTraffic = [] { return g_pTestTraffic; };
+    auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(yellowWest(*frame), 0);
+
+    WriteTrafficRecording(m_folder / "quiet.trf");
+    CTrafficPrefs settings;
+    settings.SetDataFile((m_folder / "quiet.trf").string());
+    settings.SetReadFromDataFile(1);
+    CZaonXRX receiver(settings, nullptr, SystemClockNow, 5);
+    g_pTestTraffic = &receiver;
+    for (int waited = 0; waited < 5000 && receiver.GetTrafficList().IsEmpty(); waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(receiver.GetTrafficList().GetCount(), 1);
+    frame = window.Frame();
+    // The alert symbol, 70 pixels west of the aircraft, at the instruments' opacity.
+    EXPECT_GT(yellowWest(*frame), 100);
+    g_pTestTraffic = nullptr;
+    g_pFindTraffic = nullptr;
 }
 
 } // namespace

@@ -20,6 +20,9 @@
 #include "RouteFile.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
+#include "ProfileImage.h"
+#include "ProfileWnd.h"
+#include "TabChartBottonPane.h"
 #include "TabChartRightPane.h"
 #include "TabChartTopPane.h"
 #include "ToolBarWnd.h"
@@ -268,6 +271,37 @@ std::vector<std::string> Idents(const CEntireRouteList& trip)
     return idents;
 }
 
+TEST_F(ChartTabTest, TheProfileBelowTheMapShowsTheRouteAndItsButtonHidesIt)
+{
+    SShownChart chart(app);
+    ASSERT_NE(chart.right, nullptr);
+    auto* pane = dynamic_cast<CTabChartBottonPane*>(chart.right->GetInnerSplit()->GetSecondPane());
+    ASSERT_NE(pane, nullptr);
+    CProfileWnd* profile = pane->GetProfileWnd();
+    EXPECT_EQ(profile->size(), pane->size()) << "the profile fills its pane";
+    profile->repaint();
+    const CGDImage* picture = profile->GetBuilder().GetImage();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetWidth(), profile->width());
+    // The sky over the route and the route points' idents below it.
+    const QImage shot = profile->grab().toImage();
+    EXPECT_GT(PixelsNear(shot, QPoint(profile->width() / 2, 10), 5, qRgb(0x31, 0xB9, 0xE6)), 5);
+    EXPECT_GT(profile->GetBuilder().GetTop(), 0);
+
+    CToolBarWnd* toolbar = chart.right->GetToolBar();
+    QWindow* window = chart.frame.windowHandle();
+    const auto clickProfile = [&] {
+        QTest::mouseClick(window, Qt::LeftButton, {}, toolbar->mapTo(&chart.frame, toolbar->GetButtonCentre(62)));
+        QApplication::processEvents();
+    };
+    clickProfile();
+    EXPECT_EQ(chart.right->GetProfileHeight(), 0);
+    EXPECT_EQ(toolbar->GetButtonState(62), 0);
+    clickProfile();
+    EXPECT_EQ(chart.right->GetProfileHeight(), CTabChartRightPane::kProfileHeightPx);
+    EXPECT_EQ(toolbar->GetButtonState(62), 1);
+}
+
 TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
 {
     SShownChart chart(app);
@@ -277,9 +311,9 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
     // Every button of the pane has its picture in the data set; those whose
     // windows are not built are greyed.
     EXPECT_EQ(toolbar->GetTotalWidth(), 10 * (26 + CToolBarWnd::kSpacingPx));
-    for (const int id : {52, 53, 54, 55, 56, 61})
+    for (const int id : {52, 53, 54, 55, 56, 61, 62})
         EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
-    for (const int id : {58, 51, 57, 62})
+    for (const int id : {58, 51, 57})
         EXPECT_FALSE(toolbar->IsButtonEnabled(id)) << id;
     EXPECT_EQ(toolbar->GetButtonState(52), 1) << "the map starts in move mode";
     EXPECT_EQ(toolbar->GetButtonState(62), 1) << "the profile is shown, so its button is pressed";

@@ -1,0 +1,96 @@
+#pragma once
+// The route profile: a side view of the trip, distance along the route from
+// left to right and altitude upwards, with the sky, the terrain under the
+// route coloured by height, the altitude grid, the route points' idents, the
+// planned altitudes, the MEA segments and, while a GPS receiver is active,
+// the aircraft at its present position. Beside the picture it keeps a
+// hit-test picture and the tips whose indexes that picture holds.
+
+#include "CoreObject.h"
+#include "GDImage.h"
+#include "TerrainList.h"
+
+#include <memory>
+#include <string>
+
+class CCoreList;
+class CEntireRouteList;
+class CMapTiles;
+class CMasterWindList;
+class CMetarList;
+class CMovingMapCtrl;
+class CTFRList;
+class CWaypoint;
+
+class CProfileImage : public CCoreObject {
+public:
+    static constexpr int kLeftMargin = 50;
+    static constexpr int kRightMargin = 5;
+    static constexpr int kTopMargin = 5;
+    static constexpr int kBottomMargin = 25;
+    // Tops above this (a planned altitude above 58,000 ft) are not drawn.
+    static constexpr int kHighestTop = 60000;
+    static constexpr const char* kLimitText = "Profile altitude limited to 58,000 ft.";
+
+    // terrain: the level-3 terrain tiles, null for none; gps may be null.
+    CProfileImage(CMapTiles* terrain, CMovingMapCtrl* gps, CTFRList* tfrs);
+    ~CProfileImage() override;
+    CProfileImage(const CProfileImage&) = delete;
+    CProfileImage& operator=(const CProfileImage&) = delete;
+
+    void SetWeatherLists(CMasterWindList* winds, CMetarList* metars)
+    {
+        m_pWinds = winds;
+        m_pMetars = metars;
+    }
+    void SetTFRList(CTFRList* tfrs) { m_pTFRs = tfrs; }
+
+    // The next DrawProfile draws afresh.
+    void FreeImages();
+    // New tips and the terrain sampled again along the route drawn last.
+    void Rebuild();
+    void DrawProfile(int width, int height, const CEntireRouteList& trip);
+
+    CGDImage* GetImage() const { return m_pImage.get(); }
+    CGDImage* GetHitImage() const { return m_pHitImage.get(); }
+    CCoreList* GetTips() const { return m_pTips.get(); }
+    const CTerrainList& GetSamples() const { return m_samples; }
+    int GetTop() const { return m_top; }
+    // Feet: the highest of the terrain (at most 20,000 ft), the legs' and the
+    // points' altitudes and MEAs, plus 2000 ft.
+    int GetTopAltitude() const;
+
+    // The present position in a route copy: no ident, no name, type 7.
+    static bool IsPresentPosition(const CWaypoint& point);
+
+private:
+    void NewImages(int width, int height);
+    // The present position goes in before the active point, computed points out.
+    void InsertPresentPosition();
+    int AltitudeY(double feet) const;
+    void DrawSky();
+    void DrawAltitudeGrid();
+    void DrawTerrain();
+    void DrawWaypointLabels();
+    void DrawRouteAltitudes();
+    void DrawMEAs();
+    void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX);
+    void DrawAircraft();
+
+    CTerrainList m_samples;
+    std::unique_ptr<CEntireRouteList> m_pRoute;
+    std::unique_ptr<CGDImage> m_pImage;
+    std::unique_ptr<CGDImage> m_pHitImage;
+    std::unique_ptr<CCoreList> m_pTips;
+    int m_width = 0;
+    int m_height = 0;
+    int m_top = 0;
+    double m_vScale = 0;
+    double m_hScale = 0;
+    CMapTiles* m_pTerrain;
+    CMovingMapCtrl* m_pGps;
+    CMasterWindList* m_pWinds = nullptr;
+    CMetarList* m_pMetars = nullptr;
+    CTFRList* m_pTFRs;
+    CGDImage m_aircraftIcon;
+};

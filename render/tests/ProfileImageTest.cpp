@@ -1,0 +1,198 @@
+// The route profile: terrain sampled every 2 nm along the trip in feet, the
+// profile's top and grid, the altitude limit, and the MEA segments' tips.
+
+#include "Aircraft.h"
+#include "EntireRouteList.h"
+#include "GPSPrefs.h"
+#include "GLTestFixture.h"
+#include "GreatCircle.h"
+#include "MapTiles.h"
+#include "MovingMapCtrl.h"
+#include "ProfileImage.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "ScratchFolder.h"
+#include "TerrainFixture.h"
+#include "TerrainList.h"
+#include "TerrainObject.h"
+#include "TerrainTilesList.h"
+#include "TipElement.h"
+#include "Waypoint.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 600;
+constexpr int kHeight = 300;
+
+// A trip of route points at the given places (latitude, longitude), in one
+// leg planned at altitudeFt.
+struct STrip {
+    STrip(const std::vector<std::pair<double, double>>& places, int altitudeFt)
+    {
+        for (size_t i = 0; i < places.size(); ++i)
+            trip.InsertWaypoint(static_cast<int>(i),
+                                new CWaypoint("P" + std::to_string(i), "", {places[i].first, places[i].second}, 1, 0,
+                                              0, 0));
+        trip.GetLegAt(0)->SetAltitude(altitudeFt, false);
+    }
+    ~STrip() { trip.Clear(); }
+
+    CRegistryProfile profile{""};
+    CEntireRouteList trip{profile, nullptr};
+};
+
+// Points d nm north of (47.0, -121.5) along the meridian.
+std::pair<double, double> North(double nm)
+{
+    const CChartPoint p = GreatCircleDestination(CChartPoint(47.0, -121.5), 0, nm);
+    return {p.GetLatitude(), p.GetLongitude()};
+}
+
+class RouteProfile : public testing::Test {
+protected:
+    DataSetFolders m_folders;
+    CTerrainTilesList m_terrain{QZ_TERRAIN_DATA, m_folders};
+    CMapTiles* Tiles() { return m_terrain.GetTiles(CTerrainList::kLevel); }
+};
+
+} // namespace
+
+TEST_F(RouteProfile, TerrainIsSampledEvery2NmAlongThePathInFeet)
+{
+    const struct {
+        std::vector<double> legs;
+        int samples;
+    } cases[] = {{{9}, 5}, {{3.5, 0.7, 3}, 4}};
+    for (const auto& c : cases) {
+        std::vector<std::pair<double, double>> places{North(0)};
+        double along = 0;
+        for (double leg : c.legs)
+            places.push_back(North(along += leg));
+        STrip trip(places, 6000);
+        CTerrainList samples;
+        samples.SampleRoute(trip.trip, Tiles());
+        ASSERT_EQ(samples.GetSize(), c.samples) << along;
+        for (int i = 0; i < samples.GetSize(); ++i) {
+            const CChartPoint mark = GreatCircleDestination(CChartPoint(47.0, -121.5), 0, 2.0 * i);
+            EXPECT_NEAR(samples.SampleAt(i)->GetPosition().GetLatitude(), mark.GetLatitude(), 2e-4) << i;
+        }
+    }
+    // Metres become feet by the exact factor, not three.
+    EXPECT_EQ(CTerrainList::MetresToFeet(1000), 3281);
+    EXPECT_EQ(CTerrainList::MetresToFeet(-30), -98);
+    STrip ridge({North(0), North(9)}, 6000);
+    CTerrainList samples;
+    samples.SampleRoute(ridge.trip, Tiles());
+    const CTerrainObject& first = *samples.SampleAt(0);
+    const POINT pixel = first.GetPixel();
+    const CGDImage* tile = Tiles()->GetTileImage(pixel.x / 512, pixel.y / 512, true);
+    ASSERT_NE(tile, nullptr);
+    const int metres = static_cast<std::int16_t>(tile->GetPixel(pixel.x % 512, pixel.y % 512) & 0xFFFF);
+    EXPECT_GT(metres, 100);
+    EXPECT_EQ(first.GetElevation(), CTerrainList::MetresToFeet(metres));
+}
+
+TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
+{
+    // Puget Sound lowlands, no altitude planned: the top is 8000 + 2000 ft.
+    STrip low({{47.45, -122.30}, {47.60, -122.30}}, 0);
+    CProfileImage profile(Tiles(), nullptr, nullptr);
+    profile.DrawProfile(kWidth, kHeight, low.trip);
+    ASSERT_EQ(profile.GetTop(), 10000);
+    const CGDImage& image = *profile.GetImage();
+    const double vScale = (kHeight - 30) / 10000.0;
+    for (int altitude = 2000; altitude < 10000; altitude += 2000) {
+        const int y = static_cast<int>((kHeight - 25) - altitude * vScale);
+        EXPECT_EQ(image.GetPixel(kWidth - 10, y), 0x808080) << altitude;
+    }
+    EXPECT_NE(image.GetPixel(kWidth - 10, kHeight - 25 - static_cast<int>(3000 * vScale)), 0x808080);
+    // Sky blue at the top, light grey near the ground.
+    EXPECT_TRUE(NearRgb(image.GetPixel(300, 6), 0x31B9E6, 4));
+
+    const struct {
+        int altitude;
+        bool drawn;
+    } limits[] = {{58000, true}, {58001, false}};
+    for (const auto& limit : limits) {
+        STrip high({{47.45, -122.30}, {47.60, -122.30}}, limit.altitude);
+        CProfileImage tall(Tiles(), nullptr, nullptr);
+        tall.DrawProfile(kWidth, kHeight, high.trip);
+        const int blue = CountPixels(*tall.GetImage(), [](int pixel) { return NearRgb(pixel, 0x31B9E6, 4); });
+        const int ink = CountPixels(*tall.GetImage(), [](int pixel) { return pixel == 0; });
+        EXPECT_EQ(blue > 0, limit.drawn) << limit.altitude;
+        if (!limit.drawn)
+            EXPECT_GT(ink, 200);   // the message
+    }
+}
+
+TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
+    for (CWaypoint* point : points)
+        point->SetAirwayMEA(5000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    // B-C and C-D; the first point's MEA is not used.
+    ASSERT_EQ(profile.GetTips()->GetSize(), 2);
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(0))->GetText(), "P1, MEA 5000");
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
+    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0);
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
+    EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+// A GPS device active without a receiver: the aircraft stays at the last
+// known place its profile file names.
+struct SParkedGps {
+    explicit SParkedGps(const std::pair<double, double>& place)
+    {
+        WriteWholeFile(file, "[MovingMap]\nLastKnownLat=" + std::to_string(place.first) +
+                                 "\nLastKnownLng=" + std::to_string(place.second) + "\n");
+        prefs.SetDataSource(-1);
+        gps = std::make_unique<CMovingMapCtrl>(profile);
+        gps->SetGPSPrefs(&prefs);
+        gps->OpenDevice(nullptr, nullptr);
+    }
+    ~SParkedGps()
+    {
+        gps.reset();
+        RemoveScratchFolder(folder);
+    }
+
+    std::filesystem::path folder = MakeScratchFolder("qz-profile");
+    std::filesystem::path file = folder / "profile.ini";
+    CRegistryProfile profile{file.string()};
+    CGPSPrefs prefs{nullptr};
+    std::unique_ptr<CMovingMapCtrl> gps;
+};
+
+TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    for (CWaypoint* point : route.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    CAircraft aircraft;
+    route.trip.SetAircraft(&aircraft);   // so the copy's nav log is computed again
+    route.trip.SetActiveIndex(2);
+    SParkedGps parked(North(15));   // on the segment from P1 to P2
+
+    CProfileImage profile(nullptr, parked.gps.get(), nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    ASSERT_EQ(profile.GetTips()->GetSize(), 2);
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(0))->GetText(), "P1, MEA 5000");
+    // The segment runs on past the aircraft to P2.
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
+    const double hScale = (kWidth - 55) / 30.0;
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 0);
+}
