@@ -7,6 +7,7 @@
 #include "MasterWindList.h"
 #include "NotifyCodes.h"
 #include "QzEngineDoc.h"
+#include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
@@ -226,7 +227,7 @@ void CQzEngineView::AnnounceRouteChange()
 
 bool CQzEngineView::HasCommand(UINT id) const
 {
-    return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || (m_pGps && m_pGps->HasCommand(id)) ||
+    return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || id == kRasterChartsCommand || (m_pGps && m_pGps->HasCommand(id)) ||
            (m_pDocument && m_pDocument->HasCommand(id));
 }
 
@@ -235,6 +236,12 @@ bool CQzEngineView::OnCommand(UINT id)
     if (id == kShowRouteCommand) {
         if (IApplication* app = AfxGetApp())
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        return true;
+    }
+    if (id == kRasterChartsCommand) {
+        CRasterChartDlg dialog(this);
+        dialog.SetRouteData(m_pRoute, m_pPendingList);
+        dialog.DoModal();
         return true;
     }
     if (m_pGps && m_pGps->OnCommand(id))

@@ -24,6 +24,7 @@ public:
     static constexpr int kTabStripHeight = 27;
     static constexpr int kPanelTop = 25;
     static constexpr UINT kShowRouteCommand = 32783;
+    static constexpr UINT kRasterChartsCommand = 32899;
 
     explicit CQzEngineView(QWidget* parent = nullptr);
     ~CQzEngineView() override;

@@ -7,6 +7,8 @@
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GpsSession.h"
+#include "ChartGlobals.h"
+#include "DisplayChartWnd.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
@@ -14,18 +16,25 @@
 #include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
+#include "RasterChart.h"
+#include "RasterChartDlg.h"
+#include "RasterList.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
 #include "ShellFixture.h"
 #include "StartupStatusDlg.h"
+#include "TabRasterChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TrackList.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include <cmath>
 #include <cstdlib>
@@ -167,7 +176,15 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
 {
     const std::set<UINT> working{ID_FILE_NEW,        ID_FILE_OPEN,    ID_FILE_SAVE,       ID_FILE_SAVE_AS,
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
-                                 ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs};
+                                 ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */,
+                                 32899 /* Raster Charts */, kUpdateTFRs};
+    // A command that opens a modal dialog finds it closed again at once.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [] {
+        if (QWidget* dialog = QApplication::activeModalWidget())
+            dialog->close();
+    });
+    closer.start(10);
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
@@ -182,6 +199,58 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     EXPECT_EQ(enabled, working);
     EXPECT_GT(greyed, 60) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// "Raster Charts..." opens the scanned chart dialog over the trip; at
+// "Scale 5" the viewer shows the sample chart with Seattle-Tacoma's runways
+// in the middle, where the chart's registration puts the trip's first point.
+TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
+{
+    CRasterList charts;
+    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    theRasterList = &charts;
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries())
+        if (action->data().toUInt() == CQzEngineView::kRasterChartsCommand)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+
+    std::vector<std::string> kinds;
+    std::string chartName;
+    QImage shot;
+    std::function<void()> inspect = [&] {
+        auto* dialog = dynamic_cast<CRasterChartDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        CTabRasterChartRightPane& pane = *dialog->GetPane();
+        for (int i = 0; i < pane.GetKindChoice()->count(); ++i)
+            kinds.push_back(pane.GetKindChoice()->itemText(i).toStdString());
+        pane.GetScaleChoice()->setCurrentIndex(5);
+        emit pane.GetScaleChoice()->activated(5);
+        CDisplayChartWnd& viewer = *pane.GetViewer();
+        if (viewer.GetChart())
+            chartName = viewer.GetChart()->GetChartName();
+        shot = viewer.grab().toImage();
+        dialog->OnCancel();
+    };
+    QTimer::singleShot(0, inspect);
+    entry->trigger();
+    theRasterList = nullptr;
+
+    EXPECT_EQ(kinds, std::vector<std::string>{"Sectional"});
+    EXPECT_EQ(chartName, "Seattle Sample");
+    ASSERT_FALSE(shot.isNull());
+    // The runways, in purple, around the middle of the viewer.
+    int purple = 0;
+    for (int y = shot.height() / 2 - 30; y < shot.height() / 2 + 30; ++y)
+        for (int x = shot.width() / 2 - 30; x < shot.width() / 2 + 30; ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            purple += colour.red() > colour.green() + 40 && colour.blue() > colour.green() + 40;
+        }
+    EXPECT_GT(purple, 20);
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
