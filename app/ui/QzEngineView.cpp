@@ -13,6 +13,7 @@
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "TabRasterChartRightPane.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -130,6 +131,9 @@ void CQzEngineView::OnRouteChanged()
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
     HandleOwnNotify(code, data);
+    // The open raster chart dialog follows the trip and the GPS too.
+    if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
+        m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
     return CQzView::OnAppNotify(code, data);
 }
 
@@ -241,7 +245,9 @@ bool CQzEngineView::OnCommand(UINT id)
     if (id == kRasterChartsCommand) {
         CRasterChartDlg dialog(this);
         dialog.SetRouteData(m_pRoute, m_pPendingList);
+        m_pRasterChartDlg = &dialog;
         dialog.DoModal();
+        m_pRasterChartDlg = nullptr;
         return true;
     }
     if (m_pGps && m_pGps->OnCommand(id))

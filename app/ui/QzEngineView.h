@@ -13,6 +13,7 @@ class CEntireRouteList;
 class CGpsSession;
 class CPendingList;
 class CQzEngineDoc;
+class CRasterChartDlg;
 class CReplaceWaypoint;
 class CWaypoint;
 
@@ -84,6 +85,8 @@ private:
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
+    // The raster chart dialog while it runs.
+    CRasterChartDlg* m_pRasterChartDlg = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
 };

@@ -218,6 +218,7 @@ TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
 
     std::vector<std::string> kinds;
     std::string chartName;
+    std::string followedScale;
     QImage shot;
     std::function<void()> inspect = [&] {
         auto* dialog = dynamic_cast<CRasterChartDlg*>(QApplication::activeModalWidget());
@@ -234,6 +235,10 @@ TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
         if (viewer.GetChart())
             chartName = viewer.GetChart()->GetChartName();
         shot = viewer.grab().toImage();
+        // The main window passes its notifications on to the open dialog.
+        viewer.SetZoomLevel(1);
+        frame->GetView()->OnAppNotify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+        followedScale = pane.GetScaleChoice()->currentText().toStdString();
         dialog->OnCancel();
     };
     QTimer::singleShot(0, inspect);
@@ -242,6 +247,7 @@ TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
 
     EXPECT_EQ(kinds, std::vector<std::string>{"Sectional"});
     EXPECT_EQ(chartName, "Seattle Sample");
+    EXPECT_EQ(followedScale, "Scale 4");
     ASSERT_FALSE(shot.isNull());
     // The runways, in purple, around the middle of the viewer.
     int purple = 0;
