@@ -2,17 +2,14 @@
 
 #include "BuildImageBase.h"
 #include "CursorMgr.h"
-#include "DC.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
-#include "GDImage.h"
 #include "MapGlobals.h"
 #include "NotifyCodes.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QScrollBar>
 
 namespace {
@@ -79,22 +76,8 @@ void CChartLayerMapWnd::paintEvent(QPaintEvent*)
         if (!m_paintOnly)
             m_pShownBuilder->PrepareOverlayImage();
         m_pShownBuilder->DrawOverlayLayers(0);
-        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
-                                              RouteToDraw(), true);
-        m_paintOnly = 0;
-        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
-            m_lastFrame.CopyFrom(*frame);
-        if (m_pRenderer->GetRepaintRequest())
-            update();
-        if (!IsBuildPending())
-            UpdateCursor();
     }
-    QPainter painter(this);
-    CDC dc(painter);
-    if (m_lastFrame.HasImage())
-        m_lastFrame.Draw(dc, 0, 0);
-    else
-        painter.fillRect(rect(), Qt::black);
+    DrawShownFrame();
 }
 
 void CChartLayerMapWnd::OnLButtonDown(POINT point)

@@ -8,7 +8,6 @@
 // top and bottom; while a drag moves the view the shown picture is only
 // moved, and the next build waits for the release.
 
-#include "GDImage.h"
 #include "MapBaseWnd.h"
 
 class CBaseLayer;
@@ -48,6 +47,4 @@ protected:
 
 private:
     void StartBuild();
-
-    CGDImage m_lastFrame;
 };

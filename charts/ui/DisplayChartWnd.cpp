@@ -11,6 +11,7 @@
 #include "RasterChart.h"
 #include "RasterList.h"
 #include "RendererGlobals.h"
+#include "ScrollBarCodes.h"
 #include "WinApp.h"
 
 #include <QContextMenuEvent>
@@ -52,22 +53,10 @@ CDisplayChartWnd::CDisplayChartWnd(QWidget* parent) : QWidget(parent)
     m_pHorzBar = new QScrollBar(Qt::Horizontal, this);
     m_pVertBar = new QScrollBar(Qt::Vertical, this);
     for (QScrollBar* bar : {m_pHorzBar, m_pVertBar}) {
-        const Qt::Orientation orientation = bar->orientation();
         bar->hide();
-        connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, orientation](int action) {
-            int code = -1;
-            switch (action) {
-            case QAbstractSlider::SliderSingleStepSub: code = kScrollLineUp; break;
-            case QAbstractSlider::SliderSingleStepAdd: code = kScrollLineDown; break;
-            case QAbstractSlider::SliderPageStepSub: code = kScrollPageUp; break;
-            case QAbstractSlider::SliderPageStepAdd: code = kScrollPageDown; break;
-            case QAbstractSlider::SliderMove: code = kScrollThumbTrack; break;
-            default: return;
-            }
-            OnScroll(orientation, code, bar->sliderPosition());
+        ConnectScrollCodes(bar, this, [this, orientation = bar->orientation()](int code, int position) {
+            OnScroll(orientation, code, position);
         });
-        connect(bar, &QAbstractSlider::sliderReleased, this,
-                [this, bar, orientation] { OnScroll(orientation, kScrollThumbPosition, bar->sliderPosition()); });
     }
     m_pTrackButton = new QPushButton("Track GPS", this);
     m_pTrackButton->setObjectName(QString::number(kCmdTrackGps));
