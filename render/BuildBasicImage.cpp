@@ -2,19 +2,31 @@
 
 #include "AllPrefs.h"
 #include "ChartRouteOverlay.h"
+#include "Course.h"
 #include "EntireRouteList.h"
 #include "GreatCircle.h"
+#include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "RendererGlobals.h"
+#include "Track.h"
+#include "TrackList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
 
 constexpr int kIconKey = 0xFAFAFF;
 constexpr int kScaleBoxColor = 0x802020;
+constexpr int kTrackColor = 0x0000FF;
+constexpr int kNoFixColor = 0xFF0000;
+
+const CMovingMapPrefs* MovingMapPrefs()
+{
+    return theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+}
 
 bool Contains(const RECT& outer, const RECT& inner)
 {
@@ -66,7 +78,7 @@ CGDImage* CBuildBasicImage::RenderAt(const CChartPoint& centre, const CEntireRou
     DrawRoute(route);
     DrawUserWaypoints();
     if (gpsOverlays)
-        DrawMapScale();
+        DrawGpsOverlays();
     return m_pOutputImage.get();
 }
 
@@ -97,9 +109,80 @@ void CBuildBasicImage::DrawUserWaypoints()
     }
 }
 
+void CBuildBasicImage::DrawGpsOverlays()
+{
+    DrawTrack();
+    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
+        DrawAircraft();
+    DrawMapScale();
+}
+
+std::vector<int> CBuildBasicImage::TrackLineEnds(const std::vector<CChartPoint>& fixes)
+{
+    std::vector<int> ends;
+    if (fixes.empty())
+        return ends;
+    const int count = static_cast<int>(fixes.size());
+    CChartPoint last = fixes.front();
+    double lastCourse = 0;
+    for (int i = 0; i < count; ++i) {
+        double distanceNm = 0;
+        double course = GreatCircleCourse(last, fixes[static_cast<std::size_t>(i)], distanceNm);
+        if (course == 360)
+            course = 0;
+        const bool turns = std::fabs(lastCourse - course) > 1 && distanceNm > 0.01;
+        if (!turns && i != 1 && i != count - 1)
+            continue;
+        ends.push_back(i);
+        lastCourse = course;
+        last = fixes[static_cast<std::size_t>(i)];
+    }
+    return ends;
+}
+
+void CBuildBasicImage::DrawTrack()
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    if (!prefs || prefs->GetTrack() != 1 || !g_pTrackList || g_pTrackList->GetSize() == 0 || !m_pOutputImage)
+        return;
+    std::vector<CChartPoint> fixes;
+    for (int i = 0; i < g_pTrackList->GetSize(); ++i)
+        fixes.push_back(g_pTrackList->GetTrack(i)->GetPosition());
+    SImagePoint from = PointToViewPixel(fixes.front());
+    for (const int end : TrackLineEnds(fixes)) {
+        const SImagePoint to = PointToViewPixel(fixes[static_cast<std::size_t>(end)]);
+        m_pOutputImage->DrawLine(from, to, kTrackColor);
+        from = to;
+    }
+}
+
+void CBuildBasicImage::DrawAircraft()
+{
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    const CGDImage* icon = prefs && !prefs->GetIcon().empty() ? FindIconImage(prefs->GetIcon() + ".png") : nullptr;
+    if (!icon || !m_pOutputImage)
+        return;
+    m_pOutputImage->SetThickness(1);
+    CGDImage aircraft;
+    aircraft.CopyFrom(*icon);
+    aircraft.SetTransparentColor(0xFFFFFF);
+    const double course = g_pMovingMapCtrl->GetCourse().GetValue(CCourse::TrueCourse);
+    aircraft.RotateByAngle(static_cast<int>(course * 100), false, 0xFFFFFF);
+    const SImagePoint centre = PointToViewPixel(g_pMovingMapCtrl->GetPosition());
+    const int w = aircraft.GetWidth();
+    const int h = aircraft.GetHeight();
+    const SImagePoint corner{centre.x - w / 2, centre.y - h / 2};
+    m_pOutputImage->MergeImage(aircraft, prefs->GetTrans(), corner.x, corner.y);
+    if (g_pMovingMapCtrl->HasValidFix())
+        return;
+    m_pOutputImage->SetThickness(3);
+    m_pOutputImage->DrawLine(corner.x, corner.y, corner.x + w, corner.y + h, kNoFixColor);
+    m_pOutputImage->DrawLine(corner.x + w, corner.y, corner.x, corner.y + h, kNoFixColor);
+}
+
 void CBuildBasicImage::DrawMapScale()
 {
-    const CMovingMapPrefs* prefs = theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
+    const CMovingMapPrefs* prefs = MovingMapPrefs();
     if (!prefs || prefs->GetShowMapScale() != 1 || !m_pOutputImage)
         return;
     CGDImage& picture = *m_pOutputImage;

@@ -12,6 +12,7 @@
 #include "PixelTypes.h"
 
 #include <memory>
+#include <vector>
 
 class CEntireRouteList;
 
@@ -50,6 +51,16 @@ public:
     void DrawRoute(const CEntireRouteList* route);
     // The "waypoint.png" symbol on each user waypoint.
     void DrawUserWaypoints();
+    // The track flown; with an active receiver the aircraft; the scale bar.
+    void DrawGpsOverlays();
+    // The track list's fixes where the course turns by more than a degree,
+    // with the second and the last, in blue.
+    void DrawTrack();
+    // The fixes the track's lines run to, from fix 0 on.
+    static std::vector<int> TrackLineEnds(const std::vector<CChartPoint>& fixes);
+    // The own-ship icon turned to the course over ground, crossed out in red
+    // without a valid fix.
+    void DrawAircraft();
     // The scale bar across the middle fifth of the picture's bottom.
     void DrawMapScale();
 

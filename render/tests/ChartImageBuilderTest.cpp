@@ -99,4 +99,21 @@ TEST_F(ChartImageBuilder, MasterMakesTheBuilderOfItsTypeAndForwards)
     EXPECT_EQ(master.RenderAt(kSeattle, nullptr, false, true), nullptr);
 }
 
+TEST(ChartPictureOverlays, TrackLinesRunToTheTurnsTheSecondAndTheLastFix)
+{
+    std::vector<CChartPoint> straight;
+    for (int i = 0; i < 100; ++i)
+        straight.emplace_back(47.0 + i * 0.01, -122.0);
+    EXPECT_EQ(CBuildBasicImage::TrackLineEnds(straight), (std::vector<int>{1, 99}));
+
+    // North to fix 4, then east: courses are taken from the last fix drawn,
+    // so the line cuts the corner to fix 5 and turns east at fix 6.
+    std::vector<CChartPoint> turning;
+    for (int i = 0; i < 5; ++i)
+        turning.emplace_back(47.0 + i * 0.01, -122.0);
+    for (int i = 1; i <= 5; ++i)
+        turning.emplace_back(47.04, -122.0 + i * 0.01);
+    EXPECT_EQ(CBuildBasicImage::TrackLineEnds(turning), (std::vector<int>{1, 5, 6, 9}));
+}
+
 } // namespace
