@@ -195,10 +195,10 @@ void CDisplayChartWnd::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int w = ClientWidth();
     const int h = ClientHeight();
+    m_pTrackButton->setGeometry(w / 3 * 2 - 50, 5, 100, 30);
+    m_pTrackButton->setVisible(IsReceiverActive() && m_followMode == 0);
     if (!m_pChart) {
         painter.fillRect(rect(), QColor(QRgb(kNoChartGrey)));
-        m_pTrackButton->setGeometry(w / 3 * 2 - 50, 5, 100, 30);
-        m_pTrackButton->setVisible(IsReceiverActive() && m_followMode == 0);
         return;
     }
     UpdateChartImage();
