@@ -8,6 +8,7 @@
 #include "AppDataPaths.h"
 #include "BinaryRouteWriter.h"
 #include "ChartFileWriter.h"
+#include "DirectorySample.h"
 #include "File.h"
 #include "FileCombiner.h"
 #include "FuzzFolder.h"
@@ -218,6 +219,13 @@ void WriteCatalogueSeed()
     WriteSeed("NavData", "catalogue", 13, records);
 }
 
+// One seed per file of the directory's sample region.
+void WriteDirectorySeeds()
+{
+    for (int file = 0; file < int(std::size(kDirectoryFiles)); ++file)
+        WriteSeed("Directory", kDirectoryFiles[file], std::uint8_t(file), DirectorySampleContent(file));
+}
+
 void WriteRouteSeeds(const fs::path& scratch)
 {
     WriteSeed("Route", "xml", 0, ReadAll(QZ_SOURCE_DIR "/data/SeattleToEverett.dts"), false);
@@ -284,6 +292,7 @@ int main(int argc, char** argv)
     WritePackageSeeds(scratch);
     WriteWeatherSeeds();
     WriteCatalogueSeed();
+    WriteDirectorySeeds();
     WriteRouteSeeds(scratch);
     WritePlanningSeeds(scratch);
     WritePrefsSeeds(scratch);
