@@ -16,6 +16,7 @@
 #include "GPSPrefs.h"
 #include "HTMLBlockList.h"
 #include "IconList.h"
+#include "InstalledCharts.h"
 #include "MapTiles.h"
 #include "MasterWindList.h"
 #include "MetarList.h"
@@ -223,6 +224,7 @@ void DeleteGlobalObjects()
     DeleteObject(theSIDList);
     DeleteObject(theSTARList);
     DeleteList(g_pTFRList);
+    DeleteObject(theInstalledCharts);
     DeleteObject(theAirportList);
     DeleteObject(theVORList);
     DeleteObject(theNDBList);

@@ -1,6 +1,7 @@
 #include "DataLoader.h"
 
 #include "AirportList.h"
+#include "InstalledCharts.h"
 #include "AirwayList.h"
 #include "AppMessages.h"
 #include "DataFileLog.h"
@@ -186,6 +187,14 @@ CObject* CDataLoader::Build(Row row) const
         }
         return blocks;
     }
+    case Charts: {
+        // Plates, diagrams, directory books and scanned charts; a set that
+        // cannot be read stays empty.
+        auto* charts = new CInstalledCharts;
+        const bool separator = !root.empty() && (root.back() == '/' || root.back() == '\\');
+        charts->Load(separator ? root : root + "/", m_pAccess);
+        return charts;
+    }
     case kRowCount:
         break;
     }
@@ -232,6 +241,7 @@ const char* CDataLoader::GetStatusText(Row row)
     case HTMLBlocks:
         return "Loading Vidavu Verev Data";
     case Runways:
+    case Charts:
     case kRowCount:
         break;
     }

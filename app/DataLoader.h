@@ -36,6 +36,7 @@ public:
         STARs,
         Runways,
         HTMLBlocks,
+        Charts,
         kRowCount
     };
 

@@ -21,6 +21,7 @@
 #include "MetarList.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
+#include "InstalledCharts.h"
 #include "NotifyCodes.h"
 #include "OBSList.h"
 #include "Path.h"
@@ -92,6 +93,8 @@ CObject* InstalledObject(CDataLoader::Row row)
         return theRunwayList.load();
     case CDataLoader::HTMLBlocks:
         return g_pHTMLBlocks;
+    case CDataLoader::Charts:
+        return theInstalledCharts;
     case CDataLoader::kRowCount:
         break;
     }
@@ -136,6 +139,11 @@ void Install(CDataLoader::Row row, CObject* object)
         break;
     case CDataLoader::HTMLBlocks:
         g_pHTMLBlocks = static_cast<CHTMLBlockList*>(object);
+        break;
+    case CDataLoader::Charts:
+        // The rows before it have put the airport list in place.
+        theInstalledCharts = static_cast<CInstalledCharts*>(object);
+        theInstalledCharts->Publish();
         break;
     case CDataLoader::kRowCount:
         break;
@@ -522,6 +530,10 @@ void CQzEngineApp::OnNavDataProgress()
         Install(r, object);
         if (r == CDataLoader::VORs)
             Notify(NOTIFY_VOR_LIST_LOADED, nullptr);
+        if (r == CDataLoader::Charts) {
+            Notify(NOTIFY_PLATES_LOADED, nullptr);
+            Notify(NOTIFY_RASTER_CHARTS_LOADED, nullptr);
+        }
         airwaysTaken |= r == CDataLoader::Airways;
     }
     m_pDataLoader->Unlock(lock);

@@ -34,6 +34,9 @@ public:
     // installed airport list. Throws CFileException when the record is cut
     // short or its text length is impossible.
     void ReadRecord(CChartFileReader& reader, bool lookupAirports);
+    // Looks the airport up in the installed airport list (for a record read
+    // before the list was there); none when the list is not installed.
+    void LookupAirport();
 
     // The page as shown, owned by the caller: the stored image, or for a
     // book of version 6 and later the 800 x 1275 page composed of the stored
@@ -57,7 +60,6 @@ public:
     bool IsGeoReferenced() const { return m_nGeoReferenced == 1; }
 
 private:
-    void LookupAirport();
 
     int m_nVersion;
     CPlateBook* m_pBook;

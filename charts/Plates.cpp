@@ -61,6 +61,13 @@ void CPlates::LoadBooks(const std::string& base, bool lookupAirports)
     });
 }
 
+void CPlates::LookupAirports()
+{
+    for (const auto& book : m_books)
+        for (int i = 0; i < book->GetSize(); ++i)
+            book->GetAt(i)->LookupAirport();
+}
+
 void CPlates::AddBook(std::unique_ptr<CPlateBook> book)
 {
     for (int i = 0; i < book->GetSize(); ++i) {

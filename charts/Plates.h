@@ -23,6 +23,8 @@ public:
     // name holds ".HDR" in a folder whose path holds "TPPs". Books that do
     // not load are left out.
     void LoadBooks(const std::string& base, bool lookupAirports);
+    // Every plate looks its airport up again in the installed airport list.
+    void LookupAirports();
     // Takes a loaded book, and its plates' identifiers.
     void AddBook(std::unique_ptr<CPlateBook> book);
 

@@ -9,6 +9,7 @@
 // pixel holds kTaken; the search reads a copy of it kept one bit a pixel.
 
 #include "DrawTextItem.h"
+#include "GDImage.h"
 #include "SortedList.h"
 
 #include <memory>

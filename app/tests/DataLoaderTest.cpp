@@ -3,7 +3,10 @@
 
 #include "AirportList.h"
 #include "AppGlobals.h"
+#include "AFDBookList.h"
 #include "AppTestSupport.h"
+#include "AptDiagramList.h"
+#include "ChartGlobals.h"
 #include "DataFileAccess.h"
 #include "DataLoader.h"
 #include "EntireRouteList.h"
@@ -11,7 +14,10 @@
 #include "HTMLBlockList.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
+#include "Plate.h"
+#include "Plates.h"
 #include "QzEngineApp.h"
+#include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RunwayList.h"
@@ -190,6 +196,30 @@ TEST_F(DataLoaderTest, MissingOrDamagedDataIsToldOnce)
         EXPECT_EQ(theAirportList.load()->GetRecordCount() > 0, c.airportsLoad) << c.root;
         DeleteGlobalObjects();
     }
+}
+
+// The chart sets arrive last, once the airports are in place: the plates
+// know their airports, and the maps hear that plates and charts are there.
+TEST_F(DataLoaderTest, InstallsTheSampleChartsWithTheirAirports)
+{
+    CQzEngineApp app;
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view));
+    ASSERT_NE(thePlates.load(), nullptr);
+    const CPlate* seaTac = thePlates.load()->FindFirstPlate("KSEA");
+    ASSERT_NE(seaTac, nullptr);
+    EXPECT_NE(seaTac->GetAirport(), nullptr);
+    ASSERT_NE(theRasterList.load(), nullptr);
+    EXPECT_EQ(theRasterList.load()->GetSize(), 1);
+    ASSERT_NE(theAptDiagramList.load(), nullptr);
+    EXPECT_GT(theAptDiagramList.load()->GetSize(), 0);
+    ASSERT_NE(theAFDBookList.load(), nullptr);
+    EXPECT_EQ(theAFDBookList.load()->GetSize(), 1);
+    for (const int code : {NOTIFY_PLATES_LOADED, NOTIFY_RASTER_CHARTS_LOADED})
+        EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), code), 1) << code;
+    DeleteGlobalObjects();
+    EXPECT_EQ(thePlates.load(), nullptr);
+    EXPECT_EQ(theRasterList.load(), nullptr);
 }
 
 TEST(DataLoaderSlots, TakeHandsEachObjectOverOnce)

@@ -14,11 +14,13 @@
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
 #include "QzEngineDoc.h"
+#include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "TabRasterChartRightPane.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptPlayer.h"
@@ -182,6 +184,9 @@ void CQzEngineView::OnRouteChanged()
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
     HandleOwnNotify(code, data);
+    // The open raster chart dialog follows the trip and the GPS too.
+    if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
+        m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
     return CQzView::OnAppNotify(code, data);
 }
 
@@ -321,7 +326,8 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 
 bool CQzEngineView::HasCommand(UINT id) const
 {
-    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || id == kLaunchCommand)
+    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || id == kLaunchCommand ||
+        id == kRasterChartsCommand)
         return true;
     for (const CCommandTarget* part : Parts()) {
         if (part && part->HasCommand(id))
@@ -335,6 +341,14 @@ bool CQzEngineView::OnCommand(UINT id)
     if (id == kShowRouteCommand) {
         if (IApplication* app = AfxGetApp())
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
+        return true;
+    }
+    if (id == kRasterChartsCommand) {
+        CRasterChartDlg dialog(this);
+        dialog.SetRouteData(m_pRoute, m_pPendingList);
+        m_pRasterChartDlg = &dialog;
+        dialog.DoModal();
+        m_pRasterChartDlg = nullptr;
         return true;
     }
     if (id == kLaunchCommand) {

@@ -20,6 +20,7 @@ class CViewScriptPlayer;
 class CPendingList;
 class CPlanningCommands;
 class CQzEngineDoc;
+class CRasterChartDlg;
 class CReplaceWaypoint;
 class CWaypoint;
 
@@ -31,6 +32,7 @@ public:
     static constexpr int kTabStripHeight = 27;
     static constexpr int kPanelTop = 25;
     static constexpr UINT kShowRouteCommand = 32783;
+    static constexpr UINT kRasterChartsCommand = 32899;
     static constexpr UINT kLaunchCommand = 32873;
 
     explicit CQzEngineView(QWidget* parent = nullptr);
@@ -103,6 +105,8 @@ private:
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
+    // The raster chart dialog while it runs.
+    CRasterChartDlg* m_pRasterChartDlg = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
     std::unique_ptr<CTripCommands> m_pTripCommands;

@@ -5,6 +5,7 @@
 #include "BuildImageBase.h"
 #include "CoordSystem.h"
 #include "CursorMgr.h"
+#include "DC.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
@@ -16,9 +17,11 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "ScrollBarCodes.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -94,22 +97,7 @@ CMapBaseWnd::~CMapBaseWnd()
 
 void CMapBaseWnd::ConnectScrollBar(QScrollBar* bar, Qt::Orientation orientation)
 {
-    connect(bar, &QAbstractSlider::actionTriggered, this, [this, bar, orientation](int action) {
-        int code = -1;
-        switch (action) {
-        case QAbstractSlider::SliderSingleStepSub: code = kScrollLineUp; break;
-        case QAbstractSlider::SliderSingleStepAdd: code = kScrollLineDown; break;
-        case QAbstractSlider::SliderPageStepSub: code = kScrollPageUp; break;
-        case QAbstractSlider::SliderPageStepAdd: code = kScrollPageDown; break;
-        case QAbstractSlider::SliderMove: code = kScrollThumbTrack; break;
-        case QAbstractSlider::SliderToMinimum: code = kScrollTop; break;
-        case QAbstractSlider::SliderToMaximum: code = kScrollBottom; break;
-        default: return;
-        }
-        OnScroll(orientation, code, bar->sliderPosition());
-    });
-    connect(bar, &QAbstractSlider::sliderReleased, this,
-            [this, bar, orientation] { OnScroll(orientation, kScrollThumbPosition, bar->sliderPosition()); });
+    ConnectScrollCodes(bar, this, [this, orientation](int code, int position) { OnScroll(orientation, code, position); });
 }
 
 void CMapBaseWnd::Notify(int code, void* data)
@@ -428,6 +416,27 @@ void CMapBaseWnd::Rebuild()
     SetScrollRanges();
     Notify(NOTIFY_MAP_REBUILT);
     update();
+}
+
+void CMapBaseWnd::DrawShownFrame()
+{
+    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
+        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
+                                              RouteToDraw(), true);
+        m_paintOnly = 0;
+        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
+            m_lastFrame.CopyFrom(*frame);
+        if (m_pRenderer->GetRepaintRequest())
+            update();
+        if (!IsBuildPending())
+            UpdateCursor();
+    }
+    QPainter painter(this);
+    CDC dc(painter);
+    if (m_lastFrame.HasImage())
+        m_lastFrame.Draw(dc, 0, 0);
+    else
+        painter.fillRect(rect(), Qt::black);
 }
 
 void CMapBaseWnd::InvalidateImage()

@@ -17,6 +17,7 @@
 #include "BuildImageThread.h"
 #include "ChartPoint.h"
 #include "ChartRect.h"
+#include "GDImage.h"
 #include "PixelTypes.h"
 #include "Types.h"
 
@@ -147,8 +148,12 @@ protected:
     static void Notify(int code, void* data = nullptr);
 
     void resizeEvent(QResizeEvent* event) override;
+    // Composes the shown picture's frame when it is of the current level,
+    // then paints the latest frame (black before the first).
+    void DrawShownFrame();
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;
+    CGDImage m_lastFrame;
     CBuildImageThread m_buildThread;
     // The renderer's route, and the one the mouse edits while it drags.
     std::unique_ptr<CEntireRouteList> m_pRouteCopy;

@@ -7,7 +7,6 @@
 #include "ChartCoordObject.h"
 #include "CoordSystem.h"
 #include "Course.h"
-#include "DC.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
 #include "EntireRouteList.h"
@@ -29,7 +28,6 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -128,24 +126,8 @@ void CMapWnd::paintEvent(QPaintEvent*)
     if (!m_pSettings || !m_pRenderer)
         return;
     EnsureImage(false);
-    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
-        m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
-        m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
-                                              RouteToDraw(), true);
-        m_paintOnly = 0;
-        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
-            m_lastFrame.CopyFrom(*frame);
-        if (m_pRenderer->GetRepaintRequest())
-            update();
-        if (!IsBuildPending())
-            UpdateCursor();
-    }
-    QPainter painter(this);
-    CDC dc(painter);
-    if (m_lastFrame.HasImage())
-        m_lastFrame.Draw(dc, 0, 0);
-    else
-        painter.fillRect(rect(), Qt::black);
+    m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
+    DrawShownFrame();
 }
 
 CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const

@@ -128,5 +128,4 @@ private:
     CWaypointInflightList m_waypointList;
     CChartRect m_infoRect{0, 0, 0, 0};
     // The last frame shown, painted again while no new one is drawn.
-    CGDImage m_lastFrame;
 };

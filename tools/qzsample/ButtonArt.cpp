@@ -156,6 +156,23 @@ std::unique_ptr<CGDImage> Background()
     return picture;
 }
 
+// The raster chart pane's trip steps: a triangle toward the previous (-1)
+// or next (1) point, with a bar beyond it for the first or last point.
+std::unique_ptr<CGDImage> TripStep(int direction, bool toEnd)
+{
+    auto picture = Face();
+    const int tip = direction < 0 ? 6 : 19;
+    const int base = direction < 0 ? 19 : 6;
+    const SImagePoint triangle[] = {{base, 5}, {tip, 13}, {base, 21}};
+    picture->DrawFilledPolygon(triangle, 3, kRouteMagenta);
+    picture->DrawPolygon(triangle, 3, kInk);
+    if (toEnd) {
+        const int bar = direction < 0 ? 3 : 20;
+        picture->DrawRectangle({bar, 5, bar + 3, 22}, kInk, true);
+    }
+    return picture;
+}
+
 } // namespace
 
 std::vector<SNamedPicture> DrawToolbarButtons()
@@ -176,6 +193,10 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("buttonprofile", Profile());
     add("buttonemergency", Emergency());
     add("buttoninflight", Airplane());
+    add("depraster", TripStep(-1, true));
+    add("prevraster", TripStep(-1, false));
+    add("nextraster", TripStep(1, false));
+    add("destraster", TripStep(1, true));
     add("toolbarbackground", Background());
     return pictures;
 }

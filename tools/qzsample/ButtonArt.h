@@ -1,6 +1,7 @@
 #pragma once
-// Draws the pictures of the chart's toolbar: one face per button, under the
-// names the toolbar asks the icon store for, and the strip behind them.
+// Draws the pictures of the chart and raster chart toolbars: one face per
+// button, under the names the toolbars ask the icon store for, and the strip
+// behind them.
 
 #include "IconPackageWriter.h"
 

@@ -5,7 +5,9 @@
 #include "AirportList.h"
 #include "AppGlobals.h"
 #include "BuildImageBase.h"
+#include "ChartGlobals.h"
 #include "DataFileAccess.h"
+#include "DisplayChartWnd.h"
 #include "EntireRouteList.h"
 #include "GDImage.h"
 #include "Icon.h"
@@ -16,6 +18,7 @@
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
+#include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "ShellFixture.h"
@@ -25,12 +28,14 @@
 #include "TabChartBottonPane.h"
 #include "TabChartRightPane.h"
 #include "TabChartTopPane.h"
+#include "TabRasterChartRightPane.h"
 #include "ToolBarWnd.h"
 #include "VORList.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTest>
 
 #include <algorithm>
@@ -194,7 +199,7 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
         const CIcon& icon = *icons.GetIcon(i);
         // The toolbar's pictures are drawn by the window, never as textures.
         if (icon.GetName().starts_with("vorrose") || icon.GetName().starts_with("button") ||
-            icon.GetName().starts_with("toolbar"))
+            icon.GetName().starts_with("toolbar") || icon.GetName().ends_with("raster.png"))
             continue;
         const CGDImage& picture = *icon.GetImage();
         EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))
@@ -371,6 +376,28 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
     QApplication::processEvents();
     expected.insert(expected.begin() + end + 1, fourth.first);
     EXPECT_EQ(Idents(trip), expected);
+}
+
+// The raster chart pane's stepping buttons have their pictures in the data
+// set, and a click on one leaves the overview for the chart at that point.
+TEST_F(ChartTabTest, RasterChartPaneStepsAlongTheTripFromItsToolBar)
+{
+    CRasterList charts;
+    charts.LoadCharts(kSampleRoot + "US/");
+    theRasterList = &charts;
+    {
+        CTabRasterChartRightPane pane(CTabRasterChartRightPane::kTemplateId, nullptr);
+        pane.SetRouteData(&trip, nullptr);
+        pane.resize(600, 400);
+        pane.show();
+        CToolBarWnd* toolbar = pane.GetToolBar();
+        EXPECT_EQ(toolbar->GetTotalWidth(), 4 * (26 + CToolBarWnd::kSpacingPx));
+        QTest::mouseClick(toolbar, Qt::LeftButton, {}, toolbar->GetButtonCentre(CTabRasterChartRightPane::kCmdNext));
+        EXPECT_EQ(pane.GetScaleChoice()->currentText().toStdString(), "Scale 5");
+        EXPECT_TRUE(pane.GetViewer()->isVisible());
+        EXPECT_NE(pane.GetViewer()->GetChart(), nullptr);
+    }
+    theRasterList = nullptr;
 }
 
 } // namespace

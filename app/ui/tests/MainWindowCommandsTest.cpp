@@ -8,6 +8,8 @@
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GpsSession.h"
+#include "ChartGlobals.h"
+#include "DisplayChartWnd.h"
 #include "LaunchDlg.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
@@ -19,6 +21,9 @@
 #include "QzEngineDoc.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
+#include "RasterChart.h"
+#include "RasterChartDlg.h"
+#include "RasterList.h"
 #include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
@@ -26,6 +31,7 @@
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
 #include "StartupStatusDlg.h"
+#include "TabRasterChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TabConfigObject.h"
 #include "ZaonXRX.h"
@@ -40,6 +46,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QMenu>
 #include <QListWidget>
@@ -192,7 +199,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
-                                 CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */};
+                                 CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */,
+                                 32899 /* Raster Charts */};
     // The dialogs the commands open (Show Nexrad's download picker, the
     // planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -215,6 +223,64 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     EXPECT_EQ(enabled, working);
     EXPECT_GT(greyed, 60) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// "Raster Charts..." opens the scanned chart dialog over the trip; at
+// "Scale 5" the viewer shows the sample chart with Seattle-Tacoma's runways
+// in the middle, where the chart's registration puts the trip's first point.
+TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
+{
+    CRasterList charts;
+    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    theRasterList = &charts;
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries())
+        if (action->data().toUInt() == CQzEngineView::kRasterChartsCommand)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+
+    std::vector<std::string> kinds;
+    std::string chartName;
+    std::string followedScale;
+    QImage shot;
+    std::function<void()> inspect = [&] {
+        auto* dialog = dynamic_cast<CRasterChartDlg*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        CTabRasterChartRightPane& pane = *dialog->GetPane();
+        for (int i = 0; i < pane.GetKindChoice()->count(); ++i)
+            kinds.push_back(pane.GetKindChoice()->itemText(i).toStdString());
+        pane.GetScaleChoice()->setCurrentIndex(5);
+        emit pane.GetScaleChoice()->activated(5);
+        CDisplayChartWnd& viewer = *pane.GetViewer();
+        if (viewer.GetChart())
+            chartName = viewer.GetChart()->GetChartName();
+        shot = viewer.grab().toImage();
+        // The main window passes its notifications on to the open dialog.
+        viewer.SetZoomLevel(1);
+        frame->GetView()->OnAppNotify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+        followedScale = pane.GetScaleChoice()->currentText().toStdString();
+        dialog->OnCancel();
+    };
+    QTimer::singleShot(0, inspect);
+    entry->trigger();
+    theRasterList = nullptr;
+
+    EXPECT_EQ(kinds, std::vector<std::string>{"Sectional"});
+    EXPECT_EQ(chartName, "Seattle Sample");
+    EXPECT_EQ(followedScale, "Scale 4");
+    ASSERT_FALSE(shot.isNull());
+    // The runways, in purple, around the middle of the viewer.
+    int purple = 0;
+    for (int y = shot.height() / 2 - 30; y < shot.height() / 2 + 30; ++y)
+        for (int x = shot.width() / 2 - 30; x < shot.width() / 2 + 30; ++x) {
+            const QColor colour = shot.pixelColor(x, y);
+            purple += colour.red() > colour.green() + 40 && colour.blue() > colour.green() + 40;
+        }
+    EXPECT_GT(purple, 20);
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)

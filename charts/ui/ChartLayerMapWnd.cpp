@@ -1,0 +1,138 @@
+#include "ChartLayerMapWnd.h"
+
+#include "BuildImageBase.h"
+#include "CursorMgr.h"
+#include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
+#include "MapGlobals.h"
+#include "NotifyCodes.h"
+#include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+
+namespace {
+
+POINT ToPoint(const QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    return {p.x(), p.y()};
+}
+
+} // namespace
+
+CChartLayerMapWnd::CChartLayerMapWnd(QWidget* parent) : CMapBaseWnd(parent)
+{
+    m_noScrollBars = 1;
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CChartLayerMapWnd::~CChartLayerMapWnd()
+{
+    // A running build still fills this window's layer: it ends first.
+    CMapBaseWnd::DestroyWindow();
+}
+
+void CChartLayerMapWnd::EnsureImage()
+{
+    if (m_paintOnly && m_pShownBuilder)
+        return;
+    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel() && m_pShownBuilder->IsBuilt() &&
+        !m_imageStale && (m_scrollDrag || !m_pShownBuilder->IsRectOutsideImage(CentrePixelFromScroll(), ClientRect())))
+        return;
+    StartBuild();
+    if (m_pShownBuilder)
+        m_imageStale = 0;
+}
+
+void CChartLayerMapWnd::StartBuild()
+{
+    if (IsBuildPending() || !m_pRenderer)
+        return;
+    const RECT client = ClientRect();
+    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
+                         client.bottom + kMarginYPx};
+    const int level = GetZoomLevel();
+    auto builder = std::make_unique<CBuildImageBase>(level, m_pSettings, MapGlobals().mapTiles,
+                                                     MapGlobals().dataFolder, g_pFindIcon, false);
+    builder->SetRenderer(m_pRenderer.get());
+    builder->ClearBuilt();
+    if (CBaseLayer* layer = MakeLayer(*builder))
+        builder->AddLayer(layer);
+    const POINT centrePixel = builder->GetProjection()->PointToPixel(m_center);
+    builder->SetViewParams(buildRect, centrePixel.x, centrePixel.y, 1);
+    builder->SetCenterPoint(m_center);
+    StartBuildThread(std::move(builder));
+    UpdateCursor();
+}
+
+void CChartLayerMapWnd::paintEvent(QPaintEvent*)
+{
+    if (!m_pSettings || !m_pRenderer)
+        return;
+    EnsureImage();
+    if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
+        if (!m_paintOnly)
+            m_pShownBuilder->PrepareOverlayImage();
+        m_pShownBuilder->DrawOverlayLayers(0);
+    }
+    DrawShownFrame();
+}
+
+void CChartLayerMapWnd::OnLButtonDown(POINT point)
+{
+    Notify(NOTIFY_WINDOW_CLICKED, this);
+    m_buttonDown = 1;
+    StopTracking();
+    if (CCursorMgr* cursors = MapGlobals().cursors)
+        cursors->SetCursorType(2);
+    m_scrollDrag = 1;
+    m_panScrollAnchor = {m_pHorzBar->value(), m_pVertBar->value()};
+    m_panAnchor = point;
+}
+
+void CChartLayerMapWnd::OnMouseMove(POINT point)
+{
+    if (!m_buttonDown)
+        return;
+    m_paintOnly = 1;
+    m_pHorzBar->setValue(m_panAnchor.x + m_panScrollAnchor.x - point.x);
+    m_pVertBar->setValue(m_panAnchor.y + m_panScrollAnchor.y - point.y);
+    UpdateCenterFromScroll();
+    update();
+}
+
+void CChartLayerMapWnd::OnLButtonUp(POINT point)
+{
+    if (!m_buttonDown)
+        return;
+    m_buttonDown = 0;
+    m_scrollDrag = 0;
+    UpdateCursor();
+    if (!m_pShownBuilder)
+        return;
+    if (!IsTap(m_panAnchor.x - point.x, m_panAnchor.y - point.y)) {
+        update();
+        UpdateCenterFromScroll();
+        return;
+    }
+    OnTap({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y});
+}
+
+void CChartLayerMapWnd::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDown(ToPoint(event));
+}
+
+void CChartLayerMapWnd::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonUp(ToPoint(event));
+}
+
+void CChartLayerMapWnd::mouseMoveEvent(QMouseEvent* event)
+{
+    OnMouseMove(ToPoint(event));
+}

@@ -1,0 +1,25 @@
+#include "ScrollBarCodes.h"
+
+#include "MapViewRules.h"
+
+#include <QScrollBar>
+
+void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(int code, int thumbPosition)> onScroll)
+{
+    QObject::connect(bar, &QAbstractSlider::actionTriggered, context, [bar, onScroll](int action) {
+        int code = -1;
+        switch (action) {
+        case QAbstractSlider::SliderSingleStepSub: code = kScrollLineUp; break;
+        case QAbstractSlider::SliderSingleStepAdd: code = kScrollLineDown; break;
+        case QAbstractSlider::SliderPageStepSub: code = kScrollPageUp; break;
+        case QAbstractSlider::SliderPageStepAdd: code = kScrollPageDown; break;
+        case QAbstractSlider::SliderMove: code = kScrollThumbTrack; break;
+        case QAbstractSlider::SliderToMinimum: code = kScrollTop; break;
+        case QAbstractSlider::SliderToMaximum: code = kScrollBottom; break;
+        default: return;
+        }
+        onScroll(code, bar->sliderPosition());
+    });
+    QObject::connect(bar, &QAbstractSlider::sliderReleased, context,
+                     [bar, onScroll] { onScroll(kScrollThumbPosition, bar->sliderPosition()); });
+}

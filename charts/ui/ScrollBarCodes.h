@@ -1,0 +1,11 @@
+#pragma once
+// A scroll bar's user actions as the window system's scroll codes
+// (MapViewRules.h): each step, page or thumb move of the bar calls the
+// handler with its code and the thumb's position.
+
+#include <functional>
+
+class QObject;
+class QScrollBar;
+
+void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(int code, int thumbPosition)> onScroll);

@@ -1,0 +1,220 @@
+// The plate map and the scanned chart overview over the sample data set:
+// taps against drags, marker picks, chart outlines by level, and builds
+// thrown away while the window waits.
+
+#include "AirportList.h"
+#include "AppMessages.h"
+#include "BuildImageBase.h"
+#include "ChartGlobals.h"
+#include "DataFileAccess.h"
+#include "DisplayMapPrefs.h"
+#include "EglContext.h"
+#include "FinalDraw.h"
+#include "MapMessageTarget.h"
+#include "MapPlateWnd.h"
+#include "MapRasterWnd.h"
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "Plate.h"
+#include "Plates.h"
+#include "RasterList.h"
+#include "RendererGlobals.h"
+#include "WinApp.h"
+#include "Waypoint.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+
+// The windows' parent: keeps the messages they send and post.
+class CMessageParent : public QWidget, public CMapMessageTarget {
+public:
+    struct SMessage {
+        UINT message;
+        WPARAM wParam;
+        CChartPoint point;
+    };
+    void OnMapMessage(UINT message, WPARAM wParam, LPARAM) override
+    {
+        CChartPoint point;
+        if (message == WM_RASTER_MAP_CLICKED)
+            point = *reinterpret_cast<const CChartPoint*>(wParam);
+        messages.push_back({message, wParam, point});
+    }
+    int Count(UINT message) const
+    {
+        return static_cast<int>(std::count_if(messages.begin(), messages.end(),
+                                              [&](const SMessage& m) { return m.message == message; }));
+    }
+    std::vector<SMessage> messages;
+};
+
+class ChartLayerMaps : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_master = CEglContext::Create();
+        g_pMasterGLContext = m_master.get();
+        app = std::make_unique<CWinApp>();
+        app->SetNotifyReceiver(&receiver);
+        theAirportList = &airports;
+        plates.LoadBooks(kDataRoot + "US/", true);
+        charts.LoadCharts(kDataRoot + "US/");
+        thePlates = &plates;
+        theRasterList = &charts;
+        settings.SetCenter(plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition());
+        parent.resize(400, 300);
+        parent.show();
+    }
+    void TearDown() override
+    {
+        thePlates = nullptr;
+        theRasterList = nullptr;
+        theAirportList = nullptr;
+        g_pMasterGLContext = nullptr;
+    }
+
+    // Shows the window in the parent with the settings at the level and
+    // waits for its first picture.
+    template <class Window>
+    std::unique_ptr<Window> Show(int level)
+    {
+        auto window = std::make_unique<Window>(&parent);
+        settings.SetZoomLevel(level);
+        window->SetDisplayPrefs(&settings);
+        window->resize(400, 300);
+        window->show();
+        EXPECT_TRUE(PaintAndWait(*window));
+        return window;
+    }
+
+    static bool PaintAndWait(CMapBaseWnd& window)
+    {
+        window.repaint();
+        const bool done =
+            QTest::qWaitFor([&] { return !window.IsBuildPending() && window.GetShownBuilder(); }, 10000);
+        window.repaint();
+        QCoreApplication::processEvents();
+        return done;
+    }
+
+    // The window point of an airport in the shown picture.
+    static POINT WindowPointOf(const CMapBaseWnd& window, const CChartPoint& position)
+    {
+        const POINT pixel = window.GetShownBuilder()->PointToPixel(position);
+        return {pixel.x - window.GetScrollOrigin().x, pixel.y - window.GetScrollOrigin().y};
+    }
+
+    NotifyRecorder receiver;
+    std::unique_ptr<CWinApp> app;
+    CDataFileAccess access{kDataRoot};
+    CAirportList airports{kDataRoot, &access};
+    CPlates plates;
+    CRasterList charts;
+    CDisplayMapPrefs settings{nullptr};
+    CMessageParent parent;
+
+private:
+    std::unique_ptr<CEglContext> m_master;
+};
+
+TEST_F(ChartLayerMaps, PlateMapTapsWithinFifteenPixelsZoomInAndLongerMovesPan)
+{
+    // Press less release: -15 .. 14 is a tap.
+    const struct {
+        int dx, dy;
+        bool tap;
+    } releases[] = {{-15, 0, true}, {-16, 0, false}, {14, 0, true}, {15, 0, false},
+                    {0, -15, true}, {0, -16, false}, {0, 14, true}, {0, 15, false}};
+    for (const auto& r : releases) {
+        SCOPED_TRACE(testing::Message() << r.dx << ", " << r.dy);
+        auto map = Show<CMapPlateWnd>(1);
+        map->OnLButtonDown({200, 150});
+        map->OnLButtonUp({200 - r.dx, 150 - r.dy});
+        EXPECT_EQ(map->GetZoomLevel(), r.tap ? 3 : 1);
+    }
+}
+
+TEST_F(ChartLayerMaps, PlateMapTapOnAMarkerPicksItAndZoomsInBelowLevelSix)
+{
+    auto map = Show<CMapPlateWnd>(5);
+    ASSERT_FALSE(map->GetMarkers().empty());
+    const CChartPoint seaTac = plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition();
+    const POINT point = WindowPointOf(*map, seaTac);
+    map->OnLButtonDown(point);
+    map->OnLButtonUp(point);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1);
+    EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->text, "SEATTLE/SEATTLE-TACOMA INTL");
+    EXPECT_EQ(map->GetZoomLevel(), 7);
+
+    // At level 7 a tap only picks; away from every marker it picks nothing.
+    ASSERT_TRUE(PaintAndWait(*map));
+    EXPECT_GE(parent.Count(WM_PLATE_MAP_REBUILT), 2);
+    const POINT again = WindowPointOf(*map, seaTac);
+    map->OnLButtonDown(again);
+    map->OnLButtonUp(again);
+    map->OnLButtonDown({again.x + 60, again.y + 60});
+    map->OnLButtonUp({again.x + 60, again.y + 60});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(parent.Count(WM_PLATE_PICKED), 2);
+    EXPECT_EQ(map->GetZoomLevel(), 7);
+}
+
+TEST_F(ChartLayerMaps, PlateMapBuildThrownAwayLeavesTheShownMarkers)
+{
+    auto map = Show<CMapPlateWnd>(5);
+    const std::vector<SPlateMap> shown = map->GetMarkers();
+    const int rebuilt = parent.Count(WM_PLATE_MAP_REBUILT);
+    // A build starts; the owner sets another level before it is done, so
+    // that its picture (and its markers) are thrown away.
+    map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+    map->repaint();
+    ASSERT_TRUE(map->IsBuildPending());
+    map->SetZoomLevel(6, false, true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !map->IsBuildPending(); }, 10000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(map->GetMarkers().size(), shown.size());
+    EXPECT_EQ(parent.Count(WM_PLATE_MAP_REBUILT), rebuilt);
+    // A tap now reads no layer of the lost build.
+    map->OnLButtonDown({200, 150});
+    map->OnLButtonUp({200, 150});
+    ASSERT_TRUE(PaintAndWait(*map));
+    EXPECT_GT(parent.Count(WM_PLATE_MAP_REBUILT), rebuilt);
+}
+
+TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidestLevels)
+{
+    auto map = Show<CMapRasterWnd>(3);
+    EXPECT_EQ(map->GetRenderer()->GetChartOutlineList().GetSize(), 1);
+    map->OnLButtonDown({200, 150});
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackOff);
+    map->OnLButtonUp({203, 147});
+    ASSERT_EQ(parent.Count(WM_RASTER_MAP_CLICKED), 1);
+    const CChartPoint expected = map->GetShownBuilder()->PixelToPoint(
+        {203 + map->GetScrollOrigin().x, 147 + map->GetScrollOrigin().y});
+    EXPECT_DOUBLE_EQ(parent.messages.back().point.GetLatitude(), expected.GetLatitude());
+    map->OnLButtonDown({200, 150});
+    map->OnLButtonUp({204, 150});
+    EXPECT_EQ(parent.Count(WM_RASTER_MAP_CLICKED), 1);
+
+    // Another kind rebuilds without the Seattle sectional.
+    map->SetChartType(CRasterList::kWAC);
+    ASSERT_TRUE(PaintAndWait(*map));
+    EXPECT_EQ(map->GetRenderer()->GetChartOutlineList().GetSize(), 0);
+
+    auto deeper = Show<CMapRasterWnd>(4);
+    EXPECT_EQ(deeper->GetRenderer()->GetChartOutlineList().GetSize(), 0);
+}
+
+} // namespace

@@ -1,0 +1,200 @@
+// The scanned chart display window over the sample Seattle chart: the kept
+// picture, the scales, the right-click menu, GPS following and the trip.
+
+#include "ChartGlobals.h"
+#include "ChartRouteOverlay.h"
+#include "DisplayChartWnd.h"
+#include "GreatCircle.h"
+#include "MapViewRules.h"
+#include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "RasterChart.h"
+#include "RasterList.h"
+#include "RegistryProfile.h"
+#include "RendererGlobals.h"
+#include "ScratchFolder.h"
+#include "WinApp.h"
+
+#include <QMenu>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+const CChartPoint kSeattleTacoma(47.44988888, -122.31177777);
+
+class DisplayChartWnd : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app = std::make_unique<CWinApp>();
+        app->SetNotifyReceiver(&receiver);
+        charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+        theRasterList = &charts;
+        window.resize(416, 316);   // a client of 400 x 300 beside the scroll bars
+        window.show();
+        window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
+        ASSERT_NE(window.GetChart(), nullptr);
+    }
+    void TearDown() override
+    {
+        g_pMovingMapCtrl = nullptr;
+        gps.reset();
+        theRasterList = nullptr;
+        RemoveScratchFolder(folder);
+    }
+
+    // The chart pixel in the middle of the client area.
+    SImagePoint ViewCentre() const
+    {
+        return {window.GetHorizontalPosition() + 200, window.GetVerticalPosition() + 150};
+    }
+
+    // The GPS control with the aircraft at the position (its last known one).
+    void PlaceAircraft(const CChartPoint& position)
+    {
+        profile.WriteProfileString("MovingMap", "LastKnownLat", std::to_string(position.GetLatitude()));
+        profile.WriteProfileString("MovingMap", "LastKnownLng", std::to_string(position.GetLongitude()));
+        gps = std::make_unique<CMovingMapCtrl>(profile);
+        g_pMovingMapCtrl = gps.get();
+    }
+
+    NotifyRecorder receiver;
+    std::unique_ptr<CWinApp> app;
+    CRasterList charts;
+    CDisplayChartWnd window;
+    const std::filesystem::path folder = MakeScratchFolder("DisplayChartWnd");
+    CRegistryProfile profile{(folder / "profile.ini").string()};
+    std::unique_ptr<CMovingMapCtrl> gps;
+};
+
+TEST_F(DisplayChartWnd, ShowsThePositionInTheMiddle)
+{
+    const SImagePoint pixel = window.GetChart()->PointToPixel(kSeattleTacoma, 0);
+    EXPECT_EQ(ViewCentre().x, pixel.x);
+    EXPECT_EQ(ViewCentre().y, pixel.y);
+}
+
+TEST_F(DisplayChartWnd, KeptPictureServesScrollsOfUpTo300Pixels)
+{
+    window.OnScroll(Qt::Vertical, kScrollThumbPosition, 0);
+    window.UpdateChartImage();
+    const RECT built = window.GetImageRect();
+    EXPECT_EQ(built.top, -300);
+    EXPECT_EQ(built.bottom, 600);
+
+    window.OnScroll(Qt::Vertical, kScrollThumbPosition, 300);
+    window.UpdateChartImage();
+    EXPECT_EQ(window.GetImageRect().top, built.top);
+    // While the thumb is dragged the picture stays; released, it follows.
+    window.OnScroll(Qt::Vertical, kScrollThumbTrack, 301);
+    window.UpdateChartImage();
+    EXPECT_EQ(window.GetImageRect().top, built.top);
+    window.OnScroll(Qt::Vertical, kScrollThumbPosition, 301);
+    window.UpdateChartImage();
+    EXPECT_EQ(window.GetImageRect().top, 1);
+    EXPECT_EQ(window.GetChartImage()->GetHeight(), 900);
+}
+
+TEST_F(DisplayChartWnd, ScalesKeepTheCentreAndTheMenuGreysWhatCannotBeDone)
+{
+    // The sample chart is taller than the client at zoom index 1, not wider:
+    // only the latitude of the middle can stay.
+    window.ShowChartAt(CChartPoint(47.8, -122.31), CRasterList::kSectional);
+    const CChartPoint before = window.GetChart()->PixelToPoint(ViewCentre(), 0);
+    window.SetZoomLevel(1);
+    const CChartPoint after = window.GetChart()->PixelToPoint(ViewCentre(), 1);
+    EXPECT_NEAR(after.GetLatitude(), before.GetLatitude(), 0.005);
+
+    const auto enabled = [&](int zoom) {
+        window.SetZoomLevel(zoom);
+        std::unique_ptr<QMenu> menu(window.BuildContextMenu({10, 10}));
+        std::vector<bool> states;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator())
+                states.push_back(action->isEnabled());
+        return states;
+    };
+    EXPECT_EQ(enabled(0), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(enabled(4), (std::vector<bool>{true, false, false}));
+
+    const struct {
+        int from, command, to;
+    } steps[] = {{1, CDisplayChartWnd::kCmdZoomIn, 0},
+                 {0, CDisplayChartWnd::kCmdZoomIn, 0},
+                 {3, CDisplayChartWnd::kCmdZoomOut, 4},
+                 {0, CDisplayChartWnd::kCmdZoomOut, 2}};
+    for (const auto& step : steps) {
+        window.SetZoomLevel(step.from);
+        window.OnCommand(step.command);
+        EXPECT_EQ(window.GetZoomLevel(), step.to) << step.from;
+    }
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 4);
+
+    // The pane's scale notification counts map levels the other way round.
+    window.OnAppNotify(CDisplayChartWnd::kNotifyZoom, reinterpret_cast<void*>(std::intptr_t(3)));
+    EXPECT_EQ(window.GetZoomLevel(), 1);
+
+    window.OnAppNotify(CDisplayChartWnd::kNotifyMenuOff, nullptr);
+    EXPECT_EQ(window.BuildContextMenu({10, 10}), nullptr);
+}
+
+TEST_F(DisplayChartWnd, TrackGpsAndFollowModeMoveTheView)
+{
+    const CChartPoint boeingField(47.53, -122.30);
+    PlaceAircraft(boeingField);
+    // A press stops following; fixes then leave the view alone.
+    window.OnLButtonDown({50, 50});
+    window.OnLButtonUp({50, 50});
+    EXPECT_EQ(window.GetFollowMode(), 0);
+    const SImagePoint parked = ViewCentre();
+    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(ViewCentre().x, parked.x);
+    EXPECT_EQ(ViewCentre().y, parked.y);
+
+    window.OnCommand(CDisplayChartWnd::kCmdTrackGps);
+    EXPECT_EQ(window.GetFollowMode(), 2);
+    const SImagePoint aircraft = window.GetChart()->PointToPixel(boeingField, 0);
+    EXPECT_EQ(ViewCentre().x, aircraft.x);
+    EXPECT_EQ(ViewCentre().y, aircraft.y);
+
+    // In follow mode each fix brings the view along.
+    const CChartPoint renton(47.49, -122.21);
+    PlaceAircraft(renton);
+    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    const SImagePoint moved = window.GetChart()->PointToPixel(renton, 0);
+    EXPECT_EQ(ViewCentre().x, moved.x);
+    EXPECT_EQ(ViewCentre().y, moved.y);
+
+    // The arrow notifications nudge the view by 25 pixels and stop following.
+    window.OnAppNotify(CDisplayChartWnd::kNotifyNudgeLeft + 2, nullptr);
+    EXPECT_EQ(window.GetFollowMode(), 0);
+    EXPECT_NEAR(ViewCentre().x, moved.x + 25, 1);
+    EXPECT_NEAR(ViewCentre().y, moved.y, 1);
+}
+
+TEST(ChartRouteOverlay, LongLegsAreCutIntoChordsAndFarLabelsLeftOut)
+{
+    const CChartPoint from(40.0, -100.0);
+    const CChartPoint to = GreatCirclePointAtDistance(from, CChartPoint(40.0, -80.0), 400);
+    const std::vector<CChartPoint> points = GreatCircleChordPoints(from, to);
+    ASSERT_EQ(points.size(), 4u);
+    const double lengths[] = {150, 150, 100};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(GreatCircleDistanceNm(points[i], points[i + 1]), lengths[i], 0.01) << i;
+
+    const struct {
+        SImagePoint spot;
+        bool drawn;
+    } spots[] = {{{-150, 0}, true}, {{-151, 0}, false}, {{0, -151}, false}, {{599, 0}, true},
+                 {{600, 0}, false}, {{0, 599}, true},   {{0, 600}, false}};
+    for (const auto& s : spots)
+        EXPECT_EQ(IsRouteLabelSpotDrawn(s.spot, 100, 100), s.drawn) << s.spot.x << "," << s.spot.y;
+}
+
+} // namespace

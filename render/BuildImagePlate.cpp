@@ -1,0 +1,70 @@
+#include "BuildImagePlate.h"
+
+#include "BuildImageBase.h"
+#include "ChartGlobals.h"
+#include "DrawTextList.h"
+#include "DrawTextItem.h"
+#include "GDImage.h"
+#include "Plate.h"
+#include "Plates.h"
+#include "TipElement.h"
+#include "Waypoint.h"
+
+namespace {
+
+constexpr int kLabelColor = 0x008000;
+constexpr int kLargestMarker = 40;
+
+} // namespace
+
+CBuildImagePlate::CBuildImagePlate() = default;
+
+CBuildImagePlate::~CBuildImagePlate() = default;
+
+int CBuildImagePlate::MarkerSize(int zoomLevel)
+{
+    return zoomLevel >= 7 ? kLargestMarker : kLargestMarker / (8 - zoomLevel);
+}
+
+void CBuildImagePlate::Draw(CGDImage*, int)
+{
+    const CPlates* plates = thePlates.load();
+    if (!plates)
+        return;
+    CBuildImageBase& builder = *GetOwner();
+    const int size = MarkerSize(builder.GetZoomLevel());
+    m_plateAirports = plates->GetPlateAirportsInRect(builder.GetViewChartRect());
+
+    const RECT& pixels = builder.GetPixelRect();
+    m_pMarkerImage = std::make_unique<CGDImage>(pixels.right - pixels.left, pixels.bottom - pixels.top);
+    if (m_plateAirports.empty())
+        return;
+    m_pMarkerImage->FillAll(kNoMarker);
+    CCoreList& tips = *builder.GetTipList();
+    for (std::size_t i = 0; i < m_plateAirports.size(); ++i) {
+        const CWaypoint& airport = *m_plateAirports[i].plate->GetAirport();
+        const POINT pixel = builder.PointToPixel(airport.GetPosition());
+        const int left = pixel.x - size / 2;
+        const int top = pixel.y - size / 2;
+        m_pMarkerImage->DrawFilledEllipse(pixel.x, pixel.y, size, size, static_cast<int>(i));
+
+        const int tip = tips.GetSize();
+        tips.Add(new CTipElement(airport.GetName() + " (" + airport.GetIdent() + ")", static_cast<int>(i), 0, 0, 0,
+                                 ""));
+        builder.GetTipImage()->DrawFilledEllipse(pixel.x, pixel.y, size, size, tip);
+        builder.GetLabelList()
+            ->AddText(false, airport.GetIdent(), pixel, 10, 20000 - airport.GetLongestRunway(), 10, kLabelColor)
+            ->SetSearch(20, 5);
+        builder.GetLabelList()->ReserveRect(left, top, size, size);
+    }
+}
+
+const SPlateMap* CBuildImagePlate::MarkerAt(int x, int y) const
+{
+    if (!m_pMarkerImage || x < 0 || y < 0 || x >= m_pMarkerImage->GetWidth() || y >= m_pMarkerImage->GetHeight())
+        return nullptr;
+    const int index = m_pMarkerImage->GetPixel(x, y);
+    if (index < 0 || index >= static_cast<int>(m_plateAirports.size()))
+        return nullptr;
+    return &m_plateAirports[static_cast<std::size_t>(index)];
+}

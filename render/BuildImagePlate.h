@@ -1,0 +1,38 @@
+#pragma once
+// The plate-marker layer of the plate map: every airport with approach
+// plates in the view gets a disc in the marker index picture (its index in
+// the plate-airport list, -1 elsewhere), a hover tip and its ident as a
+// label. The plate map reads the picture and the list under a tap once the
+// build has finished; both stay until the next Draw or the layer's end.
+
+#include "BaseLayer.h"
+#include "PlateMap.h"
+
+#include <memory>
+#include <vector>
+
+class CGDImage;
+
+class CBuildImagePlate : public CBaseLayer {
+public:
+    static constexpr int kNoMarker = -1;
+
+    CBuildImagePlate();
+    ~CBuildImagePlate() override;
+
+    // The disc's edge in pixels at a zoom level: 40 / (8 - level), and 40,
+    // the largest, from level 8 on, where the ratio has no value.
+    static int MarkerSize(int zoomLevel);
+
+    void Draw(CGDImage* image, int flag) override;
+
+    // Null before the first Draw with the plates loaded.
+    const CGDImage* GetMarkerImage() const { return m_pMarkerImage.get(); }
+    const std::vector<SPlateMap>& GetPlateAirports() const { return m_plateAirports; }
+    // The list entry whose disc covers the picture's pixel; null.
+    const SPlateMap* MarkerAt(int x, int y) const;
+
+private:
+    std::unique_ptr<CGDImage> m_pMarkerImage;
+    std::vector<SPlateMap> m_plateAirports;
+};

@@ -1,0 +1,146 @@
+// The plate-marker and scanned-chart coverage layers, built over the sample
+// data set's plates, airports and Seattle chart.
+
+#include "AirportList.h"
+#include "AirspaceGL.h"
+#include "BuildImageBase.h"
+#include "BuildImagePlate.h"
+#include "BuildImageRaster.h"
+#include "ChartGlobals.h"
+#include "DataFileAccess.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextItem.h"
+#include "DrawTextList.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "NavListGlobals.h"
+#include "Plate.h"
+#include "Plates.h"
+#include "RasterList.h"
+#include "RotatedCoordSystem.h"
+#include "TipElement.h"
+#include "Waypoint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const CChartPoint kSeattle(47.45, -122.31);
+
+class ChartLayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        theAirportList = &airports;
+        plates.LoadBooks(kDataRoot + "US/", true);
+        charts.LoadCharts(kDataRoot + "US/");
+        thePlates = &plates;
+        theRasterList = &charts;
+    }
+    void TearDown() override
+    {
+        thePlates = nullptr;
+        theRasterList = nullptr;
+        theAirportList = nullptr;
+    }
+
+    // A built 400 x 300 view around Seattle with the layer.
+    std::unique_ptr<CBuildImageBase> Build(int zoomLevel, CBaseLayer* layer, CFinalDraw* renderer = nullptr)
+    {
+        auto builder = std::make_unique<CBuildImageBase>(zoomLevel, &settings, nullptr, "", nullptr, false);
+        builder->SetRenderer(renderer);
+        builder->AddLayer(layer);
+        const POINT pixel = builder->GetProjection()->PointToPixel(kSeattle);
+        builder->SetViewParams({0, 0, 400, 300}, pixel.x, pixel.y, 0);
+        builder->SetCenterPoint(kSeattle);
+        builder->Build();
+        return builder;
+    }
+
+    CDataFileAccess access{kDataRoot};
+    CAirportList airports{kDataRoot, &access};
+    CPlates plates;
+    CRasterList charts;
+    CDisplayMapPrefs settings{nullptr};
+};
+
+TEST(PlateMarkers, MarkerSizeGrowsWithTheZoomLevelAndStopsAtLevelSeven)
+{
+    const int sizes[] = {5, 5, 6, 8, 10, 13, 20, 40, 40, 40};
+    for (int level = 0; level <= 9; ++level)
+        EXPECT_EQ(CBuildImagePlate::MarkerSize(level), sizes[level]) << level;
+}
+
+TEST_F(ChartLayers, PlateMarkersIndexTheirAirportsUnderTheirDiscs)
+{
+    auto* layer = new CBuildImagePlate;
+    const auto builder = Build(5, layer);
+    ASSERT_NE(layer->GetMarkerImage(), nullptr);
+    ASSERT_FALSE(layer->GetPlateAirports().empty());
+
+    const CPlate* seaTac = plates.FindFirstPlate("KSEA");
+    const POINT pixel = builder->PointToPixel(seaTac->GetAirport()->GetPosition());
+    const SPlateMap* picked = layer->MarkerAt(pixel.x, pixel.y);
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->text, "SEATTLE/SEATTLE-TACOMA INTL");
+    // Off every disc, and outside the picture, nothing is picked.
+    EXPECT_EQ(layer->MarkerAt(pixel.x + 6, pixel.y + 6), nullptr);
+    EXPECT_EQ(layer->MarkerAt(-1, 0), nullptr);
+    EXPECT_EQ(layer->MarkerAt(400, 0), nullptr);
+
+    bool tipFound = false;
+    for (int i = 0; i < builder->GetTipList()->GetSize(); ++i)
+        tipFound |= static_cast<CTipElement*>(builder->GetTipList()->GetAt(i))->GetText() ==
+                    "SEATTLE-TACOMA INTL (KSEA)";
+    EXPECT_TRUE(tipFound);
+}
+
+TEST_F(ChartLayers, PlateMarkersAtTheDeepestLevelsAndWithoutPlates)
+{
+    for (const int level : {7, 8}) {
+        auto* layer = new CBuildImagePlate;
+        const auto builder = Build(level, layer);
+        EXPECT_NE(layer->GetMarkerImage(), nullptr) << level;
+    }
+    thePlates = nullptr;
+    auto* layer = new CBuildImagePlate;
+    const auto builder = Build(5, layer);
+    EXPECT_EQ(layer->GetMarkerImage(), nullptr);
+    EXPECT_TRUE(layer->GetPlateAirports().empty());
+}
+
+TEST_F(ChartLayers, CoverageOutlinesTheChartsOfItsKindWithTheirNames)
+{
+    struct Case {
+        int type;
+        int outlines;
+    } cases[] = {{CRasterList::kSectional, 1}, {CRasterList::kWAC, 0}, {7, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        CFinalDraw renderer;
+        auto* layer = new CBuildImageRaster;
+        layer->SetChartType(c.type);
+        const auto builder = Build(2, layer, &renderer);
+        ASSERT_EQ(renderer.GetChartOutlineList().GetSize(), c.outlines);
+        if (c.outlines == 0)
+            continue;
+        const auto& outline = *static_cast<CAirspaceGL*>(renderer.GetChartOutlineList().GetAt(0));
+        const int count = outline.GetPoints().GetSize();
+        ASSERT_EQ(count, charts.GetAt(0).GetChart()->GetOutline().GetSize() + 1);
+        const auto* first = static_cast<CChartPoint*>(outline.GetPoints().GetAt(0));
+        const auto* last = static_cast<CChartPoint*>(outline.GetPoints().GetAt(count - 1));
+        EXPECT_EQ(first->GetLatitude(), last->GetLatitude());
+        EXPECT_EQ(first->GetLongitude(), last->GetLongitude());
+        bool labelled = false;
+        for (int i = 0; i < builder->GetLabelList()->GetSize(); ++i)
+            labelled |= builder->GetLabelList()->ItemAt(i)->GetText() == charts.GetAt(0).GetChart()->GetChartName();
+        EXPECT_TRUE(labelled);
+    }
+    // Without a compositor the layer has nothing to draw into.
+    auto* layer = new CBuildImageRaster;
+    const auto builder = Build(2, layer);
+    EXPECT_EQ(layer->GetChartType(), 0);
+}
+
+} // namespace
