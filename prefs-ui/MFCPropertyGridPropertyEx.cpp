@@ -1,32 +1,15 @@
 #include "MFCPropertyGridPropertyEx.h"
 
+#include "AppGlobals.h"
 #include "DeviceSource.h"
 #include "MFCPropertyGridFileProperty.h"
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-
-struct SIcon {
-    const char* displayName;
-    const char* iconName;
-};
-
-constexpr std::array<SIcon, 11> kIcons = {{{"None", ""},
-                                           {"Arrow", "arroicon"},
-                                           {"Cross", "xicon"},
-                                           {"Bonanza", "bonanzaicon"},
-                                           {"Cessna", "cessnaicon"},
-                                           {"Chopper", "choppericon"},
-                                           {"Citation", "citationicon"},
-                                           {"Twin", "twinicon"},
-                                           {"Boat", "boaticon"},
-                                           {"Range Ring", "circleicon"},
-                                           {"Jet", "jeticon"}}};
 
 constexpr const char* kNoDevices = "No Devices Found";
 
@@ -126,7 +109,7 @@ CMFCPropertyGridPropertyEx* CMFCPropertyGridPropertyEx::AddIconRow(const std::st
                                                                    const std::string& description, unsigned id)
 {
     CMFCPropertyGridPropertyEx* row = AddRow(name, IconDisplayName(iconName), description, id);
-    for (const SIcon& icon : kIcons)
+    for (const SOwnShipSymbol& icon : g_aOwnShipSymbols)
         row->AddOption(icon.displayName);
     row->AllowEdit(false);
     return row;
@@ -206,7 +189,7 @@ std::string CMFCPropertyGridPropertyEx::AltitudeText(int altitudeFt)
 
 std::string CMFCPropertyGridPropertyEx::IconDisplayName(const std::string& iconName)
 {
-    for (const SIcon& icon : kIcons)
+    for (const SOwnShipSymbol& icon : g_aOwnShipSymbols)
         if (iconName == icon.iconName)
             return icon.displayName;
     return "None";
