@@ -1,6 +1,7 @@
 #include "BuildImageBase.h"
 
 #include "BackgroundLayer.h"
+#include "OGLBackgroundLayer.h"
 #include "BaseLayer.h"
 #include "BuildPicturePool.h"
 #include "ChartCoordObject.h"
@@ -219,6 +220,7 @@ void CBuildImageBase::ResetRenderer()
     m_pRenderer->Unlock(lock);
 
     // The tile layers re-mark the tiles this view needs here.
+    COGLBackgroundLayer().Build(*this);
 
     lock = m_pRenderer->Lock();
     m_pRenderer->SetTilesReady(1);

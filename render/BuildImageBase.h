@@ -128,6 +128,7 @@ public:
     CDrawTextList* GetLabelList() const { return m_pLabelList.get(); }
     CFinalDraw* GetRenderer() const { return m_pRenderer; }
     CBackgroundLayer* GetBackgroundLayer() const { return m_pBackgroundLayer.get(); }
+    CMapTilesList* GetMapTiles() const { return m_pMapTiles; }
 
 private:
     // The compositor's lists emptied and its tiles unmarked for this build.
