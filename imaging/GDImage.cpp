@@ -3,35 +3,13 @@
 #include "ColorIndex.h"
 #include "ColorReduce.h"
 #include "ImageColorTable.h"
+#include "PixelBlock.h"
 
 #include <gd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-
-#include <sys/mman.h>
-
-namespace {
-
-// A zeroed pixel block. A block of several megabytes (a map picture) sits on
-// huge pages where the system offers them: filling a fresh one then faults
-// in a few pages rather than thousands, which a virtual machine makes dear.
-int* AllocateZeroedBlock(std::size_t bytes)
-{
-    constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    if (bytes < 2 * kHugePage)
-        return static_cast<int*>(std::calloc(bytes, 1));
-    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
-    void* block = std::aligned_alloc(kHugePage, rounded);
-    if (!block)
-        return nullptr;
-    madvise(block, rounded, MADV_HUGEPAGE);
-    std::memset(block, 0, bytes);
-    return static_cast<int*>(block);
-}
-
-} // namespace
 
 CGDImage::CGDImage() = default;
 
@@ -55,11 +33,11 @@ bool CGDImage::CreateOwnBlock(int width, int height)
     const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
     if (count * 4 > UINT32_MAX)
         return false;
-    int* block = AllocateZeroedBlock(count * sizeof(int));
+    int* block = AllocatePixelBlock(count * sizeof(int));
     auto* rows = static_cast<int**>(std::calloc(height, sizeof(int*)));
     auto* record = static_cast<gdImagePtr>(std::calloc(1, sizeof(gdImage)));
     if (!block || !rows || !record) {
-        std::free(block);
+        FreePixelBlock(block, count * sizeof(int));
         std::free(rows);
         std::free(record);
         return false;
@@ -143,7 +121,7 @@ void CGDImage::DestroyImage()
         // libgd allocates its polygon scratch array and line style itself.
         gdFree(m_pImage->polyInts);
         gdFree(m_pImage->style);
-        std::free(m_pImage->tpixels[0]);
+        FreePixelBlock(m_pImage->tpixels[0], BlockBytes());
         std::free(m_pImage->tpixels);
         std::free(m_pImage);
     } else {
@@ -245,6 +223,18 @@ void CGDImage::MakeColorOpaque(int color)
             if (row[x] == color)
                 row[x] = static_cast<int>(static_cast<unsigned>(row[x]) | 0xFF000000u);
     }
+}
+
+std::size_t CGDImage::BlockBytes() const
+{
+    return std::size_t(GetWidth()) * std::size_t(GetHeight()) * sizeof(int);
+}
+
+void CGDImage::DiscardPixels()
+{
+    if (m_pImage && m_bOwnsBlock && IsBlockIntact())
+        DiscardPixelBlock(Row(0), BlockBytes());
+    m_pGLBuffer.reset();
 }
 
 bool CGDImage::IsBlockIntact() const

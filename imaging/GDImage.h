@@ -75,6 +75,10 @@ public:
     // True when every row still lies where the own block puts it (or there
     // is no own block).
     bool IsBlockIntact() const;
+    // The pixels are no longer wanted: a block large enough to be mapped on
+    // its own (PixelBlock.h) gives its memory back, keeping its addresses
+    // and size. They are to be filled anew before use (Reuse does).
+    void DiscardPixels();
 
     // ---- Files ----
     // Reads a PNG file; any other file gives a 10 x 10 image of 0. Throws
@@ -331,6 +335,7 @@ private:
         }
     }
     bool CreateOwnBlock(int width, int height);
+    std::size_t BlockBytes() const;
     // The record's drawing state as a new own-block image starts with it,
     // over its rows.
     static void ResetOwnRecord(gdImageStruct* record, int** rows, int width, int height);

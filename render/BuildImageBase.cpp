@@ -126,6 +126,8 @@ double CBuildImageBase::LatitudeScaleFactor(const CChartPoint& centre)
 
 void CBuildImageBase::Build()
 {
+    static std::atomic<std::uint64_t> lastSerial{0};
+    m_buildSerial = ++lastSerial;
     RetirePictures();
 
     // The picture is centred on the view; an odd side loses its last pixel.

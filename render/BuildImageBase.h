@@ -23,6 +23,7 @@
 #include "RendererGlobals.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -114,6 +115,8 @@ public:
     int GetZoomLevel() const { return m_zoomLevel; }
     int GetBackgroundKind() const { return m_backgroundKind; }
     bool IsBuilt() const { return m_built != 0; }
+    // Different for every build the program makes; 0 before the first.
+    std::uint64_t GetBuildSerial() const { return m_buildSerial; }
     CDisplayMapPrefs* GetDisplaySettings() const { return m_pSettings; }
     CGDImage* GetMainImage() const { return m_pMainImage.get(); }
     CGDImage* GetOverlayImage() const { return m_pOverlayImage.get(); }
@@ -165,6 +168,7 @@ private:
     int m_backgroundKind;
     // Written by the build thread, read by the window's.
     std::atomic<int> m_built{0};
+    std::uint64_t m_buildSerial = 0;
     void* m_pOwnerWindow = nullptr;
     CFinalDraw* m_pRenderer = nullptr;
     bool m_tiled;

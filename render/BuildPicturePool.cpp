@@ -35,6 +35,8 @@ void CBuildPicturePool::Give(std::unique_ptr<CGDImage> picture)
 {
     if (!picture || !picture->HasImage())
         return;
+    // A kept picture holds no memory until the next build refills it.
+    picture->DiscardPixels();
     std::unique_ptr<CGDImage> dropped;
     std::lock_guard<std::mutex> hold(m_lock);
     m_pictures.push_back(std::move(picture));

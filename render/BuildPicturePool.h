@@ -1,10 +1,12 @@
 #pragma once
 // The pictures of retired map builds, kept for the next build of the same
 // size: a window rebuilding its map refills the pictures it already has
-// instead of asking the system for tens of megabytes each time. The pool
-// holds one build's worth; a picture of a size no build asks for any more
-// (the window was resized) leaves as newer ones come in. Builds run on their
-// own threads, so every call takes the pool's lock.
+// instead of mapping new ones. A kept picture gives its memory back until
+// then (CGDImage::DiscardPixels), so a window between builds holds only the
+// shown build's pictures. The pool holds one build's worth; a picture of a
+// size no build asks for any more (the window was resized) leaves as newer
+// ones come in. Builds run on their own threads, so every call takes the
+// pool's lock.
 
 #include <deque>
 #include <memory>

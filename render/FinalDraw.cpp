@@ -44,6 +44,7 @@ void CFinalDraw::DeleteItems()
     m_navIcons.DeleteAll();
     m_iconTextures.DeleteAll();
     m_textTextures.DeleteAll();
+    m_pictureLabels.Clear();
 }
 
 void CFinalDraw::CreateContext(int width, int height, bool square)

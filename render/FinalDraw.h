@@ -14,6 +14,7 @@
 #include "OpenGLOb.h"
 #include "OpenGLIconTexture.h"
 #include "OpenGLTextTexture.h"
+#include "PictureLabelTextures.h"
 #include "DrawSingleIcon.h"
 
 #include <memory>
@@ -57,6 +58,7 @@ public:
     // moving-map icon settings changed).
     void DeleteAircraftIcon();
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
+    const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 
     // CChartPointListGL items.
     CCoreList& GetAirspaceList() { return m_airspaces; }
@@ -160,6 +162,7 @@ private:
     CCoreList m_gridLines;
     COpenGLIconTextureList m_iconTextures;
     COpenGLTextTextureList m_textTextures;
+    CPictureLabelTextures m_pictureLabels;
     int m_repaintRequest = 0;
     COpenGLNavIconList m_navIcons;
     std::vector<POINT> m_vertices;

@@ -341,9 +341,7 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
         const POINT at = RelativeTo(label.GetPosition(), frame.origin);
         if (label.GetPicture()) {
             // Picture labels turn with the map.
-            CGLTexture texture;
-            texture.LoadImage(label.GetGLImage());
-            DrawTexturedRect(texture, {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
+            DrawTexturedRect(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
                                        at.y + label.GetPicture()->GetHeight()});
             continue;
         }

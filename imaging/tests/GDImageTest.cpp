@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -78,6 +79,41 @@ TEST(GDImage, ReusedBlockDrawsAsANewImage)
         EXPECT_EQ(made->GetWidth(), 10);
         EXPECT_EQ(Pixels(*made), std::vector<int>(200, 0));
     }
+}
+
+long ResidentKb()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+// A picture kept for a later build holds no memory meanwhile, and refills
+// as a new one would.
+TEST(GDImage, DiscardedPixelsGiveTheirMemoryBack)
+{
+    constexpr int kWidth = 2000;
+    constexpr int kHeight = 1500;   // 12 MB
+    auto kept = std::make_unique<CGDImage>(kWidth, kHeight);
+    kept->FillAll(0x345678);
+    const long filled = ResidentKb();
+    kept->DiscardPixels();
+    EXPECT_LT(ResidentKb(), filled - 10000);
+    EXPECT_EQ(kept->GetWidth(), kWidth);
+    EXPECT_EQ(kept->GetPixel(1999, 1499), 0);
+
+    std::unique_ptr<CGDImage> refilled = CGDImage::Reuse(std::move(kept), kWidth, kHeight, 0x0000FF);
+    CGDImage fresh(kWidth, kHeight);
+    fresh.FillAll(0x0000FF);
+    EXPECT_TRUE(refilled->Equals(fresh));
+
+    // A small picture keeps its pixels.
+    CGDImage small(3, 2);
+    small.FillAll(7);
+    small.DiscardPixels();
+    EXPECT_EQ(Pixels(small), std::vector<int>(6, 7));
 }
 
 TEST(GDImage, PixelAccessAndOpaqueColour)

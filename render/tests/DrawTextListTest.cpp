@@ -85,7 +85,7 @@ TEST(TakenBits, AnswersAsTheMaskDoes)
     bits.Copy(mask, CDrawTextList::kTaken, {0, 0, 10, 10});
     for (int top = -1; top < 40; top += 3)
         for (int left = -2; left < 150; left += 5)
-            for (const auto [width, height] : {std::pair{0, 2}, {3, 0}, {4, 3}, {64, 1}, {70, 6}, {140, 2}}) {
+            for (const auto& [width, height] : {std::pair{0, 2}, {3, 0}, {4, 3}, {64, 1}, {70, 6}, {140, 2}}) {
                 const RECT rect{left, top, left + width, top + height};
                 EXPECT_EQ(bits.AnyTaken(rect), mask.RectContainsColor({rect.left, rect.top, rect.right, rect.bottom},
                                                                       CDrawTextList::kTaken))

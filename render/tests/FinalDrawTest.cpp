@@ -37,15 +37,19 @@ constexpr int kWidth = 200;
 constexpr int kHeight = 100;
 const CChartPoint kCentre(47.5, -122.3);
 
-// Leaves one picture label, fixed on its anchor.
+// Leaves one picture label of the colour, fixed on its anchor.
 class CLabelLayer : public CBaseLayer {
 public:
+    explicit CLabelLayer(const int& color) : m_color(color) {}
     void Draw(CGDImage*, int) override
     {
         auto* picture = new CGDImage(20, 10);
-        picture->FillAll(0x0000FF);
+        picture->FillAll(m_color);
         GetOwner()->GetLabelList()->AddImage(true, picture, {150, 30}, 1, 0, 8)->SetFixed();
     }
+
+private:
+    const int& m_color;
 };
 
 // A window of 200 x 100 with its compositor and a finished build around kCentre.
@@ -53,6 +57,7 @@ struct SMapWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
     CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
+    int labelColor = 0x0000FF;
 
     SMapWindow()
     {
@@ -61,7 +66,7 @@ struct SMapWindow {
         builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
         builder.SetCenterPoint(kCentre);
         builder.SetRenderer(&renderer);
-        builder.AddLayer(new CLabelLayer);
+        builder.AddLayer(new CLabelLayer(labelColor));
         builder.Build();
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* route = nullptr)
@@ -108,6 +113,25 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
     // The label picture, centred on its anchor (150, 30).
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 30), 0x0000FF, 24));
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 40), 0, 8));
+}
+
+// A picture label's texture is made once for its build; the next build's
+// label, though it may sit where the old one did, gets its own.
+TEST_F(FinalDraw, PictureLabelsAreUploadedOncePerBuild)
+{
+    SMapWindow window;
+    ASSERT_TRUE(NearRgb(Pixel(*window.Frame(), 150, 30), 0x0000FF, 24));
+    const CPictureLabelTextures& textures = window.renderer.GetPictureLabelTextures();
+    ASSERT_EQ(textures.GetSize(), 1);
+    const std::uint64_t firstBuild = window.builder.GetBuildSerial();
+    window.Frame();
+    EXPECT_EQ(textures.GetSize(), 1);
+
+    window.labelColor = 0x00FF00;
+    window.builder.Build();
+    EXPECT_NE(window.builder.GetBuildSerial(), firstBuild);
+    EXPECT_TRUE(NearRgb(Pixel(*window.Frame(), 150, 30), 0x00FF00, 24));
+    EXPECT_EQ(textures.GetSize(), 1);
 }
 
 TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)

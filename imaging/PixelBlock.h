@@ -1,0 +1,17 @@
+#pragma once
+// The zeroed memory behind an image's pixels. A block of several megabytes
+// (a map picture) is mapped on its own, on huge pages where the system
+// offers them, and faulted in by one call: filling it then costs a few page
+// faults rather than thousands, which a virtual machine makes dear. Freeing
+// it hands the memory straight back instead of leaving it to the allocator,
+// which would keep a block of that size for itself after the first one.
+
+#include <cstddef>
+
+// Null when the memory cannot be had.
+int* AllocatePixelBlock(std::size_t bytes);
+// The block of AllocatePixelBlock with the same byte count.
+void FreePixelBlock(int* block, std::size_t bytes);
+// A mapped block's memory goes back to the system while its addresses stay;
+// it reads as zeroes until written. A small block is left as it is.
+void DiscardPixelBlock(int* block, std::size_t bytes);

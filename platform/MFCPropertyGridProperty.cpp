@@ -1,0 +1,27 @@
+#include "MFCPropertyGridProperty.h"
+
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(const std::string& name, const PropertyValue& value,
+                                                   const std::string& description, unsigned id)
+    : m_name(name), m_value(value), m_description(description), m_id(id)
+{
+}
+
+CMFCPropertyGridProperty::CMFCPropertyGridProperty(const std::string& groupName, unsigned id)
+    : m_name(groupName), m_id(id), m_group(true)
+{
+}
+
+CMFCPropertyGridProperty::~CMFCPropertyGridProperty() = default;
+
+void CMFCPropertyGridProperty::EnableSpinControl(bool enable, int minimum, int maximum)
+{
+    m_spinMinimum = enable ? minimum : 0;
+    m_spinMaximum = enable ? maximum : 0;
+}
+
+CMFCPropertyGridProperty* CMFCPropertyGridProperty::AddSubItem(std::unique_ptr<CMFCPropertyGridProperty> row)
+{
+    row->m_pParent = this;
+    m_children.push_back(std::move(row));
+    return m_children.back().get();
+}
