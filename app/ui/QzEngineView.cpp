@@ -48,6 +48,7 @@ void CQzEngineView::OnInitialUpdate()
                                            ShellGlobals().documentsFolder);
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
+    m_pPlanning->SetWindsSource([] { return g_pWinds; });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

@@ -33,6 +33,8 @@ public:
     // before the first update, null for none.
     void SetDocument(CQzEngineDoc* document) { m_pDocument = document; }
     CQzEngineDoc* GetDocument() const { return m_pDocument; }
+    // The trip the view works on; null before the first update.
+    CEntireRouteList* GetRoute() const { return m_pRoute; }
 
     // Once the document is open: registers the view for the application's
     // events, builds the default tabs over the document's trip (the shell
