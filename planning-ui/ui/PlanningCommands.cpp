@@ -4,7 +4,9 @@
 #include "AircraftListFrameDlg.h"
 #include "AircraftProfiles.h"
 #include "CheckListDlg.h"
+#include "CompareDlg.h"
 #include "EntireRouteList.h"
+#include "MasterWindList.h"
 #include "RouteListShowDlg.h"
 #include "WeightBalanceDlg.h"
 #include "WinApp.h"
@@ -22,7 +24,7 @@ CPlanningCommands::~CPlanningCommands() = default;
 bool CPlanningCommands::HasCommand(UINT id) const
 {
     return id == kAircraftCommand || id == kCheckListsCommand || id == kWeightBalanceCommand ||
-           id == kRouteListCommand;
+           id == kRouteListCommand || id == kCompareCommand;
 }
 
 bool CPlanningCommands::OnCommand(UINT id)
@@ -40,6 +42,9 @@ bool CPlanningCommands::OnCommand(UINT id)
     case kRouteListCommand:
         OnRouteList();
         return true;
+    case kCompareCommand:
+        OnCompare();
+        return true;
     default:
         return false;
     }
@@ -55,6 +60,8 @@ bool CPlanningCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTrip && m_pTrip->GetAircraft());
     else if (cmdUI.GetID() == kRouteListCommand)
         cmdUI.Enable(m_pTrip != nullptr);
+    else if (cmdUI.GetID() == kCompareCommand)
+        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
     return true;
 }
 
@@ -89,5 +96,13 @@ void CPlanningCommands::OnRouteList()
     if (!m_pTrip)
         return;
     CRouteListShowDlg dialog(*m_pTrip, m_winds ? m_winds() : nullptr, m_pPrefs, m_pParent);
+    dialog.DoModal();
+}
+
+void CPlanningCommands::OnCompare()
+{
+    if (!m_pTrip || m_pTrip->GetSize() == 0)
+        return;
+    CCompareDlg dialog(*m_pTrip, m_winds ? m_winds() : nullptr, m_pParent);
     dialog.DoModal();
 }

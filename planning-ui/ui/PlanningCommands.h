@@ -1,7 +1,7 @@
 #pragma once
 // The main view's commands that open the flight-planning dialogs over the
 // trip, its aircraft and the aircraft list: Edit/Aircraft, View/Check Lists,
-// Route/Weight & Balance and Route/Edit Route List.
+// Route/Compare Altitudes, Route/Weight & Balance and Route/Edit Route List.
 
 #include "CommandTarget.h"
 
@@ -22,6 +22,7 @@ public:
     static constexpr UINT kCheckListsCommand = 32842;
     static constexpr UINT kWeightBalanceCommand = 32847;
     static constexpr UINT kRouteListCommand = 32870;
+    static constexpr UINT kCompareCommand = 32845;
     static constexpr const char* kSaveFailed = "The aircraft file could not be written:\n";
 
     // Without an aircraft list Edit/Aircraft is greyed, and without a trip
@@ -44,6 +45,7 @@ private:
     void OnCheckLists();
     void OnWeightBalance();
     void OnRouteList();
+    void OnCompare();
 
     std::unique_ptr<CAircraftProfiles> m_pProfiles;
     CEntireRouteList* m_pTrip;

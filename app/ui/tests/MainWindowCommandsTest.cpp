@@ -170,7 +170,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     const std::set<UINT> working{ID_FILE_NEW,        ID_FILE_OPEN,    ID_FILE_SAVE,       ID_FILE_SAVE_AS,
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
-                                 32842 /* Check Lists */, 32847 /* Weight & Balance */, 32870 /* Edit Route List */};
+                                 32842 /* Check Lists */, 32847 /* Weight & Balance */, 32870 /* Edit Route List */,
+                                 32845 /* Compare Altitudes */};
     // The dialogs the commands open close as soon as they are up.
     QTimer closer;
     closer.callOnTimeout([] {
