@@ -165,3 +165,9 @@ void CCompareAltitudeWnd::RemoveSelectedAltitude()
     RemoveAltitude(m_trip.GetComparisonAltitudes(), altitude);
     FillGrid();
 }
+
+void CCompareAltitudeWnd::OnCancel()
+{
+    if (QWidget* host = window(); host != this)
+        host->close();
+}

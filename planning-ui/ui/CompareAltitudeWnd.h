@@ -38,6 +38,10 @@ public:
     void SortByColumn(int column);
     QTableWidget* GetGrid() const { return m_pGrid; }
 
+protected:
+    // Escape inside the comparison closes the dialog that hosts it.
+    void OnCancel() override;
+
 private:
     // The altitude of the selected data row; 0 with none.
     int SelectedAltitude() const;

@@ -59,9 +59,10 @@ TEST_F(CompareDlgTest, HundredsJoinInOrderAndSelectOnAllLegsSetsEveryLeg)
         EXPECT_TRUE(dialog.isVisible()) << "Select leaves the dialog open";
         for (int leg = 0; leg < 2; ++leg)
             EXPECT_EQ(trip->GetLegAt(leg)->GetAltitude(), 8500) << leg;
-        Click(&dialog, IDCANCEL);
+        QTest::keyClick(Control(&dialog, CCompareAltitudeWnd::kAltitudeId), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.GetCompareWnd()->isHidden()) << "Escape closes the dialog, not its comparison";
     });
-    dialog.DoModal();
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 } // namespace
