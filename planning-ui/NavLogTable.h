@@ -10,6 +10,7 @@
 
 class CEntireRouteList;
 
+// Rows merged into one cell in each of the columns, column by column.
 struct SNavLogSpan {
     int firstRow = 0;
     int lastRow = 0;

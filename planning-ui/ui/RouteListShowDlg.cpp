@@ -18,6 +18,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kLogWidths[CNavLogTable::kColumns] = {50, 125, 60, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40};
@@ -73,7 +75,7 @@ CRouteListShowDlg::CRouteListShowDlg(CEntireRouteList& trip, const CMasterWindLi
     connect(m_pLog, &QTableWidget::cellClicked, this, [this](int row) { ShowWindsOfRow(row); });
     connect(m_pLog, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) { OnEndEditCell(cell); });
     setSizeGripEnabled(true);
-    resize(800, 400);
+    resize(1000, 420);
 }
 
 void CRouteListShowDlg::OnInitDialog()
@@ -82,8 +84,6 @@ void CRouteListShowDlg::OnInitDialog()
     // recomputes the trip.
     m_pUseWinds->setChecked(m_trip.GetWinds() != nullptr);
     m_pLog->setColumnCount(CNavLogTable::kColumns);
-    for (int column = 0; column < CNavLogTable::kColumns; ++column)
-        m_pLog->setColumnWidth(column, kLogWidths[column]);
     m_pWinds->setColumnCount(2);
     m_pWinds->setRowCount(1 + static_cast<int>(std::size(kWindLevels)));
     m_pWinds->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -126,9 +126,22 @@ void CRouteListShowDlg::FillLog()
         }
     }
     m_pLog->item(0, 0)->setTextAlignment(Qt::AlignCenter);
-    for (const SNavLogSpan& span : table.GetSpans())
-        m_pLog->setSpan(span.firstRow, span.firstColumn, span.lastRow - span.firstRow + 1,
-                        span.lastColumn - span.firstColumn + 1);
+    // The widths are the least a column takes: a value is never cut (the
+    // headers wrap in their taller row).
+    const QFontMetrics metrics(m_pLog->font());
+    for (int column = 0; column < CNavLogTable::kColumns; ++column) {
+        int width = kLogWidths[column];
+        for (int row = 1; row < table.GetRowCount(); ++row)
+            width = std::max(width, metrics.horizontalAdvance(m_pLog->item(row, column)->text()) + 12);
+        m_pLog->setColumnWidth(column, width);
+    }
+    m_pLog->setRowHeight(0, 3 * metrics.height());
+    m_pLog->setWordWrap(true);
+    // Each column of a span is merged down its rows on its own.
+    for (const SNavLogSpan& span : table.GetSpans()) {
+        for (int column = span.firstColumn; column <= span.lastColumn; ++column)
+            m_pLog->setSpan(span.firstRow, column, span.lastRow - span.firstRow + 1, 1);
+    }
 }
 
 void CRouteListShowDlg::ShowWindsOfRow(int row)

@@ -61,7 +61,10 @@ TEST_F(RouteListShowDlgTest, OpeningKeepsTheTripsWindsAndTheBoxTakesThemOffAndBa
         EXPECT_TRUE(useWinds->isChecked());
         EXPECT_EQ(dialog.GetLog()->rowCount(), 5);
         EXPECT_EQ(Cell(dialog.GetLog(), 2, 0), "BBB");
-        EXPECT_EQ(dialog.GetLog()->rowSpan(2, 0), 2);
+        for (const int column : {0, 5, 6, 12}) {
+            EXPECT_EQ(dialog.GetLog()->rowSpan(column < 6 ? 2 : 3, column), 2) << column;
+            EXPECT_EQ(dialog.GetLog()->columnSpan(column < 6 ? 2 : 3, column), 1) << "merged down, not across";
+        }
         EXPECT_NE(Cell(dialog.GetLog(), 1, 2), "-") << "the point has the forecast's wind";
 
         QTest::mouseClick(useWinds, Qt::LeftButton);
