@@ -3,30 +3,20 @@
 
 #include "CompareAltitudeWnd.h"
 #include "CompareDlg.h"
-#include "PlanningDialogFixture.h"
-#include "TripFixture.h"
+#include "TripDialogFixture.h"
 
 #include <QComboBox>
 #include <QTableWidget>
 
 namespace {
 
-class CompareDlgTest : public PlanningDialogTest {
+class CompareDlgTest : public TripDialogTest {
 protected:
     void SetUp() override
     {
-        PlanningDialogTest::SetUp();
-        profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
-        SetSimplePerformance(aircraft);
-        trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
-        trip->SetAircraft(&aircraft);
-        double lon = 0;
-        for (int leg = 0; leg < 2; ++leg) {
-            for (const char* ident : {"KAAA", "KBBB"}) {
-                trip->GetLegAt(leg)->Add(Airport(ident, 0, lon));
-                lon += 0.5;
-            }
-        }
+        TripDialogTest::SetUp();
+        AddLeg({"KAAA", "KBBB"});
+        AddLeg({"KAAA", "KBBB"});
     }
     QStringList Altitudes(const CCompareDlg& dialog) const
     {
@@ -36,10 +26,6 @@ protected:
             column << grid->item(row, 0)->text();
         return column;
     }
-
-    std::unique_ptr<CRegistryProfile> profile;
-    CAircraft aircraft;
-    std::unique_ptr<CEntireRouteList> trip;
 };
 
 TEST_F(CompareDlgTest, HundredsJoinInOrderAndSelectOnAllLegsSetsEveryLeg)

@@ -4,9 +4,8 @@
 
 #include "MasterWindList.h"
 #include "NotifyCodes.h"
-#include "PlanningDialogFixture.h"
 #include "RouteListShowDlg.h"
-#include "TripFixture.h"
+#include "TripDialogFixture.h"
 #include "Winds.h"
 #include "WindsList.h"
 
@@ -25,18 +24,12 @@ struct SNotices : CAppNotifyReceiver {
     std::vector<int> codes;
 };
 
-class RouteListShowDlgTest : public PlanningDialogTest {
+class RouteListShowDlgTest : public TripDialogTest {
 protected:
     void SetUp() override
     {
-        PlanningDialogTest::SetUp();
-        profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
-        SetSimplePerformance(aircraft);
-        trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
-        trip->SetAircraft(&aircraft);
-        CRouteList* leg = trip->GetLegAt(0);
-        for (const auto& [ident, lon] : {std::pair{"KAAA", 0.0}, {"BBB", 0.5}, {"KCCC", 1.0}})
-            leg->Add(TripPoint(ident, ident[0] == 'K' ? CWaypoint::kAirport : CWaypoint::kVOR, 0, lon));
+        TripDialogTest::SetUp();
+        AddLeg({"KAAA", "BBB", "KCCC"});
         winds.FindOrAddList("FD")->FindOrAddStation("ABC")->DecodeRow(
             "ABC 2710 3020+05", "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000");
         trip->SetWinds(&winds);
@@ -44,9 +37,6 @@ protected:
     }
     static QString Cell(const QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }
 
-    std::unique_ptr<CRegistryProfile> profile;
-    CAircraft aircraft;
-    std::unique_ptr<CEntireRouteList> trip;
     CMasterWindList winds;
     SNotices notices;
 };
