@@ -12,6 +12,7 @@
 #include "PlanningCommands.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
+#include "RouteListCommands.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -68,6 +69,7 @@ void CQzEngineView::OnInitialUpdate()
         CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
                                      [this] { return SelectedPanel(); }},
         this);
+    m_pRouteListCommands = std::make_unique<CRouteListCommands>();
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
@@ -310,7 +312,8 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
+    return {m_pGps.get(),           m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(),
+            m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

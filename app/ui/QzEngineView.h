@@ -14,6 +14,7 @@ class CEntireRouteList;
 class CGpsSession;
 class CLaunchDlg;
 class CTrafficSession;
+class CRouteListCommands;
 class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
@@ -102,6 +103,7 @@ private:
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
     std::unique_ptr<CTripCommands> m_pTripCommands;
+    std::unique_ptr<CRouteListCommands> m_pRouteListCommands;
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;

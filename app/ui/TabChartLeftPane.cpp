@@ -1,5 +1,7 @@
 #include "TabChartLeftPane.h"
 
+#include "MovingMapCtrl.h"
+#include "RouteListBox.h"
 #include "RouteListDlg.h"
 #include "ShellGlobals.h"
 
@@ -14,6 +16,10 @@ CTabChartLeftPane::CTabChartLeftPane(UINT templateId, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pTabs);
+    m_pRouteList->GetListBox()->SetDeviceActive([] {
+        CMovingMapCtrl* gps = ShellGlobals().gps;
+        return gps && gps->IsDeviceActive();
+    });
 }
 
 void CTabChartLeftPane::SetRouteData(CEntireRouteList* route, CPendingList* pending)

@@ -1,5 +1,6 @@
 #include "RouteListBox.h"
 
+#include "CmdUI.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
 #include "GDImage.h"
@@ -14,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTransform>
 
 namespace {
 
@@ -77,8 +79,8 @@ void CRouteListBox::DrawRow(QPainter& painter, int row)
         return;
     const int margin = LeftMargin();
     const int point = m_pRows->PointOfRow(row);
+    const CGDImage* mark = m_pIcons ? m_pIcons->FindImage(kInsertIcon) : nullptr;
     if (point < 0) {
-        const CGDImage* mark = m_pIcons ? m_pIcons->FindImage(kInsertIcon) : nullptr;
         if (mark)
             painter.drawImage(margin == 0 ? 75 : 100, y, GDImageToQImage(*mark, mark->GetTransparentColor()));
         return;
@@ -101,6 +103,10 @@ void CRouteListBox::DrawRow(QPainter& painter, int row)
     painter.setPen(text);
     painter.drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromStdString(CRouteListRows::RowText(waypoint)));
+    if (mark && m_deviceActive && point == m_pTrip->GetActiveIndex() && m_deviceActive()) {
+        const QImage arrow = GDImageToQImage(*mark, mark->GetTransparentColor());
+        painter.drawImage(0, y, arrow.transformed(QTransform().rotate(180)));
+    }
 }
 
 bool CRouteListBox::UpdateSelection()
@@ -154,6 +160,33 @@ void CRouteListBox::mouseReleaseEvent(QMouseEvent* event)
     }
 }
 
+void CRouteListBox::OnAppNotify(int code, void* data)
+{
+    auto* cmdUI = static_cast<CCmdUI*>(data);
+    switch (code) {
+    case NOTIFY_ROUTE_INSERT_AFTER:
+        OnMenuCommand(kInsertAfter);
+        break;
+    case NOTIFY_ROUTE_INSERT_BEFORE:
+        OnMenuCommand(kInsertBefore);
+        break;
+    case NOTIFY_ROUTE_LOCATE:
+        OnMenuCommand(kCenterOnMap);
+        break;
+    case NOTIFY_UPDATE_INSERT_AFTER:
+        if (cmdUI)
+            cmdUI->Enable(true);
+        break;
+    case NOTIFY_UPDATE_INSERT_BEFORE:
+    case NOTIFY_UPDATE_LOCATE:
+        if (cmdUI)
+            cmdUI->Enable(SelectedCount() == 1);
+        break;
+    default:
+        break;
+    }
+}
+
 int CRouteListBox::FirstSelectedPoint() const
 {
     for (int i = 0; m_pTrip && i < m_pTrip->GetWaypointCount(); ++i) {
@@ -161,6 +194,14 @@ int CRouteListBox::FirstSelectedPoint() const
             return i;
     }
     return -1;
+}
+
+int CRouteListBox::SelectedCount() const
+{
+    int count = 0;
+    for (int i = 0; m_pTrip && i < m_pTrip->GetWaypointCount(); ++i)
+        count += m_pTrip->GetWaypointAt(i)->IsSelected() != 0;
+    return count;
 }
 
 QMenu* CRouteListBox::BuildContextMenu()
@@ -193,8 +234,9 @@ QMenu* CRouteListBox::BuildContextMenu()
     menu->addSeparator();
     // Without a plates database no airport has approaches to show.
     add(menu, "No Approaches", kApproaches, false);
-    // Stops and deletions are the main view's work, which has not arrived:
-    // their entries stay greyed.
+    // Stops and deletions are the main view's work: the entries ask it by
+    // notification, and it acts on the selection. Landing near a point is
+    // not built there yet, so that entry stays greyed.
     if (g_nEdition == EDITION_AURIFAL_PLUS || g_nEdition == EDITION_MAPCRATE_PRO) {
         const bool stopKind = type == CWaypoint::kAirport || type == CWaypoint::kUserPoint;
         if (!stopKind) {
@@ -202,11 +244,11 @@ QMenu* CRouteListBox::BuildContextMenu()
             add(menu, "Land Nearby", kLandNearby, false);
         } else if (index > 0 && index < m_pTrip->GetWaypointCount() - 1) {
             menu->addSeparator();
-            add(menu, m_pTrip->IsLegEndPoint(index) ? "Don't Land" : "Land", kLand, false);
+            add(menu, m_pTrip->IsLegEndPoint(index) ? "Don't Land" : "Land", kLand, true);
         }
     }
     menu->addSeparator();
-    add(menu, "Delete", kDelete, false);
+    add(menu, "Delete", kDelete, true);
     menu->addSeparator();
     add(menu, "Set Insert After", kInsertAfter, true);
     return menu;
@@ -243,6 +285,12 @@ void CRouteListBox::OnMenuCommand(int id)
             std::string ident = point->GetIdent();
             Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
         }
+        break;
+    case kLand:
+        Notify(NOTIFY_ROUTE_LAND_AT, nullptr);
+        break;
+    case kDelete:
+        Notify(NOTIFY_ROUTE_DELETE, nullptr);
         break;
     default:
         break;

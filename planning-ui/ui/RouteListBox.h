@@ -8,6 +8,7 @@
 
 #include <QListWidget>
 
+#include <functional>
 #include <memory>
 
 class CEntireRouteList;
@@ -35,12 +36,18 @@ public:
     void SetTrip(CEntireRouteList* trip);
     void SetIcons(const CIconList* icons) { m_pIcons = icons; }
     CEntireRouteList* GetTrip() const { return m_pTrip; }
+    // Whether a GPS receiver is active; while it is, the trip's active
+    // point is marked by the insertion icon turned round.
+    void SetDeviceActive(std::function<bool()> deviceActive) { m_deviceActive = std::move(deviceActive); }
 
     // One item per row, as the trip has them now.
     void Refill();
     // The commands for the first selected point; null when none is selected.
     QMenu* BuildContextMenu();
     void OnMenuCommand(int id);
+    // The main menu's route-list entries, passed on by the view: carried
+    // out on the selection, or enabled when they can be.
+    void OnAppNotify(int code, void* data);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -51,11 +58,13 @@ protected:
 private:
     bool UpdateSelection();
     int FirstSelectedPoint() const;
+    int SelectedCount() const;
     void DrawRow(QPainter& painter, int row);
 
     CEntireRouteList* m_pTrip = nullptr;
     std::unique_ptr<CRouteListRows> m_pRows;
     const CIconList* m_pIcons = nullptr;
+    std::function<bool()> m_deviceActive;
     std::unique_ptr<QMenu> m_pMenu;
     QPoint m_pressPoint;
     QPoint m_currentPoint;

@@ -20,7 +20,7 @@ void CRouteListDlg::SetTrip(CEntireRouteList* trip, const CIconList* icons)
     m_pList->SetTrip(trip);
 }
 
-int CRouteListDlg::OnAppNotify(int code, void*)
+int CRouteListDlg::OnAppNotify(int code, void* data)
 {
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
@@ -34,5 +34,6 @@ int CRouteListDlg::OnAppNotify(int code, void*)
     default:
         break;
     }
+    m_pList->OnAppNotify(code, data);
     return 0;
 }

@@ -20,7 +20,7 @@ public:
     CRouteListBox* GetListBox() const { return m_pList; }
 
     // Route changes and redraws fill the list again; GPS fixes and map
-    // route-list commands repaint it.
+    // route-list commands repaint it. Every code then goes to the list.
     int OnAppNotify(int code, void* data) override;
 
 protected:

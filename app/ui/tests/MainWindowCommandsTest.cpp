@@ -22,6 +22,7 @@
 #include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
+#include "RouteListCommands.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
@@ -193,7 +194,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
                                  CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */,
-                                 32870 /* Edit Route List */, 32845 /* Compare Altitudes */};
+                                 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
+                                 CRouteListCommands::kInsertAfterCommand};
     // The dialogs the commands open (Show Nexrad's download picker, the
     // planning dialogs) close as soon as they are up.
     QTimer closer;

@@ -1,9 +1,11 @@
 // The sample route in the running main window: the chart tab's route list
-// shows its points and the insertion mark and selects by dragging, and
-// Route/Edit Route List opens its navigation log; both checked on
-// screenshots.
+// shows its points and the insertion mark, selects by dragging, deletes and
+// lands through the view from its menu and answers the Chart menu's route
+// list entries, and Route/Edit Route List opens its navigation log; both
+// checked on screenshots.
 
 #include "AppGlobals.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
 #include "IconList.h"
 #include "MainFrame.h"
@@ -14,6 +16,7 @@
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RouteListBox.h"
+#include "RouteListCommands.h"
 #include "RouteListDlg.h"
 #include "RouteListShowDlg.h"
 #include "ShellFixture.h"
@@ -57,6 +60,7 @@ protected:
         ShellGlobals().icons = nullptr;
         g_pIcons = nullptr;
         icons.DeleteAll();
+        g_nEdition = savedEdition;
         ShellFixture::TearDown();
     }
     CRouteListBox* RouteList() const
@@ -87,6 +91,7 @@ protected:
     CEntireRouteList trip{profile, nullptr};
     std::string pending;
     std::unique_ptr<CMainFrame> frame;
+    const int savedEdition = g_nEdition;
 };
 
 TEST_F(RoutePaneTest, TheRouteListShowsTheSampleRouteAndADragSelects)
@@ -113,6 +118,61 @@ TEST_F(RoutePaneTest, TheRouteListShowsTheSampleRouteAndADragSelects)
     EXPECT_EQ(after.pixel(list->viewport()->width() - 5, 8), highlight);
     EXPECT_EQ(after.pixel(list->viewport()->width() - 5, 16 + 8), highlight);
     EXPECT_NE(after.pixel(list->viewport()->width() - 5, 32 + 8), highlight);
+}
+
+TEST_F(RoutePaneTest, TheRouteListsMenuDeletesAndLandsThroughTheView)
+{
+    CRouteListBox* list = RouteList();
+    ASSERT_NE(list, nullptr);
+    g_nEdition = EDITION_AURIFAL_PLUS;
+    // The entry of that text in the menu a right click on the row opens.
+    const auto entry = [&](int row, const QString& text) {
+        QTest::mouseClick(list->viewport(), Qt::RightButton, {}, {40, row * CRouteListRows::kRowHeight + 8});
+        QMenu* menu = list->BuildContextMenu();
+        QAction* found = nullptr;
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>{})
+            found = action->text() == text ? action : found;
+        return found;
+    };
+
+    trip.GetWaypointAt(1)->SetType(CWaypoint::kAirport);
+    QAction* land = entry(1, QStringLiteral("Land"));
+    ASSERT_NE(land, nullptr);
+    ASSERT_TRUE(land->isEnabled());
+    land->trigger();
+    EXPECT_TRUE(trip.IsLegEndPoint(1));
+    QAction* dontLand = entry(1, QStringLiteral("Don't Land"));
+    ASSERT_NE(dontLand, nullptr);
+    dontLand->trigger();
+    EXPECT_FALSE(trip.IsLegEndPoint(1));
+
+    const int points = trip.GetWaypointCount();
+    const std::string next = trip.GetWaypointAt(2)->GetIdent();
+    QAction* remove = entry(1, QStringLiteral("Delete"));
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->isEnabled());
+    remove->trigger();
+    EXPECT_EQ(trip.GetWaypointCount(), points - 1);
+    EXPECT_EQ(trip.GetWaypointAt(1)->GetIdent(), next);
+    EXPECT_EQ(list->count(), points) << "the list shows the shorter trip";
+}
+
+TEST_F(RoutePaneTest, TheChartMenusRouteListEntriesActOnTheSelectedPoint)
+{
+    CRouteListBox* list = RouteList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(frame->RouteUpdateCommandUI(CRouteListCommands::kInsertAfterCommand).IsEnabled());
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CRouteListCommands::kInsertBeforeCommand).IsEnabled());
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CRouteListCommands::kLocateCommand).IsEnabled());
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, {40, CRouteListRows::kRowHeight + 8});
+    ASSERT_TRUE(trip.GetWaypointAt(1)->IsSelected());
+    ASSERT_TRUE(frame->RouteUpdateCommandUI(CRouteListCommands::kInsertBeforeCommand).IsEnabled());
+    EXPECT_TRUE(frame->RouteUpdateCommandUI(CRouteListCommands::kLocateCommand).IsEnabled());
+    ASSERT_TRUE(frame->RouteCommand(CRouteListCommands::kInsertBeforeCommand));
+    EXPECT_EQ(trip.GetInsertIndex(), 1);
+    ASSERT_TRUE(frame->RouteCommand(CRouteListCommands::kInsertAfterCommand));
+    EXPECT_EQ(trip.GetInsertIndex(), 2);
 }
 
 TEST_F(RoutePaneTest, EditRouteListOpensTheSampleRoutesNavigationLog)
