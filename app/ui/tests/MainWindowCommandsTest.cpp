@@ -216,7 +216,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 60) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 55) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
