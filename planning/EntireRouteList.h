@@ -53,6 +53,8 @@ public:
     // keeps its file for the next run. A null aircraft changes nothing.
     void SetAircraft(CAircraft* aircraft);
     CAircraft* GetAircraft() const { return m_pAircraft; }
+    // The profile the legs keep their start-up values in.
+    CRegistryProfile& GetProfile() const { return m_profile; }
     // Keeps the winds (null for none) and recomputes every leg's navigation
     // log with its climb and descent points.
     void SetWinds(const IWindsAloftSource* winds);

@@ -35,6 +35,7 @@ constexpr int NOTIFY_ROUTE_LOCATE = 106;             // data: the command
 constexpr int NOTIFY_ROUTE_DELETE = 107;
 constexpr int NOTIFY_ROUTE_WEB_INFO = 110;           // data: the command
 constexpr int NOTIFY_UPDATE_INSERT_AFTER = 111;      // data: the command-UI object
+constexpr int NOTIFY_UPDATE_INSERT_BEFORE = 112;     // data: the command-UI object
 constexpr int NOTIFY_UPDATE_INFORMATION = 113;       // data: the command-UI object
 constexpr int NOTIFY_UPDATE_LOCATE = 114;            // data: the command-UI object
 constexpr int NOTIFY_UPDATE_WEB_INFO = 120;          // data: the command-UI object

@@ -10,6 +10,7 @@
 #include "PlaceholderToolWindows.h"
 #include "QtText.h"
 #include "QzEngineView.h"
+#include "RouteInfoWnd.h"
 #include "ShellGlobals.h"
 #include "StartupStatusDlg.h"
 #include "WinApp.h"
@@ -145,6 +146,7 @@ void CMainFrame::FitToScreen()
 void CMainFrame::InitialUpdateFrame()
 {
     m_pView->OnInitialUpdate();
+    m_pRouteInfo->SetTrip(m_pView->GetRoute());
 }
 
 void CMainFrame::CreateMenuBar()

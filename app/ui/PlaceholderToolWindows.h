@@ -1,17 +1,12 @@
 #pragma once
-// The main frame's tool windows whose own content has not arrived yet: the
-// route information and the DUATS session's status.
+// The main frame's tool window whose own content has not arrived yet: the
+// DUATS session's status.
 // Each floats where the frame puts it and shows what it has been told; a
 // window's own class replaces its declaration here when it arrives.
 
 #include "DialogBar.h"
 
 #include <string>
-
-class CRouteInfoWnd : public CDialogBar {
-public:
-    CRouteInfoWnd() = default;
-};
 
 class CDuatsStatusWnd : public CDialogBar {
 public:

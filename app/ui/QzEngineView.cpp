@@ -16,6 +16,7 @@
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
+#include "RouteListCommands.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -74,12 +75,14 @@ void CQzEngineView::OnInitialUpdate()
         CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
                                      [this] { return SelectedPanel(); }},
         this);
+    m_pRouteListCommands = std::make_unique<CRouteListCommands>();
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
         ShellGlobals().gps);
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
+    m_pPlanning->SetWindsSource([] { return g_pWinds; });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -321,7 +324,8 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
+    return {m_pGps.get(),           m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(),
+            m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -15,6 +15,7 @@ class CEntireRouteList;
 class CGpsSession;
 class CLaunchDlg;
 class CTrafficSession;
+class CRouteListCommands;
 class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
@@ -42,6 +43,8 @@ public:
     // before the first update, null for none.
     void SetDocument(CQzEngineDoc* document) { m_pDocument = document; }
     CQzEngineDoc* GetDocument() const { return m_pDocument; }
+    // The trip the view works on; null before the first update.
+    CEntireRouteList* GetRoute() const { return m_pRoute; }
 
     // Once the document is open: registers the view for the application's
     // events, builds the default tabs over the document's trip (the shell
@@ -110,6 +113,7 @@ private:
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
     std::unique_ptr<CTripCommands> m_pTripCommands;
+    std::unique_ptr<CRouteListCommands> m_pRouteListCommands;
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;

@@ -2,6 +2,7 @@
 
 #include "PlaceholderPanes.h"
 #include "SplitWnd.h"
+#include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
 
 namespace {

@@ -48,7 +48,8 @@ CAircraftListDlg::CAircraftListDlg(CAircraftProfiles& profiles, std::string docu
     }
     layout->setRowStretch(row, 1);
     layout->setColumnStretch(0, 1);
-    connect(m_pList, &QListWidget::currentRowChanged, this, [this] { UpdateButtons(); });
+    // A Ctrl+click takes the selection off the current row without moving it.
+    connect(m_pList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(m_pList, &QListWidget::itemDoubleClicked, this, [this] { OnEdit(); });
 }
 

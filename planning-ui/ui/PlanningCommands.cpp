@@ -4,13 +4,17 @@
 #include "AircraftListFrameDlg.h"
 #include "AircraftProfiles.h"
 #include "CheckListDlg.h"
+#include "CompareDlg.h"
 #include "EntireRouteList.h"
+#include "MasterWindList.h"
+#include "RouteListShowDlg.h"
 #include "WeightBalanceDlg.h"
 #include "WinApp.h"
 
 CPlanningCommands::CPlanningCommands(CAircraftList* aircraft, CEntireRouteList* trip, CAllPrefs* prefs,
                                      std::string documentsFolder, QWidget* parent)
     : m_pProfiles(aircraft ? std::make_unique<CAircraftProfiles>(*aircraft, trip, prefs) : nullptr), m_pTrip(trip),
+      m_pPrefs(prefs),
       m_strDocumentsFolder(std::move(documentsFolder)), m_pParent(parent)
 {
 }
@@ -19,7 +23,8 @@ CPlanningCommands::~CPlanningCommands() = default;
 
 bool CPlanningCommands::HasCommand(UINT id) const
 {
-    return id == kAircraftCommand || id == kCheckListsCommand || id == kWeightBalanceCommand;
+    return id == kAircraftCommand || id == kCheckListsCommand || id == kWeightBalanceCommand ||
+           id == kRouteListCommand || id == kCompareCommand;
 }
 
 bool CPlanningCommands::OnCommand(UINT id)
@@ -34,6 +39,12 @@ bool CPlanningCommands::OnCommand(UINT id)
     case kWeightBalanceCommand:
         OnWeightBalance();
         return true;
+    case kRouteListCommand:
+        OnRouteList();
+        return true;
+    case kCompareCommand:
+        OnCompare();
+        return true;
     default:
         return false;
     }
@@ -47,6 +58,10 @@ bool CPlanningCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pProfiles != nullptr);
     else if (cmdUI.GetID() == kWeightBalanceCommand)
         cmdUI.Enable(m_pTrip && m_pTrip->GetAircraft());
+    else if (cmdUI.GetID() == kRouteListCommand)
+        cmdUI.Enable(m_pTrip != nullptr);
+    else if (cmdUI.GetID() == kCompareCommand)
+        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
     return true;
 }
 
@@ -74,4 +89,20 @@ void CPlanningCommands::OnWeightBalance()
     dialog.SetAircraft(aircraft);
     if (dialog.DoModal() == IDOK && !aircraft->Save())
         AfxMessageBox(kSaveFailed + aircraft->GetFilePath(), MB_ICONWARNING);
+}
+
+void CPlanningCommands::OnRouteList()
+{
+    if (!m_pTrip)
+        return;
+    CRouteListShowDlg dialog(*m_pTrip, m_winds ? m_winds() : nullptr, m_pPrefs, m_pParent);
+    dialog.DoModal();
+}
+
+void CPlanningCommands::OnCompare()
+{
+    if (!m_pTrip || m_pTrip->GetSize() == 0)
+        return;
+    CCompareDlg dialog(*m_pTrip, m_winds ? m_winds() : nullptr, m_pParent);
+    dialog.DoModal();
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The main view's commands that open the flight-planning dialogs over the
-// trip's aircraft and the aircraft list: Edit/Aircraft, View/Check Lists and
-// Route/Weight & Balance.
+// trip, its aircraft and the aircraft list: Edit/Aircraft, View/Check Lists,
+// Route/Compare Altitudes, Route/Weight & Balance and Route/Edit Route List.
 
 #include "CommandTarget.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -12,6 +13,7 @@ class CAircraftList;
 class CAircraftProfiles;
 class CAllPrefs;
 class CEntireRouteList;
+class CMasterWindList;
 class QWidget;
 
 class CPlanningCommands : public CCommandTarget {
@@ -19,6 +21,8 @@ public:
     static constexpr UINT kAircraftCommand = 32787;
     static constexpr UINT kCheckListsCommand = 32842;
     static constexpr UINT kWeightBalanceCommand = 32847;
+    static constexpr UINT kRouteListCommand = 32870;
+    static constexpr UINT kCompareCommand = 32845;
     static constexpr const char* kSaveFailed = "The aircraft file could not be written:\n";
 
     // Without an aircraft list Edit/Aircraft is greyed, and without a trip
@@ -28,6 +32,10 @@ public:
                       std::string documentsFolder, QWidget* parent);
     ~CPlanningCommands() override;
 
+    // The winds aloft as they are when a dialog asks (the list is replaced
+    // when a forecast arrives); none until set.
+    void SetWindsSource(std::function<const CMasterWindList*()> winds) { m_winds = std::move(winds); }
+
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
@@ -36,9 +44,13 @@ private:
     void OnEditAircraft();
     void OnCheckLists();
     void OnWeightBalance();
+    void OnRouteList();
+    void OnCompare();
 
     std::unique_ptr<CAircraftProfiles> m_pProfiles;
     CEntireRouteList* m_pTrip;
+    CAllPrefs* m_pPrefs;
+    std::function<const CMasterWindList*()> m_winds;
     std::string m_strDocumentsFolder;
     QWidget* m_pParent;
 };

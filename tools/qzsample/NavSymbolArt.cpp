@@ -165,6 +165,17 @@ std::unique_ptr<CGDImage> RoutePoint()
     return picture;
 }
 
+// The route list's mark of where the next point goes: an arrow to the right
+// on a line across the row.
+std::unique_ptr<CGDImage> InsertMark()
+{
+    auto picture = Blank(16, kSymbolKey);
+    const SImagePoint arrow[] = {{0, 3}, {8, 8}, {0, 13}};
+    picture->DrawFilledPolygon(arrow, 3, kRouteRed);
+    picture->DrawLine(8, 8, 15, 8, kRouteRed);
+    return picture;
+}
+
 int PowerOfTwoAtLeast(int side)
 {
     int power = 1;
@@ -227,5 +238,6 @@ std::vector<SNamedPicture> DrawNavSymbols()
     add("dof", Obstruction());
     add("waypoint", UserWaypoint());
     add("checkpoint", RoutePoint());
+    add("insertat", InsertMark());
     return symbols;
 }

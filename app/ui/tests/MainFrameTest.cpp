@@ -6,6 +6,7 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "PlaceholderToolWindows.h"
+#include "RouteInfoWnd.h"
 #include "StartupStatusDlg.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"

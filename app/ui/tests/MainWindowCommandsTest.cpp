@@ -27,6 +27,7 @@
 #include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
+#include "RouteListCommands.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
@@ -200,7 +201,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
                                  CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */,
-                                 32899 /* Raster Charts */};
+                                 32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
+                                 CRouteListCommands::kInsertAfterCommand};
     // The dialogs the commands open (Show Nexrad's download picker, the
     // planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -221,7 +223,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 60) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 55) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 

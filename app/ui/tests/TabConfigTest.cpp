@@ -6,6 +6,7 @@
 #include "RecordingPanes.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
+#include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -24,6 +25,8 @@ std::string PaneName(const QWidget* pane)
 {
     if (dynamic_cast<const CTabChartRightPane*>(pane))
         return "CTabChartRightPane";
+    if (dynamic_cast<const CTabChartLeftPane*>(pane))
+        return "CTabChartLeftPane";
     return pane ? pane->accessibleName().toStdString() : "";
 }
 

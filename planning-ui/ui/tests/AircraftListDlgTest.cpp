@@ -137,6 +137,10 @@ TEST_F(AircraftListDlgTest, DeleteTakesTheFileAndTheTripMovesOnButNeverEmptiesTh
     Choose(0);
     EXPECT_TRUE(Control(page.get(), CAircraftListDlg::kEditId)->isEnabled());
     EXPECT_FALSE(Control(page.get(), CAircraftListDlg::kDeleteId)->isEnabled()) << "one profile left";
+
+    Control<QListWidget>(page.get(), CAircraftListDlg::kListId)->currentItem()->setSelected(false);
+    for (const int id : {CAircraftListDlg::kSelectId, CAircraftListDlg::kCopyId, CAircraftListDlg::kEditId})
+        EXPECT_FALSE(Control(page.get(), id)->isEnabled()) << id << " greys with the row's selection taken off";
     app->SetNotifyReceiver(nullptr);
 }
 

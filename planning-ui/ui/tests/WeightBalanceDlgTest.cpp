@@ -88,7 +88,7 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
 TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
 {
     CAircraft sample;
-    ASSERT_EQ(sample.ReadFile(QZ_SAMPLE_DATA_DIR "/Aircraft/Skyhawk.acft"), 1);
+    ASSERT_EQ(sample.ReadFile(QZ_SOURCE_DIR "/data/Aircraft/Skyhawk.acft"), 1);
     CWeightBalanceDlg dialog;
     dialog.SetAircraft(&sample);
     AnswerNextModal([&](QWidget*) {

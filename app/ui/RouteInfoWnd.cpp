@@ -1,0 +1,42 @@
+#include "RouteInfoWnd.h"
+
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "RouteInfoText.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kBackground = 0xD4D0C8;
+constexpr int kLineTops[] = {5, 25, 45, 65};
+
+} // namespace
+
+int CRouteInfoWnd::FitPointSize(CGDImage& image, const std::array<std::string, 4>& lines, int width)
+{
+    int points = kLargestPoints;
+    const auto fits = [&] {
+        for (const std::string& line : lines) {
+            if (image.GetTextExtent(line, points, false).cx > width)
+                return false;
+        }
+        return true;
+    };
+    while (points > kSmallestPoints && !fits())
+        points -= 2;
+    return points;
+}
+
+void CRouteInfoWnd::paintEvent(QPaintEvent*)
+{
+    CGDImage image(width(), height());
+    image.FillAll(kBackground);
+    if (m_pTrip) {
+        const std::array<std::string, 4> lines = RouteInfoLines(*m_pTrip);
+        const int points = FitPointSize(image, lines, width());
+        for (size_t i = 0; i < lines.size(); ++i)
+            image.DrawText(lines[i], {2, kLineTops[i]}, 0, points, false, -1);
+    }
+    QPainter(this).drawImage(0, 0, GDImageToQImage(image));
+}

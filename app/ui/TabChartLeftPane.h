@@ -1,0 +1,25 @@
+#pragma once
+// The left column of the chart tab: a small tab strip over the pages of the
+// trip. Its "Route" page is the route list; the other pages join the strip
+// as they arrive.
+
+#include "SplitDialog.h"
+
+class CRouteListDlg;
+class QTabWidget;
+
+class CTabChartLeftPane : public CSplitDialog {
+public:
+    static constexpr int kTabsId = 1357;
+
+    CTabChartLeftPane(UINT templateId, QWidget* parent);
+
+    void SetRouteData(CEntireRouteList* route, CPendingList* pending) override;
+    int OnAppNotify(int code, void* data) override;
+
+    CRouteListDlg* GetRouteList() const { return m_pRouteList; }
+
+private:
+    QTabWidget* m_pTabs;
+    CRouteListDlg* m_pRouteList;
+};

@@ -1,0 +1,23 @@
+#include "RouteInfoText.h"
+
+#include "Aircraft.h"
+#include "EntireRouteList.h"
+#include "RouteList.h"
+
+#include <cstdio>
+
+std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip)
+{
+    const auto* leg = trip.GetSize() > 0 ? static_cast<const CRouteList*>(trip.GetAt(0)) : nullptr;
+    const CAircraft* aircraft = trip.GetAircraft();
+    const double distance = leg ? leg->GetTotalDistance() : 0;
+    const double fuel = leg ? leg->GetFuelUsed(true) : aircraft ? aircraft->GetStartupFuel() : 0;
+    const std::string ete = leg ? leg->FormatTimeEnroute() : "0000";
+    char distanceText[64];
+    char fuelText[64];
+    std::snprintf(distanceText, sizeof distanceText, "Distance: %.1f", distance);
+    std::snprintf(fuelText, sizeof fuelText, "Fuel Used: %.1f", fuel);
+    // Four digits, hours then minutes; 100 hours or more leave the line empty.
+    const std::string eteText = ete.size() == 4 ? "   ETE: " + ete.substr(0, 2) + ":" + ete.substr(2) : "";
+    return {"Time to First Stop", distanceText, fuelText, eteText};
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The four lines of the "Route Information" window: the trip up to its first
+// stop, that is its first leg. Read from the trip without changing it: a trip
+// without legs reads as an empty leg flown by the trip's aircraft.
+
+#include <array>
+#include <string>
+
+class CEntireRouteList;
+
+std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip);

@@ -1,0 +1,205 @@
+#include "FlightPropertiesDlg.h"
+
+#include "Aircraft.h"
+#include "AircraftList.h"
+#include "AircraftMainDlg.h"
+#include "EntireRouteList.h"
+#include "FlightProperties.h"
+#include "IApplication.h"
+#include "NotifyCodes.h"
+#include "Pilot.h"
+#include "PilotList.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "WinApp.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kColumnWidths[] = {120, 80, 120, 80, 80, 80, 80};
+const char* const kFirstHeaders[] = {"Route Leg", "Flight Type\nVFR/DVFR/IFR", "Depart Time\nHHMM or +MMMM",
+                                     "Alternates", "Altitude (FL)", "Fuel Onboard", "Souls"};
+// Where each field of a leg sits: row 0 or 1 of the leg, and column.
+constexpr int kFieldRow[CFlightProperties::kFieldCount] = {0, 0, 0, 0, 0, 0, 1, 1, 1};
+constexpr int kFieldColumn[CFlightProperties::kFieldCount] = {1, 2, 3, 4, 5, 6, 1, 3, 5};
+
+QTableWidgetItem* HeaderCell(const char* text)
+{
+    auto* cell = new QTableWidgetItem(QString::fromLatin1(text));
+    cell->setFlags(Qt::ItemIsEnabled);
+    cell->setTextAlignment(Qt::AlignCenter);
+    return cell;
+}
+
+CRouteList* LegAt(const CEntireRouteList& trip, int index)
+{
+    return static_cast<CRouteList*>(trip.GetAt(index));
+}
+
+} // namespace
+
+CFlightPropertiesDlg::CFlightPropertiesDlg(CEntireRouteList& trip, CPilotList* pilots, CAircraftList* aircraft,
+                                           CRegistryProfile& profile, QWidget* parent)
+    : CDialog(kTemplateId, "Flight Properties", parent), m_trip(trip), m_pPilots(pilots), m_pAircraftList(aircraft),
+      m_profile(profile), m_pPilotBox(new QComboBox(this)), m_pAircraftBox(new QComboBox(this)),
+      m_pGrid(new QTableWidget(this))
+{
+    SetControlId(m_pPilotBox, kPilotId);
+    SetControlId(m_pAircraftBox, kAircraftId);
+    SetControlId(m_pGrid, kGridId);
+    // The pilot dialog is not part of this program yet.
+    auto* editPilot = new QPushButton(QStringLiteral("Edit Pilot"), this);
+    SetControlId(editPilot, kEditPilotId);
+    editPilot->setEnabled(false);
+    auto* editAircraft = new QPushButton(QStringLiteral("Edit Aircraft"), this);
+    SetControlId(editAircraft, kEditAircraftId);
+    editAircraft->setAutoDefault(false);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Pilot"), this), 0, 0);
+    layout->addWidget(m_pPilotBox, 0, 1);
+    layout->addWidget(editPilot, 0, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Aircraft"), this), 1, 0);
+    layout->addWidget(m_pAircraftBox, 1, 1);
+    layout->addWidget(editAircraft, 1, 2);
+    layout->addWidget(m_pGrid, 2, 0, 1, 4);
+    layout->addWidget(MakeOkCancelRow(), 3, 0, 1, 4);
+    layout->setColumnStretch(3, 1);
+    m_pGrid->horizontalHeader()->hide();
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setWordWrap(true);
+    setMinimumSize(kMinWidth, kMinHeight);
+    resize(760, 360);
+    connect(editAircraft, &QPushButton::clicked, this, [this] { OnEditAircraft(); });
+    connect(m_pAircraftBox, &QComboBox::activated, this, [this] { OnAircraftChange(); });
+}
+
+void CFlightPropertiesDlg::SetCurrentPilot(CPilot* pilot, std::function<void(CPilot*)> choose)
+{
+    m_pCurrentPilot = pilot;
+    m_choosePilot = std::move(choose);
+}
+
+void CFlightPropertiesDlg::OnInitDialog()
+{
+    FillPilots();
+    FillAircraft();
+    FillGrid();
+}
+
+void CFlightPropertiesDlg::FillPilots()
+{
+    m_pPilotBox->clear();
+    for (int i = 0; m_pPilots && i < m_pPilots->GetSize(); ++i) {
+        CPilot* pilot = m_pPilots->GetPilot(i);
+        m_pPilotBox->addItem(QString::fromStdString(CFlightProperties::PilotLine(*pilot)));
+        if (pilot == m_pCurrentPilot)
+            m_pPilotBox->setCurrentIndex(i);
+    }
+    if (!m_pCurrentPilot)
+        m_pPilotBox->setCurrentIndex(-1);
+}
+
+void CFlightPropertiesDlg::FillAircraft()
+{
+    m_pAircraftBox->clear();
+    m_pAircraftBox->setCurrentIndex(-1);
+    for (int i = 0; m_pAircraftList && i < m_pAircraftList->GetSize(); ++i) {
+        const CAircraft* profile = m_pAircraftList->GetAircraft(i);
+        m_pAircraftBox->addItem(QString::fromStdString(profile->GetDisplayText()));
+        if (profile == m_trip.GetAircraft())
+            m_pAircraftBox->setCurrentIndex(i);
+    }
+}
+
+void CFlightPropertiesDlg::FillGrid()
+{
+    const int legs = m_trip.GetSize();
+    m_pGrid->clear();
+    m_pGrid->setColumnCount(7);
+    m_pGrid->setRowCount(kHeaderRows + 2 * legs);
+    for (int column = 0; column < 7; ++column) {
+        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+        m_pGrid->setItem(0, column, HeaderCell(kFirstHeaders[column]));
+    }
+    m_pGrid->setRowHeight(0, 30);
+    m_pGrid->setSpan(0, 0, 2, 1);
+    for (const auto& [column, text] : {std::pair{1, "Remarks"}, {3, "Destination Contact"}, {5, "Destination Telephone"}}) {
+        m_pGrid->setItem(1, column, HeaderCell(text));
+        m_pGrid->setSpan(1, column, 1, 2);
+    }
+    for (int leg = 0; leg < legs; ++leg) {
+        const int first = kHeaderRows + 2 * leg;
+        auto* title = HeaderCell(LegAt(m_trip, leg)->GetTitle().c_str());
+        m_pGrid->setItem(first, 0, title);
+        m_pGrid->setSpan(first, 0, 2, 1);
+        const CFlightProperties::Texts texts = CFlightProperties::Read(*LegAt(m_trip, leg));
+        for (int field = 0; field < CFlightProperties::kFieldCount; ++field) {
+            auto* cell = new QTableWidgetItem(QString::fromStdString(texts[field]));
+            const bool secondRow = kFieldRow[field] == 1;
+            cell->setTextAlignment(secondRow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            m_pGrid->setItem(first + kFieldRow[field], kFieldColumn[field], cell);
+            if (secondRow)
+                m_pGrid->setSpan(first + 1, kFieldColumn[field], 1, 2);
+        }
+    }
+}
+
+CAircraft* CFlightPropertiesDlg::SelectedAircraft() const
+{
+    const int index = m_pAircraftBox->currentIndex();
+    return m_pAircraftList && index >= 0 ? m_pAircraftList->GetAircraft(index) : nullptr;
+}
+
+void CFlightPropertiesDlg::OnAircraftChange()
+{
+    const CAircraft* profile = SelectedAircraft();
+    if (!profile)
+        return;
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
+        const int row = kHeaderRows + 2 * leg;
+        m_pGrid->item(row, kFieldColumn[CFlightProperties::kAltitude])
+            ->setText(QString::number(profile->GetAltitude() / 100));
+        m_pGrid->item(row, kFieldColumn[CFlightProperties::kFuel])
+            ->setText(QString::asprintf("%.1f", profile->GetFuelOnBoard()));
+    }
+}
+
+void CFlightPropertiesDlg::OnEditAircraft()
+{
+    CAircraft* profile = SelectedAircraft();
+    if (!profile)
+        return;
+    CAircraftMainDlg editor(this);
+    editor.SetAircraft(profile);
+    if (editor.DoModal() == IDOK)
+        FillAircraft();
+}
+
+void CFlightPropertiesDlg::OnOK()
+{
+    const int pilotIndex = m_pPilotBox->currentIndex();
+    CPilot* pilot = m_pPilots && pilotIndex >= 0 ? m_pPilots->GetPilot(pilotIndex) : nullptr;
+    if (pilot) {
+        m_profile.WriteProfileInt("StartUp", "Pilot", pilot->GetId());
+        if (m_choosePilot)
+            m_choosePilot(pilot);
+    }
+    if (CAircraft* profile = SelectedAircraft())
+        m_trip.SetAircraft(profile);
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
+        const int first = kHeaderRows + 2 * leg;
+        CFlightProperties::Texts texts;
+        for (int field = 0; field < CFlightProperties::kFieldCount; ++field)
+            texts[field] = m_pGrid->item(first + kFieldRow[field], kFieldColumn[field])->text().toStdString();
+        CFlightProperties::Apply(texts, *LegAt(m_trip, leg), m_profile);
+    }
+    if (IApplication* app = AfxGetApp())
+        app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EndDialog(IDOK);
+}

@@ -1,0 +1,102 @@
+// "Flight Properties": two rows a leg, typed values reaching the legs only on
+// OK, and another aircraft rewriting the altitude and fuel cells.
+
+#include "AircraftList.h"
+#include "FlightProperties.h"
+#include "FlightPropertiesDlg.h"
+#include "Pilot.h"
+#include "PlanningDialogFixture.h"
+#include "ProfileFiles.h"
+#include "TripFixture.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+
+namespace {
+
+class FlightPropertiesDlgTest : public PlanningDialogTest {
+protected:
+    void SetUp() override
+    {
+        PlanningDialogTest::SetUp();
+        WriteWholeFile(At("docs/Aircraft/a.acft"), "<Aircraft><BasicData><Registration>N9</Registration>"
+                                                   "<Description>Archer</Description><FuelOnBoard>48</FuelOnBoard>"
+                                                   "<Altitude>9500</Altitude></BasicData></Aircraft>");
+        WriteProfileFile(At("docs/Aircraft/b.acft"), "Skyhawk", "N123");
+        list = std::make_unique<CAircraftList>(FolderAt("docs"));
+        profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
+        trip = std::make_unique<CEntireRouteList>(*profile, list.get());
+        trip->SetAircraft(list->GetAircraft(1));
+        double lon = 0;
+        for (int leg = 0; leg < 2; ++leg) {
+            for (const char* ident : {"KAAA", "KBBB"}) {
+                trip->GetLegAt(leg)->Add(Airport(ident, 0, lon));
+                lon += 0.5;
+            }
+        }
+    }
+    static void Type(QTableWidget* grid, int row, int column, const char* text)
+    {
+        grid->item(row, column)->setText(QString::fromLatin1(text));
+    }
+
+    std::unique_ptr<CAircraftList> list;
+    std::unique_ptr<CRegistryProfile> profile;
+    std::unique_ptr<CEntireRouteList> trip;
+};
+
+TEST_F(FlightPropertiesDlgTest, TypedValuesReachTheLegsOnOk)
+{
+    CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+    AnswerNextModal([&](QWidget*) {
+        QTableWidget* grid = dialog.GetGrid();
+        ASSERT_EQ(grid->rowCount(), 6);
+        EXPECT_EQ(grid->item(2, 0)->text(), "KAAA -> KBBB");
+        EXPECT_EQ(grid->rowSpan(2, 0), 2);
+        EXPECT_EQ(grid->columnSpan(3, 1), 2) << "remarks span two columns";
+        Type(grid, 2, 1, "ifr");
+        Type(grid, 2, 4, "85");
+        Type(grid, 2, 6, "3");
+        Type(grid, 3, 1, "Picnic");
+        Type(grid, 4, 1, "SVFR");
+        Type(grid, 4, 4, "8500");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(trip->GetLegAt(0)->GetFlightType(), 1);
+    EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), 8500);
+    EXPECT_EQ(trip->GetLegAt(0)->GetSouls(), 3);
+    EXPECT_EQ(trip->GetLegAt(0)->GetRemarks(), "Picnic");
+    EXPECT_EQ(trip->GetLegAt(1)->GetFlightType(), -1);
+    EXPECT_EQ(trip->GetLegAt(1)->GetAltitude(), 850000) << "every value counts in hundreds";
+    EXPECT_EQ(profile->GetProfileInt("StartUp", "Souls", -1), 0) << "the last leg's persons on board stay";
+}
+
+TEST_F(FlightPropertiesDlgTest, AnotherAircraftRewritesTheCellsAndCancelKeepsTheTrip)
+{
+    CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+    AnswerNextModal([&](QWidget*) {
+        auto* aircraft = Control<QComboBox>(&dialog, CFlightPropertiesDlg::kAircraftId);
+        EXPECT_EQ(aircraft->currentText(), "Skyhawk  (N123)");
+        aircraft->setCurrentIndex(0);
+        dialog.OnAircraftChange();
+        for (const int row : {2, 4}) {
+            EXPECT_EQ(dialog.GetGrid()->item(row, 4)->text(), "95");
+            EXPECT_EQ(dialog.GetGrid()->item(row, 5)->text(), "48.0");
+        }
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(trip->GetAircraft(), list->GetAircraft(1));
+}
+
+TEST(FlightPropertiesText, PilotsAndFlightTypes)
+{
+    CPilot nobody;
+    EXPECT_EQ(CFlightProperties::PilotLine(nobody), "[No Name Entered]");
+    for (const auto& [text, type] : {std::pair{"dvfr", 2}, {"IFR", 1}, {"Vfr", 0}, {"", -1}, {"VFR/IFR", -1}})
+        EXPECT_EQ(CFlightProperties::FlightTypeFromText(text), type) << text;
+    EXPECT_EQ(CFlightProperties::FlightTypeText(-1), "");
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The navigation log dialog over a trip flown with winds: opening keeps the
+// winds, "Use Winds" takes them off and back, a click shows the station's
+// winds and a typed crossing altitude reaches the point.
+
+#include "MasterWindList.h"
+#include "NotifyCodes.h"
+#include "RouteListShowDlg.h"
+#include "TripDialogFixture.h"
+#include "Winds.h"
+#include "WindsList.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+struct SNotices : CAppNotifyReceiver {
+    int OnAppNotify(int code, void*) override
+    {
+        codes.push_back(code);
+        return 0;
+    }
+    std::vector<int> codes;
+};
+
+class RouteListShowDlgTest : public TripDialogTest {
+protected:
+    void SetUp() override
+    {
+        TripDialogTest::SetUp();
+        AddLeg({"KAAA", "BBB", "KCCC"});
+        winds.FindOrAddList("FD")->FindOrAddStation("ABC")->DecodeRow(
+            "ABC 2710 3020+05", "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000");
+        trip->SetWinds(&winds);
+        app->SetNotifyReceiver(&notices);
+    }
+    static QString Cell(const QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }
+
+    CMasterWindList winds;
+    SNotices notices;
+};
+
+TEST_F(RouteListShowDlgTest, OpeningKeepsTheTripsWindsAndTheBoxTakesThemOffAndBack)
+{
+    CRouteListShowDlg dialog(*trip, &winds, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.windowTitle(), "Route List");
+        EXPECT_EQ(trip->GetWinds(), &winds) << "looking at the log leaves the trip's winds";
+        auto* useWinds = Control<QCheckBox>(&dialog, CRouteListShowDlg::kUseWindsId);
+        EXPECT_TRUE(useWinds->isChecked());
+        EXPECT_EQ(dialog.GetLog()->rowCount(), 5);
+        EXPECT_EQ(Cell(dialog.GetLog(), 2, 0), "BBB");
+        for (const int column : {0, 5, 6, 12}) {
+            EXPECT_EQ(dialog.GetLog()->rowSpan(column < 6 ? 2 : 3, column), 2) << column;
+            EXPECT_EQ(dialog.GetLog()->columnSpan(column < 6 ? 2 : 3, column), 1) << "merged down, not across";
+        }
+        EXPECT_NE(Cell(dialog.GetLog(), 1, 2), "-") << "the point has the forecast's wind";
+
+        QTest::mouseClick(useWinds, Qt::LeftButton);
+        EXPECT_EQ(trip->GetWinds(), nullptr);
+        EXPECT_EQ(Cell(dialog.GetLog(), 1, 2), "-") << "calm without the forecast";
+        QTest::mouseClick(useWinds, Qt::LeftButton);
+        EXPECT_EQ(trip->GetWinds(), &winds);
+
+        dialog.ShowWindsOfRow(3);
+        EXPECT_EQ(Control<QLabel>(&dialog, CRouteListShowDlg::kLocationId)->text(), "Winds Aloft Location: ABC");
+        EXPECT_EQ(Cell(dialog.GetWindsGrid(), 1, 1), "270\u00B0 @ 10");
+        EXPECT_EQ(Cell(dialog.GetWindsGrid(), 0, 0), "Altitude (MSL)");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(RouteListShowDlgTest, ATypedCrossingAltitudeBecomesThePointsPlannedAltitude)
+{
+    CRouteListShowDlg dialog(*trip, nullptr, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        dialog.GetLog()->item(2, 4)->setText(QStringLiteral("4500 ft"));
+        EXPECT_EQ(trip->GetWaypointAt(1)->GetPlannedAltitude(), 4500);
+        EXPECT_EQ(notices.codes, std::vector<int>{NOTIFY_ROUTE_CHANGED});
+        dialog.GetLog()->item(2, 4)->setText(QStringLiteral("high"));
+        EXPECT_EQ(trip->GetWaypointAt(1)->GetPlannedAltitude(), 0);
+        dialog.GetLog()->item(2, 1)->setText(QStringLiteral("Renamed"));
+        EXPECT_EQ(trip->GetWaypointAt(1)->GetName(), "BBB name") << "other cells change only their text";
+        dialog.ShowWindsOfRow(1);
+        EXPECT_EQ(Cell(dialog.GetWindsGrid(), 1, 1), "-") << "no forecast, no wind";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+} // namespace
