@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
@@ -43,6 +44,7 @@ CQzEngineView::~CQzEngineView()
     m_pGps.reset();
     m_pTraffic.reset();
     m_pTripCommands.reset();
+    m_pHelpCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -67,6 +69,7 @@ void CQzEngineView::OnInitialUpdate()
         CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
                                      [this] { return SelectedPanel(); }},
         this);
+    m_pHelpCommands = std::make_unique<CHelpCommands>(this);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
@@ -306,7 +309,8 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pDocument};
+    return {m_pGps.get(),           m_pTraffic.get(),      m_pTripCommands.get(),
+            m_pScriptPlayer.get(),  m_pHelpCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -12,6 +12,7 @@
 
 class CEntireRouteList;
 class CGpsSession;
+class CHelpCommands;
 class CLaunchDlg;
 class CTrafficSession;
 class CTripCommands;
@@ -79,6 +80,7 @@ public:
     CViewScriptPlayer* GetScriptPlayer() const { return m_pScriptPlayer.get(); }
     CLaunchDlg* GetLaunchDialog() const { return m_pLaunch.get(); }
     CTrafficSession* GetTraffic() const { return m_pTraffic.get(); }
+    CHelpCommands* GetHelpCommands() const { return m_pHelpCommands.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -102,4 +104,5 @@ private:
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;
+    std::unique_ptr<CHelpCommands> m_pHelpCommands;
 };

@@ -8,6 +8,7 @@
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GpsSession.h"
+#include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
@@ -190,9 +191,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
-                                 CQzEngineView::kLaunchCommand};
-    // Show Nexrad asks for the download to show.
-    AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+                                 CQzEngineView::kLaunchCommand, CHelpCommands::kAboutCommand,
+                                 CHelpCommands::kHelpManualCommand};
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
@@ -202,6 +202,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
             continue;
         }
         enabled.insert(id);
+        // Show Nexrad asks for the download to show; About is a modal box.
+        AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
