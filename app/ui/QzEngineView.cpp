@@ -19,6 +19,7 @@
 #include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptPlayer.h"
+#include "WeatherCommands.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -45,6 +46,7 @@ CQzEngineView::~CQzEngineView()
     m_pTraffic.reset();
     m_pTripCommands.reset();
     m_pHelpCommands.reset();
+    m_pWeatherCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -70,6 +72,7 @@ void CQzEngineView::OnInitialUpdate()
                                      [this] { return SelectedPanel(); }},
         this);
     m_pHelpCommands = std::make_unique<CHelpCommands>(this);
+    m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
@@ -217,6 +220,10 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pDocument && data)
             m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
         break;
+    case NOTIFY_MAP_CONTEXT_200:
+        if (m_pWeatherCommands && data)
+            m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));
+        break;
     case NOTIFY_TRAFFIC_CHECK:
         if (m_pTraffic)
             m_pTraffic->OnCheck();
@@ -310,7 +317,8 @@ void CQzEngineView::AnnounceRouteChange()
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),      m_pTripCommands.get(),
-            m_pScriptPlayer.get(),  m_pHelpCommands.get(), m_pDocument};
+            m_pScriptPlayer.get(),  m_pHelpCommands.get(), m_pWeatherCommands.get(),
+            m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

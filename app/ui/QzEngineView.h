@@ -13,6 +13,7 @@
 class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
+class CWeatherCommands;
 class CLaunchDlg;
 class CTrafficSession;
 class CTripCommands;
@@ -105,4 +106,5 @@ private:
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;
     std::unique_ptr<CHelpCommands> m_pHelpCommands;
+    std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
 };

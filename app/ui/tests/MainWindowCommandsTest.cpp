@@ -10,6 +10,7 @@
 #include "GpsSession.h"
 #include "HelpCommands.h"
 #include "LaunchDlg.h"
+#include "WeatherCommands.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "ModalAnswer.h"
@@ -192,7 +193,10 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
                                  CQzEngineView::kLaunchCommand, CHelpCommands::kAboutCommand,
-                                 CHelpCommands::kHelpManualCommand};
+                                 CHelpCommands::kHelpManualCommand, CWeatherCommands::kWindAltitudeCommand,
+                                 CWeatherCommands::kTFRListCommand, CWeatherCommands::kMetarsCommand,
+                                 CWeatherCommands::kWindsCommand, CWeatherCommands::kWeatherStatusCommand,
+                                 CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand};
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
@@ -202,12 +206,12 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
             continue;
         }
         enabled.insert(id);
-        // Show Nexrad asks for the download to show; About is a modal box.
+        // Show Nexrad asks for the download to show; About and the weather windows are modal.
         AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 60) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 50) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
