@@ -30,6 +30,7 @@ CXMStatusMainDlg::CXMStatusMainDlg(const CXMCurrent* store, QWidget* parent)
     SetControlId(m_pGrid, kGridId);
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->verticalHeader()->hide();
+    m_pGrid->verticalHeader()->setDefaultSectionSize(m_pGrid->fontMetrics().height() + 6);
     m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Element Type"), QStringLiteral("Time Stamp")});
     m_pGrid->setColumnWidth(1, 70);
     m_pGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
@@ -42,7 +43,7 @@ CXMStatusMainDlg::CXMStatusMainDlg(const CXMCurrent* store, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid);
     layout->addLayout(buttons);
-    resize(260, 260);
+    resize(260, 300);
 }
 
 void CXMStatusMainDlg::OnInitDialog()

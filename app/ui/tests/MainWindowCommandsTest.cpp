@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 #include <cmath>
@@ -545,6 +546,38 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     QTest::keyClick(launch, Qt::Key_Escape);
     EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 0);
+}
+
+// The Weather menu's status window, opened by its menu entry as a pilot
+// would, on screen over the main window.
+TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
+{
+    frame->show();
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries()) {
+        if (action->data().toUInt() == CWeatherCommands::kWeatherStatusCommand)
+            entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    QImage shot;
+    QString firstRow;
+    AnswerNextModal([&](QWidget* modal) {
+        QTest::qWait(100);
+        shot = modal->grab().toImage();
+        if (auto* grid = modal->findChild<QTableWidget*>(QStringLiteral("2001")))
+            firstRow = grid->item(0, 0)->text();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    entry->trigger();
+    EXPECT_EQ(firstRow, QStringLiteral("Radar"));
+    ASSERT_FALSE(shot.isNull());
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one
