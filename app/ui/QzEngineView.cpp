@@ -12,6 +12,7 @@
 #include "NotifyCodes.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
+#include "SatelliteWeather.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -38,6 +39,8 @@ CQzEngineView::~CQzEngineView()
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
     m_pLaunch.reset();
+    // The satellite weather's poll ends before anything it reports to goes.
+    m_pSatelliteWeather.reset();
     m_pScriptPlayer.reset();
     // The receiver's thread ends with the window; what was flown is kept.
     if (m_pGps && ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive())
@@ -73,6 +76,7 @@ void CQzEngineView::OnInitialUpdate()
         this);
     m_pHelpCommands = std::make_unique<CHelpCommands>(this);
     m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
+    m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
@@ -318,7 +322,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),      m_pTripCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(), m_pWeatherCommands.get(),
-            m_pDocument};
+            m_pSatelliteWeather.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

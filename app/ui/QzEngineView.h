@@ -13,6 +13,7 @@
 class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
+class CSatelliteWeather;
 class CWeatherCommands;
 class CLaunchDlg;
 class CTrafficSession;
@@ -107,4 +108,5 @@ private:
     std::unique_ptr<CTrafficSession> m_pTraffic;
     std::unique_ptr<CHelpCommands> m_pHelpCommands;
     std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
+    std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
 };

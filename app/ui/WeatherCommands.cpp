@@ -41,41 +41,20 @@ bool CWeatherCommands::HasCommand(UINT id) const
 bool CWeatherCommands::OnCommand(UINT id)
 {
     switch (id) {
-    case kWindAltitudeCommand: {
-        CWindAltitudeDlg dialog(theAllPrefs ? theAllPrefs->GetDisplayMapPrefs()->GetDuatsMapPrefs() : nullptr, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kTFRListCommand: {
-        CTFRDlg dialog(g_pTFRList, TFRDownloadTime(), m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kMetarsCommand: {
-        CMetarListDlg dialog(g_pMetars, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kWindsCommand: {
-        CWindListDlg dialog(g_pWinds, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kWeatherStatusCommand: {
-        CXMStatusMainDlg dialog(g_pXMStore, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kSigmetsCommand: {
-        CXMSigmetDlg dialog(g_pXMStore, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
-    case kAirmetsCommand: {
-        CXMAirmetDlg dialog(g_pXMStore, m_pParent);
-        dialog.DoModal();
-        return true;
-    }
+    case kWindAltitudeCommand:
+        return RunModal<CWindAltitudeDlg>(theAllPrefs ? theAllPrefs->GetDisplayMapPrefs()->GetDuatsMapPrefs() : nullptr);
+    case kTFRListCommand:
+        return RunModal<CTFRDlg>(g_pTFRList, TFRDownloadTime());
+    case kMetarsCommand:
+        return RunModal<CMetarListDlg>(g_pMetars);
+    case kWindsCommand:
+        return RunModal<CWindListDlg>(g_pWinds);
+    case kWeatherStatusCommand:
+        return RunModal<CXMStatusMainDlg>(g_pXMStore);
+    case kSigmetsCommand:
+        return RunModal<CXMSigmetDlg>(g_pXMStore);
+    case kAirmetsCommand:
+        return RunModal<CXMAirmetDlg>(g_pXMStore);
     default:
         return false;
     }

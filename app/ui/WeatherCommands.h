@@ -28,5 +28,14 @@ public:
     void ShowMetarsAround(const CChartPoint& centre);
 
 private:
+    // Runs the dialog made from args over the main window; always true.
+    template <typename Dialog, typename... Args>
+    bool RunModal(Args... args)
+    {
+        Dialog dialog(args..., m_pParent);
+        dialog.DoModal();
+        return true;
+    }
+
     QWidget* m_pParent;
 };
