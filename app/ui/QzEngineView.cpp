@@ -10,6 +10,7 @@
 #include "MasterWindList.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PlanningCommands.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
 #include "SatelliteWeather.h"
@@ -81,6 +82,8 @@ void CQzEngineView::OnInitialUpdate()
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
         ShellGlobals().gps);
+    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
+                                                      ShellGlobals().documentsFolder, this);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -322,7 +325,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),      m_pTripCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(), m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -20,6 +20,7 @@ class CTrafficSession;
 class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
+class CPlanningCommands;
 class CQzEngineDoc;
 class CReplaceWaypoint;
 class CWaypoint;
@@ -109,4 +110,5 @@ private:
     std::unique_ptr<CHelpCommands> m_pHelpCommands;
     std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
+    std::unique_ptr<CPlanningCommands> m_pPlanning;
 };

@@ -41,12 +41,14 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <QTest>
 
 #include <cmath>
@@ -197,7 +199,16 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CHelpCommands::kHelpManualCommand, CWeatherCommands::kWindAltitudeCommand,
                                  CWeatherCommands::kTFRListCommand, CWeatherCommands::kMetarsCommand,
                                  CWeatherCommands::kWindsCommand, CWeatherCommands::kWeatherStatusCommand,
-                                 CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand};
+                                 CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
+                                 32847 /* Weight & Balance */};
+    // The dialogs the commands open (Show Nexrad's download picker, About,
+    // the weather windows, the planning dialogs) close as soon as they are up.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
@@ -207,8 +218,6 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
             continue;
         }
         enabled.insert(id);
-        // Show Nexrad asks for the download to show; About and the weather windows are modal.
-        AnswerNextModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
