@@ -67,19 +67,23 @@ std::string CTFRDlg::DetailsOf(const CTFRObject& tfr)
 void CTFRDlg::OnInitDialog()
 {
     m_pList->clear();
+    m_details.clear();
     const int count = m_pTFRs ? m_pTFRs->GetSize() : 0;
-    for (int i = 0; i < count; ++i)
-        m_pList->addItem(ToQString(m_pTFRs->GetTFR(i)->GetId()));
+    for (int i = 0; i < count; ++i) {
+        const CTFRObject& tfr = *m_pTFRs->GetTFR(i);
+        m_details.push_back(DetailsOf(tfr));
+        m_pList->addItem(ToQString(tfr.GetId()));
+    }
     if (m_nPreselected >= 0 && m_nPreselected < count)
         m_pList->setCurrentRow(m_nPreselected);
 }
 
 void CTFRDlg::ShowDetails(int row)
 {
-    if (!m_pTFRs || row < 0 || row >= m_pTFRs->GetSize())
+    if (row < 0 || row >= static_cast<int>(m_details.size()))
         return;
     // The edit shows line breaks by themselves.
-    QString text = ToQString(DetailsOf(*m_pTFRs->GetTFR(row)));
+    QString text = ToQString(m_details[row]);
     text.remove(QLatin1Char('\r'));
     m_pDetails->setPlainText(text);
 }

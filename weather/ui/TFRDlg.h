@@ -2,12 +2,14 @@
 // "TFRs": the temporary flight restrictions held now, by NOTAM id, with the
 // details of the one selected, and when the list was last downloaded. A
 // failed download never counts as one: the time stays that of the last
-// download that arrived.
+// download that arrived. The dialog keeps its own copy of the details, so a
+// list replaced by a download while it is open is never read again.
 
 #include "Dialog.h"
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 class CTFRList;
 class CTFRObject;
@@ -36,6 +38,7 @@ private:
     void ShowDetails(int row);
 
     const CTFRList* m_pTFRs;
+    std::vector<std::string> m_details;
     int m_nPreselected = -1;
     QListWidget* m_pList;
     QPlainTextEdit* m_pDetails;

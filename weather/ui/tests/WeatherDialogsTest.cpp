@@ -1,6 +1,7 @@
 // The weather dialogs: the METAR list (radius, order, colours, and a list
 // replaced while it is open), the winds table, the wind altitude slider,
-// the TFR list's download time and the satellite weather status.
+// the TFR list (its download time, and a list replaced while it is open)
+// and the satellite weather status.
 
 #include "DuatsMapPrefs.h"
 #include "GreatCircle.h"
@@ -11,13 +12,17 @@
 #include "MetarWnd.h"
 #include "ProcessDuats.h"
 #include "TFRDlg.h"
+#include "TFRList.h"
 #include "WeatherCommon.h"
 #include "WindAltitudeDlg.h"
 #include "WindTable.h"
+#include "XercesXMLParser.h"
 #include "XMCurrent.h"
 #include "XMStatusMainDlg.h"
 
 #include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTableWidget>
@@ -158,6 +163,28 @@ TEST(WeatherDialogs, TheTFRListTellsTheLastDownloadThatArrived)
 {
     EXPECT_EQ(CTFRDlg::DownloadedText(0), "No TFR download has arrived yet.");
     EXPECT_EQ(CTFRDlg::DownloadedText(1781870400), "Downloaded 2026-06-19 12:00 UTC");
+}
+
+TEST(WeatherDialogs, ATFRListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
+{
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<?xml version=\"1.0\"?>\r\n<TFRSET><TFRCOUNT>2</TFRCOUNT>"
+                   "<TFR1><ID>6/1001</ID><TYPE>HAZARDS</TYPE><COMMENT>Fire</COMMENT></TFR1>"
+                   "<TFR2><ID>6/1002</ID><TYPE>VIP</TYPE><COMMENT>Visit</COMMENT></TFR2></TFRSET>");
+    auto* tfrs = new CTFRList;
+    tfrs->ReadXml(parser);
+    ASSERT_EQ(tfrs->GetSize(), 2);
+    CTFRDlg dialog(tfrs, 0);
+    QTimer::singleShot(0, &dialog, [&] {
+        // A new download replaces the application's list meanwhile.
+        tfrs->DeleteAll();
+        delete tfrs;
+        qobject_cast<QListWidget*>(dialog.GetDlgItem(CTFRDlg::kListId))->setCurrentRow(1);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CTFRDlg::kDetailsId))->toPlainText(),
+              QStringLiteral("Type: VIP\n\nVisit"));
 }
 
 TEST(WeatherDialogs, TheStatusListsSevenKindsWithEmptyTimesWithoutReception)
