@@ -88,7 +88,9 @@ CAboutDlg::CAboutDlg(const std::string& servicesFolder, int edition, bool portab
                      QWidget* parent)
     : CDialog(kTemplateId, "About QzEngine", parent)
 {
-    if (!m_picture.load(PathToQString(JoinPath(servicesFolder, kSplashFile))))
+    if (m_picture.load(PathToQString(JoinPath(servicesFolder, kSplashFile))))
+        m_picture.convertTo(QImage::Format_RGB32);   // a palette picture cannot be painted on
+    else
         m_picture = DrawSplash(icons);
     const SEditionName edition_ = EditionName(edition, portable);
     if (!edition_.caption.empty())

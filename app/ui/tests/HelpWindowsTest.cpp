@@ -14,11 +14,13 @@
 #include "ServerBase.h"
 #include "ShellFixture.h"
 
+#include <QImage>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 
@@ -148,6 +150,16 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheEditionWithTheBuildsVersion)
     EXPECT_EQ(about.windowTitle(), QStringLiteral("About Aurifal Quazel"));
     AnswerNextModal([](QWidget* modal) { modal->close(); });
     about.DoModal();
+
+    // A splash picture saved with a palette still gets its lines written.
+    const std::filesystem::path images = folder / "Services" / "Quazel" / "images";
+    std::filesystem::create_directories(images);
+    QImage splash(300, 200, QImage::Format_RGB32);
+    splash.fill(QColor(20, 40, 90));
+    ASSERT_TRUE(splash.convertToFormat(QImage::Format_Indexed8).save(QString::fromStdString((images / "splashscreen.png").string())));
+    const CAboutDlg drawnOn(folder.string() + "/", EDITION_AURIFAL, false, nullptr);
+    EXPECT_EQ(drawnOn.GetPicture().size(), splash.size());
+    EXPECT_NE(drawnOn.GetPicture().convertToFormat(QImage::Format_RGB32), splash) << "the edition and version are written";
 }
 
 } // namespace
