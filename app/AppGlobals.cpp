@@ -6,6 +6,7 @@
 #include "AirwayList.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
+#include "BuildDate.h"
 #include "CommList.h"
 #include "CoreList.h"
 #include "CursorMgr.h"
@@ -62,9 +63,12 @@ CZaonXRX* g_pTrafficReceiver = nullptr;
 CXMCurrent* g_pXMStore = nullptr;
 CHTMLBlockList* g_pHTMLBlocks = nullptr;
 
-const char* const g_szVersion = "6.2.7";
+// The version is the build's project version; the date is the day this file
+// was compiled.
+const char* const g_szVersion = QZ_PROJECT_VERSION;
 const char* const g_szVersionSuffix = "";
-const char* const g_szBuildDate = "September 17, 2012";
+static const std::string kBuildDate = BuildDateText(__DATE__);
+const char* const g_szBuildDate = kBuildDate.c_str();
 const char* const g_szDirectoryNoResult =
     "The airport you requested might be outside your coverage area, or a typographical error may have been "
     "made. Also, if you are filling out all four search fields, just try filling in one. If all four fields "

@@ -483,6 +483,7 @@ void CQzEngineApp::OnTFRReceived(WPARAM wParam)
 {
     // The text stays the TFR thread's, which lives until it is deleted below.
     auto* text = reinterpret_cast<std::string*>(wParam);
+    m_tTFRDownloaded = m_clock();
     Notify(NOTIFY_TFR_TEXT, text);
     Notify(NOTIFY_MAPS_REDRAW, nullptr);
     EndTFRThread();

@@ -23,6 +23,7 @@
 #include "QzCommandLineInfo.h"
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -66,6 +67,11 @@ public:
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
 
+    // When the last TFR download arrived (UTC), 0 before the first; a failed
+    // download leaves it as it was. The clock is the tests' to set.
+    std::time_t GetTFRDownloadTime() const { return m_tTFRDownloaded; }
+    void SetClock(std::time_t (*clock)()) { m_clock = clock; }
+
     // Creates the data loader over the data-file access and starts its thread.
     void StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder);
     CDataLoader* GetDataLoader() const { return m_pDataLoader; }
@@ -107,6 +113,8 @@ private:
     std::unique_ptr<CLimitSingleInstance> m_pInstanceGuard;
     CPilot* m_pCurrentPilot = nullptr;
     CTFRDownloadThread* m_pTFRThread = nullptr;
+    std::time_t m_tTFRDownloaded = 0;
+    std::time_t (*m_clock)() = [] { return std::time(nullptr); };
     int m_nAcceleratorsOn = 0;
     std::string m_strSavedAppName;
     CDataLoader* m_pDataLoader = nullptr;

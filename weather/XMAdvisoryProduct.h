@@ -25,6 +25,7 @@ public:
     // The decompressed text; empty when there is none.
     const std::string& GetText() const { return m_text; }
     int GetAdvisoryCount() const { return m_advisories.GetSize(); }
+    CXMAdvisory* GetAdvisoryAt(int index) const;
 
     // The records of a product text, trimmed; empty records are left out.
     static std::vector<std::string> SplitRecords(const std::string& text);
@@ -36,7 +37,6 @@ protected:
     // whose sizes break the limits reads as stamped at 0.
     void ReadAdvisories(const std::uint8_t* block, std::size_t length,
                         CXMAdvisory* (*make)(const std::string& record));
-    CXMAdvisory* GetAdvisoryAt(int index) const;
 
 private:
     std::string m_text;

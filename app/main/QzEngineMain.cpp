@@ -12,6 +12,8 @@
 
 int main(int argc, char* argv[])
 {
+    // The help pages' browser shares the GL contexts of the maps.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);
     // Qt takes the user's locale; numbers in files and from devices stay in
     // the C library's own notation.

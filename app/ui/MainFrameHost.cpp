@@ -16,6 +16,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
     SShellGlobals& shell = ShellGlobals();
     std::string documents;
     if (g_pAppPaths) {
+        shell.programFolder = g_pAppPaths->GetAppPath();
         shell.settingsFolder = g_pAppPaths->GetSettingsPath();
         shell.portable = g_pAppPaths->IsPortable();
         documents = g_pAppPaths->GetDocumentPath();

@@ -7,6 +7,7 @@
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
@@ -17,6 +18,7 @@
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
 #include "RouteListCommands.h"
+#include "SatelliteWeather.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -25,6 +27,7 @@
 #include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptPlayer.h"
+#include "WeatherCommands.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -44,6 +47,8 @@ CQzEngineView::~CQzEngineView()
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
     m_pLaunch.reset();
+    // The satellite weather's poll ends before anything it reports to goes.
+    m_pSatelliteWeather.reset();
     m_pScriptPlayer.reset();
     // The receiver's thread ends with the window; what was flown is kept.
     if (m_pGps && ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive())
@@ -51,6 +56,8 @@ CQzEngineView::~CQzEngineView()
     m_pGps.reset();
     m_pTraffic.reset();
     m_pTripCommands.reset();
+    m_pHelpCommands.reset();
+    m_pWeatherCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -76,6 +83,9 @@ void CQzEngineView::OnInitialUpdate()
                                      [this] { return SelectedPanel(); }},
         this);
     m_pRouteListCommands = std::make_unique<CRouteListCommands>();
+    m_pHelpCommands = std::make_unique<CHelpCommands>(this);
+    m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
+    m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
@@ -232,6 +242,10 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pDocument && data)
             m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
         break;
+    case NOTIFY_MAP_CONTEXT_200:
+        if (m_pWeatherCommands && data)
+            m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));
+        break;
     case NOTIFY_TRAFFIC_CHECK:
         if (m_pTraffic)
             m_pTraffic->OnCheck();
@@ -324,8 +338,9 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(),           m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(),
-            m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
+    return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
+            m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

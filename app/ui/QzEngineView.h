@@ -13,6 +13,9 @@
 class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
+class CHelpCommands;
+class CSatelliteWeather;
+class CWeatherCommands;
 class CLaunchDlg;
 class CTrafficSession;
 class CRouteListCommands;
@@ -89,6 +92,7 @@ public:
     // The background DUATS thread: null until the navigation lists have
     // come (224), then running until the view goes.
     const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
+    CHelpCommands* GetHelpCommands() const { return m_pHelpCommands.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -117,6 +121,9 @@ private:
     std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
     std::unique_ptr<CLaunchDlg> m_pLaunch;
     std::unique_ptr<CTrafficSession> m_pTraffic;
+    std::unique_ptr<CHelpCommands> m_pHelpCommands;
+    std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
+    std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

@@ -15,6 +15,7 @@ class CPendingList;
 class CTrackList;
 
 struct SShellGlobals {
+    std::string programFolder;           // the folder of the program's own files, ending with a separator
     std::string settingsFolder;          // the folder set's settings folder, ending with a separator
     std::string documentsFolder;         // the folder set's documents folder, ending with a separator
     std::string dataRoot;                // the data root, ending with a separator

@@ -16,13 +16,17 @@ constexpr int kTemplateHeight = 400;
 CSEDialogEx::CSEDialogEx(QWidget* parent) : CDialog(0, "", parent)
 {
     setSizeGripEnabled(true);
+    SetTemplateGeometry(kTemplateX, kTemplateY, kTemplateWidth, kTemplateHeight);
+}
+
+void CSEDialogEx::SetTemplateGeometry(int x, int y, int width, int height)
+{
     // A dialog unit is a quarter of the font's average character width
     // across and an eighth of its height down.
     const QFontMetrics metrics(font());
     const double unitX = metrics.averageCharWidth() / 4.0;
     const double unitY = metrics.height() / 8.0;
-    setGeometry(int(kTemplateX * unitX), int(kTemplateY * unitY), int(kTemplateWidth * unitX),
-                int(kTemplateHeight * unitY));
+    setGeometry(int(x * unitX), int(y * unitY), int(width * unitX), int(height * unitY));
 }
 
 void CSEDialogEx::OnInitDialog()

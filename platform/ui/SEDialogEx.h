@@ -25,6 +25,8 @@ protected:
     // Close ends the dialog with result 0.
     void OnCancel() override { EndDialog(0); }
     void resizeEvent(QResizeEvent* event) override;
+    // Places and sizes the window in dialog units of its font.
+    void SetTemplateGeometry(int x, int y, int width, int height);
 
 private:
     void LayOutButton();

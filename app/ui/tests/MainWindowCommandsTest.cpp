@@ -10,7 +10,9 @@
 #include "GpsSession.h"
 #include "ChartGlobals.h"
 #include "DisplayChartWnd.h"
+#include "HelpCommands.h"
 #include "LaunchDlg.h"
+#include "WeatherCommands.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "ModalAnswer.h"
@@ -53,6 +55,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTimer>
 #include <QTest>
 
@@ -200,11 +203,16 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
-                                 CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */,
+                                 CQzEngineView::kLaunchCommand, CHelpCommands::kAboutCommand,
+                                 CHelpCommands::kHelpManualCommand, CWeatherCommands::kWindAltitudeCommand,
+                                 CWeatherCommands::kTFRListCommand, CWeatherCommands::kMetarsCommand,
+                                 CWeatherCommands::kWindsCommand, CWeatherCommands::kWeatherStatusCommand,
+                                 CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
+                                 32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
                                  CRouteListCommands::kInsertAfterCommand};
-    // The dialogs the commands open (Show Nexrad's download picker, the
-    // planning dialogs) close as soon as they are up.
+    // The dialogs the commands open (Show Nexrad's download picker, About,
+    // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
     closer.callOnTimeout([] {
         if (QWidget* modal = QApplication::activeModalWidget())
@@ -223,7 +231,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 55) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 45) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
@@ -615,6 +623,38 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     QTest::keyClick(launch, Qt::Key_Escape);
     EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 0);
+}
+
+// The Weather menu's status window, opened by its menu entry as a pilot
+// would, on screen over the main window.
+TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
+{
+    frame->show();
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries()) {
+        if (action->data().toUInt() == CWeatherCommands::kWeatherStatusCommand)
+            entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    QImage shot;
+    QString firstRow;
+    AnswerNextModal([&](QWidget* modal) {
+        QTest::qWait(100);
+        shot = modal->grab().toImage();
+        if (auto* grid = modal->findChild<QTableWidget*>(QStringLiteral("2001")))
+            firstRow = grid->item(0, 0)->text();
+        static_cast<QDialog*>(modal)->accept();
+    });
+    entry->trigger();
+    EXPECT_EQ(firstRow, QStringLiteral("Radar"));
+    ASSERT_FALSE(shot.isNull());
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    }
+    EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one

@@ -1,0 +1,82 @@
+#include "HelpCommands.h"
+
+#include "AboutDlg.h"
+#include "AppGlobals.h"
+#include "Edition.h"
+#include "HTMLDialog.h"
+#include "ServerBase.h"
+#include "ShellGlobals.h"
+
+CHelpCommands::CHelpCommands(QWidget* parent)
+    : m_pParent(parent), m_runPage([](CHTMLDialog& page) { page.DoModal(); })
+{
+}
+
+CHelpCommands::~CHelpCommands() = default;
+
+bool CHelpCommands::HasCommand(UINT id) const
+{
+    return id == kAboutCommand || id == kHelpManualCommand || id == kChangeHistoryCommand || id == kNewsCommand;
+}
+
+bool CHelpCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    const UINT id = cmdUI.GetID();
+    if (id != kChangeHistoryCommand && id != kNewsCommand)
+        return false;
+    cmdUI.Enable(IsServerBaseSet());
+    return true;
+}
+
+bool CHelpCommands::OnCommand(UINT id)
+{
+    switch (id) {
+    case kAboutCommand:
+        ShowAbout();
+        return true;
+    case kHelpManualCommand:
+        ShowHelpManual();
+        return true;
+    case kChangeHistoryCommand:
+        if (IsServerBaseSet())
+            RunPage("Change History", 400, 300, theServerBase + "changelog.php");
+        return true;
+    case kNewsCommand:
+        if (IsServerBaseSet())
+            RunPage("Quazel News", 700, 400, NewsAddress(g_nEdition));
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::string CHelpCommands::NewsAddress(int edition)
+{
+    return theServerBase + (edition == EDITION_MAPCRATE_PRO ? "mapcratenews.php" : "aurifalnews.php");
+}
+
+void CHelpCommands::ShowHelpManual()
+{
+    if (!m_pHelp) {
+        m_pHelp = std::make_unique<CHTMLDialog>("Help", 400, 400);
+        m_pHelp->SetPageAddress(ShellGlobals().programFolder + kManualFile);
+        m_pHelp->ShowModeless(false);
+    }
+    m_pHelp->show();
+    m_pHelp->raise();
+}
+
+void CHelpCommands::RunPage(const std::string& title, int width, int height, const std::string& address)
+{
+    CHTMLDialog page(title, width, height, m_pParent);
+    page.SetPageAddress(address);
+    m_runPage(page);
+}
+
+void CHelpCommands::ShowAbout()
+{
+    const SShellGlobals& shell = ShellGlobals();
+    CAboutDlg about(GetServicesFolder(shell.programFolder, shell.dataRoot), g_nEdition, shell.portable, shell.icons,
+                    m_pParent);
+    about.DoModal();
+}

@@ -1,0 +1,72 @@
+#include "SatelliteWeather.h"
+
+#include "AppGlobals.h"
+#include "IApplication.h"
+#include "NotifyCodes.h"
+#include "XMCurrent.h"
+#include "XMPrefs.h"
+#include "XMThread.h"
+
+namespace {
+
+void Notify(int code)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, nullptr);
+}
+
+} // namespace
+
+CSatelliteWeather::CSatelliteWeather(const CXMPrefs* prefs) : m_pPrefs(prefs) {}
+
+CSatelliteWeather::~CSatelliteWeather()
+{
+    Stop();
+}
+
+bool CSatelliteWeather::HasCommand(UINT id) const
+{
+    return id == kStartStopCommand;
+}
+
+bool CSatelliteWeather::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (cmdUI.GetID() != kStartStopCommand)
+        return false;
+    cmdUI.Enable(m_pPrefs != nullptr);
+    cmdUI.SetText(IsRunning() ? "Stop Baron Weather" : "Start Baron Weather");
+    return true;
+}
+
+bool CSatelliteWeather::OnCommand(UINT id)
+{
+    if (id != kStartStopCommand)
+        return false;
+    if (IsRunning())
+        Stop();
+    else
+        Start();
+    return true;
+}
+
+void CSatelliteWeather::Start()
+{
+    if (IsRunning() || !m_pPrefs)
+        return;
+    g_pXMStore = new CXMCurrent;
+    m_pThread = std::make_unique<CXMThread>(m_pPrefs->GetDataPath(), g_pXMStore);
+    m_worker = std::thread([thread = m_pThread.get()] { XMThreadProc(thread); });
+    Notify(NOTIFY_XM_STARTED);
+}
+
+void CSatelliteWeather::Stop()
+{
+    if (!IsRunning())
+        return;
+    m_pThread->RequestStop();
+    m_worker.join();
+    m_pThread.reset();
+    delete g_pXMStore;
+    g_pXMStore = nullptr;
+    Notify(NOTIFY_XM_STOPPED);
+}

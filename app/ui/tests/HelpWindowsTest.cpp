@@ -1,0 +1,165 @@
+// The Help menu's windows: the page window's sizes and pages, the Help
+// Manual kept for the run, the server pages greyed without an address, and
+// the About box of each edition.
+
+#include "AboutDlg.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
+#include "DialogWndSizePrefs.h"
+#include "Edition.h"
+#include "HTMLDialog.h"
+#include "HelpCommands.h"
+#include "ModalAnswer.h"
+#include "ServerBase.h"
+#include "ShellFixture.h"
+
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEngineView>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+class HelpWindowsTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        m_prefs = std::make_unique<CAllPrefs>(0, *m_folders, nullptr);
+        theAllPrefs = m_prefs.get();
+        ShellGlobals().programFolder = folder.string() + "/";
+    }
+    void TearDown() override
+    {
+        theAllPrefs = nullptr;
+        theServerBase = kServerBaseUnset;
+        ShellFixture::TearDown();
+    }
+
+    std::unique_ptr<CAppDataPaths> m_folders;
+    std::unique_ptr<CAllPrefs> m_prefs;
+};
+
+TEST_F(HelpWindowsTest, HelpReopensAtItsClosedSizeOtherPagesAtTheirOwn)
+{
+    QSize closedAt;
+    {
+        CHTMLDialog help("Help", 400, 400);
+        help.SetPageAddress((folder / "none.html").string());
+        help.ShowModeless(true);
+        help.resize(610, 470);
+        const auto* close = qobject_cast<QPushButton*>(help.GetDlgItem(IDCANCEL));
+        ASSERT_NE(close, nullptr);
+        EXPECT_EQ(close->geometry().right() + 1, help.width() - 10);
+        EXPECT_EQ(close->geometry().bottom() + 1, help.height() - 5);
+        EXPECT_EQ(help.GetBrowser()->height(), help.height() - CHTMLDialog::kButtonStripHeight);
+        closedAt = help.size();
+        QTest::mouseClick(const_cast<QPushButton*>(close), Qt::LeftButton);
+        EXPECT_FALSE(help.isVisible());
+    }
+    EXPECT_TRUE(m_prefs->GetDialogWndSizePrefs()->HasHelpDlgRect());
+    CHTMLDialog again("Help", 400, 400);
+    again.ShowModeless(true);
+    EXPECT_EQ(again.size(), closedAt);
+
+    CHTMLDialog news("Quazel News", 700, 400);
+    CHTMLDialog sameNews("Quazel News", 700, 400);
+    news.ShowModeless(true);
+    news.resize(300, 200);
+    news.close();
+    sameNews.ShowModeless(true);
+    EXPECT_NE(sameNews.size(), QSize(300, 200)) << "only Help and Change History keep their size";
+    EXPECT_FALSE(m_prefs->GetDialogWndSizePrefs()->HasChangeDlgRect());
+}
+
+TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)
+{
+    std::ofstream(folder / CHelpCommands::kManualFile) << "%PDF-1.4\n";
+    std::ofstream(folder / "page.html") << "<html><head><title>Local page</title></head><body>Manual</body></html>";
+    CHelpCommands commands(nullptr);
+    ASSERT_TRUE(commands.OnCommand(CHelpCommands::kHelpManualCommand));
+    CHTMLDialog* help = commands.GetHelpWindow();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->GetTitle(), "Help");
+    EXPECT_EQ(help->GetBrowser()->url().toLocalFile().toStdString(), (folder / CHelpCommands::kManualFile).string());
+    help->close();
+    commands.OnCommand(CHelpCommands::kHelpManualCommand);
+    EXPECT_EQ(commands.GetHelpWindow(), help) << "the same window, shown again";
+    EXPECT_TRUE(help->isVisible());
+
+    // The browser really shows a page from disk.
+    QSignalSpy loaded(help->GetBrowser(), &QWebEngineView::loadFinished);
+    help->GetBrowser()->setUrl(QUrl::fromLocalFile(QString::fromStdString((folder / "page.html").string())));
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.back().at(0).toBool());
+    EXPECT_EQ(help->GetBrowser()->title(), QStringLiteral("Local page"));
+}
+
+TEST_F(HelpWindowsTest, ServerPagesAreGreyedUntilTheAddressIsSetAndNewsFollowsTheEdition)
+{
+    CHelpCommands commands(nullptr);
+    std::vector<std::string> shown;
+    commands.SetPageRunner([&shown](CHTMLDialog& page) { shown.push_back(page.GetTitle() + " " + page.GetPageAddress()); });
+    for (UINT id : {CHelpCommands::kChangeHistoryCommand, CHelpCommands::kNewsCommand}) {
+        CCmdUI cmdUI(id);
+        ASSERT_TRUE(commands.OnUpdateCommandUI(cmdUI));
+        EXPECT_FALSE(cmdUI.IsEnabled());
+        commands.OnCommand(id);
+    }
+    EXPECT_TRUE(shown.empty()) << "nothing is contacted without an address";
+
+    theServerBase = "http://127.0.0.1:9/";
+    commands.OnCommand(CHelpCommands::kChangeHistoryCommand);
+    commands.OnCommand(CHelpCommands::kNewsCommand);
+    EXPECT_EQ(shown, (std::vector<std::string>{"Change History http://127.0.0.1:9/changelog.php",
+                                               "Quazel News " + CHelpCommands::NewsAddress(g_nEdition)}));
+    EXPECT_EQ(CHelpCommands::NewsAddress(EDITION_MAPCRATE_PRO), "http://127.0.0.1:9/mapcratenews.php");
+    for (int edition : {EDITION_AURIFAL, EDITION_AURIFAL_PLUS, 7})
+        EXPECT_EQ(CHelpCommands::NewsAddress(edition), "http://127.0.0.1:9/aurifalnews.php") << edition;
+}
+
+TEST_F(HelpWindowsTest, TheAboutBoxNamesTheEditionWithTheBuildsVersion)
+{
+    struct Case {
+        int edition;
+        bool portable;
+        const char* caption;
+    };
+    for (const Case& c : {Case{EDITION_AURIFAL, true, "About Quazel Tallyfob"},
+                          Case{EDITION_MAPCRATE_PRO, false, "About Quazel Mapcrate Professional"},
+                          Case{EDITION_AURIFAL_PLUS, false, "About Quazel Aurifal Plus"},
+                          Case{EDITION_AURIFAL, false, "About Aurifal Quazel"}, Case{12, false, ""}}) {
+        EXPECT_EQ(CAboutDlg::EditionName(c.edition, c.portable).caption, c.caption) << c.edition;
+    }
+    EXPECT_EQ(CAboutDlg::VersionLine(), std::string("Version ") + QZ_TEST_PROJECT_VERSION + "  built on " + g_szBuildDate);
+
+    // Without a splash file the box draws its own picture and still opens.
+    CAboutDlg about(folder.string() + "/", EDITION_AURIFAL, false, nullptr);
+    ASSERT_FALSE(about.GetPicture().isNull());
+    EXPECT_EQ(about.size(), QSize(about.GetPicture().width(), about.GetPicture().height() + 10));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("About Aurifal Quazel"));
+    AnswerNextModal([](QWidget* modal) { modal->close(); });
+    about.DoModal();
+
+    // A splash picture saved with a palette still gets its lines written.
+    const std::filesystem::path images = folder / "Services" / "Quazel" / "images";
+    std::filesystem::create_directories(images);
+    QImage splash(300, 200, QImage::Format_RGB32);
+    splash.fill(QColor(20, 40, 90));
+    ASSERT_TRUE(splash.convertToFormat(QImage::Format_Indexed8).save(QString::fromStdString((images / "splashscreen.png").string())));
+    const CAboutDlg drawnOn(folder.string() + "/", EDITION_AURIFAL, false, nullptr);
+    EXPECT_EQ(drawnOn.GetPicture().size(), splash.size());
+    EXPECT_NE(drawnOn.GetPicture().convertToFormat(QImage::Format_RGB32), splash) << "the edition and version are written";
+}
+
+} // namespace

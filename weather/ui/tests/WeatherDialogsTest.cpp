@@ -1,0 +1,205 @@
+// The weather dialogs: the METAR list (radius, order, colours, and a list
+// replaced while it is open), the winds table, the wind altitude slider,
+// the TFR list (its download time, and a list replaced while it is open)
+// and the satellite weather status.
+
+#include "DuatsMapPrefs.h"
+#include "GreatCircle.h"
+#include "InstalledAirportsFixture.h"
+#include "MetarList.h"
+#include "MetarListDlg.h"
+#include "MetarTable.h"
+#include "MetarWnd.h"
+#include "ProcessDuats.h"
+#include "TFRDlg.h"
+#include "TFRList.h"
+#include "WeatherCommon.h"
+#include "WindAltitudeDlg.h"
+#include "WindTable.h"
+#include "XercesXMLParser.h"
+#include "XMCurrent.h"
+#include "XMStatusMainDlg.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A briefing's surface observations as DUATS sends them.
+constexpr const char* kBriefing = "  ***  Surface Observations  ***\r\n"
+                                  "METAR KSEA 121753Z 18005KT 10SM FEW040 15/08 A3001\r\n"
+                                  "METAR KBFI 121753Z 18005KT 2SM BR OVC006 12/11 A3000\r\n"
+                                  "METAR KPAE 121753Z 00000KT 4SM BKN020 A3002\r\n"
+                                  "METAR KRNT 121753Z 19006KT 1/2SM FG VV002 11/11 A3000\r\n"
+                                  "METAR KOLM 121753Z 4SM OVC025\r\n"
+                                  "*** end\r\n";
+
+class WeatherDialogsTest : public InstalledAirportsTest {
+protected:
+    void SetUp() override
+    {
+        InstalledAirportsTest::SetUp();
+        // KBFI and KRNT lie at the same distance from the centre used below.
+        InstallAirports("KSEA,SEA,SEATTLE-TACOMA,,47.5,-122.5,433,15,11900,0\n"
+                        "KBFI,BFI,BOEING FIELD,,47.5,-122.25,21,15,10000,0\n"
+                        "KRNT,RNT,RENTON,,47.5,-122.75,32,15,5382,0\n"
+                        "KPAE,PAE,PAINE,,47.95,-122.5,606,15,9010,0\n"
+                        "KOLM,OLM,OLYMPIA,,46.97,-122.9,209,15,5500,0\n");
+    }
+
+    std::unique_ptr<CMetarList> Briefing(const std::string& text = kBriefing)
+    {
+        auto list = std::make_unique<CMetarList>();
+        std::vector<char> buffer(text.begin(), text.end());
+        buffer.push_back('\0');
+        list->ParseDuatsReply(CProcessDuats(buffer.data()));
+        list->UpdateFlightCategories(1, 500, 3, 1000, 5, 3000);
+        return list;
+    }
+
+    static std::vector<std::string> Stations(const QTableWidget& grid)
+    {
+        std::vector<std::string> stations;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            stations.push_back(grid.item(row, 0)->text().toStdString());
+        return stations;
+    }
+};
+
+TEST_F(WeatherDialogsTest, TheRadiusKeepsNearestFirstAndTiesInListOrder)
+{
+    const auto metars = Briefing();
+    const CMetarTable table(metars.get());
+    const CChartPoint centre(47.5, -122.5);
+    std::vector<std::string> near;
+    for (const SMetarRow& row : table.Within(centre, 25))
+        near.push_back(row.cells[0]);
+    // BFI and RNT are 10 nm away east and west; PAE at 27 nm and OLM are out.
+    EXPECT_EQ(near, (std::vector<std::string>{"KSEA", "KBFI", "KRNT"}));
+    const double paineNm = GreatCircleDistanceNm(CChartPoint(47.95, -122.5), centre);
+    EXPECT_EQ(table.Within(centre, paineNm).size(), 4u) << "a report at the radius itself is in";
+    EXPECT_EQ(table.Within(centre, paineNm - 1e-6).size(), 3u);
+
+    const SMetarRow& olympia = table.All()[1];
+    EXPECT_EQ(olympia.cells[0], "KOLM");
+    EXPECT_EQ(olympia.cells[1], "") << "no temperature: both columns empty";
+    EXPECT_EQ(olympia.cells[2], "");
+    EXPECT_EQ(olympia.cells[3], "-999") << "no wind shows -999";
+    EXPECT_EQ(olympia.cells[4], "-999");
+}
+
+TEST_F(WeatherDialogsTest, TheBriefingsStationsShowInTheirFlightCategoryColours)
+{
+    const auto metars = Briefing();
+    CMetarListDlg dialog(metars.get());
+    QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog&>(dialog).reject(); });
+    dialog.DoModal();
+    const QTableWidget& grid = *dialog.GetMetarWnd()->GetGrid();
+    EXPECT_EQ(Stations(grid), (std::vector<std::string>{"KBFI", "KOLM", "KPAE", "KRNT", "KSEA"}));
+    const std::vector<QColor> colours = {QColor(255, 0, 0), QColor(255, 255, 0), QColor(255, 255, 0),
+                                         QColor(255, 0, 255), QColor(0, 0, 0)};
+    for (int row = 0; row < grid.rowCount(); ++row)
+        EXPECT_EQ(grid.item(row, 0)->foreground().color(), colours[row]) << Stations(grid)[row];
+}
+
+TEST_F(WeatherDialogsTest, AListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
+{
+    auto metars = Briefing();
+    CMetarListDlg dialog(metars.get());
+    dialog.SetCenter(CChartPoint(47.5, -122.5));
+    QTimer::singleShot(0, &dialog, [&] {
+        // A new download replaces the application's list meanwhile.
+        metars = Briefing("  ***  Surface Observations  ***\r\nMETAR KPAE 121853Z 27010KT 10SM CLR\r\n*** end\r\n");
+        qobject_cast<QRadioButton*>(dialog.GetDlgItem(CMetarListDlg::kAllId))->click();
+        qobject_cast<QRadioButton*>(dialog.GetDlgItem(CMetarListDlg::kLocationId))->click();
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(Stations(*dialog.GetMetarWnd()->GetGrid()), (std::vector<std::string>{"KSEA", "KBFI", "KRNT"}))
+        << "the dialog shows the list it opened with";
+}
+
+TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
+{
+    EXPECT_EQ(CWindTable::CellText(90, 12), "090 @ 12");
+    EXPECT_EQ(CWindTable::CellText(0, 0), "") << "calm";
+    EXPECT_EQ(CWindTable::CellText(0, 5), "000 @ 5");
+
+    const struct {
+        int position;
+        int altitudeFt;
+        const char* label;
+    } cases[] = {{44000, 9000, "9000 MSL"}, {0, 53000, "53000 MSL"}, {52001, 0, "Surface"},
+                 {53000, 0, "Surface"},     {41500, 11000, "11000 MSL"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(CWindAltitudeDlg::AltitudeAt(c.position), c.altitudeFt) << c.position;
+        EXPECT_EQ(CWindAltitudeDlg::LabelOf(c.altitudeFt), c.label);
+    }
+
+    CDuatsMapPrefs prefs;
+    prefs.SetWindAlt(9000);
+    CWindAltitudeDlg dialog(&prefs);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.GetSlider()->value(), 44000);
+        EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(CWindAltitudeDlg::kLabelId))->text(), QStringLiteral("9000 MSL"));
+        dialog.GetSlider()->setValue(52500);
+        EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(CWindAltitudeDlg::kLabelId))->text(), QStringLiteral("Surface"));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(prefs.GetWindAlt(), 0) << "the choice is kept at once";
+}
+
+TEST(WeatherDialogs, TheTFRListTellsTheLastDownloadThatArrived)
+{
+    EXPECT_EQ(CTFRDlg::DownloadedText(0), "No TFR download has arrived yet.");
+    EXPECT_EQ(CTFRDlg::DownloadedText(1781870400), "Downloaded 2026-06-19 12:00 UTC");
+}
+
+TEST(WeatherDialogs, ATFRListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
+{
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<?xml version=\"1.0\"?>\r\n<TFRSET><TFRCOUNT>2</TFRCOUNT>"
+                   "<TFR1><ID>6/1001</ID><TYPE>HAZARDS</TYPE><COMMENT>Fire</COMMENT></TFR1>"
+                   "<TFR2><ID>6/1002</ID><TYPE>VIP</TYPE><COMMENT>Visit</COMMENT></TFR2></TFRSET>");
+    auto* tfrs = new CTFRList;
+    tfrs->ReadXml(parser);
+    ASSERT_EQ(tfrs->GetSize(), 2);
+    CTFRDlg dialog(tfrs, 0);
+    QTimer::singleShot(0, &dialog, [&] {
+        // A new download replaces the application's list meanwhile.
+        tfrs->DeleteAll();
+        delete tfrs;
+        qobject_cast<QListWidget*>(dialog.GetDlgItem(CTFRDlg::kListId))->setCurrentRow(1);
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CTFRDlg::kDetailsId))->toPlainText(),
+              QStringLiteral("Type: VIP\n\nVisit"));
+}
+
+TEST(WeatherDialogs, TheStatusListsSevenKindsWithEmptyTimesWithoutReception)
+{
+    for (const CXMCurrent* store : {static_cast<const CXMCurrent*>(nullptr)}) {
+        CXMStatusMainDlg dialog(store);
+        QTimer::singleShot(0, &dialog, [&dialog] { static_cast<QDialog&>(dialog).reject(); });
+        dialog.DoModal();
+        const QTableWidget& grid = *dialog.GetGrid();
+        ASSERT_EQ(grid.rowCount(), 7);
+        EXPECT_EQ(grid.item(0, 0)->text(), "Radar");
+        EXPECT_EQ(grid.item(6, 0)->text(), "Cloud Tops");
+        for (int row = 0; row < 7; ++row)
+            EXPECT_TRUE(grid.item(row, 1)->text().isEmpty());
+    }
+}
+
+} // namespace
