@@ -3,6 +3,7 @@
 #include "AirportList.h"
 #include "AirwayList.h"
 #include "AppMessages.h"
+#include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "Exception.h"
 #include "HTMLBlockList.h"
@@ -186,10 +187,19 @@ CObject* CDataLoader::Build(Row row) const
         }
         return blocks;
     }
+    case Directory:
+        return m_buildDirectory ? m_buildDirectory(GetDirectoryFolder()) : nullptr;
     case kRowCount:
         break;
     }
     return nullptr;
+}
+
+std::string CDataLoader::GetDirectoryFolder() const
+{
+    constexpr std::int32_t kDirectoryFileId = 246;
+    const std::string catalogueFolder = m_pAccess ? m_pAccess->GetDataFileFolder(kDirectoryFileId) : std::string();
+    return JoinPath(m_strDataRoot, catalogueFolder + "US\\FG\\");
 }
 
 bool CDataLoader::HoldsNavigationPoints(Row row, const CObject* object)
@@ -232,6 +242,7 @@ const char* CDataLoader::GetStatusText(Row row)
     case HTMLBlocks:
         return "Loading Vidavu Verev Data";
     case Runways:
+    case Directory:
     case kRowCount:
         break;
     }
