@@ -115,6 +115,13 @@ void CBrowserWnd::SetElementHtml(const std::string& id, const std::string& html)
     Keep(m_elementHtml, id, html);
 }
 
+std::string CBrowserWnd::GetElementHtml(const std::string& id) const
+{
+    const auto found =
+        std::find_if(m_elementHtml.begin(), m_elementHtml.end(), [&](const auto& entry) { return entry.first == id; });
+    return found == m_elementHtml.end() ? std::string() : found->second;
+}
+
 void CBrowserWnd::SetElementValue(const std::string& id, const std::string& value)
 {
     Keep(m_elementValues, id, value);

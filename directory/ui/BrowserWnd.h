@@ -47,6 +47,8 @@ public:
 
     // The inner HTML of an element, pushed with the next UpdateData(false).
     void SetElementHtml(const std::string& id, const std::string& html);
+    // The inner HTML last set for the element; empty when none was.
+    std::string GetElementHtml(const std::string& id) const;
     // The value of an input or the chosen text of a selection.
     void SetElementValue(const std::string& id, const std::string& value);
     // Pushes every element text and value into the page (false), in the

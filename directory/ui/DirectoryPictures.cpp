@@ -11,11 +11,11 @@ int g_nPictureSets = 0;
 
 } // namespace
 
-CDirectoryPictureSet::CDirectoryPictureSet() : m_nSerial(++g_nPictureSets) {}
+CDirectoryPictureSet::CDirectoryPictureSet() : m_strPrefix("s" + std::to_string(++g_nPictureSets) + "-") {}
 
 std::string CDirectoryPictureSet::FileName(const std::string& name) const
 {
-    return "s" + std::to_string(m_nSerial) + "-" + name;
+    return m_strPrefix + name;
 }
 
 std::string CDirectoryPictureSet::NewAddress(const std::string& path)

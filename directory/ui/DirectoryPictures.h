@@ -23,7 +23,9 @@ class CDirectoryPictureSet {
 public:
     static constexpr int kSlots = 16;
 
+    // A set named by the next serial number, or by the prefix given.
     CDirectoryPictureSet();
+    explicit CDirectoryPictureSet(std::string prefix) : m_strPrefix(std::move(prefix)) {}
 
     // The file name of a picture of this set ("s2-image.PNG").
     std::string FileName(const std::string& name) const;
@@ -34,7 +36,7 @@ public:
     SPictureSize GetFullSize(int slot) const;
 
 private:
-    int m_nSerial;
+    std::string m_strPrefix;
     int m_nVersion = 0;
     std::array<SPictureSize, kSlots> m_fullSizes{};
 };
