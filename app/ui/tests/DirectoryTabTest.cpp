@@ -92,13 +92,13 @@ TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
     // The search page shows its blue menu bar and its form.
     CBrowserWnd* search = pages->GetSearchPage();
     ASSERT_TRUE(search->isVisible());
+    // The engine paints on its own time: look twice a second.
     QImage shot;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            shot = search->GetView()->grab().toImage();
-            return CountOf(shot, qRgb(0, 0, 255)) > 5000;
-        },
-        20000));
+    for (int look = 0; look < 60 && CountOf(shot, qRgb(0, 0, 255)) <= 5000; ++look) {
+        QTest::qWait(500);
+        shot = search->GetView()->grab().toImage();
+    }
+    ASSERT_GT(CountOf(shot, qRgb(0, 0, 255)), 5000) << "the menu bar";
     EXPECT_GT(CountOf(shot, qRgb(0xF9, 0xE1, 0xBB)), 5000) << "the form's frame";
 }
 

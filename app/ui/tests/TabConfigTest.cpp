@@ -1,3 +1,4 @@
+#include "BaseZuriraZaruvWnd.h"
 #include "GDImage.h"
 #include "IconList.h"
 #include "MainMenu.h"
@@ -7,6 +8,7 @@
 #include "ShellFixture.h"
 #include "SplitWnd.h"
 #include "TabChartRightPane.h"
+#include "ZuriraZaruvLeftWnd.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
@@ -24,6 +26,10 @@ std::string PaneName(const QWidget* pane)
 {
     if (dynamic_cast<const CTabChartRightPane*>(pane))
         return "CTabChartRightPane";
+    if (dynamic_cast<const CZuriraZaruvLeftWnd*>(pane))
+        return "CZuriraZaruvLeftWnd";
+    if (dynamic_cast<const CBaseZuriraZaruvWnd*>(pane))
+        return "CBaseZuriraZaruvWnd";
     return pane ? pane->accessibleName().toStdString() : "";
 }
 
