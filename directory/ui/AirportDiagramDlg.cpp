@@ -1,10 +1,10 @@
 #include "AirportDiagramDlg.h"
 
 #include "DiagramViewer.h"
-#include "FileException.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "ZuriraZaruvAirport.h"
+#include "ZuriraZaruvBaseDlg.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -51,16 +51,14 @@ void CAirportDiagramDlg::showEvent(QShowEvent* event)
     if (m_bShown)
         return;
     m_bShown = true;
-    CGDImage* picture = nullptr;
-    try {
+    CGDImage* picture = CZuriraZaruvBaseDlg::PictureWithPixels([this]() -> CGDImage* {
         if (m_pAirport && m_nKind == kDiagram)
-            picture = m_pAirport->GetDiagramImage();
-        else if (m_pAirport && m_nKind == kAirspace)
-            picture = m_pAirport->GetAirspaceImage(m_nGraphic);
-    } catch (const CFileException&) {
-        // The picture's file is missing: the viewer stays empty.
-    }
-    if (picture && picture->GetWidth() > 0 && picture->GetHeight() > 0)
+            return m_pAirport->GetDiagramImage();
+        if (m_pAirport && m_nKind == kAirspace)
+            return m_pAirport->GetAirspaceImage(m_nGraphic);
+        return nullptr;
+    });
+    if (picture)
         m_pViewer->SetImage(GDImageToQImage(*picture));
     m_pZoom->setCurrentIndex(kFitHorizontalChoice);
     m_pViewer->SetZoom(CDiagramViewer::kFitWidth);

@@ -2,7 +2,6 @@
 
 #include "AirportDiagramDlg.h"
 #include "DirectoryPictures.h"
-#include "FileException.h"
 #include "GDImage.h"
 #include "ZuriraZaruvAirport.h"
 
@@ -35,9 +34,7 @@ std::string CFGAirspaceDlg::InnerId(int index)
 
 void CFGAirspaceDlg::ResetPage()
 {
-    Timers().KillTimer(kGraphicTimer);
-    Timers().KillTimer(kFullSizeTimer);
-    Timers().KillTimer(kScaledTimer);
+    StopPictureTimers();
     m_pAirport = nullptr;
     m_pImage = nullptr;
 }
@@ -77,7 +74,7 @@ void CFGAirspaceDlg::BuildPage()
         SetElementHtml(InnerId(0), kNoImage);
     } else {
         m_nGraphic = 0;
-        Timers().SetTimer(kGraphicTimer, 200);
+        Timers().SetTimer(kPictureTimer, 200);
     }
     SetElementHtml("pagetitle", PageTitle(airport));
     UpdateData(false);
@@ -86,18 +83,13 @@ void CFGAirspaceDlg::BuildPage()
 void CFGAirspaceDlg::OnTimer(UINT id)
 {
     switch (id) {
-    case kGraphicTimer:
-        Timers().KillTimer(kGraphicTimer);
-        try {
-            m_pImage = m_pAirport ? m_pAirport->GetAirspaceImage(m_nGraphic) : nullptr;
-        } catch (const CFileException&) {
-            m_pImage = nullptr;
-        }
-        if (m_pImage && m_pImage->GetWidth() > 0 && m_pImage->GetHeight() > 0) {
+    case kPictureTimer:
+        Timers().KillTimer(kPictureTimer);
+        m_pImage = PictureWithPixels([this] { return m_pAirport ? m_pAirport->GetAirspaceImage(m_nGraphic) : nullptr; });
+        if (m_pImage) {
             Timers().SetTimer(kScaledTimer, 200);
         } else {
             // The chain ends at the first graphic that is not there.
-            m_pImage = nullptr;
             if (m_nGraphic < kBoxes)
                 SetElementHtml(InnerId(m_nGraphic), kNoImage);
             UpdateData(false);
@@ -121,7 +113,7 @@ void CFGAirspaceDlg::OnTimer(UINT id)
             SaveFullSizePng(*m_pImage, LocalFolder() + Pictures().FileName(Numbered("imageDP%02d.PNG", m_nGraphic))))
             Pictures().SetFullSize(m_nGraphic + 1, {m_pImage->GetWidth(), m_pImage->GetHeight()});
         if (m_pAirport && ++m_nGraphic < m_pAirport->GetAirspaceCount())
-            Timers().SetTimer(kGraphicTimer, 500);
+            Timers().SetTimer(kPictureTimer, 500);
         break;
     default:
         break;

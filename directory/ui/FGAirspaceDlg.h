@@ -9,9 +9,6 @@ class CGDImage;
 
 class CFGAirspaceDlg : public CZuriraZaruvBaseDlg {
 public:
-    static constexpr UINT kGraphicTimer = 1000;
-    static constexpr UINT kFullSizeTimer = 1001;
-    static constexpr UINT kScaledTimer = 1002;
     static constexpr int kBoxes = 11;
 
     CFGAirspaceDlg();

@@ -3,7 +3,6 @@
 #include "AirportDiagramDlg.h"
 #include "DirectoryPictures.h"
 #include "FBOList.h"
-#include "FileException.h"
 #include "GDImage.h"
 #include "HtmlDialog.h"
 #include "HtmlText.h"
@@ -59,9 +58,7 @@ CFGDialog1::CFGDialog1()
 
 void CFGDialog1::ResetPage()
 {
-    Timers().KillTimer(kDiagramTimer);
-    Timers().KillTimer(kFullSizeTimer);
-    Timers().KillTimer(kScaledTimer);
+    StopPictureTimers();
     m_pAirport = nullptr;
     m_pDiagram = nullptr;
     m_nAllDetails = 0;
@@ -127,7 +124,7 @@ void CFGDialog1::BuildPage()
         SetElementHtml("insideAirportDiagram", kNoDiagram);
     } else {
         SetElementHtml("insideAirportDiagram", "");
-        Timers().SetTimer(kDiagramTimer, 200);
+        Timers().SetTimer(kPictureTimer, 200);
     }
     SetElementHtml("insideAirportRemarks", RemarksHtml(airport));
 
@@ -155,18 +152,12 @@ void CFGDialog1::BuildPage()
 void CFGDialog1::OnTimer(UINT id)
 {
     switch (id) {
-    case kDiagramTimer:
-        Timers().KillTimer(kDiagramTimer);
-        try {
-            m_pDiagram = m_pAirport ? m_pAirport->GetDiagramImage() : nullptr;
-        } catch (const CFileException&) {
-            // A missing diagram file shows as no diagram.
-            m_pDiagram = nullptr;
-        }
-        if (m_pDiagram && m_pDiagram->GetWidth() > 0 && m_pDiagram->GetHeight() > 0) {
+    case kPictureTimer:
+        Timers().KillTimer(kPictureTimer);
+        m_pDiagram = PictureWithPixels([this] { return m_pAirport ? m_pAirport->GetDiagramImage() : nullptr; });
+        if (m_pDiagram) {
             Timers().SetTimer(kScaledTimer, 200);
         } else {
-            m_pDiagram = nullptr;
             SetElementHtml("insideAirportDiagram", kNoDiagram);
             UpdateData(false);
         }

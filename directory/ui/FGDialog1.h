@@ -13,9 +13,6 @@ class CGDImage;
 
 class CFGDialog1 : public CZuriraZaruvBaseDlg {
 public:
-    static constexpr UINT kDiagramTimer = 1000;
-    static constexpr UINT kFullSizeTimer = 1001;
-    static constexpr UINT kScaledTimer = 1002;
     // Businesses from this index on have no detail element.
     static constexpr int kDetailElements = 61;
 

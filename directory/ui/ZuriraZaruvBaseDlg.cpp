@@ -5,6 +5,8 @@
 #include "AppMessages.h"
 #include "DirectoryPictures.h"
 #include "FGPrintDlg.h"
+#include "FileException.h"
+#include "GDImage.h"
 #include "HTMLBlockList.h"
 #include "HtmlDialog.h"
 #include "Path.h"
@@ -72,6 +74,25 @@ void CZuriraZaruvBaseDlg::PostToParent(UINT message, WPARAM wParam)
         if (m_parentSink)
             m_parentSink(message, wParam);
     });
+}
+
+void CZuriraZaruvBaseDlg::StopPictureTimers()
+{
+    m_timers.KillTimer(kPictureTimer);
+    m_timers.KillTimer(kFullSizeTimer);
+    m_timers.KillTimer(kScaledTimer);
+}
+
+CGDImage* CZuriraZaruvBaseDlg::PictureWithPixels(const std::function<CGDImage*()>& read)
+{
+    CGDImage* picture = nullptr;
+    try {
+        picture = read();
+    } catch (const CFileException&) {
+        // A missing picture file shows as no picture.
+        return nullptr;
+    }
+    return picture && picture->GetWidth() > 0 && picture->GetHeight() > 0 ? picture : nullptr;
 }
 
 void CZuriraZaruvBaseDlg::BuildTabs(Page selected)

@@ -12,6 +12,7 @@
 #include <string>
 
 class CDirectoryPictureSet;
+class CGDImage;
 class CZuriraZaruvAirport;
 
 // What a click on a help menu entry does.
@@ -28,6 +29,10 @@ public:
     // The pages a page asks its parent to show.
     enum Page { SearchPage, ResultsPage, AirportPage, AirspacePage, OffFieldPage };
     static constexpr UINT kPrintTimer = 1100;
+    // The airport pages' pictures: read, then written scaled, then full size.
+    static constexpr UINT kPictureTimer = 1000;
+    static constexpr UINT kFullSizeTimer = 1001;
+    static constexpr UINT kScaledTimer = 1002;
 
     // Receives what a page posts to its parent window (message, wParam).
     using ParentSink = std::function<void(UINT message, WPARAM wParam)>;
@@ -66,6 +71,9 @@ public:
     static std::string AirportPageFrame(const std::string& contentRows);
     // "State, City; Name (IDENT)".
     static std::string PageTitle(const CZuriraZaruvAirport& airport);
+    // The picture read, when it has pixels; null when it has none or its
+    // file is missing.
+    static CGDImage* PictureWithPixels(const std::function<CGDImage*()>& read);
     // What help menu entry number does.
     static SHelpAction HelpMenuAction(int helpNumber);
     // A help topic's text with its pictures pointed at the application folder.
@@ -78,6 +86,9 @@ protected:
     // The timer handler of the page; the frame handles the print timer.
     virtual void OnTimer(UINT id);
     CWindowTimers& Timers() { return m_timers; }
+
+    // Stops the picture timers.
+    void StopPictureTimers();
 
     // The shared tab buttons and the print-size selection, the one chosen
     // being selected.
