@@ -58,7 +58,6 @@ void CFGAirspaceDlg::BuildPage()
     for (int i = 0; i < kBoxes; ++i) {
         DeleteLocalImage(Pictures().FileName(Numbered("imageD%02d.PNG", i)));
         DeleteLocalImage(Pictures().FileName(Numbered("imageDP%02d.PNG", i)));
-        SetElementHtml(InnerId(i), "");
     }
     const int count = airport.GetAirspaceCount();
     SetElementHtml("mainblock", AirportPageFrame(GraphicRows(count)));
@@ -69,6 +68,8 @@ void CFGAirspaceDlg::BuildPage()
         if (i == 0 || i < count)
             BuildHeaderTable(box, "Airspace Graphic", InnerId(i), "Click image to enlarge");
         SetElementHtml("Airspace" + std::to_string(i + 1), box);
+        // After its box, so that the page writes it into the box.
+        SetElementHtml(InnerId(i), "");
     }
     if (airport.GetAirspaceImageIndex(0) < 0) {
         SetElementHtml(InnerId(0), kNoImage);

@@ -17,8 +17,10 @@ CHTMLDialog::CHTMLDialog(const std::string& title, int width, int height, QWidge
 void CHTMLDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (m_pBrowser->url().isEmpty() && !m_strAddress.empty())
+    if (!m_bNavigated && !m_strAddress.empty()) {
+        m_bNavigated = true;
         m_pBrowser->load(QUrl(QString::fromStdString(m_strAddress)));
+    }
     RecalcLayout();
 }
 

@@ -26,6 +26,7 @@ protected:
 
 private:
     std::string m_strAddress;
+    bool m_bNavigated = false;
     QWebEngineView* m_pBrowser;
     QPushButton* m_pClose;
 };

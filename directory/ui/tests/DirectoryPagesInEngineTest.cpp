@@ -121,6 +121,11 @@ TEST_F(DirectoryPagesInEngine, AirspaceGraphicsStopAtTheFirstMissingOne)
     EXPECT_NE(page->GetElementHtml("Airspace3"), "");
     ASSERT_TRUE(WaitFor([&] { return page->GetElementHtml("insideAirspace2") == "<I>No Image</I>"; }));
     EXPECT_NE(page->GetElementHtml("insideAirspace1").find("AIRSPACENUM='0' ID='showairspace'"), std::string::npos);
+    // The page itself shows them in their boxes.
+    ASSERT_TRUE(WaitFor([&] {
+        return Evaluate(*page, "document.getElementById('insideAirspace2').innerHTML") == "<i>No Image</i>";
+    }));
+    EXPECT_EQ(Evaluate(*page, "document.querySelector('#insideAirspace1 img').getAttribute('airspacenum')"), "0");
     // The chain ended: the third graphic is never loaded.
     QTest::qWait(1500);
     EXPECT_EQ(page->GetElementHtml("insideAirspace3"), "");
