@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QResizeEvent>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -195,9 +196,13 @@ void CBrowserWnd::OnClick(const std::string& id, std::function<void(const SClick
 
 void CBrowserWnd::Clicked(const SClickedElement& element)
 {
-    const auto found = m_clickHandlers.find(element.id);
-    if (found != m_clickHandlers.end())
-        found->second(element);
+    // Handled after the engine's report returns: a handler may run a modal
+    // window, whose own pages the engine could not draw from inside it.
+    QTimer::singleShot(0, this, [this, element] {
+        const auto found = m_clickHandlers.find(element.id);
+        if (found != m_clickHandlers.end())
+            found->second(element);
+    });
 }
 
 void CBrowserWnd::Loaded(bool)

@@ -150,10 +150,13 @@ void CZuriraZaruvBaseDlg::ShowHtmlDialog(const std::string& path, QWidget* paren
 void CZuriraZaruvBaseDlg::OnPrint()
 {
     UpdateData(true, [this](const Values&) {
-        CFGPrintDlg preview(650, 400, this);
-        preview.SetAirport(m_pAirport).SetPictureSet(m_pictures);
-        preview.exec();
-        m_timers.SetTimer(kPrintTimer, 300);
+        // Not from inside the engine's answer: the preview is a page too.
+        QTimer::singleShot(0, this, [this] {
+            CFGPrintDlg preview(650, 400, this);
+            preview.SetAirport(m_pAirport).SetPictureSet(m_pictures);
+            preview.exec();
+            m_timers.SetTimer(kPrintTimer, 300);
+        });
     });
 }
 
