@@ -3,6 +3,7 @@
 #include "AirwaySegmentPoint.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "GreatCircle.h"
 #include "NavBlockReader.h"
 
 #include <algorithm>
@@ -23,15 +24,9 @@ constexpr double kPointBelow = 0.00001;
 constexpr double kPointAbove = 0.000001;
 constexpr double kPointAcross = 0.00001;
 
-// The segment-end flag a class argument asks for; 0 matches nothing.
-std::int32_t ClassBit(int classFlag)
-{
-    return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0;
-}
-
 bool OfClass(const SAirwaySegmentEnd& end, int classFlag)
 {
-    return (end.classFlags & ClassBit(classFlag)) != 0;
+    return (end.classFlags & CAirwayList::ClassBit(classFlag)) != 0;
 }
 
 // Reads the texts of the name entries; the first problem otherwise.
@@ -65,6 +60,7 @@ CAirwayList::CAirwayList(const std::string& dataRoot, const CDataFileAccess* acc
         m_segmentsByName.clear();
         m_ends.clear();
     }
+    IndexGraph();
 }
 
 bool CAirwayList::Load(const CDataFileAccess* access)
@@ -146,6 +142,58 @@ std::string CAirwayList::NormalizeAirwayName(const std::string& airway)
     return airway.substr(0, 1) + digits;
 }
 
+size_t CAirwayList::SPointKeyHash::operator()(const PointKey& key) const
+{
+    return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
+}
+
+int CAirwayList::NumberGraphPoint(double latitude, double longitude)
+{
+    const auto [at, added] =
+        m_graphNumbers.emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graphPoints.size()));
+    if (added)
+        m_graphPoints.emplace_back(latitude, longitude);
+    return at->second;
+}
+
+void CAirwayList::IndexGraph()
+{
+    m_graphNumbers.reserve(m_ends.size());
+    m_endPoints.resize(m_ends.size());
+    std::vector<std::int32_t> farPoints(m_ends.size());
+    for (size_t e = 0; e < m_ends.size(); ++e) {
+        m_endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
+        farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
+    }
+    m_firstEdges.assign(m_graphPoints.size() + 1, 0);
+    for (const std::int32_t point : m_endPoints)
+        ++m_firstEdges[size_t(point) + 1];
+    for (size_t p = 1; p < m_firstEdges.size(); ++p)
+        m_firstEdges[p] += m_firstEdges[p - 1];
+    m_edges.resize(m_ends.size());
+    std::vector<std::int32_t> next(m_firstEdges.begin(), m_firstEdges.end() - 1);
+    for (size_t e = 0; e < m_ends.size(); ++e) {
+        const SAirwaySegmentEnd& end = m_ends[e];
+        SAirwayEdge& edge = m_edges[size_t(next[size_t(m_endPoints[e])]++)];
+        edge.toPoint = farPoints[e];
+        edge.meaFt = end.meaFt;
+        edge.classFlags = end.classFlags;
+        edge.lengthNm = GreatCircleDistanceNm(CChartPoint(end.latitude, end.longitude),
+                                              CChartPoint(end.otherLatitude, end.otherLongitude));
+    }
+}
+
+int CAirwayList::FindGraphPoint(const CChartPoint& position) const
+{
+    const auto found = m_graphNumbers.find(KeyOf(position.GetLatitude(), position.GetLongitude()));
+    return found == m_graphNumbers.end() ? -1 : found->second;
+}
+
+std::span<const SAirwayEdge> CAirwayList::GetGraphEdges(int point) const
+{
+    return {m_edges.data() + m_firstEdges[size_t(point)], m_edges.data() + m_firstEdges[size_t(point) + 1]};
+}
+
 int CAirwayList::FindLatitudeIndex(double latitude) const
 {
     return FindSortedLatitudeIndex(GetSegmentCount(), latitude,
@@ -178,14 +226,7 @@ int CAirwayList::FindPointLatitudeIndex(double latitude) const
 
 CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) const
 {
-    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
-    struct SKeyHash {
-        size_t operator()(const std::pair<double, double>& key) const
-        {
-            return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
-        }
-    };
-    std::unordered_set<std::pair<double, double>, SKeyHash> seen;
+    std::unordered_set<std::int32_t> seen;
     auto* points = new CCoreList;
     for (int e = FindPointLatitudeIndex(box.GetSouth()); e < GetSegmentPointCount(); ++e) {
         const SAirwaySegmentEnd& end = m_ends[size_t(e)];
@@ -194,7 +235,7 @@ CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) co
         if (!OfClass(end, classFlag))
             continue;
         const CChartPoint position(end.latitude, end.longitude);
-        if (box.ContainsPoint(position) && seen.insert({end.latitude + 0.0, end.longitude + 0.0}).second)
+        if (box.ContainsPoint(position) && seen.insert(m_endPoints[size_t(e)]).second)
             points->Add(new CChartPoint(position));
     }
     return points;
@@ -213,16 +254,12 @@ CCoreList* CAirwayList::GetNeighbours(const CChartPoint& point, int classFlag, i
 void CAirwayList::AddNeighbourPositions(const CChartPoint& point, int classFlag, int altitudeFt,
                                         std::vector<CChartPoint>& out) const
 {
-    for (int e = FindPointLatitudeIndex(point.GetLatitude()); e < GetSegmentPointCount(); ++e) {
-        const SAirwaySegmentEnd& end = m_ends[size_t(e)];
-        if (end.latitude < point.GetLatitude())
-            continue;
-        if (end.latitude > point.GetLatitude())
-            break;
-        if (end.longitude == point.GetLongitude() && OfClass(end, classFlag) &&
-            (altitudeFt == -1 || end.meaFt <= altitudeFt))
-            out.emplace_back(end.otherLatitude, end.otherLongitude);
-    }
+    const int from = FindGraphPoint(point);
+    if (from < 0)
+        return;
+    for (const SAirwayEdge& edge : GetGraphEdges(from))
+        if (EdgeAllows(edge, classFlag, altitudeFt))
+            out.push_back(m_graphPoints[size_t(edge.toPoint)]);
 }
 
 CAirwayList::Numbers CAirwayList::FindSegmentPointsAt(const CChartPoint& point, int classFlag) const

@@ -8,14 +8,17 @@
 // airways (flag 2); any other value matches nothing. Every list returned is
 // new and belongs to the caller with its items.
 
+#include "ChartPoint.h"
 #include "CoreObject.h"
 #include "Types.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
-class CChartPoint;
 class CChartRect;
 class CCoreList;
 class CDataFileAccess;
@@ -43,6 +46,15 @@ struct SAirwaySegmentEnd {
     double otherLongitude = 0;
     std::int32_t meaFt = 0;       // minimum en-route altitude of the segment
     std::int32_t classFlags = 0;  // 1 low airway, 2 high airway
+};
+
+// A segment leaving a point of the graph: the number of its far end's point,
+// its length and what the search filters it by.
+struct SAirwayEdge {
+    std::int32_t toPoint = 0;
+    std::int32_t meaFt = 0;
+    std::int32_t classFlags = 0;
+    double lengthNm = 0;
 };
 
 class CAirwayList : public CCoreObject {
@@ -94,6 +106,24 @@ public:
     // for each: the path search's step.
     void AddNeighbourPositions(const CChartPoint& point, int classFlag, int altitudeFt,
                                std::vector<CChartPoint>& out) const;
+
+    // The graph by number: every distinct position of a segment end or its
+    // far end, numbered once at load, with the segments leaving it in the
+    // order of the segment ends.
+    int GetGraphPointCount() const { return static_cast<int>(m_graphPoints.size()); }
+    // The number of the graph point exactly at the position; -1 for none.
+    int FindGraphPoint(const CChartPoint& position) const;
+    const CChartPoint& GetGraphPoint(int point) const { return m_graphPoints[size_t(point)]; }
+    std::span<const SAirwayEdge> GetGraphEdges(int point) const;
+    // Whether the edge is of the class and its minimum en-route altitude is
+    // not above the altitude (feet; -1: any).
+    static bool EdgeAllows(const SAirwayEdge& edge, int classFlag, int altitudeFt)
+    {
+        return (edge.classFlags & ClassBit(classFlag)) != 0 && (altitudeFt == -1 || edge.meaFt <= altitudeFt);
+    }
+    // The segment-end flag a class argument asks for; 0 matches nothing.
+    static std::int32_t ClassBit(int classFlag) { return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0; }
+
     // The segment ends of the class within 0.00001 degree of the point in
     // longitude, and from 0.00001 below to 0.000001 above it in latitude.
     Numbers FindSegmentPointsAt(const CChartPoint& point, int classFlag) const;
@@ -105,12 +135,26 @@ public:
 private:
     bool Load(const CDataFileAccess* access);
     const SAirwaySegment& Segment(int segment) const;
+    void IndexGraph();
+    int NumberGraphPoint(double latitude, double longitude);
+
+    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
+    using PointKey = std::pair<double, double>;
+    struct SPointKeyHash {
+        size_t operator()(const PointKey& key) const;
+    };
+    static PointKey KeyOf(double latitude, double longitude) { return {latitude + 0.0, longitude + 0.0}; }
 
     std::int32_t m_nLeadingWord = -1;
     std::vector<SAirwaySegment> m_segments;
     std::vector<std::string> m_names;                  // texts of the name entries
     std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
     std::vector<SAirwaySegmentEnd> m_ends;
+    std::vector<std::int32_t> m_endPoints;             // graph point of each segment end
+    std::vector<CChartPoint> m_graphPoints;
+    std::unordered_map<PointKey, std::int32_t, SPointKeyHash> m_graphNumbers;
+    std::vector<std::int32_t> m_firstEdges;            // per point, then one past the last edge
+    std::vector<SAirwayEdge> m_edges;
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
 };

@@ -1,7 +1,6 @@
 #include "DataNames.h"
 
-#include "DataNamesRecNums.h"
-
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -11,39 +10,44 @@ const CDataNames::RecordNumbers kNoNumbers;
 
 } // namespace
 
-CDataNames::~CDataNames()
-{
-    m_recordLists.DeleteAll();
-}
-
 void CDataNames::Reserve(int count)
 {
     if (count <= 0)
         return;
     m_names.reserve(size_t(count));
-    m_upperNames.reserve(size_t(count));
+    m_recordNumbers.reserve(size_t(count));
 }
 
 void CDataNames::AddName(const std::string& text)
 {
+    DropExactIndexes();
+    std::string upper = ToUpper(text);
+    // The names stand for their upper-case copies until one differs.
+    if (m_bNamesUpper && upper != text) {
+        m_upperNames = m_names;
+        m_bNamesUpper = false;
+    }
+    if (!m_bNamesUpper)
+        m_upperNames.push_back(std::move(upper));
     m_names.push_back(text);
-    m_upperNames.push_back(ToUpper(text));
     // Each entry gets its list now, so an entry without record numbers cannot
     // put the names and the lists out of step.
-    m_recordLists.Add(new CDataNamesRecNums);
+    m_recordNumbers.emplace_back();
 }
 
 void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
 {
-    if (nameIndex >= 0 && nameIndex < m_recordLists.GetSize())
-        static_cast<CDataNamesRecNums*>(m_recordLists.GetAt(nameIndex))->m_recordNumbers.push_back(recordNumber);
+    if (nameIndex >= 0 && nameIndex < GetCount())
+        m_recordNumbers[size_t(nameIndex)].push_back(recordNumber);
 }
 
 void CDataNames::Clear()
 {
+    DropExactIndexes();
     m_names.clear();
     m_upperNames.clear();
-    m_recordLists.DeleteAll();
+    m_bNamesUpper = true;
+    m_recordNumbers.clear();
 }
 
 const std::string& CDataNames::GetName(int index) const
@@ -55,7 +59,7 @@ const CDataNames::RecordNumbers& CDataNames::GetRecordNumbers(int index) const
 {
     if (index < 0 || index >= GetCount())
         return kNoNumbers;
-    return static_cast<const CDataNamesRecNums*>(m_recordLists.GetAt(index))->m_recordNumbers;
+    return m_recordNumbers[size_t(index)];
 }
 
 void CDataNames::Append(int index, RecordNumbers& out) const
@@ -80,9 +84,46 @@ int CDataNames::FindStart(const std::vector<std::string>& names, const std::stri
     return i;
 }
 
+void CDataNames::DropExactIndexes()
+{
+    if (!m_bIndexed)
+        return;
+    m_bIndexed = false;
+    m_exactNames.Clear();
+    m_exactUpperNames.Clear();
+}
+
+const CExactNameIndex& CDataNames::ExactIndexOf(const std::vector<std::string>& names) const
+{
+    if (!m_bIndexed) {
+        const std::lock_guard<std::mutex> lock(m_indexMutex);
+        if (!m_bIndexed) {
+            m_exactNames.Build(m_names);
+            if (!m_bNamesUpper)
+                m_exactUpperNames.Build(m_upperNames);
+            m_bIndexed = true;
+        }
+    }
+    return &names == &m_names ? m_exactNames : m_exactUpperNames;
+}
+
+const std::vector<std::string>& CDataNames::UpperNames() const
+{
+    return m_bNamesUpper ? m_names : m_upperNames;
+}
+
 void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                         RecordNumbers& out) const
 {
+    if (!prefix) {
+        const int first = ExactIndexOf(names).FindFirst(text);
+        if (first != CExactNameIndex::kNotIndexed) {
+            for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < names.size() && names[i] == text; ++i)
+                Append(static_cast<int>(i), out);
+            RemoveDuplicates(out);
+            return;
+        }
+    }
     // The scan may start one entry before the first match; entries below the
     // text are passed over and the first one above it ends the scan.
     for (size_t i = size_t(FindStart(names, text)); i < names.size(); ++i) {
@@ -103,7 +144,7 @@ void CDataNames::FindExact(const std::string& text, RecordNumbers& out) const
 
 void CDataNames::FindExactUpper(const std::string& text, RecordNumbers& out) const
 {
-    Search(m_upperNames, ToUpper(text), false, out);
+    Search(UpperNames(), ToUpper(text), false, out);
 }
 
 void CDataNames::FindPrefix(const std::string& text, RecordNumbers& out) const
@@ -113,7 +154,7 @@ void CDataNames::FindPrefix(const std::string& text, RecordNumbers& out) const
 
 void CDataNames::FindPrefixUpper(const std::string& text, RecordNumbers& out) const
 {
-    Search(m_upperNames, ToUpper(text), true, out);
+    Search(UpperNames(), ToUpper(text), true, out);
 }
 
 void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) const
@@ -122,7 +163,7 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
     FindExact(text, found);
     if (found.empty()) {
         for (int i = 0; i < GetCount(); ++i)
-            if (m_upperNames[size_t(i)].find(text) != std::string::npos)
+            if (UpperNames()[size_t(i)].find(text) != std::string::npos)
                 Append(i, found);
     }
     out.insert(out.end(), found.begin(), found.end());
@@ -131,6 +172,17 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
 
 int CDataNames::RemoveDuplicates(RecordNumbers& numbers)
 {
+    // A few numbers are compared with those kept sooner than hashed.
+    constexpr size_t kFewNumbers = 32;
+    if (numbers.size() <= kFewNumbers) {
+        const auto kept = numbers.begin();
+        auto keptEnd = numbers.begin();
+        for (auto it = numbers.begin(); it != numbers.end(); ++it)
+            if (std::find(kept, keptEnd, *it) == keptEnd)
+                *keptEnd++ = *it;
+        numbers.erase(keptEnd, numbers.end());
+        return static_cast<int>(numbers.size());
+    }
     std::unordered_set<DWORD> seen;
     size_t kept = 0;
     for (DWORD number : numbers)

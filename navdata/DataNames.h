@@ -4,10 +4,12 @@
 // copies, and the record numbers each entry lists. Every search appends the
 // record numbers it finds to the caller's array and then removes repeats.
 
-#include "CoreList.h"
 #include "CoreObject.h"
+#include "ExactNameIndex.h"
 #include "Types.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,6 @@ public:
     using RecordNumbers = std::vector<DWORD>;
 
     CDataNames() = default;
-    ~CDataNames() override;
     CDataNames(const CDataNames&) = delete;
     CDataNames& operator=(const CDataNames&) = delete;
 
@@ -59,8 +60,19 @@ private:
     void Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
                 RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
+    // The hashed index of the names or of their upper-case copies, built by
+    // the first exact search after the last name was added.
+    const CExactNameIndex& ExactIndexOf(const std::vector<std::string>& names) const;
+    void DropExactIndexes();
+    const std::vector<std::string>& UpperNames() const;
 
     std::vector<std::string> m_names;
+    // Empty while every name is its own upper-case copy, as most are.
     std::vector<std::string> m_upperNames;
-    CCoreList m_recordLists;   // one CDataNamesRecNums per entry, owned
+    bool m_bNamesUpper = true;
+    std::vector<RecordNumbers> m_recordNumbers;   // per entry
+    mutable std::mutex m_indexMutex;
+    mutable std::atomic<bool> m_bIndexed = false;
+    mutable CExactNameIndex m_exactNames;
+    mutable CExactNameIndex m_exactUpperNames;
 };

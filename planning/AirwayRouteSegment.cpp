@@ -1,8 +1,8 @@
 #include "AirwayRouteSegment.h"
 
-CAirwayRouteSegment::CAirwayRouteSegment(const CChartPoint& point, const CChartPoint& previous, double costNm,
-                                         double remainingNm)
-    : m_point(point), m_previous(previous), m_dCostNm(costNm), m_dRemainingNm(remainingNm)
+CAirwayRouteSegment::CAirwayRouteSegment(int graphPoint, const CChartPoint& point, const CChartPoint& previous,
+                                         double costNm, double remainingNm)
+    : m_nGraphPoint(graphPoint), m_point(point), m_previous(previous), m_dCostNm(costNm), m_dRemainingNm(remainingNm)
 {
 }
 

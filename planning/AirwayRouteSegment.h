@@ -9,10 +9,13 @@
 
 class CAirwayRouteSegment : public CCoreObject {
 public:
-    // remainingNm: the great-circle distance from the point to the target,
-    // the least that is still to fly; it never changes for a node.
-    CAirwayRouteSegment(const CChartPoint& point, const CChartPoint& previous, double costNm, double remainingNm = 0);
+    // graphPoint: the point's number in the airway graph, -1 for a point
+    // off it. remainingNm: the great-circle distance from the point to the
+    // target, the least that is still to fly; it never changes for a node.
+    CAirwayRouteSegment(int graphPoint, const CChartPoint& point, const CChartPoint& previous, double costNm,
+                        double remainingNm = 0);
 
+    int GetGraphPoint() const { return m_nGraphPoint; }
     const CChartPoint& GetPoint() const { return m_point; }
     const CChartPoint& GetPrevious() const { return m_previous; }
     // The node of the previous point; null for the start.
@@ -31,6 +34,7 @@ public:
     void SetListedTicket(std::uint64_t ticket) { m_nListedTicket = ticket; }
 
 private:
+    int m_nGraphPoint = -1;
     CChartPoint m_point;
     CChartPoint m_previous;
     CAirwayRouteSegment* m_pPreviousNode = nullptr;

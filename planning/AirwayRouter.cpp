@@ -1,37 +1,19 @@
 #include "AirwayRouter.h"
 
 #include "AirwayList.h"
-#include "AirwayRouteSegment.h"
 #include "ChartPoint.h"
-#include "CoreList.h"
 #include "GreatCircle.h"
-
-#include <vector>
 
 CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways)
 {
 }
 
-size_t CAirwayRouter::SPointHash::operator()(const PointKey& key) const
+CAirwayRouteSegment& CAirwayRouter::AddNode(int graphPoint, const CChartPoint& point, double costNm,
+                                            double remainingNm)
 {
-    return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
-}
-
-CAirwayRouter::PointKey CAirwayRouter::KeyOf(const CChartPoint& point)
-{
-    return {point.GetLatitude() + 0.0, point.GetLongitude() + 0.0};
-}
-
-void CAirwayRouter::AddNode(CAirwayRouteSegment* node)
-{
-    Add(node);
-    m_nodes.emplace(KeyOf(node->GetPoint()), node);
-}
-
-CAirwayRouteSegment* CAirwayRouter::FindNode(const CChartPoint& point) const
-{
-    const auto found = m_nodes.find(KeyOf(point));
-    return found == m_nodes.end() ? nullptr : found->second;
+    if (graphPoint >= 0)
+        m_nodeOfPoint[size_t(graphPoint)] = static_cast<std::int32_t>(m_nodes.size());
+    return m_nodes.emplace_back(graphPoint, point, CChartPoint(0, 0), costNm, remainingNm);
 }
 
 CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
@@ -40,34 +22,35 @@ CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& 
     auto* path = new CCoreList;
     // Nodes of an earlier search know nothing of this one.
     m_nodes.clear();
-    auto* first = new CAirwayRouteSegment(start, CChartPoint(0, 0), 0, GreatCircleDistanceNm(start, target));
-    AddNode(first);
-    m_workList.Insert(first);
+    m_nodeOfPoint.assign(m_pAirways ? size_t(m_pAirways->GetGraphPointCount()) : 0, -1);
+    const int startPoint = m_pAirways ? m_pAirways->FindGraphPoint(start) : -1;
+    m_workList.Insert(&AddNode(startPoint, start, 0, GreatCircleDistanceNm(start, target)));
 
     CAirwayRouteSegment* reached = nullptr;
-    std::vector<CChartPoint> neighbours;
     while (CAirwayRouteSegment* node = m_workList.TakeFirst()) {
         if (node->GetPoint() == target) {
             reached = node;
             break;
         }
-        neighbours.clear();
-        if (m_pAirways)
-            m_pAirways->AddNeighbourPositions(node->GetPoint(), classFlag, altitudeFt, neighbours);
-        for (const CChartPoint& next : neighbours) {
-            const double cost = node->GetCost() + GreatCircleDistanceNm(node->GetPoint(), next);
-            if (CAirwayRouteSegment* known = FindNode(next)) {
-                if (cost < known->GetCost()) {
-                    known->SetCost(cost);
-                    known->SetPrevious(*node);
-                    m_workList.Reorder(known);
+        if (node->GetGraphPoint() < 0)
+            continue;
+        for (const SAirwayEdge& edge : m_pAirways->GetGraphEdges(node->GetGraphPoint())) {
+            if (!CAirwayList::EdgeAllows(edge, classFlag, altitudeFt))
+                continue;
+            const double cost = node->GetCost() + edge.lengthNm;
+            if (const std::int32_t known = m_nodeOfPoint[size_t(edge.toPoint)]; known >= 0) {
+                CAirwayRouteSegment& knownNode = m_nodes[size_t(known)];
+                if (cost < knownNode.GetCost()) {
+                    knownNode.SetCost(cost);
+                    knownNode.SetPrevious(*node);
+                    m_workList.Reorder(&knownNode);
                 }
                 continue;
             }
-            auto* created = new CAirwayRouteSegment(next, node->GetPoint(), cost, GreatCircleDistanceNm(next, target));
-            created->SetPrevious(*node);
-            m_workList.Insert(created);
-            AddNode(created);
+            const CChartPoint& next = m_pAirways->GetGraphPoint(edge.toPoint);
+            CAirwayRouteSegment& created = AddNode(edge.toPoint, next, cost, GreatCircleDistanceNm(next, target));
+            created.SetPrevious(*node);
+            m_workList.Insert(&created);
         }
     }
     m_workList.RemoveAll();

@@ -1,23 +1,27 @@
 #pragma once
 // The shortest way between two airway segment points over the airway graph
-// of one class. Every node the search creates stays in this set, and a
-// point's node is found through a hash of its position; the set owns them,
-// and its owner deletes them (DeleteAll) before the router.
+// of one class, walked by the graph's point numbers: a point's node is found
+// by its number, its neighbours and their distances are read from the graph
+// as the airway list indexed it at load.
 //
 // The search is A*: the open nodes leave the work list by the length flown so
 // far plus the great-circle distance still to go. No way over the graph is
 // shorter than the great circle, so the first time the target leaves the
 // list its way is a shortest one; a node whose cost falls later is put back
 // in order, and one that already left is opened again.
+//
+// The router holds its nodes itself; as a list it stays empty, so that its
+// owner's DeleteAll has nothing to delete.
 
+#include "AirwayRouteSegment.h"
 #include "CoreList.h"
 #include "RouterWorkList.h"
 
-#include <unordered_map>
-#include <utility>
+#include <cstdint>
+#include <deque>
+#include <vector>
 
 class CAirwayList;
-class CAirwayRouteSegment;
 class CChartPoint;
 
 class CAirwayRouter : public CCoreList {
@@ -32,19 +36,12 @@ public:
     // altitude (feet; -1: any); empty when the target cannot be reached. The
     // caller owns the list and its points.
     CCoreList* FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag, int altitudeFt);
-    // The node whose point equals the point exactly; null when there is none.
-    CAirwayRouteSegment* FindNode(const CChartPoint& point) const;
 
 private:
-    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
-    using PointKey = std::pair<double, double>;
-    struct SPointHash {
-        size_t operator()(const PointKey& key) const;
-    };
-    static PointKey KeyOf(const CChartPoint& point);
-    void AddNode(CAirwayRouteSegment* node);
+    CAirwayRouteSegment& AddNode(int graphPoint, const CChartPoint& point, double costNm, double remainingNm);
 
     const CAirwayList* m_pAirways;
     CRouterWorkList m_workList;
-    std::unordered_map<PointKey, CAirwayRouteSegment*, SPointHash> m_nodes;
+    std::deque<CAirwayRouteSegment> m_nodes;      // a deque keeps the work list's pointers valid
+    std::vector<std::int32_t> m_nodeOfPoint;      // by graph point: its node in m_nodes, -1 for none
 };

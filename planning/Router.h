@@ -8,9 +8,12 @@
 // list not installed reads as empty.
 
 #include "CoreObject.h"
+#include "Waypoint.h"
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 class CAirwayList;
 class CAirportList;
@@ -18,7 +21,6 @@ class CChartPoint;
 class CCoreList;
 class CVORList;
 class CWPTList;
-class CWaypoint;
 
 class CRouter : public CCoreObject {
 public:
@@ -74,7 +76,9 @@ private:
     void Start(const CWaypoint& departure, const CWaypoint& destination);
     // The named point at an airway position: the first VOR, else the first
     // fix, within 0.001 degree; null when there is none. Caller owns it.
+    // Each airway graph point is looked up once per router.
     CWaypoint* FindNavaidAt(const CChartPoint& position) const;
+    CWaypoint* LookUpNavaidAt(const CChartPoint& position) const;
     // Up to two airway points near the departure (or the destination) by
     // which the route enters (or leaves) the airways; new CChartPoint objects.
     CCoreList* FindAirwayEnds(bool atDeparture, int classFlag) const;
@@ -91,4 +95,6 @@ private:
     const CWaypoint* m_pDeparture = nullptr;
     const CWaypoint* m_pDestination = nullptr;
     CCoreList* m_pOutput = nullptr;
+    // By airway graph point: the navaid there, null for none.
+    mutable std::unordered_map<int, std::unique_ptr<CWaypoint>> m_navaidsAt;
 };

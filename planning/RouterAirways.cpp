@@ -67,6 +67,21 @@ void CRouter::Tell(const char* text) const
 
 CWaypoint* CRouter::FindNavaidAt(const CChartPoint& position) const
 {
+    const int graphPoint = m_pAirways ? m_pAirways->FindGraphPoint(position) : -1;
+    if (graphPoint < 0)
+        return LookUpNavaidAt(position);
+    auto [at, added] = m_navaidsAt.try_emplace(graphPoint);
+    if (added)
+        at->second.reset(LookUpNavaidAt(position));
+    if (!at->second)
+        return nullptr;
+    auto* copy = new CWaypoint;
+    copy->CopyFrom(*at->second);
+    return copy;
+}
+
+CWaypoint* CRouter::LookUpNavaidAt(const CChartPoint& position) const
+{
     const CChartRect box = BoxAround(position, kNavaidBoxHalfSizeDeg);
     CCoreList found;
     if (m_pVORs)

@@ -23,6 +23,7 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "RealNavSet.h"
+#include "SecureFile.h"
 #include "SqliteNavMirror.h"
 #include "SyntheticNavFolder.h"
 #include "VORList.h"
@@ -31,8 +32,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -155,6 +161,81 @@ void BM_OpenAllLists(benchmark::State& state)
         benchmark::DoNotOptimize(records);
     }
     state.counters["records"] = records;
+}
+
+// The CPU time, seconds, that the work takes in a child process, which starts
+// with none of the parent's lists open, as the program does; -1 when the
+// child could not report.
+double CpuSecondsInChild(const std::function<void()>& work)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return -1;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        timespec start{}, end{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
+        work();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
+        const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9;
+        const bool written = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        _exit(written ? 0 : 1);
+    }
+    close(channel[1]);
+    double seconds = -1;
+    if (child < 0 || read(channel[0], &seconds, sizeof seconds) != sizeof seconds)
+        seconds = -1;
+    close(channel[0]);
+    if (child > 0)
+        waitpid(child, nullptr, 0);
+    return seconds;
+}
+
+// Times the work in a fresh child process per iteration.
+void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
+{
+    for (auto _ : state) {
+        const double seconds = CpuSecondsInChild(work);
+        if (seconds < 0) {
+            state.SkipWithError("the child process did not report");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+
+// The files of the four lists read whole, as a floor for opening them.
+void BM_ReadListFilesFresh(benchmark::State& state)
+{
+    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        const std::pair<std::int32_t, const char*> files[] = {
+            {CAirportList::kFileId, "airport.dat"}, {CVORList::kFileId, "vor.dat"},
+            {CNDBList::kFileId, "ndb.dat"}, {CWPTList::kFileId, "wpt.dat"}};
+        for (const auto& [fileId, name] : files) {
+            const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
+            std::vector<char> bytes(file->GetLength());
+            file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    });
+}
+
+// The four lists opened in a fresh process.
+void BM_OpenAllListsFresh(benchmark::State& state)
+{
+    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        const CAirportList airports(root, &access);
+        const CVORList vors(root, &access);
+        const CNDBList ndbs(root, &access);
+        const CWPTList fixes(root, &access);
+        benchmark::DoNotOptimize(airports.GetRecordCount() + vors.GetRecordCount() + ndbs.GetRecordCount() +
+                                 fixes.GetRecordCount());
+    });
 }
 
 // The identifiers pilots type, ICAO or location, of airports in the set.
@@ -429,6 +510,8 @@ void Sizes(benchmark::internal::Benchmark* bench)
 }
 
 BENCHMARK(BM_OpenAllLists)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadListFilesFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenAllListsFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportLookupIdent)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AirportLookupIdentMissing)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixFindFirstByPrefix)->Apply(Sizes)->Unit(benchmark::kMicrosecond);

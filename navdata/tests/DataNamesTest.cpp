@@ -112,6 +112,39 @@ TEST(DataNames, BinarySearchAgreesWithAScanOverEveryEntry)
     }
 }
 
+TEST(DataNames, ExactSearchesFollowTheListAsItChanges)
+{
+    CDataNames names;
+    names.AddName("BRAVO");
+    names.AddRecordNumber(0, 0);
+    Numbers found;
+    names.FindExact("CHARLIE", found);
+    names.AddName("CHARLIE");
+    names.AddRecordNumber(1, 1);
+    names.FindExact("CHARLIE", found);
+    EXPECT_EQ(found, (Numbers{1}));
+
+    // A name of its own case after an upper-case search: the upper-case
+    // copies part from the names and are searched from then on.
+    Numbers upper;
+    names.FindExactUpper("delta", upper);
+    names.AddName("Delta");
+    names.AddRecordNumber(2, 2);
+    names.FindExactUpper("delta", upper);
+    names.FindExactUpper("charlie", upper);
+    EXPECT_EQ(upper, (Numbers{2, 1}));
+
+    // Out of order, the search answers as the scan does: it stops at the
+    // first entry above the text.
+    CDataNames unsorted;
+    unsorted.AddName("CHARLIE");
+    unsorted.AddName("ALPHA");
+    unsorted.AddRecordNumber(1, 1);
+    Numbers none;
+    unsorted.FindExact("ALPHA", none);
+    EXPECT_TRUE(none.empty());
+}
+
 TEST(DataNames, AnEntryWithoutRecordsKeepsTheOthersInStep)
 {
     CDataNames names;

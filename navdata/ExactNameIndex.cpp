@@ -1,0 +1,50 @@
+#include "ExactNameIndex.h"
+
+#include <algorithm>
+#include <functional>
+
+std::uint32_t CExactNameIndex::Hash(std::string_view text)
+{
+    return static_cast<std::uint32_t>(std::hash<std::string_view>()(text));
+}
+
+void CExactNameIndex::Build(const std::vector<std::string>& names)
+{
+    Clear();
+    if (!std::is_sorted(names.begin(), names.end()))
+        return;
+    m_pNames = &names;
+    size_t size = 16;
+    while (size < 2 * names.size())
+        size *= 2;
+    m_slots.assign(size, SSlot());
+    const size_t mask = size - 1;
+    for (size_t i = 0; i < names.size(); ++i) {
+        // Equal names stand together: only the first of a run is listed.
+        if (i > 0 && names[i] == names[i - 1])
+            continue;
+        const std::uint32_t hash = Hash(names[i]);
+        size_t at = hash & mask;
+        while (m_slots[at].entry != kNotFound)
+            at = (at + 1) & mask;
+        m_slots[at] = {hash, static_cast<std::int32_t>(i)};
+    }
+}
+
+void CExactNameIndex::Clear()
+{
+    m_pNames = nullptr;
+    m_slots.clear();
+}
+
+int CExactNameIndex::FindFirst(std::string_view text) const
+{
+    if (!m_pNames)
+        return kNotIndexed;
+    const std::uint32_t hash = Hash(text);
+    const size_t mask = m_slots.size() - 1;
+    for (size_t at = hash & mask; m_slots[at].entry != kNotFound; at = (at + 1) & mask)
+        if (m_slots[at].hash == hash && (*m_pNames)[size_t(m_slots[at].entry)] == text)
+            return m_slots[at].entry;
+    return kNotFound;
+}
