@@ -65,7 +65,10 @@ CBrowserWnd::CBrowserWnd() : m_pView(new QWebEngineView(this))
     connect(m_pView, &QWebEngineView::loadFinished, this, [this](bool ok) { Loaded(ok); });
 }
 
-CBrowserWnd::~CBrowserWnd() = default;
+CBrowserWnd::~CBrowserWnd()
+{
+    *m_pAlive = false;
+}
 
 void CBrowserWnd::Create(QWidget* parent, UINT id)
 {
@@ -184,7 +187,10 @@ void CBrowserWnd::RunScript(const std::string& script, std::function<void(const 
     }
     const QString source = QString::fromLatin1(script.data(), qsizetype(script.size()));
     if (done)
-        m_pView->page()->runJavaScript(source, [done = std::move(done)](const QVariant& result) { done(result); });
+        m_pView->page()->runJavaScript(source, [alive = m_pAlive, done = std::move(done)](const QVariant& result) {
+            if (*alive)
+                done(result);
+        });
     else
         m_pView->page()->runJavaScript(source);
 }

@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +82,9 @@ private:
     std::string m_strRootFolder;
     std::string m_strDataFolder;
     bool m_bLoaded = false;
+    // Cleared when the window goes: the engine answers scripts still running
+    // while it tears its page down, after this window's members are gone.
+    std::shared_ptr<bool> m_pAlive = std::make_shared<bool>(true);
     std::vector<std::pair<std::string, std::string>> m_elementHtml;
     std::vector<std::pair<std::string, std::string>> m_elementValues;
     std::vector<std::pair<std::string, std::function<void(const QVariant&)>>> m_pendingScripts;

@@ -132,3 +132,14 @@ TEST_F(DirectoryPagesInEngine, AirspaceGraphicsStopAtTheFirstMissingOne)
     EXPECT_EQ(page->Pictures().GetFullSize(1), (SPictureSize{40, 20}));
     EXPECT_EQ(page->Pictures().GetFullSize(3), SPictureSize{});
 }
+
+TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
+{
+    int answers = 0;
+    auto page = Show<CBrowserWnd>("<html><body><input id='city' value='SEATTLE'></body></html>");
+    page->SetElementValue("city", "");
+    page->UpdateData(true, [&](const CBrowserWnd::Values&) { ++answers; });
+    page.reset();
+    QTest::qWait(300);
+    EXPECT_EQ(answers, 0);
+}
