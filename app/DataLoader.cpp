@@ -4,6 +4,7 @@
 #include "InstalledCharts.h"
 #include "AirwayList.h"
 #include "AppMessages.h"
+#include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "Exception.h"
 #include "HTMLBlockList.h"
@@ -195,10 +196,19 @@ CObject* CDataLoader::Build(Row row) const
         charts->Load(separator ? root : root + "/", m_pAccess);
         return charts;
     }
+    case Directory:
+        return m_buildDirectory ? m_buildDirectory(GetDirectoryFolder()) : nullptr;
     case kRowCount:
         break;
     }
     return nullptr;
+}
+
+std::string CDataLoader::GetDirectoryFolder() const
+{
+    constexpr std::int32_t kDirectoryFileId = 246;
+    const std::string catalogueFolder = m_pAccess ? m_pAccess->GetDataFileFolder(kDirectoryFileId) : std::string();
+    return JoinPath(m_strDataRoot, catalogueFolder + "US\\FG\\");
 }
 
 bool CDataLoader::HoldsNavigationPoints(Row row, const CObject* object)
@@ -242,6 +252,7 @@ const char* CDataLoader::GetStatusText(Row row)
         return "Loading Vidavu Verev Data";
     case Runways:
     case Charts:
+    case Directory:
     case kRowCount:
         break;
     }

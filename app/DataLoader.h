@@ -4,7 +4,9 @@
 // Second stage: every navigation list and the directory's HTML blocks, one
 // after the other; each finished object goes into its result slot under the
 // lock, and the loader posts WM_APP_NAVDATA_PROGRESS so that the main thread
-// takes it into its global. WM_APP_NAVDATA_LOADED follows the last one.
+// takes it into its global. WM_APP_NAVDATA_LOADED follows the last one. The
+// airport directory's regions come last, read by the builder the program
+// hands in (none: the directory has no data set).
 //
 // Stop makes Run return at its next test (between data sets); whatever the
 // main thread has not taken is deleted with the loader. The loader never
@@ -37,6 +39,7 @@ public:
         Runways,
         HTMLBlocks,
         Charts,
+        Directory,
         kRowCount
     };
 
@@ -49,6 +52,11 @@ public:
 
     // The first stage's pending-data install (runs on the loader thread).
     void SetPendingInstall(std::function<void()> install) { m_pendingInstall = std::move(install); }
+    // Reads the directory's regions from their folder; set before the thread starts.
+    using DirectoryBuilder = std::function<CObject*(const std::string& folder)>;
+    void SetDirectoryBuilder(DirectoryBuilder build) { m_buildDirectory = std::move(build); }
+    // The folder of the directory's region files under the data root.
+    std::string GetDirectoryFolder() const;
 
     void Stop();
     void SetFirstStageDone();
@@ -91,6 +99,7 @@ private:
     std::string m_strDataRoot;
     std::string m_strServicesFolder;
     std::function<void()> m_pendingInstall;
+    DirectoryBuilder m_buildDirectory;
     std::vector<std::string> m_badFiles;
     bool m_bNavigationPoints = false;
 };

@@ -95,6 +95,7 @@ CObject* InstalledObject(CDataLoader::Row row)
         return g_pHTMLBlocks;
     case CDataLoader::Charts:
         return theInstalledCharts;
+    case CDataLoader::Directory:   // the application's hook holds it
     case CDataLoader::kRowCount:
         break;
     }
@@ -145,6 +146,7 @@ void Install(CDataLoader::Row row, CObject* object)
         theInstalledCharts = static_cast<CInstalledCharts*>(object);
         theInstalledCharts->Publish();
         break;
+    case CDataLoader::Directory:
     case CDataLoader::kRowCount:
         break;
     }
@@ -322,8 +324,12 @@ int CQzEngineApp::ExitInstance()
         SetAppName(m_strSavedAppName);
     EndTFRThread();
 
-    if (loaderStopped)
+    if (loaderStopped) {
+        // The windows that showed its airports are gone.
+        if (m_directoryData.IsSet())
+            m_directoryData.release();
         DeleteGlobalObjects();
+    }
     gdFontCacheShutdown();
     m_pInstanceGuard.reset();
     m_pClosing.reset();
@@ -341,6 +347,8 @@ bool CQzEngineApp::WaitForThread(CWinThread* thread)
 void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder)
 {
     m_pDataLoader = new CDataLoader(theDataFileAccess, dataRoot, servicesFolder);
+    if (m_directoryData.IsSet())
+        m_pDataLoader->SetDirectoryBuilder(m_directoryData.build);
     CRegistryProfile* profile = GetProfile();
     const std::string programFolder = g_pAppPaths ? g_pAppPaths->GetAppPath() : std::string();
     if (profile) {
@@ -521,9 +529,10 @@ void CQzEngineApp::OnNavDataProgress()
         return;
     }
     bool airwaysTaken = false;
+    const bool directoryTaken = TakeDirectoryDataSet();
     for (int row = 0; row < CDataLoader::kRowCount; ++row) {
         const auto r = static_cast<CDataLoader::Row>(row);
-        if (InstalledObject(r))
+        if (r == CDataLoader::Directory || InstalledObject(r))
             continue;
         CObject* object = m_pDataLoader->Take(r);
         if (!object)
@@ -545,11 +554,23 @@ void CQzEngineApp::OnNavDataProgress()
         Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     }
 
+    if (directoryTaken)
+        Notify(NOTIFY_DIRECTORY_DATA_LOADED, nullptr);
     Notify(NOTIFY_MAPS_REDRAW, nullptr);
     if (const char* awaited = AwaitedStatusText()) {
         std::string text = awaited;
         Notify(NOTIFY_STARTUP_STATUS, &text);
     }
+}
+
+bool CQzEngineApp::TakeDirectoryDataSet()
+{
+    if (!m_directoryData.IsSet() || m_directoryData.published())
+        return false;
+    CObject* set = m_pDataLoader->Take(CDataLoader::Directory);
+    if (set)
+        m_directoryData.publish(set);
+    return set != nullptr;
 }
 
 void CQzEngineApp::OnNavDataLoaded()

@@ -18,6 +18,7 @@
 
 #include "CommandTarget.h"
 #include "CoreObject.h"
+#include "DirectoryDataHook.h"
 #include "MainFrameHook.h"
 #include "QzApp.h"
 #include "QzCommandLineInfo.h"
@@ -54,6 +55,9 @@ public:
     // The command line (without the program's name) and the main frame's maker.
     void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     void SetMainFrameFactory(MainFrameFactory factory) { m_mainFrameFactory = std::move(factory); }
+    // The airport directory's data set: built by the loader, published on
+    // the main thread (notification 205), released at shut-down.
+    void SetDirectoryDataHook(SDirectoryDataHook hook) { m_directoryData = std::move(hook); }
 
     bool InitInstance() override;
     int ExitInstance() override;
@@ -94,6 +98,8 @@ private:
     void OnDataUpdateReady();
     void OnNavDataLoaded();
     void OnNavDataProgress();
+    // Publishes the loader's directory set once (lock held); true when it did.
+    bool TakeDirectoryDataSet();
     void OnReceiverError(WPARAM wParam);
     void OnTFRFailed();
     void OnDownloadTick();
@@ -123,6 +129,7 @@ private:
     std::vector<std::string> m_arguments;
     CQzCommandLineInfo m_cmdInfo;
     MainFrameFactory m_mainFrameFactory;
+    SDirectoryDataHook m_directoryData;
     std::unique_ptr<IMainFrame> m_pMainFrame;
     std::unique_ptr<CQzAppClosingDlgThread> m_pClosing;
 };

@@ -16,7 +16,11 @@ clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1:intercept_strndup=0
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$root/build-asan" && xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" -LE x11)
+(cd "$root/build-asan" && xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" -LE 'x11|webengine')
+# The programs that start the web engine: its Chromium library frees some of
+# its objects with a size other than the one they were made with.
+(cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+   xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" -L webengine)
 # Qt's X11 tests: the GL driver is unloaded before the leak check, which then
 # cannot tell whose its leftovers are.
 (cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \

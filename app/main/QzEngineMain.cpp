@@ -1,6 +1,7 @@
 // QzEngine: the Qt application, the one application object and the main
 // frame it shows.
 
+#include "DirectoryDataSet.h"
 #include "MainFrameHost.h"
 #include "QzEngineApp.h"
 
@@ -21,5 +22,6 @@ int main(int argc, char* argv[])
     CQzEngineApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     app.SetMainFrameFactory(&MakeMainFrame);
+    app.SetDirectoryDataHook(MakeDirectoryDataHook());
     return app.Run();
 }

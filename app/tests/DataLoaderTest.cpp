@@ -16,6 +16,7 @@
 #include "NotifyCodes.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "Path.h"
 #include "QzEngineApp.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
@@ -121,6 +122,28 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
     const auto loaded = std::find(view.codes.begin(), view.codes.end(), NOTIFY_LOADER_MAPS_DONE);
     ASSERT_NE(loaded, view.codes.end());
     EXPECT_EQ(*(loaded + 1), NOTIFY_LOADING_FINISHED);
+}
+
+TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)
+{
+    std::string folder;
+    std::unique_ptr<CObject> published;
+    SDirectoryDataHook hook;
+    hook.build = [&](const std::string& from) -> CObject* {
+        folder = from;
+        return new CCoreObject;
+    };
+    hook.publish = [&](CObject* set) { published.reset(set); };
+    hook.published = [&] { return published.get(); };
+    hook.release = [&] { published.reset(); };
+    CQzEngineApp app;
+    app.SetDirectoryDataHook(hook);
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view));
+    EXPECT_NE(published, nullptr);
+    EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), NOTIFY_DIRECTORY_DATA_LOADED), 1);
+    // The catalogue's directory folder of the data root, then the regions' own.
+    EXPECT_EQ(std::filesystem::path(NativePath(folder)), std::filesystem::path(kSampleRoot + "US/US/FG/"));
 }
 
 TEST_F(DataLoaderTest, ARouteOpenedBeforeTheAirwaysIsRelinkedWhenTheyArrive)

@@ -1,9 +1,11 @@
 #include "TabConfigObject.h"
 
+#include "BaseZuriraZaruvWnd.h"
 #include "PlaceholderPanes.h"
 #include "SplitWnd.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "ZuriraZaruvLeftWnd.h"
 
 namespace {
 
@@ -85,10 +87,10 @@ void CTabConfigObject::CreatePanel(QWidget* parent, CEntireRouteList* route, CPe
         split->SetLeftPane(new CTabUpdaterPane, 328, PANE_WINDOW);
         break;
     case PANEL_DIRECTORY:
-        SetWindowPanes<CZuriraZaruvLeftWnd, CBaseZuriraZaruvWnd>(split, 3003, 3004);
-        break;
+    // Until the guide's own panes (with the A/FD books) arrive, its tab
+    // shows the airport directory.
     case PANEL_APT_INFO:
-        SetWindowPanes<CTabGuideLeftWnd, CTabGuideRightWnd>(split, 3003, 3004);
+        SetWindowPanes<CZuriraZaruvLeftWnd, CBaseZuriraZaruvWnd>(split, 3003, 3004);
         break;
     default:
         break;

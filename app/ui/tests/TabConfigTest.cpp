@@ -1,3 +1,4 @@
+#include "BaseZuriraZaruvWnd.h"
 #include "GDImage.h"
 #include "IconList.h"
 #include "MainMenu.h"
@@ -8,6 +9,7 @@
 #include "SplitWnd.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "ZuriraZaruvLeftWnd.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
@@ -27,6 +29,10 @@ std::string PaneName(const QWidget* pane)
         return "CTabChartRightPane";
     if (dynamic_cast<const CTabChartLeftPane*>(pane))
         return "CTabChartLeftPane";
+    if (dynamic_cast<const CZuriraZaruvLeftWnd*>(pane))
+        return "CZuriraZaruvLeftWnd";
+    if (dynamic_cast<const CBaseZuriraZaruvWnd*>(pane))
+        return "CBaseZuriraZaruvWnd";
     return pane ? pane->accessibleName().toStdString() : "";
 }
 

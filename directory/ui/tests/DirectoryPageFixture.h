@@ -1,0 +1,65 @@
+#pragma once
+// A directory region with pictures, written into a scratch folder and loaded
+// as the program's data set.
+
+#include "DataFileWriter.h"
+#include "DirectoryFileWriter.h"
+#include "GDImage.h"
+#include "ScratchFolder.h"
+#include "ZuriraZaruvStateList.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <functional>
+
+class DirectoryPageFixture : public ScratchFolderTest {
+protected:
+    std::string Folder() const { return FolderAt("FG"); }
+
+    // Pictures of these sizes in both picture files; offsets[i] is picture i's.
+    std::vector<std::int32_t> WritePictures(const std::vector<std::pair<int, int>>& sizes)
+    {
+        std::vector<std::pair<std::int32_t, Bytes>> blocks;
+        for (const auto& [width, height] : sizes) {
+            CGDImage picture;
+            picture.Create(width, height);
+            blocks.emplace_back(0, picture.EncodeRawPixels());
+        }
+        std::vector<std::int32_t> offsets;
+        const Bytes content = DirectoryPictureContent(blocks, offsets);
+        WriteDataFile(Folder() + "fg_WA.img", content);
+        WriteDataFile(Folder() + "fg_WA.spc", content);
+        return offsets;
+    }
+
+    // Publishes the set of the regions written so far.
+    void Publish()
+    {
+        g_pZuriraZaruvData = new CZuriraZaruvStateList;
+        g_pZuriraZaruvData->LoadAllStates(Folder());
+    }
+    void TearDown() override
+    {
+        DeleteZuriraZaruvData();
+        ScratchFolderTest::TearDown();
+    }
+
+    static SDirAirport Airport(std::int32_t key, const std::string& ident, const std::string& name,
+                               const std::string& city)
+    {
+        SDirAirport airport;
+        airport.key = key;
+        airport.ident = ident;
+        airport.name = name;
+        airport.city = city;
+        airport.state = "WA";
+        return airport;
+    }
+
+    // Turns the event loop until done holds or ms pass.
+    static bool WaitFor(const std::function<bool()>& done, int ms = 15000)
+    {
+        return QTest::qWaitFor(done, ms);
+    }
+};

@@ -1,0 +1,145 @@
+// The pages in the real web engine: typing into the search form, reading
+// the results page, and the airspace page's chain of graphics.
+
+#include "AppMessages.h"
+#include "DirectoryPageFixture.h"
+#include "DirectoryPictures.h"
+#include "FGAirspaceDlg.h"
+#include "FGSearchDlg.h"
+#include "FGSearchResultsDlg.h"
+#include "SearchResultsList.h"
+
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+class DirectoryPagesInEngine : public DirectoryPageFixture {
+protected:
+    // Shows the page in a window of its own with the template text.
+    template <class Page>
+    std::unique_ptr<Page> Show(const std::string& templateText)
+    {
+        auto page = std::make_unique<Page>();
+        page->resize(900, 700);
+        page->show();
+        page->ShowHtml(templateText);
+        EXPECT_TRUE(WaitFor([&] { return page->IsLoaded(); }));
+        return page;
+    }
+
+    // The script's answer, waited for.
+    static std::string Evaluate(CBrowserWnd& page, const std::string& script)
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        page.RunScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
+        EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
+        return answer->value_or(QString()).toStdString();
+    }
+
+    // The centre of the element, scrolled into the window, in its pixels.
+    static QPoint CentreOf(CBrowserWnd& page, const std::string& id)
+    {
+        const std::string box = Evaluate(
+            page, "(function(){var e=document.getElementById('" + id +
+                      "');e.scrollIntoView();var r=e.getBoundingClientRect();return Math.round(r.left+r.width/2)+','+Math.round(r.top+r.height/2);})()");
+        const auto comma = box.find(',');
+        return comma == std::string::npos ? QPoint()
+                                          : QPoint(std::stoi(box.substr(0, comma)), std::stoi(box.substr(comma + 1)));
+    }
+};
+
+} // namespace
+
+TEST_F(DirectoryPagesInEngine, TypedSearchIsTrimmedPostedAndItsResultsListed)
+{
+    SDirectoryRegion region{"WA", "Washington"};
+    region.airports = {Airport(1, "SEA", "SEATTLE-TACOMA INTL", "SEATTLE"), Airport(2, "BFI", "BOEING FIELD", "SEATTLE"),
+                       Airport(3, "PAE", "SNOHOMISH CO <PAINE FLD>", "EVERETT")};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+
+    auto form = Show<CFGSearchDlg>("<html><body><div id='searchblock'></div></body></html>");
+    std::vector<std::pair<UINT, WPARAM>> posted;
+    form->SetParentSink([&](UINT message, WPARAM wParam) { posted.emplace_back(message, wParam); });
+    form->BuildBlocks();
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*form, "String(!!document.getElementById('city'))") == "true"; }));
+    EXPECT_EQ(Evaluate(*form, "document.getElementById('state').options[1].text"), "WA");
+
+    form->activateWindow();
+    form->GetView()->setFocus();
+    QWidget* input = form->GetView()->focusProxy();
+    QTest::mouseClick(input, Qt::LeftButton, {}, CentreOf(*form, "city"));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*form, "document.activeElement.id") == "city"; }));
+    QTest::keyClicks(input, "  seattle ");
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*form, "document.getElementById('city').value") == "  seattle "; }));
+    QTest::mouseClick(input, Qt::LeftButton, {}, CentreOf(*form, "form1_submit_button"));
+    ASSERT_TRUE(WaitFor([&] { return !posted.empty(); }));
+    EXPECT_EQ(posted.front(), (std::pair<UINT, WPARAM>{WM_FG_SEARCH, 0}));
+    EXPECT_EQ(form->GetCity(), "seattle");
+    const std::unique_ptr<CSearchResultsList> found = form->Search();
+    ASSERT_EQ(found->GetSize(), 2);
+
+    auto results = Show<CFGSearchResultsDlg>("<html><body><div id='mainblock'></div></body></html>");
+    results->SetParentSink([&](UINT message, WPARAM wParam) { posted.emplace_back(message, wParam); });
+    results->ShowResults(*found);
+    ASSERT_TRUE(WaitFor([&] {
+        return Evaluate(*results, "String(document.querySelectorAll('#searchresults a').length)") == "2";
+    }));
+    EXPECT_EQ(Evaluate(*results, "document.querySelectorAll('#searchresults a')[1].textContent"), "BOEING FIELD");
+    // A click on a name asks for its row.
+    posted.clear();
+    const std::string clickSecond = "document.querySelectorAll('#searchresults a')[1].click();'done'";
+    Evaluate(*results, clickSecond);
+    ASSERT_TRUE(WaitFor([&] { return !posted.empty(); }));
+    EXPECT_EQ(posted.front(), (std::pair<UINT, WPARAM>{WM_FG_RESULT_CHOSEN, 1}));
+
+    // Clear empties the form; a later error keeps what was typed.
+    form->SetErrorMessage(g_strFGSearchHelp);
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*form, "document.getElementById('errormessage').textContent") ==
+                                     g_strFGSearchHelp; }));
+    EXPECT_EQ(Evaluate(*form, "document.getElementById('city').value"), "  seattle ");
+}
+
+TEST_F(DirectoryPagesInEngine, AirspaceGraphicsStopAtTheFirstMissingOne)
+{
+    const std::vector<std::int32_t> offsets = WritePictures({{40, 20}, {30, 30}});
+    SDirectoryRegion region{"WA", "Washington"};
+    SDirAirport paine = Airport(1, "PAE", "PAINE FLD", "EVERETT");
+    paine.airspace = {offsets[0], 1 << 20, offsets[1], -1, -1, -1, -1, -1, -1, -1};
+    region.airports = {paine};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+
+    auto page = Show<CFGAirspaceDlg>("<html><body><div id='mainblock'></div></body></html>");
+    page->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+    page->SetAirport(g_pZuriraZaruvData->At(0)->GetAirportList().At(0));
+    EXPECT_NE(page->GetElementHtml("Airspace3"), "");
+    ASSERT_TRUE(WaitFor([&] { return page->GetElementHtml("insideAirspace2") == "<I>No Image</I>"; }));
+    EXPECT_NE(page->GetElementHtml("insideAirspace1").find("AIRSPACENUM='0' ID='showairspace'"), std::string::npos);
+    // The page itself shows them in their boxes.
+    ASSERT_TRUE(WaitFor([&] {
+        return Evaluate(*page, "document.getElementById('insideAirspace2').innerHTML") == "<i>No Image</i>";
+    }));
+    EXPECT_EQ(Evaluate(*page, "document.querySelector('#insideAirspace1 img').getAttribute('airspacenum')"), "0");
+    // The chain ended: the third graphic is never loaded.
+    QTest::qWait(1500);
+    EXPECT_EQ(page->GetElementHtml("insideAirspace3"), "");
+    EXPECT_EQ(page->Pictures().GetFullSize(1), (SPictureSize{40, 20}));
+    EXPECT_EQ(page->Pictures().GetFullSize(3), SPictureSize{});
+}
+
+TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
+{
+    int answers = 0;
+    auto page = Show<CBrowserWnd>("<html><body><input id='city' value='SEATTLE'></body></html>");
+    page->SetElementValue("city", "");
+    page->UpdateData(true, [&](const CBrowserWnd::Values&) { ++answers; });
+    page.reset();
+    QTest::qWait(300);
+    EXPECT_EQ(answers, 0);
+}
