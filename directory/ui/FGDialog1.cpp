@@ -11,6 +11,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+using DirectoryPages::CHTMLDialog;
+
 namespace {
 
 constexpr int kOnField = 1;

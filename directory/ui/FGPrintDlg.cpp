@@ -16,6 +16,8 @@
 #include <initializer_list>
 #include <set>
 
+using DirectoryPages::CHTMLDialog;
+
 namespace {
 
 constexpr int kOnField = 1;

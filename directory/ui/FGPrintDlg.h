@@ -15,7 +15,7 @@ class CFBOList;
 class CZuriraZaruvAirport;
 class QPushButton;
 
-class CFGPrintDlg : public CHTMLDialog {
+class CFGPrintDlg : public DirectoryPages::CHTMLDialog {
 public:
     CFGPrintDlg(int width, int height, QWidget* parent);
 

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QWebEngineView>
 
+namespace DirectoryPages {
+
 CHTMLDialog::CHTMLDialog(const std::string& title, int width, int height, QWidget* parent)
     : QDialog(parent), m_pBrowser(new QWebEngineView(this)), m_pClose(new QPushButton(QStringLiteral("Close"), this))
 {
@@ -36,3 +38,5 @@ void CHTMLDialog::RecalcLayout()
     m_pBrowser->setGeometry(0, 0, client.width(), client.height() - 40);
     m_pClose->setGeometry(client.width() - 110, client.height() - 35, 100, 30);
 }
+
+} // namespace DirectoryPages

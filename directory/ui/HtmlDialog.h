@@ -9,6 +9,10 @@
 class QPushButton;
 class QWebEngineView;
 
+// The shell has the full Help window of this name; the directory's pages
+// keep this plain one in their own namespace, so the two never meet.
+namespace DirectoryPages {
+
 class CHTMLDialog : public QDialog {
 public:
     CHTMLDialog(const std::string& title, int width, int height, QWidget* parent);
@@ -30,3 +34,5 @@ private:
     QWebEngineView* m_pBrowser;
     QPushButton* m_pClose;
 };
+
+} // namespace DirectoryPages

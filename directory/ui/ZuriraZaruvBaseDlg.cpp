@@ -18,6 +18,8 @@
 #include <filesystem>
 #include <fstream>
 
+using DirectoryPages::CHTMLDialog;
+
 CZuriraZaruvBaseDlg::CZuriraZaruvBaseDlg()
     : m_timers([this](UINT id) { OnTimer(id); }), m_pictures(std::make_shared<CDirectoryPictureSet>())
 {
