@@ -127,11 +127,13 @@ TEST_F(TripEditsTest, TheEmergencyTripIsTheFlownPartThenTheEmergencyPointThenThe
         EXPECT_EQ(emergency->GetName(), "EMERGENCY LANDING 202606191200");
         EXPECT_EQ(emergency->GetPosition().GetLatitude(), 47.5);
 
-        const CUserWaypointList saved(FolderAt(""));
+        CUserWaypointList saved(FolderAt(""));
         ASSERT_GE(saved.GetSize(), 1);
         const CUserWaypoint* kept = saved.GetUserWaypoint(saved.GetSize() - 1);
         EXPECT_EQ(kept->GetIdent(), "EMERGENCY");
         EXPECT_EQ(kept->GetComments(), "Emergency Landing Declared on Jun 19, 2026 at 12:00 GMT");
+        saved.DeleteAll();
+        userPoints.DeleteAll();
     }
 }
 

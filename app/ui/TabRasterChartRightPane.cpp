@@ -79,7 +79,12 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
     connect(m_pScaleChoice, &QComboBox::activated, this, [this] { ApplyScale(); });
 }
 
-CTabRasterChartRightPane::~CTabRasterChartRightPane() = default;
+CTabRasterChartRightPane::~CTabRasterChartRightPane()
+{
+    // The overview reads its settings while it closes; Qt would delete it
+    // only after those settings are gone.
+    delete m_pOverview;
+}
 
 void CTabRasterChartRightPane::showEvent(QShowEvent* event)
 {

@@ -56,6 +56,7 @@ protected:
     CGDImage& Build(int kind, int zoom, int left, int top, int width, int height, CBackgroundLayer* layer = nullptr)
     {
         m_settings.SetBackground(kind);
+        DropStore();
         m_store = std::make_unique<CMapTilesList>("TB", root.string(), m_folders);
         m_builder = std::make_unique<CBuildImageBase>(zoom, &m_settings, m_store.get(), root.string(), nullptr, true);
         if (layer)
@@ -63,6 +64,15 @@ protected:
         m_builder->SetViewParams({0, 0, width, height}, left + width / 2, top + height / 2, 0);
         m_builder->Build();
         return *m_builder->GetMainImage();
+    }
+
+    ~BackgroundLayer() override { DropStore(); }
+    // The store owns its tile sets; the builder reads them, so it goes first.
+    void DropStore()
+    {
+        m_builder.reset();
+        if (m_store)
+            m_store->DeleteAll();
     }
 
     DataSetFolders m_folders;

@@ -42,6 +42,7 @@ TEST_F(RouteListBoxTest, TheActivePointIsMarkedOnlyWhileAReceiverIsActive)
     EXPECT_GT(ChangedInRow(idle, flying, 1), 10) << "the active point carries the arrow";
     EXPECT_EQ(ChangedInRow(idle, flying, 2), 0);
     EXPECT_EQ(ChangedInRow(idle, flying, 3), 0) << "the insertion row keeps its mark alone";
+    icons.DeleteAll();
 }
 
 } // namespace

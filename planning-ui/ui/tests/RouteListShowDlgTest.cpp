@@ -35,6 +35,11 @@ protected:
         trip->SetWinds(&winds);
         app->SetNotifyReceiver(&notices);
     }
+    void TearDown() override
+    {
+        winds.DeleteAll();
+        TripDialogTest::TearDown();
+    }
     static QString Cell(const QTableWidget* grid, int row, int column) { return grid->item(row, column)->text(); }
 
     CMasterWindList winds;
