@@ -173,6 +173,8 @@ TEST_F(RequestSessionTest, RegistrationStoresTheNewCodeOnlyOnceTheHostTookItBack
                                   stored.GetPilot(i)->GetLastName() == "Earhart");
             EXPECT_TRUE(found);
         }
+        stored.DeleteAll();
+        pilots.DeleteAll();
         m_requests.DeleteAll();
     }
     EXPECT_EQ(CFirstTimeLogon::ReadAccessCode("code: 87654321\r\nAgain:"), "87654321");
