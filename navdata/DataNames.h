@@ -3,14 +3,23 @@
 // file order (sorted by byte order, so binary search works), their upper-case
 // copies, and the record numbers each entry lists. Every search appends the
 // record numbers it finds to the caller's array and then removes repeats.
+//
+// The texts lie in one block and the record numbers in one array, so that
+// opening a list of many thousand names costs a handful of allocations. The
+// upper-case copies and the hashed indexes of exact searches are made on the
+// first search that needs them after the last name was added.
 
 #include "CoreObject.h"
 #include "ExactNameIndex.h"
+#include "NameTexts.h"
 #include "Types.h"
 
 #include <atomic>
+#include <cstdint>
 #include <mutex>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDataNames : public CCoreObject {
@@ -21,19 +30,20 @@ public:
     CDataNames(const CDataNames&) = delete;
     CDataNames& operator=(const CDataNames&) = delete;
 
-    // Room for count entries before they are added.
-    void Reserve(int count);
+    // Room for count entries, of textBytes and recordNumbers in all, before
+    // they are added.
+    void Reserve(int count, size_t textBytes = 0, size_t recordNumbers = 0);
     // Appends an entry, with no record numbers yet.
-    void AddName(const std::string& text);
+    void AddName(std::string_view text);
     // Appends a record number to an entry added before; others are ignored.
     void AddRecordNumber(int nameIndex, DWORD recordNumber);
     // Empties the index.
     void Clear();
 
-    int GetCount() const { return static_cast<int>(m_names.size()); }
+    int GetCount() const { return static_cast<int>(m_names.GetCount()); }
     // The entry's text; empty for an index outside the entries (-1: none).
-    const std::string& GetName(int index) const;
-    const RecordNumbers& GetRecordNumbers(int index) const;
+    std::string_view GetName(int index) const;
+    std::span<const DWORD> GetRecordNumbers(int index) const;
 
     // Every entry equal to the text; the upper variant searches the upper-case
     // copies for the text upper-cased.
@@ -48,7 +58,7 @@ public:
 
     // Where a scan of the entries for the text starts: the last entry below
     // it, or the first entry. 0 for an empty index.
-    int FindStart(const std::string& text) const { return FindStart(m_names, text); }
+    int FindStart(std::string_view text) const { return FindStart(m_names, text); }
 
     // Removes repeated numbers, keeping the first of each; returns the size.
     static int RemoveDuplicates(RecordNumbers& numbers);
@@ -56,23 +66,24 @@ public:
     static std::string ToUpper(const std::string& text);
 
 private:
-    static int FindStart(const std::vector<std::string>& names, const std::string& text);
-    void Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
-                RecordNumbers& out) const;
+    static int FindStart(const CNameTexts& names, std::string_view text);
+    void Search(const CNameTexts& names, std::string_view text, bool prefix, RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
-    // The hashed index of the names or of their upper-case copies, built by
-    // the first exact search after the last name was added.
-    const CExactNameIndex& ExactIndexOf(const std::vector<std::string>& names) const;
-    void DropExactIndexes();
-    const std::vector<std::string>& UpperNames() const;
+    // Makes the upper-case copies and the exact indexes once after a change.
+    void Derive() const;
+    void DropDerived();
+    const CNameTexts& UpperNames() const;
+    const CExactNameIndex& ExactIndexOf(const CNameTexts& names) const;
 
-    std::vector<std::string> m_names;
+    CNameTexts m_names;
+    RecordNumbers m_numbers;                    // every entry's, entry after entry
+    std::vector<std::uint32_t> m_firstNumbers;  // per entry: where its numbers start
+
+    mutable std::mutex m_deriveMutex;
+    mutable std::atomic<bool> m_bDerived = false;
     // Empty while every name is its own upper-case copy, as most are.
-    std::vector<std::string> m_upperNames;
-    bool m_bNamesUpper = true;
-    std::vector<RecordNumbers> m_recordNumbers;   // per entry
-    mutable std::mutex m_indexMutex;
-    mutable std::atomic<bool> m_bIndexed = false;
+    mutable CNameTexts m_upperNames;
+    mutable bool m_bNamesUpper = true;
     mutable CExactNameIndex m_exactNames;
     mutable CExactNameIndex m_exactUpperNames;
 };

@@ -11,11 +11,13 @@
 
 #include "CoreObject.h"
 #include "DataNames.h"
+#include "DefaultInitAllocator.h"
 #include "RecordGrid.h"
 
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CChartPoint;
@@ -23,6 +25,9 @@ class CChartRect;
 class CCoreList;
 class CDataFileAccess;
 class CWaypoint;
+
+// A block a file read fills: left unfilled until then.
+using NavBytes = std::vector<unsigned char, CDefaultInitAllocator<unsigned char>>;
 
 // Where a list's file lies and what its records hold. Positions are int32
 // micro-degrees; the records are sorted by latitude.
@@ -98,8 +103,10 @@ public:
     // Record fields; 0 or the empty text for a number that is no record.
     std::int32_t GetRecordInt(int record, int offset) const;
     double GetRecordReal(int record, int offset) const;
-    // The text of the name entry a field names; empty for -1.
-    const std::string& GetRecordName(int record, int offset) const;
+    // The text of the name entry a field names; empty for -1. The view
+    // lasts as long as the list's contents.
+    std::string GetRecordName(int record, int offset) const;
+    std::string_view GetRecordText(int record, int offset) const;
     CChartPoint GetRecordPosition(int record) const;
 
 protected:
@@ -131,7 +138,7 @@ private:
     std::int32_t m_nLeadingWord = -1;
     std::int32_t m_nCycle = 0;
     int m_nRecordCount = 0;
-    std::vector<unsigned char> m_records;
+    NavBytes m_records;
     CRecordGrid m_grid;
     std::uint32_t m_nSerial;
 };
