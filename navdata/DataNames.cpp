@@ -1,46 +1,40 @@
 #include "DataNames.h"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
 
-void CDataNames::Reserve(int count, size_t textBytes, size_t recordNumbers)
+void CDataNames::Reserve(int count)
 {
-    if (count <= 0)
-        return;
-    m_names.Reserve(size_t(count), textBytes);
-    m_firstNumbers.reserve(size_t(count));
-    m_numbers.reserve(recordNumbers);
+    if (count > 0)
+        m_names.Reserve(size_t(count), 0);
 }
 
 void CDataNames::AddName(std::string_view text)
 {
     DropDerived();
     m_names.Add(text);
-    // Each entry gets its place now, so an entry without record numbers
-    // cannot put the names and the numbers out of step.
-    m_firstNumbers.push_back(static_cast<std::uint32_t>(m_numbers.size()));
+}
+
+void CDataNames::TakeEntries(NavBytes&& offsets, NavBytes&& block)
+{
+    DropDerived();
+    m_names.Take(std::move(offsets), std::move(block));
 }
 
 void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
 {
     if (nameIndex < 0 || nameIndex >= GetCount())
         return;
-    if (nameIndex == GetCount() - 1) {
-        m_numbers.push_back(recordNumber);
-        return;
-    }
-    // An earlier entry: its numbers end where the next entry's begin.
-    m_numbers.insert(m_numbers.begin() + m_firstNumbers[size_t(nameIndex) + 1], recordNumber);
-    for (size_t i = size_t(nameIndex) + 1; i < m_firstNumbers.size(); ++i)
-        ++m_firstNumbers[i];
+    // The entries may move in the block, and their upper-case copies with them.
+    DropDerived();
+    m_names.AddNumber(size_t(nameIndex), recordNumber);
 }
 
 void CDataNames::Clear()
 {
     DropDerived();
     m_names.Clear();
-    m_numbers.clear();
-    m_firstNumbers.clear();
 }
 
 std::string_view CDataNames::GetName(int index) const
@@ -48,22 +42,18 @@ std::string_view CDataNames::GetName(int index) const
     return index >= 0 && index < GetCount() ? m_names.At(size_t(index)) : std::string_view();
 }
 
-std::span<const DWORD> CDataNames::GetRecordNumbers(int index) const
+CNameEntries::CNumbers CDataNames::GetRecordNumbers(int index) const
 {
-    if (index < 0 || index >= GetCount())
-        return {};
-    const size_t first = m_firstNumbers[size_t(index)];
-    const size_t end = index + 1 < GetCount() ? m_firstNumbers[size_t(index) + 1] : m_numbers.size();
-    return {m_numbers.data() + first, end - first};
+    return index >= 0 && index < GetCount() ? m_names.NumbersOf(size_t(index)) : CNameEntries::CNumbers();
 }
 
 void CDataNames::Append(int index, RecordNumbers& out) const
 {
-    const std::span<const DWORD> numbers = GetRecordNumbers(index);
+    const CNameEntries::CNumbers numbers = GetRecordNumbers(index);
     out.insert(out.end(), numbers.begin(), numbers.end());
 }
 
-int CDataNames::FindStart(const CNameTexts& names, std::string_view text)
+int CDataNames::FindStart(const CNameEntries& names, std::string_view text)
 {
     const int count = static_cast<int>(names.GetCount());
     if (count == 0)
@@ -106,19 +96,19 @@ void CDataNames::Derive() const
     m_bDerived = true;
 }
 
-const CNameTexts& CDataNames::UpperNames() const
+const CNameEntries& CDataNames::UpperNames() const
 {
     Derive();
     return m_bNamesUpper ? m_names : m_upperNames;
 }
 
-const CExactNameIndex& CDataNames::ExactIndexOf(const CNameTexts& names) const
+const CExactNameIndex& CDataNames::ExactIndexOf(const CNameEntries& names) const
 {
     Derive();
     return &names == &m_names ? m_exactNames : m_exactUpperNames;
 }
 
-void CDataNames::Search(const CNameTexts& names, std::string_view text, bool prefix, RecordNumbers& out) const
+void CDataNames::Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const
 {
     if (!prefix) {
         const int first = ExactIndexOf(names).FindFirst(text);
@@ -167,7 +157,7 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
     RecordNumbers found;
     FindExact(text, found);
     if (found.empty()) {
-        const CNameTexts& upperNames = UpperNames();
+        const CNameEntries& upperNames = UpperNames();
         for (int i = 0; i < GetCount(); ++i)
             if (upperNames.At(size_t(i)).find(text) != std::string_view::npos)
                 Append(i, found);

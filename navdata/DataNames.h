@@ -4,20 +4,18 @@
 // copies, and the record numbers each entry lists. Every search appends the
 // record numbers it finds to the caller's array and then removes repeats.
 //
-// The texts lie in one block and the record numbers in one array, so that
-// opening a list of many thousand names costs a handful of allocations. The
+// The entries stay laid out as the file holds them (CNameEntries), so that
+// opening a list of many thousand names allocates nothing per name. The
 // upper-case copies and the hashed indexes of exact searches are made on the
 // first search that needs them after the last name was added.
 
 #include "CoreObject.h"
 #include "ExactNameIndex.h"
-#include "NameTexts.h"
+#include "NameEntries.h"
 #include "Types.h"
 
 #include <atomic>
-#include <cstdint>
 #include <mutex>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,11 +28,13 @@ public:
     CDataNames(const CDataNames&) = delete;
     CDataNames& operator=(const CDataNames&) = delete;
 
-    // Room for count entries, of textBytes and recordNumbers in all, before
-    // they are added.
-    void Reserve(int count, size_t textBytes = 0, size_t recordNumbers = 0);
+    // Room for count entries before they are added.
+    void Reserve(int count);
     // Appends an entry, with no record numbers yet.
     void AddName(std::string_view text);
+    // Takes the entry offsets and the name block of a file, as its reader
+    // checked them, in place of the entries.
+    void TakeEntries(NavBytes&& offsets, NavBytes&& block);
     // Appends a record number to an entry added before; others are ignored.
     void AddRecordNumber(int nameIndex, DWORD recordNumber);
     // Empties the index.
@@ -43,7 +43,7 @@ public:
     int GetCount() const { return static_cast<int>(m_names.GetCount()); }
     // The entry's text; empty for an index outside the entries (-1: none).
     std::string_view GetName(int index) const;
-    std::span<const DWORD> GetRecordNumbers(int index) const;
+    CNameEntries::CNumbers GetRecordNumbers(int index) const;
 
     // Every entry equal to the text; the upper variant searches the upper-case
     // copies for the text upper-cased.
@@ -66,23 +66,21 @@ public:
     static std::string ToUpper(const std::string& text);
 
 private:
-    static int FindStart(const CNameTexts& names, std::string_view text);
-    void Search(const CNameTexts& names, std::string_view text, bool prefix, RecordNumbers& out) const;
+    static int FindStart(const CNameEntries& names, std::string_view text);
+    void Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
     // Makes the upper-case copies and the exact indexes once after a change.
     void Derive() const;
     void DropDerived();
-    const CNameTexts& UpperNames() const;
-    const CExactNameIndex& ExactIndexOf(const CNameTexts& names) const;
+    const CNameEntries& UpperNames() const;
+    const CExactNameIndex& ExactIndexOf(const CNameEntries& names) const;
 
-    CNameTexts m_names;
-    RecordNumbers m_numbers;                    // every entry's, entry after entry
-    std::vector<std::uint32_t> m_firstNumbers;  // per entry: where its numbers start
+    CNameEntries m_names;
 
     mutable std::mutex m_deriveMutex;
     mutable std::atomic<bool> m_bDerived = false;
     // Empty while every name is its own upper-case copy, as most are.
-    mutable CNameTexts m_upperNames;
+    mutable CNameEntries m_upperNames;
     mutable bool m_bNamesUpper = true;
     mutable CExactNameIndex m_exactNames;
     mutable CExactNameIndex m_exactUpperNames;

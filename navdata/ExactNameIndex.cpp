@@ -1,6 +1,6 @@
 #include "ExactNameIndex.h"
 
-#include "NameTexts.h"
+#include "NameEntries.h"
 
 #include <functional>
 
@@ -9,7 +9,7 @@ std::uint32_t CExactNameIndex::Hash(std::string_view text)
     return static_cast<std::uint32_t>(std::hash<std::string_view>()(text));
 }
 
-void CExactNameIndex::Build(const CNameTexts& names)
+void CExactNameIndex::Build(const CNameEntries& names)
 {
     Clear();
     if (!names.IsSorted())

@@ -11,7 +11,7 @@
 
 #include "CoreObject.h"
 #include "DataNames.h"
-#include "DefaultInitAllocator.h"
+#include "NavBytes.h"
 #include "RecordGrid.h"
 
 #include <cstdint>
@@ -25,9 +25,6 @@ class CChartRect;
 class CCoreList;
 class CDataFileAccess;
 class CWaypoint;
-
-// A block a file read fills: left unfilled until then.
-using NavBytes = std::vector<unsigned char, CDefaultInitAllocator<unsigned char>>;
 
 // Where a list's file lies and what its records hold. Positions are int32
 // micro-degrees; the records are sorted by latitude.
