@@ -226,13 +226,8 @@ double CNavInfoData::GetRecordReal(int record, int offset) const
 
 std::string CNavInfoData::GetRecordName(int record, int offset) const
 {
-    return std::string(GetRecordText(record, offset));
-}
-
-std::string_view CNavInfoData::GetRecordText(int record, int offset) const
-{
     // -1, and anything that is no entry, gives the empty text.
-    return m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1);
+    return std::string(m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1));
 }
 
 CChartPoint CNavInfoData::GetRecordPosition(int record) const

@@ -17,7 +17,6 @@
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 class CChartPoint;
@@ -100,10 +99,8 @@ public:
     // Record fields; 0 or the empty text for a number that is no record.
     std::int32_t GetRecordInt(int record, int offset) const;
     double GetRecordReal(int record, int offset) const;
-    // The text of the name entry a field names; empty for -1. The view
-    // lasts as long as the list's contents.
+    // The text of the name entry a field names; empty for -1.
     std::string GetRecordName(int record, int offset) const;
-    std::string_view GetRecordText(int record, int offset) const;
     CChartPoint GetRecordPosition(int record) const;
 
 protected:
