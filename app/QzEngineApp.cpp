@@ -6,6 +6,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "Cleanup.h"
 #include "DataFileAccess.h"
 #include "DataLoader.h"
 #include "DirInfo.h"
@@ -273,6 +274,9 @@ bool CQzEngineApp::InitInstance()
     if (!m_pMainFrame)
         return false;
     SetFrameNotifyReceiver(m_pMainFrame.get());
+    const CCleanup cleanup(dataRoot, *theAllPrefs->GetDuatsPrefs());
+    cleanup.DeleteOldBriefings();
+    cleanup.DeleteOldWeatherCharts();
     m_pMainFrame->ShowMaximized();
     // Loading may have ended before there was a window to tell.
     if (!m_pDataLoader)

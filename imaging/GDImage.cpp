@@ -10,6 +10,29 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
+namespace {
+
+// A zeroed pixel block. A block of several megabytes (a map picture) sits on
+// huge pages where the system offers them: filling a fresh one then faults
+// in a few pages rather than thousands, which a virtual machine makes dear.
+int* AllocateZeroedBlock(std::size_t bytes)
+{
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    if (bytes < 2 * kHugePage)
+        return static_cast<int*>(std::calloc(bytes, 1));
+    const std::size_t rounded = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    void* block = std::aligned_alloc(kHugePage, rounded);
+    if (!block)
+        return nullptr;
+    madvise(block, rounded, MADV_HUGEPAGE);
+    std::memset(block, 0, bytes);
+    return static_cast<int*>(block);
+}
+
+} // namespace
+
 CGDImage::CGDImage() = default;
 
 CGDImage::CGDImage(int width, int height)
@@ -32,7 +55,7 @@ bool CGDImage::CreateOwnBlock(int width, int height)
     const std::uint64_t count = std::uint64_t(width) * std::uint64_t(height);
     if (count * 4 > UINT32_MAX)
         return false;
-    auto* block = static_cast<int*>(std::calloc(count, sizeof(int)));
+    int* block = AllocateZeroedBlock(count * sizeof(int));
     auto* rows = static_cast<int**>(std::calloc(height, sizeof(int*)));
     auto* record = static_cast<gdImagePtr>(std::calloc(1, sizeof(gdImage)));
     if (!block || !rows || !record) {
@@ -43,6 +66,18 @@ bool CGDImage::CreateOwnBlock(int width, int height)
     }
     for (int y = 0; y < height; ++y)
         rows[y] = block + std::size_t(y) * width;
+    ResetOwnRecord(record, rows, width, height);
+    m_pImage = record;
+    m_bOwnsBlock = true;
+    return true;
+}
+
+void CGDImage::ResetOwnRecord(gdImageStruct* record, int** rows, int width, int height)
+{
+    // libgd allocates its polygon scratch array and line style itself.
+    gdFree(record->polyInts);
+    gdFree(record->style);
+    *record = gdImage{};
     record->sx = width;
     record->sy = height;
     record->trueColor = 1;
@@ -58,9 +93,23 @@ bool CGDImage::CreateOwnBlock(int width, int height)
     record->cy2 = height - 1;
     record->res_x = GD_RESOLUTION;
     record->res_y = GD_RESOLUTION;
-    m_pImage = record;
-    m_bOwnsBlock = true;
-    return true;
+}
+
+std::unique_ptr<CGDImage> CGDImage::Reuse(std::unique_ptr<CGDImage> retired, int width, int height, int color)
+{
+    auto image = std::make_unique<CGDImage>();
+    if (retired && retired->m_bOwnsBlock && retired->GetWidth() == width && retired->GetHeight() == height
+        && retired->IsBlockIntact()) {
+        image->TakePixelsFrom(*retired);
+        ResetOwnRecord(image->m_pImage, image->m_pImage->tpixels, width, height);
+    } else {
+        retired.reset();
+        image->Create(width, height);
+        if (color == 0)
+            return image;
+    }
+    image->FillAll(color);
+    return image;
 }
 
 void CGDImage::Create(int width, int height)
@@ -284,6 +333,17 @@ ImageBytes CGDImage::GetRGBA(int alpha) const
         }
     }
     return out;
+}
+
+std::unique_ptr<CGDImage> CGDImage::FromRGBA(const std::uint8_t* rgba, int width, int height)
+{
+    auto image = std::make_unique<CGDImage>(width, height);
+    for (int y = 0; y < image->GetHeight(); ++y) {
+        int* row = image->Row(y);
+        for (int x = 0; x < width; ++x, rgba += 4)
+            row[x] = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+    return image;
 }
 
 ImageBytes CGDImage::GetGLAlphaMask(int color) const

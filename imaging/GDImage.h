@@ -47,6 +47,11 @@ public:
     void Create(int width, int height);
     // Frees the pixels and the cached OpenGL buffer.
     void FreeImage();
+    // A width x height image filled with the colour, over the retired
+    // image's pixel block when that is its own block of the same size (the
+    // retired image is left empty), else over a new block. Either way it is
+    // the image a new one filled with the colour would be.
+    static std::unique_ptr<CGDImage> Reuse(std::unique_ptr<CGDImage> retired, int width, int height, int color);
     bool HasImage() const { return m_pImage != nullptr; }
     // Starts a pending image of the new size for a resizing operation; false
     // (and no pending image) when its pixels cannot be allocated.
@@ -168,6 +173,9 @@ public:
     ImageBytes GetGLAlphaMask(int color) const;
     // As GetGLBuffer, rows top-down, never cached.
     ImageBytes GetRGBA(int alpha) const;
+    // The reverse of GetRGBA: a width x height image of the colours of the
+    // top-down red, green, blue, alpha bytes, alpha dropped.
+    static std::unique_ptr<CGDImage> FromRGBA(const std::uint8_t* rgba, int width, int height);
     // For an image in OpenGL layout: rows back to top-down, red and blue
     // exchanged, the top byte cleared. Nothing for an ordinary image.
     void ConvertFromGLLayout();
@@ -246,6 +254,7 @@ public:
 
     // ---- Text (single-byte code-page text) ----
     // Width and height of the text; 0, 0 when the font cannot be rendered.
+    // Each face, size and text is measured once (TextExtentCache.h).
     SImageSize GetTextExtent(const std::string& text, int pointSize, bool bold);
     // Draws the text with its top-left corner at the point; background -1
     // leaves the pixels around the glyphs alone.
@@ -322,6 +331,9 @@ private:
         }
     }
     bool CreateOwnBlock(int width, int height);
+    // The record's drawing state as a new own-block image starts with it,
+    // over its rows.
+    static void ResetOwnRecord(gdImageStruct* record, int** rows, int width, int height);
     // Creates this (empty) image for a decoder: the first pixel of the
     // contiguous block, or null when no block could be had.
     int* CreateBlock(int width, int height);

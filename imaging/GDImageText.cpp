@@ -6,6 +6,7 @@
 
 #include "FontFaces.h"
 #include "GDTextItemList.h"
+#include "TextExtentCache.h"
 
 #include <gd.h>
 
@@ -63,10 +64,17 @@ bool CGDImage::RenderString(const std::string& text, const std::string& font, in
 SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool bold)
 {
     FontSetUp();
+    const std::string& face = FontFor(bold);
+    CTextExtentCache& measured = CTextExtentCache::Shared();
+    SImageSize size;
+    if (measured.Find(face, pointSize, text, size))
+        return size;
     int box[8];
-    if (!StringFT(nullptr, 0, FontFor(bold), pointSize, 0, 0, text, box))
+    if (!StringFT(nullptr, 0, face, pointSize, 0, 0, text, box))
         return {0, 0};
-    return {box[4] + 1, 1 - box[5]};
+    size = {box[4] + 1, 1 - box[5]};
+    measured.Store(face, pointSize, text, size);
+    return size;
 }
 
 void CGDImage::DrawText(const std::string& text, SImagePoint point, int color, int pointSize, bool bold,

@@ -25,12 +25,27 @@ CMapTilesList::CMapTilesList(const std::string& variant, const std::string& base
 {
 }
 
-std::string CMapTilesList::GetTilesPath(int level) const
+std::string CMapTilesList::JoinDataFilePath(const std::string& baseFolder, const std::string& folder,
+                                            const std::string& relative)
 {
-    const std::string folder = m_folders.GetDataFileFolder(kBackgroundFileId);
     if (!IsPlainFolder(folder))
         return {};
-    return JoinPath(m_strBaseFolder, folder + "US\\Background\\Back" + m_strVariant + std::to_string(level) + ".DAT");
+    return JoinPath(baseFolder, folder + relative);
+}
+
+std::string CMapTilesList::GetTilesPath(int level) const
+{
+    return GetVariantPath(m_strVariant, level);
+}
+
+std::string CMapTilesList::GetVariantPath(const std::string& variant, int level) const
+{
+    return GetDataFilePath("US\\Background\\Back" + variant + std::to_string(level) + ".DAT");
+}
+
+std::string CMapTilesList::GetDataFilePath(const std::string& relative) const
+{
+    return JoinDataFilePath(m_strBaseFolder, m_folders.GetDataFileFolder(kBackgroundFileId), relative);
 }
 
 CMapTiles* CMapTilesList::GetTiles(int level)

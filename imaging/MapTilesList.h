@@ -27,7 +27,16 @@ public:
     // The path of a level's file; empty when the catalogue folder is not one
     // plain folder name.
     std::string GetTilesPath(int level) const;
+    // The same for the background files of another variant.
+    std::string GetVariantPath(const std::string& variant, int level) const;
+    // Another file of the background data file's folder (satellite levels).
+    std::string GetDataFilePath(const std::string& relative) const;
     int GetCurrentLevel() const { return m_nCurrentLevel; }
+
+    // base + folder + relative, where folder is a data file's catalogue
+    // folder; empty when that folder is not one plain folder name.
+    static std::string JoinDataFilePath(const std::string& baseFolder, const std::string& folder,
+                                        const std::string& relative);
 
     // The catalogue id of the background tile files.
     static constexpr int kBackgroundFileId = 134;

@@ -126,6 +126,8 @@ public:
     // stays where the pilot put it.
     void SetActiveIndex(int index);
     void SetActiveIndexManual(int index);
+    // No point is active.
+    void ClearActiveIndex() { m_nActiveIndex = -1; }
     std::string GetActiveIdent() const;
     // Null while no valid point is active.
     const CWaypoint* GetActiveWaypoint() const;

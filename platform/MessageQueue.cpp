@@ -36,6 +36,12 @@ bool CMessageQueue::Peek(MSG& msg)
     return true;
 }
 
+bool CMessageQueue::WaitUntil(std::chrono::steady_clock::time_point deadline)
+{
+    std::unique_lock lock(m_mutex);
+    return m_ready.wait_until(lock, deadline, [this] { return !m_messages.empty(); });
+}
+
 bool CMessageQueue::IsEmpty() const
 {
     std::lock_guard lock(m_mutex);

@@ -3,6 +3,7 @@
 
 #include "Types.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -20,6 +21,8 @@ public:
     bool Get(MSG& msg);
     // Takes the next message if one is waiting.
     bool Peek(MSG& msg);
+    // Waits until a message is waiting or the deadline passes; true for a message.
+    bool WaitUntil(std::chrono::steady_clock::time_point deadline);
     bool IsEmpty() const;
 
 private:

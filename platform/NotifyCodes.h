@@ -59,6 +59,10 @@ constexpr int NOTIFY_WINDS_REPLACED = 149;
 constexpr int NOTIFY_WIND_ALTITUDE_CHANGED = 150;
 constexpr int NOTIFY_ROUTE_LAND_NEARBY = 151;
 constexpr int NOTIFY_ROUTE_LAND_AT = 152;
+// View scripts set the zoom choice of a panel kind; data: the zoom index as the pointer's value.
+constexpr int NOTIFY_CHART_ZOOM = 145;
+constexpr int NOTIFY_RASTER_ZOOM = 155;
+constexpr int NOTIFY_APPROACH_ZOOM = 156;
 constexpr int NOTIFY_MAP_ROUTE_LIST = 154;
 constexpr int NOTIFY_TFR_TEXT = 158;                 // data: the XML text
 constexpr int NOTIFY_MAPS_REDRAW = 159;

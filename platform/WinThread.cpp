@@ -104,8 +104,16 @@ bool CWinThread::InitInstance()
 int CWinThread::Run()
 {
     MSG msg;
-    while (m_state->queue.Get(msg))
+    for (;;) {
+        if (m_timerPeriod.count() > 0 && !m_state->queue.WaitUntil(m_nextTick)) {
+            m_nextTick += m_timerPeriod;
+            OnThreadTimer(m_nTimerId);
+            continue;
+        }
+        if (!m_state->queue.Get(msg))
+            break;
         OnThreadMessage(msg);
+    }
     m_quitCode = static_cast<int>(msg.wParam);
     return ExitInstance();
 }
@@ -119,6 +127,20 @@ bool CWinThread::OnThreadMessage(const MSG&)
 {
     return false;
 }
+
+void CWinThread::SetThreadTimer(UINT id, unsigned milliseconds)
+{
+    m_nTimerId = id;
+    m_timerPeriod = std::chrono::milliseconds(milliseconds);
+    m_nextTick = std::chrono::steady_clock::now() + m_timerPeriod;
+}
+
+void CWinThread::KillThreadTimer()
+{
+    m_timerPeriod = std::chrono::milliseconds(0);
+}
+
+void CWinThread::OnThreadTimer(UINT) {}
 
 CWinThread* AfxBeginThread(AFX_THREADPROC proc, void* param, int, unsigned, DWORD createFlags)
 {

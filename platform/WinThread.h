@@ -7,6 +7,7 @@
 #include "Object.h"
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <thread>
 
@@ -45,6 +46,12 @@ protected:
     virtual int ExitInstance();
     // Handles one posted message; answers whether it knew the message.
     virtual bool OnThreadMessage(const MSG& msg);
+    // The loop's timer: OnThreadTimer(id) runs every period between messages
+    // until it is killed. One per thread; setting it again replaces it.
+    // Called on the thread itself.
+    void SetThreadTimer(UINT id, unsigned milliseconds);
+    void KillThreadTimer();
+    virtual void OnThreadTimer(UINT id);
 
 private:
     struct State;
@@ -54,6 +61,9 @@ private:
     void* m_pThreadParams = nullptr;
     std::shared_ptr<State> m_state;
     int m_quitCode = 0;
+    UINT m_nTimerId = 0;
+    std::chrono::milliseconds m_timerPeriod{0};
+    std::chrono::steady_clock::time_point m_nextTick;
 };
 
 // Makes and starts a worker thread object running proc(param).

@@ -1,7 +1,9 @@
 #include "BuildImageBase.h"
 
 #include "BackgroundLayer.h"
+#include "OGLBackgroundLayer.h"
 #include "BaseLayer.h"
+#include "BuildPicturePool.h"
 #include "ChartCoordObject.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
@@ -38,9 +40,13 @@ private:
 
 std::unique_ptr<CGDImage> FilledImage(int width, int height, int color)
 {
-    auto image = std::make_unique<CGDImage>(width, height);
-    image->FillAll(color);
-    return image;
+    return CBuildPicturePool::Shared().Take(width, height, color);
+}
+
+// The picture goes back to the pool for the next build.
+void Retire(std::unique_ptr<CGDImage>& picture)
+{
+    CBuildPicturePool::Shared().Give(std::move(picture));
 }
 
 } // namespace
@@ -60,6 +66,19 @@ CBuildImageBase::~CBuildImageBase()
     m_layers.DeleteAll();
     m_overlayLayers.DeleteAll();
     DeleteTips();
+    RetirePictures();
+}
+
+void CBuildImageBase::RetirePictures()
+{
+    for (std::unique_ptr<CGDImage>* picture :
+         {&m_pMainImage, &m_pTipImage, &m_pOverlayImage, &m_pCompositeImage, &m_pRotatedBackground})
+        Retire(*picture);
+    if (m_pLabelList) {
+        std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
+        Retire(mask);
+        m_pLabelList.reset();
+    }
 }
 
 void CBuildImageBase::DeleteTips()
@@ -106,8 +125,7 @@ double CBuildImageBase::LatitudeScaleFactor(const CChartPoint& centre)
 
 void CBuildImageBase::Build()
 {
-    m_pCompositeImage.reset();
-    m_pOverlayImage.reset();
+    RetirePictures();
 
     // The picture is centred on the view; an odd side loses its last pixel.
     const int halfWidth = (m_viewRect.right - m_viewRect.left) / 2;
@@ -145,8 +163,10 @@ void CBuildImageBase::Build()
     m_pTipImage = FilledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();
     m_pTipList = std::make_unique<CCoreList>();
-    m_pMainImage = FilledImage(width, height, kWhite);
-    m_pLabelList = std::make_unique<CDrawTextList>(width, m_scaledHeight);
+    // With a compositor nothing is drawn into the main picture before it
+    // is squeezed, so it starts at its squeezed height.
+    m_pMainImage = FilledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
+    m_pLabelList = std::make_unique<CDrawTextList>(FilledImage(width, m_scaledHeight, CDrawTextList::kFree));
 
     if (!m_pRenderer) {
         m_pBackgroundLayer->SetOwner(this);
@@ -155,7 +175,7 @@ void CBuildImageBase::Build()
         if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() == 0) {
             m_pBackgroundLayer->Draw(m_pMainImage.get(), 0);
         } else {
-            m_pRotatedBackground = std::make_unique<CGDImage>(width, height);
+            m_pRotatedBackground = FilledImage(width, height, 0);
             m_pBackgroundLayer->Draw(m_pRotatedBackground.get(), 0);
         }
     } else {
@@ -167,7 +187,7 @@ void CBuildImageBase::Build()
     for (int i = 0; i < m_layers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_layers.GetAt(i))->Draw(m_pMainImage.get(), 0);
 
-    m_pCompositeImage = std::make_unique<CGDImage>(width, height);
+    m_pCompositeImage = FilledImage(width, height, 0);
     m_pOverlayImage = FilledImage(width, height, kOverlayKey);
     m_pOverlayImage->SetTransparentColor(kOverlayKey);
 
@@ -198,6 +218,7 @@ void CBuildImageBase::ResetRenderer()
     m_pRenderer->Unlock(lock);
 
     // The tile layers re-mark the tiles this view needs here.
+    COGLBackgroundLayer().Build(*this);
 
     lock = m_pRenderer->Lock();
     m_pRenderer->SetTilesReady(1);

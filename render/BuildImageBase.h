@@ -125,11 +125,14 @@ public:
     CDrawTextList* GetLabelList() const { return m_pLabelList.get(); }
     CFinalDraw* GetRenderer() const { return m_pRenderer; }
     CBackgroundLayer* GetBackgroundLayer() const { return m_pBackgroundLayer.get(); }
+    CMapTilesList* GetMapTiles() const { return m_pMapTiles; }
 
 private:
     // The compositor's lists emptied and its tiles unmarked for this build.
     void ResetRenderer();
     void DeleteTips();
+    // The pictures go back to the shared pool (BuildPicturePool.h).
+    void RetirePictures();
 
     RECT m_viewRect{0, 0, 0, 0};
     int m_aspect = 0;

@@ -1,10 +1,15 @@
 #include "DrawTextList.h"
 
 #include "GDImage.h"
+#include "TakenBits.h"
 
-CDrawTextList::CDrawTextList(int width, int height) : m_pMask(std::make_unique<CGDImage>(width, height))
+CDrawTextList::CDrawTextList(int width, int height) : CDrawTextList(CGDImage::Reuse(nullptr, width, height, kFree))
 {
-    m_pMask->FillAll(kFree);
+}
+
+CDrawTextList::CDrawTextList(std::unique_ptr<CGDImage> mask)
+    : m_pMask(std::move(mask)), m_pTaken(std::make_unique<CTakenBits>(m_pMask->GetWidth(), m_pMask->GetHeight()))
+{
     m_pMask->SetTransparentColor(kFree);
 }
 
@@ -33,11 +38,13 @@ CDrawTextItem* CDrawTextList::AddImage(bool fixed, CGDImage* picture, POINT anch
 void CDrawTextList::ReserveRect(int x, int y, int width, int height)
 {
     m_pMask->DrawRectangle({x, y, x + width, y + height}, kTaken, true);
+    m_pTaken->Take({x, y, x + width, y + height});
 }
 
 void CDrawTextList::ReserveMask(int x, int y, const CGDImage& shape)
 {
     m_pMask->PasteImage(shape, x, y, 0, 0);
+    m_pTaken->Copy(*m_pMask, kTaken, {x, y, x + shape.GetWidth(), y + shape.GetHeight()});
 }
 
 int CDrawTextList::Compare(CObject* newItem, CObject* element)
@@ -54,9 +61,8 @@ int CDrawTextList::Compare(CObject* newItem, CObject* element)
 bool CDrawTextList::FindPlace(CDrawTextItem& item) const
 {
     for (;;) {
-        const RECT rect = item.GetRect();
         // Outside the mask counts as taken.
-        if (!m_pMask->RectContainsColor({rect.left, rect.top, rect.right, rect.bottom}, kTaken))
+        if (!m_pTaken->AnyTaken(item.GetRect()))
             return true;
         if (!item.TryNextPosition())
             return false;
@@ -78,6 +84,7 @@ int CDrawTextList::PlaceLabels()
         // A kept label takes its last candidate, wherever that is.
         const RECT rect = item->GetRect();
         m_pMask->DrawRectangle({rect.left, rect.top, rect.right, rect.bottom}, kTaken, true);
+        m_pTaken->Take(rect);
         SetAt(kept++, item);
     }
     SetSize(kept);

@@ -6,12 +6,14 @@
 // is dropped, unless its second key asks to keep it.
 //
 // The occupancy mask is a picture of the map's size in which every taken
-// pixel holds kTaken.
+// pixel holds kTaken; the search reads a copy of it kept one bit a pixel.
 
 #include "DrawTextItem.h"
 #include "SortedList.h"
 
 #include <memory>
+
+class CTakenBits;
 
 class CDrawTextList : public CSortedList {
 public:
@@ -19,6 +21,8 @@ public:
     static constexpr int kFree = 0xFAFAFF;
 
     CDrawTextList(int width, int height);
+    // Over a mask picture filled with kFree.
+    explicit CDrawTextList(std::unique_ptr<CGDImage> mask);
     // Deletes the labels.
     ~CDrawTextList() override;
 
@@ -43,6 +47,8 @@ public:
 
     CDrawTextItem* ItemAt(int index) const { return static_cast<CDrawTextItem*>(GetAt(index)); }
     const CGDImage& GetMask() const { return *m_pMask; }
+    // Hands the mask over for another list's use; this list is done with.
+    std::unique_ptr<CGDImage> TakeMask() { return std::move(m_pMask); }
 
 private:
     // Where the label's rectangle is free and inside the mask; false when it
@@ -50,4 +56,6 @@ private:
     bool FindPlace(CDrawTextItem& item) const;
 
     std::unique_ptr<CGDImage> m_pMask;
+    // The mask's kTaken pixels, kept beside it for the search.
+    std::unique_ptr<CTakenBits> m_pTaken;
 };

@@ -7,7 +7,9 @@
 #include "EntireRouteList.h"
 #include "FinalDrawFrame.h"
 #include "GDImage.h"
+#include "Elevation.h"
 #include "GLContext.h"
+#include "MovingMapCtrl.h"
 #include "OGLImage.h"
 #include "QzSystemLog.h"
 #include "RegistryProfile.h"
@@ -129,6 +131,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         GetTawsTiles().RemoveUnused();
     }
     frame.gpsActive = IsOwnShipShown();
+    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
+        UpdateTawsTiles(static_cast<int>(g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres)));
 
     DrawBackgroundTiles(frame);
     DrawGridLines(frame);
@@ -152,6 +156,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
 
     // Screen-fixed from here.
     glPopMatrix();
+    if (m_terrainUnavailable)
+        DrawTerrainUnavailable();
     if (settings.GetRouteDrag())
         DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
     if (settings.GetRulerDrag())

@@ -82,6 +82,10 @@ public:
     void ClearGridLines() { m_gridLines.DeleteAll(); }
     // 0 while a build re-marks the tiles: no frame sweeps them meanwhile.
     void SetTilesReady(int ready) { m_tilesReady = ready; }
+    // Set by a TAWS build that found no terrain file: frames say that
+    // terrain is unavailable rather than show the ground as clear.
+    void SetTerrainUnavailable(bool unavailable) { m_terrainUnavailable = unavailable; }
+    bool IsTerrainUnavailable() const { return m_terrainUnavailable; }
     int GetTilesReady() const { return m_tilesReady; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -104,6 +108,9 @@ private:
 
     // The passes, in the order a frame runs them.
     void DrawBackgroundTiles(const SFrame& frame);
+    // The TAWS tiles recoloured for the aircraft's altitude (0 m without one).
+    void UpdateTawsTiles(int altitudeMetres);
+    void DrawTerrainUnavailable();
     void DrawGridLines(const SFrame& frame);
     void DrawAirways(const SFrame& frame);
     void DrawAirspaces(const SFrame& frame);
@@ -161,6 +168,7 @@ private:
     std::vector<POINT> m_iconCentres;
     std::vector<double> m_iconAngles;
     int m_tilesReady = 1;
+    bool m_terrainUnavailable = false;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     // Reaches the shared rendered-text cache for the labels.

@@ -8,6 +8,7 @@
 #include "AirwaysGL.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildTawsLayer.h"
 #include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -28,6 +29,7 @@
 #include "RunwayList.h"
 #include "TFRList.h"
 #include "TFRObject.h"
+#include "TextureTawsTile.h"
 #include "Track.h"
 #include "TrackList.h"
 #include "UserWaypoint.h"
@@ -147,6 +149,21 @@ void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, co
     for (int i = 0; i < count; ++i)
         m_vertices[i] = Project(frame, pointAt(i));
     DrawLineStrip(m_vertices.data(), count, color, kOutlineWidth);
+}
+
+void CFinalDraw::UpdateTawsTiles(int altitudeMetres)
+{
+    CTextureTileList& tiles = GetTawsTiles();
+    for (int i = 0; i < tiles.GetSize(); ++i) {
+        if (auto* taws = dynamic_cast<CTextureTawsTile*>(tiles.TileAt(i)))
+            taws->UpdateTaws(altitudeMetres);
+    }
+}
+
+void CFinalDraw::DrawTerrainUnavailable()
+{
+    constexpr POINT kNoticeCorner{10, 10};
+    DrawTextRotated(kNoticeCorner, CBuildTawsLayer::kUnavailableText, 0, 12, 0xFF0000, kWhite);
 }
 
 void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)

@@ -142,16 +142,9 @@ CGDImage* COpenGLOb::EndFrame(bool readBack)
     glPopMatrix();
 
     CGDImage* picture = nullptr;
-    std::vector<std::uint8_t> rgba;
-    if (readBack && m_pContext->ReadPixels(rgba)) {
-        const int width = m_pContext->GetTargetWidth();
-        const int height = m_pContext->GetTargetHeight();
-        picture = new CGDImage(width, height);
-        const std::uint8_t* pixel = rgba.data();
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x, pixel += 4)
-                picture->SetPixel(x, y, pixel[0] << 16 | pixel[1] << 8 | pixel[2]);
-    }
+    if (readBack && m_pContext->ReadPixels(m_readBack))
+        picture = CGDImage::FromRGBA(m_readBack.data(), m_pContext->GetTargetWidth(), m_pContext->GetTargetHeight())
+                      .release();
     // The window shows the finished target.
     glFinish();
     m_pContext->DoneCurrent();

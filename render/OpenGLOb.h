@@ -19,6 +19,7 @@
 #include "PixelTypes.h"
 #include "TextureTileList.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -163,6 +164,8 @@ protected:
     int m_viewportX = 0;
     int m_viewportY = 0;
     std::unique_ptr<CGLContext> m_pContext;
+    // The read-back's bytes, kept so that a frame reuses the memory.
+    std::vector<std::uint8_t> m_readBack;
     int m_width = 0;
     int m_height = 0;
     double m_xScale = 0;

@@ -13,10 +13,16 @@ COpenGLTextTexture::~COpenGLTextTexture() = default;
 
 CGLTexture* COpenGLTextTextureList::GetTexture(const CGDImage* picture, int color)
 {
-    for (int i = 0; i < GetSize(); ++i)
-        if (ItemAt(i)->GetPicture() == picture && ItemAt(i)->GetColor() == color)
-            return ItemAt(i)->GetTexture();
-    auto* item = new COpenGLTextTexture(picture, color);
-    Add(item);
+    COpenGLTextTexture*& item = m_byPicture[picture][color];
+    if (!item) {
+        item = new COpenGLTextTexture(picture, color);
+        Add(item);
+    }
     return item->GetTexture();
+}
+
+void COpenGLTextTextureList::DeleteAll()
+{
+    m_byPicture.clear();
+    CCoreList::DeleteAll();
 }

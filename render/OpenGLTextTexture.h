@@ -7,6 +7,7 @@
 #include "CoreObject.h"
 
 #include <memory>
+#include <unordered_map>
 
 class CGDImage;
 class CGLTexture;
@@ -34,7 +35,12 @@ class COpenGLTextTextureList : public CCoreList {
 public:
     // The texture of that picture in that colour, made and cached on first use.
     CGLTexture* GetTexture(const CGDImage* picture, int color);
+    // Deletes the items and forgets them; hides the list's own, which would
+    // leave the lookup pointing at deleted items.
+    void DeleteAll();
 
 private:
-    COpenGLTextTexture* ItemAt(int index) const { return static_cast<COpenGLTextTexture*>(GetAt(index)); }
+    // A frame looks up every text label's texture: found by picture, then
+    // colour, not by a walk over the thousands a long flight collects.
+    std::unordered_map<const CGDImage*, std::unordered_map<int, COpenGLTextTexture*>> m_byPicture;
 };

@@ -9,3 +9,4 @@ CGDImage* FindIconImage(const std::string& name)
 }
 std::string g_strSystemLogFolder;
 CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
+CTerrainTilesList* g_pTerrainTiles = nullptr;

@@ -29,6 +29,11 @@ CGDImage* FindIconImage(const std::string& name);
 // has collected its facts; empty: not written.
 extern std::string g_strSystemLogFolder;
 
+// The terrain elevation tiles the relief and terrain warning layers read;
+// null: no terrain.
+class CTerrainTilesList;
+extern CTerrainTilesList* g_pTerrainTiles;
+
 // Lists and devices of the application the map frames show; each may be
 // absent (null).
 class CMovingMapCtrl;

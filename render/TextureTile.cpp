@@ -17,14 +17,35 @@ void CTextureTile::SetKeys(int level, const void* source, int kind, int column, 
     m_sortValue = sortValue;
 }
 
-void CTextureTile::SetGLImage(COGLImage* picture, const CChartPoint& northWest, const CChartPoint& northEast,
+void CTextureTile::SetCorners(const CChartPoint& northWest, const CChartPoint& northEast,
                               const CChartPoint& southWest, const CChartPoint& southEast)
 {
-    m_pGLImage.reset(picture);
     m_corners[0] = northWest;
     m_corners[1] = northEast;
     m_corners[2] = southWest;
     m_corners[3] = southEast;
+}
+
+void CTextureTile::SetGLImage(COGLImage* picture, const CChartPoint& northWest, const CChartPoint& northEast,
+                              const CChartPoint& southWest, const CChartPoint& southEast)
+{
+    m_pGLImage.reset(picture);
+    SetCorners(northWest, northEast, southWest, southEast);
+}
+
+void CTextureTile::SetImage(const CGDImage& picture, const CChartPoint& northWest, const CChartPoint& northEast,
+                            const CChartPoint& southWest, const CChartPoint& southEast)
+{
+    SetCorners(northWest, northEast, southWest, southEast);
+    const SImageSize size{COGLImage::PowerOfTwo(picture.GetWidth()), COGLImage::PowerOfTwo(picture.GetHeight())};
+    if (size.cx == picture.GetWidth() && size.cy == picture.GetHeight()) {
+        m_pGLImage = std::make_unique<COGLImage>(picture, true, 100);
+        return;
+    }
+    CGDImage copy;
+    copy.CopyFrom(picture);
+    copy.ResizeSmooth(size);
+    m_pGLImage = std::make_unique<COGLImage>(copy, true, 100);
 }
 
 CGLTexture* CTextureTile::GetTexture(bool create)

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CGDImage;
 class CGLTexture;
 class COGLImage;
 
@@ -18,6 +19,10 @@ public:
     // Deletes the GL picture and the texture; a context must be current.
     ~CTextureTile() override;
 
+    // Makes the GL picture from a copy of the picture, resampled to
+    // power-of-two sides where it has others; the caller keeps its picture.
+    virtual void SetImage(const CGDImage& picture, const CChartPoint& northWest, const CChartPoint& northEast,
+                          const CChartPoint& southWest, const CChartPoint& southEast);
     // Takes over a picture in GL form, to be stretched between the corners
     // (degrees: north-west, north-east, south-west, south-east).
     void SetGLImage(COGLImage* picture, const CChartPoint& northWest, const CChartPoint& northEast,
@@ -50,6 +55,9 @@ public:
     void SetInUse(int mark) { m_inUse = mark; }
 
 protected:
+    void SetCorners(const CChartPoint& northWest, const CChartPoint& northEast, const CChartPoint& southWest,
+                    const CChartPoint& southEast);
+
     std::unique_ptr<CGLTexture> m_pTexture;
 
 private:

@@ -7,12 +7,15 @@
 //   qzdata dataset <description.xml> <output-root>
 //   qzdata synthetic <output-root> [percent]
 //   qzdata import <sources-root> <description.xml> <output-root>
+//   qzdata directory <sources-root> <output-root>
 //
 // The description's form is in writers/DataSetWriter.h; tools/sample holds the
 // one of the sample data set in data/. The synthetic set is described in
-// writers/SyntheticNavSet.h, the import in importer/NavDataImporter.h.
+// writers/SyntheticNavSet.h, the import in importer/NavDataImporter.h, the
+// airport directory's in importer/DirectoryImporter.h.
 
 #include "DataSetWriter.h"
+#include "DirectoryImporter.h"
 #include "NavDataImporter.h"
 #include "SyntheticNavSet.h"
 
@@ -28,7 +31,8 @@ int Usage()
 {
     std::fputs("usage: qzdata dataset <description.xml> <output-root>\n"
                "       qzdata synthetic <output-root> [percent]\n"
-               "       qzdata import <sources-root> <description.xml> <output-root>\n",
+               "       qzdata import <sources-root> <description.xml> <output-root>\n"
+               "       qzdata directory <sources-root> <output-root>\n",
                stderr);
     return 2;
 }
@@ -54,6 +58,8 @@ int main(int argc, char** argv)
         const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
         if (written)
             std::cout << "seconds: " << seconds.count() << '\n';
+    } else if (command == "directory" && argc == 4) {
+        written = ImportDirectory(argv[2], argv[3], std::cout, error);
     } else {
         return Usage();
     }

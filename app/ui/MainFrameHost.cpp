@@ -17,6 +17,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
         shell.settingsFolder = g_pAppPaths->GetSettingsPath();
         shell.portable = g_pAppPaths->IsPortable();
         documents = g_pAppPaths->GetDocumentPath();
+        shell.dataRoot = g_pAppPaths->GetDataPath();
     }
     shell.documentsFolder = documents;
     shell.gps = g_pMovingMap;

@@ -2,13 +2,23 @@
 
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "DataFileFolders.h"
 #include "GLStrings.h"
 #include "IconList.h"
 #include "MapGlobals.h"
+#include "MapTilesList.h"
 #include "RendererGlobals.h"
 #include "ShellGlobals.h"
+#include "TerrainTilesList.h"
+
+#include <memory>
 
 namespace {
+
+// The terrain and background tile files the map layers read, open for the run.
+CDataFileFolders g_dataFileFolders;
+std::unique_ptr<CTerrainTilesList> g_pTerrainFiles;
+std::unique_ptr<CMapTilesList> g_pBackgroundStore;
 
 CGDImage* FindAppIcon(const std::string& name)
 {
@@ -30,6 +40,10 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
         g_strSystemLogFolder = g_pAppPaths->GetWorkPath();
+        g_pTerrainFiles = std::make_unique<CTerrainTilesList>(map.dataFolder, g_dataFileFolders);
+        g_pBackgroundStore = std::make_unique<CMapTilesList>("TB", map.dataFolder, g_dataFileFolders);
+        g_pTerrainTiles = g_pTerrainFiles.get();
+        map.mapTiles = g_pBackgroundStore.get();
     }
     // The map frames draw with a context current: the log reads its OpenGL
     // strings there.
@@ -40,6 +54,11 @@ void SetMapWindowGlobals(CGLContext* masterContext)
 void ClearMapWindowGlobals()
 {
     MapGlobals() = SMapGlobals{};
+    g_pTerrainTiles = nullptr;
+    g_pTerrainFiles.reset();
+    if (g_pBackgroundStore)
+        g_pBackgroundStore->DeleteAll();
+    g_pBackgroundStore.reset();
     g_strSystemLogFolder.clear();
     g_pFindIcon = nullptr;
     g_pMovingMapCtrl = nullptr;

@@ -1,19 +1,28 @@
 #include "QzEngineView.h"
 
+#include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PlanningCommands.h"
 #include "QzEngineDoc.h"
 #include "ReplaceWaypoint.h"
 #include "ShellGlobals.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
+#include "TrafficSession.h"
+#include "TripCommands.h"
+#include "ViewScriptPlayer.h"
 #include "Waypoint.h"
 #include "WinApp.h"
+
+#include <QTimer>
 
 #include <cstdio>
 #include <memory>
@@ -27,6 +36,14 @@ CQzEngineView::~CQzEngineView()
 {
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
+    m_pLaunch.reset();
+    m_pScriptPlayer.reset();
+    // The receiver's thread ends with the window; what was flown is kept.
+    if (m_pGps && ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive())
+        m_pGps->OnGpsStopped();
+    m_pGps.reset();
+    m_pTraffic.reset();
+    m_pTripCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -44,6 +61,19 @@ void CQzEngineView::OnInitialUpdate()
     m_pPendingList = ShellGlobals().pending;
     m_pGps = std::make_unique<CGpsSession>(ShellGlobals().gps, ShellGlobals().trackLog, m_pRoute,
                                            ShellGlobals().documentsFolder);
+    m_pTraffic = std::make_unique<CTrafficSession>(theAllPrefs ? theAllPrefs->GetTrafficPrefs() : nullptr,
+                                                   ShellGlobals().gps);
+    m_pTripCommands = std::make_unique<CTripCommands>(
+        m_pRoute, ShellGlobals().dataRoot,
+        CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
+                                     [this] { return SelectedPanel(); }},
+        this);
+    m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
+        CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
+                                       [this](int code, void* data) { OnAppNotify(code, data); }},
+        ShellGlobals().gps);
+    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
+                                                      ShellGlobals().documentsFolder, this);
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -59,6 +89,20 @@ void CQzEngineView::OnInitialUpdate()
     RecalcLayout();
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_VIEW_INITIALISED, m_pRoute);
+
+    // The saved choices other than the route planner open windows not
+    // built yet, so a saved choice only skips the launch window.
+    m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
+    m_pLaunch->Create();
+    // Shown once the main window is up, so that it stands in front of it.
+    if (theAllPrefs && theAllPrefs->GetLaunchType() != 1) {
+        CLaunchDlg* launch = m_pLaunch.get();
+        QTimer::singleShot(0, launch, [launch] {
+            launch->show();
+            launch->raise();
+            launch->activateWindow();
+        });
+    }
 }
 
 void CQzEngineView::ShowSelectedPanel()
@@ -88,6 +132,11 @@ void CQzEngineView::SelectPanel(int id)
 {
     if (m_pTabList)
         m_pTabList->SelectPanel(id);
+}
+
+int CQzEngineView::SelectedPanel() const
+{
+    return m_pTabList && m_pTabBar ? m_pTabList->GetPanelIdAt(m_pTabBar->currentIndex()) : -1;
 }
 
 void CQzEngineView::resizeEvent(QResizeEvent* event)
@@ -151,6 +200,40 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
     case NOTIFY_GPS_STOPPED:
         if (m_pGps)
             m_pGps->OnGpsStopped();
+        break;
+    case NOTIFY_ROUTE_DELETE:
+        if (m_pTripCommands)
+            m_pTripCommands->OnEditDelete();
+        break;
+    case NOTIFY_ROUTE_LAND_AT:
+        if (m_pTripCommands)
+            m_pTripCommands->OnLandAt();
+        break;
+    case NOTIFY_CHART_SHOW_NEXRAD:
+        if (m_pTripCommands)
+            m_pTripCommands->OnShowNexrad();
+        break;
+    case NOTIFY_RESTORE_FINISHED:
+        if (m_pDocument && data)
+            m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
+        break;
+    case NOTIFY_TRAFFIC_CHECK:
+        if (m_pTraffic)
+            m_pTraffic->OnCheck();
+        break;
+    case NOTIFY_TRAFFIC_STARTED:
+        if (m_pTraffic)
+            m_pTraffic->OnStart();
+        break;
+    case NOTIFY_TRAFFIC_STOPPED:
+        if (m_pTraffic)
+            m_pTraffic->OnStop();
+        break;
+    case NOTIFY_LAUNCH_PLANNER:
+    case NOTIFY_LAUNCH_WIZARD:
+    case NOTIFY_LAUNCH_PLAIN_LANGUAGE:
+        if (m_pLaunch)
+            m_pLaunch->hide();
         break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
@@ -224,10 +307,20 @@ void CQzEngineView::AnnounceRouteChange()
         app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
 }
 
+std::vector<CCommandTarget*> CQzEngineView::Parts() const
+{
+    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pScriptPlayer.get(), m_pPlanning.get(), m_pDocument};
+}
+
 bool CQzEngineView::HasCommand(UINT id) const
 {
-    return id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || (m_pGps && m_pGps->HasCommand(id)) ||
-           (m_pDocument && m_pDocument->HasCommand(id));
+    if (id == ID_VIEW_TAB_BAR || id == kShowRouteCommand || id == kLaunchCommand)
+        return true;
+    for (const CCommandTarget* part : Parts()) {
+        if (part && part->HasCommand(id))
+            return true;
+    }
+    return false;
 }
 
 bool CQzEngineView::OnCommand(UINT id)
@@ -237,13 +330,23 @@ bool CQzEngineView::OnCommand(UINT id)
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
         return true;
     }
-    if (m_pGps && m_pGps->OnCommand(id))
+    if (id == kLaunchCommand) {
+        if (m_pLaunch)
+            m_pLaunch->setVisible(!m_pLaunch->isVisible());
         return true;
-    if (id != ID_VIEW_TAB_BAR || !m_pTabList)
-        return m_pDocument && m_pDocument->OnCommand(id);
-    m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
-    RecalcLayout();
-    return true;
+    }
+    if (id == ID_VIEW_TAB_BAR) {
+        if (m_pTabList) {
+            m_pTabList->SetBarShown(!m_pTabList->IsBarShown());
+            RecalcLayout();
+        }
+        return true;
+    }
+    for (CCommandTarget* part : Parts()) {
+        if (part && part->OnCommand(id))
+            return true;
+    }
+    return false;
 }
 
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -252,10 +355,19 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
         return true;
     }
-    if (m_pGps && m_pGps->OnUpdateCommandUI(cmdUI))
+    if (cmdUI.GetID() == kLaunchCommand) {
+        cmdUI.Enable(m_pLaunch != nullptr);
+        cmdUI.SetCheck(m_pLaunch && m_pLaunch->isVisible() ? 1 : 0);
         return true;
-    if (cmdUI.GetID() != ID_VIEW_TAB_BAR || !m_pTabList)
-        return m_pDocument && m_pDocument->OnUpdateCommandUI(cmdUI);
-    cmdUI.SetCheck(m_pTabList->IsBarShown() ? 1 : 0);
-    return true;
+    }
+    if (cmdUI.GetID() == ID_VIEW_TAB_BAR) {
+        cmdUI.Enable(m_pTabList != nullptr);
+        cmdUI.SetCheck(m_pTabList && m_pTabList->IsBarShown() ? 1 : 0);
+        return true;
+    }
+    for (CCommandTarget* part : Parts()) {
+        if (part && part->OnUpdateCommandUI(cmdUI))
+            return true;
+    }
+    return false;
 }

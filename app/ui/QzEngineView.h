@@ -8,10 +8,16 @@
 #include "TabConfigRemList.h"
 
 #include <memory>
+#include <vector>
 
 class CEntireRouteList;
 class CGpsSession;
+class CLaunchDlg;
+class CTrafficSession;
+class CTripCommands;
+class CViewScriptPlayer;
 class CPendingList;
+class CPlanningCommands;
 class CQzEngineDoc;
 class CReplaceWaypoint;
 class CWaypoint;
@@ -24,6 +30,7 @@ public:
     static constexpr int kTabStripHeight = 27;
     static constexpr int kPanelTop = 25;
     static constexpr UINT kShowRouteCommand = 32783;
+    static constexpr UINT kLaunchCommand = 32873;
 
     explicit CQzEngineView(QWidget* parent = nullptr);
     ~CQzEngineView() override;
@@ -70,6 +77,9 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     CTabConfigRemList& GetRememberedTab() { return m_remTab; }
+    CViewScriptPlayer* GetScriptPlayer() const { return m_pScriptPlayer.get(); }
+    CLaunchDlg* GetLaunchDialog() const { return m_pLaunch.get(); }
+    CTrafficSession* GetTraffic() const { return m_pTraffic.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -79,10 +89,19 @@ private:
     void HandleOwnNotify(int code, void* data);
     // After an edit from the maps: the route change (73) goes to every window.
     void AnnounceRouteChange();
+    // The panel kind of the selected tab, -1 for none.
+    int SelectedPanel() const;
+    // The command targets of the view's parts, asked in turn.
+    std::vector<CCommandTarget*> Parts() const;
 
     CQzEngineDoc* m_pDocument = nullptr;
     CEntireRouteList* m_pRoute = nullptr;
     CPendingList* m_pPendingList = nullptr;
     CTabConfigRemList m_remTab;
     std::unique_ptr<CGpsSession> m_pGps;
+    std::unique_ptr<CTripCommands> m_pTripCommands;
+    std::unique_ptr<CViewScriptPlayer> m_pScriptPlayer;
+    std::unique_ptr<CLaunchDlg> m_pLaunch;
+    std::unique_ptr<CTrafficSession> m_pTraffic;
+    std::unique_ptr<CPlanningCommands> m_pPlanning;
 };

@@ -17,6 +17,7 @@ class CTrackList;
 struct SShellGlobals {
     std::string settingsFolder;          // the folder set's settings folder, ending with a separator
     std::string documentsFolder;         // the folder set's documents folder, ending with a separator
+    std::string dataRoot;                // the data root, ending with a separator
     bool portable = false;               // the folder set is in the portable layout
     CFontList* fonts = nullptr;          // the shared font cache
     CIconList* icons = nullptr;          // the icon store

@@ -10,6 +10,7 @@
 constexpr int PANEL_CHART = 0;
 constexpr int PANEL_DUATS = 1;
 constexpr int PANEL_APPROACHES = 2;
+constexpr int PANEL_RASTER_CHARTS = 3; // no tab of the default set shows it
 constexpr int PANEL_REPORTS = 4;
 constexpr int PANEL_WEBINFO = 5;
 constexpr int PANEL_HOME = 15;

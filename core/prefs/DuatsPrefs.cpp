@@ -21,6 +21,7 @@ std::span<const SPrefsField<CDuatsPrefs>> CDuatsPrefs::Fields()
         {"ConnectionType", &C::m_nConnectionType, 0},
         {"ModemDevice", &C::m_nModemDevice, -1},
         {"DirectConnect", &C::m_nDirectConnect, 1},
+        {"ClientCode", &C::m_strClientCode, "540732"},
     };
     return fields;
 }

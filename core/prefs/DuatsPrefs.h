@@ -52,6 +52,9 @@ public:
     // 1 sends commands to DUATS at once rather than through the pending list.
     int GetDirectConnect() const { return m_nDirectConnect; }
     void SetDirectConnect(int on) { m_nDirectConnect = on; }
+    // The client code the host expects directly in front of every access code.
+    std::string GetClientCode() const { return m_strClientCode; }
+    void SetClientCode(const std::string& code) { m_strClientCode = code; }
 
 private:
     static std::span<const SPrefsField<CDuatsPrefs>> Fields();
@@ -67,4 +70,5 @@ private:
     int m_nConnectionType = 0;
     int m_nModemDevice = 0;
     int m_nDirectConnect = 0;
+    std::string m_strClientCode;
 };

@@ -228,4 +228,37 @@ TEST(CoreThread, MessageLoopRunsUntilQuit)
     EXPECT_EQ(code, 3u);
 }
 
+// A thread that starts its loop's timer when asked and stops it after three ticks.
+struct TickingThread : CCoreThread {
+    std::atomic<int> ticks{0};
+    std::atomic<bool> started{false};
+    bool OnThreadMessage(const MSG& msg) override
+    {
+        if (msg.message != WM_APP + 2)
+            return false;
+        SetThreadTimer(5, 10);
+        started = true;
+        return true;
+    }
+    void OnThreadTimer(UINT id) override
+    {
+        if (id == 5 && ++ticks == 3)
+            KillThreadTimer();
+    }
+};
+
+TEST(CoreThread, TimerTicksBetweenMessagesUntilKilled)
+{
+    TickingThread thread;
+    ASSERT_TRUE(thread.CreateThread());
+    thread.PostThreadMessage(WM_APP + 2, 0, 0);
+    while (thread.ticks < 3)
+        Sleep(5);
+    Sleep(50);
+    thread.PostQuitMessage(0);
+    CCoreThread::WaitUntilFinished(&thread);
+    EXPECT_TRUE(thread.started);
+    EXPECT_EQ(thread.ticks, 3);
+}
+
 } // namespace

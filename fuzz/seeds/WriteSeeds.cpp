@@ -7,6 +7,8 @@
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "BinaryRouteWriter.h"
+#include "ChartFileWriter.h"
+#include "DirectorySample.h"
 #include "File.h"
 #include "FileCombiner.h"
 #include "FuzzFolder.h"
@@ -117,6 +119,60 @@ void WritePackageSeeds(const fs::path& scratch)
     WriteSeed("Package", "header", 2, ReadAll(QZ_SOURCE_DIR "/data/US/Nav/ndb.dat"));
 }
 
+// The bytes of a data file after its container header.
+Bytes DataFileContent(const fs::path& path)
+{
+    Bytes bytes = ReadAll(path);
+    bytes.erase(bytes.begin(), bytes.begin() + std::min<std::size_t>(bytes.size(), 106));
+    return bytes;
+}
+
+// A chart seed: the index's length, the index, then the page or image file.
+void WriteChartSeed(const std::string& name, std::uint8_t selector, const fs::path& index, const fs::path& data)
+{
+    Bytes seed;
+    const Bytes indexBytes = DataFileContent(index);
+    AppendInt32(seed, static_cast<std::int32_t>(indexBytes.size()));
+    seed.insert(seed.end(), indexBytes.begin(), indexBytes.end());
+    const Bytes dataBytes = DataFileContent(data);
+    seed.insert(seed.end(), dataBytes.begin(), dataBytes.end());
+    WriteSeed("Charts", name, selector, seed);
+}
+
+void WriteChartSeeds(const fs::path& scratch)
+{
+    const std::string folder = (scratch / "charts").string() + "/";
+    const std::unique_ptr<CGDImage> page(ColouredImage(12, 10, 3));
+    const std::unique_ptr<CGDImage> strip(ColouredImage(3, 10, 2));
+    SPlatePage plate;
+    plate.record = {"SEATTLE", "SEATTLE-TACOMA INTL", "ILS RWY 16R", "SEA", true, 1, 1, 900, 1300, 47.45, -122.3,
+                    450, 650, 40, 10, "text"};
+    plate.image = page.get();
+    for (int version : {5, 6}) {
+        WritePlateBook(folder, "NW1", version, "2026:01:22", {plate, plate}, {strip.get()});
+        WriteChartSeed("plates" + std::to_string(version), 0, folder + "NW1.HDR", folder + "NW1.DAT");
+    }
+    WriteDiagrams(folder, {{"KSEA", page.get()}, {"KPAE", strip.get()}});
+    WriteChartSeed("diagrams", 1, folder + "Diagrams/Diagrams.SEI", folder + "Diagrams/Diagrams.SED");
+    for (const bool newIndex : {true, false}) {
+        WriteDirectoryBook(folder, "NW", newIndex, newIndex ? 2 : 1, {{"SEA", "SEATTLE", 1}, {"PAE", "PAINE", 0}},
+                           {page.get(), strip.get()});
+        WriteChartSeed(newIndex ? "directory2" : "directory", newIndex ? 2 : 3, folder + (newIndex ? "NW.HDR2" : "NW.HDR"),
+                       folder + "NW.DAT");
+    }
+    SRasterIndex index;
+    index.name = "Seattle SEC";
+    index.tileSize = 8;
+    index.widths = {24, 12, 6, 3, 2};
+    index.heights = {20, 10, 5, 3, 2};
+    for (int row = 0; row < 2; ++row)
+        for (int column = 0; column < 2; ++column)
+            index.grid.push_back({column * 20, row * 16, 48.0 - row, -123.0 + column});
+    index.outline = index.grid;
+    WriteRasterChart(folder + "Seattle", "Chart", index, {page.get()});
+    WriteChartSeed("raster", 4, folder + "Seattle/Chart.SEI2", folder + "Seattle/Chart.SED");
+}
+
 void WriteWeatherSeeds()
 {
     GribFixture plain;
@@ -161,6 +217,13 @@ void WriteCatalogueSeed()
             break;
     }
     WriteSeed("NavData", "catalogue", 13, records);
+}
+
+// One seed per file of the directory's sample region.
+void WriteDirectorySeeds()
+{
+    for (int file = 0; file < int(std::size(kDirectoryFiles)); ++file)
+        WriteSeed("Directory", kDirectoryFiles[file], std::uint8_t(file), DirectorySampleContent(file));
 }
 
 void WriteRouteSeeds(const fs::path& scratch)
@@ -229,9 +292,11 @@ int main(int argc, char** argv)
     WritePackageSeeds(scratch);
     WriteWeatherSeeds();
     WriteCatalogueSeed();
+    WriteDirectorySeeds();
     WriteRouteSeeds(scratch);
     WritePlanningSeeds(scratch);
     WritePrefsSeeds(scratch);
+    WriteChartSeeds(scratch);
     fs::remove_all(scratch);
     return 0;
 }

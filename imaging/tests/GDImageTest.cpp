@@ -49,6 +49,37 @@ TEST(GDImage, CreatesAZeroedContiguousImage)
     }
 }
 
+// A map build refills the pictures of the build before it: a refilled one
+// must draw exactly as a new one, whatever the old one was left with. The
+// large size takes the huge-page path.
+TEST(GDImage, ReusedBlockDrawsAsANewImage)
+{
+    constexpr int kWidth = 1100;
+    constexpr int kHeight = 1000;
+    auto retired = std::make_unique<CGDImage>(kWidth, kHeight);
+    retired->SetTransparentColor(7);
+    retired->SetThickness(5);
+    retired->DrawLine(0, 0, 500, 400, 0x00FF00);
+
+    std::unique_ptr<CGDImage> reused = CGDImage::Reuse(std::move(retired), kWidth, kHeight, 0x123456);
+    CGDImage fresh(kWidth, kHeight);
+    fresh.FillAll(0x123456);
+    EXPECT_TRUE(reused->Equals(fresh));
+    EXPECT_EQ(reused->GetTransparentColor(), -1);
+    EXPECT_TRUE(reused->IsBlockIntact());
+    reused->DrawLine(10, 10, 900, 700, 0xFF0000);
+    fresh.DrawLine(10, 10, 900, 700, 0xFF0000);
+    EXPECT_TRUE(reused->Equals(fresh));
+
+    // Another size, or nothing to reuse: a new image of the size asked for.
+    for (const bool withOther : {true, false}) {
+        auto other = withOther ? std::make_unique<CGDImage>(20, 10) : nullptr;
+        std::unique_ptr<CGDImage> made = CGDImage::Reuse(std::move(other), 10, 20, 0);
+        EXPECT_EQ(made->GetWidth(), 10);
+        EXPECT_EQ(Pixels(*made), std::vector<int>(200, 0));
+    }
+}
+
 TEST(GDImage, PixelAccessAndOpaqueColour)
 {
     CGDImage image(3, 2);
@@ -175,6 +206,8 @@ TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
     const std::vector<std::uint8_t> topDown = {0, 0, 0, 9, 0x44, 0x55, 0x66, 0,
                                                0x77, 0x88, 0x99, 9, 0x0A, 0x0B, 0x0C, 9};
     EXPECT_EQ(image->GetRGBA(9), topDown);
+    std::unique_ptr<CGDImage> back = CGDImage::FromRGBA(topDown.data(), 2, 2);
+    EXPECT_EQ(Pixels(*back), (std::vector<int>{0, 0x445566, 0x778899, 0x0A0B0C}));
 
     image->FreeImage();
     image->Create(1, 1);

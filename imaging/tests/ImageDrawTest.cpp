@@ -2,6 +2,7 @@
 
 #include "FontFaces.h"
 #include "GDTextItemList.h"
+#include "TextExtentCache.h"
 
 #include <fontconfig/fontconfig.h>
 
@@ -313,6 +314,32 @@ protected:
     }
     CGDTextItemList m_list;
 };
+
+// Measuring keeps every face, size and text apart, and measures each once.
+TEST(TextExtentCache, KeepsFacesSizesAndTextsApart)
+{
+    CTextExtentCache cache;
+    struct Case { const char* face; int size; std::string text; int cx; };
+    const Case cases[] = {{"Arial", 10, "KSEA", 1}, {"Arial Bold", 10, "KSEA", 2}, {"Arial", 1, "0KSEA", 3},
+                          {"Arial", 10, std::string("KS\0EA", 5), 4}, {"Arial", 100, "KSEA", 5}};
+    for (const Case& c : cases)
+        cache.Store(c.face, c.size, c.text, {c.cx, 9});
+    for (const Case& c : cases) {
+        SImageSize size;
+        ASSERT_TRUE(cache.Find(c.face, c.size, c.text, size)) << c.cx;
+        EXPECT_EQ(size, (SImageSize{c.cx, 9}));
+    }
+    SImageSize size;
+    EXPECT_FALSE(cache.Find("Arial", 11, "KSEA", size));
+
+    CGDImage image(10, 10);
+    const SImageSize measured = image.GetTextExtent("QZ MEASURED ONCE", 13, true);
+    const int stored = CTextExtentCache::Shared().GetSize();
+    EXPECT_EQ(image.GetTextExtent("QZ MEASURED ONCE", 13, true), measured);
+    EXPECT_EQ(CTextExtentCache::Shared().GetSize(), stored);
+    ASSERT_TRUE(CTextExtentCache::Shared().Find(kFaceArialBold, 13, "QZ MEASURED ONCE", size));
+    EXPECT_EQ(size, measured);
+}
 
 TEST_F(ImageTextCache, RendersEachTextFaceAndSizeOnce)
 {

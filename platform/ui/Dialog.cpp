@@ -14,6 +14,12 @@ int CDialog::DoModal()
     return exec();
 }
 
+void CDialog::Create()
+{
+    setModal(false);
+    OnInitDialog();
+}
+
 QWidget* CDialog::GetDlgItem(int id) const
 {
     return findChild<QWidget*>(QString::number(id));

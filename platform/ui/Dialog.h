@@ -18,6 +18,8 @@ public:
     // Runs the dialog: IDOK or IDCANCEL (also when the window is closed or
     // Escape is pressed).
     int DoModal();
+    // Prepares the dialog as a modeless window: initialised, not yet shown.
+    void Create();
     UINT GetTemplateId() const { return m_nTemplateId; }
     // The control with that id; null when there is none.
     QWidget* GetDlgItem(int id) const;

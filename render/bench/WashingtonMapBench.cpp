@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <string>
@@ -167,6 +168,13 @@ void BM_WashingtonFrame(benchmark::State& state)
     state.counters["grid"] = window.renderer.GetGridLineList().GetSize();
 }
 
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // A rebuild as the window makes one: a new builder over the same compositor.
 // The first build of the process is timed apart.
 void BM_WashingtonRebuild(benchmark::State& state)
@@ -175,12 +183,16 @@ void BM_WashingtonRebuild(benchmark::State& state)
         return;
     SMapWindow window(state);
     static double firstMs = -1;
+    static double firstCpuMs = -1;
     if (firstMs < 0) {
         const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadCpuMs();
         window.Build();
         firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        firstCpuMs = ThreadCpuMs() - startCpu;
     }
     state.counters["first_ms"] = firstMs;
+    state.counters["first_cpu_ms"] = firstCpuMs;
     std::unique_ptr<CBuildImageBase> shown;
     for (auto _ : state) {
         auto next = window.Build();

@@ -1,6 +1,7 @@
 #include "DrawTextList.h"
 #include "GDImage.h"
 #include "GDTextItemList.h"
+#include "TakenBits.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,29 @@ TEST(DrawTextItem, SearchEndsOnceTheSquareOutgrowsTheMaximum)
     CDrawTextItem fixed(true, "", {0, 0}, 0, 0, 8, 0);
     EXPECT_FALSE(fixed.TryNextPosition());
     EXPECT_EQ(fixed.GetTries(), 1);
+}
+
+// The bit copy answers as the mask would, across word edges, at the mask's
+// borders and for empty rectangles; marks stay inside the mask.
+TEST(TakenBits, AnswersAsTheMaskDoes)
+{
+    CGDImage mask(150, 40);
+    mask.FillAll(CDrawTextList::kFree);
+    CTakenBits bits(150, 40);
+    for (const RECT& taken : {RECT{60, 5, 70, 8}, RECT{127, 30, 129, 31}, RECT{140, 35, 170, 50}}) {
+        mask.DrawRectangle({taken.left, taken.top, taken.right, taken.bottom}, CDrawTextList::kTaken, true);
+        bits.Take(taken);
+    }
+    mask.SetPixel(3, 3, CDrawTextList::kTaken);
+    bits.Copy(mask, CDrawTextList::kTaken, {0, 0, 10, 10});
+    for (int top = -1; top < 40; top += 3)
+        for (int left = -2; left < 150; left += 5)
+            for (const auto [width, height] : {std::pair{0, 2}, {3, 0}, {4, 3}, {64, 1}, {70, 6}, {140, 2}}) {
+                const RECT rect{left, top, left + width, top + height};
+                EXPECT_EQ(bits.AnyTaken(rect), mask.RectContainsColor({rect.left, rect.top, rect.right, rect.bottom},
+                                                                      CDrawTextList::kTaken))
+                    << left << "," << top << " " << width << "x" << height;
+            }
 }
 
 TEST(DrawTextList, OrdersByPriorityThenSecondKeyThenArrival)

@@ -1,10 +1,43 @@
 #include "SampleAircraft.h"
 
 #include "Aircraft.h"
+#include "CGPoint.h"
+#include "MomentArm.h"
 
 #include <filesystem>
 
 const char* const kSampleAircraftFile = "Skyhawk.acft";
+
+namespace {
+
+// Round figures in the range of a C172S handbook, enough for a first look at
+// weight and balance; a pilot enters his own aircraft's figures.
+void AddSampleLoading(CAircraft& aircraft)
+{
+    struct SStation {
+        const char* name;
+        double pounds;
+        double inches;
+    };
+    const SStation stations[] = {
+        {"Empty Aircraft", 1660, 39.0}, {"Pilot & Front Passenger", 170, 37.0}, {"Rear Passengers", 0, 73.0},
+        {"Fuel (6 lb/gal)", 318, 48.0}, {"Baggage Area 1", 20, 95.0},           {"Baggage Area 2", 0, 123.0},
+    };
+    for (const SStation& station : stations) {
+        auto* arm = new CMomentArm;
+        arm->SetName(station.name);
+        arm->InitWeight(station.pounds);
+        arm->SetInches(station.inches);
+        aircraft.GetMomentArms().Add(arm);
+    }
+    // Normal category: the forward limit moves aft above 1,950 lb up to the
+    // 2,550 lb gross weight; the aft limit stays.
+    const double envelope[][2] = {{1500, 35.0}, {1950, 35.0}, {2550, 41.0}, {2550, 47.3}, {1500, 47.3}};
+    for (const auto& [pounds, inches] : envelope)
+        aircraft.GetEnvelope().Add(new CCGPoint(pounds, inches));
+}
+
+} // namespace
 
 bool WriteSampleAircraft(const std::string& folder)
 {
@@ -19,8 +52,8 @@ bool WriteSampleAircraft(const std::string& folder)
     aircraft.SetHomeBase("KBFI");
     aircraft.SetACType("C172");
     aircraft.SetACEquip("G");
-    aircraft.SetColor("White/Blue");
-    aircraft.SetDescription("Sample Cessna 172S");
+    aircraft.SetColor("W/B");
+    aircraft.SetDescription("Sample Cessna 172S (sample figures)");
     // US gallons and knots; usable fuel, then start, taxi and run-up.
     aircraft.SetFuelOnBoard(53);
     aircraft.SetStartupFuel(1.4);
@@ -35,5 +68,6 @@ bool WriteSampleAircraft(const std::string& folder)
     aircraft.SetROD(500);
     aircraft.SetDescendTAS(120);
     aircraft.SetDescendFuelFlow(6);
+    AddSampleLoading(aircraft);
     return aircraft.Save();
 }

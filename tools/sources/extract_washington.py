@@ -70,6 +70,20 @@ def write_obstacles(root, out, dof, keep_all):
             o.write(line[:94].rstrip() + "\n")
 
 
+def write_directory_sources(root, out, nasr, state_ids):
+    """The facts the airport directory takes of the state's own airports:
+    runways, attendance, weather stations, ATIS and ILS."""
+    for name, key, columns in (
+            ("APT_RWY", "ARPT_ID", ["RWY_ID", "RWY_LEN", "RWY_WIDTH", "SURFACE_TYPE_CODE", "RWY_LGT_CODE"]),
+            ("APT_ATT", "ARPT_ID", ["SKED_SEQ_NO", "MONTH", "DAY", "HOUR"]),
+            ("AWOS", "ASOS_AWOS_ID", ["ASOS_AWOS_TYPE", "PHONE_NO"]),
+            ("ATC_ATIS", "FACILITY_ID", ["ATIS_HRS", "ATIS_PHONE_NO"]),
+            ("ILS_BASE", "ARPT_ID", ["RWY_END_ID", "ILS_LOC_ID", "SYSTEM_TYPE_CODE", "LOC_FREQ"])):
+        rows = [r for r in read(root, "%s/%s.csv" % (nasr, name))
+                if r[key] in state_ids and r.get("STATE_CODE", STATE) == STATE]
+        write(out, "%s/%s.csv" % (nasr, name), [key] + columns, rows)
+
+
 def main(root, out):
     nasr, nasr26 = "faa-nasr-csv-2025-03-20", "faa-nasr-csv-2026-01-22"
     positions = "faa-nasr-positions-2025-spring/positions.csv"
@@ -142,6 +156,8 @@ def main(root, out):
 
     wanted = [r for r in read(root, positions) if r["ident"] in points | keys]
     write(out, positions, ["ident", "latitude_deg", "longitude_deg"], wanted)
+
+    write_directory_sources(root, out, nasr, {r["LOC_ID"] for r in lids if r["STATE"] == STATE})
 
     for dof in ("faa-dof-2024-02-18/53-WA.Dat", "faa-dof-2024-02-18/41-OR.Dat", "faa-dof-2024-02-18/16-ID.Dat"):
         write_obstacles(root, out, dof, keep_all=dof.endswith(STATE + ".Dat"))

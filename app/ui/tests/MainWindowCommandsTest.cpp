@@ -2,35 +2,58 @@
 // together: which menu commands work, the shortcuts, the route edits the
 // maps send, and the start-up status window.
 
+#include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GpsSession.h"
+#include "LaunchDlg.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
+#include "ModalAnswer.h"
 #include "MovingMapCtrl.h"
+#include "NexradData.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
+#include "PtyDevice.h"
 #include "QzEngineView.h"
+#include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
+#include "SelectNexradDlg.h"
 #include "ShellFixture.h"
+#include "ShellGlobals.h"
 #include "StartupStatusDlg.h"
 #include "TabBarWnd.h"
+#include "TabConfigObject.h"
+#include "ZaonXRX.h"
 #include "TrackList.h"
+#include "TrafficPrefs.h"
+#include "TrafficSession.h"
+#include "TripCommands.h"
+#include "ViewScriptItem.h"
+#include "ViewScriptList.h"
+#include "ViewScriptPlayer.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <set>
 #include <tuple>
@@ -167,7 +190,17 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
 {
     const std::set<UINT> working{ID_FILE_NEW,        ID_FILE_OPEN,    ID_FILE_SAVE,       ID_FILE_SAVE_AS,
                                  ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
-                                 ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs};
+                                 ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
+                                 CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
+                                 CQzEngineView::kLaunchCommand, 32842 /* Check Lists */, 32847 /* Weight & Balance */};
+    // The dialogs the commands open (Show Nexrad's download picker, the
+    // planning dialogs) close as soon as they are up.
+    QTimer closer;
+    closer.callOnTimeout([] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    closer.start(10);
     std::set<UINT> enabled;
     int greyed = 0;
     for (QAction* entry : OpenedMenuEntries()) {
@@ -354,3 +387,202 @@ TEST_F(MainWindowCommandsTest, StartupStatusShowsTheLoaderAndGoesWhenLoadingEnds
 }
 
 } // namespace
+
+namespace {
+
+// Keeps the data of each notification as well.
+struct DataRecorder : NotifyRecorder {
+    int OnAppNotify(int code, void* payload) override
+    {
+        data.push_back(payload);
+        return NotifyRecorder::OnAppNotify(code, payload);
+    }
+    std::vector<void*> data;
+};
+
+int ThreadCount()
+{
+    return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                                          std::filesystem::directory_iterator()));
+}
+
+} // namespace
+
+TEST_F(MainWindowCommandsTest, DeleteAndLandAtEditTheSelectedPoints)
+{
+    trip->GetWaypointAt(0)->SetSelected(1);
+    trip->GetWaypointAt(1)->SetSelected(1);
+    ASSERT_TRUE(frame->RouteUpdateCommandUI(CTripCommands::kDeleteCommand).IsEnabled());
+    ASSERT_TRUE(frame->RouteCommand(CTripCommands::kDeleteCommand));
+    EXPECT_EQ(Idents(), std::vector<std::string>{"KPAE"}) << "both neighbours go";
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CTripCommands::kDeleteCommand).IsEnabled());
+
+    trip->InsertWaypoint(0, Point("KSEA", CWaypoint::kAirport, 47.45));
+    trip->InsertWaypoint(1, Point("KBFI", CWaypoint::kAirport, 47.53));
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CTripCommands::kLandAtCommand).IsEnabled());
+    trip->GetWaypointAt(1)->SetSelected(1);
+    EXPECT_EQ(*frame->RouteUpdateCommandUI(CTripCommands::kLandAtCommand).GetText(), "Land");
+    frame->RouteCommand(CTripCommands::kLandAtCommand);
+    EXPECT_TRUE(trip->IsLegEndPoint(1));
+    EXPECT_EQ(*frame->RouteUpdateCommandUI(CTripCommands::kLandAtCommand).GetText(), "Don't Land");
+    app->Notify(NOTIFY_ROUTE_LAND_AT, nullptr);
+    EXPECT_FALSE(trip->IsLegEndPoint(1)) << "the route list's Land At does the same";
+
+    // Delete is offered on the chart's panels only.
+    frame->GetView()->GetTabBar()->setCurrentIndex(1);
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CTripCommands::kDeleteCommand).IsEnabled());
+}
+
+TEST_F(MainWindowCommandsTest, ShowNexradShowsTheChosenDownloadAndTakesItOffAgain)
+{
+    std::filesystem::create_directories(folder / "WeatherCharts" / "20120910083000");
+    std::ofstream(folder / "WeatherCharts" / "20120910083000" / "xnxreg05.png") << "png";
+    ShellGlobals().dataRoot = folder.string() + "/";
+    MakeFrame();
+    DataRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
+
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = static_cast<CDialog*>(modal);
+        auto* list = qobject_cast<QListWidget*>(dialog->GetDlgItem(CSelectNexradDlg::kFolderListId));
+        ASSERT_EQ(list->count(), 1);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
+    });
+    ASSERT_TRUE(frame->RouteCommand(CTripCommands::kShowNexradCommand));
+    ASSERT_EQ(recorder.codes, std::vector<int>{NOTIFY_SHOW_NEXRAD});
+    const auto* shown = static_cast<const CNexradData*>(recorder.data.back());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetSize(), 1);
+
+    frame->RouteCommand(CTripCommands::kShowNexradCommand);
+    EXPECT_EQ(recorder.codes.size(), 2u) << "no file choice the second time";
+    EXPECT_EQ(recorder.data.back(), nullptr);
+    app->SetNotifyReceiver(frame->GetView());
+}
+
+TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
+{
+    CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
+    ASSERT_TRUE(frame->RouteCommand(CViewScriptPlayer::kStartStopCommand));
+    EXPECT_FALSE(player->IsPlaying()) << "nothing loaded";
+
+    auto* script = new CViewScriptList(folder.string() + "/");
+    script->Add(new CViewScriptItem(2, PANEL_DUATS, 0, 0));
+    script->Add(new CViewScriptItem(1, PANEL_CHART, 3, CViewScriptItem::FocusMovingMap));
+    player->GetControl().SetScript(script);
+    CTabBarWnd* tabs = frame->GetView()->GetTabBar();
+    frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    ASSERT_TRUE(player->IsPlaying());
+    EXPECT_EQ(*frame->RouteUpdateCommandUI(CViewScriptPlayer::kStartStopCommand).GetText(), "View Scr&ipt Stop");
+    EXPECT_EQ(tabs->currentIndex(), 1) << "the DUATS tab at once";
+    player->Step();
+    player->Step();
+    EXPECT_EQ(tabs->currentIndex(), 0) << "then the chart";
+
+    frame->show();
+    QTest::mouseClick(tabs, Qt::LeftButton);
+    EXPECT_FALSE(player->IsPlaying()) << "a click stops it";
+}
+
+// The GPS from the menu: a pseudo-terminal receiver sends a short recorded
+// flight; Connect starts the receiver, the trip follows the aircraft and the
+// track log records each new fix once; Disconnect ends the receiver's thread.
+TEST_F(MainWindowCommandsTest, ThePseudoTerminalGpsIsFlownFromTheMenu)
+{
+    CPtyDevice device;
+    CRegistryProfile profile((folder / "gps.ini").string());
+    CGPSPrefs prefs{nullptr};
+    SComSettings port;
+    port.portName = device.GetPath();
+    prefs.SetComSettings(port);
+    prefs.SetDataSource(CMovingMapCtrl::Nmea);
+    CMovingMapCtrl gps(profile);
+    gps.SetGPSPrefs(&prefs);
+    CTrackList log;
+    std::filesystem::create_directories(folder / "Tracks");
+    ShellGlobals().gps = &gps;
+    ShellGlobals().trackLog = &log;
+    ShellGlobals().documentsFolder = folder.string() + "/";
+    MakeFrame();
+    const int threadsBefore = ThreadCount();
+
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    ASSERT_TRUE(gps.IsDeviceActive());
+    EXPECT_EQ(*frame->RouteUpdateCommandUI(CGpsSession::kConnectCommand).GetText(), "&Disconnect");
+    // North along 122.3 W from 47 32.0 N, a fix every 1.2 s, each seen by
+    // at least one tick of the one-second timer and some by two.
+    for (const char* minutes : {"32.000", "33.000", "34.000"}) {
+        device.Send(FramedSentence(std::string("GPRMC,170000,A,47") + minutes + ",N,12218.000,W,120.0,000.0,190626,,"));
+        const double latitude = 47 + std::atof(minutes) / 60;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return std::abs(trip->GetCurrentPosition().GetLatitude() - latitude) < 1e-6; }, 5000))
+            << "the trip follows the aircraft to " << minutes;
+        QTest::qWait(1200);
+    }
+    EXPECT_EQ(log.GetSize(), 3) << "one track point per fix; a repeated fix is dropped";
+    const std::string trackFile = log.GetFileName();
+
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    EXPECT_FALSE(gps.IsDeviceActive());
+    EXPECT_TRUE(std::filesystem::exists(trackFile)) << trackFile;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return ThreadCount() <= threadsBefore; }, 5000)) << "the receiver's thread ends";
+    frame.reset();
+}
+
+TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeansTheRoutePlanner)
+{
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_NE(launch, nullptr);
+    EXPECT_FALSE(launch->isVisible()) << "no preferences, no launch window at start";
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
+    ASSERT_TRUE(launch->isVisible());
+    EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
+    for (int built : {CLaunchDlg::kRoutePlannerId})
+        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled());
+    for (int greyed : {CLaunchDlg::kRouteWizardId, CLaunchDlg::kInflightId, CLaunchDlg::kPlainLanguageId})
+        EXPECT_FALSE(launch->GetDlgItem(greyed)->isEnabled()) << greyed;
+
+    QTest::keyClick(launch, Qt::Key_Escape);
+    EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
+    EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 0);
+}
+
+// A receiver that cannot start still exists until the pilot removes it; one
+// that goes silent is stopped and reported.
+TEST_F(MainWindowCommandsTest, TrafficReceiverStartsStopsAndIsDroppedWhenSilent)
+{
+    CTrafficPrefs prefs;
+    prefs.SetReadFromDataFile(1);
+    prefs.SetDataFile((folder / "missing.trf").string());
+    CTrafficSession session(&prefs, nullptr);
+    DataRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
+    auto text = [&] {
+        CCmdUI cmdUI(CTrafficSession::kConnectCommand);
+        session.OnUpdateCommandUI(cmdUI);
+        return *cmdUI.GetText();
+    };
+
+    session.OnStart();
+    ASSERT_NE(session.GetReceiver(), nullptr);
+    EXPECT_EQ(g_pTrafficReceiver, session.GetReceiver());
+    EXPECT_EQ(recorder.codes, (std::vector<int>{NOTIFY_GPS_POSITION, NOTIFY_TRAFFIC_CHECK}));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !session.GetReceiver()->IsRunning(); }, 5000));
+    EXPECT_EQ(text(), "&Connect");
+    session.OnCommand(CTrafficSession::kConnectCommand);
+    EXPECT_EQ(recorder.codes.back(), NOTIFY_TRAFFIC_STOPPED) << "the stopped receiver is removed";
+
+    session.GetReceiver()->SetDataTimedOut(true);
+    session.OnCheck();
+    EXPECT_EQ(recorder.codes.back(), NOTIFY_TRAFFIC_STOPPED);
+    auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    ASSERT_EQ(box.Shown().size(), 1u);
+    EXPECT_EQ(box.Shown()[0].text, "Connection to Zaon XRX traffic receiver lost.  Check connection.");
+
+    session.OnStop();
+    EXPECT_EQ(session.GetReceiver(), nullptr);
+    EXPECT_EQ(g_pTrafficReceiver, nullptr);
+    app->SetNotifyReceiver(frame->GetView());
+}

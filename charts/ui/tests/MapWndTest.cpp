@@ -82,12 +82,11 @@ TEST_F(MapWndFixture, BuildFinishedAfterTheViewMovedOnIsThrownAway)
     map->EnsureImage(false);
     ASSERT_TRUE(map->IsBuildPending());
     map->ZoomIn();   // the running build is for level 4
-    ASSERT_TRUE(QTest::qWaitFor([this] { return receiver.Count(NOTIFY_MAP_REBUILT) > 0 || !map->IsBuildPending(); }, 10000));
-    QTest::qWait(50);
-    EXPECT_EQ(receiver.Count(NOTIFY_MAP_REBUILT), 0);
-    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    // A build that ends fast enough may be followed by the level-5 one at
+    // once: what shows is only ever level 5, and it is the one rebuild told.
     ASSERT_TRUE(PaintAndWaitForImage());
     EXPECT_EQ(map->GetShownBuilder()->GetZoomLevel(), 5);
+    EXPECT_EQ(receiver.Count(NOTIFY_MAP_REBUILT), 1);
 }
 
 TEST_F(MapWndFixture, BuildEndingWhileGLIsDroppedShowsNothingUntilResumed)

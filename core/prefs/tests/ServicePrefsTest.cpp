@@ -41,6 +41,7 @@ TEST(DuatsPrefs, WritesTheFileKeyOrder)
                                      "<ConnectionType>0</ConnectionType>\r\n"
                                      "<ModemDevice>-1</ModemDevice>\r\n"
                                      "<DirectConnect>1</DirectConnect>\r\n"
+                                     "<ClientCode>540732</ClientCode>\r\n"
                                      "</Group>"),
               std::string::npos);
 }
@@ -56,6 +57,7 @@ TEST(DuatsPrefs, EditedValuesRoundTripCopyAndReset)
     prefs.SetConnectionType(1);
     prefs.SetModemDevice(2);
     prefs.SetDuatsPhoneNumber("9,1-555-0100");
+    prefs.SetClientCode("123456");
     ExpectRoundTrip(prefs);
 
     CDuatsPrefs copy;

@@ -1,0 +1,109 @@
+#include "TripCommands.h"
+
+#include "EntireRouteList.h"
+#include "NexradData.h"
+#include "NotifyCodes.h"
+#include "SelectNexradDlg.h"
+#include "TabConfigObject.h"
+#include "TripEdits.h"
+#include "WinApp.h"
+
+namespace {
+
+void Notify(int code, void* data = nullptr)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}
+
+} // namespace
+
+CTripCommands::CTripCommands(CEntireRouteList* trip, std::string dataRoot, STabSelection selection, QWidget* parent)
+    : m_pTrip(trip), m_strDataRoot(std::move(dataRoot)), m_selection(std::move(selection)), m_pParent(parent)
+{
+}
+
+CTripCommands::~CTripCommands() = default;
+
+bool CTripCommands::HasCommand(UINT id) const
+{
+    return id == kDeleteCommand || id == kSelectAllCommand || id == kLandAtCommand || id == kShowNexradCommand;
+}
+
+bool CTripCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (!HasCommand(cmdUI.GetID()))
+        return false;
+    const int index = m_selection.index();
+    const int panel = m_selection.panel();
+    switch (cmdUI.GetID()) {
+    case kDeleteCommand:
+        cmdUI.Enable(m_pTrip && (panel == PANEL_CHART || panel == PANEL_RASTER_CHARTS) && CTripEdits(*m_pTrip).HasSelection());
+        break;
+    case kSelectAllCommand:
+        cmdUI.Enable(m_pTrip && (index == 0 || index == 4) && m_pTrip->GetSize() > 0);
+        break;
+    case kLandAtCommand: {
+        const auto choice = m_pTrip ? CTripEdits(*m_pTrip).GetLandAtChoice() : CTripEdits::LandAtChoice::None;
+        cmdUI.Enable(choice != CTripEdits::LandAtChoice::None);
+        if (choice != CTripEdits::LandAtChoice::None)
+            cmdUI.SetText(choice == CTripEdits::LandAtChoice::DontLand ? "Don't Land" : "Land");
+        break;
+    }
+    default:
+        cmdUI.Enable(index == 0);
+        break;
+    }
+    return true;
+}
+
+bool CTripCommands::OnCommand(UINT id)
+{
+    switch (id) {
+    case kDeleteCommand:
+        OnEditDelete();
+        return true;
+    case kSelectAllCommand:
+        if (m_pTrip) {
+            CTripEdits(*m_pTrip).SelectAll();
+            Notify(NOTIFY_ROUTE_CHANGED);
+        }
+        return true;
+    case kLandAtCommand:
+        OnLandAt();
+        return true;
+    case kShowNexradCommand:
+        OnShowNexrad();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CTripCommands::OnEditDelete()
+{
+    if (!m_pTrip)
+        return;
+    CTripEdits(*m_pTrip).DeleteSelected();
+    Notify(NOTIFY_ROUTE_CHANGED);
+}
+
+void CTripCommands::OnLandAt()
+{
+    if (m_pTrip && CTripEdits(*m_pTrip).ToggleLandAt())
+        Notify(NOTIFY_ROUTE_CHANGED);
+}
+
+void CTripCommands::OnShowNexrad()
+{
+    if (m_pNexrad) {
+        Notify(NOTIFY_SHOW_NEXRAD, nullptr);
+        m_pNexrad.reset();
+        return;
+    }
+    CSelectNexradDlg dialog(m_strDataRoot, m_pParent);
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_pNexrad = std::make_unique<CNexradData>(m_strDataRoot, dialog.GetSelectedFolder());
+    Notify(NOTIFY_SHOW_NEXRAD, m_pNexrad.get());
+}

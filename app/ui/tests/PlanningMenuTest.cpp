@@ -1,0 +1,136 @@
+// The planning dialogs reached from the running main window's menus: Weight
+// & Balance over the trip's aircraft, checked on a screenshot, and the
+// aircraft list from Edit/Aircraft.
+
+#include "Aircraft.h"
+#include "AircraftList.h"
+#include "AircraftListDlg.h"
+#include "AppGlobals.h"
+#include "CGPoint.h"
+#include "ChartDot.h"
+#include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "MainFrame.h"
+#include "ModalAnswer.h"
+#include "MomentArm.h"
+#include "QzEngineDoc.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "WinApp.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+class PlanningMenuTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        app = std::make_unique<CWinApp>();
+        app->SetRegistryKey("Aurifal");
+        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
+        WriteWholeFile(folder / "docs/Aircraft/N172.acft", "<Aircraft/>");
+        aircraft = std::make_unique<CAircraftList>(folder.string() + "/docs/");
+        CAircraft& skyhawk = *aircraft->GetAircraft(0);
+        skyhawk.SetDescription("Skyhawk");
+        for (const auto& [name, weight, arm] : {std::tuple{"Pilot", 170.0, 37.0}, {"Fuel", 240.0, 48.0},
+                                                {"Baggage", 50.0, 95.0}}) {
+            auto* station = new CMomentArm;
+            station->SetName(name);
+            station->SetInches(arm);
+            station->InitWeight(weight);
+            skyhawk.GetMomentArms().Add(station);
+        }
+        for (const auto& [weight, arm] : {std::pair{0.0, 35.0}, {0.0, 60.0}, {700.0, 60.0}, {700.0, 35.0}})
+            skyhawk.GetEnvelope().Add(new CCGPoint(weight, arm));
+        g_pAircraftList = aircraft.get();
+        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), aircraft.get());
+        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), aircraft.get(), folder.string() + "/",
+                                             folder.string() + "/");
+        ShellGlobals().documentsFolder = folder.string() + "/docs/";
+        frame = std::make_unique<CMainFrame>();
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        doc.reset();
+        trip.reset();
+        g_pAircraftList = nullptr;
+        aircraft.reset();
+        app.reset();
+        ShellFixture::TearDown();
+    }
+
+    // Picks the entry of the menu bar's popup as the pilot does; answer
+    // works on the window it opens.
+    void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
+    {
+        QAction* entry = nullptr;
+        for (QAction* menu : frame->menuBar()->actions()) {
+            if (menu->text() != popup)
+                continue;
+            emit menu->menu()->aboutToShow();
+            for (QAction* action : menu->menu()->actions()) {
+                if (action->data().toUInt() == id)
+                    entry = action;
+            }
+        }
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        bool answered = false;
+        AnswerNextModal([&](QWidget* modal) {
+            answered = true;
+            answer(modal);
+        });
+        entry->trigger();
+        EXPECT_TRUE(answered);
+    }
+
+    std::unique_ptr<CWinApp> app;
+    std::unique_ptr<CAircraftList> aircraft;
+    std::unique_ptr<CEntireRouteList> trip;
+    std::unique_ptr<CQzEngineDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PlanningMenuTest, WeightAndBalanceOpensOnTheTripsAircraftAndShowsThePointInside)
+{
+    PickMenuEntry("Route", 32847, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Weight & Balance");
+        const QImage screenshot = dialog->grab().toImage();
+        screenshot.save(QString::fromStdString((folder / "weight-balance.png").string()));
+        // The chart stands beside the grid; the legend's dots are below both.
+        const QWidget* grid = dialog->findChild<QWidget*>(QStringLiteral("2001"));
+        ASSERT_NE(grid, nullptr);
+        const QImage chartRow = screenshot.copy(0, 0, screenshot.width(), grid->geometry().bottom());
+        EXPECT_TRUE(DotInsideEnvelope(chartRow, kLoadedDot));
+        EXPECT_TRUE(DotInsideEnvelope(chartRow, kZeroFuelDot));
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDOK)), Qt::LeftButton);
+    });
+}
+
+TEST_F(PlanningMenuTest, EditAircraftListsTheProfilesWithTheTripsInBold)
+{
+    PickMenuEntry("Edit", 32787, [&](QWidget* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QString::number(CAircraftListDlg::kListId));
+        ASSERT_NE(list, nullptr);
+        ASSERT_EQ(list->count(), 1);
+        EXPECT_EQ(list->item(0)->text(), "Skyhawk  ()");
+        EXPECT_GT(list->item(0)->font().weight(), QFont::Normal);
+        dialog->close();
+    });
+}
+
+} // namespace

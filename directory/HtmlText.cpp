@@ -1,0 +1,34 @@
+#include "HtmlText.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+std::string HtmlEscape(const std::string& text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string LocationPicture(const std::string& appFolder, int number)
+{
+    return "<IMG SRC='file://" + appFolder + "Services/ZuriraZaruv/Images/Locations/" + std::to_string(number) +
+           ".gif";
+}
+
+int LeadingNumber(const std::string& text)
+{
+    const long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return int(std::clamp<long long>(value, INT_MIN, INT_MAX));
+}

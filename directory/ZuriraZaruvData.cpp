@@ -1,0 +1,133 @@
+#include "ZuriraZaruvData.h"
+
+#include "DataBlockReader.h"
+#include "DataFileLog.h"
+#include "FileException.h"
+#include "Path.h"
+#include "SearchResultsList.h"
+#include "SecureFile.h"
+
+#include <algorithm>
+
+namespace {
+
+// Opens a data file of the region and reads it through read; false when it
+// is missing, no data file, or fails a check (logged).
+template <class Read>
+bool ReadRegionFile(const std::string& path, Read read)
+{
+    CSecureFile file;
+    try {
+        file.OpenDataFile(NativePath(path), 1, CFile::modeRead | CFile::shareDenyNone);
+    } catch (const CFileException&) {
+        return false;
+    }
+    CDataBlockReader in(file);
+    try {
+        read(file, in);
+    } catch (const CFileException& e) {
+        in.Fail(e.what());
+    }
+    if (!in.Good())
+        LogBadDataFile(path, in.Problem());
+    return in.Good();
+}
+
+} // namespace
+
+bool CZuriraZaruvData::Load(const std::string& folder, const std::string& code)
+{
+    m_strCode = code;
+    m_strFolder = folder;
+    if (!ReadRegionFile(folder + "fg_" + code + ".dat", [&](CFile& file, CDataBlockReader& in) { ReadDataFile(file, in); })) {
+        // A region that failed is left out by its caller; nothing of it is shown.
+        m_records.clear();
+        m_graphics.clear();
+        return false;
+    }
+    // Without its fuel file the region shows no fuel reports.
+    ReadRegionFile(folder + "fgFuel_" + code + ".dat", [&](CFile&, CDataBlockReader& in) { m_fuel.Read(in, "the fuel reports"); });
+    for (int i = 0; i < GetAirportCount(); ++i)
+        m_airports.Add(CreateAirport(i));
+    return true;
+}
+
+bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)
+{
+    std::int32_t count = 0;
+    std::vector<unsigned char> block;
+    if (!(in.Int(m_nCodeText, "the region code") && in.Int(m_nNameText, "the region name") &&
+          in.Block(count, SFGAirportRecord::kBytes, block, false, "the airports")))
+        return false;
+    for (std::size_t at = 0; at < block.size(); at += SFGAirportRecord::kBytes)
+        m_records.push_back(SFGAirportRecord::FromBytes(block.data() + at));
+    if (!(m_pool.Read(in, "the texts") && m_foi.Read(in, "the flight operations") &&
+          m_freq.Read(in, "the frequencies") && m_tpa.Read(in, "the traffic patterns") &&
+          m_finder.Read(in, "the airport finder") && m_customs.Read(in, "the customs") &&
+          m_fss.Read(in, "the flight service stations") && m_remarks.Read(in, "the remarks") &&
+          m_fbo.Read(in, "the businesses")))
+        return false;
+    // A file that ends early gives the airports after its end no extra graphics.
+    m_graphics.assign(m_records.size(), SFGGraphicRecord{});
+    const std::size_t whole = std::min<std::uint64_t>(m_records.size(), in.Left() / SFGGraphicRecord::kBytes);
+    std::vector<unsigned char> graphics(whole * SFGGraphicRecord::kBytes);
+    if (!graphics.empty() && file.Read(graphics.data(), unsigned(graphics.size())) != graphics.size())
+        return in.Fail("ends inside the graphics");
+    for (std::size_t i = 0; i < whole; ++i)
+        m_graphics[i] = SFGGraphicRecord::FromBytes(graphics.data() + i * SFGGraphicRecord::kBytes);
+    return true;
+}
+
+CZuriraZaruvAirport* CZuriraZaruvData::CreateAirport(int index) const
+{
+    const SFGAirportRecord& record = m_records[std::size_t(index)];
+    SFGAirportTexts texts;
+    texts.ident = m_pool.GetString(record.ident);
+    texts.name = m_pool.GetString(record.name);
+    texts.city = m_pool.GetString(record.city);
+    for (std::size_t i = 0; i < texts.summary.size(); ++i)
+        texts.summary[i] = m_pool.GetString(record.summary[i]);
+    texts.feeFlag = m_pool.GetString(record.feeFlag);
+    texts.beaconFlag = m_pool.GetString(record.beaconFlag);
+    texts.highlightFlag = m_pool.GetString(record.highlightFlag);
+    for (std::size_t i = 0; i < texts.highlighted.size(); ++i)
+        texts.highlighted[i] = m_pool.GetString(record.highlighted[i]);
+    auto* airport = new CZuriraZaruvAirport(record, m_graphics[std::size_t(index)], std::move(texts), m_strFolder);
+    m_foi.AddItemsTo(airport->GetFlightOperations(), record.key);
+    m_freq.AddItemsTo(airport->GetFrequencies(), record.key);
+    m_tpa.AddItemsTo(airport->GetTrafficPattern(), record.key);
+    m_finder.AddItemsTo(airport->GetFinder(), record.key);
+    m_customs.AddItemsTo(airport->GetCustoms(), record.key);
+    m_fss.AddItemsTo(airport->GetFss(), record.key);
+    m_remarks.AddItemsTo(airport->GetRemarks(), record.key);
+    m_fbo.AddItemsTo(airport->GetBusinesses(), record.key);
+    m_fuel.AddItemsTo(airport->GetFuelReports(), record.key);
+    return airport;
+}
+
+bool CZuriraZaruvData::PoolTextContains(const std::string& text, std::int32_t offset) const
+{
+    return m_pool.GetString(offset).find(text) != std::string::npos;
+}
+
+void CZuriraZaruvData::SearchByFields(const std::string& ident, const std::string& name, const std::string& city,
+                                      const std::string& state, CSearchResultsList& results) const
+{
+    for (int i = 0; i < GetAirportCount(); ++i) {
+        const SFGAirportRecord& record = m_records[std::size_t(i)];
+        if ((ident.empty() || m_pool.GetString(record.ident) == ident) &&
+            (name.empty() || PoolTextContains(name, record.name)) &&
+            (city.empty() || PoolTextContains(city, record.city)) && (state.empty() || record.state == state))
+            results.Add(CreateAirport(i));
+    }
+}
+
+void CZuriraZaruvData::SearchByText(const std::string& text, CSearchResultsList& results) const
+{
+    for (int i = 0; i < GetAirportCount(); ++i) {
+        const SFGAirportRecord& record = m_records[std::size_t(i)];
+        if (PoolTextContains(text, record.ident) || PoolTextContains(text, record.name) ||
+            PoolTextContains(text, record.city))
+            results.Add(CreateAirport(i));
+    }
+}

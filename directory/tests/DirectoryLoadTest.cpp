@@ -1,0 +1,179 @@
+#include "DirectoryFixture.h"
+#include "GDImage.h"
+#include "SearchResultsList.h"
+#include "ZuriraZaruvStateList.h"
+
+#include <filesystem>
+
+namespace {
+
+SDirectoryRegion TwoAirports()
+{
+    SDirectoryRegion region{"WA", "Washington"};
+    region.airports = {Airport(1, "PAE", "SNOHOMISH CO", "EVERETT"), Airport(2, "BFI", "BOEING FLD", "SEATTLE"),
+                       Airport(3, "S43", "HARVEY FLD", "SNOHOMISH"), Airport(4, "AWO", "BOEING FLD", "ARLINGTON")};
+    region.frequencies = {{1, 2, "132.95"}, {2, 1, "127.75"}};
+    region.fuel = {{1, "Castle & Cooke", 39, 45, "2026-12-01", 6.5, 253, 2}};
+    region.airports[1].extraA = 24;
+    return region;
+}
+
+std::vector<std::string> Idents(const CCoreList& list)
+{
+    std::vector<std::string> idents;
+    for (int i = 0; i < list.GetSize(); ++i)
+        idents.push_back(static_cast<CZuriraZaruvAirport*>(list.GetAt(i))->GetIdent());
+    return idents;
+}
+
+} // namespace
+
+TEST_F(DirectoryFixture, RegionLoadsItsAirportsInNameOrderWithTheirDetails)
+{
+    Write(TwoAirports());
+    const auto region = Load("WA");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(region->GetStateCode(), "WA");
+    EXPECT_EQ(region->GetName(), "Washington");
+    // Equal names keep record order.
+    EXPECT_EQ(Idents(region->GetAirportList()), (std::vector<std::string>{"BFI", "AWO", "S43", "PAE"}));
+    CZuriraZaruvAirport& boeing = *region->GetAirportList().At(0);
+    EXPECT_EQ(boeing.GetFrequencies().GetSize(), 1);
+    EXPECT_EQ(boeing.GetAirspaceCount(), 1);
+    CZuriraZaruvAirport& paine = *region->GetAirportList().At(3);
+    EXPECT_EQ(paine.GetFuelReports().GetSize(), 1);
+    EXPECT_EQ(paine.GetFuelReports().At(0)->GetBusiness(), "Castle & Cooke");
+    EXPECT_EQ(paine.GetFuelReports().At(0)->GetBrandName(), "Shell");
+}
+
+TEST_F(DirectoryFixture, EmptyRegionAndMissingFuelFileStillLoad)
+{
+    Write({"DC", "District of Columbia"});
+    auto region = Load("DC");
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(region->GetAirportCount(), 0);
+    EXPECT_EQ(region->GetName(), "District of Columbia");
+    EXPECT_FALSE(std::filesystem::exists(At("FG/fgFuel_DC.dat")));
+}
+
+TEST_F(DirectoryFixture, MissingGraphicsBlockGivesNoExtraGraphics)
+{
+    SDirectoryRegion region = TwoAirports();
+    Bytes content = DirectoryDataContent(region);
+    content.resize(content.size() - 4 * 24 + 8);   // the first record's extras only
+    region.airports[0].extraA = 0;
+    WriteContent("fg_WA.dat", content);
+    const auto loadedRegion = Load("WA");
+    ASSERT_TRUE(loaded);
+    for (int i = 0; i < loadedRegion->GetAirportCount(); ++i)
+        EXPECT_EQ(loadedRegion->GetAirportList().At(i)->GetAirspaceCount(), 0);
+}
+
+// Every count, pool size and record block is checked against what the file
+// holds: a file cut anywhere before its graphics, or one whose count runs
+// past its end, is refused whole.
+TEST_F(DirectoryFixture, TruncatedAndOversizedFilesAreRefused)
+{
+    const Bytes whole = DirectoryDataContent(TwoAirports());
+    const std::size_t graphics = whole.size() - 4 * 24;
+    for (std::size_t cut : {std::size_t(0), std::size_t(6), std::size_t(12 + 152), std::size_t(12 + 4 * 152 + 2),
+                            graphics / 2, graphics - 5}) {
+        Bytes content(whole.begin(), whole.begin() + std::ptrdiff_t(cut));
+        WriteContent("fg_WA.dat", content);
+        const auto region = Load("WA");
+        EXPECT_FALSE(loaded) << "cut at " << cut;
+        EXPECT_EQ(region->GetAirportCount(), 0);
+    }
+    for (std::int32_t count : {-1, 5, 0x7fffffff}) {
+        Bytes content = whole;
+        PutInt32(content, 8, count);
+        WriteContent("fg_WA.dat", content);
+        Load("WA");
+        EXPECT_FALSE(loaded) << "count " << count;
+    }
+}
+
+TEST_F(DirectoryFixture, PoolOffsetsOutsideThePoolGiveEmptyTexts)
+{
+    Bytes content = DirectoryDataContent(TwoAirports());
+    PutInt32(content, 0, 1 << 30);                  // region code
+    PutInt32(content, 12 + 8, -7);                  // first airport's name
+    PutInt32(content, 12 + 12, 0x7ffffff0);         // its city
+    WriteContent("fg_WA.dat", content);
+    const auto region = Load("WA");
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(region->GetStateCode(), "");
+    CSearchResultsList found;
+    region->SearchByFields("PAE", "", "", "", found);
+    ASSERT_EQ(found.GetSize(), 1);
+    EXPECT_EQ(found.At(0)->GetName(), "");
+    EXPECT_EQ(found.At(0)->GetCity(), "");
+}
+
+TEST_F(DirectoryFixture, SetLoadsTheContiguousRegionsOnly)
+{
+    SDirectoryRegion region = TwoAirports();
+    Write(region);
+    for (const char* code : {"AK", "HI"}) {
+        region.code = code;
+        Write(region);
+    }
+    region.code = "OR";
+    region.fuel.clear();
+    Write(region);
+    CZuriraZaruvStateList set;
+    set.LoadAllStates(Folder());
+    ASSERT_EQ(set.GetSize(), 2);
+    EXPECT_EQ(set.At(0)->GetStateCode(), "OR");
+    EXPECT_EQ(set.At(1)->GetStateCode(), "WA");
+
+    CZuriraZaruvStateList empty;
+    empty.LoadAllStates(FolderAt("nothing"));
+    EXPECT_EQ(empty.GetSize(), 0);
+    EXPECT_EQ(empty.SearchByText("")->GetSize(), 0);
+}
+
+TEST_F(DirectoryFixture, SampleDataSetHasItsWashingtonDirectory)
+{
+    CZuriraZaruvStateList set;
+    set.LoadAllStates(DirectoryFolder(std::string(QZ_SOURCE_DIR) + "/data/", "US\\"));
+    ASSERT_EQ(set.GetSize(), 1);
+    EXPECT_GT(set.At(0)->GetAirportCount(), 100);
+    const auto sea = set.SearchByFields("KSEA", "", "", "");
+    ASSERT_EQ(sea->GetSize(), 1);
+    CZuriraZaruvAirport& airport = *sea->At(0);
+    EXPECT_EQ(airport.GetIdent(), "SEA");
+    EXPECT_NE(airport.GetFrequenciesHtml().find("<U>ATIS</U></STRONG><BR>118.0 Hrs 24, Ph 206-241-6025"),
+              std::string::npos);
+    EXPECT_NE(airport.GetGeneralInfoHtml().find("16L/34R"), std::string::npos);
+}
+
+TEST_F(DirectoryFixture, PicturesAreReadOnceAndBadOffsetsGiveNone)
+{
+    CGDImage picture;
+    picture.Create(3, 2);
+    std::vector<std::int32_t> offsets;
+    const Bytes pictures = DirectoryPictureContent({{0, picture.EncodeRawPixels()}, {7, Bytes{1, 2}}}, offsets);
+    WriteContent("fg_WA.img", pictures);
+    WriteContent("fg_WA.spc", pictures);
+    SDirectoryRegion region = TwoAirports();
+    region.airports[0].diagram = offsets[0];
+    region.airports[0].airspace[0] = offsets[1];
+    region.airports[0].airspace[2] = std::int32_t(pictures.size()) + 100;
+    region.airports[0].airspace[3] = std::int32_t(pictures.size()) - 4;
+    Write(region);
+    const auto loadedRegion = Load("WA");
+    CZuriraZaruvAirport& paine = *loadedRegion->GetAirportList().At(3);
+    CGDImage* diagram = paine.GetDiagramImage();
+    ASSERT_NE(diagram, nullptr);
+    EXPECT_EQ(diagram->GetWidth(), 3);
+    EXPECT_EQ(paine.GetDiagramImage(), diagram);
+    ASSERT_EQ(paine.GetAirspaceCount(), 3);
+    ASSERT_NE(paine.GetAirspaceImage(0), nullptr);
+    EXPECT_EQ(paine.GetAirspaceImage(0)->GetWidth(), 0);   // an unknown encoding
+    EXPECT_EQ(paine.GetAirspaceImage(1), nullptr);          // beyond the file
+    EXPECT_EQ(paine.GetAirspaceImage(2), nullptr);          // its block cut short
+    EXPECT_EQ(paine.GetAirspaceImage(3), nullptr);
+    EXPECT_EQ(paine.GetAirspaceImageIndex(5), -1);
+    EXPECT_EQ(loadedRegion->GetAirportList().At(1)->GetDiagramImage(), nullptr);
+}

@@ -1,0 +1,352 @@
+#include "ProcessCommands.h"
+
+#include "AppMessages.h"
+#include "CoreList.h"
+#include "DUATSBase.h"
+#include "DuatsLog.h"
+#include "DuatsPrefs.h"
+#include "DuatsSocket.h"
+#include "File.h"
+#include "IApplication.h"
+#include "ProcessDUATCommand.h"
+#include "ProcessList.h"
+#include "TapiConnection.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Echoed secrets shorter than this are left alone: masking them would blot
+// out ordinary words of the briefing.
+constexpr size_t kMinMaskedSecret = 3;
+constexpr size_t kCaptureDrop = CProcessCommands::kBufferSize / 4;
+
+// A status text travels to the main thread as a copy of its own, so it never
+// points into a session that may be gone by the time the frame reads it. The
+// text is the first member: the message's parameter points at its characters.
+struct SDuatsPostedText {
+    char text[256];
+};
+
+std::unique_ptr<IDuatsConnection> OpenConnection(const CDuatsPrefs& prefs)
+{
+    if (prefs.GetConnectionType() == 1) {
+        auto modem = std::make_unique<CTapiConnection>();
+        modem->ConnectDataModem(prefs);
+        return modem;
+    }
+    return std::make_unique<CDuatsSocket>(prefs.GetIPAddress(), prefs.GetIPPort());
+}
+
+std::string BriefingFileName(const std::string& dataFolder, const ClockSource& clock)
+{
+    CRootTime now;
+    now.SetToNow(clock);
+    char name[64];
+    std::snprintf(name, sizeof(name), "WeatherBriefings\\%04d%02d%02d%02d%02d%02d.txt", now.GetYear(),
+                  now.GetMonth(), now.GetDay(), now.GetHour(), now.GetMinute(), now.GetSecond());
+    return dataFolder + name;
+}
+
+// Stars over every whole secret in text from position from on.
+void MaskIn(std::string& text, size_t from, const std::string& secret)
+{
+    if (secret.size() < kMinMaskedSecret)
+        return;
+    from = from >= secret.size() ? from - (secret.size() - 1) : 0;
+    for (size_t at = text.find(secret, from); at != std::string::npos; at = text.find(secret, at + secret.size()))
+        text.replace(at, secret.size(), secret.size(), '*');
+}
+
+} // namespace
+
+CProcessCommands::CProcessCommands(const std::string& dataFolder, CCoreList* requests, const std::string& accessCode,
+                                   const std::string& password, const CDuatsPrefs& prefs, ClockSource clock)
+    : CProcessCommands(OpenConnection(prefs), dataFolder, requests, accessCode, password, prefs.GetClientCode(),
+                       std::move(clock))
+{
+}
+
+CProcessCommands::CProcessCommands(std::unique_ptr<IDuatsConnection> connection, const std::string& dataFolder,
+                                   CCoreList* requests, const std::string& accessCode, const std::string& password,
+                                   const std::string& clientCode, ClockSource clock)
+    : m_pConnection(std::move(connection)),
+      m_strBriefingFile(BriefingFileName(dataFolder, clock)),
+      m_pRequests(requests),
+      m_chunk(kReadChunk),
+      m_strClientCode(clientCode),
+      m_strAccessCode(accessCode),
+      m_strPassword(password)
+{
+    m_received.reserve(kReadChunk);
+}
+
+CProcessCommands::~CProcessCommands()
+{
+    SafeDeleteList(m_pScript);
+}
+
+void CProcessCommands::AddStep(const std::string& prompt, const std::string& sendText, const std::string& statusText)
+{
+    m_pScript->Add(new CProcessDUATCommand(prompt, sendText, statusText));
+}
+
+void CProcessCommands::BuildLogOn(bool interactive)
+{
+    m_pScript = new CProcessList;
+    m_strStatusText = "Connecting";
+    AddStep("last name:", m_strClientCode + m_strAccessCode, "Sending Access Code");
+    AddStep("password:", m_strPassword, "Sending Password");
+    AddStep("RETURN", "", "");
+    m_pScript->GetStep(2)->SetGoesInteractive(interactive);
+}
+
+void CProcessCommands::AddRequestSteps()
+{
+    for (int i = 0; m_pRequests && i < m_pRequests->GetSize(); ++i) {
+        CProcessList* steps = static_cast<CDUATSBase*>(m_pRequests->GetAt(i))->BuildScript();
+        m_pScript->TakeStepsFrom(*steps);
+        delete steps;
+    }
+}
+
+void CProcessCommands::BuildBriefingScript()
+{
+    BuildLogOn(false);
+    AddRequestSteps();
+    AddStep("quit)", "#BYE\\Y", "Log Off");
+    AddStep(kClosingPrompt, "", "Completed");
+}
+
+void CProcessCommands::BuildInteractiveScript()
+{
+    BuildLogOn(true);
+    if (m_pConnection->IsModem())
+        AddStep("Transaction number:", "", "Completed");
+    AddStep(kClosingPrompt, "", "Completed");
+}
+
+void CProcessCommands::BuildRegistrationScript()
+{
+    m_pScript = new CProcessList;
+    m_strStatusText = "Connecting";
+    AddRequestSteps();
+    AddStep(kClosingPrompt, "", "Completed");
+}
+
+bool CProcessCommands::ProcessInput()
+{
+    const std::string failure = m_pConnection->GetFailure();
+    if (!failure.empty()) {
+        if (!m_bAborted)
+            LogDuats(failure);
+        m_strStatusText = failure;
+        m_bAborted = true;
+        Post(WM_APP_DUATS_STATUS, m_strStatusText);
+        return false;
+    }
+    ReadInput();
+    Post(WM_APP_DUATS_STATUS, m_strStatusText);
+    if (m_bPicturePending && !m_bMarkerSeen) {
+        if (MatchPrompt("%P")) {
+            m_bMarkerSeen = true;
+            m_bPictureMarker = true;
+        } else if (MatchPrompt("%A")) {
+            m_bMarkerSeen = true;
+            SendText("\n");
+        }
+    }
+    for (int step = m_nCurrentStep; step < m_pScript->GetSize(); ++step) {
+        if (MatchPrompt(m_pScript->GetStep(step)->GetPrompt())) {
+            FireStep(step);
+            break;
+        }
+        if (!m_pScript->GetStep(step)->IsOptional())
+            break;
+    }
+    // Over a modem the host's closing text is not awaited.
+    const int steps = m_pScript->GetSize() - (m_pConnection->IsModem() ? 1 : 0);
+    return m_nCurrentStep >= steps;
+}
+
+void CProcessCommands::FireStep(int index)
+{
+    CProcessDUATCommand* step = m_pScript->GetStep(index);
+    if (CDUATSBase* handler = step->GetReplyHandler())
+        handler->HandleReply(m_capture.c_str(), GetCaptureLength());
+    m_bInteractive = step->GetGoesInteractive();
+    m_bPicturePending = step->GetPictureFollows();
+    m_bMarkerSeen = false;
+    m_bPictureMarker = false;
+    SendText(step->GetSendText() + "\n");
+    m_strPictureFile = step->GetPictureFile();
+    m_strStatusText = step->GetStatusText();
+    m_nCurrentStep = index + 1;
+}
+
+void CProcessCommands::SendText(const std::string& text)
+{
+    m_pConnection->WriteBytes(text.data(), static_cast<int>(text.size()));
+}
+
+void CProcessCommands::ReadInput()
+{
+    for (;;) {
+        const int count = m_pConnection->ReadBytes(m_chunk.data(), kReadChunk);
+        if (count <= 0)
+            break;
+        Receive(m_chunk.data(), count);
+        if (count < kReadChunk)
+            break;
+    }
+    MaskSecrets();
+}
+
+void CProcessCommands::Receive(const char* bytes, int count)
+{
+    m_received.append(bytes, static_cast<size_t>(count));
+    if (m_received.size() >= kBufferSize) {
+        // A host that sends this much without a prompt we await has lost us;
+        // its oldest bytes go so the newest can still match.
+        if (!m_bReceiveDropLogged)
+            LogDuats("the host sent more than the receive buffer holds without a prompt; the oldest bytes are dropped");
+        m_bReceiveDropLogged = true;
+        m_received.erase(0, m_received.size() - (kBufferSize - 1));
+    }
+    if (m_bPicturePending)
+        return;
+    for (int i = 0; i < count; ++i)
+        CaptureByte(static_cast<unsigned char>(bytes[i]));
+}
+
+void CProcessCommands::CaptureByte(unsigned char byte)
+{
+    if (byte == 8) {
+        if (!m_capture.empty())
+            m_capture.pop_back();
+        m_nCaptureMasked = std::min(m_nCaptureMasked, m_capture.size());
+        return;
+    }
+    const bool printable = byte >= 32 && byte <= 126;
+    if (!printable && byte != 10)
+        return;
+    if (m_capture.size() + 2 >= kBufferSize) {
+        if (!m_bCaptureDropLogged)
+            LogDuats("the briefing text is longer than the capture holds; its oldest text is dropped");
+        m_bCaptureDropLogged = true;
+        m_capture.erase(0, kCaptureDrop);
+        m_nCaptureMasked = m_nCaptureMasked > kCaptureDrop ? m_nCaptureMasked - kCaptureDrop : 0;
+    }
+    if (byte == 10)
+        m_capture += "\r\n";
+    else
+        m_capture += static_cast<char>(byte);
+}
+
+void CProcessCommands::MaskSecrets()
+{
+    for (const std::string& secret : {m_strClientCode + m_strAccessCode, m_strAccessCode, m_strPassword}) {
+        MaskIn(m_capture, m_nCaptureMasked, secret);
+        MaskIn(m_sessionText, m_nSessionMasked, secret);
+    }
+    m_nCaptureMasked = m_capture.size();
+    m_nSessionMasked = m_sessionText.size();
+}
+
+bool CProcessCommands::MatchPrompt(const std::string& text)
+{
+    const size_t count = m_received.size();
+    char bytesText[48];
+    std::snprintf(bytesText, sizeof(bytesText), "Received %d Bytes", static_cast<int>(count));
+    Post(WM_APP_DUATS_BYTES, bytesText);
+
+    // An empty prompt is awaited as a zero byte.
+    const char first = text.empty() ? '\0' : text[0];
+    for (size_t i = 0; i < count; ++i) {
+        const bool match = m_received[i] == first && i + text.size() <= count &&
+                           m_received.compare(i, text.size(), text) == 0;
+        if (!match) {
+            // At the interactive prompt only a prompt at the very start counts;
+            // the pilot's dialogue goes straight to the session text.
+            if (m_bInteractive && m_nCurrentStep == 5) {
+                AppendSessionText(m_received.data(), count);
+                m_received.clear();
+                MaskSecrets();
+                return false;
+            }
+            continue;
+        }
+        if (!m_bMarkerSeen)
+            AppendSessionText(m_received.data(), count);
+        else if (m_bPictureMarker)
+            WritePicture(std::min(i + 20, count));
+        m_received.erase(0, i + text.size());
+        MaskSecrets();
+        return true;
+    }
+    return false;
+}
+
+void CProcessCommands::AppendSessionText(const char* bytes, size_t count)
+{
+    for (size_t i = 0; i < count; ++i) {
+        if (bytes[i] != '\0')
+            m_sessionText += bytes[i];
+    }
+}
+
+void CProcessCommands::WritePicture(size_t end) const
+{
+    std::string picture;
+    picture.reserve(end);
+    for (size_t i = 0; i < end; ++i) {
+        picture += m_received[i];
+        // The host doubles every byte 255 on a TCP line.
+        if (static_cast<unsigned char>(m_received[i]) == 255 && m_pConnection->DoublesByte255())
+            ++i;
+    }
+    CFile file;
+    if (!file.Open(m_strPictureFile + ".PNG", CFile::modeCreate | CFile::modeWrite)) {
+        LogDuats("the chart " + m_strPictureFile + ".PNG cannot be written");
+        return;
+    }
+    try {
+        file.Write(picture.data(), static_cast<unsigned>(picture.size()));
+    } catch (const CFileException&) {
+        LogDuats("the chart " + m_strPictureFile + ".PNG cannot be written");
+    }
+}
+
+bool CProcessCommands::SaveCapture()
+{
+    CFile file;
+    if (!file.Open(m_strBriefingFile, CFile::modeCreate | CFile::modeWrite)) {
+        LogDuats("the briefing file " + m_strBriefingFile + " cannot be written");
+        return false;
+    }
+    try {
+        file.Write(m_capture.data(), static_cast<unsigned>(m_capture.size()));
+        file.Close();
+    } catch (const CFileException&) {
+        LogDuats("the briefing file " + m_strBriefingFile + " cannot be written");
+        return false;
+    }
+    return true;
+}
+
+void CProcessCommands::DeleteRequests()
+{
+    SafeDeleteList(m_pRequests);
+    m_pRequests = nullptr;
+}
+
+void CProcessCommands::Post(UINT message, const std::string& text) const
+{
+    IApplication* app = AfxGetApp();
+    if (m_bQuiet || !app)
+        return;
+    auto copy = std::make_unique<SDuatsPostedText>();
+    std::snprintf(copy->text, sizeof(copy->text), "%s", text.c_str());
+    app->PostThreadMessage(message, std::move(copy));
+}

@@ -1,0 +1,112 @@
+#pragma once
+// One DUATS session: a connection to the host and a script of steps played
+// against it. The owner ticks it (ProcessInput) every 100 ms until the
+// script is done or the owner aborts it, then saves the capture and deletes
+// the session, which closes the connection.
+//
+// Everything printable the host sends is captured as the briefing text;
+// everything consumed at matched prompts forms the session text, which the
+// weather import decodes. The access code and the password are sent at the
+// log-on prompts and never appear in either text: where the host echoes
+// them they are masked.
+
+#include "CoreObject.h"
+#include "RootTime.h"
+#include "Types.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CCoreList;
+class CDuatsPrefs;
+class CProcessList;
+class IDuatsConnection;
+
+class CProcessCommands : public CCoreObject {
+public:
+    static constexpr size_t kBufferSize = 1024000;
+    static constexpr int kReadChunk = 65535;
+    static constexpr const char* kClosingPrompt = "end DUAT session";
+
+    // Opens the connection the preferences choose. requests (of CDUATSBase,
+    // not owned) may be null for an interactive session.
+    CProcessCommands(const std::string& dataFolder, CCoreList* requests, const std::string& accessCode,
+                     const std::string& password, const CDuatsPrefs& prefs, ClockSource clock = SystemClockNow);
+    // The same over a connection the caller made.
+    CProcessCommands(std::unique_ptr<IDuatsConnection> connection, const std::string& dataFolder,
+                     CCoreList* requests, const std::string& accessCode, const std::string& password,
+                     const std::string& clientCode, ClockSource clock = SystemClockNow);
+    ~CProcessCommands() override;
+    CProcessCommands(const CProcessCommands&) = delete;
+    CProcessCommands& operator=(const CProcessCommands&) = delete;
+
+    // Exactly one is called, once, before the first tick.
+    void BuildBriefingScript();
+    void BuildInteractiveScript();
+    void BuildRegistrationScript();
+
+    // One tick; true once the script is done. A connection that failed
+    // aborts the session at once, with the reason as its status text.
+    bool ProcessInput();
+    // The bytes as they are; no line feed is added.
+    void SendText(const std::string& text);
+    // Writes the capture to the briefing file; false when it cannot be written.
+    bool SaveCapture();
+    // Deletes the request list and its requests.
+    void DeleteRequests();
+
+    void SetQuiet(bool quiet) { m_bQuiet = quiet; }
+    void SetAborted(bool aborted) { m_bAborted = aborted; }
+    bool IsAborted() const { return m_bAborted; }
+    void SetInteractive(bool interactive) { m_bInteractive = interactive; }
+    bool IsInteractive() const { return m_bInteractive; }
+    const char* GetCaptureText() const { return m_capture.c_str(); }
+    int GetCaptureLength() const { return static_cast<int>(m_capture.size()); }
+    // Null until a byte has been consumed at a prompt.
+    const char* GetSessionText() const { return m_sessionText.empty() ? nullptr : m_sessionText.c_str(); }
+    int GetReceivedCount() const { return static_cast<int>(m_received.size()); }
+    const std::string& GetStatusText() const { return m_strStatusText; }
+    const std::string& GetBriefingFile() const { return m_strBriefingFile; }
+    int GetCurrentStep() const { return m_nCurrentStep; }
+
+private:
+    void BuildLogOn(bool interactive);
+    void AddStep(const std::string& prompt, const std::string& sendText, const std::string& statusText);
+    void AddRequestSteps();
+    void ReadInput();
+    void Receive(const char* bytes, int count);
+    void CaptureByte(unsigned char byte);
+    bool MatchPrompt(const std::string& text);
+    void AppendSessionText(const char* bytes, size_t count);
+    void WritePicture(size_t end) const;
+    void FireStep(int index);
+    void MaskSecrets();
+    void Post(UINT message, const std::string& text) const;
+
+    std::unique_ptr<IDuatsConnection> m_pConnection;
+    std::string m_strBriefingFile;
+    CProcessList* m_pScript = nullptr;
+    CCoreList* m_pRequests = nullptr;
+    std::string m_strStatusText;
+    int m_nCurrentStep = 0;
+    std::string m_received;
+    std::string m_capture;
+    std::string m_sessionText;
+    // How far each text has been searched for the secrets.
+    size_t m_nCaptureMasked = 0;
+    size_t m_nSessionMasked = 0;
+    bool m_bCaptureDropLogged = false;
+    bool m_bReceiveDropLogged = false;
+    std::vector<char> m_chunk;
+    bool m_bQuiet = false;
+    std::string m_strPictureFile;
+    bool m_bMarkerSeen = false;
+    bool m_bPictureMarker = false;
+    bool m_bPicturePending = false;
+    std::string m_strClientCode;
+    std::string m_strAccessCode;
+    std::string m_strPassword;
+    bool m_bAborted = false;
+    bool m_bInteractive = false;
+};

@@ -1,0 +1,212 @@
+#include "TapiConnection.h"
+
+#include "DuatsPrefs.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr std::array kFinalAnswers = {"OK", "CONNECT", "BUSY", "NO CARRIER", "NO ANSWER", "NO DIALTONE", "ERROR"};
+
+bool IsFinalAnswer(const std::string& line)
+{
+    return std::any_of(kFinalAnswers.begin(), kFinalAnswers.end(),
+                       [&](const char* answer) { return line.rfind(answer, 0) == 0; });
+}
+
+// Digits and the modem's dial modifiers; anything else could end the dial
+// command and start another.
+bool IsDialable(const std::string& number)
+{
+    return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
+        return std::isdigit(static_cast<unsigned char>(c)) || std::strchr("*#,WwTtPp+- ()", c);
+    });
+}
+
+int MillisecondsUntil(std::chrono::steady_clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    return static_cast<int>(std::max<long long>(0, left.count()));
+}
+
+} // namespace
+
+CTapiConnection::~CTapiConnection()
+{
+    HangUp();
+}
+
+std::vector<std::string> CTapiConnection::ListDevices()
+{
+    std::vector<std::string> devices;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev", error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("ttyS", 0) == 0 || name.rfind("ttyUSB", 0) == 0 || name.rfind("ttyACM", 0) == 0)
+            devices.push_back(entry.path().string());
+    }
+    std::sort(devices.begin(), devices.end());
+    return devices;
+}
+
+std::string CTapiConnection::GetDeviceName(int deviceId)
+{
+    const std::vector<std::string> devices = ListDevices();
+    return deviceId >= 0 && deviceId < static_cast<int>(devices.size()) ? devices[static_cast<size_t>(deviceId)] : "";
+}
+
+bool CTapiConnection::ConnectDataModem(const CDuatsPrefs& prefs)
+{
+    const std::string device = GetDeviceName(prefs.GetModemDevice());
+    if (device.empty()) {
+        Fail("No modem is chosen for DUATS dial-up");
+        return false;
+    }
+    return ConnectDataModem(device, prefs.GetDuatsPhoneNumber());
+}
+
+bool CTapiConnection::ConnectDataModem(const std::string& devicePath, const std::string& phoneNumber,
+                                       std::chrono::milliseconds carrierWait)
+{
+    if (!IsDialable(phoneNumber)) {
+        Fail("The DUATS phone number \"" + phoneNumber + "\" cannot be dialled");
+        return false;
+    }
+    if (!OpenDevice(devicePath))
+        return false;
+    const std::string reset = Command("ATZ", kCommandWait);
+    if (reset != "OK") {
+        Fail("The modem on " + devicePath + " does not answer (" + (reset.empty() ? "silent" : reset) + ")");
+        return false;
+    }
+    const std::string answer = Command("ATDT" + phoneNumber, carrierWait);
+    if (answer.rfind("CONNECT", 0) != 0) {
+        Fail("The DUATS call failed: " + (answer.empty() ? std::string("no carrier in time") : answer));
+        return false;
+    }
+    m_bConnected = true;
+    return true;
+}
+
+bool CTapiConnection::OpenDevice(const std::string& devicePath)
+{
+    m_device = open(devicePath.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (m_device < 0) {
+        Fail("The modem " + devicePath + " cannot be opened (" + std::strerror(errno) + ")");
+        return false;
+    }
+    termios settings{};
+    if (tcgetattr(m_device, &settings) == 0) {
+        cfmakeraw(&settings);
+        settings.c_cflag |= CLOCAL | CREAD | HUPCL;
+        tcsetattr(m_device, TCSANOW, &settings);
+    }
+    return true;
+}
+
+std::string CTapiConnection::Command(const std::string& command, std::chrono::milliseconds wait)
+{
+    WriteBytes((command + "\r").c_str(), static_cast<int>(command.size() + 1));
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::string line;
+    while (ReadLine(line, deadline)) {
+        if (IsFinalAnswer(line))
+            return line;
+    }
+    return {};
+}
+
+bool CTapiConnection::ReadLine(std::string& line, std::chrono::steady_clock::time_point deadline)
+{
+    for (;;) {
+        const size_t end = m_strPending.find_first_of("\r\n");
+        if (end != std::string::npos) {
+            line = m_strPending.substr(0, end);
+            m_strPending.erase(0, end + 1);
+            if (!line.empty())
+                return true;
+            continue;
+        }
+        pollfd ready{m_device, POLLIN, 0};
+        if (m_device < 0 || poll(&ready, 1, MillisecondsUntil(deadline)) <= 0)
+            return false;
+        char bytes[256];
+        const ssize_t got = read(m_device, bytes, sizeof(bytes));
+        if (got <= 0 && errno != EAGAIN)
+            return false;
+        if (got > 0)
+            m_strPending.append(bytes, static_cast<size_t>(got));
+    }
+}
+
+int CTapiConnection::ReadBytes(char* buffer, int size)
+{
+    if (!m_bConnected)
+        return 0;
+    // Bytes that arrived with the CONNECT answer come first.
+    int stored = static_cast<int>(std::min<size_t>(m_strPending.size(), static_cast<size_t>(size)));
+    std::memcpy(buffer, m_strPending.data(), static_cast<size_t>(stored));
+    m_strPending.erase(0, static_cast<size_t>(stored));
+    while (stored < size) {
+        pollfd ready{m_device, POLLIN, 0};
+        const int polled = poll(&ready, 1, static_cast<int>(kReadPause.count()));
+        if (polled <= 0)
+            break;
+        const ssize_t got = read(m_device, buffer + stored, static_cast<size_t>(size - stored));
+        if (got > 0) {
+            stored += static_cast<int>(got);
+        } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
+            HangUp();   // the line dropped
+            break;
+        }
+    }
+    return stored;
+}
+
+void CTapiConnection::WriteBytes(const char* data, int length)
+{
+    while (m_device >= 0 && length > 0) {
+        const ssize_t written = write(m_device, data, static_cast<size_t>(length));
+        if (written > 0) {
+            data += written;
+            length -= static_cast<int>(written);
+        } else if (written < 0 && errno != EAGAIN && errno != EINTR) {
+            return;
+        } else {
+            pollfd room{m_device, POLLOUT, 0};
+            if (poll(&room, 1, 1000) <= 0)
+                return;
+        }
+    }
+}
+
+bool CTapiConnection::HangUp()
+{
+    if (m_device < 0)
+        return true;
+    // Dropping DTR (speed 0) makes the modem hang up; closing then frees the line.
+    termios settings{};
+    if (tcgetattr(m_device, &settings) == 0) {
+        cfsetospeed(&settings, B0);
+        tcsetattr(m_device, TCSANOW, &settings);
+    }
+    close(m_device);
+    m_device = -1;
+    m_bConnected = false;
+    m_strPending.clear();
+    return true;
+}
+
+void CTapiConnection::Fail(const std::string& why)
+{
+    m_strFailure = why;
+    HangUp();
+}

@@ -1,0 +1,141 @@
+#include "AppMessages.h"
+#include "CoreList.h"
+#include "DUATSConnect.h"
+#include "DuatsThread.h"
+#include "DuatsThreadWnd.h"
+#include "DuatsTestSupport.h"
+#include "FakeDuatsHost.h"
+#include "RecordingApp.h"
+#include "TestRequest.h"
+#include "Token.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr char kMetars[] = "\r\nMETAR KSEA 041853Z 18010KT 10SM FEW040 08/03 A3002\r\n";
+
+class DuatsThreadTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_scratch = MakeScratchFolder("duats");
+        m_dataFolder = MakeDataFolder(m_scratch);
+        SetDebugLogPath((m_scratch / "debug.log").string());
+        m_prefs.SetIPAddress("127.0.0.1");
+    }
+    void TearDown() override
+    {
+        SetDebugLogPath("");
+        RemoveScratchFolder(m_scratch);
+    }
+
+    static CCoreList* Requests()
+    {
+        auto* requests = new CCoreList;
+        requests->Add(new CTestRequest(9, "WA"));
+        return requests;
+    }
+    std::vector<std::string> KeptFetches() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_scratch / "data" / "TempWX"))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    void Keep(const std::string& name, const std::string& text) const
+    {
+        std::ofstream(m_scratch / "data" / "TempWX" / name, std::ios::binary) << text;
+    }
+
+    std::filesystem::path m_scratch;
+    std::string m_dataFolder;
+    CDuatsPrefs m_prefs;
+    CRecordingApp m_app;
+};
+
+TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndOneFetchIsKept)
+{
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, kMetars}, {SHostAction::Hold, ""}});
+    m_prefs.SetIPPort(host.Port());
+    std::time_t now = kFixedNow;
+    CDuatsThreadWnd wnd(m_dataFolder, m_prefs, [&] { return now; });
+    wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
+    ASSERT_TRUE(wnd.HasSession());
+
+    // The dialogue runs up to the reply, then the host falls silent.
+    for (int tick = 0; tick < 2000 && host.Lines().size() < 4; ++tick) {
+        ASSERT_TRUE(wnd.OnTimer());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_EQ(host.Lines().size(), 4u);
+    for (int tick = 0; tick < 20; ++tick) {
+        ASSERT_TRUE(wnd.OnTimer());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    now += 20;
+    EXPECT_TRUE(wnd.OnTimer()) << "twenty seconds exactly are not yet too long";
+    now += 1;
+    EXPECT_TRUE(wnd.OnTimer());
+    EXPECT_FALSE(wnd.OnTimer());
+    EXPECT_FALSE(wnd.HasSession());
+
+    EXPECT_EQ(KeptFetches(), std::vector<std::string>{"20260304050628.txt"});
+    EXPECT_NE(ReadText(m_scratch / "data" / "TempWX" / "20260304050628.txt").find("Enter password:"),
+              std::string::npos);
+    EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
+    EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), 1u);
+    EXPECT_FALSE(m_app.Posts(WM_APP_WINDS_IMPORTED).empty());
+    EXPECT_NE(ReadText(m_scratch / "debug.log").find("silent"), std::string::npos);
+}
+
+TEST_F(DuatsThreadTest, RecentKeptFetchIsDecodedAndOlderOnesDeleted)
+{
+    m_prefs.SetIPPort(1);
+    CDuatsThreadWnd wnd(m_dataFolder, m_prefs, FixedClock());
+    Keep("20260304044607.txt", kMetars);   // 20 minutes old
+    Keep("20260304045607.txt", kMetars);   // 10 minutes old
+    wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
+
+    EXPECT_FALSE(wnd.HasSession());
+    EXPECT_EQ(KeptFetches(), std::vector<std::string>{"20260304045607.txt"});
+    EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
+    EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), 1u);
+}
+
+TEST_F(DuatsThreadTest, OldFetchesOnlyStartASession)
+{
+    m_prefs.SetIPPort(1);
+    CDuatsThreadWnd wnd(m_dataFolder, m_prefs, FixedClock());
+    Keep("20260304044607.txt", kMetars);
+    wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
+    EXPECT_TRUE(wnd.HasSession());
+    EXPECT_TRUE(KeptFetches().empty());
+    EXPECT_TRUE(m_app.Posts(WM_APP_METARS_LOADED).empty());
+}
+
+TEST_F(DuatsThreadTest, ThreadRunsTheSessionOnItsTimerAndPostsTheLists)
+{
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
+                        CFakeDuatsHost::LogOff());
+    m_prefs.SetIPPort(host.Port());
+    CDuatsThread thread(m_dataFolder, m_prefs, FixedClock());
+    ASSERT_TRUE(thread.CreateThread());
+    thread.PostThreadMessage(WM_DUATS_THREAD_REQUEST, reinterpret_cast<WPARAM>(Requests()),
+                             reinterpret_cast<LPARAM>(new CDUATSConnect("CODE1", "PASSWD")));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (m_app.Posts(WM_APP_WINDS_LOADED).empty() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    thread.PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
+    CCoreThread::WaitUntilFinished(&thread);
+
+    EXPECT_EQ(host.Lines().back(), "#BYE\\Y");
+    EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
+    EXPECT_EQ(KeptFetches(), std::vector<std::string>{"20260304050607.txt"});
+    EXPECT_NE(ReadText(m_scratch / "data" / "TempWX" / "20260304050607.txt").find("METAR KSEA"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,34 @@
+#include "AircraftArmDlg.h"
+
+#include "Aircraft.h"
+#include "MomentArm.h"
+#include "MomentArmDlg.h"
+
+CAircraftArmDlg::CAircraftArmDlg(CAircraft* workingCopy, QWidget* parent)
+    : CObjectListPage(kTemplateId, kListId, workingCopy, parent)
+{
+}
+
+CCoreList& CAircraftArmDlg::List() const
+{
+    return m_pAircraft->GetMomentArms();
+}
+
+QString CAircraftArmDlg::LineText(CObject* object) const
+{
+    const auto* station = static_cast<CMomentArm*>(object);
+    return QString::asprintf("%s (%.1f @ %.2f)", station->GetName().c_str(), station->GetDefaultWeight(),
+                             station->GetInches());
+}
+
+CObject* CAircraftArmDlg::NewObject() const
+{
+    return new CMomentArm;
+}
+
+int CAircraftArmDlg::EditObject(CObject* object)
+{
+    CMomentArmDlg dialog(this);
+    dialog.SetStation(static_cast<CMomentArm*>(object));
+    return dialog.DoModal();
+}

@@ -1,0 +1,137 @@
+#include "WeightBalanceDlg.h"
+
+#include "Aircraft.h"
+#include "EnvelopeChart.h"
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "MarkupText.h"
+#include "MomentArm.h"
+#include "WeightBalance.h"
+
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kColumnWidths[kColumns] = {110, 55, 55, 55};
+constexpr const char* kHeaders[kColumns] = {"Moment Arm", "Weight (lbs)", "Arm (inches)", "Moment (lb-in)"};
+constexpr int kHeaderHeight = 35;
+constexpr int kLoadedColor = 0xC00000;
+constexpr int kZeroFuelColor = 0x40C040;
+
+// The key to the two points: a dot of each colour with its meaning.
+QPixmap Legend()
+{
+    CGDImage legend(130, 40);
+    legend.FillAll(0xFFFFFF);
+    legend.FillCircle(5, 9, 5, kLoadedColor);
+    legend.DrawText("Fuel as Loaded", {12, 3}, 0, 10, false, -1);
+    legend.FillCircle(5, 26, 5, kZeroFuelColor);
+    legend.DrawText("Minimum useful fuel", {12, 20}, 0, 10, false, -1);
+    return QPixmap::fromImage(GDImageToQImage(legend, -1));
+}
+
+} // namespace
+
+CWeightBalanceDlg::CWeightBalanceDlg(QWidget* parent)
+    : CDialog(kTemplateId, "Weight & Balance", parent), m_pGrid(new QTableWidget(this)), m_pChart(new QLabel(this))
+{
+    SetControlId(m_pGrid, kGridId);
+    m_pGrid->horizontalHeader()->hide();
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setFixedSize(kChartSize, kChartSize);
+    m_pChart->setFixedSize(kChartSize, kChartSize);
+    auto* legend = new QLabel(this);
+    legend->setPixmap(Legend());
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_pGrid, 0, 0, Qt::AlignTop);
+    layout->addWidget(m_pChart, 0, 1, Qt::AlignTop);
+    layout->addWidget(legend, 1, 1, Qt::AlignRight);
+    layout->addWidget(MakeOkCancelRow(), 2, 0, 1, 2);
+    connect(m_pGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) { OnEndLabelEdit(cell); });
+}
+
+void CWeightBalanceDlg::OnInitDialog()
+{
+    m_openingWeights = SaveLoadedWeights(m_pAircraft->GetMomentArms());
+    BuildGrid();
+    Recalculate();
+}
+
+void CWeightBalanceDlg::OnCancel()
+{
+    RestoreLoadedWeights(m_pAircraft->GetMomentArms(), m_openingWeights);
+    CDialog::OnCancel();
+}
+
+void CWeightBalanceDlg::SetCell(int row, int column, const QString& text)
+{
+    QTableWidgetItem* cell = m_pGrid->item(row, column);
+    if (!cell) {
+        cell = new QTableWidgetItem;
+        cell->setFlags(Qt::ItemIsEnabled);
+        if (row == 0)
+            cell->setTextAlignment(Qt::AlignCenter);
+        else if (column > 0)
+            cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pGrid->setItem(row, column, cell);
+    }
+    cell->setText(text);
+}
+
+void CWeightBalanceDlg::BuildGrid()
+{
+    const QSignalBlocker block(m_pGrid);
+    const CMomentArmList& stations = m_pAircraft->GetMomentArms();
+    const int count = stations.GetSize();
+    m_pGrid->clear();
+    m_pGrid->setRowCount(count + 3);
+    m_pGrid->setColumnCount(kColumns);
+    for (int column = 0; column < kColumns; ++column) {
+        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+        SetCell(0, column, QString::fromLatin1(kHeaders[column]));
+    }
+    m_pGrid->setWordWrap(true);
+    m_pGrid->setRowHeight(0, kHeaderHeight);
+    for (int i = 0; i < count; ++i) {
+        SetCell(i + 1, 0, QString::fromStdString(stations.GetArm(i)->GetName()));
+        SetCell(i + 1, 2, QString::asprintf("%.2f", stations.GetArm(i)->GetInches()));
+        SetCell(i + 1, 1, {});
+        m_pGrid->item(i + 1, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+    }
+    SetCell(count + 1, 0, QStringLiteral("Total"));
+    SetCell(count + 2, 0, QStringLiteral("Calculated Inches"));
+}
+
+void CWeightBalanceDlg::Recalculate()
+{
+    const QSignalBlocker block(m_pGrid);
+    const CMomentArmList& stations = m_pAircraft->GetMomentArms();
+    const int count = stations.GetSize();
+    for (int i = 0; i < count; ++i) {
+        const CMomentArm* station = stations.GetArm(i);
+        SetCell(i + 1, 1, QString::asprintf("%.1f", station->GetLoadedWeight()));
+        SetCell(i + 1, 3, QString::asprintf("%.0f", station->GetInches() * station->GetLoadedWeight()));
+    }
+    const SWeightBalance sums = ComputeWeightBalance(stations);
+    SetCell(count + 1, 1, QString::asprintf("%.1f", sums.weightLb));
+    SetCell(count + 1, 3, QString::asprintf("%.0f", sums.momentLbIn));
+    SetCell(count + 2, 2, QString::asprintf("%.2f", sums.CenterOfGravityIn()));
+    m_pChart->setPixmap(EnvelopeChart(m_pAircraft->GetEnvelope(), kChartSize, kChartSize,
+                                      {sums.weightLb, sums.CenterOfGravityIn()},
+                                      {sums.zeroFuelWeightLb, sums.ZeroFuelCenterOfGravityIn()}));
+}
+
+void CWeightBalanceDlg::OnEndLabelEdit(QTableWidgetItem* cell)
+{
+    const int station = cell->row() - 1;
+    if (cell->column() != 1 || station < 0 || station >= m_pAircraft->GetMomentArms().GetSize())
+        return;
+    // The leading number counts ("170 lb" loads 170); text that is not a
+    // number loads nothing.
+    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(MarkupText::ToDouble(cell->text().toStdString()));
+    Recalculate();
+}

@@ -1,0 +1,117 @@
+// Weight and balance: the grid's sums, the chart's two points, typed weights
+// and Cancel.
+
+#include "CGPoint.h"
+#include "ChartDot.h"
+#include "PlanningDialogFixture.h"
+#include "WeightBalanceDlg.h"
+
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+class WeightBalanceDlgTest : public PlanningDialogTest {
+protected:
+    void SetUp() override
+    {
+        PlanningDialogTest::SetUp();
+        AddStation(profile, "Pilot", 170, 37);
+        AddStation(profile, "Fuel", 240, 48);
+        AddStation(profile, "Baggage", 50, 95);
+        for (const auto& [weight, arm] : {std::pair{0.0, 35.0}, {0.0, 60.0}, {700.0, 60.0}, {700.0, 35.0}})
+            profile.GetEnvelope().Add(new CCGPoint(weight, arm));
+    }
+    static QString Cell(const CWeightBalanceDlg& dialog, int row, int column)
+    {
+        const QTableWidgetItem* cell = dialog.GetGrid()->item(row, column);
+        return cell ? cell->text() : QString();
+    }
+    // Types a weight into a station's cell as the pilot does.
+    static void TypeWeight(CWeightBalanceDlg& dialog, int station, const QString& text)
+    {
+        dialog.GetGrid()->item(station + 1, 1)->setText(text);
+    }
+    CAircraft profile;
+};
+
+TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
+{
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.windowTitle(), "Weight & Balance");
+        EXPECT_EQ(Cell(dialog, 0, 3), "Moment (lb-in)");
+        EXPECT_EQ(Cell(dialog, 2, 0), "Fuel");
+        EXPECT_EQ(Cell(dialog, 2, 2), "48.00");
+        EXPECT_EQ(Cell(dialog, 2, 3), "11520");
+        EXPECT_EQ(Cell(dialog, 4, 0), "Total");
+        EXPECT_EQ(Cell(dialog, 4, 1), "460.0");
+        EXPECT_EQ(Cell(dialog, 4, 3), "22560");
+        EXPECT_EQ(Cell(dialog, 5, 0), "Calculated Inches");
+        EXPECT_EQ(Cell(dialog, 5, 2), "49.04");
+        EXPECT_FALSE(dialog.GetGrid()->item(4, 1)->flags() & Qt::ItemIsEditable);
+
+        // The loaded point is a dark red dot with the envelope's white around it.
+        const QImage chart = dialog.GetChart()->pixmap().toImage();
+        EXPECT_TRUE(DotInsideEnvelope(chart, kLoadedDot));
+        EXPECT_TRUE(DotInsideEnvelope(chart, kZeroFuelDot));
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
+{
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        TypeWeight(dialog, 2, " 65 lb");
+        EXPECT_EQ(Cell(dialog, 3, 1), "65.0") << "the leading number counts";
+        TypeWeight(dialog, 2, "x");
+        EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << "a letter loads nothing";
+        EXPECT_EQ(Cell(dialog, 4, 1), "410.0");
+        for (int station = 0; station < 2; ++station)
+            TypeWeight(dialog, station, "0");
+        EXPECT_EQ(Cell(dialog, 4, 1), "0.0");
+        EXPECT_EQ(Cell(dialog, 4, 3), "0");
+        EXPECT_EQ(Cell(dialog, 5, 2), "0.00");
+        EXPECT_LT(DotCentre(dialog.GetChart()->pixmap().toImage(), kLoadedDot).x(), 0) << "nothing loaded, no point";
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(0)->GetLoadedWeight(), 170);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(1)->GetLoadedWeight(), 240);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(2)->GetLoadedWeight(), 50);
+}
+
+TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
+{
+    CAircraft sample;
+    ASSERT_EQ(sample.ReadFile(QZ_SAMPLE_DATA_DIR "/Aircraft/Skyhawk.acft"), 1);
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&sample);
+    AnswerNextModal([&](QWidget*) {
+        const QImage chart = dialog.GetChart()->pixmap().toImage();
+        EXPECT_TRUE(DotInsideEnvelope(chart, kLoadedDot));
+        EXPECT_TRUE(DotInsideEnvelope(chart, kZeroFuelDot));
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+TEST_F(WeightBalanceDlgTest, AProfileWithoutStationsShowsOnlyTheTotals)
+{
+    CAircraft empty;
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&empty);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.GetGrid()->rowCount(), 3);
+        EXPECT_EQ(Cell(dialog, 1, 0), "Total");
+        EXPECT_EQ(Cell(dialog, 2, 2), "0.00");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+} // namespace

@@ -1,0 +1,58 @@
+#include "SEDialogEx.h"
+
+#include <QFontMetrics>
+#include <QPushButton>
+
+namespace {
+
+// The template's place and size, in dialog units.
+constexpr int kTemplateX = 100;
+constexpr int kTemplateY = 100;
+constexpr int kTemplateWidth = 400;
+constexpr int kTemplateHeight = 400;
+
+} // namespace
+
+CSEDialogEx::CSEDialogEx(QWidget* parent) : CDialog(0, "", parent)
+{
+    setSizeGripEnabled(true);
+    // A dialog unit is a quarter of the font's average character width
+    // across and an eighth of its height down.
+    const QFontMetrics metrics(font());
+    const double unitX = metrics.averageCharWidth() / 4.0;
+    const double unitY = metrics.height() / 8.0;
+    setGeometry(int(kTemplateX * unitX), int(kTemplateY * unitY), int(kTemplateWidth * unitX),
+                int(kTemplateHeight * unitY));
+}
+
+void CSEDialogEx::OnInitDialog()
+{
+    if (m_pClose)
+        return;
+    m_pClose = new QPushButton(QStringLiteral("Close"), this);
+    SetControlId(m_pClose, IDCANCEL);
+    m_pClose->setAutoDefault(false);
+    connect(m_pClose, &QPushButton::clicked, this, [this] { OnCancel(); });
+    m_pClose->show();
+    LayOutButton();
+}
+
+void CSEDialogEx::ShowModeless(bool show)
+{
+    setParent(nullptr, windowFlags() | Qt::WindowMaximizeButtonHint);
+    Create();
+    setVisible(show);
+}
+
+void CSEDialogEx::resizeEvent(QResizeEvent* event)
+{
+    CDialog::resizeEvent(event);
+    LayOutButton();
+}
+
+void CSEDialogEx::LayOutButton()
+{
+    if (m_pClose)
+        m_pClose->setGeometry(width() - kButtonWidth - kRightMargin, height() - kButtonHeight - kBottomMargin,
+                              kButtonWidth, kButtonHeight);
+}

@@ -1,0 +1,51 @@
+#include "BuildPicturePool.h"
+
+#include "GDImage.h"
+
+#include <algorithm>
+
+CBuildPicturePool& CBuildPicturePool::Shared()
+{
+    static CBuildPicturePool pool;
+    return pool;
+}
+
+CBuildPicturePool::CBuildPicturePool() = default;
+
+CBuildPicturePool::~CBuildPicturePool() = default;
+
+std::unique_ptr<CGDImage> CBuildPicturePool::Take(int width, int height, int color)
+{
+    std::unique_ptr<CGDImage> kept;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        const auto found = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const auto& picture) {
+            return picture->GetWidth() == width && picture->GetHeight() == height;
+        });
+        if (found != m_pictures.end()) {
+            kept = std::move(*found);
+            m_pictures.erase(found);
+        }
+    }
+    // Filled outside the lock: another build may take its pictures meanwhile.
+    return CGDImage::Reuse(std::move(kept), width, height, color);
+}
+
+void CBuildPicturePool::Give(std::unique_ptr<CGDImage> picture)
+{
+    if (!picture || !picture->HasImage())
+        return;
+    std::unique_ptr<CGDImage> dropped;
+    std::lock_guard<std::mutex> hold(m_lock);
+    m_pictures.push_back(std::move(picture));
+    if (m_pictures.size() > kMaxPictures) {
+        dropped = std::move(m_pictures.front());
+        m_pictures.pop_front();
+    }
+}
+
+int CBuildPicturePool::GetSize()
+{
+    std::lock_guard<std::mutex> hold(m_lock);
+    return static_cast<int>(m_pictures.size());
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The pictures of retired map builds, kept for the next build of the same
+// size: a window rebuilding its map refills the pictures it already has
+// instead of asking the system for tens of megabytes each time. The pool
+// holds one build's worth; a picture of a size no build asks for any more
+// (the window was resized) leaves as newer ones come in. Builds run on their
+// own threads, so every call takes the pool's lock.
+
+#include <deque>
+#include <memory>
+#include <mutex>
+
+class CGDImage;
+
+class CBuildPicturePool {
+public:
+    // The pool the program's map builders share.
+    static CBuildPicturePool& Shared();
+
+    CBuildPicturePool();
+    ~CBuildPicturePool();
+    CBuildPicturePool(const CBuildPicturePool&) = delete;
+    CBuildPicturePool& operator=(const CBuildPicturePool&) = delete;
+
+    // A width x height picture filled with the colour, as a new one would
+    // be, over a kept picture of that size when the pool has one.
+    std::unique_ptr<CGDImage> Take(int width, int height, int color);
+    // Keeps the picture for a later Take; the longest kept one goes when
+    // the pool is full. Null is ignored.
+    void Give(std::unique_ptr<CGDImage> picture);
+    int GetSize();
+
+private:
+    // A build's main, tip, overlay, composite, label mask and turned
+    // background pictures.
+    static constexpr std::size_t kMaxPictures = 6;
+
+    std::mutex m_lock;
+    std::deque<std::unique_ptr<CGDImage>> m_pictures;
+};

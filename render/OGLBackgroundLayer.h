@@ -1,0 +1,39 @@
+#pragma once
+// The background of an OpenGL map: at every build it works out the tiles of
+// the background files that cover the view, one level finer than the zoom
+// level, and makes sure each is in the right tile list of the window's
+// renderer: terrain detail tiles tinted by elevation at the closest levels,
+// the background pictures, the "W" overlay and, for the TAWS kind, the
+// terrain warning tiles. Tiles still present are re-marked and keep their
+// textures; the next frame sweeps the rest. Runs on the build thread and
+// makes no OpenGL call.
+
+#include "CoreObject.h"
+
+#include <string>
+
+class CBuildImageBase;
+class CChartCoordObject;
+class CFinalDraw;
+class CMapTiles;
+
+class COGLBackgroundLayer : public CCoreObject {
+public:
+    // The passes of the builder's background kind.
+    void Build(CBuildImageBase& builder);
+    void BuildBackgroundTiles(CBuildImageBase& builder);
+    void BuildOverlayTiles(CBuildImageBase& builder);
+    void BuildTawsTiles(CBuildImageBase& builder);
+    // A fresh set of satellite tiles of the view; false when none was made.
+    bool BuildSatelliteTiles(CBuildImageBase& builder);
+
+    // The background file a background pass reads: suffix and level, from
+    // the kind (after terrain detail) and the file level g = zoom + 1.
+    static void ChooseFile(int kind, int level, std::string& suffix, int& fileLevel);
+    // The overlay's file level of a zoom level.
+    static int OverlayLevel(int zoomLevel);
+    // The terrain level of the TAWS tiles of a zoom level.
+    static int TawsLevel(int zoomLevel);
+    // The satellite level of a zoom level.
+    static int SatelliteLevel(int zoomLevel);
+};

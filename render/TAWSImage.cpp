@@ -1,0 +1,110 @@
+#include "TAWSImage.h"
+
+#include "ChartCoordObject.h"
+#include "ChartPoint.h"
+#include "ColorList.h"
+#include "Elevation.h"
+#include "ElevationColors.h"
+#include "MapTiles.h"
+#include "TerrainTilesList.h"
+
+#include <algorithm>
+#include <memory>
+
+CTAWSImage::CTAWSImage(int width, int height, bool withSamples) : CGDImage(width, height)
+{
+    if (withSamples && GetWidth() > 0 && GetHeight() > 0)
+        m_samples.assign(static_cast<size_t>(GetWidth()) * static_cast<size_t>(GetHeight()), 0);
+}
+
+bool CTAWSImage::FillElevations(CTerrainTilesList& terrain, const CChartCoordObject& coords, int level)
+{
+    CMapTiles* tiles = terrain.GetTiles(level);
+    const CChartCoordObject* levelCoords = terrain.GetLevelCoords(level);
+    if (!tiles || !levelCoords || !tiles->HasFile())
+        return false;
+    const int width = GetWidth();
+    const int height = GetHeight();
+    if (!HasSamples() || width <= 0 || height <= 0)
+        return true;
+
+    CChartRect area;
+    coords.PixelRectToChartRect(coords.GetPixelRect(), area);
+    const double latitudeStep = (area.GetNorth() - area.GetSouth()) / coords.GetPixelHeight();
+    const int levelWidth = levelCoords->GetPixelWidth();
+    const int levelHeight = levelCoords->GetPixelHeight();
+    constexpr int kTile = CTerrainTilesList::kTileSize;
+
+    const CSingleLock lock = tiles->ScopedLock();
+    double latitude = area.GetNorth();
+    for (int row = 0; row < height; ++row, latitude -= latitudeStep) {
+        const POINT start = levelCoords->PointToPixel(CChartPoint(latitude, area.GetWest()));
+        if (start.y < 0 || start.y >= levelHeight)
+            continue;
+        const int tileRow = start.y / kTile;
+        const int yInTile = start.y - kTile * tileRow;
+        std::int16_t* samples = &m_samples[Index(0, row)];
+        int tileColumn = -1;
+        const CGDImage* tile = nullptr;
+        for (int column = 0; column < width; ++column) {
+            const int x = start.x + column;
+            if (x < 0 || x >= levelWidth) {
+                samples[column] = 0;
+                continue;
+            }
+            if (x / kTile != tileColumn) {
+                tileColumn = x / kTile;
+                tile = tiles->GetTileImage(tileColumn, tileRow, true);
+                if (!tile)
+                    break;
+            }
+            const int xInTile = x - kTile * tileColumn;
+            const bool inside = xInTile < tile->GetWidth() && yInTile < tile->GetHeight();
+            samples[column] = inside ? static_cast<std::int16_t>(tile->GetPixel(xInTile, yInTile) & 0xFFFF) : 0;
+        }
+    }
+    return true;
+}
+
+void CTAWSImage::ColorByElevation()
+{
+    const std::unique_ptr<CColorList> ramp(MakeElevationRamp());
+    FillAll(kClearKey);
+    if (HasSamples()) {
+        for (int y = 0; y < GetHeight(); ++y) {
+            int* pixels = Row(y);
+            const std::int16_t* samples = &m_samples[Index(0, y)];
+            for (int x = 0; x < GetWidth(); ++x)
+                pixels[x] = ElevationColor(samples[x], *ramp);
+        }
+    }
+    ramp->DeleteAll();
+}
+
+void CTAWSImage::ColorTaws(const CElevation& altitude)
+{
+    FillAll(kClearKey);
+    if (!HasSamples())
+        return;
+    const int metres = static_cast<std::int16_t>(static_cast<int>(altitude.GetValue(CElevation::Metres)));
+    for (int y = 0; y < GetHeight(); ++y) {
+        int* pixels = Row(y);
+        const std::int16_t* samples = &m_samples[Index(0, y)];
+        for (int x = 0; x < GetWidth(); ++x)
+            pixels[x] = WarningColor(samples[x], metres, kClearKey);
+    }
+}
+
+void CTAWSImage::ColorTawsFromImage(const CGDImage& elevations, std::int16_t altitudeMetres)
+{
+    FillAll(kImageClearKey);
+    const int width = std::min(GetWidth(), elevations.GetWidth());
+    const int height = std::min(GetHeight(), elevations.GetHeight());
+    for (int y = 0; y < height; ++y) {
+        int* pixels = Row(y);
+        for (int x = 0; x < width; ++x) {
+            const int elevation = static_cast<std::int16_t>(elevations.GetPixel(x, y) & 0xFFFF);
+            pixels[x] = WarningColor(elevation, altitudeMetres, kImageClearKey);
+        }
+    }
+}

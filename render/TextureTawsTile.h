@@ -1,0 +1,40 @@
+#pragma once
+// A TAWS tile: terrain elevations kept as numbers and painted with the
+// warning colours for the aircraft's altitude, again whenever the altitude
+// has moved by more than 23 m since the last painting.
+
+#include "TextureTile.h"
+
+#include <memory>
+
+class CTAWSImage;
+
+class CTextureTawsTile : public CTextureTile {
+public:
+    // Altitude changes up to this many metres keep the tile's colours.
+    static constexpr int kRecolorStep = 23;
+    // The texture's opacity, in percent.
+    static constexpr int kOpacity = 70;
+
+    CTextureTawsTile();
+    ~CTextureTawsTile() override;
+
+    // Keeps a copy of the elevations (the tile service may drop its own);
+    // makes no GL picture.
+    void SetImage(const CGDImage& elevations, const CChartPoint& northWest, const CChartPoint& northEast,
+                  const CChartPoint& southWest, const CChartPoint& southEast) override;
+    // The texture of the last recolouring; null before the first.
+    CGLTexture* GetTexture(bool create) override;
+    // Recolours for the altitude in metres unless the tile has a texture
+    // painted within 23 m of it. A context must be current. True when it
+    // painted.
+    bool UpdateTaws(int altitudeMetres);
+
+    int GetLastAltitude() const { return m_lastAltitude; }
+    const CTAWSImage* GetPicture() const { return m_pPicture.get(); }
+
+private:
+    std::unique_ptr<CGDImage> m_pElevations;
+    std::unique_ptr<CTAWSImage> m_pPicture;
+    int m_lastAltitude = -1;
+};

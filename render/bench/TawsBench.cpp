@@ -1,0 +1,69 @@
+// Terrain warning colours of a 1280 x 1024 view around Snoqualmie Pass from
+// the sample region's terrain: the recolouring at every altitude change,
+// from the samples and from elevation tiles, and the fill of the samples.
+
+#include "ChartCoordObject.h"
+#include "Elevation.h"
+#include "IDataFileFolders.h"
+#include "TAWSImage.h"
+#include "TerrainTilesList.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class DataSetFolders : public IDataFileFolders {
+public:
+    std::string GetDataFileFolder(int) const override { return "US\\"; }
+};
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+struct SView {
+    DataSetFolders folders;
+    CTerrainTilesList terrain{QZ_TERRAIN_DATA, folders};
+    CChartCoordObject coords{CChartRect(-121.9, -121.3, 47.6, 47.25), RECT{0, 0, kWidth, kHeight}};
+    CTAWSImage picture{kWidth, kHeight, true};
+
+    SView() { picture.FillElevations(terrain, coords, 7); }
+};
+
+void BM_TawsRecolour(benchmark::State& state)
+{
+    SView view;
+    int altitude = 1000;
+    for (auto _ : state) {
+        view.picture.ColorTaws(CElevation(altitude, CElevation::Metres));
+        altitude += 24;
+        benchmark::DoNotOptimize(view.picture.GetPixel(0, 0));
+    }
+}
+BENCHMARK(BM_TawsRecolour)->Unit(benchmark::kMillisecond);
+
+void BM_TawsRecolourFromTiles(benchmark::State& state)
+{
+    // The twelve 512 x 512 TAWS tiles a 1280 x 1024 view touches at most (4 x 3).
+    SView view;
+    CGDImage elevations(512, 512);
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            elevations.SetPixel(x, y, view.picture.GetSample(x, y));
+    CTAWSImage tile(512, 512, false);
+    for (auto _ : state) {
+        for (int i = 0; i < 12; ++i)
+            tile.ColorTawsFromImage(elevations, static_cast<std::int16_t>(1000 + i));
+        benchmark::DoNotOptimize(tile.GetPixel(0, 0));
+    }
+}
+BENCHMARK(BM_TawsRecolourFromTiles)->Unit(benchmark::kMillisecond);
+
+void BM_TerrainFill(benchmark::State& state)
+{
+    SView view;
+    for (auto _ : state)
+        view.picture.FillElevations(view.terrain, view.coords, 7);
+}
+BENCHMARK(BM_TerrainFill)->Unit(benchmark::kMillisecond);
+
+} // namespace

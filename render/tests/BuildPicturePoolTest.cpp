@@ -1,0 +1,84 @@
+// The pool that hands a retired map build's pictures to the next build.
+
+#include "BuildImageBase.h"
+#include "BuildPicturePool.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextList.h"
+#include "GDImage.h"
+#include "RotatedCoordSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CGDImage> Picture(int width, int height, int color)
+{
+    auto picture = std::make_unique<CGDImage>(width, height);
+    picture->FillAll(color);
+    return picture;
+}
+
+TEST(BuildPicturePool, TakesKeptPicturesOfTheSizeAndKeepsOneBuildsWorth)
+{
+    CBuildPicturePool pool;
+    pool.Give(Picture(30, 20, 0x111111));
+    pool.Give(nullptr);
+    EXPECT_EQ(pool.GetSize(), 1);
+
+    // Another size is made new; the kept one stays for its size.
+    std::unique_ptr<CGDImage> other = pool.Take(20, 30, 5);
+    EXPECT_EQ(other->GetWidth(), 20);
+    EXPECT_EQ(pool.GetSize(), 1);
+    std::unique_ptr<CGDImage> taken = pool.Take(30, 20, 0x222222);
+    EXPECT_EQ(pool.GetSize(), 0);
+    EXPECT_TRUE(taken->Equals(*Picture(30, 20, 0x222222)));
+
+    // Past six pictures the longest kept goes.
+    for (int i = 0; i < 7; ++i)
+        pool.Give(Picture(10 + i, 10, 0));
+    EXPECT_EQ(pool.GetSize(), 6);
+    pool.Take(10, 10, 0);
+    EXPECT_EQ(pool.GetSize(), 6);
+    pool.Take(11, 10, 0);
+    EXPECT_EQ(pool.GetSize(), 5);
+}
+
+// Two builders of one view, the second made after the first is retired, as
+// the map window makes them: the second refills the first's pictures and
+// ends with the same ones.
+TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
+{
+    CDisplayMapPrefs settings(nullptr);
+    const CChartPoint centre(47, -122);
+    const auto build = [&] {
+        auto builder = std::make_unique<CBuildImageBase>(5, &settings, nullptr, "", nullptr, false);
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, 640, 480}, pixel.x, pixel.y, 0);
+        builder->SetCenterPoint(centre);
+        builder->Build();
+        return builder;
+    };
+    CBuildPicturePool& pool = CBuildPicturePool::Shared();
+
+    auto first = build();
+    first->GetMainImage()->DrawLine(0, 0, 100, 100, 0x0000FF);
+    first->GetLabelList()->ReserveRect(5, 5, 50, 50);
+    first.reset();
+    const int kept = pool.GetSize();
+    ASSERT_GE(kept, 5);
+
+    auto second = build();
+    EXPECT_EQ(pool.GetSize(), kept - 5);
+    auto fresh = build();
+    EXPECT_TRUE(second->GetMainImage()->Equals(*fresh->GetMainImage()));
+    EXPECT_EQ(second->GetMainImage()->GetPixel(50, 50), 0xFFFFFF);
+    EXPECT_TRUE(second->GetTipImage()->Equals(*fresh->GetTipImage()));
+    EXPECT_TRUE(second->GetOverlayImage()->Equals(*fresh->GetOverlayImage()));
+    EXPECT_TRUE(second->GetCompositeImage()->Equals(*fresh->GetCompositeImage()));
+    EXPECT_TRUE(second->GetLabelList()->GetMask().Equals(fresh->GetLabelList()->GetMask()));
+    EXPECT_EQ(second->GetLabelList()->GetMask().GetTransparentColor(), CDrawTextList::kFree);
+}
+
+} // namespace

@@ -1,0 +1,186 @@
+// The OpenGL map's background tiles: file and level choice by kind and zoom,
+// terrain detail and TAWS tiles from the sample region's terrain, reuse of
+// the tiles still in view, and the notice when terrain is missing.
+
+#include "BuildImageBase.h"
+#include "ChartCoordObject.h"
+#include "ChartPoint.h"
+#include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
+#include "MapTiles.h"
+#include "MapTilesList.h"
+#include "OGLBackgroundLayer.h"
+#include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
+#include "SatLayer.h"
+#include "ScratchFolder.h"
+#include "TerrainFixture.h"
+#include "TerrainTilesList.h"
+#include "TextureDetailTerrainTile.h"
+#include "TextureTawsTile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+
+namespace {
+
+class OGLBackground : public testing::Test {
+protected:
+    void SetUp() override { g_pTerrainTiles = &m_terrain; }
+    void TearDown() override
+    {
+        g_pTerrainTiles = nullptr;
+        for (CTextureTileList* list : {static_cast<CTextureTileList*>(&m_renderer.GetBackgroundTiles()),
+                                       &m_renderer.GetChartTiles(), &m_renderer.GetOverlayTiles(),
+                                       &m_renderer.GetTawsTiles()})
+            list->DeleteAll();
+    }
+
+    // One build of the kind over Seattle at the zoom level, then the sweep.
+    void BuildAt(int kind, int zoom)
+    {
+        m_settings.SetBackground(kind);
+        CBuildImageBase builder(zoom, &m_settings, &m_store, QZ_TERRAIN_DATA, nullptr, false);
+        builder.SetRenderer(&m_renderer);
+        const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
+        builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
+        builder.Build();
+        for (CTextureTileList* list : {static_cast<CTextureTileList*>(&m_renderer.GetBackgroundTiles()),
+                                       &m_renderer.GetTawsTiles()})
+            list->RemoveUnused();
+    }
+
+    static std::set<CTextureTile*> Tiles(CTextureTileList& list)
+    {
+        std::set<CTextureTile*> tiles;
+        for (int i = 0; i < list.GetSize(); ++i)
+            tiles.insert(list.TileAt(i));
+        return tiles;
+    }
+
+    DataSetFolders m_folders;
+    CTerrainTilesList m_terrain{QZ_TERRAIN_DATA, m_folders};
+    CMapTilesList m_store{"TB", QZ_TERRAIN_DATA, m_folders};
+    CDisplayMapPrefs m_settings{nullptr};
+    CFinalDraw m_renderer;
+};
+
+} // namespace
+
+TEST(OGLBackgroundFiles, LevelsByKindAndZoom)
+{
+    const struct {
+        int kind;
+        int zoom;
+        const char* suffix;
+        int level;
+    } cases[] = {
+        {1, 4, "TB", 5}, {1, 5, "TB", 5}, {1, 6, "TB", 5}, {1, 7, "G", 7}, {5, 9, "G", 7},
+        {3, 1, "B", 1},  {3, 3, "B", 3},  {3, 10, "B", 7}, {2, 3, "G", 4}, {2, 11, "G", 7},
+        {13, 4, "G", 5}, {0, 4, "", 5},   {6, 2, "", 3},
+    };
+    for (const auto& c : cases) {
+        std::string suffix;
+        int level = 0;
+        COGLBackgroundLayer::ChooseFile(c.kind, c.zoom + 1, suffix, level);
+        EXPECT_EQ(suffix, c.suffix) << c.kind << " at zoom " << c.zoom;
+        EXPECT_EQ(level, c.level) << c.kind << " at zoom " << c.zoom;
+    }
+    EXPECT_EQ(COGLBackgroundLayer::OverlayLevel(1), 2);
+    EXPECT_EQ(COGLBackgroundLayer::OverlayLevel(2), 4);
+    EXPECT_EQ(COGLBackgroundLayer::OverlayLevel(12), 14);
+    EXPECT_EQ(COGLBackgroundLayer::TawsLevel(1), 2);
+    EXPECT_EQ(COGLBackgroundLayer::TawsLevel(9), 7);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(1), 2);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(7), 8);
+    EXPECT_EQ(COGLBackgroundLayer::SatelliteLevel(10), 9);
+}
+
+TEST_F(OGLBackground, TawsKindMakesTawsTilesOnceAndKeepsThemWhileInView)
+{
+    BuildAt(5, 6);
+    const std::set<CTextureTile*> first = Tiles(m_renderer.GetTawsTiles());
+    ASSERT_FALSE(first.empty());
+    for (CTextureTile* tile : first) {
+        EXPECT_NE(dynamic_cast<CTextureTawsTile*>(tile), nullptr);
+        EXPECT_EQ(tile->GetLevel(), 7);
+        EXPECT_EQ(tile->GetKind(), 5);
+    }
+    EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
+    BuildAt(5, 6);
+    EXPECT_EQ(Tiles(m_renderer.GetTawsTiles()), first);
+    // Another kind leaves them for the sweep.
+    BuildAt(2, 6);
+    EXPECT_EQ(m_renderer.GetTawsTiles().GetSize(), 0);
+}
+
+TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
+{
+    BuildAt(1, 7);
+    CTextureTileList& tiles = m_renderer.GetBackgroundTiles();
+    ASSERT_GT(tiles.GetSize(), 0);
+    for (int i = 0; i < tiles.GetSize(); ++i) {
+        EXPECT_NE(dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)), nullptr);
+        EXPECT_EQ(tiles.TileAt(i)->GetLevel(), 7);
+    }
+    // At zoom 6 and below the terrain kind has no detail tiles: the prepared files only.
+    BuildAt(1, 5);
+    EXPECT_EQ(tiles.GetSize(), 0);
+}
+
+TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
+{
+    // Level 8 imagery, every tile around Seattle.
+    const std::filesystem::path scratch = MakeScratchFolder("qz-sat");
+    const std::filesystem::path folder = scratch / "US" / "US" / "Landsat";
+    std::filesystem::create_directories(folder);
+    int columns = 0;
+    int rows = 0;
+    CChartCoordObject mapping;
+    ASSERT_TRUE(CSatLayer::LevelGeometry(8, columns, rows, mapping));
+    const POINT seattle = mapping.PointToPixel(CChartPoint(47.45, -122.3));
+    {
+        CMapTiles file((folder / "raw").string(), columns, rows, 512, 512, 0, 0);
+        CGDImage tile(512, 512);
+        tile.FillAll(0x336699);
+        for (int row = seattle.y / 512 - 3; row <= seattle.y / 512 + 3; ++row)
+            for (int column = seattle.x / 512 - 3; column <= seattle.x / 512 + 3; ++column)
+                ASSERT_TRUE(file.WriteTileLossless(column, row, tile));
+    }
+    InstallDataFile(folder / "raw", folder / "SatLevel8.DAT");
+    CMapTilesList store("TB", scratch.string(), m_folders);
+
+    const auto build = [&] {
+        m_settings.SetBackground(13);
+        CBuildImageBase builder(7, &m_settings, &store, scratch.string(), nullptr, false);
+        builder.SetRenderer(&m_renderer);
+        const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
+        builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(CChartPoint(47.45, -122.3));
+        builder.Build();
+        m_renderer.GetChartTiles().RemoveUnused();
+        return Tiles(m_renderer.GetChartTiles());
+    };
+    const std::set<CTextureTile*> first = build();
+    ASSERT_FALSE(first.empty());
+    for (CTextureTile* tile : first)
+        EXPECT_EQ(tile->GetKind(), 13);
+    const std::set<CTextureTile*> second = build();
+    EXPECT_EQ(second.size(), first.size());
+    for (CTextureTile* tile : second)
+        EXPECT_EQ(first.count(tile), 0u);
+    RemoveScratchFolder(scratch);
+}
+
+TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
+{
+    CTerrainTilesList missing("/nonexistent-data-root", m_folders);
+    g_pTerrainTiles = &missing;
+    BuildAt(5, 6);
+    EXPECT_EQ(m_renderer.GetTawsTiles().GetSize(), 0);
+    EXPECT_TRUE(m_renderer.IsTerrainUnavailable());
+    BuildAt(2, 6);
+    EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
+}

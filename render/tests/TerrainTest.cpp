@@ -1,0 +1,191 @@
+// Terrain: the elevation tints, the warning rule, the terrain files of the
+// sample region and what the warning layer does without them.
+
+#include "BuildTawsLayer.h"
+#include "ChartCoordObject.h"
+#include "ColorList.h"
+#include "Elevation.h"
+#include "ElevationColors.h"
+#include "GLTestFixture.h"
+#include "MapTiles.h"
+#include "TAWSImage.h"
+#include "TerrainFixture.h"
+#include "TerrainTilesList.h"
+#include "TextureTawsTile.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// A one-pixel view of the place: its sample is the level's pixel there.
+int ElevationAt(CTerrainTilesList& terrain, double latitude, double longitude, int level = 7)
+{
+    const CChartCoordObject coords(CChartRect(longitude, longitude + 0.001, latitude, latitude - 0.001),
+                                   RECT{0, 0, 1, 1});
+    CTAWSImage picture(1, 1, true);
+    EXPECT_TRUE(picture.FillElevations(terrain, coords, level));
+    return picture.GetSample(0, 0);
+}
+
+} // namespace
+
+TEST(ElevationTints, RampAndSharedTable)
+{
+    const std::unique_ptr<CColorList> ramp(MakeElevationRamp());
+    EXPECT_EQ(ElevationColor(-1, *ramp), 0xD4E8B5);
+    EXPECT_EQ(ElevationColor(0, *ramp), ramp->ColorForValue(0));
+    EXPECT_EQ(ElevationColor(450, *ramp), ramp->ColorForValue(450));
+    EXPECT_EQ(CachedElevationColor(450), ramp->ColorForValue(450));
+    EXPECT_EQ(ElevationColor(5000, *ramp), 0xE0E0E0);
+    EXPECT_EQ(CachedElevationColor(5000), 0xE0E0E0);
+    EXPECT_EQ(ElevationColor(9000, *ramp), 0xE0E0E0);
+    ramp->DeleteAll();
+}
+
+TEST(TawsRule, WarningColoursByClearanceFromSamplesAndFromImages)
+{
+    constexpr int kClear = CTAWSImage::kClearKey;
+    const struct {
+        int altitude;
+        int terrain;
+        int color;
+    } cases[] = {
+        {1000, 968, CTAWSImage::kRed},    {1000, 967, CTAWSImage::kYellow}, {1000, 1500, CTAWSImage::kRed},
+        {1000, 668, CTAWSImage::kYellow}, {1000, 667, kClear},              {300, 9, kClear},
+        {300, 11, CTAWSImage::kYellow},   {20, 0, CTAWSImage::kRed},        {20, -14, kClear},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.terrain << " m under " << c.altitude << " m");
+        CTAWSImage picture(2, 1, true);
+        picture.SetSample(1, 0, static_cast<std::int16_t>(c.terrain));
+        picture.ColorTaws(CElevation(c.altitude, CElevation::Metres));
+        EXPECT_EQ(picture.GetPixel(1, 0), c.color);
+
+        CGDImage elevations(1, 1);
+        elevations.SetPixel(0, 0, c.terrain & 0xFFFF);
+        CTAWSImage fromImage(1, 1, false);
+        fromImage.ColorTawsFromImage(elevations, static_cast<std::int16_t>(c.altitude));
+        EXPECT_EQ(fromImage.GetPixel(0, 0), c.color == kClear ? CTAWSImage::kImageClearKey : c.color);
+    }
+    // The altitude is read in metres whatever unit it was given in.
+    CTAWSImage picture(1, 1, true);
+    picture.SetSample(0, 0, 968);
+    picture.ColorTaws(CElevation(3280.84, CElevation::Feet));
+    EXPECT_EQ(picture.GetPixel(0, 0), CTAWSImage::kRed);
+}
+
+TEST(TerrainFiles, LevelsOpenOnceAndOnlyTwoToSeven)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    CMapTiles* level5 = terrain.GetTiles(5);
+    ASSERT_NE(level5, nullptr);
+    EXPECT_TRUE(level5->HasFile());
+    EXPECT_NE(terrain.GetTiles(3), level5);
+    EXPECT_EQ(terrain.GetTiles(5), level5);
+    EXPECT_EQ(terrain.GetSize(), 2);
+    EXPECT_EQ(terrain.GetTiles(8), nullptr);
+    EXPECT_EQ(terrain.GetLevelCoords(8), nullptr);
+    EXPECT_EQ(terrain.GetLevelCoords(6), nullptr);
+    ASSERT_NE(terrain.GetLevelCoords(5), nullptr);
+    EXPECT_EQ(terrain.GetLevelCoords(5)->GetPixelWidth(), 43200);
+}
+
+TEST(TerrainFiles, SampleRegionIsRealWhereSrtmCoversItAndModelledAround)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    const struct {
+        const char* place;
+        double latitude;
+        double longitude;
+        int metres;
+        int tolerance;
+    } places[] = {
+        {"KSEA", 47.4490, -122.3093, 123, 12},
+        {"KPAE", 47.9063, -122.2816, 180, 12},
+        {"Snoqualmie Pass", 47.4245, -121.4135, 918, 25},
+        {"KBLI", 48.7928, -122.5375, 48, 12},
+    };
+    for (const auto& place : places)
+        EXPECT_NEAR(ElevationAt(terrain, place.latitude, place.longitude), place.metres, place.tolerance) << place.place;
+    // The model: Rainier stands high, the ocean is at sea level, and the
+    // coarse levels hold the same ground.
+    EXPECT_GT(ElevationAt(terrain, 46.853, -121.760), 3500);
+    EXPECT_EQ(ElevationAt(terrain, 47.0, -125.3), 0);
+    EXPECT_NEAR(ElevationAt(terrain, 47.4490, -122.3093, 5), 123, 40);
+}
+
+TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain("/nonexistent-data-root", folders);
+    EXPECT_FALSE(terrain.HasTerrain(7));
+
+    const CChartCoordObject coords(CChartRect(-122.4, -122.2, 47.5, 47.4), RECT{0, 0, 200, 100});
+    CBuildTawsLayer layer(&terrain);
+    layer.SetView(coords, 7);
+    layer.Build();
+    EXPECT_FALSE(layer.IsTerrainAvailable());
+
+    CGDImage map(200, 100);
+    map.FillAll(0x123456);
+    layer.DrawBlend(map, 50, CElevation(10, CElevation::Metres));
+    const int noticePixels = CountPixels(map, [](int pixel) { return pixel != 0x123456; });
+    const int redPixels = CountPixels(map, [](int pixel) { return pixel == 0xFF0000; });
+    // The notice is written; the sea-level samples are not painted red as if
+    // the aircraft were below the ground everywhere.
+    EXPECT_GT(redPixels, 20);
+    EXPECT_LT(noticePixels, map.GetWidth() * map.GetHeight() / 4);
+}
+
+TEST(TerrainFiles, WarningLayerBlendsOverTheMapWhereTerrainIsNear)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    // Around Snoqualmie Pass at 1000 m: the ridges are red, the map elsewhere untouched.
+    const CChartCoordObject coords(CChartRect(-121.5, -121.3, 47.5, 47.35), RECT{0, 0, 120, 90});
+    CBuildTawsLayer layer(&terrain);
+    layer.SetView(coords, 7);
+    layer.Build();
+    ASSERT_TRUE(layer.IsTerrainAvailable());
+    CGDImage map(120, 90);
+    map.FillAll(0x000000);
+    layer.DrawBlend(map, 50, CElevation(1000, CElevation::Metres));
+    const int halfRed = CountPixels(map, [](int pixel) { return NearRgb(pixel, 0x7F0000, 2); });
+    const int untouched = CountPixels(map, [](int pixel) { return pixel == 0; });
+    EXPECT_GT(halfRed, 100);
+    EXPECT_GT(untouched, 0);
+}
+
+class TawsTile : public GLTest {};
+
+TEST_F(TawsTile, RecolouredOnlyWhenTheAltitudeMovesMoreThan23Metres)
+{
+    UseMaster();
+    CGDImage elevations(4, 4);
+    elevations.FillAll(980);
+    CTextureTawsTile tile;
+    tile.SetImage(elevations, {48, -123}, {48, -122}, {47, -123}, {47, -122});
+    EXPECT_EQ(tile.GetTexture(true), nullptr);
+
+    const struct {
+        int altitude;
+        bool repainted;
+        int color;
+    } steps[] = {
+        {1000, true, CTAWSImage::kRed},      {1023, false, CTAWSImage::kRed},  {977, false, CTAWSImage::kRed},
+        {1024, true, CTAWSImage::kYellow},   {1001, false, CTAWSImage::kYellow}, {1000, true, CTAWSImage::kRed},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.altitude);
+        EXPECT_EQ(tile.UpdateTaws(step.altitude), step.repainted);
+        EXPECT_EQ(tile.GetPicture()->GetPixel(0, 0), step.color);
+        ASSERT_NE(tile.GetTexture(true), nullptr);
+    }
+    const STexels texels(*tile.GetTexture(true));
+    EXPECT_EQ(texels.Rgb(0, 0), 0xFF0000u);
+    EXPECT_NEAR(texels.Alpha(0, 0), 178, 2);
+}

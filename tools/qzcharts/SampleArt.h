@@ -1,0 +1,33 @@
+#pragma once
+// Drawing the sample charts' features onto a picture through a projection of
+// the chart: runways, VORs, fixes and their labels. Nothing here is taken
+// from a published chart; every symbol is our own plain drawing.
+
+#include "ImageGeometry.h"
+#include "SampleSources.h"
+
+#include <functional>
+#include <string>
+
+class CGDImage;
+
+using SampleProjection = std::function<SImagePoint(const CChartPoint&)>;
+
+// Text of the map's small labels.
+constexpr int kLabelPointSize = 9;
+
+void DrawRunways(CGDImage& image, const SSampleAirport& airport, const SampleProjection& project, int thickness,
+                 int colour);
+// Runway end numbers beside each end.
+void DrawRunwayEnds(CGDImage& image, const SSampleAirport& airport, const SampleProjection& project, int colour);
+// A circle with a tick every 30 degrees, and the ident.
+void DrawVor(CGDImage& image, const SSamplePoint& vor, const SampleProjection& project, int radius, int colour);
+// A small open triangle and the ident for each fix the filter takes, leaving
+// out a fix closer than spacing pixels to one already drawn.
+void DrawFixes(CGDImage& image, const std::vector<SSamplePoint>& fixes, const SampleProjection& project,
+               int spacing, int colour, const std::function<bool(SImagePoint)>& take);
+// Text centred on the point; left out when the point is off the picture.
+void DrawLabel(CGDImage& image, const std::string& text, SImagePoint centre, int pointSize, bool bold, int colour);
+// Text lines from the top-left, one under the other; answers the y below them.
+int DrawTextLines(CGDImage& image, const std::vector<std::string>& lines, SImagePoint topLeft, int pointSize,
+                  bool bold, int colour);

@@ -1,0 +1,90 @@
+#include "SampleCharts.h"
+
+#include "ChartFileWriter.h"
+#include "GDImage.h"
+#include "SampleArt.h"
+
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// A quarter degree is a grid cell: 162 x 240 full-size pixels, about 16
+// pixels a nautical mile at 47.75 N.
+constexpr double kCellDegrees = 0.25;
+constexpr int kCellWidth = 162;
+constexpr int kCellHeight = 240;
+constexpr int kTileSize = 256;
+constexpr int kLand = 0xF2EEDC;
+constexpr int kGridColour = 0x8FA8C8;
+constexpr int kAirportColour = 0x8B3A8B;
+constexpr int kVorColour = 0x1F3F8F;
+
+std::string GridLabel(double degrees)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f", degrees);
+    return text;
+}
+
+} // namespace
+
+void WriteSampleRaster(const std::string& dataRoot, const SSampleSources& sources, double west, double east,
+                       double north, double south)
+{
+    const int columns = int(std::lround((east - west) / kCellDegrees));
+    const int rows = int(std::lround((north - south) / kCellDegrees));
+    SRasterIndex index;
+    index.name = "Seattle Sample";
+    index.tileSize = kTileSize;
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        index.widths[zoom] = (columns * kCellWidth + (1 << zoom) - 1) >> zoom;
+        index.heights[zoom] = (rows * kCellHeight + (1 << zoom) - 1) >> zoom;
+    }
+    const SampleProjection project = [=](const CChartPoint& position) {
+        return SImagePoint{int(std::lround((position.GetLongitude() - west) / kCellDegrees * kCellWidth)),
+                           int(std::lround((north - position.GetLatitude()) / kCellDegrees * kCellHeight))};
+    };
+    CGDImage chart(index.widths[0], index.heights[0]);
+    chart.FillAll(kLand);
+    for (int row = 0; row <= rows; ++row)
+        for (int column = 0; column <= columns; ++column) {
+            const CChartPoint position(north - row * kCellDegrees, west + column * kCellDegrees);
+            const SImagePoint pixel = project(position);
+            index.grid.push_back({pixel.x, pixel.y, position.GetLatitude(), position.GetLongitude()});
+            if (row == 0)
+                chart.DrawLine(pixel.x, 0, pixel.x, chart.GetHeight() - 1, kGridColour);
+            if (column == 0)
+                chart.DrawLine(0, pixel.y, chart.GetWidth() - 1, pixel.y, kGridColour);
+            if (row == 1 && column > 0 && column < columns)
+                DrawLabel(chart, GridLabel(position.GetLongitude()), {pixel.x, pixel.y - 12}, 8, false, kGridColour);
+            if (column == 1 && row > 0 && row < rows)
+                DrawLabel(chart, GridLabel(position.GetLatitude()), {pixel.x + 22, pixel.y - 8}, 8, false, kGridColour);
+        }
+    for (const CChartPoint& corner : {CChartPoint(north, west), CChartPoint(north, east), CChartPoint(south, east),
+                                      CChartPoint(south, west)}) {
+        const SImagePoint pixel = project(corner);
+        index.outline.push_back({pixel.x, pixel.y, corner.GetLatitude(), corner.GetLongitude()});
+    }
+    DrawFixes(chart, sources.fixes, project, 40, 0x505050, [](SImagePoint) { return true; });
+    for (const SSamplePoint& vor : sources.vors)
+        DrawVor(chart, vor, project, 60, kVorColour);
+    for (const SSampleAirport& airport : sources.airports) {
+        DrawRunways(chart, airport, project, 3, kAirportColour);
+        DrawLabel(chart, airport.point.ident, {project(airport.point.position).x + 36, project(airport.point.position).y},
+                  10, true, kAirportColour);
+    }
+    DrawTextLines(chart, {index.name, kSampleNotice}, {10, 10}, 12, true, 0x202020);
+
+    std::vector<std::unique_ptr<CGDImage>> smaller;
+    std::vector<const CGDImage*> levels{&chart};
+    for (int zoom = 1; zoom < 5; ++zoom) {
+        auto level = std::make_unique<CGDImage>(chart.GetWidth(), chart.GetHeight());
+        level->PasteImage(chart, 0, 0, 0, 0);
+        level->ResizeSmooth({index.widths[zoom], index.heights[zoom]});
+        levels.push_back(level.get());
+        smaller.push_back(std::move(level));
+    }
+    WriteRasterChart(dataRoot + "/" + kSampleBooksFolder + "Sectionals/Pacific", "Seattle", index, levels);
+}
