@@ -54,7 +54,7 @@ CAirportListBase::CAirportListBase(std::int32_t fileId, const char* fileName, in
 {
 }
 
-const std::string& CAirportListBase::GetIdent(int record) const
+std::string CAirportListBase::GetIdent(int record) const
 {
     return GetRecordInt(record, kIcaoField) == -1 ? GetLocationIdent(record) : GetIcaoIdent(record);
 }

@@ -25,11 +25,11 @@ public:
     using MessageSink = std::function<void(const std::string& text)>;
 
     // The ICAO identifier, or the location identifier when there is none.
-    const std::string& GetIdent(int record) const;
-    const std::string& GetIcaoIdent(int record) const { return GetRecordName(record, kIcaoField); }
-    const std::string& GetLocationIdent(int record) const { return GetRecordName(record, kLocationField); }
-    const std::string& GetName(int record) const { return GetRecordName(record, kNameField); }
-    const std::string& GetFourthText(int record) const { return GetRecordName(record, kFourthField); }
+    std::string GetIdent(int record) const;
+    std::string GetIcaoIdent(int record) const { return GetRecordName(record, kIcaoField); }
+    std::string GetLocationIdent(int record) const { return GetRecordName(record, kLocationField); }
+    std::string GetName(int record) const { return GetRecordName(record, kNameField); }
+    std::string GetFourthText(int record) const { return GetRecordName(record, kFourthField); }
     CChartPoint GetPosition(int record) const;
     int GetElevation(int record) const { return GetRecordInt(record, m_nNumbers + 8); }
     int GetMagVar(int record) const { return GetRecordInt(record, m_nNumbers + 12); }

@@ -1,81 +1,66 @@
 #include "DataNames.h"
 
 #include <algorithm>
+#include <utility>
 #include <unordered_set>
-
-namespace {
-
-const std::string kNoName;
-const CDataNames::RecordNumbers kNoNumbers;
-
-} // namespace
 
 void CDataNames::Reserve(int count)
 {
-    if (count <= 0)
-        return;
-    m_names.reserve(size_t(count));
-    m_recordNumbers.reserve(size_t(count));
+    if (count > 0)
+        m_names.Reserve(size_t(count), 0);
 }
 
-void CDataNames::AddName(const std::string& text)
+void CDataNames::AddName(std::string_view text)
 {
-    DropExactIndexes();
-    std::string upper = ToUpper(text);
-    // The names stand for their upper-case copies until one differs.
-    if (m_bNamesUpper && upper != text) {
-        m_upperNames = m_names;
-        m_bNamesUpper = false;
-    }
-    if (!m_bNamesUpper)
-        m_upperNames.push_back(std::move(upper));
-    m_names.push_back(text);
-    // Each entry gets its list now, so an entry without record numbers cannot
-    // put the names and the lists out of step.
-    m_recordNumbers.emplace_back();
+    DropDerived();
+    m_names.Add(text);
+}
+
+void CDataNames::TakeEntries(NavBytes&& offsets, NavBytes&& block)
+{
+    DropDerived();
+    m_names.Take(std::move(offsets), std::move(block));
 }
 
 void CDataNames::AddRecordNumber(int nameIndex, DWORD recordNumber)
 {
-    if (nameIndex >= 0 && nameIndex < GetCount())
-        m_recordNumbers[size_t(nameIndex)].push_back(recordNumber);
+    if (nameIndex < 0 || nameIndex >= GetCount())
+        return;
+    // The entries may move in the block, and their upper-case copies with them.
+    DropDerived();
+    m_names.AddNumber(size_t(nameIndex), recordNumber);
 }
 
 void CDataNames::Clear()
 {
-    DropExactIndexes();
-    m_names.clear();
-    m_upperNames.clear();
-    m_bNamesUpper = true;
-    m_recordNumbers.clear();
+    DropDerived();
+    m_names.Clear();
 }
 
-const std::string& CDataNames::GetName(int index) const
+std::string_view CDataNames::GetName(int index) const
 {
-    return index >= 0 && index < GetCount() ? m_names[size_t(index)] : kNoName;
+    return index >= 0 && index < GetCount() ? m_names.At(size_t(index)) : std::string_view();
 }
 
-const CDataNames::RecordNumbers& CDataNames::GetRecordNumbers(int index) const
+CNameEntries::CNumbers CDataNames::GetRecordNumbers(int index) const
 {
-    if (index < 0 || index >= GetCount())
-        return kNoNumbers;
-    return m_recordNumbers[size_t(index)];
+    return index >= 0 && index < GetCount() ? m_names.NumbersOf(size_t(index)) : CNameEntries::CNumbers();
 }
 
 void CDataNames::Append(int index, RecordNumbers& out) const
 {
-    const RecordNumbers& numbers = GetRecordNumbers(index);
+    const CNameEntries::CNumbers numbers = GetRecordNumbers(index);
     out.insert(out.end(), numbers.begin(), numbers.end());
 }
 
-int CDataNames::FindStart(const std::vector<std::string>& names, const std::string& text)
+int CDataNames::FindStart(const CNameEntries& names, std::string_view text)
 {
-    const int count = static_cast<int>(names.size());
+    const int count = static_cast<int>(names.GetCount());
     if (count == 0)
         return 0;
     int lo = 0, hi = count - 1, i = (count - 1) / 2;
     do {
-        if (text.compare(names[size_t(i)]) <= 0)
+        if (text.compare(names.At(size_t(i))) <= 0)
             hi = i;
         else
             lo = i;
@@ -84,41 +69,51 @@ int CDataNames::FindStart(const std::vector<std::string>& names, const std::stri
     return i;
 }
 
-void CDataNames::DropExactIndexes()
+void CDataNames::DropDerived()
 {
-    if (!m_bIndexed)
+    if (!m_bDerived)
         return;
-    m_bIndexed = false;
+    m_bDerived = false;
+    m_upperNames.Clear();
+    m_bNamesUpper = true;
     m_exactNames.Clear();
     m_exactUpperNames.Clear();
 }
 
-const CExactNameIndex& CDataNames::ExactIndexOf(const std::vector<std::string>& names) const
+void CDataNames::Derive() const
 {
-    if (!m_bIndexed) {
-        const std::lock_guard<std::mutex> lock(m_indexMutex);
-        if (!m_bIndexed) {
-            m_exactNames.Build(m_names);
-            if (!m_bNamesUpper)
-                m_exactUpperNames.Build(m_upperNames);
-            m_bIndexed = true;
-        }
-    }
-    return &names == &m_names ? m_exactNames : m_exactUpperNames;
+    if (m_bDerived)
+        return;
+    const std::lock_guard<std::mutex> lock(m_deriveMutex);
+    if (m_bDerived)
+        return;
+    m_bNamesUpper = !m_names.HasLowerCase();
+    if (!m_bNamesUpper)
+        m_upperNames = m_names.UpperCased();
+    m_exactNames.Build(m_names);
+    if (!m_bNamesUpper)
+        m_exactUpperNames.Build(m_upperNames);
+    m_bDerived = true;
 }
 
-const std::vector<std::string>& CDataNames::UpperNames() const
+const CNameEntries& CDataNames::UpperNames() const
 {
+    Derive();
     return m_bNamesUpper ? m_names : m_upperNames;
 }
 
-void CDataNames::Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
-                        RecordNumbers& out) const
+const CExactNameIndex& CDataNames::ExactIndexOf(const CNameEntries& names) const
+{
+    Derive();
+    return &names == &m_names ? m_exactNames : m_exactUpperNames;
+}
+
+void CDataNames::Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const
 {
     if (!prefix) {
         const int first = ExactIndexOf(names).FindFirst(text);
         if (first != CExactNameIndex::kNotIndexed) {
-            for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < names.size() && names[i] == text; ++i)
+            for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < names.GetCount() && names.At(i) == text; ++i)
                 Append(static_cast<int>(i), out);
             RemoveDuplicates(out);
             return;
@@ -126,9 +121,9 @@ void CDataNames::Search(const std::vector<std::string>& names, const std::string
     }
     // The scan may start one entry before the first match; entries below the
     // text are passed over and the first one above it ends the scan.
-    for (size_t i = size_t(FindStart(names, text)); i < names.size(); ++i) {
-        const std::string& name = names[i];
-        const bool match = prefix ? name.compare(0, text.size(), text) == 0 : name == text;
+    for (size_t i = size_t(FindStart(names, text)); i < names.GetCount(); ++i) {
+        const std::string_view name = names.At(i);
+        const bool match = prefix ? name.starts_with(text) : name == text;
         if (match)
             Append(static_cast<int>(i), out);
         else if (name.compare(text) > 0)
@@ -162,8 +157,9 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
     RecordNumbers found;
     FindExact(text, found);
     if (found.empty()) {
+        const CNameEntries& upperNames = UpperNames();
         for (int i = 0; i < GetCount(); ++i)
-            if (UpperNames()[size_t(i)].find(text) != std::string::npos)
+            if (upperNames.At(size_t(i)).find(text) != std::string_view::npos)
                 Append(i, found);
     }
     out.insert(out.end(), found.begin(), found.end());

@@ -3,14 +3,21 @@
 // file order (sorted by byte order, so binary search works), their upper-case
 // copies, and the record numbers each entry lists. Every search appends the
 // record numbers it finds to the caller's array and then removes repeats.
+//
+// The entries stay laid out as the file holds them (CNameEntries), so that
+// opening a list of many thousand names allocates nothing per name. The
+// upper-case copies and the hashed indexes of exact searches are made on the
+// first search that needs them after the last name was added.
 
 #include "CoreObject.h"
 #include "ExactNameIndex.h"
+#include "NameEntries.h"
 #include "Types.h"
 
 #include <atomic>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDataNames : public CCoreObject {
@@ -24,16 +31,19 @@ public:
     // Room for count entries before they are added.
     void Reserve(int count);
     // Appends an entry, with no record numbers yet.
-    void AddName(const std::string& text);
+    void AddName(std::string_view text);
+    // Takes the entry offsets and the name block of a file, as its reader
+    // checked them, in place of the entries.
+    void TakeEntries(NavBytes&& offsets, NavBytes&& block);
     // Appends a record number to an entry added before; others are ignored.
     void AddRecordNumber(int nameIndex, DWORD recordNumber);
     // Empties the index.
     void Clear();
 
-    int GetCount() const { return static_cast<int>(m_names.size()); }
+    int GetCount() const { return static_cast<int>(m_names.GetCount()); }
     // The entry's text; empty for an index outside the entries (-1: none).
-    const std::string& GetName(int index) const;
-    const RecordNumbers& GetRecordNumbers(int index) const;
+    std::string_view GetName(int index) const;
+    CNameEntries::CNumbers GetRecordNumbers(int index) const;
 
     // Every entry equal to the text; the upper variant searches the upper-case
     // copies for the text upper-cased.
@@ -48,7 +58,7 @@ public:
 
     // Where a scan of the entries for the text starts: the last entry below
     // it, or the first entry. 0 for an empty index.
-    int FindStart(const std::string& text) const { return FindStart(m_names, text); }
+    int FindStart(std::string_view text) const { return FindStart(m_names, text); }
 
     // Removes repeated numbers, keeping the first of each; returns the size.
     static int RemoveDuplicates(RecordNumbers& numbers);
@@ -56,23 +66,22 @@ public:
     static std::string ToUpper(const std::string& text);
 
 private:
-    static int FindStart(const std::vector<std::string>& names, const std::string& text);
-    void Search(const std::vector<std::string>& names, const std::string& text, bool prefix,
-                RecordNumbers& out) const;
+    static int FindStart(const CNameEntries& names, std::string_view text);
+    void Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
-    // The hashed index of the names or of their upper-case copies, built by
-    // the first exact search after the last name was added.
-    const CExactNameIndex& ExactIndexOf(const std::vector<std::string>& names) const;
-    void DropExactIndexes();
-    const std::vector<std::string>& UpperNames() const;
+    // Makes the upper-case copies and the exact indexes once after a change.
+    void Derive() const;
+    void DropDerived();
+    const CNameEntries& UpperNames() const;
+    const CExactNameIndex& ExactIndexOf(const CNameEntries& names) const;
 
-    std::vector<std::string> m_names;
+    CNameEntries m_names;
+
+    mutable std::mutex m_deriveMutex;
+    mutable std::atomic<bool> m_bDerived = false;
     // Empty while every name is its own upper-case copy, as most are.
-    std::vector<std::string> m_upperNames;
-    bool m_bNamesUpper = true;
-    std::vector<RecordNumbers> m_recordNumbers;   // per entry
-    mutable std::mutex m_indexMutex;
-    mutable std::atomic<bool> m_bIndexed = false;
+    mutable CNameEntries m_upperNames;
+    mutable bool m_bNamesUpper = true;
     mutable CExactNameIndex m_exactNames;
     mutable CExactNameIndex m_exactUpperNames;
 };

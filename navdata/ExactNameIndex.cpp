@@ -1,6 +1,7 @@
 #include "ExactNameIndex.h"
 
-#include <algorithm>
+#include "NameEntries.h"
+
 #include <functional>
 
 std::uint32_t CExactNameIndex::Hash(std::string_view text)
@@ -8,22 +9,22 @@ std::uint32_t CExactNameIndex::Hash(std::string_view text)
     return static_cast<std::uint32_t>(std::hash<std::string_view>()(text));
 }
 
-void CExactNameIndex::Build(const std::vector<std::string>& names)
+void CExactNameIndex::Build(const CNameEntries& names)
 {
     Clear();
-    if (!std::is_sorted(names.begin(), names.end()))
+    if (!names.IsSorted())
         return;
     m_pNames = &names;
     size_t size = 16;
-    while (size < 2 * names.size())
+    while (size < 2 * names.GetCount())
         size *= 2;
     m_slots.assign(size, SSlot());
     const size_t mask = size - 1;
-    for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t i = 0; i < names.GetCount(); ++i) {
         // Equal names stand together: only the first of a run is listed.
-        if (i > 0 && names[i] == names[i - 1])
+        if (i > 0 && names.At(i) == names.At(i - 1))
             continue;
-        const std::uint32_t hash = Hash(names[i]);
+        const std::uint32_t hash = Hash(names.At(i));
         size_t at = hash & mask;
         while (m_slots[at].entry != kNotFound)
             at = (at + 1) & mask;
@@ -44,7 +45,7 @@ int CExactNameIndex::FindFirst(std::string_view text) const
     const std::uint32_t hash = Hash(text);
     const size_t mask = m_slots.size() - 1;
     for (size_t at = hash & mask; m_slots[at].entry != kNotFound; at = (at + 1) & mask)
-        if (m_slots[at].hash == hash && (*m_pNames)[size_t(m_slots[at].entry)] == text)
+        if (m_slots[at].hash == hash && m_pNames->At(size_t(m_slots[at].entry)) == text)
             return m_slots[at].entry;
     return kNotFound;
 }

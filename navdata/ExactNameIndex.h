@@ -10,16 +10,17 @@
 // list changes.
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 #include <vector>
+
+class CNameEntries;
 
 class CExactNameIndex {
 public:
     static constexpr int kNotFound = -1;
     static constexpr int kNotIndexed = -2;
 
-    void Build(const std::vector<std::string>& names);
+    void Build(const CNameEntries& names);
     void Clear();
     // The first entry equal to the text, kNotFound, or kNotIndexed for a
     // list out of order.
@@ -32,6 +33,6 @@ private:
     };
     static std::uint32_t Hash(std::string_view text);
 
-    const std::vector<std::string>* m_pNames = nullptr;
+    const CNameEntries* m_pNames = nullptr;
     std::vector<SSlot> m_slots;   // a power of two in size, at most half full
 };

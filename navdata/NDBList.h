@@ -14,8 +14,8 @@ public:
 
     explicit CNDBList(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
 
-    const std::string& GetIdent(int record) const { return GetRecordName(record, 0); }
-    const std::string& GetName(int record) const { return GetRecordName(record, 4); }
+    std::string GetIdent(int record) const { return GetRecordName(record, 0); }
+    std::string GetName(int record) const { return GetRecordName(record, 4); }
     int GetMagVar(int record) const { return GetRecordInt(record, 16); }
     double GetFrequency(int record) const { return GetRecordReal(record, 20); }   // kHz
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -67,7 +68,7 @@ public:
     }
 
     // A count of items of itemBytes each, and then the scrambled block of them.
-    bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what)
+    bool Block(std::int32_t& count, int itemBytes, NavBytes& block, const char* what)
     {
         if (!Int(count, what))
             return false;
@@ -94,41 +95,42 @@ private:
     CFile& m_file;
 };
 
-// Fills the name index from the offsets and the name block; the first
-// problem otherwise.
-std::string ReadNames(const std::vector<unsigned char>& offsets, const std::vector<unsigned char>& block,
-                      int recordCount, CDataNames& names)
+// Checks the name entries of the offsets and the name block and hands both
+// to the name index; the first problem otherwise.
+std::string ReadNames(NavBytes&& offsets, NavBytes&& nameBlock, int recordCount, CDataNames& names)
 {
+    const unsigned char* const block = nameBlock.data();
+    const size_t blockBytes = nameBlock.size();
     const size_t count = offsets.size() / 4;
-    names.Reserve(static_cast<int>(count));
+    std::string_view previous;
     for (size_t i = 0; i < count; ++i) {
-        const std::string which = "name entry " + std::to_string(i);
+        const auto which = [i] { return "name entry " + std::to_string(i); };
         const std::int32_t offset = GetInt32(offsets.data() + 4 * i);
-        if (offset < 0 || size_t(offset) >= block.size())
-            return which + " at offset " + std::to_string(offset) + " outside the name block";
-        const auto* text = reinterpret_cast<const char*>(block.data() + offset);
-        const auto* end = static_cast<const char*>(std::memchr(text, 0, block.size() - size_t(offset)));
+        if (offset < 0 || size_t(offset) >= blockBytes)
+            return which() + " at offset " + std::to_string(offset) + " outside the name block";
+        const auto* text = reinterpret_cast<const char*>(block + offset);
+        const auto* end = static_cast<const char*>(std::memchr(text, 0, blockBytes - size_t(offset)));
         if (!end)
-            return which + " runs past the name block";
-        const std::string name(text, end);
-        if (i > 0 && name < names.GetName(static_cast<int>(i) - 1))
-            return which + " out of order";
-        names.AddName(name);
+            return which() + " runs past the name block";
+        const std::string_view name(text, size_t(end - text));
+        if (i > 0 && name < previous)
+            return which() + " out of order";
+        previous = name;
 
-        size_t at = size_t(end - reinterpret_cast<const char*>(block.data())) + 1;
-        if (block.size() - at < 4)
-            return which + " has no record count";
-        const std::int32_t numbers = GetInt32(block.data() + at);
+        size_t at = size_t(offset) + name.size() + 1;
+        if (blockBytes - at < 4)
+            return which() + " has no record count";
+        const std::int32_t numbers = GetInt32(block + at);
         at += 4;
-        if (numbers < 0 || size_t(numbers) > (block.size() - at) / 4)
-            return which + " lists " + std::to_string(numbers) + " records past the name block";
+        if (numbers < 0 || size_t(numbers) > (blockBytes - at) / 4)
+            return which() + " lists " + std::to_string(numbers) + " records past the name block";
         for (std::int32_t k = 0; k < numbers; ++k, at += 4) {
-            const std::int32_t record = GetInt32(block.data() + at);
+            const std::int32_t record = GetInt32(block + at);
             if (record < 0 || record >= recordCount)
-                return which + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
-            names.AddRecordNumber(static_cast<int>(i), static_cast<DWORD>(record));
+                return which() + " lists record " + std::to_string(record) + " of " + std::to_string(recordCount);
         }
     }
+    names.TakeEntries(std::move(offsets), std::move(nameBlock));
     return {};
 }
 
@@ -163,14 +165,14 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
     try {
         CIndexedFileReader in(*file);
         std::int32_t leading = 0, cycle = 0, recordCount = 0, nameCount = 0, nameBytes = 0;
-        std::vector<unsigned char> offsets, nameBlock;
+        NavBytes offsets, nameBlock;
         if (in.Int(leading, "the leading word") && in.Int(cycle, "the cycle") &&
             in.Block(recordCount, m_layout.recordBytes, m_records, "records") &&
             in.Block(nameCount, 4, offsets, "name offsets") && in.Block(nameBytes, 1, nameBlock, "name block")) {
             m_nLeadingWord = leading;
             m_nCycle = cycle;
             m_nRecordCount = recordCount;
-            problem = ReadNames(offsets, nameBlock, recordCount, m_names);
+            problem = ReadNames(std::move(offsets), std::move(nameBlock), recordCount, m_names);
         } else {
             problem = in.m_problem;
         }
@@ -222,10 +224,10 @@ double CNavInfoData::GetRecordReal(int record, int offset) const
     return value;
 }
 
-const std::string& CNavInfoData::GetRecordName(int record, int offset) const
+std::string CNavInfoData::GetRecordName(int record, int offset) const
 {
     // -1, and anything that is no entry, gives the empty text.
-    return m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1);
+    return std::string(m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1));
 }
 
 CChartPoint CNavInfoData::GetRecordPosition(int record) const

@@ -11,6 +11,7 @@
 
 #include "CoreObject.h"
 #include "DataNames.h"
+#include "NavBytes.h"
 #include "RecordGrid.h"
 
 #include <cstdint>
@@ -99,7 +100,7 @@ public:
     std::int32_t GetRecordInt(int record, int offset) const;
     double GetRecordReal(int record, int offset) const;
     // The text of the name entry a field names; empty for -1.
-    const std::string& GetRecordName(int record, int offset) const;
+    std::string GetRecordName(int record, int offset) const;
     CChartPoint GetRecordPosition(int record) const;
 
 protected:
@@ -131,7 +132,7 @@ private:
     std::int32_t m_nLeadingWord = -1;
     std::int32_t m_nCycle = 0;
     int m_nRecordCount = 0;
-    std::vector<unsigned char> m_records;
+    NavBytes m_records;
     CRecordGrid m_grid;
     std::uint32_t m_nSerial;
 };

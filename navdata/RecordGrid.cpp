@@ -1,7 +1,6 @@
 #include "RecordGrid.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace {
 
@@ -33,19 +32,21 @@ std::uint32_t CRecordGrid::Cell(int row, int column)
 
 void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
-    std::vector<std::uint32_t> cellOf(size_t(std::max(recordCount, 0)));
+    // Each record's cell above its number: sorting the keys sorts by cell,
+    // and by record within a cell.
+    std::vector<std::uint64_t> keys(size_t(std::max(recordCount, 0)));
     for (int r = 0; r < recordCount; ++r) {
         std::int32_t latitude = 0, longitude = 0;
         positionOf(r, latitude, longitude);
-        cellOf[size_t(r)] = Cell(Row(latitude), Column(longitude));
+        keys[size_t(r)] = std::uint64_t(Cell(Row(latitude), Column(longitude))) << 32 | std::uint32_t(r);
     }
-    m_records.resize(cellOf.size());
-    std::iota(m_records.begin(), m_records.end(), DWORD(0));
-    std::stable_sort(m_records.begin(), m_records.end(), [&](DWORD a, DWORD b) { return cellOf[a] < cellOf[b]; });
-    m_cells.resize(m_records.size());
+    std::sort(keys.begin(), keys.end());
+    m_records.resize(keys.size());
+    m_cells.resize(keys.size());
     m_rowStarts.assign(size_t(kRows) + 1, 0);
-    for (size_t i = 0; i < m_records.size(); ++i) {
-        m_cells[i] = cellOf[m_records[i]];
+    for (size_t i = 0; i < keys.size(); ++i) {
+        m_records[i] = static_cast<DWORD>(keys[i]);
+        m_cells[i] = static_cast<std::uint32_t>(keys[i] >> 32);
         ++m_rowStarts[m_cells[i] / kColumns + 1];
     }
     for (size_t row = 1; row < m_rowStarts.size(); ++row)

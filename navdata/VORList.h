@@ -26,8 +26,8 @@ public:
 
     explicit CVORList(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
 
-    const std::string& GetIdent(int record) const { return GetRecordName(record, 0); }
-    const std::string& GetName(int record) const { return GetRecordName(record, 4); }
+    std::string GetIdent(int record) const { return GetRecordName(record, 0); }
+    std::string GetName(int record) const { return GetRecordName(record, 4); }
     int GetClassFlags(int record) const { return GetRecordInt(record, 16); }
     int GetMagVar(int record) const { return GetRecordInt(record, 20); }
     double GetFrequency(int record) const { return GetRecordReal(record, 24); }   // MHz

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -55,9 +56,11 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    const std::string& ident = GetIdent(record);
-    return new CWaypoint(std::strtol(ident.c_str(), nullptr, 10) > 0 ? std::string() : ident, std::string(),
-                         GetRecordPosition(record), CWaypoint::kFix, GetMagVar(record), 0, 0);
+    std::string ident = GetIdent(record);
+    if (std::strtol(ident.c_str(), nullptr, 10) > 0)
+        ident.clear();
+    return new CWaypoint(std::move(ident), std::string(), GetRecordPosition(record), CWaypoint::kFix,
+                         GetMagVar(record), 0, 0);
 }
 
 void CWPTList::AddInRect(const CChartRect& box, CCoreList& list) const

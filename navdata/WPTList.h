@@ -20,7 +20,7 @@ public:
 
     explicit CWPTList(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
 
-    const std::string& GetIdent(int record) const { return GetRecordName(record, 0); }
+    std::string GetIdent(int record) const { return GetRecordName(record, 0); }
 
     // A new fix waypoint. An ident that reads as a number above zero (such as
     // "012" or "15ABC") is no name and becomes empty.

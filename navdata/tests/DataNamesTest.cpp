@@ -157,6 +157,20 @@ TEST(DataNames, AnEntryWithoutRecordsKeepsTheOthersInStep)
     EXPECT_EQ(found, (Numbers{9}));
     EXPECT_EQ(names.GetName(-1), "");
     EXPECT_EQ(names.GetName(2), "");
+
+    // Numbers added to an earlier entry move the later ones along, texts
+    // and numbers intact.
+    names.AddName("CHARLIE");
+    names.AddRecordNumber(2, 4);
+    names.AddRecordNumber(0, 7);
+    names.AddRecordNumber(1, 8);
+    names.AddRecordNumber(0, 6);
+    const std::pair<const char*, Numbers> expected[] = {{"ALPHA", {7, 6}}, {"BRAVO", {9, 8}}, {"CHARLIE", {4}}};
+    for (int i = 0; i < 3; ++i) {
+        const CNameEntries::CNumbers numbers = names.GetRecordNumbers(i);
+        EXPECT_EQ(names.GetName(i), expected[i].first);
+        EXPECT_EQ(Numbers(numbers.begin(), numbers.end()), expected[i].second) << expected[i].first;
+    }
 }
 
 } // namespace

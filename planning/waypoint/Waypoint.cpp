@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CWaypoint, CCoreObject)
 
@@ -27,9 +28,9 @@ void DegreesMinutes(double angle, int& degrees, int& minutes)
 
 } // namespace
 
-CWaypoint::CWaypoint(const std::string& ident, const std::string& name, const CChartPoint& position, int type,
-                     int magVar, int airportType, int recordTag)
-    : m_strIdent(ident), m_strName(name), m_position(position), m_nMagVar(magVar), m_nType(type),
+CWaypoint::CWaypoint(std::string ident, std::string name, const CChartPoint& position, int type, int magVar,
+                     int airportType, int recordTag)
+    : m_strIdent(std::move(ident)), m_strName(std::move(name)), m_position(position), m_nMagVar(magVar), m_nType(type),
       m_nAirportType(airportType), m_nRecordTag(recordTag)
 {
 }

@@ -9,6 +9,7 @@
 #include "CoreObject.h"
 
 #include <string>
+#include <utility>
 
 class CFile;
 class CMarkupNode;
@@ -30,7 +31,7 @@ public:
     static constexpr int kFirstComputed = 20; // 20 and above: climb and descent points
 
     CWaypoint() = default;
-    CWaypoint(const std::string& ident, const std::string& name, const CChartPoint& position, int type, int magVar,
+    CWaypoint(std::string ident, std::string name, const CChartPoint& position, int type, int magVar,
               int airportType, int recordTag);
     // Points are duplicated with CopyFrom only.
     CWaypoint(const CWaypoint&) = delete;
@@ -67,11 +68,11 @@ public:
     const std::string& GetName() const { return m_strName; }
     void SetName(const std::string& name) { m_strName = name; }
     const std::string& GetThirdName() const { return m_strThirdName; }
-    void SetThirdName(const std::string& name) { m_strThirdName = name; }
+    void SetThirdName(std::string name) { m_strThirdName = std::move(name); }
     const std::string& GetIcao() const { return m_strIcao; }
-    void SetIcao(const std::string& icao) { m_strIcao = icao; }
+    void SetIcao(std::string icao) { m_strIcao = std::move(icao); }
     const std::string& GetAtaIdent() const { return m_strAtaIdent; }
-    void SetAtaIdent(const std::string& ident) { m_strAtaIdent = ident; }
+    void SetAtaIdent(std::string ident) { m_strAtaIdent = std::move(ident); }
     const CChartPoint& GetPosition() const { return m_position; }
     void SetPosition(const CChartPoint& position) { m_position = position; }
     int GetElevation() const { return m_nElevation; }

@@ -1,0 +1,106 @@
+#include "NameEntries.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+bool IsLower(unsigned char c)
+{
+    return c >= 'a' && c <= 'z';
+}
+
+} // namespace
+
+void CNameEntries::Reserve(size_t count, size_t bytes)
+{
+    m_offsets.reserve(4 * count);
+    m_block.reserve(bytes);
+}
+
+void CNameEntries::Take(NavBytes&& offsets, NavBytes&& block)
+{
+    m_offsets = std::move(offsets);
+    m_block = std::move(block);
+}
+
+void CNameEntries::WriteWord(unsigned char* at, DWORD value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = static_cast<unsigned char>(value >> (8 * i));
+}
+
+void CNameEntries::AppendWord(NavBytes& bytes, DWORD value)
+{
+    bytes.resize(bytes.size() + 4);
+    WriteWord(bytes.data() + bytes.size() - 4, value);
+}
+
+void CNameEntries::Add(std::string_view text)
+{
+    AppendWord(m_offsets, static_cast<DWORD>(m_block.size()));
+    m_block.insert(m_block.end(), text.begin(), text.end());
+    m_block.push_back(0);
+    AppendWord(m_block, 0);
+}
+
+void CNameEntries::AddNumber(size_t entry, DWORD number)
+{
+    const size_t countAt = CountAt(entry);
+    const DWORD count = ReadWord(m_block.data() + countAt);
+    const size_t at = countAt + 4 + 4 * size_t(count);
+    const unsigned char bytes[4] = {};
+    m_block.insert(m_block.begin() + std::ptrdiff_t(at), bytes, bytes + 4);
+    WriteWord(m_block.data() + at, number);
+    WriteWord(m_block.data() + countAt, count + 1);
+    for (size_t e = 0; e < GetCount(); ++e)
+        if (OffsetOf(e) >= at)
+            WriteWord(m_offsets.data() + 4 * e, static_cast<DWORD>(OffsetOf(e) + 4));
+}
+
+void CNameEntries::Clear()
+{
+    m_offsets.clear();
+    m_block.clear();
+}
+
+std::string_view CNameEntries::At(size_t entry) const
+{
+    return reinterpret_cast<const char*>(m_block.data() + OffsetOf(entry));
+}
+
+CNameEntries::CNumbers CNameEntries::NumbersOf(size_t entry) const
+{
+    const unsigned char* count = m_block.data() + CountAt(entry);
+    return {count + 4, ReadWord(count)};
+}
+
+bool CNameEntries::IsSorted() const
+{
+    for (size_t e = 1; e < GetCount(); ++e)
+        if (At(e) < At(e - 1))
+            return false;
+    return true;
+}
+
+bool CNameEntries::HasLowerCase() const
+{
+    for (size_t e = 0; e < GetCount(); ++e)
+        if (std::ranges::any_of(At(e), [](char c) { return IsLower(static_cast<unsigned char>(c)); }))
+            return true;
+    return false;
+}
+
+CNameEntries CNameEntries::UpperCased() const
+{
+    CNameEntries upper;
+    upper.m_offsets = m_offsets;
+    upper.m_block = m_block;
+    for (size_t e = 0; e < GetCount(); ++e) {
+        unsigned char* text = upper.m_block.data() + OffsetOf(e);
+        for (size_t i = 0; i < At(e).size(); ++i)
+            if (IsLower(text[i]))
+                text[i] = static_cast<unsigned char>(text[i] - 'a' + 'A');
+    }
+    return upper;
+}
