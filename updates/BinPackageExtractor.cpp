@@ -1,0 +1,121 @@
+#include "BinPackageExtractor.h"
+
+#include "ExtractBINException.h"
+#include "Path.h"
+#include "SecureFile.h"
+
+#include <bzlib.h>
+#include <zlib.h>
+
+#include <filesystem>
+
+namespace {
+
+// A field cut short by the end of the file reads as -1.
+std::int32_t ReadInt32(CFile& file)
+{
+    unsigned char bytes[4];
+    if (file.Read(bytes, 4) != 4)
+        return -1;
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
+                                     static_cast<std::uint32_t>(bytes[2]) << 16 |
+                                     static_cast<std::uint32_t>(bytes[3]) << 24);
+}
+
+enum Codec { kStored = 0, kZlib = 1, kBzip2 = 2 };
+
+} // namespace
+
+CBinPackageExtractor::CBinPackageExtractor(std::string targetFolder) : m_strTarget(std::move(targetFolder)) {}
+
+bool CBinPackageExtractor::IsPlainFileName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        if (c == '/' || c == '\\' || c == ':' || c == '\0')
+            return false;
+    }
+    return true;
+}
+
+std::int64_t CBinPackageExtractor::BytesLeft(const CFile& package) const
+{
+    return static_cast<std::int64_t>(package.GetLength()) - static_cast<std::int64_t>(package.GetPosition());
+}
+
+std::int64_t CBinPackageExtractor::Extract(const std::string& packagePath)
+{
+    CSecureFile package;
+    package.OpenDataFile(packagePath, 1, CFile::modeRead);
+    package.SeekData(0);
+    const std::int64_t entriesEnd = static_cast<std::int64_t>(package.GetLength()) - kTrailerBytes;
+    std::int64_t total = 0;
+    while (static_cast<std::int64_t>(package.GetPosition()) < entriesEnd)
+        total += ExtractEntry(package);
+    return total;
+}
+
+std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package)
+{
+    const std::int32_t method = ReadInt32(package);
+    if (method < 0)
+        throw CExtractBINException("bad entry method");
+    ReadInt32(package);   // the entry flag, which nothing uses
+    const std::int32_t nameLength = ReadInt32(package);
+    if (nameLength < 0 || nameLength > kMaxNameBytes || nameLength > BytesLeft(package))
+        throw CExtractBINException("bad entry name length");
+    std::string name(static_cast<std::size_t>(nameLength), '\0');
+    if (package.Read(name.data(), static_cast<unsigned>(nameLength)) != static_cast<unsigned>(nameLength))
+        throw CExtractBINException("entry name cut short");
+    if (!IsPlainFileName(name))
+        throw CExtractBINException("entry name leaves the target folder: " + name);
+
+    const std::string path = NativePath(m_strTarget) + "/" + name;
+    CFile out(path, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath);
+    m_written.push_back(path);
+    if (method == 1 || method == 2)
+        CopyChunks(package, out, method == 2);
+    out.Close();
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
+void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte)
+{
+    m_packed.resize(kMaxChunkBytes);
+    m_unpacked.resize(kMaxChunkBytes);
+    std::int32_t size = ReadInt32(package);
+    if (size < 0)
+        throw CExtractBINException("bad first chunk size");
+    while (size > 0) {
+        int codec = kZlib;
+        if (codecByte) {
+            unsigned char byte = 0;
+            codec = package.Read(&byte, 1) == 1 ? byte : -1;
+            if (codec < kStored || codec > kBzip2)
+                throw CExtractBINException("bad chunk codec " + std::to_string(codec));
+        }
+        if (size > kMaxChunkBytes || size > BytesLeft(package))
+            throw CExtractBINException("chunk larger than the package allows");
+        if (package.Read(m_packed.data(), static_cast<unsigned>(size)) != static_cast<unsigned>(size))
+            throw CExtractBINException("chunk cut short");
+        if (codec == kStored) {
+            out.Write(m_packed.data(), static_cast<unsigned>(size));
+        } else if (codec == kZlib) {
+            uLongf unpacked = kMaxChunkBytes;
+            if (uncompress(m_unpacked.data(), &unpacked, m_packed.data(), static_cast<uLong>(size)) != Z_OK)
+                throw CExtractBINException("zlib chunk does not unpack");
+            out.Write(m_unpacked.data(), static_cast<unsigned>(unpacked));
+        } else {
+            unsigned int unpacked = kMaxChunkBytes;
+            if (BZ2_bzBuffToBuffDecompress(reinterpret_cast<char*>(m_unpacked.data()), &unpacked,
+                                           reinterpret_cast<char*>(m_packed.data()), static_cast<unsigned>(size), 0,
+                                           0) != BZ_OK)
+                throw CExtractBINException("bzip2 chunk does not unpack");
+            out.Write(m_unpacked.data(), unpacked);
+        }
+        size = ReadInt32(package);
+    }
+}

@@ -1,0 +1,53 @@
+#pragma once
+// Unpacks a downloaded ".bin" data package into one folder.
+//
+// Layout (32-bit little-endian signed integers): the 106-byte data-file
+// header (version 2); entries while the position is before the last 112
+// bytes, which are a trailer nobody reads. An entry is {method, flag, name
+// length L, L name bytes, data}. Method 1: chunks {S, S bytes of one zlib
+// stream}; method 2: chunks {S, codec byte, S bytes} with codec 0 stored,
+// 1 zlib, 2 bzip2; both end at the first S of 0 or less. Any other method
+// that is not negative makes an empty file. A chunk and its unpacked bytes
+// hold at most 2,000,000 bytes each.
+//
+// Entry names are plain file names: one with a folder part, "..", or an
+// absolute form is refused with the whole package, so nothing is ever
+// written outside the target folder.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CFile;
+
+class CBinPackageExtractor {
+public:
+    static constexpr std::int32_t kMaxChunkBytes = 2000000;
+    static constexpr std::int64_t kTrailerBytes = 112;
+    static constexpr std::int32_t kMaxNameBytes = 255;
+
+    // targetFolder: the folder the entries are written to (created by the caller).
+    explicit CBinPackageExtractor(std::string targetFolder);
+
+    // Unpacks the package and answers the bytes written. Throws
+    // CFileException when the package is missing, has no version-2 header or
+    // a file cannot be written, CExtractBINException when an entry is bad.
+    // The files written so far stay; GetWrittenFiles names them.
+    std::int64_t Extract(const std::string& packagePath);
+    // The Linux paths of the files this extraction created.
+    const std::vector<std::string>& GetWrittenFiles() const { return m_written; }
+
+    static bool IsPlainFileName(const std::string& name);
+
+private:
+    std::int64_t ExtractEntry(CFile& package);
+    // Appends the chunks of one entry to out; codecByte says whether each
+    // chunk carries its codec (method 2) or is zlib (method 1).
+    void CopyChunks(CFile& package, CFile& out, bool codecByte);
+    std::int64_t BytesLeft(const CFile& package) const;
+
+    std::string m_strTarget;
+    std::vector<std::string> m_written;
+    std::vector<unsigned char> m_packed;
+    std::vector<unsigned char> m_unpacked;
+};

@@ -1,0 +1,91 @@
+#include "PackageExtraction.h"
+
+#include "BinPackageExtractor.h"
+#include "DataFileLog.h"
+#include "DirInfo.h"
+#include "ExtractBINException.h"
+#include "FileException.h"
+#include "ItemStatus.h"
+#include "Path.h"
+#include "SubscriptionItem.h"
+
+#include <filesystem>
+#include <memory>
+#include <new>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct SExtractPaths {
+    std::string package;   // Linux paths
+    std::string target;
+    std::string stem;      // Filename up to its last "."
+};
+
+SExtractPaths PathsOf(const SExtractJob& job)
+{
+    const CSubscriptionItem& item = *job.item;
+    const CSingleLock lock = item.ScopedLock();
+    SExtractPaths paths;
+    paths.package = NativePath(job.downloadFolder + item.m_strInstallPath + "\\" + item.m_strFilename);
+    paths.target = NativePath(job.pendingFolder + item.m_strInstallPath);
+    paths.stem = item.m_strFilename.substr(0, item.m_strFilename.rfind('.'));
+    return paths;
+}
+
+// After a failed extraction: the package and the item's pending files go,
+// both those named after the package and every file this run wrote.
+void CleanUp(const SExtractPaths& paths, const CBinPackageExtractor& extractor, const std::string& why)
+{
+    LogBadDataFile(paths.package, CExtractBINException::GetErrorMessage() + why);
+    std::error_code error;
+    fs::remove(paths.package, error);
+    for (const std::string& written : extractor.GetWrittenFiles())
+        fs::remove(written, error);
+    const CDirInfo leftovers(paths.target + "/", paths.stem + ".*", "");
+    for (int i = 0; i < leftovers.GetItemCount(); ++i) {
+        std::string name;
+        std::string relativePath;
+        std::uint64_t size = 0;
+        leftovers.GetItem(i, name, relativePath, size);
+        if (!name.empty() && relativePath.empty())
+            fs::remove(leftovers.GetItemDiskPath(i), error);
+    }
+}
+
+} // namespace
+
+UINT CPackageExtraction::ThreadProc(void* param)
+{
+    const std::unique_ptr<SExtractJob> job(static_cast<SExtractJob*>(param));
+    Extract(*job);
+    return 0;
+}
+
+void CPackageExtraction::Extract(const SExtractJob& job)
+{
+    const SExtractPaths paths = PathsOf(job);
+    CBinPackageExtractor extractor(paths.target);
+    std::string failure;
+    try {
+        std::error_code error;
+        fs::create_directories(paths.target, error);
+        const std::int64_t total = extractor.Extract(paths.package);
+        fs::remove(paths.package, error);
+        const CSingleLock lock = job.item->ScopedLock();
+        job.item->m_nFileSize = total;
+        job.item->SetStatus(ItemStatus::kUpdateReady);
+        return;
+    } catch (const CExtractBINException& bad) {
+        failure = bad.what();
+    } catch (const CFileException& fileError) {
+        failure = fileError.what();
+    } catch (const std::bad_alloc&) {
+        failure = "out of memory";
+    }
+    // The files go before the state changes, so the manager never takes a
+    // half-cleaned package for a new one.
+    CleanUp(paths, extractor, failure);
+    job.item->SetStatus(ItemStatus::kExtractError);
+}

@@ -1,0 +1,188 @@
+#include "PartDownload.h"
+
+#include "DataFileLog.h"
+#include "File.h"
+#include "ItemStatus.h"
+#include "MD5Digest.h"
+#include "PartFetcher.h"
+#include "Path.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionMngr.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr unsigned kMergeReadBytes = 2000000;
+
+// What the download needs of the item, read once under its lock.
+struct SPartPlan {
+    std::string stem;
+    std::string localFolder;   // Linux path, ending with "/"
+    std::string serverFolder;  // server + "/" + download path + "/"
+    int parts = 0;
+    std::int64_t size = -1;
+    std::string checksum;
+};
+
+bool SameDigest(std::string a, std::string b)
+{
+    const auto lower = [](std::string& text) {
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    };
+    lower(a);
+    lower(b);
+    return a == b;
+}
+
+// Writes the parts one after another into the temporary file; answers the
+// state the item ends in, or -1 when the manager shuts down.
+int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionItem& item, const std::string& tempPath)
+{
+    CFile temp;
+    if (!temp.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath)) {
+        LogBadDataFile(tempPath, "download file could not be created");
+        return ItemStatus::kDownloadError;
+    }
+    std::int64_t total = 0;
+    bool writeFailed = false;
+    const auto keepGoing = [&manager] { return !manager.IsShuttingDown() && manager.AreDownloadsEnabled(); };
+    const auto sink = [&](const char* data, std::size_t size) {
+        if (!keepGoing())
+            return false;
+        try {
+            temp.Write(data, static_cast<unsigned>(size));
+        } catch (const CFileException&) {
+            writeFailed = true;
+            return false;
+        }
+        total += static_cast<std::int64_t>(size);
+        item.m_nDownloadedBytes.store(total);
+        return true;
+    };
+    for (int part = 0; part < plan.parts; ++part) {
+        const auto result = CPartFetcher::Fetch(plan.serverFolder + CPartDownload::PartName(plan.stem, part), sink, keepGoing);
+        if (result == CPartFetcher::EResult::kMissing)
+            continue;
+        if (manager.IsShuttingDown())
+            return -1;
+        if (result == CPartFetcher::EResult::kAborted && !writeFailed)
+            return ItemStatus::kUpdateAvailable;
+        if (result != CPartFetcher::EResult::kComplete)
+            return ItemStatus::kDownloadError;
+    }
+    temp.Close();
+    if (!CPartDownload::IsExpectedPackage(tempPath, plan.size, plan.checksum)) {
+        std::error_code error;
+        fs::remove(tempPath, error);
+        return ItemStatus::kDownloadError;
+    }
+    return ItemStatus::kDownloaded;
+}
+
+} // namespace
+
+std::string CPartDownload::PartName(const std::string& stem, int index)
+{
+    char number[16];
+    std::snprintf(number, sizeof number, "-%.3d.bin", index);
+    return stem + number;
+}
+
+bool CPartDownload::IsExpectedPackage(const std::string& path, std::int64_t size, const std::string& checksum)
+{
+    std::error_code error;
+    const auto actual = fs::file_size(path, error);
+    if (error || static_cast<std::int64_t>(actual) != size) {
+        LogBadDataFile(path, "download is not the size the catalogue gives");
+        return false;
+    }
+    if (!checksum.empty() && !SameDigest(MD5OfFile(path), checksum)) {
+        LogBadDataFile(path, "download does not match the catalogue's checksum");
+        return false;
+    }
+    return true;
+}
+
+UINT CPartDownload::ThreadProc(void* param)
+{
+    const std::unique_ptr<SDownloadJob> job(static_cast<SDownloadJob*>(param));
+    CSubscriptionMngr& manager = *job->manager;
+    CSubscriptionItem& item = *job->item;
+    SPartPlan plan;
+    {
+        const CSingleLock managerLock = manager.ScopedLock();
+        const CSingleLock itemLock = item.ScopedLock();
+        plan.stem = item.GetStem();
+        plan.localFolder = NativePath(manager.GetDownloadFolder() + item.m_strInstallPath + "\\");
+        plan.serverFolder = manager.GetDownloadServerUrl(item.m_nDownloadSlot) + "/" + item.m_strDownloadPath + "/";
+        plan.parts = item.m_nNumberFiles;
+        plan.size = item.m_nFileSize;
+        plan.checksum = item.m_strChecksum;
+    }
+    item.m_nDownloadStart.store(std::chrono::duration_cast<std::chrono::seconds>(
+                                    std::chrono::system_clock::now().time_since_epoch())
+                                    .count());
+    item.m_nDownloadedBytes.store(0);
+    const std::string tempPath = plan.localFolder + plan.stem + ".tmp";
+    const int status = FetchParts(plan, manager, item, tempPath);
+    if (status < 0)
+        return 0;   // shutting down: the item stays Downloading
+    if (status == ItemStatus::kDownloaded) {
+        const std::string package = plan.localFolder + plan.stem + ".bin";
+        std::error_code error;
+        fs::rename(tempPath, package, error);   // replaces a package of an earlier run
+        if (error) {
+            LogBadDataFile(package, "download could not be put in place");
+            item.SetStatus(ItemStatus::kDownloadError);
+            return 0;
+        }
+    }
+    item.SetStatus(status);
+    return 0;
+}
+
+void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downloadFolder)
+{
+    const CSingleLock lock = item.ScopedLock();
+    const std::string folder = NativePath(downloadFolder + item.m_strInstallPath + "\\");
+    const std::string package = folder + item.m_strFilename;
+    bool whole = true;
+    try {
+        CFile out(package, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath);
+        std::vector<unsigned char> buffer(kMergeReadBytes);
+        for (int part = 0; part < item.m_nNumberFiles; ++part) {
+            const std::string partPath = folder + PartName(item.GetStem(), part);
+            CFile in;
+            if (!in.Open(partPath, CFile::modeRead | CFile::modeDiskPath)) {
+                whole = false;
+                continue;
+            }
+            for (unsigned got = kMergeReadBytes; got == kMergeReadBytes;) {
+                got = in.Read(buffer.data(), kMergeReadBytes);
+                out.Write(buffer.data(), got);
+            }
+            in.Close();
+        }
+        out.Close();
+    } catch (const CFileException&) {
+        whole = false;
+    }
+    std::error_code error;
+    for (int part = 0; part < item.m_nNumberFiles; ++part)
+        fs::remove(folder + PartName(item.GetStem(), part), error);
+    if (!whole || !IsExpectedPackage(package, item.m_nFileSize, item.m_strChecksum)) {
+        LogBadDataFile(package, "download parts do not make the whole package");
+        fs::remove(package, error);
+        item.SetStatus(ItemStatus::kDownloadError);
+        return;
+    }
+    item.SetStatus(ItemStatus::kDownloaded);
+}

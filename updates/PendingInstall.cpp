@@ -1,0 +1,134 @@
+#include "PendingInstall.h"
+
+#include "DataFileLog.h"
+#include "DirInfo.h"
+#include "FileCombiner.h"
+#include "FileException.h"
+#include "ItemStatus.h"
+#include "LayeredItems.h"
+#include "Path.h"
+#include "SecureFile.h"
+#include "SubscriptionItem.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The revision in a data file's header; none when it is no data file.
+std::optional<std::int32_t> DataFileRevision(const std::string& path)
+{
+    CSecureFile file;
+    try {
+        file.OpenDataFile(path, 1, CFile::modeRead | CFile::modeDiskPath);
+    } catch (const CFileException&) {
+        return std::nullopt;
+    }
+    return file.GetThirdId();
+}
+
+} // namespace
+
+CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot)
+    : m_strPending(std::move(pendingFolder)), m_strDataRoot(std::move(dataRoot))
+{
+}
+
+bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& stem)
+{
+    if (stem.empty()) {
+        if (const auto* levels = GetItemLevels(item.m_nID)) {
+            bool all = true;
+            for (const std::string& level : *levels)
+                all = InstallItem(item, level) && all;
+            return all;
+        }
+    }
+    std::string name = stem.empty() ? item.GetStem() : stem;
+    for (std::size_t at = name.find(".bin"); at != std::string::npos; at = name.find(".bin", at))
+        name.erase(at, 4);
+    const CDirInfo files(m_strPending, name + "*.*", item.m_strInstallPath + "\\");
+    int dealtWith = 0;
+    int left = 0;
+    for (int i = 0; i < files.GetItemCount(); ++i) {
+        std::string fileName;
+        std::string relativeFolder;
+        std::uint64_t size = 0;
+        files.GetItem(i, fileName, relativeFolder, size);
+        if (fileName.empty())
+            continue;
+        if (InstallFile(item, relativeFolder, fileName) == EFileResult::kLeft)
+            ++left;
+        else
+            ++dealtWith;
+    }
+    if (dealtWith > 0 && left == 0)
+        item.SetStatus(ItemStatus::kCurrent);
+    return left == 0;
+}
+
+CPendingInstall::EFileResult CPendingInstall::InstallFile(const CSubscriptionItem& item,
+                                                          const std::string& relativeFolder, const std::string& name)
+{
+    const std::string source = NativePath(m_strPending + relativeFolder) + name;
+    const std::string folder = NativePath(m_strDataRoot + relativeFolder);
+    const std::string target = folder + name;
+    const auto pendingRevision = DataFileRevision(source);
+    if (!pendingRevision) {
+        LogBadDataFile(source, "pending file is no data file; not installed");
+        return EFileResult::kLeft;
+    }
+    std::error_code error;
+    if (fs::exists(target, error)) {
+        const auto installedRevision = DataFileRevision(target);
+        if (installedRevision && *installedRevision > *pendingRevision) {
+            fs::remove(source, error);
+            return EFileResult::kStale;
+        }
+    }
+    fs::create_directories(folder, error);
+    if (!ReplaceFile(source, target)) {
+        LogBadDataFile(source, "pending file could not be moved into place");
+        return EFileResult::kLeft;
+    }
+    if (item.m_nID == 347 || item.m_nID == 348)
+        UnpackNestedPackage(target, folder);
+    return EFileResult::kMoved;
+}
+
+bool CPendingInstall::ReplaceFile(const std::string& from, const std::string& to)
+{
+    std::error_code error;
+    fs::rename(from, to, error);   // replaces an installed file in one step
+    if (!error)
+        return true;
+    // Another volume: copy beside the target, then rename over it.
+    const std::string copy = to + ".new";
+    if (!fs::copy_file(from, copy, fs::copy_options::overwrite_existing, error)) {
+        fs::remove(copy, error);
+        return false;
+    }
+    fs::rename(copy, to, error);
+    if (error) {
+        fs::remove(copy, error);
+        return false;
+    }
+    fs::remove(from, error);
+    return true;
+}
+
+void CPendingInstall::UnpackNestedPackage(const std::string& dataFile, const std::string& folder)
+{
+    try {
+        CSecureFile file;
+        file.OpenDataFile(dataFile, 1, CFile::modeRead | CFile::modeDiskPath);
+        file.SeekData(0);
+        CFileCombiner combiner;
+        if (!combiner.ExtractPackage(file, folder))
+            LogBadDataFile(dataFile, "held package: " + combiner.GetError());
+    } catch (const CFileException&) {
+        LogBadDataFile(dataFile, "held package could not be read");
+    }
+}

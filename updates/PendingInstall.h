@@ -1,0 +1,34 @@
+#pragma once
+// Moves an item's extracted files from the pending folder into the data
+// folders. Each file takes the place of the installed one in one step (the
+// new file is in place before the old one is gone, never neither); a
+// pending file older than the installed one is dropped, not installed. The
+// item becomes Current only when every one of its pending files is dealt
+// with; a file that could not be moved stays pending for the next start.
+
+#include <string>
+
+class CSubscriptionItem;
+
+class CPendingInstall {
+public:
+    // Both folders end with a separator.
+    CPendingInstall(std::string pendingFolder, std::string dataRoot);
+
+    // Installs the item's files (stem: a level name, or empty for the
+    // item's own, which installs every level of a layered item). True when
+    // nothing was left behind.
+    bool InstallItem(CSubscriptionItem& item, const std::string& stem);
+
+private:
+    enum class EFileResult { kMoved, kStale, kLeft };
+    EFileResult InstallFile(const CSubscriptionItem& item, const std::string& relativeFolder,
+                            const std::string& name);
+    // The packages held inside the data sets 347 and 348 are unpacked where
+    // the data set was installed.
+    static void UnpackNestedPackage(const std::string& dataFile, const std::string& folder);
+    static bool ReplaceFile(const std::string& from, const std::string& to);
+
+    std::string m_strPending;
+    std::string m_strDataRoot;
+};

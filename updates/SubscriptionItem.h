@@ -1,0 +1,93 @@
+#pragma once
+// One downloadable data item of the subscription catalogue: what it is, where
+// it installs, where its parts lie on the server, and the state it is in.
+// The manager's threads share items: the state, the progress and the offer
+// flag are read and written without the lock; everything else under it.
+
+#include "CoreThreadObject.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+class CMarkupNode;
+class CXMLOutFile;
+class CXercesXMLParser;
+
+class CSubscriptionItem : public CCoreThreadObject {
+public:
+    CSubscriptionItem() = default;
+    // The fields of a "SubscriptionItem" element; defaults where the
+    // document leaves them out. No parser or no node keeps the plain defaults.
+    CSubscriptionItem(CXercesXMLParser* parser, CMarkupNode* node, int productId);
+    CSubscriptionItem(const CSubscriptionItem&) = delete;
+    CSubscriptionItem& operator=(const CSubscriptionItem&) = delete;
+
+    void WriteXml(CXMLOutFile* writer, CMarkupNode* node);
+    bool IsSameItem(const CSubscriptionItem& other) const;
+    // Every document field but the state.
+    void CopyFrom(CSubscriptionItem& other);
+    // Every document field and the state, when other holds a newer revision.
+    void MergeIfNewer(CSubscriptionItem& other);
+    // Waits until no other thread holds the item.
+    void WaitUnlocked();
+
+    int GetStatus() const { return m_nStatus.load(); }
+    void SetStatus(int status);
+    // Told every change of state, on the thread that makes it, so that a
+    // watcher sees states that last only within one step. Set before the
+    // item is shared.
+    using StatusObserver = std::function<void(int status)>;
+    void SetStatusObserver(StatusObserver observer) { m_statusObserver = std::move(observer); }
+    // The display name of the state.
+    std::string GetStatusName() const;
+    // Filename without any ".bin": the stem of the installed names and parts.
+    std::string GetStem() const;
+
+    // What lies on disk. Each answers 1 when it found the item's files (and
+    // sets the state it stands for), else 0 with the state left alone.
+    // stem: a level name, or empty for the item's own files.
+    int CheckInstalled(const std::string& root, const std::string& stem);
+    int CheckLocalFile(const std::string& folder);
+    int CheckDownloadParts(const std::string& folder);
+    int CheckPending(const std::string& folder, const std::string& stem);
+
+    int m_nProductID = -1;
+    int m_nID = -1;
+    int m_nFileType = -1;
+    std::string m_strDataType;
+    std::string m_strName;
+    std::string m_strFilename;
+    std::string m_strInstallPath;
+    int m_nPriority = 10;
+    int m_nLimited = -1;
+    int m_nDownloadSlot = 0;
+    int m_nCatalogueID = -1;
+    int m_nRevisionNum = -1;
+    std::string m_strDownloadPath;
+    std::string m_strStartCycle;
+    std::string m_strEndDate;
+    std::int64_t m_nFileSize = -1;
+    std::int64_t m_nExtractedSize = -1;
+    int m_nNumberFiles = -1;
+    std::string m_strChecksum;
+    int m_nUpdateLocation = 0;
+    std::atomic<int> m_nUpdateAvailable{0};
+    std::atomic<std::int64_t> m_nDownloadedBytes{0};
+    std::atomic<std::int64_t> m_nDownloadStart{0};
+    std::string m_strMediaPath;
+
+private:
+    // The installed or pending scan; pending adds up every counted file and
+    // takes any revision.
+    int ScanFiles(const std::string& root, const std::string& stem, bool pending);
+    // Counts a data file whose header carries the item's id (and, unless
+    // anyRevision, a revision no lower than the item's); takes the header's
+    // cycle, revision and end date.
+    bool CountDataFile(const std::string& path, bool anyRevision);
+    void CopyDocumentFields(const CSubscriptionItem& other);
+
+    std::atomic<int> m_nStatus{-1};
+    StatusObserver m_statusObserver;
+};

@@ -1,0 +1,560 @@
+#include "SubscriptionMngr.h"
+
+#include "AppMessages.h"
+#include "CoreThread.h"
+#include "DataFileAccess.h"
+#include "DownloadServer.h"
+#include "File.h"
+#include "FileMaster.h"
+#include "IApplication.h"
+#include "ItemStatus.h"
+#include "PackageExtraction.h"
+#include "PartDownload.h"
+#include "Path.h"
+#include "PendingInstall.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionProduct.h"
+#include "XMLOutFile.h"
+#include "XercesXMLParser.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace ItemStatus;
+
+namespace {
+
+constexpr int kExcludedFileId = 401;
+constexpr int kSoftwareInstaller = 2;
+constexpr auto kWaitSlice = std::chrono::milliseconds(50);
+
+// Given to the media-copy thread, which frees it.
+struct SMediaCopyJob {
+    CSubscriptionItem* item;
+    std::string source;   // Linux paths
+    std::string target;
+};
+
+void CreateFolder(const std::string& programPath)
+{
+    std::error_code error;
+    fs::create_directories(NativePath(programPath), error);
+}
+
+} // namespace
+
+CSubscriptionMngr::CSubscriptionMngr(const std::string& dataRoot, const CDataFileAccess* dataAccess)
+    : m_strDataRoot(dataRoot), m_strPendingFolder(dataRoot + "Pending\\"),
+      m_strDownloadFolder(dataRoot + "Download\\"), m_pDataAccess(dataAccess)
+{
+    StartManagerThread();
+}
+
+CSubscriptionMngr::~CSubscriptionMngr()
+{
+    {
+        const CSingleLock lock = ScopedLock();
+        m_bStop = true;
+    }
+    CCoreThread::WaitUntilFinished(m_pManagerThread);
+    delete m_pManagerThread;
+    CCoreThread::WaitUntilFinished(m_pExtractThread);
+    delete m_pExtractThread;
+    m_bShuttingDown = true;
+    for (CWinThread*& download : m_pDownloadThreads) {
+        CCoreThread::WaitUntilFinished(download);
+        delete download;
+    }
+    CCoreThread::WaitUntilFinished(m_pMediaThread);
+    delete m_pMediaThread;
+    const CSingleLock lock = ScopedLock();
+    m_products.DeleteAll();
+    m_servers.DeleteAll();
+    m_items.DeleteAll();
+}
+
+void CSubscriptionMngr::SetInstallProgressCallback(InstallProgress callback)
+{
+    const CSingleLock lock = ScopedLock();
+    m_installProgress = std::move(callback);
+}
+
+// ---- catalogue ----
+
+bool CSubscriptionMngr::SaveCatalog(const std::string& path)
+{
+    const CSingleLock lock = ScopedLock();
+    CXMLOutFile writer("SubscriptionData");
+    CMarkupNode* root = writer.AddRootElem();
+    writer.SetAttribInt("Version", 1, root);
+    m_servers.WriteXml(&writer, writer.AddChildElem("DownloadServers", root));
+    m_products.WriteXml(&writer, writer.AddChildElem("ActiveSubscriptions", root));
+    writer.Save(path);
+    return true;
+}
+
+bool CSubscriptionMngr::LoadCatalog(const std::string& path)
+{
+    const CSingleLock lock = ScopedLock();
+    {
+        CFile file;
+        if (!file.Open(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeRead))
+            return false;
+    }
+    CXercesXMLParser parser;
+    parser.LoadFile(path);
+    ReadCatalogSections(parser, parser.FindChildNode("SubscriptionData", parser.GetRootNode()));
+    return true;
+}
+
+void CSubscriptionMngr::ReadCatalogSections(CXercesXMLParser& parser, CMarkupNode* element)
+{
+    if (!element)
+        return;
+    const CSingleLock lock = ScopedLock();
+    if (CMarkupNode* servers = parser.FindChildNode("DownloadServers", element))
+        m_servers.ReadXml(&parser, servers);
+    if (CMarkupNode* products = parser.FindChildNode("ActiveSubscriptions", element))
+        m_products.ReadXml(&parser, products);
+    CSingleLock* productsLock = m_products.Lock();
+    for (int p = 0; p < m_products.GetSize(); ++p) {
+        CSubscriptionItemList& items = m_products.GetProduct(p)->m_downloadContents;
+        for (int i = 0; i < items.GetSize(); ++i) {
+            CSubscriptionItem& item = *items.GetItem(i);
+            if (m_pDataAccess) {
+                const CSingleLock itemLock = item.ScopedLock();
+                item.m_strName = m_pDataAccess->GetDataFileName(item.m_nID);
+                item.m_strInstallPath = m_pDataAccess->GetDataFileFolderPath(item.m_nID);
+                item.m_nPriority = m_pDataAccess->GetDataFileNumber3(item.m_nID);
+            }
+            RefreshItemStatus(item);
+            MergeIntoWorkingList(item);
+        }
+    }
+    m_products.Unlock(productsLock);
+}
+
+void CSubscriptionMngr::MergeIntoWorkingList(CSubscriptionItem& offered)
+{
+    CSingleLock* listLock = m_items.Lock();
+    CSubscriptionItem* held = m_items.FindById(offered.m_nID);
+    bool inserted = false;
+    int heldRevision = -1;
+    if (held) {
+        {
+            const CSingleLock itemLock = held->ScopedLock();
+            heldRevision = held->m_nRevisionNum;
+        }
+        held->MergeIfNewer(offered);
+    } else {
+        held = new CSubscriptionItem;
+        held->CopyFrom(offered);
+        held->SetStatus(offered.GetStatus());
+        m_items.Add(held);
+        inserted = true;
+    }
+    m_items.Unlock(listLock);
+    if (inserted || held->GetStatus() == kNotInstalled || offered.m_nRevisionNum > heldRevision)
+        held->m_nUpdateAvailable = 1;
+    StepItem(*held, false);
+}
+
+void CSubscriptionMngr::BuildItemList()
+{
+    // The items go, so no worker may still hold one: downloads are ended,
+    // extractions and copies run to their end first.
+    StopDownloads();
+    for (;;) {
+        {
+            const CSingleLock lock = ScopedLock();
+            const bool busy = CCoreThread::IsRunning(m_pExtractThread) || CCoreThread::IsRunning(m_pMediaThread) ||
+                              std::any_of(std::begin(m_pDownloadThreads), std::end(m_pDownloadThreads),
+                                          [](const CWinThread* t) { return CCoreThread::IsRunning(t); });
+            if (!busy) {
+                CSingleLock* listLock = m_items.Lock();
+                m_items.DeleteAll();
+                m_items.Unlock(listLock);
+                if (!m_pDataAccess)
+                    return;
+                const CCoreList& files = m_pDataAccess->GetCatalogFileList();
+                for (int f = 0; f < files.GetSize(); ++f) {
+                    const int id = static_cast<const CFileMaster*>(files.GetAt(f))->m_nFileId;
+                    const std::string package = m_pDataAccess->GetDataFileDescription(id);
+                    if (package.empty() || id == kExcludedFileId)
+                        continue;
+                    auto* item = new CSubscriptionItem;
+                    item->m_nID = id;
+                    item->m_nFileType = m_pDataAccess->GetDataFileNumber2(id);
+                    item->m_strName = m_pDataAccess->GetDataFileName(id);
+                    item->m_strFilename = package;
+                    item->m_strInstallPath = m_pDataAccess->GetDataFileFolderPath(id);
+                    item->m_nPriority = m_pDataAccess->GetDataFileNumber3(id);
+                    item->SetStatus(kNotInstalled);
+                    listLock = m_items.Lock();
+                    m_items.Add(item);
+                    m_items.Unlock(listLock);
+                    RefreshItemStatus(*item);
+                }
+                return;
+            }
+        }
+        std::this_thread::sleep_for(kWaitSlice);
+    }
+}
+
+// ---- queries and commands ----
+
+bool CSubscriptionMngr::IsDownloading() const
+{
+    auto& items = const_cast<CAllowedItemsList&>(m_items);
+    CSingleLock* lock = items.Lock();
+    bool downloading = false;
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const int status = items.GetItem(i)->GetStatus();
+        downloading = downloading || status == kDownloadPending || status == kDownloadingQueued ||
+                      status == kOnMediaDisk || status == kDownloadRequested || status == kDownloading;
+    }
+    items.Unlock(lock);
+    return downloading;
+}
+
+bool CSubscriptionMngr::IsDataCurrent()
+{
+    const CSingleLock lock = ScopedLock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        const CSubscriptionItem& item = *m_items.GetItem(i);
+        const int status = item.GetStatus();
+        if (item.m_nFileType == 1 &&
+            ((status != kCurrent && status != kNotInstalled) || item.m_nUpdateAvailable == 1))
+            return false;
+    }
+    return true;
+}
+
+bool CSubscriptionMngr::IsUpdateReady()
+{
+    const CSingleLock lock = ScopedLock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        if (m_items.GetItem(i)->GetStatus() == kUpdateReady)
+            return true;
+    }
+    return false;
+}
+
+bool CSubscriptionMngr::HasUpdateAvailable() const
+{
+    auto& items = const_cast<CAllowedItemsList&>(m_items);
+    CSingleLock* lock = items.Lock();
+    bool offered = false;
+    for (int i = 0; i < items.GetSize(); ++i)
+        offered = offered || items.GetItem(i)->m_nUpdateAvailable == 1;
+    items.Unlock(lock);
+    return offered;
+}
+
+bool CSubscriptionMngr::IsUpdateSettled() const
+{
+    if (m_nUpdateReadyPosted != 0 || m_nDownloadsEnabled != 1)
+        return false;
+    auto& items = const_cast<CAllowedItemsList&>(m_items);
+    CSingleLock* lock = items.Lock();
+    bool settled = true;
+    for (int i = 0; i < items.GetSize(); ++i) {
+        switch (items.GetItem(i)->GetStatus()) {
+        case kDownloadPending: case kDownloadingQueued: case kDownloaded: case kExtracting:
+        case kOnMediaDisk: case kOnLocalDisk: case kExtractPending: case kDownloadRequested:
+        case kDownloading: case kCopying:
+            settled = false;
+            break;
+        default:
+            break;
+        }
+    }
+    items.Unlock(lock);
+    return settled;
+}
+
+void CSubscriptionMngr::QueueDownloads(const std::vector<int>* ids)
+{
+    CSingleLock* lock = m_items.Lock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem& item = *m_items.GetItem(i);
+        if (item.m_nUpdateAvailable == 1 && (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end()))
+            item.SetStatus(kDownloadPending);
+    }
+    m_items.Unlock(lock);
+    StartManagerThread();
+}
+
+void CSubscriptionMngr::StopDownloads()
+{
+    m_nDownloadsEnabled = 0;
+    CSingleLock* lock = m_items.Lock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem& item = *m_items.GetItem(i);
+        const int status = item.GetStatus();
+        if (status == kDownloadPending || status == kOnMediaDisk)
+            item.SetStatus(kUpdateAvailable);
+    }
+    m_items.Unlock(lock);
+}
+
+void CSubscriptionMngr::InstallUpdates(bool all)
+{
+    const CSingleLock lock = ScopedLock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem& item = *m_items.GetItem(i);
+        if (all || item.GetStatus() == kUpdateReady)
+            StepItem(item, true);
+    }
+}
+
+std::string CSubscriptionMngr::GetDownloadServerUrl(int slot)
+{
+    CSingleLock* lock = m_servers.Lock();
+    std::string url = kBuiltInServerUrl;
+    if (slot >= 0 && slot < m_servers.GetSize())
+        url = m_servers.GetServer(slot)->GetAddress();
+    else if (m_servers.GetSize() > 0)
+        url = m_servers.GetServer(0)->GetAddress();
+    m_servers.Unlock(lock);
+    return url;
+}
+
+std::string CSubscriptionMngr::GetSoftwareInstallerPath(const std::vector<std::pair<int, int>>& installed)
+{
+    const CSingleLock lock = ScopedLock();
+    std::string path;
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        const CSubscriptionItem& item = *m_items.GetItem(i);
+        if (item.m_nFileType != kSoftwareInstaller)
+            continue;
+        for (const auto& [id, revision] : installed) {
+            if (id != item.m_nID || revision >= item.m_nRevisionNum)
+                continue;
+            path = m_strDataRoot + item.m_strInstallPath + "\\" + item.m_strFilename;
+            for (std::size_t at = path.find(".bin"); at != std::string::npos; at = path.find(".bin", at))
+                path.replace(at, 4, ".exe");
+        }
+    }
+    return path;
+}
+
+// ---- the manager thread ----
+
+void CSubscriptionMngr::StartManagerThread()
+{
+    const CSingleLock lock = ScopedLock();
+    if (m_bStop)
+        return;
+    if (CCoreThread::IsRunning(m_pManagerThread)) {
+        m_bCycleWanted = true;   // seen by the thread before it ends
+        return;
+    }
+    delete m_pManagerThread;
+    m_pManagerThread = AfxBeginThread(ManagerThreadProc, this, 0, 0, CREATE_SUSPENDED);
+    m_pManagerThread->m_bAutoDelete = false;
+    m_pManagerThread->ResumeThread();
+}
+
+UINT CSubscriptionMngr::ManagerThreadProc(void* param)
+{
+    auto& manager = *static_cast<CSubscriptionMngr*>(param);
+    for (;;) {
+        for (bool last = false; !last;) {
+            {
+                const CSingleLock lock = manager.ScopedLock();
+                manager.m_bCycleWanted = false;
+                last = manager.RunCycle();
+                last = manager.m_bStop || (last && !manager.m_bCycleWanted.exchange(false));
+            }
+            manager.Post(WM_APP_DOWNLOAD_TICK);
+            for (auto slept = std::chrono::milliseconds(0); slept < std::chrono::milliseconds(kCycleMs) && !manager.m_bStop;
+                 slept += kWaitSlice)
+                std::this_thread::sleep_for(kWaitSlice);
+        }
+        const CSingleLock lock = manager.ScopedLock();
+        for (int i = 0; i < manager.m_items.GetSize(); ++i)
+            manager.StepItem(*manager.m_items.GetItem(i), false);
+        manager.Post(WM_APP_DOWNLOAD_TICK);
+        if (manager.IsUpdateSettled() && manager.m_nUpdateReadyPosted.exchange(1) == 0)
+            manager.Post(WM_APP_DATA_UPDATE_READY);
+        // Work asked for while this pass ran keeps the thread going; checked
+        // under the lock that StartManagerThread takes, so no request is lost.
+        if (manager.m_bStop || !manager.m_bCycleWanted.exchange(false))
+            return 0;
+    }
+}
+
+bool CSubscriptionMngr::RunCycle()
+{
+    int downloading = 0;
+    int copying = 0;
+    bool pending = false;
+    bool onMedia = false;
+    bool extracting = false;
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem& item = *m_items.GetItem(i);
+        StepItem(item, false);
+        switch (item.GetStatus()) {
+        case kDownloadPending: pending = true; break;
+        case kOnMediaDisk: onMedia = true; break;
+        case kExtracting: extracting = true; break;
+        case kExtractPending:
+            extracting = true;
+            StartExtraction(item);
+            break;
+        case kCopying: ++copying; break;
+        case kDownloading: ++downloading; break;
+        default: break;
+        }
+    }
+    if (copying == 0 && onMedia)
+        StartMediaCopy();
+    if (downloading < kMaxRunningDownloads && pending)
+        StartNextDownload();
+    return m_bStop || (copying == 0 && !onMedia && downloading == 0 && !pending && !extracting);
+}
+
+void CSubscriptionMngr::Post(UINT message)
+{
+    if (IApplication* app = AfxGetApp())
+        app->PostThreadMessage(message, 0, 0);
+}
+
+// ---- item steps ----
+
+void CSubscriptionMngr::StepItem(CSubscriptionItem& item, bool forceInstall)
+{
+    for (;;) {
+        const int before = item.GetStatus();
+        if (before < kCurrent || before > kCopying || before == kDownloadError) {
+            RefreshItemStatus(item);
+        } else if (before == kDownloaded || before == kOnLocalDisk) {
+            item.m_nUpdateAvailable = 2;
+            QueueExtraction(item);
+        } else if (before == kUpdateReady) {
+            if (forceInstall)
+                InstallItem(item);
+        } else if (before == kMergingDownload) {
+            CPartDownload::MergeParts(item, m_strDownloadFolder);
+        }
+        if (item.GetStatus() == before)
+            return;
+    }
+}
+
+void CSubscriptionMngr::RefreshItemStatus(CSubscriptionItem& item)
+{
+    if (item.m_nFileType == 0) {
+        item.SetStatus(kCurrent);
+        return;
+    }
+    item.CheckInstalled(m_strDataRoot, "");
+    item.CheckLocalFile(m_strDownloadFolder);
+    item.CheckDownloadParts(m_strDownloadFolder);
+    item.CheckPending(m_strPendingFolder, "");
+}
+
+void CSubscriptionMngr::QueueExtraction(CSubscriptionItem& item)
+{
+    item.SetStatus(kExtractPending);
+}
+
+void CSubscriptionMngr::MarkOnMediaDisk(CSubscriptionItem& item, const std::string& folder)
+{
+    const CSingleLock lock = item.ScopedLock();
+    item.m_strMediaPath = folder;
+    item.m_nUpdateLocation = 3;
+    item.SetStatus(kOnMediaDisk);
+}
+
+void CSubscriptionMngr::InstallItem(CSubscriptionItem& item)
+{
+    CPendingInstall(m_strPendingFolder, m_strDataRoot).InstallItem(item, "");
+    const int installed = ++m_nInstalledCount;
+    if (m_installProgress)
+        m_installProgress(installed);
+}
+
+// ---- workers ----
+
+void CSubscriptionMngr::StartWorker(CWinThread*& slot, UINT (*proc)(void*), void* job)
+{
+    delete slot;
+    slot = AfxBeginThread(proc, job, 0, 0, CREATE_SUSPENDED);
+    slot->m_bAutoDelete = false;
+    slot->ResumeThread();
+    StartManagerThread();
+}
+
+void CSubscriptionMngr::StartNextDownload()
+{
+    CSubscriptionItem* next = nullptr;
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem* item = m_items.GetItem(i);
+        if (item->GetStatus() == kDownloadPending && (!next || item->m_nPriority < next->m_nPriority))
+            next = item;
+    }
+    if (next)
+        StartDownload(*next);
+}
+
+void CSubscriptionMngr::StartDownload(CSubscriptionItem& item)
+{
+    m_nDownloadsEnabled = 1;
+    CreateFolder(m_strDownloadFolder + item.m_strInstallPath);
+    for (int slot = 0; slot < kDownloadSlots; ++slot) {
+        if (CCoreThread::IsRunning(m_pDownloadThreads[slot]))
+            continue;
+        {
+            const CSingleLock lock = item.ScopedLock();
+            item.m_nDownloadSlot = slot;
+        }
+        item.SetStatus(kDownloading);
+        StartWorker(m_pDownloadThreads[slot], CPartDownload::ThreadProc, new SDownloadJob{this, &item});
+        return;
+    }
+}
+
+void CSubscriptionMngr::StartExtraction(CSubscriptionItem& item)
+{
+    if (CCoreThread::IsRunning(m_pExtractThread))
+        return;
+    item.SetStatus(kExtracting);
+    StartWorker(m_pExtractThread, CPackageExtraction::ThreadProc,
+                new SExtractJob{m_strPendingFolder, m_strDownloadFolder, &item});
+}
+
+void CSubscriptionMngr::StartMediaCopy()
+{
+    CSubscriptionItem* next = nullptr;
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem* item = m_items.GetItem(i);
+        if (item->GetStatus() == kOnMediaDisk && (!next || item->m_nPriority < next->m_nPriority))
+            next = item;
+    }
+    if (!next || CCoreThread::IsRunning(m_pMediaThread))
+        return;
+    // The copy goes where a downloaded package lies, so the extraction
+    // finds it as it finds a download.
+    const std::string relative = next->m_strInstallPath + "\\" + next->m_strFilename;
+    CreateFolder(m_strDownloadFolder + next->m_strInstallPath);
+    auto* job = new SMediaCopyJob{next, NativePath(next->m_strMediaPath + "\\" + relative),
+                                  NativePath(m_strDownloadFolder + relative)};
+    next->SetStatus(kCopying);
+    StartWorker(m_pMediaThread, MediaCopyThreadProc, job);
+}
+
+UINT CSubscriptionMngr::MediaCopyThreadProc(void* param)
+{
+    const std::unique_ptr<SMediaCopyJob> job(static_cast<SMediaCopyJob*>(param));
+    std::error_code error;
+    const bool copied = fs::copy_file(job->source, job->target, fs::copy_options::none, error);
+    // A failed copy ends the copying, so the manager does not wait on it for ever.
+    job->item->SetStatus(copied ? kOnLocalDisk : kDownloadError);
+    return 0;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The one download and install manager of a program: the working list of
+// data items, the catalogue (products and download servers), the pending and
+// download folders, and the threads that move items along: a manager thread
+// stepping every item once a second, at most two downloads out of three
+// slots, one extraction and one copy from an update disk.
+//
+// Lock order: the manager, then a list, then an item.
+
+#include "AllowedItemsList.h"
+#include "CoreThreadObject.h"
+#include "DownloadServerList.h"
+#include "SubscriptionProductList.h"
+
+#include <atomic>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDataFileAccess;
+class CMarkupNode;
+class CSubscriptionItem;
+class CWinThread;
+class CXercesXMLParser;
+
+class CSubscriptionMngr : public CCoreThreadObject {
+public:
+    static constexpr int kDownloadSlots = 3;
+    static constexpr int kMaxRunningDownloads = 2;
+    static constexpr unsigned kCycleMs = 1000;
+    // Where packages come from when the catalogue names no server.
+    static constexpr const char* kBuiltInServerUrl = "https://downloads.quazel.com";
+
+    // dataRoot ends with a separator; dataAccess (may be null) is the data
+    // catalogue the working list is built from. Starts the manager thread.
+    CSubscriptionMngr(const std::string& dataRoot, const CDataFileAccess* dataAccess);
+    // Stops the manager thread, lets a running extraction finish, ends the
+    // downloads at their next block and frees the lists.
+    ~CSubscriptionMngr() override;
+    CSubscriptionMngr(const CSubscriptionMngr&) = delete;
+    CSubscriptionMngr& operator=(const CSubscriptionMngr&) = delete;
+
+    using InstallProgress = std::function<void(int installedCount)>;
+    void SetInstallProgressCallback(InstallProgress callback);
+
+    // The "SubscriptionData" document. Load creates a missing file (empty)
+    // and answers false only when it cannot be opened.
+    bool SaveCatalog(const std::string& path);
+    bool LoadCatalog(const std::string& path);
+    void ReadCatalogSections(CXercesXMLParser& parser, CMarkupNode* element);
+    // The working list afresh from the data catalogue, each item's state taken from disk.
+    void BuildItemList();
+
+    bool IsDownloading() const;
+    bool IsDataCurrent();
+    bool IsUpdateReady();
+    bool HasUpdateAvailable() const;
+    bool IsUpdateSettled() const;
+
+    // Queues the offered items of these ids (every offered item when null).
+    void QueueDownloads(const std::vector<int>* ids);
+    // Ends the running downloads and returns the queued ones to Update Available.
+    void StopDownloads();
+    // Steps every Update Ready item (every item when all) with forced installation.
+    void InstallUpdates(bool all);
+    void StartManagerThread();
+
+    // One step of an item, repeated while it changes the state.
+    void StepItem(CSubscriptionItem& item, bool forceInstall);
+    // The state from what lies on disk.
+    void RefreshItemStatus(CSubscriptionItem& item);
+    void QueueExtraction(CSubscriptionItem& item);
+    // Marks the item's package as lying on an update disk in folder.
+    void MarkOnMediaDisk(CSubscriptionItem& item, const std::string& folder);
+
+    // The server of a download slot: the slot's server when the list has one,
+    // else the first, else the built-in address.
+    std::string GetDownloadServerUrl(int slot);
+    // data root + installer path of the newest software package above each
+    // installed {id, revision}; empty when none is newer.
+    std::string GetSoftwareInstallerPath(const std::vector<std::pair<int, int>>& installed);
+
+    std::string GetDataRoot() const { return m_strDataRoot; }
+    std::string GetPendingFolder() const { return m_strPendingFolder; }
+    std::string GetDownloadFolder() const { return m_strDownloadFolder; }
+    bool IsShuttingDown() const { return m_bShuttingDown.load(); }
+    bool AreDownloadsEnabled() const { return m_nDownloadsEnabled.load() == 1; }
+    int GetInstalledCount() const { return m_nInstalledCount.load(); }
+
+    // The lists; callers hold the manager's lock while they walk them.
+    CAllowedItemsList& GetItems() { return m_items; }
+    CSubscriptionProductList& GetProducts() { return m_products; }
+    CDownloadServerList& GetServers() { return m_servers; }
+
+private:
+    static UINT ManagerThreadProc(void* manager);
+    // One pass over the items; true when it should be the last.
+    bool RunCycle();
+    void StartNextDownload();
+    void StartDownload(CSubscriptionItem& item);
+    void StartExtraction(CSubscriptionItem& item);
+    void StartMediaCopy();
+    static UINT MediaCopyThreadProc(void* job);
+    // Deletes the slot's finished thread object and starts proc(job) there.
+    void StartWorker(CWinThread*& slot, UINT (*proc)(void*), void* job);
+    void InstallItem(CSubscriptionItem& item);
+    void Post(UINT message);
+    // Posts the update-ready message once, when every started download has settled.
+    void PostUpdateReadyOnce();
+    void MergeIntoWorkingList(CSubscriptionItem& catalogueItem);
+
+    const std::string m_strDataRoot;
+    const std::string m_strPendingFolder;
+    const std::string m_strDownloadFolder;
+    const CDataFileAccess* m_pDataAccess;
+
+    CSubscriptionProductList m_products;
+    CDownloadServerList m_servers;
+    CAllowedItemsList m_items;
+
+    CWinThread* m_pManagerThread = nullptr;
+    CWinThread* m_pExtractThread = nullptr;
+    CWinThread* m_pDownloadThreads[kDownloadSlots] = {};
+    CWinThread* m_pMediaThread = nullptr;
+
+    std::atomic<bool> m_bStop{false};
+    // Set by every start of the manager thread, so that a cycle asked for
+    // while the thread is ending still runs.
+    std::atomic<bool> m_bCycleWanted{false};
+    std::atomic<int> m_nDownloadsEnabled{0};
+    std::atomic<int> m_nUpdateReadyPosted{0};
+    std::atomic<bool> m_bShuttingDown{false};
+    std::atomic<int> m_nInstalledCount{0};
+    InstallProgress m_installProgress;
+};

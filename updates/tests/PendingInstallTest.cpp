@@ -1,0 +1,85 @@
+// Installing extracted files from the pending folder into the data folders.
+
+#include "BinPackageWriter.h"
+#include "ItemStatus.h"
+#include "PendingInstall.h"
+#include "ScratchFolder.h"
+#include "SubscriptionItem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class PendingInstall : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        item.m_nID = 500;
+        item.m_nFileType = 1;
+        item.m_strFilename = "data.bin";
+        item.m_strInstallPath = "US\\Wx";
+        item.SetStatus(ItemStatus::kUpdateReady);
+    }
+    bool Install() { return CPendingInstall(FolderAt("Pending"), FolderAt("Data")).InstallItem(item, ""); }
+
+    CSubscriptionItem item;
+};
+
+TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
+{
+    const std::string fresh = MakeDataFile(500, 2612, 4, "new");
+    WriteWholeFile(root / "Pending/US/Wx/data.dat", fresh);
+    WriteWholeFile(root / "Pending/US/Wx/data.d/data2.dat", fresh);
+    WriteWholeFile(root / "Data/US/Wx/data.dat", MakeDataFile(500, 2611, 3, "old"));
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), fresh);
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.d/data2.dat"), fresh);
+    EXPECT_FALSE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
+}
+
+TEST_F(PendingInstall, ItemIsCurrentOnlyWhenEveryFileMoved)
+{
+    WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
+    WriteWholeFile(root / "Pending/US/Wx/data.txt", "no header");
+    EXPECT_FALSE(Install());
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+    EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/data.txt"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Data/US/Wx/data.txt"));
+}
+
+TEST_F(PendingInstall, FailedMoveKeepsBothFiles)
+{
+    // A folder where the file should go: the move cannot replace it.
+    WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
+    WriteWholeFile(root / "Data/US/Wx/data.dat/kept", "installed");
+    EXPECT_FALSE(Install());
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat/kept"), "installed");
+    EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
+    EXPECT_FALSE(std::filesystem::exists(root / "Data/US/Wx/data.dat.new"));
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+}
+
+TEST_F(PendingInstall, PendingFileOlderThanTheInstalledOneIsNotInstalled)
+{
+    const std::string installed = MakeDataFile(500, 2612, 5, "newer");
+    WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2611, 4, "older"));
+    WriteWholeFile(root / "Data/US/Wx/data.dat", installed);
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), installed);
+    EXPECT_FALSE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
+}
+
+TEST_F(PendingInstall, LayeredItemInstallsItsLevelsOnly)
+{
+    item.m_nID = 205;
+    for (const char* level : {"terr2", "terr3", "terr7"})
+        WriteWholeFile(root / "Pending/US/Wx" / (std::string(level) + "_a.dat"), MakeDataFile(205, 1, 1, level));
+    EXPECT_TRUE(Install());
+    EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr2_a.dat"));
+    EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr7_a.dat"));
+    EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/terr3_a.dat"));
+}
+
+} // namespace
