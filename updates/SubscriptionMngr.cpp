@@ -466,7 +466,8 @@ void CSubscriptionMngr::QueueExtraction(CSubscriptionItem& item)
 
 void CSubscriptionMngr::MarkOnMediaDisk(CSubscriptionItem& item, const std::string& folder)
 {
-    const CSingleLock lock = item.ScopedLock();
+    const CSingleLock lock = ScopedLock();
+    const CSingleLock itemLock = item.ScopedLock();
     item.m_strMediaPath = folder;
     item.m_nUpdateLocation = 3;
     item.SetStatus(kOnMediaDisk);

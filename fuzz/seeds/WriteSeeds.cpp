@@ -6,6 +6,7 @@
 
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
+#include "BinPackageWriter.h"
 #include "BinaryRouteWriter.h"
 #include "ChartFileWriter.h"
 #include "DirectorySample.h"
@@ -117,6 +118,27 @@ void WritePackageSeeds(const fs::path& scratch)
     memory.Save((scratch / "memory.dat").string());
     WriteSeed("Package", "memory", 1, ReadAll(scratch / "memory.dat"));
     WriteSeed("Package", "header", 2, ReadAll(QZ_SOURCE_DIR "/data/US/Nav/ndb.dat"));
+}
+
+// A downloaded package of all three chunk codecs, and a catalogue document.
+void WriteUpdatesSeeds()
+{
+    CBinPackageWriter package(500);
+    const std::string data = MakeDataFile(500, 2612, 3, std::string(4000, 'w'));
+    package.AddChunkEntry("wx.dat", {{0, data.substr(0, 200)}, {1, data.substr(200, 2000)}, {2, data.substr(2200)}});
+    package.AddZlibEntry("wx2.dat", {"zlib", "chunks"});
+    package.AddRawEntry(0, "empty.dat", "");
+    const std::string bytes = package.GetBytes();
+    WriteSeed("Updates", "package", 0, Bytes(bytes.begin(), bytes.end()));
+    const std::string catalogue =
+        "<SubscriptionData Version=\"1\"><DownloadServers><DownloadServer Preference=\"2\">http://a</DownloadServer>"
+        "</DownloadServers><ActiveSubscriptions><SubscriptionProduct ID=\"7\" Name=\"Wx\"><ExpirationDate>2027:01:01"
+        "</ExpirationDate><DownloadContents><SubscriptionItem ID=\"500\" FileType=\"1\" Filename=\"wx.bin\" "
+        "InstallPath=\"US\\Wx\" Priority=\"3\"><ID>500</ID><RevisionNum>3</RevisionNum><DownloadPath>items/wx"
+        "</DownloadPath><FileSize>5000000000</FileSize><NumberFiles>2</NumberFiles><Status>9</Status>"
+        "</SubscriptionItem><SubscriptionItem ID=\"501\"><ID>500</ID></SubscriptionItem></DownloadContents>"
+        "</SubscriptionProduct></ActiveSubscriptions></SubscriptionData>";
+    WriteSeed("Updates", "catalogue", 1, Bytes(catalogue.begin(), catalogue.end()));
 }
 
 // The bytes of a data file after its container header.
@@ -290,6 +312,7 @@ int main(int argc, char** argv)
     fs::create_directories(scratch);
     WriteImageSeeds(scratch);
     WritePackageSeeds(scratch);
+    WriteUpdatesSeeds();
     WriteWeatherSeeds();
     WriteCatalogueSeed();
     WriteDirectorySeeds();

@@ -1,0 +1,265 @@
+// The manager and its threads against a download server on 127.0.0.1: the
+// states an item walks from queued to installed, the limit of two downloads
+// at once, stopping downloads, copies from an update disk, and the messages
+// the manager posts.
+
+#include "AppMessages.h"
+#include "BinPackageWriter.h"
+#include "DownloadServer.h"
+#include "IApplication.h"
+#include "ItemStatus.h"
+#include "MD5Digest.h"
+#include "ScratchFolder.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionMngr.h"
+#include "TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace {
+
+using namespace ItemStatus;
+using namespace std::chrono_literals;
+
+// Counts what the manager posts to the application.
+class CPostCounter : public IApplication {
+public:
+    CPostCounter() { AfxSetApp(this); }
+    ~CPostCounter() override { AfxSetApp(nullptr); }
+    int Notify(int, void*) override { return 0; }
+    int Count(UINT message) const
+    {
+        std::lock_guard lock(m_mutex);
+        const auto found = m_counts.find(message);
+        return found == m_counts.end() ? 0 : found->second;
+    }
+
+protected:
+    bool Post(UINT message, WPARAM, LPARAM, PayloadDeleter) override
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_counts[message];
+        return true;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    std::map<UINT, int> m_counts;
+};
+
+struct SOffer {
+    int id;
+    int priority;
+    std::int64_t fileSize;
+    int parts;
+    std::string checksum;
+};
+
+std::string CatalogueText(const std::vector<SOffer>& offers)
+{
+    std::string items;
+    for (const SOffer& offer : offers) {
+        const std::string id = std::to_string(offer.id);
+        items += "<SubscriptionItem ID=\"" + id + "\" FileType=\"1\" Filename=\"wx" + id +
+                 ".bin\" InstallPath=\"US\\Wx\" Priority=\"" + std::to_string(offer.priority) + "\"><ID>" + id +
+                 "</ID><RevisionNum>3</RevisionNum><DownloadPath>items/" + id + "</DownloadPath><FileSize>" +
+                 std::to_string(offer.fileSize) + "</FileSize><NumberFiles>" + std::to_string(offer.parts) +
+                 "</NumberFiles><Checksum>" + offer.checksum + "</Checksum></SubscriptionItem>";
+    }
+    return "<SubscriptionData Version=\"1\"><DownloadServers/><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
+           "<DownloadContents>" + items + "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>";
+}
+
+// The digest of every byte (MD5OfString stops at the first zero byte).
+std::string Md5Of(const std::string& bytes)
+{
+    CMD5Digest md5;
+    md5.Update(bytes.data(), static_cast<std::uint32_t>(bytes.size()));
+    md5.Final();
+    return DigestToHex(md5.GetDigest());
+}
+
+template <class Condition>
+bool WaitFor(Condition condition, std::chrono::milliseconds limit = 15s)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        std::this_thread::sleep_for(5ms);
+    }
+    return true;
+}
+
+class SubscriptionMngr : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        manager = std::make_unique<CSubscriptionMngr>(FolderAt("data"), nullptr);
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        ScratchFolderTest::TearDown();
+    }
+
+    // Loads the offers, points the manager at the local server and follows
+    // every state of each offered item.
+    void Offer(const std::vector<SOffer>& offers)
+    {
+        WriteWholeFile(root / "catalogue.xml", CatalogueText(offers));
+        ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+        const CSingleLock lock = manager->ScopedLock();
+        std::string base = server.BaseUrl();
+        base.pop_back();
+        manager->GetServers().AddServer(new CDownloadServer(base));
+        for (const SOffer& offer : offers) {
+            CSubscriptionItem* item = manager->GetItems().FindById(offer.id);
+            ASSERT_NE(item, nullptr);
+            item->SetStatusObserver([this, id = offer.id](int status) {
+                std::lock_guard guard(mutex);
+                walks[id].push_back(status);
+                downloading += status == kDownloading ? 1 : 0;
+                mostDownloading = std::max(mostDownloading, downloading);
+            });
+        }
+    }
+    int Status(int id)
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        return manager->GetItems().FindById(id)->GetStatus();
+    }
+    std::vector<int> Walk(int id)
+    {
+        std::lock_guard guard(mutex);
+        return walks[id];
+    }
+    // The package of item id: one data file whose bytes go in stored, zlib and bzip2 chunks.
+    std::string Package(int id)
+    {
+        const std::string data = MakeDataFile(id, 2612, 3, std::string(300000, 'w') + "end");
+        CBinPackageWriter package(id);
+        package.AddChunkEntry("wx" + std::to_string(id) + ".dat",
+                              {{0, data.substr(0, 1000)}, {1, data.substr(1000, 200000)}, {2, data.substr(201000)}});
+        return package.GetBytes();
+    }
+
+    CPostCounter app;
+    CTestHttpServer server;
+    std::unique_ptr<CSubscriptionMngr> manager;
+    std::mutex mutex;
+    std::map<int, std::vector<int>> walks;
+    int downloading = 0;   // items that entered Downloading (they never come back to it here)
+    int mostDownloading = 0;
+};
+
+TEST_F(SubscriptionMngr, ItemWalksFromQueuedToInstalled)
+{
+    const std::string package = Package(500);
+    const std::size_t half = package.size() / 2;
+    server.SetResponse("/items/500/wx500-000.bin", 200, package.substr(0, half));
+    server.SetResponse("/items/500/wx500-001.bin", 200, package.substr(half));
+    Offer({{500, 1, static_cast<std::int64_t>(package.size()), 2, Md5Of(package)}});
+    EXPECT_TRUE(manager->HasUpdateAvailable());
+
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(500) == kUpdateReady; })) << ::testing::PrintToString(Walk(500));
+    EXPECT_EQ(Walk(500), (std::vector<int>{kDownloadPending, kDownloading, kDownloaded, kExtractPending, kExtracting,
+                                           kUpdateReady}));
+    EXPECT_TRUE(manager->IsUpdateReady());
+    EXPECT_FALSE(manager->IsDataCurrent());
+    EXPECT_TRUE(WaitFor([&] { return app.Count(WM_APP_DATA_UPDATE_READY) == 1; }));
+    EXPECT_GE(app.Count(WM_APP_DOWNLOAD_TICK), 4);
+
+    std::vector<int> progress;
+    manager->SetInstallProgressCallback([&progress](int count) { progress.push_back(count); });
+    manager->InstallUpdates(true);
+    EXPECT_EQ(Status(500), kCurrent);
+    EXPECT_EQ(progress, std::vector<int>{1});
+    const std::string installed = ReadWholeFile(root / "data/US/Wx/wx500.dat");
+    EXPECT_EQ(installed.size(), 106u + 300003u);
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx500.bin"));
+}
+
+TEST_F(SubscriptionMngr, WrongDownloadsEndInDownloadError)
+{
+    const std::string package = Package(501);
+    server.SetResponse("/items/501/wx501-000.bin", 200, package);
+    server.SetResponse("/items/502/wx502-000.bin", 200, package);
+    // 501: the catalogue's checksum differs; 502: the size differs.
+    Offer({{501, 1, static_cast<std::int64_t>(package.size()), 1, MD5OfString("other")},
+           {502, 1, static_cast<std::int64_t>(package.size()) + 1, 1, ""}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(501) == kDownloadError && Status(502) == kDownloadError; }));
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx501.bin"));
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx501.tmp"));
+}
+
+TEST_F(SubscriptionMngr, AtMostTwoDownloadsAndStopEndsThem)
+{
+    STestHttpResponse silent;
+    silent.stall = true;
+    for (const int id : {600, 601, 602})
+        server.SetResponse("/items/" + std::to_string(id) + "/wx" + std::to_string(id) + "-000.bin", silent);
+    Offer({{600, 1, 10, 1, ""}, {601, 1, 10, 1, ""}, {602, 5, 10, 1, ""}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(600) == kDownloading && Status(601) == kDownloading; }));
+    std::this_thread::sleep_for(2500ms);   // two more cycles: the third must still wait
+    EXPECT_EQ(Status(602), kDownloadPending);
+    EXPECT_TRUE(manager->IsDownloading());
+
+    manager->StopDownloads();
+    EXPECT_EQ(Status(602), kUpdateAvailable);
+    EXPECT_TRUE(WaitFor([&] { return Status(600) == kUpdateAvailable && Status(601) == kUpdateAvailable; }));
+    std::lock_guard guard(mutex);
+    EXPECT_EQ(mostDownloading, 2);
+}
+
+TEST_F(SubscriptionMngr, UpdateDiskCopyExtractsOrEndsCopying)
+{
+    const std::string package = Package(700);
+    WriteWholeFile(root / "disk/US/Wx/wx700.bin", package);
+    Offer({{700, 1, 0, 0, ""}, {701, 2, 0, 0, ""}});
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        manager->MarkOnMediaDisk(*manager->GetItems().FindById(700), At("disk"));
+        manager->MarkOnMediaDisk(*manager->GetItems().FindById(701), At("disk"));   // nothing there
+    }
+    manager->StartManagerThread();
+    ASSERT_TRUE(WaitFor([&] { return Status(700) == kUpdateReady && Status(701) == kDownloadError; }))
+        << Status(700) << " " << Status(701);
+    EXPECT_EQ(Walk(700), (std::vector<int>{kOnMediaDisk, kCopying, kOnLocalDisk, kExtractPending, kExtracting, kUpdateReady}));
+    EXPECT_EQ(Walk(701), (std::vector<int>{kOnMediaDisk, kCopying, kDownloadError}));
+    EXPECT_TRUE(std::filesystem::exists(root / "data/Pending/US/Wx/wx700.dat"));
+}
+
+TEST_F(SubscriptionMngr, EmptyListRunsOneCycle)
+{
+    ASSERT_TRUE(WaitFor([&] { return app.Count(WM_APP_DOWNLOAD_TICK) == 2; }, 5s));
+    std::this_thread::sleep_for(1200ms);
+    EXPECT_EQ(app.Count(WM_APP_DOWNLOAD_TICK), 2);
+    EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_READY), 0);
+}
+
+TEST_F(SubscriptionMngr, DownloadSlotsChooseTheirServers)
+{
+    EXPECT_EQ(manager->GetDownloadServerUrl(0), CSubscriptionMngr::kBuiltInServerUrl);
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        manager->GetServers().AddServer(new CDownloadServer("http://a"));
+        manager->GetServers().AddServer(new CDownloadServer("http://b"));
+    }
+    EXPECT_EQ(manager->GetDownloadServerUrl(0), "http://a");
+    EXPECT_EQ(manager->GetDownloadServerUrl(1), "http://b");
+    EXPECT_EQ(manager->GetDownloadServerUrl(2), "http://a");
+}
+
+} // namespace
