@@ -1,0 +1,95 @@
+// The manager's working list from the data catalogue, and the catalogue
+// document it loads and saves.
+
+#include "BinPackageWriter.h"
+#include "CatalogueWriter.h"
+#include "DataFileAccess.h"
+#include "ItemStatus.h"
+#include "ScratchFolder.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionMngr.h"
+#include "SubscriptionProduct.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace ItemStatus;
+
+class SubscriptionMngrCatalogue : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        SCatalogue catalogue;
+        catalogue.files = {
+            {116, 1, 2, 0, "US\\Nav", "US Navigation", "airport.bin"},
+            {401, 1, 1, 0, "US\\Other", "Left out", "other.bin"},
+            {65, 1, 1, 0, "Charts", "No package", ""},
+            {200, 0, 1, 0, "US\\Help", "Help", "help.bin"},
+        };
+        ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
+        access = std::make_unique<CDataFileAccess>(At("program"));
+        WriteWholeFile(root / "data/US/Nav/airport.dat", MakeDataFile(116, 2611, 3, "nav"));
+        manager = std::make_unique<CSubscriptionMngr>(FolderAt("data"), access.get());
+        manager->BuildItemList();
+    }
+    void TearDown() override
+    {
+        manager.reset();
+        ScratchFolderTest::TearDown();
+    }
+    CSubscriptionItem* Item(int id)
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        return manager->GetItems().FindById(id);
+    }
+
+    std::unique_ptr<CDataFileAccess> access;
+    std::unique_ptr<CSubscriptionMngr> manager;
+};
+
+TEST_F(SubscriptionMngrCatalogue, WorkingListHoldsTheDownloadableDataSets)
+{
+    ASSERT_EQ(manager->GetItems().GetSize(), 2);
+    EXPECT_EQ(manager->GetItems().GetItem(0)->m_nID, 200);   // priority 1 before 2
+    EXPECT_EQ(Item(200)->GetStatus(), kCurrent);              // nothing on disk to check
+    EXPECT_EQ(Item(116)->GetStatus(), kCurrent);
+    EXPECT_EQ(Item(116)->m_nRevisionNum, 3);
+    EXPECT_TRUE(manager->IsDataCurrent());
+    EXPECT_FALSE(manager->HasUpdateAvailable());
+}
+
+TEST_F(SubscriptionMngrCatalogue, NewerRevisionInTheDocumentIsOffered)
+{
+    WriteWholeFile(root / "catalogue.xml",
+                   "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\"><DownloadContents>"
+                   "<SubscriptionItem ID=\"116\" FileType=\"1\" Filename=\"airport.bin\"><ID>116</ID>"
+                   "<RevisionNum>4</RevisionNum><NumberFiles>1</NumberFiles></SubscriptionItem>"
+                   "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>");
+    ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+    EXPECT_EQ(Item(116)->m_nUpdateAvailable, 1);
+    EXPECT_EQ(Item(116)->m_strInstallPath, "US\\Nav");   // the data catalogue's folder wins
+    EXPECT_FALSE(manager->IsDataCurrent());
+    EXPECT_TRUE(manager->HasUpdateAvailable());
+
+    ASSERT_TRUE(manager->SaveCatalog(At("saved.xml")));
+    CSubscriptionMngr reader(FolderAt("other"), nullptr);
+    ASSERT_TRUE(reader.LoadCatalog(At("saved.xml")));
+    const CSingleLock lock = reader.ScopedLock();
+    ASSERT_EQ(reader.GetProducts().GetSize(), 1);
+    const CSubscriptionItem* saved = reader.GetProducts().GetProduct(0)->m_downloadContents.GetItem(0);
+    EXPECT_EQ(saved->m_nRevisionNum, 4);
+    EXPECT_EQ(saved->m_strInstallPath, "US\\Nav");
+}
+
+TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
+{
+    ASSERT_TRUE(manager->LoadCatalog(At("none.xml")));
+    EXPECT_TRUE(std::filesystem::exists(root / "none.xml"));
+    EXPECT_EQ(manager->GetProducts().GetSize(), 0);
+    EXPECT_EQ(manager->GetItems().GetSize(), 2);
+    EXPECT_FALSE(manager->LoadCatalog(At("none.xml/below")));
+}
+
+} // namespace
