@@ -46,9 +46,7 @@ bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& st
             return all;
         }
     }
-    std::string name = stem.empty() ? item.GetStem() : stem;
-    for (std::size_t at = name.find(".bin"); at != std::string::npos; at = name.find(".bin", at))
-        name.erase(at, 4);
+    const std::string name = CSubscriptionItem::StemOf(stem.empty() ? item.m_strFilename : stem);
     const CDirInfo files(m_strPending, name + "*.*", item.m_strInstallPath + "\\");
     int dealtWith = 0;
     int left = 0;

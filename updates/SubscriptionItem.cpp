@@ -130,10 +130,9 @@ std::string CSubscriptionItem::GetStatusName() const
     return GetItemStatusName(GetStatus(), m_nUpdateAvailable.load());
 }
 
-std::string CSubscriptionItem::GetStem() const
+std::string CSubscriptionItem::StemOf(std::string name)
 {
-    std::string stem = m_strFilename;
-    for (std::size_t at = stem.find(".bin"); at != std::string::npos; at = stem.find(".bin", at))
-        stem.erase(at, 4);
-    return stem;
+    for (std::size_t at = name.find(".bin"); at != std::string::npos; at = name.find(".bin", at))
+        name.erase(at, 4);
+    return name;
 }

@@ -43,7 +43,9 @@ public:
     // The display name of the state.
     std::string GetStatusName() const;
     // Filename without any ".bin": the stem of the installed names and parts.
-    std::string GetStem() const;
+    std::string GetStem() const { return StemOf(m_strFilename); }
+    // A name with every ".bin" in it removed.
+    static std::string StemOf(std::string name);
 
     // What lies on disk. Each answers 1 when it found the item's files (and
     // sets the state it stands for), else 0 with the state left alone.
@@ -82,6 +84,8 @@ private:
     // The installed or pending scan; pending adds up every counted file and
     // takes any revision.
     int ScanFiles(const std::string& root, const std::string& stem, bool pending);
+    // A layered item's levels one by one (every level is looked at), else ScanFiles.
+    int CheckLevels(const std::string& root, const std::string& stem, bool pending);
     // Counts a data file whose header carries the item's id (and, unless
     // anyRevision, a revision no lower than the item's); takes the header's
     // cycle, revision and end date.

@@ -42,9 +42,7 @@ bool CSubscriptionItem::CountDataFile(const std::string& path, bool anyRevision)
 
 int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& stem, bool pending)
 {
-    std::string name = stem.empty() ? GetStem() : stem;
-    for (std::size_t at = name.find(".bin"); at != std::string::npos; at = name.find(".bin", at))
-        name.erase(at, 4);
+    const std::string name = StemOf(stem.empty() ? m_strFilename : stem);
     if (!pending || m_nExtractedSize < 0)
         m_nExtractedSize = 0;
     const CDirInfo files(root, name + "*.*", m_strInstallPath + "\\");
@@ -71,32 +69,26 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
     return result;
 }
 
-int CSubscriptionItem::CheckInstalled(const std::string& root, const std::string& stem)
+int CSubscriptionItem::CheckLevels(const std::string& root, const std::string& stem, bool pending)
 {
     const CSingleLock lock = ScopedLock();
-    if (stem.empty()) {
-        if (const auto* levels = GetItemLevels(m_nID)) {
-            int all = 1;
-            for (const std::string& level : *levels)
-                all &= CheckInstalled(root, level);
-            return all;
-        }
-    }
-    return ScanFiles(root, stem, false);
+    const auto* levels = stem.empty() ? GetItemLevels(m_nID) : nullptr;
+    if (!levels)
+        return ScanFiles(root, stem, pending);
+    int all = 1;
+    for (const std::string& level : *levels)
+        all &= ScanFiles(root, level, pending);
+    return all;
+}
+
+int CSubscriptionItem::CheckInstalled(const std::string& root, const std::string& stem)
+{
+    return CheckLevels(root, stem, false);
 }
 
 int CSubscriptionItem::CheckPending(const std::string& folder, const std::string& stem)
 {
-    const CSingleLock lock = ScopedLock();
-    if (stem.empty()) {
-        if (const auto* levels = GetItemLevels(m_nID)) {
-            int all = 1;
-            for (const std::string& level : *levels)
-                all &= CheckPending(folder, level);
-            return all;
-        }
-    }
-    return ScanFiles(folder, stem, true);
+    return CheckLevels(folder, stem, true);
 }
 
 int CSubscriptionItem::CheckLocalFile(const std::string& folder)

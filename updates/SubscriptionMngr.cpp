@@ -336,7 +336,7 @@ std::string CSubscriptionMngr::GetSoftwareInstallerPath(const std::vector<std::p
             if (id != item.m_nID || revision >= item.m_nRevisionNum)
                 continue;
             path = m_strDataRoot + item.m_strInstallPath + "\\" + item.m_strFilename;
-            for (std::size_t at = path.find(".bin"); at != std::string::npos; at = path.find(".bin", at))
+            for (std::size_t at = path.find(".bin"); at != std::string::npos; at = path.find(".bin", at + 4))
                 path.replace(at, 4, ".exe");
         }
     }
@@ -492,15 +492,20 @@ void CSubscriptionMngr::StartWorker(CWinThread*& slot, UINT (*proc)(void*), void
     StartManagerThread();
 }
 
-void CSubscriptionMngr::StartNextDownload()
+CSubscriptionItem* CSubscriptionMngr::FindFirstServed(int status) const
 {
     CSubscriptionItem* next = nullptr;
     for (int i = 0; i < m_items.GetSize(); ++i) {
         CSubscriptionItem* item = m_items.GetItem(i);
-        if (item->GetStatus() == kDownloadPending && (!next || item->m_nPriority < next->m_nPriority))
+        if (item->GetStatus() == status && (!next || item->m_nPriority < next->m_nPriority))
             next = item;
     }
-    if (next)
+    return next;
+}
+
+void CSubscriptionMngr::StartNextDownload()
+{
+    if (CSubscriptionItem* next = FindFirstServed(kDownloadPending))
         StartDownload(*next);
 }
 
@@ -532,12 +537,7 @@ void CSubscriptionMngr::StartExtraction(CSubscriptionItem& item)
 
 void CSubscriptionMngr::StartMediaCopy()
 {
-    CSubscriptionItem* next = nullptr;
-    for (int i = 0; i < m_items.GetSize(); ++i) {
-        CSubscriptionItem* item = m_items.GetItem(i);
-        if (item->GetStatus() == kOnMediaDisk && (!next || item->m_nPriority < next->m_nPriority))
-            next = item;
-    }
+    CSubscriptionItem* next = FindFirstServed(kOnMediaDisk);
     if (!next || CCoreThread::IsRunning(m_pMediaThread))
         return;
     // The copy goes where a downloaded package lies, so the extraction

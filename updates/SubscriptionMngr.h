@@ -96,6 +96,8 @@ private:
     static UINT ManagerThreadProc(void* manager);
     // One pass over the items; true when it should be the last.
     bool RunCycle();
+    // The item of the status with the lowest Priority, the first of equals.
+    CSubscriptionItem* FindFirstServed(int status) const;
     void StartNextDownload();
     void StartDownload(CSubscriptionItem& item);
     void StartExtraction(CSubscriptionItem& item);
