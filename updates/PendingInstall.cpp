@@ -31,8 +31,8 @@ std::optional<std::int32_t> DataFileRevision(const std::string& path)
 
 } // namespace
 
-CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot)
-    : m_strPending(std::move(pendingFolder)), m_strDataRoot(std::move(dataRoot))
+CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot, FileMoved onFileMoved)
+    : m_strPending(std::move(pendingFolder)), m_strDataRoot(std::move(dataRoot)), m_onFileMoved(std::move(onFileMoved))
 {
 }
 
@@ -93,6 +93,8 @@ CPendingInstall::EFileResult CPendingInstall::InstallFile(const CSubscriptionIte
     }
     if (item.m_nID == 347 || item.m_nID == 348)
         UnpackNestedPackage(target, folder);
+    if (m_onFileMoved)
+        m_onFileMoved();
     return EFileResult::kMoved;
 }
 

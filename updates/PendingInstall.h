@@ -6,14 +6,18 @@
 // item becomes Current only when every one of its pending files is dealt
 // with; a file that could not be moved stays pending for the next start.
 
+#include <functional>
 #include <string>
 
 class CSubscriptionItem;
 
 class CPendingInstall {
 public:
+    // Told after every file moved into place, so a watcher sees the work go on.
+    using FileMoved = std::function<void()>;
+
     // Both folders end with a separator.
-    CPendingInstall(std::string pendingFolder, std::string dataRoot);
+    CPendingInstall(std::string pendingFolder, std::string dataRoot, FileMoved onFileMoved = {});
 
     // Installs the item's files (stem: a level name, or empty for the
     // item's own, which installs every level of a layered item). True when
@@ -31,4 +35,5 @@ private:
 
     std::string m_strPending;
     std::string m_strDataRoot;
+    FileMoved m_onFileMoved;
 };

@@ -475,10 +475,12 @@ void CSubscriptionMngr::MarkOnMediaDisk(CSubscriptionItem& item, const std::stri
 
 void CSubscriptionMngr::InstallItem(CSubscriptionItem& item)
 {
-    CPendingInstall(m_strPendingFolder, m_strDataRoot).InstallItem(item, "");
-    const int installed = ++m_nInstalledCount;
-    if (m_installProgress)
-        m_installProgress(installed);
+    CPendingInstall(m_strPendingFolder, m_strDataRoot, [this] {
+        ++m_nInstalledFiles;
+        if (m_installProgress)
+            m_installProgress(m_nInstalledFiles);
+    }).InstallItem(item, "");
+    ++m_nInstalledCount;
 }
 
 // ---- workers ----

@@ -40,7 +40,9 @@ public:
     CSubscriptionMngr(const CSubscriptionMngr&) = delete;
     CSubscriptionMngr& operator=(const CSubscriptionMngr&) = delete;
 
-    using InstallProgress = std::function<void(int installedCount)>;
+    // Told after every file an installation moves into place, with the count
+    // of files installed so far: a long installation shows it goes on.
+    using InstallProgress = std::function<void(int installedFiles)>;
     void SetInstallProgressCallback(InstallProgress callback);
 
     // The "SubscriptionData" document. Load creates a missing file (empty)
@@ -133,5 +135,6 @@ private:
     std::atomic<int> m_nUpdateReadyPosted{0};
     std::atomic<bool> m_bShuttingDown{false};
     std::atomic<int> m_nInstalledCount{0};
+    int m_nInstalledFiles = 0;   // under the lock
     InstallProgress m_installProgress;
 };

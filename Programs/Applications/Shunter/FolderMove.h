@@ -1,0 +1,38 @@
+#pragma once
+// Moves one group of sub-folders (the data folders or the document folders)
+// from a previous root to the current one: copied file by file, with a
+// progress step after each file so a waiting program sees the work go on,
+// and deleted at the old place only when every file arrived. A group that
+// does not fit (free space must exceed what it needs) or whose copy failed
+// stays where it was, whole.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDirInfo;
+
+class CFolderMove {
+public:
+    enum class EResult { kMoved, kNoSpace, kCopyFailed };
+    using ProgressStep = std::function<void()>;
+    // Bytes free on the volume of a path.
+    using FreeSpace = std::function<std::uint64_t(const std::string& path)>;
+
+    // The sub-folders of each group, every name ending with a backslash.
+    static const std::vector<std::string>& DataFolders();
+    static const std::vector<std::string>& DocumentFolders();
+
+    CFolderMove(ProgressStep step, FreeSpace freeSpace);
+
+    // Both roots end with a separator.
+    EResult MoveGroup(const std::string& previousRoot, const std::string& currentRoot,
+                      const std::vector<std::string>& subFolders);
+
+private:
+    bool CopyTree(const CDirInfo& tree, const std::string& destination);
+
+    ProgressStep m_step;
+    FreeSpace m_freeSpace;
+};

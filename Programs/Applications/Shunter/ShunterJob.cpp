@@ -1,0 +1,80 @@
+#include "ShunterJob.h"
+
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "DirInfo.h"
+#include "DirectoryLocPrefs.h"
+#include "RegistryProfile.h"
+#include "SubscriptionMngr.h"
+
+CShunterJob::CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs)
+    : m_profile(profile), m_paths(paths), m_pPrefs(prefs), m_freeSpace(&GetFreeDiskSpace)
+{
+}
+
+void CShunterJob::Run()
+{
+    if (m_profile.GetProfileInt(kSection, "MoveCustomDir", 0) == 1)
+        MoveFolders();
+    else
+        InstallPending();
+    WriteProgress(-1);
+}
+
+void CShunterJob::WriteProgress(int value)
+{
+    m_profile.WriteProfileInt(kSection, "Complete", value);
+    if (m_observeProgress)
+        m_observeProgress(value);
+}
+
+void CShunterJob::ProgressStep()
+{
+    WriteProgress(m_nStepCount++);
+}
+
+void CShunterJob::MoveFolders()
+{
+    const std::string previousData = m_profile.GetProfileString(kSection, "LastDataPath", m_paths.GetDataDefaultPath());
+    const std::string previousDocuments =
+        m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
+    ProgressStep();
+    if (previousData != m_paths.GetDataPath())
+        MoveGroup({"data", "LastDataPath", CFolderMove::DataFolders()}, previousData, m_paths.GetDataPath());
+    ProgressStep();
+    if (previousDocuments != m_paths.GetDocumentPath())
+        MoveGroup({"document", "LastDocumentPath", CFolderMove::DocumentFolders()}, previousDocuments,
+                  m_paths.GetDocumentPath());
+    ProgressStep();
+}
+
+void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)
+{
+    CFolderMove move([this] { ProgressStep(); }, m_freeSpace);
+    const CFolderMove::EResult result = move.MoveGroup(previousRoot, currentRoot, group.folders);
+    if (result == CFolderMove::EResult::kMoved) {
+        m_profile.WriteProfileString(kSection, group.registryValue, currentRoot);
+        return;
+    }
+    const std::string why = result == CFolderMove::EResult::kNoSpace
+                                ? "There is not enough free disk space in " + currentRoot
+                                : "Not every file could be copied to " + currentRoot;
+    if (m_pPrefs) {
+        CDirectoryLocPrefs& locations = *m_pPrefs->GetDirectoryLocPrefs();
+        if (group.registryValue == std::string("LastDataPath"))
+            locations.SetDataPath(previousRoot);
+        else
+            locations.SetDocumentPath(previousRoot);
+        m_pPrefs->Save();
+    }
+    if (m_showMessage)
+        m_showMessage(why + " to move the " + group.what + " folders.\nThey stay in " + previousRoot + ".");
+}
+
+void CShunterJob::InstallPending()
+{
+    CSubscriptionMngr manager(m_paths.GetDataPath(), m_pDataAccess);
+    manager.SetInstallProgressCallback([this](int installedFiles) { WriteProgress(installedFiles); });
+    manager.BuildItemList();
+    manager.InstallUpdates(true);
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The one job of a Shunter run, chosen by what QzEngine wrote to the profile
+// section "FilesMoved": move the data and document folders to the roots the
+// pilot chose (MoveCustomDir 1), or install the downloads that wait in the
+// data root's "Pending" folder. "Complete" counts up while the job runs and
+// turns -1 at its end; QzEngine waits for that.
+//
+// A folder group that cannot be moved (too little free space, or a file that
+// would not copy) stays whole where it was; the preferences are set back to
+// that root, so QzEngine never starts on an empty one, and the pilot is told.
+
+#include "FolderMove.h"
+
+#include <functional>
+#include <string>
+
+class CAllPrefs;
+class CAppDataPaths;
+class CDataFileAccess;
+class CRegistryProfile;
+
+class CShunterJob {
+public:
+    static constexpr const char* kSection = "FilesMoved";
+    using MessageShower = std::function<void(const std::string& text)>;
+
+    // prefs may be null (nothing is set back then); the job writes the
+    // profile and reads the folder set, which it does not change.
+    CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs);
+
+    void SetDataAccess(const CDataFileAccess* access) { m_pDataAccess = access; }
+    void SetFreeSpace(CFolderMove::FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
+    void SetMessageShower(MessageShower show) { m_showMessage = std::move(show); }
+    // Told every value written to Complete, after it was written.
+    void SetProgressObserver(std::function<void(int value)> observer) { m_observeProgress = std::move(observer); }
+
+    // The whole job, ending with Complete -1.
+    void Run();
+    // Writes value to Complete.
+    void WriteProgress(int value);
+
+private:
+    struct SGroup {
+        const char* what;            // "data", "document"
+        const char* registryValue;   // "LastDataPath", "LastDocumentPath"
+        const std::vector<std::string>& folders;
+    };
+    void ProgressStep();
+    void MoveFolders();
+    void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot);
+    void InstallPending();
+
+    CRegistryProfile& m_profile;
+    const CAppDataPaths& m_paths;
+    CAllPrefs* m_pPrefs;
+    const CDataFileAccess* m_pDataAccess = nullptr;
+    CFolderMove::FreeSpace m_freeSpace;
+    MessageShower m_showMessage;
+    std::function<void(int value)> m_observeProgress;
+    int m_nStepCount = 0;
+};

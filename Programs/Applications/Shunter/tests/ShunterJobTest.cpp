@@ -1,0 +1,120 @@
+// Shunter's job in this process: the folder move with its free-space check
+// and its copy failures, and the installation of pending items, each read
+// through the "Complete" values QzEngine watches.
+
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "BinPackageWriter.h"
+#include "CatalogueWriter.h"
+#include "DataFileAccess.h"
+#include "DirInfo.h"
+#include "DirectoryLocPrefs.h"
+#include "RegistryProfile.h"
+#include "ScratchFolder.h"
+#include "ShunterJob.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ShunterJob : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
+        SAppFolderSources sources;
+        sources.workingDirectory = FolderAt("program");
+        sources.programFilePath = At("program/Shunter");
+        sources.volumeRoot = FolderAt("volume");
+        sources.userDataFolder = FolderAt("user");
+        sources.userDocumentsFolder = FolderAt("documents");
+        sources.dataRoot = At("new");
+        paths = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *paths, profile.get());
+        job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
+        job->SetProgressObserver([this](int value) { complete.push_back(value); });
+        job->SetMessageShower([this](const std::string& text) { messages.push_back(text); });
+    }
+    // A data move from old/ to the current data root.
+    void AskForDataMove()
+    {
+        profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+        profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+        WriteWholeFile(root / "old/NData/US/nav.dat", std::string(1000, 'n'));
+        WriteWholeFile(root / "old/Download/part.bin", std::string(24, 'd'));
+    }
+
+    std::unique_ptr<CRegistryProfile> profile;
+    std::unique_ptr<CAppDataPaths> paths;
+    std::unique_ptr<CAllPrefs> prefs;
+    std::unique_ptr<CShunterJob> job;
+    std::vector<int> complete;
+    std::vector<std::string> messages;
+};
+
+TEST_F(ShunterJob, DataMoveCountsUpAndRecordsTheNewRoot)
+{
+    AskForDataMove();
+    job->Run();
+    ASSERT_GE(complete.size(), 4u);
+    for (std::size_t i = 0; i + 1 < complete.size(); ++i)
+        EXPECT_EQ(complete[i], static_cast<int>(i));   // 0, 1, 2, ... one step per file among them
+    EXPECT_EQ(complete.back(), -1);
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/US/nav.dat"), std::string(1000, 'n'));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/NData"));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/Download"));
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShunterJob, MoveWithExactlyTheSpaceNeededMovesNothingAndSaysSo)
+{
+    AskForDataMove();
+    job->SetFreeSpace([](const std::string&) { return std::uint64_t{1024}; });   // 1000 + 24 bytes needed
+    job->Run();
+    EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/nav.dat"));
+    EXPECT_FALSE(std::filesystem::exists(root / "new/NData"));
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+    EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));   // no start on an empty root
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("not enough free disk space"), std::string::npos);
+    EXPECT_EQ(complete.back(), -1);
+}
+
+TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
+{
+    AskForDataMove();
+    WriteWholeFile(root / "old/Pending/US/wx.dat", "w");
+    WriteWholeFile(root / "new/Pending/US/wx.dat/blocked", "a folder where the file must go");
+    job->Run();
+    EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/nav.dat"));   // copied well, yet kept
+    EXPECT_TRUE(std::filesystem::exists(root / "old/Pending/US/wx.dat"));
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+    EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Not every file"), std::string::npos);
+}
+
+TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)
+{
+    SCatalogue catalogue;
+    for (const int id : {501, 502, 503})
+        catalogue.files.push_back({id, 1, 1, 0, "US\\Wx", "Weather", "wx" + std::to_string(id) + ".bin"});
+    ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
+    const CDataFileAccess access(FolderAt("program"));
+    job->SetDataAccess(&access);
+    for (const int id : {501, 502, 503})
+        WriteWholeFile(root / "new/Pending/US/Wx" / ("wx" + std::to_string(id) + ".dat"), MakeDataFile(id, 1, 2, "x"));
+    job->Run();
+    EXPECT_EQ(complete, (std::vector<int>{1, 2, 3, -1}));
+    EXPECT_TRUE(std::filesystem::exists(root / "new/US/Wx/wx502.dat"));
+}
+
+TEST_F(ShunterJob, InstallWithNothingPendingEndsAtOnce)
+{
+    job->Run();
+    EXPECT_EQ(complete, std::vector<int>{-1});
+}
+
+} // namespace
