@@ -1,6 +1,7 @@
 // Installing extracted files from the pending folder into the data folders.
 
 #include "BinPackageWriter.h"
+#include "FileCombiner.h"
 #include "ItemStatus.h"
 #include "PendingInstall.h"
 #include "ScratchFolder.h"
@@ -80,6 +81,18 @@ TEST_F(PendingInstall, LayeredItemInstallsItsLevelsOnly)
     EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr2_a.dat"));
     EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr7_a.dat"));
     EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/terr3_a.dat"));
+}
+
+TEST_F(PendingInstall, HeldPackageUnpacksBesideTheDataSetNotInTheWorkingFolder)
+{
+    item.m_nID = 347;
+    WriteWholeFile(root / "source/inner/readme.txt", "held");
+    CFileCombiner combiner;
+    combiner.CombineFolder(FolderAt("source"), At("held.qzp"));
+    WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(347, 1, 1, ReadWholeFile(root / "held.qzp")));
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/inner/readme.txt"), "held");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "inner/readme.txt"));
 }
 
 } // namespace
