@@ -38,18 +38,23 @@ CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot
 
 bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& stem)
 {
-    if (stem.empty()) {
-        if (const auto* levels = GetItemLevels(item.m_nID)) {
-            bool all = true;
-            for (const std::string& level : *levels)
-                all = InstallItem(item, level) && all;
-            return all;
-        }
+    SFileCounts counts;
+    const auto* levels = stem.empty() ? GetItemLevels(item.m_nID) : nullptr;
+    if (levels) {
+        for (const std::string& level : *levels)
+            InstallFiles(item, level, counts);
+    } else {
+        InstallFiles(item, stem.empty() ? item.m_strFilename : stem, counts);
     }
-    const std::string name = CSubscriptionItem::StemOf(stem.empty() ? item.m_strFilename : stem);
-    const CDirInfo files(m_strPending, name + "*.*", item.m_strInstallPath + "\\");
-    int dealtWith = 0;
-    int left = 0;
+    // Every level of a layered item counts: one level left behind keeps it Update Ready.
+    if (counts.dealtWith > 0 && counts.left == 0)
+        item.SetStatus(ItemStatus::kCurrent);
+    return counts.left == 0;
+}
+
+void CPendingInstall::InstallFiles(const CSubscriptionItem& item, const std::string& stem, SFileCounts& counts)
+{
+    const CDirInfo files(m_strPending, CSubscriptionItem::StemOf(stem) + "*.*", item.m_strInstallPath + "\\");
     for (int i = 0; i < files.GetItemCount(); ++i) {
         std::string fileName;
         std::string relativeFolder;
@@ -58,13 +63,10 @@ bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& st
         if (fileName.empty())
             continue;
         if (InstallFile(item, relativeFolder, fileName) == EFileResult::kLeft)
-            ++left;
+            ++counts.left;
         else
-            ++dealtWith;
+            ++counts.dealtWith;
     }
-    if (dealtWith > 0 && left == 0)
-        item.SetStatus(ItemStatus::kCurrent);
-    return left == 0;
 }
 
 CPendingInstall::EFileResult CPendingInstall::InstallFile(const CSubscriptionItem& item,

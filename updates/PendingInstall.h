@@ -26,6 +26,12 @@ public:
 
 private:
     enum class EFileResult { kMoved, kStale, kLeft };
+    struct SFileCounts {
+        int dealtWith = 0;   // moved, or dropped as older than the installed file
+        int left = 0;        // still pending
+    };
+    // The files of one stem (a level name or the package name).
+    void InstallFiles(const CSubscriptionItem& item, const std::string& stem, SFileCounts& counts);
     EFileResult InstallFile(const CSubscriptionItem& item, const std::string& relativeFolder,
                             const std::string& name);
     // The packages held inside the data sets 347 and 348 are unpacked where

@@ -83,6 +83,16 @@ TEST_F(PendingInstall, LayeredItemInstallsItsLevelsOnly)
     EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/terr3_a.dat"));
 }
 
+TEST_F(PendingInstall, LayeredItemIsCurrentOnlyWhenEveryLevelMoved)
+{
+    item.m_nID = 205;
+    WriteWholeFile(root / "Pending/US/Wx/terr2_a.dat", MakeDataFile(205, 1, 1, "terr2"));
+    WriteWholeFile(root / "Pending/US/Wx/terr4_a.dat", "no header");
+    EXPECT_FALSE(Install());
+    EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr2_a.dat"));
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+}
+
 TEST_F(PendingInstall, HeldPackageUnpacksBesideTheDataSetNotInTheWorkingFolder)
 {
     item.m_nID = 347;
