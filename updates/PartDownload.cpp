@@ -69,7 +69,7 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
     };
     for (int part = 0; part < plan.parts; ++part) {
         const auto result = CPartFetcher::Fetch(plan.serverFolder + CPartDownload::PartName(plan.stem, part), sink, keepGoing);
-            if (result == CPartFetcher::EResult::kMissing)
+        if (result == CPartFetcher::EResult::kMissing)
             continue;
         if (manager.IsShuttingDown())
             return -1;
