@@ -244,7 +244,14 @@ bool CQzEngineApp::InitInstance()
     TellOfDamagedPrefs(*theAllPrefs);
     g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
     MakeWorkingFolders();
-    CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths);
+    if (CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths)) {
+        // Shunter sets a group of folders it could not move back to its old
+        // root in the preferences: this run works where the files are.
+        delete theAllPrefs;
+        theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
+        g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
+        MakeWorkingFolders();
+    }
 
     const std::string programFolder = g_pAppPaths->GetAppPath();
     const std::string dataRoot = g_pAppPaths->GetDataPath();
