@@ -7,7 +7,9 @@
 #include "GDImageQt.h"
 #include "IApplication.h"
 #include "IconList.h"
+#include "InfoDlg.h"
 #include "NotifyCodes.h"
+#include "SearchDlg.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -148,9 +150,11 @@ void CRouteListBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && m_bDragging) {
         m_bDragging = false;
         m_currentPoint = event->position().toPoint();
-        // A click on the insertion row would ask for a point to add; the
-        // search for one is not part of this list.
-        UpdateSelection();
+        // A click on the insertion row asks for a point to add there.
+        if (UpdateSelection()) {
+            CSearchDlg search(this);
+            search.DoModal();
+        }
     } else if (event->button() == Qt::RightButton && m_bRightDown) {
         m_bRightDown = false;
         m_pressPoint = m_currentPoint = event->position().toPoint();
@@ -224,8 +228,7 @@ QMenu* CRouteListBox::BuildContextMenu()
     menu->addSeparator();
     add(menu, "Center on Map", kCenterOnMap, true);
     menu->addSeparator();
-    // The waypoint information dialog is not part of this program yet.
-    add(menu, "Waypoint Information", kInformation, false);
+    add(menu, "Waypoint Information", kInformation, true);
     QMenu* more = menu->addMenu(QStringLiteral("Additional Information"));
     const bool facility = type == CWaypoint::kAirport || type == CWaypoint::kVOR || type == CWaypoint::kNDB;
     const std::string webInfo = std::string(GetEditionInfo(g_nEdition, false).title) + " Info";
@@ -275,6 +278,9 @@ void CRouteListBox::OnMenuCommand(int id)
             CChartPoint position = point->GetPosition();
             Notify(NOTIFY_LOCATE_ON_MAP, &position);
         }
+        break;
+    case kInformation:
+        CInfoDlg::ShowModal(point, this);
         break;
     case kWebInfo:
         if (point)
