@@ -22,6 +22,7 @@
 #include <QLabel>
 
 #include <cstdlib>
+#include <filesystem>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -112,14 +113,15 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
 
 TEST_F(WaypointDialogsTest, UserWaypointDeletionsAskFirstAndSave)
 {
-    CUserWaypointList points(Root());
+    std::filesystem::create_directories(root / "Local");
+    CUserWaypointList points(FolderAt(""));
     for (const char* ident : {"ONE", "TWO"}) {
         auto* point = new CUserWaypoint;
         point->SetIdent(ident);
         point->SetName("Strip");
         points.Add(point);
     }
-    CUserWaypointListDlg dialog(points, Root(), nullptr, nullptr);
+    CUserWaypointListDlg dialog(points, FolderAt(""), nullptr, nullptr);
     AnswerNextModal([&](QWidget*) {
         EXPECT_EQ(Lines(&dialog, CUserWaypointListDlg::kListId), (QStringList{"Strip (ONE)", "Strip (TWO)"}));
         EXPECT_FALSE(Control(&dialog, CUserWaypointListDlg::kDeleteId)->isEnabled());
@@ -145,7 +147,7 @@ TEST_F(WaypointDialogsTest, UserWaypointDeletionsAskFirstAndSave)
                                                       CUserWaypointListDlg::kDeleteAllQuestion,
                                                       CUserWaypointListDlg::kDeleteAllQuestion}));
     EXPECT_EQ(recorder.codes, std::vector<int>{NOTIFY_MAPS_REDRAW});
-    EXPECT_EQ(CUserWaypointList(Root()).GetSize(), 0) << "the empty list was saved";
+    EXPECT_EQ(CUserWaypointList(FolderAt("")).GetSize(), 0) << "the empty list was saved";
 }
 
 TEST_F(WaypointDialogsTest, AUserWaypointBeyondThePoleIsRefusedAndLowerCaseWIsWest)
@@ -196,7 +198,7 @@ TEST_F(WaypointDialogsTest, ALegWithoutArrivalsShowsNoStarFoundWithBothButtonsGr
 
 TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
 {
-    CUserWaypointList points(Root());
+    CUserWaypointList points(FolderAt(""));
     auto* home = new CUserWaypoint;
     home->SetIdent("HOME");
     home->SetName("Home strip");
@@ -235,7 +237,7 @@ TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsP
         QStringList tabs;
     } cases[] = {{&vor, {"Local"}}, {&airport, {"Local", "Quazel"}}};
     // The window's place is kept in a profile of the scratch folder.
-    setenv("XDG_CONFIG_HOME", Root().c_str(), 1);
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
     app->SetRegistryKey("InfoTest");
     unsetenv("XDG_CONFIG_HOME");
     for (const auto& c : cases) {
