@@ -8,6 +8,7 @@
 #include "IApplication.h"
 #include "IconList.h"
 #include "InfoDlg.h"
+#include "LandAirportDlg.h"
 #include "NotifyCodes.h"
 #include "SearchDlg.h"
 #include "Waypoint.h"
@@ -193,11 +194,7 @@ void CRouteListBox::OnAppNotify(int code, void* data)
 
 int CRouteListBox::FirstSelectedPoint() const
 {
-    for (int i = 0; m_pTrip && i < m_pTrip->GetWaypointCount(); ++i) {
-        if (m_pTrip->GetWaypointAt(i)->IsSelected())
-            return i;
-    }
-    return -1;
+    return m_pTrip ? ::FirstSelectedPoint(*m_pTrip) : -1;
 }
 
 int CRouteListBox::SelectedCount() const
@@ -238,13 +235,12 @@ QMenu* CRouteListBox::BuildContextMenu()
     // Without a plates database no airport has approaches to show.
     add(menu, "No Approaches", kApproaches, false);
     // Stops and deletions are the main view's work: the entries ask it by
-    // notification, and it acts on the selection. Landing near a point is
-    // not built there yet, so that entry stays greyed.
+    // notification, and it acts on the selection.
     if (g_nEdition == EDITION_AURIFAL_PLUS || g_nEdition == EDITION_MAPCRATE_PRO) {
         const bool stopKind = type == CWaypoint::kAirport || type == CWaypoint::kUserPoint;
         if (!stopKind) {
             menu->addSeparator();
-            add(menu, "Land Nearby", kLandNearby, false);
+            add(menu, "Land Nearby", kLandNearby, true);
         } else if (index > 0 && index < m_pTrip->GetWaypointCount() - 1) {
             menu->addSeparator();
             add(menu, m_pTrip->IsLegEndPoint(index) ? "Don't Land" : "Land", kLand, true);
@@ -291,6 +287,9 @@ void CRouteListBox::OnMenuCommand(int id)
             std::string ident = point->GetIdent();
             Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
         }
+        break;
+    case kLandNearby:
+        LandNearbySelectedPoint(*m_pTrip, this);
         break;
     case kLand:
         Notify(NOTIFY_ROUTE_LAND_AT, nullptr);

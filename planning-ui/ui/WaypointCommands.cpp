@@ -7,6 +7,7 @@
 #include "EntireRouteList.h"
 #include "FileException.h"
 #include "InfoDlg.h"
+#include "LandAirportDlg.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "SearchDlg.h"
@@ -37,7 +38,7 @@ int CWaypointCommands::NearestMagVar(const CChartPoint& point)
 bool CWaypointCommands::HasCommand(UINT id) const
 {
     return id == kUserWaypointsCommand || id == kSearchCommand || id == kEmergencyLandCommand ||
-           id == kSelectStarCommand || id == kSelectSidCommand;
+           id == kSelectStarCommand || id == kSelectSidCommand || id == kLandNearbyCommand;
 }
 
 bool CWaypointCommands::OnCommand(UINT id)
@@ -56,6 +57,10 @@ bool CWaypointCommands::OnCommand(UINT id)
     case kEmergencyLandCommand:
         OnEmergencyLand();
         return true;
+    case kLandNearbyCommand:
+        if (m_pTrip)
+            LandNearbySelectedPoint(*m_pTrip, m_pParent);
+        return true;
     default:
         return false;
     }
@@ -70,6 +75,9 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     case kSelectSidCommand:
     case kSelectStarCommand:
         cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
+        return true;
+    case kLandNearbyCommand:
+        cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
         return true;
     case kSearchCommand:
     case kEmergencyLandCommand:

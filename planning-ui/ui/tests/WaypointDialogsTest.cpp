@@ -4,6 +4,7 @@
 
 #include "EmergencyLandDlg.h"
 #include "InfoDlg.h"
+#include "LandAirportDlg.h"
 #include "NotifyCodes.h"
 #include "SearchDlg.h"
 #include "SelectStarDlg.h"
@@ -24,6 +25,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -111,6 +113,32 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
 }
 
+TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
+{
+    CLandAirportDlg dialog(nullptr, [](const CChartRect& box, CCoreList& out) {
+        EXPECT_DOUBLE_EQ(box.GetNorth() - box.GetSouth(), 1.0);
+        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}}) {
+            auto* airport = new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, -1);
+            airport->SetLongestRunway(runwayFt);
+            out.Add(airport);
+        }
+    });
+    dialog.SetCenter(CChartPoint(47, -122));
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
+        QTableWidget* grid = dialog.GetGrid();
+        grid->sortItems(CLandAirportDlg::RunwayColumn);
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
+        grid->selectRow(1);
+        EXPECT_TRUE(Control(&dialog, IDOK)->isEnabled());
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const std::unique_ptr<CWaypoint> chosen = dialog.GetSelection();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetIdent(), "KLNG");
+}
+
 TEST_F(WaypointDialogsTest, UserWaypointDeletionsAskFirstAndSave)
 {
     std::filesystem::create_directories(root / "Local");
@@ -163,7 +191,7 @@ TEST_F(WaypointDialogsTest, AUserWaypointBeyondThePoleIsRefusedAndLowerCaseWIsWe
         Type(&dialog, CUserWaypointFields::kLatitudeMinutesId, "30");
         Click(&dialog, IDOK);
         EXPECT_TRUE(dialog.isVisible());
-        EXPECT_TRUE(Control(&dialog, CUserWaypointFields::kLatitudeMinutesId)->hasFocus());
+        EXPECT_EQ(dialog.focusWidget(), Control(&dialog, CUserWaypointFields::kLatitudeMinutesId));
         Type(&dialog, CUserWaypointFields::kLatitudeDegreesId, "47");
         Type(&dialog, CUserWaypointFields::kLongitudeHemisphereId, "w");
         Type(&dialog, CUserWaypointFields::kLongitudeDegreesId, "122");
