@@ -57,8 +57,9 @@ CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, c
     m_pList->header()->setSectionsClickable(true);
     m_pList->header()->setStretchLastSection(false);
     QObject::connect(m_pList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
+        const std::string selected = SelectedIdent();
         m_airports.SortByColumn(column);
-        ShowRows();
+        ShowRows(selected);
     });
     QObject::connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { HighlightSelection(); });
     QObject::connect(m_pList, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
@@ -91,20 +92,29 @@ void CEmergencyLandDlg::OnInitDialog()
 void CEmergencyLandDlg::FillList()
 {
     m_airports.Fill(m_aircraft ? m_aircraft() : CChartPoint());
-    ShowRows();
+    ShowRows({});
     if (m_pList->topLevelItemCount() > 0)
         m_pList->setCurrentItem(m_pList->topLevelItem(0));
 }
 
 void CEmergencyLandDlg::RefreshAirports()
 {
+    // By identifier: the selected airport may be gone after the refresh.
+    const std::string selected = SelectedIdent();
     m_airports.Refresh(m_aircraft ? m_aircraft() : m_airports.GetReference());
-    ShowRows();
+    ShowRows(selected);
+    if (!SelectedAirport() && m_pList->topLevelItemCount() > 0)
+        m_pList->setCurrentItem(m_pList->topLevelItem(0));
 }
 
-void CEmergencyLandDlg::ShowRows()
+std::string CEmergencyLandDlg::SelectedIdent() const
 {
-    const CWaypoint* selected = SelectedAirport();
+    const CWaypoint* airport = SelectedAirport();
+    return airport ? airport->GetIdent() : std::string();
+}
+
+void CEmergencyLandDlg::ShowRows(const std::string& selectedIdent)
+{
     const QSignalBlocker quiet(m_pList);
     m_pList->clear();
     for (CWaypoint* airport : m_airports.GetRows()) {
@@ -115,7 +125,7 @@ void CEmergencyLandDlg::ShowRows()
         }
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(airport)));
         m_pList->addTopLevelItem(item);
-        if (airport == selected)
+        if (!selectedIdent.empty() && airport->GetIdent() == selectedIdent)
             m_pList->setCurrentItem(item);
     }
     HighlightSelection();

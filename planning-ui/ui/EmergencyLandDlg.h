@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 class QPushButton;
 class QTreeWidget;
@@ -42,9 +43,11 @@ protected:
 
 private:
     void FillList();
-    // The rows again, in the model's order, keeping the selected airport.
-    void ShowRows();
+    // The rows again, in the model's order, the airport of that identifier
+    // selected when it is still listed.
+    void ShowRows(const std::string& selectedIdent);
     CWaypoint* SelectedAirport() const;
+    std::string SelectedIdent() const;
     void HighlightSelection();
     void OnInfo();
     void OnFilter();

@@ -102,14 +102,18 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
         dialog.RefreshAirports();
         EXPECT_EQ(Column(&dialog, CEmergencyLandDlg::kListId, 0), (QStringList{"FIELD (K0)", "FIELD (K1)", "FIELD (K2)"}))
             << "the fix re-sorts by distance";
-        Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId)->setCurrentItem(
-            Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId)->topLevelItem(1));
+        auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
+        list->setCurrentItem(list->topLevelItem(0));
+        aircraft = CChartPoint(47.02, -122.0);
+        dialog.RefreshAirports();
+        EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 2);
+        EXPECT_EQ(list->currentItem()->text(0), "FIELD (K0)") << "the choice stays with its airport";
         Click(&dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
     const std::unique_ptr<CWaypoint> chosen = dialog.TakeChosenAirport();
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->GetIdent(), "K1");
+    EXPECT_EQ(chosen->GetIdent(), "K0");
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
 }
 
