@@ -38,7 +38,8 @@ int CWaypointCommands::NearestMagVar(const CChartPoint& point)
 bool CWaypointCommands::HasCommand(UINT id) const
 {
     return id == kUserWaypointsCommand || id == kSearchCommand || id == kEmergencyLandCommand ||
-           id == kSelectStarCommand || id == kSelectSidCommand || id == kLandNearbyCommand;
+           id == kSelectStarCommand || id == kSelectSidCommand || id == kLandNearbyCommand ||
+           id == kRouteInformationCommand;
 }
 
 bool CWaypointCommands::OnCommand(UINT id)
@@ -61,6 +62,10 @@ bool CWaypointCommands::OnCommand(UINT id)
         if (m_pTrip)
             LandNearbySelectedPoint(*m_pTrip, m_pParent);
         return true;
+    case kRouteInformationCommand:
+        if (const int selected = m_pTrip ? FirstSelectedPoint(*m_pTrip) : -1; selected >= 0)
+            CInfoDlg::ShowModal(m_pTrip->GetWaypointAt(selected), m_pParent);
+        return true;
     default:
         return false;
     }
@@ -77,6 +82,7 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
         return true;
     case kLandNearbyCommand:
+    case kRouteInformationCommand:
         cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
         return true;
     case kSearchCommand:

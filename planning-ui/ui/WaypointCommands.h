@@ -1,7 +1,7 @@
 #pragma once
 // The main view's commands and notifications that find, describe and choose
 // waypoints: Chart/Search, Edit/User Waypoints, Route/Select SID and Select
-// Star, View/EMERGENCY LAND, Chart/Route List/Land Nearby; the maps' requests to choose among the points
+// Star, View/EMERGENCY LAND, Chart/Route List/Information and Land Nearby; the maps' requests to choose among the points
 // under a click, to describe one and to make a user waypoint; and each fix
 // of the receiver while the emergency list is open.
 
@@ -21,6 +21,7 @@ class CWaypointCommands : public CCommandTarget {
 public:
     static constexpr UINT kUserWaypointsCommand = 32775;
     static constexpr UINT kSearchCommand = 32781;
+    static constexpr UINT kRouteInformationCommand = 32790;
     static constexpr UINT kEmergencyLandCommand = 32836;
     static constexpr UINT kLandNearbyCommand = 32855;
     static constexpr UINT kSelectStarCommand = 32908;

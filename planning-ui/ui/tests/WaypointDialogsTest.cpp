@@ -13,6 +13,9 @@
 #include "UserWaypointDlg.h"
 #include "UserWaypointList.h"
 #include "UserWaypointListDlg.h"
+#include "WaypointCommands.h"
+#include "SelectWaypointDlg.h"
+#include "NavListGlobals.h"
 #include "Waypoint.h"
 #include "WaypointListBox.h"
 
@@ -291,6 +294,48 @@ TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsP
     EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndSaved", 0), 1);
     EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndLeft", 0), 40);
     EXPECT_EQ(recorder.Count(NOTIFY_WAYPOINT_INFO), 2);
+}
+
+// The maps' requests: of several points under a click only the chosen one
+// stays for the map to add, and a point made at a position is kept and saved.
+TEST_F(WaypointDialogsTest, TheMapsRequestsChooseAPointAndMakeAUserWaypoint)
+{
+    std::filesystem::create_directories(root / "Local");
+    CUserWaypointList points(FolderAt(""));
+    g_pUserWaypoints = &points;
+    CWaypointCommands commands(trip.get(), nullptr, FolderAt(""), nullptr, nullptr);
+
+    CCoreList candidates;
+    for (const char* ident : {"KAAA", "AAA", "AAAFX"})
+        candidates.Add(new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kVOR, 0, 0, -1));
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(Lines(modal, CSelectWaypointDlg::kListId), (QStringList{"KAAA (KAAA)", "AAA (AAA)", "AAAFX (AAAFX)"}));
+        Control<QListWidget>(modal, CSelectWaypointDlg::kListId)->setCurrentRow(1);
+        Click(modal, IDOK);
+    });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_197, &candidates);
+    ASSERT_EQ(candidates.GetSize(), 1);
+    EXPECT_EQ(static_cast<CWaypoint*>(candidates.GetAt(0))->GetIdent(), "AAA");
+    AnswerNextModal([&](QWidget* modal) { Click(modal, IDCANCEL); });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_197, &candidates);
+    EXPECT_EQ(candidates.GetSize(), 0) << "Cancel leaves nothing to add";
+
+    CChartPoint clicked(47.5, -122.25);
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(Control<QLineEdit>(modal, CUserWaypointFields::kLatitudeMinutesId)->text(), "30");
+        Type(modal, CUserWaypointFields::kNameId, "Field");
+        Type(modal, CUserWaypointFields::kIdentId, "FLD");
+        Click(modal, IDOK);
+    });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_196, &clicked);
+    g_pUserWaypoints = nullptr;
+    EXPECT_EQ(points.GetSize(), 1);
+    points.DeleteAll();
+    CUserWaypointList saved(FolderAt(""));
+    ASSERT_EQ(saved.GetSize(), 1);
+    EXPECT_EQ(saved.GetUserWaypoint(0)->GetIdent(), "FLD");
+    EXPECT_DOUBLE_EQ(saved.GetUserWaypoint(0)->GetPosition().GetLongitude(), -122.25);
+    saved.DeleteAll();
 }
 
 } // namespace
