@@ -9,7 +9,6 @@
 #include "Waypoint.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <unordered_set>
 

@@ -4,19 +4,12 @@
 #include "CommList.h"
 #include "NDBList.h"
 #include "VORList.h"
+#include "ValueText.h"
 #include "WPTList.h"
 #include "Waypoint.h"
 
-#include <cstdio>
 
 namespace {
-
-std::string Number(const char* format, double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 // The frequency rows of an airport, in the order the page lists them.
 constexpr struct {
@@ -106,14 +99,14 @@ void CWaypointFacts::AddVorFacts(const CWaypoint& vor, const CVORList* vors)
     if (const char* altitudeType = AltitudeType(classFlags))
         Add("Altitude Type", altitudeType);
     Add("Navaid Type", NavaidType(classFlags));
-    Add("Frequency", Number("%.2f", vors->GetFrequency(record)));
+    Add("Frequency", ValueText("%.2f", vors->GetFrequency(record)));
 }
 
 void CWaypointFacts::AddNdbFacts(const CWaypoint& ndb, const CNDBList* ndbs)
 {
     const int record = ndbs ? ndbs->FindRecordAt(ndb.GetPosition()) : CNavInfoData::kNoRecord;
     if (record != CNavInfoData::kNoRecord)
-        Add("Frequency", Number("%.2f", ndbs->GetFrequency(record)));
+        Add("Frequency", ValueText("%.2f", ndbs->GetFrequency(record)));
 }
 
 std::string AirportInfoPageAddress(const std::string& serverBase, const std::string& ident)
