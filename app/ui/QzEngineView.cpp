@@ -4,10 +4,12 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "BaseZuriraZaruvWnd.h"
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "HelpCommands.h"
+#include "InfoDlg.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
@@ -27,6 +29,7 @@
 #include "TrafficSession.h"
 #include "TripCommands.h"
 #include "ViewScriptPlayer.h"
+#include "WaypointCommands.h"
 #include "WeatherCommands.h"
 #include "Waypoint.h"
 #include "WinApp.h"
@@ -93,6 +96,15 @@ void CQzEngineView::OnInitialUpdate()
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
+    m_pWaypointCommands = std::make_unique<CWaypointCommands>(
+        m_pRoute, theAllPrefs, ShellGlobals().dataRoot,
+        [] { return ShellGlobals().gps ? ShellGlobals().gps->GetPosition() : CChartPoint(); }, this);
+    CInfoDlg::SetDirectoryPaneMaker([](QWidget* parent, const std::string& ident) -> QWidget* {
+        auto* pane = new CBaseZuriraZaruvWnd;
+        pane->Create(parent, CInfoDlg::kPaneId);
+        pane->ShowAirport(ident);
+        return pane;
+    });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -197,6 +209,8 @@ void CQzEngineView::OnRouteChanged()
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
     HandleOwnNotify(code, data);
+    if (m_pWaypointCommands)
+        m_pWaypointCommands->OnAppNotify(code, data);
     // The open raster chart dialog follows the trip and the GPS too.
     if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
         m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
@@ -340,7 +354,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pWaypointCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

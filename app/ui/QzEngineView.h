@@ -27,6 +27,7 @@ class CQzEngineDoc;
 class CRasterChartDlg;
 class CReplaceWaypoint;
 class CWaypoint;
+class CWaypointCommands;
 
 class CQzEngineView : public CQzView {
 public:
@@ -125,5 +126,6 @@ private:
     std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
+    std::unique_ptr<CWaypointCommands> m_pWaypointCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

@@ -27,6 +27,7 @@ constexpr int kFirstModeButton = 52;
 constexpr int kModeCount = 5;
 constexpr int kFirstModeCode = 63;
 constexpr int kQueryMouseMode = 142;
+constexpr int kSearchButton = 58;
 constexpr int kShowRouteButton = 61;
 constexpr int kProfileButton = 62;
 
@@ -34,13 +35,12 @@ struct SToolBarButton {
     int id;
     const char* image;
     const char* tooltip;
-    // Search, chart preferences, the NEXRAD overlay and the profile toggle
-    // have no window to open yet.
+    // Chart preferences and the NEXRAD overlay have no window to open yet.
     bool available;
 };
 
 constexpr SToolBarButton kButtons[] = {
-    {58, "buttonsearch.png", "Search", false},
+    {kSearchButton, "buttonsearch.png", "Search", true},
     {51, "buttonchoice2.png", "Chart Preferences", false},
     {52, "buttonhand.png", "Map: Move Mode", true},
     {53, "buttonpointer.png", "Map: Router Mode", true},
@@ -107,6 +107,11 @@ void CTabChartRightPane::CreateToolBar()
 
 void CTabChartRightPane::OnToolBarButton(int commandId)
 {
+    if (commandId == kSearchButton) {
+        if (CWinApp* app = CWinApp::GetApp())
+            app->Notify(NOTIFY_OPEN_SEARCH, nullptr);
+        return;
+    }
     if (commandId == kShowRouteButton) {
         if (CWinApp* app = CWinApp::GetApp())
             app->Notify(NOTIFY_SHOW_ROUTE, nullptr);

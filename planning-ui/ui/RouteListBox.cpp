@@ -7,7 +7,10 @@
 #include "GDImageQt.h"
 #include "IApplication.h"
 #include "IconList.h"
+#include "InfoDlg.h"
+#include "LandAirportDlg.h"
 #include "NotifyCodes.h"
+#include "SearchDlg.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -148,9 +151,11 @@ void CRouteListBox::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && m_bDragging) {
         m_bDragging = false;
         m_currentPoint = event->position().toPoint();
-        // A click on the insertion row would ask for a point to add; the
-        // search for one is not part of this list.
-        UpdateSelection();
+        // A click on the insertion row asks for a point to add there.
+        if (UpdateSelection()) {
+            CSearchDlg search(this);
+            search.DoModal();
+        }
     } else if (event->button() == Qt::RightButton && m_bRightDown) {
         m_bRightDown = false;
         m_pressPoint = m_currentPoint = event->position().toPoint();
@@ -189,11 +194,7 @@ void CRouteListBox::OnAppNotify(int code, void* data)
 
 int CRouteListBox::FirstSelectedPoint() const
 {
-    for (int i = 0; m_pTrip && i < m_pTrip->GetWaypointCount(); ++i) {
-        if (m_pTrip->GetWaypointAt(i)->IsSelected())
-            return i;
-    }
-    return -1;
+    return m_pTrip ? ::FirstSelectedPoint(*m_pTrip) : -1;
 }
 
 int CRouteListBox::SelectedCount() const
@@ -224,8 +225,7 @@ QMenu* CRouteListBox::BuildContextMenu()
     menu->addSeparator();
     add(menu, "Center on Map", kCenterOnMap, true);
     menu->addSeparator();
-    // The waypoint information dialog is not part of this program yet.
-    add(menu, "Waypoint Information", kInformation, false);
+    add(menu, "Waypoint Information", kInformation, true);
     QMenu* more = menu->addMenu(QStringLiteral("Additional Information"));
     const bool facility = type == CWaypoint::kAirport || type == CWaypoint::kVOR || type == CWaypoint::kNDB;
     const std::string webInfo = std::string(GetEditionInfo(g_nEdition, false).title) + " Info";
@@ -235,13 +235,12 @@ QMenu* CRouteListBox::BuildContextMenu()
     // Without a plates database no airport has approaches to show.
     add(menu, "No Approaches", kApproaches, false);
     // Stops and deletions are the main view's work: the entries ask it by
-    // notification, and it acts on the selection. Landing near a point is
-    // not built there yet, so that entry stays greyed.
+    // notification, and it acts on the selection.
     if (g_nEdition == EDITION_AURIFAL_PLUS || g_nEdition == EDITION_MAPCRATE_PRO) {
         const bool stopKind = type == CWaypoint::kAirport || type == CWaypoint::kUserPoint;
         if (!stopKind) {
             menu->addSeparator();
-            add(menu, "Land Nearby", kLandNearby, false);
+            add(menu, "Land Nearby", kLandNearby, true);
         } else if (index > 0 && index < m_pTrip->GetWaypointCount() - 1) {
             menu->addSeparator();
             add(menu, m_pTrip->IsLegEndPoint(index) ? "Don't Land" : "Land", kLand, true);
@@ -276,6 +275,9 @@ void CRouteListBox::OnMenuCommand(int id)
             Notify(NOTIFY_LOCATE_ON_MAP, &position);
         }
         break;
+    case kInformation:
+        CInfoDlg::ShowModal(point, this);
+        break;
     case kWebInfo:
         if (point)
             Notify(NOTIFY_SHOW_WEB_INFO, point);
@@ -285,6 +287,9 @@ void CRouteListBox::OnMenuCommand(int id)
             std::string ident = point->GetIdent();
             Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
         }
+        break;
+    case kLandNearby:
+        LandNearbySelectedPoint(*m_pTrip, this);
         break;
     case kLand:
         Notify(NOTIFY_ROUTE_LAND_AT, nullptr);

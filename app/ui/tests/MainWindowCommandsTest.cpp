@@ -45,7 +45,12 @@
 #include "ViewScriptItem.h"
 #include "ViewScriptList.h"
 #include "ViewScriptPlayer.h"
+#include "SearchDlg.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 #include "Waypoint.h"
+#include "WaypointCommands.h"
+#include "WaypointListBox.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -210,7 +215,9 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
-                                 CRouteListCommands::kInsertAfterCommand};
+                                 CRouteListCommands::kInsertAfterCommand, CWaypointCommands::kSearchCommand,
+                                 CWaypointCommands::kEmergencyLandCommand, CWaypointCommands::kSelectSidCommand,
+                                 CWaypointCommands::kSelectStarCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -231,7 +238,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 45) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 41) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
@@ -291,6 +298,59 @@ TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
             purple += colour.red() > colour.green() + 40 && colour.blue() > colour.green() + 40;
         }
     EXPECT_GT(purple, 20);
+}
+
+// Chart/Search finds the pilot's own point by part of its name, draws its row
+// bold on the highlight colour and adds it to the trip from the running main
+// window.
+TEST_F(MainWindowCommandsTest, SearchFromTheChartMenuFindsAndAddsAUserWaypoint)
+{
+    CUserWaypointList userPoints(folder.string() + "/");
+    auto* home = new CUserWaypoint;
+    home->SetIdent("HOME");
+    home->SetName("Home strip");
+    userPoints.Add(home);
+    g_pUserWaypoints = &userPoints;
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries())
+        if (action->data().toUInt() == CWaypointCommands::kSearchCommand)
+            entry = action;
+    ASSERT_NE(entry, nullptr);
+
+    QImage shot;
+    QStringList rows;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSearchDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->GetDlgItem(CSearchDlg::kTextId), "ho");
+        QTest::keyClick(dialog->GetDlgItem(CSearchDlg::kTextId), Qt::Key_Return);
+        auto* list = static_cast<CWaypointListBox*>(dialog->GetDlgItem(CSearchDlg::kListId));
+        for (int row = 0; row < list->count(); ++row)
+            rows << list->item(row)->text();
+        shot = list->viewport()->grab().toImage();
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(CSearchDlg::kAddId)), Qt::LeftButton);
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
+    });
+    entry->trigger();
+    g_pUserWaypoints = nullptr;
+    userPoints.DeleteAll();
+
+    EXPECT_EQ(rows, QStringList{"Home strip (HOME)"});
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "KPAE", "HOME"}));
+    ASSERT_FALSE(shot.isNull());
+    // The selected row: the highlight colour behind the text, rows 16 pixels apart.
+    const QColor highlight = QApplication::palette().color(QPalette::Highlight);
+    int behind = 0;
+    int text = 0;
+    for (int x = 20; x < std::min(shot.width(), 200); ++x)
+        for (int y = 0; y < CWaypointListBox::kRowHeight; ++y) {
+            const QColor colour = shot.pixelColor(x, y);
+            behind += colour == highlight;
+            text += colour != highlight;
+        }
+    EXPECT_GT(behind, 500);
+    EXPECT_GT(text, 50) << "the name is written on it";
+    EXPECT_EQ(shot.pixelColor(60, CWaypointListBox::kRowHeight + 4), QColor(Qt::white)) << "nothing below the row";
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)

@@ -1,0 +1,48 @@
+#pragma once
+// What the waypoint information's "Local" page says of a point: its title and
+// rows of label and value, from the navigation lists the point came from. A
+// list that is not loaded leaves its rows out.
+
+#include <string>
+#include <vector>
+
+class CCommList;
+class CNDBList;
+class CVORList;
+class CWPTList;
+class CWaypoint;
+
+struct SWaypointFactSources {
+    const CCommList* comms = nullptr;
+    const CVORList* vors = nullptr;
+    const CNDBList* ndbs = nullptr;
+    const CWPTList* fixes = nullptr;
+};
+
+struct SWaypointFact {
+    std::string label;
+    std::string value;
+};
+
+class CWaypointFacts {
+public:
+    CWaypointFacts(const CWaypoint& point, const SWaypointFactSources& sources);
+
+    // The name; a fix without one is titled by its identifier in the data.
+    const std::string& GetTitle() const { return m_strTitle; }
+    // "Position" first, then the rows of the point's kind.
+    const std::vector<SWaypointFact>& GetRows() const { return m_rows; }
+
+private:
+    void AddAirportFacts(const CWaypoint& airport, const CCommList* comms);
+    void AddVorFacts(const CWaypoint& vor, const CVORList* vors);
+    void AddNdbFacts(const CWaypoint& ndb, const CNDBList* ndbs);
+    void Add(const char* label, std::string value);
+
+    std::string m_strTitle;
+    std::vector<SWaypointFact> m_rows;
+};
+
+// The address of the maker's airport information page for an airport, below
+// serverBase, with the identifier encoded for a URL.
+std::string AirportInfoPageAddress(const std::string& serverBase, const std::string& ident);

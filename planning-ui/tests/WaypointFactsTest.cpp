@@ -1,0 +1,74 @@
+// The facts the waypoint information's "Local" page shows, and the address of
+// the maker's airport page.
+
+#include "WaypointFacts.h"
+
+#include "NavFilesFixture.h"
+#include "VORList.h"
+#include "Waypoint.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<std::string> Labels(const CWaypointFacts& facts)
+{
+    std::vector<std::string> labels;
+    for (const SWaypointFact& row : facts.GetRows())
+        labels.push_back(row.label);
+    return labels;
+}
+
+class WaypointFactsTest : public NavFilesTest {};
+
+TEST_F(WaypointFactsTest, AnAirportAtSeaLevelShowsNoElevationButAlwaysItsRunway)
+{
+    CWaypoint airport("KSEA", "SEATTLE-TACOMA INTL", CChartPoint(47.45, -122.31), CWaypoint::kAirport, 16, 1, -1);
+    airport.SetLongestRunway(11901);
+    EXPECT_EQ(Labels(CWaypointFacts(airport, {})), (std::vector<std::string>{"Position", "Longest Runway"}));
+    airport.SetElevation(433);
+    const CWaypointFacts facts(airport, {});
+    EXPECT_EQ(facts.GetTitle(), "SEATTLE-TACOMA INTL");
+    EXPECT_EQ(Labels(facts), (std::vector<std::string>{"Position", "Elevation", "Longest Runway"}));
+    EXPECT_EQ(facts.GetRows()[1].value, "433");
+    EXPECT_EQ(facts.GetRows()[2].value, "11901");
+}
+
+TEST_F(WaypointFactsTest, AVorNamesItsAltitudeTypeOnlyWhenItsClassSetsOne)
+{
+    WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
+              "TRM,TERMINAL,40.1,-100,136,0,110.2\n"
+              "NOA,NO ALTITUDE,40.2,-100,64,0,111.4\n");
+    const CVORList vors(DataRoot(), m_access.get());
+    SWaypointFactSources sources;
+    sources.vors = &vors;
+    const struct {
+        double latitude;
+        std::vector<std::string> labels;
+        const char* navaidType;
+    } cases[] = {
+        {40.1, {"Position", "Altitude Type", "Navaid Type", "Frequency"}, "VORTAC"},
+        {40.2, {"Position", "Navaid Type", "Frequency"}, "VOR/DME"},
+    };
+    for (const auto& c : cases) {
+        const CWaypoint vor("X", "X", CChartPoint(c.latitude, -100), CWaypoint::kVOR, 0, 0, -1);
+        const CWaypointFacts facts(vor, sources);
+        EXPECT_EQ(Labels(facts), c.labels) << c.latitude;
+        EXPECT_EQ(facts.GetRows()[facts.GetRows().size() - 2].value, c.navaidType) << c.latitude;
+    }
+    EXPECT_EQ(CWaypointFacts(CWaypoint("X", "X", CChartPoint(40.1, -100), CWaypoint::kVOR, 0, 0, -1), sources)
+                  .GetRows()
+                  .back()
+                  .value,
+              "110.20");
+}
+
+TEST(AirportInfoPageAddressTest, TheIdentifierIsEncodedForTheAddress)
+{
+    EXPECT_EQ(AirportInfoPageAddress("https://example.org/", "KSEA"),
+              "https://example.org/aptinfo.php?aptident=KSEA&raw=0");
+    EXPECT_EQ(AirportInfoPageAddress("https://example.org/", "W1&x=y #"),
+              "https://example.org/aptinfo.php?aptident=W1%26x%3Dy%20%23&raw=0");
+}
+
+} // namespace

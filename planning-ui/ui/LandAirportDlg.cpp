@@ -1,0 +1,144 @@
+#include "LandAirportDlg.h"
+
+#include "AirportList.h"
+#include "AppNotify.h"
+#include "ChartRect.h"
+#include "EntireRouteList.h"
+#include "InfoDlg.h"
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "Waypoint.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr double kHalfSizeDeg = 0.5;
+
+void InstalledAirportsIn(const CChartRect& box, CCoreList& airports)
+{
+    if (const CAirportList* list = theAirportList.load())
+        list->AddInRect(box, airports);
+}
+
+QTableWidgetItem* Cell(const QVariant& value, Qt::Alignment alignment, CWaypoint* airport)
+{
+    auto* item = new QTableWidgetItem;
+    item->setData(Qt::DisplayRole, value);
+    item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(airport)));
+    item->setTextAlignment(alignment | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+CLandAirportDlg::CLandAirportDlg(QWidget* parent, CEmergencyAirports::AirportSearch search)
+    : CDialog(kTemplateId, "Choose Airport", parent), m_search(search ? std::move(search) : InstalledAirportsIn),
+      m_pGrid(new QTableWidget(this)), m_pInfo(new QPushButton(QStringLiteral("Airport Info"), this))
+{
+    SetControlId(m_pGrid, kGridId);
+    SetControlId(m_pInfo, kInfoId);
+    m_pGrid->setColumnCount(3);
+    m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Airport ID"), QStringLiteral("Name"),
+                                        QStringLiteral("Longest\nRunway")});
+    m_pGrid->horizontalHeader()->setFixedHeight(33);
+    m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    const int widths[] = {50, 200, 75};
+    for (int column = 0; column < 3; ++column)
+        m_pGrid->setColumnWidth(column, widths[column]);
+    m_pGrid->verticalHeader()->hide();
+    m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pGrid->setSortingEnabled(true);
+    m_pInfo->setAutoDefault(false);
+
+    QWidget* okCancel = MakeOkCancelRow();
+    static_cast<QHBoxLayout*>(okCancel->layout())->insertWidget(0, m_pInfo);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pGrid, 1);
+    layout->addWidget(okCancel);
+    resize(360, 320);
+
+    QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this,
+                     [this] { CInfoDlg::ShowModal(SelectedAirport(), this); });
+    QObject::connect(m_pInfo, &QPushButton::clicked, this, [this] { CInfoDlg::ShowModal(SelectedAirport(), this); });
+}
+
+CLandAirportDlg::~CLandAirportDlg()
+{
+    m_airports.DeleteAll();
+}
+
+void CLandAirportDlg::OnInitDialog()
+{
+    m_search(CChartRect(m_center.GetLongitude() - kHalfSizeDeg, m_center.GetLongitude() + kHalfSizeDeg,
+                        m_center.GetLatitude() + kHalfSizeDeg, m_center.GetLatitude() - kHalfSizeDeg),
+             m_airports);
+    m_pGrid->setSortingEnabled(false);
+    m_pGrid->setRowCount(m_airports.GetSize());
+    for (int row = 0; row < m_airports.GetSize(); ++row) {
+        auto* airport = static_cast<CWaypoint*>(m_airports.GetAt(row));
+        m_pGrid->setItem(row, IdentColumn, Cell(QString::fromStdString(airport->GetIdent()), Qt::AlignRight, airport));
+        m_pGrid->setItem(row, NameColumn, Cell(QString::fromStdString(airport->GetName()), Qt::AlignLeft, airport));
+        // A number, so that the runways sort by length.
+        m_pGrid->setItem(row, RunwayColumn, Cell(airport->GetLongestRunway(), Qt::AlignRight, airport));
+    }
+    m_pGrid->setSortingEnabled(true);
+    m_pGrid->horizontalHeader()->setSortIndicatorShown(false);
+    m_pGrid->clearSelection();
+    UpdateButtons();
+}
+
+CWaypoint* CLandAirportDlg::SelectedAirport() const
+{
+    const QList<QTableWidgetItem*> selected = m_pGrid->selectedItems();
+    return selected.isEmpty() ? nullptr : static_cast<CWaypoint*>(selected.front()->data(Qt::UserRole).value<void*>());
+}
+
+void CLandAirportDlg::UpdateButtons()
+{
+    const bool chosen = SelectedAirport() != nullptr;
+    GetOkButton()->setEnabled(chosen);
+    m_pInfo->setEnabled(chosen);
+}
+
+void CLandAirportDlg::OnOK()
+{
+    if (const CWaypoint* airport = SelectedAirport()) {
+        m_pChosen = std::make_unique<CWaypoint>();
+        m_pChosen->CopyFrom(*airport);
+    }
+    EndDialog(IDOK);
+}
+
+int FirstSelectedPoint(const CEntireRouteList& trip)
+{
+    const std::vector<CWaypoint*> points = trip.GetWaypoints();
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (points[i]->IsSelected())
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+void LandNearbySelectedPoint(CEntireRouteList& trip, QWidget* parent)
+{
+    const int index = FirstSelectedPoint(trip);
+    if (index < 0)
+        return;
+    CLandAirportDlg dialog(parent);
+    dialog.SetCenter(trip.GetWaypointAt(index)->GetPosition());
+    std::unique_ptr<CWaypoint> airport = dialog.DoModal() == IDOK ? dialog.GetSelection() : nullptr;
+    if (!airport || !trip.InsertWaypoint(index, airport.get()))
+        return;
+    airport.release();
+    trip.SplitLegAt(index);
+    AppNotify(NOTIFY_ROUTE_CHANGED);
+}

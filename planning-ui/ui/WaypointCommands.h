@@ -1,0 +1,60 @@
+#pragma once
+// The main view's commands and notifications that find, describe and choose
+// waypoints: Chart/Search, Edit/User Waypoints, Route/Select SID and Select
+// Star, View/EMERGENCY LAND, Chart/Route List/Information and Land Nearby; the maps' requests to choose among the points
+// under a click, to describe one and to make a user waypoint; and each fix
+// of the receiver while the emergency list is open.
+
+#include "ChartPoint.h"
+#include "CommandTarget.h"
+
+#include <functional>
+#include <string>
+
+class CAllPrefs;
+class CCoreList;
+class CEmergencyLandDlg;
+class CEntireRouteList;
+class QWidget;
+
+class CWaypointCommands : public CCommandTarget {
+public:
+    static constexpr UINT kUserWaypointsCommand = 32775;
+    static constexpr UINT kSearchCommand = 32781;
+    static constexpr UINT kRouteInformationCommand = 32790;
+    static constexpr UINT kEmergencyLandCommand = 32836;
+    static constexpr UINT kLandNearbyCommand = 32855;
+    static constexpr UINT kSelectStarCommand = 32908;
+    static constexpr UINT kSelectSidCommand = 32909;
+
+    // trip and prefs may be null; dataFolder holds the user waypoint file;
+    // aircraft gives the present position.
+    CWaypointCommands(CEntireRouteList* trip, CAllPrefs* prefs, std::string dataFolder,
+                      std::function<CChartPoint()> aircraft, QWidget* parent);
+
+    bool HasCommand(UINT id) const override;
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
+
+    // The view passes every notification on.
+    void OnAppNotify(int code, void* data);
+
+    // The variation of the installed airport nearest a point; 0 without one.
+    static int NearestMagVar(const CChartPoint& point);
+
+private:
+    void OnSearch();
+    void OnUserWaypoints();
+    void OnSelectProcedure(bool sid);
+    void OnEmergencyLand();
+    void OnNewUserWaypoint(const CChartPoint& position);
+    void OnChooseAmong(CCoreList& candidates);
+
+    CEntireRouteList* m_pTrip;
+    CAllPrefs* m_pPrefs;
+    std::string m_strDataFolder;
+    std::function<CChartPoint()> m_aircraft;
+    QWidget* m_pParent;
+    // The open emergency list, which follows each fix.
+    CEmergencyLandDlg* m_pEmergency = nullptr;
+};

@@ -1,0 +1,341 @@
+// The waypoint dialogs as the pilot uses them: the emergency list, the user
+// waypoint list and editor, SID and STAR selection, the search and the
+// waypoint information.
+
+#include "EmergencyLandDlg.h"
+#include "InfoDlg.h"
+#include "LandAirportDlg.h"
+#include "NotifyCodes.h"
+#include "SearchDlg.h"
+#include "SelectStarDlg.h"
+#include "TripDialogFixture.h"
+#include "UserWaypoint.h"
+#include "UserWaypointDlg.h"
+#include "UserWaypointList.h"
+#include "UserWaypointListDlg.h"
+#include "WaypointCommands.h"
+#include "SelectWaypointDlg.h"
+#include "NavListGlobals.h"
+#include "Waypoint.h"
+#include "WaypointListBox.h"
+
+#include "NotifyRecorder.h"
+#include "ChartRect.h"
+#include "File.h"
+
+#include <QLabel>
+
+#include <cstdlib>
+#include <filesystem>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+namespace {
+
+// Records the notifications the dialogs send, taking over the points sent to
+// be added to the route.
+class CPointRecorder : public NotifyRecorder {
+public:
+    ~CPointRecorder() override { added.DeleteAll(); }
+    int OnAppNotify(int code, void* data) override
+    {
+        if (code == NOTIFY_MAP_CLICK)
+            added.Add(static_cast<CWaypoint*>(data));
+        return NotifyRecorder::OnAppNotify(code, data);
+    }
+    CCoreList added;
+};
+
+class WaypointDialogsTest : public TripDialogTest {
+protected:
+    void SetUp() override
+    {
+        TripDialogTest::SetUp();
+        app->SetNotifyReceiver(&recorder);
+    }
+    void TearDown() override
+    {
+        app->SetNotifyReceiver(nullptr);
+        TripDialogTest::TearDown();
+    }
+    // Airports of a made-up list, 0.05 degree apart north of the aircraft.
+    CEmergencyAirports::AirportSearch Airports(int count)
+    {
+        return [count](const CChartRect& box, CCoreList& out) {
+            for (int i = 0; i < count; ++i) {
+                const double latitude = 47.0 + 0.05 * (count - i);
+                if (latitude <= box.GetNorth() && latitude >= box.GetSouth())
+                    out.Add(new CWaypoint("K" + std::to_string(i), "FIELD", CChartPoint(latitude, -122.0),
+                                          CWaypoint::kAirport, 16, 2, -1));
+            }
+        };
+    }
+    static QStringList Column(const QWidget* dialog, int id, int column)
+    {
+        QStringList texts;
+        const auto* list = Control<QTreeWidget>(dialog, id);
+        for (int row = 0; row < list->topLevelItemCount(); ++row)
+            texts << list->topLevelItem(row)->text(column);
+        return texts;
+    }
+
+    CPointRecorder recorder;
+};
+
+TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOne)
+{
+    CEmergencyLandDlg empty(Airports(0), nullptr, [] { return CChartPoint(47.0, -122.0); }, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        Click(&empty, IDOK);
+        EXPECT_TRUE(empty.isVisible()) << "with no airport EMERGENCY LAND does nothing";
+        EXPECT_FALSE(Control(&empty, CEmergencyLandDlg::kFilterId)->isEnabled()) << "no filter editor given";
+        Click(&empty, IDCANCEL);
+    });
+    EXPECT_EQ(empty.DoModal(), IDCANCEL);
+    EXPECT_EQ(recorder.codes, std::vector<int>{NOTIFY_EMERGENCY_CLEAR});
+
+    CChartPoint aircraft(47.0, -122.0);
+    CEmergencyLandDlg dialog(Airports(3), nullptr, [&] { return aircraft; }, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(Column(&dialog, CEmergencyLandDlg::kListId, 0), (QStringList{"FIELD (K2)", "FIELD (K1)", "FIELD (K0)"}));
+        EXPECT_EQ(Column(&dialog, CEmergencyLandDlg::kListId, 1), (QStringList{"3 nm", "6 nm", "9 nm"}));
+        EXPECT_EQ(Column(&dialog, CEmergencyLandDlg::kListId, 4).front(), "Services");
+        aircraft = CChartPoint(47.16, -122.0);
+        dialog.RefreshAirports();
+        EXPECT_EQ(Column(&dialog, CEmergencyLandDlg::kListId, 0), (QStringList{"FIELD (K0)", "FIELD (K1)", "FIELD (K2)"}))
+            << "the fix re-sorts by distance";
+        auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
+        list->setCurrentItem(list->topLevelItem(0));
+        aircraft = CChartPoint(47.02, -122.0);
+        dialog.RefreshAirports();
+        EXPECT_EQ(list->indexOfTopLevelItem(list->currentItem()), 2);
+        EXPECT_EQ(list->currentItem()->text(0), "FIELD (K0)") << "the choice stays with its airport";
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const std::unique_ptr<CWaypoint> chosen = dialog.TakeChosenAirport();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetIdent(), "K0");
+    EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
+}
+
+TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
+{
+    CLandAirportDlg dialog(nullptr, [](const CChartRect& box, CCoreList& out) {
+        EXPECT_DOUBLE_EQ(box.GetNorth() - box.GetSouth(), 1.0);
+        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}}) {
+            auto* airport = new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, -1);
+            airport->SetLongestRunway(runwayFt);
+            out.Add(airport);
+        }
+    });
+    dialog.SetCenter(CChartPoint(47, -122));
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
+        QTableWidget* grid = dialog.GetGrid();
+        grid->sortItems(CLandAirportDlg::RunwayColumn);
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
+        grid->selectRow(1);
+        EXPECT_TRUE(Control(&dialog, IDOK)->isEnabled());
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    const std::unique_ptr<CWaypoint> chosen = dialog.GetSelection();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetIdent(), "KLNG");
+}
+
+TEST_F(WaypointDialogsTest, UserWaypointDeletionsAskFirstAndSave)
+{
+    std::filesystem::create_directories(root / "Local");
+    CUserWaypointList points(FolderAt(""));
+    for (const char* ident : {"ONE", "TWO"}) {
+        auto* point = new CUserWaypoint;
+        point->SetIdent(ident);
+        point->SetName("Strip");
+        points.Add(point);
+    }
+    CUserWaypointListDlg dialog(points, FolderAt(""), nullptr, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(Lines(&dialog, CUserWaypointListDlg::kListId), (QStringList{"Strip (ONE)", "Strip (TWO)"}));
+        EXPECT_FALSE(Control(&dialog, CUserWaypointListDlg::kDeleteId)->isEnabled());
+        Control<QListWidget>(&dialog, CUserWaypointListDlg::kListId)->setCurrentRow(0);
+        boxes->Answer(IDNO);
+        Click(&dialog, CUserWaypointListDlg::kDeleteId);
+        EXPECT_EQ(points.GetSize(), 2) << "No keeps the point";
+        Control<QListWidget>(&dialog, CUserWaypointListDlg::kListId)->setCurrentRow(0);
+        boxes->Answer(IDYES);
+        Click(&dialog, CUserWaypointListDlg::kDeleteId);
+        EXPECT_EQ(Lines(&dialog, CUserWaypointListDlg::kListId), QStringList{"Strip (TWO)"});
+        boxes->Answer(IDNO);
+        Click(&dialog, CUserWaypointListDlg::kDeleteAllId);
+        EXPECT_EQ(points.GetSize(), 1);
+        boxes->Answer(IDYES);
+        Click(&dialog, CUserWaypointListDlg::kDeleteAllId);
+        Click(&dialog, IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(points.GetSize(), 0);
+    EXPECT_EQ(ShownTexts(), (std::vector<std::string>{"Delete the user waypoint Strip (ONE)?",
+                                                      "Delete the user waypoint Strip (ONE)?",
+                                                      CUserWaypointListDlg::kDeleteAllQuestion,
+                                                      CUserWaypointListDlg::kDeleteAllQuestion}));
+    EXPECT_EQ(recorder.codes, std::vector<int>{NOTIFY_MAPS_REDRAW});
+    EXPECT_EQ(CUserWaypointList(FolderAt("")).GetSize(), 0) << "the empty list was saved";
+}
+
+TEST_F(WaypointDialogsTest, AUserWaypointBeyondThePoleIsRefusedAndLowerCaseWIsWest)
+{
+    CUserWaypoint point;
+    CUserWaypointDlg dialog([](const CChartPoint&) { return -5; }, nullptr);
+    dialog.SetUserWaypoint(&point);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(Control<QLineEdit>(&dialog, CUserWaypointFields::kVariationId)->text(), "E0");
+        Type(&dialog, CUserWaypointFields::kNameId, "Home");
+        Type(&dialog, CUserWaypointFields::kIdentId, "HOME");
+        Type(&dialog, CUserWaypointFields::kLatitudeDegreesId, "90");
+        Type(&dialog, CUserWaypointFields::kLatitudeMinutesId, "30");
+        Click(&dialog, IDOK);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.focusWidget(), Control(&dialog, CUserWaypointFields::kLatitudeMinutesId));
+        Type(&dialog, CUserWaypointFields::kLatitudeDegreesId, "47");
+        Type(&dialog, CUserWaypointFields::kLongitudeHemisphereId, "w");
+        Type(&dialog, CUserWaypointFields::kLongitudeDegreesId, "122");
+        Type(&dialog, CUserWaypointFields::kVariationId, "w5");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"Please enter a valid latitude, no more than 90 degrees."});
+    EXPECT_EQ(point.GetMagVar(), -5) << "w5 is west, as the nearest airport has it: no question";
+    EXPECT_DOUBLE_EQ(point.GetPosition().GetLatitude(), 47.5);
+    EXPECT_DOUBLE_EQ(point.GetPosition().GetLongitude(), -122);
+}
+
+TEST_F(WaypointDialogsTest, ALegWithoutArrivalsShowsNoStarFoundWithBothButtonsGreyed)
+{
+    AddLeg({"KAAA", "KBBB"});
+    AddLeg({"KBBB", "KCCC"});
+    CSelectStarDlg dialog(*trip, nullptr);
+    dialog.SetSidMode(1);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(dialog.windowTitle(), "Select SID");
+        EXPECT_EQ(Control<QAbstractButton>(&dialog, CSelectStarDlg::kRemoveId)->text(), "Remove SID");
+        EXPECT_FALSE(Control(&dialog, CSelectStarDlg::kLegsId)->isHidden()) << "two legs to choose from";
+        EXPECT_EQ(Control<QLabel>(&dialog, CSelectStarDlg::kNoneFoundId)->text(), "No SID Found");
+        EXPECT_TRUE(Control(&dialog, CSelectStarDlg::kProceduresId)->isHidden());
+        EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
+        EXPECT_FALSE(Control(&dialog, CSelectStarDlg::kRemoveId)->isEnabled());
+        Click(&dialog, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
+{
+    CUserWaypointList points(FolderAt(""));
+    auto* home = new CUserWaypoint;
+    home->SetIdent("HOME");
+    home->SetName("Home strip");
+    points.Add(home);
+    SWaypointSearchSources sources;
+    sources.userPoints = &points;
+    CSearchDlg dialog(sources, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "h");
+        EXPECT_FALSE(Control(&dialog, CSearchDlg::kSearchId)->isEnabled());
+        QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "o");
+        EXPECT_TRUE(Control(&dialog, CSearchDlg::kSearchId)->isEnabled());
+        EXPECT_FALSE(Control(&dialog, CSearchDlg::kAddId)->isEnabled());
+        QTest::keyClick(Control(&dialog, CSearchDlg::kTextId), Qt::Key_Return);
+        EXPECT_EQ(Lines(&dialog, CSearchDlg::kListId), QStringList{"Home strip (HOME)"});
+        EXPECT_FALSE(Control(&dialog, CSearchDlg::kApproachesId)->isEnabled()) << "a user point has no plates";
+        Click(&dialog, CSearchDlg::kAddId);
+        Click(&dialog, CSearchDlg::kAddId);
+        QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "x");
+        EXPECT_EQ(dialog.GetResults().GetSize(), 0) << "typing discards the results";
+        Click(&dialog, IDOK);
+    });
+    dialog.DoModal();
+    ASSERT_EQ(recorder.added.GetSize(), 2);
+    EXPECT_NE(recorder.added.GetAt(0), recorder.added.GetAt(1)) << "each Add sends its own copy";
+    EXPECT_EQ(static_cast<CWaypoint*>(recorder.added.GetAt(1))->GetType(), CWaypoint::kUserPoint);
+    points.DeleteAll();
+}
+
+TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsPlace)
+{
+    const CWaypoint vor("SEA", "SEATTLE", CChartPoint(47.4, -122.3), CWaypoint::kVOR, 20, 0, -1);
+    const CWaypoint airport("KSEA", "SEATTLE-TACOMA", CChartPoint(47.4, -122.3), CWaypoint::kAirport, 16, 1, -1);
+    const struct {
+        const CWaypoint* point;
+        QStringList tabs;
+    } cases[] = {{&vor, {"Local"}}, {&airport, {"Local", "Quazel"}}};
+    // The window's place is kept in a profile of the scratch folder.
+    setenv("XDG_CONFIG_HOME", root.c_str(), 1);
+    app->SetRegistryKey("InfoTest");
+    unsetenv("XDG_CONFIG_HOME");
+    for (const auto& c : cases) {
+        CInfoDlg dialog(nullptr);
+        dialog.SetWaypoint(c.point);
+        AnswerNextModal([&](QWidget*) {
+            QStringList tabs;
+            for (int i = 0; i < dialog.GetTabs()->count(); ++i)
+                tabs << dialog.GetTabs()->tabText(i);
+            EXPECT_EQ(tabs, c.tabs);
+            EXPECT_TRUE(dialog.GetPage(CInfoDlg::LocalTab));
+            EXPECT_FALSE(dialog.GetPage(CInfoDlg::QuazelTab)) << "pages are made when first shown";
+            EXPECT_FALSE(Control(&dialog, CInfoDlg::kApproachesId)->isEnabled());
+            dialog.move(40, 50);
+            Click(&dialog, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndSaved", 0), 1);
+    EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndLeft", 0), 40);
+    EXPECT_EQ(recorder.Count(NOTIFY_WAYPOINT_INFO), 2);
+}
+
+// The maps' requests: of several points under a click only the chosen one
+// stays for the map to add, and a point made at a position is kept and saved.
+TEST_F(WaypointDialogsTest, TheMapsRequestsChooseAPointAndMakeAUserWaypoint)
+{
+    std::filesystem::create_directories(root / "Local");
+    CUserWaypointList points(FolderAt(""));
+    g_pUserWaypoints = &points;
+    CWaypointCommands commands(trip.get(), nullptr, FolderAt(""), nullptr, nullptr);
+
+    CCoreList candidates;
+    for (const char* ident : {"KAAA", "AAA", "AAAFX"})
+        candidates.Add(new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kVOR, 0, 0, -1));
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(Lines(modal, CSelectWaypointDlg::kListId), (QStringList{"KAAA (KAAA)", "AAA (AAA)", "AAAFX (AAAFX)"}));
+        Control<QListWidget>(modal, CSelectWaypointDlg::kListId)->setCurrentRow(1);
+        Click(modal, IDOK);
+    });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_197, &candidates);
+    ASSERT_EQ(candidates.GetSize(), 1);
+    EXPECT_EQ(static_cast<CWaypoint*>(candidates.GetAt(0))->GetIdent(), "AAA");
+    AnswerNextModal([&](QWidget* modal) { Click(modal, IDCANCEL); });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_197, &candidates);
+    EXPECT_EQ(candidates.GetSize(), 0) << "Cancel leaves nothing to add";
+
+    CChartPoint clicked(47.5, -122.25);
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_EQ(Control<QLineEdit>(modal, CUserWaypointFields::kLatitudeMinutesId)->text(), "30");
+        Type(modal, CUserWaypointFields::kNameId, "Field");
+        Type(modal, CUserWaypointFields::kIdentId, "FLD");
+        Click(modal, IDOK);
+    });
+    commands.OnAppNotify(NOTIFY_MAP_CONTEXT_196, &clicked);
+    g_pUserWaypoints = nullptr;
+    EXPECT_EQ(points.GetSize(), 1);
+    points.DeleteAll();
+    CUserWaypointList saved(FolderAt(""));
+    ASSERT_EQ(saved.GetSize(), 1);
+    EXPECT_EQ(saved.GetUserWaypoint(0)->GetIdent(), "FLD");
+    EXPECT_DOUBLE_EQ(saved.GetUserWaypoint(0)->GetPosition().GetLongitude(), -122.25);
+    saved.DeleteAll();
+}
+
+} // namespace
