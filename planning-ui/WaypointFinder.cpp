@@ -45,6 +45,18 @@ CWaypointFinder::SSources CWaypointFinder::Installed()
     return {theAirportList.load(), theVORList.load(), theNDBList.load(), theWPTList.load(), g_pUserWaypoints};
 }
 
+std::vector<std::unique_ptr<CWaypoint>> CWaypointFinder::TakePoints(CCoreList* list)
+{
+    std::vector<std::unique_ptr<CWaypoint>> points;
+    if (!list)
+        return points;
+    for (int i = 0; i < list->GetSize(); ++i)
+        points.emplace_back(static_cast<CWaypoint*>(list->GetAt(i)));
+    list->RemoveAll();
+    delete list;
+    return points;
+}
+
 CCoreList* CWaypointFinder::CollectByName(const std::string& upper) const
 {
     auto* candidates = new CCoreList;

@@ -5,7 +5,9 @@
 // contains the text, from which the pilot picks one.
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class CCoreList;
 class CNavInfoData;
@@ -45,6 +47,9 @@ public:
     // to tell when nothing matches. Null for two characters or fewer. The
     // caller owns the point.
     CWaypoint* FindWaypoint(const std::string& text, const Chooser& choose, const MessageSink& tell) const;
+
+    // The points of a new list, taken over; the list itself is deleted.
+    static std::vector<std::unique_ptr<CWaypoint>> TakePoints(CCoreList* list);
 
 private:
     CCoreList* CollectByName(const std::string& upper) const;

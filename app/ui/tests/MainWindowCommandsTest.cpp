@@ -29,6 +29,7 @@
 #include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
+#include "RouteBuildCommands.h"
 #include "RouteListCommands.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
@@ -210,7 +211,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
-                                 CRouteListCommands::kInsertAfterCommand};
+                                 CRouteListCommands::kInsertAfterCommand, CRouteBuildCommands::kRouteWizardCommand,
+                                 CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -231,7 +233,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 45) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 42) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
