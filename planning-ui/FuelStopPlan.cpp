@@ -5,22 +5,14 @@
 #include "GreatCircle.h"
 #include "RouteList.h"
 #include "Waypoint.h"
+#include "WaypointCopy.h"
 
 namespace {
-
-std::unique_ptr<CWaypoint> CopyOf(const CWaypoint* point)
-{
-    if (!point)
-        return nullptr;
-    auto copy = std::make_unique<CWaypoint>();
-    copy->CopyFrom(*point);
-    return copy;
-}
 
 void AppendCopy(CRouteList& leg, const CWaypoint* point)
 {
     if (point)
-        leg.Add(CopyOf(point).release());
+        leg.Add(CopyWaypoint(point).release());
 }
 
 CFuelStopPlan::SSearchPoint Refused(const char* message)
@@ -37,8 +29,8 @@ CFuelStopPlan::~CFuelStopPlan() = default;
 
 void CFuelStopPlan::SetEndpoints(const CWaypoint* departure, const CWaypoint* destination)
 {
-    m_pDeparture = CopyOf(departure);
-    m_pDestination = CopyOf(destination);
+    m_pDeparture = CopyWaypoint(departure);
+    m_pDestination = CopyWaypoint(destination);
 }
 
 bool CFuelStopPlan::AddStop(CWaypoint* stop)

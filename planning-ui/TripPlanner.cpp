@@ -3,18 +3,12 @@
 #include "EntireRouteList.h"
 #include "RouteList.h"
 #include "Waypoint.h"
+#include "WaypointCopy.h"
 
 namespace {
 
 // The airway routers take the leg's own altitude.
 constexpr int kLegAltitude = -1;
-
-CWaypoint* CopyOf(const CWaypoint& point)
-{
-    auto* copy = new CWaypoint;
-    copy->CopyFrom(point);
-    return copy;
-}
 
 } // namespace
 
@@ -26,8 +20,8 @@ bool CTripPlanner::PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, c
     trip.Clear();
     CRouteList* leg = trip.GetLegAt(0);
     leg->DeleteAll();
-    leg->Add(CopyOf(*departure));
-    leg->Add(CopyOf(*destination));
+    leg->Add(CopyWaypoint(departure).release());
+    leg->Add(CopyWaypoint(destination).release());
     leg->BuildRoute(routeType, kLegAltitude);
     trip.SetInsertIndex(-1);
     return true;

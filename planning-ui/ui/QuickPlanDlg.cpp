@@ -8,12 +8,14 @@
 #include "TripPlanner.h"
 #include "WaypointDialogs.h"
 #include "Waypoint.h"
+#include "WaypointCopy.h"
 #include "WinApp.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -65,19 +67,28 @@ CQuickPlanDlg::CQuickPlanDlg(QWidget* parent)
     m_pPlanIt->setAutoDefault(false);
     properties->setAutoDefault(false);
 
+    // The left column is narrow: each name and the routing type get a row of
+    // their own.
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
+    layout->setVerticalSpacing(2);
     layout->addWidget(new QLabel(QStringLiteral("Dept"), this), 0, 0);
     layout->addWidget(m_departure.edit, 0, 1);
-    layout->addWidget(m_departure.name, 0, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Dest"), this), 1, 0);
-    layout->addWidget(m_destination.edit, 1, 1);
-    layout->addWidget(m_destination.name, 1, 2);
-    layout->addWidget(new QLabel(QStringLiteral("Routing Type"), this), 2, 0);
-    layout->addWidget(m_pRoutingType, 2, 1, 1, 2);
-    layout->addWidget(m_pPlanIt, 3, 1);
-    layout->addWidget(properties, 3, 2);
-    layout->setColumnStretch(2, 1);
+    layout->addWidget(m_departure.name, 1, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Dest"), this), 2, 0);
+    layout->addWidget(m_destination.edit, 2, 1);
+    layout->addWidget(m_destination.name, 3, 0, 1, 2);
+    layout->addWidget(new QLabel(QStringLiteral("Routing Type"), this), 4, 0, 1, 2);
+    layout->addWidget(m_pRoutingType, 5, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_pPlanIt);
+    buttons->addWidget(properties);
+    layout->addLayout(buttons, 6, 0, 1, 2);
+    layout->setColumnStretch(1, 1);
+    for (QLabel* name : {m_departure.name, m_destination.name})
+        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    for (QPushButton* button : {m_pPlanIt, properties})
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
     for (SEndpoint* endpoint : {&m_departure, &m_destination}) {
         endpoint->edit->installEventFilter(this);
@@ -111,15 +122,6 @@ int CQuickPlanDlg::OnAppNotify(int code, void*)
     return 0;
 }
 
-void CQuickPlanDlg::CopyInto(std::unique_ptr<CWaypoint>& into, const CWaypoint* point)
-{
-    into.reset();
-    if (point) {
-        into = std::make_unique<CWaypoint>();
-        into->CopyFrom(*point);
-    }
-}
-
 void CQuickPlanDlg::ResetFromTrip()
 {
     const int count = m_pTrip ? m_pTrip->GetWaypointCount() : 0;
@@ -131,8 +133,8 @@ void CQuickPlanDlg::ResetFromTrip()
             endpoint->name->clear();
         }
     } else {
-        CopyInto(m_pDeparture, m_pTrip->GetWaypointAt(0));
-        CopyInto(m_pDestination, m_pTrip->GetWaypointAt(count - 1));
+        m_pDeparture = CopyWaypoint(m_pTrip->GetWaypointAt(0));
+        m_pDestination = CopyWaypoint(m_pTrip->GetWaypointAt(count - 1));
     }
     UpdateControls();
 }

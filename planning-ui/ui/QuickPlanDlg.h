@@ -66,7 +66,6 @@ private:
     };
     void OnEditLeft(SEndpoint& endpoint);
     void ShowEndpoint(const SEndpoint& endpoint);
-    static void CopyInto(std::unique_ptr<CWaypoint>& into, const CWaypoint* point);
 
     CEntireRouteList* m_pTrip = nullptr;
     SPilotChoice m_pilots;

@@ -8,6 +8,7 @@
 #include "PilotList.h"
 #include "RegistryProfile.h"
 #include "Waypoint.h"
+#include "WaypointCopy.h"
 #include "WaypointFinder.h"
 
 #include <QComboBox>
@@ -18,19 +19,6 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 #include <QTimer>
-
-namespace {
-
-std::unique_ptr<CWaypoint> CopyOf(const CWaypoint* point)
-{
-    if (!point)
-        return nullptr;
-    auto copy = std::make_unique<CWaypoint>();
-    copy->CopyFrom(*point);
-    return copy;
-}
-
-} // namespace
 
 CRouteWizardPlanWnd::CRouteWizardPlanWnd(CEntireRouteList& trip, const SPilotChoice& pilots, CAircraftList* aircraft,
                                          QWidget* parent)
@@ -90,8 +78,8 @@ CRouteWizardPlanWnd::~CRouteWizardPlanWnd() = default;
 
 void CRouteWizardPlanWnd::SetEndpoints(const CWaypoint* departure, const CWaypoint* destination)
 {
-    m_departure.point = CopyOf(departure);
-    m_destination.point = CopyOf(destination);
+    m_departure.point = CopyWaypoint(departure);
+    m_destination.point = CopyWaypoint(destination);
 }
 
 void CRouteWizardPlanWnd::OnInitDialog()
@@ -204,7 +192,7 @@ CRouteWizardPlanWnd::SEndpoint* CRouteWizardPlanWnd::ListedEndpoint()
 void CRouteWizardPlanWnd::TakeListed(const CWaypoint* point)
 {
     if (SEndpoint* endpoint = ListedEndpoint()) {
-        endpoint->point = CopyOf(point);
+        endpoint->point = CopyWaypoint(point);
         UpdateEndpoints();
     }
     CloseCandidates();
