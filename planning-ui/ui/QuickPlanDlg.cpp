@@ -99,7 +99,12 @@ CQuickPlanDlg::CQuickPlanDlg(QWidget* parent)
     UpdateControls();
 }
 
-CQuickPlanDlg::~CQuickPlanDlg() = default;
+CQuickPlanDlg::~CQuickPlanDlg()
+{
+    // The edits lose the focus as they go, after this pane's points.
+    for (SEndpoint* endpoint : {&m_departure, &m_destination})
+        endpoint->edit->removeEventFilter(this);
+}
 
 void CQuickPlanDlg::SetTrip(CEntireRouteList* trip)
 {

@@ -74,7 +74,12 @@ CRouteWizardPlanWnd::CRouteWizardPlanWnd(CEntireRouteList& trip, const SPilotCho
         control->installEventFilter(this);
 }
 
-CRouteWizardPlanWnd::~CRouteWizardPlanWnd() = default;
+CRouteWizardPlanWnd::~CRouteWizardPlanWnd()
+{
+    // The controls may change focus as they go, after this page's points.
+    for (QObject* control : children())
+        control->removeEventFilter(this);
+}
 
 void CRouteWizardPlanWnd::SetEndpoints(const CWaypoint* departure, const CWaypoint* destination)
 {
