@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableWidget>
 
 namespace {
@@ -108,6 +109,19 @@ TEST_F(RouteWizardDlgTest, TypedEndpointsTakeTheFirstMatchWhenTheListIsLeft)
     EXPECT_EQ(wizard->GetPlanPage()->GetDestination()->GetIdent(), "PAE");
     EXPECT_EQ(Control<QLineEdit>(wizard->GetPlanPage(), CRouteWizardPlanWnd::kDestinationId)->text(), "PAE");
     EXPECT_TRUE(Next()->isEnabled());
+
+    // A row already current when the list takes the focus is taken once the
+    // list has had it for a moment.
+    Type(wizard->GetPlanPage(), CRouteWizardPlanWnd::kDestinationId, "PAINE");
+    auto* destinations = Control<QListWidget>(wizard->GetPlanPage(), CRouteWizardPlanWnd::kCandidatesId);
+    {
+        const QSignalBlocker quiet(destinations);
+        destinations->setCurrentRow(0);
+    }
+    FocusOn(destinations);
+    EXPECT_EQ(wizard->GetPlanPage()->GetDestination()->GetIdent(), "PAE");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->GetPlanPage()->GetDestination()->GetIdent() == "KPAE"; }, 1000));
+    EXPECT_FALSE(destinations->isVisible());
 }
 
 TEST_F(RouteWizardDlgTest, StopsMakeLegsAndFinishReplacesTheTrip)
@@ -132,6 +146,7 @@ TEST_F(RouteWizardDlgTest, StopsMakeLegsAndFinishReplacesTheTrip)
     EXPECT_EQ(Next()->text(), "Finish");
     ASSERT_EQ(wizard->GetSidStarPage()->GetLines().size(), 2u);
     Type(wizard->GetSidStarPage()->GetLines()[1], CRouteWizardLegLineWnd::kAltitudeId, "5500");
+    wizard->GetWorkingTrip().GetLegAt(0)->SetSidName("GONE");   // "(None)" on its line takes it off
     NotifyRecorder heard;
     app->SetNotifyReceiver(&heard);
     QTest::mouseClick(Next(), Qt::LeftButton);
@@ -139,6 +154,7 @@ TEST_F(RouteWizardDlgTest, StopsMakeLegsAndFinishReplacesTheTrip)
     EXPECT_EQ(wizard->result(), IDOK);
     EXPECT_EQ(LegTitles(*trip), (std::vector<std::string>{"KSEA -> KPAE", "KPAE -> KBLI"}));
     EXPECT_EQ(trip->GetLegAt(1)->GetAltitude(), 5500);
+    EXPECT_EQ(trip->GetLegAt(0)->GetSidName(), "");
     EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_PLANNING_FINISHED, NOTIFY_SHOW_ROUTE,
                                              NOTIFY_ROUTE_PLANNED}));
 }
