@@ -85,6 +85,7 @@ public:
     // Entry 0 to 3 of the recently used files; empty when there is none.
     std::string GetRecentFile(int index) const;
     CPilot* GetCurrentPilot() const { return m_pCurrentPilot; }
+    void SetCurrentPilot(CPilot* pilot) { m_pCurrentPilot = pilot; }
     IMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CQzCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
 

@@ -19,6 +19,7 @@
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
+#include "RouteBuildCommands.h"
 #include "RouteListCommands.h"
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
@@ -105,6 +106,8 @@ void CQzEngineView::OnInitialUpdate()
         pane->ShowAirport(ident);
         return pane;
     });
+    m_pRouteBuild = std::make_unique<CRouteBuildCommands>(m_pRoute, theAllPrefs, this);
+    m_pRouteBuild->SetWindsSource([] { return g_pWinds; });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -354,7 +357,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pWaypointCommands.get(), m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

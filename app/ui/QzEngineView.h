@@ -23,6 +23,7 @@ class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
 class CPlanningCommands;
+class CRouteBuildCommands;
 class CQzEngineDoc;
 class CRasterChartDlg;
 class CReplaceWaypoint;
@@ -127,5 +128,6 @@ private:
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CWaypointCommands> m_pWaypointCommands;
+    std::unique_ptr<CRouteBuildCommands> m_pRouteBuild;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

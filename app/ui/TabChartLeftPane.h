@@ -1,10 +1,11 @@
 #pragma once
-// The left column of the chart tab: a small tab strip over the pages of the
-// trip. Its "Route" page is the route list; the other pages join the strip
-// as they arrive.
+// The left column of the chart tab: the quick plan above a small tab strip
+// over the pages of the trip. Its "Route" page is the route list; the other
+// pages join the strip as they arrive.
 
 #include "SplitDialog.h"
 
+class CQuickPlanDlg;
 class CRouteListDlg;
 class QTabWidget;
 
@@ -18,8 +19,10 @@ public:
     int OnAppNotify(int code, void* data) override;
 
     CRouteListDlg* GetRouteList() const { return m_pRouteList; }
+    CQuickPlanDlg* GetQuickPlan() const { return m_pQuickPlan; }
 
 private:
+    CQuickPlanDlg* m_pQuickPlan;
     QTabWidget* m_pTabs;
     CRouteListDlg* m_pRouteList;
 };

@@ -1,46 +1,18 @@
 // Typed routes over the Washington data set in data/: airways expand through
 // their real points.
 
-#include "AirportList.h"
-#include "AirwayList.h"
-#include "DataFileAccess.h"
-#include "NDBList.h"
-#include "NavListGlobals.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "ScratchFolder.h"
-#include "VORList.h"
-#include "WPTList.h"
+#include "WashingtonLists.h"
 #include "Waypoint.h"
 
 #include <memory>
 
 namespace {
 
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
-
 class WashingtonRoute : public ScratchFolderTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        theAirportList = &airports;
-        theVORList = &vors;
-        theNDBList = &ndbs;
-        theWPTList = &fixes;
-        theAirwayList = &airways;
-    }
-
-    void TearDown() override
-    {
-        theAirportList = nullptr;
-        theVORList = nullptr;
-        theNDBList = nullptr;
-        theWPTList = nullptr;
-        theAirwayList = nullptr;
-        ScratchFolderTest::TearDown();
-    }
-
     std::vector<std::string> Read(const std::string& text)
     {
         CRegistryProfile profile((root / "profile.ini").string());
@@ -53,12 +25,7 @@ protected:
         return idents;
     }
 
-    const CDataFileAccess access{kDataRoot};
-    CAirportList airports{kDataRoot, &access};
-    CVORList vors{kDataRoot, &access};
-    CNDBList ndbs{kDataRoot, &access};
-    CWPTList fixes{kDataRoot, &access};
-    CAirwayList airways{kDataRoot, &access};
+    WashingtonLists lists;
 };
 
 TEST_F(WashingtonRoute, VictorAirwaysExpandThroughTheirPoints)

@@ -29,6 +29,7 @@
 #include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ReplaceWaypoint.h"
+#include "RouteBuildCommands.h"
 #include "RouteListCommands.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
@@ -217,7 +218,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
                                  CRouteListCommands::kInsertAfterCommand, CWaypointCommands::kSearchCommand,
                                  CWaypointCommands::kEmergencyLandCommand, CWaypointCommands::kSelectSidCommand,
-                                 CWaypointCommands::kSelectStarCommand};
+                                 CWaypointCommands::kSelectStarCommand, CRouteBuildCommands::kRouteWizardCommand,
+                                 CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -238,7 +240,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 41) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 38) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 

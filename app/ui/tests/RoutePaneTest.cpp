@@ -1,24 +1,32 @@
 // The sample route in the running main window: the chart tab's route list
 // shows its points and the insertion mark, selects by dragging, deletes and
 // lands through the view from its menu and answers the Chart menu's route
-// list entries, and Route/Edit Route List opens its navigation log; both
-// checked on screenshots.
+// list entries, Route/Edit Route List opens its navigation log, the quick
+// plan above the list replaces the trip and Route/Route Wizard opens on it;
+// all checked on screenshots.
 
+#include "AirportList.h"
 #include "AppGlobals.h"
+#include "DataFileAccess.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
+#include "FakeMessageBox.h"
 #include "IconList.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
 #include "ModalAnswer.h"
+#include "NavListGlobals.h"
 #include "NotifyCodes.h"
+#include "QuickPlanDlg.h"
 #include "QzEngineView.h"
 #include "RegistryProfile.h"
+#include "RouteBuildCommands.h"
 #include "RouteFile.h"
 #include "RouteListBox.h"
 #include "RouteListCommands.h"
 #include "RouteListDlg.h"
 #include "RouteListShowDlg.h"
+#include "RouteWizardDlg.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"
@@ -27,14 +35,38 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+
+#include <set>
 
 namespace {
 
 const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+
+// The Washington airports of the sample data, installed while it lives.
+struct InstalledAirports {
+    InstalledAirports() { theAirportList = &airports; }
+    ~InstalledAirports() { theAirportList = nullptr; }
+    const CDataFileAccess access{kSampleRoot};
+    CAirportList airports{kSampleRoot, &access};
+};
+
+// How many colours a screenshot holds, every second pixel of every second row.
+int Colours(const QImage& shot)
+{
+    std::set<QRgb> seen;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            seen.insert(shot.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
 
 class RoutePaneTest : public ShellFixture {
 protected:
@@ -208,6 +240,75 @@ TEST_F(RoutePaneTest, EditRouteListOpensTheSampleRoutesNavigationLog)
     });
     entry->trigger();
     EXPECT_TRUE(shown);
+}
+
+// The quick plan above the route list plans Seattle to Bellingham, and the
+// Route menu opens the route wizard on the trip.
+TEST_F(RoutePaneTest, TheQuickPlanReplacesTheTripFromTheChartTab)
+{
+    InstalledAirports installed;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* boxes = box.get();
+    app.SetMessageBox(std::move(box));
+    auto* panel = frame->GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
+    auto* left = panel ? dynamic_cast<CTabChartLeftPane*>(panel->GetFirstPane()) : nullptr;
+    CQuickPlanDlg* pane = left ? left->GetQuickPlan() : nullptr;
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->isVisible());
+    EXPECT_EQ(pane->findChild<QLineEdit*>(QString::number(CQuickPlanDlg::kDepartureId))->text().toStdString(),
+              trip.GetWaypointAt(0)->GetIdent()) << "the pane shows the trip's departure";
+
+    for (const auto& [id, text] : {std::pair{CQuickPlanDlg::kDepartureId, "SEA"}, {CQuickPlanDlg::kDestinationId, "BLI"}}) {
+        auto* edit = pane->findChild<QLineEdit*>(QString::number(id));
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(edit, &left);
+    }
+    boxes->Answer(IDYES);
+    QTest::mouseClick(pane->findChild<QPushButton*>(QString::number(CQuickPlanDlg::kPlanItId)), Qt::LeftButton);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, CQuickPlanDlg::kReplaceRoute);
+    ASSERT_EQ(trip.GetWaypointCount(), 2);
+    EXPECT_EQ(trip.GetWaypointAt(0)->GetIdent(), "KSEA");
+    EXPECT_EQ(trip.GetWaypointAt(1)->GetIdent(), "KBLI");
+    EXPECT_EQ(pane->findChild<QLineEdit*>(QString::number(CQuickPlanDlg::kDestinationId))->text(), "KBLI");
+    const QImage shot = Shot(pane, "quick-plan.png");
+    EXPECT_GT(Colours(shot), 4) << "the pane draws its edits, names and buttons";
+}
+
+TEST_F(RoutePaneTest, TheRouteWizardOpensFromTheRouteMenuOnTheTrip)
+{
+    QAction* entry = nullptr;
+    for (QAction* popup : frame->menuBar()->actions()) {
+        emit popup->menu()->aboutToShow();
+        for (QAction* action : popup->menu()->actions())
+            entry = action->data().toUInt() == CRouteBuildCommands::kRouteWizardCommand ? action : entry;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    InstalledAirports installed;
+    QImage shot;
+    bool nextEnabled = false;
+    std::function<void()> inspect = [&] {
+        auto* wizard = dynamic_cast<CRouteWizardDlg*>(QApplication::activeModalWidget());
+        if (!wizard || !wizard->isVisible()) {
+            QTimer::singleShot(10, inspect);
+            return;
+        }
+        nextEnabled = wizard->findChild<QPushButton*>(QString::number(CRouteWizardDlg::kNextId))->isEnabled();
+        shot = Shot(wizard, "route-wizard.png");
+        QTest::mouseClick(wizard->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, inspect);
+    const int pointsBefore = trip.GetWaypointCount();
+    entry->trigger();
+
+    EXPECT_TRUE(nextEnabled) << "the trip's departure and destination fill the plan page";
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(shot.width(), 300);
+    EXPECT_GT(Colours(shot), 4);
+    EXPECT_EQ(trip.GetWaypointCount(), pointsBefore) << "Cancel leaves the trip";
 }
 
 } // namespace

@@ -1,0 +1,125 @@
+#include "WaypointFinder.h"
+
+#include "AirportListBase.h"
+#include "AirportList.h"
+#include "CoreList.h"
+#include "DataNames.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "UserWaypointList.h"
+#include "VORList.h"
+#include "WPTList.h"
+#include "Waypoint.h"
+
+namespace {
+
+constexpr std::size_t kShortestText = 3;
+
+// Moves every point of found to the end of into and deletes found.
+void TakeAll(CCoreList& into, CCoreList* found)
+{
+    if (!found)
+        return;
+    for (int i = 0; i < found->GetSize(); ++i)
+        into.Add(found->GetAt(i));
+    found->RemoveAll();
+    delete found;
+}
+
+// Takes the point at index out of the list and deletes the rest with it.
+CWaypoint* TakeOne(CCoreList* list, int index)
+{
+    CWaypoint* taken = nullptr;
+    if (index >= 0 && index < list->GetSize()) {
+        taken = static_cast<CWaypoint*>(list->GetAt(index));
+        list->RemoveAt(index);
+    }
+    SafeDeleteList(list);
+    return taken;
+}
+
+} // namespace
+
+CWaypointFinder::SSources CWaypointFinder::Installed()
+{
+    return {theAirportList.load(), theVORList.load(), theNDBList.load(), theWPTList.load(), g_pUserWaypoints};
+}
+
+std::vector<std::unique_ptr<CWaypoint>> CWaypointFinder::TakePoints(CCoreList* list)
+{
+    std::vector<std::unique_ptr<CWaypoint>> points;
+    if (!list)
+        return points;
+    for (int i = 0; i < list->GetSize(); ++i)
+        points.emplace_back(static_cast<CWaypoint*>(list->GetAt(i)));
+    list->RemoveAll();
+    delete list;
+    return points;
+}
+
+CCoreList* CWaypointFinder::CollectByName(const std::string& upper) const
+{
+    auto* candidates = new CCoreList;
+    if (m_sources.airports)
+        TakeAll(*candidates, m_sources.airports->FindAllByName(upper));
+    if (m_sources.userPoints)
+        TakeAll(*candidates, m_sources.userPoints->FindContaining(upper));
+    for (const CNavInfoData* navaids : {m_sources.vors, m_sources.ndbs, m_sources.fixes}) {
+        if (navaids)
+            TakeAll(*candidates, navaids->FindAllByName(upper));
+    }
+    return candidates;
+}
+
+CCoreList* CWaypointFinder::FindCandidates(const std::string& text) const
+{
+    const std::string upper = CDataNames::ToUpper(text);
+    if (upper.size() < kShortestText || !m_sources.airports)
+        return new CCoreList;
+    return CollectByName(upper);
+}
+
+CWaypoint* CWaypointFinder::FindAirportByIdent(const std::string& upper) const
+{
+    if (CWaypoint* found = m_sources.airports->FindFirstByPrefix(upper))
+        return found;
+    const std::string alternate = CAirportListBase::GetAlternateIdent(upper);
+    return alternate.empty() ? nullptr : m_sources.airports->FindFirstByPrefix(alternate);
+}
+
+CWaypoint* CWaypointFinder::FindOnlyAlternateAirport(const std::string& upper) const
+{
+    const std::string alternate = CAirportListBase::GetAlternateIdent(upper);
+    if (alternate.empty())
+        return nullptr;
+    CCoreList* found = m_sources.airports->FindAllByName(alternate);
+    return TakeOne(found, found->GetSize() == 1 ? 0 : -1);
+}
+
+CWaypoint* CWaypointFinder::FindWaypoint(const std::string& text, const Chooser& choose,
+                                         const MessageSink& tell) const
+{
+    const std::string upper = CDataNames::ToUpper(text);
+    if (upper.size() < kShortestText)
+        return nullptr;
+    if (m_sources.airports) {
+        if (CWaypoint* airport = FindAirportByIdent(upper))
+            return airport;
+    }
+    CCoreList* candidates = CollectByName(upper);
+    if (candidates->GetSize() == 1)
+        return TakeOne(candidates, 0);
+    if (candidates->GetSize() == 0 && m_sources.airports) {
+        if (CWaypoint* airport = FindOnlyAlternateAirport(upper)) {
+            SafeDeleteList(candidates);
+            return airport;
+        }
+    }
+    if (candidates->GetSize() == 0) {
+        SafeDeleteList(candidates);
+        if (tell)
+            tell(kNoWaypointFound);
+        return nullptr;
+    }
+    return TakeOne(candidates, choose ? choose(*candidates) : -1);
+}

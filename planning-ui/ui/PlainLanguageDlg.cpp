@@ -1,0 +1,42 @@
+#include "PlainLanguageDlg.h"
+
+#include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "PlainLanguagePrefs.h"
+#include "TripPlanner.h"
+#include "WinApp.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CPlainLanguageDlg::CPlainLanguageDlg(CEntireRouteList& trip, CPlainLanguagePrefs* prefs, QWidget* parent)
+    : CDialog(kTemplateId, "Plain Language Routing", parent), m_trip(trip), m_pPrefs(prefs),
+      m_pRoute(new QLineEdit(this))
+{
+    SetControlId(m_pRoute, kRouteId);
+    m_pRoute->setMinimumWidth(360);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pRoute);
+    layout->addWidget(MakeOkCancelRow());
+}
+
+void CPlainLanguageDlg::OnInitDialog()
+{
+    m_pRoute->setText(m_pPrefs ? QString::fromStdString(m_pPrefs->GetText()) : QString());
+}
+
+void CPlainLanguageDlg::OnOK()
+{
+    // Without the airways a typed route would lose its airway legs.
+    if (theAirwayList.load()) {
+        const std::string text = m_pRoute->text().toStdString();
+        if (m_pPrefs)
+            m_pPrefs->SetText(text);
+        CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
+        if (IApplication* app = AfxGetApp()) {
+            app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+            app->Notify(NOTIFY_ROUTE_PLANNED, nullptr);
+        }
+    }
+    EndDialog(IDOK);
+}

@@ -1,0 +1,96 @@
+// The plain-language router and the winds router over the Washington data.
+
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "PlainLanguageDlg.h"
+#include "PlainLanguagePrefs.h"
+#include "RouterWindsDlg.h"
+#include "TripDialogFixture.h"
+#include "TripPlanner.h"
+#include "WashingtonLists.h"
+
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+
+namespace {
+
+class RouteBuildDlgTest : public TripDialogTest {
+protected:
+    std::vector<std::string> Idents() const
+    {
+        std::vector<std::string> idents;
+        for (int i = 0; i < trip->GetWaypointCount(); ++i)
+            idents.push_back(trip->GetWaypointAt(i)->GetIdent());
+        return idents;
+    }
+
+    WashingtonLists lists;
+};
+
+TEST_F(RouteBuildDlgTest, PlainLanguageReplacesTheTripAtItsAltitudeAndKeepsTheText)
+{
+    AddLeg({"KAAA", "KBBB"});
+    AddLeg({"KBBB", "KCCC"});
+    trip->GetLegAt(0)->SetAltitude(7500, false);
+    CPlainLanguagePrefs prefs;
+    NotifyRecorder heard;
+    app->SetNotifyReceiver(&heard);
+    {
+        CPlainLanguageDlg dialog(*trip, &prefs);
+        AnswerNextModal([](QWidget* modal) {
+            Type(modal, CPlainLanguageDlg::kRouteId, "KSEA SEA V23 PAE KPAE");
+            QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    app->SetNotifyReceiver(nullptr);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+    EXPECT_EQ(trip->GetSize(), 1);
+    EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), 7500);
+    EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
+    EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_ROUTE_CHANGED, NOTIFY_ROUTE_PLANNED}));
+
+    // Before the airways have loaded OK closes and leaves the trip.
+    theAirwayList = nullptr;
+    CPlainLanguageDlg again(*trip, &prefs);
+    AnswerNextModal([](QWidget* modal) {
+        EXPECT_EQ(Control<QLineEdit>(modal, CPlainLanguageDlg::kRouteId)->text(), "KSEA SEA V23 PAE KPAE");
+        Type(modal, CPlainLanguageDlg::kRouteId, "KBLI");
+        QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(again.DoModal(), IDOK);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+    EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
+}
+
+TEST_F(RouteBuildDlgTest, TheWindsRouterListsARouteForEachAltitude)
+{
+    AddLeg({"KAAA", "KBBB"});
+    CRouterWindsDlg dialog(*trip, nullptr);
+    Type(&dialog, CRouterWindsDlg::kDepartureId, "KSEA");
+    Type(&dialog, CRouterWindsDlg::kDestinationId, "K");
+    QTest::mouseClick(Control<QPushButton>(&dialog, CRouterWindsDlg::kPlanItId), Qt::LeftButton);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{CTripPlanner::kNeedEndpoints});
+
+    Type(&dialog, CRouterWindsDlg::kDestinationId, "KBLI");
+    QTest::mouseClick(Control<QPushButton>(&dialog, CRouterWindsDlg::kPlanItId), Qt::LeftButton);
+    const QTableWidget* grid = dialog.GetGrid();
+    ASSERT_GT(grid->rowCount(), 0);
+    ASSERT_EQ(grid->columnCount(), 5);
+    int previousFt = 0;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int altitudeFt = grid->item(row, 0)->text().toInt();
+        EXPECT_GT(altitudeFt, previousFt);
+        EXPECT_TRUE(altitudeFt >= 3000 && altitudeFt <= 17000 && altitudeFt % 1000 == 0) << altitudeFt;
+        previousFt = altitudeFt;
+        EXPECT_TRUE(grid->item(row, 1)->text().isEmpty());
+        EXPECT_FALSE(grid->item(row, 2)->text().isEmpty()) << row;
+        EXPECT_GT(grid->item(row, 3)->text().toDouble(), 70) << "KSEA to KBLI is some 70 nm direct";
+        EXPECT_TRUE(QRegularExpression("^\\d+:\\d\\d$").match(grid->item(row, 4)->text()).hasMatch())
+            << grid->item(row, 4)->text().toStdString();
+    }
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"})) << "the trip is left alone";
+}
+
+} // namespace
