@@ -14,6 +14,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
+#include "PrintCommands.h"
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
@@ -93,6 +94,12 @@ void CQzEngineView::OnInitialUpdate()
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
+    // Only the chart panel has a printable page: its map.
+    m_pPrintCommands = std::make_unique<CPrintCommands>(
+        ShellGlobals().documentsFolder,
+        CPrintCommands::SPanelAccess{[this] { return SelectedPanel() == PANEL_CHART ? NOTIFY_PANEL_MAP_PDF : 0; },
+                                     [this](int code, void* data) { m_pTabList->NotifySelected(code, data); }},
+        window());
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -340,7 +347,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pPrintCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const
