@@ -196,6 +196,8 @@ void CPDFMap::CreateMapWindow()
     m_pMapWnd->setWindowTitle(QStringLiteral("ChartWnd"));
     m_pMapWnd->SetDisplayPrefs(m_pWorkingSettings.get());
     m_pMapWnd->resize(kWindowWidth, kWindowHeight);
+    // Shown (never on screen), since the renderer draws only for a shown window.
+    m_pMapWnd->show();
 }
 
 void CPDFMap::DestroyMapWindow()
@@ -206,8 +208,10 @@ void CPDFMap::DestroyMapWindow()
 
 void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries)
 {
-    m_pMapWnd->SetCenterPoint(centre);
+    // The window builds its picture around its scroll position, so the
+    // centre goes there too, not only into the settings.
     m_pMapWnd->SetZoomLevel(level, false, true);
+    m_pMapWnd->CenterOn(centre);
     if (chartSeries >= 0)
         m_pWorkingSettings->SetBackground(kChartSeries[chartSeries].background);
     std::unique_ptr<CGDImage> picture(m_pMapWnd->RenderToImage());

@@ -84,11 +84,13 @@ TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
     }
     EXPECT_GT(overview.DarknessNear(300, 127), 150);
     EXPECT_GT(overview.DarknessNear(300, 728), 150);
-    int inked = 0;
-    for (int y = 140; y < 715; y += 5)
-        for (int x = 45; x < 565; x += 5)
-            inked += overview.Darkness(x, y) > 20;
-    EXPECT_GT(inked, 1000) << "the map inside the frame";
+    // Inside, the map: not one flat colour (a picture of a view never built is).
+    const int background = overview.Darkness(60, 160);
+    int drawn = 0;
+    for (int y = 140; y < 715; y += 3)
+        for (int x = 45; x < 565; x += 3)
+            drawn += std::abs(overview.Darkness(x, y) - background) > 40;
+    EXPECT_GT(drawn, 100) << "the map inside the frame";
 }
 
 } // namespace
