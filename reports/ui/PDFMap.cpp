@@ -208,12 +208,13 @@ void CPDFMap::DestroyMapWindow()
 
 void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries)
 {
-    // The window builds its picture around its scroll position, so the
-    // centre goes there too, not only into the settings.
-    m_pMapWnd->SetZoomLevel(level, false, true);
-    m_pMapWnd->CenterOn(centre);
+    // The background first: centring may already build the picture. The
+    // window builds around its scroll position, so the centre goes there
+    // too, not only into the settings.
     if (chartSeries >= 0)
         m_pWorkingSettings->SetBackground(kChartSeries[chartSeries].background);
+    m_pMapWnd->SetZoomLevel(level, false, true);
+    m_pMapWnd->CenterOn(centre);
     std::unique_ptr<CGDImage> picture(m_pMapWnd->RenderToImage());
     const int right = picture->GetWidth() - 1;
     const int bottom = picture->GetHeight() - 1;

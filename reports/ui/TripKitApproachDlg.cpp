@@ -49,6 +49,7 @@ void CTripKitApproachDlg::OnInitDialog()
 {
     FillList();
     UpdateRemove();
+    m_pIdent->setFocus();
 }
 
 void CTripKitApproachDlg::FillList()
