@@ -16,7 +16,6 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QPushButton>

@@ -334,7 +334,6 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
         return dark;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
-    right->grab().save(QString::fromStdString((folder / "reports-tab.png").string()));
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
