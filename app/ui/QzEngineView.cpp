@@ -16,6 +16,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
+#include "PrintCommands.h"
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
@@ -108,6 +109,13 @@ void CQzEngineView::OnInitialUpdate()
     });
     m_pRouteBuild = std::make_unique<CRouteBuildCommands>(m_pRoute, theAllPrefs, this);
     m_pRouteBuild->SetWindsSource([] { return g_pWinds; });
+
+    // Only the chart panel has a printable page: its map.
+    m_pPrintCommands = std::make_unique<CPrintCommands>(
+        ShellGlobals().documentsFolder,
+        CPrintCommands::SPanelAccess{[this] { return SelectedPanel() == PANEL_CHART ? NOTIFY_PANEL_MAP_PDF : 0; },
+                                     [this](int code, void* data) { m_pTabList->NotifySelected(code, data); }},
+        window());
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -355,9 +363,9 @@ void CQzEngineView::AnnounceRouteChange()
 
 std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
-    return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
-            m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pDocument};
+    return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
+            m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
+            m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -24,6 +24,7 @@ class CViewScriptPlayer;
 class CPendingList;
 class CPlanningCommands;
 class CRouteBuildCommands;
+class CPrintCommands;
 class CQzEngineDoc;
 class CRasterChartDlg;
 class CReplaceWaypoint;
@@ -129,5 +130,6 @@ private:
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CWaypointCommands> m_pWaypointCommands;
     std::unique_ptr<CRouteBuildCommands> m_pRouteBuild;
+    std::unique_ptr<CPrintCommands> m_pPrintCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

@@ -5,6 +5,8 @@
 #include "SplitWnd.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "TabReportLeftPane.h"
+#include "TabReportRightPane.h"
 #include "ZuriraZaruvLeftWnd.h"
 
 namespace {

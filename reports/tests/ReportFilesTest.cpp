@@ -2,6 +2,7 @@
 // and read back by real PDF tools when they are installed.
 
 #include "ReportTestSupport.h"
+#include "PdfTools.h"
 
 #include "AirportList.h"
 #include "DataFileAccess.h"
@@ -17,47 +18,6 @@ std::time_t FixedClock()
 {
     return 1714606200;
 }
-
-// A page rendered at 72 dpi: one pixel a point.
-class RenderedPage {
-public:
-    explicit RenderedPage(std::string ppm) : m_ppm(std::move(ppm))
-    {
-        m_ok = m_ppm.rfind(kHeader, 0) == 0 && m_ppm.size() == std::string(kHeader).size() + 612 * 792 * 3;
-    }
-    bool IsValid() const { return m_ok; }
-    // The darkest channel of the pixel at page point (x, y), y from the bottom.
-    int Darkness(int x, int y) const
-    {
-        const size_t at = std::string(kHeader).size() + 3 * (static_cast<size_t>(791 - y) * 612 + x);
-        int lightest = 0;
-        for (int i = 0; i < 3; ++i)
-            lightest = std::max(lightest, 255 - static_cast<unsigned char>(m_ppm[at + i]));
-        return lightest;
-    }
-    // How dark the darkest pixel within one point of (x, y) is.
-    int DarknessNear(int x, int y) const
-    {
-        int darkest = 0;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dy = -1; dy <= 1; ++dy)
-                darkest = std::max(darkest, Darkness(x + dx, y + dy));
-        return darkest;
-    }
-    int InkedPixels() const
-    {
-        int count = 0;
-        for (int y = 0; y < 792; ++y)
-            for (int x = 0; x < 612; ++x)
-                count += Darkness(x, y) > 64;
-        return count;
-    }
-
-private:
-    static constexpr const char* kHeader = "P6\n612 792\n255\n";
-    std::string m_ppm;
-    bool m_ok = false;
-};
 
 class ReportFilesTest : public ReportTest {
 protected:
@@ -100,17 +60,6 @@ protected:
         return trip;
     }
 
-    // Runs the tool; false with a message when it is not installed.
-    bool Run(const std::string& program, std::vector<std::string> args, int& exitCode)
-    {
-        const std::string path = FindProgram(program);
-        if (path.empty())
-            return false;
-        args.insert(args.begin(), path);
-        exitCode = RunProgram(args, PathOf(program + ".out"), PathOf(program + ".err"));
-        return true;
-    }
-
     std::string ExpectedName(const std::string& kind) const
     {
         const std::time_t now = FixedClock();
@@ -120,27 +69,6 @@ protected:
         std::snprintf(name, sizeof name, "%s%04d%02d%02d%02d%02d%02d.pdf", kind.c_str(), local.tm_year + 1900,
                       local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec);
         return name;
-    }
-
-    void CheckWithQpdf(const std::string& path)
-    {
-        int exitCode = -1;
-        if (!Run("qpdf", {"--check", path}, exitCode)) {
-            std::cout << "qpdf is not installed; the file structure check is skipped\n";
-            return;
-        }
-        EXPECT_EQ(exitCode, 0) << ReadWholeFile(PathOf("qpdf.out")) << ReadWholeFile(PathOf("qpdf.err"));
-    }
-
-    // The first page rendered, or an invalid page when pdftoppm is missing.
-    RenderedPage Render(const std::string& path)
-    {
-        int exitCode = -1;
-        if (!Run("pdftoppm", {"-r", "72", "-f", "1", "-l", "1", "-singlefile", path, PathOf("page")}, exitCode))
-            return RenderedPage("");
-        EXPECT_EQ(exitCode, 0);
-        EXPECT_EQ(ReadWholeFile(PathOf("pdftoppm.err")), "");
-        return RenderedPage(ReadWholeFile(PathOf("page.ppm")));
     }
 
     void TearDown() override
@@ -165,8 +93,8 @@ TEST_F(ReportFilesTest, FlightLogOfTheSampleTripRendersItsTable)
     EXPECT_NE(file.find("(SEATTLE-TACOMA INTL) Tj"), std::string::npos);
     EXPECT_NE(file.find("(116.8) Tj"), std::string::npos);
 
-    CheckWithQpdf(path);
-    const RenderedPage page = Render(path);
+    CheckWithQpdf(m_folder, path);
+    const RenderedPage page = RenderPage(m_folder, path, 1);
     if (!page.IsValid()) {
         GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
     }
@@ -204,8 +132,8 @@ TEST_F(ReportFilesTest, FlightPlanHasAFormPagePerLeg)
     EXPECT_NE(file.find("(Page 2) Tj"), std::string::npos);
     EXPECT_NE(file.find("(Prepared for Jane Doe on May 0"), std::string::npos);
 
-    CheckWithQpdf(path);
-    const RenderedPage page = Render(path);
+    CheckWithQpdf(m_folder, path);
+    const RenderedPage page = RenderPage(m_folder, path, 1);
     if (!page.IsValid()) {
         GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
     }

@@ -21,6 +21,8 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
+#include "PdfViewWnd.h"
+#include "PrintDlg.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
 #include "RasterChart.h"
@@ -38,6 +40,9 @@
 #include "TabRasterChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TabConfigObject.h"
+#include "TabReportLeftPane.h"
+#include "TabReportRightPane.h"
+#include "ReportListWnd.h"
 #include "ZaonXRX.h"
 #include "TrackList.h"
 #include "TrafficPrefs.h"
@@ -124,6 +129,7 @@ protected:
     {
         ShellFixture::SetUp();
         ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        ShellGlobals().documentsFolder = folder.string() + "/";
         app = std::make_unique<CWinApp>();
         app->SetRegistryKey("Aurifal");
         auto dialog = std::make_unique<CFakeFileDialog>();
@@ -219,7 +225,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CRouteListCommands::kInsertAfterCommand, CWaypointCommands::kSearchCommand,
                                  CWaypointCommands::kEmergencyLandCommand, CWaypointCommands::kSelectSidCommand,
                                  CWaypointCommands::kSelectStarCommand, CRouteBuildCommands::kRouteWizardCommand,
-                                 CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand};
+                                 CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand,
+                                 ID_FILE_PRINT};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -240,7 +247,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 38) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 37) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
@@ -353,6 +360,42 @@ TEST_F(MainWindowCommandsTest, SearchFromTheChartMenuFindsAndAddsAUserWaypoint)
     EXPECT_GT(behind, 500);
     EXPECT_GT(text, 50) << "the name is written on it";
     EXPECT_EQ(shot.pixelColor(60, CWaypointListBox::kRowHeight + 4), QColor(Qt::white)) << "nothing below the row";
+
+// The reports tab makes a flight plan of the trip with its button, lists it
+// and shows it in the viewer beside the list.
+TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
+{
+    frame->resize(1200, 800);
+    frame->show();
+    frame->GetView()->SelectPanel(PANEL_REPORTS);
+    CTabReportLeftPane* left = nullptr;
+    CTabReportRightPane* right = nullptr;
+    for (QWidget* child : frame->findChildren<QWidget*>()) {
+        left = left ? left : dynamic_cast<CTabReportLeftPane*>(child);
+        right = right ? right : dynamic_cast<CTabReportRightPane*>(child);
+    }
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    CReportListWnd& reports = *left->GetReportList();
+    QPushButton* flightPlan = reports.GetButton(CReportListWnd::kFlightPlanId);
+    ASSERT_TRUE(flightPlan->isVisible());
+    ASSERT_TRUE(flightPlan->isEnabled());
+    QTest::mouseClick(flightPlan, Qt::LeftButton);
+
+    ASSERT_EQ(reports.GetList()->count(), 1);
+    EXPECT_EQ(reports.GetList()->item(0)->text().toStdString().rfind("Flight Plan ", 0), 0u);
+    EXPECT_EQ(right->GetViewer()->GetShownPath(), reports.GetCurrentReportPath());
+    EXPECT_EQ(right->GetViewer()->GetPageCount(), 1);
+    // The form's dark boxes on the page the viewer shows.
+    auto darkPixels = [&] {
+        const QImage shot = right->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                dark += qGray(shot.pixel(x, y)) < 100;
+        return dark;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
@@ -372,8 +415,18 @@ TEST_F(MainWindowCommandsTest, ShortcutsCarryOutTheirMenuCommands)
     ASSERT_EQ(files->Asked().size(), 1u) << "Ctrl+O opens the file dialog";
     EXPECT_TRUE(files->Asked().front().open);
 
-    // Ctrl+P is shown on a greyed entry: it does nothing either.
+    // Ctrl+P previews the chart tab's map.
+    bool previewed = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
+            previewed = preview->GetViewer()->GetPageCount() == 1;
+            preview->close();
+        }
+    });
     QTest::keyClick(frame.get(), Qt::Key_P, Qt::ControlModifier);
+    EXPECT_TRUE(previewed);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
     QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(files->Asked().size(), 2u) << "Ctrl+S on an unnamed route asks for a name";
     EXPECT_FALSE(files->Asked().back().open);

@@ -1,0 +1,228 @@
+#include "PDFMap.h"
+
+#include "CoordSystem.h"
+#include "DisplayMapPrefs.h"
+#include "GDImage.h"
+#include "GreatCircle.h"
+#include "MapWnd.h"
+#include "PDF.h"
+#include "PDFFlightLog.h"
+#include "RouteList.h"
+#include "Waypoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kFrameThickness = 5;
+constexpr int kJpegQuality = 80;
+constexpr int kNoChart = -1;
+
+struct SChartSeries {
+    const char* subtitle;
+    int level;
+    int background;
+};
+
+// By series code.
+constexpr SChartSeries kChartSeries[] = {
+    {"Sectional Chart", 7, 8},
+    {"WAC", 7, 9},
+    {"Low Enroute Chart", 7, 11},
+    {"High Enroute chart", 6, 12},
+    {"TAC", 7, 10},
+};
+
+std::vector<CChartPoint> LegPoints(const CRouteList& leg)
+{
+    std::vector<CChartPoint> points;
+    for (int i = 0; i < leg.GetWaypointCount(); ++i)
+        points.push_back(leg.GetWaypointAt(i)->GetPosition());
+    return points;
+}
+
+CCoordSystem WorldAt(int level)
+{
+    CCoordSystem world;
+    world.SetZoomLevel(level, false);
+    return world;
+}
+
+void AddPageTitle(CPDF& pdf, const CPilot& pilot, const char* title)
+{
+    pdf.AddPage(CPDF::kPortrait);
+    pdf.AddFooter(CPDFFlightLog::GetReportPilotName(pilot));
+    pdf.AddText(title, 20, 306, 765, CPDF::kAlignCenter);
+}
+
+struct SBox {
+    double north = -99999999;
+    double south = 99999999;
+    double east = -99999999;
+    double west = 99999999;
+};
+
+SBox BoundingBox(const std::vector<CChartPoint>& points)
+{
+    SBox box;
+    for (const CChartPoint& point : points) {
+        box.north = std::max(box.north, point.GetLatitude());
+        box.south = std::min(box.south, point.GetLatitude());
+        box.east = std::max(box.east, point.GetLongitude());
+        box.west = std::min(box.west, point.GetLongitude());
+    }
+    return box;
+}
+
+bool InView(const POINT& pixel, const POINT& centre)
+{
+    return std::abs(pixel.x - centre.x) <= CPDFMap::kWindowWidth / 2 &&
+           std::abs(pixel.y - centre.y) <= CPDFMap::kWindowHeight / 2;
+}
+
+} // namespace
+
+CPDFMap::CPDFMap(const CDisplayMapPrefs* mapSettings) : m_pMapSettings(mapSettings) {}
+
+CPDFMap::~CPDFMap() = default;
+
+int CPDFMap::StripScaleLevel(int stripScale)
+{
+    switch (stripScale) {
+    case 500: return 4;
+    case 250: return 5;
+    case 100: return 6;
+    case 50: return 7;
+    default: return 0;
+    }
+}
+
+int CPDFMap::OverviewLevel(const std::vector<CChartPoint>& points)
+{
+    const SBox box = BoundingBox(points);
+    int chosen = 1;
+    for (int level = 2; level <= 8; ++level) {
+        const CCoordSystem world = WorldAt(level);
+        const POINT northWest = world.PointToPixel(CChartPoint(box.north, box.west));
+        const POINT southEast = world.PointToPixel(CChartPoint(box.south, box.east));
+        if (southEast.x - northWest.x >= kWindowWidth || southEast.y - northWest.y >= kWindowHeight)
+            break;
+        chosen = level;
+    }
+    return chosen;
+}
+
+std::vector<CChartPoint> CPDFMap::StripCentres(const std::vector<CChartPoint>& points, int level)
+{
+    std::vector<CChartPoint> centres;
+    if (points.empty())
+        return centres;
+    const CCoordSystem world = WorldAt(level);
+    POINT centrePixel = world.PointToPixel(points.front());
+    CChartPoint centre = points.front();
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const POINT target = world.PointToPixel(points[i]);
+        while (!InView(target, centrePixel)) {
+            centres.push_back(centre);
+            double distanceNm = 0;
+            const double course = GreatCircleCourse(centre, points[i], distanceNm) * M_PI / 180;
+            const POINT before = centrePixel;
+            centrePixel.x += static_cast<int>(std::sin(course) * kStripStepPx);
+            centrePixel.y -= static_cast<int>(std::cos(course) * kStripStepPx);
+            world.PixelToPoint(centrePixel, centre);
+            // A point at a pole or across the date line may never come into
+            // view; the strip stops rather than step in place for ever.
+            if (before.x == centrePixel.x && before.y == centrePixel.y)
+                break;
+            if (centres.size() > 1000)
+                return centres;
+        }
+    }
+    centres.push_back(centre);
+    return centres;
+}
+
+void CPDFMap::AddOverviewMap(CPDF& pdf, const CPilot& pilot, const CRouteList& leg)
+{
+    const std::vector<CChartPoint> points = LegPoints(leg);
+    if (points.empty())
+        return;
+    const SBox box = BoundingBox(points);
+    CreateMapWindow();
+    AddPageTitle(pdf, pilot, "Overview Map");
+    AddMapImage(pdf, OverviewLevel(points), CChartPoint((box.south + box.north) / 2, (box.west + box.east) / 2), kNoChart);
+    DestroyMapWindow();
+}
+
+void CPDFMap::AddStripMaps(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, int stripScale)
+{
+    const int level = StripScaleLevel(stripScale);
+    if (level > 0)
+        AddStripPages(pdf, pilot, leg, level, nullptr, kNoChart);
+}
+
+void CPDFMap::AddChartPages(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, int chartSeries)
+{
+    if (chartSeries < 0 || chartSeries >= static_cast<int>(std::size(kChartSeries)))
+        return;
+    const SChartSeries& series = kChartSeries[chartSeries];
+    AddStripPages(pdf, pilot, leg, series.level, series.subtitle, chartSeries);
+}
+
+void CPDFMap::AddStripPages(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, int level, const char* subtitle,
+                            int chartSeries)
+{
+    const std::vector<CChartPoint> centres = StripCentres(LegPoints(leg), level);
+    if (centres.empty())
+        return;
+    CreateMapWindow();
+    for (const CChartPoint& centre : centres) {
+        AddPageTitle(pdf, pilot, subtitle ? "Raster Map" : "Strip Map");
+        if (subtitle)
+            pdf.AddText(subtitle, 16, 306, 742, CPDF::kAlignCenter);
+        AddMapImage(pdf, level, centre, chartSeries);
+    }
+    DestroyMapWindow();
+}
+
+void CPDFMap::CreateMapWindow()
+{
+    m_pWorkingSettings = std::make_unique<CDisplayMapPrefs>(nullptr);
+    if (m_pMapSettings)
+        m_pWorkingSettings->CopyFrom(*m_pMapSettings);
+    m_pMapWnd = std::make_unique<CMapWnd>();
+    m_pMapWnd->setAttribute(Qt::WA_DontShowOnScreen);
+    m_pMapWnd->setWindowTitle(QStringLiteral("ChartWnd"));
+    m_pMapWnd->SetDisplayPrefs(m_pWorkingSettings.get());
+    m_pMapWnd->resize(kWindowWidth, kWindowHeight);
+    // Shown (never on screen), since the renderer draws only for a shown window.
+    m_pMapWnd->show();
+}
+
+void CPDFMap::DestroyMapWindow()
+{
+    m_pMapWnd.reset();
+    m_pWorkingSettings.reset();
+}
+
+void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries)
+{
+    // The background first: centring may already build the picture. The
+    // window builds around its scroll position, so the centre goes there
+    // too, not only into the settings.
+    if (chartSeries >= 0)
+        m_pWorkingSettings->SetBackground(kChartSeries[chartSeries].background);
+    m_pMapWnd->SetZoomLevel(level, false, true);
+    m_pMapWnd->CenterOn(centre);
+    std::unique_ptr<CGDImage> picture(m_pMapWnd->RenderToImage());
+    const int right = picture->GetWidth() - 1;
+    const int bottom = picture->GetHeight() - 1;
+    picture->SetThickness(kFrameThickness);
+    picture->DrawLine(0, 0, right, 0, 0x000000);
+    picture->DrawLine(right, 0, right, bottom, 0x000000);
+    picture->DrawLine(0, 0, 0, bottom, 0x000000);
+    picture->DrawLine(0, bottom, right, bottom, 0x000000);
+    pdf.AddImage(picture->EncodeJpeg(kJpegQuality), picture->GetWidth(), picture->GetHeight(), kImageX, kImageY,
+                 kImageScale);
+}

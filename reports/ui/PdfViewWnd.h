@@ -1,0 +1,34 @@
+#pragma once
+// Shows one PDF file, page after page, fitted to the window's width. The
+// file is read once and not held open, so the program may remove or replace
+// it while it shows.
+
+#include <QWidget>
+
+#include <string>
+
+class QBuffer;
+class QPdfDocument;
+class QPdfView;
+
+class CPdfViewWnd : public QWidget {
+public:
+    explicit CPdfViewWnd(QWidget* parent = nullptr);
+
+    // Shows the file; an empty path, or a file that cannot be read, shows
+    // nothing.
+    void ShowFile(const std::string& path);
+    const std::string& GetShownPath() const { return m_strPath; }
+    // Pages of the file shown; 0 for none.
+    int GetPageCount() const;
+    QPdfView* GetView() const { return m_pView; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    std::string m_strPath;
+    QBuffer* m_pBytes;
+    QPdfDocument* m_pDocument;
+    QPdfView* m_pView;
+};

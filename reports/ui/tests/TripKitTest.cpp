@@ -1,0 +1,96 @@
+// The trip kit of the sample route: one PDF with the FAA form, the overview
+// map and the strip maps, rendered through a hidden map window, that qpdf
+// accepts and whose map pages pdftoppm draws with the map in its frame.
+
+#include "MapWndFixture.h"
+#include "PdfTools.h"
+
+#include "AirportList.h"
+#include "DataFileAccess.h"
+#include "EntireRouteList.h"
+#include "MapGlobals.h"
+#include "PDFMap.h"
+#include "Pilot.h"
+#include "RegistryProfile.h"
+#include "ReportFiles.h"
+#include "RouteList.h"
+#include "TripKit.h"
+#include "Waypoint.h"
+
+namespace {
+
+class TripKitTest : public MapWndFixture {
+protected:
+    void SetUp() override
+    {
+        MapWndFixture::SetUp();
+        folder = MakeScratchFolder("qz-tripkit");
+        profile = std::make_unique<CRegistryProfile>((folder / "profile.ini").string());
+        trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
+        const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+        const CDataFileAccess access(root);
+        const CAirportList airports(root, &access);
+        for (const char* ident : {"KSEA", "KPAE"})
+            if (CWaypoint* point = airports.FindExact(ident))
+                trip->GetLegAt(0)->Add(point);
+        MapGlobals().trip = trip.get();
+    }
+    void TearDown() override
+    {
+        MapGlobals().trip = nullptr;
+        trip.reset();
+        RemoveScratchFolder(folder);
+        MapWndFixture::TearDown();
+    }
+
+    std::filesystem::path folder;
+    std::unique_ptr<CRegistryProfile> profile;
+    std::unique_ptr<CEntireRouteList> trip;
+};
+
+TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
+{
+    ASSERT_EQ(trip->GetWaypointCount(), 2);
+    STripKitChoices choices;
+    choices.overview = 1;
+    choices.stripMaps = 1;
+    choices.stripScalePosition = 3;   // 50 miles
+    CPilot pilot;
+    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+    const std::string path = CTripKit(files, {settings.get(), nullptr, nullptr}).Write(*trip, pilot, nullptr,
+                                                                                         choices, {});
+    EXPECT_EQ(std::filesystem::path(path).filename().string().substr(0, 2), "TK");
+    const std::string file = ReadWholeFile(path);
+    std::vector<CChartPoint> points;
+    for (int i = 0; i < trip->GetWaypointCount(); ++i)
+        points.push_back(trip->GetWaypointAt(i)->GetPosition());
+    const std::size_t strips = CPDFMap::StripCentres(points, 7).size();
+    EXPECT_NE(file.find("/Count " + std::to_string(2 + strips) + "\r\n"), std::string::npos);
+    EXPECT_NE(file.find("(Overview Map) Tj"), std::string::npos);
+    EXPECT_NE(file.find("(Strip Map) Tj"), std::string::npos);
+    EXPECT_NE(file.find("/Width 1000\r\n/Height 1100\r\n"), std::string::npos);
+
+    CheckWithQpdf(folder, path);
+    const RenderedPage overview = RenderPage(folder, path, 2);
+    if (!overview.IsValid())
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    // The picture's black frame runs around (30, 125) to (580, 730); the
+    // margin outside it stays white and the map inside is drawn.
+    for (int y : {200, 400, 700}) {
+        EXPECT_GT(overview.DarknessNear(31, y), 150) << y;
+        EXPECT_GT(overview.DarknessNear(579, y), 150) << y;
+        EXPECT_LT(overview.Darkness(20, y), 10) << y;
+        EXPECT_LT(overview.Darkness(592, y), 10) << y;
+    }
+    EXPECT_GT(overview.DarknessNear(300, 127), 150);
+    EXPECT_GT(overview.DarknessNear(300, 728), 150);
+    // Inside, the map: not one flat colour (a picture of a view never built is).
+    const int background = overview.Darkness(60, 160);
+    int drawn = 0;
+    for (int y = 140; y < 715; y += 3)
+        for (int x = 45; x < 565; x += 3)
+            drawn += std::abs(overview.Darkness(x, y) - background) > 40;
+    EXPECT_GT(drawn, 100) << "the map inside the frame";
+}
+
+} // namespace
