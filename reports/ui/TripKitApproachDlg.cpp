@@ -2,12 +2,13 @@
 
 #include "AirportList.h"
 #include "AirportLookup.h"
+#include "CoreList.h"
 #include "NavListGlobals.h"
+#include "SelectWaypointDlg.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -82,13 +83,15 @@ int CTripKitApproachDlg::ChooseCandidate(const std::vector<std::unique_ptr<CWayp
 {
     if (m_chooser)
         return m_chooser(candidates);
-    QStringList names;
+    // The dialog lists the candidates without owning them.
+    CCoreList shown;
     for (const auto& candidate : candidates)
-        names << AirportText(*candidate);
-    bool chosen = false;
-    const QString name = QInputDialog::getItem(this, QStringLiteral("Select Waypoint"), QString(), names, 0, false,
-                                               &chosen);
-    return chosen ? static_cast<int>(names.indexOf(name)) : -1;
+        shown.Add(candidate.get());
+    CSelectWaypointDlg dialog(this);
+    dialog.SetWaypointList(&shown);
+    const int chosen = dialog.DoModal() == IDOK ? dialog.GetSelection() : -1;
+    shown.RemoveAll();
+    return chosen;
 }
 
 void CTripKitApproachDlg::OnAdd()

@@ -30,7 +30,7 @@ public:
     void SetAirportList(std::vector<std::unique_ptr<CWaypoint>>* airports) { m_pAirports = airports; }
     // Where airports are looked up; the installed airport list unless set.
     void SetAirportSource(const CAirportListBase* airports) { m_pAirportSource = airports; }
-    // Who picks one of several matches; a list to choose from unless set.
+    // Who picks one of several matches; the waypoint choice dialog unless set.
     void SetCandidateChooser(CandidateChooser chooser) { m_chooser = std::move(chooser); }
 
     QListWidget* GetList() const { return m_pList; }

@@ -360,6 +360,7 @@ TEST_F(MainWindowCommandsTest, SearchFromTheChartMenuFindsAndAddsAUserWaypoint)
     EXPECT_GT(behind, 500);
     EXPECT_GT(text, 50) << "the name is written on it";
     EXPECT_EQ(shot.pixelColor(60, CWaypointListBox::kRowHeight + 4), QColor(Qt::white)) << "nothing below the row";
+}
 
 // The reports tab makes a flight plan of the trip with its button, lists it
 // and shows it in the viewer beside the list.
