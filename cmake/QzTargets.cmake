@@ -38,7 +38,9 @@ function(qz_tests name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST PROPERTIES ${props})
+  # Listing a sanitizer build's tests on a busy machine can take longer than
+  # the default five seconds.
+  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${props})
 endfunction()
 
 # qz_bench(NAME [LINKS <targets...>]): the benchmark program NAME_bench from bench/*.cpp.
