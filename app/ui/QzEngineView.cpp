@@ -132,12 +132,15 @@ void CQzEngineView::OnInitialUpdate()
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_VIEW_INITIALISED, m_pRoute);
 
-    // The saved choices other than the route planner open windows not
-    // built yet, so a saved choice only skips the launch window.
     m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
     m_pLaunch->Create();
-    // Shown once the main window is up, so that it stands in front of it.
-    if (theAllPrefs && theAllPrefs->GetLaunchType() != 1) {
+    // A saved choice of the route wizard opens it at once; the in-flight
+    // window is not built yet, so that choice only skips the launch window.
+    if (theAllPrefs && theAllPrefs->GetLaunchType() == 1) {
+        if (theAllPrefs->GetLaunchPlace() == CLaunchDlg::PlaceRouteWizard)
+            PostCommand(CRouteBuildCommands::kRouteWizardCommand);
+    } else if (theAllPrefs) {
+        // Shown once the main window is up, so that it stands in front of it.
         CLaunchDlg* launch = m_pLaunch.get();
         QTimer::singleShot(0, launch, [launch] {
             launch->show();
@@ -284,10 +287,18 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
             m_pTraffic->OnStop();
         break;
     case NOTIFY_LAUNCH_PLANNER:
+        if (m_pLaunch)
+            m_pLaunch->hide();
+        break;
     case NOTIFY_LAUNCH_WIZARD:
+        if (m_pLaunch)
+            m_pLaunch->hide();
+        PostCommand(CRouteBuildCommands::kRouteWizardCommand);
+        break;
     case NOTIFY_LAUNCH_PLAIN_LANGUAGE:
         if (m_pLaunch)
             m_pLaunch->hide();
+        PostCommand(CRouteBuildCommands::kPlainLanguageCommand);
         break;
     case NOTIFY_SHOW_APPROACHES:
         SelectPanel(PANEL_APPROACHES);
@@ -366,6 +377,11 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
     return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
             m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(), m_pDocument};
+}
+
+void CQzEngineView::PostCommand(UINT id)
+{
+    QTimer::singleShot(0, this, [this, id] { OnCommand(id); });
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -101,6 +101,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Runs the command once the current event is done, as a posted menu
+    // command would.
+    void PostCommand(UINT id);
     // The view's own share of an event; the caller passes it on afterwards.
     void HandleOwnNotify(int code, void* data);
     // After an edit from the maps: the route change (73) goes to every window.

@@ -731,14 +731,39 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
     ASSERT_TRUE(launch->isVisible());
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
-    for (int built : {CLaunchDlg::kRoutePlannerId})
-        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled());
-    for (int greyed : {CLaunchDlg::kRouteWizardId, CLaunchDlg::kInflightId, CLaunchDlg::kPlainLanguageId})
-        EXPECT_FALSE(launch->GetDlgItem(greyed)->isEnabled()) << greyed;
+    for (int built : {CLaunchDlg::kRoutePlannerId, CLaunchDlg::kRouteWizardId, CLaunchDlg::kPlainLanguageId})
+        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled()) << built;
+    EXPECT_FALSE(launch->GetDlgItem(CLaunchDlg::kInflightId)->isEnabled());
 
     QTest::keyClick(launch, Qt::Key_Escape);
     EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 0);
+}
+
+// The launch window's Route Wizard and Plain Language buttons hide it and
+// open their windows over the trip.
+TEST_F(MainWindowCommandsTest, TheLaunchWindowOpensTheRouteWizardAndThePlainLanguageRouter)
+{
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_NE(launch, nullptr);
+    frame->show();
+    const struct {
+        int button;
+        const char* windowTitle;
+    } cases[] = {{CLaunchDlg::kRouteWizardId, "Route Wizard"}, {CLaunchDlg::kPlainLanguageId, "Plain Language Routing"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
+        ASSERT_TRUE(launch->isVisible());
+        QString opened;
+        AnswerNextModal([&opened](QWidget* modal) {
+            opened = modal->windowTitle();
+            static_cast<QDialog*>(modal)->reject();
+        });
+        QTest::mouseClick(static_cast<QPushButton*>(launch->GetDlgItem(c.button)), Qt::LeftButton);
+        EXPECT_FALSE(launch->isVisible()) << c.windowTitle;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !opened.isEmpty(); }, 5000)) << c.windowTitle;
+        EXPECT_EQ(opened.toStdString(), c.windowTitle);
+    }
 }
 
 // The Weather menu's status window, opened by its menu entry as a pilot
