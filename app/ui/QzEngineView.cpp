@@ -14,6 +14,7 @@
 #include "MainMenu.h"
 #include "MasterWindList.h"
 #include "MovingMapCtrl.h"
+#include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
 #include "QzEngineDoc.h"
@@ -28,6 +29,7 @@
 #include "TabRasterChartRightPane.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
+#include "TripEdits.h"
 #include "ViewScriptPlayer.h"
 #include "WaypointCommands.h"
 #include "WeatherCommands.h"
@@ -37,6 +39,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
@@ -99,6 +102,11 @@ void CQzEngineView::OnInitialUpdate()
     m_pWaypointCommands = std::make_unique<CWaypointCommands>(
         m_pRoute, theAllPrefs, ShellGlobals().dataRoot,
         [] { return ShellGlobals().gps ? ShellGlobals().gps->GetPosition() : CChartPoint(); }, this);
+    m_pWaypointCommands->SetDiversion([this](const CChartPoint& position, const CWaypoint& airport) {
+        if (m_pRoute && g_pUserWaypoints)
+            CTripEdits(*m_pRoute).MakeEmergencyTrip(position, &airport, *g_pUserWaypoints, ShellGlobals().dataRoot,
+                                                   std::time(nullptr));
+    });
     CInfoDlg::SetDirectoryPaneMaker([](QWidget* parent, const std::string& ident) -> QWidget* {
         auto* pane = new CBaseZuriraZaruvWnd;
         pane->Create(parent, CInfoDlg::kPaneId);

@@ -15,6 +15,7 @@ class CAllPrefs;
 class CCoreList;
 class CEmergencyLandDlg;
 class CEntireRouteList;
+class CWaypoint;
 class QWidget;
 
 class CWaypointCommands : public CCommandTarget {
@@ -36,6 +37,11 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
+    // What OK in the emergency list makes of the trip: the view replaces it
+    // by the diversion from the aircraft's position to the chosen airport.
+    using Diversion = std::function<void(const CChartPoint& position, const CWaypoint& airport)>;
+    void SetDiversion(Diversion divert) { m_divert = std::move(divert); }
+
     // The view passes every notification on.
     void OnAppNotify(int code, void* data);
 
@@ -54,6 +60,7 @@ private:
     CAllPrefs* m_pPrefs;
     std::string m_strDataFolder;
     std::function<CChartPoint()> m_aircraft;
+    Diversion m_divert;
     QWidget* m_pParent;
     // The open emergency list, which follows each fix.
     CEmergencyLandDlg* m_pEmergency = nullptr;

@@ -46,6 +46,10 @@
 #include "ViewScriptList.h"
 #include "ViewScriptPlayer.h"
 #include "SearchDlg.h"
+#include "EmergencyLandDlg.h"
+#include "AirportList.h"
+#include "DataFileAccess.h"
+#include "NavListGlobals.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 #include "Waypoint.h"
@@ -54,6 +58,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
@@ -351,6 +356,48 @@ TEST_F(MainWindowCommandsTest, SearchFromTheChartMenuFindsAndAddsAUserWaypoint)
     EXPECT_GT(behind, 500);
     EXPECT_GT(text, 50) << "the name is written on it";
     EXPECT_EQ(shot.pixelColor(60, CWaypointListBox::kRowHeight + 4), QColor(Qt::white)) << "nothing below the row";
+}
+
+// OK in View/EMERGENCY LAND replaces the trip by the diversion: a user point
+// where the aircraft is, kept in the user waypoints, then the chosen airport.
+TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
+{
+    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    CRegistryProfile profile((folder / "gps.ini").string());
+    profile.WriteProfileString("MovingMap", "LastKnownLat", "47.5");
+    profile.WriteProfileString("MovingMap", "LastKnownLng", "-122.3");
+    CMovingMapCtrl gps(profile);
+    CDataFileAccess access{sampleRoot};
+    CAirportList airports{sampleRoot, &access};
+    std::filesystem::create_directories(folder / "Local");
+    CUserWaypointList userPoints(folder.string() + "/");
+    ShellGlobals().gps = &gps;
+    ShellGlobals().dataRoot = folder.string() + "/";
+    theAirportList = &airports;
+    g_pUserWaypoints = &userPoints;
+    MakeFrame();
+
+    QString chosen;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CEmergencyLandDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* list = static_cast<QTreeWidget*>(dialog->GetDlgItem(CEmergencyLandDlg::kListId));
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        const QString row = list->currentItem()->text(0);
+        chosen = row.mid(row.lastIndexOf('(') + 1).chopped(1);
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
+    });
+    ASSERT_TRUE(frame->RouteCommand(CWaypointCommands::kEmergencyLandCommand));
+    frame.reset();
+    theAirportList = nullptr;
+    g_pUserWaypoints = nullptr;
+    ShellGlobals().gps = nullptr;
+
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"EMERGENCY", chosen.toStdString()}));
+    EXPECT_NEAR(trip->GetWaypointAt(0)->GetPosition().GetLatitude(), 47.5, 1e-9);
+    EXPECT_EQ(userPoints.GetSize(), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Local" / "UserPts.DAT"));
+    userPoints.DeleteAll();
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
