@@ -107,6 +107,7 @@ void CQzEngineView::OnInitialUpdate()
             CTripEdits(*m_pRoute).MakeEmergencyTrip(position, &airport, *g_pUserWaypoints, ShellGlobals().dataRoot,
                                                    std::time(nullptr));
     });
+    m_pWaypointCommands->SetDeviceActive([] { return ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive(); });
     CInfoDlg::SetDirectoryPaneMaker([](QWidget* parent, const std::string& ident) -> QWidget* {
         auto* pane = new CBaseZuriraZaruvWnd;
         pane->Create(parent, CInfoDlg::kPaneId);

@@ -86,8 +86,10 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
         return true;
     case kSearchCommand:
-    case kEmergencyLandCommand:
         cmdUI.Enable(true);
+        return true;
+    case kEmergencyLandCommand:
+        cmdUI.Enable(m_deviceActive && m_deviceActive());
         return true;
     default:
         return false;

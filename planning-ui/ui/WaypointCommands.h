@@ -42,6 +42,11 @@ public:
     using Diversion = std::function<void(const CChartPoint& position, const CWaypoint& airport)>;
     void SetDiversion(Diversion divert) { m_divert = std::move(divert); }
 
+    // Emergency landing is offered only while a receiver gives the
+    // aircraft's position: a remembered one would start the diversion from
+    // where the aircraft was last seen.
+    void SetDeviceActive(std::function<bool()> active) { m_deviceActive = std::move(active); }
+
     // The view passes every notification on.
     void OnAppNotify(int code, void* data);
 
@@ -61,6 +66,7 @@ private:
     std::string m_strDataFolder;
     std::function<CChartPoint()> m_aircraft;
     Diversion m_divert;
+    std::function<bool()> m_deviceActive;
     QWidget* m_pParent;
     // The open emergency list, which follows each fix.
     CEmergencyLandDlg* m_pEmergency = nullptr;

@@ -221,7 +221,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
                                  CRouteListCommands::kInsertAfterCommand, CWaypointCommands::kSearchCommand,
-                                 CWaypointCommands::kEmergencyLandCommand, CWaypointCommands::kSelectSidCommand,
+                                 CWaypointCommands::kSelectSidCommand,
                                  CWaypointCommands::kSelectStarCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
@@ -358,15 +358,14 @@ TEST_F(MainWindowCommandsTest, SearchFromTheChartMenuFindsAndAddsAUserWaypoint)
     EXPECT_EQ(shot.pixelColor(60, CWaypointListBox::kRowHeight + 4), QColor(Qt::white)) << "nothing below the row";
 }
 
-// OK in View/EMERGENCY LAND replaces the trip by the diversion: a user point
-// where the aircraft is, kept in the user waypoints, then the chosen airport.
+// View/EMERGENCY LAND is offered while the receiver flies the aircraft; OK
+// replaces the trip by the diversion: a user point where the aircraft is,
+// kept in the user waypoints, then the chosen airport.
 TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
 {
     const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
-    CRegistryProfile profile((folder / "gps.ini").string());
-    profile.WriteProfileString("MovingMap", "LastKnownLat", "47.5");
-    profile.WriteProfileString("MovingMap", "LastKnownLng", "-122.3");
-    CMovingMapCtrl gps(profile);
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
     CDataFileAccess access{sampleRoot};
     CAirportList airports{sampleRoot, &access};
     std::filesystem::create_directories(folder / "Local");
@@ -376,6 +375,11 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
     theAirportList = &airports;
     g_pUserWaypoints = &userPoints;
     MakeFrame();
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled())
+        << "no receiver, no position to divert from";
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gps.HasValidFix(); }, 5000));
+    EXPECT_TRUE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled());
 
     QString chosen;
     AnswerNextModal([&](QWidget* modal) {
@@ -388,13 +392,18 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
         QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
     });
     ASSERT_TRUE(frame->RouteCommand(CWaypointCommands::kEmergencyLandCommand));
+    frame->RouteCommand(CGpsSession::kConnectCommand);
     frame.reset();
     theAirportList = nullptr;
     g_pUserWaypoints = nullptr;
-    ShellGlobals().gps = nullptr;
 
-    EXPECT_EQ(Idents(), (std::vector<std::string>{"EMERGENCY", chosen.toStdString()}));
-    EXPECT_NEAR(trip->GetWaypointAt(0)->GetPosition().GetLatitude(), 47.5, 1e-9);
+    const std::vector<std::string> idents = Idents();
+    ASSERT_GE(idents.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(idents.end() - 2, idents.end()),
+              (std::vector<std::string>{"EMERGENCY", chosen.toStdString()}))
+        << "the trip ends at the chosen airport";
+    EXPECT_NEAR(trip->GetWaypointAt(int(idents.size()) - 2)->GetPosition().GetLatitude(), 47.45, 0.05)
+        << "from the simulated aircraft near KSEA";
     EXPECT_EQ(userPoints.GetSize(), 1);
     EXPECT_TRUE(std::filesystem::exists(folder / "Local" / "UserPts.DAT"));
     userPoints.DeleteAll();
