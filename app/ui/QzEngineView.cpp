@@ -14,6 +14,7 @@
 #include "MainMenu.h"
 #include "MasterWindList.h"
 #include "MovingMapCtrl.h"
+#include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
 #include "PrintCommands.h"
@@ -30,6 +31,7 @@
 #include "TabRasterChartRightPane.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
+#include "TripEdits.h"
 #include "ViewScriptPlayer.h"
 #include "WaypointCommands.h"
 #include "WeatherCommands.h"
@@ -39,6 +41,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 
 CQzEngineView::CQzEngineView(QWidget* parent) : CQzView(parent)
@@ -101,6 +104,12 @@ void CQzEngineView::OnInitialUpdate()
     m_pWaypointCommands = std::make_unique<CWaypointCommands>(
         m_pRoute, theAllPrefs, ShellGlobals().dataRoot,
         [] { return ShellGlobals().gps ? ShellGlobals().gps->GetPosition() : CChartPoint(); }, this);
+    m_pWaypointCommands->SetDiversion([this](const CChartPoint& position, const CWaypoint& airport) {
+        if (m_pRoute && g_pUserWaypoints)
+            CTripEdits(*m_pRoute).MakeEmergencyTrip(position, &airport, *g_pUserWaypoints, ShellGlobals().dataRoot,
+                                                   std::time(nullptr));
+    });
+    m_pWaypointCommands->SetDeviceActive([] { return ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive(); });
     CInfoDlg::SetDirectoryPaneMaker([](QWidget* parent, const std::string& ident) -> QWidget* {
         auto* pane = new CBaseZuriraZaruvWnd;
         pane->Create(parent, CInfoDlg::kPaneId);

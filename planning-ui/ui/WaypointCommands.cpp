@@ -86,8 +86,10 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
         return true;
     case kSearchCommand:
-    case kEmergencyLandCommand:
         cmdUI.Enable(true);
+        return true;
+    case kEmergencyLandCommand:
+        cmdUI.Enable(m_deviceActive && m_deviceActive());
         return true;
     default:
         return false;
@@ -193,9 +195,8 @@ void CWaypointCommands::OnEmergencyLand()
     const int result = dialog.DoModal();
     m_pEmergency = nullptr;
     std::unique_ptr<CWaypoint> airport = dialog.TakeChosenAirport();
-    if (result != IDOK || !airport || !m_pTrip)
+    if (result != IDOK || !airport || !m_divert)
         return;
-    // The diversion: straight from where the aircraft is to the airport.
-    m_pTrip->DirectTo(airport.release());
+    m_divert(m_aircraft ? m_aircraft() : CChartPoint(), *airport);
     AppNotify(NOTIFY_ROUTE_CHANGED);
 }

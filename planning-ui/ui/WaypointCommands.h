@@ -15,6 +15,7 @@ class CAllPrefs;
 class CCoreList;
 class CEmergencyLandDlg;
 class CEntireRouteList;
+class CWaypoint;
 class QWidget;
 
 class CWaypointCommands : public CCommandTarget {
@@ -36,6 +37,16 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
+    // What OK in the emergency list makes of the trip: the view replaces it
+    // by the diversion from the aircraft's position to the chosen airport.
+    using Diversion = std::function<void(const CChartPoint& position, const CWaypoint& airport)>;
+    void SetDiversion(Diversion divert) { m_divert = std::move(divert); }
+
+    // Emergency landing is offered only while a receiver gives the
+    // aircraft's position: a remembered one would start the diversion from
+    // where the aircraft was last seen.
+    void SetDeviceActive(std::function<bool()> active) { m_deviceActive = std::move(active); }
+
     // The view passes every notification on.
     void OnAppNotify(int code, void* data);
 
@@ -54,6 +65,8 @@ private:
     CAllPrefs* m_pPrefs;
     std::string m_strDataFolder;
     std::function<CChartPoint()> m_aircraft;
+    Diversion m_divert;
+    std::function<bool()> m_deviceActive;
     QWidget* m_pParent;
     // The open emergency list, which follows each fix.
     CEmergencyLandDlg* m_pEmergency = nullptr;

@@ -52,6 +52,10 @@
 #include "ViewScriptList.h"
 #include "ViewScriptPlayer.h"
 #include "SearchDlg.h"
+#include "EmergencyLandDlg.h"
+#include "AirportList.h"
+#include "DataFileAccess.h"
+#include "NavListGlobals.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 #include "Waypoint.h"
@@ -60,6 +64,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QTreeWidget>
 #include <QComboBox>
 #include <QDialog>
 #include <QMenu>
@@ -223,8 +228,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
                                  CRouteListCommands::kInsertAfterCommand, CWaypointCommands::kSearchCommand,
-                                 CWaypointCommands::kEmergencyLandCommand, CWaypointCommands::kSelectSidCommand,
-                                 CWaypointCommands::kSelectStarCommand, CRouteBuildCommands::kRouteWizardCommand,
+                                 CWaypointCommands::kSelectSidCommand, CWaypointCommands::kSelectStarCommand,
+                                 CRouteBuildCommands::kRouteWizardCommand,
                                  CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand,
                                  ID_FILE_PRINT};
     // The dialogs the commands open (Show Nexrad's download picker, About,
@@ -397,6 +402,57 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
         return dark;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
+}
+
+// View/EMERGENCY LAND is offered while the receiver flies the aircraft; OK
+// replaces the trip by the diversion: a user point where the aircraft is,
+// kept in the user waypoints, then the chosen airport.
+TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
+{
+    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
+    CDataFileAccess access{sampleRoot};
+    CAirportList airports{sampleRoot, &access};
+    std::filesystem::create_directories(folder / "Local");
+    CUserWaypointList userPoints(folder.string() + "/");
+    ShellGlobals().gps = &gps;
+    ShellGlobals().dataRoot = folder.string() + "/";
+    theAirportList = &airports;
+    g_pUserWaypoints = &userPoints;
+    MakeFrame();
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled())
+        << "no receiver, no position to divert from";
+    ASSERT_TRUE(frame->RouteCommand(CGpsSession::kConnectCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gps.HasValidFix(); }, 5000));
+    EXPECT_TRUE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled());
+
+    QString chosen;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CEmergencyLandDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* list = static_cast<QTreeWidget*>(dialog->GetDlgItem(CEmergencyLandDlg::kListId));
+        ASSERT_GT(list->topLevelItemCount(), 0);
+        const QString row = list->currentItem()->text(0);
+        chosen = row.mid(row.lastIndexOf('(') + 1).chopped(1);
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
+    });
+    ASSERT_TRUE(frame->RouteCommand(CWaypointCommands::kEmergencyLandCommand));
+    frame->RouteCommand(CGpsSession::kConnectCommand);
+    frame.reset();
+    theAirportList = nullptr;
+    g_pUserWaypoints = nullptr;
+
+    const std::vector<std::string> idents = Idents();
+    ASSERT_GE(idents.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(idents.end() - 2, idents.end()),
+              (std::vector<std::string>{"EMERGENCY", chosen.toStdString()}))
+        << "the trip ends at the chosen airport";
+    EXPECT_NEAR(trip->GetWaypointAt(int(idents.size()) - 2)->GetPosition().GetLatitude(), 47.45, 0.05)
+        << "from the simulated aircraft near KSEA";
+    EXPECT_EQ(userPoints.GetSize(), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder / "Local" / "UserPts.DAT"));
+    userPoints.DeleteAll();
 }
 
 TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
