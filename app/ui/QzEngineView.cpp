@@ -7,6 +7,7 @@
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "GpsWindows.h"
 #include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
@@ -58,6 +59,7 @@ CQzEngineView::~CQzEngineView()
     m_pTripCommands.reset();
     m_pHelpCommands.reset();
     m_pWeatherCommands.reset();
+    m_pGpsWindows.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -85,6 +87,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pRouteListCommands = std::make_unique<CRouteListCommands>();
     m_pHelpCommands = std::make_unique<CHelpCommands>(this);
     m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
+    m_pGpsWindows = std::make_unique<CGpsWindows>(ShellGlobals().gps,
+                                                  CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr);
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
@@ -200,6 +204,8 @@ int CQzEngineView::OnAppNotify(int code, void* data)
     // The open raster chart dialog follows the trip and the GPS too.
     if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
         m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
+    if (m_pGpsWindows)
+        m_pGpsWindows->OnAppNotify(code, data);
     return CQzView::OnAppNotify(code, data);
 }
 
@@ -340,7 +346,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pGpsWindows.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

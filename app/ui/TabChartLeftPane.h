@@ -1,10 +1,13 @@
 #pragma once
 // The left column of the chart tab: a small tab strip over the pages of the
-// trip. Its "Route" page is the route list; the other pages join the strip
-// as they arrive.
+// trip. Its "Route" page is the route list; the professional edition adds the
+// GPS readouts and the nearest facilities, chosen as the GPS starts and
+// stops. The other pages join the strip as they arrive.
 
 #include "SplitDialog.h"
 
+class CGPSInformationDlg;
+class CGPSNearestDlg;
 class CRouteListDlg;
 class QTabWidget;
 
@@ -18,8 +21,14 @@ public:
     int OnAppNotify(int code, void* data) override;
 
     CRouteListDlg* GetRouteList() const { return m_pRouteList; }
+    // Null outside the professional edition.
+    CGPSInformationDlg* GetGpsPage() const { return m_pGpsPage; }
+    CGPSNearestDlg* GetNearestPage() const { return m_pNearestPage; }
+    QTabWidget* GetTabs() const { return m_pTabs; }
 
 private:
     QTabWidget* m_pTabs;
     CRouteListDlg* m_pRouteList;
+    CGPSInformationDlg* m_pGpsPage = nullptr;
+    CGPSNearestDlg* m_pNearestPage = nullptr;
 };
