@@ -5,6 +5,9 @@
 #include "GDImageQt.h"
 #include "IApplication.h"
 #include "NotifyCodes.h"
+#include "Path.h"
+#include "ServerBase.h"
+#include "ShellGlobals.h"
 
 #include <QPainter>
 #include <QPushButton>
@@ -38,6 +41,12 @@ void CNoChartsWnd::SetContent(const std::string& pictureFile, int xOffset, int y
     }
     m_strPage = page;
     RecalcLayout();
+}
+
+void CNoChartsWnd::SetProgramContent(const std::string& pictureName, int y, const std::string& script)
+{
+    SetContent(NativePath(JoinPath(ShellGlobals().programFolder, "Services\\Quazel\\Images\\" + pictureName)), 0, y,
+               theServerBase + script);
 }
 
 void CNoChartsWnd::RecalcLayout()

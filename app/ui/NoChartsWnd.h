@@ -23,6 +23,10 @@ public:
     // leaves the ground plain.
     void SetContent(const std::string& pictureFile, int xOffset, int y, const std::string& page);
 
+    // SetContent with a picture of the program's image folder and a script
+    // of the maker's server, the button centred.
+    void SetProgramContent(const std::string& pictureName, int y, const std::string& script);
+
     QPushButton* GetUpgradeButton() const { return m_pUpgrade; }
     const std::string& GetPage() const { return m_strPage; }
 

@@ -6,13 +6,10 @@
 #include "GDImage.h"
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
-#include "Path.h"
 #include "Plate.h"
 #include "PlateButtons.h"
 #include "PlateWnd.h"
 #include "Plates.h"
-#include "ServerBase.h"
-#include "ShellGlobals.h"
 #include "ToolBarWnd.h"
 
 #include <QComboBox>
@@ -63,9 +60,7 @@ CTabApproachRightPane::CTabApproachRightPane(UINT templateId, QWidget* parent) :
     m_pPlateWnd->SetZoomChangedHandler([this](int index) { m_pZoomChoice->setCurrentIndex(index); });
 
     m_pPlaceholder = new CNoChartsWnd(this);
-    m_pPlaceholder->SetContent(NativePath(JoinPath(ShellGlobals().programFolder,
-                                                   "Services\\Quazel\\Images\\NoApproaches.jpg")),
-                               0, 520, theServerBase + "forward.php?id=161");
+    m_pPlaceholder->SetProgramContent("NoApproaches.jpg", 520, "forward.php?id=161");
 
     m_pZoomChoice = new QComboBox(this);
     m_pZoomChoice->setObjectName(QString::number(kZoomChoiceId));

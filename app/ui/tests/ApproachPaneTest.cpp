@@ -21,6 +21,7 @@
 #include "ShellFixture.h"
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
+#include "TabRasterChartRightPane.h"
 #include "ToolBarWnd.h"
 #include "WinApp.h"
 
@@ -168,6 +169,30 @@ TEST_F(ApproachPanes, WithoutPlatesTheTreeWaitsAndThePaneSaysSo)
     right.OnAppNotify(NOTIFY_PLATES_LOADED, nullptr);
     EXPECT_FALSE(right.GetPlaceholder()->isHidden());
     EXPECT_TRUE(right.GetToolBar()->isHidden());
+}
+
+TEST_F(ApproachPanes, WithoutChartsThePanesOfferTheUpgrade)
+{
+    struct SPageRecorder : CAppNotifyReceiver {
+        std::vector<std::string> pages;
+        int OnAppNotify(int code, void* data) override
+        {
+            if (code == NOTIFY_SHOW_UPDATER_PANEL)
+                pages.push_back(*static_cast<const std::string*>(data));
+            return 0;
+        }
+    } recorder;
+    app.SetNotifyReceiver(&recorder);
+    CTabRasterChartRightPane raster(259, nullptr);
+    raster.resize(600, 700);
+    raster.show();
+    ASSERT_FALSE(raster.GetPlaceholder()->isHidden());
+    EXPECT_TRUE(raster.GetToolBar()->isHidden());
+    QPushButton* upgrade = raster.GetPlaceholder()->GetUpgradeButton();
+    EXPECT_EQ(upgrade->geometry(), QRect(250, 520, 100, 25));
+    upgrade->click();
+    ASSERT_EQ(recorder.pages.size(), 1u);
+    EXPECT_TRUE(recorder.pages[0].ends_with("forward.php?id=160"));
 }
 
 TEST_F(ApproachPanes, FindSelectsTheFirstApproach)
