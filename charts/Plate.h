@@ -58,6 +58,8 @@ public:
     // The airport the navigation data knows for the ident; null for none.
     const CWaypoint* GetAirport() const { return m_pAirport.get(); }
     bool IsGeoReferenced() const { return m_nGeoReferenced == 1; }
+    // How far the plate's north is turned on the page, in degrees.
+    std::int32_t GetRotation() const { return m_rotation; }
 
 private:
 

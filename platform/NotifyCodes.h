@@ -64,6 +64,8 @@ constexpr int NOTIFY_ROUTE_LAND_AT = 152;
 constexpr int NOTIFY_CHART_ZOOM = 145;
 constexpr int NOTIFY_RASTER_ZOOM = 155;
 constexpr int NOTIFY_APPROACH_ZOOM = 156;
+// data: the plate's zoom as the pointer's value (a percentage, -1 to fit).
+constexpr int NOTIFY_APPROACH_ZOOM_VALUE = 170;
 constexpr int NOTIFY_MAP_ROUTE_LIST = 154;
 constexpr int NOTIFY_TFR_TEXT = 158;                 // data: the XML text
 constexpr int NOTIFY_MAPS_REDRAW = 159;

@@ -8,6 +8,7 @@
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
+#include "GpsWindows.h"
 #include "HelpCommands.h"
 #include "InfoDlg.h"
 #include "LaunchDlg.h"
@@ -66,6 +67,7 @@ CQzEngineView::~CQzEngineView()
     m_pTripCommands.reset();
     m_pHelpCommands.reset();
     m_pWeatherCommands.reset();
+    m_pGpsWindows.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -93,6 +95,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pRouteListCommands = std::make_unique<CRouteListCommands>();
     m_pHelpCommands = std::make_unique<CHelpCommands>(this);
     m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
+    m_pGpsWindows = std::make_unique<CGpsWindows>(ShellGlobals().gps,
+                                                  CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr);
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
@@ -237,6 +241,8 @@ int CQzEngineView::OnAppNotify(int code, void* data)
     // The open raster chart dialog follows the trip and the GPS too.
     if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
         m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
+    if (m_pGpsWindows)
+        m_pGpsWindows->OnAppNotify(code, data);
     return CQzView::OnAppNotify(code, data);
 }
 
@@ -385,7 +391,8 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
-            m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(), m_pDocument};
+            m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(),
+            m_pGpsWindows.get(), m_pDocument};
 }
 
 void CQzEngineView::PostCommand(UINT id)

@@ -15,6 +15,7 @@ class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
 class CSatelliteWeather;
+class CGpsWindows;
 class CWeatherCommands;
 class CLaunchDlg;
 class CTrafficSession;
@@ -129,6 +130,7 @@ private:
     std::unique_ptr<CTrafficSession> m_pTraffic;
     std::unique_ptr<CHelpCommands> m_pHelpCommands;
     std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
+    std::unique_ptr<CGpsWindows> m_pGpsWindows;
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CWaypointCommands> m_pWaypointCommands;

@@ -1,6 +1,11 @@
 #include "TabChartLeftPane.h"
 
+#include "AllPrefs.h"
+#include "Edition.h"
+#include "GPSInformationDlg.h"
+#include "GPSNearestDlg.h"
 #include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
 #include "QuickPlanDlg.h"
 #include "RouteListBox.h"
 #include "RouteListDlg.h"
@@ -15,6 +20,13 @@ CTabChartLeftPane::CTabChartLeftPane(UINT templateId, QWidget* parent)
 {
     m_pTabs->setObjectName(QString::number(kTabsId));
     m_pTabs->addTab(m_pRouteList, QStringLiteral("Route"));
+    if (g_nEdition == EDITION_MAPCRATE_PRO) {
+        m_pGpsPage = new CGPSInformationDlg(ShellGlobals().gps, m_pTabs);
+        m_pNearestPage = new CGPSNearestDlg(ShellGlobals().gps, theAllPrefs ? theAllPrefs->GetNearestFilter() : nullptr,
+                                            m_pTabs);
+        m_pTabs->addTab(m_pGpsPage, QStringLiteral("GPS"));
+        m_pTabs->addTab(m_pNearestPage, QStringLiteral("NRST"));
+    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pQuickPlan);
@@ -30,10 +42,19 @@ void CTabChartLeftPane::SetRouteData(CEntireRouteList* route, CPendingList* pend
     CSplitDialog::SetRouteData(route, pending);
     m_pRouteList->SetTrip(route, ShellGlobals().icons);
     m_pQuickPlan->SetTrip(route);
+    if (m_pGpsPage)
+        m_pGpsPage->SetTrip(route);
 }
 
 int CTabChartLeftPane::OnAppNotify(int code, void* data)
 {
     m_pQuickPlan->OnAppNotify(code, data);
+    // The receiver has started (507) or stopped (508).
+    if (code == NOTIFY_TRACK_LOG_507 && m_pNearestPage)
+        m_pTabs->setCurrentWidget(m_pNearestPage);
+    else if (code == NOTIFY_TRACK_LOG_508)
+        m_pTabs->setCurrentWidget(m_pRouteList);
+    if (m_pGpsPage)
+        m_pGpsPage->OnAppNotify(code, data);
     return m_pRouteList->OnAppNotify(code, data);
 }

@@ -7,6 +7,7 @@
 #include "EntireRouteList.h"
 #include "IconList.h"
 #include "MapRasterWnd.h"
+#include "NoChartsWnd.h"
 #include "NotifyCodes.h"
 #include "RasterList.h"
 #include "ShellGlobals.h"
@@ -71,6 +72,8 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
     for (int kind = CRasterList::kSectional; kind <= CRasterList::kTerminalArea; ++kind)
         if (charts && charts->HasChartsOfKind(CRasterList::KindWord(kind)))
             m_pKindChoice->addItem(QString::fromStdString(CRasterList::KindName(kind)), kind);
+    m_pPlaceholder = new CNoChartsWnd(this);
+    m_pPlaceholder->SetProgramContent("NoRasters.jpg", 520, "forward.php?id=160");
     m_pScaleChoice = new QComboBox(this);
     m_pScaleChoice->setObjectName(QString::number(kScaleChoiceId));
     for (const char* scale : kScales)
@@ -187,6 +190,8 @@ void CTabRasterChartRightPane::resizeEvent(QResizeEvent* event)
 void CTabRasterChartRightPane::RecalcLayout()
 {
     const QRect below(0, kTopStripPx, width(), std::max(0, height() - kTopStripPx));
+    m_pPlaceholder->setGeometry(rect());
+    m_pPlaceholder->setVisible(m_noCharts);
     m_pViewer->setGeometry(below);
     m_pOverview->setGeometry(below);
     const int toolBarWidth = m_pToolBar->GetTotalWidth();

@@ -1,7 +1,7 @@
 #pragma once
 // The scanned chart pane: an overview map of where charts of the chosen kind
 // are installed and a chart viewer that shows the chart at a point at one of
-// five scales. A toolbar centres the viewer on the trip's departure, the
+// five scales; without installed charts it offers the upgrade instead. A toolbar centres the viewer on the trip's departure, the
 // previous or next point or the destination; the kind choice lists only the
 // installed kinds; the scale choice switches between the overview and the
 // five scales. A click on the overview opens the chart there.
@@ -15,6 +15,7 @@
 class CDisplayChartWnd;
 class CDisplayMapPrefs;
 class CMapRasterWnd;
+class CNoChartsWnd;
 class CToolBarWnd;
 class QComboBox;
 
@@ -38,6 +39,7 @@ public:
     QComboBox* GetScaleChoice() const { return m_pScaleChoice; }
     QComboBox* GetKindChoice() const { return m_pKindChoice; }
     CToolBarWnd* GetToolBar() const { return m_pToolBar; }
+    CNoChartsWnd* GetPlaceholder() const { return m_pPlaceholder; }
     int GetRoutePointIndex() const { return m_routePointIndex; }
 
 protected:
@@ -55,6 +57,7 @@ private:
     CDisplayChartWnd* m_pViewer = nullptr;
     CMapRasterWnd* m_pOverview = nullptr;
     CToolBarWnd* m_pToolBar = nullptr;
+    CNoChartsWnd* m_pPlaceholder = nullptr;
     std::unique_ptr<CDisplayMapPrefs> m_pOverviewSettings;
     QComboBox* m_pScaleChoice = nullptr;
     QComboBox* m_pKindChoice = nullptr;

@@ -2,6 +2,8 @@
 
 #include "GDImage.h"
 
+#include <array>
+
 namespace {
 
 // The toolbar makes this colour transparent in every button picture.
@@ -173,6 +175,56 @@ std::unique_ptr<CGDImage> TripStep(int direction, bool toEnd)
     return picture;
 }
 
+// A page (the plate) with a turning arrow over its top.
+std::unique_ptr<CGDImage> Rotate()
+{
+    auto picture = Face();
+    picture->DrawRectangle({7, 9, 19, 24}, 0xFFFFFF, true);
+    picture->DrawRectangle({7, 9, 19, 24}, kInk, false);
+    picture->SetThickness(2);
+    picture->DrawThickArc(13, 10, 14, 10, 180, 360, kRouteMagenta);
+    picture->SetThickness(1);
+    const SImagePoint head[] = {{3, 7}, {9, 7}, {6, 12}};
+    picture->DrawFilledPolygon(head, 3, kRouteMagenta);
+    return picture;
+}
+
+// Four corners pointing out: the whole screen.
+std::unique_ptr<CGDImage> FullScreen()
+{
+    auto picture = Face();
+    picture->DrawRectangle({8, 8, 17, 17}, 0xFFFFFF, true);
+    picture->DrawRectangle({8, 8, 17, 17}, kInk, false);
+    picture->SetThickness(2);
+    for (const auto& [x, y, dx, dy] : {std::array{3, 3, 1, 1}, {22, 3, -1, 1}, {3, 22, 1, -1}, {22, 22, -1, -1}}) {
+        picture->DrawThickLine(x, y, x + 5 * dx, y, kInk);
+        picture->DrawThickLine(x, y, x, y + 5 * dy, kInk);
+    }
+    picture->SetThickness(1);
+    return picture;
+}
+
+// A double arrow across (horizontal) or down (vertical) between two bars.
+std::unique_ptr<CGDImage> Fit(bool vertical)
+{
+    auto picture = Face();
+    const auto at = [vertical](int along, int across) { return vertical ? SImagePoint{across, along} : SImagePoint{along, across}; };
+    const SImagePoint bar1[] = {at(3, 4), at(3, 21)};
+    const SImagePoint bar2[] = {at(22, 4), at(22, 21)};
+    for (const auto* bar : {bar1, bar2})
+        picture->DrawLine(bar[0].x, bar[0].y, bar[1].x, bar[1].y, kInk);
+    picture->SetThickness(2);
+    const SImagePoint from = at(7, 13);
+    const SImagePoint to = at(18, 13);
+    picture->DrawThickLine(from.x, from.y, to.x, to.y, kInk);
+    picture->SetThickness(1);
+    const SImagePoint head1[] = {at(5, 13), at(9, 9), at(9, 17)};
+    const SImagePoint head2[] = {at(20, 13), at(16, 9), at(16, 17)};
+    picture->DrawFilledPolygon(head1, 3, kInk);
+    picture->DrawFilledPolygon(head2, 3, kInk);
+    return picture;
+}
+
 } // namespace
 
 std::vector<SNamedPicture> DrawToolbarButtons()
@@ -197,6 +249,10 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("prevraster", TripStep(-1, false));
     add("nextraster", TripStep(1, false));
     add("destraster", TripStep(1, true));
+    add("rotate90", Rotate());
+    add("fullscreen", FullScreen());
+    add("fitvertical", Fit(true));
+    add("fithorizontal", Fit(false));
     add("toolbarbackground", Background());
     return pictures;
 }

@@ -199,7 +199,8 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
         const CIcon& icon = *icons.GetIcon(i);
         // The toolbar's pictures are drawn by the window, never as textures.
         if (icon.GetName().starts_with("vorrose") || icon.GetName().starts_with("button") ||
-            icon.GetName().starts_with("toolbar") || icon.GetName().ends_with("raster.png"))
+            icon.GetName().starts_with("toolbar") || icon.GetName().ends_with("raster.png") ||
+            icon.GetName().starts_with("fit") || icon.GetName() == "rotate90.png" || icon.GetName() == "fullscreen.png")
             continue;
         const CGDImage& picture = *icon.GetImage();
         EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))

@@ -9,6 +9,7 @@
 #include "SplitWnd.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "TabHomePane.h"
 #include "ZuriraZaruvLeftWnd.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -27,6 +28,8 @@ std::string PaneName(const QWidget* pane)
 {
     if (dynamic_cast<const CTabChartRightPane*>(pane))
         return "CTabChartRightPane";
+    if (dynamic_cast<const CTabHomePane*>(pane))
+        return "CTabHomePane";
     if (dynamic_cast<const CTabChartLeftPane*>(pane))
         return "CTabChartLeftPane";
     if (dynamic_cast<const CZuriraZaruvLeftWnd*>(pane))

@@ -1,0 +1,58 @@
+#include "ListCtrlEx.h"
+
+#include "QtText.h"
+
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Draws each cell's text shortened to its column, left-aligned once cut.
+class CShortenedTextDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* cell, const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::initStyleOption(cell, index);
+        const int margin = index.column() == 0 ? CListCtrlEx::kFirstColumnMargin : CListCtrlEx::kColumnMargin;
+        const QFontMetrics metrics(cell->font);
+        const std::string text = FromQString(cell->text);
+        const std::string shown = CListCtrlEx::ShortenText(
+            text, cell->rect.width(), margin,
+            [&metrics](const std::string& part) { return metrics.horizontalAdvance(ToQString(part)); });
+        if (shown != text)
+            cell->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        cell->text = ToQString(shown);
+        cell->textElideMode = Qt::ElideNone;
+    }
+};
+
+} // namespace
+
+std::string CListCtrlEx::ShortenText(const std::string& text, int width, int margin,
+                                     const std::function<int(const std::string&)>& measure)
+{
+    if (text.empty() || measure(text) + margin <= width)
+        return text;
+    const int ellipsis = measure("...");
+    std::size_t length = text.size() - 1;
+    while (length > 1 && measure(text.substr(0, length)) + margin + ellipsis > width)
+        --length;
+    return text.substr(0, length) + "...";
+}
+
+CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent)
+{
+    setRootIsDecorated(false);
+    setItemDelegate(new CShortenedTextDelegate(this));
+    SetFullRowSelect(true);
+}
+
+void CListCtrlEx::SetFullRowSelect(bool on)
+{
+    m_fullRowSelect = on;
+    setAllColumnsShowFocus(on);
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    viewport()->update();
+}

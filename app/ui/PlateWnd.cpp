@@ -1,0 +1,169 @@
+#include "PlateWnd.h"
+
+#include "AllPrefs.h"
+#include "Course.h"
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "IApplication.h"
+#include "IconList.h"
+#include "MovingMapCtrl.h"
+#include "MovingMapPrefs.h"
+#include "NotifyCodes.h"
+#include "Plate.h"
+#include "RendererGlobals.h"
+#include "ShellGlobals.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, CGDImageWnd::kFitWhole};
+constexpr QColor kNoImageGrey{192, 192, 192};
+constexpr int kLabelPoints = 16;
+
+void Notify(int code, void* data)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}
+
+bool IsReceiverActive()
+{
+    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
+}
+
+QFont LabelFont()
+{
+    QFont font("Arial");
+    font.setPointSize(kLabelPoints);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+CPlateWnd::CPlateWnd(QWidget* parent) : CGDImageWnd(parent)
+{
+}
+
+void CPlateWnd::SetPlateRecord(const CPlate* plate)
+{
+    m_pPlate = plate;
+    m_hasLabel = false;
+    update();
+}
+
+void CPlateWnd::SetZoomPercent(int mode)
+{
+    SetZoom(mode);
+    Notify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+}
+
+int CPlateWnd::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case NOTIFY_APPROACH_ZOOM: {
+        const auto index = reinterpret_cast<std::intptr_t>(data);
+        if (index >= 0 && index < static_cast<std::intptr_t>(std::size(kZoomChoices)))
+            SetZoomPercent(kZoomChoices[index]);
+        break;
+    }
+    case NOTIFY_GPS_POSITION:
+        if (m_followMode == kFollowCentre) {
+            const QPoint ship = OwnShipPixel();
+            const QSize client = GetClientSize();
+            if (ship != QPoint(-1, -1))
+                ScrollTo(ship.x() - client.width() / 2, ship.y() - client.height() / 2);
+        }
+        update();
+        break;
+    case NOTIFY_TRACK_LOG:
+        update();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+QPoint CPlateWnd::OwnShipPixel() const
+{
+    if (!m_pPlate || !m_pPlate->IsGeoReferenced() || !g_pMovingMapCtrl || !GetImage())
+        return {-1, -1};
+    const SImagePoint pixel = m_pPlate->PointToPixel(g_pMovingMapCtrl->GetPosition());
+    if (pixel.x == -1 && pixel.y == -1)
+        return {-1, -1};
+    const int width = GetImage()->GetWidth();
+    const int height = GetImage()->GetHeight();
+    // Turned with the display (counter-clockwise), then zoomed as drawn.
+    QPoint turned(pixel.x, pixel.y);
+    switch (GetRotation()) {
+    case 90: turned = {pixel.y, width - pixel.x}; break;
+    case 180: turned = {width - pixel.x, height - pixel.y}; break;
+    case 270: turned = {height - pixel.y, pixel.x}; break;
+    default: break;
+    }
+    const int percent = GetLayout().percent;
+    return {turned.x() * percent / 100, turned.y() * percent / 100};
+}
+
+void CPlateWnd::OnImageChanged()
+{
+    m_hasLabel = m_pPlate && !m_pPlate->IsGeoReferenced();
+}
+
+void CPlateWnd::OnUserScroll()
+{
+    m_followMode = kFollowOff;
+}
+
+void CPlateWnd::mousePressEvent(QMouseEvent* event)
+{
+    Notify(NOTIFY_WINDOW_CLICKED, this);
+    m_followMode = kFollowOff;
+    CGDImageWnd::mousePressEvent(event);
+}
+
+void CPlateWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QSize client = GetClientSize();
+    painter.setClipRect(QRect(QPoint(0, 0), client));
+    if (!GetImage() || client.isEmpty() || GetImage()->GetWidth() == 0 || GetImage()->GetHeight() == 0) {
+        painter.fillRect(rect(), kNoImageGrey);
+        return;
+    }
+    painter.fillRect(rect(), Qt::white);
+    painter.save();
+    DrawImage(painter);
+    painter.restore();
+    DrawOwnShip(painter);
+    if (m_hasLabel) {
+        painter.setFont(LabelFont());
+        const QRect text = painter.fontMetrics().boundingRect(kNotGeoReferencedLabel);
+        const QRect label(client.width() / 2 - (text.width() + 2) / 2, 0, text.width() + 2, text.height() + 2);
+        painter.fillRect(label, Qt::white);
+        painter.setPen(Qt::red);
+        painter.drawText(label, Qt::AlignCenter, kNotGeoReferencedLabel);
+    }
+}
+
+void CPlateWnd::DrawOwnShip(QPainter& painter) const
+{
+    if (!IsReceiverActive() || !theAllPrefs || !ShellGlobals().icons)
+        return;
+    const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
+    if (prefs->GetIcon().empty())
+        return;
+    const QPoint ship = OwnShipPixel();
+    const CGDImage* icon = ShellGlobals().icons->FindImage(prefs->GetIcon() + ".png");
+    if (ship == QPoint(-1, -1) || !icon)
+        return;
+    const QImage picture = GDImageToQImage(*icon, 0xFFFFFF);
+    painter.save();
+    painter.translate(ship - QPoint(GetHorzPosition(), GetVertPosition()));
+    painter.rotate(g_pMovingMapCtrl->GetReceiverCourse().GetValue(CCourse::TrueCourse) + m_pPlate->GetRotation());
+    painter.setOpacity(prefs->GetTrans() / 100.0);
+    painter.drawImage(QPoint(-picture.width() / 2, -picture.height() / 2), picture);
+    painter.restore();
+}

@@ -1,0 +1,88 @@
+// The touch windows' picture buttons: a click is a press and release on the
+// button, a disabled button ignores the press and shows its stippled face,
+// and the list stacks its buttons in 45-pixel rows around its spacers.
+
+#include "ButtonLayer.h"
+#include "ButtonLayerList.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ButtonLayers : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        parent.resize(200, 300);
+        parent.show();
+    }
+
+    QWidget parent;
+    std::vector<int> clicked;
+    CButtonLayerList list{&parent, [this](int id) { clicked.push_back(id); }};
+};
+
+TEST_F(ButtonLayers, OneColumnStacksButtonsAroundSpacers)
+{
+    CButtonLayer* first = list.AddButton("NRST", "", 1, false);
+    CButtonLayer* second = list.AddButton("GPS", "", 2, false);
+    list.AddSpacer(10);
+    CButtonLayer* third = list.AddButton("MAP", "", 3, false);
+    EXPECT_EQ(list.GetTotalHeight(), 130);
+    list.RecalcLayout();
+    EXPECT_EQ(first->geometry(), QRect(0, 0, 200, 45));
+    EXPECT_EQ(second->y(), 45);
+    EXPECT_EQ(third->y(), 100);
+
+    list.SetColumns(2);
+    list.RecalcLayout();
+    EXPECT_EQ(second->geometry(), QRect(100, 0, 100, 45));
+    EXPECT_EQ(third->geometry(), QRect(0, 55, 100, 45));
+}
+
+TEST_F(ButtonLayers, AClickIsAPressAndReleaseOnTheButton)
+{
+    CButtonLayer* button = list.AddButton("DIRECT", "TO", 7, true);
+    list.RecalcLayout();
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(button->IsPressed());
+    QTest::mouseMove(button, QPoint(300, 10));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(300, 10));
+    EXPECT_TRUE(clicked.empty()) << "released off the button";
+
+    QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(button, QPoint(300, 10));
+    QTest::mouseMove(button, QPoint(20, 20));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(clicked, std::vector<int>{7});
+}
+
+TEST_F(ButtonLayers, FacesFollowTheButtonsState)
+{
+    CButtonLayer* button = list.AddButton("LAND", "", 9, false);
+    list.RecalcLayout();
+    const QPoint inside(20, 20);
+    EXPECT_EQ(QColor(button->GetShownFace().pixel(inside)), QColor(0x40, 0x40, 0x40));
+    button->SetChecked(true);
+    EXPECT_EQ(QColor(button->GetShownFace().pixel(inside)), QColor(0x00, 0x80, 0x00));
+
+    // Checked and disabled: the stippled face, and a press does nothing.
+    list.EnableButton(false, 9);
+    EXPECT_EQ(QColor(button->GetShownFace().pixel(20, 20)), QColor(0xC0, 0xC0, 0xC0));
+    EXPECT_EQ(QColor(button->GetShownFace().pixel(21, 20)), QColor(0x40, 0x40, 0x40));
+    QTest::mouseClick(button, Qt::LeftButton, {}, inside);
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_FALSE(button->IsPressed());
+
+    // Pressed shows the inverted face whatever else holds.
+    list.EnableButton(true, 9);
+    QTest::mousePress(button, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(QColor(button->GetShownFace().pixel(inside)), QColor(0xBF, 0xBF, 0xBF));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(clicked, std::vector<int>{9});
+}
+
+} // namespace

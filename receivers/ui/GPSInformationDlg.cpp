@@ -1,0 +1,104 @@
+#include "GPSInformationDlg.h"
+
+#include "ChartPoint.h"
+#include "CoreTime.h"
+#include "Course.h"
+#include "Distance.h"
+#include "EntireRouteList.h"
+#include "GPSInfoStatic.h"
+#include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
+#include "QtText.h"
+#include "Speed.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cstdio>
+
+namespace {
+
+struct SRow {
+    CGPSInformationDlg::EReadout id;
+    const char* label;
+    const char* placeholder;
+};
+// Three groups: the aircraft, the next point, the next stop.
+constexpr SRow kGroups[3][4] = {
+    {{CGPSInformationDlg::kLatitude, "LAT:", "_ __\u00b0 __'"},
+     {CGPSInformationDlg::kLongitude, "LONG:", "_ ___\u00b0 __'"},
+     {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0"},
+     {CGPSInformationDlg::kSpeed, "SPD:", "___ kts"}},
+    {{CGPSInformationDlg::kNext, "NEXT:", "____"},
+     {CGPSInformationDlg::kNextTime, "ETE:", "__:__:__"},
+     {CGPSInformationDlg::kNextDistance, "DIST:", "___ nm"}},
+    {{CGPSInformationDlg::kDest, "DEST:", "____"},
+     {CGPSInformationDlg::kDestTime, "ETE:", "__:__:__"},
+     {CGPSInformationDlg::kDestDistance, "DIST:", "___ nm"}},
+};
+
+std::string FormatTime(const CCoreTime& time)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.GetHours(), time.GetMinutes(), time.GetSeconds());
+    return text;
+}
+
+} // namespace
+
+CGPSInformationDlg::CGPSInformationDlg(CMovingMapCtrl* gps, QWidget* parent) : QWidget(parent), m_pGps(gps)
+{
+    setObjectName(QString::number(kTemplateId));
+    auto* layout = new QVBoxLayout(this);
+    for (const auto& group : kGroups) {
+        auto* box = new QGroupBox(this);
+        auto* grid = new QGridLayout(box);
+        int row = 0;
+        for (const SRow& entry : group) {
+            if (!entry.label)
+                continue;
+            auto* readout = new CGPSInfoStatic(QString::fromUtf8(entry.placeholder), box);
+            readout->setObjectName(QString::number(entry.id));
+            readout->setMinimumHeight(22);
+            grid->addWidget(new QLabel(entry.label, box), row, 0);
+            grid->addWidget(readout, row++, 1);
+            m_readouts[entry.id] = readout;
+        }
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+}
+
+void CGPSInformationDlg::SetText(EReadout id, const std::string& text)
+{
+    m_readouts.at(id)->SetText(ToQString(text));
+}
+
+int CGPSInformationDlg::OnAppNotify(int code, void*)
+{
+    if (code != NOTIFY_GPS_POSITION || !m_pGps || !m_pGps->IsDeviceActive())
+        return 0;
+    const CChartPoint position = m_pGps->GetPosition();
+    SetText(kLatitude, position.FormatLatitude(1));
+    SetText(kLongitude, position.FormatLongitude(1));
+    SetText(kTrack, m_pGps->GetCourse().Format(CCourse::MagneticCourse));
+    const CSpeed speed = m_pGps->GetSpeed();
+    SetText(kSpeed, speed.Format(CSpeed::Knots));
+    if (!m_pTrip) {
+        for (EReadout id : {kNext, kDest, kNextTime, kDestTime, kNextDistance, kDestDistance})
+            SetText(id, "");
+        return 0;
+    }
+    // Standing still, the times to go would be endless: the last ones stay.
+    if (speed.GetValue(CSpeed::Knots) > 0) {
+        SetText(kNextDistance, m_pTrip->GetDistanceToActive().Format(CDistance::NauticalMiles));
+        SetText(kDestDistance, m_pTrip->GetDistanceToLegEnd().Format(CDistance::NauticalMiles));
+        SetText(kNextTime, FormatTime(m_pTrip->GetTimeToActive(speed)));
+        SetText(kDestTime, FormatTime(m_pTrip->GetTimeToLegEnd(speed)));
+    }
+    SetText(kNext, m_pTrip->GetActiveIdent());
+    SetText(kDest, m_pTrip->GetNextStopIdent());
+    return 0;
+}

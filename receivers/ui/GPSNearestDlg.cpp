@@ -1,0 +1,121 @@
+#include "GPSNearestDlg.h"
+
+#include "AirportList.h"
+#include "ChartRect.h"
+#include "CoreList.h"
+#include "GPSInfoStatic.h"
+#include "MovingMapCtrl.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "NearestSearch.h"
+#include "QtText.h"
+#include "VORList.h"
+#include "Waypoint.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kTitles[] = {"Nearest Airport", "Nearest VOR", "Nearest NDB"};
+constexpr int kReadoutIds[][3] = {{1358, 1359, 1360}, {1361, 1363, 1364}, {1362, 1365, 1366}};
+constexpr int kInfoIds[] = {1093, 1095, 1096};
+constexpr int kFilterId = 1094;
+constexpr double kSearchDeg = 1;
+
+CGPSInfoStatic* Readout(int id, QWidget* parent)
+{
+    auto* readout = new CGPSInfoStatic("-", parent);
+    readout->setObjectName(QString::number(id));
+    readout->setMinimumHeight(22);
+    return readout;
+}
+
+QPushButton* GreyedButton(const char* text, int id, QWidget* parent)
+{
+    // The waypoint information and preference windows have not arrived.
+    auto* button = new QPushButton(text, parent);
+    button->setObjectName(QString::number(id));
+    button->setEnabled(false);
+    return button;
+}
+
+} // namespace
+
+CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filter, QWidget* parent)
+    : QWidget(parent), m_pGps(gps), m_pFilter(filter)
+{
+    setObjectName(QString::number(kTemplateId));
+    auto* layout = new QVBoxLayout(this);
+    for (int group = 0; group < kGroupCount; ++group) {
+        auto* box = new QGroupBox(kTitles[group], this);
+        auto* grid = new QGridLayout(box);
+        SGroup& readouts = m_groups[static_cast<std::size_t>(group)];
+        readouts.name = Readout(kReadoutIds[group][0], box);
+        readouts.distance = Readout(kReadoutIds[group][1], box);
+        readouts.heading = Readout(kReadoutIds[group][2], box);
+        grid->addWidget(readouts.name, 0, 0, 1, 4);
+        grid->addWidget(new QLabel("Dist", box), 1, 0);
+        grid->addWidget(readouts.distance, 1, 1);
+        grid->addWidget(new QLabel("Head", box), 1, 2);
+        grid->addWidget(readouts.heading, 1, 3);
+        grid->addWidget(GreyedButton("Info", kInfoIds[group], box), 2, 0, 1, 2);
+        if (group == kAirport)
+            grid->addWidget(GreyedButton("Filter", kFilterId, box), 2, 2, 1, 2);
+        layout->addWidget(box);
+    }
+    layout->addStretch();
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QString::number(kTimerId));
+    connect(timer, &QTimer::timeout, this, [this] { OnTimer(); });
+    timer->start(kPeriodMs);
+}
+
+CGPSNearestDlg::~CGPSNearestDlg() = default;
+
+void CGPSNearestDlg::OnTimer()
+{
+    if (m_pGps && m_pGps->HasValidFix())
+        Search(m_pGps->GetPosition());
+}
+
+void CGPSNearestDlg::Search(const CChartPoint& position)
+{
+    const CChartRect box(position.GetLongitude() - kSearchDeg, position.GetLongitude() + kSearchDeg,
+                         position.GetLatitude() + kSearchDeg, position.GetLatitude() - kSearchDeg);
+    for (int group = 0; group < kGroupCount; ++group) {
+        CCoreList candidates;
+        std::function<bool(const CWaypoint&)> accept;
+        if (group == kAirport) {
+            if (const CAirportList* airports = theAirportList)
+                airports->AddInRect(box, candidates);
+            if (m_pFilter)
+                accept = [this](const CWaypoint& airport) { return PassesAirportFilter(airport, *m_pFilter); };
+        } else if (group == kVor) {
+            if (const CVORList* vors = theVORList)
+                vors->AddInRect(box, candidates, 0);
+        } else if (const CNDBList* ndbs = theNDBList) {
+            ndbs->AddInRect(box, candidates);
+        }
+        SNearestFacility nearest = FindNearest(candidates, position, accept);
+        candidates.DeleteAll();
+        SGroup& readouts = m_groups[static_cast<std::size_t>(group)];
+        if (!nearest.facility) {
+            readouts.name->SetText("-");
+            readouts.distance->SetText(QString());
+            readouts.heading->SetText(QString());
+            readouts.found.reset();
+            continue;
+        }
+        readouts.name->SetText(ToQString(nearest.facility->GetName()));
+        readouts.distance->SetText(ToQString(FormatNearestDistance(nearest.distanceNm)));
+        readouts.heading->SetText(ToQString(nearest.heading.Format(CCourse::MagneticCourse)));
+        if (group == kAirport && m_pGps)
+            m_pGps->SetMagVar(nearest.facility->GetMagVar());
+        readouts.found = std::move(nearest.facility);
+    }
+}

@@ -1,0 +1,142 @@
+// The GPS windows: where the sky plot puts a satellite and when it redraws,
+// the satellite dialog's boxes and bars, and the raw data view's newest 25
+// messages with its pause.
+
+#include "NotifyCodes.h"
+#include "RawDataViewDlg.h"
+#include "SatlliteViewDlg.h"
+#include "SatlliteViewWnd.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <deque>
+
+namespace {
+
+// A receiver whose satellites and raw queue the test fills.
+struct SFakeReceiver {
+    std::array<SSatelliteInfo, kSatelliteSlots> satellites{};
+    std::deque<std::string> queue;
+    bool active = true;
+    int satelliteReads = 0;
+    bool showRawData = true;
+
+    SReceiverSource Source()
+    {
+        SReceiverSource source;
+        source.satellite = [this](int slot) {
+            ++satelliteReads;
+            return satellites[static_cast<std::size_t>(slot)];
+        };
+        source.active = [this] { return active; };
+        source.popRawMessage = [this] {
+            if (queue.empty())
+                return std::string();
+            std::string oldest = queue.front();
+            queue.pop_front();
+            return oldest;
+        };
+        source.statusText = [] { return std::string("NMEA 4800 baud"); };
+        source.setShowRawData = [this](bool show) { showRawData = show; };
+        return source;
+    }
+};
+
+TEST(SkyPlot, ElevationFromTheCentreAzimuthClockwiseFromNorth)
+{
+    struct SCase {
+        int elevation, azimuth;
+        QPoint at;
+    };
+    // A 300-pixel plot: centre (150, 150), horizon radius 140.
+    const SCase cases[] = {
+        {90, 0, {150, 150}},   {0, 0, {150, 10}},    {0, 90, {290, 150}}, {0, 180, {150, 290}},
+        {45, 90, {220, 150}},  {0, 270, {10, 150}},
+    };
+    for (const SCase& c : cases)
+        EXPECT_EQ(CSatlliteViewWnd::PlotPoint(300, c.elevation, c.azimuth), c.at) << c.elevation << " " << c.azimuth;
+}
+
+TEST(SkyPlot, RedrawsWhenASatelliteMovesNotWhenItsSignalChanges)
+{
+    SFakeReceiver receiver;
+    receiver.satellites[0] = {true, 12, 90, 0, 40, "GP"};
+    CSatlliteViewWnd plot(receiver.Source());
+    plot.resize(300, 300);
+    plot.show();
+    plot.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    const QImage drawn = plot.GetPlot();
+    EXPECT_EQ(drawn.pixelColor(154, 162), QColor(Qt::black));   // the used disc at the centre
+
+    receiver.satellites[0].snr = 10;
+    plot.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(plot.GetPlot().cacheKey(), drawn.cacheKey());
+    receiver.satellites[0].elevationDeg = 0;
+    plot.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_NE(plot.GetPlot().cacheKey(), drawn.cacheKey());
+    EXPECT_EQ(plot.GetPlot().pixelColor(154, 162), QColor(Qt::white));
+}
+
+TEST(SatelliteDialog, ShowsEachSlotsNumberLockAndStrength)
+{
+    SFakeReceiver receiver;
+    receiver.satellites[0] = {true, 7, 30, 45, 44, "GP"};
+    receiver.satellites[5] = {false, 23, 10, 200, 120, "GP"};
+    CSatlliteViewDlg dialog(receiver.Source(), nullptr);
+    EXPECT_FALSE(dialog.GetBox(0)->isEnabled());
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(dialog.GetBox(0)->text(), "7");
+    EXPECT_TRUE(dialog.GetBox(0)->isChecked());
+    EXPECT_EQ(dialog.GetBar(0)->value(), 44);
+    EXPECT_EQ(dialog.GetBox(5)->objectName(), "1356");
+    EXPECT_FALSE(dialog.GetBox(5)->isChecked());
+    EXPECT_TRUE(dialog.GetBar(5)->isEnabled());
+    EXPECT_FALSE(dialog.GetBox(1)->isEnabled());
+
+    // Without an active receiver the boxes keep what they show.
+    receiver.active = false;
+    receiver.satellites[0].prn = 0;
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(dialog.GetBox(0)->text(), "7");
+}
+
+TEST(RawDataView, KeepsTheNewest25NewestFirst)
+{
+    SFakeReceiver receiver;
+    for (int i = 1; i <= 30; ++i)
+        receiver.queue.push_back("$GPGGA," + std::to_string(i));
+    CRawDataViewDlg dialog(receiver.Source(), nullptr);
+    // Hidden: nothing is taken.
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(receiver.queue.size(), 30u);
+
+    dialog.show();
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_TRUE(receiver.queue.empty());
+    ASSERT_EQ(dialog.GetList()->count(), CRawDataViewDlg::kMaxLines);
+    EXPECT_EQ(dialog.GetList()->item(0)->text(), "$GPGGA,30");
+    EXPECT_EQ(dialog.GetList()->item(24)->text(), "$GPGGA,6");
+    EXPECT_EQ(dialog.GetStatus()->text(), "NMEA 4800 baud");
+
+    dialog.OnPause();
+    EXPECT_EQ(dialog.GetPauseButton()->text(), "&Resume");
+    receiver.queue.push_back("$GPRMC,31");
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(receiver.queue.size(), 1u);
+    dialog.OnPause();
+    dialog.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(dialog.GetList()->item(0)->text(), "$GPRMC,31");
+
+    dialog.reject();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_FALSE(receiver.showRawData);
+}
+
+} // namespace
