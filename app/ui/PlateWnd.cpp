@@ -162,7 +162,9 @@ void CPlateWnd::DrawOwnShip(QPainter& painter) const
     const QImage picture = GDImageToQImage(*icon, 0xFFFFFF);
     painter.save();
     painter.translate(ship - QPoint(GetHorzPosition(), GetVertPosition()));
-    painter.rotate(g_pMovingMapCtrl->GetReceiverCourse().GetValue(CCourse::TrueCourse) + m_pPlate->GetRotation());
+    // The course on the plate, turned with the page the pilot turned.
+    painter.rotate(g_pMovingMapCtrl->GetReceiverCourse().GetValue(CCourse::TrueCourse) + m_pPlate->GetRotation() -
+                   GetRotation());
     painter.setOpacity(prefs->GetTrans() / 100.0);
     painter.drawImage(QPoint(-picture.width() / 2, -picture.height() / 2), picture);
     painter.restore();
