@@ -1,12 +1,16 @@
 #include "PDFMap.h"
 
+#include "ChartRouteOverlay.h"
 #include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
+#include "MapGlobals.h"
 #include "MapWnd.h"
 #include "PDF.h"
 #include "PDFFlightLog.h"
+#include "RasterChart.h"
+#include "RasterList.h"
 #include "RouteList.h"
 #include "Waypoint.h"
 
@@ -81,9 +85,64 @@ bool InView(const POINT& pixel, const POINT& centre)
            std::abs(pixel.y - centre.y) <= CPDFMap::kWindowHeight / 2;
 }
 
+double PixelDistance(long dx, long dy)
+{
+    return std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+}
+
+// The chart's zoom index whose pixels come closest in size to the map's at
+// the level, so that the strip pages keep their overlap over the chart.
+int ChartZoomNearLevel(const CRasterChart& chart, const CChartPoint& centre, int level)
+{
+    constexpr int kChartZoomIndexes = 5;
+    constexpr double kProbeNm = 10;
+    const CChartPoint north = GreatCircleDestination(centre, 0, kProbeNm);
+    const CCoordSystem world = WorldAt(level);
+    const POINT mapFrom = world.PointToPixel(centre);
+    const POINT mapTo = world.PointToPixel(north);
+    const double mapPx = PixelDistance(mapTo.x - mapFrom.x, mapTo.y - mapFrom.y);
+    int best = 0;
+    double bestGap = -1;
+    for (int zoom = 0; zoom < kChartZoomIndexes; ++zoom) {
+        const SImagePoint from = chart.PointToPixel(centre, zoom);
+        const SImagePoint to = chart.PointToPixel(north, zoom);
+        const double gap = std::abs(PixelDistance(to.x - from.x, to.y - from.y) - mapPx);
+        if (bestGap < 0 || gap < bestGap) {
+            best = zoom;
+            bestGap = gap;
+        }
+    }
+    return best;
+}
+
+// The scanned chart of the series around the centre with the trip over it;
+// null where no chart of the series covers the centre.
+std::unique_ptr<CGDImage> ChartPicture(const CRasterList* charts, int chartSeries, const CChartPoint& centre,
+                                       int level)
+{
+    CRasterChart* chart = charts ? charts->FindChartAt(chartSeries, centre) : nullptr;
+    if (!chart)
+        return nullptr;
+    const int zoom = ChartZoomNearLevel(*chart, centre, level);
+    const SImagePoint middle = chart->PointToPixel(centre, zoom);
+    const int left = middle.x - CPDFMap::kWindowWidth / 2;
+    const int top = middle.y - CPDFMap::kWindowHeight / 2;
+    std::unique_ptr<CGDImage> picture(
+        chart->BuildRawImage(left, top, left + CPDFMap::kWindowWidth, top + CPDFMap::kWindowHeight, zoom));
+    if (picture && MapGlobals().trip)
+        DrawRouteOverlay(*picture, *MapGlobals().trip, [&](const CChartPoint& position) {
+            const SImagePoint pixel = chart->PointToPixel(position, zoom);
+            return SImagePoint{pixel.x - left, pixel.y - top};
+        });
+    return picture;
+}
+
 } // namespace
 
-CPDFMap::CPDFMap(const CDisplayMapPrefs* mapSettings) : m_pMapSettings(mapSettings) {}
+CPDFMap::CPDFMap(const CDisplayMapPrefs* mapSettings, const CRasterList* charts)
+    : m_pMapSettings(mapSettings), m_pCharts(charts)
+{
+}
 
 CPDFMap::~CPDFMap() = default;
 
@@ -213,9 +272,15 @@ void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int c
     // too, not only into the settings.
     if (chartSeries >= 0)
         m_pWorkingSettings->SetBackground(kChartSeries[chartSeries].background);
-    m_pMapWnd->SetZoomLevel(level, false, true);
-    m_pMapWnd->CenterOn(centre);
-    std::unique_ptr<CGDImage> picture(m_pMapWnd->RenderToImage());
+    // The map renderer draws no scanned chart: a chart page takes its
+    // picture from the chart itself, and from the map only where no chart
+    // of the series covers the centre.
+    std::unique_ptr<CGDImage> picture = chartSeries >= 0 ? ChartPicture(m_pCharts, chartSeries, centre, level) : nullptr;
+    if (!picture) {
+        m_pMapWnd->SetZoomLevel(level, false, true);
+        m_pMapWnd->CenterOn(centre);
+        picture.reset(m_pMapWnd->RenderToImage());
+    }
     const int right = picture->GetWidth() - 1;
     const int bottom = picture->GetHeight() - 1;
     picture->SetThickness(kFrameThickness);

@@ -15,6 +15,7 @@ class CDisplayMapPrefs;
 class CMapWnd;
 class CPDF;
 class CPilot;
+class CRasterList;
 class CRouteList;
 
 class CPDFMap : public CCoreObject {
@@ -30,8 +31,9 @@ public:
     // Chart series codes.
     enum { kSectional = 0, kWAC = 1, kLowEnroute = 2, kHighEnroute = 3, kTAC = 4 };
 
-    // The user's map settings, read for each page series, never changed.
-    explicit CPDFMap(const CDisplayMapPrefs* mapSettings);
+    // The user's map settings, read for each page series, never changed;
+    // the installed scanned charts, which the chart pages show (may be null).
+    CPDFMap(const CDisplayMapPrefs* mapSettings, const CRasterList* charts);
     ~CPDFMap() override;
     CPDFMap(const CPDFMap&) = delete;
     CPDFMap& operator=(const CPDFMap&) = delete;
@@ -60,6 +62,7 @@ private:
                        int chartSeries);
 
     const CDisplayMapPrefs* m_pMapSettings;
+    const CRasterList* m_pCharts;
     std::unique_ptr<CDisplayMapPrefs> m_pWorkingSettings;
     std::unique_ptr<CMapWnd> m_pMapWnd;
 };

@@ -68,7 +68,7 @@ std::string CTripKit::Write(CEntireRouteList& trip, const CPilot& pilot, const I
     return m_files.WriteReport(trip, winds, "TK", [&](CPDF& pdf) {
         CPDFFAAPlan form;
         CPDFFlightLog log;
-        CPDFMap map(m_sources.mapSettings);
+        CPDFMap map(m_sources.mapSettings, m_sources.rasters);
         for (int i = 0; i < trip.GetSize(); ++i) {
             const CRouteList& leg = *trip.GetLegAt(i);
             if (choices.faaForm)

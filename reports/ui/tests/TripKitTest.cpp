@@ -11,6 +11,7 @@
 #include "MapGlobals.h"
 #include "PDFMap.h"
 #include "Pilot.h"
+#include "RasterList.h"
 #include "RegistryProfile.h"
 #include "ReportFiles.h"
 #include "RouteList.h"
@@ -91,6 +92,34 @@ TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
         for (int x = 45; x < 565; x += 3)
             drawn += std::abs(overview.Darkness(x, y) - background) > 40;
     EXPECT_GT(drawn, 100) << "the map inside the frame";
+}
+
+TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
+{
+    CRasterList charts;
+    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    STripKitChoices choices;
+    choices.faaForm = 0;
+    choices.sectional = 1;
+    CPilot pilot;
+    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+    const std::string path = CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr,
+                                                                                        choices, {});
+    const std::string file = ReadWholeFile(path);
+    EXPECT_NE(file.find("(Raster Map) Tj"), std::string::npos);
+    EXPECT_NE(file.find("(Sectional Chart) Tj"), std::string::npos);
+    CheckWithQpdf(folder, path);
+    const RenderedPage page = RenderPage(folder, path, 1);
+    if (!page.IsValid())
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    // A sectional is mostly light paper; the map renderer's picture of a
+    // chart background it cannot draw is black but for the route.
+    int light = 0;
+    int samples = 0;
+    for (int y = 140; y < 715; y += 5)
+        for (int x = 45; x < 565; x += 5, ++samples)
+            light += page.Darkness(x, y) < 128;
+    EXPECT_GT(light, samples / 2) << "the chart inside the frame";
 }
 
 } // namespace
