@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "DuatsShellContext.h"
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
@@ -58,6 +59,7 @@ CQzEngineView::~CQzEngineView()
     m_pTripCommands.reset();
     m_pHelpCommands.reset();
     m_pWeatherCommands.reset();
+    m_pDuatsCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -93,6 +95,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
+    m_pDuatsCommands = std::make_unique<CDuatsCommands>(MakeDuatsSessionContext(
+        this, [this](int panel) { m_pTabBar->setCurrentIndex(panel); }, [this] { return m_pTabBar->count(); }));
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -246,6 +250,12 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pWeatherCommands && data)
             m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));
         break;
+    case NOTIFY_DUATS_WINDOW_REQUEST:
+        m_pDuatsCommands->OnConnect();
+        break;
+    case NOTIFY_DUATS_RUN_NOW:
+        m_pDuatsCommands->RunNow(static_cast<CDUATSBase*>(data));
+        break;
     case NOTIFY_TRAFFIC_CHECK:
         if (m_pTraffic)
             m_pTraffic->OnCheck();
@@ -340,7 +350,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDuatsCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CDuatsCommands;
 class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
@@ -126,4 +127,5 @@ private:
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
+    std::unique_ptr<CDuatsCommands> m_pDuatsCommands;
 };

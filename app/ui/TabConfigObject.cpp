@@ -3,6 +3,7 @@
 #include "BaseZuriraZaruvWnd.h"
 #include "PlaceholderPanes.h"
 #include "SplitWnd.h"
+#include "TabBriefingLeftPane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
 #include "ZuriraZaruvLeftWnd.h"
