@@ -42,6 +42,8 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
             g_pPilots->Save();
     };
     context.dataRoot = ShellGlobals().dataRoot;
+    context.applicationFolder = ShellGlobals().programFolder;
+    context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.prefs = DuatsPrefs();
     context.notify = Notify;
     context.selectPanel = std::move(selectPanel);

@@ -1,9 +1,12 @@
 #include "DuatsCommands.h"
 
 #include "AccessCodeDlg.h"
+#include "Cleanup.h"
 #include "CoreList.h"
 #include "DUATSBase.h"
 #include "DuatsPrefs.h"
+#include "DuatsThreadWnd.h"
+#include "FileException.h"
 #include "FirstTimeLogon.h"
 #include "FirstTimeLogonDlg.h"
 #include "LookupCode.h"
@@ -13,7 +16,11 @@
 #include "Pilot.h"
 #include "ProcessCommands.h"
 #include "SessionCompleteDlg.h"
+#include "WeatherImportRequests.h"
 #include "WinApp.h"
+
+#include <filesystem>
+#include <vector>
 
 CDuatsCommands::CDuatsCommands(SContext context, ClockSource clock)
     : m_context(std::move(context)),
@@ -44,6 +51,9 @@ bool CDuatsCommands::HasCommand(UINT id) const
     case kInteractiveLogonCommand:
     case kLookUpAccessCodeCommand:
     case kNewUserCommand:
+    case kImportWeatherCommand:
+    case kDeleteBriefingsCommand:
+    case kDeleteChartsCommand:
         return true;
     default:
         return false;
@@ -66,6 +76,15 @@ bool CDuatsCommands::OnCommand(UINT id)
     case kNewUserCommand:
         OnNewUser();
         return true;
+    case kImportWeatherCommand:
+        OnImportWeather();
+        return true;
+    case kDeleteBriefingsCommand:
+        OnDeleteBriefings();
+        return true;
+    case kDeleteChartsCommand:
+        OnDeleteCharts();
+        return true;
     default:
         return false;
     }
@@ -86,6 +105,7 @@ bool CDuatsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         return true;
     case kLookUpAccessCodeCommand:
     case kNewUserCommand:
+    case kImportWeatherCommand:
         cmdUI.Enable(!running);
         return true;
     default:
@@ -144,6 +164,45 @@ void CDuatsCommands::OnNewUser()
         Register(std::move(registration));
 }
 
+void CDuatsCommands::OnImportWeather()
+{
+    if (m_driver.IsRunning() || !EnsureLogon())
+        return;
+    static const CDuatsPrefs kDefaults;
+    CCoreList* requests = nullptr;
+    try {
+        requests = MakeWeatherImportRequests(m_context.applicationFolder, m_context.prefs ? *m_context.prefs : kDefaults,
+                                             m_context.profile, m_context.trip);
+    } catch (const CFileException&) {
+        AfxMessageBox("The weather product list of the program cannot be read.", MB_OK);
+        return;
+    }
+    m_bWeatherImport = true;
+    Start(requests, true, true, &CProcessCommands::BuildBriefingScript);
+}
+
+void CDuatsCommands::OnDeleteBriefings()
+{
+    if (m_context.dataRoot.empty())
+        return;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(m_context.dataRoot) / "WeatherBriefings";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+    Notify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+}
+
+void CDuatsCommands::OnDeleteCharts()
+{
+    if (m_context.dataRoot.empty())
+        return;
+    static const CDuatsPrefs kDefaults;
+    CCleanup(m_context.dataRoot, m_context.prefs ? *m_context.prefs : kDefaults).DeleteWeatherChartsOlderThan(0);
+    Notify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+}
+
 void CDuatsCommands::Register(std::unique_ptr<CDUATSBase> request)
 {
     auto* requests = new CCoreList;
@@ -187,9 +246,17 @@ void CDuatsCommands::Notify(int code, void* data) const
         m_context.notify(code, data);
 }
 
-void CDuatsCommands::OnSessionEnded(CProcessCommands&)
+void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
 {
     Notify(NOTIFY_BRIEFING_SESSION, nullptr);
+    if (m_bWeatherImport) {
+        m_bWeatherImport = false;
+        if (const char* text = session.GetSessionText()) {
+            std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
+            CDuatsThreadWnd::ImportWeatherText(copy.data());
+        }
+        return;
+    }
     CSessionCompleteDlg dialog(m_context.parent);
     dialog.SetHidePlanning(1);
     const int panel = dialog.DoModal();

@@ -20,6 +20,7 @@ class CPendingList;
 class CPilot;
 class CPilotList;
 class CProcessCommands;
+class CRegistryProfile;
 class QWidget;
 
 class CDuatsCommands : public CCommandTarget {
@@ -29,6 +30,9 @@ public:
     static constexpr UINT kInteractiveLogonCommand = 32786;
     static constexpr UINT kLookUpAccessCodeCommand = 32807;
     static constexpr UINT kNewUserCommand = 32785;
+    static constexpr UINT kImportWeatherCommand = 32810;
+    static constexpr UINT kDeleteBriefingsCommand = 32802;
+    static constexpr UINT kDeleteChartsCommand = 32803;
 
     struct SContext {
         const CEntireRouteList* trip = nullptr;
@@ -40,6 +44,9 @@ public:
         std::function<void()> savePilots;
         // The data root, whose WeatherBriefings folder takes the briefings.
         std::string dataRoot;
+        // The program's folder, with the weather product file.
+        std::string applicationFolder;
+        CRegistryProfile* profile = nullptr;
         const CDuatsPrefs* prefs = nullptr;
         // Tells the windows (session shown and hidden, status, live session).
         std::function<void(int code, void* data)> notify;
@@ -71,6 +78,9 @@ private:
     void OnInteractiveLogon();
     void OnLookUpAccessCode();
     void OnNewUser();
+    void OnImportWeather();
+    void OnDeleteBriefings();
+    void OnDeleteCharts();
     // Runs the request alone in a session without log-on.
     void Register(std::unique_ptr<CDUATSBase> request);
     // True when the pilot has an access code and password, asking for them when not.
@@ -81,4 +91,6 @@ private:
 
     SContext m_context;
     CDuatsSessionDriver m_driver;
+    // The running session brings the winds and METARs home.
+    bool m_bWeatherImport = false;
 };

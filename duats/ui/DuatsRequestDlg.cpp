@@ -5,6 +5,8 @@
 #include "DuatsPlanChecks.h"
 #include "FieldError.h"
 #include "QtText.h"
+#include "SelectAllButtons.h"
+#include "SelectedWeatherBox.h"
 #include "SelectedWeatherItem.h"
 #include "SelectedWeatherList.h"
 #include "TimeZoneDlg.h"
@@ -137,23 +139,11 @@ void CDuatsRequestDlg::AddProductList()
 {
     auto* group = new QGroupBox(QStringLiteral(" Selected Weather "), this);
     auto* layout = new QVBoxLayout(group);
-    m_pProducts = new QListWidget(group);
-    m_pProducts->setSelectionMode(QAbstractItemView::MultiSelection);
+    m_pProducts = new CSelectedWeatherBox(CSelectedWeatherBox::kProductColumns, group);
     SetControlId(m_pProducts, kProductListId);
     connect(m_pProducts, &QListWidget::itemClicked, this, [this] { UpdateWindsControls(); });
     layout->addWidget(m_pProducts);
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [id, text, select] : {std::tuple{kSelectAllId, "Select All", true},
-                                           std::tuple{kClearAllId, "Clear All", false}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), group);
-        SetControlId(button, id);
-        connect(button, &QPushButton::clicked, this, [this, select = select] {
-            for (int row = 0; row < m_pProducts->count(); ++row)
-                m_pProducts->item(row)->setSelected(select);
-        });
-        buttons->addWidget(button);
-    }
-    layout->addLayout(buttons);
+    layout->addLayout(MakeSelectAllButtons(m_pProducts, group));
     this->layout()->addWidget(group);
 }
 
@@ -173,9 +163,7 @@ void CDuatsRequestDlg::OnInitDialog()
         m_pProducts->clear();
         for (int row = 0; row < products.GetSize(); ++row) {
             const CSelectedWeatherItem* product = products.GetItem(row);
-            auto* item = new QListWidgetItem(ToQString(product->GetCode() + "    " + product->GetDescription()),
-                                             m_pProducts);
-            item->setSelected(product->IsSelected());
+            m_pProducts->AddRow(product->GetDescription(), product->GetCode(), product->IsSelected());
             if (product->GetCode() == kWindsCode)
                 m_nWindsRow = row;
         }

@@ -14,7 +14,7 @@
 
 class CAircraftList;
 class CDuatsFieldRequest;
-class QListWidget;
+class CSelectedWeatherBox;
 
 class CDuatsRequestDlg : public CDialog {
 public:
@@ -52,7 +52,7 @@ private:
     const CAircraftList* m_pAircraftList;
     CDuatsFieldRequest* m_pRequest = nullptr;
     CTimeZone m_timeZone;
-    QListWidget* m_pProducts = nullptr;
+    CSelectedWeatherBox* m_pProducts = nullptr;
     // The row of the winds-aloft product; -1 when the product file has none.
     int m_nWindsRow = -1;
 };

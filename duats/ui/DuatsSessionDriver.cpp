@@ -39,7 +39,15 @@ void CDuatsSessionDriver::Tick()
 {
     if (!m_pSession)
         return;
-    const bool finished = m_pSession->ProcessInput();
+    bool finished = false;
+    try {
+        finished = m_pSession->ProcessInput();
+    } catch (...) {
+        // The session is left as it stands; no more ticks reach it.
+        m_timer.stop();
+        AfxMessageBox("Unhandled Exception", MB_OK | MB_ICONWARNING);
+        return;
+    }
     if (finished || m_pSession->IsAborted()) {
         End();
         return;

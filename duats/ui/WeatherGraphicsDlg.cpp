@@ -1,36 +1,25 @@
 #include "WeatherGraphicsDlg.h"
 
 #include "DWeatherGraphics.h"
-#include "QtText.h"
+#include "SelectAllButtons.h"
+#include "SelectedWeatherBox.h"
 #include "WeatherFile.h"
 #include "WeatherFileList.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 CDuatsWeatherGraphicsDlg::CDuatsWeatherGraphicsDlg(QWidget* parent)
-    : CDialog(kTemplateId, "Weather Graphics", parent), m_pCharts(new QListWidget(this)),
+    : CDialog(kTemplateId, "Weather Graphics", parent), m_pCharts(new CSelectedWeatherBox(CSelectedWeatherBox::kChartColumns, this)),
       m_pLoop(new QCheckBox(QStringLiteral("Loop"), this))
 {
-    m_pCharts->setSelectionMode(QAbstractItemView::MultiSelection);
     SetControlId(m_pCharts, kChartListId);
     SetControlId(m_pLoop, kLoopId);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pCharts);
-    auto* buttons = new QHBoxLayout;
-    for (const auto& [id, text, select] : {std::tuple{kSelectAllId, "Select All", true},
-                                           std::tuple{kClearAllId, "Clear All", false}}) {
-        auto* button = new QPushButton(QString::fromLatin1(text), this);
-        SetControlId(button, id);
-        connect(button, &QPushButton::clicked, this, [this, select = select] {
-            for (int row = 0; row < m_pCharts->count(); ++row)
-                m_pCharts->item(row)->setSelected(select);
-        });
-        buttons->addWidget(button);
-    }
+    QHBoxLayout* buttons = MakeSelectAllButtons(m_pCharts, this);
     buttons->addWidget(m_pLoop);
     layout->addLayout(buttons);
     layout->addWidget(MakeOkCancelRow());
@@ -46,8 +35,7 @@ void CDuatsWeatherGraphicsDlg::OnInitDialog()
     m_pCharts->clear();
     for (int index = 0; index < charts.GetSize(); ++index) {
         const CWeatherFile* chart = charts.GetChart(index);
-        auto* item = new QListWidgetItem(ToQString(chart->GetTitle() + "    " + chart->GetCode()), m_pCharts);
-        item->setSelected(chart->IsSelected());
+        m_pCharts->AddRow(chart->GetTitle(), chart->GetCode(), chart->IsSelected());
         loopCharts = loopCharts || chart->GetCode().rfind("xnx", 0) == 0;
     }
     // A hidden box keeps the request's choice through OK.

@@ -8,7 +8,7 @@
 
 class CDWeatherGraphics;
 class QCheckBox;
-class QListWidget;
+class CSelectedWeatherBox;
 
 class CDuatsWeatherGraphicsDlg : public CDialog {
 public:
@@ -29,6 +29,6 @@ protected:
 
 private:
     CDWeatherGraphics* m_pRequest = nullptr;
-    QListWidget* m_pCharts;
+    CSelectedWeatherBox* m_pCharts;
     QCheckBox* m_pLoop;
 };

@@ -10,6 +10,7 @@
 #include "GpsSession.h"
 #include "ChartGlobals.h"
 #include "DisplayChartWnd.h"
+#include "DuatsCommands.h"
 #include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
@@ -210,7 +211,9 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
-                                 CRouteListCommands::kInsertAfterCommand};
+                                 CRouteListCommands::kInsertAfterCommand, CDuatsCommands::kLookUpAccessCodeCommand,
+                                 CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
+                                 CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -231,7 +234,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 45) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 40) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 

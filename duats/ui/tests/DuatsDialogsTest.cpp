@@ -2,14 +2,17 @@
 // fields typed with QTest, OK pressed, the message shown and the request kept.
 
 #include "DAbRoute.h"
+#include "DFileICAOFlightPlan.h"
+#include "DWeatherGraphics.h"
 #include "DUATSCommandDlg.h"
 #include "DuatsRequestDlg.h"
-#include "FakeMessageBox.h"
+#include "DuatsUiFixture.h"
 #include "ModalAnswer.h"
 #include "PendingList.h"
-#include "RequestFixture.h"
 #include "SelectedWeatherList.h"
-#include "WinApp.h"
+#include "WeatherFile.h"
+#include "WeatherFileList.h"
+#include "WeatherGraphicsDlg.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -20,16 +23,8 @@
 
 namespace {
 
-class DuatsDialogsTest : public RequestTest {
+class DuatsDialogsTest : public DuatsUiTest {
 protected:
-    void SetUp() override
-    {
-        RequestTest::SetUp();
-        auto box = std::make_unique<CFakeMessageBox>();
-        m_pBox = box.get();
-        m_app.SetMessageBox(std::move(box));
-    }
-
     static void Type(QWidget* dialog, int id, const char* text)
     {
         QWidget* control = static_cast<CDialog*>(dialog)->GetDlgItem(id);
@@ -44,7 +39,8 @@ protected:
     {
         auto* button = qobject_cast<QAbstractButton*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
         ASSERT_NE(button, nullptr) << id;
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Near the left edge: a radio button or check box takes clicks only on its mark and text.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
     }
     static void ClickRow(QListWidget* list, int row)
     {
@@ -58,8 +54,6 @@ protected:
         return texts;
     }
 
-    CWinApp m_app;
-    CFakeMessageBox* m_pBox = nullptr;
 };
 
 // The route briefing refuses each bad field with its message and the focus
@@ -130,6 +124,58 @@ TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)
     EXPECT_EQ(request.GetProducts()->GetSelectedCodes(), selected);
     CDAbRoute next(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
     EXPECT_EQ(next.GetProducts()->GetSelectedCodes(), selected);
+}
+
+// The ICAO plan keeps the type of flight the pilot chose, and its fuel on
+// board is hours and minutes without a colon.
+TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
+{
+    CDFileICAOFlightPlan request(m_trip.get(), &m_pilot);
+    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        auto* typeOfFlight = qobject_cast<QComboBox*>(dialog.GetDlgItem(1050));
+        EXPECT_EQ(typeOfFlight->currentText(), "General Aviation");
+        typeOfFlight->setCurrentIndex(3);   // Military
+        for (const auto& [id, text] : {std::pair{1183, "110"}, {1163, "2"}, {1219, "01:30"}, {1065, "0130"},
+                                       {1044, "KSEA"}, {1045, "KPDX"}, {1047, "8500"}})
+            Type(modal, id, text);
+        Click(modal, IDOK);
+        EXPECT_EQ(Messages().back(), "Please select the type of flight.");
+        Click(modal, 1121);   // VFR
+        Click(modal, IDOK);
+        EXPECT_EQ(Messages().back(), "Invalid Fuel On Board.");
+        EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(1219));
+        Type(modal, 1219, "0130");
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(request.Fields().Number("TypeOfFlight"), 3);
+    EXPECT_EQ(request.Fields().Number("FlightRules"), 0);
+    EXPECT_EQ(request.Fields().Text("FuelOnboard"), "0130");
+    EXPECT_EQ(request.Fields().Text("Altitude"), "85");
+}
+
+// A catalogue with loop charts shows "Loop"; OK takes the ticks and the loop
+// choice, and with every chart cleared none is asked for.
+TEST_F(DuatsDialogsTest, WeatherGraphicsTakesTheTicksAndTheLoopOnOk)
+{
+    CDWeatherGraphics request(m_appFolder, m_dataFolder);
+    request.SetGraphicType(12);
+    ASSERT_EQ(request.GetCharts()->GetSize(), 3);
+    request.GetCharts()->GetChart(0)->SetSelected(true);
+    CDuatsWeatherGraphicsDlg dialog;
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_TRUE(dialog.GetDlgItem(CDuatsWeatherGraphicsDlg::kLoopId)->isVisible());
+        Click(modal, CDuatsWeatherGraphicsDlg::kClearAllId);
+        Click(modal, CDuatsWeatherGraphicsDlg::kLoopId);
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    for (int index = 0; index < request.GetCharts()->GetSize(); ++index)
+        EXPECT_FALSE(request.GetCharts()->GetChart(index)->IsSelected());
+    EXPECT_TRUE(request.GetLoop());
 }
 
 // With DirectConnect 0 the requests wait in the pending list in the order

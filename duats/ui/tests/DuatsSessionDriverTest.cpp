@@ -6,10 +6,8 @@
 #include "DFileFlightPlan.h"
 #include "DuatsConnection.h"
 #include "DuatsSessionDriver.h"
-#include "FakeMessageBox.h"
+#include "DuatsUiFixture.h"
 #include "ProcessCommands.h"
-#include "RequestFixture.h"
-#include "WinApp.h"
 
 namespace {
 
@@ -23,16 +21,8 @@ public:
     bool IsModem() const override { return false; }
 };
 
-class DuatsSessionDriverTest : public RequestTest {
+class DuatsSessionDriverTest : public DuatsUiTest {
 protected:
-    void SetUp() override
-    {
-        RequestTest::SetUp();
-        auto box = std::make_unique<CFakeMessageBox>();
-        m_pBox = box.get();
-        m_app.SetMessageBox(std::move(box));
-    }
-
     std::unique_ptr<CProcessCommands> SilentSession()
     {
         auto session = std::make_unique<CProcessCommands>(std::make_unique<CSilentConnection>(), m_dataFolder,
@@ -47,8 +37,6 @@ protected:
                 [this](CProcessCommands& session) { m_endedAborted = session.IsAborted(); }};
     }
 
-    CWinApp m_app;
-    CFakeMessageBox* m_pBox = nullptr;
     std::time_t m_now = kFixedNow;
     std::vector<bool> m_running;
     bool m_endedAborted = false;
