@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "DUATSBase.h"
 #include "DuatsShellContext.h"
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
@@ -251,10 +252,14 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
             m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));
         break;
     case NOTIFY_DUATS_WINDOW_REQUEST:
-        m_pDuatsCommands->OnConnect();
+        if (m_pDuatsCommands)
+            m_pDuatsCommands->OnConnect();
         break;
     case NOTIFY_DUATS_RUN_NOW:
-        m_pDuatsCommands->RunNow(static_cast<CDUATSBase*>(data));
+        if (m_pDuatsCommands)
+            m_pDuatsCommands->RunNow(static_cast<CDUATSBase*>(data));
+        else
+            delete static_cast<CDUATSBase*>(data);
         break;
     case NOTIFY_TRAFFIC_CHECK:
         if (m_pTraffic)
