@@ -27,6 +27,13 @@ const CDuatsPrefs* DuatsPrefs()
     return theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
 }
 
+// The product list and the chart catalogues are read from the Services tree,
+// which an installed program keeps beside itself and a data set may carry.
+std::string DuatsFilesFolder()
+{
+    return GetServicesFolder(ShellGlobals().programFolder, ShellGlobals().dataRoot);
+}
+
 } // namespace
 
 CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<void(int panel)> selectPanel,
@@ -42,7 +49,7 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
             g_pPilots->Save();
     };
     context.dataRoot = ShellGlobals().dataRoot;
-    context.applicationFolder = ShellGlobals().programFolder;
+    context.applicationFolder = DuatsFilesFolder();
     context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.prefs = DuatsPrefs();
     context.notify = Notify;
@@ -58,7 +65,7 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     context.trip = ShellGlobals().route;
     context.pending = ShellGlobals().pending;
     context.pilot = CurrentPilot;
-    context.folders.applicationFolder = ShellGlobals().programFolder;
+    context.folders.applicationFolder = DuatsFilesFolder();
     context.folders.dataFolder = ShellGlobals().dataRoot;
     context.folders.prefs = DuatsPrefs();
     context.folders.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;

@@ -3,6 +3,7 @@
 
 #include "DUATSCommandDlg.h"
 #include "DuatsCommands.h"
+#include "DuatsShellContext.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
@@ -92,4 +93,21 @@ TEST_F(ShellFixture, DuatsTabQueuesARequestFromItsCommandWindow)
     EXPECT_TRUE(window->GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
     EXPECT_TRUE(frame.RouteUpdateCommandUI(CDuatsCommands::kConnectCommand).IsEnabled());
     pending.DeleteAll();
+}
+
+// The product list and chart catalogues come from the Services tree of the
+// data root when the program's own folder has none, as the program's other
+// service files do.
+TEST_F(ShellFixture, DuatsWindowsReadTheirListsFromTheServicesTree)
+{
+    const std::filesystem::path program = folder / "program";
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data / "Services" / "DUATS" / "Graphics");
+    ShellGlobals().programFolder = program.string() + "/";
+    ShellGlobals().dataRoot = data.string() + "/";
+    EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().dataRoot);
+
+    std::filesystem::create_directories(program / "Services");
+    EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().programFolder);
 }
