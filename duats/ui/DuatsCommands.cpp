@@ -235,6 +235,9 @@ void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogo
     if (interactive)
         session->SetInteractive(true);
     CProcessCommands* live = session.get();
+    // The pilot watches the session in the DUATS tab.
+    if (m_context.selectPanel)
+        m_context.selectPanel(kDuatsPanel);
     m_driver.Start(std::move(session), ownsRequests);
     if (interactive)
         Notify(NOTIFY_BRIEFING_SESSION, live);

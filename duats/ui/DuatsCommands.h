@@ -33,6 +33,8 @@ public:
     static constexpr UINT kImportWeatherCommand = 32810;
     static constexpr UINT kDeleteBriefingsCommand = 32802;
     static constexpr UINT kDeleteChartsCommand = 32803;
+    // The main window's tab that shows a running session.
+    static constexpr int kDuatsPanel = 1;
 
     struct SContext {
         const CEntireRouteList* trip = nullptr;
@@ -50,7 +52,7 @@ public:
         const CDuatsPrefs* prefs = nullptr;
         // Tells the windows (session shown and hidden, status, live session).
         std::function<void(int code, void* data)> notify;
-        // The tab the pilot chose once a session is complete.
+        // Shows a tab: the DUATS tab as a session starts, the pilot's choice once it is complete.
         std::function<void(int panel)> selectPanel;
         std::function<int()> tabCount;
         QWidget* parent = nullptr;

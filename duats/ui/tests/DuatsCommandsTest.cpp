@@ -42,6 +42,8 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
     context.pending = &pending;
     context.pilot = [this] { return &m_pilot; };
     context.notify = [&](int code, void*) { notes.push_back(code); };
+    std::vector<int> panels;
+    context.selectPanel = [&](int panel) { panels.push_back(panel); };
     context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
         return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
                                                   m_dataFolder, requests, code, password, "540732", FixedClock());
@@ -53,6 +55,7 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
 
     ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kConnectCommand));
     ASSERT_TRUE(commands.IsSessionRunning());
+    EXPECT_EQ(panels, std::vector<int>{CDuatsCommands::kDuatsPanel}) << "the DUATS tab shows the session";
     int shownTab = -1;
     AnswerNextModal([&](QWidget* modal) {
         shownTab = 0;
