@@ -1,8 +1,8 @@
 #include "DStandardRoute.h"
 
+#include "DuatsPlanChecks.h"
 #include "DuatsTripSource.h"
 
-#include <cstdlib>
 
 namespace {
 
@@ -34,7 +34,7 @@ CDStandardRoute::CDStandardRoute(const CDuatsPrefs& prefs, CRegistryProfile* pro
 
 std::string& CDStandardRoute::GetCommandLine()
 {
-    const bool high = std::atol(m_fields.Text("Altitude").c_str()) >= kHighAltitude;
+    const bool high = CDuatsPlanChecks::LeadingNumber(CDuatsPlanChecks::AltitudeHundreds(m_fields.Text("Altitude"))) >= kHighAltitude;
     CDuatsCommandLine line = Header(high ? "WHIS" : "WLOS", high ? "PHIS" : "PLOS");
     AppendRoute(line);
     m_strCommandText = line.Field(m_fields.Text("WindsCorridorWidth"))

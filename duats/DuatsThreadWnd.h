@@ -40,7 +40,7 @@ public:
     bool HasSession() const { return m_pSession != nullptr; }
     // Decodes a DUATS reply (changed in place) into a winds list and a METAR
     // list and posts both to the main thread.
-    void ImportWeatherText(char* text);
+    static void ImportWeatherText(char* text);
 
 private:
     std::string TempFolder() const { return m_strDataFolder + "TempWX\\"; }

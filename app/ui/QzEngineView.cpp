@@ -5,6 +5,8 @@
 #include "AppGlobals.h"
 #include "AppMessages.h"
 #include "BaseZuriraZaruvWnd.h"
+#include "DUATSBase.h"
+#include "DuatsShellContext.h"
 #include "DuatsThread.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
@@ -68,6 +70,7 @@ CQzEngineView::~CQzEngineView()
     m_pHelpCommands.reset();
     m_pWeatherCommands.reset();
     m_pGpsWindows.reset();
+    m_pDuatsCommands.reset();
     if (m_pTabList) {
         m_pTabList->DeleteAll();
         delete m_pTabList;
@@ -129,6 +132,8 @@ void CQzEngineView::OnInitialUpdate()
         CPrintCommands::SPanelAccess{[this] { return SelectedPanel() == PANEL_CHART ? NOTIFY_PANEL_MAP_PDF : 0; },
                                      [this](int code, void* data) { m_pTabList->NotifySelected(code, data); }},
         window());
+    m_pDuatsCommands = std::make_unique<CDuatsCommands>(MakeDuatsSessionContext(
+        this, [this](int panel) { m_pTabBar->setCurrentIndex(panel); }, [this] { return m_pTabBar->count(); }));
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -289,6 +294,16 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pWeatherCommands && data)
             m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));
         break;
+    case NOTIFY_DUATS_WINDOW_REQUEST:
+        if (m_pDuatsCommands)
+            m_pDuatsCommands->OnConnect();
+        break;
+    case NOTIFY_DUATS_RUN_NOW:
+        if (m_pDuatsCommands)
+            m_pDuatsCommands->RunNow(static_cast<CDUATSBase*>(data));
+        else
+            delete static_cast<CDUATSBase*>(data);
+        break;
     case NOTIFY_TRAFFIC_CHECK:
         if (m_pTraffic)
             m_pTraffic->OnCheck();
@@ -392,7 +407,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
     return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
             m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(),
-            m_pGpsWindows.get(), m_pDocument};
+            m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pDocument};
 }
 
 void CQzEngineView::PostCommand(UINT id)

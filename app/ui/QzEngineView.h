@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+class CDuatsCommands;
 class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
@@ -137,4 +138,5 @@ private:
     std::unique_ptr<CRouteBuildCommands> m_pRouteBuild;
     std::unique_ptr<CPrintCommands> m_pPrintCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
+    std::unique_ptr<CDuatsCommands> m_pDuatsCommands;
 };

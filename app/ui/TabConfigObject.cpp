@@ -5,6 +5,7 @@
 #include "SplitWnd.h"
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
+#include "TabBriefingLeftPane.h"
 #include "TabHomePane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"

@@ -64,6 +64,9 @@ TEST_F(RequestCommandLineTest, BriefingsTakeTheTripAndBuildTheirHeadersAndFields
     EXPECT_EQ(LineFields(standard.GetCommandLine())[0], "#WLOS");
     standard.Fields().SetText("Altitude", "180");
     EXPECT_EQ(LineFields(standard.GetCommandLine())[0], "#WHIS");
+    // 8500 was typed in feet: a low-altitude briefing.
+    standard.Fields().SetText("Altitude", "8500");
+    EXPECT_EQ(LineFields(standard.GetCommandLine())[0], "#WLOS");
     EXPECT_EQ(CDStandardArea(m_prefs, m_profile.get(), m_trip.get()).GetCommandLine(),
               "#WARS\\N123AB\\1830\\KSEA\\25\\Y\\Y\\Y");
 

@@ -10,6 +10,7 @@
 #include "GpsSession.h"
 #include "ChartGlobals.h"
 #include "DisplayChartWnd.h"
+#include "DuatsCommands.h"
 #include "HelpCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
@@ -231,7 +232,9 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CWaypointCommands::kSelectSidCommand, CWaypointCommands::kSelectStarCommand,
                                  CRouteBuildCommands::kRouteWizardCommand,
                                  CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand,
-                                 ID_FILE_PRINT};
+                                 ID_FILE_PRINT, CDuatsCommands::kLookUpAccessCodeCommand,
+                                 CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
+                                 CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -252,7 +255,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 37) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 32) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 

@@ -1,0 +1,77 @@
+#include "DuatsShellContext.h"
+
+#include "AllPrefs.h"
+#include "AppGlobals.h"
+#include "NotifyCodes.h"
+#include "PilotList.h"
+#include "QzEngineApp.h"
+#include "ShellGlobals.h"
+#include "WinApp.h"
+
+namespace {
+
+void Notify(int code, void* data)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}
+
+CPilot* CurrentPilot()
+{
+    const auto* app = dynamic_cast<const CQzEngineApp*>(CWinApp::GetApp());
+    return app ? app->GetCurrentPilot() : nullptr;
+}
+
+const CDuatsPrefs* DuatsPrefs()
+{
+    return theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
+}
+
+// The product list and the chart catalogues are read from the Services tree,
+// which an installed program keeps beside itself and a data set may carry.
+std::string DuatsFilesFolder()
+{
+    return GetServicesFolder(ShellGlobals().programFolder, ShellGlobals().dataRoot);
+}
+
+} // namespace
+
+CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<void(int panel)> selectPanel,
+                                                 std::function<int()> tabCount)
+{
+    CDuatsCommands::SContext context;
+    context.trip = ShellGlobals().route;
+    context.pending = ShellGlobals().pending;
+    context.pilots = g_pPilots;
+    context.pilot = CurrentPilot;
+    context.savePilots = [] {
+        if (g_pPilots)
+            g_pPilots->Save();
+    };
+    context.dataRoot = ShellGlobals().dataRoot;
+    context.applicationFolder = DuatsFilesFolder();
+    context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
+    context.prefs = DuatsPrefs();
+    context.notify = Notify;
+    context.selectPanel = std::move(selectPanel);
+    context.tabCount = std::move(tabCount);
+    context.parent = parent;
+    return context;
+}
+
+CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
+{
+    CDUATSCommandDlg::SContext context;
+    context.trip = ShellGlobals().route;
+    context.pending = ShellGlobals().pending;
+    context.pilot = CurrentPilot;
+    context.folders.applicationFolder = DuatsFilesFolder();
+    context.folders.dataFolder = ShellGlobals().dataRoot;
+    context.folders.prefs = DuatsPrefs();
+    context.folders.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
+    context.folders.aircraftList = g_pAircraftList;
+    context.runNow = [](CDUATSBase* request) { Notify(NOTIFY_DUATS_RUN_NOW, request); };
+    context.pendingChanged = [] { Notify(NOTIFY_DUATS_COMMANDS_CHANGED, nullptr); };
+    context.connect = [] { Notify(NOTIFY_DUATS_WINDOW_REQUEST, nullptr); };
+    return context;
+}

@@ -1,0 +1,113 @@
+// The DUATS tab as a pilot reaches it: the command window in the tab's left
+// pane, a request prepared in its dialog and queued for the next Connect.
+
+#include "DUATSCommandDlg.h"
+#include "DuatsCommands.h"
+#include "DuatsShellContext.h"
+#include "FakeMessageBox.h"
+#include "MainFrame.h"
+#include "ModalAnswer.h"
+#include "PendingList.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "SplitWnd.h"
+#include "TabBarWnd.h"
+#include "TabBriefingLeftPane.h"
+#include "TabConfigBaseObject.h"
+#include "TabConfigList.h"
+#include "WinApp.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// How many pixels of the picture are dark enough to be text.
+int DarkPixels(const QImage& shot)
+{
+    int count = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            count += qGray(shot.pixel(x, y)) < 96;
+    return count;
+}
+
+} // namespace
+
+TEST_F(ShellFixture, DuatsTabQueuesARequestFromItsCommandWindow)
+{
+    CWinApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    CPendingList pending;
+    ShellGlobals().pending = &pending;
+    CMainFrame frame;
+    frame.resize(1200, 800);
+    frame.InitialUpdateFrame();
+    frame.show();
+    CQzEngineView* view = frame.GetView();
+    int tab = -1;
+    for (int i = 0; i < view->GetTabList()->GetSize(); ++i)
+        if (view->GetTabList()->GetTab(i)->GetCaption() == "DUATS")
+            tab = i;
+    ASSERT_GE(tab, 0);
+    CTabBarWnd* strip = view->GetTabBar();
+    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
+    CSplitWnd* panel = view->GetTabList()->GetTab(tab)->GetSplitWnd();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
+    auto* pane = dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane());
+    ASSERT_NE(pane, nullptr);
+    CDUATSCommandDlg* window = pane->GetCommandWindow();
+    auto* services = qobject_cast<QListWidget*>(window->GetDlgItem(CDUATSCommandDlg::kServicesId));
+    ASSERT_EQ(services->count(), CDUATSCommandDlg::kServiceCount);
+    EXPECT_FALSE(frame.RouteUpdateCommandUI(CDuatsCommands::kConnectCommand).IsEnabled());
+
+    // The services list as the pilot sees it: its names are drawn.
+    ASSERT_TRUE(services->isVisible());
+    EXPECT_GT(DarkPixels(services->grab().toImage()), 500);
+
+    services->setCurrentRow(1);   // Encode/Decode
+    AnswerNextModal([](QWidget* modal) {
+        auto* dialog = static_cast<CDialog*>(modal);
+        EXPECT_EQ(dialog->windowTitle(), "Encode/Decode");
+        EXPECT_GT(DarkPixels(dialog->grab().toImage()), 300);
+        qobject_cast<QComboBox*>(dialog->GetDlgItem(1039))->setEditText("N123AB");
+        qobject_cast<QLineEdit*>(dialog->GetDlgItem(1043))->setText("SEA PDX");
+        QTest::mouseClick(qobject_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
+        if (dialog->isVisible()) {
+            ADD_FAILURE() << "the request was refused";
+            dialog->close();
+        }
+    });
+    QTest::mouseClick(qobject_cast<QPushButton*>(window->GetDlgItem(CDUATSCommandDlg::kAddId)), Qt::LeftButton);
+
+    ASSERT_EQ(pending.GetSize(), 1);
+    auto* queued = qobject_cast<QListWidget*>(window->GetDlgItem(CDUATSCommandDlg::kPendingId));
+    ASSERT_EQ(queued->count(), 1);
+    EXPECT_EQ(queued->item(0)->text(), "Encode/Decode");
+    EXPECT_TRUE(window->GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
+    EXPECT_TRUE(frame.RouteUpdateCommandUI(CDuatsCommands::kConnectCommand).IsEnabled());
+    pending.DeleteAll();
+}
+
+// The product list and chart catalogues come from the Services tree of the
+// data root when the program's own folder has none, as the program's other
+// service files do.
+TEST_F(ShellFixture, DuatsWindowsReadTheirListsFromTheServicesTree)
+{
+    const std::filesystem::path program = folder / "program";
+    const std::filesystem::path data = folder / "data";
+    std::filesystem::create_directories(program);
+    std::filesystem::create_directories(data / "Services" / "DUATS" / "Graphics");
+    ShellGlobals().programFolder = program.string() + "/";
+    ShellGlobals().dataRoot = data.string() + "/";
+    EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().dataRoot);
+
+    std::filesystem::create_directories(program / "Services");
+    EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().programFolder);
+}

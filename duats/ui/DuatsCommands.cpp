@@ -1,0 +1,268 @@
+#include "DuatsCommands.h"
+
+#include "AccessCodeDlg.h"
+#include "Cleanup.h"
+#include "CoreList.h"
+#include "DUATSBase.h"
+#include "DuatsPrefs.h"
+#include "DuatsThreadWnd.h"
+#include "FileException.h"
+#include "FirstTimeLogon.h"
+#include "FirstTimeLogonDlg.h"
+#include "LookupCode.h"
+#include "LookupCodeDlg.h"
+#include "NotifyCodes.h"
+#include "PendingList.h"
+#include "Pilot.h"
+#include "ProcessCommands.h"
+#include "SessionCompleteDlg.h"
+#include "WeatherImportRequests.h"
+#include "WinApp.h"
+
+#include <filesystem>
+#include <vector>
+
+CDuatsCommands::CDuatsCommands(SContext context, ClockSource clock)
+    : m_context(std::move(context)),
+      m_driver({[this](bool running) { Notify(running ? NOTIFY_SHOW_DUATS_STATUS : NOTIFY_HIDE_DUATS_STATUS, nullptr); },
+                [this](const std::string& status) {
+                    std::string text = status;
+                    Notify(NOTIFY_SHOW_BRIEFING, &text);
+                },
+                [this](CProcessCommands& session) { OnSessionEnded(session); }},
+               std::move(clock))
+{
+    if (!m_context.makeSession) {
+        m_context.makeSession = [this](CCoreList* requests, const std::string& code, const std::string& password) {
+            static const CDuatsPrefs kDefaults;
+            return std::make_unique<CProcessCommands>(m_context.dataRoot, requests, code, password,
+                                                      m_context.prefs ? *m_context.prefs : kDefaults);
+        };
+    }
+}
+
+CDuatsCommands::~CDuatsCommands() = default;
+
+bool CDuatsCommands::HasCommand(UINT id) const
+{
+    switch (id) {
+    case kConnectCommand:
+    case kDisconnectCommand:
+    case kInteractiveLogonCommand:
+    case kLookUpAccessCodeCommand:
+    case kNewUserCommand:
+    case kImportWeatherCommand:
+    case kDeleteBriefingsCommand:
+    case kDeleteChartsCommand:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDuatsCommands::OnCommand(UINT id)
+{
+    switch (id) {
+    case kConnectCommand:
+    case kDisconnectCommand:
+        OnConnect();
+        return true;
+    case kInteractiveLogonCommand:
+        OnInteractiveLogon();
+        return true;
+    case kLookUpAccessCodeCommand:
+        OnLookUpAccessCode();
+        return true;
+    case kNewUserCommand:
+        OnNewUser();
+        return true;
+    case kImportWeatherCommand:
+        OnImportWeather();
+        return true;
+    case kDeleteBriefingsCommand:
+        OnDeleteBriefings();
+        return true;
+    case kDeleteChartsCommand:
+        OnDeleteCharts();
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CDuatsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    const bool running = m_driver.IsRunning();
+    switch (cmdUI.GetID()) {
+    case kConnectCommand:
+        cmdUI.Enable(!running && m_context.pending && m_context.pending->GetSize() > 0);
+        return true;
+    case kDisconnectCommand:
+        cmdUI.Enable(running);
+        return true;
+    case kInteractiveLogonCommand:
+        cmdUI.Enable(!running && m_context.pilot && m_context.pilot());
+        return true;
+    case kLookUpAccessCodeCommand:
+    case kNewUserCommand:
+    case kImportWeatherCommand:
+        cmdUI.Enable(!running);
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CDuatsCommands::OnConnect()
+{
+    if (m_driver.IsRunning()) {
+        m_driver.Cancel();
+        return;
+    }
+    if (!m_context.pending || m_context.pending->GetSize() == 0 || !EnsureLogon())
+        return;
+    Start(m_context.pending, false, true, &CProcessCommands::BuildBriefingScript);
+}
+
+void CDuatsCommands::RunNow(CDUATSBase* request)
+{
+    std::unique_ptr<CDUATSBase> owned(request);
+    if (!owned || m_driver.IsRunning() || !EnsureLogon())
+        return;
+    auto* requests = new CCoreList;
+    requests->Add(owned.release());
+    Start(requests, true, true, &CProcessCommands::BuildBriefingScript);
+}
+
+void CDuatsCommands::OnInteractiveLogon()
+{
+    if (m_driver.IsRunning() || !EnsureLogon())
+        return;
+    Start(nullptr, false, true, &CProcessCommands::BuildInteractiveScript);
+}
+
+void CDuatsCommands::OnLookUpAccessCode()
+{
+    if (m_driver.IsRunning())
+        return;
+    auto lookup = std::make_unique<CLookupCode>();
+    CDuatsLookupCodeDlg dialog(m_context.parent);
+    dialog.SetRequest(lookup.get());
+    if (dialog.DoModal() == IDOK)
+        Register(std::move(lookup));
+}
+
+void CDuatsCommands::OnNewUser()
+{
+    if (m_driver.IsRunning())
+        return;
+    auto registration = std::make_unique<CFirstTimeLogon>(m_context.trip, m_context.pilots,
+                                                          m_context.pilot ? m_context.pilot() : nullptr);
+    CDuatsFirstTimeLogonDlg dialog(m_context.parent);
+    dialog.SetRequest(registration.get());
+    if (dialog.DoModal() == IDOK)
+        Register(std::move(registration));
+}
+
+void CDuatsCommands::OnImportWeather()
+{
+    if (m_driver.IsRunning() || !EnsureLogon())
+        return;
+    static const CDuatsPrefs kDefaults;
+    CCoreList* requests = nullptr;
+    try {
+        requests = MakeWeatherImportRequests(m_context.applicationFolder, m_context.prefs ? *m_context.prefs : kDefaults,
+                                             m_context.profile, m_context.trip);
+    } catch (const CFileException&) {
+        AfxMessageBox("The weather product list of the program cannot be read.", MB_OK);
+        return;
+    }
+    m_bWeatherImport = true;
+    Start(requests, true, true, &CProcessCommands::BuildBriefingScript);
+}
+
+void CDuatsCommands::OnDeleteBriefings()
+{
+    if (m_context.dataRoot.empty())
+        return;
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(m_context.dataRoot) / "WeatherBriefings";
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.is_regular_file(error))
+            std::filesystem::remove(entry.path(), error);
+    }
+    Notify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+}
+
+void CDuatsCommands::OnDeleteCharts()
+{
+    if (m_context.dataRoot.empty())
+        return;
+    static const CDuatsPrefs kDefaults;
+    CCleanup(m_context.dataRoot, m_context.prefs ? *m_context.prefs : kDefaults).DeleteWeatherChartsOlderThan(0);
+    Notify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+}
+
+void CDuatsCommands::Register(std::unique_ptr<CDUATSBase> request)
+{
+    auto* requests = new CCoreList;
+    requests->Add(request.release());
+    Start(requests, true, false, &CProcessCommands::BuildRegistrationScript);
+}
+
+bool CDuatsCommands::EnsureLogon()
+{
+    CPilot* pilot = m_context.pilot ? m_context.pilot() : nullptr;
+    if (!pilot) {
+        AfxMessageBox("Choose the pilot who logs on to DUATS first.", MB_OK);
+        return false;
+    }
+    if (!pilot->GetDuatsAccessCode().empty() && !pilot->GetDuatsPassword().empty())
+        return true;
+    CAccessCodeDlg dialog(pilot, m_context.savePilots, m_context.parent);
+    return dialog.DoModal() == IDOK;
+}
+
+void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogon,
+                           void (CProcessCommands::*script)())
+{
+    const CPilot* pilot = withLogon && m_context.pilot ? m_context.pilot() : nullptr;
+    std::unique_ptr<CProcessCommands> session =
+        m_context.makeSession(requests, pilot ? pilot->GetDuatsAccessCode() : std::string(),
+                              pilot ? pilot->GetDuatsPassword() : std::string());
+    ((*session).*script)();
+    const bool interactive = script == &CProcessCommands::BuildInteractiveScript;
+    if (interactive)
+        session->SetInteractive(true);
+    CProcessCommands* live = session.get();
+    // The pilot watches the session in the DUATS tab.
+    if (m_context.selectPanel)
+        m_context.selectPanel(kDuatsPanel);
+    m_driver.Start(std::move(session), ownsRequests);
+    if (interactive)
+        Notify(NOTIFY_BRIEFING_SESSION, live);
+}
+
+void CDuatsCommands::Notify(int code, void* data) const
+{
+    if (m_context.notify)
+        m_context.notify(code, data);
+}
+
+void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
+{
+    Notify(NOTIFY_BRIEFING_SESSION, nullptr);
+    if (m_bWeatherImport) {
+        m_bWeatherImport = false;
+        if (const char* text = session.GetSessionText()) {
+            std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
+            CDuatsThreadWnd::ImportWeatherText(copy.data());
+        }
+        return;
+    }
+    CSessionCompleteDlg dialog(m_context.parent);
+    dialog.SetHidePlanning(1);
+    const int panel = dialog.DoModal();
+    if (m_context.selectPanel && m_context.tabCount && panel >= 0 && panel < m_context.tabCount())
+        m_context.selectPanel(panel);
+}

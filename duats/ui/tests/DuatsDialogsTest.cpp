@@ -1,0 +1,253 @@
+// The DUATS request dialogs and the command window, driven as a pilot would:
+// fields typed with QTest, OK pressed, the message shown and the request kept.
+
+#include "DAbRoute.h"
+#include "DFileICAOFlightPlan.h"
+#include "DWeatherGraphics.h"
+#include "DUATSCommandDlg.h"
+#include "DuatsRequestDlg.h"
+#include "DuatsUiFixture.h"
+#include "ModalAnswer.h"
+#include "PendingList.h"
+#include "SelectedWeatherList.h"
+#include "WeatherFile.h"
+#include "WeatherFileList.h"
+#include "WeatherGraphicsDlg.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+class DuatsDialogsTest : public DuatsUiTest {
+protected:
+    static void Type(QWidget* dialog, int id, const char* text)
+    {
+        QWidget* control = static_cast<CDialog*>(dialog)->GetDlgItem(id);
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            edit = combo->lineEdit();
+        ASSERT_NE(edit, nullptr) << id;
+        edit->clear();
+        QTest::keyClicks(edit, text);
+    }
+    static void Click(QWidget* dialog, int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
+        ASSERT_NE(button, nullptr) << id;
+        // Near the left edge: a radio button or check box takes clicks only on its mark and text.
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+    static void ClickRow(QListWidget* list, int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
+    std::vector<std::string> Messages() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& shown : m_pBox->Shown())
+            texts.push_back(shown.text);
+        return texts;
+    }
+
+};
+
+// The route briefing refuses each bad field with its message and the focus
+// back there; the request and the pilot's product choice change only once
+// every field passes, and an altitude typed in feet is kept in hundreds.
+TEST_F(DuatsDialogsTest, AbbreviatedRouteRefusesBadFieldsAndKeepsTheRequestOnlyOnOk)
+{
+    CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    struct SStep {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const SStep steps[] = {
+        {1039, "--", "Invalid aircraft registration number."}, {1039, "n42", "Invalid departure time."},
+        {1052, "930", "Invalid departure time."},              {1052, "+60", "Invalid altitude."},
+        {1047, "FL85", "Invalid altitude."},                   {1047, "8500", "Invalid estimated time enroute."},
+        {1065, "0000", "Invalid estimated time enroute."},     {1065, "0130", "Invalid departure."},
+    };
+    request.GetProducts()->ClearSelection(true);
+    request.GetProducts()->SelectCode("METAR", true);
+    const std::string selectedBefore = request.GetProducts()->GetSelectedCodes();
+    AnswerNextModal([&](QWidget* modal) {
+        auto* products = qobject_cast<QListWidget*>(dialog.GetDlgItem(CDuatsRequestDlg::kProductListId));
+        Click(modal, CDuatsRequestDlg::kClearAllId);
+        ClickRow(products, 1);   // winds aloft: the time en route is open and tested
+        for (int id : {1052, 1047, 1065, 1044})
+            Type(modal, id, "");
+        for (const SStep& step : steps) {
+            Type(modal, step.id, step.text);
+            Click(modal, IDOK);
+            ASSERT_FALSE(Messages().empty());
+            EXPECT_EQ(Messages().back(), step.message) << step.text;
+        }
+        EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(1044));
+        Type(modal, 1044, "KBFI");
+        Click(modal, CDuatsRequestDlg::kClearAllId);
+        Click(modal, IDOK);
+        EXPECT_EQ(Messages().back(), "No weather types selected.");
+        // Nothing reached the request or the pilot's defaults yet.
+        EXPECT_EQ(request.Fields().Text("Departure"), "KSEA");
+        EXPECT_EQ(request.GetProducts()->GetSelectedCodes(), selectedBefore);
+        EXPECT_EQ(CDAbRoute(m_appFolder, m_prefs, m_profile.get()).GetProducts()->GetSelectedCodes(), selectedBefore);
+        ClickRow(products, 1);
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(request.GetProducts()->GetSelectedCodes(), "FD");
+    EXPECT_EQ(request.Fields().Text("AircraftID"), "N42");
+    EXPECT_EQ(request.Fields().Text("Altitude"), "85");
+    EXPECT_EQ(request.Fields().Text("DepartTime"), "+60");
+    EXPECT_EQ(request.Fields().Text("Departure"), "KBFI");
+}
+
+TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)
+{
+    CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    const std::string selected = request.GetProducts()->GetSelectedCodes();
+    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        Click(modal, CDuatsRequestDlg::kClearAllId);
+        Click(modal, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(request.GetProducts()->GetSelectedCodes(), selected);
+    CDAbRoute next(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    EXPECT_EQ(next.GetProducts()->GetSelectedCodes(), selected);
+}
+
+// The ICAO plan keeps the type of flight the pilot chose, and its fuel on
+// board is hours and minutes without a colon.
+TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
+{
+    CDFileICAOFlightPlan request(m_trip.get(), &m_pilot);
+    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        auto* typeOfFlight = qobject_cast<QComboBox*>(dialog.GetDlgItem(1050));
+        EXPECT_EQ(typeOfFlight->currentText(), "General Aviation");
+        typeOfFlight->setCurrentIndex(3);   // Military
+        for (const auto& [id, text] : {std::pair{1183, "110"}, {1163, "2"}, {1219, "01:30"}, {1065, "0130"},
+                                       {1044, "KSEA"}, {1045, "KPDX"}, {1047, "8500"}})
+            Type(modal, id, text);
+        Click(modal, IDOK);
+        EXPECT_EQ(Messages().back(), "Please select the type of flight.");
+        Click(modal, 1121);   // VFR
+        Click(modal, IDOK);
+        EXPECT_EQ(Messages().back(), "Invalid Fuel On Board.");
+        EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(1219));
+        Type(modal, 1219, "0130");
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(request.Fields().Number("TypeOfFlight"), 3);
+    EXPECT_EQ(request.Fields().Number("FlightRules"), 0);
+    EXPECT_EQ(request.Fields().Text("FuelOnboard"), "0130");
+    EXPECT_EQ(request.Fields().Text("Altitude"), "85");
+}
+
+// A catalogue with loop charts shows "Loop"; OK takes the ticks and the loop
+// choice, and with every chart cleared none is asked for.
+TEST_F(DuatsDialogsTest, WeatherGraphicsTakesTheTicksAndTheLoopOnOk)
+{
+    CDWeatherGraphics request(m_appFolder, m_dataFolder);
+    request.SetGraphicType(12);
+    ASSERT_EQ(request.GetCharts()->GetSize(), 3);
+    request.GetCharts()->GetChart(0)->SetSelected(true);
+    CDuatsWeatherGraphicsDlg dialog;
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        EXPECT_TRUE(dialog.GetDlgItem(CDuatsWeatherGraphicsDlg::kLoopId)->isVisible());
+        Click(modal, CDuatsWeatherGraphicsDlg::kClearAllId);
+        Click(modal, CDuatsWeatherGraphicsDlg::kLoopId);
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    for (int index = 0; index < request.GetCharts()->GetSize(); ++index)
+        EXPECT_FALSE(request.GetCharts()->GetChart(index)->IsSelected());
+    EXPECT_TRUE(request.GetLoop());
+}
+
+// With DirectConnect 0 the requests wait in the pending list in the order
+// they were added; a cancelled dialog adds nothing.
+TEST_F(DuatsDialogsTest, CommandWindowQueuesRequestsInOrderAndCancelAddsNothing)
+{
+    m_prefs.SetDirectConnect(0);
+    CPendingList pending;
+    int changes = 0;
+    CDUATSCommandDlg::SContext context;
+    context.trip = m_trip.get();
+    context.pending = &pending;
+    context.folders = m_folders;
+    context.pendingChanged = [&] { ++changes; };
+    CDUATSCommandDlg window(context);
+    window.Create();
+    window.show();
+    auto* services = qobject_cast<QListWidget*>(window.GetDlgItem(CDUATSCommandDlg::kServicesId));
+    auto* list = qobject_cast<QListWidget*>(window.GetDlgItem(CDUATSCommandDlg::kPendingId));
+    EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kAddId)->isEnabled());
+    EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
+
+    const auto add = [&](const char* service, int button) {
+        services->setCurrentItem(services->findItems(service, Qt::MatchExactly).front());
+        AnswerNextModal([&](QWidget* modal) { Click(modal, button); });
+        Click(&window, CDUATSCommandDlg::kAddId);
+    };
+    add("Cancel Flight Plan", IDOK);
+    add("Encode/Decode", IDCANCEL);
+    add("Standard WX: Area", IDOK);
+    add("Close Flight Plan", IDOK);
+    ASSERT_EQ(pending.GetSize(), 3);
+    EXPECT_EQ(changes, 3);
+    const char* const names[] = {"Cancel Flight Plan", "Standard WX: Area", "Close Flight Plan"};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(pending.GetRequest(row)->GetName(), names[row]);
+        EXPECT_EQ(list->item(row)->text().toStdString(), names[row]);
+    }
+    EXPECT_TRUE(window.GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
+
+    Click(&window, CDUATSCommandDlg::kEmptyId);
+    EXPECT_EQ(pending.GetSize(), 0);
+    EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
+    EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kEmptyId)->isEnabled());
+}
+
+// With DirectConnect 1 a request runs at once and the pending list stays as it was.
+TEST_F(DuatsDialogsTest, DirectConnectRunsTheRequestAtOnce)
+{
+    m_prefs.SetDirectConnect(1);
+    CPendingList pending;
+    std::unique_ptr<CDUATSBase> ran;
+    CDUATSCommandDlg::SContext context;
+    context.trip = m_trip.get();
+    context.pending = &pending;
+    context.folders = m_folders;
+    context.runNow = [&](CDUATSBase* request) { ran.reset(request); };
+    CDUATSCommandDlg window(context);
+    window.Create();
+    window.show();
+    EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kPendingId)->isVisible());
+    auto* services = qobject_cast<QListWidget*>(window.GetDlgItem(CDUATSCommandDlg::kServicesId));
+    services->setCurrentRow(1);   // Encode/Decode
+    AnswerNextModal([&](QWidget* modal) {
+        Type(modal, 1043, "SEA PDX");
+        Click(modal, 1041);   // Decode
+        Click(modal, IDOK);
+    });
+    Click(&window, CDUATSCommandDlg::kAddId);
+    ASSERT_NE(ran, nullptr);
+    EXPECT_EQ(ran->GetCommandLine(), "#DECS\\N123AB\\SEA PDX");
+    EXPECT_EQ(pending.GetSize(), 0);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// The small windows of the DUATS briefings: the time zone of plain-language
+// briefings, the end of a session, and the list of ticked products.
+
+#include "ModalAnswer.h"
+#include "SelectedWeatherBox.h"
+#include "SessionCompleteDlg.h"
+#include "TimeZoneDlg.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QAbstractButton* Button(const CDialog& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
+
+// Near the left edge: a radio button takes clicks only on its mark and text.
+void Click(QAbstractButton* button)
+{
+    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
+
+TEST(TimeZoneDlg, ShowsTheZoneAndEditsItOnlyOnOk)
+{
+    int zone = 6;
+    std::string other = "UTC+2";
+    for (const int answer : {IDCANCEL, IDOK}) {
+        CTimeZoneDlg dialog;
+        dialog.SetTarget(&zone, &other);
+        AnswerNextModal([&](QWidget*) {
+            EXPECT_TRUE(Button(dialog, 1108)->isChecked());
+            auto* text = qobject_cast<QLineEdit*>(dialog.GetDlgItem(CTimeZoneDlg::kOtherTextId));
+            EXPECT_EQ(text->text(), "UTC+2");
+            Click(Button(dialog, 1105));   // Pacific
+            Click(Button(dialog, answer));
+        });
+        EXPECT_EQ(dialog.DoModal(), answer);
+        EXPECT_EQ(zone, answer == IDOK ? 3 : 6);
+        EXPECT_EQ(other, "UTC+2");
+    }
+}
+
+TEST(SessionCompleteDlg, EachButtonNamesTheTabToShow)
+{
+    const std::tuple<int, int, int> cases[] = {{1, CSessionCompleteDlg::kCloseId, 20},
+                                               {1, IDOK, 1},
+                                               {0, CSessionCompleteDlg::kPlanningChartId, 0}};
+    for (const auto& [hide, button, result] : cases) {
+        CSessionCompleteDlg dialog;
+        dialog.SetHidePlanning(hide);
+        AnswerNextModal([&, hide = hide, button = button](QWidget*) {
+            EXPECT_EQ(dialog.GetDlgItem(CSessionCompleteDlg::kPlanningChartId)->isVisible(), hide == 0);
+            EXPECT_FALSE(dialog.GetDlgItem(IDCANCEL)->isVisible());
+            Click(Button(dialog, button));
+        });
+        EXPECT_EQ(dialog.DoModal(), result);
+    }
+}
+
+// A chosen row with the focus: a check mark, on light blue; a row not chosen: plain on white.
+TEST(SelectedWeatherBox, ChosenRowsShowACheckMark)
+{
+    CSelectedWeatherBox box(CSelectedWeatherBox::kProductColumns);
+    box.resize(400, 100);
+    box.AddRow("Surface observations", "METAR", true);
+    box.AddRow("Winds aloft", "FD", false);
+    box.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.setFocus();
+    const QImage shot = box.viewport()->grab().toImage();
+    const QRect first = box.visualItemRect(box.item(0));
+    const QRect second = box.visualItemRect(box.item(1));
+    EXPECT_EQ(first.height(), CSelectedWeatherBox::kRowHeight);
+    EXPECT_EQ(QColor(shot.pixel(first.right() - 2, first.center().y())), QColor(128, 128, 255));
+    EXPECT_EQ(QColor(shot.pixel(second.right() - 2, second.center().y())), QColor(Qt::white));
+    int checkInk = 0;
+    for (int x = 5; x < 20; ++x)
+        for (int y = first.top(); y <= first.bottom(); ++y)
+            checkInk += qGray(shot.pixel(x, y)) < 100;
+    EXPECT_GT(checkInk, 5) << "the check mark";
+    EXPECT_TRUE(box.item(0)->isSelected());
+    EXPECT_FALSE(box.item(1)->isSelected());
+}
+
+} // namespace
