@@ -8,6 +8,7 @@
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "HelpCommands.h"
+#include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
@@ -46,6 +47,7 @@ CQzEngineView::~CQzEngineView()
     EndDuatsThread();
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
+    m_pInflight.reset();
     m_pLaunch.reset();
     // The satellite weather's poll ends before anything it reports to goes.
     m_pSatelliteWeather.reset();
@@ -85,6 +87,7 @@ void CQzEngineView::OnInitialUpdate()
     m_pRouteListCommands = std::make_unique<CRouteListCommands>();
     m_pHelpCommands = std::make_unique<CHelpCommands>(this);
     m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
+    m_pInflight = std::make_unique<CInflightCommands>(this, m_pRoute);
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
@@ -197,6 +200,8 @@ void CQzEngineView::OnRouteChanged()
 int CQzEngineView::OnAppNotify(int code, void* data)
 {
     HandleOwnNotify(code, data);
+    if (m_pInflight)
+        m_pInflight->OnAppNotify(code, data);
     // The open raster chart dialog follows the trip and the GPS too.
     if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
         m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
@@ -340,7 +345,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pInflight.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

@@ -14,6 +14,7 @@ class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
+class CInflightCommands;
 class CSatelliteWeather;
 class CWeatherCommands;
 class CLaunchDlg;
@@ -93,6 +94,7 @@ public:
     // come (224), then running until the view goes.
     const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
     CHelpCommands* GetHelpCommands() const { return m_pHelpCommands.get(); }
+    CInflightCommands* GetInflight() const { return m_pInflight.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -126,4 +128,5 @@ private:
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
+    std::unique_ptr<CInflightCommands> m_pInflight;
 };

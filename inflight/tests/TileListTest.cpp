@@ -284,3 +284,17 @@ TEST(InflightButtonStatus, ResetSetsOnlyTheFirstFlag)
                                 state.m_tileHasMenu, state.m_zoomIn, state.m_zoomOut}),
               std::vector<int>({1, 0, 0, 0, 0, 0, 0}));
 }
+
+// The fuzz program's seeds are files the reader takes whole.
+TEST_F(TileListTest, TheSeedLayoutsRead)
+{
+    const std::string seeds = std::string(QZ_SOURCE_DIR) + "/fuzz/corpus/InFlight/";
+    list.SetFilePath(seeds + "defaults.xml");
+    ASSERT_EQ(list.Load(&host), CTileList::LoadResult::Read) << list.GetLoadError();
+    EXPECT_EQ(PageTypes(list), kDefaults);
+    EXPECT_EQ(list.GetPage(0)->GetTopPanel()->GetBlockPrefs().GetSize(), 1);
+    list.SetFilePath(seeds + "fix-ups.xml");
+    ASSERT_EQ(list.Load(&host), CTileList::LoadResult::Read) << list.GetLoadError();
+    EXPECT_EQ(std::get<1>(PageTypes(list)[0]), tiletype::kProfile);
+    list.SetFilePath("");
+}

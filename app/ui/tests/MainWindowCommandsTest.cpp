@@ -11,6 +11,8 @@
 #include "ChartGlobals.h"
 #include "DisplayChartWnd.h"
 #include "HelpCommands.h"
+#include "InFlightWnd.h"
+#include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
 #include "MainFrame.h"
@@ -210,7 +212,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CWeatherCommands::kSigmetsCommand, CWeatherCommands::kAirmetsCommand, 32842 /* Check Lists */,
                                  32847 /* Weight & Balance */,
                                  32899 /* Raster Charts */, 32870 /* Edit Route List */, 32845 /* Compare Altitudes */,
-                                 CRouteListCommands::kInsertAfterCommand};
+                                 CRouteListCommands::kInsertAfterCommand, CInflightCommands::kStartCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -231,7 +233,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 45) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 44) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
@@ -655,6 +657,39 @@ TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
             colours.insert(shot.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
+}
+
+// "Start InFlight" replaces the main window with the in-flight window on its
+// first page, the route list and the moving map side by side with the soft
+// keys down the right edge; Escape brings the main window back.
+TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
+{
+    frame->show();
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries()) {
+        if (action->data().toUInt() == CInflightCommands::kStartCommand)
+            entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(frame->isVisible());
+    window->resize(1024, 768);
+    QTest::qWait(50);
+
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(2, 300)), QColor(255, 0, 0)) << "the active tile's frame";
+    std::set<QRgb> keyColours;
+    for (int y = 0; y < shot.height(); y += 4)
+        keyColours.insert(shot.pixel(shot.width() - 40, y));
+    EXPECT_GT(keyColours.size(), 3u) << "the soft keys are drawn";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(frame->isVisible());
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one
