@@ -7,6 +7,7 @@
 #include "InFlightNumpad.h"
 #include "InFlightWnd.h"
 #include "InflightSetAlt.h"
+#include "ModalAnswer.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
 #include "RegistryProfile.h"
@@ -204,13 +205,15 @@ TEST_F(CockpitWindowTest, TheDesiredAltitudePad)
     // text typed -> altitude afterwards
     for (const auto& [keys, feet] : {std::pair{std::vector<int>{}, 4500}, {{1, 0, 0, 0}, 1000}, {{8, 5}, 8500}}) {
         CInflightSetAlt dialog(&trip, nullptr);
-        QTimer::singleShot(0, [&dialog, keys] {
+        AnswerNextModal([&dialog, keys](QWidget*) {
             CInFlightNumpad* pad = dialog.GetNumpad();
             EXPECT_EQ(pad->GetText(), "45");
             pad->OnKey(CInFlightNumpad::kClear);
             for (int digit : keys)
                 pad->OnKey(CInFlightNumpad::kFirstDigit + (digit == 0 ? 9 : digit - 1));
-            QTest::keyClick(&dialog, Qt::Key_Return);
+            auto* set = dialog.findChild<CButtonEx*>(QString::number(IDOK));
+            ASSERT_NE(set, nullptr);
+            QTest::mouseClick(set, Qt::LeftButton, {}, QPoint(10, 10));
         });
         dialog.DoModal();
         EXPECT_EQ(trip.GetLegAt(0)->GetAltitude(), feet);
