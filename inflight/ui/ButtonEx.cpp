@@ -15,6 +15,13 @@ namespace {
 
 const QColor kBackground(99, 102, 136);
 
+// Every frame starts on a square viewport; one scale for both axes keeps the
+// keys of a long strip where their rectangles are.
+class CKeyStripGL : public COpenGLOb {
+public:
+    void CreateContext(int width, int height, bool) override { CreateSizedContext(width, height, true); }
+};
+
 }  // namespace
 
 CButtonEx::CButtonEx(QWidget* parent, int id) : QWidget(parent), m_id(id)
@@ -78,9 +85,11 @@ QImage CButtonEx::Compose()
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
     if (g_pMasterGLContext) {
         if (!m_pGL)
-            m_pGL = std::make_unique<COpenGLOb>();
-        m_pGL->SetViewportSize({width(), height()});
-        m_pGL->CreateContext(width(), height(), false);
+            m_pGL = std::make_unique<CKeyStripGL>();
+        if (m_glSize != size()) {
+            m_pGL->CreateContext(width(), height(), true);
+            m_glSize = size();
+        }
         if (m_pGL->BeginFrame()) {
             for (int i = 0; i < m_buttons.GetSize(); ++i) {
                 const CInflightButton& button = *m_buttons.GetButton(i);

@@ -56,5 +56,6 @@ private:
     CInflightButtonList m_buttons;
     std::map<int, std::unique_ptr<CButtonLooks>> m_looks;   // by button index
     std::unique_ptr<COpenGLOb> m_pGL;
+    QSize m_glSize;   // the size the drawing context was made for
     CommandHandler m_onCommand;
 };

@@ -270,6 +270,29 @@ TEST_F(CockpitWindowTest, TouchButtonsAndTabsReportCompletedTaps)
     EXPECT_TRUE(commands.empty()) << "pressed on one key, released on the other";
     QTest::mouseClick(&keys, Qt::LeftButton, {}, QPoint(150, 20));
     EXPECT_EQ(commands, std::vector<int>{2});
+}
+
+// A tall strip of keys, as the soft-key bar is: each key's face where its
+// rectangle is, drawn through OpenGL.
+TEST_F(CockpitWindowTest, AStripOfKeysDrawsEachKeyInPlace)
+{
+    CButtonEx keys(nullptr, -1);
+    keys.resize(60, 240);
+    for (int i = 0; i < 4; ++i) {
+        keys.AddButton(i + 1);
+        keys.SetButtonCaption(i + 1, 0xFFFFFF, "", 40);
+        keys.SetButtonRect(i + 1, {0, i * 60, 60, (i + 1) * 60});
+    }
+    keys.EnableButton(4, 0);
+    keys.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&keys));
     const QImage drawn = keys.grab().toImage();
-    EXPECT_NE(QColor(drawn.pixel(50, 22)), QColor(99, 102, 136)) << "the key's face is drawn";
+    const QColor top(drawn.pixel(30, 5));
+    const QColor bottom(drawn.pixel(30, 55));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(QColor(drawn.pixel(30, i * 60 + 5)), top) << "key " << i;
+        EXPECT_EQ(QColor(drawn.pixel(30, i * 60 + 55)), bottom) << "key " << i;
+    }
+    EXPECT_GT(top.lightness(), bottom.lightness()) << "a face shaded from light to dark";
+    EXPECT_NE(QColor(drawn.pixel(30, 185)), top) << "the disabled key is faded";
 }
