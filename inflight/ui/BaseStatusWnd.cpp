@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kWhite = 0xFFFFFF;
@@ -62,6 +64,7 @@ void CBaseStatusWnd::RecalcButtons(int areaHeight)
     const int columnWidth = width() / columns;
     int column = 0;
     int y = 0;
+    int used = 0;
     for (const SEntry& entry : m_entries) {
         if (y > 0 && y + entry.height > perColumn && column + 1 < columns) {
             ++column;
@@ -70,8 +73,10 @@ void CBaseStatusWnd::RecalcButtons(int areaHeight)
         if (entry.id)
             m_pButtons->SetButtonRect(entry.id, {column * columnWidth, y, (column + 1) * columnWidth, y + entry.height});
         y += entry.height;
+        used = std::max(used, y);
     }
-    m_pButtons->setGeometry(0, 0, width(), areaHeight);
+    // The key host covers the buttons only, so the menu's grey shows below them.
+    m_pButtons->setGeometry(0, 0, width(), std::min(used, areaHeight));
     m_pButtons->show();
 }
 
