@@ -17,15 +17,15 @@ struct SChoice {
     const char* text;
     CLaunchDlg::Place place;
     int notifyCode;
-    // The route wizard, the in-flight window and the plain-language router
-    // are not built yet: their buttons stay greyed.
+    // The route wizard and the plain-language router are not built yet:
+    // their buttons stay greyed.
     bool built;
 };
 
 const SChoice kChoices[] = {
     {CLaunchDlg::kRouteWizardId, "Route Wizard", CLaunchDlg::PlaceRouteWizard, NOTIFY_LAUNCH_WIZARD, false},
     {CLaunchDlg::kRoutePlannerId, "Route Planner", CLaunchDlg::PlaceRoutePlanner, NOTIFY_LAUNCH_PLANNER, true},
-    {CLaunchDlg::kInflightId, "Inflight", CLaunchDlg::PlaceInflight, NOTIFY_LAUNCH_INFLIGHT, false},
+    {CLaunchDlg::kInflightId, "Inflight", CLaunchDlg::PlaceInflight, NOTIFY_LAUNCH_INFLIGHT, true},
     {CLaunchDlg::kPlainLanguageId, "Plain Language", CLaunchDlg::PlacePlainLanguage, NOTIFY_LAUNCH_PLAIN_LANGUAGE,
      false},
 };

@@ -265,6 +265,7 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         break;
     case NOTIFY_LAUNCH_PLANNER:
     case NOTIFY_LAUNCH_WIZARD:
+    case NOTIFY_LAUNCH_INFLIGHT:
     case NOTIFY_LAUNCH_PLAIN_LANGUAGE:
         if (m_pLaunch)
             m_pLaunch->hide();

@@ -617,9 +617,9 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
     ASSERT_TRUE(launch->isVisible());
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
-    for (int built : {CLaunchDlg::kRoutePlannerId})
-        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled());
-    for (int greyed : {CLaunchDlg::kRouteWizardId, CLaunchDlg::kInflightId, CLaunchDlg::kPlainLanguageId})
+    for (int built : {CLaunchDlg::kRoutePlannerId, CLaunchDlg::kInflightId})
+        EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled()) << built;
+    for (int greyed : {CLaunchDlg::kRouteWizardId, CLaunchDlg::kPlainLanguageId})
         EXPECT_FALSE(launch->GetDlgItem(greyed)->isEnabled()) << greyed;
 
     QTest::keyClick(launch, Qt::Key_Escape);
@@ -690,6 +690,16 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
     EXPECT_TRUE(frame->isVisible());
+
+    // The launch window's Inflight button opens it too, and the launch window goes.
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
+    ASSERT_TRUE(launch->isVisible());
+    qobject_cast<QAbstractButton*>(launch->GetDlgItem(CLaunchDlg::kInflightId))->click();
+    EXPECT_FALSE(launch->isVisible());
+    ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
+    QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one
