@@ -4,12 +4,11 @@
 // its ancestors are expanded.
 
 #include "CoreList.h"
+#include "InflightListItem.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-class CInflightListItem;
 
 class CInflightListItems : public CCoreList {
 public:

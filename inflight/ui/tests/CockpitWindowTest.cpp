@@ -205,7 +205,7 @@ TEST_F(CockpitWindowTest, TheDesiredAltitudePad)
     // text typed -> altitude afterwards
     for (const auto& [keys, feet] : {std::pair{std::vector<int>{}, 4500}, {{1, 0, 0, 0}, 1000}, {{8, 5}, 8500}}) {
         CInflightSetAlt dialog(&trip, nullptr);
-        AnswerNextModal([&dialog, keys](QWidget*) {
+        AnswerNextModal([&dialog, keys = keys](QWidget*) {
             CInFlightNumpad* pad = dialog.GetNumpad();
             EXPECT_EQ(pad->GetText(), "45");
             pad->OnKey(CInFlightNumpad::kClear);
