@@ -17,16 +17,13 @@ struct SChoice {
     const char* text;
     CLaunchDlg::Place place;
     int notifyCode;
-    // The in-flight window is not built yet: its button stays greyed.
-    bool built;
 };
 
 const SChoice kChoices[] = {
-    {CLaunchDlg::kRouteWizardId, "Route Wizard", CLaunchDlg::PlaceRouteWizard, NOTIFY_LAUNCH_WIZARD, true},
-    {CLaunchDlg::kRoutePlannerId, "Route Planner", CLaunchDlg::PlaceRoutePlanner, NOTIFY_LAUNCH_PLANNER, true},
-    {CLaunchDlg::kInflightId, "Inflight", CLaunchDlg::PlaceInflight, NOTIFY_LAUNCH_INFLIGHT, false},
-    {CLaunchDlg::kPlainLanguageId, "Plain Language", CLaunchDlg::PlacePlainLanguage, NOTIFY_LAUNCH_PLAIN_LANGUAGE,
-     true},
+    {CLaunchDlg::kRouteWizardId, "Route Wizard", CLaunchDlg::PlaceRouteWizard, NOTIFY_LAUNCH_WIZARD},
+    {CLaunchDlg::kRoutePlannerId, "Route Planner", CLaunchDlg::PlaceRoutePlanner, NOTIFY_LAUNCH_PLANNER},
+    {CLaunchDlg::kInflightId, "Inflight", CLaunchDlg::PlaceInflight, NOTIFY_LAUNCH_INFLIGHT},
+    {CLaunchDlg::kPlainLanguageId, "Plain Language", CLaunchDlg::PlacePlainLanguage, NOTIFY_LAUNCH_PLAIN_LANGUAGE},
 };
 
 } // namespace
@@ -40,7 +37,6 @@ CLaunchDlg::CLaunchDlg(CAllPrefs* prefs, QWidget* parent)
         auto* button = new QPushButton(QString::fromLatin1(choice.text), this);
         SetControlId(button, choice.controlId);
         button->setAutoDefault(false);
-        button->setEnabled(choice.built);
         const Place place = choice.place;
         connect(button, &QPushButton::clicked, this, [this, place] { Choose(place); });
         buttons->addWidget(button);

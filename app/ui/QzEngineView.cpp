@@ -13,6 +13,7 @@
 #include "GpsWindows.h"
 #include "HelpCommands.h"
 #include "InfoDlg.h"
+#include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "MainMenu.h"
 #include "MasterWindList.h"
@@ -57,6 +58,7 @@ CQzEngineView::~CQzEngineView()
     EndDuatsThread();
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
+    m_pInflight.reset();
     m_pLaunch.reset();
     // The satellite weather's poll ends before anything it reports to goes.
     m_pSatelliteWeather.reset();
@@ -100,6 +102,7 @@ void CQzEngineView::OnInitialUpdate()
     m_pWeatherCommands = std::make_unique<CWeatherCommands>(this);
     m_pGpsWindows = std::make_unique<CGpsWindows>(ShellGlobals().gps,
                                                   CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr);
+    m_pInflight = std::make_unique<CInflightCommands>(this, m_pRoute);
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
@@ -243,6 +246,8 @@ int CQzEngineView::OnAppNotify(int code, void* data)
     HandleOwnNotify(code, data);
     if (m_pWaypointCommands)
         m_pWaypointCommands->OnAppNotify(code, data);
+    if (m_pInflight)
+        m_pInflight->OnAppNotify(code, data);
     // The open raster chart dialog follows the trip and the GPS too.
     if (m_pRasterChartDlg && m_pRasterChartDlg->GetPane())
         m_pRasterChartDlg->GetPane()->OnAppNotify(code, data);
@@ -324,6 +329,10 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pLaunch)
             m_pLaunch->hide();
         PostCommand(CRouteBuildCommands::kRouteWizardCommand);
+        break;
+    case NOTIFY_LAUNCH_INFLIGHT:
+        if (m_pLaunch)
+            m_pLaunch->hide();
         break;
     case NOTIFY_LAUNCH_PLAIN_LANGUAGE:
         if (m_pLaunch)
@@ -407,7 +416,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
     return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
             m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(),
-            m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pDocument};
+            m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pInflight.get(), m_pDocument};
 }
 
 void CQzEngineView::PostCommand(UINT id)

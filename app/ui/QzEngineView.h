@@ -15,6 +15,7 @@ class CDuatsThread;
 class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
+class CInflightCommands;
 class CSatelliteWeather;
 class CGpsWindows;
 class CWeatherCommands;
@@ -98,6 +99,7 @@ public:
     // come (224), then running until the view goes.
     const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
     CHelpCommands* GetHelpCommands() const { return m_pHelpCommands.get(); }
+    CInflightCommands* GetInflight() const { return m_pInflight.get(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -139,4 +141,5 @@ private:
     std::unique_ptr<CPrintCommands> m_pPrintCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
     std::unique_ptr<CDuatsCommands> m_pDuatsCommands;
+    std::unique_ptr<CInflightCommands> m_pInflight;
 };

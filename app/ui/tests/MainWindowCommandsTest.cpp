@@ -12,6 +12,8 @@
 #include "DisplayChartWnd.h"
 #include "DuatsCommands.h"
 #include "HelpCommands.h"
+#include "InFlightWnd.h"
+#include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
 #include "MainFrame.h"
@@ -234,7 +236,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CRouteBuildCommands::kPlainLanguageCommand, CRouteBuildCommands::kWindsRouterCommand,
                                  ID_FILE_PRINT, CDuatsCommands::kLookUpAccessCodeCommand,
                                  CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
-                                 CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand};
+                                 CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand,
+                                 CInflightCommands::kStartCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -255,7 +258,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 32) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 31) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
@@ -790,9 +793,9 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
     ASSERT_TRUE(launch->isVisible());
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
-    for (int built : {CLaunchDlg::kRoutePlannerId, CLaunchDlg::kRouteWizardId, CLaunchDlg::kPlainLanguageId})
+    for (int built : {CLaunchDlg::kRoutePlannerId, CLaunchDlg::kRouteWizardId, CLaunchDlg::kPlainLanguageId,
+                      CLaunchDlg::kInflightId})
         EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled()) << built;
-    EXPECT_FALSE(launch->GetDlgItem(CLaunchDlg::kInflightId)->isEnabled());
 
     QTest::keyClick(launch, Qt::Key_Escape);
     EXPECT_FALSE(launch->isVisible()) << "the main view hides it for the route planner";
@@ -855,6 +858,49 @@ TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
             colours.insert(shot.pixel(x, y));
     }
     EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
+}
+
+// "Start InFlight" replaces the main window with the in-flight window on its
+// first page, the route list and the moving map side by side with the soft
+// keys down the right edge; Escape brings the main window back.
+TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
+{
+    frame->show();
+    QAction* entry = nullptr;
+    for (QAction* action : OpenedMenuEntries()) {
+        if (action->data().toUInt() == CInflightCommands::kStartCommand)
+            entry = action;
+    }
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(entry->isEnabled());
+    entry->trigger();
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(frame->isVisible());
+    window->resize(1024, 768);
+    QTest::qWait(50);
+
+    const QImage shot = window->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(2, 300)), QColor(255, 0, 0)) << "the active tile's frame";
+    std::set<QRgb> keyColours;
+    for (int y = 0; y < shot.height(); y += 4)
+        keyColours.insert(shot.pixel(shot.width() - 40, y));
+    EXPECT_GT(keyColours.size(), 3u) << "the soft keys are drawn";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(frame->isVisible());
+
+    // The launch window's Inflight button opens it too, and the launch window goes.
+    CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
+    ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
+    ASSERT_TRUE(launch->isVisible());
+    qobject_cast<QAbstractButton*>(launch->GetDlgItem(CLaunchDlg::kInflightId))->click();
+    EXPECT_FALSE(launch->isVisible());
+    ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
+    QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one

@@ -1,0 +1,133 @@
+#include "InflightCommands.h"
+
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
+#include "AppMessages.h"
+#include "IApplication.h"
+#include "InFlightWnd.h"
+#include "InflightCodes.h"
+#include "InflightPrefs.h"
+#include "InflightSetAlt.h"
+#include "MainFrame.h"
+#include "MainMenu.h"
+#include "NotifyCodes.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+// The main menu's document commands and the main window's commands they are.
+UINT DocumentCommand(int menuCommand)
+{
+    switch (menuCommand) {
+    case CInflightMainMenuDlg::kLoad:
+        return ID_FILE_OPEN;
+    case CInflightMainMenuDlg::kSave:
+        return ID_FILE_SAVE_AS;
+    case CInflightMainMenuDlg::kReverseRoute:
+        return 32854;
+    case CInflightMainMenuDlg::kClearRoute:
+        return ID_FILE_NEW;
+    default:
+        return 0;
+    }
+}
+
+void Notify(int code, void* data)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}
+
+}  // namespace
+
+CInflightCommands::CInflightCommands(QWidget* view, CEntireRouteList* trip) : m_pView(view), m_pTrip(trip) {}
+
+CInflightCommands::~CInflightCommands() = default;
+
+bool CInflightCommands::HasCommand(UINT id) const
+{
+    return id == kStartCommand;
+}
+
+bool CInflightCommands::OnCommand(UINT id)
+{
+    if (id != kStartCommand)
+        return false;
+    Start();
+    return true;
+}
+
+bool CInflightCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (cmdUI.GetID() != kStartCommand)
+        return false;
+    cmdUI.Enable(!m_pWindow);
+    return true;
+}
+
+CMainFrame* CInflightCommands::Frame() const
+{
+    return dynamic_cast<CMainFrame*>(m_pView->window());
+}
+
+void CInflightCommands::Start()
+{
+    if (m_pWindow)
+        return;
+    QWidget* frame = m_pView->window();
+    CInflightMainMenuDlg::SActions actions;
+    actions.document = [this](int command) {
+        if (CMainFrame* main = Frame())
+            main->RouteCommand(DocumentCommand(command));
+    };
+    actions.setAltitude = [this] {
+        CInflightSetAlt dialog(m_pTrip, m_pWindow.get());
+        dialog.DoModal();
+    };
+    actions.exit = [this] {
+        if (CMainFrame* main = Frame())
+            main->PostMessage(WM_APP_EXIT_INFLIGHT, 0, 0);
+    };
+    const std::string layout = g_pAppPaths ? CTileList::FilePath(g_pAppPaths->GetSettingsPath()) : std::string();
+
+    frame->hide();
+    Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
+    m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
+    const bool fullScreen = theAllPrefs && theAllPrefs->GetInflightPrefs()->GetFullscreen();
+    if (fullScreen) {
+        m_pWindow->showFullScreen();
+    } else {
+        m_pWindow->resize(frame->width() * 5 / 6, frame->height() * 5 / 6);
+        m_pWindow->showMaximized();
+    }
+    m_pWindow->activateWindow();
+    Notify(inflight::kRememberedPage, &m_remembered);
+}
+
+void CInflightCommands::Leave()
+{
+    if (!m_pWindow)
+        return;
+    m_pWindow.reset();
+    m_pView->window()->show();
+}
+
+void CInflightCommands::OnAppNotify(int code, void* data)
+{
+    if (code == NOTIFY_LAUNCH_INFLIGHT) {
+        Start();
+        return;
+    }
+    if (!m_pWindow)
+        return;
+    if (code == NOTIFY_LEAVE_INFLIGHT) {
+        // The request may come from inside the window's own key handler.
+        QTimer::singleShot(0, m_pView, [this] { Leave(); });
+        return;
+    }
+    m_pWindow->OnAppNotify(code, data);
+}

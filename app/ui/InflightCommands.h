@@ -1,0 +1,42 @@
+#pragma once
+// In-flight mode from the main window: "Start InFlight" (and the chart tab's
+// In-Flight button) hides the main frame and opens the full-screen in-flight
+// window; leaving it (534) closes the window and brings the frame back on
+// its tab. While the window is open it hears every application notification.
+
+#include "CommandTarget.h"
+#include "TileConfigRemList.h"
+
+#include <memory>
+
+class CEntireRouteList;
+class CInFlightWnd;
+class CMainFrame;
+class QWidget;
+
+class CInflightCommands : public CCommandTarget {
+public:
+    static constexpr UINT kStartCommand = 32860;
+
+    // The view whose frame in-flight mode replaces, and the trip it flies.
+    CInflightCommands(QWidget* view, CEntireRouteList* trip);
+    ~CInflightCommands() override;
+
+    bool HasCommand(UINT id) const override;
+    bool OnCommand(UINT id) override;
+    bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
+
+    void Start();
+    void OnAppNotify(int code, void* data);
+    CInFlightWnd* GetWindow() const { return m_pWindow.get(); }
+
+private:
+    void Leave();
+    CMainFrame* Frame() const;
+
+    QWidget* m_pView;
+    CEntireRouteList* m_pTrip;
+    std::unique_ptr<CInFlightWnd> m_pWindow;
+    // The page in-flight mode opens on, for the whole run of the program.
+    CTileConfigRemList m_remembered;
+};

@@ -1,0 +1,86 @@
+#include "BaseStatusWnd.h"
+
+#include "ButtonEx.h"
+#include "InFlightLayout.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kCaptionSize = 40;
+
+}  // namespace
+
+CBaseStatusWnd::CBaseStatusWnd(QWidget* parent) : QWidget(parent), m_pButtons(new CButtonEx(this, -1)) {}
+
+CBaseStatusWnd::~CBaseStatusWnd() = default;
+
+void CBaseStatusWnd::SetCommandHandler(std::function<void(int)> handler)
+{
+    m_pButtons->SetCommandHandler(std::move(handler));
+}
+
+void CBaseStatusWnd::AddButton(int id, const std::string& line1, const std::string& line2, bool checkable)
+{
+    m_pButtons->AddButton(id);
+    m_pButtons->SetButtonImage(id, "ifbuttonwide3.png");
+    m_pButtons->SetButtonHighlightable(id, checkable);
+    m_pButtons->SetButtonCaption(id, kWhite, line1, kCaptionSize, line2, line2.empty() ? -1 : kCaptionSize);
+    m_entries.push_back({id, kRowHeight});
+}
+
+void CBaseStatusWnd::AddSpacer(int height)
+{
+    m_entries.push_back({0, height});
+}
+
+void CBaseStatusWnd::RemoveAll()
+{
+    delete m_pButtons;
+    m_pButtons = new CButtonEx(this, -1);
+    m_entries.clear();
+}
+
+int CBaseStatusWnd::GetTotalHeight() const
+{
+    int total = 0;
+    for (const SEntry& entry : m_entries)
+        total += entry.height;
+    return total;
+}
+
+int CBaseStatusWnd::ColumnsForHeight(int height) const
+{
+    return StatusColumns(GetTotalHeight(), height);
+}
+
+void CBaseStatusWnd::RecalcButtons(int areaHeight)
+{
+    const int columns = ColumnsForHeight(areaHeight);
+    const int perColumn = (GetTotalHeight() + columns - 1) / columns;
+    const int columnWidth = width() / columns;
+    int column = 0;
+    int y = 0;
+    int used = 0;
+    for (const SEntry& entry : m_entries) {
+        if (y > 0 && y + entry.height > perColumn && column + 1 < columns) {
+            ++column;
+            y = 0;
+        }
+        if (entry.id)
+            m_pButtons->SetButtonRect(entry.id, {column * columnWidth, y, (column + 1) * columnWidth, y + entry.height});
+        y += entry.height;
+        used = std::max(used, y);
+    }
+    // The key host covers the buttons only, so the menu's grey shows below them.
+    m_pButtons->setGeometry(0, 0, width(), std::min(used, areaHeight));
+    m_pButtons->show();
+}
+
+void CBaseStatusWnd::paintEvent(QPaintEvent*)
+{
+    QPainter(this).fillRect(rect(), QColor(192, 192, 192));
+}

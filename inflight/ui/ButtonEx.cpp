@@ -1,0 +1,156 @@
+#include "ButtonEx.h"
+
+#include "ButtonLooks.h"
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "GLTexture.h"
+#include "InflightButton.h"
+#include "OpenGLOb.h"
+#include "RendererGlobals.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+const QColor kBackground(99, 102, 136);
+
+// Every frame starts on a square viewport; one scale for both axes keeps the
+// keys of a long strip where their rectangles are.
+class CKeyStripGL : public COpenGLOb {
+public:
+    void CreateContext(int width, int height, bool) override { CreateSizedContext(width, height, true); }
+};
+
+}  // namespace
+
+CButtonEx::CButtonEx(QWidget* parent, int id) : QWidget(parent), m_id(id)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (id >= 1)
+        AddButton(id);
+}
+
+CButtonEx::~CButtonEx() = default;
+
+void CButtonEx::AddButton(int id)
+{
+    m_buttons.AddButton(id);
+}
+
+void CButtonEx::SetButtonCaption(int id, unsigned colour, const std::string& line1, int size1,
+                                 const std::string& line2, int size2)
+{
+    m_buttons.SetButtonCaption(id, colour, line1, size1, line2, size2);
+    for (int i = 0; i < m_buttons.GetSize(); ++i) {
+        const CInflightButton& button = *m_buttons.GetButton(i);
+        if (button.m_id != id)
+            continue;
+        auto& looks = m_looks[i];
+        if (!looks)
+            looks = std::make_unique<CButtonLooks>();
+        looks->Prepare(button);
+        break;
+    }
+    update();
+}
+
+void CButtonEx::SetButtonRect(int id, const SCockpitRect& rect)
+{
+    m_buttons.SetButtonRect(id, rect);
+    update();
+}
+
+void CButtonEx::EnableButton(int id, int flag)
+{
+    m_buttons.EnableButton(id, flag);
+    update();
+}
+
+void CButtonEx::SetButtonHighlight(int id, int flag)
+{
+    m_buttons.SetButtonHighlight(id, flag);
+    update();
+}
+
+bool CButtonEx::IsButtonHighlighted(int id) const
+{
+    const CInflightButton* button = m_buttons.Find(id);
+    return button && button->m_highlighted;
+}
+
+QImage CButtonEx::Compose()
+{
+    if (m_buttons.GetSize() == 1)
+        m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
+    if (g_pMasterGLContext) {
+        if (!m_pGL)
+            m_pGL = std::make_unique<CKeyStripGL>();
+        if (m_glSize != size()) {
+            m_pGL->CreateContext(width(), height(), true);
+            m_glSize = size();
+        }
+        if (m_pGL->BeginFrame()) {
+            for (int i = 0; i < m_buttons.GetSize(); ++i) {
+                const CInflightButton& button = *m_buttons.GetButton(i);
+                const auto looks = m_looks.find(i);
+                CGDImage* look = looks != m_looks.end() ? looks->second->Choose(button) : nullptr;
+                if (!look)
+                    continue;
+                CGLTexture texture;
+                texture.LoadFromImage(*look, 100, false);
+                const RECT rect{button.m_rect.left, button.m_rect.top, button.m_rect.right, button.m_rect.bottom};
+                m_pGL->DrawTexturedRect(texture, rect);
+            }
+            std::unique_ptr<CGDImage> frame(m_pGL->EndFrame(true));
+            if (frame)
+                return GDImageToQImage(*frame, -1);
+        }
+    }
+    QImage image(size(), QImage::Format_RGB32);
+    image.fill(kBackground);
+    QPainter painter(&image);
+    for (int i = 0; i < m_buttons.GetSize(); ++i) {
+        const CInflightButton& button = *m_buttons.GetButton(i);
+        const auto looks = m_looks.find(i);
+        if (CGDImage* look = looks != m_looks.end() ? looks->second->Choose(button) : nullptr)
+            painter.drawImage(QRect(button.m_rect.left, button.m_rect.top, button.m_rect.Width(), button.m_rect.Height()),
+                              GDImageToQImage(*look, -1));
+    }
+    return image;
+}
+
+void CButtonEx::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), kBackground);
+    if (width() > 0 && height() > 0)
+        painter.drawImage(0, 0, Compose());
+}
+
+void CButtonEx::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_buttons.GetSize() == 1)
+        m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
+    if (m_buttons.PressAt(at.x(), at.y()))
+        update();
+}
+
+void CButtonEx::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (m_buttons.GetPressedId() >= 1 && m_buttons.TrackMouseAt(at.x(), at.y()))
+        update();
+}
+
+void CButtonEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_buttons.GetPressedId() < 1)
+        return;
+    const QPoint at = event->position().toPoint();
+    const int id = m_buttons.ReleaseAt(at.x(), at.y());
+    update();
+    if (id >= 1 && m_onCommand)
+        m_onCommand(id);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// The pictures of one touch button: its face with an embossed caption, and
+// the pressed (colours inverted), disabled (faded) and highlighted (green)
+// versions of it, made once per caption.
+
+#include <memory>
+
+class CGDImage;
+class CInflightButton;
+
+class CButtonLooks {
+public:
+    CButtonLooks();
+    ~CButtonLooks();
+    CButtonLooks(const CButtonLooks&) = delete;
+    CButtonLooks& operator=(const CButtonLooks&) = delete;
+
+    // Renders the looks of the button's picture name and caption.
+    void Prepare(const CInflightButton& button);
+    // The look for the button's current state; null before Prepare.
+    CGDImage* Choose(const CInflightButton& button) const;
+
+private:
+    std::unique_ptr<CGDImage> m_normal;
+    std::unique_ptr<CGDImage> m_pressed;
+    std::unique_ptr<CGDImage> m_disabled;
+    std::unique_ptr<CGDImage> m_highlighted;
+    std::unique_ptr<CGDImage> m_highlightedPressed;
+};

@@ -1,0 +1,76 @@
+#include "InflightSetAlt.h"
+
+#include "ButtonEx.h"
+#include "CockpitMessages.h"
+#include "DesiredAltitude.h"
+#include "EntireRouteList.h"
+#include "InFlightNumpad.h"
+#include "NotifyCodes.h"
+#include "RouteList.h"
+
+#include <QLabel>
+
+namespace {
+
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kLabelHeight = 25;
+
+CButtonEx* MakeButton(QWidget* parent, int id, const char* line1, const char* line2)
+{
+    auto* button = new CButtonEx(parent, id);
+    button->SetButtonImage(id, "ifbuttonwide3.png");
+    button->SetButtonCaption(id, kWhite, line1, 46, line2, *line2 ? 40 : -1);
+    button->setObjectName(QString::number(id));
+    return button;
+}
+
+}  // namespace
+
+CInflightSetAlt::CInflightSetAlt(CEntireRouteList* trip, QWidget* parent)
+    : CDialog(kTemplateId, "Set Desired Altitude", parent),
+      m_pTrip(trip),
+      m_pSet(MakeButton(this, IDOK, "Set", "Altitude")),
+      m_pCancel(MakeButton(this, IDCANCEL, "Cancel", "")),
+      m_pNumpad(new CInFlightNumpad(this)),
+      m_pLabel(new QLabel("Current Altitude (FL)", this))
+{
+    SetControlId(m_pLabel, 1451);
+    m_pNumpad->setObjectName("NumpadWnd");
+    QFont font("Arial");
+    font.setPixelSize(22);
+    m_pLabel->setFont(font);
+    m_pSet->SetCommandHandler([this](int) { OnOK(); });
+    m_pCancel->SetCommandHandler([this](int) { OnCancel(); });
+    resize(360, 480);
+}
+
+CInflightSetAlt::~CInflightSetAlt() = default;
+
+void CInflightSetAlt::OnInitDialog()
+{
+    CRouteList* leg = m_pTrip ? m_pTrip->GetLegAt(0) : nullptr;
+    m_pNumpad->SetText(leg ? DesiredAltitudeText(leg->GetAltitude()) : "");
+}
+
+void CInflightSetAlt::OnOK()
+{
+    NotifyApp(NOTIFY_MODAL_CLOSED);
+    CRouteList* leg = m_pTrip ? m_pTrip->GetLegAt(0) : nullptr;
+    // An empty pad leaves the altitude as it was.
+    if (const std::optional<int> feet = DesiredAltitudeFeet(m_pNumpad->GetText()); feet && leg) {
+        leg->SetAltitude(*feet, true);
+        NotifyApp(NOTIFY_ROUTE_CHANGED);
+    }
+    EndDialog(IDOK);
+}
+
+void CInflightSetAlt::resizeEvent(QResizeEvent* event)
+{
+    CDialog::resizeEvent(event);
+    const int c = width() / 3;
+    const int r = (height() - kLabelHeight) / 6;
+    m_pLabel->setGeometry(0, 0, width(), kLabelHeight);
+    m_pNumpad->setGeometry(0, kLabelHeight, 3 * c, 5 * r);
+    m_pSet->setGeometry(0, kLabelHeight + 5 * r, c + c / 2, r);
+    m_pCancel->setGeometry(c + c / 2, kLabelHeight + 5 * r, c + c / 2, r);
+}

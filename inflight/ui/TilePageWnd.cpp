@@ -1,0 +1,179 @@
+#include "TilePageWnd.h"
+
+#include "BlockPrefsDisplayMap.h"
+#include "BlockPrefsList.h"
+#include "CockpitPrefs.h"
+#include "DetermineActiveWindow.h"
+#include "DisplayMapPrefs.h"
+#include "IApplication.h"
+#include "InflightCodes.h"
+#include "InflightPrefs.h"
+#include "MapWnd.h"
+#include "TileBlocks.h"
+#include "TileTypes.h"
+
+#include <QEvent>
+#include <QPainter>
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kRows = 2;
+const QColor kGrey(192, 192, 192);
+const QColor kFrameColours[] = {kGrey, QColor(255, 0, 0), QColor(0, 0, 255)};
+
+}  // namespace
+
+CTilePageWnd::CTilePageWnd(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("ChartWnd");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    hide();
+}
+
+CTilePageWnd::~CTilePageWnd()
+{
+    DestroyBlocks();
+}
+
+void CTilePageWnd::DestroyBlocks()
+{
+    for (SBlock& block : m_blocks) {
+        // A map waits for its running build before it goes.
+        if (block.map)
+            block.map->DestroyWindow();
+        delete block.window;
+    }
+    m_blocks.clear();
+}
+
+void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
+{
+    DestroyBlocks();
+    m_type = type;
+    for (const STileBlock& tile : TileBlocksOf(type)) {
+        SBlock block{tile.kind, tile.row, tile.column, tile.columns, tile.rows, nullptr, nullptr};
+        if (IsMapBlock(tile.kind)) {
+            block.map = new CMapWnd(this);
+            block.map->SetInTile(true);
+            auto* settings = prefs ? dynamic_cast<CBlockPrefsDisplayMap*>(prefs->FindOrAddBlock(tile.kind)) : nullptr;
+            if (settings && settings->GetDisplayMapPrefs()) {
+                if (MapBlockBackground(tile.kind) >= 0)
+                    settings->GetDisplayMapPrefs()->SetBackground(MapBlockBackground(tile.kind));
+                block.map->SetDisplayPrefs(settings->GetDisplayMapPrefs());
+            }
+            block.window = block.map;
+        } else {
+            // Content windows of the other kinds come with their own pages.
+            block.window = new QWidget(this);
+        }
+        block.window->setObjectName("Block");
+        block.window->installEventFilter(this);
+        block.window->show();
+        m_blocks.push_back(block);
+        if (block.map)
+            block.map->OnAppNotify(inflight::kTileBuilt, nullptr);
+    }
+    RecalcLayout();
+    update();
+}
+
+void CTilePageWnd::MoveTo(const SCockpitRect& rect)
+{
+    setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+    update();
+}
+
+void CTilePageWnd::ShowTile(bool show)
+{
+    setVisible(show);
+}
+
+bool CTilePageWnd::ShowsFrame() const
+{
+    return CockpitPrefs().GetActiveBorder() == 1 && m_frameFlag == 1;
+}
+
+void CTilePageWnd::RecalcLayout()
+{
+    QRect area = rect();
+    if (ShowsFrame())
+        area = QRect(QPoint(4, 12), QPoint(width() - 4 - 1, height() - 4 - 1));
+    const int cellWidth = area.width() / kColumns;
+    const int cellHeight = area.height() / kRows;
+    for (const SBlock& block : m_blocks) {
+        block.window->setGeometry(area.left() + cellWidth * block.column, area.top() + cellHeight * block.row,
+                                  cellWidth * block.columns, cellHeight * block.rows);
+    }
+}
+
+void CTilePageWnd::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case inflight::kActiveFrame:
+        m_frameState = static_cast<int>(reinterpret_cast<intptr_t>(data));
+        update();
+        break;
+    case inflight::kFrameFlag:
+        m_frameFlag = static_cast<int>(reinterpret_cast<intptr_t>(data));
+        RecalcLayout();
+        break;
+    case inflight::kActiveWindowProbe:
+        static_cast<CDetermineActiveWindow*>(data)->Answer(static_cast<CTileWindow*>(this));
+        break;
+    case inflight::kToggleActiveTile:
+    case inflight::kSettingsApplied:
+    case inflight::kRelayout:
+        RecalcLayout();
+        update();
+        break;
+    default:
+        break;
+    }
+    for (const SBlock& block : m_blocks) {
+        if (block.map)
+            block.map->OnAppNotify(code, data);
+    }
+}
+
+void CTilePageWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!ShowsFrame()) {
+        painter.fillRect(rect(), kGrey);
+        return;
+    }
+    const QColor frame = kFrameColours[m_frameState >= 0 && m_frameState <= 2 ? m_frameState : 0];
+    painter.fillRect(rect(), frame);
+    painter.fillRect(rect().adjusted(20, 20, -20, -20), kGrey);
+    QFont font("Arial");
+    font.setPixelSize(15);
+    font.setWeight(QFont::ExtraBold);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(0, -2, width(), 14), Qt::AlignHCenter | Qt::AlignTop,
+                     QString::fromStdString(tiletype::Caption(m_type)));
+}
+
+void CTilePageWnd::resizeEvent(QResizeEvent*)
+{
+    RecalcLayout();
+}
+
+void CTilePageWnd::NotifyPressed()
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(inflight::kWindowPressed, static_cast<CTileWindow*>(this));
+}
+
+void CTilePageWnd::mousePressEvent(QMouseEvent*)
+{
+    NotifyPressed();
+}
+
+bool CTilePageWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        NotifyPressed();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,298 @@
+#include "AircraftList.h"
+#include "ButtonEx.h"
+#include "EglContext.h"
+#include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "InFlightButtonWnd.h"
+#include "InFlightNumpad.h"
+#include "InFlightWnd.h"
+#include "InflightSetAlt.h"
+#include "ModalAnswer.h"
+#include "NotifyCodes.h"
+#include "PageStatusWnd.h"
+#include "RegistryProfile.h"
+#include "RendererGlobals.h"
+#include "RouteList.h"
+#include "ScratchFolder.h"
+#include "TabCtrlEx.h"
+#include "TilePage.h"
+#include "TilePageWnd.h"
+#include "TilePanel.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application's notifications go to the in-flight window, as the main
+// view hands them on while in-flight mode runs; every code is kept.
+class CInflightReceiver : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void* data) override
+    {
+        codes.push_back(code);
+        return window ? window->OnAppNotify(code, data) : 0;
+    }
+    CInFlightWnd* window = nullptr;
+    std::vector<int> codes;
+};
+
+// A tile window that keeps what it is told, for windows whose pages only count
+// the notifications.
+class CCountingTileWindow : public CTileWindow {
+public:
+    explicit CCountingTileWindow(std::vector<int>& codes) : m_codes(codes) {}
+    void SetTile(int, int, CBlockPrefsList*) override {}
+    void MoveTo(const SCockpitRect&) override {}
+    void ShowTile(bool) override {}
+    void OnAppNotify(int code, void*) override { m_codes.push_back(code); }
+
+private:
+    std::vector<int>& m_codes;
+};
+
+class CCountingInFlightWnd : public CInFlightWnd {
+public:
+    using CInFlightWnd::CInFlightWnd;
+    CTileWindow* CreateTileWindow() override { return new CCountingTileWindow(tileCodes); }
+    std::vector<int> tileCodes;
+};
+
+class CockpitWindowTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        master = CEglContext::Create();
+        g_pMasterGLContext = master.get();
+        app = std::make_unique<CWinApp>();
+        auto box = std::make_unique<CFakeMessageBox>();
+        messages = box.get();
+        app->SetMessageBox(std::move(box));
+        app->SetNotifyReceiver(&receiver);
+        layoutPath = At("Local/InFlight.xml");
+    }
+    void TearDown() override
+    {
+        receiver.window = nullptr;
+        g_pMasterGLContext = nullptr;
+        ScratchFolderTest::TearDown();
+    }
+
+    template <class Window = CInFlightWnd>
+    std::unique_ptr<Window> Open(int width, int height)
+    {
+        auto window = std::make_unique<Window>(layoutPath, CInflightMainMenuDlg::SActions{});
+        receiver.window = window.get();
+        window->resize(width, height);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+
+    static QRgb PixelAt(QWidget* window, int x, int y) { return window->grab().toImage().pixel(x, y); }
+
+    std::unique_ptr<CEglContext> master;
+    std::unique_ptr<CWinApp> app;
+    CFakeMessageBox* messages = nullptr;
+    CInflightReceiver receiver;
+    std::string layoutPath;
+};
+
+}  // namespace
+
+// The first page of the defaults: the route list and the vector map side by
+// side, the route list's tile framed in red as the active one, the soft keys
+// drawn along the right edge.
+TEST_F(CockpitWindowTest, TheWindowShowsItsFirstPageAndSoftKeys)
+{
+    auto window = Open(1024, 768);
+    CTilePage* page = window->GetPages().GetPage(0);
+    auto* top = dynamic_cast<CTilePageWnd*>(page->GetTopPanel()->GetWindow());
+    auto* bottom = dynamic_cast<CTilePageWnd*>(page->GetBottomPanel()->GetWindow());
+    ASSERT_TRUE(top && bottom);
+    EXPECT_EQ(top->geometry(), QRect(0, 0, 465, 768));
+    EXPECT_EQ(bottom->geometry(), QRect(465, 0, 466, 768));
+    EXPECT_EQ(window->GetSoftKeys()->geometry(), QRect(931, 0, 93, 768));
+    ASSERT_EQ(bottom->GetBlockCount(), 1);
+    EXPECT_NE(bottom->GetBlockMap(0), nullptr) << "the vector tile shows the moving map";
+
+    const QImage shot = window->grab().toImage();
+    shot.save(QString::fromStdString(At("inflight.png")));
+    EXPECT_EQ(QColor(shot.pixel(2, 300)), QColor(255, 0, 0)) << "the active tile's frame";
+    EXPECT_EQ(QColor(shot.pixel(467, 300)), QColor(192, 192, 192)) << "the other tile's frame";
+    const QColor key(shot.pixel(931 + 46, 40));
+    EXPECT_NE(key, QColor(99, 102, 136)) << "a key is drawn over the bar's background";
+    EXPECT_TRUE(messages->Shown().empty()) << "no file is no problem";
+}
+
+TEST_F(CockpitWindowTest, TabsPageMenuAndPageCommandsSwitchPages)
+{
+    auto window = Open(1280, 720);
+    EXPECT_EQ(window->GetSoftKeys()->width(), 91);
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 2);
+    EXPECT_EQ(window->GetPages().GetCurrentPage(), 2);
+    EXPECT_EQ(window->GetTabs()->GetCurSel(), 2);
+
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kPage);
+    ASSERT_TRUE(window->GetPageMenu()->isVisible());
+    window->GetPageMenu()->OnCommand(CPageStatusWnd::kFirstPage + 4);
+    EXPECT_FALSE(window->GetPageMenu()->isVisible());
+    EXPECT_EQ(window->GetPages().GetCurrentPage(), 4);
+    EXPECT_EQ(window->GetTabs()->GetCurSel(), 4);
+    EXPECT_TRUE(window->GetPageMenu()->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage + 4));
+
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kCharts);
+    EXPECT_EQ(window->GetPages().GetCurrentPage(), 7);
+    EXPECT_EQ(window->GetTabs()->GetCurSel(), -1) << "no tab for a system page";
+    EXPECT_TRUE(window->GetSoftKeys()->GetKeys()->IsButtonHighlighted(CInFlightButtonWnd::kCharts));
+    EXPECT_FALSE(window->GetSoftKeys()->GetKeys()->IsButtonHighlighted(CInFlightButtonWnd::kPage));
+    EXPECT_FALSE(window->GetPageMenu()->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage + 4));
+
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kHideBar);
+    auto* chartTile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(7)->GetTopPanel()->GetWindow());
+    ASSERT_NE(chartTile, nullptr);
+    EXPECT_EQ(chartTile->width(), 1280) << "the pages take the whole width";
+}
+
+TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)
+{
+    auto window = Open(800, 600);
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 1);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_EQ(receiver.codes.back(), NOTIFY_LEAVE_INFLIGHT);
+    window.reset();
+    EXPECT_NE(ReadWholeFile(layoutPath).find("<InFlight>"), std::string::npos);
+}
+
+TEST_F(CockpitWindowTest, AnUnreadableLayoutIsReportedAndNotOverwritten)
+{
+    WriteWholeFile(layoutPath, "<InFlight><Page>");
+    auto window = Open(800, 600);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->Shown().empty(); }, 2000));
+    EXPECT_NE(messages->Shown()[0].text.find("could not be read"), std::string::npos);
+    EXPECT_EQ(window->GetPages().GetSize(), 10);
+    window.reset();
+    EXPECT_EQ(ReadWholeFile(layoutPath), "<InFlight><Page>");
+}
+
+TEST_F(CockpitWindowTest, ARouteChangeUnderADialogReachesThePagesAfterIt)
+{
+    auto window = Open<CCountingInFlightWnd>(800, 600);
+    // The first page's windows were made while the window was being built;
+    // a page shown later gets the counting ones.
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 3);
+    const auto routeChanges = [&] { return std::count(window->tileCodes.begin(), window->tileCodes.end(), 73); };
+    const long before = routeChanges();
+    app->Notify(NOTIFY_MODAL_OPENED, nullptr);
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_EQ(routeChanges(), before) << "nothing while the dialog is open";
+    app->Notify(NOTIFY_MODAL_CLOSED, nullptr);
+    EXPECT_GT(routeChanges(), before) << "the change is not lost";
+}
+
+TEST_F(CockpitWindowTest, TheDesiredAltitudePad)
+{
+    CRegistryProfile profile(At("profile.ini"));
+    CAircraftList aircraft(FolderAt("aircraft"));
+    CEntireRouteList trip(profile, &aircraft);
+    trip.GetLegAt(0)->SetAltitude(4500, false);
+    // text typed -> altitude afterwards
+    for (const auto& [keys, feet] : {std::pair{std::vector<int>{}, 4500}, {{1, 0, 0, 0}, 1000}, {{8, 5}, 8500}}) {
+        CInflightSetAlt dialog(&trip, nullptr);
+        AnswerNextModal([&dialog, keys = keys](QWidget*) {
+            CInFlightNumpad* pad = dialog.GetNumpad();
+            EXPECT_EQ(pad->GetText(), "45");
+            pad->OnKey(CInFlightNumpad::kClear);
+            for (int digit : keys)
+                pad->OnKey(CInFlightNumpad::kFirstDigit + (digit == 0 ? 9 : digit - 1));
+            auto* set = dialog.findChild<CButtonEx*>(QString::number(IDOK));
+            ASSERT_NE(set, nullptr);
+            QTest::mouseClick(set, Qt::LeftButton, {}, QPoint(10, 10));
+        });
+        dialog.DoModal();
+        EXPECT_EQ(trip.GetLegAt(0)->GetAltitude(), feet);
+        trip.GetLegAt(0)->SetAltitude(4500, false);
+    }
+}
+
+TEST_F(CockpitWindowTest, NumpadEditsAtTheCaret)
+{
+    CInFlightNumpad pad(nullptr);
+    pad.resize(300, 235);
+    pad.SetText("123");
+    pad.GetEdit()->setCursorPosition(0);
+    pad.OnKey(CInFlightNumpad::kBackspace);
+    EXPECT_EQ(pad.GetText(), "123") << "nothing before the caret";
+    pad.GetEdit()->setSelection(1, 2);
+    pad.OnKey(CInFlightNumpad::kBackspace);
+    EXPECT_EQ(pad.GetText(), "1") << "the selection goes, nothing more";
+    pad.OnKey(CInFlightNumpad::kFirstDigit + 6);
+    EXPECT_EQ(pad.GetText(), "17");
+}
+
+TEST_F(CockpitWindowTest, TouchButtonsAndTabsReportCompletedTaps)
+{
+    QWidget host;
+    host.resize(400, 45);
+    CTabCtrlEx tabs(&host);
+    tabs.resize(400, 45);
+    std::vector<int> commands;
+    tabs.SetCommandHandler([&](int value) { commands.push_back(value); });
+    for (int i = 0; i < 3; ++i)
+        tabs.AddTab("Tab", 5101 + i);
+    EXPECT_EQ(tabs.GetTabButton(1)->geometry(), QRect(133, 0, 132, 45));
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+
+    QTest::mouseClick(tabs.GetTabButton(1), Qt::LeftButton, {}, QPoint(50, 20));
+    EXPECT_EQ(commands, std::vector<int>{5102}) << "the tab's value, not its button id";
+
+    CButtonEx keys(&host, -1);
+    keys.setGeometry(0, 0, 200, 45);
+    keys.SetCommandHandler([&](int id) { commands.push_back(id); });
+    for (int id : {1, 2}) {
+        keys.AddButton(id);
+        keys.SetButtonCaption(id, 0xFFFFFF, "K", 40);
+    }
+    keys.SetButtonRect(1, {0, 0, 100, 45});
+    keys.SetButtonRect(2, {100, 0, 200, 45});
+    keys.show();
+    commands.clear();
+    QTest::mousePress(&keys, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseMove(&keys, QPoint(150, 20));
+    QTest::mouseRelease(&keys, Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_TRUE(commands.empty()) << "pressed on one key, released on the other";
+    QTest::mouseClick(&keys, Qt::LeftButton, {}, QPoint(150, 20));
+    EXPECT_EQ(commands, std::vector<int>{2});
+}
+
+// A tall strip of keys, as the soft-key bar is: each key's face where its
+// rectangle is, drawn through OpenGL.
+TEST_F(CockpitWindowTest, AStripOfKeysDrawsEachKeyInPlace)
+{
+    CButtonEx keys(nullptr, -1);
+    keys.resize(60, 240);
+    for (int i = 0; i < 4; ++i) {
+        keys.AddButton(i + 1);
+        keys.SetButtonCaption(i + 1, 0xFFFFFF, "", 40);
+        keys.SetButtonRect(i + 1, {0, i * 60, 60, (i + 1) * 60});
+    }
+    keys.EnableButton(4, 0);
+    keys.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&keys));
+    const QImage drawn = keys.grab().toImage();
+    const QColor top(drawn.pixel(30, 5));
+    const QColor bottom(drawn.pixel(30, 55));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(QColor(drawn.pixel(30, i * 60 + 5)), top) << "key " << i;
+        EXPECT_EQ(QColor(drawn.pixel(30, i * 60 + 55)), bottom) << "key " << i;
+    }
+    EXPECT_GT(top.lightness(), bottom.lightness()) << "a face shaded from light to dark";
+    EXPECT_NE(QColor(drawn.pixel(30, 185)), top) << "the disabled key is faded";
+}
