@@ -295,6 +295,10 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pDocument && data)
             m_pDocument->OpenFlightPlan(*static_cast<const std::string*>(data), false);
         break;
+    case NOTIFY_MAP_SHOW_TFR:
+        if (m_pWeatherCommands && data)
+            m_pWeatherCommands->ShowTfr(*static_cast<const int*>(data));
+        break;
     case NOTIFY_MAP_CONTEXT_200:
         if (m_pWeatherCommands && data)
             m_pWeatherCommands->ShowMetarsAround(*static_cast<const CChartPoint*>(data));

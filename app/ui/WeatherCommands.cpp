@@ -60,6 +60,13 @@ bool CWeatherCommands::OnCommand(UINT id)
     }
 }
 
+void CWeatherCommands::ShowTfr(int index)
+{
+    CTFRDlg dialog(g_pTFRList, TFRDownloadTime(), m_pParent);
+    dialog.SetSelection(index);
+    dialog.DoModal();
+}
+
 void CWeatherCommands::ShowMetarsAround(const CChartPoint& centre)
 {
     CMetarListDlg dialog(g_pMetars, m_pParent);

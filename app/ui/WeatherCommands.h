@@ -24,6 +24,8 @@ public:
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
 
+    // The TFR list with the TFR at that index of the list selected.
+    void ShowTfr(int index);
     // The METAR list around a point of a map.
     void ShowMetarsAround(const CChartPoint& centre);
 

@@ -135,8 +135,11 @@ void CMapWnd::OnMenuCommand(int command)
         InvalidateImage();
         break;
     case kCmdTfr:
-        if (item)
-            Notify(NOTIFY_MAP_CONTEXT_199, item);
+        if (item) {
+            // The TFR layer's tip index is the TFR's place in the TFR list.
+            int tfrIndex = item->GetIndex();
+            Notify(NOTIFY_MAP_SHOW_TFR, &tfrIndex);
+        }
         break;
     case kCmdMetar:
         Notify(NOTIFY_MAP_CONTEXT_200, &point);

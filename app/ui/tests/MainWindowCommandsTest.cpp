@@ -42,6 +42,8 @@
 #include "StartupStatusDlg.h"
 #include "TabRasterChartRightPane.h"
 #include "TabBarWnd.h"
+#include "TFRDlg.h"
+#include "TFRList.h"
 #include "TabConfigObject.h"
 #include "TabReportLeftPane.h"
 #include "TabReportRightPane.h"
@@ -64,6 +66,7 @@
 #include "Waypoint.h"
 #include "WaypointCommands.h"
 #include "WaypointListBox.h"
+#include "XercesXMLParser.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -73,6 +76,7 @@
 #include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -901,6 +905,33 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
     QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// The map's "TFR" entry sends the TFR's index in the list; the main window
+// opens the TFR list with that TFR selected.
+TEST_F(MainWindowCommandsTest, ATfrPickedOnTheMapOpensTheTfrListOnIt)
+{
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<?xml version=\"1.0\"?>\r\n<TFRSET><TFRCOUNT>2</TFRCOUNT>"
+                   "<TFR1><ID>6/1001</ID><TYPE>HAZARDS</TYPE><COMMENT>Fire</COMMENT></TFR1>"
+                   "<TFR2><ID>6/1002</ID><TYPE>VIP</TYPE><COMMENT>Visit</COMMENT></TFR2></TFRSET>");
+    CTFRList tfrs;
+    tfrs.ReadXml(parser);
+    g_pTFRList = &tfrs;
+    int selectedRow = -1;
+    QString details;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = static_cast<CDialog*>(modal);
+        selectedRow = qobject_cast<QListWidget*>(dialog->GetDlgItem(CTFRDlg::kListId))->currentRow();
+        details = qobject_cast<QPlainTextEdit*>(dialog->GetDlgItem(CTFRDlg::kDetailsId))->toPlainText();
+        static_cast<QDialog*>(modal)->reject();
+    });
+    int index = 1;
+    frame->GetView()->OnAppNotify(NOTIFY_MAP_SHOW_TFR, &index);
+    g_pTFRList = nullptr;
+    tfrs.DeleteAll();
+    EXPECT_EQ(selectedRow, 1);
+    EXPECT_EQ(details, QStringLiteral("Type: VIP\n\nVisit"));
 }
 
 // A receiver that cannot start still exists until the pilot removes it; one

@@ -1,0 +1,152 @@
+#include "WeatherChartWnd.h"
+
+#include "FileException.h"
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "ImageGeometry.h"
+#include "NexradFile.h"
+#include "RegistryProfile.h"
+
+#include <QApplication>
+#include <QPainter>
+
+namespace {
+
+constexpr const char* kSection = "Settings";
+constexpr const char* kExpandEntry = "WeatherExpand";
+const QColor kBackground(192, 192, 192);
+
+// The wait cursor for the life of the guard, also when loading throws.
+class CWaitCursorGuard {
+public:
+    CWaitCursorGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CWaitCursorGuard() { QApplication::restoreOverrideCursor(); }
+    CWaitCursorGuard(const CWaitCursorGuard&) = delete;
+    CWaitCursorGuard& operator=(const CWaitCursorGuard&) = delete;
+};
+
+// NEXRAD region images ("xnx...", "xnl...") come with loop frames.
+bool HasLoopFrames(const std::string& fileName)
+{
+    return fileName.size() >= 3 && fileName[0] == 'x' && fileName[2] == 'x';
+}
+
+}  // namespace
+
+CWeatherChartWnd::CWeatherChartWnd(std::string root, CRegistryProfile* profile, QWidget* parent)
+    : QWidget(parent),
+      m_strRoot(std::move(root)),
+      m_pProfile(profile),
+      m_bExpand(profile && profile->GetProfileInt(kSection, kExpandEntry, 0) == 1)
+{
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] {
+        StepAnimation();
+        update();
+    });
+}
+
+CWeatherChartWnd::~CWeatherChartWnd() = default;
+
+void CWeatherChartWnd::ShowChart(const std::string& name)
+{
+    const CWaitCursorGuard waitCursor;
+    m_strChartName = name;
+    for (auto& frame : m_frames)
+        frame.reset();
+    m_timer.stop();
+    const std::size_t split = name.find('\\');
+    const std::string folder = split == std::string::npos ? std::string() : name.substr(0, split);
+    const std::string fileName = split == std::string::npos ? name : name.substr(split + 1);
+    m_pChart = std::make_unique<CGDImage>();
+    try {
+        m_pChart->LoadFile(CNexradFile::GetFolderPath(m_strRoot, folder) + fileName);
+    } catch (const CFileException&) {
+        m_pChart.reset();
+        update();
+        return;
+    }
+    if (HasLoopFrames(fileName))
+        LoadLoopFrames(folder, fileName);
+    if (m_bExpand && m_pChart->HasImage())
+        StretchToWindow(*m_pChart);
+    update();
+}
+
+void CWeatherChartWnd::LoadLoopFrames(const std::string& folder, const std::string& fileName)
+{
+    m_nShownIndex = 0;
+    m_nHoldCount = kChartTicks;
+    try {
+        for (int k = 1; k <= kLoopFrames; ++k) {
+            auto frame = std::make_unique<CGDImage>();
+            frame->LoadFile(CNexradFile::GetFolderPath(m_strRoot, folder) + "x" + std::to_string(k) + "x" +
+                            fileName.substr(3));
+            if (m_bExpand && frame->HasImage())
+                StretchToWindow(*frame);
+            m_frames[k - 1] = std::move(frame);
+        }
+    } catch (const CFileException&) {
+        // A frame deleted by age or never downloaded: the chart alone stays.
+        return;
+    }
+    m_timer.start();
+}
+
+void CWeatherChartWnd::StretchToWindow(CGDImage& image) const
+{
+    image.ResizeSmooth({width(), height()});
+}
+
+void CWeatherChartWnd::SetExpand(bool expand)
+{
+    if (m_pProfile)
+        m_pProfile->WriteProfileInt(kSection, kExpandEntry, expand ? 1 : 0);
+    m_bExpand = expand;
+    ShowChart(m_strChartName);
+}
+
+void CWeatherChartWnd::StepAnimation()
+{
+    if (m_nShownIndex-- > 0)
+        return;
+    if (--m_nHoldCount > 0) {
+        m_nShownIndex = 0;
+        return;
+    }
+    m_nShownIndex = kLoopFrames;
+    m_nHoldCount = kChartTicks;
+}
+
+const CGDImage* CWeatherChartWnd::ShownImage() const
+{
+    if (m_nShownIndex >= 1 && m_nShownIndex <= kLoopFrames)
+        return m_frames[m_nShownIndex - 1].get();
+    return m_pChart.get();
+}
+
+void CWeatherChartWnd::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!m_pChart) {
+        painter.fillRect(rect(), Qt::white);
+        painter.drawText(QPoint(5, 5 + painter.fontMetrics().ascent()),
+                         "Select image from Weather Charts list to the left");
+        return;
+    }
+    if (!m_pChart->HasImage()) {
+        painter.drawText(QPoint(0, painter.fontMetrics().ascent()), "Corrupted Image...");
+        return;
+    }
+    painter.fillRect(rect(), kBackground);
+    const CGDImage* shown = ShownImage();
+    if (shown && shown->HasImage())
+        painter.drawImage(QPoint(0, 0), GDImageToQImage(*shown));
+}
+
+void CWeatherChartWnd::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_bExpand && !m_strChartName.empty())
+        ShowChart(m_strChartName);
+}
