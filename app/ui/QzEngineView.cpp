@@ -14,6 +14,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
+#include "PrefsCommands.h"
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
 #include "ReplaceWaypoint.h"
@@ -93,6 +94,9 @@ void CQzEngineView::OnInitialUpdate()
     m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
                                                       ShellGlobals().documentsFolder, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
+    m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, CPrefsCommands::ProgramServices(), g_pAircraftList,
+                                                        m_pRoute, this);
+    m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -340,7 +344,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
 {
     return {m_pGps.get(),           m_pTraffic.get(),          m_pTripCommands.get(), m_pRouteListCommands.get(),
             m_pScriptPlayer.get(),  m_pHelpCommands.get(),     m_pWeatherCommands.get(),
-            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pDocument};
+            m_pSatelliteWeather.get(), m_pPlanning.get(),      m_pPrefsCommands.get(), m_pDocument};
 }
 
 bool CQzEngineView::HasCommand(UINT id) const

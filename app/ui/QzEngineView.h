@@ -23,6 +23,7 @@ class CTripCommands;
 class CViewScriptPlayer;
 class CPendingList;
 class CPlanningCommands;
+class CPrefsCommands;
 class CQzEngineDoc;
 class CRasterChartDlg;
 class CReplaceWaypoint;
@@ -125,5 +126,6 @@ private:
     std::unique_ptr<CWeatherCommands> m_pWeatherCommands;
     std::unique_ptr<CSatelliteWeather> m_pSatelliteWeather;
     std::unique_ptr<CPlanningCommands> m_pPlanning;
+    std::unique_ptr<CPrefsCommands> m_pPrefsCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
 };

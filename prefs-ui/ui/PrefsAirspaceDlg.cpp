@@ -32,12 +32,7 @@ std::vector<Row> AirspaceRows()
 } // namespace
 
 CPrefsAirspaceDlg::CPrefsAirspaceDlg(CAllPrefs& prefs, int highlightedLevel, QWidget* parent)
-    : CPrefsLevelPage(*prefs.GetDisplayMapPrefs()->GetMapPrefsList(), highlightedLevel, AirspaceRows(), parent)
+    : CPrefsLevelPage(*prefs.GetDisplayMapPrefs()->GetMapPrefsList(), highlightedLevel, AirspaceRows(),
+                      &CMapPrefsList::ResetAirspaceDefaults, parent)
 {
-}
-
-void CPrefsAirspaceDlg::ResetToDefaults()
-{
-    m_levels.ResetAirspaceDefaults();
-    LoadValues();
 }

@@ -11,6 +11,4 @@ public:
     static constexpr unsigned kTemplateId = 277;
 
     CPrefsAirspaceDlg(CAllPrefs& prefs, int highlightedLevel, QWidget* parent = nullptr);
-
-    void ResetToDefaults() override;
 };

@@ -39,7 +39,7 @@ SPrefsServices CPrefsCommands::ProgramServices()
 
 bool CPrefsCommands::HasCommand(UINT id) const
 {
-    return id == kMapPrefsCommand || id == kPilotsCommand || id == kGpsConfigureCommand ||
+    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kPilotsCommand || id == kGpsConfigureCommand ||
            id == kTrafficConfigureCommand;
 }
 
@@ -63,6 +63,9 @@ bool CPrefsCommands::OnCommand(UINT id)
     if (!HasCommand(id) || !m_pPrefs || !m_services.folders)
         return false;
     switch (id) {
+    case kPreferencesCommand:
+        ShowPreferences(CPrefsDlg::kGeneralPage, 0);
+        break;
     case kMapPrefsCommand:
         if (ShowPreferences(CPrefsDlg::kGeneralPage, 1) == IDOK && m_mapsChanged)
             m_mapsChanged();

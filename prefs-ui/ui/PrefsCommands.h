@@ -1,6 +1,7 @@
 #pragma once
 // The main view's commands that open the Preferences dialog on one of its
-// pages: Map Preferences, Edit/Pilots, GPS Configure and Traffic Configure.
+// pages: Edit/Preferences, Map Preferences, Edit/Pilots, GPS Configure and
+// Traffic Configure.
 
 #include "CommandTarget.h"
 #include "PrefsDlg.h"
@@ -14,6 +15,7 @@ class CEntireRouteList;
 
 class CPrefsCommands : public CCommandTarget {
 public:
+    static constexpr UINT kPreferencesCommand = 32782;
     static constexpr UINT kMapPrefsCommand = 32865;
     static constexpr UINT kPilotsCommand = 32788;
     static constexpr UINT kGpsConfigureCommand = 32888;

@@ -19,8 +19,9 @@ int FieldValue(const SMapLevelLayers& layers, const CPrefsLevelPage::SRow& row)
 
 } // namespace
 
-CPrefsLevelPage::CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, std::vector<SRow> rows, QWidget* parent)
-    : CPrefsPage(parent), m_levels(levels), m_rows(std::move(rows))
+CPrefsLevelPage::CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, std::vector<SRow> rows, Reset reset,
+                                 QWidget* parent)
+    : CPrefsPage(parent), m_levels(levels), m_reset(reset), m_rows(std::move(rows))
 {
     for (int level = 1; level <= kLevels; ++level) {
         auto* header = new QLabel(QStringLiteral("Level %1").arg(level), this);
@@ -115,4 +116,10 @@ bool CPrefsLevelPage::ApplyValues()
         }
     }
     return true;
+}
+
+void CPrefsLevelPage::ResetToDefaults()
+{
+    (m_levels.*m_reset)();
+    LoadValues();
 }

@@ -28,13 +28,15 @@ public:
         int advance;                   // pixels to the next row
     };
 
+    // reset: the level list's reset of the page's settings.
+    using Reset = void (CMapPrefsList::*)();
+
     void LoadValues() override;
     bool ApplyValues() override;
+    void ResetToDefaults() override;
 
 protected:
-    CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, std::vector<SRow> rows, QWidget* parent);
-
-    CMapPrefsList& m_levels;
+    CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, std::vector<SRow> rows, Reset reset, QWidget* parent);
 
 private:
     struct SRowWidgets {
@@ -43,6 +45,8 @@ private:
         CPrefsDropListCtrl* choice = nullptr;
     };
 
+    CMapPrefsList& m_levels;
+    Reset m_reset;
     std::vector<SRow> m_rows;
     std::vector<SRowWidgets> m_widgets;
 };

@@ -38,12 +38,7 @@ std::vector<Row> NavigationRows()
 } // namespace
 
 CPrefsNavDataDlg::CPrefsNavDataDlg(CAllPrefs& prefs, int highlightedLevel, QWidget* parent)
-    : CPrefsLevelPage(*prefs.GetDisplayMapPrefs()->GetMapPrefsList(), highlightedLevel, NavigationRows(), parent)
+    : CPrefsLevelPage(*prefs.GetDisplayMapPrefs()->GetMapPrefsList(), highlightedLevel, NavigationRows(),
+                      &CMapPrefsList::ResetNavDefaults, parent)
 {
-}
-
-void CPrefsNavDataDlg::ResetToDefaults()
-{
-    m_levels.ResetNavDefaults();
-    LoadValues();
 }

@@ -12,6 +12,4 @@ public:
     static constexpr unsigned kTemplateId = 276;
 
     CPrefsNavDataDlg(CAllPrefs& prefs, int highlightedLevel, QWidget* parent = nullptr);
-
-    void ResetToDefaults() override;
 };

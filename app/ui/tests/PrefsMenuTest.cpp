@@ -1,0 +1,152 @@
+// The Preferences dialog reached from the running main window's menus: Map
+// Preferences opens it on the General page, checked on a screenshot, and
+// Edit/Pilots on the pilots page.
+
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "AppGlobals.h"
+#include "Edition.h"
+#include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "MainFrame.h"
+#include "ModalAnswer.h"
+#include "PilotList.h"
+#include "PrefsDlg.h"
+#include "QzEngineDoc.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "WinApp.h"
+
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+class PrefsMenuTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        app = std::make_unique<CWinApp>();
+        app->SetRegistryKey("Aurifal");
+        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        sources.userDataFolder = folder.string() + "/data/";
+        sources.userDocumentsFolder = folder.string() + "/docs/";
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
+        // The saved start choice: no launch window over the main window.
+        prefs->SetLaunchType(1);
+        pilots = std::make_unique<CPilotList>(folder.string() + "/");
+        g_pAppPaths = folders.get();
+        theAllPrefs = prefs.get();
+        g_pPilots = pilots.get();
+        g_nEdition = EDITION_MAPCRATE_PRO;
+        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
+        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
+                                             folder.string() + "/");
+        frame = std::make_unique<CMainFrame>();
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        doc.reset();
+        trip.reset();
+        g_nEdition = EDITION_AURIFAL;
+        g_pPilots = nullptr;
+        theAllPrefs = nullptr;
+        g_pAppPaths = nullptr;
+        pilots->DeleteAll();
+        pilots.reset();
+        prefs.reset();
+        folders.reset();
+        app.reset();
+        ShellFixture::TearDown();
+    }
+
+    // Picks the entry of the menu bar's popup as the pilot does; answer
+    // works on the window it opens.
+    void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
+    {
+        QAction* entry = nullptr;
+        for (QAction* menu : frame->menuBar()->actions()) {
+            if (menu->text() != popup)
+                continue;
+            emit menu->menu()->aboutToShow();
+            for (QAction* action : menu->menu()->actions())
+                if (action->data().toUInt() == id)
+                    entry = action;
+        }
+        ASSERT_NE(entry, nullptr);
+        ASSERT_TRUE(entry->isEnabled());
+        bool answered = false;
+        AnswerNextModal([&](QWidget* modal) {
+            answered = true;
+            answer(modal);
+        });
+        entry->trigger();
+        EXPECT_TRUE(answered);
+    }
+    static int CurrentPage(const QWidget* dialog)
+    {
+        const auto* prefsDlg = dynamic_cast<const CPrefsDlg*>(dialog);
+        const auto* tabs = qobject_cast<QTabBar*>(prefsDlg->GetDlgItem(CPrefsDlg::kTabId));
+        return prefsDlg->GetTabPageIds()[tabs->currentIndex()];
+    }
+
+    std::unique_ptr<CWinApp> app;
+    std::unique_ptr<CAppDataPaths> folders;
+    std::unique_ptr<CAllPrefs> prefs;
+    std::unique_ptr<CPilotList> pilots;
+    std::unique_ptr<CEntireRouteList> trip;
+    std::unique_ptr<CQzEngineDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PrefsMenuTest, MapPreferencesOpensTheGeneralPageWithItsSettingsGrid)
+{
+    PickMenuEntry("Weather", 32865, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Preferences");
+        EXPECT_EQ(CurrentPage(dialog), CPrefsDlg::kGeneralPage);
+        const QImage screenshot = dialog->grab().toImage();
+        screenshot.save(QString::fromStdString((folder / "preferences.png").string()));
+        // The grid's value boxes are drawn: the Route Line Transparency box
+        // shows its text on a light field.
+        const QWidget* box = dialog->findChild<QWidget*>(QStringLiteral("66"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QRect area(box->mapTo(dialog, QPoint(0, 0)), box->size());
+        std::set<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                colours.insert(screenshot.pixel(x, y));
+        EXPECT_GT(colours.size(), 3u);
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    });
+}
+
+TEST_F(PrefsMenuTest, EditPilotsOpensThePilotsPage)
+{
+    PickMenuEntry("Edit", 32788, [&](QWidget* dialog) {
+        EXPECT_EQ(CurrentPage(dialog), CPrefsDlg::kPilotsPage);
+        const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("1118"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), pilots->GetSize());
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    });
+}
+
+} // namespace
