@@ -26,11 +26,13 @@ CPrefsLevelPage::CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, st
     for (int level = 1; level <= kLevels; ++level) {
         auto* header = new QLabel(QStringLiteral("Level %1").arg(level), this);
         header->setObjectName(QString::number(level < kLevels ? 1026 + level : 1095));
+        // Small enough that "Level 8" in bold fits its 45-pixel column.
         QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(15);
+        font.setPixelSize(11);
         font.setBold(level == highlightedLevel);
         header->setFont(font);
-        header->setGeometry(155 + 46 * (level - 1), 6, 45, 14);
+        header->setAlignment(Qt::AlignCenter);
+        header->setGeometry(150 + 46 * (level - 1), 6, 46, 14);
     }
     int y = 20;
     for (const SRow& row : m_rows) {
