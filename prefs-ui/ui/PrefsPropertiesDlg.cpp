@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "DeviceSource.h"
 #include "Edition.h"
+#include "MovingMapPrefs.h"
 #include "PrefsDlg.h"
 #include "PropSheetPrefs.h"
 #include "PropertyGridCtrl.h"
@@ -67,7 +68,8 @@ CMFCPropertyGridProperty* GroupRow(const CPropertySheetGroup& group, unsigned id
 } // namespace
 
 CPrefsPropertiesDlg::CPrefsPropertiesDlg(CAllPrefs& prefs, const SPrefsServices& services, QWidget* parent)
-    : CPrefsPage(parent), m_prefs(prefs), m_pGrid(new CPropertyGridCtrl(this))
+    : CPrefsPage(parent), m_prefs(prefs), m_pGrid(new CPropertyGridCtrl(this)),
+      m_bMovingMapShown(services.edition == EDITION_MAPCRATE_PRO)
 {
     static const CNoModems kNoModems;
     const bool portable = services.folders && services.folders->IsPortable();
@@ -79,7 +81,7 @@ CPrefsPropertiesDlg::CPrefsPropertiesDlg(CAllPrefs& prefs, const SPrefsServices&
         m_groups.push_back(std::make_unique<CPropertySheetXMLinkConfig>(prefs, m_prompt, IsFolder));
     m_groups.push_back(std::make_unique<CPropertySheetDUATSSetup>(prefs, m_prompt,
                                                                   services.modems ? *services.modems : kNoModems));
-    if (professional)
+    if (m_bMovingMapShown)
         m_groups.push_back(std::make_unique<CPropertySheetMovingMap>(prefs, m_prompt));
 
     const CPropSheetPrefs& expanded = *prefs.GetPropSheetPrefs();
@@ -122,5 +124,8 @@ void CPrefsPropertiesDlg::ResetToDefaults()
 {
     for (const auto& group : m_groups)
         group->RestoreDefaults();
+    // The moving map's settings go back too where this edition does not show them.
+    if (!m_bMovingMapShown)
+        m_prefs.GetMovingMapPrefs()->SetDefaults();
     m_pGrid->RefreshAll();
 }

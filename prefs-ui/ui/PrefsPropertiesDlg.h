@@ -37,4 +37,5 @@ private:
     CMessageBoxPrompt m_prompt;
     std::vector<std::unique_ptr<CPropertySheetGroup>> m_groups;
     CPropertyGridCtrl* m_pGrid;
+    bool m_bMovingMapShown;   // only the professional edition has a moving map
 };

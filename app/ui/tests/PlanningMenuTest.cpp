@@ -11,6 +11,7 @@
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
+#include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MomentArm.h"
 #include "QzEngineDoc.h"
@@ -73,29 +74,9 @@ protected:
         ShellFixture::TearDown();
     }
 
-    // Picks the entry of the menu bar's popup as the pilot does; answer
-    // works on the window it opens.
     void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
     {
-        QAction* entry = nullptr;
-        for (QAction* menu : frame->menuBar()->actions()) {
-            if (menu->text() != popup)
-                continue;
-            emit menu->menu()->aboutToShow();
-            for (QAction* action : menu->menu()->actions()) {
-                if (action->data().toUInt() == id)
-                    entry = action;
-            }
-        }
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->isEnabled());
-        bool answered = false;
-        AnswerNextModal([&](QWidget* modal) {
-            answered = true;
-            answer(modal);
-        });
-        entry->trigger();
-        EXPECT_TRUE(answered);
+        ::PickMenuEntry(*frame, popup, id, answer);
     }
 
     std::unique_ptr<CWinApp> app;

@@ -9,7 +9,7 @@
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
-#include "ModalAnswer.h"
+#include "MenuEntryPicker.h"
 #include "PilotList.h"
 #include "PrefsDlg.h"
 #include "QzEngineDoc.h"
@@ -18,8 +18,6 @@
 #include "WinApp.h"
 
 #include <QListWidget>
-#include <QMenu>
-#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
 
@@ -77,28 +75,9 @@ protected:
         ShellFixture::TearDown();
     }
 
-    // Picks the entry of the menu bar's popup as the pilot does; answer
-    // works on the window it opens.
     void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
     {
-        QAction* entry = nullptr;
-        for (QAction* menu : frame->menuBar()->actions()) {
-            if (menu->text() != popup)
-                continue;
-            emit menu->menu()->aboutToShow();
-            for (QAction* action : menu->menu()->actions())
-                if (action->data().toUInt() == id)
-                    entry = action;
-        }
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->isEnabled());
-        bool answered = false;
-        AnswerNextModal([&](QWidget* modal) {
-            answered = true;
-            answer(modal);
-        });
-        entry->trigger();
-        EXPECT_TRUE(answered);
+        ::PickMenuEntry(*frame, popup, id, answer);
     }
     static int CurrentPage(const QWidget* dialog)
     {
