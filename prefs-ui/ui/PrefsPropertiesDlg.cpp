@@ -103,7 +103,11 @@ CPrefsPropertiesDlg::CPrefsPropertiesDlg(CAllPrefs& prefs, const SPrefsServices&
     layout->addWidget(m_pGrid);
 }
 
-CPrefsPropertiesDlg::~CPrefsPropertiesDlg() = default;
+CPrefsPropertiesDlg::~CPrefsPropertiesDlg()
+{
+    // The grid's editors point into the groups' rows: they go first.
+    delete m_pGrid;
+}
 
 bool CPrefsPropertiesDlg::ApplyValues()
 {
