@@ -91,10 +91,11 @@ void CQzEngineView::OnInitialUpdate()
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
         ShellGlobals().gps);
-    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
-                                                      ShellGlobals().documentsFolder, this);
+    m_pPlanning = std::make_unique<CPlanningCommands>(m_pRoute, theAllPrefs, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
-    m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, CPrefsCommands::ProgramServices(), g_pAircraftList,
+    SPrefsServices prefsServices = CPrefsCommands::ProgramServices();
+    prefsServices.documentsFolder = ShellGlobals().documentsFolder;
+    m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,
                                                         m_pRoute, this);
     m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
 

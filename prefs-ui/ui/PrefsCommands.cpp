@@ -39,8 +39,8 @@ SPrefsServices CPrefsCommands::ProgramServices()
 
 bool CPrefsCommands::HasCommand(UINT id) const
 {
-    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kPilotsCommand || id == kGpsConfigureCommand ||
-           id == kTrafficConfigureCommand;
+    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kAircraftCommand || id == kPilotsCommand ||
+           id == kGpsConfigureCommand || id == kTrafficConfigureCommand;
 }
 
 bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -48,7 +48,9 @@ bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     if (!HasCommand(cmdUI.GetID()))
         return false;
     bool enable = m_pPrefs && m_services.folders;
-    if (cmdUI.GetID() == kPilotsCommand)
+    if (cmdUI.GetID() == kAircraftCommand)
+        enable = enable && m_services.aircraft;
+    else if (cmdUI.GetID() == kPilotsCommand)
         enable = enable && m_services.pilots;
     else if (cmdUI.GetID() == kGpsConfigureCommand)
         enable = enable && m_services.edition != EDITION_AURIFAL && m_services.edition != EDITION_AURIFAL_PLUS;
@@ -69,6 +71,9 @@ bool CPrefsCommands::OnCommand(UINT id)
     case kMapPrefsCommand:
         if (ShowPreferences(CPrefsDlg::kGeneralPage, 1) == IDOK && m_mapsChanged)
             m_mapsChanged();
+        break;
+    case kAircraftCommand:
+        ShowPreferences(CPrefsDlg::kAircraftPage, 0);
         break;
     case kPilotsCommand:
         ShowPreferences(CPrefsDlg::kPilotsPage, 0);

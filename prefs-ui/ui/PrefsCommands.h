@@ -1,7 +1,7 @@
 #pragma once
 // The main view's commands that open the Preferences dialog on one of its
-// pages: Edit/Preferences, Map Preferences, Edit/Pilots, GPS Configure and
-// Traffic Configure.
+// pages: Edit/Preferences, Map Preferences, Edit/Aircraft, Edit/Pilots, GPS
+// Configure and Traffic Configure.
 
 #include "CommandTarget.h"
 #include "PrefsDlg.h"
@@ -17,12 +17,14 @@ class CPrefsCommands : public CCommandTarget {
 public:
     static constexpr UINT kPreferencesCommand = 32782;
     static constexpr UINT kMapPrefsCommand = 32865;
+    static constexpr UINT kAircraftCommand = 32787;
     static constexpr UINT kPilotsCommand = 32788;
     static constexpr UINT kGpsConfigureCommand = 32888;
     static constexpr UINT kTrafficConfigureCommand = 32896;
 
     // prefs: the program's preferences (the commands are greyed without them
-    // or without services.folders). aircraft and trip may be null.
+    // or without services.folders). aircraft and trip may be null; without
+    // aircraft Edit/Aircraft is greyed.
     CPrefsCommands(CAllPrefs* prefs, SPrefsServices services, CAircraftList* aircraft, CEntireRouteList* trip,
                    QWidget* parent);
     ~CPrefsCommands() override;

@@ -1,19 +1,23 @@
 // The planning dialogs reached from the running main window's menus: Weight
 // & Balance over the trip's aircraft, checked on a screenshot, and the
-// aircraft list from Edit/Aircraft.
+// aircraft list that Edit/Aircraft shows on the Preferences dialog's page.
 
 #include "Aircraft.h"
 #include "AircraftList.h"
 #include "AircraftListDlg.h"
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "CGPoint.h"
 #include "ChartDot.h"
 #include "EntireRouteList.h"
+#include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
 #include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MomentArm.h"
+#include "PrefsDlg.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -22,6 +26,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -38,7 +43,21 @@ protected:
         app = std::make_unique<CWinApp>();
         app->SetRegistryKey("Aurifal");
         app->SetMessageBox(std::make_unique<CFakeMessageBox>());
+        auto fileDialog = std::make_unique<CFakeFileDialog>();
+        files = fileDialog.get();
+        app->SetFileDialog(std::move(fileDialog));
         WriteWholeFile(folder / "docs/Aircraft/N172.acft", "<Aircraft/>");
+        // Edit/Aircraft opens the Preferences dialog, which needs the
+        // preferences and their folders.
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        sources.userDataFolder = folder.string() + "/data/";
+        sources.userDocumentsFolder = folder.string() + "/docs/";
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
+        prefs->SetLaunchType(1);
+        g_pAppPaths = folders.get();
+        theAllPrefs = prefs.get();
         aircraft = std::make_unique<CAircraftList>(folder.string() + "/docs/");
         CAircraft& skyhawk = *aircraft->GetAircraft(0);
         skyhawk.SetDescription("Skyhawk");
@@ -70,6 +89,10 @@ protected:
         trip.reset();
         g_pAircraftList = nullptr;
         aircraft.reset();
+        theAllPrefs = nullptr;
+        g_pAppPaths = nullptr;
+        prefs.reset();
+        folders.reset();
         app.reset();
         ShellFixture::TearDown();
     }
@@ -80,6 +103,9 @@ protected:
     }
 
     std::unique_ptr<CWinApp> app;
+    CFakeFileDialog* files = nullptr;
+    std::unique_ptr<CAppDataPaths> folders;
+    std::unique_ptr<CAllPrefs> prefs;
     std::unique_ptr<CAircraftList> aircraft;
     std::unique_ptr<CEntireRouteList> trip;
     std::unique_ptr<CQzEngineDoc> doc;
@@ -102,14 +128,22 @@ TEST_F(PlanningMenuTest, WeightAndBalanceOpensOnTheTripsAircraftAndShowsThePoint
     });
 }
 
-TEST_F(PlanningMenuTest, EditAircraftListsTheProfilesWithTheTripsInBold)
+TEST_F(PlanningMenuTest, EditAircraftOpensThePreferencesOnTheProfilesWithTheTripsInBold)
 {
     PickMenuEntry("Edit", 32787, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Preferences");
+        auto* tabs = dialog->findChild<QTabBar*>(QString::number(CPrefsDlg::kTabId));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Aircraft");
         auto* list = dialog->findChild<QListWidget*>(QString::number(CAircraftListDlg::kListId));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), 1);
         EXPECT_EQ(list->item(0)->text(), "Skyhawk  ()");
         EXPECT_GT(list->item(0)->font().weight(), QFont::Normal);
+        // A new profile is proposed in the documents' aircraft folder.
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(CAircraftListDlg::kAddId)), Qt::LeftButton);
+        ASSERT_EQ(files->Asked().size(), 1u);
+        EXPECT_EQ(files->Asked()[0].request.folder, folder.string() + "/docs/Aircraft");
         dialog->close();
     });
 }
