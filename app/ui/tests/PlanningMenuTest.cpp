@@ -5,8 +5,6 @@
 #include "Aircraft.h"
 #include "AircraftList.h"
 #include "AircraftListDlg.h"
-#include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "CGPoint.h"
 #include "ChartDot.h"
@@ -18,6 +16,7 @@
 #include "ModalAnswer.h"
 #include "MomentArm.h"
 #include "PrefsDlg.h"
+#include "ProgramPrefs.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -49,15 +48,7 @@ protected:
         WriteWholeFile(folder / "docs/Aircraft/N172.acft", "<Aircraft/>");
         // Edit/Aircraft opens the Preferences dialog, which needs the
         // preferences and their folders.
-        SAppFolderSources sources;
-        sources.workingDirectory = folder.string();
-        sources.userDataFolder = folder.string() + "/data/";
-        sources.userDocumentsFolder = folder.string() + "/docs/";
-        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
-        prefs->SetLaunchType(1);
-        g_pAppPaths = folders.get();
-        theAllPrefs = prefs.get();
+        programPrefs = std::make_unique<CProgramPrefs>(folder);
         aircraft = std::make_unique<CAircraftList>(folder.string() + "/docs/");
         CAircraft& skyhawk = *aircraft->GetAircraft(0);
         skyhawk.SetDescription("Skyhawk");
@@ -89,10 +80,7 @@ protected:
         trip.reset();
         g_pAircraftList = nullptr;
         aircraft.reset();
-        theAllPrefs = nullptr;
-        g_pAppPaths = nullptr;
-        prefs.reset();
-        folders.reset();
+        programPrefs.reset();
         app.reset();
         ShellFixture::TearDown();
     }
@@ -104,8 +92,7 @@ protected:
 
     std::unique_ptr<CWinApp> app;
     CFakeFileDialog* files = nullptr;
-    std::unique_ptr<CAppDataPaths> folders;
-    std::unique_ptr<CAllPrefs> prefs;
+    std::unique_ptr<CProgramPrefs> programPrefs;
     std::unique_ptr<CAircraftList> aircraft;
     std::unique_ptr<CEntireRouteList> trip;
     std::unique_ptr<CQzEngineDoc> doc;

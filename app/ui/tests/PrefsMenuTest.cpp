@@ -2,8 +2,6 @@
 // Preferences opens it on the General page, checked on a screenshot, and
 // Edit/Pilots on the pilots page.
 
-#include "AllPrefs.h"
-#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
@@ -12,6 +10,7 @@
 #include "MenuEntryPicker.h"
 #include "PilotList.h"
 #include "PrefsDlg.h"
+#include "ProgramPrefs.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -36,17 +35,8 @@ protected:
         app = std::make_unique<CWinApp>();
         app->SetRegistryKey("Aurifal");
         app->SetMessageBox(std::make_unique<CFakeMessageBox>());
-        SAppFolderSources sources;
-        sources.workingDirectory = folder.string();
-        sources.userDataFolder = folder.string() + "/data/";
-        sources.userDocumentsFolder = folder.string() + "/docs/";
-        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
-        // The saved start choice: no launch window over the main window.
-        prefs->SetLaunchType(1);
+        programPrefs = std::make_unique<CProgramPrefs>(folder);
         pilots = std::make_unique<CPilotList>(folder.string() + "/");
-        g_pAppPaths = folders.get();
-        theAllPrefs = prefs.get();
         g_pPilots = pilots.get();
         g_nEdition = EDITION_MAPCRATE_PRO;
         trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
@@ -65,12 +55,9 @@ protected:
         trip.reset();
         g_nEdition = EDITION_AURIFAL;
         g_pPilots = nullptr;
-        theAllPrefs = nullptr;
-        g_pAppPaths = nullptr;
         pilots->DeleteAll();
         pilots.reset();
-        prefs.reset();
-        folders.reset();
+        programPrefs.reset();
         app.reset();
         ShellFixture::TearDown();
     }
@@ -87,8 +74,7 @@ protected:
     }
 
     std::unique_ptr<CWinApp> app;
-    std::unique_ptr<CAppDataPaths> folders;
-    std::unique_ptr<CAllPrefs> prefs;
+    std::unique_ptr<CProgramPrefs> programPrefs;
     std::unique_ptr<CPilotList> pilots;
     std::unique_ptr<CEntireRouteList> trip;
     std::unique_ptr<CQzEngineDoc> doc;
