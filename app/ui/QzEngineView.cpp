@@ -21,6 +21,7 @@
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "PlanningCommands.h"
+#include "PrefsCommands.h"
 #include "PrintCommands.h"
 #include "QzEngineDoc.h"
 #include "RasterChartDlg.h"
@@ -108,8 +109,7 @@ void CQzEngineView::OnInitialUpdate()
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
                                        [this](int code, void* data) { OnAppNotify(code, data); }},
         ShellGlobals().gps);
-    m_pPlanning = std::make_unique<CPlanningCommands>(g_pAircraftList, m_pRoute, theAllPrefs,
-                                                      ShellGlobals().documentsFolder, this);
+    m_pPlanning = std::make_unique<CPlanningCommands>(m_pRoute, theAllPrefs, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
     m_pWaypointCommands = std::make_unique<CWaypointCommands>(
         m_pRoute, theAllPrefs, ShellGlobals().dataRoot,
@@ -137,6 +137,11 @@ void CQzEngineView::OnInitialUpdate()
         window());
     m_pDuatsCommands = std::make_unique<CDuatsCommands>(MakeDuatsSessionContext(
         this, [this](int panel) { m_pTabBar->setCurrentIndex(panel); }, [this] { return m_pTabBar->count(); }));
+    SPrefsServices prefsServices = CPrefsCommands::ProgramServices();
+    prefsServices.documentsFolder = ShellGlobals().documentsFolder;
+    m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,
+                                                        m_pRoute, this);
+    m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
@@ -420,7 +425,8 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
     return {m_pGps.get(), m_pTraffic.get(), m_pTripCommands.get(), m_pRouteListCommands.get(), m_pScriptPlayer.get(),
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
             m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(),
-            m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pInflight.get(), m_pDocument};
+            m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pInflight.get(), m_pPrefsCommands.get(),
+            m_pDocument};
 }
 
 void CQzEngineView::PostCommand(UINT id)

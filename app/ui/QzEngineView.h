@@ -28,6 +28,7 @@ class CPendingList;
 class CPlanningCommands;
 class CRouteBuildCommands;
 class CPrintCommands;
+class CPrefsCommands;
 class CQzEngineDoc;
 class CRasterChartDlg;
 class CReplaceWaypoint;
@@ -139,6 +140,7 @@ private:
     std::unique_ptr<CWaypointCommands> m_pWaypointCommands;
     std::unique_ptr<CRouteBuildCommands> m_pRouteBuild;
     std::unique_ptr<CPrintCommands> m_pPrintCommands;
+    std::unique_ptr<CPrefsCommands> m_pPrefsCommands;
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
     std::unique_ptr<CDuatsCommands> m_pDuatsCommands;
     std::unique_ptr<CInflightCommands> m_pInflight;

@@ -1,8 +1,6 @@
 #include "PlanningCommands.h"
 
 #include "Aircraft.h"
-#include "AircraftListFrameDlg.h"
-#include "AircraftProfiles.h"
 #include "CheckListDlg.h"
 #include "CompareDlg.h"
 #include "EntireRouteList.h"
@@ -11,11 +9,8 @@
 #include "WeightBalanceDlg.h"
 #include "WinApp.h"
 
-CPlanningCommands::CPlanningCommands(CAircraftList* aircraft, CEntireRouteList* trip, CAllPrefs* prefs,
-                                     std::string documentsFolder, QWidget* parent)
-    : m_pProfiles(aircraft ? std::make_unique<CAircraftProfiles>(*aircraft, trip, prefs) : nullptr), m_pTrip(trip),
-      m_pPrefs(prefs),
-      m_strDocumentsFolder(std::move(documentsFolder)), m_pParent(parent)
+CPlanningCommands::CPlanningCommands(CEntireRouteList* trip, CAllPrefs* prefs, QWidget* parent)
+    : m_pTrip(trip), m_pPrefs(prefs), m_pParent(parent)
 {
 }
 
@@ -23,16 +18,13 @@ CPlanningCommands::~CPlanningCommands() = default;
 
 bool CPlanningCommands::HasCommand(UINT id) const
 {
-    return id == kAircraftCommand || id == kCheckListsCommand || id == kWeightBalanceCommand ||
-           id == kRouteListCommand || id == kCompareCommand;
+    return id == kCheckListsCommand || id == kWeightBalanceCommand || id == kRouteListCommand ||
+           id == kCompareCommand;
 }
 
 bool CPlanningCommands::OnCommand(UINT id)
 {
     switch (id) {
-    case kAircraftCommand:
-        OnEditAircraft();
-        return true;
     case kCheckListsCommand:
         OnCheckLists();
         return true;
@@ -54,23 +46,13 @@ bool CPlanningCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (!HasCommand(cmdUI.GetID()))
         return false;
-    if (cmdUI.GetID() == kAircraftCommand)
-        cmdUI.Enable(m_pProfiles != nullptr);
-    else if (cmdUI.GetID() == kWeightBalanceCommand)
+    if (cmdUI.GetID() == kWeightBalanceCommand)
         cmdUI.Enable(m_pTrip && m_pTrip->GetAircraft());
     else if (cmdUI.GetID() == kRouteListCommand)
         cmdUI.Enable(m_pTrip != nullptr);
     else if (cmdUI.GetID() == kCompareCommand)
         cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
     return true;
-}
-
-void CPlanningCommands::OnEditAircraft()
-{
-    if (!m_pProfiles)
-        return;
-    CAircraftListFrameDlg dialog(*m_pProfiles, m_strDocumentsFolder, m_pParent);
-    dialog.DoModal();
 }
 
 void CPlanningCommands::OnCheckLists()

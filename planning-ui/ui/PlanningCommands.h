@@ -1,16 +1,12 @@
 #pragma once
 // The main view's commands that open the flight-planning dialogs over the
-// trip, its aircraft and the aircraft list: Edit/Aircraft, View/Check Lists,
-// Route/Compare Altitudes, Route/Weight & Balance and Route/Edit Route List.
+// trip and its aircraft: View/Check Lists, Route/Compare Altitudes,
+// Route/Weight & Balance and Route/Edit Route List.
 
 #include "CommandTarget.h"
 
 #include <functional>
-#include <memory>
-#include <string>
 
-class CAircraftList;
-class CAircraftProfiles;
 class CAllPrefs;
 class CEntireRouteList;
 class CMasterWindList;
@@ -18,18 +14,15 @@ class QWidget;
 
 class CPlanningCommands : public CCommandTarget {
 public:
-    static constexpr UINT kAircraftCommand = 32787;
     static constexpr UINT kCheckListsCommand = 32842;
     static constexpr UINT kWeightBalanceCommand = 32847;
     static constexpr UINT kRouteListCommand = 32870;
     static constexpr UINT kCompareCommand = 32845;
     static constexpr const char* kSaveFailed = "The aircraft file could not be written:\n";
 
-    // Without an aircraft list Edit/Aircraft is greyed, and without a trip
-    // aircraft Weight & Balance; trip and prefs may be
-    // null. documentsFolder ends with a separator. Dialogs open over parent.
-    CPlanningCommands(CAircraftList* aircraft, CEntireRouteList* trip, CAllPrefs* prefs,
-                      std::string documentsFolder, QWidget* parent);
+    // Without a trip aircraft Weight & Balance is greyed; trip and prefs may
+    // be null. Dialogs open over parent.
+    CPlanningCommands(CEntireRouteList* trip, CAllPrefs* prefs, QWidget* parent);
     ~CPlanningCommands() override;
 
     // The winds aloft as they are when a dialog asks (the list is replaced
@@ -41,16 +34,13 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
 private:
-    void OnEditAircraft();
     void OnCheckLists();
     void OnWeightBalance();
     void OnRouteList();
     void OnCompare();
 
-    std::unique_ptr<CAircraftProfiles> m_pProfiles;
     CEntireRouteList* m_pTrip;
     CAllPrefs* m_pPrefs;
     std::function<const CMasterWindList*()> m_winds;
-    std::string m_strDocumentsFolder;
     QWidget* m_pParent;
 };

@@ -1,6 +1,6 @@
 // The planning dialogs reached from the running main window's menus: Weight
 // & Balance over the trip's aircraft, checked on a screenshot, and the
-// aircraft list from Edit/Aircraft.
+// aircraft list that Edit/Aircraft shows on the Preferences dialog's page.
 
 #include "Aircraft.h"
 #include "AircraftList.h"
@@ -9,10 +9,14 @@
 #include "CGPoint.h"
 #include "ChartDot.h"
 #include "EntireRouteList.h"
+#include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
+#include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MomentArm.h"
+#include "PrefsDlg.h"
+#include "ProgramPrefs.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -21,6 +25,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -37,7 +42,13 @@ protected:
         app = std::make_unique<CWinApp>();
         app->SetRegistryKey("Aurifal");
         app->SetMessageBox(std::make_unique<CFakeMessageBox>());
+        auto fileDialog = std::make_unique<CFakeFileDialog>();
+        files = fileDialog.get();
+        app->SetFileDialog(std::move(fileDialog));
         WriteWholeFile(folder / "docs/Aircraft/N172.acft", "<Aircraft/>");
+        // Edit/Aircraft opens the Preferences dialog, which needs the
+        // preferences and their folders.
+        programPrefs = std::make_unique<CProgramPrefs>(folder);
         aircraft = std::make_unique<CAircraftList>(folder.string() + "/docs/");
         CAircraft& skyhawk = *aircraft->GetAircraft(0);
         skyhawk.SetDescription("Skyhawk");
@@ -69,36 +80,19 @@ protected:
         trip.reset();
         g_pAircraftList = nullptr;
         aircraft.reset();
+        programPrefs.reset();
         app.reset();
         ShellFixture::TearDown();
     }
 
-    // Picks the entry of the menu bar's popup as the pilot does; answer
-    // works on the window it opens.
     void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
     {
-        QAction* entry = nullptr;
-        for (QAction* menu : frame->menuBar()->actions()) {
-            if (menu->text() != popup)
-                continue;
-            emit menu->menu()->aboutToShow();
-            for (QAction* action : menu->menu()->actions()) {
-                if (action->data().toUInt() == id)
-                    entry = action;
-            }
-        }
-        ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(entry->isEnabled());
-        bool answered = false;
-        AnswerNextModal([&](QWidget* modal) {
-            answered = true;
-            answer(modal);
-        });
-        entry->trigger();
-        EXPECT_TRUE(answered);
+        ::PickMenuEntry(*frame, popup, id, answer);
     }
 
     std::unique_ptr<CWinApp> app;
+    CFakeFileDialog* files = nullptr;
+    std::unique_ptr<CProgramPrefs> programPrefs;
     std::unique_ptr<CAircraftList> aircraft;
     std::unique_ptr<CEntireRouteList> trip;
     std::unique_ptr<CQzEngineDoc> doc;
@@ -121,14 +115,22 @@ TEST_F(PlanningMenuTest, WeightAndBalanceOpensOnTheTripsAircraftAndShowsThePoint
     });
 }
 
-TEST_F(PlanningMenuTest, EditAircraftListsTheProfilesWithTheTripsInBold)
+TEST_F(PlanningMenuTest, EditAircraftOpensThePreferencesOnTheProfilesWithTheTripsInBold)
 {
     PickMenuEntry("Edit", 32787, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Preferences");
+        auto* tabs = dialog->findChild<QTabBar*>(QString::number(CPrefsDlg::kTabId));
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Aircraft");
         auto* list = dialog->findChild<QListWidget*>(QString::number(CAircraftListDlg::kListId));
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->count(), 1);
         EXPECT_EQ(list->item(0)->text(), "Skyhawk  ()");
         EXPECT_GT(list->item(0)->font().weight(), QFont::Normal);
+        // A new profile is proposed in the documents' aircraft folder.
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(CAircraftListDlg::kAddId)), Qt::LeftButton);
+        ASSERT_EQ(files->Asked().size(), 1u);
+        EXPECT_EQ(files->Asked()[0].request.folder, folder.string() + "/docs/Aircraft");
         dialog->close();
     });
 }

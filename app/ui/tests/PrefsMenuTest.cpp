@@ -1,0 +1,117 @@
+// The Preferences dialog reached from the running main window's menus: Map
+// Preferences opens it on the General page, checked on a screenshot, and
+// Edit/Pilots on the pilots page.
+
+#include "AppGlobals.h"
+#include "Edition.h"
+#include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "MainFrame.h"
+#include "MenuEntryPicker.h"
+#include "PilotList.h"
+#include "PrefsDlg.h"
+#include "ProgramPrefs.h"
+#include "QzEngineDoc.h"
+#include "QzEngineView.h"
+#include "ShellFixture.h"
+#include "WinApp.h"
+
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+namespace {
+
+class PrefsMenuTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        app = std::make_unique<CWinApp>();
+        app->SetRegistryKey("Aurifal");
+        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
+        programPrefs = std::make_unique<CProgramPrefs>(folder);
+        pilots = std::make_unique<CPilotList>(folder.string() + "/");
+        g_pPilots = pilots.get();
+        g_nEdition = EDITION_MAPCRATE_PRO;
+        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
+        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
+                                             folder.string() + "/");
+        frame = std::make_unique<CMainFrame>();
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        doc.reset();
+        trip.reset();
+        g_nEdition = EDITION_AURIFAL;
+        g_pPilots = nullptr;
+        pilots->DeleteAll();
+        pilots.reset();
+        programPrefs.reset();
+        app.reset();
+        ShellFixture::TearDown();
+    }
+
+    void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
+    {
+        ::PickMenuEntry(*frame, popup, id, answer);
+    }
+    static int CurrentPage(const QWidget* dialog)
+    {
+        const auto* prefsDlg = dynamic_cast<const CPrefsDlg*>(dialog);
+        const auto* tabs = qobject_cast<QTabBar*>(prefsDlg->GetDlgItem(CPrefsDlg::kTabId));
+        return prefsDlg->GetTabPageIds()[tabs->currentIndex()];
+    }
+
+    std::unique_ptr<CWinApp> app;
+    std::unique_ptr<CProgramPrefs> programPrefs;
+    std::unique_ptr<CPilotList> pilots;
+    std::unique_ptr<CEntireRouteList> trip;
+    std::unique_ptr<CQzEngineDoc> doc;
+    std::unique_ptr<CMainFrame> frame;
+};
+
+TEST_F(PrefsMenuTest, MapPreferencesOpensTheGeneralPageWithItsSettingsGrid)
+{
+    PickMenuEntry("Weather", 32865, [&](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), "Preferences");
+        EXPECT_EQ(CurrentPage(dialog), CPrefsDlg::kGeneralPage);
+        const QImage screenshot = dialog->grab().toImage();
+        screenshot.save(QString::fromStdString((folder / "preferences.png").string()));
+        // The grid's value boxes are drawn: the Route Line Transparency box
+        // shows its text on a light field.
+        const QWidget* box = dialog->findChild<QWidget*>(QStringLiteral("66"));
+        ASSERT_NE(box, nullptr);
+        ASSERT_TRUE(box->isVisible());
+        const QRect area(box->mapTo(dialog, QPoint(0, 0)), box->size());
+        std::set<QRgb> colours;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                colours.insert(screenshot.pixel(x, y));
+        EXPECT_GT(colours.size(), 3u);
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    });
+}
+
+TEST_F(PrefsMenuTest, EditPilotsOpensThePilotsPage)
+{
+    PickMenuEntry("Edit", 32788, [&](QWidget* dialog) {
+        EXPECT_EQ(CurrentPage(dialog), CPrefsDlg::kPilotsPage);
+        const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("1118"));
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->count(), pilots->GetSize());
+        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    });
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The settings groups of the property grid: each edited row goes into the
+// preferences at once, a rejected value is set back after a warning, and
+// the rows that depend on another follow it.
+
+#include "DeviceSource.h"
+#include "DisplayMapPrefs.h"
+#include "DuatsMapPrefs.h"
+#include "DuatsPrefs.h"
+#include "MapPrefsList.h"
+#include "MetarMinimumsCheck.h"
+#include "MovingMapPrefs.h"
+#include "PropertySheetAppearance.h"
+#include "PropertySheetDUATSSetup.h"
+#include "PropertySheetDUATSWeather.h"
+#include "PropertySheetMETARMinimums.h"
+#include "PropertySheetMovingMap.h"
+#include "PropertySheetXMLinkConfig.h"
+#include "WorkingPrefs.h"
+#include "XMPrefs.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NoDevices : public IDeviceSource {
+public:
+    int GetDeviceCount() const override { return 0; }
+    std::string GetDeviceName(int) const override { return {}; }
+};
+
+class SettingsGroupsTest : public WorkingPrefsTest {
+protected:
+    // Types the text into the row and lets the group take it.
+    static void Edit(CPropertySheetGroup& group, unsigned id, const PropertyValue& value)
+    {
+        CMFCPropertyGridProperty* row = group.FindRow(id);
+        ASSERT_NE(row, nullptr) << id;
+        row->SetValue(value);
+        group.ApplyProperty(*row);
+    }
+    static std::string Shown(const CPropertySheetGroup& group, unsigned id) { return group.Row(id)->GetTextValue(); }
+
+    FakePrompt prompt;
+};
+
+TEST_F(SettingsGroupsTest, AppearanceBackgroundAndLineTransparency)
+{
+    CDisplayMapPrefs& display = *prefs->GetDisplayMapPrefs();
+    display.SetBackground(1);
+    display.SetRouteLineTrans(80);
+    CPropertySheetAppearance group(*prefs, prompt, false);
+    using A = CPropertySheetAppearance;
+    EXPECT_EQ(Shown(group, A::kBackgroundRow), "Terrain");
+    EXPECT_FALSE(group.Row(A::kVectorOnRasterRow)->IsEnabled());
+    EXPECT_EQ(group.Row(A::kBackgroundRow)->GetOptions().size(), 10u);
+
+    Edit(group, A::kBackgroundRow, std::string("Sectional"));
+    EXPECT_EQ(display.GetBackground(), 8);
+    EXPECT_TRUE(group.Row(A::kVectorOnRasterRow)->IsEnabled());
+    Edit(group, A::kBackgroundRow, std::string("None"));
+    EXPECT_FALSE(group.Row(A::kVectorOnRasterRow)->IsEnabled());
+
+    struct Case { int typed; int stored; int shown; bool warned; };
+    const Case cases[] = {{25, 25, 25, false}, {100, 100, 100, false}, {24, 100, 25, true}, {101, 100, 100, true}};
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        Edit(group, A::kRouteLineTransRow, c.typed);
+        EXPECT_EQ(display.GetRouteLineTrans(), c.stored) << c.typed;
+        EXPECT_EQ(group.Row(A::kRouteLineTransRow)->GetIntValue(), c.shown) << c.typed;
+        EXPECT_EQ(prompt.shown.size(), c.warned ? 1u : 0u) << c.typed;
+    }
+    Edit(group, A::kNavToolTipRow, std::string("Off"));
+    EXPECT_FALSE(group.Row(A::kAirportDiagramsRow)->IsEnabled());
+    EXPECT_EQ(CPropertySheetAppearance(*prefs, prompt, true).Row(A::kBackgroundRow)->GetOptions(),
+              (std::vector<std::string>{"None", "Terrain", "Light", "Brown", "Sectional", "Low Enroute"}));
+}
+
+TEST_F(SettingsGroupsTest, WindBarbsKeepTheirAltitudeWhenSwitchedOff)
+{
+    CDuatsMapPrefs& overlays = *prefs->GetDisplayMapPrefs()->GetDuatsMapPrefs();
+    overlays.SetWindBarbs(1);
+    overlays.SetWindAlt(6000);
+    CPropertySheetDUATSWeather group(*prefs, prompt);
+    using W = CPropertySheetDUATSWeather;
+    EXPECT_EQ(Shown(group, W::kWindBarbsRow), "6000 MSL");
+    Edit(group, W::kWindBarbsRow, std::string("None"));
+    EXPECT_EQ(overlays.GetWindBarbs(), 0);
+    EXPECT_EQ(overlays.GetWindAlt(), 6000);
+    Edit(group, W::kWindBarbsRow, std::string("4500"));
+    EXPECT_EQ(overlays.GetWindBarbs(), 1);
+    EXPECT_EQ(overlays.GetWindAlt(), 4500);
+    EXPECT_EQ(Shown(group, W::kWindBarbsRow), "4500 MSL");
+    Edit(group, W::kWeatherTypeRow, std::string("Dew Point"));
+    EXPECT_EQ(overlays.GetWeatherLayer(), 3);
+}
+
+TEST_F(SettingsGroupsTest, MetarMinimumsWarnAskAndStoreWhatTheRowShows)
+{
+    CDuatsMapPrefs& overlays = *prefs->GetDisplayMapPrefs()->GetDuatsMapPrefs();
+    CPropertySheetMETARMinimums group(*prefs, prompt);
+    using C = CMetarMinimumsCheck;
+    // IFR 3 and MVFR 5 miles: 4 is above IFR and is set back to it.
+    Edit(group, C::kLifrVisibility, 4);
+    EXPECT_EQ(overlays.GetLIFRVisibility(), 3);
+    EXPECT_EQ(group.Row(C::kLifrVisibility)->GetIntValue(), 3);
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    // Below the recommendation only with a Yes.
+    prompt.answers = {false, true};
+    Edit(group, C::kLifrVisibility, 0);
+    EXPECT_EQ(overlays.GetLIFRVisibility(), 1);
+    Edit(group, C::kLifrVisibility, 0);
+    EXPECT_EQ(overlays.GetLIFRVisibility(), 0);
+    EXPECT_EQ(prompt.shown.size(), 3u);
+    Edit(group, C::kMvfrCeiling, 70000);
+    EXPECT_EQ(overlays.GetMVFROvercastLayer(), 60000);
+
+    group.RestoreDefaults();
+    EXPECT_EQ(overlays.GetLIFRVisibility(), 1);
+    EXPECT_EQ(group.Row(C::kMvfrCeiling)->GetIntValue(), 3000);
+}
+
+TEST_F(SettingsGroupsTest, DuatsConnectionTypeAndTimeZoneSwitchTheirRows)
+{
+    CDuatsPrefs& duats = *prefs->GetDuatsPrefs();
+    duats.SetTimeZoneOther(3);
+    NoDevices modems;
+    CPropertySheetDUATSSetup group(*prefs, prompt, modems);
+    using D = CPropertySheetDUATSSetup;
+    EXPECT_EQ(group.Row(D::kTimeZoneOtherRow)->GetIntValue(), -5);
+
+    Edit(group, D::kConnectionTypeRow, std::string("Dial Up"));
+    EXPECT_EQ(duats.GetConnectionType(), 1);
+    EXPECT_EQ(duats.GetDirectConnect(), 0);
+    for (const unsigned id : {D::kIPAddressRow, D::kPortRow, D::kDirectConnectRow})
+        EXPECT_FALSE(group.Row(id)->IsEnabled()) << id;
+    for (const unsigned id : {D::kModemDeviceRow, D::kPhoneNumberRow})
+        EXPECT_TRUE(group.Row(id)->IsEnabled()) << id;
+    Edit(group, D::kConnectionTypeRow, std::string("Internet"));
+    EXPECT_EQ(duats.GetDirectConnect(), 1);
+    EXPECT_EQ(Shown(group, D::kDirectConnectRow), "On");
+
+    Edit(group, D::kTimeZoneRow, std::string("Other"));
+    EXPECT_EQ(duats.GetTimeZone(), 6);
+    EXPECT_EQ(group.Row(D::kTimeZoneOtherRow)->GetIntValue(), 0);
+    EXPECT_TRUE(group.Row(D::kTimeZoneOtherRow)->IsEnabled());
+    EXPECT_EQ(duats.GetTimeZoneOther(), 3);
+    Edit(group, D::kTimeZoneOtherRow, -4);
+    EXPECT_EQ(duats.GetTimeZoneOther(), -4);
+}
+
+TEST_F(SettingsGroupsTest, MovingMapIconInstrumentsAndLimits)
+{
+    CMovingMapPrefs& map = *prefs->GetMovingMapPrefs();
+    CPropertySheetMovingMap group(*prefs, prompt);
+    using M = CPropertySheetMovingMap;
+    Edit(group, M::kIconRow, std::string("None"));
+    EXPECT_EQ(map.GetIcon(), "");
+    EXPECT_FALSE(group.Row(M::kIconTransRow)->IsEnabled());
+    Edit(group, M::kIconRow, std::string("Jet"));
+    EXPECT_EQ(map.GetIcon(), "jeticon");
+    EXPECT_TRUE(group.Row(M::kIconTransRow)->IsEnabled());
+
+    Edit(group, M::kInstrumentTypeRow, std::string("Four Corners"));
+    EXPECT_FALSE(group.Row(M::kShowNextDestRow)->IsEnabled());
+    Edit(group, M::kInstrumentTypeRow, std::string("Instrument Tapes"));
+    EXPECT_TRUE(group.Row(M::kShowNextDestRow)->IsEnabled());
+    Edit(group, M::kInstrumentTypeRow, std::string("None"));
+    EXPECT_FALSE(group.Row(M::kShowNextDestRow)->IsEnabled());
+    EXPECT_FALSE(group.Row(M::kInstrumentTransRow)->IsEnabled());
+
+    Edit(group, M::kInstrumentTransRow, 20);
+    EXPECT_EQ(map.GetInstrumentTrans(), 66);
+    EXPECT_EQ(prompt.shown.back(), "The instrument transparency value must be larger than 25.");
+    Edit(group, M::kScreenPosRow, 101);
+    EXPECT_EQ(map.GetAircraftScreenPos(), 100);
+    EXPECT_EQ(group.Row(M::kScreenPosRow)->GetIntValue(), 100);
+    Edit(group, M::kOrientationRow, std::string("Track Up"));
+    EXPECT_EQ(prefs->GetOrientation(), 1);
+
+    group.RestoreDefaults();
+    EXPECT_EQ(map.GetIcon(), "cessnaicon");
+    EXPECT_EQ(prefs->GetOrientation(), 1);
+}
+
+TEST_F(SettingsGroupsTest, ReceiverDataFolderGetsItsSeparatorAndAWarningWhenMissing)
+{
+    std::vector<std::string> tested;
+    CPropertySheetXMLinkConfig group(*prefs, prompt, [&](const std::string& path) {
+        tested.push_back(path);
+        return path == "/wx/";
+    });
+    Edit(group, CPropertySheetXMLinkConfig::kDataFolderRow, std::string("/wx"));
+    EXPECT_EQ(prefs->GetXMPrefs()->GetDataPath(), "/wx/");
+    EXPECT_TRUE(prompt.shown.empty());
+    Edit(group, CPropertySheetXMLinkConfig::kDataFolderRow, std::string("/nowhere"));
+    EXPECT_EQ(prefs->GetXMPrefs()->GetDataPath(), "/nowhere/");
+    EXPECT_EQ(prompt.shown.size(), 1u);
+    Edit(group, CPropertySheetXMLinkConfig::kSaveX02Row, std::string("On"));
+    EXPECT_EQ(prefs->GetXMPrefs()->GetSaveX02(), 1);
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+#include "PrefsCommands.h"
+
+#include "AircraftProfiles.h"
+#include "AppGlobals.h"
+#include "CmdUI.h"
+#include "ComPortList.h"
+#include "Edition.h"
+#include "MovingMapCtrl.h"
+#include "ZaonXRX.h"
+
+CPrefsCommands::CPrefsCommands(CAllPrefs* prefs, SPrefsServices services, CAircraftList* aircraft,
+                               CEntireRouteList* trip, QWidget* parent)
+    : m_pPrefs(prefs), m_services(std::move(services)),
+      m_pProfiles(aircraft ? std::make_unique<CAircraftProfiles>(*aircraft, trip, prefs) : nullptr), m_pParent(parent)
+{
+    m_services.aircraft = m_pProfiles.get();
+}
+
+CPrefsCommands::~CPrefsCommands() = default;
+
+SPrefsServices CPrefsCommands::ProgramServices()
+{
+    SPrefsServices services;
+    services.edition = g_nEdition;
+    services.folders = g_pAppPaths;
+    services.pilots = g_pPilots;
+    services.gpsActive = [] { return g_pMovingMap && g_pMovingMap->IsDeviceActive(); };
+    services.trafficRunning = [] { return g_pTrafficReceiver && g_pTrafficReceiver->IsRunning(); };
+    services.serialPorts = [] {
+        std::vector<std::string> names;
+        CComPortList ports(false);
+        for (int i = 0; i < ports.GetSize(); ++i)
+            names.push_back(ports.GetPort(i)->portName);
+        ports.DeleteAll();
+        return names;
+    };
+    return services;
+}
+
+bool CPrefsCommands::HasCommand(UINT id) const
+{
+    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kAircraftCommand || id == kPilotsCommand ||
+           id == kGpsConfigureCommand || id == kTrafficConfigureCommand;
+}
+
+bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
+{
+    if (!HasCommand(cmdUI.GetID()))
+        return false;
+    bool enable = m_pPrefs && m_services.folders;
+    if (cmdUI.GetID() == kAircraftCommand)
+        enable = enable && m_services.aircraft;
+    else if (cmdUI.GetID() == kPilotsCommand)
+        enable = enable && m_services.pilots;
+    else if (cmdUI.GetID() == kGpsConfigureCommand)
+        enable = enable && m_services.edition != EDITION_AURIFAL && m_services.edition != EDITION_AURIFAL_PLUS;
+    else if (cmdUI.GetID() == kTrafficConfigureCommand)
+        enable = enable && m_services.edition == EDITION_MAPCRATE_PRO;
+    cmdUI.Enable(enable);
+    return true;
+}
+
+bool CPrefsCommands::OnCommand(UINT id)
+{
+    if (!HasCommand(id) || !m_pPrefs || !m_services.folders)
+        return false;
+    switch (id) {
+    case kPreferencesCommand:
+        ShowPreferences(CPrefsDlg::kGeneralPage, 0);
+        break;
+    case kMapPrefsCommand:
+        if (ShowPreferences(CPrefsDlg::kGeneralPage, 1) == IDOK && m_mapsChanged)
+            m_mapsChanged();
+        break;
+    case kAircraftCommand:
+        ShowPreferences(CPrefsDlg::kAircraftPage, 0);
+        break;
+    case kPilotsCommand:
+        ShowPreferences(CPrefsDlg::kPilotsPage, 0);
+        break;
+    case kGpsConfigureCommand:
+        ShowPreferences(CPrefsDlg::kGpsPage, 0);
+        break;
+    case kTrafficConfigureCommand:
+        ShowPreferences(CPrefsDlg::kTrafficPage, 0);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+int CPrefsCommands::ShowPreferences(int startPage, int highlightedLevel)
+{
+    CPrefsDlg dialog(m_services, m_pParent);
+    dialog.SetPrefs(m_pPrefs, highlightedLevel);
+    dialog.SetStartPage(startPage);
+    return dialog.DoModal();
+}

@@ -1,0 +1,173 @@
+#include "PropertyGridCtrl.h"
+
+#include "QtText.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QString ValueText(const CMFCPropertyGridProperty& row)
+{
+    if (const int* number = std::get_if<int>(&row.GetValue()))
+        return QString::number(*number);
+    return ToQString(std::get<std::string>(row.GetValue()));
+}
+
+} // namespace
+
+CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
+    : QWidget(parent), m_pTree(new QTreeWidget(this)), m_pDescription(new QLabel(this))
+{
+    m_pTree->setColumnCount(2);
+    m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
+    m_pTree->header()->hide();
+    m_pTree->setAlternatingRowColors(true);
+    m_pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_pDescription->setWordWrap(true);
+    m_pDescription->setMinimumHeight(48);
+    m_pDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_pDescription->setFrameShape(QFrame::StyledPanel);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pTree, 1);
+    layout->addWidget(m_pDescription);
+    connect(m_pTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current) {
+        const CMFCPropertyGridProperty* row = RowOf(current);
+        m_pDescription->setText(row ? ToQString(row->GetName()) + "\n" + ToQString(row->GetDescription()) : QString());
+    });
+    // The group rows remember their state, which the page stores on OK.
+    connect(m_pTree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { RowOf(item)->Expand(true); });
+    connect(m_pTree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { RowOf(item)->Expand(false); });
+}
+
+CMFCPropertyGridProperty* CPropertyGridCtrl::RowOf(const QTreeWidgetItem* item)
+{
+    return item ? static_cast<CMFCPropertyGridProperty*>(item->data(0, Qt::UserRole).value<void*>()) : nullptr;
+}
+
+void CPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* group)
+{
+    m_groups.push_back(group);
+    AddItems(*group, nullptr);
+}
+
+void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem* parentItem)
+{
+    auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(m_pTree);
+    item->setText(0, ToQString(row.GetName()));
+    item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&row)));
+    if (row.IsGroup()) {
+        QFont bold = item->font(0);
+        bold.setBold(true);
+        item->setFont(0, bold);
+        item->setFirstColumnSpanned(true);
+        for (int i = 0; i < row.GetSubItemsCount(); ++i)
+            AddItems(*row.GetSubItem(i), item);
+        item->setExpanded(row.IsExpanded());
+        return;
+    }
+    m_pTree->setItemWidget(item, 1, MakeEditor(row));
+    Refresh(item);
+}
+
+QWidget* CPropertyGridCtrl::MakeEditor(CMFCPropertyGridProperty& row)
+{
+    QWidget* editor = nullptr;
+    if (!row.GetOptions().empty()) {
+        auto* combo = new QComboBox;
+        combo->setEditable(row.IsAllowEdit());
+        for (const std::string& option : row.GetOptions())
+            combo->addItem(ToQString(option));
+        connect(combo, &QComboBox::textActivated, this, [this, &row](const QString& text) { Commit(row, text); });
+        if (combo->isEditable()) {
+            // A typed value counts once the box is left or Enter is pressed.
+            combo->setInsertPolicy(QComboBox::NoInsert);
+            combo->lineEdit()->installEventFilter(this);
+            connect(combo->lineEdit(), &QLineEdit::editingFinished, this, [this, &row, combo] {
+                if (combo->currentText() != ValueText(row))
+                    Commit(row, combo->currentText());
+            });
+        }
+        editor = combo;
+    } else {
+        auto* line = new QLineEdit;
+        line->setReadOnly(!row.IsAllowEdit());
+        if (!row.GetValidChars().empty()) {
+            const QString chars = QRegularExpression::escape(ToQString(row.GetValidChars()));
+            line->setValidator(new QRegularExpressionValidator(QRegularExpression("[" + chars + "]*"), line));
+        }
+        connect(line, &QLineEdit::editingFinished, this, [this, &row, line] {
+            if (line->text() != ValueText(row))
+                Commit(row, line->text());
+        });
+        line->installEventFilter(this);
+        editor = line;
+    }
+    editor->setObjectName(QString::number(row.GetData()));
+    return editor;
+}
+
+bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (auto* line = qobject_cast<QLineEdit*>(watched); line && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+            emit line->editingFinished();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CPropertyGridCtrl::Commit(CMFCPropertyGridProperty& row, const QString& text)
+{
+    if (m_refreshing)
+        return;
+    if (std::holds_alternative<int>(row.GetValue()))
+        row.SetValue(static_cast<int>(std::strtol(FromQString(text).c_str(), nullptr, 10)));
+    else
+        row.SetValue(FromQString(text));
+    if (m_listener)
+        m_listener(row);
+    RefreshAll();
+}
+
+void CPropertyGridCtrl::RefreshAll()
+{
+    for (int i = 0; i < m_pTree->topLevelItemCount(); ++i)
+        Refresh(m_pTree->topLevelItem(i));
+}
+
+void CPropertyGridCtrl::Refresh(QTreeWidgetItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        Refresh(item->child(i));
+    const CMFCPropertyGridProperty* row = RowOf(item);
+    QWidget* editor = m_pTree->itemWidget(item, 1);
+    if (!row || !editor)
+        return;
+    m_refreshing = true;
+    editor->setEnabled(row->IsEnabled());
+    item->setDisabled(!row->IsEnabled());
+    const QString text = ValueText(*row);
+    if (auto* combo = qobject_cast<QComboBox*>(editor)) {
+        combo->setCurrentIndex(combo->findText(text));
+        if (combo->isEditable())
+            combo->setEditText(text);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+        line->setText(text);
+    }
+    m_refreshing = false;
+}
+
+QWidget* CPropertyGridCtrl::GetValueEditor(unsigned rowId) const
+{
+    return m_pTree->findChild<QWidget*>(QString::number(rowId));
+}

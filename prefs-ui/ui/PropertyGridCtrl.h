@@ -1,0 +1,54 @@
+#pragma once
+// The settings property grid: a two-column tree of named rows under
+// collapsible group headings, with the selected row's description below. Each
+// value cell is an editor of the row's kind (a drop-down for list rows, a
+// text box filtered by the row's valid characters otherwise); its control id
+// is the row's id. An edit is written into the row and handed to the
+// listener, after which every row is shown again, since a group may change
+// other rows or set the edited one back.
+
+#include "MFCPropertyGridProperty.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+class CPropertyGridCtrl : public QWidget {
+public:
+    using ChangeListener = std::function<void(CMFCPropertyGridProperty& row)>;
+
+    explicit CPropertyGridCtrl(QWidget* parent = nullptr);
+
+    void SetChangeListener(ChangeListener listener) { m_listener = std::move(listener); }
+    // Shows the group at the end; the grid does not take it over.
+    void AddProperty(CMFCPropertyGridProperty* group);
+    int GetPropertyCount() const { return static_cast<int>(m_groups.size()); }
+    CMFCPropertyGridProperty* GetProperty(int index) const { return m_groups[index]; }
+    // Every cell again from its row: values, options and enabled states.
+    void RefreshAll();
+
+    // The editor of a row (a QComboBox or a QLineEdit), for tests.
+    QWidget* GetValueEditor(unsigned rowId) const;
+
+protected:
+    // Enter in a value box takes the value; it does not close the dialog.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem* parentItem);
+    QWidget* MakeEditor(CMFCPropertyGridProperty& row);
+    void Commit(CMFCPropertyGridProperty& row, const QString& text);
+    void Refresh(QTreeWidgetItem* item);
+    static CMFCPropertyGridProperty* RowOf(const QTreeWidgetItem* item);
+
+    QTreeWidget* m_pTree;
+    QLabel* m_pDescription;
+    std::vector<CMFCPropertyGridProperty*> m_groups;
+    ChangeListener m_listener;
+    bool m_refreshing = false;
+};

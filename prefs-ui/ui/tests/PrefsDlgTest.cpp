@@ -1,0 +1,200 @@
+// The Preferences dialog over a working copy: Cancel leaves the program's
+// preferences alone, OK copies the copy back, saves it and announces it, a
+// field that fails its check keeps the dialog open, and each edition offers
+// its own pages.
+
+#include "DisplayMapPrefs.h"
+#include "FakeMessageBox.h"
+#include "GPSPrefs.h"
+#include "MapPrefs.h"
+#include "MapPrefsList.h"
+#include "ModalAnswer.h"
+#include "MovingMapConfigDlg.h"
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "Pilot.h"
+#include "PilotList.h"
+#include "PilotListDlg.h"
+#include "PrefsCtrl.h"
+#include "PrefsDlg.h"
+#include "PrefsPropertiesDlg.h"
+#include "PropertyGridCtrl.h"
+#include "PropertySheetAppearance.h"
+#include "WinApp.h"
+#include "WorkingPrefs.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include <filesystem>
+
+namespace {
+
+class PrefsDlgTest : public WorkingPrefsTest {
+protected:
+    void SetUp() override
+    {
+        WorkingPrefsTest::SetUp();
+        app = std::make_unique<CWinApp>();
+        auto box = std::make_unique<CFakeMessageBox>();
+        boxes = box.get();
+        app->SetMessageBox(std::move(box));
+        app->SetNotifyReceiver(&heard);
+        std::filesystem::create_directories(folders->GetSettingsPath() + "Local");
+        services.edition = 42;
+        services.folders = folders.get();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        WorkingPrefsTest::TearDown();
+    }
+
+    // Opens the dialog on the page, lets act work in it, and closes it with
+    // the button (or leaves it open when act closed it); the dialog's result.
+    int Run(int startPage, const std::function<void(CPrefsDlg&)>& act, int closeWith = IDOK)
+    {
+        CPrefsDlg dialog(services);
+        dialog.SetPrefs(prefs.get(), 0);
+        dialog.SetStartPage(startPage);
+        AnswerNextModal([&](QWidget*) {
+            act(dialog);
+            if (closeWith && dialog.isVisible())
+                Button(dialog, closeWith)->click();
+            // A failed check must not leave the test waiting on the dialog.
+            if (closeWith && dialog.isVisible())
+                dialog.done(-1);
+        });
+        return dialog.DoModal();
+    }
+    static QPushButton* Button(const CPrefsDlg& dialog, int id)
+    {
+        return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
+    }
+    // Types the text; Enter ends the typing where the box takes it.
+    static void TypeInto(QWidget* box, const QString& text, bool enter = false)
+    {
+        auto* edit = qobject_cast<QLineEdit*>(box);
+        ASSERT_NE(edit, nullptr);
+        edit->clear();
+        QTest::keyClicks(edit, text);
+        if (enter)
+            QTest::keyClick(edit, Qt::Key_Return);
+    }
+    bool PrefsFileSaved() const { return std::filesystem::exists(prefs->GetPrefsPath()); }
+
+    std::unique_ptr<CWinApp> app;
+    CFakeMessageBox* boxes = nullptr;
+    NotifyRecorder heard;
+    SPrefsServices services;
+};
+
+TEST_F(PrefsDlgTest, CancelLeavesThePreferencesAndOkSavesAndAnnouncesThem)
+{
+    const auto editTransparency = [](CPrefsDlg& dialog) {
+        auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+        ASSERT_NE(general, nullptr);
+        TypeInto(general->GetGrid()->GetValueEditor(CPropertySheetAppearance::kRouteLineTransRow), "50", true);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(dialog.GetWorkingCopy()->GetDisplayMapPrefs()->GetRouteLineTrans(), 50);
+    };
+    const int before = prefs->GetDisplayMapPrefs()->GetRouteLineTrans();
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, editTransparency, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(prefs->GetDisplayMapPrefs()->GetRouteLineTrans(), before);
+    EXPECT_FALSE(PrefsFileSaved());
+    EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_MODAL_OPENED, NOTIFY_MODAL_CLOSED}));
+
+    heard.codes.clear();
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, editTransparency), IDOK);
+    EXPECT_EQ(prefs->GetDisplayMapPrefs()->GetRouteLineTrans(), 50);
+    EXPECT_TRUE(PrefsFileSaved());
+    EXPECT_EQ(heard.codes,
+              (std::vector<int>{NOTIFY_MODAL_OPENED, NOTIFY_MODAL_CLOSED, NOTIFY_MAP_SETTINGS_CHANGED}));
+}
+
+TEST_F(PrefsDlgTest, EachEditionOffersItsPagesAndAMissingStartPageOpensTheFirst)
+{
+    struct Case { int edition; std::vector<int> pages; };
+    const Case cases[] = {{40, {16, 0, 1, 15}}, {41, {16, 0, 1, 15}}, {42, {16, 0, 1, 6, 14, 8, 9, 15}}};
+    for (const Case& c : cases) {
+        services.edition = c.edition;
+        Run(CPrefsDlg::kTrafficPage, [&](CPrefsDlg& dialog) {
+            EXPECT_EQ(dialog.GetTabPageIds(), c.pages) << c.edition;
+            const auto* tabs = qobject_cast<QTabBar*>(dialog.GetDlgItem(CPrefsDlg::kTabId));
+            EXPECT_EQ(c.pages[tabs->currentIndex()], c.edition == 42 ? 14 : 16) << c.edition;
+        }, IDCANCEL);
+    }
+}
+
+TEST_F(PrefsDlgTest, AnOutOfRangeSpeedKeepsTheDialogOpenAndSavesNothing)
+{
+    prefs->GetGPSPrefs()->SetSimSpeedKt(120);
+    prefs->GetGPSPrefs()->SetSimCustom(1);
+    int result = Run(CPrefsDlg::kGpsPage, [&](CPrefsDlg& dialog) {
+        TypeInto(dialog.GetPage(CPrefsDlg::kGpsPage)->findChild<QWidget*>("1002"), "12000");
+        Button(dialog, IDOK)->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text, CMovingMapConfigDlg::kSpeedRange);
+        EXPECT_FALSE(PrefsFileSaved());
+        TypeInto(dialog.GetPage(CPrefsDlg::kGpsPage)->findChild<QWidget*>("1002"), "140");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(prefs->GetGPSPrefs()->GetSimSpeedKt(), 140);
+    EXPECT_TRUE(PrefsFileSaved());
+}
+
+TEST_F(PrefsDlgTest, ALevelChoiceNoListShowsIsKeptAndFlagsFollowTheClicks)
+{
+    CMapPrefsList& levels = *prefs->GetDisplayMapPrefs()->GetMapPrefsList();
+    levels.GetLevelPrefs(1)->GetLayers().vorType = 7;
+    levels.GetLevelPrefs(2)->GetLayers().vorType = 3;
+    for (int level = 1; level <= 8; ++level)
+        levels.GetLevelPrefs(level)->GetLayers().airspace = 0x80 | 1;
+    Run(CPrefsDlg::kNavigationPage, [](CPrefsDlg& dialog) {
+        // The Airspace page comes up too, so that it applies.
+        auto* tabs = qobject_cast<QTabBar*>(dialog.GetDlgItem(CPrefsDlg::kTabId));
+        tabs->setCurrentIndex(2);
+    });
+    EXPECT_EQ(levels.GetLevelPrefs(1)->GetLayers().vorType, 7);
+    EXPECT_EQ(levels.GetLevelPrefs(2)->GetLayers().vorType, 3);
+    // Bits the page does not show are cleared.
+    EXPECT_EQ(levels.GetLevelPrefs(4)->GetLayers().airspace, 1);
+}
+
+TEST(PrefsCtrl, ClicksSwitchOneLevelOrAllLevelsToOneSide)
+{
+    using Levels = CPrefsCtrl::Levels;
+    struct Case { Levels before; int x; Levels after; bool hit; };
+    const Case cases[] = {
+        {{}, 140 + 46 * 4 + 5, {1, 1, 1, 1, 1, 0, 0, 0}, true},                    // left box of level 5
+        {{1, 1, 1, 1, 1, 0, 0, 0}, 140 + 46 * 4 + 40, {1, 1, 1, 1, 0, 0, 0, 0}, true}, // right box of level 5
+        {{}, 140 + 46 * 2 + 23, {0, 0, 1, 0, 0, 0, 0, 0}, true},                    // middle band of level 3
+        {{}, 140, {}, false},                                                        // label area
+        {{}, 140 + 46, {}, false},                                                   // a column border
+    };
+    for (const Case& c : cases) {
+        Levels levels = c.before;
+        EXPECT_EQ(CPrefsCtrl::ApplyClick(c.x, levels), c.hit) << c.x;
+        EXPECT_EQ(levels, c.after) << c.x;
+    }
+}
+
+TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)
+{
+    CPilotList pilots(folders->GetSettingsPath());
+    CPilotListDlg page(pilots);
+    page.LoadValues();
+    auto* list = page.findChild<QListWidget*>(QString::number(CPilotListDlg::kListId));
+    auto* remove = page.findChild<QPushButton*>(QString::number(CPilotListDlg::kDeleteId));
+    ASSERT_EQ(list->count(), 1);
+    EXPECT_EQ(list->item(0)->text(), CPilotListDlg::kNoName);
+    list->setCurrentRow(0);
+    EXPECT_FALSE(remove->isEnabled());
+    pilots.DeleteAll();
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// Pages of the Preferences dialog on their own: the airport filter's public
+// switch is the stored private switch turned round, and the data folders page
+// opens on the roots in use.
+
+#include "AirportFilterDlg.h"
+#include "AptFilterPrefs.h"
+#include "DirectoryLocPrefs.h"
+#include "PrefsDirectoryLoc.h"
+#include "WorkingPrefs.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+
+namespace {
+
+template <class T>
+T* Control(const QWidget& page, int id)
+{
+    return page.findChild<T*>(QString::number(id));
+}
+
+TEST(AirportFilterPage, PublicOnlyIsTheStoredPrivateSwitchTurnedRound)
+{
+    CAptFilterPrefs filter;
+    filter.SetShowPrivate(0);
+    filter.SetMinRunwayFlag(1);
+    filter.SetMinRunwayLength(2500);
+    CAirportFilterDlg page(filter);
+    page.LoadValues();
+    EXPECT_TRUE(Control<QCheckBox>(page, CAirportFilterDlg::kPublicId)->isChecked());
+    EXPECT_TRUE(Control<QSpinBox>(page, CAirportFilterDlg::kLengthId)->isEnabled());
+    Control<QCheckBox>(page, CAirportFilterDlg::kPublicId)->setChecked(false);
+    Control<QCheckBox>(page, CAirportFilterDlg::kMinRunwayId)->setChecked(false);
+    EXPECT_FALSE(Control<QSpinBox>(page, CAirportFilterDlg::kLengthId)->isEnabled());
+    ASSERT_TRUE(page.ApplyValues());
+    EXPECT_EQ(filter.GetShowPrivate(), 1);
+    EXPECT_EQ(filter.GetMinRunwayFlag(), 0);
+    EXPECT_EQ(filter.GetMinRunwayLength(), 2500);
+}
+
+class DataFoldersPageTest : public WorkingPrefsTest {};
+
+TEST_F(DataFoldersPageTest, DefaultRootsOpenWithBrowseOffAndApplyStoresTheBoxes)
+{
+    CDirectoryLocPrefs& locations = *prefs->GetDirectoryLocPrefs();
+    CPrefsDirectoryLoc page(locations, *folders);
+    page.LoadValues();
+    using P = CPrefsDirectoryLoc;
+    EXPECT_TRUE(Control<QRadioButton>(page, P::kDocumentsDefaultId)->isChecked());
+    EXPECT_TRUE(Control<QRadioButton>(page, P::kDataDefaultId)->isChecked());
+    EXPECT_FALSE(Control<QPushButton>(page, P::kDocumentsBrowseId)->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(page, P::kDataBrowseId)->isEnabled());
+
+    // A picked folder with room and nothing in it lands in the box.
+    SFolderChoiceServices services;
+    services.pick = [&](const std::string&, const std::string&, std::string& picked) {
+        picked = At("elsewhere");
+        return true;
+    };
+    services.freeBytes = [](const std::string&) { return std::uint64_t{1} << 40; };
+    services.itemCount = [](const std::string&) { return 0; };
+    services.warn = [](const std::string&) {};
+    services.ask = [](const std::string&) { return false; };
+    page.SetFolderChoiceServices(services);
+    Control<QRadioButton>(page, P::kDocumentsCustomId)->click();
+    ASSERT_TRUE(Control<QPushButton>(page, P::kDocumentsBrowseId)->isEnabled());
+    Control<QPushButton>(page, P::kDocumentsBrowseId)->click();
+    EXPECT_EQ(Control<QLineEdit>(page, P::kDocumentsBoxId)->text().toStdString(), FolderAt("elsewhere"));
+    ASSERT_TRUE(page.ApplyValues());
+    EXPECT_EQ(locations.GetDocumentPath(), FolderAt("elsewhere"));
+    EXPECT_EQ(locations.GetDataPath(), folders->GetDataDefaultPath());
+}
+
+} // namespace
