@@ -1,6 +1,7 @@
 #pragma once
 // The dial-out devices a device row offers: how many there are and their
-// names (empty for a device without a usable name).
+// names (empty for a device without a usable name and for an index outside
+// the list).
 
 #include <string>
 

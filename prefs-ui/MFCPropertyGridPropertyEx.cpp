@@ -155,7 +155,9 @@ int CMFCPropertyGridPropertyEx::GetAltitudeValue()
 
 void CMFCPropertyGridPropertyEx::SetDeviceValue(int index, const IDeviceSource& devices)
 {
-    SetValue(index < 0 ? std::string(kNoDevices) : devices.GetDeviceName(index));
+    // A stored device that has gone shows as none.
+    const std::string device = index < 0 ? std::string() : devices.GetDeviceName(index);
+    SetValue(device.empty() ? std::string(kNoDevices) : device);
 }
 
 int CMFCPropertyGridPropertyEx::GetDeviceIndex(const IDeviceSource& devices) const

@@ -15,7 +15,10 @@ class FakeDevices : public IDeviceSource {
 public:
     explicit FakeDevices(std::vector<std::string> names) : m_names(std::move(names)) {}
     int GetDeviceCount() const override { return static_cast<int>(m_names.size()); }
-    std::string GetDeviceName(int index) const override { return m_names[index]; }
+    std::string GetDeviceName(int index) const override
+    {
+        return index < GetDeviceCount() ? m_names[static_cast<size_t>(index)] : std::string();
+    }
 
 private:
     std::vector<std::string> m_names;
@@ -76,6 +79,10 @@ TEST(PropertyGridRow, DeviceRowsSkipUnnamedDevicesButKeepTheirIndices)
     EXPECT_EQ(group.AddDeviceListRow("Modem", 1, "", 41, devices)->GetTextValue(), "No Devices Found");
     row->SetDeviceValue(-1, devices);
     EXPECT_EQ(row->GetDeviceIndex(devices), -1);
+    for (const int gone : {1, 3}) {
+        row->SetDeviceValue(gone, devices);
+        EXPECT_EQ(row->GetTextValue(), "No Devices Found") << gone;
+    }
     // Two devices of one name: the last is the one read back.
     const FakeDevices twins({"Modem", "Modem"});
     row->SetDeviceValue(0, twins);

@@ -6,7 +6,27 @@
 #include "ComPortList.h"
 #include "Edition.h"
 #include "MovingMapCtrl.h"
+#include "TapiConnection.h"
 #include "ZaonXRX.h"
+
+namespace {
+
+// The serial devices the DUATS dialler can reach a modem on, in the order its
+// modem device preference counts them.
+class CModemDevices : public IDeviceSource {
+public:
+    CModemDevices() : m_devices(CTapiConnection::ListDevices()) {}
+    int GetDeviceCount() const override { return static_cast<int>(m_devices.size()); }
+    std::string GetDeviceName(int index) const override
+    {
+        return index >= 0 && index < GetDeviceCount() ? m_devices[static_cast<size_t>(index)] : std::string();
+    }
+
+private:
+    std::vector<std::string> m_devices;
+};
+
+} // namespace
 
 CPrefsCommands::CPrefsCommands(CAllPrefs* prefs, SPrefsServices services, CAircraftList* aircraft,
                                CEntireRouteList* trip, QWidget* parent)
@@ -34,6 +54,8 @@ SPrefsServices CPrefsCommands::ProgramServices()
         ports.DeleteAll();
         return names;
     };
+    static const CModemDevices modems;
+    services.modems = &modems;
     return services;
 }
 
