@@ -160,11 +160,14 @@ void CQzEngineView::OnInitialUpdate()
 
     m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
     m_pLaunch->Create();
-    // A saved choice of the route wizard opens it at once; the in-flight
-    // window is not built yet, so that choice only skips the launch window.
+    // A saved choice acts at once instead of the launch window: the route
+    // wizard and in-flight mode open; the route planner and plain-language
+    // choices leave the main window as it is.
     if (theAllPrefs && theAllPrefs->GetLaunchType() == 1) {
         if (theAllPrefs->GetLaunchPlace() == CLaunchDlg::PlaceRouteWizard)
             PostCommand(CRouteBuildCommands::kRouteWizardCommand);
+        else if (theAllPrefs->GetLaunchPlace() == CLaunchDlg::PlaceInflight)
+            PostCommand(CInflightCommands::kStartCommand);
     } else if (theAllPrefs) {
         // Shown once the main window is up, so that it stands in front of it.
         CLaunchDlg* launch = m_pLaunch.get();

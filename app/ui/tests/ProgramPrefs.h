@@ -6,6 +6,7 @@
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "LaunchDlg.h"
 
 #include <filesystem>
 #include <memory>
@@ -20,7 +21,9 @@ public:
         sources.userDocumentsFolder = folder.string() + "/docs/";
         m_pFolders = std::make_unique<CAppDataPaths>("QzEngine", sources);
         m_pPrefs = std::make_unique<CAllPrefs>(0, *m_pFolders, nullptr);
+        // The launch window stays away and nothing opens at start.
         m_pPrefs->SetLaunchType(1);
+        m_pPrefs->SetLaunchPlace(CLaunchDlg::PlaceRoutePlanner);
         g_pAppPaths = m_pFolders.get();
         theAllPrefs = m_pPrefs.get();
     }
