@@ -119,6 +119,8 @@ CTabBriefingLeftPane::CTabBriefingLeftPane(UINT templateId, QWidget* parent)
         Announce(NOTIFY_BRIEFING_TAB_CHANGED, reinterpret_cast<void*>(static_cast<std::intptr_t>(index)));
     });
     connect(m_pList, &QListWidget::currentRowChanged, this, [this](int row) { ShowBriefing(row); });
+    // The first line is selected unread, so a click on it must read it too.
+    connect(m_pList, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { ShowBriefing(m_pList->row(item)); });
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, [](QTreeWidgetItem* item) {
         auto* chart = item ? reinterpret_cast<CTreeWeatherObject*>(item->data(0, Qt::UserRole).value<quintptr>())
                            : nullptr;

@@ -6,17 +6,12 @@
 #include "BriefingPdf.h"
 #include "FakeMessageBox.h"
 #include "IconList.h"
-#include "MainFrame.h"
+#include "PageTabOpener.h"
 #include "PendingList.h"
-#include "QzEngineView.h"
 #include "ScratchFolder.h"
 #include "ShellFixture.h"
-#include "SplitWnd.h"
-#include "TabBarWnd.h"
 #include "TabBriefingLeftPane.h"
 #include "TabBriefingRightPane.h"
-#include "TabConfigBaseObject.h"
-#include "TabConfigList.h"
 #include "ToolBarWnd.h"
 #include "WeatherChartWnd.h"
 #include "WinApp.h"
@@ -76,17 +71,8 @@ protected:
         frame.resize(1200, 800);
         frame.InitialUpdateFrame();
         frame.show();
-        CQzEngineView* view = frame.GetView();
-        int tab = -1;
-        for (int i = 0; i < view->GetTabList()->GetSize(); ++i)
-            if (view->GetTabList()->GetTab(i)->GetCaption() == "DUATS")
-                tab = i;
-        ASSERT_GE(tab, 0);
-        CTabBarWnd* strip = view->GetTabBar();
-        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
-        panel = view->GetTabList()->GetTab(tab)->GetSplitWnd();
+        panel = OpenPageTab(frame, "DUATS");
         ASSERT_NE(panel, nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
         left = dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane());
         right = dynamic_cast<CTabBriefingRightPane*>(panel->GetSecondPane());
         ASSERT_NE(left, nullptr);
@@ -125,7 +111,12 @@ TEST_F(BriefingTab, ListsTheBriefingsNewestFirstAndShowsTheChosenOnesText)
     EXPECT_TRUE(left->GetList()->isVisible());
     EXPECT_FALSE(left->GetTree()->isVisible());
 
-    left->GetList()->setCurrentRow(1);
+    // The newest is selected but shown only once the pilot clicks it.
+    EXPECT_TRUE(right->GetEdit()->toPlainText().isEmpty());
+    QListWidget* list = left->GetList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(right->GetEdit()->toPlainText(), "NEWER\n");
+    list->setCurrentRow(1);
     EXPECT_EQ(right->GetEdit()->toPlainText().toStdString(), kOlderBriefing);
     EXPECT_TRUE(right->GetEdit()->isVisible());
 
