@@ -32,7 +32,6 @@ public:
         name() : CPlaceholderWnd(#name) {}             \
     }
 
-QZ_PLACEHOLDER_DIALOG(CTabBriefingRightPane);
 QZ_PLACEHOLDER_WND(CTabBrowserLeftPane);
 QZ_PLACEHOLDER_DIALOG(CTabBrowserRightPane);
 QZ_PLACEHOLDER_WND(CTabUpdaterPane);

@@ -6,6 +6,7 @@
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
 #include "TabBriefingLeftPane.h"
+#include "TabBriefingRightPane.h"
 #include "TabHomePane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"

@@ -204,6 +204,32 @@ std::unique_ptr<CGDImage> FullScreen()
     return picture;
 }
 
+// A written page: the briefing opened in the text editor.
+std::unique_ptr<CGDImage> Briefing()
+{
+    auto picture = Face();
+    picture->DrawRectangle({6, 3, 19, 22}, 0xFFFFFF, true);
+    picture->DrawRectangle({6, 3, 19, 22}, kInk, false);
+    for (int y = 7; y <= 19; y += 3)
+        picture->DrawLine(8, y, y % 2 ? 17 : 14, y, kInk);
+    return picture;
+}
+
+// A picture frame with arrows out of its corners: the chart stretched.
+std::unique_ptr<CGDImage> Expand()
+{
+    auto picture = Face();
+    picture->DrawRectangle({9, 9, 16, 16}, kInk, false);
+    picture->SetThickness(2);
+    for (const auto& [x, y, dx, dy] : {std::array{8, 8, -1, -1}, {17, 8, 1, -1}, {8, 17, -1, 1}, {17, 17, 1, 1}}) {
+        picture->DrawThickLine(x, y, x + 5 * dx, y + 5 * dy, kInk);
+        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 2 * dx, y + 5 * dy, kInk);
+        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 5 * dx, y + 2 * dy, kInk);
+    }
+    picture->SetThickness(1);
+    return picture;
+}
+
 // A double arrow across (horizontal) or down (vertical) between two bars.
 std::unique_ptr<CGDImage> Fit(bool vertical)
 {
@@ -253,6 +279,8 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("fullscreen", FullScreen());
     add("fitvertical", Fit(true));
     add("fithorizontal", Fit(false));
+    add("briefing", Briefing());
+    add("expandimage", Expand());
     add("toolbarbackground", Background());
     return pictures;
 }

@@ -200,7 +200,8 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
         // The toolbar's pictures are drawn by the window, never as textures.
         if (icon.GetName().starts_with("vorrose") || icon.GetName().starts_with("button") ||
             icon.GetName().starts_with("toolbar") || icon.GetName().ends_with("raster.png") ||
-            icon.GetName().starts_with("fit") || icon.GetName() == "rotate90.png" || icon.GetName() == "fullscreen.png")
+            icon.GetName().starts_with("fit") || icon.GetName() == "rotate90.png" || icon.GetName() == "fullscreen.png" ||
+            icon.GetName() == "briefing.png" || icon.GetName() == "expandimage.png")
             continue;
         const CGDImage& picture = *icon.GetImage();
         EXPECT_TRUE(std::has_single_bit(unsigned(picture.GetWidth())) && std::has_single_bit(unsigned(picture.GetHeight())))

@@ -7,6 +7,7 @@
 #include "FakeMessageBox.h"
 #include "MainFrame.h"
 #include "ModalAnswer.h"
+#include "PageTabOpener.h"
 #include "PendingList.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
@@ -49,17 +50,8 @@ TEST_F(ShellFixture, DuatsTabQueuesARequestFromItsCommandWindow)
     frame.resize(1200, 800);
     frame.InitialUpdateFrame();
     frame.show();
-    CQzEngineView* view = frame.GetView();
-    int tab = -1;
-    for (int i = 0; i < view->GetTabList()->GetSize(); ++i)
-        if (view->GetTabList()->GetTab(i)->GetCaption() == "DUATS")
-            tab = i;
-    ASSERT_GE(tab, 0);
-    CTabBarWnd* strip = view->GetTabBar();
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
-    CSplitWnd* panel = view->GetTabList()->GetTab(tab)->GetSplitWnd();
+    CSplitWnd* panel = OpenPageTab(frame, "DUATS");
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
     auto* pane = dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane());
     ASSERT_NE(pane, nullptr);
     CDUATSCommandDlg* window = pane->GetCommandWindow();

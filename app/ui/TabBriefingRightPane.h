@@ -1,0 +1,48 @@
+#pragma once
+// The right pane of the DUATS tab: the briefing text in a terminal-like box
+// that also echoes a live DUATS session and passes the pilot's keys to it,
+// or the chosen downloaded chart; a toolbar (view the briefing in the text
+// editor, stretch the chart) and a font size choice for the text.
+
+#include "SplitDialog.h"
+
+class CBriefEdit;
+class CToolBarWnd;
+class CWeatherChartWnd;
+class QComboBox;
+
+class CTabBriefingRightPane : public CSplitDialog {
+public:
+    static constexpr int kFontSizeId = 1248;
+    static constexpr int kEditId = 1002;
+    enum { kCmdViewInEditor = 32, kCmdExpand = 39 };
+    enum { kViewText = 0, kViewChart = 1 };
+    // The text heights of "Small", "Medium", "Large" and "Very Large".
+    static constexpr int kFontHeights[] = {13, 14, 16, 18};
+
+    CTabBriefingRightPane(UINT templateId, QWidget* parent);
+
+    int OnAppNotify(int code, void* data) override;
+    void OnToolBarButton(int commandId);
+
+    CWeatherChartWnd* GetChartWnd() const { return m_pChartWnd; }
+    CToolBarWnd* GetToolBar() const { return m_pToolBar; }
+    CBriefEdit* GetEdit() const { return m_pEdit; }
+    QComboBox* GetFontSize() const { return m_pFontSize; }
+    int GetShownView() const { return m_nShownView; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void ApplyFontSize(int index);
+    void ShowView(int view);
+    void ExportPdf(const char* path);
+    void RecalcLayout();
+
+    CToolBarWnd* m_pToolBar;
+    CWeatherChartWnd* m_pChartWnd;
+    QComboBox* m_pFontSize;
+    CBriefEdit* m_pEdit;
+    int m_nShownView = kViewText;
+};

@@ -1,0 +1,202 @@
+// The DUATS tab as a pilot reads what earlier sessions brought home: the
+// saved briefings newest first, their text, the downloaded charts by download
+// with their catalogue titles, and the chosen chart in the chart window.
+
+#include "BriefEdit.h"
+#include "BriefingPdf.h"
+#include "FakeMessageBox.h"
+#include "IconList.h"
+#include "PageTabOpener.h"
+#include "PendingList.h"
+#include "ScratchFolder.h"
+#include "ShellFixture.h"
+#include "TabBriefingLeftPane.h"
+#include "TabBriefingRightPane.h"
+#include "ToolBarWnd.h"
+#include "WeatherChartWnd.h"
+#include "WinApp.h"
+
+#include <QImage>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kOlderBriefing = "KSEA 101853Z 18010KT 10SM FEW040 14/08 A3001\nEND OF BRIEFING\n";
+const QColor kChartColour(200, 30, 30);
+
+void WriteFile(const std::filesystem::path& path, const std::string& text)
+{
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+void WriteChart(const std::filesystem::path& path)
+{
+    std::filesystem::create_directories(path.parent_path());
+    QImage chart(64, 48, QImage::Format_RGB32);
+    chart.fill(kChartColour);
+    ASSERT_TRUE(chart.save(QString::fromStdString(path.string()), "PNG"));
+}
+
+class BriefingTab : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        const std::filesystem::path data = folder / "data";
+        ShellGlobals().dataRoot = data.string() + "/";
+        ShellGlobals().programFolder = (folder / "program").string() + "/";
+        WriteFile(data / "WeatherBriefings" / "20120910083000.txt", kOlderBriefing);
+        WriteFile(data / "WeatherBriefings" / "20120911120000.txt", "NEWER\n");
+        WriteFile(data / "WeatherBriefings" / "notes.txt", "not a briefing\n");
+        WriteFile(data / "Services" / "DUATS" / "Graphics" / "MapsW.txt", "sfcanal\\1\\Surface Analysis\n");
+        const std::filesystem::path download = data / "WeatherCharts" / "20120910083500";
+        WriteChart(download / "sfcanal.png");
+        WriteChart(download / "xnxreg05.png");
+        for (int frame = 1; frame <= 7; ++frame)
+            WriteChart(download / ("x" + std::to_string(frame) + "xreg05.png"));
+        WriteChart(data / "WeatherCharts" / "20120911090000" / "zzwind.png");
+
+        ShellGlobals().icons = &icons;
+        app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+        ShellGlobals().pending = &pending;
+        frame.resize(1200, 800);
+        frame.InitialUpdateFrame();
+        frame.show();
+        panel = OpenPageTab(frame, "DUATS");
+        ASSERT_NE(panel, nullptr);
+        left = dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane());
+        right = dynamic_cast<CTabBriefingRightPane*>(panel->GetSecondPane());
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+    }
+    void TearDown() override
+    {
+        pending.DeleteAll();
+        icons.DeleteAll();
+        ShellFixture::TearDown();
+    }
+
+    CWinApp app;
+    CIconList icons{std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat"};
+    CPendingList pending;
+    CMainFrame frame;
+    CSplitWnd* panel = nullptr;
+    CTabBriefingLeftPane* left = nullptr;
+    CTabBriefingRightPane* right = nullptr;
+};
+
+QStringList TextsOf(const QListWidget& list)
+{
+    QStringList texts;
+    for (int i = 0; i < list.count(); ++i)
+        texts << list.item(i)->text();
+    return texts;
+}
+
+} // namespace
+
+TEST_F(BriefingTab, ListsTheBriefingsNewestFirstAndShowsTheChosenOnesText)
+{
+    EXPECT_EQ(TextsOf(*left->GetList()),
+              QStringList({"September 11, 2012 (12:00)", "September 10, 2012 (08:30)"}));
+    EXPECT_TRUE(left->GetList()->isVisible());
+    EXPECT_FALSE(left->GetTree()->isVisible());
+
+    // The newest is selected but shown only once the pilot clicks it.
+    EXPECT_TRUE(right->GetEdit()->toPlainText().isEmpty());
+    QListWidget* list = left->GetList();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(right->GetEdit()->toPlainText(), "NEWER\n");
+    list->setCurrentRow(1);
+    EXPECT_EQ(right->GetEdit()->toPlainText().toStdString(), kOlderBriefing);
+    EXPECT_TRUE(right->GetEdit()->isVisible());
+
+    // A briefing deleted under the list leaves the text shown.
+    std::filesystem::remove(folder / "data" / "WeatherBriefings" / "20120911120000.txt");
+    left->GetList()->setCurrentRow(0);
+    EXPECT_EQ(right->GetEdit()->toPlainText().toStdString(), kOlderBriefing);
+}
+
+TEST_F(BriefingTab, TreeGroupsTheChartsByDownloadAndShowsTheChosenOne)
+{
+    QTreeWidget* tree = left->GetTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 2);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), "September 11, 2012 (09:00)");
+    QTreeWidgetItem* download = tree->topLevelItem(1);
+    EXPECT_EQ(download->text(0), "September 10, 2012 (08:35)");
+    // The loop frames play with their chart and make no item.
+    ASSERT_EQ(download->childCount(), 2);
+    EXPECT_EQ(download->child(0)->text(0), "Surface Analysis");
+    EXPECT_EQ(download->child(1)->text(0), "xnxreg05");
+
+    left->GetTabs()->setCurrentIndex(1);
+    EXPECT_TRUE(tree->isVisible());
+    EXPECT_EQ(right->GetShownView(), CTabBriefingRightPane::kViewChart);
+    CWeatherChartWnd* chart = right->GetChartWnd();
+    EXPECT_EQ(chart->objectName(), "WeatherWnd");
+    ASSERT_TRUE(chart->isVisible());
+    EXPECT_FALSE(right->GetEdit()->isVisible());
+
+    tree->setCurrentItem(download->child(0));
+    EXPECT_EQ(chart->grab().toImage().pixelColor(20, 20), kChartColour);
+    tree->setCurrentItem(download->child(1));
+    EXPECT_TRUE(chart->IsAnimating());
+
+    // The expand button stretches the chart and a second press brings it back.
+    const bool expanded = chart->GetExpand();
+    for (int press = 1; press <= 2; ++press) {
+        right->OnToolBarButton(CTabBriefingRightPane::kCmdExpand);
+        EXPECT_EQ(chart->GetExpand(), press == 1 ? !expanded : expanded);
+        EXPECT_EQ(right->GetToolBar()->GetButtonState(CTabBriefingRightPane::kCmdExpand) != 0, chart->GetExpand());
+    }
+}
+
+TEST_F(BriefingTab, TabShowsTheBriefingAndTheChartOnScreen)
+{
+    left->GetList()->setCurrentRow(1);
+    QImage shot = panel->grab().toImage();
+    const QPoint editAt = right->GetEdit()->mapTo(panel, QPoint(0, 0));
+    int dark = 0;
+    for (int y = editAt.y(); y < editAt.y() + 60 && y < shot.height(); ++y)
+        for (int x = editAt.x(); x < editAt.x() + 400 && x < shot.width(); ++x)
+            dark += qGray(shot.pixel(x, y)) < 96;
+    EXPECT_GT(dark, 100) << "the briefing's text is drawn";
+
+    left->GetTabs()->setCurrentIndex(1);
+    left->GetTree()->setCurrentItem(left->GetTree()->topLevelItem(1)->child(0));
+    shot = panel->grab().toImage();
+    const QPoint chartAt = right->GetChartWnd()->mapTo(panel, QPoint(20, 20));
+    EXPECT_EQ(shot.pixelColor(chartAt), kChartColour);
+}
+
+// Eighty lines fill the first page from y 750 down to 80 and put the last
+// twelve on a second page.
+TEST(BriefingPdf, RunsOntoANewPageBelowTheBottomMargin)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz_briefing_pdf");
+    std::string text;
+    for (int line = 1; line <= 80; ++line)
+        text += "LINE " + std::to_string(line) + "\n";
+    const std::string path = (folder / "briefing.pdf").string();
+    WriteBriefingPdf(text, path);
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream pdf;
+    pdf << file.rdbuf();
+    RemoveScratchFolder(folder);
+    std::string written = pdf.str();
+    std::erase(written, '\r');
+    EXPECT_NE(written.find("30 750 Td\n(LINE 1) Tj"), std::string::npos);
+    EXPECT_NE(written.find("30 80 Td\n(LINE 68) Tj"), std::string::npos);
+    EXPECT_NE(written.find("30 750 Td\n(LINE 69) Tj"), std::string::npos);
+    EXPECT_NE(written.find("30 640 Td\n(LINE 80) Tj"), std::string::npos);
+    EXPECT_NE(written.find("/Count 2"), std::string::npos);
+}
