@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "CmdUI.h"
 #include "ComPortList.h"
+#include "DeviceSource.h"
 #include "Edition.h"
 #include "MovingMapCtrl.h"
 #include "TapiConnection.h"
