@@ -43,20 +43,6 @@ protected:
         aircraft.SetRegistration(registration);
         ASSERT_TRUE(aircraft.Save());
     }
-    static void Type(CDialog* dialog, int id, const char* text)
-    {
-        auto* edit = qobject_cast<QLineEdit*>(dialog->GetDlgItem(id));
-        ASSERT_NE(edit, nullptr) << id;
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    static void Click(CDialog* dialog, int id)
-    {
-        auto* button = qobject_cast<QAbstractButton*>(dialog->GetDlgItem(id));
-        ASSERT_NE(button, nullptr) << id;
-        // Near the left edge: a radio button takes clicks only on its mark and text.
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
     static QComboBox* Combo(CDialog* dialog, int id) { return qobject_cast<QComboBox*>(dialog->GetDlgItem(id)); }
     std::string Setting(const char* key) const { return m_profile->GetProfileString("Settings", key, "-"); }
 
