@@ -114,6 +114,12 @@ void CDFlightPlanner::SetProfileNumber(int number)
         m_pProfile->WriteProfileInt(kSettings, "ProfileNumber", number);
 }
 
+bool CDFlightPlanner::IsDepartTime(const std::string& time)
+{
+    const auto digitOrPlus = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == '+'; };
+    return time == "NONE" || (!time.empty() && std::all_of(time.begin(), time.end(), digitOrPlus));
+}
+
 std::string CDFlightPlanner::FormatUserRoute() const
 {
     std::istringstream parts(m_strUserRoute);

@@ -32,6 +32,8 @@ public:
     // Flight" item becomes that step's answer.
     void HandleReply(const char* capture, int length) override;
 
+    // "NONE", or minutes from now or a UTC time: digits and plus signs only.
+    static bool IsDepartTime(const std::string& time);
     // The user route with single blanks between its parts.
     std::string FormatUserRoute() const;
 

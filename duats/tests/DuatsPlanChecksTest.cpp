@@ -1,5 +1,6 @@
 // What the DUATS request fields accept as the pilot types them.
 
+#include "DFlightPlanner.h"
 #include "DuatsPlanChecks.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,11 @@ TEST(DuatsFieldChecks, EachFieldAcceptsWhatTheHostTakes)
         {C::IsAltitude, "0", false},
         {C::IsHoursMinutes, "0130", true},    {C::IsHoursMinutes, "01:30", false},  {C::IsHoursMinutes, "0000", false},
         {C::IsHoursMinutes, "130", false},
+        // The online planner's time: no time at all, minutes from now or UTC.
+        {CDFlightPlanner::IsDepartTime, "NONE", true}, {CDFlightPlanner::IsDepartTime, "1430", true},
+        {CDFlightPlanner::IsDepartTime, "+60", true},  {CDFlightPlanner::IsDepartTime, "+", true},
+        {CDFlightPlanner::IsDepartTime, "14:30", false}, {CDFlightPlanner::IsDepartTime, "", false},
+        {CDFlightPlanner::IsDepartTime, "none", false},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(c.check(c.text), c.accepted) << c.text;

@@ -9,12 +9,14 @@
 #include "DFileDomICAOFlightPlan.h"
 #include "DFileFlightPlan.h"
 #include "DFileICAOFlightPlan.h"
+#include "DFlightPlanner.h"
 #include "DOutlookArea.h"
 #include "DOutlookRoute.h"
 #include "DPreferredRoute.h"
 #include "DStandardArea.h"
 #include "DStandardRoute.h"
 #include "DWeatherGraphics.h"
+#include "DuatsFlightPlannerDlg.h"
 #include "DuatsPrefs.h"
 #include "DuatsRequestDlg.h"
 #include "EncodeDecode.h"
@@ -50,6 +52,8 @@ constexpr SService kServices[CDUATSCommandDlg::kServiceCount] = {
     {"Contiguous 48 WX", 12},            {"Contiguous 48 Sat/NEXRAD", 13},
     {"Alaskan", 14},                     {"Hawaiian", 15},
     {"Canadian", 16},                    {"Additional 48 WX", 22}};
+
+constexpr int kPlannerKind = 3;
 
 // The weather-chart regions: each service's kind is its graphic type.
 bool IsChartKind(int kind)
@@ -105,7 +109,7 @@ int CDUATSCommandDlg::ServiceKind(int service)
 
 bool CDUATSCommandDlg::HasDialog(int kind)
 {
-    return FindDuatsDialogSpec(kind) || IsChartKind(kind);
+    return FindDuatsDialogSpec(kind) || IsChartKind(kind) || kind == kPlannerKind;
 }
 
 void CDUATSCommandDlg::OnInitDialog()
@@ -161,7 +165,9 @@ void CDUATSCommandDlg::NewRequest(int kind)
     }
     if (!request || !RunDialog(request.get()))
         return;
-    const bool direct = m_context.folders.prefs && m_context.folders.prefs->GetDirectConnect() == 1;
+    // The planner's route comes back from its own session, so it never waits.
+    const bool direct = kind == kPlannerKind ||
+                        (m_context.folders.prefs && m_context.folders.prefs->GetDirectConnect() == 1);
     if (direct) {
         if (m_context.runNow)
             m_context.runNow(request.release());
@@ -188,6 +194,8 @@ bool CDUATSCommandDlg::RunDialog(CDUATSBase* request)
         dialog.SetRequest(graphics);
         return dialog.DoModal() == IDOK;
     }
+    if (auto* planner = dynamic_cast<CDFlightPlanner*>(request))
+        return RunPlannerDialog(planner);
     const SDuatsDialogSpec* spec = FindDuatsDialogSpec(request->GetTypeId());
     auto* fieldRequest = dynamic_cast<CDuatsFieldRequest*>(request);
     if (!spec || !fieldRequest)
@@ -197,13 +205,20 @@ bool CDUATSCommandDlg::RunDialog(CDUATSBase* request)
     return dialog.DoModal() == IDOK;
 }
 
+bool CDUATSCommandDlg::RunPlannerDialog(CDFlightPlanner* planner)
+{
+    CDuatsFlightPlannerDlg dialog(m_context.folders.aircraftList);
+    dialog.SetRequest(planner);
+    return dialog.DoModal() == IDOK;
+}
+
 CDUATSBase* CDUATSCommandDlg::MakeRequest(int kind) const
 {
     static const CDuatsPrefs kDefaultPrefs;
     const SDuatsRequestFolders& folders = m_context.folders;
     const CDuatsPrefs& prefs = folders.prefs ? *folders.prefs : kDefaultPrefs;
     const std::string& application = folders.applicationFolder;
-    const CEntireRouteList* trip = m_context.trip;
+    CEntireRouteList* trip = m_context.trip;
     const CPilot* pilot = m_context.pilot ? m_context.pilot() : nullptr;
     if (IsChartKind(kind)) {
         auto* request = new CDWeatherGraphics(application, folders.dataFolder);
@@ -211,6 +226,8 @@ CDUATSBase* CDUATSCommandDlg::MakeRequest(int kind) const
         return request;
     }
     switch (kind) {
+    case kPlannerKind:
+        return new CDFlightPlanner(folders.profile, folders.aircraftList, trip);
     case 1:
         return new CEncodeDecode(trip);
     case 2:

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class CDFlightPlanner;
 class CDUATSBase;
 class CEntireRouteList;
 class CPendingList;
@@ -31,7 +32,8 @@ public:
 
     // What the window works on and whom it tells.
     struct SContext {
-        const CEntireRouteList* trip = nullptr;
+        // Not const: the planner's request gives a trip without legs its first.
+        CEntireRouteList* trip = nullptr;
         CPendingList* pending = nullptr;
         // The pilot whose details a flight plan takes; may answer null.
         std::function<const CPilot*()> pilot;
@@ -68,6 +70,7 @@ private:
     void EditRequest(int index);
     // Shows the request's dialog; true on OK.
     bool RunDialog(CDUATSBase* request);
+    bool RunPlannerDialog(CDFlightPlanner* planner);
     CDUATSBase* MakeRequest(int kind) const;
     void UpdateButtons();
     void SetSessionRunning(bool running);

@@ -25,23 +25,6 @@ namespace {
 
 class DuatsDialogsTest : public DuatsUiTest {
 protected:
-    static void Type(QWidget* dialog, int id, const char* text)
-    {
-        QWidget* control = static_cast<CDialog*>(dialog)->GetDlgItem(id);
-        auto* edit = qobject_cast<QLineEdit*>(control);
-        if (auto* combo = qobject_cast<QComboBox*>(control))
-            edit = combo->lineEdit();
-        ASSERT_NE(edit, nullptr) << id;
-        edit->clear();
-        QTest::keyClicks(edit, text);
-    }
-    static void Click(QWidget* dialog, int id)
-    {
-        auto* button = qobject_cast<QAbstractButton*>(static_cast<CDialog*>(dialog)->GetDlgItem(id));
-        ASSERT_NE(button, nullptr) << id;
-        // Near the left edge: a radio button or check box takes clicks only on its mark and text.
-        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
-    }
     static void ClickRow(QListWidget* list, int row)
     {
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
