@@ -2,11 +2,15 @@
 
 #include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "MainFrame.h"
 #include "NotifyCodes.h"
 #include "PilotList.h"
+#include "PrefsCommands.h"
 #include "QzEngineApp.h"
 #include "ShellGlobals.h"
 #include "WinApp.h"
+
+#include <QApplication>
 
 namespace {
 
@@ -32,6 +36,17 @@ const CDuatsPrefs* DuatsPrefs()
 std::string DuatsFilesFolder()
 {
     return GetServicesFolder(ShellGlobals().programFolder, ShellGlobals().dataRoot);
+}
+
+// The main view opens the Preferences dialog with the DUATS set-up.
+void ShowDuatsSetup()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(window)) {
+            frame->RouteCommand(CPrefsCommands::kDuatsSetupCommand);
+            return;
+        }
+    }
 }
 
 } // namespace
@@ -73,5 +88,7 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     context.runNow = [](CDUATSBase* request) { Notify(NOTIFY_DUATS_RUN_NOW, request); };
     context.pendingChanged = [] { Notify(NOTIFY_DUATS_COMMANDS_CHANGED, nullptr); };
     context.connect = [] { Notify(NOTIFY_DUATS_WINDOW_REQUEST, nullptr); };
+    if (theAllPrefs)
+        context.setup = ShowDuatsSetup;
     return context;
 }

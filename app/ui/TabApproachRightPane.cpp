@@ -10,6 +10,7 @@
 #include "PlateButtons.h"
 #include "PlateWnd.h"
 #include "Plates.h"
+#include "SearchDlg.h"
 #include "ToolBarWnd.h"
 
 #include <QComboBox>
@@ -69,8 +70,6 @@ CTabApproachRightPane::CTabApproachRightPane(UINT templateId, QWidget* parent) :
     m_pZoomChoice->setCurrentIndex(kHundredChoice);
     connect(m_pZoomChoice, &QComboBox::activated, this,
             [this](int index) { m_pPlateWnd->SetZoomPercent(ZoomOfChoice(index)); });
-    // The waypoint search has no window yet.
-    m_pToolBar->SetButtonEnabled(kCmdSearch, false);
     UpdateInstalled();
     UpdateButtonStates();
 }
@@ -131,6 +130,12 @@ void CTabApproachRightPane::ShowPlate(CPlate* plate)
 void CTabApproachRightPane::OnToolBarButton(int commandId)
 {
     switch (commandId) {
+    case kCmdSearch: {
+        // Its "Approaches" answer brings the airport's plates here.
+        CSearchDlg dialog(this);
+        dialog.DoModal();
+        break;
+    }
     case kCmdMove: m_pPlateWnd->SetMouseMode(CGDImageWnd::kModePan); break;
     case kCmdZoomIn: m_pPlateWnd->SetMouseMode(CGDImageWnd::kModeZoomIn); break;
     case kCmdZoomOut: m_pPlateWnd->SetMouseMode(CGDImageWnd::kModeZoomOut); break;

@@ -62,8 +62,8 @@ SPrefsServices CPrefsCommands::ProgramServices()
 
 bool CPrefsCommands::HasCommand(UINT id) const
 {
-    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kAircraftCommand || id == kPilotsCommand ||
-           id == kGpsConfigureCommand || id == kTrafficConfigureCommand;
+    return id == kPreferencesCommand || id == kMapPrefsCommand || id == kDuatsSetupCommand || id == kAircraftCommand ||
+           id == kPilotsCommand || id == kGpsConfigureCommand || id == kTrafficConfigureCommand;
 }
 
 bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -89,6 +89,7 @@ bool CPrefsCommands::OnCommand(UINT id)
         return false;
     switch (id) {
     case kPreferencesCommand:
+    case kDuatsSetupCommand:
         ShowPreferences(CPrefsDlg::kGeneralPage, 0);
         break;
     case kMapPrefsCommand:

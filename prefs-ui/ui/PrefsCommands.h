@@ -17,6 +17,7 @@ class CPrefsCommands : public CCommandTarget {
 public:
     static constexpr UINT kPreferencesCommand = 32782;
     static constexpr UINT kMapPrefsCommand = 32865;
+    static constexpr UINT kDuatsSetupCommand = 32776;
     static constexpr UINT kAircraftCommand = 32787;
     static constexpr UINT kPilotsCommand = 32788;
     static constexpr UINT kGpsConfigureCommand = 32888;

@@ -149,12 +149,17 @@ std::unique_ptr<CPrefsPage> CPrefsDlg::CreatePage(int pageId)
     }
 }
 
-void CPrefsDlg::ShowCurrentPage()
+int CPrefsDlg::GetCurrentPageId() const
 {
     const int tab = m_pTabs->currentIndex();
-    if (tab < 0 || tab >= static_cast<int>(m_tabPageIds.size()))
+    return tab >= 0 && tab < static_cast<int>(m_tabPageIds.size()) ? m_tabPageIds[tab] : -1;
+}
+
+void CPrefsDlg::ShowCurrentPage()
+{
+    const int pageId = GetCurrentPageId();
+    if (pageId < 0)
         return;
-    const int pageId = m_tabPageIds[tab];
     CPrefsPage* page = GetPage(pageId);
     if (!page) {
         std::unique_ptr<CPrefsPage> made = CreatePage(pageId);

@@ -72,6 +72,8 @@ public:
 
     // The page ids of the tabs offered, in tab order.
     const std::vector<int>& GetTabPageIds() const { return m_tabPageIds; }
+    // The page id of the tab shown; -1 before the dialog is shown.
+    int GetCurrentPageId() const;
     // The page of the id once it was made, else null.
     CPrefsPage* GetPage(int pageId) const;
     CAllPrefs* GetWorkingCopy() const { return m_pWorking.get(); }

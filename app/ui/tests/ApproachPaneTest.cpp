@@ -3,17 +3,22 @@
 // plate, turns it and opens it full screen; in the running main window the
 // tab shows the sample plate.
 
+#include "AirportList.h"
 #include "AppGlobals.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
+#include "DataFileAccess.h"
 #include "FullScreenDlg.h"
 #include "GDImage.h"
 #include "IconList.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
+#include "ModalAnswer.h"
+#include "NavListGlobals.h"
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
+#include "SearchDlg.h"
 #include "SplitWnd.h"
 #include "TabConfigObject.h"
 #include "Plates.h"
@@ -286,6 +291,7 @@ protected:
     void TearDown() override
     {
         thePlates = nullptr;
+        theAirportList = nullptr;
         ClearMapWindowGlobals();
         g_pIcons = nullptr;
         icons.DeleteAll();
@@ -308,23 +314,35 @@ int InkedPixels(const QImage& shot)
     return inked;
 }
 
+// The main window on its Approaches panel; its two panes.
+struct SShownApproaches {
+    CMainFrame frame;
+    CTabApproachLeftPane* left = nullptr;
+    CTabApproachRightPane* right = nullptr;
+
+    SShownApproaches()
+    {
+        SetMapWindowGlobals(frame.GetSharedGLContext());
+        frame.resize(1100, 900);
+        frame.InitialUpdateFrame();
+        frame.show();
+        frame.GetView()->SelectPanel(PANEL_APPROACHES);
+        QApplication::processEvents();
+        for (CSplitWnd* split : frame.GetView()->findChildren<CSplitWnd*>(QStringLiteral("Panel")))
+            if (split->isVisible()) {
+                left = dynamic_cast<CTabApproachLeftPane*>(split->GetFirstPane());
+                right = dynamic_cast<CTabApproachRightPane*>(split->GetSecondPane());
+            }
+    }
+};
+
 TEST_F(ApproachTab, TheTabShowsTheChosenPlateAndOpensItFullScreen)
 {
     ASSERT_GT(plates.GetBookCount(), 0) << "the data set ships a plate book";
-    CMainFrame frame;
-    SetMapWindowGlobals(frame.GetSharedGLContext());
-    frame.resize(1100, 900);
-    frame.InitialUpdateFrame();
-    frame.show();
-    frame.GetView()->SelectPanel(PANEL_APPROACHES);
-    QApplication::processEvents();
-    CSplitWnd* panel = nullptr;
-    for (CSplitWnd* split : frame.GetView()->findChildren<CSplitWnd*>(QStringLiteral("Panel")))
-        if (split->isVisible())
-            panel = split;
-    ASSERT_NE(panel, nullptr);
-    auto* left = dynamic_cast<CTabApproachLeftPane*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabApproachRightPane*>(panel->GetSecondPane());
+    SShownApproaches shown;
+    CMainFrame& frame = shown.frame;
+    CTabApproachLeftPane* left = shown.left;
+    CTabApproachRightPane* right = shown.right;
     ASSERT_TRUE(left && right);
     ASSERT_GT(left->GetTree()->topLevelItemCount(), 0);
 
@@ -348,6 +366,34 @@ TEST_F(ApproachTab, TheTabShowsTheChosenPlateAndOpensItFullScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
     EXPECT_GT(InkedPixels(viewer->GetPlateWnd()->grab().toImage()), 2000);
     viewer->close();
+}
+
+// The toolbar's search finds an airport whose "Approaches" shows its first
+// plate in the pane.
+TEST_F(ApproachTab, SearchForApproachesShowsTheAirportsPlate)
+{
+    CDataFileAccess access{kSampleRoot};
+    CAirportList airports{kSampleRoot, &access};
+    theAirportList = &airports;
+    SShownApproaches shown;
+    ASSERT_TRUE(shown.left && shown.right);
+    ASSERT_EQ(shown.right->GetPlate(), nullptr);
+    bool offered = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CSearchDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::keyClicks(dialog->GetDlgItem(CSearchDlg::kTextId), "KSEA");
+        QTest::keyClick(dialog->GetDlgItem(CSearchDlg::kTextId), Qt::Key_Return);
+        auto* approaches = static_cast<QPushButton*>(dialog->GetDlgItem(CSearchDlg::kApproachesId));
+        offered = approaches->isEnabled();
+        QTest::mouseClick(approaches, Qt::LeftButton);
+        modal->close();
+    });
+    CToolBarWnd* toolBar = shown.right->GetToolBar();
+    QTest::mouseClick(toolBar, Qt::LeftButton, {}, toolBar->GetButtonCentre(CTabApproachRightPane::kCmdSearch));
+    EXPECT_TRUE(offered);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown.right->GetPlate() != nullptr; }, 5000));
+    EXPECT_EQ(shown.right->GetPlate()->GetAirportName(), "SEATTLE-TACOMA INTL");
 }
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "ModalAnswer.h"
 #include "PageTabOpener.h"
 #include "PendingList.h"
+#include "PrefsCommands.h"
+#include "PrefsDlg.h"
+#include "ProgramPrefs.h"
 #include "QzEngineView.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
@@ -26,6 +29,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // How many pixels of the picture are dark enough to be text.
@@ -38,6 +43,18 @@ int DarkPixels(const QImage& shot)
     return count;
 }
 
+// Shows the main window on its DUATS tab, as a pilot clicks it; the tab's
+// command window, or null.
+CDUATSCommandDlg* OpenDuatsTab(CMainFrame& frame)
+{
+    frame.resize(1200, 800);
+    frame.InitialUpdateFrame();
+    frame.show();
+    CSplitWnd* panel = OpenPageTab(frame, "DUATS");
+    auto* pane = panel ? dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane()) : nullptr;
+    return pane ? pane->GetCommandWindow() : nullptr;
+}
+
 } // namespace
 
 TEST_F(ShellFixture, DuatsTabQueuesARequestFromItsCommandWindow)
@@ -47,14 +64,8 @@ TEST_F(ShellFixture, DuatsTabQueuesARequestFromItsCommandWindow)
     CPendingList pending;
     ShellGlobals().pending = &pending;
     CMainFrame frame;
-    frame.resize(1200, 800);
-    frame.InitialUpdateFrame();
-    frame.show();
-    CSplitWnd* panel = OpenPageTab(frame, "DUATS");
-    ASSERT_NE(panel, nullptr);
-    auto* pane = dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane());
-    ASSERT_NE(pane, nullptr);
-    CDUATSCommandDlg* window = pane->GetCommandWindow();
+    CDUATSCommandDlg* window = OpenDuatsTab(frame);
+    ASSERT_NE(window, nullptr);
     auto* services = qobject_cast<QListWidget*>(window->GetDlgItem(CDUATSCommandDlg::kServicesId));
     ASSERT_EQ(services->count(), CDUATSCommandDlg::kServiceCount);
     EXPECT_FALSE(frame.RouteUpdateCommandUI(CDuatsCommands::kConnectCommand).IsEnabled());
@@ -102,4 +113,32 @@ TEST_F(ShellFixture, DuatsWindowsReadTheirListsFromTheServicesTree)
 
     std::filesystem::create_directories(program / "Services");
     EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().programFolder);
+}
+
+// The command window's Setup and the main view's DUATS setup command open the
+// Preferences dialog on its General page, where the DUATS set-up is.
+TEST_F(ShellFixture, DuatsSetupOpensTheGeneralPreferences)
+{
+    CWinApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    CProgramPrefs prefs(folder);
+    CMainFrame frame;
+    CDUATSCommandDlg* window = OpenDuatsTab(frame);
+    ASSERT_NE(window, nullptr);
+    auto* setup = qobject_cast<QPushButton*>(window->GetDlgItem(CDUATSCommandDlg::kSetupId));
+    ASSERT_TRUE(setup->isEnabled());
+    const std::function<void()> openers[] = {
+        [&] { QTest::mouseClick(setup, Qt::LeftButton); },
+        [&] { EXPECT_TRUE(frame.RouteCommand(CPrefsCommands::kDuatsSetupCommand)); },
+    };
+    for (const auto& open : openers) {
+        int page = -1;
+        AnswerNextModal([&page](QWidget* modal) {
+            if (const auto* dialog = dynamic_cast<const CPrefsDlg*>(modal))
+                page = dialog->GetCurrentPageId();
+            modal->close();
+        });
+        open();
+        EXPECT_EQ(page, CPrefsDlg::kGeneralPage);
+    }
 }

@@ -17,7 +17,6 @@
 #include "WinApp.h"
 
 #include <QListWidget>
-#include <QTabBar>
 #include <QTest>
 
 #include <functional>
@@ -69,8 +68,7 @@ protected:
     static int CurrentPage(const QWidget* dialog)
     {
         const auto* prefsDlg = dynamic_cast<const CPrefsDlg*>(dialog);
-        const auto* tabs = qobject_cast<QTabBar*>(prefsDlg->GetDlgItem(CPrefsDlg::kTabId));
-        return prefsDlg->GetTabPageIds()[tabs->currentIndex()];
+        return prefsDlg ? prefsDlg->GetCurrentPageId() : -1;
     }
 
     std::unique_ptr<CWinApp> app;
