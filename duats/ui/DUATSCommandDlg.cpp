@@ -109,7 +109,7 @@ int CDUATSCommandDlg::ServiceKind(int service)
 
 bool CDUATSCommandDlg::HasDialog(int kind)
 {
-    return FindDuatsDialogSpec(kind) || IsChartKind(kind) || kind == kPlannerKind;
+    return FindDuatsDialogTable(kind) || IsChartKind(kind) || kind == kPlannerKind;
 }
 
 void CDUATSCommandDlg::OnInitDialog()
@@ -196,11 +196,11 @@ bool CDUATSCommandDlg::RunDialog(CDUATSBase* request)
     }
     if (auto* planner = dynamic_cast<CDFlightPlanner*>(request))
         return RunPlannerDialog(planner);
-    const SDuatsDialogSpec* spec = FindDuatsDialogSpec(request->GetTypeId());
+    const SDuatsDialogTable* table = FindDuatsDialogTable(request->GetTypeId());
     auto* fieldRequest = dynamic_cast<CDuatsFieldRequest*>(request);
-    if (!spec || !fieldRequest)
+    if (!table || !fieldRequest)
         return false;
-    CDuatsRequestDlg dialog(*spec, m_context.folders.aircraftList);
+    CDuatsRequestDlg dialog(*table, m_context.folders.aircraftList);
     dialog.SetRequest(fieldRequest);
     return dialog.DoModal() == IDOK;
 }

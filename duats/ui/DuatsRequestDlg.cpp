@@ -48,13 +48,13 @@ QString Label(const SDuatsControl& control)
 
 } // namespace
 
-CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogSpec& spec, const CAircraftList* aircraftList, QWidget* parent)
-    : CDialog(spec.templateId, spec.title, parent), m_spec(spec), m_pAircraftList(aircraftList)
+CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircraftList* aircraftList, QWidget* parent)
+    : CDialog(table.templateId, table.title, parent), m_table(table), m_pAircraftList(aircraftList)
 {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    for (const SDuatsControl& control : spec.controls) {
+    for (const SDuatsControl& control : table.controls) {
         QWidget* widget = AddControl(control);
         const bool besideLabel = control.kind != SDuatsControl::kRadio && control.kind != SDuatsControl::kCheck &&
                                  control.kind != SDuatsControl::kNote;
@@ -63,9 +63,9 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogSpec& spec, const CAircraft
         else
             form->addRow(widget);
     }
-    if (spec.timeZone)
+    if (table.timeZone)
         AddTimeZoneButton();
-    if (spec.products)
+    if (table.products)
         AddProductList();
     layout->addWidget(MakeOkCancelRow());
 }
@@ -119,7 +119,7 @@ QWidget* CDuatsRequestDlg::AddRadioGroup(const SDuatsControl& control)
         SetControlId(button, control.id + index);
         layout->addWidget(button);
         // The briefing type: FAA weather has no time zone to choose.
-        if (m_spec.timeZone && std::string(control.element) == "BriefingType")
+        if (m_table.timeZone && std::string(control.element) == "BriefingType")
             connect(button, &QRadioButton::clicked, this, [this, index] {
                 GetDlgItem(kTimeZoneButtonId)->setEnabled(index != kFaaWeather);
             });
@@ -151,7 +151,7 @@ void CDuatsRequestDlg::OnInitDialog()
 {
     if (!m_pRequest)
         return;
-    for (const SDuatsControl& control : m_spec.controls)
+    for (const SDuatsControl& control : m_table.controls)
         ShowControl(control);
     auto* briefing = dynamic_cast<CDuatsBriefing*>(m_pRequest);
     if (briefing)
@@ -251,12 +251,12 @@ void CDuatsRequestDlg::OnOK()
         return;
     }
     const bool withWinds = WindsChosen();
-    for (const SDuatsCheck& check : m_spec.checks) {
+    for (const SDuatsCheck& check : m_table.checks) {
         if (check.onlyWithWinds && !withWinds)
             continue;
-        const auto control = std::find_if(m_spec.controls.begin(), m_spec.controls.end(),
+        const auto control = std::find_if(m_table.controls.begin(), m_table.controls.end(),
                                           [&](const SDuatsControl& c) { return c.id == check.controlId; });
-        if (control != m_spec.controls.end() && !check.passes(ControlText(*control))) {
+        if (control != m_table.controls.end() && !check.passes(ControlText(*control))) {
             ShowFieldError(check.message, GetDlgItem(check.focusId ? check.focusId : check.controlId));
             return;
         }
@@ -271,7 +271,7 @@ void CDuatsRequestDlg::OnOK()
         for (int row = 0; row < m_pProducts->count(); ++row)
             briefing->GetProducts()->GetItem(row)->SetSelected(m_pProducts->item(row)->isSelected(), true);
     }
-    for (const SDuatsControl& control : m_spec.controls)
+    for (const SDuatsControl& control : m_table.controls)
         StoreControl(control);
     if (briefing)
         briefing->GetTimeZone() = m_timeZone;
@@ -317,7 +317,7 @@ void CDuatsRequestDlg::UpdateWindsControls()
 {
     // Without a winds-aloft product the fields it needs stay open and untested.
     const bool enable = m_nWindsRow < 0 || WindsChosen();
-    for (int id : m_spec.windsControls)
+    for (int id : m_table.windsControls)
         GetDlgItem(id)->setEnabled(enable);
 }
 

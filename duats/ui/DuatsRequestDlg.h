@@ -7,7 +7,7 @@
 // defaults in the profile) take the dialog's values.
 
 #include "Dialog.h"
-#include "DuatsDialogSpec.h"
+#include "DuatsDialogTable.h"
 #include "TimeZone.h"
 
 #include <map>
@@ -24,7 +24,7 @@ public:
     static constexpr int kTimeZoneButtonId = 1110;
 
     // aircraftList fills the registration list; it may be null.
-    CDuatsRequestDlg(const SDuatsDialogSpec& spec, const CAircraftList* aircraftList, QWidget* parent = nullptr);
+    CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircraftList* aircraftList, QWidget* parent = nullptr);
 
     // The request to edit, not owned; set before DoModal.
     void SetRequest(CDuatsFieldRequest* request) { m_pRequest = request; }
@@ -48,7 +48,7 @@ private:
     void UpdateWindsControls();
     void ChooseTimeZone();
 
-    const SDuatsDialogSpec& m_spec;
+    const SDuatsDialogTable& m_table;
     const CAircraftList* m_pAircraftList;
     CDuatsFieldRequest* m_pRequest = nullptr;
     CTimeZone m_timeZone;

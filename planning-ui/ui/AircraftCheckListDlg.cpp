@@ -66,12 +66,12 @@ void CAircraftCheckListDlg::AddButtons(bool lists)
 {
     QWidget* box = (lists ? m_pLists : m_pItems)->parentWidget();
     auto* row = new QHBoxLayout;
-    for (const SButton& spec : kButtons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), box);
-        SetControlId(button, lists ? spec.listsId : spec.itemsId);
+    for (const SButton& entry : kButtons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.text), box);
+        SetControlId(button, lists ? entry.listsId : entry.itemsId);
         button->setAutoDefault(false);
         row->addWidget(button);
-        connect(button, &QPushButton::clicked, this, [this, lists, action = spec.action] { Run(lists, action); });
+        connect(button, &QPushButton::clicked, this, [this, lists, action = entry.action] { Run(lists, action); });
     }
     static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
 }
@@ -133,10 +133,10 @@ void CAircraftCheckListDlg::UpdateButtons()
         }
         return false;
     };
-    for (const SButton& spec : kButtons) {
-        const EEnable listRule = spec.enable == EEnable::ListSelected ? EEnable::Always : spec.enable;
-        GetDlgItem(spec.listsId)->setEnabled(enabled(listRule, listRow, m_pLists->count(), listRow >= 0));
-        GetDlgItem(spec.itemsId)->setEnabled(enabled(spec.enable, itemRow, m_pItems->count(), listRow >= 0));
+    for (const SButton& entry : kButtons) {
+        const EEnable listRule = entry.enable == EEnable::ListSelected ? EEnable::Always : entry.enable;
+        GetDlgItem(entry.listsId)->setEnabled(enabled(listRule, listRow, m_pLists->count(), listRow >= 0));
+        GetDlgItem(entry.itemsId)->setEnabled(enabled(entry.enable, itemRow, m_pItems->count(), listRow >= 0));
     }
 }
 

@@ -39,11 +39,11 @@ CAircraftListDlg::CAircraftListDlg(CAircraftProfiles& profiles, std::string docu
         {"Delete", kDeleteId, &CAircraftListDlg::OnDelete}, {"Open", kOpenId, &CAircraftListDlg::OnOpen},
     };
     int row = 0;
-    for (const SButton& spec : buttons) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-        SetControlId(button, spec.id);
+    for (const SButton& entry : buttons) {
+        auto* button = new QPushButton(QString::fromLatin1(entry.text), this);
+        SetControlId(button, entry.id);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, [this, handler = spec.handler] { (this->*handler)(); });
+        connect(button, &QPushButton::clicked, this, [this, handler = entry.handler] { (this->*handler)(); });
         layout->addWidget(button, row++, 1);
     }
     layout->setRowStretch(row, 1);

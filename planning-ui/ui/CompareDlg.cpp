@@ -17,13 +17,13 @@ CCompareDlg::CCompareDlg(CEntireRouteList& trip, const IWindsAloftSource* winds,
     const struct {
         const char* text;
         int id;
-    } specs[] = {{"Select", IDOK}, {"Remove", kRemoveId}, {"Close", IDCANCEL}};
-    for (const auto& spec : specs) {
-        auto* button = new QPushButton(QString::fromLatin1(spec.text), this);
-        SetControlId(button, spec.id);
+    } choices[] = {{"Select", IDOK}, {"Remove", kRemoveId}, {"Close", IDCANCEL}};
+    for (const auto& choice : choices) {
+        auto* button = new QPushButton(QString::fromLatin1(choice.text), this);
+        SetControlId(button, choice.id);
         button->setAutoDefault(false);
         buttons->addWidget(button);
-        const int id = spec.id;
+        const int id = choice.id;
         connect(button, &QPushButton::clicked, this, [this, id] {
             if (id == IDOK)
                 OnOK();

@@ -45,7 +45,7 @@ protected:
 TEST_F(DuatsDialogsTest, AbbreviatedRouteRefusesBadFieldsAndKeepsTheRequestOnlyOnOk)
 {
     CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
-    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
     dialog.SetRequest(&request);
     struct SStep {
         int id;
@@ -97,7 +97,7 @@ TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)
 {
     CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
     const std::string selected = request.GetProducts()->GetSelectedCodes();
-    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
     dialog.SetRequest(&request);
     AnswerNextModal([&](QWidget* modal) {
         Click(modal, CDuatsRequestDlg::kClearAllId);
@@ -114,7 +114,7 @@ TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)
 TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
 {
     CDFileICAOFlightPlan request(m_trip.get(), &m_pilot);
-    CDuatsRequestDlg dialog(*FindDuatsDialogSpec(request.GetTypeId()), nullptr);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
     dialog.SetRequest(&request);
     AnswerNextModal([&](QWidget* modal) {
         auto* typeOfFlight = qobject_cast<QComboBox*>(dialog.GetDlgItem(1050));

@@ -40,7 +40,7 @@ struct SDuatsCheck {
     int focusId = 0;
 };
 
-struct SDuatsDialogSpec {
+struct SDuatsDialogTable {
     UINT templateId;
     const char* title;
     std::vector<SDuatsControl> controls;
@@ -54,4 +54,4 @@ struct SDuatsDialogSpec {
 };
 
 // The dialog of a request kind (its type id); null for a kind with a dialog of its own.
-const SDuatsDialogSpec* FindDuatsDialogSpec(int typeId);
+const SDuatsDialogTable* FindDuatsDialogTable(int typeId);
