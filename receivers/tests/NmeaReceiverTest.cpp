@@ -383,7 +383,11 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
         std::this_thread::yield();
     });
     m_device.Send(kRmc);
-    ASSERT_TRUE(WaitFor([&] { return m_receiver->IsPositionValid(); }));
+    // The summary is composed just after the fix is stored; wait for both.
+    ASSERT_TRUE(WaitFor([&] {
+        return m_receiver->IsPositionValid() &&
+               m_receiver->GetStatusText().find("Valid Position") != std::string::npos;
+    }));
     const std::string fixSummary = m_receiver->GetStatusText();
 
     unplugged = true;
