@@ -78,7 +78,7 @@ CGDImage* CBuildBasicImage::RenderAt(const CChartPoint& centre, const CEntireRou
     DrawRoute(route);
     DrawUserWaypoints();
     if (gpsOverlays)
-        DrawGpsOverlays();
+        DrawGpsOverlays(route);
     return m_pOutputImage.get();
 }
 
@@ -109,11 +109,13 @@ void CBuildBasicImage::DrawUserWaypoints()
     }
 }
 
-void CBuildBasicImage::DrawGpsOverlays()
+void CBuildBasicImage::DrawGpsOverlays(const CEntireRouteList* route)
 {
     DrawTrack();
-    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
+    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive()) {
+        DrawNextWaypoint(route);
         DrawAircraft();
+    }
     DrawMapScale();
 }
 

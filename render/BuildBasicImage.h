@@ -51,13 +51,21 @@ public:
     void DrawRoute(const CEntireRouteList* route);
     // The "waypoint.png" symbol on each user waypoint.
     void DrawUserWaypoints();
-    // The track flown; with an active receiver the aircraft; the scale bar.
-    void DrawGpsOverlays();
+    // The track flown; with an active receiver the marks toward the route's
+    // active point and the aircraft; the scale bar.
+    void DrawGpsOverlays(const CEntireRouteList* route);
     // The track list's fixes where the course turns by more than a degree,
     // with the second and the last, in blue.
     void DrawTrack();
     // The fixes the track's lines run to, from fix 0 on.
     static std::vector<int> TrackLineEnds(const std::vector<CChartPoint>& fixes);
+    // The bearing line from the aircraft to a ring of 1 nm around the
+    // route's active point, and its ident and course below the aircraft, as
+    // the moving-map settings ask; nothing while the first point is active.
+    void DrawNextWaypoint(const CEntireRouteList* route);
+    // Whether a piece of the bearing line may cross a picture of this size:
+    // not when both ends lie beyond the same edge.
+    static bool IsBearingPieceDrawn(SImagePoint from, SImagePoint to, int width, int height);
     // The own-ship icon turned to the course over ground, crossed out in red
     // without a valid fix.
     void DrawAircraft();
@@ -71,6 +79,8 @@ public:
     const CGDImage* GetBuildImage() const { return m_pBuildImage.get(); }
 
 protected:
+    // The length of 1 nm at the point, in pixels of the output picture.
+    int OneMileRadius(const CChartPoint& waypoint, const CChartPoint& aircraft) const;
     int BuildWidth() const { return m_buildRect.right - m_buildRect.left; }
     int BuildHeight() const { return m_buildRect.bottom - m_buildRect.top; }
     bool HasOutputSize() const

@@ -1,6 +1,9 @@
 #include "BuildMasterChartImage.h"
 
+#include "BuildLandsatImage.h"
 #include "BuildRasterImage.h"
+
+#include <utility>
 
 namespace {
 
@@ -8,7 +11,10 @@ constexpr int kLastScannedType = 4;
 
 } // namespace
 
-CBuildMasterChartImage::CBuildMasterChartImage() = default;
+CBuildMasterChartImage::CBuildMasterChartImage(std::string dataPath, const IDataFileFolders* folders)
+    : m_dataPath(std::move(dataPath)), m_pFolders(folders)
+{
+}
 
 CBuildMasterChartImage::~CBuildMasterChartImage() = default;
 
@@ -16,9 +22,12 @@ void CBuildMasterChartImage::SetChartType(int type)
 {
     m_chartType = type;
     m_pBuilder.reset();
-    if (type < 0 || type > kLastScannedType)
+    if (type >= 0 && type <= kLastScannedType)
+        m_pBuilder = std::make_unique<CBuildRasterImage>();
+    else if (type == CBuildLandsatImage::kChartType)
+        m_pBuilder = std::make_unique<CBuildLandsatImage>(m_dataPath, m_pFolders);
+    else
         return;
-    m_pBuilder = std::make_unique<CBuildRasterImage>();
     m_pBuilder->SetChartType(type);
     m_pBuilder->SetZoomLevel(m_zoomLevel);
     m_pBuilder->SetCenter(m_centre);

@@ -3,8 +3,12 @@
 // of its kind at its centre, looked up in the installed chart list, cut at
 // its zoom index. Without a chart (none there, or a centre on the equator or
 // the prime meridian) the picture is black and every conversion (0, 0).
+// It also cuts the HSI's compass picture: a disc of the chart about the
+// centre, turned so that the course points up.
 
 #include "BuildBasicImage.h"
+
+#include <memory>
 
 class CRasterChart;
 
@@ -19,10 +23,24 @@ public:
     SImagePoint PointToViewPixel(const CChartPoint& point) const override;
     CChartPoint PixelToPoint(SImagePoint pixel) const override;
 
+    // Degrees true, for the next compass picture.
+    void SetCourse(double course) { m_course = course; }
+    // The view about the centre cut to the disc inscribed in the view
+    // rectangle (transparent outside it), with the track, the marks toward
+    // the active point and the aircraft while a receiver runs, turned so the
+    // course points up; the turn widens the picture to hold the whole disc.
+    // Owned by the builder until the next call; null without a chart.
+    CGDImage* BuildCompassImage(int side, const CEntireRouteList* route);
+    // How far the chart's meridian through the middle of the view's bottom
+    // edge leans from the picture's vertical, in degrees.
+    double GridAngle() const;
+
     CRasterChart* GetChart() const { return m_pChart; }
     const CChartPoint& GetCenter() const { return m_centre; }
 
 private:
+    double m_course = 0;
+    std::unique_ptr<CGDImage> m_pCompassImage;
     CRasterChart* m_pChart = nullptr;
     CChartPoint m_centre{0, 0};
 };
