@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kLabelColor = 0x008000;
+constexpr int kSelectedLabelColor = 0x800000;
 constexpr int kLargestMarker = 40;
 
 } // namespace
@@ -42,7 +43,9 @@ void CBuildImagePlate::Draw(CGDImage*, int)
     m_pMarkerImage->FillAll(kNoMarker);
     CCoreList& tips = *builder.GetTipList();
     for (std::size_t i = 0; i < m_plateAirports.size(); ++i) {
-        const CWaypoint& airport = *m_plateAirports[i].plate->GetAirport();
+        SPlateMap& entry = m_plateAirports[i];
+        const CWaypoint& airport = *entry.plate->GetAirport();
+        entry.selected = !m_selectedIdent.empty() && airport.GetIdent() == m_selectedIdent;
         const POINT pixel = builder.PointToPixel(airport.GetPosition());
         const int left = pixel.x - size / 2;
         const int top = pixel.y - size / 2;
@@ -53,7 +56,8 @@ void CBuildImagePlate::Draw(CGDImage*, int)
                                  ""));
         builder.GetTipImage()->DrawFilledEllipse(pixel.x, pixel.y, size, size, tip);
         builder.GetLabelList()
-            ->AddText(false, airport.GetIdent(), pixel, 10, 20000 - airport.GetLongestRunway(), 10, kLabelColor)
+            ->AddText(false, airport.GetIdent(), pixel, 10, 20000 - airport.GetLongestRunway(), 10,
+                      entry.selected ? kSelectedLabelColor : kLabelColor)
             ->SetSearch(20, 5);
         builder.GetLabelList()->ReserveRect(left, top, size, size);
     }

@@ -9,6 +9,7 @@
 #include "PlateMap.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 class CGDImage;
@@ -25,6 +26,9 @@ public:
     static int MarkerSize(int zoomLevel);
 
     void Draw(CGDImage* image, int flag) override;
+    // The plate window's current airport: its entry is marked selected and
+    // its label drawn in the selection colour. Set before the build.
+    void SetSelectedIdent(const std::string& ident) { m_selectedIdent = ident; }
 
     // Null before the first Draw with the plates loaded.
     const CGDImage* GetMarkerImage() const { return m_pMarkerImage.get(); }
@@ -33,6 +37,7 @@ public:
     const SPlateMap* MarkerAt(int x, int y) const;
 
 private:
+    std::string m_selectedIdent;
     std::unique_ptr<CGDImage> m_pMarkerImage;
     std::vector<SPlateMap> m_plateAirports;
 };

@@ -10,7 +10,9 @@
 
 namespace {
 
-constexpr std::uint32_t kOutlineColor = 0x000000;
+// Grey, so the outlines show over the black of a view without terrain as
+// well as over the relief.
+constexpr std::uint32_t kOutlineColor = 0x808080;
 
 } // namespace
 

@@ -57,6 +57,7 @@ void CFinalDraw::ReleaseContext(bool keepIcons)
     const bool current = m_pContext && m_pContext->MakeCurrent();
     DeleteItems();
     m_pAircraftIcon.reset();
+    m_pPlateMarker.reset();
     if (current)
         m_pContext->DoneCurrent();
     COpenGLOb::ReleaseContext(keepIcons);
@@ -72,6 +73,11 @@ void CFinalDraw::ReleaseLocked()
 void CFinalDraw::DeleteAircraftIcon()
 {
     m_pAircraftIcon.reset();
+}
+
+void CFinalDraw::DeletePlateMarkers()
+{
+    m_pPlateMarker.reset();
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
@@ -147,6 +153,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     DrawUserWaypoints(frame);
     DrawRunways(frame);
     DrawLabels(frame);
+    if (settings.GetProcMarkers() == 1)
+        DrawPlateMarkers(frame);
     if (settings.GetXMOverlay() != 1)
         DrawTfrImages(frame);
     DrawRoute(frame);

@@ -10,14 +10,17 @@
 // build thread holds it while it clears or fills them, the main thread while
 // it draws a frame or makes a new context.
 
+#include "ChartRect.h"
 #include "CoreList.h"
 #include "OpenGLOb.h"
 #include "OpenGLIconTexture.h"
 #include "OpenGLTextTexture.h"
 #include "PictureLabelTextures.h"
 #include "DrawSingleIcon.h"
+#include "PlateMap.h"
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CBuildImageBase;
@@ -57,6 +60,17 @@ public:
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
     void DeleteAircraftIcon();
+    // The plate-marker disc is made again on the next frame.
+    void DeletePlateMarkers();
+    // While the display settings' plate-marker switch is on: the airports
+    // with plates in the view last drawn, asked anew whenever the drawn view
+    // changes (main thread only).
+    const std::vector<SPlateMap>& GetPlateAirports() const { return m_plateAirports; }
+    // Whether a frame renewed that list since the last call.
+    bool TakePlateAirportsRenewed() { return std::exchange(m_plateAirportsRenewed, false); }
+    // The disc's side at a zoom level: 50 / (8 - level), the deepest
+    // levels keeping that of level 7.
+    static int PlateMarkerSize(int zoomLevel);
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
     const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 
@@ -122,6 +136,7 @@ private:
     void DrawUserWaypoints(const SFrame& frame);
     void DrawRunways(const SFrame& frame);
     void DrawLabels(const SFrame& frame);
+    void DrawPlateMarkers(const SFrame& frame);
     void DrawTfrImages(const SFrame& frame);
     void DrawRoute(const SFrame& frame);
     void DrawTrack(const SFrame& frame);
@@ -175,6 +190,11 @@ private:
     bool m_terrainUnavailable = false;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
+    std::unique_ptr<COGLImage> m_pPlateMarker;
+    int m_plateMarkerLevel = -1;
+    std::vector<SPlateMap> m_plateAirports;
+    CChartRect m_plateAirportsArea;
+    bool m_plateAirportsRenewed = false;
     std::unique_ptr<CTrafficOpenGLLayer> m_pTraffic;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;

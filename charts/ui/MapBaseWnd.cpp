@@ -424,6 +424,9 @@ void CMapBaseWnd::DrawShownFrame()
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
                                               RouteToDraw(), true);
         m_paintOnly = 0;
+        // The airports with plates in view changed (GetRenderer()->GetPlateAirports()).
+        if (m_pRenderer->TakePlateAirportsRenewed())
+            Notify(NOTIFY_RENDERER_EVENT);
         if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
             m_lastFrame.CopyFrom(*frame);
         if (m_pRenderer->GetRepaintRequest())
@@ -442,8 +445,10 @@ void CMapBaseWnd::DrawShownFrame()
 void CMapBaseWnd::InvalidateImage()
 {
     m_imageStale = 1;
-    if (m_pRenderer)
+    if (m_pRenderer) {
         m_pRenderer->DeleteAircraftIcon();
+        m_pRenderer->DeletePlateMarkers();
+    }
     update();
 }
 

@@ -40,6 +40,7 @@ CMapPlateWnd::~CMapPlateWnd() = default;
 CBaseLayer* CMapPlateWnd::MakeLayer(const CBuildImageBase& builder)
 {
     auto* layer = new CBuildImagePlate;
+    layer->SetSelectedIdent(m_selectedIdent);
     m_pPendingBuilder = &builder;
     m_pPendingLayer = layer;
     return layer;

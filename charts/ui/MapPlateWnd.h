@@ -13,6 +13,7 @@
 #include "ChartLayerMapWnd.h"
 #include "PlateMap.h"
 
+#include <string>
 #include <vector>
 
 class CBuildImagePlate;
@@ -33,6 +34,9 @@ public:
     const std::vector<SPlateMap>& GetMarkers() const { return m_markers; }
     // The entry WM_PLATE_PICKED carried last; valid until the next build.
     const SPlateMap* GetPickedMarker() const { return m_pPicked; }
+    // The airport the owner shows (its ident): from the next build on its
+    // marker's label stands out and its entry is marked selected.
+    void SetSelectedIdent(const std::string& ident) { m_selectedIdent = ident; }
     QPushButton* GetCenterGpsButton() const { return m_pCenterGps; }
     void OnCommand(int command);
 
@@ -46,6 +50,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    std::string m_selectedIdent;
     std::vector<SPlateMap> m_markers;
     const SPlateMap* m_pPicked = nullptr;
     // The builder running now and its layer; the layer becomes the shown one

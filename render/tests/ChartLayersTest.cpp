@@ -1,5 +1,6 @@
 // The plate-marker and scanned-chart coverage layers, built over the sample
-// data set's plates, airports and Seattle chart.
+// data set's plates, airports and Seattle chart, and the compositor's plate
+// markers.
 
 #include "AirportList.h"
 #include "AirspaceGL.h"
@@ -13,6 +14,7 @@
 #include "DrawTextList.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GLTestFixture.h"
 #include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
@@ -28,9 +30,10 @@ namespace {
 const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
 const CChartPoint kSeattle(47.45, -122.31);
 
-class ChartLayers : public ::testing::Test {
-protected:
-    void SetUp() override
+// The sample data set's airports, plates and charts, installed as the
+// program's for the life of the object.
+struct SSampleCharts {
+    SSampleCharts()
     {
         theAirportList = &airports;
         plates.LoadBooks(kDataRoot + "US/", true);
@@ -38,12 +41,21 @@ protected:
         thePlates = &plates;
         theRasterList = &charts;
     }
-    void TearDown() override
+    ~SSampleCharts()
     {
         thePlates = nullptr;
         theRasterList = nullptr;
         theAirportList = nullptr;
     }
+
+    CDataFileAccess access{kDataRoot};
+    CAirportList airports{kDataRoot, &access};
+    CPlates plates;
+    CRasterList charts;
+};
+
+class ChartLayers : public ::testing::Test {
+protected:
 
     // A built 400 x 300 view around Seattle with the layer.
     std::unique_ptr<CBuildImageBase> Build(int zoomLevel, CBaseLayer* layer, CFinalDraw* renderer = nullptr)
@@ -58,10 +70,9 @@ protected:
         return builder;
     }
 
-    CDataFileAccess access{kDataRoot};
-    CAirportList airports{kDataRoot, &access};
-    CPlates plates;
-    CRasterList charts;
+    SSampleCharts sample;
+    CPlates& plates = sample.plates;
+    CRasterList& charts = sample.charts;
     CDisplayMapPrefs settings{nullptr};
 };
 
@@ -96,6 +107,25 @@ TEST_F(ChartLayers, PlateMarkersIndexTheirAirportsUnderTheirDiscs)
     EXPECT_TRUE(tipFound);
 }
 
+TEST_F(ChartLayers, TheSelectedAirportIsMarkedAndLabelledApart)
+{
+    auto* layer = new CBuildImagePlate;
+    layer->SetSelectedIdent("KSEA");
+    const auto builder = Build(5, layer);
+    int selected = 0;
+    for (const SPlateMap& entry : layer->GetPlateAirports()) {
+        const std::string ident = entry.plate->GetAirport()->GetIdent();
+        EXPECT_EQ(entry.selected, ident == "KSEA") << ident;
+        selected += entry.selected ? 1 : 0;
+        for (int i = 0; i < builder->GetLabelList()->GetSize(); ++i) {
+            const CDrawTextItem& label = *builder->GetLabelList()->ItemAt(i);
+            if (label.GetText() == ident)
+                EXPECT_EQ(label.GetColor(), entry.selected ? 0x800000 : 0x008000) << ident;
+        }
+    }
+    EXPECT_EQ(selected, 1);
+}
+
 TEST_F(ChartLayers, PlateMarkersAtTheDeepestLevelsAndWithoutPlates)
 {
     for (const int level : {7, 8}) {
@@ -126,6 +156,8 @@ TEST_F(ChartLayers, CoverageOutlinesTheChartsOfItsKindWithTheirNames)
         if (c.outlines == 0)
             continue;
         const auto& outline = *static_cast<CAirspaceGL*>(renderer.GetChartOutlineList().GetAt(0));
+        EXPECT_NEAR(outline.GetColor().GetRed(), 128.0 / 255, 0.01);
+        EXPECT_NEAR(outline.GetColor().GetAlpha(), 0.7, 0.01);
         const int count = outline.GetPoints().GetSize();
         ASSERT_EQ(count, charts.GetAt(0).GetChart()->GetOutline().GetSize() + 1);
         const auto* first = static_cast<CChartPoint*>(outline.GetPoints().GetAt(0));
@@ -141,6 +173,68 @@ TEST_F(ChartLayers, CoverageOutlinesTheChartsOfItsKindWithTheirNames)
     auto* layer = new CBuildImageRaster;
     const auto builder = Build(2, layer);
     EXPECT_EQ(layer->GetChartType(), 0);
+}
+
+// A compositor frame of 400 x 300 around Seattle at zoom level 5.
+class PlateMarkerFrames : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        renderer.CreateContext(400, 300, true);
+        const POINT centre = builder.GetProjection()->PointToPixel(kSeattle);
+        builder.SetViewParams({0, 0, 400, 300}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(kSeattle);
+        builder.SetRenderer(&renderer);
+        builder.Build();
+    }
+    // Green pixels within 4 of the airport's window pixel.
+    int GreenAround(const CChartPoint& position)
+    {
+        renderer.DrawView(builder, settings, {400, 300}, kSeattle, nullptr, true);
+        const CGDImage& frame = *settings.GetMapSnapshot();
+        const POINT at = builder.PointToPixel(position);
+        int green = 0;
+        for (int y = at.y - 4; y <= at.y + 4; ++y) {
+            for (int x = at.x - 4; x <= at.x + 4; ++x) {
+                const int pixel = frame.GetPixel(x, y);
+                green += ((pixel >> 8) & 0xFF) > 0x60 && (pixel >> 16) < 0x30 && (pixel & 0xFF) < 0x30 ? 1 : 0;
+            }
+        }
+        return green;
+    }
+
+    SSampleCharts sample;
+    CPlates& plates = sample.plates;
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder{5, &settings, nullptr, "", nullptr, false};
+};
+
+TEST(PlateMarkers, CompositorDiscGrowsWithTheZoomLevel)
+{
+    const int sizes[] = {7, 8, 10, 12, 16, 25, 50, 50};
+    for (int level = 1; level <= 8; ++level)
+        EXPECT_EQ(CFinalDraw::PlateMarkerSize(level), sizes[level - 1]) << level;
+}
+
+TEST_F(PlateMarkerFrames, GreenDiscsOnThePlateAirportsWhileTheSwitchIsOn)
+{
+    const CChartPoint seaTac = plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition();
+    EXPECT_EQ(GreenAround(seaTac), 0);
+    EXPECT_FALSE(renderer.TakePlateAirportsRenewed());
+    EXPECT_TRUE(renderer.GetPlateAirports().empty());
+
+    settings.SetProcMarkers(1);
+    EXPECT_GT(GreenAround(seaTac), 20);
+    EXPECT_TRUE(renderer.TakePlateAirportsRenewed());
+    bool listed = false;
+    for (const SPlateMap& entry : renderer.GetPlateAirports())
+        listed |= entry.plate->GetAirport()->GetIdent() == "KSEA";
+    EXPECT_TRUE(listed);
+    // The same view again: the list stands and nobody is told.
+    GreenAround(seaTac);
+    EXPECT_FALSE(renderer.TakePlateAirportsRenewed());
 }
 
 } // namespace
