@@ -10,6 +10,8 @@
 #include "ScratchFolder.h"
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -105,6 +107,25 @@ TEST_F(RasterChart, RawImageIsPastedFromTilesAndWhiteOffTheChart)
     chart->CloseTileFile(2);
     chart->CloseTileFile(3);   // never opened
     EXPECT_EQ(std::unique_ptr<CGDImage>(chart->GetTile(0, 0, 2)), nullptr);
+}
+
+// Builders on their threads ask for a zoom level's tile file together: one
+// file is opened and every caller gets it.
+TEST_F(RasterChart, TileFileOpenedOnceWhenAskedFromSeveralThreads)
+{
+    WriteSeattle(NorthUpChartIndex("Seattle SEC", 48, -123));
+    const auto chart = LoadSeattle();
+    for (int round = 0; round < 20; ++round) {
+        std::vector<CMapTiles*> files(4, nullptr);
+        std::vector<std::thread> threads;
+        for (std::size_t i = 0; i < files.size(); ++i)
+            threads.emplace_back([&, i] { files[i] = chart->GetTileFile(1); });
+        for (std::thread& thread : threads)
+            thread.join();
+        for (CMapTiles* file : files)
+            EXPECT_EQ(file, files.front());
+        chart->CloseTileFile(1);
+    }
 }
 
 TEST_F(RasterChart, DamagedIndexIsNotLoaded)
