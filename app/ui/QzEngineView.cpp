@@ -135,8 +135,10 @@ void CQzEngineView::OnInitialUpdate()
         CPrintCommands::SPanelAccess{[this] { return SelectedPanel() == PANEL_CHART ? NOTIFY_PANEL_MAP_PDF : 0; },
                                      [this](int code, void* data) { m_pTabList->NotifySelected(code, data); }},
         window());
-    m_pDuatsCommands = std::make_unique<CDuatsCommands>(MakeDuatsSessionContext(
-        this, [this](int panel) { m_pTabBar->setCurrentIndex(panel); }, [this] { return m_pTabBar->count(); }));
+    CDuatsCommands::SContext duats = MakeDuatsSessionContext(
+        this, [this](int panel) { m_pTabBar->setCurrentIndex(panel); }, [this] { return m_pTabBar->count(); });
+    duats.inFlight = [this] { return m_pInflight && m_pInflight->GetWindow(); };
+    m_pDuatsCommands = std::make_unique<CDuatsCommands>(std::move(duats));
     SPrefsServices prefsServices = CPrefsCommands::ProgramServices();
     prefsServices.documentsFolder = ShellGlobals().documentsFolder;
     m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,

@@ -4,8 +4,11 @@
 #include "Cleanup.h"
 #include "CoreList.h"
 #include "DUATSBase.h"
+#include "DFlightPlanner.h"
 #include "DuatsPrefs.h"
+#include "DuatsRouteReply.h"
 #include "DuatsThreadWnd.h"
+#include "EntireRouteList.h"
 #include "FileException.h"
 #include "FirstTimeLogon.h"
 #include "FirstTimeLogonDlg.h"
@@ -129,6 +132,13 @@ void CDuatsCommands::RunNow(CDUATSBase* request)
     std::unique_ptr<CDUATSBase> owned(request);
     if (!owned || m_driver.IsRunning() || !EnsureLogon())
         return;
+    if (const auto* planner = dynamic_cast<const CDFlightPlanner*>(owned.get())) {
+        m_bRouteRequest = true;
+        m_nRouteAltitude = planner->GetAltitude();
+        // The trip flies the aircraft the list holds, as when the pilot picks it.
+        if (m_context.trip)
+            m_context.trip->SetAircraft(const_cast<CAircraft*>(planner->GetAircraft()));
+    }
     auto* requests = new CCoreList;
     requests->Add(owned.release());
     Start(requests, true, true, &CProcessCommands::BuildBriefingScript);
@@ -260,8 +270,35 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         }
         return;
     }
+    if (m_bRouteRequest) {
+        m_bRouteRequest = false;
+        BuildPlannedRoute(session);
+        ShowSessionComplete(0);
+        return;
+    }
+    ShowSessionComplete(1);
+}
+
+void CDuatsCommands::BuildPlannedRoute(const CProcessCommands& session)
+{
+    if (!m_context.trip)
+        return;
+    const char* text = session.GetSessionText();
+    // A session that brought no route table back (refused, cut off,
+    // cancelled) leaves the pilot's trip as it was.
+    if (!BuildRouteFromDuatsReply(text ? text : "", m_nRouteAltitude, *m_context.trip))
+        return;
+    Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    Notify(NOTIFY_SHOW_ROUTE, nullptr);
+    Notify(NOTIFY_ROUTE_PLANNED, nullptr);
+}
+
+void CDuatsCommands::ShowSessionComplete(int hidePlanning)
+{
+    if (m_context.inFlight && m_context.inFlight())
+        return;
     CSessionCompleteDlg dialog(m_context.parent);
-    dialog.SetHidePlanning(1);
+    dialog.SetHidePlanning(hidePlanning);
     const int panel = dialog.DoModal();
     if (m_context.selectPanel && m_context.tabCount && panel >= 0 && panel < m_context.tabCount())
         m_context.selectPanel(panel);

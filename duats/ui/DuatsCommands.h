@@ -4,6 +4,7 @@
 // (Connect), for the pilot at the keyboard (Interactive Logon), for one
 // request at once, or for the access-code lookup; Connect again ends it.
 // Every log-on first makes sure the pilot has an access code and password.
+// The online flight planner's reply becomes the trip.
 
 #include "CommandTarget.h"
 #include "DuatsSessionDriver.h"
@@ -37,7 +38,8 @@ public:
     static constexpr int kDuatsPanel = 1;
 
     struct SContext {
-        const CEntireRouteList* trip = nullptr;
+        // The planner's route replaces it.
+        CEntireRouteList* trip = nullptr;
         CPendingList* pending = nullptr;
         // Where a new user is registered.
         CPilotList* pilots = nullptr;
@@ -55,6 +57,8 @@ public:
         // Shows a tab: the DUATS tab as a session starts, the pilot's choice once it is complete.
         std::function<void(int panel)> selectPanel;
         std::function<int()> tabCount;
+        // While the in-flight window is up no session-complete dialog is shown.
+        std::function<bool()> inFlight;
         QWidget* parent = nullptr;
         // Makes the session; by default over the connection the preferences choose.
         std::function<std::unique_ptr<CProcessCommands>(CCoreList* requests, const std::string& accessCode,
@@ -90,9 +94,17 @@ private:
     void Start(CCoreList* requests, bool ownsRequests, bool withLogon, void (CProcessCommands::*script)());
     void Notify(int code, void* data) const;
     void OnSessionEnded(CProcessCommands& session);
+    // The trip from the planner's route table.
+    void BuildPlannedRoute(const CProcessCommands& session);
+    // Lets the pilot pick the tab to go on with, unless in flight.
+    void ShowSessionComplete(int hidePlanning);
 
     SContext m_context;
     CDuatsSessionDriver m_driver;
     // The running session brings the winds and METARs home.
     bool m_bWeatherImport = false;
+    // The running session asks the online flight planner for a route, flown
+    // at this altitude (hundreds of feet).
+    bool m_bRouteRequest = false;
+    int m_nRouteAltitude = 0;
 };

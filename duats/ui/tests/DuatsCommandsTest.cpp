@@ -1,24 +1,64 @@
 // Connect from the DUATS menu against a DUATS host on the loopback: the
 // pending requests go to the host in the order they were queued, and the
-// pilot is told when the session is complete.
+// pilot is told when the session is complete; the online flight planner's
+// route table becomes the trip.
 
+#include "DFlightPlanner.h"
 #include "DPreferredRoute.h"
 #include "DuatsCommands.h"
 #include "DuatsSocket.h"
 #include "DuatsUiFixture.h"
 #include "EncodeDecode.h"
+#include "EntireRouteList.h"
 #include "FakeDuatsHost.h"
 #include "ModalAnswer.h"
 #include "PendingList.h"
 #include "ProcessCommands.h"
+#include "RouteList.h"
 #include "SessionCompleteDlg.h"
+#include "Waypoint.h"
 
 #include <QAbstractButton>
 #include <QTest>
 
 namespace {
 
-class DuatsCommandsTest : public DuatsUiTest {};
+class DuatsCommandsTest : public DuatsUiTest {
+protected:
+    // The fixture's pilot, logged on to the host on the loopback.
+    CDuatsCommands::SContext LoopbackContext(CFakeDuatsHost& host)
+    {
+        m_pilot.SetDuatsAccessCode("12345678");
+        m_pilot.SetDuatsPassword("secret");
+        CDuatsCommands::SContext context;
+        context.pilot = [this] { return &m_pilot; };
+        context.makeSession = [this, &host](CCoreList* requests, const std::string& code,
+                                            const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, requests, code, password, "540732", FixedClock());
+        };
+        return context;
+    }
+
+    // A host whose planner answers with the reply, then logs off.
+    static std::vector<SHostAction> PlannerHost(const std::string& reply)
+    {
+        return CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+               std::vector<SHostAction>{{SHostAction::Send, reply + "Plan another flight [Y/N]?"},
+                                        {SHostAction::Expect, ""}} +
+               CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff();
+    }
+
+    // A planner request for a profile stored with DUATS.
+    CDFlightPlanner* OnlinePlanner(int altitudeHundreds) const
+    {
+        auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+        planner->SetProfileType(CDFlightPlanner::kOnlineProfile);
+        planner->SetProfileNumber(2);
+        planner->SetAltitude(altitudeHundreds);
+        return planner;
+    }
+};
 
 TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
 {
@@ -33,21 +73,14 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
     preferred->Fields().SetText("Destination", "PDX");
     pending.Add(preferred);
 
-    m_pilot.SetDuatsAccessCode("12345678");
-    m_pilot.SetDuatsPassword("secret");
     CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::CommandPrompt() +
                         CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
     std::vector<int> notes;
-    CDuatsCommands::SContext context;
+    CDuatsCommands::SContext context = LoopbackContext(host);
     context.pending = &pending;
-    context.pilot = [this] { return &m_pilot; };
     context.notify = [&](int code, void*) { notes.push_back(code); };
     std::vector<int> panels;
     context.selectPanel = [&](int panel) { panels.push_back(panel); };
-    context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
-        return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
-                                                  m_dataFolder, requests, code, password, "540732", FixedClock());
-    };
     CDuatsCommands commands(context, FixedClock());
     CCmdUI connect(CDuatsCommands::kConnectCommand);
     ASSERT_TRUE(commands.OnUpdateCommandUI(connect));
@@ -73,6 +106,52 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
     // The pending list stays the pilot's.
     EXPECT_EQ(pending.GetSize(), 3);
     EXPECT_EQ(notes.front(), 25);
+}
+
+TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
+{
+    // Two points of the planner's own and an airport the (absent)
+    // navigation data does not know.
+    const std::string table = "\r\n---+------------------\r\n 1. Wpt.  USER POINT\r\n    FREQ\r\n"
+                              "  47:30:00  122:15:00\r\n"
+                              "---+------------------\r\n 2. KSEA   Apt SEATTLE\r\n    FREQ\r\n"
+                              "  47:27:00 122:18:00\r\n"
+                              "---+------------------\r\n 3. RNAV  POINT\r\n    FREQ\r\n"
+                              "  47:00 122:00:36\r\n";
+    CFakeDuatsHost host(PlannerHost(table));
+    std::vector<int> notes;
+    CDuatsCommands::SContext context = LoopbackContext(host);
+    context.trip = m_trip.get();
+    context.notify = [&](int code, void*) { notes.push_back(code); };
+    context.inFlight = [] { return true; };
+    CDuatsCommands commands(context, FixedClock());
+    commands.RunNow(OnlinePlanner(85));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+
+    ASSERT_EQ(m_trip->GetWaypointCount(), 2);
+    const CWaypoint& user = *m_trip->GetWaypointAt(0);
+    EXPECT_EQ(user.GetIdent(), "Wpt");
+    EXPECT_DOUBLE_EQ(user.GetPosition().GetLatitude(), 47.5);
+    EXPECT_DOUBLE_EQ(user.GetPosition().GetLongitude(), -122.25);
+    const CWaypoint& rnav = *m_trip->GetWaypointAt(1);
+    EXPECT_EQ(rnav.GetIdent(), "RNAV");
+    EXPECT_NEAR(rnav.GetPosition().GetLongitude(), -122.01, 1e-9);
+    EXPECT_EQ(m_trip->GetLegAt(0)->GetAltitude(), 8500);
+    for (const int code : {73, 38, 220})
+        EXPECT_NE(std::find(notes.begin(), notes.end(), code), notes.end()) << code;
+}
+
+TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)
+{
+    CFakeDuatsHost host(PlannerHost("\r\nNo route found.\r\n"));
+    CDuatsCommands::SContext context = LoopbackContext(host);
+    context.trip = m_trip.get();
+    context.inFlight = [] { return true; };
+    CDuatsCommands commands(context, FixedClock());
+    commands.RunNow(OnlinePlanner(85));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    ASSERT_EQ(m_trip->GetWaypointCount(), 3);
+    EXPECT_EQ(m_trip->GetWaypointAt(0)->GetIdent(), "KSEA");
 }
 
 } // namespace
