@@ -270,8 +270,19 @@ std::map<int, SDuatsDialogTable> MakeTables()
                            {1382, C::kCheck, "Dingies Covered", "DingiesCovered"},
                            {1154, C::kText, "Safety Equipment Remarks", "Safety"}},
                           true);
-    // The domestic plan is flown IFR only; its RNAV fields pass through unchanged.
-    tables[21] = IcaoPlan(338, "File Domestic ICAO Flight Plan", {{0, C::kNote, "Flight Rules: IFR Only"}}, false);
+    // The domestic plan is flown IFR only. Its RNAV boxes are never shown:
+    // they carry the request's flags and accuracies through, an accuracy
+    // no button stands for coming back as -1.
+    tables[21] = IcaoPlan(338, "File Domestic ICAO Flight Plan",
+                          {{0, C::kNote, "Flight Rules: IFR Only"},
+                           {1494, C::kCheck, "Dept", "RNAVDept", true},
+                           {1497, C::kRadio, "1|2", "RNAVDeptAccuracy", true},
+                           {1495, C::kCheck, "Enr", "RNAVEnroute", true},
+                           {1499, C::kRadio, "1|2|PTP", "RNAVEnrouteAccuracy", true, 1129},
+                           {1496, C::kCheck, "Arr", "RNAVArr", true},
+                           {1501, C::kRadio, "1|2", "RNAVArrAccuracy", true}},
+                          false);
+    tables[21].switches = {{1494, {1497, 1498}}, {1495, {1499, 1500, 1129}}, {1496, {1501, 1502}}};
     tables[19] = {176,
                   "Cancel Flight Plan",
                   {{1039, C::kAircraft, "Aircraft Ident", "AircraftID"},
@@ -292,6 +303,11 @@ std::map<int, SDuatsDialogTable> MakeTables()
 }
 
 } // namespace
+
+int RadioButtonId(const SDuatsControl& control, int index, int count)
+{
+    return control.lastButtonId != 0 && index == count - 1 ? control.lastButtonId : control.id + index;
+}
 
 const SDuatsDialogTable* FindDuatsDialogTable(int typeId)
 {

@@ -27,6 +27,16 @@ struct SDuatsControl {
     // from id; a list's label is followed by its entries, each after a '|'.
     const char* label;
     const char* element = nullptr;
+    // Never shown: the control carries its field through the dialog.
+    bool hidden = false;
+    // The id of a radio group's last button where it breaks the run.
+    int lastButtonId = 0;
+};
+
+// Controls enabled only while a check box is ticked.
+struct SDuatsSwitch {
+    int checkId;
+    std::vector<int> controlIds;
 };
 
 struct SDuatsCheck {
@@ -51,7 +61,11 @@ struct SDuatsDialogTable {
     bool timeZone = false;
     // Controls enabled only while the winds-aloft product is chosen.
     std::vector<int> windsControls = {};
+    std::vector<SDuatsSwitch> switches = {};
 };
+
+// The id of a radio group's button.
+int RadioButtonId(const SDuatsControl& control, int index, int count);
 
 // The dialog of a request kind (its type id); null for a kind with a dialog of its own.
 const SDuatsDialogTable* FindDuatsDialogTable(int typeId);

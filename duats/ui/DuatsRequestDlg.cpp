@@ -56,6 +56,7 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
     layout->addLayout(form);
     for (const SDuatsControl& control : table.controls) {
         QWidget* widget = AddControl(control);
+        widget->setVisible(!control.hidden);
         const bool besideLabel = control.kind != SDuatsControl::kRadio && control.kind != SDuatsControl::kCheck &&
                                  control.kind != SDuatsControl::kNote;
         if (besideLabel)
@@ -63,6 +64,9 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
         else
             form->addRow(widget);
     }
+    for (const SDuatsSwitch& entry : table.switches)
+        connect(static_cast<QCheckBox*>(GetDlgItem(entry.checkId)), &QCheckBox::toggled, this,
+                [this] { UpdateSwitchedControls(); });
     if (table.timeZone)
         AddTimeZoneButton();
     if (table.products)
@@ -116,7 +120,7 @@ QWidget* CDuatsRequestDlg::AddRadioGroup(const SDuatsControl& control)
     const QStringList labels = RadioLabels(control);
     for (int index = 0; index < labels.size(); ++index) {
         auto* button = new QRadioButton(labels[index], group);
-        SetControlId(button, control.id + index);
+        SetControlId(button, RadioButtonId(control, index, labels.size()));
         layout->addWidget(button);
         // The briefing type: FAA weather has no time zone to choose.
         if (m_table.timeZone && std::string(control.element) == "BriefingType")
@@ -169,6 +173,7 @@ void CDuatsRequestDlg::OnInitDialog()
         }
     }
     UpdateWindsControls();
+    UpdateSwitchedControls();
 }
 
 void CDuatsRequestDlg::ShowControl(const SDuatsControl& control)
@@ -183,8 +188,9 @@ void CDuatsRequestDlg::ShowControl(const SDuatsControl& control)
         break;
     case SDuatsControl::kRadio: {
         const int chosen = fields.Number(control.element);
-        for (int index = 0; index < RadioLabels(control).size(); ++index) {
-            auto* button = static_cast<QRadioButton*>(GetDlgItem(control.id + index));
+        const int count = RadioLabels(control).size();
+        for (int index = 0; index < count; ++index) {
+            auto* button = static_cast<QRadioButton*>(GetDlgItem(RadioButtonId(control, index, count)));
             button->setAutoExclusive(false);
             button->setChecked(index == chosen);
             button->setAutoExclusive(true);
@@ -223,12 +229,14 @@ std::string CDuatsRequestDlg::ControlText(const SDuatsControl& control) const
     switch (control.kind) {
     case SDuatsControl::kCheck:
         return static_cast<QCheckBox*>(widget)->isChecked() ? "1" : "0";
-    case SDuatsControl::kRadio:
-        for (int index = 0; index < RadioLabels(control).size(); ++index) {
-            if (static_cast<QRadioButton*>(GetDlgItem(control.id + index))->isChecked())
+    case SDuatsControl::kRadio: {
+        const int count = RadioLabels(control).size();
+        for (int index = 0; index < count; ++index) {
+            if (static_cast<QRadioButton*>(GetDlgItem(RadioButtonId(control, index, count)))->isChecked())
                 return std::to_string(index);
         }
         return "-1";
+    }
     case SDuatsControl::kChoice:
         return std::to_string(static_cast<QComboBox*>(widget)->currentIndex());
     case SDuatsControl::kMultiLine:
@@ -319,6 +327,15 @@ void CDuatsRequestDlg::UpdateWindsControls()
     const bool enable = m_nWindsRow < 0 || WindsChosen();
     for (int id : m_table.windsControls)
         GetDlgItem(id)->setEnabled(enable);
+}
+
+void CDuatsRequestDlg::UpdateSwitchedControls()
+{
+    for (const SDuatsSwitch& entry : m_table.switches) {
+        const bool enable = static_cast<QCheckBox*>(GetDlgItem(entry.checkId))->isChecked();
+        for (int id : entry.controlIds)
+            GetDlgItem(id)->setEnabled(enable);
+    }
 }
 
 void CDuatsRequestDlg::ChooseTimeZone()

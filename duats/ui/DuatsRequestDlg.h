@@ -46,6 +46,8 @@ private:
 
     bool WindsChosen() const;
     void UpdateWindsControls();
+    // The controls each switch box enables.
+    void UpdateSwitchedControls();
     void ChooseTimeZone();
 
     const SDuatsDialogTable& m_table;

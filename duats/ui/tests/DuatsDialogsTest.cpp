@@ -2,6 +2,7 @@
 // fields typed with QTest, OK pressed, the message shown and the request kept.
 
 #include "DAbRoute.h"
+#include "DFileDomICAOFlightPlan.h"
 #include "DFileICAOFlightPlan.h"
 #include "DWeatherGraphics.h"
 #include "DUATSCommandDlg.h"
@@ -137,6 +138,38 @@ TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
     EXPECT_EQ(request.Fields().Number("FlightRules"), 0);
     EXPECT_EQ(request.Fields().Text("FuelOnboard"), "0130");
     EXPECT_EQ(request.Fields().Text("Altitude"), "85");
+}
+
+// The domestic plan's RNAV boxes are never shown; they carry the request's
+// flags and accuracies through OK, and an accuracy no button stands for
+// comes back as -1.
+TEST_F(DuatsDialogsTest, DomesticIcaoPlanCarriesItsHiddenRnavFieldsThrough)
+{
+    CDFileDomICAOFlightPlan request(m_trip.get(), &m_pilot);
+    CDuatsFields& fields = request.Fields();
+    for (const auto& [element, value] : {std::pair{"RNAVDept", 1}, {"RNAVDeptAccuracy", 0}, {"RNAVEnroute", 0},
+                                         {"RNAVEnrouteAccuracy", 2}, {"RNAVArr", 1}, {"RNAVArrAccuracy", 7}})
+        fields.SetNumber(element, value);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        for (const int id : {1494, 1495, 1496, 1497, 1129})
+            EXPECT_FALSE(dialog.GetDlgItem(id)->isVisible()) << id;
+        // Each accuracy group is open only while its box is ticked.
+        EXPECT_TRUE(dialog.GetDlgItem(1498)->isEnabled());
+        EXPECT_FALSE(dialog.GetDlgItem(1129)->isEnabled());
+        EXPECT_TRUE(qobject_cast<QAbstractButton*>(dialog.GetDlgItem(1129))->isChecked());
+        for (const auto& [id, text] : {std::pair{1183, "110"}, {1163, "2"}, {1219, "0130"}, {1065, "0130"},
+                                       {1044, "KSEA"}, {1045, "KPDX"}, {1047, "8500"}})
+            Type(modal, id, text);
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK) << (Messages().empty() ? "" : Messages().back());
+    const std::pair<const char*, int> expected[] = {{"RNAVDept", 1},     {"RNAVDeptAccuracy", 0},
+                                                    {"RNAVEnroute", 0},  {"RNAVEnrouteAccuracy", 2},
+                                                    {"RNAVArr", 1},      {"RNAVArrAccuracy", -1}};
+    for (const auto& [element, value] : expected)
+        EXPECT_EQ(fields.Number(element), value) << element;
 }
 
 // A catalogue with loop charts shows "Loop"; OK takes the ticks and the loop
