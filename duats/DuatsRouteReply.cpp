@@ -53,13 +53,18 @@ bool PositionTokens(const std::string& line, std::string& latitude, std::string&
     return true;
 }
 
+CChartRect BoxAround(const SDuatsRoutePoint& entry, double halfSide)
+{
+    return CChartRect(entry.longitude - halfSide, entry.longitude + halfSide, entry.latitude + halfSide,
+                      entry.latitude - halfSide);
+}
+
 // The first candidate of the kind around the point, or a new point for the
 // planner's own waypoints; null when nothing is there.
 CWaypoint* FindPoint(const SDuatsRoutePoint& entry)
 {
     const CChartPoint point(entry.latitude, entry.longitude);
-    const CChartRect box(entry.longitude - kMatchBox, entry.longitude + kMatchBox, entry.latitude + kMatchBox,
-                         entry.latitude - kMatchBox);
+    const CChartRect box = BoxAround(entry, kMatchBox);
     CCoreList candidates;
     switch (entry.kind) {
     case SDuatsRoutePoint::kAirport:
@@ -81,9 +86,7 @@ CWaypoint* FindPoint(const SDuatsRoutePoint& entry)
     default: {
         int variation = 0;
         if (const CAirportList* airports = theAirportList.load()) {
-            const CChartRect near(entry.longitude - kVariationBox, entry.longitude + kVariationBox,
-                                  entry.latitude + kVariationBox, entry.latitude - kVariationBox);
-            airports->AddInRect(near, candidates);
+            airports->AddInRect(BoxAround(entry, kVariationBox), candidates);
             if (candidates.GetSize() > 0)
                 variation = static_cast<CWaypoint*>(candidates.GetAt(0))->GetMagVar();
             candidates.DeleteAll();
