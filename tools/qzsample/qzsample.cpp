@@ -1,13 +1,14 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols and the chart toolbar's buttons, and the sample
-// aircraft profile.
+// navigation symbols, the own-ship icons and the chart toolbar's buttons, and
+// the sample aircraft profile.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
+#include "OwnShipArt.h"
 #include "SampleAircraft.h"
 
 #include <cstdio>
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[1];
     std::vector<SNamedPicture> icons = DrawNavSymbols();
+    for (SNamedPicture& icon : DrawOwnShipIcons())
+        icons.push_back(std::move(icon));
     for (SNamedPicture& button : DrawToolbarButtons())
         icons.push_back(std::move(button));
     std::string error;
