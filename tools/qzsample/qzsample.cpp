@@ -1,7 +1,8 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols, the own-ship icons and the chart toolbar's buttons, and
-// the sample aircraft profile.
+// navigation symbols, the own-ship icons and the chart toolbar's buttons, the
+// blank page the reports tab shows before a report is chosen, and the sample
+// aircraft profile.
 //
 //   qzsample <data-root>
 
@@ -9,6 +10,7 @@
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "OwnShipArt.h"
+#include "PDF.h"
 #include "SampleAircraft.h"
 
 #include <cstdio>
@@ -30,6 +32,14 @@ int main(int argc, char** argv)
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());
+        return 1;
+    }
+    try {
+        CPDF blank(root + "/Services/Quazel/blank_report.pdf");
+        blank.AddPage(CPDF::kPortrait);
+        blank.Save();
+    } catch (...) {
+        std::fprintf(stderr, "qzsample: cannot write the blank report into %s/Services/Quazel\n", root.c_str());
         return 1;
     }
     if (!WriteSampleAircraft(root + "/Aircraft")) {
