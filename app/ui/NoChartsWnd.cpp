@@ -1,5 +1,6 @@
 #include "NoChartsWnd.h"
 
+#include "AppGlobals.h"
 #include "FileException.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
@@ -45,7 +46,10 @@ void CNoChartsWnd::SetContent(const std::string& pictureFile, int xOffset, int y
 
 void CNoChartsWnd::SetProgramContent(const std::string& pictureName, int y, const std::string& script)
 {
-    SetContent(NativePath(JoinPath(ShellGlobals().programFolder, "Services\\Quazel\\Images\\" + pictureName)), 0, y,
+    const SShellGlobals& shell = ShellGlobals();
+    SetContent(NativePath(JoinPath(GetServicesFolder(shell.programFolder, shell.dataRoot),
+                                   "Services\\Quazel\\Images\\" + pictureName)),
+               0, y,
                theServerBase + script);
 }
 

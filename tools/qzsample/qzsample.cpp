@@ -1,6 +1,7 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols and the chart toolbar's buttons, and the sample
+// navigation symbols, the own-ship icons and the chart toolbar's buttons, the
+// blank page the reports tab shows before a report is chosen, and the sample
 // aircraft profile.
 //
 //   qzsample <data-root>
@@ -8,6 +9,8 @@
 #include "ButtonArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
+#include "OwnShipArt.h"
+#include "PDF.h"
 #include "SampleAircraft.h"
 
 #include <cstdio>
@@ -22,11 +25,21 @@ int main(int argc, char** argv)
     }
     const std::string root = argv[1];
     std::vector<SNamedPicture> icons = DrawNavSymbols();
+    for (SNamedPicture& icon : DrawOwnShipIcons())
+        icons.push_back(std::move(icon));
     for (SNamedPicture& button : DrawToolbarButtons())
         icons.push_back(std::move(button));
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());
+        return 1;
+    }
+    try {
+        CPDF blank(root + "/Services/Quazel/blank_report.pdf");
+        blank.AddPage(CPDF::kPortrait);
+        blank.Save();
+    } catch (...) {
+        std::fprintf(stderr, "qzsample: cannot write the blank report into %s/Services/Quazel\n", root.c_str());
         return 1;
     }
     if (!WriteSampleAircraft(root + "/Aircraft")) {

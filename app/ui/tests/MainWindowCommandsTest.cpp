@@ -392,6 +392,15 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
     }
     ASSERT_NE(left, nullptr);
     ASSERT_NE(right, nullptr);
+    // Run from a build, the program's folder has no Services: the data set's
+    // blank page stands in the viewer until a report is chosen.
+    const SShellGlobals shellBefore = ShellGlobals();
+    ShellGlobals().programFolder = folder.string() + "/";
+    ShellGlobals().dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    right->OnAppNotify(NOTIFY_REPORT_SELECTED, nullptr);
+    EXPECT_EQ(right->GetViewer()->GetPageCount(), 1);
+    ShellGlobals() = shellBefore;
+
     CReportListWnd& reports = *left->GetReportList();
     QPushButton* flightPlan = reports.GetButton(CReportListWnd::kFlightPlanId);
     ASSERT_TRUE(flightPlan->isVisible());
