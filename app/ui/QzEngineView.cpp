@@ -142,6 +142,10 @@ void CQzEngineView::OnInitialUpdate()
     m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,
                                                         m_pRoute, this);
     m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
+    if (m_pPrefsCommands->OffersPage(CPrefsDlg::kEmergencyFilterPage))
+        m_pWaypointCommands->SetEmergencyFilterEditor([this] {
+            return m_pPrefsCommands->ShowPreferences(CPrefsDlg::kEmergencyFilterPage, 0) == IDOK;
+        });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

@@ -4,8 +4,12 @@
 #include "Edition.h"
 #include "GPSInformationDlg.h"
 #include "GPSNearestDlg.h"
+#include "InfoDlg.h"
+#include "MainFrame.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PrefsCommands.h"
+#include "QzEngineView.h"
 #include "QuickPlanDlg.h"
 #include "RouteListBox.h"
 #include "RouteListDlg.h"
@@ -24,6 +28,16 @@ CTabChartLeftPane::CTabChartLeftPane(UINT templateId, QWidget* parent)
         m_pGpsPage = new CGPSInformationDlg(ShellGlobals().gps, m_pTabs);
         m_pNearestPage = new CGPSNearestDlg(ShellGlobals().gps, theAllPrefs ? theAllPrefs->GetNearestFilter() : nullptr,
                                             m_pTabs);
+        m_pNearestPage->SetInfoViewer([this](const CWaypoint& facility) { CInfoDlg::ShowModal(&facility, this); });
+        // The filter page is the view's Preferences dialog's, reached once
+        // the pane sits in the main window.
+        if (theAllPrefs)
+            m_pNearestPage->SetFilterEditor([this] {
+                const auto* frame = dynamic_cast<const CMainFrame*>(window());
+                CPrefsCommands* prefs = frame ? frame->GetView()->GetPrefsCommands() : nullptr;
+                if (prefs && prefs->OffersPage(CPrefsDlg::kNearestFilterPage))
+                    prefs->ShowPreferences(CPrefsDlg::kNearestFilterPage, 0);
+            });
         m_pTabs->addTab(m_pGpsPage, QStringLiteral("GPS"));
         m_pTabs->addTab(m_pNearestPage, QStringLiteral("NRST"));
     }

@@ -3,6 +3,7 @@
 // maps send, and the start-up status window.
 
 #include "AppGlobals.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
@@ -25,7 +26,9 @@
 #include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "PdfViewWnd.h"
+#include "PrefsDlg.h"
 #include "PrintDlg.h"
+#include "ProgramPrefs.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
 #include "RasterChart.h"
@@ -430,6 +433,10 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
     ShellGlobals().dataRoot = folder.string() + "/";
     theAirportList = &airports;
     g_pUserWaypoints = &userPoints;
+    CProgramPrefs prefs(folder);
+    // The edition whose Preferences dialog has the emergency filter page;
+    // the base editions' have none and grey "Filter...".
+    g_nEdition = EDITION_MAPCRATE_PRO;
     MakeFrame();
     EXPECT_FALSE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled())
         << "no receiver, no position to divert from";
@@ -443,6 +450,23 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
         ASSERT_NE(dialog, nullptr);
         auto* list = static_cast<QTreeWidget*>(dialog->GetDlgItem(CEmergencyLandDlg::kListId));
         ASSERT_GT(list->topLevelItemCount(), 0);
+
+        // "Filter..." edits the emergency filter in the Preferences dialog;
+        // its OK fills the list again.
+        auto* filter = static_cast<QPushButton*>(dialog->GetDlgItem(CEmergencyLandDlg::kFilterId));
+        ASSERT_TRUE(filter->isEnabled());
+        int prefsPage = -1;
+        AnswerNextModal([&](QWidget* prefsModal) {
+            auto* prefsDlg = dynamic_cast<CPrefsDlg*>(prefsModal);
+            ASSERT_NE(prefsDlg, nullptr);
+            prefsPage = prefsDlg->GetCurrentPageId();
+            QTest::mouseClick(static_cast<QPushButton*>(prefsDlg->GetDlgItem(IDOK)), Qt::LeftButton);
+        });
+        list->clear();
+        QTest::mouseClick(filter, Qt::LeftButton);
+        EXPECT_EQ(prefsPage, CPrefsDlg::kEmergencyFilterPage);
+        ASSERT_GT(list->topLevelItemCount(), 0) << "filled again after OK";
+
         const QString row = list->currentItem()->text(0);
         chosen = row.mid(row.lastIndexOf('(') + 1).chopped(1);
         QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
@@ -450,6 +474,7 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
     ASSERT_TRUE(frame->RouteCommand(CWaypointCommands::kEmergencyLandCommand));
     frame->RouteCommand(CGpsSession::kConnectCommand);
     frame.reset();
+    g_nEdition = EDITION_AURIFAL;
     theAirportList = nullptr;
     g_pUserWaypoints = nullptr;
 
