@@ -107,7 +107,7 @@ void CQzEngineView::OnInitialUpdate()
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
-                                       [this](int code, void* data) { OnAppNotify(code, data); }},
+                                       [this](int code, void* data) { OnAppNotify(code, data); }, this},
         ShellGlobals().gps);
     m_pPlanning = std::make_unique<CPlanningCommands>(m_pRoute, theAllPrefs, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });

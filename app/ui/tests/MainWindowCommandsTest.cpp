@@ -19,6 +19,7 @@
 #include "WeatherCommands.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
+#include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MovingMapCtrl.h"
 #include "NexradData.h"
@@ -56,6 +57,7 @@
 #include "TrafficPrefs.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
+#include "ViewScriptDlg.h"
 #include "ViewScriptItem.h"
 #include "ViewScriptList.h"
 #include "ViewScriptPlayer.h"
@@ -244,7 +246,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_FILE_PRINT, CDuatsCommands::kLookUpAccessCodeCommand,
                                  CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
                                  CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand,
-                                 CInflightCommands::kStartCommand};
+                                 CInflightCommands::kStartCommand, CViewScriptPlayer::kConfigureCommand,
+                                 CViewScriptPlayer::kStartStopCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -267,6 +270,24 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     EXPECT_EQ(enabled, working);
     EXPECT_GT(greyed, 31) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// Only the portable layout's File menu carries Backup and Restore, which
+// the application carries out.
+TEST_F(MainWindowCommandsTest, BackupAndRestoreAreOnThePortableFileMenuOnly)
+{
+    const auto backupEntries = [this] {
+        std::vector<std::string> texts;
+        for (QAction* entry : OpenedMenuEntries())
+            if (IsPortableOnly(entry->data().toUInt()))
+                texts.push_back(entry->text().toStdString());
+        return texts;
+    };
+    EXPECT_TRUE(backupEntries().empty());
+    ShellGlobals().portable = true;
+    MakeFrame();
+    EXPECT_EQ(backupEntries(), (std::vector<std::string>{"&Backup", "&Restore"}));
+    ShellGlobals().portable = false;
 }
 
 // "Raster Charts..." opens the scanned chart dialog over the trip; at
@@ -763,9 +784,24 @@ TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
     player->Step();
     EXPECT_EQ(tabs->currentIndex(), 0) << "then the chart";
 
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CViewScriptPlayer::kConfigureCommand).IsEnabled())
+        << "no script is written while it plays";
     frame->show();
     QTest::mouseClick(tabs, Qt::LeftButton);
     EXPECT_FALSE(player->IsPlaying()) << "a click stops it";
+
+    // View Script Config... shows the loaded script; OK gives the view the
+    // one the dialog ends with, none once it was closed.
+    int rows = -1;
+    PickMenuEntry(*frame, "View", CViewScriptPlayer::kConfigureCommand, [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CViewScriptDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        rows = static_cast<QTreeWidget*>(dialog->GetDlgItem(CViewScriptDlg::kListId))->topLevelItemCount();
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(CViewScriptDlg::kCloseId)), Qt::LeftButton);
+        static_cast<QPushButton*>(dialog->GetDlgItem(IDOK))->click();
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(player->GetControl().GetScript(), nullptr);
 }
 
 // The GPS from the menu: a pseudo-terminal receiver sends a short recorded
