@@ -3,22 +3,8 @@
 #include "FileException.h"
 #include "IMessageBox.h"
 #include "UserBackup.h"
+#include "WaitCursor.h"
 #include "WinApp.h"
-
-#include <QApplication>
-
-namespace {
-
-// The wait cursor for as long as the packages are written or read.
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
-
-} // namespace
 
 CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored)
     : m_folders(std::move(folders)), m_restored(std::move(restored))

@@ -14,6 +14,7 @@
 #include "RouteListBox.h"
 #include "RouteListDlg.h"
 #include "ShellGlobals.h"
+#include "XMPanelInfoDlg.h"
 
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -24,6 +25,10 @@ CTabChartLeftPane::CTabChartLeftPane(UINT templateId, QWidget* parent)
 {
     m_pTabs->setObjectName(QString::number(kTabsId));
     m_pTabs->addTab(m_pRouteList, QStringLiteral("Route"));
+    if (theAllPrefs) {
+        m_pMapLayers = new CXMPanelInfoDlg(*theAllPrefs, ShellGlobals().portable, m_pTabs);
+        m_pTabs->addTab(m_pMapLayers, QStringLiteral("Map Layers"));
+    }
     if (g_nEdition == EDITION_MAPCRATE_PRO) {
         m_pGpsPage = new CGPSInformationDlg(ShellGlobals().gps, m_pTabs);
         m_pNearestPage = new CGPSNearestDlg(ShellGlobals().gps, theAllPrefs ? theAllPrefs->GetNearestFilter() : nullptr,
@@ -68,6 +73,10 @@ int CTabChartLeftPane::OnAppNotify(int code, void* data)
         m_pTabs->setCurrentWidget(m_pNearestPage);
     else if (code == NOTIFY_TRACK_LOG_508)
         m_pTabs->setCurrentWidget(m_pRouteList);
+    else if (code == NOTIFY_XM_STARTED && m_pMapLayers)
+        m_pTabs->setCurrentWidget(m_pMapLayers);
+    if (m_pMapLayers)
+        m_pMapLayers->OnAppNotify(code, data);
     if (m_pGpsPage)
         m_pGpsPage->OnAppNotify(code, data);
     return m_pRouteList->OnAppNotify(code, data);

@@ -6,9 +6,9 @@
 #include "ViewScriptItem.h"
 #include "ViewScriptItemDlg.h"
 #include "ViewScriptList.h"
+#include "WaitCursor.h"
 #include "WinApp.h"
 
-#include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -37,14 +37,6 @@ QString FocusText(const CViewScriptItem& item)
         .arg(QString::fromLatin1(CViewScriptItemDlg::FocusName(item.m_nFocus)),
              QString::fromLatin1(known ? zooms[static_cast<size_t>(item.m_nZoom)] : ""));
 }
-
-class CWaitCursor {
-public:
-    CWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursor() { QApplication::restoreOverrideCursor(); }
-    CWaitCursor(const CWaitCursor&) = delete;
-    CWaitCursor& operator=(const CWaitCursor&) = delete;
-};
 
 } // namespace
 
