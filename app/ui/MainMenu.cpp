@@ -41,7 +41,7 @@ std::vector<SMenuPopup> BuildPopups()
           {32899, "&Raster Charts...", {}},
           {32842, "&Check Lists...", {}},
           kSeparator,
-          {32858, "View Script Con&fig...", {}},
+          {32858, "View Script Confi&g...", {}},
           {32859, "View Scr&ipt Start", {}},
           kSeparator,
           {32836, "&EMERGENCY LAND...", {}},

@@ -247,7 +247,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
                                  CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand,
                                  CInflightCommands::kStartCommand, CViewScriptPlayer::kConfigureCommand,
-                                 CViewScriptPlayer::kStartStopCommand};
+                                 CViewScriptPlayer::kStartStopCommand, CHelpCommands::kViewAgreementCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -268,7 +268,7 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 31) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 30) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
 }
 
