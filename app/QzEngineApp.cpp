@@ -273,6 +273,14 @@ bool CQzEngineApp::InitInstance()
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
+    if (portable) {
+        // The packages stay on the computer, off the drive they save.
+        m_pBackup = std::make_unique<CBackupCommands>(
+            CBackupCommands::SFolders{g_pAppPaths->GetDocumentPath(),
+                                      JoinPath(g_pAppPaths->GetSettingsPath(), "Local\\"),
+                                      g_pAppPaths->GetDownloadPath()},
+            [this](const std::string& lastRoute) { OnRestored(lastRoute); });
+    }
 
     // The pending-data install may ask the user from the loader thread, so
     // the event loop keeps turning while the first stage runs.
@@ -445,16 +453,36 @@ std::string CQzEngineApp::GetRecentFile(int index) const
 
 bool CQzEngineApp::HasCommand(UINT id) const
 {
-    return id == kUpdateTFRsCommand;
+    return id == kUpdateTFRsCommand || (m_pBackup && m_pBackup->HasCommand(id));
 }
 
 bool CQzEngineApp::OnCommand(UINT id)
 {
+    if (m_pBackup && m_pBackup->OnCommand(id))
+        return true;
     if (id != kUpdateTFRsCommand)
         return false;
     if (!m_pTFRThread)
         StartTFRThread();
     return true;
+}
+
+void CQzEngineApp::OnRestored(const std::string& lastRoute)
+{
+    MakeWorkingFolders();
+    if (theAllPrefs)
+        theAllPrefs->Load();
+    if (g_pPilots) {
+        // The list object stays: the Preferences dialog's pilot page keeps it.
+        CPilotList restored(g_pAppPaths->GetDataPath());
+        g_pPilots->DeleteAll();
+        for (int i = 0; i < restored.GetSize(); ++i)
+            g_pPilots->Add(restored.GetAt(i));
+        restored.RemoveAll();
+        m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
+    }
+    std::string path = lastRoute;
+    Notify(NOTIFY_RESTORE_FINISHED, &path);
 }
 
 int CQzEngineApp::OnAppNotify(int code, void* data)

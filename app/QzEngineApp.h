@@ -16,6 +16,7 @@
 // download and pending working folders, the data-file access, the globals,
 // the instance guard.
 
+#include "BackupCommands.h"
 #include "CommandTarget.h"
 #include "CoreObject.h"
 #include "DirectoryDataHook.h"
@@ -67,7 +68,8 @@ public:
     int OnAppNotify(int code, void* data) override;
 
     // The application's menu commands, last in the main frame's routing:
-    // Update TFRs starts a TFR download unless one runs.
+    // Update TFRs starts a TFR download unless one runs; in the portable
+    // layout, Backup and Restore.
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
 
@@ -109,6 +111,9 @@ private:
     void OnShowWebInfo(WPARAM wParam);
     void OnSoftwareDownload();
 
+    // After a restore: the document folders, preferences and pilots are
+    // read again and the view reopens the last route.
+    void OnRestored(const std::string& lastRoute);
     void ReplaceTFRList(const std::string* text);
     void EndTFRThread();
     void StartTFRThread();
@@ -132,5 +137,6 @@ private:
     MainFrameFactory m_mainFrameFactory;
     SDirectoryDataHook m_directoryData;
     std::unique_ptr<IMainFrame> m_pMainFrame;
+    std::unique_ptr<CBackupCommands> m_pBackup;   // portable layout only
     std::unique_ptr<CQzAppClosingDlgThread> m_pClosing;
 };

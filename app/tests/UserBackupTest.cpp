@@ -1,7 +1,12 @@
-// Backup and restore of the documents and the "Local" settings.
+// Backup and restore of the documents and the "Local" settings, and the
+// File menu's commands that run them.
 
+#include "BackupCommands.h"
+#include "FakeMessageBox.h"
+#include "IMessageBox.h"
 #include "ScratchFolder.h"
 #include "UserBackup.h"
+#include "WinApp.h"
 
 #include <filesystem>
 #include <map>
@@ -105,6 +110,56 @@ TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
     RemoveScratchFolder(other);
     ASSERT_EQ(result, CUserBackup::RestoreResult::Restored) << backup.GetError();
     EXPECT_EQ(restored, documents);
+}
+
+// File/Restore asks first, says when there is no backup or when it cannot
+// read one (and then changes nothing), and after a restore hands on the last
+// route for the view to open.
+TEST_F(UserBackupTest, RestoreCommandAsksFirstAndReportsWhatItCouldNotDo)
+{
+    CWinApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox& answers = *box;
+    app.SetMessageBox(std::move(box));
+    std::vector<std::string> reopened;
+    CBackupCommands commands({FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")},
+                             [&](const std::string& lastRoute) { reopened.push_back(lastRoute); });
+    FillDocuments();
+    const auto texts = [&] {
+        std::vector<std::string> shown;
+        for (const auto& box : answers.Shown())
+            shown.push_back(box.text.substr(0, box.text.find('\n')));
+        return shown;
+    };
+
+    answers.Answer(IDYES);
+    EXPECT_TRUE(commands.OnCommand(CBackupCommands::kRestoreCommand));
+    EXPECT_EQ(texts(), (std::vector<std::string>{"This will replace all the aircraft and preferences on this key.",
+                                                  CBackupCommands::kNoBackup}));
+
+    EXPECT_TRUE(commands.OnCommand(CBackupCommands::kBackupCommand));
+    EXPECT_EQ(answers.Shown().size(), 2u) << "a backup says nothing";
+    WriteWholeFile(root / "docs/FlightPlans/new.rte", "new");
+    answers.Answer(IDNO);
+    commands.OnCommand(CBackupCommands::kRestoreCommand);
+    EXPECT_TRUE(std::filesystem::exists(root / "docs/FlightPlans/new.rte")) << "No changes nothing";
+
+    const std::string packed = ReadWholeFile(root / "common/local.qzb");
+    WriteWholeFile(root / "common/local.qzb", packed.substr(0, packed.size() / 2));
+    answers.Answer(IDYES);
+    commands.OnCommand(CBackupCommands::kRestoreCommand);
+    ASSERT_EQ(texts().size(), 5u);
+    EXPECT_EQ(texts().back(), "The backup could not be read; nothing was changed.");
+    EXPECT_EQ(answers.Shown().back().type & MB_ICONMASK, MB_ICONERROR);
+    EXPECT_TRUE(std::filesystem::exists(root / "docs/FlightPlans/new.rte"));
+    EXPECT_TRUE(reopened.empty());
+
+    WriteWholeFile(root / "common/local.qzb", packed);
+    answers.Answer(IDYES);
+    commands.OnCommand(CBackupCommands::kRestoreCommand);
+    EXPECT_EQ(answers.Shown().size(), 6u) << "a restore that worked says nothing";
+    EXPECT_FALSE(std::filesystem::exists(root / "docs/FlightPlans/new.rte"));
+    EXPECT_EQ(reopened, std::vector<std::string>{FolderAt("settings/Local") + "lastroute.dts"});
 }
 
 } // namespace

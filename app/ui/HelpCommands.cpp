@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "HTMLDialog.h"
+#include "LicenseDlg.h"
 #include "ServerBase.h"
 #include "ShellGlobals.h"
 
@@ -16,7 +17,8 @@ CHelpCommands::~CHelpCommands() = default;
 
 bool CHelpCommands::HasCommand(UINT id) const
 {
-    return id == kAboutCommand || id == kHelpManualCommand || id == kChangeHistoryCommand || id == kNewsCommand;
+    return id == kAboutCommand || id == kHelpManualCommand || id == kChangeHistoryCommand || id == kNewsCommand ||
+           id == kViewAgreementCommand;
 }
 
 bool CHelpCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -37,6 +39,11 @@ bool CHelpCommands::OnCommand(UINT id)
     case kHelpManualCommand:
         ShowHelpManual();
         return true;
+    case kViewAgreementCommand: {
+        const SShellGlobals& shell = ShellGlobals();
+        CLicenseDlg(GetServicesFolder(shell.programFolder, shell.dataRoot), m_pParent).DoModal();
+        return true;
+    }
     case kChangeHistoryCommand:
         if (IsServerBaseSet())
             RunPage("Change History", 400, 300, theServerBase + "changelog.php");

@@ -1,5 +1,5 @@
 #pragma once
-// The Help menu's pages and the About box. The Help Manual window is made
+// The Help menu's pages, the About box and the end-user agreement. The Help Manual window is made
 // on first use and kept for the run; Change History and News run modally
 // and stay greyed while the maker's server address is unset, so nothing is
 // contacted.
@@ -19,6 +19,7 @@ public:
     static constexpr UINT kHelpManualCommand = 32811;
     static constexpr UINT kChangeHistoryCommand = 32813;
     static constexpr UINT kNewsCommand = 32906;
+    static constexpr UINT kViewAgreementCommand = 32897;
     static constexpr const char* kManualFile = "QuazelManual.pdf";
 
     // Runs a modal page window; the tests answer it without a browser.

@@ -160,6 +160,8 @@ void CMainFrame::CreateMenuBar()
                 fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.submenu);
             } else if (entry.id == 0) {
                 menu->addSeparator();
+            } else if (IsPortableOnly(entry.id) && !ShellGlobals().portable) {
+                continue;
             } else {
                 AddMenuAction(menu, entry.id, entry.text);
                 // The recent-file list has room for four; the later entries

@@ -16,6 +16,9 @@ std::vector<SMenuPopup> BuildPopups()
           {ID_FILE_PRINT, "&Print...\tCtrl+P", {}},
           {ID_FILE_PRINT_SETUP, "Print Setup...", {}},
           kSeparator,
+          {ID_FILE_BACKUP, "&Backup", {}},
+          {ID_FILE_RESTORE, "&Restore", {}},
+          kSeparator,
           {ID_FILE_MRU_FILE1, "Recent File", {}},
           kSeparator,
           {ID_APP_EXIT, "E&xit", {}}}},
@@ -37,6 +40,9 @@ std::vector<SMenuPopup> BuildPopups()
           {32873, "Launc&h...", {}},
           {32899, "&Raster Charts...", {}},
           {32842, "&Check Lists...", {}},
+          kSeparator,
+          {32858, "View Script Confi&g...", {}},
+          {32859, "View Scr&ipt Start", {}},
           kSeparator,
           {32836, "&EMERGENCY LAND...", {}},
           {32860, "Start In&Flight", {}},
@@ -123,4 +129,9 @@ const std::vector<SMenuPopup>& MainMenuPopups()
 {
     static const std::vector<SMenuPopup> popups = BuildPopups();
     return popups;
+}
+
+bool IsPortableOnly(UINT id)
+{
+    return id == ID_FILE_BACKUP || id == ID_FILE_RESTORE;
 }

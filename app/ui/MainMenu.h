@@ -16,6 +16,9 @@ constexpr UINT ID_FILE_PRINT_SETUP = 57606;
 constexpr UINT ID_FILE_PRINT = 57607;
 constexpr UINT ID_FILE_MRU_FILE1 = 57616;
 constexpr UINT ID_FILE_MRU_FILE4 = 57619;
+// The application's backup of the pilot's files.
+constexpr UINT ID_FILE_BACKUP = 32892;
+constexpr UINT ID_FILE_RESTORE = 32893;
 constexpr UINT ID_APP_ABOUT = 57664;
 constexpr UINT ID_APP_EXIT = 57665;
 constexpr UINT ID_VIEW_STATUS_BAR = 59393;
@@ -38,3 +41,6 @@ struct SMenuPopup {
 
 // The menu bar, left to right.
 const std::vector<SMenuPopup>& MainMenuPopups();
+// The entries only the portable layout's menu carries (File/Backup and
+// File/Restore).
+bool IsPortableOnly(UINT id);

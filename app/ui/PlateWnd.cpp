@@ -12,6 +12,8 @@
 #include "Plate.h"
 #include "RendererGlobals.h"
 #include "ShellGlobals.h"
+#include "Track.h"
+#include "TrackList.h"
 
 #include <QPainter>
 
@@ -20,6 +22,9 @@ namespace {
 constexpr int kZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, CGDImageWnd::kFitWhole};
 constexpr QColor kNoImageGrey{192, 192, 192};
 constexpr int kLabelPoints = 16;
+// The flown track: blue, 60 % opaque, 3 pixels wide.
+constexpr QColor kTrackBlue{0, 0, 255, 153};
+constexpr int kTrackWidth = 3;
 
 void Notify(int code, void* data)
 {
@@ -90,7 +95,29 @@ QPoint CPlateWnd::OwnShipPixel() const
 {
     if (!m_pPlate || !m_pPlate->IsGeoReferenced() || !g_pMovingMapCtrl || !GetImage())
         return {-1, -1};
-    const SImagePoint pixel = m_pPlate->PointToPixel(g_pMovingMapCtrl->GetPosition());
+    return ShownPixel(g_pMovingMapCtrl->GetPosition());
+}
+
+std::vector<QPoint> CPlateWnd::TrackPixels() const
+{
+    std::vector<QPoint> pixels;
+    const CTrackList* track = ShellGlobals().trackLog;
+    if (!m_pPlate || !m_pPlate->IsGeoReferenced() || !GetImage() || !track || track->GetSize() < 2)
+        return pixels;
+    // While a receiver runs the track shows only where the moving map shows it.
+    if (IsReceiverActive() && !(theAllPrefs && theAllPrefs->GetMovingMapPrefs()->GetTrack() == 1))
+        return pixels;
+    for (int i = 0; i < track->GetSize(); ++i) {
+        const QPoint pixel = ShownPixel(track->GetTrack(i)->GetPosition());
+        if (pixel != QPoint(-1, -1))
+            pixels.push_back(pixel);
+    }
+    return pixels;
+}
+
+QPoint CPlateWnd::ShownPixel(const CChartPoint& position) const
+{
+    const SImagePoint pixel = m_pPlate->PointToPixel(position);
     if (pixel.x == -1 && pixel.y == -1)
         return {-1, -1};
     const int width = GetImage()->GetWidth();
@@ -137,6 +164,7 @@ void CPlateWnd::paintEvent(QPaintEvent*)
     painter.save();
     DrawImage(painter);
     painter.restore();
+    DrawTrack(painter);
     DrawOwnShip(painter);
     if (m_hasLabel) {
         painter.setFont(LabelFont());
@@ -146,6 +174,19 @@ void CPlateWnd::paintEvent(QPaintEvent*)
         painter.setPen(Qt::red);
         painter.drawText(label, Qt::AlignCenter, kNotGeoReferencedLabel);
     }
+}
+
+void CPlateWnd::DrawTrack(QPainter& painter) const
+{
+    const std::vector<QPoint> pixels = TrackPixels();
+    if (pixels.size() < 2)
+        return;
+    painter.save();
+    painter.translate(-GetHorzPosition(), -GetVertPosition());
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(kTrackBlue, kTrackWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(pixels.data(), static_cast<int>(pixels.size()));
+    painter.restore();
 }
 
 void CPlateWnd::DrawOwnShip(QPainter& painter) const

@@ -7,6 +7,9 @@
 #include "AppNotifyReceiver.h"
 #include "GDImageWnd.h"
 
+#include <vector>
+
+class CChartPoint;
 class CPlate;
 
 class CPlateWnd : public CGDImageWnd, public CAppNotifyReceiver {
@@ -29,6 +32,10 @@ public:
     // Where the aircraft lies on the shown (turned, zoomed) image; (-1, -1)
     // when it is not on the plate.
     QPoint OwnShipPixel() const;
+    // The GPS track's fixes on the plate, on the shown image, as drawn: on
+    // a plate drawn to scale, with two fixes at least, and while a receiver
+    // runs only when the moving map shows its track too.
+    std::vector<QPoint> TrackPixels() const;
 
 protected:
     void OnImageChanged() override;
@@ -37,6 +44,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A position on the shown image; (-1, -1) off the plate.
+    QPoint ShownPixel(const CChartPoint& position) const;
+    void DrawTrack(QPainter& painter) const;
     void DrawOwnShip(QPainter& painter) const;
 
     const CPlate* m_pPlate = nullptr;

@@ -107,7 +107,7 @@ void CQzEngineView::OnInitialUpdate()
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
-                                       [this](int code, void* data) { OnAppNotify(code, data); }},
+                                       [this](int code, void* data) { OnAppNotify(code, data); }, this},
         ShellGlobals().gps);
     m_pPlanning = std::make_unique<CPlanningCommands>(m_pRoute, theAllPrefs, this);
     m_pPlanning->SetWindsSource([] { return g_pWinds; });
@@ -144,6 +144,10 @@ void CQzEngineView::OnInitialUpdate()
     m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,
                                                         m_pRoute, this);
     m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
+    if (m_pPrefsCommands->OffersPage(CPrefsDlg::kEmergencyFilterPage))
+        m_pWaypointCommands->SetEmergencyFilterEditor([this] {
+            return m_pPrefsCommands->ShowPreferences(CPrefsDlg::kEmergencyFilterPage, 0) == IDOK;
+        });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

@@ -99,6 +99,7 @@ public:
     // The background DUATS thread: null until the navigation lists have
     // come (224), then running until the view goes.
     const CDuatsThread* GetDuatsThread() const { return m_pDuatsThread.get(); }
+    CPrefsCommands* GetPrefsCommands() const { return m_pPrefsCommands.get(); }
     CHelpCommands* GetHelpCommands() const { return m_pHelpCommands.get(); }
     CInflightCommands* GetInflight() const { return m_pInflight.get(); }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The left column of the chart tab: the quick plan above a small tab strip
-// over the pages of the trip. Its "Route" page is the route list; the
-// professional edition adds the GPS readouts and the nearest facilities,
-// chosen as the GPS starts and stops. The other pages join the strip as they
-// arrive.
+// over its pages: the route list ("Route"), the map's settings ("Map
+// Layers", chosen as the satellite weather starts) and, in the professional
+// edition, the GPS readouts and the nearest facilities, chosen as the GPS
+// starts and stops.
 
 #include "SplitDialog.h"
 
@@ -11,6 +11,7 @@ class CGPSInformationDlg;
 class CGPSNearestDlg;
 class CQuickPlanDlg;
 class CRouteListDlg;
+class CXMPanelInfoDlg;
 class QTabWidget;
 
 class CTabChartLeftPane : public CSplitDialog {
@@ -24,6 +25,8 @@ public:
 
     CRouteListDlg* GetRouteList() const { return m_pRouteList; }
     CQuickPlanDlg* GetQuickPlan() const { return m_pQuickPlan; }
+    // Null without the program's preferences.
+    CXMPanelInfoDlg* GetMapLayers() const { return m_pMapLayers; }
     // Null outside the professional edition.
     CGPSInformationDlg* GetGpsPage() const { return m_pGpsPage; }
     CGPSNearestDlg* GetNearestPage() const { return m_pNearestPage; }
@@ -33,6 +36,7 @@ private:
     CQuickPlanDlg* m_pQuickPlan;
     QTabWidget* m_pTabs;
     CRouteListDlg* m_pRouteList;
+    CXMPanelInfoDlg* m_pMapLayers = nullptr;
     CGPSInformationDlg* m_pGpsPage = nullptr;
     CGPSNearestDlg* m_pNearestPage = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "ViewScriptPlayer.h"
 
+#include "CmdUI.h"
 #include "IMessageBox.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "ShellGlobals.h"
 #include "TabConfigObject.h"
+#include "ViewScriptDlg.h"
 #include "ViewScriptItem.h"
+#include "ViewScriptList.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
 
@@ -57,12 +61,15 @@ CViewScriptPlayer::~CViewScriptPlayer()
 
 bool CViewScriptPlayer::HasCommand(UINT id) const
 {
-    // The script dialog is not built yet, so configuring stays greyed.
-    return id == kStartStopCommand;
+    return id == kStartStopCommand || id == kConfigureCommand;
 }
 
 bool CViewScriptPlayer::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
+    if (cmdUI.GetID() == kConfigureCommand) {
+        cmdUI.Enable(!m_bPlaying);
+        return true;
+    }
     if (cmdUI.GetID() != kStartStopCommand)
         return false;
     cmdUI.SetCheck(m_bPlaying ? 1 : 0);
@@ -72,6 +79,11 @@ bool CViewScriptPlayer::OnUpdateCommandUI(CCmdUI& cmdUI)
 
 bool CViewScriptPlayer::OnCommand(UINT id)
 {
+    if (id == kConfigureCommand) {
+        if (!m_bPlaying)
+            Configure();
+        return true;
+    }
     if (id != kStartStopCommand)
         return false;
     if (!m_ctrl.GetScript()) {
@@ -85,6 +97,15 @@ bool CViewScriptPlayer::OnCommand(UINT id)
     else
         Start();
     return true;
+}
+
+void CViewScriptPlayer::Configure()
+{
+    CViewScriptDlg dialog(std::unique_ptr<CViewScriptList>(m_ctrl.GetScript()), ShellGlobals().documentsFolder,
+                          m_view.window);
+    m_ctrl.SetScript(nullptr);
+    dialog.DoModal();
+    m_ctrl.SetScript(dialog.TakeScript().release());
 }
 
 void CViewScriptPlayer::Start()

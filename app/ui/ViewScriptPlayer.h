@@ -2,6 +2,7 @@
 // Plays the loaded view script in the main view: once a second the current
 // item's panel is shown, with its moving-map focus and zoom, when it differs
 // from the panel on screen. The next left click anywhere stops playing.
+// Configuring opens the "View Script" dialog over the loaded script.
 
 #include "CommandTarget.h"
 #include "ViewScriptCtrl.h"
@@ -22,11 +23,13 @@ public:
     static constexpr UINT kPeriodMs = 1000;
 
     // What playing needs of the view: the panel kind on screen, showing a
-    // panel kind, and its own event handler for the zoom.
+    // panel kind, and its own event handler for the zoom; the window the
+    // script dialog opens over.
     struct SViewAccess {
         std::function<int()> shownPanel;
         std::function<void(int panel)> selectPanel;
         std::function<void(int code, void* data)> ownNotify;
+        QWidget* window = nullptr;
     };
 
     CViewScriptPlayer(SViewAccess view, CMovingMapCtrl* gps);
@@ -47,6 +50,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void Configure();
+
     SViewAccess m_view;
     CMovingMapCtrl* m_pGps;
     CViewScriptCtrl m_ctrl;

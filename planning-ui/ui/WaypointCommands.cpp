@@ -191,6 +191,7 @@ void CWaypointCommands::OnEmergencyLand()
                 list->AddInRect(box, airports);
         },
         m_pPrefs ? m_pPrefs->GetEmergencyFilter() : nullptr, m_aircraft, m_pParent);
+    dialog.SetFilterEditor(m_editEmergencyFilter);
     m_pEmergency = &dialog;
     const int result = dialog.DoModal();
     m_pEmergency = nullptr;

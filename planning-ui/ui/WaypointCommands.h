@@ -47,6 +47,10 @@ public:
     // where the aircraft was last seen.
     void SetDeviceActive(std::function<bool()> active) { m_deviceActive = std::move(active); }
 
+    // Edits the emergency airport filter; true when the pilot changed it.
+    // Without one the emergency list's "Filter..." is greyed.
+    void SetEmergencyFilterEditor(std::function<bool()> editor) { m_editEmergencyFilter = std::move(editor); }
+
     // The view passes every notification on.
     void OnAppNotify(int code, void* data);
 
@@ -67,6 +71,7 @@ private:
     std::function<CChartPoint()> m_aircraft;
     Diversion m_divert;
     std::function<bool()> m_deviceActive;
+    std::function<bool()> m_editEmergencyFilter;
     QWidget* m_pParent;
     // The open emergency list, which follows each fix.
     CEmergencyLandDlg* m_pEmergency = nullptr;

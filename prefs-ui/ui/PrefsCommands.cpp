@@ -76,9 +76,9 @@ bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     else if (cmdUI.GetID() == kPilotsCommand)
         enable = enable && m_services.pilots;
     else if (cmdUI.GetID() == kGpsConfigureCommand)
-        enable = enable && m_services.edition != EDITION_AURIFAL && m_services.edition != EDITION_AURIFAL_PLUS;
+        enable = OffersPage(CPrefsDlg::kGpsPage);
     else if (cmdUI.GetID() == kTrafficConfigureCommand)
-        enable = enable && m_services.edition == EDITION_MAPCRATE_PRO;
+        enable = OffersPage(CPrefsDlg::kTrafficPage);
     cmdUI.Enable(enable);
     return true;
 }
@@ -112,6 +112,11 @@ bool CPrefsCommands::OnCommand(UINT id)
         break;
     }
     return true;
+}
+
+bool CPrefsCommands::OffersPage(int pageId) const
+{
+    return m_pPrefs && m_services.folders && CPrefsDlg::EditionOffers(pageId, m_services.edition);
 }
 
 int CPrefsCommands::ShowPreferences(int startPage, int highlightedLevel)

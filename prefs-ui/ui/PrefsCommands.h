@@ -37,6 +37,8 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
+    // Whether the dialog can open on the page in this edition.
+    bool OffersPage(int pageId) const;
     // Runs the dialog on the page with the zoom level highlighted; its result.
     int ShowPreferences(int startPage, int highlightedLevel);
 

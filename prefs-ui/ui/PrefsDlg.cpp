@@ -87,9 +87,8 @@ void CPrefsDlg::OnInitDialog()
     ShowCurrentPage();
 }
 
-bool CPrefsDlg::IsOffered(int pageId) const
+bool CPrefsDlg::EditionOffers(int pageId, int edition)
 {
-    const int edition = m_services.edition;
     const bool baseEdition = edition == EDITION_AURIFAL || edition == EDITION_AURIFAL_PLUS;
     switch (pageId) {
     case kGpsPage:
@@ -101,6 +100,16 @@ bool CPrefsDlg::IsOffered(int pageId) const
         return false;
     case kTrafficPage:
         return edition == EDITION_MAPCRATE_PRO;
+    default:
+        return true;
+    }
+}
+
+bool CPrefsDlg::IsOffered(int pageId) const
+{
+    if (!EditionOffers(pageId, m_services.edition))
+        return false;
+    switch (pageId) {
     case kDataFoldersPage:
         return m_services.folders && !m_services.folders->IsPortable();
     case kPilotsPage:

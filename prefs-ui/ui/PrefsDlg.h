@@ -70,6 +70,9 @@ public:
     // The page whose tab opens first; the first tab when it is not offered.
     void SetStartPage(int pageId) { m_nStartPage = pageId; }
 
+    // Whether the edition's dialog has the page at all (the base editions
+    // have no GPS, airport filter or traffic pages).
+    static bool EditionOffers(int pageId, int edition);
     // The page ids of the tabs offered, in tab order.
     const std::vector<int>& GetTabPageIds() const { return m_tabPageIds; }
     // The page id of the tab shown; -1 before the dialog is shown.

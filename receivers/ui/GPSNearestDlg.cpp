@@ -37,7 +37,6 @@ CGPSInfoStatic* Readout(int id, QWidget* parent)
 
 QPushButton* GreyedButton(const char* text, int id, QWidget* parent)
 {
-    // The waypoint information and preference windows have not arrived.
     auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::number(id));
     button->setEnabled(false);
@@ -63,9 +62,22 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
         grid->addWidget(readouts.distance, 1, 1);
         grid->addWidget(new QLabel("Head", box), 1, 2);
         grid->addWidget(readouts.heading, 1, 3);
-        grid->addWidget(GreyedButton("Info", kInfoIds[group], box), 2, 0, 1, 2);
-        if (group == kAirport)
-            grid->addWidget(GreyedButton("Filter", kFilterId, box), 2, 2, 1, 2);
+        readouts.info = GreyedButton("Info", kInfoIds[group], box);
+        connect(readouts.info, &QPushButton::clicked, this, [this, &readouts] {
+            if (readouts.found && m_showInfo)
+                m_showInfo(*readouts.found);
+        });
+        grid->addWidget(readouts.info, 2, 0, 1, 2);
+        if (group == kAirport) {
+            m_pFilterButton = GreyedButton("Filter", kFilterId, box);
+            connect(m_pFilterButton, &QPushButton::clicked, this, [this] {
+                if (!m_editFilter)
+                    return;
+                m_editFilter();
+                OnTimer();
+            });
+            grid->addWidget(m_pFilterButton, 2, 2, 1, 2);
+        }
         layout->addWidget(box);
     }
     layout->addStretch();
@@ -77,10 +89,31 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
 
 CGPSNearestDlg::~CGPSNearestDlg() = default;
 
+void CGPSNearestDlg::SetInfoViewer(std::function<void(const CWaypoint&)> viewer)
+{
+    m_showInfo = std::move(viewer);
+    EnableButtons();
+}
+
+void CGPSNearestDlg::SetFilterEditor(std::function<void()> editor)
+{
+    m_editFilter = std::move(editor);
+    EnableButtons();
+}
+
+void CGPSNearestDlg::EnableButtons()
+{
+    for (const SGroup& group : m_groups)
+        group.info->setEnabled(group.found && m_showInfo);
+    m_pFilterButton->setEnabled(static_cast<bool>(m_editFilter));
+}
+
 void CGPSNearestDlg::OnTimer()
 {
     if (m_pGps && m_pGps->HasValidFix())
         Search(m_pGps->GetPosition());
+    else
+        EnableButtons();
 }
 
 void CGPSNearestDlg::Search(const CChartPoint& position)
@@ -118,4 +151,5 @@ void CGPSNearestDlg::Search(const CChartPoint& position)
             m_pGps->SetMagVar(nearest.facility->GetMagVar());
         readouts.found = std::move(nearest.facility);
     }
+    EnableButtons();
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class CAptFilterPrefs;
@@ -28,6 +29,13 @@ public:
     CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filter, QWidget* parent = nullptr);
     ~CGPSNearestDlg() override;
 
+    // Shows a found facility's details; without it the Info buttons are
+    // greyed.
+    void SetInfoViewer(std::function<void(const CWaypoint&)> viewer);
+    // Edits the nearest airport filter, after which the page searches again;
+    // without it "Filter" is greyed.
+    void SetFilterEditor(std::function<void()> editor);
+
     // Searches around the position now.
     void Search(const CChartPoint& position);
     void OnTimer();
@@ -39,13 +47,20 @@ public:
 
 private:
     struct SGroup {
+        QPushButton* info = nullptr;
         CGPSInfoStatic* name = nullptr;
         CGPSInfoStatic* distance = nullptr;
         CGPSInfoStatic* heading = nullptr;
         std::unique_ptr<CWaypoint> found;
     };
 
+    // An Info button is live while its group has found a facility.
+    void EnableButtons();
+
     CMovingMapCtrl* m_pGps;
     const CAptFilterPrefs* m_pFilter;
+    std::function<void(const CWaypoint&)> m_showInfo;
+    std::function<void()> m_editFilter;
+    QPushButton* m_pFilterButton = nullptr;
     std::array<SGroup, kGroupCount> m_groups;
 };

@@ -22,12 +22,16 @@
 #include "SplitWnd.h"
 #include "TabConfigObject.h"
 #include "Plates.h"
+#include "Plate.h"
 #include "PlateWnd.h"
 #include "ShellFixture.h"
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
 #include "TabRasterChartRightPane.h"
 #include "ToolBarWnd.h"
+#include "Track.h"
+#include "TrackList.h"
+#include "Waypoint.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -394,6 +398,48 @@ TEST_F(ApproachTab, SearchForApproachesShowsTheAirportsPlate)
     EXPECT_TRUE(offered);
     ASSERT_TRUE(QTest::qWaitFor([&] { return shown.right->GetPlate() != nullptr; }, 5000));
     EXPECT_EQ(shown.right->GetPlate()->GetAirportName(), "SEATTLE-TACOMA INTL");
+}
+
+// The flown track crosses a plate drawn to scale in blue, through each
+// fix's place on the page.
+TEST_F(ApproachTab, APlateDrawnToScaleShowsTheFlownTrack)
+{
+    CDataFileAccess access{kSampleRoot};
+    CAirportList airports{kSampleRoot, &access};
+    theAirportList = &airports;
+    CPlates withAirports;
+    withAirports.LoadBooks(kSampleRoot + "US/", true);
+    thePlates = &withAirports;
+    SShownApproaches shown;
+    ASSERT_TRUE(shown.left && shown.right);
+    shown.left->GetTree()->setCurrentItem(shown.left->GetTree()->topLevelItem(0)->child(0)->child(0));
+    QApplication::processEvents();
+    const CPlate* record = shown.right->GetPlate();
+    ASSERT_TRUE(record && record->IsGeoReferenced() && record->GetAirport());
+    CPlateWnd* plate = shown.right->GetPlateWnd();
+    const auto bluePixels = [plate] {
+        const QImage shot = plate->grab().toImage();
+        int blue = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (const QColor c = shot.pixelColor(x, y); c.blue() > 200 && c.red() < 130 && c.green() < 130)
+                    ++blue;
+        return blue;
+    };
+    const int before = bluePixels();
+
+    CTrackList track;
+    const CChartPoint airport = record->GetAirport()->GetPosition();
+    for (const auto& [north, east] : {std::pair{-0.03, -0.03}, std::pair{0.0, 0.0}, std::pair{0.03, 0.0}})
+        track.Add(new CTrack({}, CChartPoint(airport.GetLatitude() + north, airport.GetLongitude() + east), {}, {}, {}));
+    ShellGlobals().trackLog = &track;
+    EXPECT_EQ(plate->TrackPixels().size(), 3u);
+    plate->update();
+    EXPECT_GT(bluePixels(), before + 50) << "the track line";
+
+    track.DeleteAll();
+    ShellGlobals().trackLog = nullptr;
+    thePlates = &plates;
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The touch windows' picture buttons: a click is a press and release on the
 // button, a disabled button ignores the press and shows its stippled face,
-// and the list stacks its buttons in 45-pixel rows around its spacers.
+// and the list stacks its buttons in 45-pixel rows around its spacers; a
+// repeat button repeats its command while it is held over it.
 
 #include "ButtonLayer.h"
 #include "ButtonLayerList.h"
+#include "ButtonRepeatEx.h"
 
 #include <QTest>
 #include <QWidget>
@@ -83,6 +85,33 @@ TEST_F(ButtonLayers, FacesFollowTheButtonsState)
     EXPECT_EQ(QColor(button->GetShownFace().pixel(inside)), QColor(0xBF, 0xBF, 0xBF));
     QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
     EXPECT_EQ(clicked, std::vector<int>{9});
+}
+
+// Held, the button repeats every 100 ms and sends once more when let go;
+// dragged off it shows released, stops and sends nothing on release.
+TEST_F(ButtonLayers, ARepeatButtonRepeatsWhileHeldOverIt)
+{
+    CButtonRepeatEx button(&parent, 2001);
+    button.SetCommandHandler([this](int id) { clicked.push_back(id); });
+    button.setGeometry(0, 0, 40, 40);
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(button.IsPressed());
+    EXPECT_TRUE(clicked.empty()) << "the first repeat comes 100 ms after the press";
+    ASSERT_TRUE(QTest::qWaitFor([this] { return clicked.size() >= 3; }, 5000));
+    const size_t repeats = clicked.size();
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(clicked.size(), repeats + 1) << "once more on release";
+    EXPECT_EQ(clicked.front(), 2001);
+
+    clicked.clear();
+    QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(10, 10));
+    QTest::mouseMove(&button, QPoint(60, 10));
+    EXPECT_FALSE(button.IsPressed());
+    QTest::qWait(250);
+    QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(60, 10));
+    EXPECT_TRUE(clicked.empty());
+    QTest::qWait(150);
+    EXPECT_TRUE(clicked.empty()) << "the repeat ended with the release";
 }
 
 } // namespace

@@ -8,15 +8,20 @@
 #include "ChartGlobals.h"
 #include "DataFileAccess.h"
 #include "DisplayChartWnd.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
+#include "GPSNearestDlg.h"
 #include "GDImage.h"
 #include "Icon.h"
 #include "IconList.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
 #include "MapWnd.h"
+#include "ModalAnswer.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
+#include "PrefsDlg.h"
+#include "ProgramPrefs.h"
 #include "QzEngineView.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
@@ -26,6 +31,7 @@
 #include "ProfileImage.h"
 #include "ProfileWnd.h"
 #include "TabChartBottonPane.h"
+#include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
 #include "TabChartTopPane.h"
 #include "TabRasterChartRightPane.h"
@@ -36,6 +42,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -63,6 +70,7 @@ protected:
     {
         theAirportList = nullptr;
         theVORList = nullptr;
+        g_nEdition = EDITION_AURIFAL;
         ClearMapWindowGlobals();
         g_pIcons = nullptr;
         icons.DeleteAll();
@@ -400,6 +408,44 @@ TEST_F(ChartTabTest, RasterChartPaneStepsAlongTheTripFromItsToolBar)
         EXPECT_NE(pane.GetViewer()->GetChart(), nullptr);
     }
     theRasterList = nullptr;
+}
+
+// The NRST page's Info shows the nearest facility's details and its Filter
+// the Preferences dialog on the nearest airport filter.
+TEST_F(ChartTabTest, NearestPageShowsTheFacilityAndEditsItsFilter)
+{
+    g_nEdition = EDITION_MAPCRATE_PRO;
+    CProgramPrefs prefs(folder);
+    SShownChart chart(app);
+    auto* panel = chart.frame.GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
+    auto* left = panel ? dynamic_cast<CTabChartLeftPane*>(panel->GetFirstPane()) : nullptr;
+    ASSERT_NE(left, nullptr);
+    CGPSNearestDlg* nearest = left->GetNearestPage();
+    ASSERT_NE(nearest, nullptr);
+    auto* info = nearest->findChild<QPushButton*>(QStringLiteral("1093"));
+    auto* filter = nearest->findChild<QPushButton*>(QStringLiteral("1094"));
+    EXPECT_FALSE(info->isEnabled()) << "nothing found yet";
+    EXPECT_TRUE(filter->isEnabled());
+
+    nearest->Search(CChartPoint(47.45, -122.31));
+    ASSERT_NE(nearest->GetFound(CGPSNearestDlg::kAirport), nullptr);
+    ASSERT_TRUE(info->isEnabled());
+    QString shown;
+    AnswerNextModal([&](QWidget* modal) {
+        shown = modal->windowTitle();
+        modal->close();
+    });
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_EQ(shown, "Waypoint Information");
+
+    int page = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        if (const auto* dialog = dynamic_cast<const CPrefsDlg*>(modal))
+            page = dialog->GetCurrentPageId();
+        modal->close();
+    });
+    QTest::mouseClick(filter, Qt::LeftButton);
+    EXPECT_EQ(page, CPrefsDlg::kNearestFilterPage);
 }
 
 } // namespace

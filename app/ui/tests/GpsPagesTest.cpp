@@ -1,8 +1,10 @@
 // The GPS windows of the main window: the chart tab's GPS and NRST pages in
 // the professional edition, chosen as the receiver starts and stops, and the
 // GPS menu's satellite and raw data windows, each shown and hidden by its
-// command and hidden when the receiver stops.
+// command and hidden when the receiver stops; the chart tab's Map Layers
+// page beside them.
 
+#include "DisplayMapPrefs.h"
 #include "Edition.h"
 #include "GPSPrefs.h"
 #include "GPSInformationDlg.h"
@@ -10,13 +12,23 @@
 #include "GpsWindows.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "ProgramPrefs.h"
+#include "PropertyGridCtrl.h"
+#include "PropertySheetAppearance.h"
 #include "RawDataViewDlg.h"
 #include "RegistryProfile.h"
 #include "SatlliteViewDlg.h"
 #include "ShellFixture.h"
 #include "TabChartLeftPane.h"
+#include "WinApp.h"
+#include "XMPanelInfoDlg.h"
 
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
+
+#include <filesystem>
 
 namespace {
 
@@ -36,8 +48,9 @@ TEST_F(GpsPages, TheProfessionalEditionShowsTheNearestPageWhileTheGpsRuns)
         std::vector<std::string> tabs;
         std::string afterStart;
     };
-    const SCase cases[] = {{EDITION_MAPCRATE_PRO, {"Route", "GPS", "NRST"}, "NRST"},
-                           {EDITION_AURIFAL, {"Route"}, "Route"}};
+    const SCase cases[] = {{EDITION_MAPCRATE_PRO, {"Route", "Map Layers", "GPS", "NRST"}, "NRST"},
+                           {EDITION_AURIFAL, {"Route", "Map Layers"}, "Route"}};
+    const CProgramPrefs prefs(folder);
     for (const SCase& c : cases) {
         g_nEdition = c.edition;
         CTabChartLeftPane pane(350, nullptr);
@@ -49,7 +62,35 @@ TEST_F(GpsPages, TheProfessionalEditionShowsTheNearestPageWhileTheGpsRuns)
         EXPECT_EQ(pane.GetTabs()->tabText(pane.GetTabs()->currentIndex()).toStdString(), c.afterStart);
         pane.OnAppNotify(NOTIFY_TRACK_LOG_508, nullptr);
         EXPECT_EQ(pane.GetTabs()->currentIndex(), 0);
+        pane.OnAppNotify(NOTIFY_XM_STARTED, nullptr);
+        EXPECT_EQ(pane.GetTabs()->currentIndex(), 1) << "the satellite weather shows the map layers";
     }
+}
+
+// Map Layers edits the program's own preferences: each change is saved and
+// announced at once, and the rows follow a change made elsewhere.
+TEST_F(GpsPages, MapLayersSavesAndAnnouncesEachChange)
+{
+    CWinApp app;
+    NotifyRecorder heard;
+    app.SetNotifyReceiver(&heard);
+    const CProgramPrefs prefs(folder);
+    std::filesystem::create_directories(std::filesystem::path(theAllPrefs->GetPrefsPath()).parent_path());
+    CTabChartLeftPane pane(350, nullptr);
+    ASSERT_NE(pane.GetMapLayers(), nullptr);
+    auto* transparency = qobject_cast<QLineEdit*>(
+        pane.GetMapLayers()->GetGrid()->GetValueEditor(CPropertySheetAppearance::kRouteLineTransRow));
+    ASSERT_NE(transparency, nullptr);
+    transparency->clear();
+    QTest::keyClicks(transparency, "40");
+    QTest::keyClick(transparency, Qt::Key_Return);
+    EXPECT_EQ(theAllPrefs->GetDisplayMapPrefs()->GetRouteLineTrans(), 40);
+    EXPECT_TRUE(std::filesystem::exists(theAllPrefs->GetPrefsPath()));
+    EXPECT_EQ(heard.codes, std::vector<int>{NOTIFY_MAP_SETTINGS_CHANGED});
+
+    theAllPrefs->GetDisplayMapPrefs()->SetRouteLineTrans(70);
+    pane.OnAppNotify(NOTIFY_CHART_OPTIONS_CHANGED, nullptr);
+    EXPECT_EQ(transparency->text(), "70");
 }
 
 TEST_F(GpsPages, TheMenuCommandsShowAndHideTheirWindowsAndRememberIt)

@@ -1,6 +1,6 @@
 // The Help menu's windows: the page window's sizes and pages, the Help
 // Manual kept for the run, the server pages greyed without an address, and
-// the About box of each edition.
+// the About box of each edition, and the end-user agreement.
 
 #include "AboutDlg.h"
 #include "AllPrefs.h"
@@ -10,12 +10,17 @@
 #include "Edition.h"
 #include "HTMLDialog.h"
 #include "HelpCommands.h"
+#include "LicenseDlg.h"
 #include "ModalAnswer.h"
 #include "ServerBase.h"
 #include "ShellFixture.h"
+#include "WinApp.h"
 
+#include <QCheckBox>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineView>
@@ -160,6 +165,41 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheEditionWithTheBuildsVersion)
     const CAboutDlg drawnOn(folder.string() + "/", EDITION_AURIFAL, false, nullptr);
     EXPECT_EQ(drawnOn.GetPicture().size(), splash.size());
     EXPECT_NE(drawnOn.GetPicture().convertToFormat(QImage::Format_RGB32), splash) << "the edition and version are written";
+}
+
+// View License Agreement: Agree only once the text has been read to its
+// end, and it keeps whether the agreement shows at the next start.
+TEST_F(HelpWindowsTest, TheAgreementIsAgreedToOnlyAfterReadingItToTheEnd)
+{
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    CWinApp app;
+    app.SetRegistryKey("Aurifal");
+    std::filesystem::create_directories(folder / "Services/Quazel");
+    {
+        std::ofstream text(folder / "Services/Quazel/EndUserLicense.txt");
+        for (int line = 1; line <= 300; ++line)
+            text << "Clause " << line << "\n";
+    }
+    CHelpCommands commands(nullptr);
+    std::string shown;
+    bool offeredUnread = true;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = static_cast<CLicenseDlg*>(modal);
+        auto* agree = static_cast<QPushButton*>(dialog->GetDlgItem(IDOK));
+        auto* text = static_cast<QPlainTextEdit*>(dialog->GetDlgItem(CLicenseDlg::kTextId));
+        shown = text->toPlainText().left(8).toStdString();
+        QTest::qWait(250);
+        offeredUnread = agree->isEnabled();
+        QTest::keyClick(dialog, Qt::Key_Return);
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return agree->isEnabled(); }, 2000));
+        static_cast<QCheckBox*>(dialog->GetDlgItem(CLicenseDlg::kDoNotShowId))->setChecked(true);
+        agree->click();
+    });
+    EXPECT_TRUE(commands.OnCommand(CHelpCommands::kViewAgreementCommand));
+    EXPECT_EQ(shown, "Clause 1");
+    EXPECT_FALSE(offeredUnread) << "nor by Enter";
+    EXPECT_EQ(app.GetProfileInt("License", "ShowIt", 1), 0);
 }
 
 } // namespace

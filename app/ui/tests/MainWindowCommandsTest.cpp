@@ -3,6 +3,7 @@
 // maps send, and the start-up status window.
 
 #include "AppGlobals.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
@@ -18,6 +19,7 @@
 #include "WeatherCommands.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
+#include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MovingMapCtrl.h"
 #include "NexradData.h"
@@ -25,7 +27,9 @@
 #include "NotifyRecorder.h"
 #include "QzEngineDoc.h"
 #include "PdfViewWnd.h"
+#include "PrefsDlg.h"
 #include "PrintDlg.h"
+#include "ProgramPrefs.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
 #include "RasterChart.h"
@@ -53,6 +57,7 @@
 #include "TrafficPrefs.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
+#include "ViewScriptDlg.h"
 #include "ViewScriptItem.h"
 #include "ViewScriptList.h"
 #include "ViewScriptPlayer.h"
@@ -241,7 +246,8 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
                                  ID_FILE_PRINT, CDuatsCommands::kLookUpAccessCodeCommand,
                                  CDuatsCommands::kNewUserCommand, CDuatsCommands::kImportWeatherCommand,
                                  CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand,
-                                 CInflightCommands::kStartCommand};
+                                 CInflightCommands::kStartCommand, CViewScriptPlayer::kConfigureCommand,
+                                 CViewScriptPlayer::kStartStopCommand, CHelpCommands::kViewAgreementCommand};
     // The dialogs the commands open (Show Nexrad's download picker, About,
     // the weather windows, the planning dialogs) close as soon as they are up.
     QTimer closer;
@@ -262,8 +268,26 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 31) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 30) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// Only the portable layout's File menu carries Backup and Restore, which
+// the application carries out.
+TEST_F(MainWindowCommandsTest, BackupAndRestoreAreOnThePortableFileMenuOnly)
+{
+    const auto backupEntries = [this] {
+        std::vector<std::string> texts;
+        for (QAction* entry : OpenedMenuEntries())
+            if (IsPortableOnly(entry->data().toUInt()))
+                texts.push_back(entry->text().toStdString());
+        return texts;
+    };
+    EXPECT_TRUE(backupEntries().empty());
+    ShellGlobals().portable = true;
+    MakeFrame();
+    EXPECT_EQ(backupEntries(), (std::vector<std::string>{"&Backup", "&Restore"}));
+    ShellGlobals().portable = false;
 }
 
 // "Raster Charts..." opens the scanned chart dialog over the trip; at
@@ -439,6 +463,10 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
     ShellGlobals().dataRoot = folder.string() + "/";
     theAirportList = &airports;
     g_pUserWaypoints = &userPoints;
+    CProgramPrefs prefs(folder);
+    // The edition whose Preferences dialog has the emergency filter page;
+    // the base editions' have none and grey "Filter...".
+    g_nEdition = EDITION_MAPCRATE_PRO;
     MakeFrame();
     EXPECT_FALSE(frame->RouteUpdateCommandUI(CWaypointCommands::kEmergencyLandCommand).IsEnabled())
         << "no receiver, no position to divert from";
@@ -452,6 +480,23 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
         ASSERT_NE(dialog, nullptr);
         auto* list = static_cast<QTreeWidget*>(dialog->GetDlgItem(CEmergencyLandDlg::kListId));
         ASSERT_GT(list->topLevelItemCount(), 0);
+
+        // "Filter..." edits the emergency filter in the Preferences dialog;
+        // its OK fills the list again.
+        auto* filter = static_cast<QPushButton*>(dialog->GetDlgItem(CEmergencyLandDlg::kFilterId));
+        ASSERT_TRUE(filter->isEnabled());
+        int prefsPage = -1;
+        AnswerNextModal([&](QWidget* prefsModal) {
+            auto* prefsDlg = dynamic_cast<CPrefsDlg*>(prefsModal);
+            ASSERT_NE(prefsDlg, nullptr);
+            prefsPage = prefsDlg->GetCurrentPageId();
+            QTest::mouseClick(static_cast<QPushButton*>(prefsDlg->GetDlgItem(IDOK)), Qt::LeftButton);
+        });
+        list->clear();
+        QTest::mouseClick(filter, Qt::LeftButton);
+        EXPECT_EQ(prefsPage, CPrefsDlg::kEmergencyFilterPage);
+        ASSERT_GT(list->topLevelItemCount(), 0) << "filled again after OK";
+
         const QString row = list->currentItem()->text(0);
         chosen = row.mid(row.lastIndexOf('(') + 1).chopped(1);
         QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(IDOK)), Qt::LeftButton);
@@ -459,6 +504,7 @@ TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
     ASSERT_TRUE(frame->RouteCommand(CWaypointCommands::kEmergencyLandCommand));
     frame->RouteCommand(CGpsSession::kConnectCommand);
     frame.reset();
+    g_nEdition = EDITION_AURIFAL;
     theAirportList = nullptr;
     g_pUserWaypoints = nullptr;
 
@@ -747,9 +793,24 @@ TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
     player->Step();
     EXPECT_EQ(tabs->currentIndex(), 0) << "then the chart";
 
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(CViewScriptPlayer::kConfigureCommand).IsEnabled())
+        << "no script is written while it plays";
     frame->show();
     QTest::mouseClick(tabs, Qt::LeftButton);
     EXPECT_FALSE(player->IsPlaying()) << "a click stops it";
+
+    // View Script Config... shows the loaded script; OK gives the view the
+    // one the dialog ends with, none once it was closed.
+    int rows = -1;
+    PickMenuEntry(*frame, "View", CViewScriptPlayer::kConfigureCommand, [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CViewScriptDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        rows = static_cast<QTreeWidget*>(dialog->GetDlgItem(CViewScriptDlg::kListId))->topLevelItemCount();
+        QTest::mouseClick(static_cast<QPushButton*>(dialog->GetDlgItem(CViewScriptDlg::kCloseId)), Qt::LeftButton);
+        static_cast<QPushButton*>(dialog->GetDlgItem(IDOK))->click();
+    });
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(player->GetControl().GetScript(), nullptr);
 }
 
 // The GPS from the menu: a pseudo-terminal receiver sends a short recorded

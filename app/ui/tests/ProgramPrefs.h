@@ -1,7 +1,8 @@
 #pragma once
 // Preferences over a folder set inside a test's folder, standing in as the
 // program's own (theAllPrefs, g_pAppPaths) for as long as the object lives.
-// They are saved with no launch window to show over the main window.
+// They are saved with no launch window to show over the main window and the
+// route planner as the place to start, so nothing opens over it either.
 
 #include "AllPrefs.h"
 #include "AppDataPaths.h"

@@ -29,6 +29,7 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace {
@@ -126,6 +127,11 @@ TEST_F(PrefsDlgTest, EachEditionOffersItsPagesAndAMissingStartPageOpensTheFirst)
             const auto* tabs = qobject_cast<QTabBar*>(dialog.GetDlgItem(CPrefsDlg::kTabId));
             EXPECT_EQ(c.pages[tabs->currentIndex()], c.edition == 42 ? 14 : 16) << c.edition;
         }, IDCANCEL);
+        // What the windows that open a page ask before offering their button.
+        for (int page : {CPrefsDlg::kGpsPage, CPrefsDlg::kNearestFilterPage, CPrefsDlg::kEmergencyFilterPage})
+            EXPECT_EQ(CPrefsDlg::EditionOffers(page, c.edition),
+                      std::find(c.pages.begin(), c.pages.end(), page) != c.pages.end())
+                << c.edition << " page " << page;
     }
 }
 

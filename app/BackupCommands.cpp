@@ -1,0 +1,63 @@
+#include "BackupCommands.h"
+
+#include "FileException.h"
+#include "IMessageBox.h"
+#include "UserBackup.h"
+#include "WaitCursor.h"
+#include "WinApp.h"
+
+CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored)
+    : m_folders(std::move(folders)), m_restored(std::move(restored))
+{
+}
+
+bool CBackupCommands::HasCommand(UINT id) const
+{
+    return id == kBackupCommand || id == kRestoreCommand;
+}
+
+bool CBackupCommands::OnCommand(UINT id)
+{
+    if (id == kBackupCommand)
+        Backup();
+    else if (id == kRestoreCommand)
+        Restore();
+    else
+        return false;
+    return true;
+}
+
+void CBackupCommands::Backup() const
+{
+    const CWaitCursor wait;
+    try {
+        CUserBackup(m_folders.documents, m_folders.local, m_folders.backup).Backup();
+    } catch (const CFileException& e) {
+        // A backup the pilot believes made but is not would be lost at the
+        // next restore.
+        AfxMessageBox(std::string("The backup could not be written: ") + e.what(), MB_ICONERROR);
+    }
+}
+
+void CBackupCommands::Restore() const
+{
+    if (AfxMessageBox(kRestoreQuestion, MB_YESNO | MB_ICONWARNING) != IDYES)
+        return;
+    const CWaitCursor wait;
+    CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
+    switch (backup.Restore()) {
+    case CUserBackup::RestoreResult::NoBackup:
+        AfxMessageBox(kNoBackup, MB_ICONWARNING);
+        return;
+    case CUserBackup::RestoreResult::Unreadable:
+        AfxMessageBox("The backup could not be read; nothing was changed.\n" + backup.GetError(), MB_ICONERROR);
+        return;
+    case CUserBackup::RestoreResult::Incomplete:
+        AfxMessageBox("The backup could not be restored completely: " + backup.GetError(), MB_ICONERROR);
+        break;
+    case CUserBackup::RestoreResult::Restored:
+        break;
+    }
+    if (m_restored)
+        m_restored(m_folders.local + kLastRouteFile);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The portable edition's File/Backup and File/Restore: the pilot's documents
+// and "Local" settings packed into, and brought back from, the backup folder
+// on the computer, outside the removable drive the program runs from.
+
+#include "CommandTarget.h"
+
+#include <functional>
+#include <string>
+
+class CBackupCommands : public CCommandTarget {
+public:
+    static constexpr UINT kBackupCommand = 32892;
+    static constexpr UINT kRestoreCommand = 32893;
+    static constexpr const char* kRestoreQuestion =
+        "This will replace all the aircraft and preferences on this key.\nAre you sure you want to continue?";
+    static constexpr const char* kNoBackup = "No backup file was found.";
+    static constexpr const char* kLastRouteFile = "lastroute.dts";
+
+    // Every folder ends with a separator; local is the settings folder's
+    // "Local". restored runs after a restore with the last route's path,
+    // so the program reads its settings again and reopens that route.
+    struct SFolders {
+        std::string documents;
+        std::string local;
+        std::string backup;
+    };
+    CBackupCommands(SFolders folders, std::function<void(const std::string& lastRoute)> restored);
+
+    bool HasCommand(UINT id) const override;
+    bool OnCommand(UINT id) override;
+
+private:
+    void Backup() const;
+    void Restore() const;
+
+    SFolders m_folders;
+    std::function<void(const std::string&)> m_restored;
+};

@@ -1,0 +1,100 @@
+#include "ButtonRepeatEx.h"
+
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "IconList.h"
+#include "ShellGlobals.h"
+#include "WindowTimers.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+CButtonRepeatEx::CButtonRepeatEx(QWidget* parent, int id)
+    : QWidget(parent), m_nId(id), m_pTimers(std::make_unique<CWindowTimers>([this](UINT) {
+          if (m_bHeld && m_bPressed)
+              SendCommand();
+      }))
+{
+    setObjectName(QString::number(id));
+    setCursor(Qt::ArrowCursor);
+}
+
+CButtonRepeatEx::~CButtonRepeatEx() = default;
+
+void CButtonRepeatEx::SetImage(const std::string& name)
+{
+    m_strImage = name;
+    Render();
+}
+
+void CButtonRepeatEx::Render()
+{
+    const CGDImage* source = ShellGlobals().icons ? ShellGlobals().icons->FindImage(m_strImage) : nullptr;
+    // A name the store lacks leaves the button blank.
+    if (width() <= 0 || height() <= 0 || !source) {
+        m_pPicture.reset();
+        update();
+        return;
+    }
+    auto picture = std::make_unique<CGDImage>();
+    picture->CopyFrom(*source);
+    if (m_bPressed)
+        picture->Invert();
+    picture->ResizeSmooth({width(), height()});
+    m_pPicture = std::move(picture);
+    update();
+}
+
+void CButtonRepeatEx::SendCommand() const
+{
+    if (m_onCommand)
+        m_onCommand(m_nId);
+}
+
+void CButtonRepeatEx::paintEvent(QPaintEvent*)
+{
+    if (!m_pPicture)
+        return;
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), GDImageToQImage(*m_pPicture));
+}
+
+void CButtonRepeatEx::resizeEvent(QResizeEvent*)
+{
+    Render();
+}
+
+void CButtonRepeatEx::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_bHeld = true;
+    m_bPressed = true;
+    Render();
+    repaint();
+    m_pTimers->SetTimer(kRepeatTimerId, kRepeatMs);
+}
+
+void CButtonRepeatEx::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bHeld)
+        return;
+    const bool over = rect().contains(event->position().toPoint());
+    if (over != m_bPressed) {
+        m_bPressed = over;
+        Render();
+    }
+}
+
+void CButtonRepeatEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pTimers->KillTimer(kRepeatTimerId);
+    const bool send = m_bHeld && m_bPressed;
+    m_bPressed = false;
+    Render();
+    if (send)
+        SendCommand();
+    m_bHeld = false;
+}
