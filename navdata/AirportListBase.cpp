@@ -7,6 +7,7 @@
 #include "Waypoint.h"
 
 #include <ctime>
+#include <utility>
 
 namespace {
 
@@ -68,10 +69,14 @@ CWaypoint* CAirportListBase::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    auto* waypoint = new CWaypoint(GetIdent(record), GetName(record), GetPosition(record), CWaypoint::kAirport,
+    // The ident is one of the two texts read for the waypoint anyway.
+    std::string icao = GetIcaoIdent(record);
+    std::string location = GetLocationIdent(record);
+    std::string ident = GetRecordInt(record, kIcaoField) == -1 ? location : icao;
+    auto* waypoint = new CWaypoint(std::move(ident), GetName(record), GetPosition(record), CWaypoint::kAirport,
                                    GetMagVar(record), GetAirportType(record), -1);
-    waypoint->SetIcao(GetIcaoIdent(record));
-    waypoint->SetAtaIdent(GetLocationIdent(record));
+    waypoint->SetIcao(std::move(icao));
+    waypoint->SetAtaIdent(std::move(location));
     waypoint->SetThirdName(GetFourthText(record));
     waypoint->SetElevation(GetElevation(record));
     waypoint->SetLongestRunway(GetLongestRunway(record));

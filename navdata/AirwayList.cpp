@@ -151,8 +151,11 @@ int CAirwayList::NumberGraphPoint(double latitude, double longitude)
 {
     const auto [at, added] =
         m_graphNumbers.emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graphPoints.size()));
-    if (added)
+    if (added) {
         m_graphPoints.emplace_back(latitude, longitude);
+        const double lat = DegToRad(latitude), lon = DegToRad(longitude);
+        m_graphVectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
+    }
     return at->second;
 }
 
@@ -165,19 +168,28 @@ void CAirwayList::IndexGraph()
         m_endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
         farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
     }
-    m_firstEdges.assign(m_graphPoints.size() + 1, 0);
-    for (const std::int32_t point : m_endPoints)
-        ++m_firstEdges[size_t(point) + 1];
-    for (size_t p = 1; p < m_firstEdges.size(); ++p)
-        m_firstEdges[p] += m_firstEdges[p - 1];
-    m_edges.resize(m_ends.size());
-    std::vector<std::int32_t> next(m_firstEdges.begin(), m_firstEdges.end() - 1);
+    for (const std::int32_t classBit : {1, 2})
+        IndexClass(classBit, farPoints);
+}
+
+void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints)
+{
+    SClassGraph& graph = m_classGraphs[classBit - 1];
+    graph.firstEdges.assign(m_graphPoints.size() + 1, 0);
+    for (size_t e = 0; e < m_ends.size(); ++e)
+        if (m_ends[e].classFlags & classBit)
+            ++graph.firstEdges[size_t(m_endPoints[e]) + 1];
+    for (size_t p = 1; p < graph.firstEdges.size(); ++p)
+        graph.firstEdges[p] += graph.firstEdges[p - 1];
+    graph.edges.resize(size_t(graph.firstEdges.back()));
+    std::vector<std::int32_t> next(graph.firstEdges.begin(), graph.firstEdges.end() - 1);
     for (size_t e = 0; e < m_ends.size(); ++e) {
         const SAirwaySegmentEnd& end = m_ends[e];
-        SAirwayEdge& edge = m_edges[size_t(next[size_t(m_endPoints[e])]++)];
+        if (!(end.classFlags & classBit))
+            continue;
+        SAirwayEdge& edge = graph.edges[size_t(next[size_t(m_endPoints[e])]++)];
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
-        edge.classFlags = end.classFlags;
         edge.lengthNm = GreatCircleDistanceNm(CChartPoint(end.latitude, end.longitude),
                                               CChartPoint(end.otherLatitude, end.otherLongitude));
     }
@@ -187,11 +199,6 @@ int CAirwayList::FindGraphPoint(const CChartPoint& position) const
 {
     const auto found = m_graphNumbers.find(KeyOf(position.GetLatitude(), position.GetLongitude()));
     return found == m_graphNumbers.end() ? -1 : found->second;
-}
-
-std::span<const SAirwayEdge> CAirwayList::GetGraphEdges(int point) const
-{
-    return {m_edges.data() + m_firstEdges[size_t(point)], m_edges.data() + m_firstEdges[size_t(point) + 1]};
 }
 
 int CAirwayList::FindLatitudeIndex(double latitude) const
@@ -257,8 +264,8 @@ void CAirwayList::AddNeighbourPositions(const CChartPoint& point, int classFlag,
     const int from = FindGraphPoint(point);
     if (from < 0)
         return;
-    for (const SAirwayEdge& edge : GetGraphEdges(from))
-        if (EdgeAllows(edge, classFlag, altitudeFt))
+    for (const SAirwayEdge& edge : GetGraphEdges(from, classFlag))
+        if (EdgeAllows(edge, altitudeFt))
             out.push_back(m_graphPoints[size_t(edge.toPoint)]);
 }
 

@@ -49,12 +49,16 @@ struct SAirwaySegmentEnd {
 };
 
 // A segment leaving a point of the graph: the number of its far end's point,
-// its length and what the search filters it by.
+// its minimum en-route altitude and its length.
 struct SAirwayEdge {
     std::int32_t toPoint = 0;
     std::int32_t meaFt = 0;
-    std::int32_t classFlags = 0;
     double lengthNm = 0;
+};
+
+// A position on the unit sphere.
+struct SUnitVector {
+    double x = 0, y = 0, z = 0;
 };
 
 class CAirwayList : public CCoreObject {
@@ -114,12 +118,25 @@ public:
     // The number of the graph point exactly at the position; -1 for none.
     int FindGraphPoint(const CChartPoint& position) const;
     const CChartPoint& GetGraphPoint(int point) const { return m_graphPoints[size_t(point)]; }
-    std::span<const SAirwayEdge> GetGraphEdges(int point) const;
-    // Whether the edge is of the class and its minimum en-route altitude is
-    // not above the altitude (feet; -1: any).
-    static bool EdgeAllows(const SAirwayEdge& edge, int classFlag, int altitudeFt)
+    // The point as a unit vector from the earth's centre: the straight line
+    // between two such points is never longer than their great circle.
+    const SUnitVector& GetGraphVector(int point) const { return m_graphVectors[size_t(point)]; }
+    // The segments of the class (a class argument, 1 low or 0 high) leaving
+    // the point; none for another class.
+    std::span<const SAirwayEdge> GetGraphEdges(int point, int classFlag) const
     {
-        return (edge.classFlags & ClassBit(classFlag)) != 0 && (altitudeFt == -1 || edge.meaFt <= altitudeFt);
+        const int bit = ClassBit(classFlag);
+        if (!bit)
+            return {};
+        const SClassGraph& graph = m_classGraphs[bit - 1];
+        return {graph.edges.data() + graph.firstEdges[size_t(point)],
+                graph.edges.data() + graph.firstEdges[size_t(point) + 1]};
+    }
+    // Whether the edge's minimum en-route altitude is not above the altitude
+    // (feet; -1: any).
+    static bool EdgeAllows(const SAirwayEdge& edge, int altitudeFt)
+    {
+        return altitudeFt == -1 || edge.meaFt <= altitudeFt;
     }
     // The segment-end flag a class argument asks for; 0 matches nothing.
     static std::int32_t ClassBit(int classFlag) { return classFlag == 1 ? 1 : classFlag == 0 ? 2 : 0; }
@@ -136,6 +153,7 @@ private:
     bool Load(const CDataFileAccess* access);
     const SAirwaySegment& Segment(int segment) const;
     void IndexGraph();
+    void IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints);
     int NumberGraphPoint(double latitude, double longitude);
 
     // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
@@ -152,9 +170,15 @@ private:
     std::vector<SAirwaySegmentEnd> m_ends;
     std::vector<std::int32_t> m_endPoints;             // graph point of each segment end
     std::vector<CChartPoint> m_graphPoints;
+    std::vector<SUnitVector> m_graphVectors;           // of each graph point
     std::unordered_map<PointKey, std::int32_t, SPointKeyHash> m_graphNumbers;
-    std::vector<std::int32_t> m_firstEdges;            // per point, then one past the last edge
-    std::vector<SAirwayEdge> m_edges;
+    // The segments of one class by the point they leave, so that the path
+    // search reads none of the other class.
+    struct SClassGraph {
+        std::vector<std::int32_t> firstEdges;   // per point, then one past the last edge
+        std::vector<SAirwayEdge> edges;
+    };
+    SClassGraph m_classGraphs[2];                      // low, high
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
 };

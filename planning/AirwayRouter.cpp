@@ -4,58 +4,80 @@
 #include "ChartPoint.h"
 #include "GreatCircle.h"
 
-CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways)
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The straight line through the earth between two points, in nautical
+// miles of arc: never more than the great circle between them, and with no
+// trigonometry to work out.
+double ChordNm(const SUnitVector& a, const SUnitVector& b)
 {
+    const double dx = a.x - b.x, dy = a.y - b.y, dz = a.z - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz) * kNmPerRadian;
 }
 
-CAirwayRouteSegment& CAirwayRouter::AddNode(int graphPoint, const CChartPoint& point, double costNm,
-                                            double remainingNm)
+} // namespace
+
+CAirwayRouter::CAirwayRouter(const CAirwayList* airways) : m_pAirways(airways)
 {
-    if (graphPoint >= 0)
-        m_nodeOfPoint[size_t(graphPoint)] = static_cast<std::int32_t>(m_nodes.size());
-    return m_nodes.emplace_back(graphPoint, point, CChartPoint(0, 0), costNm, remainingNm);
 }
 
 CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
                                    int altitudeFt)
 {
     auto* path = new CCoreList;
-    // Nodes of an earlier search know nothing of this one.
-    m_nodes.clear();
-    m_nodeOfPoint.assign(m_pAirways ? size_t(m_pAirways->GetGraphPointCount()) : 0, -1);
+    if (start == target) {
+        path->Add(new CChartPoint(start));
+        return path;
+    }
     const int startPoint = m_pAirways ? m_pAirways->FindGraphPoint(start) : -1;
-    m_workList.Insert(&AddNode(startPoint, start, 0, GreatCircleDistanceNm(start, target)));
+    const int targetPoint = m_pAirways ? m_pAirways->FindGraphPoint(target) : -1;
+    if (startPoint < 0 || targetPoint < 0 ||
+        !Search(startPoint, targetPoint, classFlag, altitudeFt))
+        return path;
 
-    CAirwayRouteSegment* reached = nullptr;
-    while (CAirwayRouteSegment* node = m_workList.TakeFirst()) {
-        if (node->GetPoint() == target) {
-            reached = node;
-            break;
-        }
-        if (node->GetGraphPoint() < 0)
+    std::vector<int> way;
+    for (int point = targetPoint; point != startPoint; point = m_points[size_t(point)].previous)
+        way.push_back(point);
+    path->Add(new CChartPoint(start));
+    for (auto point = way.rbegin(); point != way.rend(); ++point)
+        path->Add(new CChartPoint(m_pAirways->GetGraphPoint(*point)));
+    return path;
+}
+
+bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int altitudeFt)
+{
+    m_points.assign(size_t(m_pAirways->GetGraphPointCount()),
+                    {std::numeric_limits<double>::infinity(), -1, kNotListed});
+    m_workList.RemoveAll();
+    const SUnitVector& to = m_pAirways->GetGraphVector(targetPoint);
+    SPointState& first = m_points[size_t(startPoint)];
+    first.costNm = 0;
+    first.listed = m_workList.Insert(startPoint, ChordNm(m_pAirways->GetGraphVector(startPoint), to));
+
+    int point = 0;
+    CRouterWorkList::Ticket ticket = 0;
+    while (m_workList.TakeFirst(point, ticket)) {
+        SPointState& taken = m_points[size_t(point)];
+        // An entry left behind by a later listing of its point is stale.
+        if (taken.listed != ticket)
             continue;
-        for (const SAirwayEdge& edge : m_pAirways->GetGraphEdges(node->GetGraphPoint())) {
-            if (!CAirwayList::EdgeAllows(edge, classFlag, altitudeFt))
+        taken.listed = kNotListed;
+        if (point == targetPoint)
+            return true;
+        for (const SAirwayEdge& edge : m_pAirways->GetGraphEdges(point, classFlag)) {
+            if (!CAirwayList::EdgeAllows(edge, altitudeFt))
                 continue;
-            const double cost = node->GetCost() + edge.lengthNm;
-            if (const std::int32_t known = m_nodeOfPoint[size_t(edge.toPoint)]; known >= 0) {
-                CAirwayRouteSegment& knownNode = m_nodes[size_t(known)];
-                if (cost < knownNode.GetCost()) {
-                    knownNode.SetCost(cost);
-                    knownNode.SetPrevious(*node);
-                    m_workList.Reorder(&knownNode);
-                }
+            const double costNm = taken.costNm + edge.lengthNm;
+            SPointState& next = m_points[size_t(edge.toPoint)];
+            if (!(costNm < next.costNm))
                 continue;
-            }
-            const CChartPoint& next = m_pAirways->GetGraphPoint(edge.toPoint);
-            CAirwayRouteSegment& created = AddNode(edge.toPoint, next, cost, GreatCircleDistanceNm(next, target));
-            created.SetPrevious(*node);
-            m_workList.Insert(&created);
+            next.costNm = costNm;
+            next.previous = point;
+            next.listed = m_workList.Insert(edge.toPoint, costNm + ChordNm(m_pAirways->GetGraphVector(edge.toPoint), to));
         }
     }
-    m_workList.RemoveAll();
-
-    for (CAirwayRouteSegment* node = reached; node; node = node->GetPreviousNode())
-        path->InsertAt(0, new CChartPoint(node->GetPoint()));
-    return path;
+    return false;
 }

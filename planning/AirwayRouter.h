@@ -1,24 +1,22 @@
 #pragma once
 // The shortest way between two airway segment points over the airway graph
-// of one class, walked by the graph's point numbers: a point's node is found
-// by its number, its neighbours and their distances are read from the graph
-// as the airway list indexed it at load.
+// of one class, walked by the graph's point numbers: a point's state is
+// found by its number, its neighbours and their distances are read from the
+// graph as the airway list indexed it at load.
 //
-// The search is A*: the open nodes leave the work list by the length flown so
-// far plus the great-circle distance still to go. No way over the graph is
-// shorter than the great circle, so the first time the target leaves the
-// list its way is a shortest one; a node whose cost falls later is put back
-// in order, and one that already left is opened again.
+// The search is A*: the open points leave the work list by the length flown
+// so far plus the straight line through the earth to the target. No way
+// over the graph is shorter than that line, so the first time the target
+// leaves the list its way is a shortest one; a point whose cost falls later
+// is put back in order, and one that already left is opened again.
 //
-// The router holds its nodes itself; as a list it stays empty, so that its
-// owner's DeleteAll has nothing to delete.
+// As a list the router stays empty, so that its owner's DeleteAll has
+// nothing to delete.
 
-#include "AirwayRouteSegment.h"
 #include "CoreList.h"
 #include "RouterWorkList.h"
 
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 class CAirwayList;
@@ -38,10 +36,20 @@ public:
     CCoreList* FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag, int altitudeFt);
 
 private:
-    CAirwayRouteSegment& AddNode(int graphPoint, const CChartPoint& point, double costNm, double remainingNm);
+    // Whether the target point is reached from the start point; m_points
+    // then leads back from it.
+    bool Search(int startPoint, int targetPoint, int classFlag, int altitudeFt);
+
+    // What the search knows of a graph point.
+    struct SPointState {
+        double costNm;           // the best way found from the start; infinite while unreached
+        std::int32_t previous;   // the point that way comes from; -1 for the start
+        CRouterWorkList::Ticket listed;   // the point's latest listing; kNotListed while it waits in none
+    };
+
+    static constexpr CRouterWorkList::Ticket kNotListed = UINT32_MAX;
 
     const CAirwayList* m_pAirways;
     CRouterWorkList m_workList;
-    std::deque<CAirwayRouteSegment> m_nodes;      // a deque keeps the work list's pointers valid
-    std::vector<std::int32_t> m_nodeOfPoint;      // by graph point: its node in m_nodes, -1 for none
+    std::vector<SPointState> m_points;   // by graph point
 };

@@ -1,35 +1,41 @@
 #pragma once
-// The open nodes of the airway path search, least estimate first (the length
-// flown so far plus the great-circle distance still to go); nodes of equal
-// estimate leave in the order they came. It borrows its nodes.
+// The open points of the airway path search, by their graph numbers, least
+// estimate first (the length flown so far plus the least still to fly);
+// points of equal estimate leave in the order they were listed.
 //
-// A binary heap: a node whose cost falls is listed again under a new ticket,
-// and the entry it leaves behind is passed over when it comes up.
+// A binary heap. A point whose estimate falls is listed again under a new
+// ticket; the search keeps each point's latest ticket and passes over an
+// entry whose ticket is no longer its point's.
 
 #include <cstdint>
 #include <vector>
 
-class CAirwayRouteSegment;
-
 class CRouterWorkList {
 public:
-    // Takes the first node off the list and marks it closed; null when empty.
-    CAirwayRouteSegment* TakeFirst();
-    // Puts a node whose cost has fallen back in order, whether it is still
-    // listed or has left already.
-    void Reorder(CAirwayRouteSegment* node);
-    void Insert(CAirwayRouteSegment* node);
+    using Ticket = std::uint32_t;
+
     void RemoveAll();
+    // Lists the point under the estimate; the ticket it answers tells this
+    // listing from the point's others.
+    Ticket Insert(int point, double estimate);
+    // Takes the entry of least estimate off the list into point and ticket;
+    // false when the list is empty.
+    bool TakeFirst(int& point, Ticket& ticket);
 
 private:
     struct SEntry {
         double estimate;
-        std::uint64_t ticket;   // later tickets leave after earlier ones of equal estimate
-        CAirwayRouteSegment* node;
+        Ticket ticket;   // later tickets leave after earlier ones of equal estimate
+        std::int32_t point;
     };
     // The heap's order: the entry that leaves later compares greater.
-    static bool LeavesLater(const SEntry& a, const SEntry& b);
+    struct SLeavesLater {
+        bool operator()(const SEntry& a, const SEntry& b) const
+        {
+            return a.estimate > b.estimate || (a.estimate == b.estimate && a.ticket > b.ticket);
+        }
+    };
 
     std::vector<SEntry> m_heap;
-    std::uint64_t m_nNextTicket = 0;
+    Ticket m_nNextTicket = 0;
 };
