@@ -142,6 +142,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pPrefsCommands = std::make_unique<CPrefsCommands>(theAllPrefs, std::move(prefsServices), g_pAircraftList,
                                                         m_pRoute, this);
     m_pPrefsCommands->SetMapsChanged([this] { OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr); });
+    m_pInflight->SetPreferencesOpener(
+        [this] { m_pPrefsCommands->ShowPreferences(CPrefsDlg::kInflightPage, 0); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);
