@@ -128,6 +128,18 @@ private:
     CAppNotifyReceiver* m_pFrame;
 };
 
+// The colours of a screenshot on a 4-pixel grid: more than a few when a
+// window drew something.
+std::size_t DistinctColours(const QImage& shot)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    }
+    return colours.size();
+}
+
 // The route simulation at 120 kt as the GPS, its settings in a folder.
 struct SimulatedGps {
     explicit SimulatedGps(const std::filesystem::path& folder) : profile((folder / "gps.ini").string()), ctrl(profile)
@@ -862,12 +874,7 @@ TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
     entry->trigger();
     EXPECT_EQ(firstRow, QStringLiteral("Radar"));
     ASSERT_FALSE(shot.isNull());
-    std::set<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 4) {
-        for (int x = 0; x < shot.width(); x += 4)
-            colours.insert(shot.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
+    EXPECT_GT(DistinctColours(shot), 3u) << "the window drew its table and button";
 }
 
 // "Start InFlight" replaces the main window with the in-flight window on its
@@ -944,12 +951,7 @@ TEST_F(MainWindowCommandsTest, InFlightConnectsTheGpsAndConfiguresAPage)
     window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kConfigurePage);
     shot.save(QString::fromStdString((folder / "configure-page.png").string()));
     ASSERT_FALSE(shot.isNull());
-    std::set<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 4) {
-        for (int x = 0; x < shot.width(); x += 4)
-            colours.insert(shot.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 3u) << "the dialog drew its grid and buttons";
+    EXPECT_GT(DistinctColours(shot), 3u) << "the dialog drew its grid and buttons";
     EXPECT_EQ(window->GetPages().GetPage(0)->GetTopType(), 1);
 
     QTest::keyClick(window, Qt::Key_Escape);
