@@ -54,3 +54,24 @@ std::vector<SCockpitRect> NumpadKeyRects(int width, int height)
     rects.push_back(at(2, 3));   // BKSP
     return rects;
 }
+
+std::vector<SCockpitRect> KeyboardKeyRects(int width, int height)
+{
+    const int k = width / 10;
+    const int r = height / 4;
+    const int half = k / 2;
+    const auto key = [r](int left, int right, int row) { return SCockpitRect{left, row * r, right, (row + 1) * r}; };
+    std::vector<SCockpitRect> rects;
+    for (int row = 0; row < 2; ++row) {   // the digits, then Q to P
+        for (int i = 0; i < 10; ++i)
+            rects.push_back(key(i * k, (i + 1) * k, row));
+    }
+    for (int i = 0; i < 9; ++i)   // A to L
+        rects.push_back(key(i * k, (i + 1) * k, 2));
+    for (int i = 1; i <= 7; ++i)   // Z to M, shifted half a key
+        rects.push_back(key(half + i * k, half + (i + 1) * k, 3));
+    rects.push_back(key(0, half + k, 3));                    // CLR
+    rects.push_back(key(9 * k, 10 * k, 2));                  // SPACE
+    rects.push_back(key(half + 8 * k, 9 * k + 2 * half, 3)); // BKSP
+    return rects;
+}

@@ -31,3 +31,7 @@ SModalLayout LayOutInfoModal(int width, int height);
 // The number pad's keys in the order of its key string "1234567890", then
 // CLR and BKSP, inside a key block of width x height.
 std::vector<SCockpitRect> NumpadKeyRects(int width, int height);
+
+// The keyboard's keys in the order of its key string
+// "1234567890QWERTYUIOPASDFGHJKLZXCVBNM", then CLR, SPACE and BKSP.
+std::vector<SCockpitRect> KeyboardKeyRects(int width, int height);

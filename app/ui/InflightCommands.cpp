@@ -5,17 +5,25 @@
 #include "AppGlobals.h"
 #include "AppMessages.h"
 #include "IApplication.h"
+#include "InFlightGPSWarn.h"
 #include "InFlightWnd.h"
 #include "InflightCodes.h"
 #include "InflightPrefs.h"
 #include "InflightSetAlt.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "SatelliteWeather.h"
+#include "ShellGlobals.h"
+#include "ZaonXRX.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -34,6 +42,18 @@ UINT DocumentCommand(int menuCommand)
     default:
         return 0;
     }
+}
+
+// The alert levels of the traffic receiver's targets; nothing while none runs.
+std::optional<std::vector<int>> TrafficAlertLevels()
+{
+    if (!g_pTrafficReceiver || !g_pTrafficReceiver->IsRunning())
+        return std::nullopt;
+    const CTrafficList targets = g_pTrafficReceiver->GetTrafficList();
+    std::vector<int> levels;
+    for (int i = 0; i < targets.GetCount(); ++i)
+        levels.push_back(targets.GetAt(i)->GetAlertLevel());
+    return levels;
 }
 
 void Notify(int code, void* data)
@@ -88,6 +108,10 @@ void CInflightCommands::Start()
         CInflightSetAlt dialog(m_pTrip, m_pWindow.get());
         dialog.DoModal();
     };
+    actions.preferences = [this] {
+        if (m_openPreferences)
+            m_openPreferences();
+    };
     actions.exit = [this] {
         if (CMainFrame* main = Frame())
             main->PostMessage(WM_APP_EXIT_INFLIGHT, 0, 0);
@@ -97,6 +121,8 @@ void CInflightCommands::Start()
     frame->hide();
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
+    m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));
+    m_pWindow->GetBanner()->SetTrafficSource(TrafficAlertLevels);
     const bool fullScreen = theAllPrefs && theAllPrefs->GetInflightPrefs()->GetFullscreen();
     if (fullScreen) {
         m_pWindow->showFullScreen();
@@ -105,7 +131,27 @@ void CInflightCommands::Start()
         m_pWindow->showMaximized();
     }
     m_pWindow->activateWindow();
+    StartReceivers();
     Notify(inflight::kRememberedPage, &m_remembered);
+}
+
+void CInflightCommands::StartReceivers()
+{
+    const CInflightPrefs* prefs = theAllPrefs ? theAllPrefs->GetInflightPrefs() : nullptr;
+    if (!prefs)
+        return;
+    CMovingMapCtrl* gps = ShellGlobals().gps;
+    if (prefs->GetStartGPS() && gps && !gps->IsDeviceActive()) {
+        Notify(NOTIFY_GPS_STARTED, nullptr);
+        Notify(NOTIFY_GPS_POSITION, nullptr);
+        Notify(NOTIFY_MOVING_MAP_MODE, nullptr);
+    }
+    if (prefs->GetStartXM() && !g_pXMStore) {
+        if (CMainFrame* main = Frame())
+            main->RouteCommand(CSatelliteWeather::kStartStopCommand);
+    }
+    if (prefs->GetStartTraffic())
+        Notify(NOTIFY_TRAFFIC_STARTED, nullptr);
 }
 
 void CInflightCommands::Leave()

@@ -7,6 +7,7 @@
 #include "CommandTarget.h"
 #include "TileConfigRemList.h"
 
+#include <functional>
 #include <memory>
 
 class CEntireRouteList;
@@ -26,11 +27,16 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
+    // How the main menu's Preferences opens the dialog on its in-flight page.
+    void SetPreferencesOpener(std::function<void()> open) { m_openPreferences = std::move(open); }
     void Start();
     void OnAppNotify(int code, void* data);
     CInFlightWnd* GetWindow() const { return m_pWindow.get(); }
 
 private:
+    // The GPS, the satellite weather and the traffic receiver, as the
+    // in-flight settings ask.
+    void StartReceivers();
     void Leave();
     CMainFrame* Frame() const;
 
@@ -39,4 +45,5 @@ private:
     std::unique_ptr<CInFlightWnd> m_pWindow;
     // The page in-flight mode opens on, for the whole run of the program.
     CTileConfigRemList m_remembered;
+    std::function<void()> m_openPreferences;
 };

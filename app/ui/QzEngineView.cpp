@@ -148,6 +148,8 @@ void CQzEngineView::OnInitialUpdate()
         m_pWaypointCommands->SetEmergencyFilterEditor([this] {
             return m_pPrefsCommands->ShowPreferences(CPrefsDlg::kEmergencyFilterPage, 0) == IDOK;
         });
+    m_pInflight->SetPreferencesOpener(
+        [this] { m_pPrefsCommands->ShowPreferences(CPrefsDlg::kInflightPage, 0); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

@@ -8,12 +8,15 @@
 #include "OpenGLOb.h"
 #include "RendererGlobals.h"
 
+#include <GL/gl.h>
+
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 
-const QColor kBackground(99, 102, 136);
+// What shows between the buttons of a host.
+const QColor kBackground(Qt::white);
 
 // Every frame starts on a square viewport; one scale for both axes keeps the
 // keys of a long strip where their rectangles are.
@@ -91,6 +94,8 @@ QImage CButtonEx::Compose()
             m_glSize = size();
         }
         if (m_pGL->BeginFrame()) {
+            glClearColor(1, 1, 1, 1);
+            glClear(GL_COLOR_BUFFER_BIT);
             for (int i = 0; i < m_buttons.GetSize(); ++i) {
                 const CInflightButton& button = *m_buttons.GetButton(i);
                 const auto looks = m_looks.find(i);

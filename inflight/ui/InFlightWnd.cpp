@@ -1,27 +1,59 @@
 #include "InFlightWnd.h"
 
+#include "ButtonEx.h"
+#include "ChartGlobals.h"
 #include "CockpitMessages.h"
 #include "CockpitPrefs.h"
+#include "EntireRouteList.h"
 #include "InFlightButtonWnd.h"
+#include "InFlightGPSWarn.h"
 #include "InFlightLayout.h"
+#include "InFlightMenuDlg.h"
+#include "InFlightMenuList.h"
 #include "InflightCodes.h"
+#include "InflightModalCodes.h"
+#include "InflightModalInfoWnd.h"
+#include "InflightModalWnd.h"
 #include "InflightPrefs.h"
+#include "MapGlobals.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
+#include "RasterList.h"
+#include "RendererGlobals.h"
 #include "TabCtrlEx.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
 #include "TileTypes.h"
+#include "Waypoint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
+
+#include <initializer_list>
+#include <memory>
 
 namespace {
 
 QRect ToQRect(const SCockpitRect& rect)
 {
     return QRect(rect.left, rect.top, rect.Width(), rect.Height());
+}
+
+// The tile the information window shows for a request.
+int InfoTileOf(int code)
+{
+    switch (code) {
+    case inflight::kOpenGpsStatus:
+        return tiletype::kSatelliteView;
+    case inflight::kOpenWeatherStatus:
+        return tiletype::kWeatherStatus;
+    case inflight::kOpenTrafficView:
+        return tiletype::kTrafficView;
+    default:
+        return tiletype::kSidStar;
+    }
 }
 
 }  // namespace
@@ -35,6 +67,8 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
     setFocusPolicy(Qt::StrongFocus);
     m_pSoftKeys = new CInFlightButtonWnd(this);
     m_pMainMenu = new CInflightMainMenuDlg(this, std::move(actions));
+    m_pBanner = new CInFlightGPSWarn(this);
+    m_pBanner->SetGpsSource(g_pMovingMapCtrl);
     m_pages.SetFilePath(layoutPath);
     if (m_pages.Load(this) == CTileList::LoadResult::Unreadable)
         QTimer::singleShot(0, this, [this] { ReportUnreadableLayout(); });
@@ -50,6 +84,10 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
 
 CInFlightWnd::~CInFlightWnd()
 {
+    // Their pages are their own; they go before the page list is saved.
+    delete m_pInfo;
+    delete m_pNearest;
+    delete m_pDirectTo;
     m_pages.Save();
     // The tile windows are the pages' children too; they go with their pages.
     m_pages.DeleteAllPages();
@@ -66,6 +104,24 @@ CTileWindow* CInFlightWnd::CreateTileWindow()
     return new CTilePageWnd(this);
 }
 
+bool CInFlightWnd::ChoosePageTiles(int& topType, int& bottomType)
+{
+    CInFlightMenuList choices(topType, bottomType);
+    CInFlightMenuList::SOffers offers;
+    if (const CRasterList* charts = theRasterList.load()) {
+        offers.terminalAreaCharts = charts->HasTACs();
+        offers.highEnrouteCharts = charts->HasHighEnroutes();
+    }
+    offers.satelliteImagery = m_satelliteImageryOffered;
+    choices.AddPageChoices(offers);
+    CInFlightMenuDlg dialog(&choices, this);
+    if (dialog.DoModal() != IDOK)
+        return false;
+    topType = choices.GetTopType();
+    bottomType = choices.GetBottomType();
+    return true;
+}
+
 void CInFlightWnd::RecalcLayout()
 {
     const CInflightPrefs& prefs = CockpitPrefs();
@@ -75,6 +131,7 @@ void CInFlightWnd::RecalcLayout()
     input.height = height();
     input.pageTabs = tabs;
     input.barHidden = m_pSoftKeys->IsBarHidden();
+    input.bannerShown = m_pBanner->IsShown();
     input.mainMenuHeight = m_pMainMenu->GetTotalHeight() + CBaseStatusWnd::kRowHeight;
     input.pageCount = m_pages.GetSize();
     const SInFlightLayout layout = LayOutInFlight(input);
@@ -85,9 +142,83 @@ void CInFlightWnd::RecalcLayout()
     m_pMainMenu->setGeometry(ToQRect(layout.mainMenu));
     m_pPageMenu->setGeometry(ToQRect(layout.pageMenu));
     m_pages.SetPageArea(layout.pageWidth, layout.pageHeight, layout.pageTop);
+    m_pBanner->setGeometry(ToQRect(layout.banner));
+    m_pBanner->update();
+    m_pBanner->raise();
     m_pPageMenu->raise();
     m_pMainMenu->raise();
+    for (QWidget* modal : std::initializer_list<QWidget*>{m_pDirectTo, m_pNearest, m_pInfo}) {
+        if (modal)
+            modal->setGeometry(rect());
+    }
     update();
+}
+
+void CInFlightWnd::OpenModal(CInflightModalWnd*& window, int tileType)
+{
+    if (!window)
+        window = new CInflightModalWnd(this, tileType, [this] { CloseModals(); });
+    window->setGeometry(rect());
+    window->show();
+    window->raise();
+}
+
+void CInFlightWnd::OpenInfo(int tileType)
+{
+    if (m_pInfo)
+        m_pInfo->deleteLater();
+    m_pInfo = new CInflightModalInfoWnd(this, tileType, [this] { CloseInfo(); });
+    m_pInfo->setGeometry(rect());
+    m_pInfo->show();
+    m_pInfo->raise();
+}
+
+void CInFlightWnd::CloseModals()
+{
+    for (CInflightModalWnd* window : {m_pDirectTo, m_pNearest}) {
+        if (!window)
+            continue;
+        window->hide();
+        m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
+        OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
+    }
+}
+
+void CInFlightWnd::CloseInfo()
+{
+    if (!m_pInfo)
+        return;
+    m_pInfo->hide();
+    m_pInfo->deleteLater();
+    m_pInfo = nullptr;
+    m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
+    OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
+}
+
+void CInFlightWnd::ShowBannerAsWanted()
+{
+    const bool wanted = m_pBanner->IsWanted();
+    if (wanted == m_pBanner->IsShown())
+        return;
+    m_pBanner->setVisible(wanted);
+    m_pBanner->SetShown(wanted);
+    RecalcLayout();
+}
+
+void CInFlightWnd::DirectTo(const CWaypoint* target)
+{
+    if (!target)
+        return;
+    auto point = std::make_unique<CWaypoint>();
+    point->CopyFrom(*target);
+    m_pages.SelectPage(CTileList::kRouteListPage);
+    if (CEntireRouteList* trip = MapGlobals().trip) {
+        if (g_pMovingMapCtrl)
+            trip->SetCurrentPosition(g_pMovingMapCtrl->GetPosition());
+        trip->DirectTo(point.release());
+    }
+    NotifyApp(NOTIFY_ROUTE_CHANGED);
+    CloseModals();
 }
 
 void CInFlightWnd::SelectPage(int index)
@@ -146,11 +277,19 @@ void CInFlightWnd::ToggleMainMenu()
         OnAppNotify(inflight::kCloseTileMenu, nullptr);
     } else if (!m_pSoftKeys->GetButtonState().m_tileHasMenu || m_pMainMenu->GetTileMenuFlag()) {
         OnAppNotify(inflight::kCloseTileMenu, nullptr);
-        m_pMainMenu->Show(true);
+        ShowMainMenu();
     } else {
         OnAppNotify(inflight::kToggleTileMenu, nullptr);
         m_pMainMenu->SetTileMenuFlag(true);
     }
+}
+
+void CInFlightWnd::ShowMainMenu()
+{
+    // Only a page of the tabs can be configured.
+    m_pMainMenu->GetButtons()->EnableButton(CInflightMainMenuDlg::kConfigurePage,
+                                            m_pages.GetCurrentPage() < m_pTabs->GetTabCount());
+    m_pMainMenu->Show(true);
 }
 
 void CInFlightWnd::OnCommand(int id)
@@ -174,6 +313,33 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     case inflight::kConfigurePage:
     case inflight::kCloseMenus:
         HideMenus();
+        break;
+    case inflight::kNearest:
+        OpenModal(m_pNearest, tiletype::kNearest);
+        break;
+    case inflight::kDirectTo:
+        OpenModal(m_pDirectTo, tiletype::kDirectTo);
+        break;
+    case inflight::kOpenInformation:
+        OpenInfo(tiletype::kInformation);
+        break;
+    case inflight::kOpenGpsStatus:
+    case inflight::kOpenWeatherStatus:
+    case inflight::kOpenTrafficView:
+    case inflight::kSelectSid:
+    case inflight::kSelectStar:
+        HideMenus();
+        OpenInfo(InfoTileOf(code));
+        break;
+    case inflight::kBannerWanted:
+        ShowBannerAsWanted();
+        break;
+    case inflight::kPlatePageFromModal:
+        OnAppNotify(inflight::kPlatePage, nullptr);
+        CloseModals();
+        break;
+    case inflight::kDirectToPoint:
+        DirectTo(static_cast<const CWaypoint*>(data));
         break;
     case inflight::kMaximisedChanged:
         m_maximised = reinterpret_cast<intptr_t>(data) != 0;
@@ -207,6 +373,13 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     }
     m_pages.OnAppNotify(code, data);
     m_pSoftKeys->OnAppNotify(code, data);
+    m_pBanner->OnAppNotify(code, data);
+    for (CInflightModalWnd* window : {m_pDirectTo, m_pNearest}) {
+        if (window && window->isVisible())
+            window->OnAppNotify(code, data);
+    }
+    if (m_pInfo)
+        m_pInfo->OnAppNotify(code, data);
     if (code == inflight::kResetPages || code == inflight::kSelectPage)
         SyncTabs();
     return 0;

@@ -12,8 +12,12 @@
 #include <QWidget>
 
 class CInFlightButtonWnd;
+class CInFlightGPSWarn;
+class CInflightModalInfoWnd;
+class CInflightModalWnd;
 class CPageStatusWnd;
 class CTabCtrlEx;
+class CWaypoint;
 
 class CInFlightWnd : public QWidget, public CTileHost {
 public:
@@ -33,6 +37,7 @@ public:
     void SendSoftKey(int code);
     void TogglePageMenu();
     void ToggleMainMenu();
+    void ShowMainMenu();
     // Page commands 5101 to 5110 and the tabs' values.
     void OnCommand(int id);
 
@@ -41,9 +46,20 @@ public:
     CInFlightButtonWnd* GetSoftKeys() const { return m_pSoftKeys; }
     CPageStatusWnd* GetPageMenu() const { return m_pPageMenu; }
     CInflightMainMenuDlg* GetMainMenu() const { return m_pMainMenu; }
+    CInFlightGPSWarn* GetBanner() const { return m_pBanner; }
+    CInflightModalWnd* GetNearestWnd() const { return m_pNearest; }
+    CInflightModalWnd* GetDirectToWnd() const { return m_pDirectTo; }
+    CInflightModalInfoWnd* GetInfoWnd() const { return m_pInfo; }
+    // The windows over the pages: the nearest and direct-to windows are
+    // hidden, the information window goes.
+    void CloseModals();
+    void CloseInfo();
     bool IsMaximised() const { return m_maximised; }
 
     CTileWindow* CreateTileWindow() override;
+    bool ChoosePageTiles(int& topType, int& bottomType) override;
+    // The portable layout carries no satellite imagery to offer as a tile.
+    void SetSatelliteImageryOffered(bool offered) { m_satelliteImageryOffered = offered; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,12 +70,22 @@ protected:
 private:
     // Reports a layout file that could not be read, once the window is up.
     void ReportUnreadableLayout();
+    // The nearest or direct-to window, made on first use, shown over the pages.
+    void OpenModal(CInflightModalWnd*& window, int tileType);
+    void OpenInfo(int tileType);
+    void ShowBannerAsWanted();
+    void DirectTo(const CWaypoint* target);
 
     CTileList m_pages;
     CInFlightButtonWnd* m_pSoftKeys;
     CInflightMainMenuDlg* m_pMainMenu;
     CPageStatusWnd* m_pPageMenu;
     CTabCtrlEx* m_pTabs;
+    CInFlightGPSWarn* m_pBanner;
+    CInflightModalWnd* m_pDirectTo = nullptr;
+    CInflightModalWnd* m_pNearest = nullptr;
+    CInflightModalInfoWnd* m_pInfo = nullptr;
     bool m_maximised = false;
+    bool m_satelliteImageryOffered = true;
     CNotifySuspension m_suspension;
 };

@@ -3,7 +3,10 @@
 #include "ButtonEx.h"
 #include "CockpitMessages.h"
 #include "InflightCodes.h"
+#include "InflightModalCodes.h"
 #include "NotifyCodes.h"
+
+#include <utility>
 
 namespace {
 
@@ -32,13 +35,22 @@ const std::vector<std::vector<SMenuButton>> kGroups{
     {{CInflightMainMenuDlg::kExit, "Exit", "InFlight"}},
 };
 
-// The windows these open (SID and STAR selection, the status tiles, the
-// page configuration and the preferences page) are not part of the cockpit
-// yet: their buttons stay greyed.
-constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kSelectSid,     CInflightMainMenuDlg::kSelectStar,
-                                CInflightMainMenuDlg::kGpsStatus,     CInflightMainMenuDlg::kWeatherStatus,
-                                CInflightMainMenuDlg::kTrafficStatus, CInflightMainMenuDlg::kConfigurePage,
-                                CInflightMainMenuDlg::kPreferences};
+// The windows these open (SID and STAR selection, the status tiles) show
+// tiles whose contents are not part of the cockpit yet: their buttons stay
+// greyed.
+constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar,
+                                CInflightMainMenuDlg::kGpsStatus, CInflightMainMenuDlg::kWeatherStatus,
+                                CInflightMainMenuDlg::kTrafficStatus};
+
+// The buttons that only ask the cockpit for a window, and what they send.
+constexpr std::pair<int, int> kWindowRequests[] = {
+    {CInflightMainMenuDlg::kSelectSid, inflight::kSelectSid},
+    {CInflightMainMenuDlg::kSelectStar, inflight::kSelectStar},
+    {CInflightMainMenuDlg::kGpsStatus, inflight::kOpenGpsStatus},
+    {CInflightMainMenuDlg::kWeatherStatus, inflight::kOpenWeatherStatus},
+    {CInflightMainMenuDlg::kTrafficStatus, inflight::kOpenTrafficView},
+    {CInflightMainMenuDlg::kConfigurePage, inflight::kConfigurePage},
+};
 
 }  // namespace
 
@@ -96,10 +108,20 @@ void CInflightMainMenuDlg::OnCommand(int id)
         if (AskYesNo("Are you sure you want to exit InFlight?") && m_actions.exit)
             m_actions.exit();
         break;
+    case kPreferences:
+        NotifyApp(inflight::kCloseMenus);
+        if (m_actions.preferences)
+            m_actions.preferences();
+        NotifyApp(inflight::kRelayout);
+        break;
     case kCloseMenu:
         NotifyApp(inflight::kCloseMenus);
         break;
     default:
+        for (const auto& [button, code] : kWindowRequests) {
+            if (button == id)
+                NotifyApp(code);
+        }
         break;
     }
 }

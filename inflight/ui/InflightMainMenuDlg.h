@@ -1,7 +1,8 @@
 #pragma once
 // The in-flight main menu, beside the soft-key bar: flight plan load and
-// save, reverse and clear route, the desired altitude, the page
-// configuration, and the way out of in-flight mode.
+// save, reverse and clear route, the desired altitude, the SID and STAR
+// selection, the status windows, the page configuration, the preferences,
+// and the way out of in-flight mode.
 
 #include "BaseStatusWnd.h"
 
@@ -34,6 +35,8 @@ public:
         // The main window's document commands, by the menu's command id.
         std::function<void(int command)> document;
         std::function<void()> setAltitude;
+        // The preferences dialog on its in-flight page.
+        std::function<void()> preferences;
         // Leaves in-flight mode once the pilot has confirmed.
         std::function<void()> exit;
     };

@@ -52,11 +52,15 @@ void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
     DestroyBlocks();
     m_type = type;
     for (const STileBlock& tile : TileBlocksOf(type)) {
-        SBlock block{tile.kind, tile.row, tile.column, tile.columns, tile.rows, nullptr, nullptr};
+        SBlock block{tile.kind, tile.row, tile.column, tile.columns, tile.rows, nullptr, nullptr, false};
         if (IsMapBlock(tile.kind)) {
             block.map = new CMapWnd(this);
             block.map->SetInTile(true);
+            const int savedBlocks = prefs ? prefs->GetSize() : 0;
             auto* settings = prefs ? dynamic_cast<CBlockPrefsDisplayMap*>(prefs->FindOrAddBlock(tile.kind)) : nullptr;
+            // A map the layout file knows nothing of starts as a newly chosen
+            // tile does, following the aircraft at a working scale.
+            block.fresh = !prefs || prefs->GetSize() != savedBlocks;
             if (settings && settings->GetDisplayMapPrefs()) {
                 if (MapBlockBackground(tile.kind) >= 0)
                     settings->GetDisplayMapPrefs()->SetBackground(MapBlockBackground(tile.kind));
@@ -71,8 +75,11 @@ void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
         block.window->installEventFilter(this);
         block.window->show();
         m_blocks.push_back(block);
-        if (block.map)
+        if (block.map) {
             block.map->OnAppNotify(inflight::kTileBuilt, nullptr);
+            if (block.fresh)
+                block.map->OnAppNotify(inflight::kTileTypeChanged, nullptr);
+        }
     }
     RecalcLayout();
     update();

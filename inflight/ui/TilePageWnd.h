@@ -49,6 +49,7 @@ private:
         int rows;
         QWidget* window;
         CMapWnd* map;
+        bool fresh;   // its settings were made now, not read
     };
 
     void DestroyBlocks();

@@ -6,6 +6,7 @@
 #include "AppDataPaths.h"
 #include "Edition.h"
 #include "IApplication.h"
+#include "InflightPropertiesDlg.h"
 #include "MovingMapConfigDlg.h"
 #include "NotifyCodes.h"
 #include "PilotListDlg.h"
@@ -95,9 +96,6 @@ bool CPrefsDlg::EditionOffers(int pageId, int edition)
     case kNearestFilterPage:
     case kEmergencyFilterPage:
         return !baseEdition;
-    case kInflightPage:
-        // The in-flight cockpit brings its own page; it has none yet.
-        return false;
     case kTrafficPage:
         return edition == EDITION_MAPCRATE_PRO;
     default:
@@ -141,6 +139,8 @@ std::unique_ptr<CPrefsPage> CPrefsDlg::CreatePage(int pageId)
         return std::make_unique<CPrefsAirspaceDlg>(prefs, m_nHighlightedLevel);
     case kGpsPage:
         return std::make_unique<CMovingMapConfigDlg>(*prefs.GetGPSPrefs(), m_services);
+    case kInflightPage:
+        return std::make_unique<CInflightPropertiesDlg>(*prefs.GetInflightPrefs());
     case kTrafficPage:
         return std::make_unique<CPrefsTrafficDlg>(*prefs.GetTrafficPrefs(), m_services);
     case kNearestFilterPage:

@@ -2,6 +2,7 @@
 // together: which menu commands work, the shortcuts, the route edits the
 // maps send, and the start-up status window.
 
+#include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
@@ -13,7 +14,12 @@
 #include "DisplayChartWnd.h"
 #include "DuatsCommands.h"
 #include "HelpCommands.h"
+#include "ButtonEx.h"
+#include "InFlightMenuDlg.h"
 #include "InFlightWnd.h"
+#include "InflightPrefs.h"
+#include "ProgramPrefs.h"
+#include "TilePage.h"
 #include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
@@ -126,6 +132,18 @@ public:
 private:
     CAppNotifyReceiver* m_pFrame;
 };
+
+// The colours of a screenshot on a 4-pixel grid: more than a few when a
+// window drew something.
+std::size_t DistinctColours(const QImage& shot)
+{
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 4) {
+        for (int x = 0; x < shot.width(); x += 4)
+            colours.insert(shot.pixel(x, y));
+    }
+    return colours.size();
+}
 
 // The route simulation at 120 kt as the GPS, its settings in a folder.
 struct SimulatedGps {
@@ -926,12 +944,7 @@ TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
     entry->trigger();
     EXPECT_EQ(firstRow, QStringLiteral("Radar"));
     ASSERT_FALSE(shot.isNull());
-    std::set<QRgb> colours;
-    for (int y = 0; y < shot.height(); y += 4) {
-        for (int x = 0; x < shot.width(); x += 4)
-            colours.insert(shot.pixel(x, y));
-    }
-    EXPECT_GT(colours.size(), 3u) << "the window drew its table and button";
+    EXPECT_GT(DistinctColours(shot), 3u) << "the window drew its table and button";
 }
 
 // "Start InFlight" replaces the main window with the in-flight window on its
@@ -975,6 +988,47 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
     QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// Entering in-flight mode connects the GPS as the in-flight settings ask, and
+// the main menu's Configure Page opens the page configuration over the
+// cockpit; the chosen tile takes the page.
+TEST_F(MainWindowCommandsTest, InFlightConnectsTheGpsAndConfiguresAPage)
+{
+    CProgramPrefs programPrefs(folder);
+    theAllPrefs->GetInflightPrefs()->SetStartXM(0);
+    SimulatedGps simulation(folder);
+    ShellGlobals().gps = &simulation.ctrl;
+    MakeFrame();
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(simulation.ctrl.IsDeviceActive()) << "the GPS connects on entry";
+    window->resize(1024, 768);
+
+    window->ToggleMainMenu();
+    QImage shot;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CInFlightMenuDlg*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        QTest::qWait(50);
+        shot = dialog->grab().toImage();
+        dialog->OnGridClick(2, 1);   // the second choice, the vector map, on top
+        QTest::mouseClick(dialog->findChild<CButtonEx*>(QString::number(IDOK)), Qt::LeftButton, {}, QPoint(10, 10));
+    });
+    window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kConfigurePage);
+    shot.save(QString::fromStdString((folder / "configure-page.png").string()));
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_GT(DistinctColours(shot), 3u) << "the dialog drew its grid and buttons";
+    EXPECT_EQ(window->GetPages().GetPage(0)->GetTopType(), 1);
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    frame->RouteCommand(CGpsSession::kConnectCommand);
+    frame.reset();
+    ShellGlobals().gps = nullptr;
 }
 
 // The map's "TFR" entry sends the TFR's index in the list; the main window

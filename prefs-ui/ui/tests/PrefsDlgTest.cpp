@@ -6,6 +6,8 @@
 #include "DisplayMapPrefs.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
+#include "InflightPrefs.h"
+#include "InflightPropertiesDlg.h"
 #include "MapPrefs.h"
 #include "MapPrefsList.h"
 #include "ModalAnswer.h"
@@ -23,6 +25,7 @@
 #include "WinApp.h"
 #include "WorkingPrefs.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -119,7 +122,7 @@ TEST_F(PrefsDlgTest, CancelLeavesThePreferencesAndOkSavesAndAnnouncesThem)
 TEST_F(PrefsDlgTest, EachEditionOffersItsPagesAndAMissingStartPageOpensTheFirst)
 {
     struct Case { int edition; std::vector<int> pages; };
-    const Case cases[] = {{40, {16, 0, 1, 15}}, {41, {16, 0, 1, 15}}, {42, {16, 0, 1, 6, 14, 8, 9, 15}}};
+    const Case cases[] = {{40, {16, 0, 1, 10, 15}}, {41, {16, 0, 1, 10, 15}}, {42, {16, 0, 1, 6, 14, 8, 9, 10, 15}}};
     for (const Case& c : cases) {
         services.edition = c.edition;
         Run(CPrefsDlg::kTrafficPage, [&](CPrefsDlg& dialog) {
@@ -204,3 +207,29 @@ TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)
 }
 
 } // namespace
+
+// Fresh preferences: active borders, both auto-connects and the GPS warning
+// checked, the rest not; OK writes the boxes and has the cockpit lay itself
+// out again, Cancel leaves the settings as they were.
+TEST_F(PrefsDlgTest, TheInflightPageEditsTheCockpitSettings)
+{
+    const auto box = [](CPrefsDlg& dialog, int id) {
+        return qobject_cast<QCheckBox*>(dialog.GetPage(CPrefsDlg::kInflightPage)->findChild<QWidget*>(QString::number(id)));
+    };
+    const auto checkTabs = [&](CPrefsDlg& dialog) {
+        EXPECT_EQ(dialog.GetCurrentPageId(), CPrefsDlg::kInflightPage);
+        const std::pair<int, bool> fresh[] = {{1472, false}, {1473, true},  {1242, true}, {1471, true},
+                                              {1528, false}, {1486, true}, {1547, false}};
+        for (const auto& [id, checked] : fresh) {
+            ASSERT_NE(box(dialog, id), nullptr) << id;
+            EXPECT_EQ(box(dialog, id)->isChecked(), checked) << id;
+        }
+        box(dialog, 1472)->click();
+    };
+    EXPECT_EQ(Run(CPrefsDlg::kInflightPage, checkTabs, IDCANCEL), IDCANCEL);
+    EXPECT_EQ(prefs->GetInflightPrefs()->GetPageTabs(), 0);
+    heard.codes.clear();
+    EXPECT_EQ(Run(CPrefsDlg::kInflightPage, checkTabs), IDOK);
+    EXPECT_EQ(prefs->GetInflightPrefs()->GetPageTabs(), 1);
+    EXPECT_NE(std::find(heard.codes.begin(), heard.codes.end(), 679), heard.codes.end());
+}

@@ -1,0 +1,90 @@
+#include "InFlightGPSWarn.h"
+
+#include "CockpitMessages.h"
+#include "CockpitPrefs.h"
+#include "InflightModalCodes.h"
+#include "InflightPrefs.h"
+#include "MovingMapCtrl.h"
+#include "NotifyCodes.h"
+
+#include <QPainter>
+
+namespace {
+
+QColor Colour(unsigned rgb)
+{
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+}  // namespace
+
+CInFlightGPSWarn::CInFlightGPSWarn(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("GPS Warning");
+    hide();
+}
+
+int CInFlightGPSWarn::GpsState() const
+{
+    if (!m_pGps || !m_pGps->IsDeviceActive())
+        return CGpsWarnState::kNoReceiver;
+    const int source = m_pGps->GetDataSource();
+    if (source == CMovingMapCtrl::SimulateRoute || source == CMovingMapCtrl::SimulateTrack)
+        return CGpsWarnState::kSimulation;
+    if (!m_pGps->HasValidFix())
+        return CGpsWarnState::kNoFix;
+    if (!m_pGps->HasAltitude())
+        return CGpsWarnState::kFix2D;
+    return CGpsWarnState::kFix3D;
+}
+
+void CInFlightGPSWarn::UpdateState()
+{
+    const std::optional<std::vector<int>> targets = m_traffic ? m_traffic() : std::nullopt;
+    const int traffic = targets ? m_state.TrafficFrom(*targets) : CGpsWarnState::kNoTrafficReceiver;
+    if (m_state.Update(GpsState(), traffic, CockpitPrefs().GetGPSWarnMsg() == 1))
+        NotifyApp(inflight::kBannerWanted);
+}
+
+void CInFlightGPSWarn::OnAppNotify(int code, void*)
+{
+    switch (code) {
+    case NOTIFY_GPS_POSITION:
+    case NOTIFY_GPS_STARTED:
+    case NOTIFY_GPS_STOPPED:
+    case NOTIFY_TRAFFIC_CHECK:
+        UpdateState();
+        update();
+        break;
+    default:
+        break;
+    }
+}
+
+void CInFlightGPSWarn::paintEvent(QPaintEvent*)
+{
+    const CGpsWarnState::SLook look = m_state.Look(CockpitPrefs().GetGPSWarnMsg() == 1);
+    QPainter painter(this);
+    const QRect frame = rect().adjusted(0, 0, -1, -1);
+    painter.fillRect(rect(), look.coloured ? Colour(look.background) : palette().window().color());
+    painter.setPen(Qt::black);
+    painter.drawRect(frame);
+    QFont font("Arial");
+    font.setPixelSize(25);
+    font.setWeight(QFont::ExtraBold);
+    painter.setFont(font);
+    painter.setPen(look.coloured ? Colour(look.text) : QColor(Qt::black));
+    if (look.line2.empty()) {
+        painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(look.line1));
+    } else {
+        painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop,
+                         QString::fromStdString(look.line1 + "\n" + look.line2));
+    }
+}
+
+void CInFlightGPSWarn::mouseReleaseEvent(QMouseEvent*)
+{
+    const int traffic = m_state.GetTraffic();
+    if (traffic >= CGpsWarnState::kAlert && traffic <= CGpsWarnState::kDetected)
+        NotifyApp(inflight::kOpenTrafficView);
+}
