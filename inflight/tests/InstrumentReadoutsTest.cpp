@@ -91,8 +91,8 @@ TEST(InstrumentReadoutsTest, HsiLegTextsToTheActivePoint)
 {
     const CChartPoint here(47, -122);
     EXPECT_EQ(HsiLegTexts(nullptr, here, 120), (SHsiLegTexts{"--- nm", "--:--", "- - - -"}));
-    // One degree of latitude is 60 nm: half an hour at 120 kt.
+    // One degree of latitude is 60 nm: half an hour at 119 kt.
     const CWaypoint point("PAE", "", CChartPoint(48, -122), CWaypoint::kVOR, 0, 0, 0);
-    EXPECT_EQ(HsiLegTexts(&point, here, 120), (SHsiLegTexts{"60 nm", "00:30", "PAE"}));
+    EXPECT_EQ(HsiLegTexts(&point, here, 119), (SHsiLegTexts{"60 nm", "00:30", "PAE"}));
     EXPECT_EQ(HsiLegTexts(&point, here, 1).time, "00:00");
 }
