@@ -4,7 +4,6 @@
 #include "ButtonEx.h"
 #include "HitsCodes.h"
 #include "IApplication.h"
-#include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "MasterHitsWnd.h"
 #include "PageButton.h"
@@ -38,26 +37,12 @@ void CPageHitsWnd::RecalcLayout()
     m_pFrame->setGeometry(rect());
     m_pFrame->lower();
     m_pClose->setGeometry(w - kMenuWidth, h - kCloseHeight, kMenuWidth, kCloseHeight);
-    m_pClose->setVisible(m_menuShown != 0);
+    m_pClose->setVisible(IsMenuShown());
 }
 
 void CPageHitsWnd::OnAppNotify(int code, void* data)
 {
-    switch (code) {
-    case inflight::kSoftKeyQuery:
-        static_cast<CInflightButtonStatus*>(data)->m_tileHasMenu = 1;
-        break;
-    case inflight::kToggleTileMenu:
-        m_menuShown = m_menuShown ? 0 : 1;
-        RecalcLayout();
-        break;
-    case inflight::kCloseTileMenu:
-        m_menuShown = 0;
-        RecalcLayout();
-        break;
-    default:
-        break;
-    }
+    TrackOwnMenu(code, data);
     m_pFrame->OnAppNotify(code, data);
 }
 

@@ -28,7 +28,6 @@ public:
     void OnMenuRow(int row);
 
     CMasterHitsWnd* GetFrame() const { return m_pFrame; }
-    bool IsMenuShown() const { return m_menuShown != 0; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,5 +38,4 @@ private:
     CHitsPrefs* m_pSettings = nullptr;
     CMasterHitsWnd* m_pFrame = nullptr;
     CButtonEx* m_pClose;
-    int m_menuShown = 0;
 };

@@ -2,7 +2,6 @@
 
 #include "BlockPrefsDisplayMap.h"
 #include "DisplayMapPrefs.h"
-#include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "MapWnd.h"
 #include "NotifyCodes.h"
@@ -67,21 +66,7 @@ void CPageVectorWnd::RecalcLayout()
 
 void CPageVectorWnd::OnAppNotify(int code, void* data)
 {
-    switch (code) {
-    case inflight::kSoftKeyQuery:
-        static_cast<CInflightButtonStatus*>(data)->m_tileHasMenu = 1;
-        break;
-    case inflight::kToggleTileMenu:
-        m_menuShown = m_menuShown ? 0 : 1;
-        RecalcLayout();
-        break;
-    case inflight::kCloseTileMenu:
-        m_menuShown = 0;
-        RecalcLayout();
-        break;
-    default:
-        break;
-    }
+    TrackOwnMenu(code, data);
     m_pMap->OnAppNotify(code, data);
 }
 

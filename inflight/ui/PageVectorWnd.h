@@ -24,7 +24,6 @@ public:
     void RecalcLayout() override;
 
     CMapWnd* GetMap() const { return m_pMap; }
-    bool IsMenuShown() const { return m_menuShown != 0; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -35,5 +34,4 @@ private:
 
     CMapWnd* m_pMap;
     CDisplayMapPrefs* m_pSettings = nullptr;
-    int m_menuShown = 0;
 };

@@ -17,9 +17,16 @@ public:
     // The block's settings in the page layout (not owned); null without.
     virtual void SetBlockSettings(CBlockPrefsOb* settings) { m_pBlockSettings = settings; }
 
+    bool IsMenuShown() const { return m_menuShown != 0; }
+
 protected:
     CBlockPrefsOb* GetBlockSettings() const { return m_pBlockSettings; }
+    // For a page with a pop-up menu of its own: tells the soft-key bar so
+    // (645), and shows or hides (672) or closes (673) the menu, laying out
+    // after the change.
+    void TrackOwnMenu(int code, void* data);
 
 private:
     CBlockPrefsOb* m_pBlockSettings = nullptr;
+    int m_menuShown = 0;
 };
