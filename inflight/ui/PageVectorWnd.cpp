@@ -3,8 +3,11 @@
 #include "BlockPrefsDisplayMap.h"
 #include "DisplayMapPrefs.h"
 #include "InflightCodes.h"
+#include "MapPrefs.h"
+#include "MapPrefsList.h"
 #include "MapWnd.h"
 #include "NotifyCodes.h"
+#include "VectorLayerRows.h"
 
 #include <QPainter>
 
@@ -68,6 +71,19 @@ void CPageVectorWnd::OnAppNotify(int code, void* data)
 {
     TrackOwnMenu(code, data);
     m_pMap->OnAppNotify(code, data);
+}
+
+void CPageVectorWnd::OnLayerMenuRow(int value)
+{
+    CDisplayMapPrefs* display = m_pMap->GetDisplayPrefs();
+    CMapPrefs* level = display ? display->GetMapPrefsList()->GetLevelPrefs(m_pMap->GetZoomLevel()) : nullptr;
+    if (!level)
+        return;
+    const SLayerRowEffect effect = ApplyVectorLayerRow(value, *display, level->GetLayers());
+    if (effect.kind == SLayerRowEffect::kRebuild)
+        m_pMap->OnAppNotify(kMapLayersChanged, nullptr);
+    else if (effect.kind == SLayerRowEffect::kZoom)
+        m_pMap->SetZoomLevel(effect.zoomLevel, true, true);
 }
 
 void CPageVectorWnd::paintEvent(QPaintEvent*)

@@ -22,6 +22,9 @@ public:
 
     void OnAppNotify(int code, void* data) override;
     void RecalcLayout() override;
+    // A row of the layer menu was tapped: the row's value changes the map's
+    // background, the layers of the level it shows, or its zoom level.
+    void OnLayerMenuRow(int value);
 
     CMapWnd* GetMap() const { return m_pMap; }
 

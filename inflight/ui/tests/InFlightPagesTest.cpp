@@ -1,6 +1,8 @@
 // The GPS, traffic and 3-D view pages and the block windows the tiles make.
 
+#include "BlockPrefsDisplayMap.h"
 #include "BlockPrefsHITS.h"
+#include "DisplayMapPrefs.h"
 #include "BlockPrefsList.h"
 #include "ButtonEx.h"
 #include "ButtonRepeatEx.h"
@@ -14,6 +16,7 @@
 #include "InflightButton.h"
 #include "MasterHitsWnd.h"
 #include "MovingMapCtrl.h"
+#include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "PageHitsWnd.h"
 #include "PageSatSignalWnd.h"
@@ -221,4 +224,17 @@ TEST_F(InFlightPagesTest, HitsPageManualRowShowsTheViewpointButtons)
     const auto steps = std::count(app.codes.begin(), app.codes.end(), 615);
     EXPECT_GE(steps, 3);
     EXPECT_LE(steps, 5);
+}
+
+// The layer menu's rows change the page's own settings and its map.
+TEST_F(InFlightPagesTest, VectorPageLayerRowsChangeItsMap)
+{
+    CBlockPrefsDisplayMap settings(0);
+    CPageVectorWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 400, 300);
+    page.OnLayerMenuRow(64);
+    EXPECT_EQ(settings.GetDisplayMapPrefs()->GetBackground(), 8) << "Sectional";
+    page.OnLayerMenuRow(31);
+    EXPECT_EQ(page.GetMap()->GetZoomLevel(), 2);
 }
