@@ -140,8 +140,7 @@ TEST_F(InFlightPagesTest, TrafficViewDrawsTheSquareAroundTheAircraft)
     EXPECT_GT(yellow, 5) << "\"No GPS\" on yellow at the top";
 
     const int phase = view.GetBlinkPhase();
-    QTest::qWait(CTrafficViewWnd::kBlinkMs + 200);
-    EXPECT_NE(view.GetBlinkPhase(), phase);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.GetBlinkPhase() != phase; }, 5000));
 }
 
 // Connect and Configure while no receiver runs; Disconnect and View RAW in
@@ -218,12 +217,16 @@ TEST_F(InFlightPagesTest, HitsPageManualRowShowsTheViewpointButtons)
     app.codes.clear();
     CButtonRepeatEx* panLeft = frame->GetButton(0);
     const QPoint inside(25, 25);
+    const auto steps = [&] { return std::count(app.codes.begin(), app.codes.end(), 615); };
     QTest::mousePress(panLeft, Qt::LeftButton, {}, inside);
-    QTest::qWait(CButtonRepeatEx::kRepeatMs * 3 + 50);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps() >= 3; }, 5000));
+    const auto held = steps();
     QTest::mouseRelease(panLeft, Qt::LeftButton, {}, inside);
-    const auto steps = std::count(app.codes.begin(), app.codes.end(), 615);
-    EXPECT_GE(steps, 3);
-    EXPECT_LE(steps, 5);
+    const auto released = steps();
+    EXPECT_GT(released, held) << "one more on release";
+    QTest::qWait(3 * CButtonRepeatEx::kRepeatMs);
+    EXPECT_EQ(steps(), released) << "no more once released";
 }
 
 // The layer menu's rows change the page's own settings and its map.
