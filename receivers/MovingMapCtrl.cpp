@@ -95,6 +95,11 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
         // An unknown source: the device is active without a receiver.
         break;
     }
+    OpenReceiver(std::move(receiver));
+}
+
+void CMovingMapCtrl::OpenReceiver(std::shared_ptr<CGPSReceiver> receiver)
+{
     std::lock_guard lock(m_mutex);
     m_receiver = std::move(receiver);
     m_active = true;

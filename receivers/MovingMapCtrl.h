@@ -56,6 +56,10 @@ public:
     // every case, even for a source that has no receiver. Close an active
     // device first. The trip and the track log are what the simulators fly.
     void OpenDevice(CEntireRouteList* trip, CTrackList* trackLog);
+    // Makes a receiver the caller made the active device, as OpenDevice does
+    // with the one of the data source: a route simulation on a clock of its
+    // own, for one. Close an active device first.
+    void OpenReceiver(std::shared_ptr<CGPSReceiver> receiver);
     // Stops the receiver, waits for its thread and discards it.
     void CloseDevice();
     // Discards a receiver whose thread has ended (failed, unplugged or done)

@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "AppMessages.h"
 #include "BaseZuriraZaruvWnd.h"
+#include "CockpitPreferences.h"
 #include "DUATSBase.h"
 #include "DuatsShellContext.h"
 #include "DuatsThread.h"
@@ -60,6 +61,7 @@ CQzEngineView::~CQzEngineView()
     if (CWinApp* app = CWinApp::GetApp())
         app->SetNotifyReceiver(nullptr);
     m_pInflight.reset();
+    SetCockpitPreferencesOpener(nullptr);
     m_pLaunch.reset();
     // The satellite weather's poll ends before anything it reports to goes.
     m_pSatelliteWeather.reset();
@@ -150,6 +152,7 @@ void CQzEngineView::OnInitialUpdate()
         });
     m_pInflight->SetPreferencesOpener(
         [this] { m_pPrefsCommands->ShowPreferences(CPrefsDlg::kInflightPage, 0); });
+    SetCockpitPreferencesOpener([this](int page) { m_pPrefsCommands->ShowPreferences(page, 0); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

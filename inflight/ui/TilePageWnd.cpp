@@ -1,15 +1,15 @@
 #include "TilePageWnd.h"
 
-#include "BlockPrefsDisplayMap.h"
 #include "BlockPrefsList.h"
 #include "CockpitPrefs.h"
 #include "DetermineActiveWindow.h"
-#include "DisplayMapPrefs.h"
 #include "IApplication.h"
 #include "InflightCodes.h"
 #include "InflightPrefs.h"
 #include "MapWnd.h"
+#include "PageVectorWnd.h"
 #include "TileBlocks.h"
+#include "TileDialogFactory.h"
 #include "TileTypes.h"
 
 #include <QEvent>
@@ -38,48 +38,36 @@ CTilePageWnd::~CTilePageWnd()
 
 void CTilePageWnd::DestroyBlocks()
 {
-    for (SBlock& block : m_blocks) {
-        // A map waits for its running build before it goes.
-        if (block.map)
-            block.map->DestroyWindow();
+    for (SBlock& block : m_blocks)
         delete block.window;
-    }
     m_blocks.clear();
 }
 
-void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
+void CTilePageWnd::SetTile(int type, int value, CBlockPrefsList* prefs)
 {
     DestroyBlocks();
     m_type = type;
     for (const STileBlock& tile : TileBlocksOf(type)) {
-        SBlock block{tile.kind, tile.row, tile.column, tile.columns, tile.rows, nullptr, nullptr, false};
-        if (IsMapBlock(tile.kind)) {
-            block.map = new CMapWnd(this);
-            block.map->SetInTile(true);
-            const int savedBlocks = prefs ? prefs->GetSize() : 0;
-            auto* settings = prefs ? dynamic_cast<CBlockPrefsDisplayMap*>(prefs->FindOrAddBlock(tile.kind)) : nullptr;
-            // A map the layout file knows nothing of starts as a newly chosen
-            // tile does, following the aircraft at a working scale.
-            block.fresh = !prefs || prefs->GetSize() != savedBlocks;
-            if (settings && settings->GetDisplayMapPrefs()) {
-                if (MapBlockBackground(tile.kind) >= 0)
-                    settings->GetDisplayMapPrefs()->SetBackground(MapBlockBackground(tile.kind));
-                block.map->SetDisplayPrefs(settings->GetDisplayMapPrefs());
-            }
-            block.window = block.map;
-        } else {
-            // Content windows of the other kinds come with their own pages.
-            block.window = new QWidget(this);
-        }
+        SBlock block{tile.kind, tile.row, tile.column, tile.columns, tile.rows, nullptr, nullptr, nullptr, false};
+        const int savedBlocks = prefs ? prefs->GetSize() : 0;
+        block.dialog = CreateTileDialog(tile.kind, value, prefs ? prefs->FindOrAddBlock(tile.kind) : nullptr, this);
+        // A map the layout file knows nothing of starts as a newly chosen
+        // tile does, following the aircraft at a working scale.
+        block.fresh = !prefs || prefs->GetSize() != savedBlocks;
+        auto* mapPage = dynamic_cast<CPageVectorWnd*>(block.dialog);
+        block.map = mapPage ? mapPage->GetMap() : nullptr;
+        // A kind without a content window leaves the block empty.
+        block.window = block.dialog ? block.dialog : new QWidget(this);
         block.window->setObjectName("Block");
         block.window->installEventFilter(this);
+        if (block.map)
+            block.map->installEventFilter(this);
         block.window->show();
         m_blocks.push_back(block);
-        if (block.map) {
-            block.map->OnAppNotify(inflight::kTileBuilt, nullptr);
-            if (block.fresh)
-                block.map->OnAppNotify(inflight::kTileTypeChanged, nullptr);
-        }
+        if (block.dialog)
+            block.dialog->OnAppNotify(inflight::kTileBuilt, nullptr);
+        if (block.map && block.fresh)
+            block.map->OnAppNotify(inflight::kTileTypeChanged, nullptr);
     }
     RecalcLayout();
     update();
@@ -138,8 +126,8 @@ void CTilePageWnd::OnAppNotify(int code, void* data)
         break;
     }
     for (const SBlock& block : m_blocks) {
-        if (block.map)
-            block.map->OnAppNotify(code, data);
+        if (block.dialog)
+            block.dialog->OnAppNotify(code, data);
     }
 }
 

@@ -12,6 +12,7 @@
 
 class CBlockPrefsList;
 class CMapWnd;
+class CTileDialog;
 
 class CTilePageWnd : public QWidget, public CTileWindow {
 public:
@@ -49,6 +50,7 @@ private:
         int rows;
         QWidget* window;
         CMapWnd* map;
+        CTileDialog* dialog;
         bool fresh;   // its settings were made now, not read
     };
 

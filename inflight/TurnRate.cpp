@@ -1,0 +1,18 @@
+#include "TurnRate.h"
+
+#include "FixInterval.h"
+
+bool CTurnRate::AddFix(const CCoreTime& time, double courseDeg)
+{
+    if (time == m_lastTime)
+        return false;
+    double last = m_lastCourseDeg;
+    if (courseDeg - last < -180)
+        last -= 360;
+    else if (last - courseDeg < -180)
+        last += 360;
+    m_average.Add((courseDeg - last) / SecondsBetweenFixes(m_lastTime, time));
+    m_lastTime = time;
+    m_lastCourseDeg = courseDeg;
+    return true;
+}

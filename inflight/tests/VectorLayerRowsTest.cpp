@@ -1,0 +1,77 @@
+#include "DisplayMapPrefs.h"
+#include "MapPrefs.h"
+#include "VectorLayerRows.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kLowAirways = 21;
+constexpr int kHighAirways = 22;
+
+class VectorLayerRowsTest : public ::testing::Test {
+protected:
+    SLayerRowEffect Tap(int value) { return ApplyVectorLayerRow(value, display, level); }
+
+    CDisplayMapPrefs display{nullptr};
+    SMapLevelLayers level;
+};
+
+}  // namespace
+
+TEST_F(VectorLayerRowsTest, EachAirwayRowSwitchesItsOwnKind)
+{
+    level.airways = 1;
+    level.airwaysType = 0;   // both shown
+    const int highOnly = 1;
+    for (int expected : {highOnly, 0, highOnly}) {
+        EXPECT_EQ(Tap(kLowAirways), SLayerRowEffect{SLayerRowEffect::kRebuild});
+        EXPECT_EQ(level.airways, 1);
+        EXPECT_EQ(level.airwaysType, expected);
+    }
+    // Low airways switched off while only they show: none are left.
+    level.airwaysType = 2;
+    Tap(kLowAirways);
+    EXPECT_EQ(level.airways, 0);
+
+    Tap(kHighAirways);
+    EXPECT_EQ(level.airways, 1);
+    EXPECT_EQ(level.airwaysType, highOnly);
+}
+
+TEST_F(VectorLayerRowsTest, AirspaceRowsSwitchEveryKindOnOrOff)
+{
+    level.airspace = 0;
+    Tap(24);
+    EXPECT_EQ(level.airspace, 127);
+    level.airspace = 5;
+    Tap(24);
+    EXPECT_EQ(level.airspace, 0);
+    level.terminalSpace = 0;
+    Tap(25);
+    EXPECT_EQ(level.terminalSpace, 15);
+    Tap(25);
+    EXPECT_EQ(level.terminalSpace, 0);
+}
+
+TEST_F(VectorLayerRowsTest, BackgroundLayersAndScaleRows)
+{
+    const std::pair<int, int> backgrounds[] = {{60, 0}, {61, 2}, {63, 1}, {64, 8}, {66, 10}, {69, 13}, {70, 5}};
+    for (const auto& [row, background] : backgrounds) {
+        EXPECT_EQ(Tap(row).kind, SLayerRowEffect::kRebuild);
+        EXPECT_EQ(display.GetBackground(), background) << row;
+    }
+    level.vorLabel = 0;
+    Tap(14);
+    EXPECT_EQ(level.vorLabel, 1);
+    Tap(14);
+    EXPECT_EQ(level.vorLabel, 0);
+    const int vectorOnBackground = display.GetVectorOnBackground();
+    Tap(180);
+    EXPECT_NE(display.GetVectorOnBackground(), vectorOnBackground);
+
+    EXPECT_EQ(Tap(30), (SLayerRowEffect{SLayerRowEffect::kZoom, 1}));
+    EXPECT_EQ(Tap(41), (SLayerRowEffect{SLayerRowEffect::kZoom, 12}));
+    EXPECT_EQ(Tap(42).kind, SLayerRowEffect::kNothing);
+    EXPECT_EQ(Tap(170).kind, SLayerRowEffect::kNothing) << "the details list is the page's";
+}

@@ -1,0 +1,40 @@
+#pragma once
+// The in-flight page of the vector moving map, also over a chart, terrain
+// or satellite background: the map follows the aircraft and fills the page;
+// the page's pop-up layer menu lies over its right edge while shown.
+
+#include "TileDialog.h"
+
+class CDisplayMapPrefs;
+class CMapWnd;
+
+class CPageVectorWnd : public CTileDialog {
+public:
+    static constexpr int kMapId = 2001;
+
+    explicit CPageVectorWnd(QWidget* parent);
+    ~CPageVectorWnd() override;
+
+    // The block's display settings; without them the map keeps the global ones.
+    void SetBlockSettings(CBlockPrefsOb* settings) override;
+    // The background chart code of the map's settings; the map builds anew.
+    void SetBackground(int background);
+
+    void OnAppNotify(int code, void* data) override;
+    void RecalcLayout() override;
+    // A row of the layer menu was tapped: the row's value changes the map's
+    // background, the layers of the level it shows, or its zoom level.
+    void OnLayerMenuRow(int value);
+
+    CMapWnd* GetMap() const { return m_pMap; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void FollowAircraft();
+
+    CMapWnd* m_pMap;
+    CDisplayMapPrefs* m_pSettings = nullptr;
+};

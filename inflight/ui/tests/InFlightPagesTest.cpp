@@ -1,0 +1,243 @@
+// The GPS, traffic and 3-D view pages and the block windows the tiles make.
+
+#include "BlockPrefsDisplayMap.h"
+#include "BlockPrefsHITS.h"
+#include "DisplayMapPrefs.h"
+#include "BlockPrefsList.h"
+#include "ButtonEx.h"
+#include "ButtonRepeatEx.h"
+#include "CockpitPreferences.h"
+#include "CockpitTestSupport.h"
+#include "EglContext.h"
+#include "GPSPrefs.h"
+#include "HitsPrefs.h"
+#include "InflightButtonStatus.h"
+#include "HitsWnd.h"
+#include "InflightButton.h"
+#include "MasterHitsWnd.h"
+#include "MovingMapCtrl.h"
+#include "MapWnd.h"
+#include "NotifyCodes.h"
+#include "PageHitsWnd.h"
+#include "PageSatSignalWnd.h"
+#include "PageSatViewWnd.h"
+#include "PageTrafficViewWnd.h"
+#include "PageVectorWnd.h"
+#include "RawDataViewDlg.h"
+#include "RegistryProfile.h"
+#include "RendererGlobals.h"
+#include "ScratchFolder.h"
+#include "TilePageWnd.h"
+#include "TrafficImg.h"
+#include "TrafficViewWnd.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Shown at that size, so that the window has laid itself out.
+void ShowAt(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
+
+std::string CaptionOf(const CButtonEx& button)
+{
+    return button.GetButtons().GetButton(0)->m_strLine1;
+}
+
+class InFlightPagesTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        master = CEglContext::Create();
+        g_pMasterGLContext = master.get();
+    }
+    void TearDown() override
+    {
+        SetCockpitPreferencesOpener(nullptr);
+        g_pMovingMapCtrl = nullptr;
+        g_pMasterGLContext = nullptr;
+        ScratchFolderTest::TearDown();
+    }
+
+    CCodeRecordingApp app;
+    std::unique_ptr<CEglContext> master;
+};
+
+}  // namespace
+
+TEST_F(InFlightPagesTest, TilesMakeTheBlockWindowOfTheirType)
+{
+    CBlockPrefsList prefs;
+    CTilePageWnd tile(nullptr);
+    tile.resize(400, 300);
+    const std::pair<int, std::vector<const std::type_info*>> cases[] = {
+        {1, {&typeid(CPageVectorWnd)}},
+        {7, {&typeid(CPageHitsWnd)}},
+        {25, {&typeid(CPageSatSignalWnd), &typeid(CPageSatViewWnd)}},
+        {33, {&typeid(CPageTrafficViewWnd)}},
+    };
+    for (const auto& [type, windows] : cases) {
+        tile.SetTile(type, 0, &prefs);
+        ASSERT_EQ(tile.GetBlockCount(), static_cast<int>(windows.size())) << type;
+        for (int i = 0; i < tile.GetBlockCount(); ++i)
+            EXPECT_EQ(typeid(*tile.GetBlockWindow(i)), *windows[i]) << type;
+    }
+    tile.SetTile(1, 0, &prefs);
+    EXPECT_NE(tile.GetBlockMap(0), nullptr);
+}
+
+// A traffic page made without buttons gives the display the whole page;
+// with them the display leaves a bar of 80 pixels at the bottom.
+TEST_F(InFlightPagesTest, TrafficPageLaysOutItsButtonsWhenAsked)
+{
+    CPageTrafficViewWnd bare(0, nullptr);
+    ShowAt(bare, 400, 300);
+    EXPECT_EQ(bare.GetView()->geometry(), QRect(0, 0, 400, 300));
+    EXPECT_FALSE(bare.GetConnectButton()->isVisibleTo(&bare));
+    EXPECT_FALSE(bare.GetPreferencesButton()->isEnabled());
+
+    std::vector<int> pages;
+    SetCockpitPreferencesOpener([&](int page) { pages.push_back(page); });
+    CPageTrafficViewWnd page(1, nullptr);
+    ShowAt(page, 400, 300);
+    EXPECT_EQ(page.GetView()->geometry(), QRect(0, 0, 400, 220));
+    EXPECT_EQ(page.GetConnectButton()->geometry(), QRect(0, 220, 100, 80));
+    EXPECT_EQ(page.GetPreferencesButton()->geometry(), QRect(100, 220, 100, 80));
+    EXPECT_EQ(CaptionOf(*page.GetConnectButton()), "Connect") << "no traffic receiver runs";
+
+    page.OnCommand(CPageTrafficViewWnd::kConnect);
+    EXPECT_EQ(app.codes.back(), NOTIFY_TRAFFIC_STARTED);
+    page.OnCommand(CPageTrafficViewWnd::kPreferences);
+    EXPECT_EQ(pages, std::vector<int>{CPageTrafficViewWnd::kPreferencesPage});
+}
+
+// 8 nm to each edge of the largest square the window holds, centred; no
+// GPS is said on yellow at the top; the picture blinks twice a second.
+TEST_F(InFlightPagesTest, TrafficViewDrawsTheSquareAroundTheAircraft)
+{
+    CTrafficViewWnd view(nullptr);
+    EXPECT_EQ(view.GetPicture(), nullptr) << "a window without size builds nothing";
+    ShowAt(view, 300, 200);
+    ASSERT_NE(view.GetPicture(), nullptr);
+    auto* picture = const_cast<CTrafficImg*>(view.GetPicture());
+    EXPECT_EQ(picture->GetImage()->GetWidth(), 200);
+    EXPECT_EQ(picture->GetImage()->GetHeight(), 200);
+
+    const QImage shot = view.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(5, 100)), QColor(Qt::white)) << "beside the picture";
+    int yellow = 0;
+    for (int x = 100; x < 200; ++x)
+        yellow += QColor(shot.pixel(x, 10)) == QColor(255, 255, 0);
+    EXPECT_GT(yellow, 5) << "\"No GPS\" on yellow at the top";
+
+    const int phase = view.GetBlinkPhase();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return view.GetBlinkPhase() != phase; }, 5000));
+}
+
+// Connect and Configure while no receiver runs; Disconnect and View RAW in
+// Configure's place once one does. On 340 pixels the thirds are 100 wide.
+TEST_F(InFlightPagesTest, GpsPageButtonsFollowTheReceiver)
+{
+    SetCockpitPreferencesOpener([](int) {});
+    CPageSatSignalWnd page(nullptr);
+    ShowAt(page, 340, 300);
+    CButtonEx* connect = page.GetButton(CPageSatSignalWnd::kConnect);
+    CButtonEx* configure = page.GetButton(CPageSatSignalWnd::kConfigure);
+    CButtonEx* raw = page.GetButton(CPageSatSignalWnd::kRawData);
+    EXPECT_EQ(connect->geometry(), QRect(10, 245, 210, 45));
+    EXPECT_EQ(configure->geometry(), QRect(230, 245, 100, 45));
+    EXPECT_EQ(raw->geometry(), configure->geometry());
+    EXPECT_EQ(CaptionOf(*connect), "Connect");
+    EXPECT_TRUE(configure->isVisibleTo(&page));
+    EXPECT_FALSE(raw->isVisibleTo(&page));
+
+    CRegistryProfile profile(At("profile.ini"));
+    CGPSPrefs gpsPrefs(nullptr);
+    gpsPrefs.SetDataSource(-1);   // active without a device
+    CMovingMapCtrl gps(profile);
+    gps.SetGPSPrefs(&gpsPrefs);
+    gps.OpenDevice(nullptr, nullptr);
+    g_pMovingMapCtrl = &gps;
+    page.OnCommand(CPageSatSignalWnd::kConnect);
+    EXPECT_EQ((std::vector<int>(app.codes.end() - 3, app.codes.end())),
+              (std::vector<int>{NOTIFY_GPS_STOPPED, NOTIFY_GPS_POSITION, NOTIFY_MOVING_MAP_MODE}));
+    EXPECT_EQ(CaptionOf(*connect), "Disconnect");
+    EXPECT_FALSE(configure->isVisibleTo(&page));
+    EXPECT_TRUE(raw->isVisibleTo(&page));
+    page.OnCommand(CPageSatSignalWnd::kRawData);
+    EXPECT_TRUE(page.GetRawDataDlg()->isVisible());
+    gps.CloseDevice();
+}
+
+// "Manual" shows the viewpoint buttons under the view and hides them again;
+// the row stays centred, so on 300 pixels it starts at -50.
+TEST_F(InFlightPagesTest, HitsPageManualRowShowsTheViewpointButtons)
+{
+    CBlockPrefsHITS settings(15);
+    CPageHitsWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 300, 400);
+    CMasterHitsWnd* frame = page.GetFrame();
+    EXPECT_EQ(frame->GetView()->height(), 400);
+    EXPECT_FALSE(frame->GetButton(0)->isVisibleTo(frame));
+
+    // The settings menu opens and closes with the soft keys.
+    CInflightButtonStatus keys;
+    page.OnAppNotify(645, &keys);
+    EXPECT_EQ(keys.m_tileHasMenu, 1);
+    page.OnAppNotify(672, nullptr);
+    EXPECT_TRUE(page.IsMenuShown());
+    page.OnAppNotify(673, nullptr);
+    EXPECT_FALSE(page.IsMenuShown());
+
+    constexpr int kManualRow = 9;
+    page.OnMenuRow(kManualRow);
+    EXPECT_EQ(settings.GetHitsPrefs()->GetManual(), 1);
+    EXPECT_EQ(frame->GetView()->height(), 350);
+    EXPECT_EQ(frame->GetButton(0)->geometry(), QRect(-50, 350, 50, 50));
+    EXPECT_EQ(frame->GetButton(7)->geometry().right() + 1, 350);
+    EXPECT_TRUE(frame->GetButton(0)->isVisibleTo(frame));
+
+    page.OnMenuRow(0);   // a group row
+    page.OnMenuRow(kManualRow);
+    EXPECT_EQ(frame->GetView()->height(), 400);
+    EXPECT_FALSE(frame->GetButton(0)->isVisibleTo(frame));
+
+    // A held button repeats its step every 100 ms and once more on release.
+    page.OnMenuRow(kManualRow);
+    app.codes.clear();
+    CButtonRepeatEx* panLeft = frame->GetButton(0);
+    const QPoint inside(25, 25);
+    const auto steps = [&] { return std::count(app.codes.begin(), app.codes.end(), 615); };
+    QTest::mousePress(panLeft, Qt::LeftButton, {}, inside);
+    EXPECT_EQ(steps(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return steps() >= 3; }, 5000));
+    const auto held = steps();
+    QTest::mouseRelease(panLeft, Qt::LeftButton, {}, inside);
+    const auto released = steps();
+    EXPECT_GT(released, held) << "one more on release";
+    QTest::qWait(3 * CButtonRepeatEx::kRepeatMs);
+    EXPECT_EQ(steps(), released) << "no more once released";
+}
+
+// The layer menu's rows change the page's own settings and its map.
+TEST_F(InFlightPagesTest, VectorPageLayerRowsChangeItsMap)
+{
+    CBlockPrefsDisplayMap settings(0);
+    CPageVectorWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 400, 300);
+    page.OnLayerMenuRow(64);
+    EXPECT_EQ(settings.GetDisplayMapPrefs()->GetBackground(), 8) << "Sectional";
+    page.OnLayerMenuRow(31);
+    EXPECT_EQ(page.GetMap()->GetZoomLevel(), 2);
+}
