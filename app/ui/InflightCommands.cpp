@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CockpitSources.h"
 #include "IApplication.h"
 #include "InFlightWnd.h"
 #include "InflightCodes.h"
@@ -12,6 +13,7 @@
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "NotifyCodes.h"
+#include "RendererGlobals.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -95,6 +97,7 @@ void CInflightCommands::Start()
     const std::string layout = g_pAppPaths ? CTileList::FilePath(g_pAppPaths->GetSettingsPath()) : std::string();
 
     frame->hide();
+    CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     const bool fullScreen = theAllPrefs && theAllPrefs->GetInflightPrefs()->GetFullscreen();
@@ -113,6 +116,7 @@ void CInflightCommands::Leave()
     if (!m_pWindow)
         return;
     m_pWindow.reset();
+    CockpitSources() = {};
     m_pView->window()->show();
 }
 

@@ -2,6 +2,8 @@
 
 #include "CockpitMessages.h"
 #include "CockpitPrefs.h"
+#include "CockpitSources.h"
+#include "CockpitWindowCodes.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightLayout.h"
 #include "InflightCodes.h"
@@ -12,6 +14,7 @@
 #include "TilePage.h"
 #include "TilePageWnd.h"
 #include "TileTypes.h"
+#include "Waypoint.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -170,6 +173,10 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         m_pages.NotifyAllPages(code, data);
+        break;
+    case inflight::kFlyDirect:
+        if (data)
+            FlyDirectTo(*static_cast<const CWaypoint*>(data));
         break;
     case inflight::kConfigurePage:
     case inflight::kCloseMenus:

@@ -1,5 +1,6 @@
 #include "TilePageWnd.h"
 
+#include "BlockContent.h"
 #include "BlockPrefsDisplayMap.h"
 #include "BlockPrefsList.h"
 #include "CockpitPrefs.h"
@@ -10,6 +11,7 @@
 #include "InflightPrefs.h"
 #include "MapWnd.h"
 #include "TileBlocks.h"
+#include "TileContent.h"
 #include "TileTypes.h"
 
 #include <QEvent>
@@ -63,6 +65,8 @@ void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
                 block.map->SetDisplayPrefs(settings->GetDisplayMapPrefs());
             }
             block.window = block.map;
+        } else if (QWidget* content = CreateBlockContent(tile.kind, this)) {
+            block.window = content;
         } else {
             // Content windows of the other kinds come with their own pages.
             block.window = new QWidget(this);
@@ -133,6 +137,8 @@ void CTilePageWnd::OnAppNotify(int code, void* data)
     for (const SBlock& block : m_blocks) {
         if (block.map)
             block.map->OnAppNotify(code, data);
+        else if (auto* content = dynamic_cast<CTileContent*>(block.window))
+            content->OnAppNotify(code, data);
     }
 }
 

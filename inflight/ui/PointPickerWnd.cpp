@@ -1,0 +1,43 @@
+#include "PointPickerWnd.h"
+
+#include "ButtonEx.h"
+#include "CockpitMessages.h"
+#include "DirectToWnd.h"
+#include "InflightCodes.h"
+#include "Waypoint.h"
+
+namespace {
+
+constexpr int kButtonHeight = 80;
+
+CButtonEx* PickerButton(QWidget* parent, int id, const char* caption)
+{
+    auto* button = new CButtonEx(parent, id);
+    button->setObjectName(caption);
+    button->SetButtonImage(id, "ifbuttonwide3.png");
+    button->SetButtonCaption(id, 0xFFFFFF, caption, 62);
+    return button;
+}
+
+}  // namespace
+
+CPointPickerWnd::CPointPickerWnd(QWidget* parent, const CWaypoint& point) : QWidget(parent)
+{
+    setObjectName("PointPicker");
+    m_pSearch = new CDirectToWnd(this);
+    m_pGoto = PickerButton(this, kGotoId, "Goto");
+    m_pCancel = PickerButton(this, kCancelId, "Cancel");
+    m_pGoto->SetCommandHandler([this](int) { m_pSearch->CommitSelection(); });
+    m_pCancel->SetCommandHandler([](int) { NotifyApp(inflight::kLeaveEdit); });
+    m_pSearch->SetSelectionHandler(
+        [this] { m_pGoto->EnableButton(kGotoId, m_pSearch->GetSelectedCopy() != nullptr); });
+    m_pSearch->StartEdit(point);
+}
+
+void CPointPickerWnd::resizeEvent(QResizeEvent*)
+{
+    const int top = height() - kButtonHeight;
+    m_pSearch->setGeometry(0, 0, width(), top);
+    m_pGoto->setGeometry(0, top, width() / 2, kButtonHeight);
+    m_pCancel->setGeometry(width() / 2, top, width() - width() / 2, kButtonHeight);
+}
