@@ -52,7 +52,8 @@ CButtonEx* PagingButton(QWidget* parent, int id, const char* caption)
 {
     auto* button = new CButtonEx(parent, id);
     button->setObjectName(caption);
-    button->SetButtonCaption(id, 0xFFFFFF, caption, 30);
+    button->SetButtonImage(id, "ifbuttonwide3.png");
+    button->SetButtonCaption(id, 0xFFFFFF, caption, 62);
     button->hide();
     return button;
 }

@@ -65,7 +65,8 @@ CRouteListWnd::CRouteListWnd(QWidget* parent) : QWidget(parent)
 
     m_pClose = new CButtonEx(this, kCloseId);
     m_pClose->setObjectName("Close");
-    m_pClose->SetButtonCaption(kCloseId, 0xFFFFFF, "Close", 30);
+    m_pClose->SetButtonImage(kCloseId, "ifbuttonwide3.png");
+    m_pClose->SetButtonCaption(kCloseId, 0xFFFFFF, "Close", 62);
     m_pClose->SetCommandHandler([](int) { NotifyApp(inflight::kCloseMenus); });
 
     RefreshList();

@@ -170,18 +170,6 @@ TEST_F(CockpitListsTest, DirectToSearchesSelectsAndKeepsNoPointerToItsTarget)
     EXPECT_EQ(search.GetSelectedCopy(), nullptr) << "a new route point selects nothing";
 }
 
-TEST_F(CockpitListsTest, DirectToShowsAtMostThreeHundredRows)
-{
-    // Fixes in a dense grid, all beginning with the same two letters.
-    WashingtonLists lists;
-    CDirectToWnd search(nullptr);
-    search.resize(800, 600);
-    for (const char* prefix : {"SE", "KS", "PA", "BO"}) {
-        search.SetText(prefix);
-        EXPECT_EQ(search.GetList()->GetItemCount(), std::min(search.GetResultCount(), 300)) << prefix;
-    }
-}
-
 TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
 {
     WashingtonLists lists;

@@ -5,6 +5,7 @@
 #include "EglContext.h"
 #include "InFlightWnd.h"
 #include "InflightListCtrl.h"
+#include "NotifyCodes.h"
 #include "PointPickerWnd.h"
 #include "RendererGlobals.h"
 #include "RouteListWnd.h"
@@ -86,6 +87,14 @@ TEST_F(InFlightListPagesTest, TheRoutePageEditsTheTripFromItsMenu)
     EXPECT_EQ(list->GetItem(1)->GetText(1), "BBB");
 
     const int rowHeight = list->GetItem(0)->m_height;
+    // A trip longer than the page: the list pages.
+    for (int i = 0; i < 20; ++i) {
+        trip->InsertWaypoint(trip->GetWaypointCount(), new CWaypoint("P" + std::to_string(i), "", CChartPoint(0, 2 + i * 0.1),
+                                                                     CWaypoint::kFix, 0, 0, 0));
+    }
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_TRUE(list->IsDownShown());
+    const int count = trip->GetWaypointCount();
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(100, rowHeight + rowHeight / 2));
     EXPECT_EQ(list->GetSelectedIndex(), 1);
     ASSERT_TRUE(routes->IsMenuShown());
@@ -106,8 +115,8 @@ TEST_F(InFlightListPagesTest, TheRoutePageEditsTheTripFromItsMenu)
     search->GetList()->SetSelectedIndex(0);
     search->CommitSelection();
     QApplication::processEvents();
-    ASSERT_EQ(trip->GetWaypointCount(), 4);
-    EXPECT_EQ(list->GetItemCount(), 4) << "every route list heard the change";
+    ASSERT_EQ(trip->GetWaypointCount(), count + 1);
+    EXPECT_EQ(list->GetItemCount(), count + 1) << "every route list heard the change";
 }
 
 // The direct-to page flies straight to the chosen point.
