@@ -1,8 +1,10 @@
 #include "BlockContent.h"
 
 #include "AllPrefs.h"
+#include "CheckListWnd.h"
 #include "DirectToMainWnd.h"
 #include "InflightMainNearestWnd.h"
+#include "InflightSidStar.h"
 #include "RouteListWnd.h"
 
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr int kRouteListBlock = 17;
 constexpr int kNearestBlock = 22;
 constexpr int kDirectToBlock = 28;
+constexpr int kCheckListBlock = 34;
+constexpr int kSidStarBlock = 41;
 
 }  // namespace
 
@@ -22,6 +26,10 @@ QWidget* CreateBlockContent(int kind, QWidget* parent)
         return new CInflightMainNearestWnd(parent);
     case kDirectToBlock:
         return new CDirectToMainWnd(parent, theAllPrefs ? theAllPrefs->GetDirectToPrefs() : nullptr);
+    case kCheckListBlock:
+        return new CCheckListWnd(parent);
+    case kSidStarBlock:
+        return new CInflightSidStar(parent);
     default:
         return nullptr;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The windows that fill the list blocks of a tile (route list, nearest,
-// direct-to); other kinds have none here.
+// direct-to, check lists, SID and STAR); other kinds have none here.
 
 class QWidget;
 

@@ -1,4 +1,7 @@
 #include "ButtonEx.h"
+#include "CheckList.h"
+#include "CheckListItem.h"
+#include "CheckListWnd.h"
 #include "CockpitSources.h"
 #include "CockpitWindowCodes.h"
 #include "DirectToMainWnd.h"
@@ -14,6 +17,7 @@
 #include "MapWnd.h"
 #include "InflightMainNearestWnd.h"
 #include "InflightNearestWnd.h"
+#include "InflightSidStar.h"
 #include "MovingMapCtrl.h"
 #include "InflightStatus.h"
 #include "NearestListWnd.h"
@@ -330,6 +334,60 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
     EXPECT_EQ(status.m_zoomIn != 0, map.GetZoomLevel() < display.GetZoomLevelCount());
     EXPECT_EQ(status.m_zoomOut != 0, map.GetZoomLevel() > 1);
     map.DestroyWindow();
+}
+
+TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+{
+    auto* empty = new CCheckList;
+    empty->SetName("Empty");
+    auto* before = new CCheckList;
+    before->SetName("Before start");
+    for (const char* text : {"Fuel on", "Mixture rich"}) {
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        before->Add(item);
+    }
+    aircraft.GetCheckLists().Add(empty);
+    aircraft.GetCheckLists().Add(before);
+    CCheckListWnd window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CInflightListCtrl* list = window.GetList();
+    ASSERT_EQ(list->GetItemCount(), 2);
+
+    window.GetList()->SetSelectedIndex(1);
+    window.MarkAll(1);
+    EXPECT_TRUE(list->GetItem(1)->m_checkMark) << "Select All marks an unopened list at once";
+    EXPECT_FALSE(list->GetItem(0)->m_checkMark) << "an empty list is never done";
+
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight + rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 4) << "the items appear under their list";
+    EXPECT_TRUE(list->GetItem(2)->m_checkMark);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(3)->m_top + rowHeight / 2));
+    EXPECT_EQ(before->GetItem(1)->GetMark(), 0) << "a tap clears a done item";
+    EXPECT_FALSE(list->GetItem(1)->m_checkMark);
+
+    window.SetAircraft(&aircraft);
+    EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
+}
+
+TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
+{
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    CInflightSidStar picker(nullptr);
+    receiver.window = &picker;
+    picker.resize(600, 400);
+    app->Notify(inflight::kSelectStar, nullptr);
+    ASSERT_EQ(picker.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(picker.GetList()->GetItem(0)->GetText(0), "No STAR Selected");
+    EXPECT_TRUE(picker.GetList()->GetItem(0)->m_checkMark);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    receiver.codes.clear();
+    QTest::mouseClick(picker.GetList(), Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kWindowPressed, NOTIFY_ROUTE_CHANGED, 701}));
 }
 
 }  // namespace
