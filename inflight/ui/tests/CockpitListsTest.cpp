@@ -12,6 +12,7 @@
 #include "DisplayMapPrefs.h"
 #include "InflightButtonStatus.h"
 #include "InflightListCtrl.h"
+#include "InflightRasterMenu.h"
 #include "InflightVectorMenu.h"
 #include "MapPrefs.h"
 #include "MapWnd.h"
@@ -333,6 +334,25 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
     menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
     EXPECT_EQ(status.m_zoomIn != 0, map.GetZoomLevel() < display.GetZoomLevelCount());
     EXPECT_EQ(status.m_zoomOut != 0, map.GetZoomLevel() > 1);
+    map.DestroyWindow();
+}
+
+TEST_F(CockpitListsTest, RasterMenuZoomsItsMapWithinItsLevels)
+{
+    CDisplayMapPrefs display;
+    CMapWnd map(nullptr);
+    map.SetDisplayPrefs(&display);
+    map.DisableZoomSave();
+    CInflightRasterMenu menu(nullptr, &map);
+    ASSERT_EQ(menu.GetItemCount(), display.GetZoomLevelCount());
+    for (int step = 0; step < display.GetZoomLevelCount() + 2; ++step)
+        menu.OnPageNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(map.GetZoomLevel(), display.GetZoomLevelCount()) << "zooming in stops at the closest level";
+    EXPECT_TRUE(menu.GetItem(menu.GetItemCount() - 1)->m_checkMark);
+    CInflightButtonStatus status;
+    menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_FALSE(status.m_zoomIn);
+    EXPECT_TRUE(status.m_zoomOut);
     map.DestroyWindow();
 }
 
