@@ -43,34 +43,40 @@ double LegCourseInto(const CEntireRouteList& trip, int index)
     return CCourse(previous->GetHeading(), previous->GetMagVar(), CCourse::TrueCourse).GetValue(CCourse::MagneticCourse);
 }
 
-}  // namespace
-
-std::vector<SRouteListRow> RowsAfterRouteChange(CEntireRouteList& trip, double groundSpeedKt)
+// A row per point with its identifier, the rest filled by fill(row, index,
+// whether the point lies before the active one).
+template <typename Fill>
+std::vector<SRouteListRow> Rows(CEntireRouteList& trip, Fill fill)
 {
     const int active = trip.GetActiveIndex();
-    const CSpeed speed(groundSpeedKt, CSpeed::Knots);
     std::vector<SRouteListRow> rows;
     for (int i = 0; i < trip.GetWaypointCount(); ++i) {
         SRouteListRow row;
         row.ident = trip.GetWaypointAt(i)->GetIdent();
-        row.time = i < active ? kFlown : Time(trip.GetTimeToPoint(speed, i));
+        fill(row, i, i < active);
         rows.push_back(row);
     }
     return rows;
+}
+
+}  // namespace
+
+std::vector<SRouteListRow> RowsAfterRouteChange(CEntireRouteList& trip, double groundSpeedKt)
+{
+    const CSpeed speed(groundSpeedKt, CSpeed::Knots);
+    return Rows(trip, [&](SRouteListRow& row, int i, bool flown) {
+        row.time = flown ? kFlown : Time(trip.GetTimeToPoint(speed, i));
+    });
 }
 
 std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverActive, double groundSpeedKt)
 {
     const int active = trip.GetActiveIndex();
     const CSpeed speed(groundSpeedKt, CSpeed::Knots);
-    std::vector<SRouteListRow> rows;
-    for (int i = 0; i < trip.GetWaypointCount(); ++i) {
-        SRouteListRow row;
-        row.ident = trip.GetWaypointAt(i)->GetIdent();
-        if (i < active) {
+    return Rows(trip, [&](SRouteListRow& row, int i, bool flown) {
+        if (flown) {
             row.bearing = row.distance = row.time = kFlown;
-            rows.push_back(row);
-            continue;
+            return;
         }
         if (receiverActive && i == active) {
             row.icon = trip.GetAutoSequencing() ? kSequencingIcon : kHeldIcon;
@@ -80,9 +86,7 @@ std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverAct
         }
         row.distance = Miles(trip.GetDistanceToPoint(i));
         row.time = groundSpeedKt > kMinimumTimeSpeedKt ? Time(trip.GetTimeToPoint(speed, i)) : kFlown;
-        rows.push_back(row);
-    }
-    return rows;
+    });
 }
 
 }  // namespace routelist

@@ -8,19 +8,11 @@
 #include "EntireRouteList.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "WideButton.h"
 
 namespace {
 
 constexpr int kButtonStrip = 60;
-
-CButtonEx* MarkButton(QWidget* parent, int id, const char* caption)
-{
-    auto* button = new CButtonEx(parent, id);
-    button->setObjectName(caption);
-    button->SetButtonImage(id, "ifbuttonwide3.png");
-    button->SetButtonCaption(id, 0xFFFFFF, caption, 62);
-    return button;
-}
 
 bool AllDone(const CCheckList& list)
 {
@@ -44,8 +36,8 @@ CAircraft* TripAircraft()
 CCheckListWnd::CCheckListWnd(QWidget* parent) : QWidget(parent)
 {
     setObjectName("CheckListWnd");
-    m_pSelectAll = MarkButton(this, kSelectAllId, "Select All");
-    m_pClearAll = MarkButton(this, kClearAllId, "Clear All");
+    m_pSelectAll = MakeWideButton(this, kSelectAllId, "Select All");
+    m_pClearAll = MakeWideButton(this, kClearAllId, "Clear All");
     m_pSelectAll->SetCommandHandler([this](int) { MarkAll(1); });
     m_pClearAll->SetCommandHandler([this](int) { MarkAll(0); });
     m_pList = new CInflightListCtrl(this, kListId);

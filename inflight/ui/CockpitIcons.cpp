@@ -53,6 +53,15 @@ bool HasApproachPlates(const std::string& ident)
     return plates && plates->HasPlates(ident);
 }
 
+void SetPointColumns(CInflightListCtrl& list)
+{
+    list.SetColorScheme(1);
+    list.SetColumnCount(4);
+    for (const auto& [column, width] : {std::pair{0, 40}, {1, 125}, {2, 650}, {3, 40}})
+        list.SetColumnWidth(column, width);
+    list.SetStretchColumn(2);
+}
+
 void AddPointRow(CInflightListCtrl& list, CCockpitIcons& icons, const CWaypoint& point, int platesColumn)
 {
     CInflightListItem* row = list.InsertItem("", nullptr, 0, false, 0);

@@ -36,6 +36,10 @@ private:
     std::map<std::string, std::unique_ptr<CGDImage>> m_icons;
 };
 
+// The columns of a list of points by identifier: type icon, identifier,
+// name (stretched) and the plates mark.
+void SetPointColumns(CInflightListCtrl& list);
+
 // Appends a row for a point: its type icon in column 0, its identifier in
 // column 1 and the plates mark in platesColumn. Laid out by the caller.
 void AddPointRow(CInflightListCtrl& list, CCockpitIcons& icons, const CWaypoint& point, int platesColumn);

@@ -11,11 +11,7 @@ CDirectToRecentWnd::CDirectToRecentWnd(QWidget* parent, const CDirectToPrefs* re
 {
     setObjectName("DirectToRecentWnd");
     m_pList = new CInflightListCtrl(this, kListId);
-    m_pList->SetColorScheme(1);
-    m_pList->SetColumnCount(4);
-    for (const auto& [column, width] : {std::pair{0, 40}, {1, 125}, {2, 650}, {3, 40}})
-        m_pList->SetColumnWidth(column, width);
-    m_pList->SetStretchColumn(2);
+    SetPointColumns(*m_pList);
     m_pList->SetNotifyHandler([this](const SInflightListNotify&) {
         if (m_pList->GetSelectedIndex() >= 0 && m_onSelectionChanged)
             m_onSelectionChanged();

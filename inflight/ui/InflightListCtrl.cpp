@@ -6,6 +6,7 @@
 #include "GDImageQt.h"
 #include "InflightCodes.h"
 #include "TileWindow.h"
+#include "WideButton.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,10 +51,7 @@ QFont GlyphFont()
 
 CButtonEx* PagingButton(QWidget* parent, int id, const char* caption)
 {
-    auto* button = new CButtonEx(parent, id);
-    button->setObjectName(caption);
-    button->SetButtonImage(id, "ifbuttonwide3.png");
-    button->SetButtonCaption(id, 0xFFFFFF, caption, 62);
+    CButtonEx* button = MakeWideButton(parent, id, caption);
     button->hide();
     return button;
 }

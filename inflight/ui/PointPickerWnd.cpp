@@ -5,19 +5,11 @@
 #include "DirectToWnd.h"
 #include "InflightCodes.h"
 #include "Waypoint.h"
+#include "WideButton.h"
 
 namespace {
 
 constexpr int kButtonHeight = 80;
-
-CButtonEx* PickerButton(QWidget* parent, int id, const char* caption)
-{
-    auto* button = new CButtonEx(parent, id);
-    button->setObjectName(caption);
-    button->SetButtonImage(id, "ifbuttonwide3.png");
-    button->SetButtonCaption(id, 0xFFFFFF, caption, 62);
-    return button;
-}
 
 }  // namespace
 
@@ -25,8 +17,8 @@ CPointPickerWnd::CPointPickerWnd(QWidget* parent, const CWaypoint& point) : QWid
 {
     setObjectName("PointPicker");
     m_pSearch = new CDirectToWnd(this);
-    m_pGoto = PickerButton(this, kGotoId, "Goto");
-    m_pCancel = PickerButton(this, kCancelId, "Cancel");
+    m_pGoto = MakeWideButton(this, kGotoId, "Goto");
+    m_pCancel = MakeWideButton(this, kCancelId, "Cancel");
     m_pGoto->SetCommandHandler([this](int) { m_pSearch->CommitSelection(); });
     m_pCancel->SetCommandHandler([](int) { NotifyApp(inflight::kLeaveEdit); });
     m_pSearch->SetSelectionHandler(

@@ -16,6 +16,7 @@
 #include "RouteListRows.h"
 #include "Speed.h"
 #include "Waypoint.h"
+#include "WideButton.h"
 
 #include <QPainter>
 
@@ -63,10 +64,7 @@ CRouteListWnd::CRouteListWnd(QWidget* parent) : QWidget(parent)
         m_pMenu->InsertItem(command, nullptr, 0, false, 0);
     m_pMenu->SetNotifyHandler([this](const SInflightListNotify&) { OnLegCommand(m_pMenu->GetSelectedIndex()); });
 
-    m_pClose = new CButtonEx(this, kCloseId);
-    m_pClose->setObjectName("Close");
-    m_pClose->SetButtonImage(kCloseId, "ifbuttonwide3.png");
-    m_pClose->SetButtonCaption(kCloseId, 0xFFFFFF, "Close", 62);
+    m_pClose = MakeWideButton(this, kCloseId, "Close");
     m_pClose->SetCommandHandler([](int) { NotifyApp(inflight::kCloseMenus); });
 
     RefreshList();

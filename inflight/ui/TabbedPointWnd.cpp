@@ -6,13 +6,11 @@
 #include "ListWindowLayout.h"
 #include "TabCtrlEx.h"
 #include "Waypoint.h"
+#include "WideButton.h"
 
 #include <QPainter>
 
 namespace {
-
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr int kCaptionSize = 62;
 
 void Place(QWidget* window, const SCockpitRect& rect)
 {
@@ -32,10 +30,7 @@ CTabbedPointWnd::CTabbedPointWnd(QWidget* parent, const char* name, const SCapti
     m_pTabs->SelectTab(0);
     m_pTabs->SetCommandHandler([this](int value) { OnTab(value); });
     for (std::size_t i = 0; i < m_buttons.size(); ++i) {
-        auto* button = new CButtonEx(this, m_buttonIds[i]);
-        button->setObjectName(captions.buttons[i]);
-        button->SetButtonImage(m_buttonIds[i], "ifbuttonwide3.png");
-        button->SetButtonCaption(m_buttonIds[i], kWhite, captions.buttons[i], kCaptionSize);
+        CButtonEx* button = MakeWideButton(this, m_buttonIds[i], captions.buttons[i]);
         button->EnableButton(m_buttonIds[i], 0);
         button->SetCommandHandler([this](int id) { OnButton(id); });
         m_buttons[i] = button;
