@@ -10,7 +10,9 @@
 #include "EglContext.h"
 #include "InflightCodes.h"
 #include "DisplayMapPrefs.h"
+#include "HitsPrefs.h"
 #include "InflightButtonStatus.h"
+#include "InflightHITSStatusWnd.h"
 #include "InflightListCtrl.h"
 #include "InflightRasterMenu.h"
 #include "InflightVectorMenu.h"
@@ -354,6 +356,36 @@ TEST_F(CockpitListsTest, RasterMenuZoomsItsMapWithinItsLevels)
     EXPECT_FALSE(status.m_zoomIn);
     EXPECT_TRUE(status.m_zoomOut);
     map.DestroyWindow();
+}
+
+TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
+{
+    CHitsPrefs settings;
+    settings.SetMapType(1);
+    settings.SetLevel(3);
+    settings.SetShowBoxes(1);
+    settings.SetThumbNail(0);
+    settings.SetShowInstruments(0);
+    settings.SetShowAirspace(1);
+    settings.SetShowObstructions(0);
+    settings.SetManual(0);
+    CInflightHITSStatusWnd menu(nullptr, &settings);
+    ASSERT_EQ(menu.GetItemCount(), CInflightHITSStatusWnd::kRowCount);
+    std::vector<int> checked;
+    for (int row = 0; row < menu.GetItemCount(); ++row) {
+        if (menu.GetItem(row)->m_checkMark)
+            checked.push_back(row);
+    }
+    EXPECT_EQ(checked, (std::vector<int>{2, 5, 7, 13})) << "TAWS, Boxes, Airspace, Medium";
+    EXPECT_EQ(menu.GetItem(13)->GetLevel(), 1) << "the distances sit under Scale";
+
+    settings.SetLevel(4);
+    menu.OnPageNotify(613, nullptr);
+    EXPECT_TRUE(menu.GetItem(14)->m_checkMark);
+    CInflightButtonStatus status;
+    status.m_zoomIn = 1;
+    menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
 }
 
 TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
