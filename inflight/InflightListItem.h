@@ -7,7 +7,10 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
+
+class CGDImage;
 
 class CInflightListItem : public CCoreObject {
 public:
@@ -16,6 +19,13 @@ public:
     void SetText(int column, const std::string& text);
     // "" outside the columns set so far.
     std::string GetText(int column) const;
+    // A column's picture replaces its text. The row never owns the picture:
+    // its owner keeps it alive while the row shows it.
+    void SetImage(int column, const CGDImage* image);
+    // Null when the column has none.
+    const CGDImage* GetImage(int column) const;
+    void RemoveImage(int column);
+
     CInflightListItem* GetParent() const { return m_pParent; }
     int GetLevel() const { return m_level; }
 
@@ -30,6 +40,7 @@ public:
 
 private:
     std::vector<std::string> m_texts;
+    std::vector<std::pair<int, const CGDImage*>> m_images;   // column, picture
     CInflightListItem* m_pParent;
     int m_level;
 };

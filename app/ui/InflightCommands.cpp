@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CockpitSources.h"
 #include "IApplication.h"
 #include "InFlightGPSWarn.h"
 #include "InFlightWnd.h"
@@ -14,6 +15,7 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "RendererGlobals.h"
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
 #include "ZaonXRX.h"
@@ -119,6 +121,7 @@ void CInflightCommands::Start()
     const std::string layout = g_pAppPaths ? CTileList::FilePath(g_pAppPaths->GetSettingsPath()) : std::string();
 
     frame->hide();
+    CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));
@@ -159,6 +162,7 @@ void CInflightCommands::Leave()
     if (!m_pWindow)
         return;
     m_pWindow.reset();
+    CockpitSources() = {};
     m_pView->window()->show();
 }
 

@@ -33,6 +33,10 @@ void CDirectToPrefs::AddRecent(const CWaypoint& waypoint)
             ++i;
         }
     }
+    while (m_list.GetSize() > kMaxRecent) {
+        delete m_list.GetAt(kMaxRecent);
+        m_list.RemoveAt(kMaxRecent);
+    }
 }
 
 void CDirectToPrefs::CopyFrom(const CDirectToPrefs& other)

@@ -1,6 +1,6 @@
 #pragma once
 // The recent direct-to targets of the in-flight direct-to window, newest
-// first, without a length limit. Each is a copy the list owns. It lives for
+// first, at most kMaxRecent of them. Each is a copy the list owns. It lives for
 // the run only: copied with the preferences, never saved.
 
 #include "CoreList.h"
@@ -10,6 +10,9 @@ class CWaypoint;
 
 class CDirectToPrefs : public CCoreObject {
 public:
+    // Enough for a long day of flying; the oldest entries go beyond it.
+    static constexpr int kMaxRecent = 50;
+
     CDirectToPrefs() = default;
     ~CDirectToPrefs() override;
     CDirectToPrefs(const CDirectToPrefs&) = delete;
@@ -20,8 +23,8 @@ public:
     const CCoreList* GetList() const { return &m_list; }
 
     // Puts a copy of the waypoint first and drops every older entry for the
-    // same point (same identifier, position and type). The waypoint stays
-    // the caller's.
+    // same point (same identifier, position and type), then drops the oldest
+    // entries past the limit. The waypoint stays the caller's.
     void AddRecent(const CWaypoint& waypoint);
     // Replaces the list by copies of the other's entries, in order.
     void CopyFrom(const CDirectToPrefs& other);

@@ -4,6 +4,8 @@
 #include "ChartGlobals.h"
 #include "CockpitMessages.h"
 #include "CockpitPrefs.h"
+#include "CockpitSources.h"
+#include "CockpitWindowCodes.h"
 #include "EntireRouteList.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightGPSWarn.h"
@@ -309,6 +311,10 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         m_pages.NotifyAllPages(code, data);
+        break;
+    case inflight::kFlyDirect:
+        if (data)
+            FlyDirectTo(*static_cast<const CWaypoint*>(data));
         break;
     case inflight::kConfigurePage:
     case inflight::kCloseMenus:

@@ -1,5 +1,6 @@
 #include "TilePageWnd.h"
 
+#include "BlockContent.h"
 #include "BlockPrefsList.h"
 #include "CockpitPrefs.h"
 #include "DetermineActiveWindow.h"
@@ -10,6 +11,7 @@
 #include "PageVectorWnd.h"
 #include "TileBlocks.h"
 #include "TileDialogFactory.h"
+#include "TileContent.h"
 #include "TileTypes.h"
 
 #include <QEvent>
@@ -57,7 +59,12 @@ void CTilePageWnd::SetTile(int type, int value, CBlockPrefsList* prefs)
         auto* mapPage = dynamic_cast<CPageVectorWnd*>(block.dialog);
         block.map = mapPage ? mapPage->GetMap() : nullptr;
         // A kind without a content window leaves the block empty.
-        block.window = block.dialog ? block.dialog : new QWidget(this);
+        if (block.dialog)
+            block.window = block.dialog;
+        else if (QWidget* content = CreateBlockContent(tile.kind, this))
+            block.window = content;
+        else
+            block.window = new QWidget(this);
         block.window->setObjectName("Block");
         block.window->installEventFilter(this);
         if (block.map)
@@ -128,6 +135,8 @@ void CTilePageWnd::OnAppNotify(int code, void* data)
     for (const SBlock& block : m_blocks) {
         if (block.dialog)
             block.dialog->OnAppNotify(code, data);
+        else if (auto* content = dynamic_cast<CTileContent*>(block.window))
+            content->OnAppNotify(code, data);
     }
 }
 

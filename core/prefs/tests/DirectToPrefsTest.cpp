@@ -42,14 +42,20 @@ TEST(DirectToPrefs, NewestFirstWithoutRepeats)
     EXPECT_EQ(Idents(prefs), (std::vector<std::string>{"KDEN/1", "KDEN/7", "KDEN/1", "BJC/2"}));
 }
 
-TEST(DirectToPrefs, KeepsEveryDistinctTarget)
+TEST(DirectToPrefs, KeepsTheNewestDistinctTargetsUpToTheLimit)
 {
     CDirectToPrefs prefs;
     for (int i = 0; i < 10; ++i)
-        prefs.AddRecent(Point("P" + std::to_string(i), 40 + i, -105, CWaypoint::kFix));
+        prefs.AddRecent(Point("P" + std::to_string(i), 40 + i * 0.1, -105, CWaypoint::kFix));
     ASSERT_EQ(prefs.GetList()->GetSize(), 10);
     EXPECT_EQ(Idents(prefs).front(), "P9/4");
     EXPECT_EQ(Idents(prefs).back(), "P0/4");
+
+    for (int i = 10; i < CDirectToPrefs::kMaxRecent + 5; ++i)
+        prefs.AddRecent(Point("P" + std::to_string(i), 40 + i * 0.1, -105, CWaypoint::kFix));
+    ASSERT_EQ(prefs.GetList()->GetSize(), CDirectToPrefs::kMaxRecent) << "a long flight does not grow the list";
+    EXPECT_EQ(Idents(prefs).front(), "P54/4");
+    EXPECT_EQ(Idents(prefs).back(), "P5/4") << "the oldest entries went";
 }
 
 TEST(DirectToPrefs, ChoosingAnEntryOfTheListMovesItFirst)

@@ -1,0 +1,44 @@
+#pragma once
+// The option menu of a vector map page: its rows (headings with their
+// options, each option carrying the command the page acts on) and which
+// options the map's current settings check. Reading the settings never
+// changes them.
+
+#include <string>
+#include <vector>
+
+class CXMMapPrefs;
+struct SMapLevelLayers;
+
+struct SVectorMenuRow {
+    std::string text;
+    int data = 0;          // the page's command; 0 for a heading
+    bool heading = false;
+    int parent = -1;       // the row index of the heading above; -1 top level
+};
+
+// What the checks are read from; layers and weather may be null.
+struct SVectorMenuState {
+    int background = 0;
+    int vectorOnBackground = 0;
+    const SMapLevelLayers* layers = nullptr;
+    const CXMMapPrefs* weather = nullptr;
+    int zoomLevel = 1;
+    int details = 0;
+};
+
+namespace vectormenu {
+
+constexpr int kVectorOnRaster = 180;
+constexpr int kDetails = 170;
+constexpr int kFirstZoomLevel = 30;
+
+// The rows in display order, one "Level n" per zoom level; the portable
+// layout leaves out the charts it does not carry.
+std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable);
+bool IsChecked(int data, const SVectorMenuState& state);
+// "Vector on Raster" only over a chart background; every other row is
+// enabled here (weather rows follow the products held).
+bool IsEnabled(int data, const SVectorMenuState& state);
+
+}  // namespace vectormenu

@@ -1,0 +1,59 @@
+#include "RouteListRows.h"
+#include "TripFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RouteListRowsTest : public TripTest {
+protected:
+    void SetUp() override
+    {
+        TripTest::SetUp();
+        MakeTrip({{"KAAA", "BBB", "CCC", "DDD", "KEEE"}});
+        trip->SetCurrentPosition(CChartPoint(0, 1.25));
+        trip->SetActiveIndex(3);
+    }
+};
+
+TEST_F(RouteListRowsTest, PointsFlownShowDashes)
+{
+    const std::vector<SRouteListRow> fixed = routelist::RowsAfterFix(*trip, true, 120);
+    ASSERT_EQ(fixed.size(), 5u);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(fixed[i].bearing, "-") << i;
+        EXPECT_EQ(fixed[i].distance, "-") << i;
+        EXPECT_EQ(fixed[i].time, "-") << i;
+        EXPECT_EQ(fixed[i].icon, "") << i;
+    }
+    EXPECT_EQ(fixed[3].ident, "DDD");
+    EXPECT_EQ(fixed[3].icon, routelist::kSequencingIcon);
+    EXPECT_NE(fixed[3].time, "-");
+    EXPECT_EQ(fixed[4].icon, "");
+
+    const std::vector<SRouteListRow> changed = routelist::RowsAfterRouteChange(*trip, 120);
+    EXPECT_EQ(changed[2].time, "-");
+    EXPECT_EQ(changed[2].bearing, "") << "bearings wait for the next fix";
+    EXPECT_NE(changed[3].time, "-");
+}
+
+TEST_F(RouteListRowsTest, TimesNeedMoreThanFiveKnotsAndAHeldPointShowsItsMark)
+{
+    EXPECT_EQ(routelist::RowsAfterFix(*trip, true, 5.0)[4].time, "-");
+    EXPECT_NE(routelist::RowsAfterFix(*trip, true, 5.1)[4].time, "-");
+    EXPECT_NE(routelist::RowsAfterRouteChange(*trip, 0)[4].time, "-") << "no minimum after a route change";
+
+    trip->SetActiveIndexManual(2);
+    const std::vector<SRouteListRow> held = routelist::RowsAfterFix(*trip, true, 120);
+    EXPECT_EQ(held[2].icon, routelist::kHeldIcon);
+    EXPECT_EQ(routelist::RowsAfterFix(*trip, false, 120)[2].icon, "") << "no mark without a receiver";
+}
+
+TEST_F(RouteListRowsTest, AnEmptyTripHasNoRows)
+{
+    CEntireRouteList empty(*profile, nullptr);
+    EXPECT_TRUE(routelist::RowsAfterFix(empty, true, 120).empty());
+    EXPECT_TRUE(routelist::RowsAfterRouteChange(empty, 120).empty());
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#include "DirectToMainWnd.h"
+
+#include "DirectToPrefs.h"
+#include "DirectToRecentWnd.h"
+#include "DirectToWnd.h"
+#include "Waypoint.h"
+
+CDirectToMainWnd::CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent)
+    : CTabbedPointWnd(parent, "DirectToMainWnd",
+                      {{"Search", "Recent"}, {"Goto/Enter", "Go IPs", "Info"}, {kGotoId, 5202, 5203}}),
+      m_pSearch(new CDirectToWnd(this)),
+      m_pRecent(new CDirectToRecentWnd(this, recent)),
+      m_pRecentList(recent)
+{
+    SetPages(m_pSearch, m_pRecent);
+    m_pSearch->SetSelectionHandler([this] { UpdateButtons(); });
+    m_pRecent->SetSelectionHandler([this] { UpdateButtons(); });
+    UpdateButtons();
+}
+
+CDirectToMainWnd::~CDirectToMainWnd() = default;
+
+void CDirectToMainWnd::OnAppNotify(int code, void* data)
+{
+    m_pSearch->OnAppNotify(code, data);
+    m_pRecent->OnAppNotify(code, data);
+}
+
+std::unique_ptr<CWaypoint> CDirectToMainWnd::GetSelection() const
+{
+    return GetCurrentTab() == 0 ? m_pSearch->GetSelectedCopy() : m_pRecent->GetSelectedCopy();
+}
+
+void CDirectToMainWnd::OnPointCommand(int button, CWaypoint& point)
+{
+    if (button == 0 && m_pRecentList)
+        m_pRecentList->AddRecent(point);
+    CTabbedPointWnd::OnPointCommand(button, point);
+}

@@ -1,0 +1,45 @@
+#include "InflightNearestWnd.h"
+
+#include "DisplayMapPrefs.h"
+#include "ListWindowLayout.h"
+#include "MapWnd.h"
+#include "NearestListWnd.h"
+
+CInflightNearestWnd::CInflightNearestWnd(QWidget* parent)
+    : QWidget(parent), m_pDisplay(std::make_unique<CDisplayMapPrefs>())
+{
+    setObjectName("NearestWnd");
+    m_pDisplay->SetZoomLevel(kMapZoomLevel);
+    m_pList = new CNearestListWnd(this);
+    m_pMap = new CMapWnd(this);
+    m_pMap->setObjectName("ChartWnd");
+    m_pMap->SetInTile(true);
+    m_pMap->SetDisplayPrefs(m_pDisplay.get());
+    m_pMap->DisableZoomSave();
+}
+
+CInflightNearestWnd::~CInflightNearestWnd()
+{
+    // The map waits for its running build before it goes, and before the
+    // settings it draws with.
+    m_pMap->DestroyWindow();
+    delete m_pMap;
+}
+
+void CInflightNearestWnd::OnAppNotify(int code, void* data)
+{
+    m_pList->OnAppNotify(code, data);
+    m_pMap->OnAppNotify(code, data);
+}
+
+const CWaypoint* CInflightNearestWnd::GetSelected() const
+{
+    return m_pList->GetSelected();
+}
+
+void CInflightNearestWnd::resizeEvent(QResizeEvent*)
+{
+    const SListAndMap split = SplitListAndMap(width(), height());
+    m_pList->setGeometry(split.list.left, split.list.top, split.list.Width(), split.list.Height());
+    m_pMap->setGeometry(split.map.left, split.map.top, split.map.Width(), split.map.Height());
+}

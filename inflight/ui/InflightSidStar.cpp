@@ -1,0 +1,89 @@
+#include "InflightSidStar.h"
+
+#include "CockpitMessages.h"
+#include "CockpitSources.h"
+#include "CockpitWindowCodes.h"
+#include "EntireRouteList.h"
+#include "InflightListCtrl.h"
+#include "NotifyCodes.h"
+#include "RouteList.h"
+#include "SidStarList.h"
+
+namespace {
+
+constexpr int kProcedureChosen = 701;
+
+CRouteList* FirstLeg()
+{
+    CEntireRouteList* trip = CockpitSources().trip;
+    return trip ? trip->GetLegAt(0) : nullptr;
+}
+
+}  // namespace
+
+CInflightSidStar::CInflightSidStar(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("InflightSIDSTAR");
+    m_pList = new CInflightListCtrl(this, kListId);
+    m_pList->SetNotifyHandler([this](const SInflightListNotify&) { OnRowTapped(m_pList->GetSelectedIndex()); });
+}
+
+void CInflightSidStar::OnAppNotify(int code, void*)
+{
+    if (code == inflight::kSelectSid)
+        Fill(true);
+    else if (code == inflight::kSelectStar)
+        Fill(false);
+}
+
+std::vector<std::string> CInflightSidStar::ProcedureNames() const
+{
+    const CRouteList* leg = FirstLeg();
+    const CSidStarList* procedures = m_sids ? theSIDList.load() : theSTARList.load();
+    if (!leg || !procedures)
+        return {};
+    return procedures->GetProcedureNames(m_sids ? leg->GetDepartureIdent() : leg->GetDestinationIdent());
+}
+
+void CInflightSidStar::Fill(bool sids)
+{
+    m_sids = sids;
+    m_pList->DeleteAllItems();
+    const CRouteList* leg = FirstLeg();
+    const std::string current = !leg ? std::string() : sids ? leg->GetSidName() : leg->GetStarName();
+    CInflightListItem* none = m_pList->InsertItem(sids ? "No SID Selected" : "No STAR Selected", nullptr, 0, false, 0);
+    none->m_checkMark = current.empty();
+    for (const std::string& name : ProcedureNames())
+        m_pList->InsertItem(name, nullptr, 0, false, 0)->m_checkMark = name == current;
+    m_pList->RecalcLayout();
+}
+
+void CInflightSidStar::OnRowTapped(int row)
+{
+    CRouteList* leg = FirstLeg();
+    if (leg && row == 0) {
+        if (m_sids)
+            leg->RemoveSid();
+        else
+            leg->RemoveStar();
+        NotifyApp(NOTIFY_ROUTE_CHANGED);
+    } else if (leg && row > 0) {
+        const std::vector<std::string> names = ProcedureNames();
+        if (row - 1 < static_cast<int>(names.size())) {
+            const std::string& name = names[static_cast<std::size_t>(row - 1)];
+            if (m_sids)
+                leg->SetSid(name);
+            else
+                leg->SetStar(name);
+            NotifyApp(NOTIFY_ROUTE_CHANGED);
+        }
+    }
+    NotifyApp(kProcedureChosen);
+    // The check moves to the choice.
+    Fill(m_sids);
+}
+
+void CInflightSidStar::resizeEvent(QResizeEvent*)
+{
+    m_pList->setGeometry(rect());
+}

@@ -1,0 +1,155 @@
+#include "NearestListWnd.h"
+
+#include "CockpitMessages.h"
+#include "CockpitSources.h"
+#include "CockpitWindowCodes.h"
+#include "GreatCircle.h"
+#include "InflightCodes.h"
+#include "InflightListCtrl.h"
+#include "InflightStatus.h"
+#include "MovingMapCtrl.h"
+#include "NearestSearch.h"
+#include "NotifyCodes.h"
+#include "TabCtrlEx.h"
+#include "Waypoint.h"
+
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int kFilterHeight = 40;
+constexpr const char* kFilterNames[] = {"All", "Apt", "VOR", "NDB", "INTR", "User"};
+
+std::string Format(const char* format, double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, format, value);
+    return text;
+}
+
+}  // namespace
+
+CNearestListWnd::CNearestListWnd(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("NearestListWnd");
+    m_pList = new CInflightListCtrl(this, kListId);
+    m_pList->SetColorScheme(1);
+    m_pList->SetColumnCount(5);
+    for (const auto& [column, width] : {std::pair{0, 40}, {1, 30}, {2, 80}, {3, 110}, {4, 40}})
+        m_pList->SetColumnWidth(column, width);
+    m_pList->SetColumnFormat(2, Qt::AlignRight);
+    m_pList->SetColumnFormat(3, Qt::AlignRight);
+    m_pList->SetStretchColumn(1);
+    m_pList->SetNotifyHandler([this](const SInflightListNotify&) {
+        if (m_pList->GetSelectedIndex() >= 0)
+            Select(m_pList->GetSelectedIndex());
+    });
+    m_pFilters = new CTabCtrlEx(this);
+    m_pFilters->setObjectName(QString::number(kFiltersId));
+    for (int filter = 0; filter < nearest::kFilterCount; ++filter)
+        m_pFilters->AddTab(kFilterNames[filter], kFirstFilter + filter);
+    m_pFilters->SelectTab(0);
+    m_pFilters->SetCommandHandler([this](int value) { SetFilter(value - kFirstFilter); });
+    m_pRefresh = new QTimer(this);
+    m_pRefresh->setInterval(kRefreshMs);
+    connect(m_pRefresh, &QTimer::timeout, this, [this] { Search(); });
+}
+
+CNearestListWnd::~CNearestListWnd()
+{
+    m_results.DeleteAll();
+}
+
+bool CNearestListWnd::IsRefreshing() const
+{
+    return m_pRefresh->isActive();
+}
+
+void CNearestListWnd::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case NOTIFY_GPS_POSITION:
+        UpdateBearings();
+        break;
+    case inflight::kNearest:
+        Search();
+        break;
+    case inflight::kPageShown:
+        Search();
+        m_pRefresh->start();
+        break;
+    case inflight::kPageLeft:
+        if (data)
+            static_cast<CInflightStatus*>(data)->SetWaypoint(m_pSelected.get());
+        m_pRefresh->stop();
+        break;
+    default:
+        break;
+    }
+}
+
+void CNearestListWnd::SetFilter(int filter)
+{
+    if (filter < 0 || filter >= nearest::kFilterCount)
+        return;
+    m_filter = filter;
+    m_pFilters->SelectTab(filter);
+    Search();
+}
+
+void CNearestListWnd::Search()
+{
+    m_results.DeleteAll();
+    CMovingMapCtrl* gps = CockpitSources().gps;
+    nearest::Search(gps ? gps->GetPosition() : CChartPoint(), m_filter, m_results);
+    m_pList->DeleteAllItems();
+    int firstAirport = -1;
+    for (int i = 0; i < m_results.GetSize(); ++i) {
+        const auto& point = *static_cast<const CWaypoint*>(m_results.GetAt(i));
+        AddPointRow(*m_pList, m_icons, point, 4);
+        if (point.GetType() == CWaypoint::kUserPoint)
+            m_pList->SetItemImage(i, 0, m_icons.PlatesIcon());
+        if (firstAirport < 0 && point.GetType() == CWaypoint::kAirport)
+            firstAirport = i;
+    }
+    m_pList->RecalcLayout();
+    // Without an airport the point chosen before stays the selection.
+    if (firstAirport >= 0)
+        Select(firstAirport);
+}
+
+void CNearestListWnd::Select(int row)
+{
+    const auto* point = static_cast<const CWaypoint*>(m_results.GetAt(row));
+    CChartPoint position = point->GetPosition();
+    NotifyApp(inflight::kNearestMarker, &position);
+    m_pList->SetSelectedIndex(row);
+    m_pSelected = std::make_unique<CWaypoint>();
+    m_pSelected->CopyFrom(*point);
+    if (m_onSelectionChanged)
+        m_onSelectionChanged();
+}
+
+void CNearestListWnd::UpdateBearings()
+{
+    CMovingMapCtrl* gps = CockpitSources().gps;
+    const CChartPoint here = gps ? gps->GetPosition() : CChartPoint();
+    for (int i = 0; i < m_results.GetSize() && i < m_pList->GetItemCount(); ++i) {
+        const auto* point = static_cast<const CWaypoint*>(m_results.GetAt(i));
+        double distanceNm = 0;
+        const double course = GreatCircleCourse(here, point->GetPosition(), distanceNm);
+        m_pList->SetItemText(i, 2, Format("%.0f\u00B0", course));
+        m_pList->SetItemText(i, 3, Format("%.1f", distanceNm));
+    }
+    m_pList->update();
+}
+
+void CNearestListWnd::resizeEvent(QResizeEvent*)
+{
+    if (width() <= 0 || height() <= 0)
+        return;
+    m_pFilters->setGeometry(0, 0, width(), kFilterHeight);
+    m_pList->setGeometry(0, kFilterHeight, width(), height() - kFilterHeight);
+}

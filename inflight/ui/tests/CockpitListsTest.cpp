@@ -1,0 +1,445 @@
+#include "ButtonEx.h"
+#include "CheckList.h"
+#include "CheckListItem.h"
+#include "CheckListWnd.h"
+#include "CockpitSources.h"
+#include "CockpitWindowCodes.h"
+#include "DirectToMainWnd.h"
+#include "DirectToPrefs.h"
+#include "DirectToWnd.h"
+#include "EglContext.h"
+#include "InflightCodes.h"
+#include "DisplayMapPrefs.h"
+#include "HitsPrefs.h"
+#include "InflightButtonStatus.h"
+#include "InflightHITSStatusWnd.h"
+#include "InflightListCtrl.h"
+#include "InflightRasterMenu.h"
+#include "InflightVectorMenu.h"
+#include "MapPrefs.h"
+#include "MapWnd.h"
+#include "InflightMainNearestWnd.h"
+#include "InflightNearestWnd.h"
+#include "InflightSidStar.h"
+#include "MovingMapCtrl.h"
+#include "InflightStatus.h"
+#include "NearestListWnd.h"
+#include "NearestSearch.h"
+#include "NotifyCodes.h"
+#include "PointPickerWnd.h"
+#include "RendererGlobals.h"
+#include "RouteListWnd.h"
+#include "TripFixture.h"
+#include "WashingtonLists.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The application's notifications go to one window, as the tile framework
+// hands them on.
+class CWindowReceiver : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void* data) override
+    {
+        codes.push_back(code);
+        if (window)
+            window->OnAppNotify(code, data);
+        return 0;
+    }
+    CTileContent* window = nullptr;
+    std::vector<int> codes;
+};
+
+void Tap(QWidget* widget, int x, int y)
+{
+    QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(x, y));
+}
+
+// A press, a move and a release, as a finger drags.
+void Drag(QWidget* widget, int x, int fromY, int toY)
+{
+    QTest::mousePress(widget, Qt::LeftButton, {}, QPoint(x, fromY));
+    QMouseEvent move(QEvent::MouseMove, QPointF(x, toY), widget->mapToGlobal(QPointF(x, toY)), Qt::NoButton,
+                     Qt::LeftButton, {});
+    QApplication::sendEvent(widget, &move);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(x, toY));
+}
+
+class CockpitListsTest : public TripTest {
+protected:
+    void SetUp() override
+    {
+        TripTest::SetUp();
+        master = CEglContext::Create();
+        g_pMasterGLContext = master.get();
+        app = std::make_unique<CWinApp>();
+        app->SetNotifyReceiver(&receiver);
+        CockpitSources() = {trip.get(), nullptr};
+    }
+    void TearDown() override
+    {
+        CockpitSources() = {};
+        g_pMasterGLContext = nullptr;
+        TripTest::TearDown();
+    }
+
+    std::unique_ptr<CEglContext> master;
+    std::unique_ptr<CWinApp> app;
+    CWindowReceiver receiver;
+};
+
+TEST_F(CockpitListsTest, TapsSelectAndToggleDragsScrollAndGreyedRowsStayQuiet)
+{
+    CInflightListCtrl list(nullptr, 77);
+    std::vector<SInflightListNotify> told;
+    list.SetNotifyHandler([&](const SInflightListNotify& notify) { told.push_back(notify); });
+    CInflightListItem* branch = list.InsertItem("Branch", nullptr, 10, false, 1);
+    list.InsertItem("Leaf", branch, 11, false, 0);
+    for (int i = 0; i < 20; ++i)
+        list.InsertItem("Row " + std::to_string(i), nullptr, 100 + i, false, 0);
+    list.SetItemEnabled(2, 0);
+    list.resize(400, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    const int rowHeight = list.GetItem(0)->m_height;
+    ASSERT_GT(rowHeight, 20);
+    EXPECT_EQ(list.GetItem(1)->m_top, -1) << "a closed branch hides its child";
+    EXPECT_TRUE(list.IsDownShown());
+
+    Tap(&list, 200, rowHeight / 2);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].idFrom, 77);
+    EXPECT_EQ(told[0].data, 10);
+    EXPECT_EQ(list.GetSelectedIndex(), 0);
+    EXPECT_EQ(list.GetItem(1)->m_top, rowHeight) << "the tap opened the branch";
+
+    Drag(&list, 200, rowHeight / 2, rowHeight / 2 + 5);
+    EXPECT_EQ(told.size(), 2u) << "five pixels are still a tap";
+    EXPECT_EQ(list.GetItem(1)->m_top, -1) << "tapping the open branch closes it";
+    EXPECT_EQ(list.GetScrollPos(), 0) << "the list snaps back";
+
+    Drag(&list, 200, 200, 140);
+    EXPECT_EQ(told.size(), 2u) << "a drag never selects";
+    EXPECT_EQ(list.GetScrollPos(), 60);
+    EXPECT_TRUE(list.IsUpShown());
+
+    list.ScrollToItem(0);
+    Tap(&list, 200, rowHeight + rowHeight / 2);   // row 2: the greyed one
+    EXPECT_EQ(told.size(), 2u);
+    const QImage shot = list.grab().toImage();
+    const int y = list.GetItem(2)->m_top + rowHeight / 2;
+    EXPECT_EQ(QColor(shot.pixel(y % 2 + 100, y)), QColor(128, 128, 128)) << "greyed checkerboard";
+}
+
+TEST_F(CockpitListsTest, PagingButtonsHideWhileTheRowsFit)
+{
+    CInflightListCtrl list(nullptr, 1);
+    list.InsertItem("One", nullptr, 0, false, 0);
+    list.resize(300, 400);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    EXPECT_FALSE(list.IsUpShown());
+    EXPECT_FALSE(list.IsDownShown());
+    list.PageDown();
+    EXPECT_EQ(list.GetScrollPos(), 0);
+}
+
+TEST_F(CockpitListsTest, DirectToSearchesSelectsAndKeepsNoPointerToItsTarget)
+{
+    WashingtonLists lists;
+    CDirectToWnd search(nullptr);
+    search.resize(800, 600);
+    search.SetText("S");
+    EXPECT_EQ(search.GetResultCount(), 0) << "one character finds nothing";
+    search.SetText(" SEA ");
+    ASSERT_GT(search.GetResultCount(), 0);
+    EXPECT_EQ(search.GetList()->GetSelectedIndex(), 0) << "no target: the first row";
+
+    {
+        // The target goes away while the window lives on: only its
+        // identifier was kept.
+        auto target = std::make_unique<CWaypoint>("SEA", "", CChartPoint(), CWaypoint::kVOR, 0, 0, 0);
+        search.OnAppNotify(inflight::kDirectToTarget, target.get());
+    }
+    search.Search("SEA");
+    const std::unique_ptr<CWaypoint> chosen = search.GetSelectedCopy();
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->GetIdent(), "SEA");
+
+    const CWaypoint fresh;
+    search.StartEdit(fresh);
+    search.Search("SEA");
+    EXPECT_EQ(search.GetSelectedCopy(), nullptr) << "a new route point selects nothing";
+}
+
+TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
+{
+    WashingtonLists lists;
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    CDirectToPrefs recent;
+    CDirectToMainWnd window(nullptr, &recent);
+    receiver.window = &window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CButtonEx* go = window.GetButton(0);
+    EXPECT_FALSE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId)) << "nothing chosen yet";
+
+    window.GetSearch()->SetText("SEA");
+    ASSERT_TRUE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId));
+    EXPECT_FALSE(window.GetButton(1)->IsButtonEnabled(5202)) << "no plate selector in the cockpit yet";
+    Tap(go, go->width() / 2, go->height() / 2);
+    ASSERT_EQ(recent.GetList()->GetSize(), 1);
+    EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kFlyDirect), receiver.codes.end());
+
+    window.OnTab(CTabbedPointWnd::kFirstTabValue + 1);
+    EXPECT_FALSE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId)) << "the recent tab was made before the Goto";
+}
+
+TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
+{
+    WashingtonLists lists;
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    CRouteListWnd window(nullptr);
+    receiver.window = &window;
+    window.resize(900, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_EQ(window.GetList()->GetItemCount(), 3);
+    EXPECT_FALSE(window.GetMenu()->GetItem(CRouteListWnd::kInsertBefore)->m_enabled) << "needs a row";
+
+    window.OnLegCommand(CRouteListWnd::kInsertBefore);
+    EXPECT_EQ(window.GetPicker(), nullptr) << "insert without a row does nothing";
+
+    window.OnLegCommand(CRouteListWnd::kAddAtEnd);
+    ASSERT_TRUE(window.GetPicker());
+    CDirectToWnd* search = window.GetPicker()->GetSearch();
+    search->SetText("SEA");
+    EXPECT_EQ(search->GetSelectedCopy(), nullptr) << "the new point has no identifier to select";
+    search->GetList()->SetSelectedIndex(0);
+    const std::string picked = search->GetSelectedCopy()->GetIdent();
+    search->CommitSelection();
+    QApplication::processEvents();
+    EXPECT_EQ(window.GetPicker(), nullptr) << "the edit ended";
+    ASSERT_EQ(trip->GetWaypointCount(), 4);
+    EXPECT_EQ(trip->GetWaypointAt(3)->GetIdent(), picked);
+    EXPECT_EQ(window.GetList()->GetItemCount(), 4) << "the list followed the route change";
+
+    // Modify row 1 and cancel the point picked afterwards: the trip keeps BBB.
+    window.GetList()->SetSelectedIndex(1);
+    window.OnLegCommand(CRouteListWnd::kModify);
+    ASSERT_TRUE(window.GetPicker());
+    app->Notify(inflight::kLeaveEdit, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(trip->GetWaypointAt(1)->GetIdent(), "BBB");
+
+    window.GetList()->SetSelectedIndex(1);
+    window.OnLegCommand(CRouteListWnd::kModify);
+    window.GetPicker()->GetSearch()->SetText("SEA");
+    window.GetPicker()->GetSearch()->GetList()->SetSelectedIndex(0);
+    window.GetPicker()->GetSearch()->CommitSelection();
+    QApplication::processEvents();
+    EXPECT_EQ(trip->GetWaypointAt(1)->GetIdent(), picked);
+    EXPECT_EQ(trip->GetWaypointCount(), 4);
+
+    window.GetList()->SetSelectedIndex(0);
+    window.OnLegCommand(CRouteListWnd::kDelete);
+    EXPECT_EQ(trip->GetWaypointCount(), 3);
+    EXPECT_EQ(window.GetList()->GetSelectedIndex(), -1) << "a refresh clears the choice";
+}
+
+TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)
+{
+    MakeTrip({{"KAAA", "BBB"}});
+    CRouteListWnd window(nullptr);
+    const CWaypoint elsewhere("XYZ", "", CChartPoint(), CWaypoint::kFix, 0, 0, 0);
+    window.OnAppNotify(inflight::kEditCommitted, const_cast<CWaypoint*>(&elsewhere));
+    EXPECT_EQ(trip->GetWaypointCount(), 2);
+}
+
+TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoiceWithout)
+{
+    WashingtonLists lists;
+    // No fix: the receiver answers its last known position, over Seattle.
+    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+    CMovingMapCtrl gps(*profile);
+    CockpitSources().gps = &gps;
+    CInflightMainNearestWnd window(nullptr);
+    receiver.window = &window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CNearestListWnd* list = window.GetNearest()->GetList();
+
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    EXPECT_TRUE(list->IsRefreshing());
+    ASSERT_GE(list->GetResultCount(), 50);
+    ASSERT_TRUE(list->GetSelected());
+    const std::string airport = list->GetSelected()->GetIdent();
+    EXPECT_EQ(list->GetSelected()->GetType(), CWaypoint::kAirport);
+    EXPECT_TRUE(window.GetButton(0)->IsButtonEnabled(5103));
+
+    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_NE(list->GetList()->GetItem(0)->GetText(3), "") << "distances follow the fix";
+
+    list->SetFilter(nearest::kVors);
+    EXPECT_EQ(list->GetSelected()->GetIdent(), airport) << "no airport listed: the choice stays";
+    EXPECT_EQ(list->GetList()->GetSelectedIndex(), -1);
+
+    CInflightStatus status;
+    window.OnAppNotify(inflight::kPageLeft, &status);
+    EXPECT_FALSE(list->IsRefreshing());
+    ASSERT_TRUE(status.GetWaypoint());
+    EXPECT_EQ(status.GetWaypoint()->GetIdent(), airport);
+    CockpitSources().gps = nullptr;
+}
+
+TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
+{
+    CDisplayMapPrefs display;
+    display.SetBackground(1);
+    CMapWnd map(nullptr);
+    map.SetDisplayPrefs(&display);
+    map.DisableZoomSave();
+    SMapLevelLayers* layers = nullptr;
+    map.OnAppNotify(562, &layers);
+    ASSERT_TRUE(layers);
+    layers->airways = 0;
+    layers->airwaysType = 1;
+    CInflightVectorMenu menu(nullptr, &map, false);
+    const auto row = [&](int data) { return menu.GetItem(menu.FindItemByData(data)); };
+
+    EXPECT_EQ(layers->airwaysType, 1) << "a refresh with the airways off leaves their type alone";
+    EXPECT_TRUE(row(63)->m_checkMark) << "Terrain";
+    EXPECT_FALSE(row(21)->m_checkMark);
+    EXPECT_FALSE(row(22)->m_checkMark);
+    EXPECT_FALSE(row(180)->m_enabled) << "Vector on Raster needs a chart";
+
+    display.SetBackground(8);
+    layers->airways = 1;
+    layers->airwaysType = 2;
+    menu.OnPageNotify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+    EXPECT_TRUE(row(64)->m_checkMark) << "Sectional";
+    EXPECT_FALSE(row(63)->m_checkMark);
+    EXPECT_TRUE(row(180)->m_enabled);
+    EXPECT_TRUE(row(21)->m_checkMark) << "low airways";
+    EXPECT_FALSE(row(22)->m_checkMark);
+    EXPECT_TRUE(row(30 + map.GetZoomLevel() - 1)->m_checkMark) << "the map's scale";
+
+    CInflightButtonStatus status;
+    menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_EQ(status.m_zoomIn != 0, map.GetZoomLevel() < display.GetZoomLevelCount());
+    EXPECT_EQ(status.m_zoomOut != 0, map.GetZoomLevel() > 1);
+    map.DestroyWindow();
+}
+
+TEST_F(CockpitListsTest, RasterMenuZoomsItsMapWithinItsLevels)
+{
+    CDisplayMapPrefs display;
+    CMapWnd map(nullptr);
+    map.SetDisplayPrefs(&display);
+    map.DisableZoomSave();
+    CInflightRasterMenu menu(nullptr, &map);
+    ASSERT_EQ(menu.GetItemCount(), display.GetZoomLevelCount());
+    for (int step = 0; step < display.GetZoomLevelCount() + 2; ++step)
+        menu.OnPageNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(map.GetZoomLevel(), display.GetZoomLevelCount()) << "zooming in stops at the closest level";
+    EXPECT_TRUE(menu.GetItem(menu.GetItemCount() - 1)->m_checkMark);
+    CInflightButtonStatus status;
+    menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_FALSE(status.m_zoomIn);
+    EXPECT_TRUE(status.m_zoomOut);
+    map.DestroyWindow();
+}
+
+TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
+{
+    CHitsPrefs settings;
+    settings.SetMapType(1);
+    settings.SetLevel(3);
+    settings.SetShowBoxes(1);
+    settings.SetThumbNail(0);
+    settings.SetShowInstruments(0);
+    settings.SetShowAirspace(1);
+    settings.SetShowObstructions(0);
+    settings.SetManual(0);
+    CInflightHITSStatusWnd menu(nullptr, &settings);
+    ASSERT_EQ(menu.GetItemCount(), CInflightHITSStatusWnd::kRowCount);
+    std::vector<int> checked;
+    for (int row = 0; row < menu.GetItemCount(); ++row) {
+        if (menu.GetItem(row)->m_checkMark)
+            checked.push_back(row);
+    }
+    EXPECT_EQ(checked, (std::vector<int>{2, 5, 7, 13})) << "TAWS, Boxes, Airspace, Medium";
+    EXPECT_EQ(menu.GetItem(13)->GetLevel(), 1) << "the distances sit under Scale";
+
+    settings.SetLevel(4);
+    menu.OnPageNotify(613, nullptr);
+    EXPECT_TRUE(menu.GetItem(14)->m_checkMark);
+    CInflightButtonStatus status;
+    status.m_zoomIn = 1;
+    menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
+}
+
+TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+{
+    auto* empty = new CCheckList;
+    empty->SetName("Empty");
+    auto* before = new CCheckList;
+    before->SetName("Before start");
+    for (const char* text : {"Fuel on", "Mixture rich"}) {
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        before->Add(item);
+    }
+    aircraft.GetCheckLists().Add(empty);
+    aircraft.GetCheckLists().Add(before);
+    CCheckListWnd window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CInflightListCtrl* list = window.GetList();
+    ASSERT_EQ(list->GetItemCount(), 2);
+
+    window.GetList()->SetSelectedIndex(1);
+    window.MarkAll(1);
+    EXPECT_TRUE(list->GetItem(1)->m_checkMark) << "Select All marks an unopened list at once";
+    EXPECT_FALSE(list->GetItem(0)->m_checkMark) << "an empty list is never done";
+
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight + rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 4) << "the items appear under their list";
+    EXPECT_TRUE(list->GetItem(2)->m_checkMark);
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(3)->m_top + rowHeight / 2));
+    EXPECT_EQ(before->GetItem(1)->GetMark(), 0) << "a tap clears a done item";
+    EXPECT_FALSE(list->GetItem(1)->m_checkMark);
+
+    window.SetAircraft(&aircraft);
+    EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
+}
+
+TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
+{
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    CInflightSidStar picker(nullptr);
+    receiver.window = &picker;
+    picker.resize(600, 400);
+    app->Notify(inflight::kSelectStar, nullptr);
+    ASSERT_EQ(picker.GetList()->GetItemCount(), 1);
+    EXPECT_EQ(picker.GetList()->GetItem(0)->GetText(0), "No STAR Selected");
+    EXPECT_TRUE(picker.GetList()->GetItem(0)->m_checkMark);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    receiver.codes.clear();
+    QTest::mouseClick(picker.GetList(), Qt::LeftButton, {}, QPoint(100, 10));
+    EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kWindowPressed, NOTIFY_ROUTE_CHANGED, 701}));
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "ButtonEx.h"
+#include "CockpitSources.h"
+#include "DirectToMainWnd.h"
+#include "DirectToWnd.h"
+#include "EglContext.h"
+#include "InFlightWnd.h"
+#include "InflightListCtrl.h"
+#include "NotifyCodes.h"
+#include "PointPickerWnd.h"
+#include "RendererGlobals.h"
+#include "RouteListWnd.h"
+#include "TilePage.h"
+#include "TileTypes.h"
+#include "TripFixture.h"
+#include "WashingtonLists.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CInFlightReceiver : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void* data) override { return window ? window->OnAppNotify(code, data) : 0; }
+    CInFlightWnd* window = nullptr;
+};
+
+// The cockpit as the program opens it, flying a three-point trip over the
+// Washington data.
+class InFlightListPagesTest : public TripTest {
+protected:
+    void SetUp() override
+    {
+        TripTest::SetUp();
+        master = CEglContext::Create();
+        g_pMasterGLContext = master.get();
+        app = std::make_unique<CWinApp>();
+        app->SetNotifyReceiver(&receiver);
+        MakeTrip({{"KAAA", "BBB", "KCCC"}});
+        CockpitSources() = {trip.get(), nullptr};
+        window = std::make_unique<CInFlightWnd>(At("Local/InFlight.xml"), CInflightMainMenuDlg::SActions{});
+        receiver.window = window.get();
+        window->resize(1024, 768);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void TearDown() override
+    {
+        receiver.window = nullptr;
+        window.reset();
+        CockpitSources() = {};
+        g_pMasterGLContext = nullptr;
+        TripTest::TearDown();
+    }
+
+    // The first window of that kind the current page shows.
+    template <class Window>
+    Window* Shown() const
+    {
+        // The windows have no meta-objects of their own: findChildren would
+        // take any widget for them.
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<Window*>(child); found && found->isVisible())
+                return found;
+        }
+        return nullptr;
+    }
+
+    WashingtonLists lists;
+    std::unique_ptr<CEglContext> master;
+    std::unique_ptr<CWinApp> app;
+    CInFlightReceiver receiver;
+    std::unique_ptr<CInFlightWnd> window;
+};
+
+// The first page's route list lists the trip; a tap on a row opens the leg
+// commands, and "Add at End" with a point picked appends it to the trip.
+TEST_F(InFlightListPagesTest, TheRoutePageEditsTheTripFromItsMenu)
+{
+    CRouteListWnd* routes = Shown<CRouteListWnd>();
+    ASSERT_TRUE(routes);
+    CInflightListCtrl* list = routes->GetList();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    EXPECT_EQ(list->GetItem(1)->GetText(1), "BBB");
+
+    const int rowHeight = list->GetItem(0)->m_height;
+    // A trip longer than the page: the list pages.
+    for (int i = 0; i < 20; ++i) {
+        trip->InsertWaypoint(trip->GetWaypointCount(), new CWaypoint("P" + std::to_string(i), "", CChartPoint(0, 2 + i * 0.1),
+                                                                     CWaypoint::kFix, 0, 0, 0));
+    }
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_TRUE(list->IsDownShown());
+    const int count = trip->GetWaypointCount();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(100, rowHeight + rowHeight / 2));
+    EXPECT_EQ(list->GetSelectedIndex(), 1);
+    ASSERT_TRUE(routes->IsMenuShown());
+
+    const QImage shot = window->grab().toImage();
+    shot.save(QString::fromStdString(At("routelist.png")));
+    const QPoint rowInWindow = list->mapTo(window.get(), QPoint(60, rowHeight + rowHeight / 2));
+    EXPECT_EQ(QColor(shot.pixel(rowInWindow + QPoint(0, 10))), QColor(64, 64, 128)) << "the chosen row";
+    CInflightListCtrl* menu = routes->GetMenu();
+    const QPoint menuInWindow = menu->mapTo(window.get(), QPoint(menu->width() - 5, 5));
+    EXPECT_EQ(QColor(shot.pixel(menuInWindow)), QColor(71, 71, 71)) << "the leg commands over the list";
+
+    const int menuRow = menu->GetItem(0)->m_height;
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(100, menuRow / 2));   // Add at End
+    ASSERT_TRUE(routes->GetPicker());
+    CDirectToWnd* search = routes->GetPicker()->GetSearch();
+    search->SetText("SEA");
+    search->GetList()->SetSelectedIndex(0);
+    search->CommitSelection();
+    QApplication::processEvents();
+    ASSERT_EQ(trip->GetWaypointCount(), count + 1);
+    EXPECT_EQ(list->GetItemCount(), count + 1) << "every route list heard the change";
+}
+
+// The direct-to page flies straight to the chosen point.
+TEST_F(InFlightListPagesTest, TheDirectToPageFliesDirect)
+{
+    window->GetPages().GetPage(0)->ApplyConfiguration(tiletype::kDirectTo, tiletype::kNone);
+    QApplication::processEvents();
+    CDirectToMainWnd* direct = Shown<CDirectToMainWnd>();
+    ASSERT_TRUE(direct);
+    direct->GetSearch()->SetText("SEA");
+    ASSERT_TRUE(direct->GetSelection());
+    const std::string chosen = direct->GetSelection()->GetIdent();
+    CButtonEx* go = direct->GetButton(0);
+    QTest::mouseClick(go, Qt::LeftButton, {}, QPoint(go->width() / 2, go->height() / 2));
+    const CWaypoint* active = trip->GetActiveWaypoint();
+    ASSERT_TRUE(active);
+    EXPECT_EQ(active->GetIdent(), chosen);
+    EXPECT_EQ(trip->GetWaypointAt(trip->GetActiveIndex() - 1)->GetIdent(), "D> " + chosen) << "from here";
+}
+
+}  // namespace
