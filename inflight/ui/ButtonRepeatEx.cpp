@@ -3,43 +3,97 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "RendererGlobals.h"
+#include "WindowTimers.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 
-CButtonRepeatEx::CButtonRepeatEx(QWidget* parent, int id, const std::string& picture,
-                                 std::function<void(int id)> onCommand)
-    : QWidget(parent), m_id(id), m_picture(picture), m_onCommand(std::move(onCommand))
+CButtonRepeatEx::CButtonRepeatEx(QWidget* parent, int id)
+    : QWidget(parent), m_nId(id), m_pTimers(std::make_unique<CWindowTimers>([this](UINT) {
+          if (m_bHeld && m_bPressed)
+              SendCommand();
+      }))
 {
-    setObjectName(QString::fromStdString(picture));
+    setObjectName(QString::number(id));
+    setCursor(Qt::ArrowCursor);
+}
+
+CButtonRepeatEx::~CButtonRepeatEx() = default;
+
+void CButtonRepeatEx::SetImage(const std::string& name)
+{
+    m_strImage = name;
+    Render();
+}
+
+void CButtonRepeatEx::Render()
+{
+    const CGDImage* source = FindIconImage(m_strImage);
+    // A name the store lacks leaves the button blank.
+    if (width() <= 0 || height() <= 0 || !source) {
+        m_pPicture.reset();
+        update();
+        return;
+    }
+    auto picture = std::make_unique<CGDImage>();
+    picture->CopyFrom(*source);
+    if (m_bPressed)
+        picture->Invert();
+    picture->ResizeSmooth({width(), height()});
+    m_pPicture = std::move(picture);
+    update();
+}
+
+void CButtonRepeatEx::SendCommand() const
+{
+    if (m_onCommand)
+        m_onCommand(m_nId);
 }
 
 void CButtonRepeatEx::paintEvent(QPaintEvent*)
 {
+    if (!m_pPicture)
+        return;
     QPainter painter(this);
-    painter.fillRect(rect(), IsHeld() ? QColor(64, 64, 64) : QColor(96, 96, 96));
-    if (const CGDImage* picture = FindIconImage(m_picture))
-        painter.drawImage(rect(), GDImageToQImage(*picture));
-    painter.setPen(Qt::black);
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.drawImage(QPoint(0, 0), GDImageToQImage(*m_pPicture));
 }
 
-void CButtonRepeatEx::mousePressEvent(QMouseEvent*)
+void CButtonRepeatEx::resizeEvent(QResizeEvent*)
 {
-    m_timer.start(kRepeatMs, this);
-    update();
+    Render();
+}
+
+void CButtonRepeatEx::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_bHeld = true;
+    m_bPressed = true;
+    Render();
+    repaint();
+    m_pTimers->SetTimer(kRepeatTimerId, kRepeatMs);
+}
+
+void CButtonRepeatEx::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!m_bHeld)
+        return;
+    const bool over = rect().contains(event->position().toPoint());
+    if (over != m_bPressed) {
+        m_bPressed = over;
+        Render();
+    }
 }
 
 void CButtonRepeatEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    m_timer.stop();
-    update();
-    if (rect().contains(event->position().toPoint()) && m_onCommand)
-        m_onCommand(m_id);
-}
-
-void CButtonRepeatEx::timerEvent(QTimerEvent* event)
-{
-    if (event->timerId() == m_timer.timerId() && m_onCommand)
-        m_onCommand(m_id);
+    if (event->button() != Qt::LeftButton)
+        return;
+    m_pTimers->KillTimer(kRepeatTimerId);
+    const bool send = m_bHeld && m_bPressed;
+    m_bPressed = false;
+    Render();
+    if (send)
+        SendCommand();
+    m_bHeld = false;
 }

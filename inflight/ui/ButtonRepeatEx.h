@@ -1,31 +1,55 @@
 #pragma once
-// A picture button that repeats: while held it sends its command every
-// 100 ms, and once more when released inside it.
+// A picture button that repeats its command every 100 ms while it is held
+// down, and sends it once more when it is let go over the button: the pan
+// and tilt buttons of the touch windows. Dragged off the button it shows
+// released and stops repeating until the pointer comes back.
 
-#include <QBasicTimer>
+#include "Types.h"
+
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
+
+class CGDImage;
+class CWindowTimers;
 
 class CButtonRepeatEx : public QWidget {
 public:
-    static constexpr int kRepeatMs = 100;
+    using CommandHandler = std::function<void(int id)>;
 
-    CButtonRepeatEx(QWidget* parent, int id, const std::string& picture, std::function<void(int id)> onCommand);
+    static constexpr UINT kRepeatTimerId = 1101;
+    static constexpr UINT kRepeatMs = 100;
 
-    int GetId() const { return m_id; }
-    bool IsHeld() const { return m_timer.isActive(); }
+    CButtonRepeatEx(QWidget* parent, int id);
+    ~CButtonRepeatEx() override;
+
+    // The owner hears the button's command here.
+    void SetCommandHandler(CommandHandler handler) { m_onCommand = std::move(handler); }
+    // A picture of the program's icon store; the button shows it stretched
+    // over its whole area.
+    void SetImage(const std::string& name);
+    const std::string& GetImageName() const { return m_strImage; }
+    bool IsPressed() const { return m_bPressed; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
 
 private:
-    int m_id;
-    std::string m_picture;
-    std::function<void(int id)> m_onCommand;
-    QBasicTimer m_timer;
+    // The picture at the button's size, inverted while pressed.
+    void Render();
+    void SendCommand() const;
+
+    std::string m_strImage = "ifbutton.png";
+    int m_nId;
+    std::unique_ptr<CGDImage> m_pPicture;
+    bool m_bPressed = false;
+    bool m_bHeld = false;
+    CommandHandler m_onCommand;
+    std::unique_ptr<CWindowTimers> m_pTimers;
 };

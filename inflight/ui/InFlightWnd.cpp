@@ -211,15 +211,8 @@ void CInFlightWnd::DirectTo(const CWaypoint* target)
 {
     if (!target)
         return;
-    auto point = std::make_unique<CWaypoint>();
-    point->CopyFrom(*target);
     m_pages.SelectPage(CTileList::kRouteListPage);
-    if (CEntireRouteList* trip = MapGlobals().trip) {
-        if (g_pMovingMapCtrl)
-            trip->SetCurrentPosition(g_pMovingMapCtrl->GetPosition());
-        trip->DirectTo(point.release());
-    }
-    NotifyApp(NOTIFY_ROUTE_CHANGED);
+    FlyDirectTo(*target);
     CloseModals();
 }
 
@@ -311,10 +304,6 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_ROUTE_CHANGED:
         m_pages.NotifyAllPages(code, data);
-        break;
-    case inflight::kFlyDirect:
-        if (data)
-            FlyDirectTo(*static_cast<const CWaypoint*>(data));
         break;
     case inflight::kConfigurePage:
     case inflight::kCloseMenus:

@@ -24,8 +24,11 @@ CMasterHitsWnd::CMasterHitsWnd(CHitsPrefs* settings, QWidget* parent)
 {
     setObjectName("HITSWnd");
     m_pView->show();
-    for (int i = 0; i < kButtonCount; ++i)
-        m_buttons[i] = new CButtonRepeatEx(this, kFirstButton + i, kPictures[i], [this](int id) { OnCommand(id); });
+    for (int i = 0; i < kButtonCount; ++i) {
+        m_buttons[i] = new CButtonRepeatEx(this, kFirstButton + i);
+        m_buttons[i]->SetImage(kPictures[i]);
+        m_buttons[i]->SetCommandHandler([this](int id) { OnCommand(id); });
+    }
     Layout();
 }
 

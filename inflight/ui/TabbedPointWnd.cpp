@@ -77,7 +77,7 @@ void CTabbedPointWnd::OnButton(int id)
 
 void CTabbedPointWnd::OnPointCommand(int button, CWaypoint& point)
 {
-    static constexpr int kCodes[] = {inflight::kFlyDirect, inflight::kShowPlates, inflight::kShowInformation};
+    static constexpr int kCodes[] = {inflight::kDirectToPoint, inflight::kPlatePageFromModal, inflight::kOpenInformation};
     NotifyApp(kCodes[button], &point);
 }
 

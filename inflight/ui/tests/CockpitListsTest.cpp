@@ -195,7 +195,7 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
     EXPECT_FALSE(window.GetButton(1)->IsButtonEnabled(5202)) << "no plate selector in the cockpit yet";
     Tap(go, go->width() / 2, go->height() / 2);
     ASSERT_EQ(recent.GetList()->GetSize(), 1);
-    EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kFlyDirect), receiver.codes.end());
+    EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kDirectToPoint), receiver.codes.end());
 
     window.OnTab(CTabbedPointWnd::kFirstTabValue + 1);
     EXPECT_FALSE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId)) << "the recent tab was made before the Goto";
