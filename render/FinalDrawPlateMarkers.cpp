@@ -43,13 +43,15 @@ void CFinalDraw::DrawPlateMarkers(const SFrame& frame)
     const int level = frame.builder.GetZoomLevel();
     if (!m_pPlateMarker || m_plateMarkerLevel != level) {
         const int r = PlateMarkerSize(level);
-        CGDImage disc(2 * r, 2 * r);
+        // The 2r picture grown to a power of two on every side alike: the
+        // texture is drawn centred on the airport, and so is the disc.
+        const int side = COGLImage::PowerOfTwo(2 * r);
+        CGDImage disc(side, side);
         disc.FillAll(kMarkerKey);
-        disc.DrawFilledEllipse(r, r, r, r, kMarkerColor);
+        disc.DrawFilledEllipse(side / 2, side / 2, r, r, kMarkerColor);
         disc.SetTransparentColor(kMarkerKey);
         m_pPlateMarker = std::make_unique<COGLImage>(disc, true, 100);
         m_pPlateMarker->MakeColorTransparent(kMarkerKey);
-        m_pPlateMarker->ResizeToPowerOfTwo(true);
         m_plateMarkerLevel = level;
     }
     CGLTexture texture;

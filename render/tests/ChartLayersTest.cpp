@@ -182,24 +182,38 @@ protected:
     {
         GLTest::SetUp();
         renderer.CreateContext(400, 300, true);
-        const POINT centre = builder.GetProjection()->PointToPixel(kSeattle);
-        builder.SetViewParams({0, 0, 400, 300}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kSeattle);
-        builder.SetRenderer(&renderer);
-        builder.Build();
+        BuildView(5, kSeattle);
+    }
+    // A built view around the centre at the zoom level.
+    void BuildView(int zoomLevel, const CChartPoint& centre)
+    {
+        builder = std::make_unique<CBuildImageBase>(zoomLevel, &settings, nullptr, "", nullptr, false);
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, 400, 300}, pixel.x, pixel.y, 0);
+        builder->SetCenterPoint(centre);
+        builder->SetRenderer(&renderer);
+        builder->Build();
+    }
+    // The frame around the view's centre.
+    const CGDImage& DrawFrame()
+    {
+        renderer.DrawView(*builder, settings, {400, 300}, builder->GetCenterPoint(), nullptr, true);
+        return *settings.GetMapSnapshot();
+    }
+    static bool IsGreen(const CGDImage& frame, int x, int y)
+    {
+        const int pixel = frame.GetPixel(x, y);
+        return ((pixel >> 8) & 0xFF) > 0x60 && (pixel >> 16) < 0x30 && (pixel & 0xFF) < 0x30;
     }
     // Green pixels within 4 of the airport's window pixel.
     int GreenAround(const CChartPoint& position)
     {
-        renderer.DrawView(builder, settings, {400, 300}, kSeattle, nullptr, true);
-        const CGDImage& frame = *settings.GetMapSnapshot();
-        const POINT at = builder.PointToPixel(position);
+        const CGDImage& frame = DrawFrame();
+        const POINT at = builder->PointToPixel(position);
         int green = 0;
         for (int y = at.y - 4; y <= at.y + 4; ++y) {
-            for (int x = at.x - 4; x <= at.x + 4; ++x) {
-                const int pixel = frame.GetPixel(x, y);
-                green += ((pixel >> 8) & 0xFF) > 0x60 && (pixel >> 16) < 0x30 && (pixel & 0xFF) < 0x30 ? 1 : 0;
-            }
+            for (int x = at.x - 4; x <= at.x + 4; ++x)
+                green += IsGreen(frame, x, y) ? 1 : 0;
         }
         return green;
     }
@@ -208,7 +222,7 @@ protected:
     CPlates& plates = sample.plates;
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
-    CBuildImageBase builder{5, &settings, nullptr, "", nullptr, false};
+    std::unique_ptr<CBuildImageBase> builder;
 };
 
 TEST(PlateMarkers, CompositorDiscGrowsWithTheZoomLevel)
@@ -235,6 +249,30 @@ TEST_F(PlateMarkerFrames, GreenDiscsOnThePlateAirportsWhileTheSwitchIsOn)
     // The same view again: the list stands and nobody is told.
     GreenAround(seaTac);
     EXPECT_FALSE(renderer.TakePlateAirportsRenewed());
+}
+
+// The disc sits on the airport at the levels whose picture is padded to a
+// power of two (50 and 100 pixels become 64 and 128).
+TEST_F(PlateMarkerFrames, DiscsAreCentredOnTheirAirports)
+{
+    settings.SetProcMarkers(1);
+    const CChartPoint seaTac = plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition();
+    for (const int level : {6, 7}) {
+        BuildView(level, seaTac);
+        const CGDImage& frame = DrawFrame();
+        const POINT at = builder->PointToPixel(seaTac);
+        ASSERT_TRUE(IsGreen(frame, at.x, at.y)) << level;
+        // The green run through the airport along its row and its column.
+        const auto extent = [&](int dx, int dy) {
+            int steps = 0;
+            while (IsGreen(frame, at.x + (steps + 1) * dx, at.y + (steps + 1) * dy))
+                ++steps;
+            return steps;
+        };
+        EXPECT_NEAR(extent(1, 0), extent(-1, 0), 2) << level;
+        EXPECT_NEAR(extent(0, 1), extent(0, -1), 2) << level;
+        EXPECT_NEAR(extent(1, 0) + extent(-1, 0) + 1, CFinalDraw::PlateMarkerSize(level), 2) << level;
+    }
 }
 
 } // namespace
