@@ -1,5 +1,7 @@
 #include "UpdaterFormat.h"
 
+#include "RootTime.h"
+
 #include <cstdio>
 
 namespace {
@@ -77,4 +79,10 @@ std::string FormatPercent(double done, double total)
     if (done < 0 || total <= 0)
         return "0.0%";
     return Format("%.1f%%", done / total * 100);
+}
+
+std::string FormatCatalogueDate(const std::string& stamp)
+{
+    const CRootTime date(stamp);
+    return Format("%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
 }

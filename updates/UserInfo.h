@@ -21,6 +21,8 @@ public:
     };
 
     static constexpr const char* kScript = "auregister.php";
+    // The saved record, in the settings folder.
+    static constexpr const char* kFileName = "UserInfo.dat";
     static constexpr const char* kNoRecord = "*** No Record ***";
     // The lines of a lookup reply, the newsletter's among them; a record
     // never has more.

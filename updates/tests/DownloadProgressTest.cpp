@@ -2,6 +2,7 @@
 
 #include "AllowedItemsList.h"
 #include "DownloadProgress.h"
+#include "ExtractErrorWatch.h"
 #include "ItemStatus.h"
 #include "SubscriptionItem.h"
 #include "UpdaterFormat.h"
@@ -70,4 +71,18 @@ TEST_F(DownloadProgressTest, AStartThisSecondLeavesNoRateRatherThanDividingByZer
     progress.Update(items, kNow + 1);
     EXPECT_EQ(progress.GetRemainingText(), "");
     EXPECT_EQ(FormatTransferRate(progress.GetTotalRate()), "");
+}
+
+TEST_F(DownloadProgressTest, EachExtractionFailureIsToldOnce)
+{
+    CExtractErrorWatch watch;
+    CSubscriptionItem* item = AddItem("Plates", ItemStatus::kExtracting, 1000);
+    EXPECT_FALSE(watch.HasNewError(items));
+    item->SetStatus(ItemStatus::kExtractError);
+    EXPECT_TRUE(watch.HasNewError(items));
+    EXPECT_FALSE(watch.HasNewError(items));
+    item->SetStatus(ItemStatus::kDownloading);
+    EXPECT_FALSE(watch.HasNewError(items));
+    item->SetStatus(ItemStatus::kExtractError);
+    EXPECT_TRUE(watch.HasNewError(items));
 }
