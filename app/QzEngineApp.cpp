@@ -378,7 +378,11 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
             // The download manager, handed to the main thread with its list built.
             auto manager = std::make_unique<CSubscriptionMngr>(dataRoot, theDataFileAccess);
             manager->BuildItemList();
-            manager->LoadCatalog(dataRoot + kSubscriptionCatalogue);
+            // Only a catalogue that is there is read: the start writes nothing into the data root.
+            const std::string catalogue = dataRoot + kSubscriptionCatalogue;
+            std::error_code ignored;
+            if (std::filesystem::exists(NativePath(catalogue), ignored))
+                manager->LoadCatalog(catalogue);
             if (IApplication* app = AfxGetApp())
                 app->PostThreadMessage(WM_APP_SUBSCRIPTIONS_CREATED, std::move(manager));
         });

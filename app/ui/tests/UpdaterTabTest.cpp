@@ -7,7 +7,9 @@
 #include "NotifyCodes.h"
 #include "PageTabOpener.h"
 #include "PixelCount.h"
+#include "ScratchFolder.h"
 #include "ShellFixture.h"
+#include "ShellGlobals.h"
 #include "SplitWnd.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionItemsView.h"
@@ -126,8 +128,11 @@ TEST_F(UpdaterTabTest, TabShowsTheManagersItemsInTheirColoursAndDownloadsTheChec
     items->GetButton(CSubscriptionItemsView::kStopId)->click();
 }
 
-TEST_F(UpdaterTabTest, WebInfoTabListsTheSitesAndAnAirportAskedForFromTheMap)
+TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTheMap)
 {
+    server.SetResponse("/field.html", 200, "<html><head><title>Field Notes</title></head><body>KPAE</body></html>");
+    ShellGlobals().programFolder = folder.string() + "/program/";
+    WriteWholeFile(folder / "program/Services/Quazel/websites.dat", "Field Notes\t" + server.BaseUrl() + "field.html\r\n");
     CSplitWnd* panel = OpenTab("WebInfo");
     ASSERT_NE(panel, nullptr);
     auto* left = dynamic_cast<CTabBrowserLeftPane*>(panel->GetFirstPane());
@@ -136,6 +141,10 @@ TEST_F(UpdaterTabTest, WebInfoTabListsTheSitesAndAnAirportAskedForFromTheMap)
     CWebSiteTree* tree = left->GetTree();
     EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "Web Sites");
     EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "Quazel Info");
+    ASSERT_EQ(tree->GetSitesRoot()->childCount(), 1);
+    tree->setCurrentItem(tree->GetSitesRoot()->child(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return right->GetBrowser()->title() == "Field Notes"; }, 20000));
+    EXPECT_EQ(right->GetHomeAddress(), server.BaseUrl() + "field.html");
 
     tree->ShowInfoFor(CWebSiteTree::kAirportKind, "KDFW", "Dallas Fort Worth");
     tree->ShowInfoFor(CWebSiteTree::kAirportKind, "KDFW", "Dallas Fort Worth");
