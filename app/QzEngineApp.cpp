@@ -6,6 +6,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CheckNewSoftware.h"
 #include "Cleanup.h"
 #include "DataFileAccess.h"
 #include "DataLoader.h"
@@ -14,7 +15,9 @@
 #include "EntireRouteList.h"
 #include "Edition.h"
 #include "Exception.h"
+#include "ExtractErrorWatch.h"
 #include "HTMLBlockList.h"
+#include "IApplication.h"
 #include "LimitSingleInstance.h"
 #include "MasterWindList.h"
 #include "MissingDataMessage.h"
@@ -34,11 +37,14 @@
 #include "ServerBase.h"
 #include "ShunterHandOff.h"
 #include "SidStarList.h"
+#include "SubscriptionMngr.h"
 #include "TFRDownloadThread.h"
 #include "TFRList.h"
 #include "TermList.h"
 #include "ThreadWait.h"
 #include "Token.h"
+#include "UpdatesGlobals.h"
+#include "UserInfo.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "XercesXMLParser.h"
@@ -56,7 +62,7 @@ constexpr UINT kHandledMessages[] = {
     WM_APP_WINDS_LOADED,     WM_APP_TFR_RECEIVED,    WM_APP_WINDS_IMPORTED, WM_APP_METARS_LOADED,
     WM_APP_DATA_UPDATE_READY, WM_APP_NAVDATA_LOADED, WM_APP_NAVDATA_PROGRESS, WM_APP_RECEIVER_ERROR,
     WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
-    WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD,
+    WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD, WM_APP_SUBSCRIPTIONS_CREATED,
 };
 
 // The data-file ids whose download folders are working space only.
@@ -64,6 +70,9 @@ constexpr int kNavDataFileId = 1;
 constexpr int kTerrainFileId = 134;
 
 constexpr DWORD kFirstStagePollMs = 100;
+
+// The download manager's catalogue document, below the data root.
+constexpr const char* kSubscriptionCatalogue = "SubscriptionData.xml";
 
 // The global that takes a loader row's object.
 CObject* InstalledObject(CDataLoader::Row row)
@@ -227,6 +236,7 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_XM_PRODUCT, [this](WPARAM, LPARAM l) { OnXMProduct(l); });
     SetThreadMessageHandler(WM_APP_SHOW_WEBINFO, [this](WPARAM w, LPARAM) { OnShowWebInfo(w); });
     SetThreadMessageHandler(WM_APP_SOFTWARE_DOWNLOAD, [this](WPARAM, LPARAM) { OnSoftwareDownload(); });
+    SetThreadMessageHandler(WM_APP_SUBSCRIPTIONS_CREATED, [this](WPARAM w, LPARAM) { OnSubscriptionsCreated(w); });
 }
 
 bool CQzEngineApp::InitInstance()
@@ -270,6 +280,7 @@ bool CQzEngineApp::InitInstance()
     SetAppName(GetEditionInfo(g_nEdition, portable).title);
 
     LoadServerBase(*GetProfile());
+    CreateUpdateObjects(dataRoot);
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
@@ -328,6 +339,7 @@ int CQzEngineApp::ExitInstance()
         return m_pDataLoader == nullptr;
     }();
 
+    DeleteUpdateObjects();
     if (g_pAppPaths && theDataFileAccess)
         DeleteWorkingFolders();
     // A loader left running still reads through the data-file access.
@@ -369,8 +381,19 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
     if (profile) {
         // The download manager that finds pending data is not made yet, so
         // there is nothing to apply; the hand-off is ready for it.
-        m_pDataLoader->SetPendingInstall(
-            [profile, programFolder] { CShunterHandOff(*profile, programFolder).RunPendingInstall(nullptr); });
+        m_pDataLoader->SetPendingInstall([profile, programFolder, dataRoot] {
+            CShunterHandOff(*profile, programFolder).RunPendingInstall(nullptr);
+            // The download manager, handed to the main thread with its list built.
+            auto manager = std::make_unique<CSubscriptionMngr>(dataRoot, theDataFileAccess);
+            manager->BuildItemList();
+            // Only a catalogue that is there is read: the start writes nothing into the data root.
+            const std::string catalogue = dataRoot + kSubscriptionCatalogue;
+            std::error_code ignored;
+            if (std::filesystem::exists(NativePath(catalogue), ignored))
+                manager->LoadCatalog(catalogue);
+            if (IApplication* app = AfxGetApp())
+                app->PostThreadMessage(WM_APP_SUBSCRIPTIONS_CREATED, std::move(manager));
+        });
     }
     m_pLoaderThread = m_pDataLoader->StartThread();
 }
@@ -645,6 +668,39 @@ void CQzEngineApp::OnTFRFailed()
 void CQzEngineApp::OnDownloadTick()
 {
     Notify(NOTIFY_DOWNLOAD_TICK, nullptr);
+    if (g_pSubscriptions && m_pExtractErrors && m_pExtractErrors->HasNewError(g_pSubscriptions->GetItems()))
+        AfxMessageBox(CExtractErrorWatch::kMessage, MB_ICONERROR);
+}
+
+void CQzEngineApp::OnSubscriptionsCreated(WPARAM wParam)
+{
+    std::unique_ptr<CSubscriptionMngr> manager = TakePayload<CSubscriptionMngr>(wParam);
+    if (!manager || g_pSubscriptions)
+        return;
+    g_pSubscriptions = manager.release();
+    Notify(NOTIFY_DOWNLOAD_TICK, nullptr);
+}
+
+void CQzEngineApp::CreateUpdateObjects(const std::string& dataRoot)
+{
+    m_pExtractErrors = std::make_unique<CExtractErrorWatch>();
+    // Nothing is asked of a server that is not configured.
+    if (IsServerBaseSet())
+        g_pSoftwareCheck = new CCheckNewSoftware(dataRoot, theServerBase);
+    g_pUserInfo = new CUserInfo;
+    m_strAccountPath = JoinPath(g_pAppPaths->GetSettingsPath(), CUserInfo::kFileName);
+    g_pUserInfo->Load(m_strAccountPath);
+}
+
+void CQzEngineApp::DeleteUpdateObjects()
+{
+    delete g_pSoftwareCheck;
+    g_pSoftwareCheck = nullptr;
+    // The manager's threads read through the data-file access: it goes first.
+    delete g_pSubscriptions;
+    g_pSubscriptions = nullptr;
+    delete g_pUserInfo;
+    g_pUserInfo = nullptr;
 }
 
 void CQzEngineApp::OnDuatsText(UINT message, WPARAM wParam)

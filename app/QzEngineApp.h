@@ -31,6 +31,7 @@
 #include <vector>
 
 class CDataLoader;
+class CExtractErrorWatch;
 class CLimitSingleInstance;
 class CPilot;
 class CQzAppClosingDlgThread;
@@ -110,6 +111,10 @@ private:
     void OnXMProduct(LPARAM lParam);
     void OnShowWebInfo(WPARAM wParam);
     void OnSoftwareDownload();
+    void OnSubscriptionsCreated(WPARAM wParam);
+    // The download manager, the update checker and the account record.
+    void CreateUpdateObjects(const std::string& dataRoot);
+    void DeleteUpdateObjects();
 
     // After a restore: the document folders, preferences and pilots are
     // read again and the view reopens the last route.
@@ -123,6 +128,8 @@ private:
     bool WaitForThread(CWinThread* thread);
 
     std::unique_ptr<CLimitSingleInstance> m_pInstanceGuard;
+    std::unique_ptr<CExtractErrorWatch> m_pExtractErrors;
+    std::string m_strAccountPath;
     CPilot* m_pCurrentPilot = nullptr;
     CTFRDownloadThread* m_pTFRThread = nullptr;
     std::time_t m_tTFRDownloaded = 0;

@@ -67,6 +67,16 @@ struct HeaderListDeleter {
 
 SHttpReply CHttpClient::Get(const std::string& url) const
 {
+    return Perform(url, nullptr);
+}
+
+SHttpReply CHttpClient::Post(const std::string& url, const std::string& body) const
+{
+    return Perform(url, &body);
+}
+
+SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postBody) const
+{
     InitCurlOnce();
     SHttpReply reply;
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
@@ -86,7 +96,12 @@ SHttpReply CHttpClient::Get(const std::string& url) const
 
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    if (postBody) {
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, postBody->c_str());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(postBody->size()));
+    } else {
+        curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    }
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);

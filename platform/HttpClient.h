@@ -45,8 +45,13 @@ public:
     // Fetches url with GET and blocks until the reply is read or the request
     // failed. Safe to call from any thread; calls do not share state.
     SHttpReply Get(const std::string& url) const;
+    // Sends body as an application/x-www-form-urlencoded POST, so that what
+    // it carries (a password) stays out of addresses and server logs.
+    SHttpReply Post(const std::string& url, const std::string& body) const;
 
 private:
+    SHttpReply Perform(const std::string& url, const std::string* postBody) const;
+
     long m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     long m_transferTimeoutMs = kDefaultTransferTimeoutMs;
     std::size_t m_maxBodyBytes = kDefaultMaxBodyBytes;

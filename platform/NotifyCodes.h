@@ -56,6 +56,7 @@ constexpr int NOTIFY_BRIEFINGS_DELETED = 139;
 constexpr int NOTIFY_BRIEFING_SELECTED = 140;        // data: the item
 constexpr int NOTIFY_APPROACH_CHOSEN = 146;          // data: the plate
 constexpr int NOTIFY_REPORT_SELECTED = 147;          // data: optional
+constexpr int NOTIFY_WEB_ADDRESS = 148;              // data: the address (std::string)
 constexpr int NOTIFY_WINDS_REPLACED = 149;
 constexpr int NOTIFY_WIND_ALTITUDE_CHANGED = 150;
 constexpr int NOTIFY_ROUTE_LAND_NEARBY = 151;

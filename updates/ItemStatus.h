@@ -30,3 +30,7 @@ constexpr int kExtractError = 21;
 // The display name of a state; an installed or uninstalled item that is
 // offered a newer revision (updateAvailable 1) shows "Update Available".
 std::string GetItemStatusName(int status, int updateAvailable);
+
+// The row colour of a state in the Updater's item list, 0xRRGGBB; an
+// installed or uninstalled item with an offered update shows as offered.
+unsigned GetItemStatusColor(int status, int updateAvailable);

@@ -11,6 +11,7 @@
 #include "CoreThreadObject.h"
 #include "DownloadServerList.h"
 #include "SubscriptionProductList.h"
+#include "UpdaterFilters.h"
 
 #include <atomic>
 #include <functional>
@@ -93,6 +94,10 @@ public:
     CAllowedItemsList& GetItems() { return m_items; }
     CSubscriptionProductList& GetProducts() { return m_products; }
     CDownloadServerList& GetServers() { return m_servers; }
+    // The Updater's filters; main thread only.
+    CUpdaterFilters& GetFilters() { return m_filters; }
+    // The data catalogue the working list is built from; may be null.
+    const CDataFileAccess* GetDataAccess() const { return m_pDataAccess; }
 
 private:
     static UINT ManagerThreadProc(void* manager);
@@ -121,6 +126,7 @@ private:
     CSubscriptionProductList m_products;
     CDownloadServerList m_servers;
     CAllowedItemsList m_items;
+    CUpdaterFilters m_filters;
 
     CWinThread* m_pManagerThread = nullptr;
     CWinThread* m_pExtractThread = nullptr;

@@ -1,5 +1,6 @@
 #include "QzEngineView.h"
 
+#include "AccountCommands.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
@@ -9,6 +10,7 @@
 #include "DUATSBase.h"
 #include "DuatsShellContext.h"
 #include "DuatsThread.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
 #include "GpsSession.h"
 #include "GpsWindows.h"
@@ -31,6 +33,7 @@
 #include "RouteListCommands.h"
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
+#include "SoftwareUpdateOffer.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
 #include "TabConfigObject.h"
@@ -38,6 +41,8 @@
 #include "TrafficSession.h"
 #include "TripCommands.h"
 #include "TripEdits.h"
+#include "UpdatesGlobals.h"
+#include "UserInfo.h"
 #include "ViewScriptPlayer.h"
 #include "WaypointCommands.h"
 #include "WeatherCommands.h"
@@ -106,6 +111,8 @@ void CQzEngineView::OnInitialUpdate()
     m_pGpsWindows = std::make_unique<CGpsWindows>(ShellGlobals().gps,
                                                   CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr);
     m_pInflight = std::make_unique<CInflightCommands>(this, m_pRoute);
+    m_pSoftwareOffer = new CSoftwareUpdateOffer(g_pSoftwareCheck, g_nEdition, window());
+    m_pAccountCommands = std::make_unique<CAccountCommands>(this, ShellGlobals().settingsFolder + CUserInfo::kFileName);
     m_pSatelliteWeather = std::make_unique<CSatelliteWeather>(theAllPrefs ? theAllPrefs->GetXMPrefs() : nullptr);
     m_pScriptPlayer = std::make_unique<CViewScriptPlayer>(
         CViewScriptPlayer::SViewAccess{[this] { return SelectedPanel(); }, [this](int panel) { SelectPanel(panel); },
@@ -440,7 +447,7 @@ std::vector<CCommandTarget*> CQzEngineView::Parts() const
             m_pHelpCommands.get(), m_pWeatherCommands.get(), m_pSatelliteWeather.get(), m_pPlanning.get(),
             m_pWaypointCommands.get(), m_pRouteBuild.get(), m_pPrintCommands.get(),
             m_pGpsWindows.get(), m_pDuatsCommands.get(), m_pInflight.get(), m_pPrefsCommands.get(),
-            m_pDocument};
+            m_pAccountCommands.get(), m_pDocument};
 }
 
 void CQzEngineView::PostCommand(UINT id)

@@ -16,6 +16,8 @@ class CEntireRouteList;
 class CGpsSession;
 class CHelpCommands;
 class CInflightCommands;
+class CSoftwareUpdateOffer;
+class CAccountCommands;
 class CSatelliteWeather;
 class CGpsWindows;
 class CWeatherCommands;
@@ -145,4 +147,6 @@ private:
     std::unique_ptr<CDuatsThread> m_pDuatsThread;
     std::unique_ptr<CDuatsCommands> m_pDuatsCommands;
     std::unique_ptr<CInflightCommands> m_pInflight;
+    CSoftwareUpdateOffer* m_pSoftwareOffer = nullptr;
+    std::unique_ptr<CAccountCommands> m_pAccountCommands;
 };

@@ -3,7 +3,6 @@
 #include "Edition.h"
 #include "IconList.h"
 #include "NotifyCodes.h"
-#include "PlaceholderPanes.h"
 #include "TabChartBottonPane.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"

@@ -1,17 +1,19 @@
 #include "TabConfigObject.h"
 
 #include "BaseZuriraZaruvWnd.h"
-#include "PlaceholderPanes.h"
 #include "SplitWnd.h"
 #include "TabApproachLeftPane.h"
 #include "TabApproachRightPane.h"
 #include "TabBriefingLeftPane.h"
 #include "TabBriefingRightPane.h"
-#include "TabHomePane.h"
+#include "TabBrowserLeftPane.h"
+#include "TabBrowserRightPane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "TabHomePane.h"
 #include "TabReportLeftPane.h"
 #include "TabReportRightPane.h"
+#include "TabUpdaterPane.h"
 #include "ZuriraZaruvLeftWnd.h"
 
 namespace {

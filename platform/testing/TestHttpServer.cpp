@@ -6,7 +6,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 
 namespace {
@@ -35,6 +37,16 @@ void SendAll(int fd, const std::string& data)
             return;   // the client went away; nothing to tell it
         sent += static_cast<size_t>(n);
     }
+}
+
+// The Content-Length of a request head; 0 when it has none.
+size_t ContentLength(const std::string& head)
+{
+    std::string lower = head;
+    for (char& c : lower)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const size_t at = lower.find("\r\ncontent-length:");
+    return at == std::string::npos ? 0 : std::strtoul(head.c_str() + at + 17, nullptr, 10);
 }
 
 } // namespace
@@ -102,6 +114,12 @@ std::string CTestHttpServer::LastRequest() const
     return m_lastRequest;
 }
 
+std::string CTestHttpServer::LastBody() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_lastBody;
+}
+
 void CTestHttpServer::Stop()
 {
     if (m_wakePipe[1] >= 0) {
@@ -149,7 +167,15 @@ void CTestHttpServer::HandleConnection(int connection)
             return;
         head.append(buffer, static_cast<size_t>(n));
     }
+    std::string body = head.substr(head.find("\r\n\r\n") + 4);
     head.erase(head.find("\r\n\r\n") + 2);
+    const std::size_t length = ContentLength(head);
+    while (body.size() < length && length <= MaxRequestHead && WaitReadable(connection)) {
+        const ssize_t n = ::recv(connection, buffer, sizeof buffer, 0);
+        if (n <= 0)
+            return;
+        body.append(buffer, static_cast<size_t>(n));
+    }
 
     // "GET /path HTTP/1.1"
     const size_t pathStart = head.find(' ') + 1;
@@ -162,6 +188,7 @@ void CTestHttpServer::HandleConnection(int connection)
         ++m_total;
         ++m_counts[path];
         m_lastRequest = head;
+        m_lastBody = body;
         if (auto it = m_responses.find(path); it != m_responses.end())
             response = it->second;
     }

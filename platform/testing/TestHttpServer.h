@@ -41,6 +41,8 @@ public:
     int RequestCount(const std::string& path) const;
     // The request line and headers of the last request, as received.
     std::string LastRequest() const;
+    // The body of the last request (a POST's form), as received.
+    std::string LastBody() const;
 
     // Stops serving and closes the port; later connections are refused.
     void Stop();
@@ -61,4 +63,5 @@ private:
     std::map<std::string, int> m_counts;
     int m_total = 0;
     std::string m_lastRequest;
+    std::string m_lastBody;
 };

@@ -8,6 +8,7 @@
 #include "FGSearchResultsDlg.h"
 #include "HTMLBlockList.h"
 #include "MainFrame.h"
+#include "PixelCount.h"
 #include "QzEngineView.h"
 #include "SearchResultsList.h"
 #include "ShellFixture.h"
@@ -51,16 +52,6 @@ protected:
 
     CWinApp app;
 };
-
-// How many pixels of the picture have this colour.
-int CountOf(const QImage& shot, QRgb colour)
-{
-    int count = 0;
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = 0; x < shot.width(); ++x)
-            count += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return count;
-}
 
 } // namespace
 

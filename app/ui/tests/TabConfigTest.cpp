@@ -7,9 +7,12 @@
 #include "RecordingPanes.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
+#include "TabBrowserLeftPane.h"
+#include "TabBrowserRightPane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
 #include "TabHomePane.h"
+#include "TabUpdaterPane.h"
 #include "ZuriraZaruvLeftWnd.h"
 #include "TabBarWnd.h"
 #include "TabConfigList.h"
@@ -36,6 +39,12 @@ std::string PaneName(const QWidget* pane)
         return "CZuriraZaruvLeftWnd";
     if (dynamic_cast<const CBaseZuriraZaruvWnd*>(pane))
         return "CBaseZuriraZaruvWnd";
+    if (dynamic_cast<const CTabBrowserLeftPane*>(pane))
+        return "CTabBrowserLeftPane";
+    if (dynamic_cast<const CTabBrowserRightPane*>(pane))
+        return "CTabBrowserRightPane";
+    if (dynamic_cast<const CTabUpdaterPane*>(pane))
+        return "CTabUpdaterPane";
     return pane ? pane->accessibleName().toStdString() : "";
 }
 

@@ -1,0 +1,56 @@
+#include "SoftwareUpdateOffer.h"
+
+#include "AppMessages.h"
+#include "CheckNewSoftware.h"
+#include "IApplication.h"
+#include "IMessageBox.h"
+#include "WinApp.h"
+
+#include <QProcess>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+constexpr int kMapcrateEdition = 42;
+constexpr int kMapcrateSoftwareId = 10;
+constexpr int kAurifalSoftwareId = 9;
+
+} // namespace
+
+CSoftwareUpdateOffer::CSoftwareUpdateOffer(CCheckNewSoftware* checker, int edition, QWidget* mainWindow)
+    : QObject(mainWindow), m_pChecker(checker), m_pTimer(new QTimer(this))
+{
+    if (!m_pChecker)
+        return;
+    m_pChecker->SetAsk([](const std::string& question) {
+        return AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) == IDYES;
+    });
+    // Started as the user, never elevated: the installer asks for what it needs.
+    m_pChecker->SetLaunch([](const std::string& installer) {
+        return QProcess::startDetached(QString::fromStdString(installer), {});
+    });
+    m_pChecker->SetOnDownloadStarted([] {
+        if (IApplication* app = AfxGetApp())
+            app->PostThreadMessage(WM_APP_SOFTWARE_DOWNLOAD, 0, 0);
+    });
+    m_pChecker->SetOnInstallerStarted(
+        [mainWindow] { QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->close(); }); });
+    m_pChecker->StartCheck(edition == kMapcrateEdition ? kMapcrateSoftwareId : kAurifalSoftwareId, kRevision);
+    connect(m_pTimer, &QTimer::timeout, this, [this] { OnTimer(); });
+    m_pTimer->start(kTimerMs);
+}
+
+bool CSoftwareUpdateOffer::IsRunning() const
+{
+    return m_pTimer->isActive();
+}
+
+void CSoftwareUpdateOffer::OnTimer()
+{
+    if (m_pChecker->HasAsked()) {
+        m_pTimer->stop();
+        return;
+    }
+    m_pChecker->OfferInstall();
+}

@@ -1,0 +1,27 @@
+#pragma once
+// The main view's part in the software update: it starts the check once the
+// window is up and, every second until the user has been asked to install,
+// lets the checker ask its questions. A started installer closes the program.
+
+#include <QObject>
+
+class CCheckNewSoftware;
+class QTimer;
+class QWidget;
+
+class CSoftwareUpdateOffer : public QObject {
+public:
+    static constexpr int kTimerMs = 1000;
+    static constexpr int kRevision = 1032;
+
+    // Does nothing without a checker (no server configured).
+    CSoftwareUpdateOffer(CCheckNewSoftware* checker, int edition, QWidget* mainWindow);
+
+    bool IsRunning() const;
+
+private:
+    void OnTimer();
+
+    CCheckNewSoftware* m_pChecker;
+    QTimer* m_pTimer;
+};

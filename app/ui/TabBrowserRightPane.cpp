@@ -1,0 +1,106 @@
+#include "TabBrowserRightPane.h"
+
+#include "AppGlobals.h"
+#include "IconList.h"
+#include "NotifyCodes.h"
+#include "ServerBase.h"
+#include "ToolBarWnd.h"
+
+#include <QUrl>
+#include <QWebEngineHistory>
+#include <QWebEngineView>
+
+namespace {
+
+constexpr int kBrowserTop = 35;
+constexpr int kToolBarTop = 4;
+constexpr int kToolBarBottom = 34;
+
+const CGDImage* Icon(const char* name)
+{
+    return g_pIcons ? g_pIcons->FindImage(name) : nullptr;
+}
+
+// Only web pages are shown: an address from the data files that names a
+// local file or a script is left blank, as is a page of the server while
+// its address is the unset placeholder (a host under ".invalid").
+QUrl WebUrl(const std::string& address)
+{
+    const QUrl url(QString::fromStdString(address));
+    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+    const bool placeholder = url.host().endsWith(QLatin1String(".invalid"));
+    return web && !placeholder ? url : QUrl(QStringLiteral("about:blank"));
+}
+
+} // namespace
+
+CTabBrowserRightPane::CTabBrowserRightPane(UINT templateId, QWidget* parent)
+    : CSplitDialog(templateId, parent),
+      m_pToolBar(new CToolBarWnd(Icon("toolbarbackground.png"), this)),
+      m_strHome(IsServerBaseSet() ? theServerBase : std::string()),
+      m_pBrowser(new QWebEngineView(this))
+{
+    m_pBrowser->setObjectName(QString::number(kBrowserId));
+    m_pBrowser->setWindowTitle("Browser");
+    m_pToolBar->setObjectName("ToolBarWnd");
+    const struct {
+        int id;
+        const char* icon;
+        const char* tip;
+    } buttons[] = {{kBackId, "buttonbackward.png", "Go Back"},
+                   {kForwardId, "buttonforward.png", "Go Forward"},
+                   {kRefreshId, "buttonrefresh.png", "Refresh"},
+                   {kHomeId, "buttonhome.png", "Go Home"}};
+    for (const auto& button : buttons)
+        m_pToolBar->AddButton(Icon(button.icon), button.id, button.tip);
+    m_pToolBar->SetClickHandler([this](int id) { OnToolBarButton(id); });
+}
+
+void CTabBrowserRightPane::Navigate(const std::string& address)
+{
+    m_pBrowser->setUrl(WebUrl(address));
+}
+
+int CTabBrowserRightPane::OnAppNotify(int code, void* data)
+{
+    if (code == NOTIFY_WEB_ADDRESS && data) {
+        m_strHome = *static_cast<const std::string*>(data);
+        Navigate(m_strHome);
+    }
+    return 0;
+}
+
+void CTabBrowserRightPane::OnToolBarButton(int id)
+{
+    switch (id) {
+    case kBackId:
+        m_pBrowser->back();
+        break;
+    case kForwardId:
+        m_pBrowser->forward();
+        break;
+    case kRefreshId:
+        m_pBrowser->reload();
+        break;
+    case kHomeId:
+        Navigate(m_strHome);
+        break;
+    default:
+        break;
+    }
+}
+
+void CTabBrowserRightPane::showEvent(QShowEvent* event)
+{
+    CSplitDialog::showEvent(event);
+    if (!m_bShown) {
+        m_bShown = true;
+        Navigate(m_strHome);
+    }
+}
+
+void CTabBrowserRightPane::resizeEvent(QResizeEvent*)
+{
+    m_pBrowser->setGeometry(0, kBrowserTop, width(), std::max(0, height() - kBrowserTop));
+    m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarBottom - kToolBarTop);
+}

@@ -1,0 +1,46 @@
+#include "TopSubscriptionView.h"
+
+#include "AccountCommands.h"
+#include "HTMLDialog.h"
+#include "MainFrame.h"
+#include "SplitWnd.h"
+#include "SubscriptionItemsView.h"
+#include "SubscriptionProductsView.h"
+
+namespace {
+
+// "Buy Now": the maker's order page, in dialog units.
+constexpr int kOrderPageWidth = 575;
+constexpr int kOrderPageHeight = 400;
+
+} // namespace
+
+CTopSubscriptionView::CTopSubscriptionView() : m_pSplit(new CSplitWnd)
+{
+    m_pSplit->Create(this, "UpdatePanel", kSplitId);
+    m_pProducts = new CSubscriptionProductsView(kDisplayMode, m_pSplit);
+    m_pItems = new CSubscriptionItemsView(m_pSplit);
+    m_pSplit->SetLeftPane(m_pProducts, kProductsId, PANE_READY);
+    m_pSplit->SetRightPane(m_pItems, kItemsId, PANE_READY);
+    m_pProducts->SetPageOpener([this](const std::string& title, const std::string& url) {
+        CHTMLDialog page(title, kOrderPageWidth, kOrderPageHeight, this);
+        page.SetPageAddress(url);
+        page.DoModal();
+    });
+    m_pProducts->SetAccountOpener([this] {
+        if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+            frame->RouteCommand(CAccountCommands::kAccountInfoCommand);
+    });
+}
+
+int CTopSubscriptionView::OnAppNotify(int code, void* data)
+{
+    m_pItems->OnAppNotify(code, data);
+    return 0;
+}
+
+void CTopSubscriptionView::resizeEvent(QResizeEvent*)
+{
+    m_pSplit->setGeometry(rect());
+    m_pSplit->SetSplitPosition(width() / 3);
+}

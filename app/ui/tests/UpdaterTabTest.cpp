@@ -1,0 +1,154 @@
+// The Updater and Web Info tabs as a pilot reaches them: opened from the tab
+// strip of the real main window, over a download manager with a few items.
+
+#include "DownloadServer.h"
+#include "ItemStatus.h"
+#include "MainFrame.h"
+#include "NotifyCodes.h"
+#include "PageTabOpener.h"
+#include "PixelCount.h"
+#include "ScratchFolder.h"
+#include "ShellFixture.h"
+#include "ShellGlobals.h"
+#include "SplitWnd.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionItemsView.h"
+#include "SubscriptionMngr.h"
+#include "SubscriptionStatusView.h"
+#include "TestHttpServer.h"
+#include "TabBrowserLeftPane.h"
+#include "TabBrowserRightPane.h"
+#include "TabUpdaterPane.h"
+#include "TopSubscriptionView.h"
+#include "UpdaterGrid.h"
+#include "UpdatesGlobals.h"
+#include "WebSiteTree.h"
+#include "WinApp.h"
+
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+#include <QWebEngineView>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ItemStatus;
+
+class UpdaterTabTest : public ShellFixture {
+protected:
+    void SetUp() override
+    {
+        ShellFixture::SetUp();
+        manager = std::make_unique<CSubscriptionMngr>(folder.string() + "/data/", nullptr);
+        const CSingleLock lock = manager->ScopedLock();
+        // Downloads ask the loopback server, which has none of the parts.
+        std::string base = server.BaseUrl();
+        base.pop_back();
+        manager->GetServers().AddServer(new CDownloadServer(base));
+        AddItem(1, "Sectional Charts", kCurrent, 1);
+        AddItem(2, "Airport Diagrams", kUpdateReady, 0);
+        AddItem(3, "Terrain", kDownloadError, 0);
+        g_pSubscriptions = manager.get();
+    }
+    void TearDown() override
+    {
+        frame.reset();
+        g_pSubscriptions = nullptr;
+        manager.reset();
+        ShellFixture::TearDown();
+    }
+    void AddItem(int id, const char* name, int status, int offered)
+    {
+        auto* item = new CSubscriptionItem;
+        item->m_nID = id;
+        item->m_strName = name;
+        item->m_strInstallPath = "Charts";
+        item->SetStatus(status);
+        item->m_nUpdateAvailable = offered;
+        item->m_nFileSize = 3 * 1024 * 1024;
+        manager->GetItems().AddOrMerge(item);
+    }
+
+    // The main window up, then the tab opened from its strip.
+    CSplitWnd* OpenTab(const std::string& caption)
+    {
+        frame = std::make_unique<CMainFrame>();
+        frame->resize(1200, 800);
+        frame->InitialUpdateFrame();
+        frame->show();
+        return OpenPageTab(*frame, caption);
+    }
+
+    CWinApp app;
+    std::unique_ptr<CMainFrame> frame;
+    CTestHttpServer server;
+    std::unique_ptr<CSubscriptionMngr> manager;
+};
+
+} // namespace
+
+TEST_F(UpdaterTabTest, TabShowsTheManagersItemsInTheirColoursAndDownloadsTheChecked)
+{
+    CSplitWnd* panel = OpenTab("Updater");
+    ASSERT_NE(panel, nullptr);
+    auto* pane = dynamic_cast<CTabUpdaterPane*>(panel->GetFirstPane());
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pane->width() > 400; }, 5000));
+    EXPECT_EQ(pane->GetStatusView()->height(), 120);
+
+    CSubscriptionItemsView* items = pane->GetTopView()->GetItemsView();
+    frame->GetView()->OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);
+    const CUpdaterGrid& grid = *items->GetGrid();
+    ASSERT_EQ(grid.GetItemRowCount(), 3);
+    EXPECT_EQ(grid.GetText(1, 1), "Sectional Charts");
+    EXPECT_EQ(grid.GetText(1, 3), "3.00 MB");
+    EXPECT_EQ(grid.GetText(3, 4), "Download Error");
+
+    QTest::qWait(100);
+    const QImage shot = pane->grab().toImage();
+    shot.save(QString::fromStdString(folder.string() + "/updater.png"));
+    if (const char* keep = std::getenv("QZ_KEEP_SCREENSHOT"))
+        shot.save(keep);
+    EXPECT_GT(CountOf(shot, qRgb(240, 240, 80)), 2000) << "the offered item's row";
+    EXPECT_GT(CountOf(shot, qRgb(120, 240, 120)), 2000) << "the ready item's row";
+    EXPECT_GT(CountOf(shot, qRgb(240, 80, 80)), 2000) << "the failed item's row";
+
+    // Check the offered item and download it: the manager queues it.
+    QTest::mouseClick(const_cast<CUpdaterGrid&>(grid).viewport(), Qt::LeftButton, {},
+                      grid.visualItemRect(grid.item(0, 1)).center());
+    EXPECT_TRUE(grid.IsChecked(1));
+    QPushButton* checked = items->GetButton(CSubscriptionItemsView::kCheckedId);
+    ASSERT_TRUE(checked->isEnabled());
+    QTest::mouseClick(checked, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetItems().FindById(1)->GetStatus() != kCurrent; }, 5000));
+    items->GetButton(CSubscriptionItemsView::kStopId)->click();
+}
+
+TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTheMap)
+{
+    server.SetResponse("/field.html", 200, "<html><head><title>Field Notes</title></head><body>KPAE</body></html>");
+    ShellGlobals().programFolder = folder.string() + "/program/";
+    WriteWholeFile(folder / "program/Services/Quazel/websites.dat", "Field Notes\t" + server.BaseUrl() + "field.html\r\n");
+    CSplitWnd* panel = OpenTab("WebInfo");
+    ASSERT_NE(panel, nullptr);
+    auto* left = dynamic_cast<CTabBrowserLeftPane*>(panel->GetFirstPane());
+    auto* right = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
+    ASSERT_TRUE(left && right);
+    CWebSiteTree* tree = left->GetTree();
+    EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "Web Sites");
+    EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "Quazel Info");
+    ASSERT_EQ(tree->GetSitesRoot()->childCount(), 1);
+    tree->setCurrentItem(tree->GetSitesRoot()->child(0));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return right->GetBrowser()->title() == "Field Notes"; }, 20000));
+    EXPECT_EQ(right->GetHomeAddress(), server.BaseUrl() + "field.html");
+
+    tree->ShowInfoFor(CWebSiteTree::kAirportKind, "KDFW", "Dallas Fort Worth");
+    tree->ShowInfoFor(CWebSiteTree::kAirportKind, "KDFW", "Dallas Fort Worth");
+    EXPECT_EQ(tree->GetInfoRoot()->childCount(), 2);
+    EXPECT_EQ(tree->GetInfoRoot()->child(1)->text(0).toStdString(), "Dallas Fort Worth (KDFW)");
+    EXPECT_NE(right->GetHomeAddress().find("aptinfo.php?aptident=KDFW"), std::string::npos);
+}

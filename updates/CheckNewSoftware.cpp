@@ -1,0 +1,242 @@
+#include "CheckNewSoftware.h"
+
+#include "CoreThread.h"
+#include "HttpClient.h"
+#include "PartFetcher.h"
+#include "WinThread.h"
+
+#include <openssl/evp.h>
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
+namespace {
+
+constexpr const char* kCheckScript = "updatesoftware.php";
+constexpr const char* kDownloadFolder = "Download/";
+constexpr const char* kPartialName = "download.tmp";
+constexpr mode_t kOwnerRunnable = S_IRUSR | S_IWUSR | S_IXUSR;
+
+struct EvpDeleter {
+    void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
+};
+
+// SHA-256 over the bytes handed to it.
+class CSha256 {
+public:
+    CSha256() : m_context(EVP_MD_CTX_new()) { EVP_DigestInit_ex(m_context.get(), EVP_sha256(), nullptr); }
+    void Update(const char* data, std::size_t size) { EVP_DigestUpdate(m_context.get(), data, size); }
+    std::string HexDigest()
+    {
+        unsigned char digest[EVP_MAX_MD_SIZE];
+        unsigned length = 0;
+        EVP_DigestFinal_ex(m_context.get(), digest, &length);
+        std::string hex;
+        for (unsigned i = 0; i < length; ++i) {
+            char pair[3];
+            std::snprintf(pair, sizeof pair, "%02x", digest[i]);
+            hex += pair;
+        }
+        return hex;
+    }
+
+private:
+    std::unique_ptr<EVP_MD_CTX, EvpDeleter> m_context;
+};
+
+bool FileExists(const std::string& path)
+{
+    std::error_code ignored;
+    return !path.empty() && std::filesystem::is_regular_file(path, ignored);
+}
+
+} // namespace
+
+std::string Sha256OfFile(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return {};
+    CSha256 sha;
+    char block[64 * 1024];
+    while (file.read(block, sizeof block) || file.gcount() > 0)
+        sha.Update(block, static_cast<std::size_t>(file.gcount()));
+    return sha.HexDigest();
+}
+
+CCheckNewSoftware::CCheckNewSoftware(std::string dataRoot, std::string serverBase)
+    : m_strDataRoot(std::move(dataRoot)), m_strServerBase(std::move(serverBase))
+{
+}
+
+CCheckNewSoftware::~CCheckNewSoftware()
+{
+    m_bStop = true;
+    CCoreThread::WaitUntilFinished(m_pThread);
+    delete m_pThread;
+}
+
+void CCheckNewSoftware::StartCheck(int softwareId, int revision)
+{
+    m_nSoftwareId = softwareId;
+    m_nRevision = revision;
+    if (CCoreThread::IsRunning(m_pThread))
+        return;
+    StartThread(CheckThreadProc);
+}
+
+void CCheckNewSoftware::StartThread(UINT (*proc)(void*))
+{
+    delete m_pThread;
+    m_pThread = AfxBeginThread(proc, this, 0, 0, CREATE_SUSPENDED);
+    m_pThread->m_bAutoDelete = false;
+    m_pThread->ResumeThread();
+}
+
+UINT CCheckNewSoftware::CheckThreadProc(void* checker)
+{
+    static_cast<CCheckNewSoftware*>(checker)->RunCheck();
+    return 0;
+}
+
+UINT CCheckNewSoftware::DownloadThreadProc(void* checker)
+{
+    static_cast<CCheckNewSoftware*>(checker)->RunDownload();
+    return 0;
+}
+
+void CCheckNewSoftware::RunCheck()
+{
+    char query[64];
+    std::snprintf(query, sizeof query, "?softwareid=%d&rev=1", m_nSoftwareId);
+    const SHttpReply reply = CHttpClient().Get(m_strServerBase + kCheckScript + query);
+    SSoftwareOffer offer;
+    bool offered = false;
+    if (reply.IsSuccess()) {
+        std::string line = reply.body.substr(0, reply.body.find('\n'));
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        offered = SSoftwareOffer::Parse(line, m_nRevision, m_strServerBase, offer);
+    }
+    const CSingleLock lock = ScopedLock();
+    m_bHasOffer = offered;
+    if (offered) {
+        m_offer = offer;
+        m_strInstallerPath = m_strDataRoot + kDownloadFolder + offer.fileName;
+    }
+    m_bCheckDone = true;
+}
+
+void CCheckNewSoftware::RunDownload()
+{
+    std::string url, digest, installer;
+    {
+        const CSingleLock lock = ScopedLock();
+        url = m_offer.url;
+        digest = m_offer.sha256;
+        installer = m_strInstallerPath;
+    }
+    std::error_code ignored;
+    std::filesystem::create_directories(m_strDataRoot + kDownloadFolder, ignored);
+    const std::string partial = m_strDataRoot + kDownloadFolder + kPartialName;
+    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return;
+    CSha256 sha;
+    std::int64_t received = 0;
+    const CPartFetcher::EResult result = CPartFetcher::Fetch(
+        url,
+        [&](const char* data, std::size_t size) {
+            file.write(data, static_cast<std::streamsize>(size));
+            sha.Update(data, size);
+            received += static_cast<std::int64_t>(size);
+            const CSingleLock lock = ScopedLock();
+            m_nDownloadedBytes = received;
+            return static_cast<bool>(file);
+        },
+        [this] { return !m_bStop.load(); });
+    file.close();
+    if (result != CPartFetcher::EResult::kComplete || !file)
+        return;   // a download cut short stays "download.tmp" and is never offered
+    if (sha.HexDigest() != digest) {
+        std::filesystem::remove(partial, ignored);
+        return;
+    }
+    std::filesystem::rename(partial, installer, ignored);
+    ::chmod(installer.c_str(), kOwnerRunnable);
+}
+
+bool CCheckNewSoftware::IsInstallerVerified() const
+{
+    std::string path, digest;
+    {
+        const CSingleLock lock = ScopedLock();
+        path = m_strInstallerPath;
+        digest = m_offer.sha256;
+    }
+    return FileExists(path) && Sha256OfFile(path) == digest;
+}
+
+void CCheckNewSoftware::OfferInstall()
+{
+    if (m_nBusy || m_nAsked || !IsCheckFinished())
+        return;
+    m_nBusy = 1;
+    bool hasOffer = false;
+    std::string installer;
+    {
+        const CSingleLock lock = ScopedLock();
+        hasOffer = m_bHasOffer;
+        installer = m_strInstallerPath;
+    }
+    if (hasOffer && IsInstallerVerified()) {
+        m_nAsked = 1;
+        if (m_ask && m_ask(kInstallQuestion) && m_launch && m_launch(installer) && m_onInstallerStarted)
+            m_onInstallerStarted();
+    } else if (hasOffer && !m_nDownloadAsked) {
+        // A file that is not the offered installer is no installer.
+        std::error_code ignored;
+        std::filesystem::remove(installer, ignored);
+        m_nDownloadAsked = 1;
+        if (m_ask && m_ask(kDownloadQuestion)) {
+            {
+                const CSingleLock lock = ScopedLock();
+                m_nDownloading = 1;
+            }
+            if (m_onDownloadStarted)
+                m_onDownloadStarted();
+            StartThread(DownloadThreadProc);
+        }
+    }
+    m_nBusy = 0;
+}
+
+bool CCheckNewSoftware::IsCheckFinished() const
+{
+    if (!m_pThread || CCoreThread::IsRunning(m_pThread))
+        return false;
+    const CSingleLock lock = ScopedLock();
+    return m_bCheckDone || m_nDownloading;
+}
+
+int CCheckNewSoftware::IsDownloading() const
+{
+    const CSingleLock lock = ScopedLock();
+    return m_nDownloading;
+}
+
+std::int64_t CCheckNewSoftware::GetDownloadedBytes() const
+{
+    const CSingleLock lock = ScopedLock();
+    return m_nDownloadedBytes;
+}
+
+std::string CCheckNewSoftware::GetInstallerPath() const
+{
+    const CSingleLock lock = ScopedLock();
+    return m_strInstallerPath;
+}

@@ -1,0 +1,162 @@
+// The software update check against a loopback server: what the reply
+// offers, the download with its digest, and the questions asked once.
+
+#include "CheckNewSoftware.h"
+#include "ScratchFolder.h"
+#include "SoftwareOffer.h"
+#include "TestHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+namespace {
+
+const std::string kInstaller = "#!/bin/sh\necho installing\n";
+
+template <typename Condition>
+bool WaitFor(Condition done)
+{
+    for (int i = 0; i < 500 && !done(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return done();
+}
+
+class CheckNewSoftwareTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        digest = Sha256OfFile(WriteInstallerCopy());
+        origin = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
+        server.SetResponse("/files/QzSetup-1033.run", 200, kInstaller);
+    }
+    std::string WriteInstallerCopy()
+    {
+        WriteWholeFile(At("reference"), kInstaller);
+        return At("reference");
+    }
+    void Reply(const std::string& line) { server.SetResponse("/updatesoftware.php?softwareid=9&rev=1", 200, line); }
+    std::string OfferLine(int revision) const
+    {
+        return origin + "\tfiles/QzSetup-1033.run\t" + std::to_string(revision) + "\t" + digest + "\n";
+    }
+    // Runs the check and the idle steps a second of timer ticks would.
+    void RunUntilSettled(CCheckNewSoftware& checker)
+    {
+        checker.SetAsk([this](const std::string& question) {
+            questions.push_back(question);
+            return answer;
+        });
+        checker.SetLaunch([this](const std::string& path) {
+            launched.push_back(path);
+            return true;
+        });
+        checker.StartCheck(9, 1032);
+        ASSERT_TRUE(WaitFor([&] { return checker.IsCheckFinished(); }));
+        for (int tick = 0; tick < 3; ++tick) {
+            checker.OfferInstall();
+            WaitFor([&] { return checker.IsCheckFinished(); });
+        }
+    }
+
+    CTestHttpServer server;
+    std::string origin;
+    std::string digest;
+    bool answer = true;
+    std::vector<std::string> questions;
+    std::vector<std::string> launched;
+};
+
+} // namespace
+
+TEST(SoftwareOfferTest, OnlyANewerInstallerOnTheConfiguredServerWithADigestIsOffered)
+{
+    const std::string base = "https://up.example.com/";
+    const std::string sha(64, 'a');
+    const struct {
+        const char* name;
+        std::string line;
+        bool offered;
+    } rows[] = {
+        {"newer", "https://up.example.com\tdl/Setup.run\t1033\t" + sha, true},
+        {"same revision", "https://up.example.com\tdl/Setup.run\t1032\t" + sha, false},
+        {"two fields", "https://up.example.com\tdl/Setup.run", false},
+        {"other host", "https://evil.example.net\tdl/Setup.run\t1033\t" + sha, false},
+        {"host prefix", "https://up.example.com.evil.net\tdl/Setup.run\t1033\t" + sha, false},
+        {"plain http", "http://up.example.com\tdl/Setup.run\t1033\t" + sha, false},
+        {"no digest", "https://up.example.com\tdl/Setup.run\t1033", false},
+        {"short name", "https://up.example.com\tdl/a.sh\t1033\t" + sha, false},
+        {"climbs out", "https://up.example.com\tdl/../../x/Setup.run\t1033\t" + sha, false},
+    };
+    for (const auto& row : rows) {
+        SSoftwareOffer offer;
+        EXPECT_EQ(SSoftwareOffer::Parse(row.line, 1032, base, offer), row.offered) << row.name;
+        if (row.offered) {
+            EXPECT_EQ(offer.url, "https://up.example.com/dl/Setup.run");
+            EXPECT_EQ(offer.fileName, "Setup.run");
+        }
+    }
+}
+
+TEST_F(CheckNewSoftwareTest, NewerRevisionIsDownloadedCheckedAndOfferedOnce)
+{
+    Reply(OfferLine(1033));
+    CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+    RunUntilSettled(checker);
+    ASSERT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions[0], CCheckNewSoftware::kDownloadQuestion);
+    EXPECT_EQ(questions[1], CCheckNewSoftware::kInstallQuestion);
+    EXPECT_EQ(ReadWholeFile(At("data/Download/QzSetup-1033.run")), kInstaller);
+    EXPECT_EQ(checker.GetDownloadedBytes(), static_cast<std::int64_t>(kInstaller.size()));
+    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_TRUE(checker.HasAsked());
+    checker.OfferInstall();
+    EXPECT_EQ(questions.size(), 2u);
+}
+
+TEST_F(CheckNewSoftwareTest, SameRevisionOrAWrongDigestOffersNothingToInstall)
+{
+    Reply(OfferLine(1032));
+    {
+        CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+        RunUntilSettled(checker);
+        EXPECT_TRUE(questions.empty());
+        EXPECT_EQ(server.RequestCount("/files/QzSetup-1033.run"), 0);
+    }
+    digest = std::string(64, '0');
+    Reply(OfferLine(1033));
+    CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+    RunUntilSettled(checker);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], CCheckNewSoftware::kDownloadQuestion);
+    EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
+    EXPECT_FALSE(std::filesystem::exists(At("data/Download/download.tmp")));
+    EXPECT_TRUE(launched.empty());
+}
+
+TEST_F(CheckNewSoftwareTest, InstallerFromAnEarlierRunIsOfferedWithoutADownload)
+{
+    WriteWholeFile(At("data/Download/QzSetup-1033.run"), kInstaller);
+    Reply(OfferLine(1033));
+    answer = false;
+    CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+    RunUntilSettled(checker);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0], CCheckNewSoftware::kInstallQuestion);
+    EXPECT_EQ(server.RequestCount("/files/QzSetup-1033.run"), 0);
+    EXPECT_TRUE(launched.empty());
+}
+
+TEST_F(CheckNewSoftwareTest, DownloadCutShortIsNeverOffered)
+{
+    server.SetResponse("/files/QzSetup-1033.run", 404, "gone");
+    Reply(OfferLine(1033));
+    CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+    RunUntilSettled(checker);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
+    EXPECT_TRUE(launched.empty());
+}

@@ -1,0 +1,83 @@
+#include "AccountSetup.h"
+
+#include "AccountTexts.h"
+#include "KeyStartupDlg.h"
+#include "MessageDlg.h"
+#include "UserInfo.h"
+#include "UserInfoDlg.h"
+
+namespace {
+
+enum EStep { kReminder, kChoice, kForm, kConfirmation, kSkipQuestion, kEnd };
+
+} // namespace
+
+CAccountSetup::CAccountSetup(CUserInfo& record, int mode, std::string serverBase, std::function<void()> save,
+                             QWidget* parent)
+    : m_record(record),
+      m_nMode(mode),
+      m_strServerBase(std::move(serverBase)),
+      m_save(std::move(save)),
+      m_pParent(parent),
+      m_run([](CDialog& dialog) { return dialog.DoModal(); })
+{
+}
+
+int CAccountSetup::ShowMessage(const char* text, int yesNo, int accountSetup)
+{
+    CMessageDlg message(m_pParent);
+    message.SetTitle(AccountTexts::kSetupCaption);
+    message.SetText(text);
+    message.SetCloseMode(m_nMode);
+    message.SetYesNoMode(yesNo);
+    message.SetAccountSetupMode(accountSetup);
+    return m_run(message);
+}
+
+void CAccountSetup::Run()
+{
+    bool submitted = false;
+    for (EStep step = kReminder; step != kEnd;) {
+        switch (step) {
+        case kReminder: {
+            const bool due = !m_record.m_strEmail.empty() && !m_record.m_strPassword.empty() && m_record.m_nVerified == 0;
+            step = due && ShowMessage(AccountTexts::kNotVerified, 0, 1) == IDOK ? kEnd : kChoice;
+            break;
+        }
+        case kChoice: {
+            CKeyStartupDlg choice(m_record, m_nMode, m_strServerBase, m_save, m_pParent);
+            step = m_run(choice) == IDOK ? kForm : m_nMode == 1 ? kEnd : kSkipQuestion;
+            break;
+        }
+        case kForm: {
+            CUserInfoDlg form(m_record, m_nMode,
+                              [this](CUserInfo& record, std::string& error) {
+                                  const CUserInfo::SCreateResult result = record.CreateAccount(m_strServerBase);
+                                  error = result.error;
+                                  return result.created;
+                              },
+                              m_pParent);
+            if (m_run(form) != IDOK) {
+                step = kChoice;
+                break;
+            }
+            submitted = form.WasSubmitted();
+            if (m_save)
+                m_save();
+            step = kConfirmation;
+            break;
+        }
+        case kConfirmation:
+            // Only a created account has had its confirmation e-mail sent.
+            if (submitted)
+                ShowMessage(AccountTexts::kConfirmationSent, 0, 0);
+            step = kEnd;
+            break;
+        case kSkipQuestion:
+            step = ShowMessage(AccountTexts::kSkipQuestion, 1, 0) == IDOK ? kChoice : kEnd;
+            break;
+        case kEnd:
+            break;
+        }
+    }
+}

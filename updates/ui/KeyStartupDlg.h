@@ -1,0 +1,48 @@
+#pragma once
+// The account choice: use an existing account (e-mail and password, looked
+// up on the server), create a new one, have the password sent, or skip.
+
+#include "Dialog.h"
+
+#include <functional>
+#include <string>
+
+class CUserInfo;
+class QLineEdit;
+
+class CKeyStartupDlg : public CDialog {
+public:
+    static constexpr UINT kTemplateId = 331;
+    static constexpr int kEmailId = 1005;
+    static constexpr int kPasswordId = 1003;
+    static constexpr int kUseExistingId = 1008;
+    static constexpr int kCreateNewId = 1007;
+    static constexpr int kTextId = 1002;
+    static constexpr int kForgotPasswordId = 1481;
+    static constexpr int kShortestPassword = 4;
+
+    // serverBase: the maker's script server, ending with "/". save keeps the
+    // record once it is verified.
+    CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBase, std::function<void()> save,
+                   QWidget* parent = nullptr);
+
+    void UpdateButtons();
+
+protected:
+    void OnInitDialog() override;
+
+private:
+    void OnUseExisting();
+    void OnForgotPassword();
+
+    CUserInfo& m_record;
+    const int m_nMode;
+    const std::string m_strServerBase;
+    std::function<void()> m_save;
+    QLineEdit* m_pEmail;
+    QLineEdit* m_pPassword;
+    QPushButton* m_pUseExisting;
+    QPushButton* m_pCreateNew;
+    QPushButton* m_pSkip;
+    QPushButton* m_pForgot;
+};

@@ -1,0 +1,269 @@
+#include "SubscriptionItemsView.h"
+
+#include "AppGlobals.h"
+#include "CheckNewSoftware.h"
+#include "DataFileAccess.h"
+#include "GDImage.h"
+#include "GDImageQt.h"
+#include "IconList.h"
+#include "ItemStatus.h"
+#include "NotifyCodes.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionMngr.h"
+#include "UpdaterFormat.h"
+#include "UpdaterGrid.h"
+#include "UpdaterViewText.h"
+#include "UpdatesGlobals.h"
+
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+
+constexpr unsigned kSoftwareBusyColour = 0x50A0F0;
+constexpr unsigned kWhite = 0xFFFFFF;
+constexpr int kCheckPicturePx = 20;
+
+QPixmap CheckPicture()
+{
+    const CGDImage* icon = g_pIcons ? g_pIcons->FindImage("checkmark.png") : nullptr;
+    if (!icon)
+        return {};
+    return QPixmap::fromImage(
+        GDImageToQImage(*icon, 0xFFF5F5).scaled(kCheckPicturePx, kCheckPicturePx, Qt::IgnoreAspectRatio,
+                                                Qt::FastTransformation));
+}
+
+const CSubscribeList* Catalogue(const CSubscriptionMngr& manager)
+{
+    return manager.GetDataAccess() ? &manager.GetDataAccess()->GetCatalogue() : nullptr;
+}
+
+} // namespace
+
+CSubscriptionItemsView::CSubscriptionItemsView(QWidget* parent)
+    : QWidget(parent),
+      m_pGrid(new CUpdaterGrid(kGridId,
+                               {{"", 25, false}, {"Item", 125, false}, {"Expires", 125, true},
+                                {"Size", 125, true}, {"Status", 125, true}},
+                               this))
+{
+    const QPixmap check = CheckPicture();
+    m_pGrid->SetHeaderPicture(check);
+    m_pGrid->SetCheckPicture(check);
+    m_pGrid->SetClickHandler([this](int row) { OnGridClick(row); });
+    const std::pair<int, const char*> buttons[] = {{kCheckAllId, "Check All"},
+                                                   {kUncheckAllId, "Uncheck All"},
+                                                   {kCheckedId, "Checked"},
+                                                   {kAllId, "All"},
+                                                   {kStopId, "Stop"}};
+    for (const auto& [id, text] : buttons) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::number(id));
+        button->setFont(UpdaterViewFont());
+        m_buttons.push_back(button);
+    }
+    connect(GetButton(kCheckAllId), &QPushButton::clicked, this, [this] { OnCheckAll(true); });
+    connect(GetButton(kUncheckAllId), &QPushButton::clicked, this, [this] { OnCheckAll(false); });
+    connect(GetButton(kCheckedId), &QPushButton::clicked, this, [this] { OnDownloadChecked(); });
+    connect(GetButton(kAllId), &QPushButton::clicked, this, [this] { OnDownloadAll(); });
+    connect(GetButton(kStopId), &QPushButton::clicked, this, [this] { OnStop(); });
+    GetButton(kStopId)->setEnabled(false);
+    RefreshGrid();
+    UpdateButtons();
+    RecalcLayout();
+}
+
+QPushButton* CSubscriptionItemsView::GetButton(int id) const
+{
+    for (QPushButton* button : m_buttons)
+        if (button->objectName() == QString::number(id))
+            return button;
+    return nullptr;
+}
+
+int CSubscriptionItemsView::OnAppNotify(int code, void*)
+{
+    if (code == NOTIFY_DOWNLOAD_TICK) {
+        RefreshGrid();
+        UpdateButtons();
+    }
+    return 0;
+}
+
+void CSubscriptionItemsView::RefreshGrid()
+{
+    CSubscriptionMngr* manager = g_pSubscriptions;
+    if (!manager)
+        return;
+    m_rowMap.clear();
+    m_bAnyUpdateShown = false;
+    CUpdaterFilters& filters = manager->GetFilters();
+    if (filters.GetSelectedSubscription() != m_nLastSubscription) {
+        m_nLastSubscription = filters.GetSelectedSubscription();
+        m_pGrid->ClearSelectionOfRows();
+    }
+    // Item fields are read without their locks; a row a tick old is
+    // corrected by the next tick.
+    const CAllowedItemsList& items = manager->GetItems();
+    const CSubscribeList* catalogue = Catalogue(*manager);
+    std::vector<const CSubscriptionItem*> shown;
+    for (int i = 0; i < items.GetSize(); ++i)
+        if (filters.Passes(*items.GetItem(i), catalogue))
+            shown.push_back(items.GetItem(i));
+    const bool software = g_pSoftwareCheck && g_pSoftwareCheck->IsDownloading();
+    m_pGrid->SetItemRowCount(static_cast<int>(shown.size()) + (software ? 1 : 0));
+    if (software)
+        FillSoftwareRow();
+    int row = static_cast<int>(m_rowMap.size()) + 1;
+    for (const CSubscriptionItem* item : shown) {
+        FillRow(*item, row++);
+        m_rowMap.push_back(item->m_nID);
+        if (item->m_nUpdateAvailable.load() == 1)
+            m_bAnyUpdateShown = true;
+    }
+    m_pGrid->viewport()->update();
+}
+
+void CSubscriptionItemsView::FillSoftwareRow()
+{
+    const bool complete = g_pSoftwareCheck->IsCheckFinished();
+    m_pGrid->SetText(1, 1, "Software Download");
+    m_pGrid->SetText(1, 2, "");
+    m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(g_pSoftwareCheck->GetDownloadedBytes())));
+    m_pGrid->SetText(1, 4, complete ? "Complete" : "Downloading");
+    m_pGrid->SetRowColour(1, complete ? kWhite : kSoftwareBusyColour);
+    m_rowMap.push_back(kSoftwareRow);
+}
+
+void CSubscriptionItemsView::FillRow(const CSubscriptionItem& item, int row)
+{
+    const int status = item.GetStatus();
+    if (status == ItemStatus::kUpdateReady && !g_pSubscriptions->IsDownloading())
+        m_pGrid->SetChecked(row, false);
+    m_pGrid->SetText(row, 1, item.m_strName);
+    m_pGrid->SetText(row, 2, item.m_strEndDate.empty() ? "n/a" : FormatCatalogueDate(item.m_strEndDate));
+    std::string size;
+    if (status == ItemStatus::kDownloading)
+        size = FormatProgressSize(static_cast<double>(item.m_nDownloadedBytes.load()), static_cast<double>(item.m_nFileSize));
+    else if (item.m_nExtractedSize >= 1)
+        size = FormatSize(static_cast<double>(item.m_nExtractedSize));
+    else if (item.m_nFileSize < 1)
+        size = "Unknown";
+    else
+        size = FormatSize(static_cast<double>(item.m_nFileSize));
+    m_pGrid->SetText(row, 3, size);
+    m_pGrid->SetText(row, 4, item.GetStatusName());
+    m_pGrid->SetRowColour(row, GetItemStatusColor(status, item.m_nUpdateAvailable.load()));
+}
+
+void CSubscriptionItemsView::UpdateButtons()
+{
+    CSubscriptionMngr* manager = g_pSubscriptions;
+    const bool update = manager && manager->HasUpdateAvailable();
+    const bool busy = manager && manager->IsDownloading();
+    GetButton(kCheckedId)->setEnabled(update && !busy && m_bAnyUpdateShown && m_bAnyChecked);
+    GetButton(kAllId)->setEnabled(update && !busy && m_bAnyUpdateShown);
+    GetButton(kStopId)->setEnabled(busy);
+}
+
+int CSubscriptionItemsView::RowOf(int itemId) const
+{
+    for (std::size_t i = 0; i < m_rowMap.size(); ++i)
+        if (m_rowMap[i] == itemId)
+            return static_cast<int>(i) + 1;
+    return 0;
+}
+
+void CSubscriptionItemsView::OnCheckAll(bool checked)
+{
+    if (CSubscriptionMngr* manager = g_pSubscriptions) {
+        const CAllowedItemsList& items = manager->GetItems();
+        for (int i = 0; i < items.GetSize(); ++i) {
+            const CSubscriptionItem* item = items.GetItem(i);
+            if (item->m_nUpdateAvailable.load() != 1)
+                continue;
+            if (const int row = RowOf(item->m_nID))
+                m_pGrid->SetChecked(row, checked);
+        }
+        m_bAnyChecked = checked;
+    }
+    RefreshGrid();
+    UpdateButtons();
+}
+
+void CSubscriptionItemsView::OnGridClick(int row)
+{
+    CSubscriptionMngr* manager = g_pSubscriptions;
+    if (!manager || manager->IsDownloading() || row < 1 || row > m_pGrid->GetItemRowCount())
+        return;
+    const int id = m_rowMap[static_cast<std::size_t>(row - 1)];
+    const CSubscriptionItem* item = id == kSoftwareRow ? nullptr : manager->GetItems().FindById(id);
+    if (item && item->m_nUpdateAvailable.load() == 1)
+        m_pGrid->SetChecked(row, !m_pGrid->IsChecked(row));
+    m_bAnyChecked = false;
+    for (int r = 1; r <= m_pGrid->GetItemRowCount(); ++r)
+        m_bAnyChecked = m_bAnyChecked || m_pGrid->IsChecked(r);
+    RefreshGrid();
+    UpdateButtons();
+}
+
+void CSubscriptionItemsView::OnDownloadChecked()
+{
+    UpdateButtons();
+    if (!g_pSubscriptions)
+        return;
+    std::vector<int> ids;
+    for (int row = 1; row <= m_pGrid->GetItemRowCount(); ++row)
+        if (m_pGrid->IsChecked(row) && m_rowMap[static_cast<std::size_t>(row - 1)] != kSoftwareRow)
+            ids.push_back(m_rowMap[static_cast<std::size_t>(row - 1)]);
+    g_pSubscriptions->QueueDownloads(&ids);
+}
+
+void CSubscriptionItemsView::OnDownloadAll()
+{
+    UpdateButtons();
+    if (g_pSubscriptions)
+        g_pSubscriptions->QueueDownloads(nullptr);
+}
+
+void CSubscriptionItemsView::OnStop()
+{
+    UpdateButtons();
+    if (g_pSubscriptions)
+        g_pSubscriptions->StopDownloads();
+}
+
+void CSubscriptionItemsView::RecalcLayout()
+{
+    const QRect r = rect();
+    const int left = r.left(), top = r.top(), right = r.right() + 1, bottom = r.bottom() + 1;
+    m_pGrid->setGeometry(QRect(QPoint(left + 5, top + 25), QPoint(right - 5, bottom - 40)).normalized());
+    int others = 0;
+    for (int c = 0; c < m_pGrid->columnCount(); ++c)
+        others += c == 1 ? 0 : m_pGrid->columnWidth(c);
+    const int widened = m_pGrid->width() - others - 24;
+    if (widened > 100)
+        m_pGrid->setColumnWidth(1, widened);
+    const int band = bottom - 35;
+    const auto place = [&](int id, int x0, int x1) { GetButton(id)->setGeometry(x0, band, x1 - x0, 25); };
+    place(kCheckAllId, left + 5, left + 105);
+    place(kUncheckAllId, left + 115, left + 215);
+    place(kCheckedId, right - 325, right - 225);
+    place(kAllId, right - 215, right - 115);
+    place(kStopId, right - 105, right - 5);
+}
+
+void CSubscriptionItemsView::resizeEvent(QResizeEvent*)
+{
+    RecalcLayout();
+}
+
+void CSubscriptionItemsView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    BeginUpdaterPaint(painter, this);
+    const QFontMetrics metrics(painter.font());
+    painter.drawText(5, 5 + metrics.ascent(), "Subscription Items");
+    painter.drawText(width() - 395, height() - 30 + metrics.ascent(), "Download");
+}

@@ -1,0 +1,183 @@
+#include "UserInfoDlg.h"
+
+#include "AccountTexts.h"
+#include "UserInfo.h"
+#include "WinApp.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kShortestPassword = 4;
+
+int ShowBox(const std::string& text, UINT type)
+{
+    CWinApp* app = CWinApp::GetApp();
+    return app ? app->GetMessageBox().Show(text, AccountTexts::kCaption, type) : 0;
+}
+
+std::string TrimText(const QString& text)
+{
+    return text.trimmed().toStdString();
+}
+
+} // namespace
+
+CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget* parent)
+    : CDialog(kTemplateId, AccountTexts::kSetupCaption, parent),
+      m_record(record),
+      m_nMode(mode),
+      m_create(std::move(create)),
+      m_pEmailConfirm(new QLineEdit(this)),
+      m_pPasswordConfirm(new QLineEdit(this)),
+      m_pNewsletter(new QCheckBox("Yes, I would like to receive the Quazel Electronic Newsletter.", this)),
+      m_pClose(new QPushButton("Close", this)),
+      m_pSubmit(new QPushButton("Submit", this))
+{
+    const SField fields[] = {
+        {kFirstNameId, "First Name", &CUserInfo::m_strFirstName}, {kLastNameId, "Last Name", &CUserInfo::m_strLastName},
+        {kCompanyId, "Company", &CUserInfo::m_strCompany},        {kAddressId, "Address", &CUserInfo::m_strAddress1},
+        {kCityId, "City", &CUserInfo::m_strCity},                 {kStateId, "State", &CUserInfo::m_strState},
+        {kZipId, "Zip", &CUserInfo::m_strZip},                    {kPhoneId, "Phone", &CUserInfo::m_strPhone},
+        {kEmailId, "Email", &CUserInfo::m_strEmail},              {kPasswordId, "Password", &CUserInfo::m_strPassword},
+    };
+    auto* form = new QFormLayout;
+    for (const SField& field : fields) {
+        auto* edit = new QLineEdit(this);
+        SetControlId(edit, field.id);
+        m_fields.emplace_back(field, edit);
+        form->addRow(field.label, edit);
+        if (field.id == kEmailId)
+            form->addRow("Confirm Email", m_pEmailConfirm);
+        if (field.id == kPasswordId)
+            form->addRow("Confirm Password", m_pPasswordConfirm);
+    }
+    Field(kPasswordId)->setEchoMode(QLineEdit::Password);
+    m_pPasswordConfirm->setEchoMode(QLineEdit::Password);
+    SetControlId(m_pEmailConfirm, kEmailConfirmId);
+    SetControlId(m_pPasswordConfirm, kPasswordConfirmId);
+    SetControlId(m_pNewsletter, kNewsletterId);
+    SetControlId(m_pClose, IDOK);
+    SetControlId(m_pSubmit, kSubmitId);
+    auto* back = new QPushButton("<< Back", this);
+    SetControlId(back, IDCANCEL);
+    form->addRow(m_pNewsletter);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(m_pSubmit);
+    buttons->addWidget(m_pClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttons);
+    // Any change of the form makes it worth submitting.
+    for (auto& entry : m_fields)
+        connect(entry.second, &QLineEdit::textEdited, this, [this] { UpdateButtons(); });
+    for (QLineEdit* confirm : {m_pEmailConfirm, m_pPasswordConfirm})
+        connect(confirm, &QLineEdit::textEdited, this, [this] { UpdateButtons(); });
+    connect(m_pNewsletter, &QCheckBox::clicked, this, [this] { UpdateButtons(); });
+    connect(m_pClose, &QPushButton::clicked, this, [this] { OnOK(); });
+    connect(m_pSubmit, &QPushButton::clicked, this, [this] {
+        if (Submit())
+            EndDialog(IDOK);
+    });
+    connect(back, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
+}
+
+QLineEdit* CUserInfoDlg::Field(int id) const
+{
+    for (const auto& [field, edit] : m_fields)
+        if (field.id == id)
+            return edit;
+    return id == kEmailConfirmId ? m_pEmailConfirm : id == kPasswordConfirmId ? m_pPasswordConfirm : nullptr;
+}
+
+std::string CUserInfoDlg::Trimmed(int id) const
+{
+    return TrimText(Field(id)->text());
+}
+
+void CUserInfoDlg::OnInitDialog()
+{
+    for (auto& [field, edit] : m_fields)
+        edit->setText(QString::fromStdString(m_record.*field.value));
+    m_pEmailConfirm->setText(QString::fromStdString(m_record.m_strEmail));
+    m_pPasswordConfirm->setText(QString::fromStdString(m_record.m_strPassword));
+    m_pNewsletter->setChecked(m_record.m_nNewsletter != 0);
+    m_pSubmit->setVisible(m_nMode == 1);
+    if (m_nMode == 0)
+        m_pClose->setText("Continue");
+    UpdateButtons();
+    m_pSubmit->setEnabled(false);
+}
+
+void CUserInfoDlg::UpdateButtons()
+{
+    const bool ready = IsPlausibleEmail(Trimmed(kEmailId)) && IsPlausibleEmail(Trimmed(kEmailConfirmId)) &&
+                       !Trimmed(kPasswordId).empty() && !Trimmed(kPasswordConfirmId).empty();
+    m_pClose->setEnabled(ready);
+    m_pSubmit->setEnabled(true);
+}
+
+bool CUserInfoDlg::FormDiffers() const
+{
+    for (const auto& [field, edit] : m_fields)
+        if (edit->text().toStdString() != m_record.*field.value)
+            return true;
+    return m_pEmailConfirm->text().toStdString() != m_record.m_strEmail ||
+           m_pPasswordConfirm->text().toStdString() != m_record.m_strPassword ||
+           (m_pNewsletter->isChecked() ? 1 : 0) != m_record.m_nNewsletter;
+}
+
+bool CUserInfoDlg::Submit()
+{
+    const struct {
+        bool failed;
+        const char* message;
+        int focus;
+    } checks[] = {
+        {!IsPlausibleEmail(Trimmed(kEmailId)), "Please enter a valid email address.", kEmailId},
+        {Trimmed(kEmailConfirmId) != Trimmed(kEmailId), "The email addresses you entered dose not match, please correct.",
+         kEmailId},
+        {Trimmed(kPasswordId).size() < kShortestPassword, "Your password must be at least 4 characters.", kPasswordId},
+        {Trimmed(kPasswordConfirmId) != Trimmed(kPasswordId), "The passwords you entered do not match, please correct.",
+         kPasswordId},
+    };
+    for (const auto& check : checks) {
+        if (check.failed) {
+            ShowBox(check.message, MB_OK);
+            Field(check.focus)->setFocus();
+            return false;
+        }
+    }
+    if (!FormDiffers())
+        return true;
+    for (const auto& [field, edit] : m_fields)
+        m_record.*field.value = TrimText(edit->text());
+    m_record.m_strPasswordConfirm = Trimmed(kPasswordConfirmId);
+    m_record.m_nNewsletter = m_pNewsletter->isChecked() ? 1 : 0;
+    std::string error;
+    if (m_create && !m_create(m_record, error)) {
+        ShowBox(error, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    m_bSubmitted = true;
+    return true;
+}
+
+void CUserInfoDlg::OnOK()
+{
+    if (m_nMode == 0 && Submit()) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (!FormDiffers() ||
+        ShowBox("Are you sure you want to discard all the changes you've made?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
+            IDYES)
+        EndDialog(IDOK);
+}

@@ -1,0 +1,69 @@
+#pragma once
+// The account form: name, address, phone, e-mail and password, each typed
+// twice where a slip would lock the user out, and the newsletter choice.
+// Submitting a changed form creates the account on the server; a refusal is
+// shown and the form stays open.
+
+#include "Dialog.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CUserInfo;
+class QCheckBox;
+class QLineEdit;
+
+class CUserInfoDlg : public CDialog {
+public:
+    static constexpr UINT kTemplateId = 332;
+    static constexpr int kFirstNameId = 1229;
+    static constexpr int kLastNameId = 1230;
+    static constexpr int kCompanyId = 1233;
+    static constexpr int kAddressId = 1231;
+    static constexpr int kCityId = 1191;
+    static constexpr int kStateId = 1192;
+    static constexpr int kZipId = 1193;
+    static constexpr int kPhoneId = 1235;
+    static constexpr int kEmailId = 1232;
+    static constexpr int kEmailConfirmId = 1002;
+    static constexpr int kPasswordId = 1003;
+    static constexpr int kPasswordConfirmId = 1119;
+    static constexpr int kNewsletterId = 1227;
+    static constexpr int kSubmitId = 1483;
+
+    // The account server's answer to a new account; the record sends it.
+    using Creator = std::function<bool(CUserInfo& record, std::string& error)>;
+
+    CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget* parent = nullptr);
+
+    bool WasSubmitted() const { return m_bSubmitted; }
+    QLineEdit* Field(int id) const;
+
+protected:
+    void OnInitDialog() override;
+    void OnOK() override;
+
+private:
+    struct SField {
+        int id;
+        const char* label;
+        std::string CUserInfo::*value;
+    };
+    void UpdateButtons();
+    // Checks and sends the form; false (with the reason shown) when it may not go.
+    bool Submit();
+    bool FormDiffers() const;
+    std::string Trimmed(int id) const;
+
+    CUserInfo& m_record;
+    const int m_nMode;
+    Creator m_create;
+    bool m_bSubmitted = false;
+    std::vector<std::pair<SField, QLineEdit*>> m_fields;
+    QLineEdit* m_pEmailConfirm;
+    QLineEdit* m_pPasswordConfirm;
+    QCheckBox* m_pNewsletter;
+    QPushButton* m_pClose;
+    QPushButton* m_pSubmit;
+};

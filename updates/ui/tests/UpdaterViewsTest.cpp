@@ -1,0 +1,152 @@
+// The Updater tab's views over a download manager whose working list the
+// test fills: rows, filters, check marks, buttons and the progress band.
+
+#include "ItemStatus.h"
+#include "ScratchFolder.h"
+#include "SubscriptionItem.h"
+#include "SubscriptionItemsView.h"
+#include "SubscriptionMngr.h"
+#include "SubscriptionProductsView.h"
+#include "SubscriptionStatusView.h"
+#include "UpdaterGrid.h"
+#include "UpdatesGlobals.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+using namespace ItemStatus;
+
+class UpdaterViewsTest : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        manager = std::make_unique<CSubscriptionMngr>(FolderAt("data"), nullptr);
+    }
+    void TearDown() override
+    {
+        g_pSubscriptions = nullptr;
+        manager.reset();
+        ScratchFolderTest::TearDown();
+    }
+    CSubscriptionItem* AddItem(int id, const char* name, const char* folder, int status, int offered)
+    {
+        auto* item = new CSubscriptionItem;
+        item->m_nID = id;
+        item->m_strName = name;
+        item->m_strInstallPath = folder;
+        item->SetStatus(status);
+        item->m_nUpdateAvailable = offered;
+        item->m_nFileSize = 2048;
+        const CSingleLock lock = manager->ScopedLock();
+        manager->GetItems().AddOrMerge(item);
+        return item;
+    }
+    std::vector<std::string> Column(const CUpdaterGrid& grid, int column) const
+    {
+        std::vector<std::string> texts;
+        for (int row = 1; row <= grid.GetItemRowCount(); ++row)
+            texts.push_back(grid.GetText(row, column));
+        return texts;
+    }
+
+    std::unique_ptr<CSubscriptionMngr> manager;
+};
+
+} // namespace
+
+TEST_F(UpdaterViewsTest, WithoutAManagerOnlyTheHeaderAndTheCheckButtonsShow)
+{
+    CSubscriptionItemsView view;
+    view.resize(700, 400);
+    EXPECT_EQ(view.GetGrid()->GetItemRowCount(), 0);
+    for (const int id : {CSubscriptionItemsView::kCheckedId, CSubscriptionItemsView::kAllId,
+                         CSubscriptionItemsView::kStopId})
+        EXPECT_FALSE(view.GetButton(id)->isEnabled()) << id;
+    EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kCheckAllId)->isEnabled());
+    EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kUncheckAllId)->isEnabled());
+}
+
+TEST_F(UpdaterViewsTest, RowsShowSizesStatesAndFollowTheRegionFilter)
+{
+    CSubscriptionItem* alaska = AddItem(1, "Anchorage", "Charts\\AK\\Sectionals", kCurrent, 1);
+    CSubscriptionItem* conus = AddItem(2, "Dallas", "Charts\\US\\Sectionals", kDownloading, 0);
+    CSubscriptionItem* unknown = AddItem(3, "Terrain", "Terrain", kNotInstalled, 0);
+    conus->m_nDownloadedBytes = 512;
+    unknown->m_nFileSize = -1;
+    alaska->m_strEndDate = "2027:3:1";
+    g_pSubscriptions = manager.get();
+
+    CSubscriptionItemsView view;
+    view.resize(700, 400);
+    const CUpdaterGrid& grid = *view.GetGrid();
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"Anchorage", "Dallas", "Terrain"}));
+    EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"03/01/2027", "n/a", "n/a"}));
+    EXPECT_EQ(Column(grid, 3), (std::vector<std::string>{"2.00 KB", "0.50 / 2.00 KB", "Unknown"}));
+    EXPECT_EQ(Column(grid, 4), (std::vector<std::string>{"Update Available", "Downloading", "Not Installed"}));
+    EXPECT_EQ(grid.GetRowColour(1), 0xF0F050u);
+    EXPECT_EQ(grid.GetRowColour(2), 0x50A0F0u);
+
+    CSubscriptionProductsView products(1);
+    products.GetRegionList()->setCurrentText("US-Alaska");
+    EXPECT_EQ(manager->GetFilters().GetRegionFilter(), "AK");
+    EXPECT_EQ(manager->GetFilters().GetSelectedSubscription(), -1);
+    view.RefreshGrid();
+    EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Anchorage"});
+}
+
+TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)
+{
+    AddItem(1, "Offered", "A", kCurrent, 1);
+    AddItem(2, "Plain", "B", kCurrent, 0);
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    CUpdaterGrid& grid = *view.GetGrid();
+    QPushButton* checked = view.GetButton(CSubscriptionItemsView::kCheckedId);
+
+    view.OnGridClick(2);
+    EXPECT_FALSE(grid.IsChecked(2));
+    EXPECT_FALSE(checked->isEnabled());
+    view.OnGridClick(1);
+    EXPECT_TRUE(grid.IsChecked(1));
+    EXPECT_TRUE(checked->isEnabled());
+    view.OnGridClick(1);
+    EXPECT_FALSE(grid.IsChecked(1));
+    EXPECT_FALSE(checked->isEnabled());
+
+    view.GetButton(CSubscriptionItemsView::kCheckAllId)->click();
+    EXPECT_TRUE(grid.IsChecked(1));
+    EXPECT_FALSE(grid.IsChecked(2));
+    EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kAllId)->isEnabled());
+    view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
+    EXPECT_FALSE(grid.IsChecked(1));
+}
+
+TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
+{
+    AddItem(1, "Ready", "A", kUpdateReady, 0)->m_nFileSize = 4000;
+    AddItem(2, "Queued", "B", kDownloadPending, 1)->m_nFileSize = 6000;
+    g_pSubscriptions = manager.get();
+    CSubscriptionStatusView view;
+    view.resize(600, 120);
+    EXPECT_EQ(view.GetBar(0)->maximum(), 1000);
+    EXPECT_EQ(view.GetBar(0)->value(), 400);
+    EXPECT_EQ(view.GetBar(1)->value(), 0);
+    EXPECT_EQ(view.GetBar(1)->maximum(), 1) << "an empty bar, not a busy one";
+}
+
+TEST(UpdaterProductsTest, CatalogueNamesLoseTheirOuterStarsAndBlanks)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {"** Sectionals **", "Sectionals"}, {"*US * Plates*", "US * Plates"}, {"Plain", "Plain"}, {"* *", ""}};
+    for (const auto& [name, shown] : rows)
+        EXPECT_EQ(CSubscriptionProductsView::TrimmedName(name), shown) << name;
+}
