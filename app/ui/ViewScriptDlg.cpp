@@ -5,6 +5,7 @@
 #include "ListCtrlEx.h"
 #include "ViewScriptItem.h"
 #include "ViewScriptItemDlg.h"
+#include "Path.h"
 #include "ViewScriptList.h"
 #include "WaitCursor.h"
 #include "WinApp.h"
@@ -14,6 +15,8 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <filesystem>
 
 namespace {
 
@@ -174,6 +177,10 @@ void CViewScriptDlg::OnSave()
         Tell("No View Script is loaded.\nUse 'New...' to create a View Script", MB_ICONWARNING);
         return;
     }
+    // The documents root is made without the script folder, where the
+    // dialog proposes the first save.
+    std::error_code ignored;
+    std::filesystem::create_directories(NativePath(ScriptFolder()), ignored);
     CWinApp* app = CWinApp::GetApp();
     std::string path;
     if (!app ||

@@ -64,8 +64,13 @@ CGPSNearestDlg::CGPSNearestDlg(CMovingMapCtrl* gps, const CAptFilterPrefs* filte
         grid->addWidget(readouts.heading, 1, 3);
         readouts.info = GreyedButton("Info", kInfoIds[group], box);
         connect(readouts.info, &QPushButton::clicked, this, [this, &readouts] {
-            if (readouts.found && m_showInfo)
-                m_showInfo(*readouts.found);
+            if (!readouts.found || !m_showInfo)
+                return;
+            // The timer searches on while the details show, replacing the
+            // stored facility: they get their own copy.
+            CWaypoint shown;
+            shown.CopyFrom(*readouts.found);
+            m_showInfo(shown);
         });
         grid->addWidget(readouts.info, 2, 0, 1, 2);
         if (group == kAirport) {

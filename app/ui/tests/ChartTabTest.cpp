@@ -437,6 +437,20 @@ TEST_F(ChartTabTest, NearestPageShowsTheFacilityAndEditsItsFilter)
     });
     QTest::mouseClick(info, Qt::LeftButton);
     EXPECT_EQ(shown, "Waypoint Information");
+    // A search while the details show (the page's timer) must not take the
+    // shown facility away.
+    const CWaypoint* stored = nearest->GetFound(CGPSNearestDlg::kAirport);
+    const std::string ident = stored->GetIdent();
+    const CWaypoint* given = nullptr;
+    std::string identAfterSearch;
+    nearest->SetInfoViewer([&](const CWaypoint& facility) {
+        given = &facility;
+        nearest->Search(CChartPoint(47.91, -122.28));
+        identAfterSearch = facility.GetIdent();
+    });
+    QTest::mouseClick(info, Qt::LeftButton);
+    EXPECT_NE(given, stored);
+    EXPECT_EQ(identAfterSearch, ident);
 
     int page = -1;
     AnswerNextModal([&](QWidget* modal) {

@@ -146,6 +146,26 @@ TEST_F(ViewScriptDlgTest, AnEmptyScriptIsNotSavedAndAClosedOneEndsAsNone)
     EXPECT_TRUE(files->Asked().empty());
 }
 
+// A fresh documents root has no script folder: the first save into the
+// proposed path still writes the script.
+TEST_F(ViewScriptDlgTest, TheFirstSaveToTheProposedPathWritesTheScript)
+{
+    const std::string documents = folder.string() + "/";
+    const std::string proposed = documents + "ViewScript\\ViewScript.xml";
+    AnswerNextModal([&](QWidget* modal) {
+        auto& dialog = static_cast<CViewScriptDlg&>(*modal);
+        AddItem(dialog, PANEL_CHART, 5, 0, 0);
+        files->Answer(proposed);
+        Click(dialog, CViewScriptDlg::kSaveId);
+        static_cast<QPushButton*>(dialog.GetDlgItem(IDOK))->click();
+    });
+    CViewScriptDlg(nullptr, documents).DoModal();
+    EXPECT_TRUE(Messages().empty()) << Messages().front();
+    CViewScriptList reread(documents);
+    reread.Load(proposed);
+    EXPECT_EQ(reread.GetSize(), 1);
+}
+
 // Only the map-like panels offer focus and zoom; the others store "None".
 TEST_F(ViewScriptDlgTest, TheItemDialogOffersTheChosenPanelsZooms)
 {
