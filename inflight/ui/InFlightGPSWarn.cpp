@@ -53,6 +53,9 @@ void CInFlightGPSWarn::OnAppNotify(int code, void*)
     case NOTIFY_GPS_STARTED:
     case NOTIFY_GPS_STOPPED:
     case NOTIFY_TRAFFIC_CHECK:
+    // Warnings turned off or on decide at once, not at the next fix, which
+    // never comes while no receiver is connected.
+    case NOTIFY_INFLIGHT_SETTINGS_APPLIED:
         UpdateState();
         update();
         break;

@@ -1,3 +1,5 @@
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "ButtonEx.h"
 #include "CockpitWindowFixture.h"
 #include "GDImage.h"
@@ -7,10 +9,12 @@
 #include "InFlightMenuDlg.h"
 #include "InFlightMenuList.h"
 #include "InflightButton.h"
+#include "InflightCodes.h"
 #include "InflightMainMenuDlg.h"
 #include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
+#include "InflightPrefs.h"
 #include "ModalAnswer.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
@@ -256,4 +260,26 @@ TEST_F(CockpitDialogsTest, TheBannerShowsWhatItWantsAndMovesThePages)
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->y(), 50) << "the pages start under the banner";
     EXPECT_EQ(QColor(window->grab().toImage().pixel(10, 25)), QColor(128, 0, 0));
+}
+
+// Turning the GPS warnings off on the preferences page takes a GPS warning
+// away at once, without waiting for the receiver to speak again (it may never
+// do, when none is connected).
+TEST_F(CockpitDialogsTest, TurningTheWarningsOffTakesTheBannerAway)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = root.string();
+    const CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    theAllPrefs = &prefs;
+    auto window = Open(1024, 768);
+    CInFlightGPSWarn* banner = window->GetBanner();
+    window->OnAppNotify(501, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 2000)) << "no receiver is a warning";
+
+    prefs.GetInflightPrefs()->SetGPSWarnMsg(0);
+    window->OnAppNotify(inflight::kSettingsApplied, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->isVisible(); }, 2000));
+    window.reset();
+    theAllPrefs = nullptr;
 }
