@@ -262,9 +262,9 @@ TEST_F(CockpitDialogsTest, TheBannerShowsWhatItWantsAndMovesThePages)
     EXPECT_EQ(QColor(window->grab().toImage().pixel(10, 25)), QColor(128, 0, 0));
 }
 
-// Turning the GPS warnings off on the preferences page takes a GPS warning
-// away at once, without waiting for the receiver to speak again (it may never
-// do, when none is connected).
+// Turning the GPS warnings off through the main menu's Preferences takes a
+// GPS warning away at once, without waiting for the receiver to speak again
+// (it may never do, when none is connected).
 TEST_F(CockpitDialogsTest, TurningTheWarningsOffTakesTheBannerAway)
 {
     SAppFolderSources sources;
@@ -272,13 +272,23 @@ TEST_F(CockpitDialogsTest, TurningTheWarningsOffTakesTheBannerAway)
     const CAppDataPaths folders("QzEngine", sources);
     CAllPrefs prefs(0, folders, nullptr);
     theAllPrefs = &prefs;
-    auto window = Open(1024, 768);
+    CInflightMainMenuDlg::SActions actions;
+    actions.preferences = [&] {
+        // As the preferences dialog does: its in-flight page tells of its
+        // settings before the dialog puts them in force.
+        AfxGetApp()->Notify(inflight::kSettingsApplied, nullptr);
+        prefs.GetInflightPrefs()->SetGPSWarnMsg(0);
+    };
+    auto window = std::make_unique<CInFlightWnd>(layoutPath, actions);
+    receiver.window = window.get();
+    window->resize(1024, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     CInFlightGPSWarn* banner = window->GetBanner();
     window->OnAppNotify(501, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 2000)) << "no receiver is a warning";
 
-    prefs.GetInflightPrefs()->SetGPSWarnMsg(0);
-    window->OnAppNotify(inflight::kSettingsApplied, nullptr);
+    window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kPreferences);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->isVisible(); }, 2000));
     window.reset();
     theAllPrefs = nullptr;
