@@ -2,6 +2,7 @@
 
 #include "CockpitMessages.h"
 #include "CockpitPrefs.h"
+#include "InflightCodes.h"
 #include "InflightModalCodes.h"
 #include "InflightPrefs.h"
 #include "MovingMapCtrl.h"
@@ -53,6 +54,10 @@ void CInFlightGPSWarn::OnAppNotify(int code, void*)
     case NOTIFY_GPS_STARTED:
     case NOTIFY_GPS_STOPPED:
     case NOTIFY_TRAFFIC_CHECK:
+    // Warnings turned off or on decide at once, not at the next fix, which
+    // never comes while no receiver is connected: once the preferences are
+    // in force, which is when the cockpit lays itself out after them.
+    case inflight::kRelayout:
         UpdateState();
         update();
         break;

@@ -147,11 +147,17 @@ void CInFlightWnd::RecalcLayout()
     m_pBanner->setGeometry(ToQRect(layout.banner));
     m_pBanner->update();
     m_pBanner->raise();
+    // A hidden bar keeps its Show Bar key over the pages' corner, whose tile
+    // windows may have been made after it.
+    m_pSoftKeys->raise();
     m_pPageMenu->raise();
     m_pMainMenu->raise();
     for (QWidget* modal : std::initializer_list<QWidget*>{m_pDirectTo, m_pNearest, m_pInfo}) {
-        if (modal)
-            modal->setGeometry(rect());
+        if (!modal)
+            continue;
+        modal->setGeometry(rect());
+        if (modal->isVisible())
+            modal->raise();
     }
     update();
 }

@@ -1,3 +1,5 @@
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "ButtonEx.h"
 #include "CockpitWindowFixture.h"
 #include "GDImage.h"
@@ -7,10 +9,12 @@
 #include "InFlightMenuDlg.h"
 #include "InFlightMenuList.h"
 #include "InflightButton.h"
+#include "InflightCodes.h"
 #include "InflightMainMenuDlg.h"
 #include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
+#include "InflightPrefs.h"
 #include "ModalAnswer.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
@@ -256,4 +260,36 @@ TEST_F(CockpitDialogsTest, TheBannerShowsWhatItWantsAndMovesThePages)
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->y(), 50) << "the pages start under the banner";
     EXPECT_EQ(QColor(window->grab().toImage().pixel(10, 25)), QColor(128, 0, 0));
+}
+
+// Turning the GPS warnings off through the main menu's Preferences takes a
+// GPS warning away at once, without waiting for the receiver to speak again
+// (it may never do, when none is connected).
+TEST_F(CockpitDialogsTest, TurningTheWarningsOffTakesTheBannerAway)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = root.string();
+    const CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    theAllPrefs = &prefs;
+    CInflightMainMenuDlg::SActions actions;
+    actions.preferences = [&] {
+        // As the preferences dialog does: its in-flight page tells of its
+        // settings before the dialog puts them in force.
+        AfxGetApp()->Notify(inflight::kSettingsApplied, nullptr);
+        prefs.GetInflightPrefs()->SetGPSWarnMsg(0);
+    };
+    auto window = std::make_unique<CInFlightWnd>(layoutPath, actions);
+    receiver.window = window.get();
+    window->resize(1024, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    CInFlightGPSWarn* banner = window->GetBanner();
+    window->OnAppNotify(501, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 2000)) << "no receiver is a warning";
+
+    window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kPreferences);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !banner->isVisible(); }, 2000));
+    window.reset();
+    theAllPrefs = nullptr;
 }

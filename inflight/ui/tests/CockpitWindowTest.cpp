@@ -81,6 +81,9 @@ TEST_F(CockpitWindowTest, TabsPageMenuAndPageCommandsSwitchPages)
     auto* chartTile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(7)->GetTopPanel()->GetWindow());
     ASSERT_NE(chartTile, nullptr);
     EXPECT_EQ(chartTile->width(), 1280) << "the pages take the whole width";
+    const QWidget* corner = window->childAt(1275, 715);
+    EXPECT_TRUE(corner && (corner == window->GetSoftKeys() || window->GetSoftKeys()->isAncestorOf(corner)))
+        << "the Show Bar key stays over the pages";
 }
 
 TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)
