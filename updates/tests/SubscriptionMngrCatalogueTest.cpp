@@ -92,4 +92,21 @@ TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
     EXPECT_FALSE(manager->LoadCatalog(At("none.xml/below")));
 }
 
+// The shipped catalogue names each data set's package, whose stem finds the
+// installed files: every set the sample holds shows as installed. Terrain
+// lies outside data/ (the build writes it), so it alone is not installed.
+TEST(SubscriptionMngrSampleData, InstalledSetsAreCurrent)
+{
+    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const CDataFileAccess sample(sampleRoot);
+    CSubscriptionMngr sampleManager(sampleRoot, &sample);
+    sampleManager.BuildItemList();
+    const CSingleLock lock = sampleManager.ScopedLock();
+    ASSERT_EQ(sampleManager.GetItems().GetSize(), 16);
+    for (int i = 0; i < sampleManager.GetItems().GetSize(); ++i) {
+        const CSubscriptionItem* item = sampleManager.GetItems().GetItem(i);
+        EXPECT_EQ(item->GetStatus(), item->m_nID == 134 ? kNotInstalled : kCurrent) << item->m_strName;
+    }
+}
+
 } // namespace
