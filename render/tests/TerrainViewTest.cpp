@@ -1,0 +1,182 @@
+// The 3-D terrain view: the eye's orientation, the frame it draws offscreen,
+// when the patch is built again, how high the eye stays and the commands.
+
+#include "CoordSystem.h"
+#include "GDImage.h"
+#include "GLTestFixture.h"
+#include "HITSTerrain.h"
+#include "HitsPrefs.h"
+#include "TerrainCamera.h"
+#include "TerrainFixture.h"
+#include "TerrainManager.h"
+#include "TerrainTilesList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 256;
+
+TEST(TerrainCamera, HeadingTurnsAFullCircleClockwiseFromNorth)
+{
+    const struct {
+        double heading;
+        CVector3D forward;
+    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {270, {-1, 0, 0}}, {360, {0, 0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        CTerrainCamera camera({0, 0, 0});
+        camera.SetOrientation(c.heading, 0);
+        EXPECT_NEAR(camera.GetForward().x, c.forward.x, 1e-6);
+        EXPECT_NEAR(camera.GetForward().z, c.forward.z, 1e-6);
+        // East stays on the right of the way the eye looks.
+        EXPECT_NEAR(camera.GetRight().x, c.forward.z, 1e-6);
+        EXPECT_NEAR(camera.GetRight().z, -c.forward.x, 1e-6);
+    }
+    // A positive tilt looks up; the model-view matrix puts the eye at the origin.
+    CTerrainCamera camera({100, 20, 300});
+    camera.SetOrientation(45, 0.2);
+    EXPECT_NEAR(camera.GetForward().y, std::sin(0.2), 1e-6);
+    float m[16];
+    camera.GetModelView(m);
+    const CVector3D& p = camera.GetPosition();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_NEAR(m[row] * p.x + m[4 + row] * p.y + m[8 + row] * p.z + m[12 + row], 0, 1e-3);
+}
+
+class TerrainView : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        m_settings.SetManual(1);
+        m_settings.SetMapType(CTerrainManager::kCmdMapLandsat);
+        m_settings.SetTilt(-0.25);
+        m_settings.SetCurrentPos(PixelPoint(m_centre.x, m_centre.y));
+        m_sources.folders = &m_folders;
+    }
+
+    // The middle of a pixel of the patch's zoom level (level 3: zoom 6).
+    static CChartPoint PixelPoint(int x, int y)
+    {
+        CCoordSystem projection;
+        projection.SetZoomLevel(6, true);
+        CChartPoint corner, opposite;
+        projection.PixelToPoint(POINT{x, y}, corner);
+        projection.PixelToPoint(POINT{x + 1, y + 1}, opposite);
+        return CChartPoint((corner.GetLatitude() + opposite.GetLatitude()) / 2,
+                           (corner.GetLongitude() + opposite.GetLongitude()) / 2);
+    }
+
+    std::unique_ptr<CGDImage> Render()
+    {
+        if (!m_view)
+            m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        return m_view->Render(kWidth, kHeight);
+    }
+    CTerrainManager& Manager() { return *m_view->GetTerrainManager(); }
+
+    CHitsPrefs m_settings;
+    DataSetFolders m_folders;
+    STerrainSources m_sources;
+    POINT m_centre{10000, 7000};
+    std::unique_ptr<CHITSTerrain> m_view;
+};
+
+TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
+{
+    const auto frame = Render();
+    ASSERT_TRUE(frame);
+    constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
+    for (int x : {0, kWidth / 2, kWidth - 1})
+        EXPECT_TRUE(NearRgb(Pixel(*frame, x, 2), kSkyRgb, 2)) << std::hex << Pixel(*frame, x, 2);
+
+    // Without satellite files the draped picture is one lightened grey.
+    const CGDImage* texture = Manager().GetTextureImage();
+    ASSERT_TRUE(texture);
+    const int ground = Pixel(*texture, 256, 256);
+    EXPECT_FALSE(NearRgb(ground, kSkyRgb, 40));
+    for (int x : {0, kWidth / 2, kWidth - 1})
+        EXPECT_TRUE(NearRgb(Pixel(*frame, x, kHeight - 3), ground, 3)) << std::hex << Pixel(*frame, x, kHeight - 3);
+    // The eye at ground + 10 over a flat patch.
+    EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, CTerrainManager::kEyeClearance);
+}
+
+TEST_F(TerrainView, PatchIsBuiltAgainOnlyWhenTheEyeDriftsPastFiftyPixels)
+{
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(Manager().GetPatchBuilds(), 1);
+    const struct {
+        int dx, dy;
+        int builds;
+    } steps[] = {{50, 0, 1}, {0, -50, 1}, {-50, 50, 1}, {51, 0, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.dx << ", " << step.dy);
+        m_settings.SetCurrentPos(PixelPoint(m_centre.x + step.dx, m_centre.y + step.dy));
+        ASSERT_TRUE(Render());
+        EXPECT_EQ(Manager().GetPatchBuilds(), step.builds);
+    }
+    // Built around the eye: it sits at the patch's middle again.
+    const POINT eye = Manager().GetPatchMapping().PointToPixel(m_settings.GetCurrentPos());
+    EXPECT_EQ(eye.x, 256);
+    EXPECT_EQ(eye.y, 256);
+}
+
+TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
+{
+    CTerrainTilesList terrain(QZ_TERRAIN_DATA, m_folders);
+    m_sources.terrain = &terrain;
+    // Snoqualmie Pass, in the sample region's terrain.
+    m_settings.SetCurrentPos(CChartPoint(47.42, -121.41));
+    for (double elev : {0.0, 5000.0}) {
+        SCOPED_TRACE(elev);
+        m_settings.SetElev(elev);
+        ASSERT_TRUE(Render());
+        const POINT eye = Manager().GetPatchMapping().PointToPixel(m_settings.GetCurrentPos());
+        const int factor = Manager().GetVerticalFactor();
+        const float ground = Manager().GetElevationImage()->GetPixel(eye.x, CTerrainManager::kPatchSize - 1 - eye.y);
+        ASSERT_GT(ground, 0);
+        EXPECT_GE(Manager().GetCamera()->GetPosition().y, ground + CTerrainManager::kEyeClearance - 1);
+        if (elev > ground + CTerrainManager::kEyeClearance) {
+            EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, elev);
+        }
+        EXPECT_EQ(factor, 6);
+    }
+    m_view.reset();
+}
+
+TEST_F(TerrainView, ViewAndCameraCommandsChangeTheSettings)
+{
+    ASSERT_TRUE(Render());
+    auto command = [&](int code, int value) {
+        m_view->OnAppNotify(code, reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
+    };
+    // A level command builds the patch at once at the new level.
+    command(613, 6);
+    EXPECT_EQ(m_settings.GetLevel(), 2);
+    EXPECT_EQ(Manager().GetVerticalFactor(), 12);
+    EXPECT_EQ(Manager().GetPatchBuilds(), 2);
+    command(613, 9);
+    EXPECT_EQ(m_settings.GetShowInstruments(), 0);
+    command(613, 1);
+    EXPECT_EQ(m_settings.GetMapType(), 1);
+
+    // Heading 90: a forward step of the level's 0.15 degrees goes due east.
+    m_settings.SetAngle(80);
+    command(615, 1);
+    EXPECT_DOUBLE_EQ(m_settings.GetAngle(), 90);
+    const CChartPoint before = m_settings.GetCurrentPos();
+    command(615, 4);
+    EXPECT_NEAR(m_settings.GetCurrentPos().GetLatitude(), before.GetLatitude(), 1e-9);
+    EXPECT_NEAR(m_settings.GetCurrentPos().GetLongitude(), before.GetLongitude() + 0.15, 1e-9);
+    command(615, 2);
+    EXPECT_DOUBLE_EQ(m_settings.GetElev(), 250.0 / 12);
+    command(615, 8);
+    EXPECT_EQ(m_settings.GetManual(), 0);
+}
+
+} // namespace
