@@ -260,6 +260,14 @@ void CTerrainManager::SendStatusChanged()
 
 void CTerrainManager::MakeTextureImage(const SFix& fix)
 {
+    // The draped picture changes only with the patch, the map type and, for
+    // the terrain warning colours, the altitude: a frame that changes none of
+    // them keeps the texture and its mipmaps.
+    const STextureKey key{m_patchBuilds, m_pSettings->GetMapType(),
+                          m_pSettings->GetMapType() == kCmdMapTaws ? fix.altitudeMetres : 0.0};
+    if (m_texture.IsLoaded() && key == m_textureKey)
+        return;
+    m_textureKey = key;
     const CGDImage* source = nullptr;
     if (m_pSettings->GetMapType() == kCmdMapLandsat)
         source = m_pSatLayer ? m_pSatLayer->GetImage() : nullptr;

@@ -110,6 +110,14 @@ private:
         double altitudeMetres = 0;
     };
 
+    // What the draped picture was made from.
+    struct STextureKey {
+        int patchBuilds = -1;
+        int mapType = -1;
+        double altitudeMetres = 0;
+        bool operator==(const STextureKey&) const = default;
+    };
+
     SFix ReadFix() const;
     SEye FollowAircraft(const SFix& fix) const;
     SEye TakeEye();
@@ -133,6 +141,7 @@ private:
     std::unique_ptr<CVertexData> m_pVertices;
     std::vector<std::uint16_t> m_indices;
     CRTexture m_texture;
+    STextureKey m_textureKey;
     CChartCoordObject m_patchMapping;
     CChartCoordObject m_worldMapping;
     CVector3D m_origin;
