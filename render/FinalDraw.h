@@ -28,6 +28,10 @@ class COGLImage;
 class CRegistryProfile;
 class CTrafficOpenGLLayer;
 
+class CDUATSOpenGLLayer;
+class CNexradData;
+class CXMOpenGLLayer;
+
 class CFinalDraw : public COpenGLOb {
 public:
     // The most points one outline may have: the projection buffer's size.
@@ -57,6 +61,8 @@ public:
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
     void DeleteAircraftIcon();
+    // The DUATS NEXRAD set the weather pass shows (the caller's; null: none).
+    void SetNexradImage(CNexradData* data);
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
     const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 
@@ -123,6 +129,9 @@ private:
     void DrawRunways(const SFrame& frame);
     void DrawLabels(const SFrame& frame);
     void DrawTfrImages(const SFrame& frame);
+    // The satellite weather in satellite-weather mode, else the DUATS
+    // weather and the TFR pictures.
+    void DrawWeather(const SFrame& frame);
     void DrawRoute(const SFrame& frame);
     void DrawTrack(const SFrame& frame);
     // With a receiver active: the line (in 150 nm pieces) and the ident and
@@ -176,6 +185,11 @@ private:
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     std::unique_ptr<CTrafficOpenGLLayer> m_pTraffic;
+    // The weather overlays keep textures of the context: made at the first
+    // frame of a context, dropped with it.
+    std::unique_ptr<CXMOpenGLLayer> m_pXMWeather;
+    std::unique_ptr<CDUATSOpenGLLayer> m_pDuatsWeather;
+    CNexradData* m_pNexrad = nullptr;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;
     // The route last drawn, and its points with great-circle legs broken
