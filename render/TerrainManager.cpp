@@ -119,6 +119,7 @@ void CTerrainManager::BuildPatch()
     const int half = kPatchSize / 2;
     CChartRect area;
     projection.PixelRectToChartRect(RECT{p.x - half, p.y - half, p.x + half, p.y + half}, area);
+    m_patchArea = area;
     m_patchMapping = CChartCoordObject(area, RECT{0, 0, kPatchSize, kPatchSize});
     m_worldMapping = CChartCoordObject(area, RECT{0, 0, int(m_extent.x), int(m_extent.z)});
 
@@ -319,6 +320,17 @@ void CTerrainManager::Draw(int width, int height)
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     DrawTerrain();
+    DrawRoute();
+    if (m_pSettings->GetShowAirspace() == 1) {
+        DrawSpecialUseAirspace();
+        DrawTerminalAirspace();
+    }
+    if (m_pSettings->GetShowObstructions() == 1)
+        DrawObstructions();
+    glDisable(GL_BLEND);
+    glPopAttrib();
+    if (m_pSettings->GetThumbNail() == 1)
+        DrawThumbnail(pixel);
 }
 
 void CTerrainManager::OnViewCommand(int code)

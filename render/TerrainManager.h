@@ -23,6 +23,7 @@
 class CBuildImageBase;
 class CBuildTawsLayer;
 class CDisplayMapPrefs;
+class CEntireRouteList;
 class CGDImage;
 class CHitsPrefs;
 class CMapTilesList;
@@ -41,6 +42,8 @@ struct STerrainSources {
     CMapTilesList* mapTiles = nullptr;
     // Terrain heights; null: the patch is flat at sea level.
     CTerrainTilesList* terrain = nullptr;
+    // The trip whose route boxes and pins the view shows; null: none.
+    CEntireRouteList* trip = nullptr;
 };
 
 class CTerrainManager : public CCoreObject {
@@ -76,6 +79,16 @@ public:
     // One frame of that size; the context must be current.
     void Draw(int width, int height);
     void DrawTerrain();
+
+    // The overlays of a frame, after the terrain.
+    void DrawRoute();
+    void DrawSpecialUseAirspace();
+    void DrawTerminalAirspace();
+    void DrawObstructions();
+    // The overview inset of the draped picture around the eye's patch pixel.
+    void DrawThumbnail(POINT eyePixel);
+    // The picture in window pixels (origin bottom-left) at alpha over the frame.
+    void DrawOverlayImage(CGDImage& image, POINT at, int alpha);
 
     void OnViewCommand(int code);
     void MoveCamera(int code);
@@ -125,6 +138,11 @@ private:
     void BuildMapTexture(int size, const POINT& centre);
     void MakeTextureImage(const SFix& fix);
     POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(eye); }
+    // World x and z of a place (z grows northward).
+    POINT WorldXZ(const CChartPoint& point) const;
+    // Feet to world units.
+    double FeetToWorld(double feet) const;
+    void DrawAirspaceVolume(const std::vector<CChartPoint>& boundary, double floorFt, double ceilingFt);
     void SendStatusChanged();
     int LevelZoom() const;
 
@@ -144,6 +162,8 @@ private:
     STextureKey m_textureKey;
     CChartCoordObject m_patchMapping;
     CChartCoordObject m_worldMapping;
+    // The patch's latitudes and longitudes.
+    CChartRect m_patchArea;
     CVector3D m_origin;
     CVector3D m_extent{kWorldSize, 160, kWorldSize};
     unsigned m_gridSize = 0;

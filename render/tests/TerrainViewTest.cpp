@@ -2,6 +2,11 @@
 // when the patch is built again, how high the eye stays and the commands.
 
 #include "CoordSystem.h"
+#include "EntireRouteList.h"
+#include "GreatCircle.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "Waypoint.h"
 #include "GDImage.h"
 #include "GLTestFixture.h"
 #include "HITSTerrain.h"
@@ -177,6 +182,49 @@ TEST_F(TerrainView, ViewAndCameraCommandsChangeTheSettings)
     EXPECT_DOUBLE_EQ(m_settings.GetElev(), 250.0 / 12);
     command(615, 8);
     EXPECT_EQ(m_settings.GetManual(), 0);
+}
+
+TEST_F(TerrainView, RoutePointsStandAsRedPinsAndTheInsetSitsAtTheTopLeft)
+{
+    auto count = [](const CGDImage& frame, auto predicate) {
+        int n = 0;
+        for (int y = 0; y < frame.GetHeight(); ++y)
+            for (int x = 0; x < frame.GetWidth(); ++x)
+                n += predicate(Pixel(frame, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto pinRed = [](std::uint32_t rgb) { return (rgb >> 16) > 150 && (rgb >> 8 & 0xFF) < 90 && (rgb & 0xFF) < 90; };
+    m_settings.SetElev(60);
+    m_settings.SetThumbNail(0);
+    const auto bare = Render();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(count(*bare, pinRed), 0);
+    EXPECT_GT(Pixel(*bare, 16, 100), 0x202020u);
+
+    // Two route points ahead of the eye, due north.
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    for (int i = 0; i < 2; ++i)
+        trip.InsertWaypoint(i, new CWaypoint("P" + std::to_string(i), "",
+                                             GreatCircleDestination(m_settings.GetCurrentPos(), 0, 4.0 + 4 * i), 1, 0,
+                                             0, 0));
+    m_sources.trip = &trip;
+    for (int boxes : {1, 0}) {
+        SCOPED_TRACE(boxes);
+        m_settings.SetShowBoxes(boxes);
+        m_view.reset();
+        const auto frame = Render();
+        ASSERT_TRUE(frame);
+        EXPECT_GT(count(*frame, pinRed), 20);
+    }
+    // The inset's black frame, 16 pixels in from the left and top.
+    m_settings.SetThumbNail(1);
+    const auto inset = Render();
+    ASSERT_TRUE(inset);
+    EXPECT_LT(Pixel(*inset, 16, 100), 0x303030u);
+    EXPECT_LT(Pixel(*inset, 100, 16), 0x303030u);
+    m_view.reset();
+    trip.Clear();
 }
 
 } // namespace
