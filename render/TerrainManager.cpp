@@ -335,30 +335,32 @@ void CTerrainManager::Draw(int width, int height)
 
 void CTerrainManager::OnViewCommand(int code)
 {
+    CHitsPrefs& s = *m_pSettings;
+    auto toggle = [&](int (CHitsPrefs::*get)() const, void (CHitsPrefs::*set)(int)) { (s.*set)(!(s.*get)()); };
     switch (code) {
     case kCmdMapVector:
     case kCmdMapTaws:
     case kCmdMapLandsat:
-        m_pSettings->SetMapType(code);
+        s.SetMapType(code);
         break;
     case kCmdThumbnail:
-        m_pSettings->SetThumbNail(!m_pSettings->GetThumbNail());
+        toggle(&CHitsPrefs::GetThumbNail, &CHitsPrefs::SetThumbNail);
         break;
     case kCmdInstruments:
-        m_pSettings->SetShowInstruments(!m_pSettings->GetShowInstruments());
+        toggle(&CHitsPrefs::GetShowInstruments, &CHitsPrefs::SetShowInstruments);
         break;
     case kCmdAirspace:
-        m_pSettings->SetShowAirspace(!m_pSettings->GetShowAirspace());
+        toggle(&CHitsPrefs::GetShowAirspace, &CHitsPrefs::SetShowAirspace);
         break;
     case kCmdObstructions:
-        m_pSettings->SetShowObstructions(!m_pSettings->GetShowObstructions());
+        toggle(&CHitsPrefs::GetShowObstructions, &CHitsPrefs::SetShowObstructions);
         break;
     case kCmdBoxes:
-        m_pSettings->SetShowBoxes(!m_pSettings->GetShowBoxes());
+        toggle(&CHitsPrefs::GetShowBoxes, &CHitsPrefs::SetShowBoxes);
         break;
     default:
         if (code >= kCmdVeryDistant && code <= kCmdNear) {
-            m_pSettings->SetLevel(code - kCmdVeryDistant + kFirstLevel);
+            s.SetLevel(code - kCmdVeryDistant + kFirstLevel);
             BuildPatch();
             BuildMesh();
         }

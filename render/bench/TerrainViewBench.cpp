@@ -2,9 +2,9 @@
 // sample region's terrain around Snoqualmie Pass, for each draped picture,
 // and the patch build that a drift past the patch's middle costs.
 
-#include "HITSTerrain.h"
+#include "DataSetFolders.h"
 #include "HitsPrefs.h"
-#include "IDataFileFolders.h"
+#include "HITSTerrain.h"
 #include "SoftwareGl.h"
 #include "TerrainManager.h"
 #include "TerrainTilesList.h"
@@ -12,11 +12,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class DataSetFolders : public IDataFileFolders {
-public:
-    std::string GetDataFileFolder(int) const override { return "US\\"; }
-};
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
