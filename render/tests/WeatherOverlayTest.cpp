@@ -10,7 +10,13 @@
 #include "DuatsMapPrefs.h"
 #include "GLTestFixture.h"
 #include "InstalledAirportsFixture.h"
+#include "AIREPReport.h"
+#include "Airmet.h"
 #include "MetarList.h"
+#include "PIREPReport.h"
+#include "TAFList.h"
+#include "Waypoint.h"
+#include "XMWindPoint.h"
 #include "RotatedCoordSystem.h"
 #include "SurfaceFront.h"
 #include "TipElement.h"
@@ -21,6 +27,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -218,6 +225,150 @@ TEST_F(WeatherOverlay, ColdFrontDrawsItsFirstSymbolSeventyFourPixelsAlong)
     EXPECT_TRUE(NearRgb(Pixel(*frame, start.x + 74, start.y - 6), 0x00C000, 8));
     EXPECT_FALSE(NearRgb(Pixel(*frame, start.x + 74 - 10, start.y - 6), 0x00C000, 8));
     EXPECT_FALSE(NearRgb(Pixel(*frame, start.x + 74 + 10, start.y - 6), 0x00C000, 8));
+}
+
+// Counts the frame's pixels near the colour in the rectangle.
+int CountNear(const CGDImage& frame, const SImageRect& area, unsigned rgb, int tolerance)
+{
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x)
+            count += NearRgb(Pixel(frame, x, y), rgb, tolerance) ? 1 : 0;
+    return count;
+}
+
+std::string Airport(const char* id, const CChartPoint& at)
+{
+    char row[128];
+    std::snprintf(row, sizeof row, "%s,%s,%s,,%.6f,%.6f,100,0,5000,0\n", id, id + 1, id, at.GetLatitude(),
+                  at.GetLongitude());
+    return row;
+}
+
+TEST_F(WeatherOverlay, SatelliteFlagsKeepTheWorseMetarAndTheFirstTafOnAPlace)
+{
+    const CChartPoint better = At(100, 60), worse = At(105, 60), first = At(60, 120), second = At(64, 120);
+    InstallAirports((Airport("KAAA", better) + Airport("KBBB", worse) + Airport("KCCC", first) +
+                     Airport("KDDD", second))
+                        .c_str());
+    CMetarList metars;
+    metars.AddReport("METAR KAAA 121753Z 27010KT 10SM CLR", 6);
+    metars.AddReport("METAR KBBB 121753Z 27010KT 1/2SM OVC002", 6);
+    CTAFList tafs;
+    tafs.AddForecast("TAF KCCC 121720Z 1218/1318 27010KT P6SM SKC");
+    tafs.AddForecast("TAF KDDD 121720Z 1218/1318 27010KT P6SM SKC");
+    ASSERT_EQ(metars.GetSize(), 2);
+    ASSERT_EQ(tafs.GetSize(), 2);
+
+    CXMOpenGLLayer layer;
+    ASSERT_TRUE(m_gl.BeginFrame());
+    layer.ClearHits(m_builder);
+    layer.DrawTafs(m_builder, m_gl, {0, 0}, tafs);
+    layer.DrawMetars(m_builder, m_gl, {0, 0}, metars, *m_settings.GetDuatsMapPrefs());
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+    const CGDImage& hits = *layer.GetHitImage();
+    ASSERT_EQ(hits.GetWidth(), kWidth);
+
+    // One TAF tip for the overlap, the first TAF's; one METAR tip, the LIFR one.
+    ASSERT_EQ(layer.GetTips().GetSize(), 2);
+    EXPECT_EQ(static_cast<CWaypoint*>(layer.GetTips()[0])->GetName(), "KCCC");
+    EXPECT_EQ(static_cast<CWaypoint*>(layer.GetTips()[1])->GetName(), "KBBB");
+    const POINT taf = CWeatherGLBaseLayer::Project(m_builder, first, {0, 0});
+    EXPECT_EQ(hits.GetPixel(taf.x - 5 + 1, taf.y - 6 + 1), 0);
+    EXPECT_EQ(hits.GetPixel(taf.x + 21, taf.y - 6 + 1), CWeatherGLBaseLayer::kNoHit);
+    const POINT metar = CWeatherGLBaseLayer::Project(m_builder, worse, {0, 0});
+    EXPECT_EQ(hits.GetPixel(metar.x + 1, metar.y + 1), 1);
+    EXPECT_EQ(hits.GetPixel(metar.x - 2, metar.y + 1), CWeatherGLBaseLayer::kNoHit);
+
+    // Both TAF flags show (pale green past the first one's right edge); the
+    // METAR flag is magenta with no pale green of the better station.
+    EXPECT_GT(CountNear(*frame, {taf.x + 2, taf.y - 12, taf.x + 6, taf.y}, 0xC0FFE4, 40), 10);
+    const SImageRect flag{metar.x - 16, metar.y - 6, metar.x + 16, metar.y + 6};
+    EXPECT_GT(CountNear(*frame, flag, 0xFF00FF, 8), 40);
+    EXPECT_EQ(CountNear(*frame, flag, 0xC0FFE4, 40), 0);
+    metars.DeleteAll();
+}
+
+TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
+{
+    // The reports' positions are north and west only.
+    const POINT seattle = m_builder.GetProjection()->PointToPixel(CChartPoint(47.5, -122.3));
+    m_builder.SetViewParams({0, 0, kWidth, kHeight}, seattle.x, seattle.y, 0);
+    m_builder.Build();
+    const CChartPoint place = At(60, 60), other = At(160, 60);
+    char line[128];
+    std::snprintf(line, sizeof line, "KSEA UUA /OV SEA = %04d%05d 100", static_cast<int>(place.GetLatitude() * 100),
+                  static_cast<int>(-place.GetLongitude() * 100));
+    CCoreList pireps, aireps, winds;
+    pireps.Add(new CPIREPReport(line));
+    std::snprintf(line, sizeof line, "ARP UAL1 %04dN%05dW 1200 F350", static_cast<int>(other.GetLatitude() * 100),
+                  static_cast<int>(-other.GetLongitude() * 100));
+    aireps.Add(new CAIREPReport(line));
+    const CChartPoint calm = At(60, 120), breeze = At(160, 120);
+    winds.Add(new CXMWindPoint(calm, 0, 0));
+    winds.Add(new CXMWindPoint(breeze, 0, -15)); // 30 knots from the north
+    CXMOpenGLLayer layer;
+    ASSERT_TRUE(m_gl.BeginFrame());
+    // A white ground, for the black barbs to show on.
+    CGDImage white(4, 4);
+    white.FillAll(0xFFFFFF);
+    CGLTexture ground;
+    ground.LoadFromImage(white, 100, false);
+    m_gl.DrawTexturedRect(ground, {0, 0, kWidth, kHeight});
+    layer.ClearHits(m_builder);
+    layer.DrawPireps(m_builder, m_gl, {0, 0}, pireps);
+    layer.DrawAireps(m_builder, m_gl, {0, 0}, aireps);
+    layer.DrawWinds(m_builder, m_gl, {0, 0}, winds);
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+
+    ASSERT_EQ(layer.GetPireps().GetSize(), 1);
+    ASSERT_EQ(layer.GetAireps().GetSize(), 1);
+    const POINT pirep = CWeatherGLBaseLayer::Project(
+        m_builder, *static_cast<CChartPoint*>(layer.GetPireps()[0]), {0, 0});
+    const POINT airep = CWeatherGLBaseLayer::Project(
+        m_builder, *static_cast<CChartPoint*>(layer.GetAireps()[0]), {0, 0});
+    const CGDImage& hits = *layer.GetHitImage();
+    EXPECT_EQ(static_cast<std::uint32_t>(hits.GetPixel(pirep.x, pirep.y)), CXMOpenGLLayer::kPirepBit);
+    EXPECT_EQ(static_cast<std::uint32_t>(hits.GetPixel(airep.x + 5, airep.y)), CXMOpenGLLayer::kAirepBit);
+    EXPECT_EQ(hits.GetPixel(airep.x + 12, airep.y), CWeatherGLBaseLayer::kNoHit);
+    // An urgent PIREP is red, an AIREP violet; the calm wind leaves the ground clear.
+    EXPECT_TRUE(NearRgb(Pixel(*frame, pirep.x, pirep.y), 0xFF4040, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*frame, airep.x, airep.y), 0xC040FF, 8));
+    const auto ink = [&](const CChartPoint& at) {
+        const POINT p = CWeatherGLBaseLayer::Project(m_builder, at, {0, 0});
+        return CountNear(*frame, {p.x - 22, p.y - 22, p.x + 23, p.y + 23}, 0, 8);
+    };
+    EXPECT_EQ(ink(calm), 0);
+    EXPECT_GT(ink(breeze), 20);
+    for (CCoreList* list : {&pireps, &aireps, &winds})
+        list->DeleteAll();
+}
+
+TEST_F(WeatherOverlay, AirmetOutlineJoinsItsCornersInOrderWithoutClosing)
+{
+    std::string record = "AIRMET SIERRA FOR IFR\n.plotinfo\nAREA 1\n{\n";
+    for (const POINT corner : {POINT{40, 40}, POINT{200, 40}, POINT{200, 120}}) {
+        const CChartPoint at = At(corner.x, corner.y);
+        const auto dms = [](double degrees) {
+            const int seconds = static_cast<int>(degrees * 3600 + 0.5);
+            char text[32];
+            std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
+            return std::string(text);
+        };
+        record += " " + dms(at.GetLatitude()) + " N  " + dms(-at.GetLongitude()) + " W\n";
+    }
+    const CAirmet airmet(record + "}\nEND");
+    ASSERT_EQ(airmet.GetPointCount(), 3);
+    ASSERT_TRUE(m_gl.BeginFrame());
+    CXMOpenGLLayer::DrawOutlines(m_builder, m_gl, {0, 0}, {&airmet}, CXMOpenGLLayer::kAirmetColorRef);
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+    // The corners' pixels may round by one: look across the line.
+    EXPECT_GT(CountNear(*frame, {118, 37, 122, 44}, 0xC04040, 8), 0);
+    EXPECT_GT(CountNear(*frame, {197, 78, 204, 82}, 0xC04040, 8), 0);
+    EXPECT_EQ(CountNear(*frame, {118, 76, 122, 84}, 0xC04040, 8), 0);
 }
 
 } // namespace
