@@ -63,6 +63,9 @@ public:
     void DeleteAircraftIcon();
     // The DUATS NEXRAD set the weather pass shows (the caller's; null: none).
     void SetNexradImage(CNexradData* data);
+    // The DUATS weather of the last frame, for the window's hover tips;
+    // null before the first frame of a context.
+    const CDUATSOpenGLLayer* GetDuatsWeather() const { return m_pDuatsWeather.get(); }
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
     const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 

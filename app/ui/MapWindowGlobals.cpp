@@ -43,6 +43,8 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     map.trip = ShellGlobals().route;
     map.cursors = g_pCursors;
     map.xmCurrent = g_pXMStore;
+    map.metars = &g_pMetars;
+    map.winds = &g_pWinds;
     g_pXMCurrent = g_pXMStore;
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
