@@ -1,7 +1,17 @@
 // The 3-D terrain view: the eye's orientation, the frame it draws offscreen,
 // when the patch is built again, how high the eye stays and the commands.
 
+#include "AirspaceFileWriter.h"
+#include "CatalogueWriter.h"
 #include "CoordSystem.h"
+#include "DataFileAccess.h"
+#include "DataFileWriter.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "ObstacleFileWriter.h"
+#include "SUASList.h"
+#include "ScratchFolder.h"
+#include "TermList.h"
 #include "EntireRouteList.h"
 #include "GreatCircle.h"
 #include "RegistryProfile.h"
@@ -225,6 +235,79 @@ TEST_F(TerrainView, RoutePointsStandAsRedPinsAndTheInsetSitsAtTheTopLeft)
     EXPECT_LT(Pixel(*inset, 100, 16), 0x303030u);
     m_view.reset();
     trip.Clear();
+}
+
+// The navigation data the 3-D view stands in the sky: one obstacle and one
+// special-use area ahead of the eye, each written to a scratch data root.
+class TerrainViewNavData : public TerrainView {
+protected:
+    void SetUp() override
+    {
+        TerrainView::SetUp();
+        m_root = MakeScratchFolder("qz-terrain-nav");
+        SCatalogue catalogue;
+        for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 123, 400})
+            catalogue.files.push_back({id, 1, 1, 0, "Nav", "Navigation", ""});
+        ASSERT_TRUE(WriteCatalogue(catalogue, Root() + "Services/Quazel/subdata.dat"));
+        m_access = std::make_unique<CDataFileAccess>(Root());
+        m_settings.SetElev(60);
+        m_settings.SetThumbNail(0);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        delete theSUASList.exchange(nullptr);
+        delete theTermList.exchange(nullptr);
+        delete theOBSList.exchange(nullptr);
+        RemoveScratchFolder(m_root);
+        TerrainView::TearDown();
+    }
+    std::string Root() const { return m_root.string() + "/"; }
+    CChartPoint Ahead(double nm) const { return GreatCircleDestination(m_settings.GetCurrentPos(), 0, nm); }
+
+    // The frame's pixels in its top half that are not the sky's colour.
+    int NotSky()
+    {
+        m_view.reset();
+        const auto frame = Render();
+        EXPECT_TRUE(frame);
+        int count = 0;
+        for (int y = 0; frame && y < kHeight / 2; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                count += NearRgb(Pixel(*frame, x, y), 0x31B9E6, 6) ? 0 : 1;
+        return count;
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<CDataFileAccess> m_access;
+};
+
+TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
+{
+    const CChartPoint tower = Ahead(3);
+    WriteDataFile(Root() + "Nav/dof.dat",
+                  ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
+    theOBSList = new COBSList(Root(), m_access.get());
+    SAirspaceSource area{1, "R-1", 0, 40000, "", {}};
+    for (const auto& [nm, bearing] : {std::pair{6.0, -10.0}, {6.0, 10.0}, {8.0, 10.0}, {8.0, -10.0}, {6.0, -10.0}}) {
+        const CChartPoint corner = GreatCircleDestination(m_settings.GetCurrentPos(), bearing, nm);
+        area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
+    }
+    WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));
+    WriteDataFile(Root() + "Nav/term.dat", AirspaceFileBytes(0, 1, {}, EAirspacePoints::MicroDegrees));
+    theSUASList = new CSUASList(Root(), m_access.get());
+    theTermList = new CTermList(Root(), m_access.get());
+
+    m_settings.SetShowObstructions(0);
+    m_settings.SetShowAirspace(0);
+    const int bare = NotSky();
+    m_settings.SetShowObstructions(1);
+    const int obstacle = NotSky();
+    EXPECT_GT(obstacle, bare + 20);
+    m_settings.SetShowObstructions(0);
+    m_settings.SetShowAirspace(1);
+    const int airspace = NotSky();
+    EXPECT_GT(airspace, bare + 200);
 }
 
 } // namespace
