@@ -9,6 +9,7 @@
 #include "FullTAF.h"
 #include "GDImage.h"
 #include "GLTexture.h"
+#include "GreatCircle.h"
 #include "Metar.h"
 #include "MetarList.h"
 #include "OpenGLColor.h"
@@ -25,6 +26,7 @@
 #include "XMProductType27.h"
 #include "XMProductType28.h"
 #include "XMProductType37.h"
+#include "XMProductType4.h"
 #include "XMProductType42.h"
 #include "XMProductType5.h"
 #include "XMProductType6.h"
@@ -126,6 +128,10 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
         const CSingleLock lock = store->ScopedLock();
         draw();
     };
+    pass(CXMMapPrefs::kRadarCoverage, [&] {
+        if (const CXMProductType4* coverage = store->GetProductType4())
+            DrawRadarCoverage(builder, gl, origin, coverage->GetSites());
+    });
     pass(CXMMapPrefs::kLightning, [&] {
         if (const CXMProductType6* lightning = store->GetProductType6())
             DrawLightning(builder, gl, origin, lightning->GetStrikes());
@@ -183,6 +189,31 @@ void CXMOpenGLLayer::ClearHits(const CBuildImageBase& builder)
         m_pHitImage = std::make_unique<CGDImage>(width, height);
     m_pHitImage->FillAll(kNoHit);
     m_tips.DeleteAll();
+}
+
+void CXMOpenGLLayer::DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                                       const CCoreList& sites)
+{
+    constexpr int kSize = 128, kKey = 0x018001;
+    constexpr double kDiameterNm = 300;
+    if (!m_pCoverage || m_coverageZoomLevel != builder.GetZoomLevel()) {
+        CGDImage disc(kSize, kSize);
+        disc.FillAll(kKey);
+        disc.SetTransparentColor(kKey);
+        disc.DrawFilledEllipse(kSize / 2, kSize / 2, kSize / 2, kSize / 2, 0x008000);
+        m_pCoverage = std::make_unique<CGLTexture>();
+        m_pCoverage->LoadFromImage(disc, 25, false);
+        m_coverageZoomLevel = builder.GetZoomLevel();
+    }
+    for (int i = 0; i < sites.GetSize(); ++i) {
+        const CChartPoint& site = *static_cast<const CChartPoint*>(sites[i]);
+        // The screen length of 300 nm, from a degree of longitude west of the site.
+        const CChartPoint west(site.GetLatitude(), site.GetLongitude() - 1);
+        const double scale = kDiameterNm / GreatCircleDistanceNm(site, west);
+        const POINT s = Project(builder, site, origin), w = Project(builder, west, origin);
+        const int t = static_cast<int>((s.x - w.x) * scale);
+        gl.DrawTexturedRect(*m_pCoverage, RECT{s.x - t, s.y - t, s.x + t, s.y + t});
+    }
 }
 
 void CXMOpenGLLayer::DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,

@@ -19,6 +19,7 @@
 class CBuildImageBase;
 class CDisplayMapPrefs;
 class CDuatsMapPrefs;
+class CGLTexture;
 class CMetarList;
 class COpenGLOb;
 class CTAFList;
@@ -60,6 +61,8 @@ public:
 
     // The passes, on the product parts they draw; flags and reports need
     // ClearHits first.
+    // A translucent green disc of 150 nm around each radar site.
+    void DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& sites);
     void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes);
     void DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs);
     // The areas' corners joined in order, not closed.
@@ -95,4 +98,7 @@ private:
     CCoreList m_tips;
     CCoreList m_pireps;
     CCoreList m_aireps;
+    // The coverage disc, made again when the zoom level changes.
+    std::unique_ptr<CGLTexture> m_pCoverage;
+    int m_coverageZoomLevel = -1;
 };

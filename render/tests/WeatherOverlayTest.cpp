@@ -9,6 +9,7 @@
 #include "DisplayMapPrefs.h"
 #include "DuatsMapPrefs.h"
 #include "GLTestFixture.h"
+#include "GreatCircle.h"
 #include "InstalledAirportsFixture.h"
 #include "AIREPReport.h"
 #include "Airmet.h"
@@ -369,6 +370,39 @@ TEST_F(WeatherOverlay, AirmetOutlineJoinsItsCornersInOrderWithoutClosing)
     EXPECT_GT(CountNear(*frame, {118, 37, 122, 44}, 0xC04040, 8), 0);
     EXPECT_GT(CountNear(*frame, {197, 78, 204, 82}, 0xC04040, 8), 0);
     EXPECT_EQ(CountNear(*frame, {118, 76, 122, 84}, 0xC04040, 8), 0);
+}
+
+TEST_F(WeatherOverlay, RadarCoverageIsATranslucentGreenDiscOfOneHundredFiftyMiles)
+{
+    const CChartPoint site(35, -100);
+    CBuildImageBase builder(2, &m_settings, nullptr, "", nullptr, true);
+    const POINT middle = builder.GetProjection()->PointToPixel(site);
+    builder.SetViewParams({0, 0, kWidth, kHeight}, middle.x, middle.y, 0);
+    builder.Build();
+    const POINT s = CWeatherGLBaseLayer::Project(builder, site, {0, 0});
+    // 150 nm along the parallel, measured on the map.
+    const POINT edge = CWeatherGLBaseLayer::Project(
+        builder, GreatCircleDestination(site, 90, 150), {0, 0});
+    const int radius = edge.x - s.x;
+    ASSERT_GT(radius, 15);
+    ASSERT_LT(s.x + radius + 10, kWidth);
+
+    CCoreList sites;
+    sites.Add(new CChartPoint(site));
+    CXMOpenGLLayer layer;
+    ASSERT_TRUE(m_gl.BeginFrame());
+    layer.DrawRadarCoverage(builder, m_gl, {0, 0}, sites);
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+    const auto green = [&](int x) {
+        const std::uint32_t rgb = Pixel(*frame, x, s.y);
+        return (rgb >> 8 & 0xFF) > 0x10 && (rgb >> 16) < 0x08 && (rgb & 0xFF) < 0x08;
+    };
+    EXPECT_TRUE(green(s.x));
+    EXPECT_TRUE(green(s.x + radius - 4));
+    EXPECT_FALSE(green(s.x + radius + 4));
+    EXPECT_FALSE(NearRgb(Pixel(*frame, s.x, s.y), 0x008000, 8)) << "the disc lets the map show through";
+    sites.DeleteAll();
 }
 
 } // namespace
