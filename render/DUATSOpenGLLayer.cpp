@@ -57,11 +57,7 @@ void CDUATSOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POIN
                              CDisplayMapPrefs& settings)
 {
     const CDuatsMapPrefs& s = *settings.GetDuatsMapPrefs();
-    const CGDImage* tipImage = builder.GetTipImage();
-    const int width = tipImage ? tipImage->GetWidth() : 0, height = tipImage ? tipImage->GetHeight() : 0;
-    if (!m_pHitImage || m_pHitImage->GetWidth() != width || m_pHitImage->GetHeight() != height)
-        m_pHitImage = std::make_unique<CGDImage>(width, height);
-    m_pHitImage->FillAll(kNoHit);
+    ResetHits(m_pHitImage, builder.GetTipImage());
     m_tips.DeleteAll();
 
     DrawNexrad(builder, gl, origin);

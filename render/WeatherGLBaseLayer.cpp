@@ -96,6 +96,14 @@ bool CWeatherGLBaseLayer::IsFree(const CGDImage& hits, const SImageRect& region)
     return hits.IsRectAllColor(region, kNoHit);
 }
 
+void CWeatherGLBaseLayer::ResetHits(std::unique_ptr<CGDImage>& hits, const CGDImage* like)
+{
+    const int width = like ? like->GetWidth() : 0, height = like ? like->GetHeight() : 0;
+    if (!hits || hits->GetWidth() != width || hits->GetHeight() != height)
+        hits = std::make_unique<CGDImage>(width, height);
+    hits->FillAll(kNoHit);
+}
+
 void CWeatherGLBaseLayer::MarkRegion(CGDImage& hits, const SImageRect& region, int value)
 {
     CGDImage scratch(region.Width(), region.Height());

@@ -47,6 +47,9 @@ public:
     static void MarkRegion(CGDImage& hits, const SImageRect& region, int value);
 
 protected:
+    // The hit picture sized like the given picture (none: empty) and
+    // cleared to kNoHit.
+    static void ResetHits(std::unique_ptr<CGDImage>& hits, const CGDImage* like);
     // The barb texture of the speed's class, made from the first speed of the
     // class that needs it and kept for the overlay's life; the context must
     // be current.

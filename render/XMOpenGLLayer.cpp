@@ -163,7 +163,7 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
                        *(theAllPrefs ? theAllPrefs->GetDisplayMapPrefs() : &settings)->GetDuatsMapPrefs());
     });
     pass(CXMMapPrefs::kWinds, [&] {
-        if (const CXMProductType9* winds = store->GetWindsAtAltitude(switches.GetValue(CXMMapPrefs::kWindsHour)))
+        if (const CXMProductType9* winds = store->GetWindsAtAltitude(switches.GetWindLevelFt()))
             DrawWinds(builder, gl, origin, winds->GetWindPoints());
     });
     pass(CXMMapPrefs::kPirep, [&] {
@@ -183,11 +183,7 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
 
 void CXMOpenGLLayer::ClearHits(const CBuildImageBase& builder)
 {
-    const CGDImage* main = builder.GetMainImage();
-    const int width = main ? main->GetWidth() : 0, height = main ? main->GetHeight() : 0;
-    if (!m_pHitImage || m_pHitImage->GetWidth() != width || m_pHitImage->GetHeight() != height)
-        m_pHitImage = std::make_unique<CGDImage>(width, height);
-    m_pHitImage->FillAll(kNoHit);
+    ResetHits(m_pHitImage, builder.GetMainImage());
     m_tips.DeleteAll();
 }
 
