@@ -13,6 +13,8 @@
 #include "OGLImage.h"
 #include "QzSystemLog.h"
 #include "TrafficOpenGLLayer.h"
+#include "DUATSOpenGLLayer.h"
+#include "XMOpenGLLayer.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
@@ -45,6 +47,8 @@ void CFinalDraw::DeleteItems()
     m_iconTextures.DeleteAll();
     m_textTextures.DeleteAll();
     m_pictureLabels.Clear();
+    m_pXMWeather.reset();
+    m_pDuatsWeather.reset();
 }
 
 void CFinalDraw::CreateContext(int width, int height, bool square)
@@ -78,6 +82,29 @@ void CFinalDraw::DeleteAircraftIcon()
 void CFinalDraw::DeletePlateMarkers()
 {
     m_pPlateMarker.reset();
+}
+
+void CFinalDraw::DrawWeather(const SFrame& frame)
+{
+    if (frame.settings.GetXMOverlay() == 1) {
+        if (!m_pXMWeather)
+            m_pXMWeather = std::make_unique<CXMOpenGLLayer>();
+        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent);
+        return;
+    }
+    if (!m_pDuatsWeather) {
+        m_pDuatsWeather = std::make_unique<CDUATSOpenGLLayer>();
+        m_pDuatsWeather->SetNexradData(m_pNexrad);
+    }
+    m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings);
+    DrawTfrImages(frame);
+}
+
+void CFinalDraw::SetNexradImage(CNexradData* data)
+{
+    m_pNexrad = data;
+    if (m_pDuatsWeather)
+        m_pDuatsWeather->SetNexradData(data);
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
@@ -155,8 +182,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     DrawLabels(frame);
     if (settings.GetProcMarkers() == 1)
         DrawPlateMarkers(frame);
-    if (settings.GetXMOverlay() != 1)
-        DrawTfrImages(frame);
+    DrawWeather(frame);
     DrawRoute(frame);
     DrawTrack(frame);
     if (frame.gpsActive) {

@@ -31,6 +31,10 @@ class COGLImage;
 class CRegistryProfile;
 class CTrafficOpenGLLayer;
 
+class CDUATSOpenGLLayer;
+class CNexradData;
+class CXMOpenGLLayer;
+
 class CFinalDraw : public COpenGLOb {
 public:
     // The most points one outline may have: the projection buffer's size.
@@ -71,6 +75,11 @@ public:
     // The disc's side at a zoom level: 50 / (8 - level), the deepest
     // levels keeping that of level 7.
     static int PlateMarkerSize(int zoomLevel);
+    // The DUATS NEXRAD set the weather pass shows (the caller's; null: none).
+    void SetNexradImage(CNexradData* data);
+    // The DUATS weather of the last frame, for the window's hover tips;
+    // null before the first frame of a context.
+    const CDUATSOpenGLLayer* GetDuatsWeather() const { return m_pDuatsWeather.get(); }
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
     const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 
@@ -138,6 +147,9 @@ private:
     void DrawLabels(const SFrame& frame);
     void DrawPlateMarkers(const SFrame& frame);
     void DrawTfrImages(const SFrame& frame);
+    // The satellite weather in satellite-weather mode, else the DUATS
+    // weather and the TFR pictures.
+    void DrawWeather(const SFrame& frame);
     void DrawRoute(const SFrame& frame);
     void DrawTrack(const SFrame& frame);
     // With a receiver active: the line (in 150 nm pieces) and the ident and
@@ -196,6 +208,11 @@ private:
     CChartRect m_plateAirportsArea;
     bool m_plateAirportsRenewed = false;
     std::unique_ptr<CTrafficOpenGLLayer> m_pTraffic;
+    // The weather overlays keep textures of the context: made at the first
+    // frame of a context, dropped with it.
+    std::unique_ptr<CXMOpenGLLayer> m_pXMWeather;
+    std::unique_ptr<CDUATSOpenGLLayer> m_pDuatsWeather;
+    CNexradData* m_pNexrad = nullptr;
     // Reaches the shared rendered-text cache for the labels.
     std::unique_ptr<CGDImage> m_pTextPictures;
     // The route last drawn, and its points with great-circle legs broken

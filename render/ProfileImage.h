@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+class CChartPoint;
 class CCoreList;
 class CEntireRouteList;
 class CMapTiles;
@@ -21,6 +22,7 @@ class CMetarList;
 class CMovingMapCtrl;
 class CTFRList;
 class CWaypoint;
+class CWinds;
 
 class CProfileImage : public CCoreObject {
 public:
@@ -63,6 +65,15 @@ public:
     // The present position in a route copy: no ident, no name, type 7.
     static bool IsPresentPosition(const CWaypoint& point);
 
+    // The winds-aloft levels the profile shows barbs at (feet).
+    static constexpr int kWindLevels[] = {3000, 6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000};
+    static constexpr int kBarbWidth = 45;
+    static constexpr int kBarbHeight = 50;
+    // The barb of the wind's component along the course (degrees): the
+    // arrowhead points the way the wind pushes, pennants of 50 kt, feathers
+    // of 10 and 5; null when the component is 5 kt or less either way.
+    static std::unique_ptr<CGDImage> MakeAlongRouteBarb(int directionDeg, int speedKt, double courseDeg);
+
 private:
     void NewImages(int width, int height);
     // The present position goes in before the active point, computed points out.
@@ -76,6 +87,12 @@ private:
     void DrawMEAs();
     void DrawMeaSegment(const std::string& label, int mea, int fromX, int toX);
     void DrawAircraft();
+    // The place the distance along the route leads to, and the end of the
+    // segment it lies on; false past the route's end.
+    bool RoutePointAt(double nm, CChartPoint& point, CChartPoint& segmentEnd) const;
+    void DrawClouds();
+    void DrawWinds();
+    void DrawWindBarb(const CWinds& station, int altitudeFt, double courseDeg, int x);
 
     CTerrainList m_samples;
     std::unique_ptr<CEntireRouteList> m_pRoute;

@@ -40,10 +40,13 @@ class CMovingMapCtrl;
 class CTFRList;
 class CTrackList;
 class CUserWaypointList;
+class CXMCurrent;
 extern CMovingMapCtrl* g_pMovingMapCtrl;
 extern CUserWaypointList* g_pUserWaypoints;
 extern CTFRList* g_pTFRList;
 extern CTrackList* g_pTrackList;
+// The satellite-weather product store the map's weather pass reads.
+extern CXMCurrent* g_pXMCurrent;
 
 // The portable traffic receiver while the user runs one, null otherwise;
 // the application installs the finder at start.

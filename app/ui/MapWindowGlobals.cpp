@@ -43,6 +43,9 @@ void SetMapWindowGlobals(CGLContext* masterContext)
     map.trip = ShellGlobals().route;
     map.cursors = g_pCursors;
     map.xmCurrent = g_pXMStore;
+    map.metars = &g_pMetars;
+    map.winds = &g_pWinds;
+    g_pXMCurrent = g_pXMStore;
     if (g_pAppPaths) {
         map.dataFolder = g_pAppPaths->GetDataPath();
         g_strSystemLogFolder = g_pAppPaths->GetWorkPath();
@@ -68,6 +71,7 @@ void ClearMapWindowGlobals()
     g_strSystemLogFolder.clear();
     g_pFindIcon = nullptr;
     g_pFindTraffic = nullptr;
+    g_pXMCurrent = nullptr;
     g_pMovingMapCtrl = nullptr;
     g_pMasterGLContext = nullptr;
 }

@@ -8,6 +8,8 @@
 
 class CCursorMgr;
 class CEntireRouteList;
+class CMasterWindList;
+class CMetarList;
 class CMapTilesList;
 class CXMCurrent;
 
@@ -17,6 +19,10 @@ struct SMapGlobals {
     CCursorMgr* cursors = nullptr;        // the map cursors
     CXMCurrent* xmCurrent = nullptr;      // the satellite-weather store
     CEntireRouteList* trip = nullptr;     // the open document's trip
+    // The application's current DUATS METARs and winds aloft, which it
+    // replaces as briefings arrive; null pointers where there are none.
+    CMetarList* const* metars = nullptr;
+    CMasterWindList* const* winds = nullptr;
 };
 
 // The one set of the run.

@@ -9,6 +9,7 @@
 #include "Course.h"
 #include "DisplayMapPrefs.h"
 #include "DrawSingleIcon.h"
+#include "DuatsMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FileException.h"
 #include "FinalDraw.h"
@@ -127,6 +128,9 @@ void CMapWnd::paintEvent(QPaintEvent*)
         return;
     EnsureImage(false);
     m_pSettings->SetLocateMarker(m_blinkOn, m_blinkKind, m_blinkPhase, m_blinkPoint);
+    const SMapGlobals& globals = MapGlobals();
+    m_pSettings->GetDuatsMapPrefs()->SetWeatherLists(globals.metars ? *globals.metars : nullptr,
+                                                     globals.winds ? *globals.winds : nullptr);
     DrawShownFrame();
 }
 

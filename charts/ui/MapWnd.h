@@ -105,6 +105,9 @@ private:
     CChartPoint PixelCentrePoint(POINT pixel) const;
     void ScrollBy(int dx, int dy);
     void ShowHoverTip(POINT point);
+    // The METAR tip of the DUATS weather under a window point, when that
+    // weather shows; true when it shows one.
+    bool ShowWeatherTip(POINT point);
     // Route mode press: the first route point within reach, else a new
     // point in the leg whose band the press touches.
     void GrabRoutePoint(POINT point);

@@ -7,8 +7,10 @@
 #include "BuildImageBase.h"
 #include "CoreList.h"
 #include "CursorMgr.h"
+#include "DUATSOpenGLLayer.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
+#include "FinalDraw.h"
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "MapGlobals.h"
@@ -152,8 +154,33 @@ void CMapWnd::OnMouseMove(POINT point)
     }
 }
 
+bool CMapWnd::ShowWeatherTip(POINT point)
+{
+    const CDUATSOpenGLLayer* weather = m_pRenderer ? m_pRenderer->GetDuatsWeather() : nullptr;
+    const CGDImage* hits = weather ? weather->GetHitImage() : nullptr;
+    if (!hits || m_pSettings->GetXMOverlay() == 1 || !m_pSettings->GetMapPrefsList()->GetNavToolTip())
+        return false;
+    // The weather's hit picture is in window pixels.
+    const POINT p = UnrotatedPoint(point);
+    if (p.x < 0 || p.y < 0 || p.x >= hits->GetWidth() || p.y >= hits->GetHeight())
+        return false;
+    const int index = hits->GetPixel(p.x, p.y);
+    if (index < 0 || index >= weather->GetTips().GetSize())
+        return false;
+    // Weather tips count down from -2, apart from the chart's items.
+    if (m_hoverIndex == -2 - index)
+        return true;
+    m_hoverIndex = -2 - index;
+    const auto* tip = static_cast<const CTipElement*>(weather->GetTips()[index]);
+    m_pTipWnd->SetTip(tip->GetText(), 0, 0, tip->GetSize().x, tip->GetSize().y);
+    m_pTipWnd->ShowAt(point.x + 25, point.y);
+    return true;
+}
+
 void CMapWnd::ShowHoverTip(POINT point)
 {
+    if (ShowWeatherTip(point))
+        return;
     const POINT p = UnrotatedPoint(point);
     const CGDImage* hits = m_pShownBuilder->GetTipImage();
     const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};

@@ -10,6 +10,8 @@
 #include <span>
 
 class CMarkupNode;
+class CMasterWindList;
+class CMetarList;
 class CXMLOutFile;
 class CXercesXMLParser;
 
@@ -38,6 +40,17 @@ public:
     // 0 none, 1 METAR, 2 temperatures, 3 dew point, 4 temperature/dew point spread.
     int GetWeatherLayer() const { return m_nWeatherLayer; }
     void SetWeatherLayer(int layer) { m_nWeatherLayer = layer; }
+
+    // The application's current DUATS METARs and winds aloft, which the map
+    // window keeps here for the weather overlay; not saved, not owned, null
+    // when there are none.
+    CMetarList* GetMetarList() const { return m_pMetars; }
+    CMasterWindList* GetWindList() const { return m_pWinds; }
+    void SetWeatherLists(CMetarList* metars, CMasterWindList* winds)
+    {
+        m_pMetars = metars;
+        m_pWinds = winds;
+    }
     // Visibility limits in miles, ceiling limits in feet.
     int GetLIFRVisibility() const { return m_nLIFRVisibility; }
     void SetLIFRVisibility(int miles) { m_nLIFRVisibility = miles; }
@@ -65,4 +78,6 @@ private:
     int m_nIFROvercastLayer = 0;
     int m_nMVFRVisibility = 0;
     int m_nMVFROvercastLayer = 0;
+    CMetarList* m_pMetars = nullptr;
+    CMasterWindList* m_pWinds = nullptr;
 };

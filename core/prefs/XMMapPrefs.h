@@ -51,6 +51,12 @@ public:
 
     void CopyFrom(const CXMMapPrefs& other);
 
+    // The winds-aloft level the map shows, in feet (0: the surface); chosen
+    // while the program runs, not stored.
+    int GetWindLevelFt() const { return m_windLevelFt; }
+    void SetWindLevelFt(int feet) { m_windLevelFt = feet; }
+
 private:
     int m_values[kPositionCount] = {};
+    int m_windLevelFt = 0;
 };

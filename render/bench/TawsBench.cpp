@@ -3,19 +3,14 @@
 // from the samples and from elevation tiles, and the fill of the samples.
 
 #include "ChartCoordObject.h"
+#include "DataSetFolders.h"
 #include "Elevation.h"
-#include "IDataFileFolders.h"
 #include "TAWSImage.h"
 #include "TerrainTilesList.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-class DataSetFolders : public IDataFileFolders {
-public:
-    std::string GetDataFileFolder(int) const override { return "US\\"; }
-};
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;

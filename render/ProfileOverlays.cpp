@@ -1,0 +1,171 @@
+// The weather layers of the route profile: cloud layers of the METAR
+// nearest each 50-pixel column and the along-route winds aloft every 100
+// pixels as barbs.
+
+#include "CloudLayer.h"
+#include "EntireRouteList.h"
+#include "FilledImage.h"
+#include "GreatCircle.h"
+#include "MasterWindList.h"
+#include "Metar.h"
+#include "MetarList.h"
+#include "ProfileImage.h"
+#include "RendererGlobals.h"
+#include "Waypoint.h"
+#include "Winds.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+namespace {
+
+constexpr int kOverlayKey = 0xFAFAFF;
+constexpr int kBarbGrey = 0x606060;
+constexpr double kCloudSearchNm = 25;
+constexpr int kCloudStepPx = 50;
+constexpr int kWindStepPx = 100;
+// A column's markers stand this far left of it.
+constexpr int kMarkerShift = 25;
+
+const char* CloudIcon(int cover)
+{
+    switch (cover) {
+    case CCloudLayer::kFew:
+        return "cloudsfew.png";
+    case CCloudLayer::kScattered:
+        return "cloudsscattered.png";
+    case CCloudLayer::kBroken:
+        return "cloudsbroken.png";
+    case CCloudLayer::kOvercast:
+        return "cloudsovercast.png";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+bool CProfileImage::RoutePointAt(double nm, CChartPoint& point, CChartPoint& segmentEnd) const
+{
+    if (!m_pRoute)
+        return false;
+    const std::vector<CWaypoint*> points = m_pRoute->GetWaypoints();
+    double start = 0;
+    for (size_t i = 1; i < points.size(); ++i) {
+        const CChartPoint& from = points[i - 1]->GetPosition();
+        const CChartPoint& to = points[i]->GetPosition();
+        const double length = GreatCircleDistanceNm(from, to);
+        if (nm <= start + length) {
+            point = GreatCirclePointAtDistance(from, to, nm - start);
+            segmentEnd = to;
+            return true;
+        }
+        start += length;
+    }
+    return false;
+}
+
+void CProfileImage::DrawClouds()
+{
+    if (m_hScale <= 0)
+        return;
+    std::unique_ptr<CGDImage> overlay = FilledImage(m_width, m_height, kOverlayKey);
+    overlay->SetTransparentColor(kOverlayKey);
+    for (int x = kCloudStepPx; x < m_width; x += kCloudStepPx) {
+        CChartPoint point, end;
+        if (!m_pMetars || !RoutePointAt(x / m_hScale, point, end))
+            continue;
+        const CMetar* metar = m_pMetars->FindNearest(point, kCloudSearchNm);
+        if (!metar)
+            continue;
+        const CCoreList& layers = metar->GetCloudLayers();
+        for (int i = 0; i < layers.GetSize(); ++i) {
+            const auto* layer = static_cast<const CCloudLayer*>(layers[i]);
+            const char* name = CloudIcon(layer->GetCover());
+            const CGDImage* icon = name ? FindIconImage(name) : nullptr;
+            if (!icon)
+                continue;
+            CGDImage cloud;
+            cloud.CopyFrom(*icon);
+            cloud.SetTransparentColor(kOverlayKey);
+            const int y = static_cast<int>(layer->GetBase() * m_vScale);
+            overlay->PasteImage(cloud, kLeftMargin + x - cloud.GetWidth() / 2 - kMarkerShift,
+                                m_height - y - cloud.GetHeight() - kBottomMargin, 0, 0);
+        }
+    }
+    m_pImage->BlendImage(*overlay, 90);
+}
+
+void CProfileImage::DrawWinds()
+{
+    if (m_hScale <= 0 || !m_pWinds)
+        return;
+    for (int x = kWindStepPx; x < m_width; x += kWindStepPx) {
+        CChartPoint point, end;
+        if (!RoutePointAt(x / m_hScale, point, end))
+            continue;
+        double distance = 0;
+        const double course = GreatCircleCourse(point, end, distance);
+        const CWinds* station = m_pWinds->FindNearestWinds(point);
+        if (!station)
+            continue;
+        for (const int level : kWindLevels)
+            if (m_top >= level)
+                DrawWindBarb(*station, level, course, x);
+    }
+}
+
+std::unique_ptr<CGDImage> CProfileImage::MakeAlongRouteBarb(int directionDeg, int speedKt, double courseDeg)
+{
+    if (speedKt <= 0)
+        return nullptr;
+    int relative = directionDeg - 180 - static_cast<int>(courseDeg);
+    if (relative <= 0)
+        relative += 360;
+    const double along = std::cos(relative * 2 * std::numbers::pi / 360) * speedKt;
+    if (along >= -5 && along <= 5)
+        return nullptr;
+
+    std::unique_ptr<CGDImage> barb = FilledImage(kBarbWidth, kBarbHeight, kOverlayKey);
+    barb->SetTransparentColor(kOverlayKey);
+    barb->SetThickness(1);
+    barb->DrawLine(5, 25, 40, 25, kBarbGrey);
+    // Against the route the barb points left and its feathers start at the
+    // right end; with the route, the other way round.
+    const bool tail = along > 0;
+    const int head = tail ? 40 : 5, back = tail ? 33 : 12;
+    barb->DrawLine(head, 25, back, 20, kBarbGrey);
+    barb->DrawLine(head, 25, back, 30, kBarbGrey);
+    const int start = tail ? 5 : 40, inward = tail ? 1 : -1, up = tail ? -1 : 1;
+    int n = std::abs(static_cast<int>(along)), o = 0;
+    while (n >= 6) {
+        const int x = start + inward * o;
+        if (n >= 50) {
+            const SImagePoint pennant[] = {{x, 25}, {x, 25 + 7 * up}, {x + 5 * inward, 25}, {x, 25}};
+            barb->DrawFilledPolygon(pennant, 4, kBarbGrey);
+            o += 10;
+            n -= 50;
+        } else if (n >= 10) {
+            barb->DrawLine(x, 25, x - 4 * inward, 25 + 7 * up, kBarbGrey);
+            o += 5;
+            n -= 10;
+        } else {
+            barb->DrawLine(x, 25, x - 2 * inward, 25 + 4 * up, kBarbGrey);
+            o += 5;
+            n -= 5;
+        }
+    }
+    return barb;
+}
+
+void CProfileImage::DrawWindBarb(const CWinds& station, int altitudeFt, double courseDeg, int x)
+{
+    int direction = 0, speed = 0;
+    station.GetWindAtAltitude(altitudeFt, direction, speed);
+    const std::unique_ptr<CGDImage> barb = MakeAlongRouteBarb(direction, speed, courseDeg);
+    if (barb)
+        m_pImage->PasteImage(*barb, kLeftMargin + x - kBarbWidth / 2 - kMarkerShift,
+                             m_height - static_cast<int>(altitudeFt * m_vScale) - kBarbHeight / 2 - kBottomMargin,
+                             0, 0);
+}

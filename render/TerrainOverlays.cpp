@@ -1,0 +1,346 @@
+// What the 3-D view draws over its terrain: the route as boxes in the sky
+// with a pin at every route point, airspace volumes, obstacles as
+// cylinders, and the overview inset of the draped picture.
+
+#include "Elevation.h"
+#include "EntireRouteList.h"
+#include "GDImage.h"
+#include "GreatCircle.h"
+#include "HitsPrefs.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "RendererGlobals.h"
+#include "RouteList.h"
+#include "SUASList.h"
+#include "TAWSImage.h"
+#include "TermList.h"
+#include "TerrainManager.h"
+#include "Waypoint.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+struct SBoxSpacing {
+    double nm;
+    int halfWidth;
+};
+
+SBoxSpacing BoxSpacing(int level)
+{
+    switch (level) {
+    case 1:
+        return {2.5, 2};
+    case 2:
+        return {1.0, 3};
+    case 3:
+        return {0.5, 6};
+    case 4:
+        return {0.25, 8};
+    default:
+        return {10, 50};
+    }
+}
+
+constexpr int kDefaultCruiseFt = 8000;
+constexpr double kBoxHalfHeightFt = 100;
+constexpr int kPinRadius = 25;
+constexpr int kPinHeightMetres = 1000;
+constexpr int kObstacleRadius = 5;
+constexpr double kObstacleMarginDeg = 0.5;
+constexpr int kInsetSize = 200;
+constexpr int kInsetCrop = 200;
+constexpr int kInsetMargin = 16;
+constexpr int kInsetAlpha = 228;
+constexpr int kArrowKey = 0xFAFAFF;
+
+double Radians(int degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+// A ring of one vertex a degree at height y, from first to last degree.
+void Ring(double x, double y, double z, double radius, int first, int last)
+{
+    const int step = first <= last ? 1 : -1;
+    for (int t = first;; t += step) {
+        glVertex3d(x + radius * std::cos(Radians(t)), y, z + radius * std::sin(Radians(t)));
+        if (t == last)
+            break;
+    }
+}
+
+double Metres(double feet)
+{
+    return CElevation(feet, CElevation::Feet).GetValue(CElevation::Metres);
+}
+
+} // namespace
+
+POINT CTerrainManager::WorldXZ(const CChartPoint& point) const
+{
+    const POINT pixel = m_worldMapping.PointToPixel(point);
+    return {pixel.x, static_cast<int>(m_extent.z) - pixel.y};
+}
+
+double CTerrainManager::FeetToWorld(double feet) const
+{
+    return Metres(feet) / m_verticalFactor;
+}
+
+void CTerrainManager::DrawRoute()
+{
+    glPushAttrib(0xFFFFF);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    CEntireRouteList* trip = m_sources.trip;
+    if (!trip)
+        return;
+    const double halfHeight = Metres(kBoxHalfHeightFt);
+    const SBoxSpacing spacing = BoxSpacing(m_pSettings->GetLevel());
+    for (int l = 0; l < trip->GetSize(); ++l) {
+        const CRouteList* leg = trip->GetLegAt(l);
+        if (!leg)
+            continue;
+        const double cruise = leg->GetAltitude() > 0 ? leg->GetAltitude() : kDefaultCruiseFt;
+        const double climb = std::max(0.0, leg->GetClimbDistance(trip->GetAircraft()));
+        const double descent = std::max(0.0, leg->GetDescentDistance(trip->GetAircraft()));
+        const double total = leg->GetTotalDistance();
+        double departure = 0, destination = 0, along = 0;
+        CChartPoint last;
+        if (leg->GetSize() >= 2) {
+            departure = leg->GetPointAt(0)->GetElevation();
+            destination = leg->GetPointAt(leg->GetSize() - 1)->GetElevation();
+            last = leg->GetPointAt(0)->GetPosition();
+        }
+        for (int j = 0; j < leg->GetSize(); ++j) {
+            const CChartPoint& here = leg->GetPointAt(j)->GetPosition();
+            const POINT world = WorldXZ(here);
+            const POINT pixel = m_patchMapping.PointToPixel(here);
+            if (j > 0 && m_pSettings->GetShowBoxes() == 1) {
+                const CChartPoint& previous = leg->GetPointAt(j - 1)->GetPosition();
+                const int length = static_cast<int>(GreatCircleDistanceNm(previous, here));
+                for (double d = 0; d < length; d += spacing.nm) {
+                    const CChartPoint p = GreatCirclePointAtDistance(previous, here, d);
+                    along += GreatCircleDistanceNm(last, p);
+                    last = p;
+                    double altitude = cruise;
+                    if (climb > along)
+                        altitude = (cruise - departure) * along / climb + departure;
+                    else if (along > total - descent)
+                        altitude = (cruise - destination) * (1 - (along - (total - descent)) / descent) + destination;
+                    double unused = 0;
+                    const double course = Radians(1) * GreatCircleCourse(here, previous, unused);
+                    const POINT box = WorldXZ(p);
+                    if (box.x < 0 || box.x > m_extent.x || box.y < 0 || box.y > m_extent.z)
+                        continue;
+                    const double dx = std::cos(course) * spacing.halfWidth, dz = -std::sin(course) * spacing.halfWidth;
+                    const double low = (Metres(altitude) - halfHeight) / m_verticalFactor;
+                    const double high = (Metres(altitude) + halfHeight) / m_verticalFactor;
+                    glLineWidth(2);
+                    glColor4d(0.9, 0.9, 0.9, 0.7);
+                    glBegin(GL_LINE_STRIP);
+                    glVertex3d(box.x - dx, low, box.y - dz);
+                    glVertex3d(box.x + dx, low, box.y + dz);
+                    glVertex3d(box.x + dx, high, box.y + dz);
+                    glVertex3d(box.x - dx, high, box.y - dz);
+                    glVertex3d(box.x - dx, low, box.y - dz);
+                    glEnd();
+                }
+            }
+            if (pixel.x < 0 || pixel.x >= kPatchSize || pixel.y < 0 || pixel.y >= kPatchSize)
+                continue;
+            const int ground = m_pTaws->GetSample(pixel.x, pixel.y) / m_verticalFactor;
+            const int top = ground + kPinHeightMetres / m_verticalFactor;
+            glBegin(GL_TRIANGLE_FAN);
+            glColor4d(0.9, 0.9, 0.9, 0.5);
+            glVertex3d(world.x, ground, world.y);
+            glColor4d(0.9, 0.1, 0.1, 0.7);
+            Ring(world.x, top, world.y, kPinRadius, 0, 360);
+            glEnd();
+            glBegin(GL_TRIANGLE_FAN);
+            glColor4d(0.9, 0.1, 0.1, 0.5);
+            glVertex3d(world.x, top, world.y);
+            Ring(world.x, top, world.y, kPinRadius, 360, 0);
+            glEnd();
+            glLineWidth(1);
+            glColor4d(0.5, 0.5, 0.5, 0.5);
+            glBegin(GL_LINE_STRIP);
+            Ring(world.x, top, world.y, kPinRadius, 360, 0);
+            glEnd();
+        }
+    }
+}
+
+void CTerrainManager::DrawAirspaceVolume(const std::vector<CChartPoint>& boundary, double floorFt, double ceilingFt)
+{
+    if (boundary.empty())
+        return;
+    const double floor = Metres(floorFt) / m_verticalFactor, ceiling = Metres(ceilingFt) / m_verticalFactor;
+    std::vector<POINT> ring;
+    for (const CChartPoint& point : boundary)
+        ring.push_back(WorldXZ(point));
+    glLineWidth(2);
+    // The wall from outside and from inside.
+    for (const GLenum face : {GL_FRONT, GL_BACK}) {
+        glCullFace(face);
+        glBegin(GL_QUAD_STRIP);
+        for (size_t k = 0; k <= ring.size(); ++k) {
+            const POINT& p = ring[k % ring.size()];
+            glVertex3d(p.x, floor, p.y);
+            glVertex3d(p.x, ceiling, p.y);
+        }
+        glEnd();
+    }
+    glCullFace(GL_FRONT);
+    for (const double y : {floor, ceiling}) {
+        glBegin(GL_POLYGON);
+        for (size_t k = 0; k <= ring.size(); ++k)
+            glVertex3d(ring[k % ring.size()].x, y, ring[k % ring.size()].y);
+        glEnd();
+    }
+}
+
+namespace {
+
+// Whether the record's box overlaps the area.
+bool Overlaps(const SAirspaceRecord& record, const CChartRect& area)
+{
+    return !(area.GetWest() > record.east || area.GetEast() < record.west || area.GetSouth() > record.north
+             || area.GetNorth() < record.south);
+}
+
+} // namespace
+
+void CTerrainManager::DrawSpecialUseAirspace()
+{
+    CSUASList* list = theSUASList;
+    if (!list)
+        return;
+    const CChartRect area = m_patchArea;
+    const CSingleLock lock = list->ScopedLock();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const SAirspaceRecord* record = list->SelectRecord(i);
+        if (!record || !Overlaps(*record, area))
+            continue;
+        // Military operations areas in the colour of Class C, the others blue;
+        // a type of no known kind keeps the colour last set.
+        if (record->type == 3)
+            glColor4d(0.643, 0.25, 0.25, 0.25);
+        else if (record->type >= 1 && record->type <= 7)
+            glColor4d(0.5, 0.5, 1.0, 0.25);
+        const CSUASList::Shape* shape = list->GetShape(i);
+        if (shape)
+            DrawAirspaceVolume(*shape, record->lowerAltitudeFt, record->upperAltitudeFt);
+    }
+}
+
+void CTerrainManager::DrawTerminalAirspace()
+{
+    CTermList* list = theTermList;
+    if (!list)
+        return;
+    const CChartRect area = m_patchArea;
+    const CSingleLock lock = list->ScopedLock();
+    for (int i = 0; i < list->GetCount(); ++i) {
+        const SAirspaceRecord record = list->SelectRecord(i);
+        if (record.type < 2 || record.type > 4 || !Overlaps(record, area))
+            continue;
+        if (record.type == 3)
+            glColor4d(0.643, 0.25, 0.25, 0.25);
+        else
+            glColor4d(0.247, 0.196, 0.471, 0.25);
+        std::vector<CChartPoint> boundary;
+        for (int k = 0; k < record.pointCount; ++k)
+            boundary.push_back(list->GetBoundaryPoint(k));
+        DrawAirspaceVolume(boundary, record.lowerAltitudeFt, record.upperAltitudeFt);
+    }
+}
+
+void CTerrainManager::DrawObstructions()
+{
+    const COBSList* list = theOBSList;
+    if (!list)
+        return;
+    const CChartRect area = m_patchArea;
+    glColor4d(0.2, 0.2, 0.2, 0.5);
+    for (int i = list->FindLatitudeIndex(area.GetSouth()); i < list->GetCount(); ++i) {
+        list->SelectRecord(i);
+        const CChartPoint p = list->GetPosition();
+        if (p.GetLatitude() > area.GetNorth() + kObstacleMarginDeg)
+            break;
+        if (p.GetLongitude() < area.GetWest() - kObstacleMarginDeg
+            || p.GetLongitude() > area.GetEast() + kObstacleMarginDeg)
+            continue;
+        const double height = FeetToWorld(list->GetHeightValue());
+        const POINT at = WorldXZ(p);
+        glBegin(GL_QUAD_STRIP);
+        for (int t = 0; t <= 360; ++t) {
+            const double x = at.x + kObstacleRadius * std::cos(Radians(t));
+            const double z = at.y + kObstacleRadius * std::sin(Radians(t));
+            glVertex3d(x, 0, z);
+            glVertex3d(x, height, z);
+        }
+        glEnd();
+        glBegin(GL_TRIANGLE_FAN);
+        glVertex3d(at.x, height, at.y);
+        Ring(at.x, height, at.y, kObstacleRadius, 360, 0);
+        glEnd();
+    }
+}
+
+void CTerrainManager::DrawThumbnail(POINT eye)
+{
+    if (!m_pTextureImage)
+        return;
+    CGDImage inset;
+    inset.CopyFrom(*m_pTextureImage);
+    inset.Crop({eye.x - kInsetCrop, eye.y - kInsetCrop, eye.x + kInsetCrop, eye.y + kInsetCrop});
+    inset.ResizeSmooth({kInsetSize, kInsetSize});
+    inset.SetThickness(1);
+    inset.DrawLine(0, 0, 0, kInsetSize, 0);
+    inset.DrawLine(0, 0, kInsetSize, 0, 0);
+    inset.DrawLine(0, kInsetSize - 1, kInsetSize - 1, kInsetSize - 1, 0);
+    inset.DrawLine(kInsetSize - 1, 0, kInsetSize - 1, kInsetSize - 1, 0);
+
+    const std::string title = LevelName(m_pSettings->GetLevel());
+    const SImageSize extent = inset.GetTextExtent(title, 12, false);
+    CGDImage banner(kInsetSize - 2, extent.cy + 3);
+    banner.FillAll(0xFFFFFF);
+    banner.DrawLine(0, extent.cy + 2, kInsetSize - 1, extent.cy + 2, 0);
+    banner.DrawText(title, {kInsetSize / 2 - extent.cx / 2, 1}, 0, 12, false, -1);
+    inset.PasteImage(banner, 1, 1, 0, 0);
+
+    if (const CGDImage* icon = FindIconImage("directionarrow.png")) {
+        CGDImage arrow;
+        arrow.CopyFrom(*icon);
+        arrow.SetTransparentColor(kArrowKey);
+        arrow.RotateByAngle(static_cast<int>(m_pSettings->GetAngle() * 100), false, kArrowKey);
+        inset.MergeImage(arrow, 75, kInsetSize / 2 - arrow.GetWidth() / 2, kInsetSize / 2 - arrow.GetHeight() / 2);
+    }
+    DrawOverlayImage(inset, {kInsetMargin, m_viewHeight - kInsetSize - kInsetMargin}, kInsetAlpha);
+}
+
+void CTerrainManager::DrawOverlayImage(CGDImage& image, POINT at, int alpha)
+{
+    const auto buffer = image.GetGLBuffer(alpha, false);
+    glPushAttrib(GL_ALL_ATTRIB_BITS);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluOrtho2D(0, m_viewWidth, 0, m_viewHeight);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_TEXTURE_2D);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glViewport(0, 0, m_viewWidth, m_viewHeight);
+    glRasterPos2i(at.x, at.y);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glDrawPixels(image.GetWidth(), image.GetHeight(), GL_RGBA, GL_UNSIGNED_BYTE, buffer->data());
+    glPopAttrib();
+}

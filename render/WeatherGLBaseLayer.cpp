@@ -1,0 +1,112 @@
+#include "WeatherGLBaseLayer.h"
+
+#include "BuildImageBase.h"
+#include "ChartCoordObject.h"
+#include "GDImage.h"
+#include "GLTexture.h"
+#include "WeatherCommon.h"
+
+#include <algorithm>
+
+CWeatherGLBaseLayer::CWeatherGLBaseLayer() = default;
+CWeatherGLBaseLayer::~CWeatherGLBaseLayer() = default;
+
+void CWeatherGLBaseLayer::MakeStationFlag(CGDImage& picture, int fill, const std::string& text)
+{
+    const int w = picture.GetWidth(), h = picture.GetHeight();
+    picture.FillAll(fill);
+    picture.DrawLine(0, 0, w, 0, 0);
+    picture.DrawLine(0, 0, 0, h, 0);
+    picture.DrawLine(w - 1, 0, w - 1, h, 0);
+    picture.DrawLine(0, h - 1, w, h - 1, 0);
+    picture.DrawText(text, {2, 0}, 0, 9, true, -1);
+}
+
+int CWeatherGLBaseLayer::FlightCategoryColor(int category)
+{
+    switch (category) {
+    case CWeatherCommon::kCategoryLIFR:
+        return 0xFF00FF;
+    case CWeatherCommon::kCategoryIFR:
+        return 0xFF0000;
+    case CWeatherCommon::kCategoryMVFR:
+        return 0xFFFF00;
+    case CWeatherCommon::kCategoryNone:
+        return 0xC0FFE4;
+    default:
+        return 0xE0E0E0;
+    }
+}
+
+std::unique_ptr<CGDImage> CWeatherGLBaseLayer::MakeWindBarbImage(double knots)
+{
+    auto barb = std::make_unique<CGDImage>(kBarbSize, kBarbSize);
+    barb->FillAll(kBarbKey);
+    barb->SetTransparentColor(kBarbKey);
+    barb->SetThickness(3);
+    barb->DrawLine(20, 5, 20, 40, 0);
+    int r = 0;
+    while (knots > 5) {
+        if (knots >= 50) {
+            const SImagePoint pennant[] = {{20, r + 5}, {30, r + 5}, {20, r + 10}, {20, r + 5}};
+            barb->DrawFilledPolygon(pennant, 4, 0);
+            r += 10;
+            knots -= 50;
+        } else if (knots >= 10) {
+            barb->DrawLine(20, r + 5, 30, r, 0);
+            r += 5;
+            knots -= 10;
+        } else {
+            barb->DrawLine(20, r + 5, 25, r + 2, 0);
+            r += 5;
+            knots -= 5;
+        }
+    }
+    return barb;
+}
+
+int CWeatherGLBaseLayer::BarbClass(double knots)
+{
+    return std::clamp(static_cast<int>(knots / 5), 0, kBarbClasses - 1);
+}
+
+const CGLTexture& CWeatherGLBaseLayer::BarbTexture(double knots)
+{
+    std::unique_ptr<CGLTexture>& texture = m_barbs[BarbClass(knots)];
+    if (!texture) {
+        texture = std::make_unique<CGLTexture>();
+        texture->LoadFromImage(*MakeWindBarbImage(knots), 100, false);
+    }
+    return *texture;
+}
+
+POINT CWeatherGLBaseLayer::Project(const CBuildImageBase& builder, const CChartPoint& point, POINT origin)
+{
+    const POINT pixel = builder.GetImageCoords()->PointToPixel(point);
+    return {pixel.x - origin.x, pixel.y - origin.y};
+}
+
+bool CWeatherGLBaseLayer::IsInside(const CGDImage& hits, POINT pixel)
+{
+    return pixel.x >= 0 && pixel.x <= hits.GetWidth() && pixel.y >= 0 && pixel.y <= hits.GetHeight();
+}
+
+bool CWeatherGLBaseLayer::IsFree(const CGDImage& hits, const SImageRect& region)
+{
+    return hits.IsRectAllColor(region, kNoHit);
+}
+
+void CWeatherGLBaseLayer::ResetHits(std::unique_ptr<CGDImage>& hits, const CGDImage* like)
+{
+    const int width = like ? like->GetWidth() : 0, height = like ? like->GetHeight() : 0;
+    if (!hits || hits->GetWidth() != width || hits->GetHeight() != height)
+        hits = std::make_unique<CGDImage>(width, height);
+    hits->FillAll(kNoHit);
+}
+
+void CWeatherGLBaseLayer::MarkRegion(CGDImage& hits, const SImageRect& region, int value)
+{
+    CGDImage scratch(region.Width(), region.Height());
+    scratch.FillAll(value);
+    hits.PasteImage(scratch, region.left, region.top, 0, 0);
+}

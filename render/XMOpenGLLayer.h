@@ -1,0 +1,104 @@
+#pragma once
+// The satellite-weather products over an OpenGL map frame, each drawn when
+// the map's satellite-weather settings switch it on. The products are read
+// from the application's product store under its lock, one pass at a time.
+// Station flags and pilot reports paint a hit picture whose pixels say what
+// lies under the mouse: -1 nothing, bit 31 a PIREP and bit 30 an AIREP (the
+// low bits their index in the report lists), else a flag's index in the tip
+// list. The four describe the last frame drawn.
+
+#include "CoreList.h"
+#include "WeatherGLBaseLayer.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CBuildImageBase;
+class CDisplayMapPrefs;
+class CDuatsMapPrefs;
+class CGLTexture;
+class CMetarList;
+class COpenGLOb;
+class CTAFList;
+class CXMAdvisory;
+class CXMCurrent;
+
+class CXMOpenGLLayer : public CWeatherGLBaseLayer {
+public:
+    // The front symbols' icons, in the order of SymbolKind.
+    enum SymbolKind { kWarmRed, kColdBlue, kColdPurple, kWarmPurple, kSymbolKinds };
+    static const char* const kSymbolIcons[kSymbolKinds];
+    static constexpr int kSymbolSpacing = 75;
+    static constexpr int kMetarFlagWidth = 23;
+    static constexpr int kTafFlagWidth = 25;
+    static constexpr int kFlagHeight = 13;
+    static constexpr int kReportSize = 20;
+    static constexpr std::uint32_t kPirepBit = 0x80000000u;
+    static constexpr std::uint32_t kAirepBit = 0x40000000u;
+    static constexpr std::uint32_t kAirmetColorRef = 0x4040C0;
+    static constexpr std::uint32_t kSigmetColorRef = 0xC04040;
+
+    CXMOpenGLLayer();
+    ~CXMOpenGLLayer() override;
+
+    // Draws the switched-on products of the store (null: nothing); the
+    // context must be current.
+    void Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings,
+              CXMCurrent* store);
+
+    // Sizes the hit picture to the builder's main picture and clears it
+    // with the tip list; Draw starts every frame with it.
+    void ClearHits(const CBuildImageBase& builder);
+    const CGDImage* GetHitImage() const { return m_pHitImage.get(); }
+    // CWaypoint copies of the flagged stations, in hit value order.
+    const CCoreList& GetTips() const { return m_tips; }
+    // CChartPoint copies of the reports drawn.
+    const CCoreList& GetPireps() const { return m_pireps; }
+    const CCoreList& GetAireps() const { return m_aireps; }
+
+    // The passes, on the product parts they draw; flags and reports need
+    // ClearHits first.
+    // A translucent green disc of 150 nm around each radar site.
+    void DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& sites);
+    void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes);
+    void DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs);
+    // The areas' corners joined in order, not closed.
+    static void DrawOutlines(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                             const std::vector<const CXMAdvisory*>& areas, std::uint32_t colorRef);
+    void DrawStormCells(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& cells);
+    // Categorised by the limits of the given DUATS settings; the worse
+    // category keeps a crowded place, a station without room is left out.
+    void DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CMetarList& metars,
+                    const CDuatsMapPrefs& limits);
+    void DrawWinds(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& windPoints);
+    void DrawPireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);
+    void DrawAireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);
+
+    void DrawSurfaceAnalysis(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                             const std::vector<std::string>& lines);
+
+private:
+    // Every report drawn as a disc of its colour and marked with its index
+    // in the list and the kind's bit; a later report overwrites an earlier
+    // one's hit pixels.
+    template <class Report>
+    void DrawReports(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports,
+                     CCoreList& positions, std::uint32_t kindBit, int (*color)(const Report&));
+    static void DrawFrontLine(COpenGLOb& gl, const std::vector<POINT>& line, float width, std::uint32_t colorRef,
+                              std::uint16_t stipple);
+    void DrawFrontSymbols(COpenGLOb& gl, const std::vector<POINT>& line, SymbolKind kind, int skip, int period,
+                          bool flip);
+
+    // The symbol pictures, black clear; null where the icon set lacks one.
+    std::array<std::unique_ptr<CGDImage>, kSymbolKinds> m_symbols;
+    std::unique_ptr<CGDImage> m_pHitImage;
+    CCoreList m_tips;
+    CCoreList m_pireps;
+    CCoreList m_aireps;
+    // The coverage disc, made again when the zoom level changes.
+    std::unique_ptr<CGLTexture> m_pCoverage;
+    int m_coverageZoomLevel = -1;
+};

@@ -1,0 +1,66 @@
+// 3-D terrain view frames at 1280 x 1024 on the software renderer over the
+// sample region's terrain around Snoqualmie Pass, for each draped picture,
+// and the patch build that a drift past the patch's middle costs.
+
+#include "DataSetFolders.h"
+#include "HitsPrefs.h"
+#include "HITSTerrain.h"
+#include "SoftwareGl.h"
+#include "TerrainManager.h"
+#include "TerrainTilesList.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+struct SScene {
+    SoftwareGl gl;
+    DataSetFolders folders;
+    CTerrainTilesList terrain{QZ_TERRAIN_DATA, folders};
+    CHitsPrefs settings;
+    STerrainSources sources;
+
+    explicit SScene(int mapType)
+    {
+        settings.SetManual(1);
+        settings.SetMapType(mapType);
+        settings.SetCurrentPos(CChartPoint(47.42, -121.41));
+        settings.SetAngle(300);
+        settings.SetTilt(-0.15);
+        settings.SetElev(300);
+        sources.dataPath = QZ_TERRAIN_DATA;
+        sources.folders = &folders;
+        sources.terrain = &terrain;
+    }
+};
+
+void BM_TerrainViewFrame(benchmark::State& state)
+{
+    SScene scene(static_cast<int>(state.range(0)));
+    if (!scene.gl.IsReady()) {
+        state.SkipWithError("no EGL surfaceless context");
+        return;
+    }
+    CHITSTerrain view(&scene.settings, scene.sources);
+    view.Render(kWidth, kHeight, false);
+    for (auto _ : state) {
+        // The window shows every frame, so each one is read back.
+        auto frame = view.Render(kWidth, kHeight, true);
+        benchmark::DoNotOptimize(frame.get());
+    }
+}
+BENCHMARK(BM_TerrainViewFrame)->Arg(0)->Arg(1)->Arg(2)->ArgName("map")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_TerrainPatchBuild(benchmark::State& state)
+{
+    SScene scene(0);
+    CTerrainManager manager(&scene.settings, scene.sources);
+    for (auto _ : state)
+        manager.BuildPatch();
+}
+BENCHMARK(BM_TerrainPatchBuild)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,313 @@
+// The 3-D terrain view: the eye's orientation, the frame it draws offscreen,
+// when the patch is built again, how high the eye stays and the commands.
+
+#include "AirspaceFileWriter.h"
+#include "CatalogueWriter.h"
+#include "CoordSystem.h"
+#include "DataFileAccess.h"
+#include "DataFileWriter.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "ObstacleFileWriter.h"
+#include "SUASList.h"
+#include "ScratchFolder.h"
+#include "TermList.h"
+#include "EntireRouteList.h"
+#include "GreatCircle.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "Waypoint.h"
+#include "GDImage.h"
+#include "GLTestFixture.h"
+#include "HITSTerrain.h"
+#include "HitsPrefs.h"
+#include "TerrainCamera.h"
+#include "TerrainFixture.h"
+#include "TerrainManager.h"
+#include "TerrainTilesList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 256;
+
+TEST(TerrainCamera, HeadingTurnsAFullCircleClockwiseFromNorth)
+{
+    const struct {
+        double heading;
+        CVector3D forward;
+    } cases[] = {{0, {0, 0, 1}}, {90, {1, 0, 0}}, {180, {0, 0, -1}}, {270, {-1, 0, 0}}, {360, {0, 0, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        CTerrainCamera camera({0, 0, 0});
+        camera.SetOrientation(c.heading, 0);
+        EXPECT_NEAR(camera.GetForward().x, c.forward.x, 1e-6);
+        EXPECT_NEAR(camera.GetForward().z, c.forward.z, 1e-6);
+        // East stays on the right of the way the eye looks.
+        EXPECT_NEAR(camera.GetRight().x, c.forward.z, 1e-6);
+        EXPECT_NEAR(camera.GetRight().z, -c.forward.x, 1e-6);
+    }
+    // A positive tilt looks up; the model-view matrix puts the eye at the origin.
+    CTerrainCamera camera({100, 20, 300});
+    camera.SetOrientation(45, 0.2);
+    EXPECT_NEAR(camera.GetForward().y, std::sin(0.2), 1e-6);
+    float m[16];
+    camera.GetModelView(m);
+    const CVector3D& p = camera.GetPosition();
+    for (int row = 0; row < 3; ++row)
+        EXPECT_NEAR(m[row] * p.x + m[4 + row] * p.y + m[8 + row] * p.z + m[12 + row], 0, 1e-3);
+}
+
+class TerrainView : public GLTest {
+protected:
+    void SetUp() override
+    {
+        GLTest::SetUp();
+        m_settings.SetManual(1);
+        m_settings.SetMapType(CTerrainManager::kCmdMapLandsat);
+        m_settings.SetTilt(-0.25);
+        m_settings.SetCurrentPos(PixelPoint(m_centre.x, m_centre.y));
+        m_sources.folders = &m_folders;
+    }
+
+    // The middle of a pixel of the patch's zoom level (level 3: zoom 6).
+    static CChartPoint PixelPoint(int x, int y)
+    {
+        CCoordSystem projection;
+        projection.SetZoomLevel(6, true);
+        CChartPoint corner, opposite;
+        projection.PixelToPoint(POINT{x, y}, corner);
+        projection.PixelToPoint(POINT{x + 1, y + 1}, opposite);
+        return CChartPoint((corner.GetLatitude() + opposite.GetLatitude()) / 2,
+                           (corner.GetLongitude() + opposite.GetLongitude()) / 2);
+    }
+
+    std::unique_ptr<CGDImage> Render()
+    {
+        if (!m_view)
+            m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        return m_view->Render(kWidth, kHeight);
+    }
+    CTerrainManager& Manager() { return *m_view->GetTerrainManager(); }
+
+    CHitsPrefs m_settings;
+    DataSetFolders m_folders;
+    STerrainSources m_sources;
+    POINT m_centre{10000, 7000};
+    std::unique_ptr<CHITSTerrain> m_view;
+};
+
+TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
+{
+    const auto frame = Render();
+    ASSERT_TRUE(frame);
+    constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
+    for (int x : {0, kWidth / 2, kWidth - 1})
+        EXPECT_TRUE(NearRgb(Pixel(*frame, x, 2), kSkyRgb, 2)) << std::hex << Pixel(*frame, x, 2);
+
+    // Without satellite files the draped picture is one lightened grey.
+    const CGDImage* texture = Manager().GetTextureImage();
+    ASSERT_TRUE(texture);
+    const int ground = Pixel(*texture, 256, 256);
+    EXPECT_FALSE(NearRgb(ground, kSkyRgb, 40));
+    for (int x : {0, kWidth / 2, kWidth - 1})
+        EXPECT_TRUE(NearRgb(Pixel(*frame, x, kHeight - 3), ground, 3)) << std::hex << Pixel(*frame, x, kHeight - 3);
+    // The eye at ground + 10 over a flat patch.
+    EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, CTerrainManager::kEyeClearance);
+}
+
+TEST_F(TerrainView, PatchIsBuiltAgainOnlyWhenTheEyeDriftsPastFiftyPixels)
+{
+    ASSERT_TRUE(Render());
+    EXPECT_EQ(Manager().GetPatchBuilds(), 1);
+    const struct {
+        int dx, dy;
+        int builds;
+    } steps[] = {{50, 0, 1}, {0, -50, 1}, {-50, 50, 1}, {51, 0, 2}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.dx << ", " << step.dy);
+        m_settings.SetCurrentPos(PixelPoint(m_centre.x + step.dx, m_centre.y + step.dy));
+        ASSERT_TRUE(Render());
+        EXPECT_EQ(Manager().GetPatchBuilds(), step.builds);
+    }
+    // Built around the eye: it sits at the patch's middle again.
+    const POINT eye = Manager().GetPatchMapping().PointToPixel(m_settings.GetCurrentPos());
+    EXPECT_EQ(eye.x, 256);
+    EXPECT_EQ(eye.y, 256);
+}
+
+TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
+{
+    CTerrainTilesList terrain(QZ_TERRAIN_DATA, m_folders);
+    m_sources.terrain = &terrain;
+    // Snoqualmie Pass, in the sample region's terrain.
+    m_settings.SetCurrentPos(CChartPoint(47.42, -121.41));
+    for (double elev : {0.0, 5000.0}) {
+        SCOPED_TRACE(elev);
+        m_settings.SetElev(elev);
+        ASSERT_TRUE(Render());
+        const POINT eye = Manager().GetPatchMapping().PointToPixel(m_settings.GetCurrentPos());
+        const int factor = Manager().GetVerticalFactor();
+        const float ground = Manager().GetElevationImage()->GetPixel(eye.x, CTerrainManager::kPatchSize - 1 - eye.y);
+        ASSERT_GT(ground, 0);
+        EXPECT_GE(Manager().GetCamera()->GetPosition().y, ground + CTerrainManager::kEyeClearance - 1);
+        if (elev > ground + CTerrainManager::kEyeClearance) {
+            EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, elev);
+        }
+        EXPECT_EQ(factor, 6);
+    }
+    m_view.reset();
+}
+
+TEST_F(TerrainView, ViewAndCameraCommandsChangeTheSettings)
+{
+    ASSERT_TRUE(Render());
+    auto command = [&](int code, int value) {
+        m_view->OnAppNotify(code, reinterpret_cast<void*>(static_cast<std::intptr_t>(value)));
+    };
+    // A level command builds the patch at once at the new level.
+    command(613, 6);
+    EXPECT_EQ(m_settings.GetLevel(), 2);
+    EXPECT_EQ(Manager().GetVerticalFactor(), 12);
+    EXPECT_EQ(Manager().GetPatchBuilds(), 2);
+    command(613, 9);
+    EXPECT_EQ(m_settings.GetShowInstruments(), 0);
+    command(613, 1);
+    EXPECT_EQ(m_settings.GetMapType(), 1);
+
+    // Heading 90: a forward step of the level's 0.15 degrees goes due east.
+    m_settings.SetAngle(80);
+    command(615, 1);
+    EXPECT_DOUBLE_EQ(m_settings.GetAngle(), 90);
+    const CChartPoint before = m_settings.GetCurrentPos();
+    command(615, 4);
+    EXPECT_NEAR(m_settings.GetCurrentPos().GetLatitude(), before.GetLatitude(), 1e-9);
+    EXPECT_NEAR(m_settings.GetCurrentPos().GetLongitude(), before.GetLongitude() + 0.15, 1e-9);
+    command(615, 2);
+    EXPECT_DOUBLE_EQ(m_settings.GetElev(), 250.0 / 12);
+    command(615, 8);
+    EXPECT_EQ(m_settings.GetManual(), 0);
+}
+
+TEST_F(TerrainView, RoutePointsStandAsRedPinsAndTheInsetSitsAtTheTopLeft)
+{
+    auto count = [](const CGDImage& frame, auto predicate) {
+        int n = 0;
+        for (int y = 0; y < frame.GetHeight(); ++y)
+            for (int x = 0; x < frame.GetWidth(); ++x)
+                n += predicate(Pixel(frame, x, y)) ? 1 : 0;
+        return n;
+    };
+    auto pinRed = [](std::uint32_t rgb) { return (rgb >> 16) > 150 && (rgb >> 8 & 0xFF) < 90 && (rgb & 0xFF) < 90; };
+    m_settings.SetElev(60);
+    m_settings.SetThumbNail(0);
+    const auto bare = Render();
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(count(*bare, pinRed), 0);
+    EXPECT_GT(Pixel(*bare, 16, 100), 0x202020u);
+
+    // Two route points ahead of the eye, due north.
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    for (int i = 0; i < 2; ++i)
+        trip.InsertWaypoint(i, new CWaypoint("P" + std::to_string(i), "",
+                                             GreatCircleDestination(m_settings.GetCurrentPos(), 0, 4.0 + 4 * i), 1, 0,
+                                             0, 0));
+    m_sources.trip = &trip;
+    for (int boxes : {1, 0}) {
+        SCOPED_TRACE(boxes);
+        m_settings.SetShowBoxes(boxes);
+        m_view.reset();
+        const auto frame = Render();
+        ASSERT_TRUE(frame);
+        EXPECT_GT(count(*frame, pinRed), 20);
+    }
+    // The inset's black frame, 16 pixels in from the left and top.
+    m_settings.SetThumbNail(1);
+    const auto inset = Render();
+    ASSERT_TRUE(inset);
+    EXPECT_LT(Pixel(*inset, 16, 100), 0x303030u);
+    EXPECT_LT(Pixel(*inset, 100, 16), 0x303030u);
+    m_view.reset();
+    trip.Clear();
+}
+
+// The navigation data the 3-D view stands in the sky: one obstacle and one
+// special-use area ahead of the eye, each written to a scratch data root.
+class TerrainViewNavData : public TerrainView {
+protected:
+    void SetUp() override
+    {
+        TerrainView::SetUp();
+        m_root = MakeScratchFolder("qz-terrain-nav");
+        SCatalogue catalogue;
+        for (std::int32_t id : {116, 117, 118, 119, 120, 121, 122, 123, 400})
+            catalogue.files.push_back({id, 1, 1, 0, "Nav", "Navigation", ""});
+        ASSERT_TRUE(WriteCatalogue(catalogue, Root() + "Services/Quazel/subdata.dat"));
+        m_access = std::make_unique<CDataFileAccess>(Root());
+        m_settings.SetElev(60);
+        m_settings.SetThumbNail(0);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        delete theSUASList.exchange(nullptr);
+        delete theTermList.exchange(nullptr);
+        delete theOBSList.exchange(nullptr);
+        RemoveScratchFolder(m_root);
+        TerrainView::TearDown();
+    }
+    std::string Root() const { return m_root.string() + "/"; }
+    CChartPoint Ahead(double nm) const { return GreatCircleDestination(m_settings.GetCurrentPos(), 0, nm); }
+
+    // The frame's pixels in its top half that are not the sky's colour.
+    int NotSky()
+    {
+        m_view.reset();
+        const auto frame = Render();
+        EXPECT_TRUE(frame);
+        int count = 0;
+        for (int y = 0; frame && y < kHeight / 2; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                count += NearRgb(Pixel(*frame, x, y), 0x31B9E6, 6) ? 0 : 1;
+        return count;
+    }
+
+    std::filesystem::path m_root;
+    std::unique_ptr<CDataFileAccess> m_access;
+};
+
+TEST_F(TerrainViewNavData, ObstaclesAndAirspaceRiseIntoTheSkyWhenSwitchedOn)
+{
+    const CChartPoint tower = Ahead(3);
+    WriteDataFile(Root() + "Nav/dof.dat",
+                  ObstacleFileBytes(0, 1, {{tower.GetLatitude(), tower.GetLongitude(), 30000, 30000}}));
+    theOBSList = new COBSList(Root(), m_access.get());
+    SAirspaceSource area{1, "R-1", 0, 40000, "", {}};
+    for (const auto& [nm, bearing] : {std::pair{6.0, -10.0}, {6.0, 10.0}, {8.0, 10.0}, {8.0, -10.0}, {6.0, -10.0}}) {
+        const CChartPoint corner = GreatCircleDestination(m_settings.GetCurrentPos(), bearing, nm);
+        area.boundary.push_back({corner.GetLatitude(), corner.GetLongitude()});
+    }
+    WriteDataFile(Root() + "Nav/suas.dat", AirspaceFileBytes(0, 1, {area}, EAirspacePoints::Degrees));
+    WriteDataFile(Root() + "Nav/term.dat", AirspaceFileBytes(0, 1, {}, EAirspacePoints::MicroDegrees));
+    theSUASList = new CSUASList(Root(), m_access.get());
+    theTermList = new CTermList(Root(), m_access.get());
+
+    m_settings.SetShowObstructions(0);
+    m_settings.SetShowAirspace(0);
+    const int bare = NotSky();
+    m_settings.SetShowObstructions(1);
+    const int obstacle = NotSky();
+    EXPECT_GT(obstacle, bare + 20);
+    m_settings.SetShowObstructions(0);
+    m_settings.SetShowAirspace(1);
+    const int airspace = NotSky();
+    EXPECT_GT(airspace, bare + 200);
+}
+
+} // namespace
