@@ -76,6 +76,9 @@ TEST_F(AirportList, WaypointsCarryEveryFieldOfTheRecord)
     EXPECT_EQ(sfo->GetRecordId(), -1);
 
     EXPECT_EQ(list->GetIdent(1), "O69");   // no ICAO identifier: the location identifier
+    const std::unique_ptr<CWaypoint> petaluma(list->BuildWaypoint(1));
+    EXPECT_EQ(petaluma->GetIdent(), "O69");
+    EXPECT_EQ(petaluma->GetIcao(), "");
     const std::unique_ptr<CWaypoint> nameless(list->BuildWaypoint(2));
     EXPECT_EQ(nameless->GetIdent(), "");
     EXPECT_EQ(list->BuildWaypoint(3), nullptr);

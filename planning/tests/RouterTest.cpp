@@ -117,10 +117,10 @@ TEST_F(RouteBuildTest, FailedAirwayBuildsTellWhyUnlessAnAltitudeIsGiven)
 TEST_F(RouteBuildTest, PathSearchFindsTheShortestWay)
 {
     const CChartPoint s(10.9, 10.6), t(10.0, 10.7), b(10.4, 10.8), c(10.0, 10.8);
-    const auto find = [](const CChartPoint& from, const CChartPoint& to, int classFlag) {
-        CAirwayRouter router(theAirwayList.load());
+    // One router for every search: nothing of one search may steer the next.
+    CAirwayRouter router(theAirwayList.load());
+    const auto find = [&router](const CChartPoint& from, const CChartPoint& to, int classFlag) {
         CCoreList* path = router.FindPath(from, to, classFlag, CRouter::kNoAltitude);
-        router.DeleteAll();
         std::vector<CChartPoint> points;
         for (int i = 0; i < path->GetSize(); ++i)
             points.push_back(*static_cast<CChartPoint*>(path->GetAt(i)));
@@ -133,6 +133,9 @@ TEST_F(RouteBuildTest, PathSearchFindsTheShortestWay)
     EXPECT_EQ(find(s, s, CRouter::kLowClass), (std::vector<CChartPoint>{s}));
     EXPECT_TRUE(find(s, t, CRouter::kHighClass).empty());
     EXPECT_TRUE(find(s, CChartPoint(0.05, 0.5), CRouter::kLowClass).empty());
+    EXPECT_EQ(find(t, s, CRouter::kLowClass), (std::vector<CChartPoint>{t, c, b, s}));
+    EXPECT_EQ(find(s, t, CRouter::kLowClass), (std::vector<CChartPoint>{s, b, c, t}));
+    router.DeleteAll();
 }
 
 TEST_F(RouteBuildTest, VorToVorTakesTheFirstVorOfEachBox)
