@@ -8,6 +8,7 @@ constexpr int kSelectedRouteIdent = 611;   // data: std::string receiving it
 constexpr int kDirectToText = 614;         // data: std::string to search for
 constexpr int kEditCommitted = 650;        // data: the chosen CWaypoint
 constexpr int kFlyDirect = 680;            // data: CWaypoint
+constexpr int kPlateShown = 684;
 constexpr int kShowPlates = 685;           // data: CWaypoint
 constexpr int kShowInformation = 687;      // data: CWaypoint
 constexpr int kSelectedRouteIndex = 697;   // data: int receiving it

@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CockpitPlateView.h"
 #include "CockpitSources.h"
 #include "IApplication.h"
 #include "InFlightWnd.h"
@@ -98,6 +99,7 @@ void CInflightCommands::Start()
 
     frame->hide();
     CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
+    SetPlateViewMaker([](QWidget* parent) { return std::make_unique<CCockpitPlateView>(parent); });
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     const bool fullScreen = theAllPrefs && theAllPrefs->GetInflightPrefs()->GetFullscreen();

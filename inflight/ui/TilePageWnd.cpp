@@ -65,7 +65,7 @@ void CTilePageWnd::SetTile(int type, int, CBlockPrefsList* prefs)
                 block.map->SetDisplayPrefs(settings->GetDisplayMapPrefs());
             }
             block.window = block.map;
-        } else if (QWidget* content = CreateBlockContent(tile.kind, this)) {
+        } else if (QWidget* content = CreateBlockContent(tile.kind, this, prefs)) {
             block.window = content;
         } else {
             // Content windows of the other kinds come with their own pages.
