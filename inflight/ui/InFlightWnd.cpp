@@ -178,6 +178,9 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         if (data)
             FlyDirectTo(*static_cast<const CWaypoint*>(data));
         break;
+    case inflight::kShowPlates:
+        // The plate page, opened at the point's airport.
+        return OnAppNotify(inflight::kPlatePage, data);
     case inflight::kConfigurePage:
     case inflight::kCloseMenus:
         HideMenus();
