@@ -19,6 +19,7 @@
 #include "Plates.h"
 #include "Waypoint.h"
 #include "WideButton.h"
+#include "ZoomMenuPlacement.h"
 
 #include <QMetaObject>
 
@@ -87,22 +88,13 @@ void CInflightPlateMapSlctWnd::Layout()
     if (right > bottom) {
         m_pMap->setGeometry(0, 0, right / 2, bottom);
         m_pList->setGeometry(right / 2, 0, right - right / 2, bottom);
-        m_pMenu->setGeometry(right / 2 - kMenuWidth, 0, kMenuWidth, bottom - kCloseHeight);
-        m_pClose->setGeometry(right / 2 - kMenuWidth, bottom - kCloseHeight, kMenuWidth, kCloseHeight);
     } else {
         m_pMap->setGeometry(0, 0, right, bottom / 2);
         m_pList->setGeometry(0, bottom / 2, right, bottom - bottom / 2);
-        m_pMenu->setGeometry(right - kMenuWidth, 0, kMenuWidth, bottom / 2 - kCloseHeight);
-        m_pClose->setGeometry(right - kMenuWidth, bottom / 2 - kCloseHeight, kMenuWidth, kCloseHeight);
     }
     m_pMap->lower();
     m_pList->lower();
-    m_pMenu->setVisible(m_menuShown);
-    m_pClose->setVisible(m_menuShown);
-    if (m_menuShown) {
-        m_pMenu->raise();
-        m_pClose->raise();
-    }
+    PlaceZoomMenu(*m_pMenu, *m_pClose, m_pMap->geometry(), m_menuShown);
 }
 
 CInflightListItem* CInflightPlateMapSlctWnd::AddRow(const std::string& text, CInflightListItem* parent,
@@ -231,6 +223,8 @@ const CWaypoint* CInflightPlateMapSlctWnd::GetSelectedAirport() const
 
 void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
 {
+    if (FollowTileMenuCode(code, m_menuShown))
+        Layout();
     switch (code) {
     case inflight::kSoftKeyQuery:
         if (auto* status = static_cast<CInflightButtonStatus*>(data))
@@ -250,14 +244,6 @@ void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
                                        static_cast<const void*>(m_pMap), static_cast<const void*>(m_pList)})
                 probe->Answer(window);
         }
-        break;
-    case inflight::kToggleTileMenu:
-        m_menuShown = !m_menuShown;
-        Layout();
-        break;
-    case inflight::kCloseTileMenu:
-        m_menuShown = false;
-        Layout();
         break;
     case inflight::kPlateSelectShown:
         if (!m_centred && CockpitSources().gps && CockpitSources().gps->IsDeviceActive())

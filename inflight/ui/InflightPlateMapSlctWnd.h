@@ -29,8 +29,6 @@ class CInflightPlateMapSlctWnd : public QWidget, public CMapMessageTarget {
 public:
     static constexpr int kListId = 2005;
     static constexpr int kCloseId = 5501;
-    static constexpr int kMenuWidth = 180;
-    static constexpr int kCloseHeight = 40;
     static constexpr int kPlateZoomLevel = 7;
 
     // The settings stay the page's and must outlive the view; the view turns

@@ -11,6 +11,7 @@
 #include "InflightPlateView.h"
 #include "Plate.h"
 #include "WideButton.h"
+#include "ZoomMenuPlacement.h"
 
 #include <stdexcept>
 
@@ -71,8 +72,6 @@ void CInflightPlateShowWnd::resizeEvent(QResizeEvent*)
 
 void CInflightPlateShowWnd::Layout()
 {
-    const int right = width();
-    const int bottom = height();
     if (m_pView) {
         m_pView->Widget()->setGeometry(rect());
         m_pView->Widget()->lower();
@@ -80,14 +79,13 @@ void CInflightPlateShowWnd::Layout()
         if (m_pView->GetZoomMode() < 0)
             m_pView->SetZoomPercent(m_pView->GetZoomMode());
     }
-    m_pMenu->setGeometry(right - kMenuWidth, 0, kMenuWidth, bottom - kCloseHeight);
-    m_pClose->setGeometry(right - kMenuWidth, bottom - kCloseHeight, kMenuWidth, kCloseHeight);
-    m_pMenu->setVisible(m_menuShown);
-    m_pClose->setVisible(m_menuShown);
+    PlaceZoomMenu(*m_pMenu, *m_pClose, rect(), m_menuShown);
 }
 
 void CInflightPlateShowWnd::OnAppNotify(int code, void* data)
 {
+    if (FollowTileMenuCode(code, m_menuShown))
+        Layout();
     switch (code) {
     case inflight::kPlateSelectPage:
         ShowPlate(static_cast<const CPlate*>(data));
@@ -103,14 +101,6 @@ void CInflightPlateShowWnd::OnAppNotify(int code, void* data)
             if (m_pView)
                 probe->Answer(static_cast<const void*>(m_pView->Widget()));
         }
-        break;
-    case inflight::kToggleTileMenu:
-        m_menuShown = !m_menuShown;
-        Layout();
-        break;
-    case inflight::kCloseTileMenu:
-        m_menuShown = false;
-        Layout();
         break;
     default:
         break;

@@ -18,8 +18,6 @@ class CInflightPlateShowWnd : public QWidget {
 public:
     static constexpr int kViewId = 1002;
     static constexpr int kCloseId = 5501;
-    static constexpr int kMenuWidth = 180;
-    static constexpr int kCloseHeight = 40;
     static constexpr const char* kUnreadablePage = "The page of this plate could not be read.";
 
     explicit CInflightPlateShowWnd(QWidget* parent);
