@@ -11,6 +11,7 @@ namespace inflight {
 constexpr int kSelectedRouteIdent = 611;   // data: std::string receiving it
 constexpr int kDirectToText = 614;         // data: std::string to search for
 constexpr int kEditCommitted = 650;        // data: the chosen CWaypoint
+constexpr int kPlateShown = 684;
 constexpr int kSelectedRouteIndex = 697;   // data: int receiving it
 constexpr int kDirectToTarget = 698;       // data: CWaypoint
 constexpr int kNearestMarker = 557;        // data: CChartPoint

@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CockpitPlateView.h"
 #include "CockpitSources.h"
 #include "IApplication.h"
 #include "InFlightGPSWarn.h"
@@ -122,6 +123,7 @@ void CInflightCommands::Start()
 
     frame->hide();
     CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
+    SetPlateViewMaker([](QWidget* parent) { return std::make_unique<CCockpitPlateView>(parent); });
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));

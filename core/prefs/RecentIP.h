@@ -9,10 +9,10 @@ class CPlate;
 
 class CRecentIP : public CCoreObject {
 public:
-    explicit CRecentIP(CPlate* plate) : m_pPlate(plate) {}
+    explicit CRecentIP(const CPlate* plate) : m_pPlate(plate) {}
 
-    CPlate* GetPlate() const { return m_pPlate; }
+    const CPlate* GetPlate() const { return m_pPlate; }
 
 private:
-    CPlate* m_pPlate;
+    const CPlate* m_pPlate;
 };

@@ -1,10 +1,13 @@
 #include "BlockContent.h"
 
 #include "AllPrefs.h"
+#include "BlockPrefsDisplayMap.h"
+#include "BlockPrefsList.h"
 #include "CheckListWnd.h"
 #include "DirectToMainWnd.h"
 #include "InflightMainNearestWnd.h"
 #include "InflightSidStar.h"
+#include "MainPlateWnd.h"
 #include "RouteListWnd.h"
 
 namespace {
@@ -14,10 +17,17 @@ constexpr int kNearestBlock = 22;
 constexpr int kDirectToBlock = 28;
 constexpr int kCheckListBlock = 34;
 constexpr int kSidStarBlock = 41;
+constexpr int kPlateSelectBlock = 36;
+
+CDisplayMapPrefs* MapSettingsOf(CBlockPrefsList* prefs, int kind)
+{
+    auto* block = prefs ? dynamic_cast<CBlockPrefsDisplayMap*>(prefs->FindOrAddBlock(kind)) : nullptr;
+    return block ? block->GetDisplayMapPrefs() : nullptr;
+}
 
 }  // namespace
 
-QWidget* CreateBlockContent(int kind, QWidget* parent)
+QWidget* CreateBlockContent(int kind, QWidget* parent, CBlockPrefsList* prefs)
 {
     switch (kind) {
     case kRouteListBlock:
@@ -30,6 +40,9 @@ QWidget* CreateBlockContent(int kind, QWidget* parent)
         return new CCheckListWnd(parent);
     case kSidStarBlock:
         return new CInflightSidStar(parent);
+    case kPlateSelectBlock:
+        return new CMainPlateWnd(parent, MapSettingsOf(prefs, kind),
+                                 theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
     default:
         return nullptr;
     }

@@ -336,7 +336,8 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         ShowBannerAsWanted();
         break;
     case inflight::kPlatePageFromModal:
-        OnAppNotify(inflight::kPlatePage, nullptr);
+        // The plate page, opened at the point's airport when one comes.
+        OnAppNotify(inflight::kPlatePage, data);
         CloseModals();
         break;
     case inflight::kDirectToPoint:

@@ -25,11 +25,11 @@ namespace {
 constexpr const char* kLegCommands[] = {"Add at End",    "Insert before", "Modify", "Delete",      "Activate Leg",
                                         "Hold Waypoint", "Info",          "Approach", "Select SID", "Select STAR"};
 
-// The windows behind these are not part of the cockpit yet: their rows
+// The windows behind the others are not part of the cockpit yet: their rows
 // stay greyed rather than do nothing.
 bool IsBuilt(int command)
 {
-    return command < CRouteListWnd::kInfo;
+    return command < CRouteListWnd::kInfo || command == CRouteListWnd::kApproach;
 }
 
 bool NeedsRow(int command)
@@ -209,6 +209,10 @@ void CRouteListWnd::OnLegCommand(int command)
     case kHoldWaypoint:
         trip->SetActiveIndexManual(row);
         UpdateMenuItems();
+        break;
+    case kApproach:
+        if (CWaypoint* point = trip->GetWaypointAt(row))
+            NotifyApp(inflight::kPlatePageFromModal, point);
         break;
     default:
         break;

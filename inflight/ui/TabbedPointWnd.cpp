@@ -59,9 +59,9 @@ void CTabbedPointWnd::UpdateButtons()
 {
     const std::unique_ptr<CWaypoint> point = GetSelection();
     m_buttons[0]->EnableButton(m_buttonIds[0], point != nullptr);
-    // The plate selector and the information window are not part of the
-    // cockpit yet: their buttons stay greyed rather than do nothing.
-    m_buttons[1]->EnableButton(m_buttonIds[1], 0);
+    m_buttons[1]->EnableButton(m_buttonIds[1], point != nullptr);
+    // The information window is not part of the cockpit yet: its button
+    // stays greyed rather than does nothing.
     m_buttons[2]->EnableButton(m_buttonIds[2], 0);
 }
 

@@ -61,7 +61,7 @@ void CTilePageWnd::SetTile(int type, int value, CBlockPrefsList* prefs)
         // A kind without a content window leaves the block empty.
         if (block.dialog)
             block.window = block.dialog;
-        else if (QWidget* content = CreateBlockContent(tile.kind, this))
+        else if (QWidget* content = CreateBlockContent(tile.kind, this, prefs))
             block.window = content;
         else
             block.window = new QWidget(this);

@@ -192,7 +192,8 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
 
     window.GetSearch()->SetText("SEA");
     ASSERT_TRUE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId));
-    EXPECT_FALSE(window.GetButton(1)->IsButtonEnabled(5202)) << "no plate selector in the cockpit yet";
+    EXPECT_TRUE(window.GetButton(1)->IsButtonEnabled(5202)) << "Go IPs for the chosen point";
+    EXPECT_FALSE(window.GetButton(2)->IsButtonEnabled(5203)) << "no information window in the cockpit yet";
     Tap(go, go->width() / 2, go->height() / 2);
     ASSERT_EQ(recent.GetList()->GetSize(), 1);
     EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kDirectToPoint), receiver.codes.end());
@@ -251,6 +252,14 @@ TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
     window.OnLegCommand(CRouteListWnd::kDelete);
     EXPECT_EQ(trip->GetWaypointCount(), 3);
     EXPECT_EQ(window.GetList()->GetSelectedIndex(), -1) << "a refresh clears the choice";
+
+    const int rowHeight = window.GetList()->GetItem(0)->m_height;
+    Tap(window.GetList(), 100, rowHeight + rowHeight / 2);
+    ASSERT_EQ(window.GetList()->GetSelectedIndex(), 1);
+    EXPECT_TRUE(window.GetMenu()->GetItem(CRouteListWnd::kApproach)->m_enabled);
+    EXPECT_FALSE(window.GetMenu()->GetItem(CRouteListWnd::kInfo)->m_enabled) << "no information window yet";
+    window.OnLegCommand(CRouteListWnd::kApproach);
+    EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kPlatePageFromModal), receiver.codes.end());
 }
 
 TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)

@@ -1,10 +1,16 @@
 #include "ButtonEx.h"
+#include "ChartGlobals.h"
 #include "CockpitSources.h"
 #include "DirectToMainWnd.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
 #include "InFlightWnd.h"
 #include "InflightListCtrl.h"
+#include "InflightPlateMapSlctWnd.h"
+#include "MainPlateWnd.h"
+#include "MapPlateWnd.h"
+#include "Plates.h"
+#include "TabCtrlEx.h"
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
 #include "RendererGlobals.h"
@@ -135,6 +141,43 @@ TEST_F(InFlightListPagesTest, TheDirectToPageFliesDirect)
     ASSERT_TRUE(active);
     EXPECT_EQ(active->GetIdent(), chosen);
     EXPECT_EQ(trip->GetWaypointAt(trip->GetActiveIndex() - 1)->GetIdent(), "D> " + chosen) << "from here";
+}
+
+// "Go IPs" on the direct-to page opens the plate page at the chosen airport:
+// the map centres on it and, once built, the airport's procedures are open.
+TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
+{
+    CPlates plates;
+    plates.LoadBooks(std::string(QZ_SOURCE_DIR) + "/data/US/", true);
+    thePlates = &plates;
+    window->GetPages().GetPage(0)->ApplyConfiguration(tiletype::kDirectTo, tiletype::kNone);
+    QApplication::processEvents();
+    CDirectToMainWnd* direct = Shown<CDirectToMainWnd>();
+    ASSERT_TRUE(direct);
+    direct->GetSearch()->SetText("KSEA");
+    ASSERT_TRUE(direct->GetSelection());
+    CButtonEx* goIps = direct->GetButton(1);
+    QTest::mouseClick(goIps, Qt::LeftButton, {}, QPoint(goIps->width() / 2, goIps->height() / 2));
+
+    CMainPlateWnd* page = Shown<CMainPlateWnd>();
+    ASSERT_TRUE(page);
+    CInflightPlateMapSlctWnd* find = page->GetFind();
+    EXPECT_EQ(find->GetMap()->GetZoomLevel(), CInflightPlateMapSlctWnd::kPlateZoomLevel);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find->GetList()->GetSelectedIndex() >= 0; }, 10000));
+    EXPECT_EQ(find->GetSelectedIdent(), "SEA");
+
+    const QImage shot = window->grab().toImage();
+    shot.save(QString::fromStdString(At("plates.png")));
+    CInflightListCtrl* list = find->GetList();
+    const CInflightListItem* selected = list->GetItem(list->GetSelectedIndex());
+    const QPoint rowInWindow = list->mapTo(window.get(), QPoint(list->width() / 2, selected->m_top -
+                                                                list->GetScrollPos() + 3));
+    EXPECT_EQ(QColor(shot.pixel(rowInWindow)), QColor(64, 64, 128)) << "the airport's row is marked";
+    const QPoint otherRow = list->mapTo(window.get(), QPoint(list->width() / 2, 3));
+    EXPECT_EQ(QColor(shot.pixel(otherRow)), QColor(Qt::black)) << "the other airports";
+    EXPECT_EQ(page->GetTabs()->mapTo(window.get(), QPoint(0, page->GetTabs()->height())).y(),
+              list->mapTo(window.get(), QPoint(0, 0)).y()) << "the tabs above the list";
+    thePlates = nullptr;
 }
 
 }  // namespace

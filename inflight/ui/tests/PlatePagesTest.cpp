@@ -1,0 +1,261 @@
+#include "AirportList.h"
+#include "ChartGlobals.h"
+#include "CockpitSources.h"
+#include "DataFileAccess.h"
+#include "DisplayMapPrefs.h"
+#include "EglContext.h"
+#include "InFlightWnd.h"
+#include "InflightButtonStatus.h"
+#include "InflightCodes.h"
+#include "InflightListCtrl.h"
+#include "InflightMapPlateMenu.h"
+#include "InflightPlateMapSlctWnd.h"
+#include "InflightPlateMenu.h"
+#include "InflightPlateRecentWnd.h"
+#include "InflightPlateShowWnd.h"
+#include "InflightPlateView.h"
+#include "MainPlateWnd.h"
+#include "MapPlateWnd.h"
+#include "NavListGlobals.h"
+#include "Plate.h"
+#include "Plates.h"
+#include "RecentIP.h"
+#include "RecentIPList.h"
+#include "RendererGlobals.h"
+#include "ScratchFolder.h"
+#include "TilePage.h"
+#include "TileTypes.h"
+#include "Waypoint.h"
+#include "WinApp.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+
+// The plate view the shell lends the page, reduced to what the page asks of it.
+class CFakePlateView : public CInflightPlateView {
+public:
+    explicit CFakePlateView(QWidget* parent) : m_widget(parent) {}
+    QWidget* Widget() override { return &m_widget; }
+    void ShowPlate(const CPlate* plate, const CGDImage* image) override
+    {
+        shownPlate = plate;
+        shownImage = image;
+        zoom = -2;
+    }
+    void SetZoomPercent(int value) override { zoom = value; }
+    int GetZoomMode() const override { return zoom; }
+    int GetShownPercent() const override { return zoom < 0 ? fitPercent : zoom; }
+    void OnAppNotify(int, void*) override {}
+
+    QWidget m_widget;
+    const CPlate* shownPlate = nullptr;
+    const CGDImage* shownImage = nullptr;
+    int zoom = -2;
+    int fitPercent = 90;
+};
+
+TEST(PlateMenus, ZoomStepsFollowTheShownPercent)
+{
+    struct SCase {
+        int shown;
+        int in;
+        int out;
+    };
+    for (const SCase& c : {SCase{10, 25, 25}, SCase{25, 50, 25}, SCase{50, 75, 25}, SCase{51, 75, 50},
+                           SCase{90, 100, 75}, SCase{100, 125, 75}, SCase{150, 200, 125}, SCase{200, 200, 150},
+                           SCase{250, 200, 200}}) {
+        EXPECT_EQ(CInflightPlateMenu::StepIn(c.shown), c.in) << c.shown;
+        EXPECT_EQ(CInflightPlateMenu::StepOut(c.shown), c.out) << c.shown;
+    }
+}
+
+// A page fitted at 90 % zooms in to 100 % and out to 75 %; the fit rows are
+// checked only in their modes, and at 200 % zooming in stays there.
+TEST(PlateMenus, ThePlateMenuZoomsAndChecksTheZoomInForce)
+{
+    QWidget parent;
+    CFakePlateView view(&parent);
+    CInflightPlateMenu menu(&parent, &view);
+    ASSERT_EQ(menu.GetItemCount(), 9);
+    EXPECT_EQ(menu.GetItem(0)->GetText(0), "Fit Horz");
+    EXPECT_EQ(menu.GetItem(8)->GetText(0), "Level 7");
+    EXPECT_EQ(menu.GetItem(0)->m_checkMark, 1);
+
+    menu.OnAppNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(view.zoom, 100);
+    EXPECT_EQ(menu.GetItem(0)->m_checkMark, 0);
+    EXPECT_EQ(menu.GetItem(5)->m_checkMark, 1) << "Level 4 is 100 %";
+
+    view.zoom = -3;
+    menu.OnAppNotify(inflight::kZoomOut, nullptr);
+    EXPECT_EQ(view.zoom, 75);
+
+    view.zoom = 200;
+    CInflightButtonStatus status;
+    menu.OnAppNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_FALSE(status.m_zoomIn);
+    EXPECT_TRUE(status.m_zoomOut);
+    menu.OnAppNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(view.zoom, 200);
+}
+
+TEST(RecentPlates, APlateShowsOnceAtTheTopAndTheListKeepsTheNewest)
+{
+    std::vector<std::unique_ptr<CPlate>> plates;
+    for (int i = 0; i < CRecentIPList::kMaxRecent + 5; ++i)
+        plates.push_back(std::make_unique<CPlate>(6, nullptr));
+    CRecentIPList recent;
+    recent.AddRecent(plates[0].get());
+    recent.AddRecent(plates[1].get());
+    recent.AddRecent(plates[0].get());
+    ASSERT_EQ(recent.GetSize(), 2);
+    EXPECT_EQ(recent.GetEntry(0)->GetPlate(), plates[0].get());
+    for (const auto& plate : plates)
+        recent.AddRecent(plate.get());
+    EXPECT_EQ(recent.GetSize(), CRecentIPList::kMaxRecent);
+    EXPECT_EQ(recent.GetEntry(0)->GetPlate(), plates.back().get());
+    recent.DeleteAll();
+}
+
+// The plate page over the sample plates, with the page's settings.
+class PlatePages : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        master = CEglContext::Create();
+        g_pMasterGLContext = master.get();
+        app = std::make_unique<CWinApp>();
+        theAirportList = &airports;
+        plates.LoadBooks(kDataRoot + "US/", true);
+        thePlates = &plates;
+        SetPlateViewMaker([](QWidget* parent) { return std::make_unique<CFakePlateView>(parent); });
+        display.SetCenter(plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition());
+        display.SetZoomLevel(5);
+    }
+    void TearDown() override
+    {
+        SetPlateViewMaker(nullptr);
+        thePlates = nullptr;
+        theAirportList = nullptr;
+        g_pMasterGLContext = nullptr;
+    }
+
+    // Waits for the map's first build and the list it gives.
+    static bool WaitForRows(CInflightPlateMapSlctWnd& find)
+    {
+        return QTest::qWaitFor([&] { return find.GetList()->GetItemCount() > 0; }, 10000);
+    }
+
+    std::unique_ptr<CEglContext> master;
+    std::unique_ptr<CWinApp> app;
+    CDataFileAccess access{kDataRoot};
+    CAirportList airports{kDataRoot, &access};
+    CPlates plates;
+    CDisplayMapPrefs display{nullptr};
+    CRecentIPList recent;
+};
+
+// The map's build lists the airports with plates; picking one opens its
+// procedures, one row per title; a procedure's tap shows its plate, which
+// goes to the top of the recent plates once.
+TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
+{
+    CMainPlateWnd page(nullptr, &display, &recent);
+    page.resize(1000, 600);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    EXPECT_EQ(display.GetProcMarkers(), 1);
+    EXPECT_EQ(find->GetMap()->geometry(), QRect(0, 80, 500, 520).translated(0, -80)) << "landscape: map left";
+    EXPECT_EQ(find->GetList()->geometry().left(), 500);
+    ASSERT_TRUE(WaitForRows(*find));
+    CInflightListCtrl* list = find->GetList();
+    const int airports = list->GetItemCount();
+
+    find->SelectAirport("SEA");
+    const int seaRow = list->GetSelectedIndex();
+    ASSERT_GE(seaRow, 0);
+    EXPECT_EQ(list->GetItem(seaRow)->GetText(0).rfind("SEA (", 0), 0u) << list->GetItem(seaRow)->GetText(0);
+    ASSERT_GT(list->GetItemCount(), airports);
+    std::vector<std::string> titles;
+    for (int row = 0; row < list->GetItemCount(); ++row) {
+        if (list->GetItem(row)->GetParent() == list->GetItem(seaRow))
+            titles.push_back(list->GetItem(row)->GetText(0));
+    }
+    std::vector<std::string> unique = titles;
+    std::sort(unique.begin(), unique.end());
+    EXPECT_EQ(std::unique(unique.begin(), unique.end()), unique.end()) << "one row per title";
+    EXPECT_EQ(titles.size(), list->GetItemCount() - airports);
+
+    // A second selection adds nothing.
+    find->SelectAirport("SEA");
+    EXPECT_EQ(list->GetItemCount(), airports + static_cast<int>(titles.size()));
+
+    const int procedureRow = seaRow + 1;
+    const QRect rowRect(0, list->GetItem(procedureRow)->m_top - list->GetScrollPos(), list->width(),
+                        list->GetItem(procedureRow)->m_height);
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::mouseClick(list, Qt::LeftButton, {}, rowRect.center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return page.GetCurrentView() == CMainPlateWnd::kPlate; }, 2000));
+        page.OnTab(CMainPlateWnd::kFindTab);
+    }
+    const CPlate* shown = page.GetPlateView()->GetPlate();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->GetTitle(), list->GetItem(procedureRow)->GetText(0));
+    EXPECT_TRUE(page.GetPlateView()->GetPageImage()) << "the page was read";
+    ASSERT_EQ(recent.GetSize(), 1) << "shown twice, listed once";
+    EXPECT_EQ(recent.GetEntry(0)->GetPlate(), shown);
+    recent.DeleteAll();
+}
+
+// In portrait (and square) the map takes the top half; the zoom menu lies
+// over the map's right edge only while it is shown.
+TEST_F(PlatePages, FindLaysTheMapOverTheListInPortrait)
+{
+    QWidget parent;
+    CInflightPlateMapSlctWnd find(&parent, &display);
+    find.resize(400, 400);
+    parent.show();
+    EXPECT_EQ(find.GetMap()->geometry(), QRect(0, 0, 400, 200));
+    EXPECT_EQ(find.GetList()->geometry(), QRect(0, 200, 400, 200));
+    EXPECT_FALSE(find.GetMenu()->isVisibleTo(&find));
+    find.OnAppNotify(inflight::kToggleTileMenu, nullptr);
+    EXPECT_TRUE(find.GetMenu()->isVisibleTo(&find));
+    EXPECT_EQ(find.GetMenu()->geometry(), QRect(220, 0, 180, 160));
+    find.OnAppNotify(inflight::kCloseTileMenu, nullptr);
+    EXPECT_FALSE(find.GetMenu()->isVisibleTo(&find));
+}
+
+// The map menu checks a row only at odd levels; the zoom keys stop at
+// levels 1 and 7.
+TEST_F(PlatePages, TheMapMenuStepsTwoLevelsWithinOneToSeven)
+{
+    QWidget parent;
+    CInflightPlateMapSlctWnd find(&parent, &display);
+    CInflightMapPlateMenu* menu = find.GetMenu();
+    CMapPlateWnd* map = find.GetMap();
+    for (int level = 1; level <= 7; ++level) {
+        display.SetZoomLevel(level);
+        menu->UpdateChecks();
+        for (int row = 0; row < CInflightMapPlateMenu::kRows; ++row)
+            EXPECT_EQ(menu->GetItem(row)->m_checkMark, level == 2 * row + 1 ? 1 : 0) << level << " " << row;
+    }
+    CInflightButtonStatus status;
+    menu->OnAppNotify(inflight::kSoftKeyQuery, &status);
+    EXPECT_FALSE(status.m_zoomIn);
+    menu->OnAppNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(map->GetZoomLevel(), 7);
+    display.SetZoomLevel(1);
+    menu->OnAppNotify(inflight::kZoomOut, nullptr);
+    EXPECT_EQ(map->GetZoomLevel(), 1);
+    menu->OnAppNotify(inflight::kZoomIn, nullptr);
+    EXPECT_EQ(map->GetZoomLevel(), 3);
+}
+
+}  // namespace
