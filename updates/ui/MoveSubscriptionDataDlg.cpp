@@ -3,6 +3,7 @@
 #include "MessageDlg.h"
 
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {

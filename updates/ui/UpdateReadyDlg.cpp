@@ -1,6 +1,7 @@
 #include "UpdateReadyDlg.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
