@@ -20,6 +20,11 @@ public:
     // Shows a DUATS session's text (WM_APP_DUATS_STATUS or
     // WM_APP_DUATS_BYTES) in the status bar; the frame keeps a copy.
     virtual void ShowDuatsText(UINT message, const std::string& text) = 0;
+    // Runs the account set-up as Help, "Account Information..." does.
+    virtual void OpenAccountSetup() = 0;
+    // Tells that navigation data are expired or missing; true when the user
+    // chose to view them in the Updater.
+    virtual bool AskToViewExpiredData() = 0;
 };
 
 // Makes the main frame; null when it could not be made, which ends the start.

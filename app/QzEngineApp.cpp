@@ -63,6 +63,7 @@ constexpr UINT kHandledMessages[] = {
     WM_APP_DATA_UPDATE_READY, WM_APP_NAVDATA_LOADED, WM_APP_NAVDATA_PROGRESS, WM_APP_RECEIVER_ERROR,
     WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
     WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD, WM_APP_SUBSCRIPTIONS_CREATED,
+    WM_APP_ACCOUNT_INFO,
 };
 
 // The data-file ids whose download folders are working space only.
@@ -237,6 +238,10 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_SHOW_WEBINFO, [this](WPARAM w, LPARAM) { OnShowWebInfo(w); });
     SetThreadMessageHandler(WM_APP_SOFTWARE_DOWNLOAD, [this](WPARAM, LPARAM) { OnSoftwareDownload(); });
     SetThreadMessageHandler(WM_APP_SUBSCRIPTIONS_CREATED, [this](WPARAM w, LPARAM) { OnSubscriptionsCreated(w); });
+    SetThreadMessageHandler(WM_APP_ACCOUNT_INFO, [this](WPARAM, LPARAM) {
+        if (m_pMainFrame)
+            m_pMainFrame->OpenAccountSetup();
+    });
 }
 
 bool CQzEngineApp::InitInstance()
@@ -635,6 +640,7 @@ void CQzEngineApp::OnNavDataLoaded()
 {
     std::string ready = kReady;
     Notify(NOTIFY_STARTUP_STATUS, &ready);
+    WarnOfExpiredData();
     std::string missingData;
     if (m_pDataLoader) {
         CSingleLock* lock = m_pDataLoader->Lock();
@@ -652,6 +658,16 @@ void CQzEngineApp::OnNavDataLoaded()
     Notify(NOTIFY_LOADING_FINISHED, nullptr);
     if (!missingData.empty())
         AfxMessageBox(missingData);
+}
+
+void CQzEngineApp::WarnOfExpiredData()
+{
+    if (!g_pSubscriptions || g_pSubscriptions->IsDataCurrent())
+        return;
+    if (g_pAppPaths && g_pAppPaths->IsPortable())
+        AfxMessageBox(kPortableDataOutOfDate, MB_ICONWARNING);
+    else if (m_pMainFrame && m_pMainFrame->AskToViewExpiredData())
+        Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
 }
 
 void CQzEngineApp::OnReceiverError(WPARAM wParam)

@@ -47,6 +47,7 @@ public:
     static constexpr const char* kDataUpdateReady =
         "Update ready, please restart the program to install the new data files.";
     static constexpr const char* kReady = "Ready";
+    static constexpr const char* kPortableDataOutOfDate = "Portions of your data may be out of date.\n";
     static constexpr int kRecentFileCount = 4;
     static constexpr UINT kUpdateTFRsCommand = 32812;
 
@@ -110,6 +111,9 @@ private:
     void OnDuatsText(UINT message, WPARAM wParam);
     void OnXMProduct(LPARAM lParam);
     void OnShowWebInfo(WPARAM wParam);
+    // Once loaded: data the manager finds expired are told of; the user may
+    // go to the Updater.
+    void WarnOfExpiredData();
     void OnSoftwareDownload();
     void OnSubscriptionsCreated(WPARAM wParam);
     // The download manager, the update checker and the account record.

@@ -24,8 +24,11 @@ class StubFrame : public IMainFrame {
 public:
     void ShowMaximized() override {}
     void ShowDuatsText(UINT message, const std::string& text) override { duatsTexts.push_back({message, text}); }
+    void OpenAccountSetup() override { ++accountSetups; }
+    bool AskToViewExpiredData() override { return false; }
     int OnAppNotify(int, void*) override { return 0; }
     std::vector<std::pair<UINT, std::string>> duatsTexts;
+    int accountSetups = 0;
 };
 
 // Keeps what the preferences file held when each box was shown.
@@ -126,6 +129,16 @@ TEST_F(AppStartTest, DuatsSessionTextsReachTheFrameAsCopies)
     ASSERT_EQ(texts.size(), 2u);
     EXPECT_EQ(texts[0], (std::pair<UINT, std::string>{WM_APP_DUATS_STATUS, "Sending Password"}));
     EXPECT_EQ(texts[1], (std::pair<UINT, std::string>{WM_APP_DUATS_BYTES, "Received 42 Bytes"}));
+}
+
+// "Account Info." on the Updater tab asks the application, which has the
+// frame run the account set-up.
+TEST_F(AppStartTest, AccountInfoRequestReachesTheFrame)
+{
+    Start(std::make_unique<CFakeMessageBox>());
+    AfxGetApp()->PostThreadMessage(WM_APP_ACCOUNT_INFO, 0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->accountSetups == 1; }));
+    m_app.ExitInstance();
 }
 
 } // namespace

@@ -1,15 +1,18 @@
 #include "MainFrameHost.h"
 
+#include "AccountCommands.h"
 #include "AppDataPaths.h"
 #include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "DuatsRequestKinds.h"
+#include "ExpiredDataDlg.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellGlobals.h"
+#include "UpdatesGlobals.h"
 
 CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
 {
@@ -81,6 +84,16 @@ void CMainFrameHost::ShowMaximized()
 void CMainFrameHost::ShowDuatsText(UINT message, const std::string& text)
 {
     m_pFrame->SendMessage(message, reinterpret_cast<WPARAM>(text.c_str()), 0);
+}
+
+void CMainFrameHost::OpenAccountSetup()
+{
+    m_pFrame->RouteCommand(CAccountCommands::kAccountInfoCommand);
+}
+
+bool CMainFrameHost::AskToViewExpiredData()
+{
+    return CExpiredDataDlg(g_pSubscriptions, m_pFrame.get()).DoModal() == IDOK;
 }
 
 int CMainFrameHost::OnAppNotify(int code, void* data)

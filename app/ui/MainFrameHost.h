@@ -20,6 +20,8 @@ public:
 
     void ShowMaximized() override;
     void ShowDuatsText(UINT message, const std::string& text) override;
+    void OpenAccountSetup() override;
+    bool AskToViewExpiredData() override;
     int OnAppNotify(int code, void* data) override;
 
     CMainFrame& Frame() { return *m_pFrame; }

@@ -1,8 +1,6 @@
 #include "TopSubscriptionView.h"
 
-#include "AccountCommands.h"
 #include "HTMLDialog.h"
-#include "MainFrame.h"
 #include "SplitWnd.h"
 #include "SubscriptionItemsView.h"
 #include "SubscriptionProductsView.h"
@@ -26,10 +24,6 @@ CTopSubscriptionView::CTopSubscriptionView() : m_pSplit(new CSplitWnd)
         CHTMLDialog page(title, kOrderPageWidth, kOrderPageHeight, this);
         page.SetPageAddress(url);
         page.DoModal();
-    });
-    m_pProducts->SetAccountOpener([this] {
-        if (auto* frame = dynamic_cast<CMainFrame*>(window()))
-            frame->RouteCommand(CAccountCommands::kAccountInfoCommand);
     });
 }
 

@@ -271,9 +271,7 @@ void CSubscriptionProductsView::OnAccountInfo()
 {
     m_pAccountInfo->setEnabled(false);
     m_pViewInfo->setEnabled(false);
-    if (m_openAccount)
-        m_openAccount();
-    else if (IApplication* app = AfxGetApp())
+    if (IApplication* app = AfxGetApp())
         app->PostThreadMessage(WM_APP_ACCOUNT_INFO, 0, 0);
 }
 

@@ -39,9 +39,6 @@ public:
     explicit CSubscriptionProductsView(int displayMode, QWidget* parent = nullptr);
 
     void SetPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
-    // Opens the account set-up; without one, "Account Info." asks the
-    // application (WM_APP_ACCOUNT_INFO).
-    void SetAccountOpener(std::function<void()> opener) { m_openAccount = std::move(opener); }
     void SetClock(std::function<std::time_t()> clock) { m_clock = std::move(clock); }
 
     void FillPurchasedGrid();
@@ -94,6 +91,5 @@ private:
     std::string m_strChartType;
     int m_nSelectedOrder = -1;
     PageOpener m_openPage;
-    std::function<void()> m_openAccount;
     std::function<std::time_t()> m_clock;
 };

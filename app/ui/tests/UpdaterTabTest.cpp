@@ -2,12 +2,14 @@
 // strip of the real main window, over a download manager with a few items.
 
 #include "DownloadServer.h"
+#include "ExpiredDataDlg.h"
 #include "ItemStatus.h"
 #include "MainFrame.h"
 #include "NotifyCodes.h"
 #include "PageTabOpener.h"
 #include "PixelCount.h"
 #include "ScratchFolder.h"
+#include "ServerBase.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"
@@ -27,6 +29,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QWebEngineView>
 
@@ -73,13 +76,17 @@ protected:
         manager->GetItems().AddOrMerge(item);
     }
 
-    // The main window up, then the tab opened from its strip.
-    CSplitWnd* OpenTab(const std::string& caption)
+    void ShowFrame()
     {
         frame = std::make_unique<CMainFrame>();
         frame->resize(1200, 800);
         frame->InitialUpdateFrame();
         frame->show();
+    }
+    // The main window up, then the tab opened from its strip.
+    CSplitWnd* OpenTab(const std::string& caption)
+    {
+        ShowFrame();
         return OpenPageTab(*frame, caption);
     }
 
@@ -151,4 +158,30 @@ TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTh
     EXPECT_EQ(tree->GetInfoRoot()->childCount(), 2);
     EXPECT_EQ(tree->GetInfoRoot()->child(1)->text(0).toStdString(), "Dallas Fort Worth (KDFW)");
     EXPECT_NE(right->GetHomeAddress().find("aptinfo.php?aptident=KDFW"), std::string::npos);
+}
+
+// Expired data over the running main window: "Update from Internet" checks
+// the server, queues what the manager offers and closes as "Use Expired Data".
+TEST_F(UpdaterTabTest, ExpiredDataDialogQueuesTheOfferedDownloads)
+{
+    ShowFrame();
+    server.SetResponse("/getok.php", 200, "OK\n");
+    const std::string oldBase = theServerBase;
+    theServerBase = server.BaseUrl();
+    CExpiredDataDlg dialog(manager.get(), frame.get());
+    QImage shot;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::qWait(100);
+        shot = dialog.grab().toImage();
+        shot.save(QString::fromStdString(folder.string() + "/expired.png"));
+        qobject_cast<QPushButton*>(dialog.GetDlgItem(CExpiredDataDlg::kUpdateButtonId))->click();
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    theServerBase = oldBase;
+
+    EXPECT_GT(CountOf(shot, qRgb(255, 255, 255)), 40000) << "the explanation's page";
+    EXPECT_GT(CountOf(shot, qRgb(0, 0, 0)), 300) << "its text";
+    EXPECT_EQ(server.RequestCount("/getok.php"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetItems().FindById(1)->GetStatus() != kCurrent; }, 5000));
+    manager->StopDownloads();
 }

@@ -1,0 +1,33 @@
+#include "UpdateReadyDlg.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr const char* kReadyText =
+    "There is a new update that is ready to be installed to your computer.  Select \"Update Now\" if you are "
+    "ready to install the update, otherwise select Update from the Help Menu when you are ready.";
+constexpr const char* kRestartText = "Update Now will restart your application, please make sure that you have "
+                                     "saved your work before proceeding with the update.";
+
+QLabel* MakeWrappedLabel(const char* text, QWidget* parent)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+} // namespace
+
+CUpdateReadyDlg::CUpdateReadyDlg(QWidget* parent) : CDialog(kTemplateId, kTitle, parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(MakeWrappedLabel(kReadyText, this));
+    layout->addWidget(MakeWrappedLabel(kRestartText, this));
+    layout->addWidget(MakeOkCancelRow());
+    GetOkButton()->setText("Update Now");
+    GetDlgItem(IDCANCEL)->setProperty("text", "Update Later");
+    resize(380, 160);
+}

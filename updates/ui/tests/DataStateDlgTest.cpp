@@ -1,0 +1,111 @@
+// The data-state dialogs as the shell runs them: their texts and the answer
+// each button gives, and "Update from Internet" with and without a server.
+
+#include "ExpiredDataDlg.h"
+#include "FakeMessageBox.h"
+#include "MoveSubscriptionDataDlg.h"
+#include "ServerBase.h"
+#include "TestHttpServer.h"
+#include "UpdateReadyDlg.h"
+#include "WinApp.h"
+
+#include <QAbstractButton>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+QAbstractButton* Button(CDialog& dialog, int id)
+{
+    return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
+}
+
+// Runs the dialog modally; the steps run once it is up.
+int RunWith(CDialog& dialog, std::function<void()> steps)
+{
+    QTimer::singleShot(0, &dialog, std::move(steps));
+    return dialog.DoModal();
+}
+
+class DataStateDlgTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto box = std::make_unique<CFakeMessageBox>();
+        boxes = box.get();
+        app.SetMessageBox(std::move(box));
+    }
+    void TearDown() override { theServerBase.clear(); }
+
+    CWinApp app;
+    CFakeMessageBox* boxes = nullptr;
+};
+
+TEST_F(DataStateDlgTest, EachButtonAnswersAsTheShellExpects)
+{
+    struct SCase {
+        const char* label;
+        int id;
+        int result;
+    };
+    for (const SCase& c : {SCase{"View", IDOK, IDOK}, SCase{"Use Expired Data", IDCANCEL, IDCANCEL}}) {
+        CExpiredDataDlg dialog(nullptr);
+        EXPECT_EQ(RunWith(dialog, [&] {
+                      EXPECT_EQ(Button(dialog, c.id)->text().toStdString(), c.label);
+                      auto* text = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CExpiredDataDlg::kTextId));
+                      EXPECT_TRUE(text->toPlainText().startsWith(
+                          "Portions of your navigation data are expired or not installed!\n\nQuazel"));
+                      EXPECT_TRUE(text->isReadOnly());
+                      Button(dialog, c.id)->click();
+                  }),
+                  c.result)
+            << c.label;
+    }
+    CMoveSubscriptionDataDlg move;
+    EXPECT_EQ(RunWith(move, [&] {
+                  EXPECT_EQ(Button(move, IDCANCEL)->text().toStdString(), "No");
+                  Button(move, IDOK)->click();
+              }),
+              IDOK);
+    CUpdateReadyDlg ready;
+    EXPECT_EQ(RunWith(ready, [&] {
+                  EXPECT_EQ(ready.windowTitle().toStdString(), CUpdateReadyDlg::kTitle);
+                  EXPECT_EQ(Button(ready, IDOK)->text().toStdString(), "Update Now");
+                  Button(ready, IDCANCEL)->click();
+              }),
+              IDCANCEL);
+}
+
+// Without a server the box says so and the choice stays with the user.
+TEST_F(DataStateDlgTest, UpdateFromInternetWithoutAConnectionStaysOpen)
+{
+    CExpiredDataDlg dialog(nullptr);
+    bool stillOpen = false;
+    EXPECT_EQ(RunWith(dialog, [&] {
+                  Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click();
+                  stillOpen = dialog.isVisible();
+                  Button(dialog, IDOK)->click();
+              }),
+              IDOK);
+    EXPECT_TRUE(stillOpen);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, CExpiredDataDlg::kNoConnection);
+    EXPECT_EQ(boxes->Shown()[0].caption, CExpiredDataDlg::kNoConnectionCaption);
+}
+
+TEST_F(DataStateDlgTest, UpdateFromInternetWithAConnectionClosesAsUseExpiredData)
+{
+    CTestHttpServer server;
+    server.SetResponse("/getok.php", 200, "OK\n");
+    theServerBase = server.BaseUrl();
+    CExpiredDataDlg dialog(nullptr);
+    EXPECT_EQ(RunWith(dialog, [&] { Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click(); }), IDCANCEL);
+    EXPECT_EQ(server.RequestCount("/getok.php"), 1);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+} // namespace
