@@ -6,8 +6,8 @@
 #include "ImageGeometry.h"
 #include "NexradFile.h"
 #include "RegistryProfile.h"
+#include "WaitCursor.h"
 
-#include <QApplication>
 #include <QPainter>
 
 namespace {
@@ -15,15 +15,6 @@ namespace {
 constexpr const char* kSection = "Settings";
 constexpr const char* kExpandEntry = "WeatherExpand";
 const QColor kBackground(192, 192, 192);
-
-// The wait cursor for the life of the guard, also when loading throws.
-class CWaitCursorGuard {
-public:
-    CWaitCursorGuard() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~CWaitCursorGuard() { QApplication::restoreOverrideCursor(); }
-    CWaitCursorGuard(const CWaitCursorGuard&) = delete;
-    CWaitCursorGuard& operator=(const CWaitCursorGuard&) = delete;
-};
 
 // NEXRAD region images ("xnx...", "xnl...") come with loop frames.
 bool HasLoopFrames(const std::string& fileName)
@@ -50,7 +41,7 @@ CWeatherChartWnd::~CWeatherChartWnd() = default;
 
 void CWeatherChartWnd::ShowChart(const std::string& name)
 {
-    const CWaitCursorGuard waitCursor;
+    const CWaitCursor waitCursor;   // also when loading throws
     m_strChartName = name;
     for (auto& frame : m_frames)
         frame.reset();
