@@ -335,11 +335,17 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
     case inflight::kBannerWanted:
         ShowBannerAsWanted();
         break;
-    case inflight::kPlatePageFromModal:
-        // The plate page, opened at the point's airport when one comes.
-        OnAppNotify(inflight::kPlatePage, data);
+    case inflight::kPlatePageFromModal: {
+        // The plate page, opened at the point's airport when one comes; the
+        // point belongs to the window that closes first.
+        std::unique_ptr<CWaypoint> airport;
+        if (data) {
+            airport = std::make_unique<CWaypoint>();
+            airport->CopyFrom(*static_cast<const CWaypoint*>(data));
+        }
         CloseModals();
-        break;
+        return OnAppNotify(inflight::kPlatePage, airport.get());
+    }
     case inflight::kDirectToPoint:
         DirectTo(static_cast<const CWaypoint*>(data));
         break;

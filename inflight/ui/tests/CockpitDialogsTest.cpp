@@ -196,6 +196,8 @@ TEST_F(CockpitDialogsTest, ConfigurePageFromTheMainMenuChangesTheCurrentPage)
     auto window = Open(1024, 768);
     window->OnCommand(CInFlightWnd::kFirstPageCommand + 3);
     window->ToggleMainMenu();
+    if (!window->GetMainMenu()->isVisible())
+        window->ToggleMainMenu();   // a tile with a menu of its own shows that first
     ASSERT_TRUE(window->GetMainMenu()->isVisible());
     EXPECT_TRUE(window->GetMainMenu()->GetButtons()->IsButtonEnabled(CInflightMainMenuDlg::kConfigurePage));
     AnswerNextModal([](QWidget* modal) {
