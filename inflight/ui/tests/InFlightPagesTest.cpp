@@ -77,22 +77,26 @@ protected:
 TEST_F(InFlightPagesTest, TilesMakeTheBlockWindowOfTheirType)
 {
     CBlockPrefsList prefs;
-    CTilePageWnd tile(nullptr);
-    tile.resize(400, 300);
-    const std::pair<int, std::vector<const std::type_info*>> cases[] = {
-        {1, {&typeid(CPageVectorWnd)}},
-        {7, {&typeid(CPageHitsWnd)}},
-        {25, {&typeid(CPageSatSignalWnd), &typeid(CPageSatViewWnd)}},
-        {33, {&typeid(CPageTrafficViewWnd)}},
-    };
-    for (const auto& [type, windows] : cases) {
-        tile.SetTile(type, 0, &prefs);
-        ASSERT_EQ(tile.GetBlockCount(), static_cast<int>(windows.size())) << type;
-        for (int i = 0; i < tile.GetBlockCount(); ++i)
-            EXPECT_EQ(typeid(*tile.GetBlockWindow(i)), *windows[i]) << type;
+    {
+        CTilePageWnd tile(nullptr);
+        tile.resize(400, 300);
+        const std::pair<int, std::vector<const std::type_info*>> cases[] = {
+            {1, {&typeid(CPageVectorWnd)}},
+            {7, {&typeid(CPageHitsWnd)}},
+            {25, {&typeid(CPageSatSignalWnd), &typeid(CPageSatViewWnd)}},
+            {33, {&typeid(CPageTrafficViewWnd)}},
+        };
+        for (const auto& [type, windows] : cases) {
+            tile.SetTile(type, 0, &prefs);
+            ASSERT_EQ(tile.GetBlockCount(), static_cast<int>(windows.size())) << type;
+            for (int i = 0; i < tile.GetBlockCount(); ++i)
+                EXPECT_EQ(typeid(*tile.GetBlockWindow(i)), *windows[i]) << type;
+        }
+        tile.SetTile(1, 0, &prefs);
+        EXPECT_NE(tile.GetBlockMap(0), nullptr);
     }
-    tile.SetTile(1, 0, &prefs);
-    EXPECT_NE(tile.GetBlockMap(0), nullptr);
+    // The list does not own its blocks: the windows that read them are gone.
+    prefs.DeleteAll();
 }
 
 // A traffic page made without buttons gives the display the whole page;

@@ -128,9 +128,10 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     ASSERT_EQ(trip->GetWaypointCount(), 4) << "KSEA, SEA, PAE, KPAE";
     trip->SetActiveIndex(2);
 
+    // The page's settings outlive the windows, as the layout's do.
+    CBlockPrefsDisplayMap settings(0);
     QWidget cockpit;
     cockpit.resize(1200, 700);
-    CBlockPrefsDisplayMap settings(0);
     auto* page = new CPageVectorWnd(&cockpit);
     page->SetBlockSettings(&settings);
     page->setGeometry(0, 0, 600, 700);
