@@ -5,6 +5,7 @@
 #include "AppGlobals.h"
 #include "AppMessages.h"
 #include "CockpitPlateView.h"
+#include "CockpitPreferences.h"
 #include "CockpitSources.h"
 #include "IApplication.h"
 #include "InFlightGPSWarn.h"
@@ -16,6 +17,7 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PrefsDlg.h"
 #include "RendererGlobals.h"
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
@@ -111,10 +113,7 @@ void CInflightCommands::Start()
         CInflightSetAlt dialog(m_pTrip, m_pWindow.get());
         dialog.DoModal();
     };
-    actions.preferences = [this] {
-        if (m_openPreferences)
-            m_openPreferences();
-    };
+    actions.preferences = [] { OpenCockpitPreferences(CPrefsDlg::kInflightPage); };
     actions.exit = [this] {
         if (CMainFrame* main = Frame())
             main->PostMessage(WM_APP_EXIT_INFLIGHT, 0, 0);

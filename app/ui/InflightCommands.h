@@ -7,7 +7,6 @@
 #include "CommandTarget.h"
 #include "TileConfigRemList.h"
 
-#include <functional>
 #include <memory>
 
 class CEntireRouteList;
@@ -27,8 +26,6 @@ public:
     bool OnCommand(UINT id) override;
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
-    // How the main menu's Preferences opens the dialog on its in-flight page.
-    void SetPreferencesOpener(std::function<void()> open) { m_openPreferences = std::move(open); }
     void Start();
     void OnAppNotify(int code, void* data);
     CInFlightWnd* GetWindow() const { return m_pWindow.get(); }
@@ -45,5 +42,4 @@ private:
     std::unique_ptr<CInFlightWnd> m_pWindow;
     // The page in-flight mode opens on, for the whole run of the program.
     CTileConfigRemList m_remembered;
-    std::function<void()> m_openPreferences;
 };

@@ -157,8 +157,6 @@ void CQzEngineView::OnInitialUpdate()
         m_pWaypointCommands->SetEmergencyFilterEditor([this] {
             return m_pPrefsCommands->ShowPreferences(CPrefsDlg::kEmergencyFilterPage, 0) == IDOK;
         });
-    m_pInflight->SetPreferencesOpener(
-        [this] { m_pPrefsCommands->ShowPreferences(CPrefsDlg::kInflightPage, 0); });
     SetCockpitPreferencesOpener([this](int page) { m_pPrefsCommands->ShowPreferences(page, 0); });
 
     m_pTabList = new CTabConfigList;
