@@ -38,9 +38,32 @@ function(qz_tests name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  # Listing a sanitizer build's tests on a busy machine can take longer than
-  # the default five seconds.
-  gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${props})
+  if(QZ_TESTS_BY_SUITE)
+    qz_add_test_suites(${name}_tests "${ARG_ENV}" "${ARG_LABELS}")
+  else()
+    # Listing a sanitizer build's tests on a busy machine can take longer than
+    # the default five seconds.
+    gtest_discover_tests(${name}_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 PROPERTIES ${props})
+  endif()
+endfunction()
+
+# qz_add_test_suites(TARGET ENV LABELS): one test per test suite of TARGET,
+# named TARGET:Suite. Under the sanitizers a big test program takes a second
+# or more just to start, so one process per test would spend most of the run
+# starting programs. Like gtest_discover_tests, the suites are listed when
+# ctest runs (by QzTestSuites.cmake).
+function(qz_add_test_suites target env labels)
+  set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
+  file(GENERATE OUTPUT "${base}_include.cmake" CONTENT "\
+set(qz_suites_exe [==[$<TARGET_FILE:${target}>]==])
+set(qz_suites_prefix [==[${target}]==])
+set(qz_suites_listed [==[${base}.cmake]==])
+set(qz_suites_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
+set(qz_suites_env [==[${env}]==])
+set(qz_suites_labels [==[${labels}]==])
+include([==[${PROJECT_SOURCE_DIR}/cmake/QzTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
 # qz_bench(NAME [LINKS <targets...>]): the benchmark program NAME_bench from bench/*.cpp.

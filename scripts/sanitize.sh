@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every unit test with clang under AddressSanitizer and UndefinedBehavior-
-# Sanitizer (build-asan/, shared with the fuzz programs) and runs them; then the
+# Sanitizer (build-asan/, shared with the fuzz programs) and runs them, one
+# process per test suite (see qz_add_test_suites); then the
 # threaded tests under ThreadSanitizer (build-tsan/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,7 +11,7 @@ export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
 export XDG_CACHE_HOME="$root/build-asan/test-cache" XDG_RUNTIME_DIR="$root/build-asan/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON
+clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON
 # Leaks inside the system's own libraries (fonts, Mesa, Qt's plug-ins) are
 # theirs, not ours.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1:intercept_strndup=0
