@@ -132,6 +132,9 @@ TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)
 
 TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
 {
+    // Held so that the manager's thread does not start the queued download
+    // (and change its totals) while the band is read.
+    const CSingleLock holdManager = manager->ScopedLock();
     AddItem(1, "Ready", "A", kUpdateReady, 0)->m_nFileSize = 4000;
     AddItem(2, "Queued", "B", kDownloadPending, 1)->m_nFileSize = 6000;
     g_pSubscriptions = manager.get();
