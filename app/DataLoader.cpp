@@ -1,5 +1,7 @@
 #include "DataLoader.h"
 
+#include "UserInfo.h"
+
 #include "AirportList.h"
 #include "InstalledCharts.h"
 #include "AirwayList.h"
@@ -41,6 +43,12 @@ void PostToApp(UINT message)
         app->PostThreadMessage(message, 0, 0);
 }
 
+// The finished count once a row is read, the data sets counted in the
+// status window's order: the lists one each; the HTML blocks (16th) are read
+// before the charts, which hold the diagrams, raster charts, plates and
+// AFD (12th to 15th); the directory is the last.
+constexpr int kFinishedAfter[CDataLoader::kRowCount] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 11, 16, 17};
+
 void LogLoadError(const std::string& what, const std::string& why)
 {
     try {
@@ -75,6 +83,11 @@ void CDataLoader::SetFirstStageDone()
     CSingleLock* lock = Lock();
     m_bFirstStageDone = true;
     Unlock(lock);
+}
+
+std::unique_ptr<CUserInfo> CDataLoader::TakeLookedUpAccount()
+{
+    return std::move(m_pLookedUpAccount);
 }
 
 CObject* CDataLoader::Take(Row row)
@@ -127,6 +140,7 @@ void CDataLoader::Run()
         }
         CSingleLock* lock = Lock();
         m_results[row] = object;
+        m_nFinished = kFinishedAfter[row];
         const bool stopped = m_bStop;
         Unlock(lock);
         if (stopped)
@@ -136,6 +150,12 @@ void CDataLoader::Run()
     CSingleLock* lock = Lock();
     m_badFiles = badFiles.GetProblems();
     m_bNavigationPoints = navigationPoints;
+    Unlock(lock);
+    if (TestStopped())
+        return;
+    std::unique_ptr<CUserInfo> account = m_accountLookup ? m_accountLookup() : nullptr;
+    lock = Lock();
+    m_pLookedUpAccount = std::move(account);
     const bool stopped = m_bStop;
     Unlock(lock);
     if (!stopped)

@@ -18,6 +18,7 @@
 #include "ExtractErrorWatch.h"
 #include "HTMLBlockList.h"
 #include "IApplication.h"
+#include "Internet.h"
 #include "LimitSingleInstance.h"
 #include "MasterWindList.h"
 #include "MissingDataMessage.h"
@@ -273,6 +274,13 @@ bool CQzEngineApp::InitInstance()
     SetDebugLogPath(NativePath(JoinPath(g_pAppPaths->GetWorkPath(), "QzLog.txt")));
     SwapUpdater();
     m_cmdInfo.ParseCommandLine(m_arguments);
+    // Read before any thread that asks the server starts.
+    LoadServerBase(*GetProfile());
+    if (m_startupWindowFactory) {
+        m_pStartupWindow = m_startupWindowFactory(programFolder, dataRoot);
+        if (m_pStartupWindow && !m_pStartupWindow->ShowLicenseAgreement(false))
+            return false;
+    }
 
     const std::string services = GetServicesFolder(programFolder, dataRoot);
     theDataFileAccess = new CDataFileAccess(services);
@@ -284,8 +292,8 @@ bool CQzEngineApp::InitInstance()
     m_strSavedAppName = GetAppName();
     SetAppName(GetEditionInfo(g_nEdition, portable).title);
 
-    LoadServerBase(*GetProfile());
     CreateUpdateObjects(dataRoot);
+    RunStartupAccountSetup();
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
@@ -327,7 +335,23 @@ bool CQzEngineApp::InitInstance()
     // The route named at start was read before the map existed to show it.
     if (!GetCommandLineInfo().m_strFileName.empty())
         Notify(NOTIFY_SHOW_ROUTE, nullptr);
+    if (m_pStartupWindow)
+        m_pStartupWindow->DestroyWindow();
     return true;
+}
+
+void CQzEngineApp::RunStartupAccountSetup()
+{
+    if (!m_pStartupWindow || !g_pUserInfo || g_pAppPaths->IsPortable())
+        return;
+    if (!g_pUserInfo->m_strEmail.empty() && !g_pUserInfo->m_strPassword.empty())
+        return;
+    // Asks nothing while the server address is unset.
+    if (CInternet::CheckConnection() != 1)
+        return;
+    CUserInfo& record = *g_pUserInfo;
+    const std::string path = m_strAccountPath;
+    m_pStartupWindow->RunAccountSetup(record, [&record, path] { record.Save(path); });
 }
 
 int CQzEngineApp::ExitInstance()
@@ -337,6 +361,7 @@ int CQzEngineApp::ExitInstance()
         SetThreadMessageHandler(message, nullptr);
     SetFrameNotifyReceiver(nullptr);
     m_pMainFrame.reset();
+    m_pStartupWindow.reset();
 
     m_pClosing = std::make_unique<CQzAppClosingDlgThread>(kClosingText, nullptr);
     const bool loaderStopped = [this] {
@@ -400,7 +425,30 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
                 app->PostThreadMessage(WM_APP_SUBSCRIPTIONS_CREATED, std::move(manager));
         });
     }
+    if (g_pAppPaths) {
+        // The loader's own copy of the saved record: the program's belongs to the main thread.
+        m_strAccountPath = JoinPath(g_pAppPaths->GetSettingsPath(), CUserInfo::kFileName);
+        m_pDataLoader->SetAccountLookup([accountPath = m_strAccountPath]() -> std::unique_ptr<CUserInfo> {
+            auto record = std::make_unique<CUserInfo>();
+            if (!record->Load(accountPath) || record->m_strEmail.empty() || record->m_strPassword.empty())
+                return nullptr;
+            if (CInternet::CheckConnection() != 1)
+                return nullptr;
+            record->LookupAccount(theServerBase);
+            return record;
+        });
+    }
     m_pLoaderThread = m_pDataLoader->StartThread();
+}
+
+std::optional<int> CQzEngineApp::GetLoaderFinishedCount() const
+{
+    if (!m_pDataLoader)
+        return m_bLoadingFinished ? std::optional<int>(CDataLoader::kDataSetCount) : std::nullopt;
+    CSingleLock* lock = m_pDataLoader->Lock();
+    const int finished = m_pDataLoader->GetFinishedCount();
+    m_pDataLoader->Unlock(lock);
+    return finished;
 }
 
 void CQzEngineApp::StopDataLoader()
@@ -638,6 +686,7 @@ bool CQzEngineApp::TakeDirectoryDataSet()
 
 void CQzEngineApp::OnNavDataLoaded()
 {
+    m_bLoadingFinished = true;
     std::string ready = kReady;
     Notify(NOTIFY_STARTUP_STATUS, &ready);
     WarnOfExpiredData();
@@ -646,6 +695,7 @@ void CQzEngineApp::OnNavDataLoaded()
         CSingleLock* lock = m_pDataLoader->Lock();
         missingData = MissingDataMessage(m_pDataLoader->GetDataRoot(), m_pDataLoader->HasNavigationPoints(),
                                          m_pDataLoader->GetBadFiles());
+        ApplyLookedUpAccount(m_pDataLoader->TakeLookedUpAccount());
         m_pDataLoader->Unlock(lock);
     }
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
@@ -695,6 +745,15 @@ void CQzEngineApp::OnSubscriptionsCreated(WPARAM wParam)
         return;
     g_pSubscriptions = manager.release();
     Notify(NOTIFY_DOWNLOAD_TICK, nullptr);
+}
+
+void CQzEngineApp::ApplyLookedUpAccount(std::unique_ptr<CUserInfo> lookedUp)
+{
+    if (!lookedUp || !g_pUserInfo || lookedUp->m_strEmail != g_pUserInfo->m_strEmail
+        || lookedUp->m_strPassword != g_pUserInfo->m_strPassword)
+        return;
+    *g_pUserInfo = *lookedUp;
+    g_pUserInfo->Save(m_strAccountPath);
 }
 
 void CQzEngineApp::CreateUpdateObjects(const std::string& dataRoot)

@@ -23,10 +23,12 @@
 #include "MainFrameHook.h"
 #include "QzApp.h"
 #include "QzCommandLineInfo.h"
+#include "StartupWindowHook.h"
 
 #include <chrono>
 #include <ctime>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,7 @@ class CLimitSingleInstance;
 class CPilot;
 class CQzAppClosingDlgThread;
 class CTFRDownloadThread;
+class CUserInfo;
 class CWinThread;
 
 class CQzEngineApp : public CQzApp, public CCommandTarget {
@@ -58,6 +61,9 @@ public:
     // The command line (without the program's name) and the main frame's maker.
     void SetCommandLine(std::vector<std::string> arguments) { m_arguments = std::move(arguments); }
     void SetMainFrameFactory(MainFrameFactory factory) { m_mainFrameFactory = std::move(factory); }
+    // The start-up window's maker; without one the program starts without
+    // splash, agreement or account set-up.
+    void SetStartupWindowFactory(StartupWindowFactory factory) { m_startupWindowFactory = std::move(factory); }
     // The airport directory's data set: built by the loader, published on
     // the main thread (notification 205), released at shut-down.
     void SetDirectoryDataHook(SDirectoryDataHook hook) { m_directoryData = std::move(hook); }
@@ -83,6 +89,9 @@ public:
     // Creates the data loader over the data-file access and starts its thread.
     void StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder);
     CDataLoader* GetDataLoader() const { return m_pDataLoader; }
+    // The loader's finished count (read under its lock), all data sets once
+    // it has finished, none when no loader ran or it was stopped.
+    std::optional<int> GetLoaderFinishedCount() const;
     // Stops the loader and its thread (bounded) and deletes them.
     void StopDataLoader();
 
@@ -116,6 +125,12 @@ private:
     void WarnOfExpiredData();
     void OnSoftwareDownload();
     void OnSubscriptionsCreated(WPARAM wParam);
+    // The start-up lookup's record replaces the program's while it is still
+    // the account that was looked up.
+    void ApplyLookedUpAccount(std::unique_ptr<CUserInfo> lookedUp);
+    // Unless in the portable layout, an account without e-mail or password
+    // is set up when the server answers.
+    void RunStartupAccountSetup();
     // The download manager, the update checker and the account record.
     void CreateUpdateObjects(const std::string& dataRoot);
     void DeleteUpdateObjects();
@@ -134,6 +149,9 @@ private:
     std::unique_ptr<CLimitSingleInstance> m_pInstanceGuard;
     std::unique_ptr<CExtractErrorWatch> m_pExtractErrors;
     std::string m_strAccountPath;
+    bool m_bLoadingFinished = false;
+    StartupWindowFactory m_startupWindowFactory;
+    std::unique_ptr<IStartupWindow> m_pStartupWindow;
     CPilot* m_pCurrentPilot = nullptr;
     CTFRDownloadThread* m_pTFRThread = nullptr;
     std::time_t m_tTFRDownloaded = 0;

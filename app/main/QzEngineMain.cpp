@@ -4,6 +4,7 @@
 #include "DirectoryDataSet.h"
 #include "MainFrameHost.h"
 #include "QzEngineApp.h"
+#include "SettingsWizard.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ int main(int argc, char* argv[])
     std::setlocale(LC_NUMERIC, "C");
     CQzEngineApp app;
     app.SetCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    app.SetStartupWindowFactory(&MakeStartupWindow);
     app.SetMainFrameFactory(&MakeMainFrame);
     app.SetDirectoryDataHook(MakeDirectoryDataHook());
     return app.Run();

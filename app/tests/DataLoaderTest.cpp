@@ -2,6 +2,7 @@
 // and the application installs them one by one with their status texts.
 
 #include "AirportList.h"
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AFDBookList.h"
 #include "AppTestSupport.h"
@@ -22,7 +23,11 @@
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RunwayList.h"
+#include "ServerBase.h"
 #include "SidStarList.h"
+#include "TestHttpServer.h"
+#include "UpdatesGlobals.h"
+#include "UserInfo.h"
 #include "VORList.h"
 #include "Waypoint.h"
 
@@ -122,6 +127,48 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
     const auto loaded = std::find(view.codes.begin(), view.codes.end(), NOTIFY_LOADER_MAPS_DONE);
     ASSERT_NE(loaded, view.codes.end());
     EXPECT_EQ(*(loaded + 1), NOTIFY_LOADING_FINISHED);
+}
+
+// The start-up status counts every data set once loading is over; the
+// account saved with an e-mail and a password is looked up on the
+// configured server after the data sets, and the program's record takes
+// the reply.
+TEST_F(DataLoaderTest, CountsTheFinishedDataSetsAndLooksTheSavedAccountUp)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = m_folder.string();
+    sources.userDataFolder = m_folder.string() + "/data/";
+    sources.userDocumentsFolder = m_folder.string() + "/docs/";
+    CAppDataPaths folders("QzEngine", sources);
+    g_pAppPaths = &folders;
+    CTestHttpServer server;
+    server.SetResponse("/getok.php", 200, "OK\r\n");
+    server.SetResponse("/auregister.php", 200, "Bob\r\nSmith\r\nAcme\r\n");
+    theServerBase = server.BaseUrl();
+    CUserInfo saved;
+    saved.m_strEmail = "bob@example.com";
+    saved.m_strPassword = "secret";
+    const std::string accountPath = JoinPath(folders.GetSettingsPath(), CUserInfo::kFileName);
+    std::filesystem::create_directories(NativePath(folders.GetSettingsPath()));
+    ASSERT_TRUE(saved.Save(accountPath));
+    CUserInfo program = saved;
+    g_pUserInfo = &program;
+
+    CQzEngineApp app;
+    EXPECT_FALSE(app.GetLoaderFinishedCount().has_value()) << "no loader yet";
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view));
+    EXPECT_EQ(app.GetLoaderFinishedCount(), CDataLoader::kDataSetCount);
+    EXPECT_EQ(program.m_strFirstName, "Bob");
+    EXPECT_EQ(program.m_nVerified, 1);
+    EXPECT_EQ(program.m_strEmail, "bob@example.com");
+    CUserInfo reread;
+    ASSERT_TRUE(reread.Load(accountPath));
+    EXPECT_EQ(reread.m_strCompany, "Acme") << "kept for the next start";
+
+    g_pUserInfo = nullptr;
+    theServerBase = kServerBaseUnset;
+    g_pAppPaths = nullptr;
 }
 
 TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)

@@ -15,7 +15,6 @@ class CIconList;
 class CAboutDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 100;
-    static constexpr const char* kSplashFile = "Services\\Quazel\\images\\splashscreen.png";
     static constexpr const char* kNotice = "Not for navigation without current charts. Open source flight planning.";
 
     // The edition's name and caption; an empty name keeps the plain caption.

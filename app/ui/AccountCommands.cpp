@@ -1,20 +1,14 @@
 #include "AccountCommands.h"
 
-#include "AccountSetup.h"
 #include "CmdUI.h"
 #include "IMessageBox.h"
 #include "ServerBase.h"
+#include "SettingsWizard.h"
+#include "ShellGlobals.h"
 #include "SubscriptionMngr.h"
 #include "UpdatesGlobals.h"
 #include "UserInfo.h"
 #include "WinApp.h"
-
-namespace {
-
-// The Help menu runs the steps with the choice that simply closes.
-constexpr int kHelpMenuMode = 1;
-
-} // namespace
 
 CAccountCommands::CAccountCommands(QWidget* parent, std::string accountPath)
     : m_pParent(parent), m_strAccountPath(std::move(accountPath))
@@ -44,7 +38,13 @@ bool CAccountCommands::OnCommand(UINT id)
     }
     CUserInfo& record = *g_pUserInfo;
     const std::string path = m_strAccountPath;
-    CAccountSetup(record, kHelpMenuMode, theServerBase, [&record, path] { record.Save(path); }, m_pParent).Run();
+    {
+        const SShellGlobals& shell = ShellGlobals();
+        CSettingsWizard wizard(shell.programFolder, shell.dataRoot, m_pParent);
+        wizard.SetMode(CSettingsWizard::kHelpMenuMode);
+        wizard.ShowSplash();
+        wizard.RunAccountSetup(record, [&record, path] { record.Save(path); });
+    }
     g_pSubscriptions->BuildItemList();
     return true;
 }

@@ -4,9 +4,12 @@
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "HTMLDialog.h"
-#include "LicenseDlg.h"
+#include "Path.h"
 #include "ServerBase.h"
+#include "SettingsWizard.h"
 #include "ShellGlobals.h"
+
+#include <filesystem>
 
 CHelpCommands::CHelpCommands(QWidget* parent)
     : m_pParent(parent), m_runPage([](CHTMLDialog& page) { page.DoModal(); })
@@ -41,7 +44,10 @@ bool CHelpCommands::OnCommand(UINT id)
         return true;
     case kViewAgreementCommand: {
         const SShellGlobals& shell = ShellGlobals();
-        CLicenseDlg(GetServicesFolder(shell.programFolder, shell.dataRoot), m_pParent).DoModal();
+        CSettingsWizard wizard(shell.programFolder, shell.dataRoot, m_pParent);
+        wizard.SetMode(CSettingsWizard::kHelpMenuMode);
+        wizard.ShowSplash();
+        wizard.ShowLicenseAgreement(true);
         return true;
     }
     case kChangeHistoryCommand:
@@ -62,11 +68,20 @@ std::string CHelpCommands::NewsAddress(int edition)
     return theServerBase + (edition == EDITION_MAPCRATE_PRO ? "mapcratenews.php" : "aurifalnews.php");
 }
 
+std::string CHelpCommands::ManualPath(const std::string& programFolder, const std::string& dataRoot)
+{
+    const std::string own = programFolder + kManualFile;
+    std::error_code ignored;
+    if (dataRoot.empty() || std::filesystem::exists(NativePath(own), ignored))
+        return own;
+    return dataRoot + kManualFile;
+}
+
 void CHelpCommands::ShowHelpManual()
 {
     if (!m_pHelp) {
         m_pHelp = std::make_unique<CHTMLDialog>("Help", 400, 400);
-        m_pHelp->SetPageAddress(ShellGlobals().programFolder + kManualFile);
+        m_pHelp->SetPageAddress(ManualPath(ShellGlobals().programFolder, ShellGlobals().dataRoot));
         m_pHelp->ShowModeless(false);
     }
     m_pHelp->show();

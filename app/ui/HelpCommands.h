@@ -25,6 +25,9 @@ public:
     // Runs a modal page window; the tests answer it without a browser.
     using PageRunner = std::function<void(CHTMLDialog&)>;
 
+    // The manual in the program's folder, else the one of the data set.
+    static std::string ManualPath(const std::string& programFolder, const std::string& dataRoot);
+
     explicit CHelpCommands(QWidget* parent);
     ~CHelpCommands() override;
 

@@ -255,12 +255,6 @@ int CMainFrame::OnAppNotify(int code, void* data)
         SetPaneText(kPanePosition, StringOf(data));
         m_pMousePosition->SetPositionText(StringOf(data));
         break;
-    case NOTIFY_STARTUP_STATUS:
-        m_pStartupStatus->SetStatusText(StringOf(data));
-        break;
-    case NOTIFY_LOADING_FINISHED:
-        m_pStartupStatus->OnLoadingFinished();
-        break;
     case NOTIFY_REDRAW_STATUS:
         m_pRouteInfo->update();
         SetPaneText(kPaneDistance, TextOf(data));

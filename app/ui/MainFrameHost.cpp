@@ -12,6 +12,7 @@
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "ShellGlobals.h"
+#include "StartupStatusDlg.h"
 #include "UpdatesGlobals.h"
 
 CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
@@ -63,6 +64,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
     CQzEngineView* view = frame->GetView();
     view->SetDocument(m_pDocument.get());
     m_pDocument->SetViewUpdate([view](int hint) { view->OnUpdate(hint); });
+    frame->GetStartupStatusDlg()->SetFinishedCountSource([&app] { return app.GetLoaderFinishedCount(); });
     SetMapWindowGlobals(frame->GetSharedGLContext());
     frame->InitialUpdateFrame();
 }

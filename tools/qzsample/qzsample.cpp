@@ -1,8 +1,8 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
 // navigation symbols, the own-ship icons and the chart toolbar's buttons, the
-// blank page the reports tab shows before a report is chosen, and the sample
-// aircraft profile.
+// blank page the reports tab shows before a report is chosen, the sample
+// aircraft profile and the user manual.
 //
 //   qzsample <data-root>
 
@@ -12,6 +12,7 @@
 #include "OwnShipArt.h"
 #include "PDF.h"
 #include "SampleAircraft.h"
+#include "UserManual.h"
 
 #include <cstdio>
 #include <string>
@@ -44,6 +45,10 @@ int main(int argc, char** argv)
     }
     if (!WriteSampleAircraft(root + "/Aircraft")) {
         std::fprintf(stderr, "qzsample: cannot write the sample aircraft into %s/Aircraft\n", root.c_str());
+        return 1;
+    }
+    if (!WriteUserManual(root + "/QuazelManual.pdf")) {
+        std::fprintf(stderr, "qzsample: cannot write the user manual into %s\n", root.c_str());
         return 1;
     }
     return 0;

@@ -108,6 +108,18 @@ TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)
     ASSERT_TRUE(loaded.wait(30000));
     EXPECT_TRUE(loaded.back().at(0).toBool());
     EXPECT_EQ(help->GetBrowser()->title(), QStringLiteral("Local page"));
+
+    // Without a manual of its own the program shows the data set's.
+    const std::string programFolder = folder.string() + "/";
+    const std::string dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    EXPECT_EQ(CHelpCommands::ManualPath(programFolder, dataRoot), programFolder + CHelpCommands::kManualFile);
+    std::filesystem::remove(folder / CHelpCommands::kManualFile);
+    const std::string shipped = CHelpCommands::ManualPath(programFolder, dataRoot);
+    EXPECT_EQ(shipped, dataRoot + CHelpCommands::kManualFile);
+    std::ifstream manual(shipped, std::ios::binary);
+    std::string head(8, '\0');
+    manual.read(head.data(), 8);
+    EXPECT_EQ(head.substr(0, 5), "%PDF-") << "the data set carries the manual";
 }
 
 TEST_F(HelpWindowsTest, ServerPagesAreGreyedUntilTheAddressIsSetAndNewsFollowsTheEdition)

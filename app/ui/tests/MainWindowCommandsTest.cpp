@@ -50,6 +50,7 @@
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
 #include "StartupStatusDlg.h"
+#include "PixelCount.h"
 #include "TabRasterChartRightPane.h"
 #include "TabBarWnd.h"
 #include "TFRDlg.h"
@@ -705,16 +706,52 @@ TEST_F(MainWindowCommandsTest, RouteSimulationFollowsTheEditedTrip)
     frame.reset();
 }
 
-TEST_F(MainWindowCommandsTest, StartupStatusShowsTheLoaderAndGoesWhenLoadingEnds)
+TEST_F(MainWindowCommandsTest, StartupStatusTicksTheFinishedDataSetsAndGoesWhenAllAre)
 {
     frame->show();
     CStartupStatusDlg* status = frame->GetStartupStatusDlg();
     EXPECT_TRUE(status->isVisible());
-    std::string text = "Loading VORs";
-    app->Notify(NOTIFY_STARTUP_STATUS, &text);
-    EXPECT_EQ(status->GetStatusText(), "Loading VORs");
-    app->Notify(NOTIFY_LOADING_FINISHED, nullptr);
-    QTRY_VERIFY(status->isHidden());
+    std::optional<int> finished = 0;
+    status->SetFinishedCountSource([&finished] { return finished; });
+    // The green ticks in each row of the window as drawn.
+    auto ticksByRow = [status] {
+        const QImage shot = status->grab().toImage();
+        std::vector<int> rows;
+        for (int row = 1; row <= CStartupStatusDlg::kRowCount; ++row) {
+            const QImage band = shot.copy(0, row * CStartupStatusDlg::kRowHeight, CStartupStatusDlg::kRowHeight + 6,
+                                          CStartupStatusDlg::kRowHeight);
+            rows.push_back(CountOf(band, qRgb(0, 128, 0)) > 5 ? 1 : 0);
+        }
+        return rows;
+    };
+    const QImage shot = status->grab().toImage();
+    EXPECT_GT(CountOf(shot, qRgb(212, 208, 200)), shot.width() * shot.height() / 2);
+    EXPECT_EQ(ticksByRow(), std::vector<int>(17, 0));
+    EXPECT_FALSE(status->IsHideTimerStarted());
+
+    finished = 12;
+    std::vector<int> twelve(17, 0);
+    std::fill_n(twelve.begin(), 12, 1);
+    EXPECT_EQ(ticksByRow(), twelve);
+    EXPECT_EQ(status->GetFinishedCount(), 12);
+    EXPECT_FALSE(status->IsHideTimerStarted());
+
+    finished = 17;
+    EXPECT_EQ(ticksByRow(), std::vector<int>(17, 1));
+    EXPECT_TRUE(status->IsHideTimerStarted());
+    status->OnTimer(CStartupStatusDlg::kHideTimerId);
+    EXPECT_TRUE(status->isHidden());
+    EXPECT_STREQ(CStartupStatusDlg::GetRowLabel(16), "Vidavu Verev Data");
+}
+
+TEST_F(MainWindowCommandsTest, StartupStatusWithoutALoaderGoesAtItsFirstPaint)
+{
+    frame->show();
+    CStartupStatusDlg* status = frame->GetStartupStatusDlg();
+    status->SetFinishedCountSource([] { return std::nullopt; });
+    status->grab();
+    EXPECT_TRUE(status->IsHideTimerStarted());
+    EXPECT_EQ(status->GetFinishedCount(), 0);
 }
 
 } // namespace

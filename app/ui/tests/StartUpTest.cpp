@@ -1,15 +1,20 @@
 // The whole program on the sample data set: start with a route file named on
 // the command line, the main window with its tabs, then File/Exit.
 
+#include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
+#include "LicenseDlg.h"
 #include "MainFrame.h"
 #include "MainFrameHost.h"
 #include "MainMenu.h"
+#include "ModalAnswer.h"
+#include "PixelCount.h"
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "QzSystemLog.h"
+#include "SettingsWizard.h"
 #include "ShellFixture.h"
 #include "StartupStatusDlg.h"
 #include "TabBarWnd.h"
@@ -17,8 +22,12 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QThreadPool>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -108,14 +117,15 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        // Checked once loading has ended, the start-up status has gone and
+        // Checked once the start-up status has ticked every data set and
         // the first map frame has collected the system log.
-        if (!host || checked || !host->Frame().GetStartupStatusDlg()->isHidden() || !g_pSystemLog
+        if (!host || checked || app.GetDataLoader()
+            || host->Frame().GetStartupStatusDlg()->GetFinishedCount() != CStartupStatusDlg::kRowCount || !g_pSystemLog
             || g_pSystemLog->GetGLVersion() == 0)
             return;
         checked = true;
         CMainFrame& frame = host->Frame();
-        EXPECT_EQ(frame.GetStartupStatusDlg()->GetStatusText(), "Ready");
+        EXPECT_TRUE(frame.GetStartupStatusDlg()->IsHideTimerStarted());
         EXPECT_TRUE(frame.RouteUpdateCommandUI(CQzEngineApp::kUpdateTFRsCommand).IsEnabled())
             << "the application's commands are registered";
         EXPECT_TRUE(frame.isVisible());
@@ -184,6 +194,92 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
         if (entry.path().filename() == "QzSystem.log")
             systemLog = ReadWholeFile(entry.path());
     EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written beside the log";
+}
+
+// The first start of the program: the splash comes up with the agreement
+// over it before there is a main window; Agree, once the text has been read
+// to its end, lets the start go on, and this version does not ask again.
+TEST_F(StartUpTest, TheFirstStartShowsTheSplashAndTheAgreementBeforeTheMainWindow)
+{
+    CQzEngineApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    app.SetStartupWindowFactory(&MakeStartupWindow);
+    app.SetMainFrameFactory(&MakeMainFrame);
+    EXPECT_TRUE(CSettingsWizard::IsAgreementDue(app)) << "a fresh profile";
+
+    CSettingsWizard* wizard = nullptr;
+    bool agreed = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* agreement = dynamic_cast<CLicenseDlg*>(modal);
+        ASSERT_NE(agreement, nullptr);
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        wizard = dynamic_cast<CSettingsWizard*>(agreement->parentWidget());
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_TRUE(wizard->isVisible());
+        EXPECT_EQ(wizard->windowTitle(), "Quazel");
+        EXPECT_EQ(wizard->size(), QSize(CSettingsWizard::kWidth, CSettingsWizard::kHeight));
+        const QImage splash = wizard->grab().toImage();
+        splash.save(QString::fromStdString((folder / "splash.png").string()));
+        // The notice in its gold near the bottom, nothing gold in the upper half.
+        EXPECT_GT(CountOf(splash.copy(0, CSettingsWizard::kHeight - 60, CSettingsWizard::kWidth, 60),
+                          qRgb(240, 184, 43)), 30);
+        EXPECT_EQ(CountOf(splash.copy(0, 0, CSettingsWizard::kWidth, CSettingsWizard::kHeight / 2),
+                          qRgb(240, 184, 43)), 0);
+
+        auto* text = static_cast<QPlainTextEdit*>(agreement->GetDlgItem(CLicenseDlg::kTextId));
+        auto* agree = static_cast<QPushButton*>(agreement->GetDlgItem(IDOK));
+        EXPECT_TRUE(text->toPlainText().startsWith("QzEngine End-User Agreement")) << "the data set's text";
+        EXPECT_FALSE(agree->isEnabled());
+        const QImage shot = agreement->grab().toImage();
+        shot.save(QString::fromStdString((folder / "agreement.png").string()));
+        const QImage page = shot.copy(text->geometry());
+        int ink = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                ink += qGray(page.pixel(x, y)) < 100 ? 1 : 0;
+        EXPECT_GT(ink, 500) << "the agreement's text as drawn";
+        text->verticalScrollBar()->setValue(text->verticalScrollBar()->maximum());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return agree->isEnabled(); }, 5000));
+        agree->click();
+        agreed = true;
+    });
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || !host->Frame().isVisible())
+            return;
+        checked = true;
+        EXPECT_TRUE(agreed);
+        ASSERT_NE(wizard, nullptr);
+        EXPECT_FALSE(wizard->isVisible()) << "the splash goes once the main window is up";
+        EXPECT_EQ(app.GetProfileString("License", "LastVersionRan", ""), g_szVersion);
+        EXPECT_EQ(app.GetProfileInt("License", "ShowIt", 0), 1) << "Do not show this again was left unchecked";
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(checked);
+}
+
+TEST_F(StartUpTest, QuitInTheAgreementEndsTheStartWithoutAMainWindow)
+{
+    CQzEngineApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    app.SetStartupWindowFactory(&MakeStartupWindow);
+    bool framed = false;
+    app.SetMainFrameFactory([&framed](CQzEngineApp& owner) {
+        framed = true;
+        return MakeMainFrame(owner);
+    });
+    AnswerNextModal([](QWidget* modal) {
+        ASSERT_NE(dynamic_cast<CLicenseDlg*>(modal), nullptr);
+        static_cast<QPushButton*>(static_cast<CLicenseDlg*>(modal)->GetDlgItem(IDCANCEL))->click();
+    });
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    app.Run();
+    EXPECT_FALSE(framed);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+// What the application needs of its start-up window, so that the application
+// does not depend on the window library: the program hands it a function
+// that makes the window. The window shows the splash while the program
+// starts and runs the end-user agreement and the account set-up over it.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class CUserInfo;
+
+class IStartupWindow {
+public:
+    virtual ~IStartupWindow() = default;
+    // Shows the agreement when forced or due; false when the user refused it.
+    virtual bool ShowLicenseAgreement(bool forced) = 0;
+    // The account set-up sequence over the record; save keeps the record.
+    virtual void RunAccountSetup(CUserInfo& record, std::function<void()> save) = 0;
+    // The start is over: the window goes, the object stays.
+    virtual void DestroyWindow() = 0;
+};
+
+// Makes the start-up window, shown, over the program folder and the data root.
+using StartupWindowFactory =
+    std::function<std::unique_ptr<IStartupWindow>(const std::string& programFolder, const std::string& dataRoot)>;
