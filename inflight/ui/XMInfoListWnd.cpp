@@ -221,7 +221,7 @@ void CXMInfoListWnd::SetArea(const CChartRect& area)
 void CXMInfoListWnd::OnAppNotify(int code, void* data)
 {
     if (code == inflight::kActiveFrame) {
-        m_active = data ? 1 : 0;
+        m_active = static_cast<int>(reinterpret_cast<std::intptr_t>(data));
         update();
     } else if (code == kRedraw) {
         update();
