@@ -10,6 +10,8 @@
 #include "TabBrowserRightPane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "TabGuideLeftWnd.h"
+#include "TabGuideRightWnd.h"
 #include "TabHomePane.h"
 #include "TabReportLeftPane.h"
 #include "TabReportRightPane.h"
@@ -96,10 +98,10 @@ void CTabConfigObject::CreatePanel(QWidget* parent, CEntireRouteList* route, CPe
         split->SetLeftPane(new CTabUpdaterPane, 328, PANE_WINDOW);
         break;
     case PANEL_DIRECTORY:
-    // Until the guide's own panes (with the A/FD books) arrive, its tab
-    // shows the airport directory.
-    case PANEL_APT_INFO:
         SetWindowPanes<CZuriraZaruvLeftWnd, CBaseZuriraZaruvWnd>(split, 3003, 3004);
+        break;
+    case PANEL_APT_INFO:
+        SetWindowPanes<CTabGuideLeftWnd, CTabGuideRightWnd>(split, 3003, 3004);
         break;
     default:
         break;

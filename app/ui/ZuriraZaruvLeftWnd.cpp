@@ -58,27 +58,28 @@ void CZuriraZaruvLeftWnd::FillTree()
     }
 }
 
-QTreeWidgetItem* CZuriraZaruvLeftWnd::FindTreeItem(QTreeWidgetItem* start, const std::string& text) const
+QTreeWidgetItem* CZuriraZaruvLeftWnd::FindTreeItem(const QTreeWidget& tree, QTreeWidgetItem* start,
+                                                   const std::string& text)
 {
     if (!start)
-        start = m_pTree->topLevelItem(0);
+        start = tree.topLevelItem(0);
     const QString wanted = QString::fromStdString(text);
     for (QTreeWidgetItem* item = start; item;) {
         if (item->text(0) == wanted)
             return item;
         if (item->childCount() > 0)
-            if (QTreeWidgetItem* hit = FindTreeItem(item->child(0), text))
+            if (QTreeWidgetItem* hit = FindTreeItem(tree, item->child(0), text))
                 return hit;
         QTreeWidgetItem* parent = item->parent();
-        const int next = (parent ? parent->indexOfChild(item) : m_pTree->indexOfTopLevelItem(item)) + 1;
-        item = parent ? parent->child(next) : m_pTree->topLevelItem(next);
+        const int next = (parent ? parent->indexOfChild(item) : tree.indexOfTopLevelItem(item)) + 1;
+        item = parent ? parent->child(next) : tree.topLevelItem(next);
     }
     return nullptr;
 }
 
 void CZuriraZaruvLeftWnd::RevealAirport(const CZuriraZaruvAirport& airport)
 {
-    if (QTreeWidgetItem* item = FindTreeItem(nullptr, TreeText(airport)))
+    if (QTreeWidgetItem* item = FindTreeItem(*m_pTree, nullptr, TreeText(airport)))
         m_pTree->scrollToItem(item);
 }
 

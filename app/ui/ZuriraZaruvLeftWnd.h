@@ -20,9 +20,9 @@ public:
 
     int OnAppNotify(int code, void* data) override;
 
-    // Depth first from start (null: the first root item): the item whose
-    // text equals text exactly; null when none does.
-    QTreeWidgetItem* FindTreeItem(QTreeWidgetItem* start, const std::string& text) const;
+    // Depth first through the tree from start (null: the first root item):
+    // the item whose text equals text exactly; null when none does.
+    static QTreeWidgetItem* FindTreeItem(const QTreeWidget& tree, QTreeWidgetItem* start, const std::string& text);
     // "NAME (IDENT)".
     static std::string TreeText(const CZuriraZaruvAirport& airport);
 

@@ -39,7 +39,7 @@ const std::vector<std::vector<SMenuButton>> kGroups{
 // tiles whose contents are not part of the cockpit yet: their buttons stay
 // greyed.
 constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar,
-                                CInflightMainMenuDlg::kGpsStatus, CInflightMainMenuDlg::kWeatherStatus,
+                                CInflightMainMenuDlg::kGpsStatus,
                                 CInflightMainMenuDlg::kTrafficStatus};
 
 // The buttons that only ask the cockpit for a window, and what they send.

@@ -10,6 +10,7 @@
 #include "PageSatViewWnd.h"
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
+#include "PageXMStatusWnd.h"
 #include "TileBlocks.h"
 
 namespace {
@@ -49,6 +50,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CPageSatSignalWnd(parent);
     case 32:
         return new CPageSatViewWnd(parent);
+    case 33:
+        return new CPageXMStatusWnd(parent);
     case 40:
         return new CPageTrafficViewWnd(value, parent);
     default:

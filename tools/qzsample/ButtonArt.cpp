@@ -275,6 +275,9 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("prevraster", TripStep(-1, false));
     add("nextraster", TripStep(1, false));
     add("destraster", TripStep(1, true));
+    // The page turns of the directory page viewer and the web pane.
+    add("buttonbackward", TripStep(-1, false));
+    add("buttonforward", TripStep(1, false));
     add("rotate90", Rotate());
     add("fullscreen", FullScreen());
     add("fitvertical", Fit(true));

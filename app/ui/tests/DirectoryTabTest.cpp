@@ -1,9 +1,13 @@
 // The airport directory as a pilot reaches it: the directory tab of the main
 // window over the sample data set.
 
+#include "AFDBookList.h"
 #include "AppGlobals.h"
 #include "BaseZuriraZaruvWnd.h"
 #include "BrowserWnd.h"
+#include "ChartGlobals.h"
+#include "GDImageWnd.h"
+#include "InfoAFDWnd.h"
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
 #include "HTMLBlockList.h"
@@ -16,11 +20,16 @@
 #include "TabBarWnd.h"
 #include "TabConfigBaseObject.h"
 #include "TabConfigList.h"
+#include "TabGuideLeftWnd.h"
+#include "TabGuideRightWnd.h"
+#include "ToolBarWnd.h"
 #include "WinApp.h"
-#include "ZuriraZaruvLeftWnd.h"
 #include "ZuriraZaruvStateList.h"
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <QLineEdit>
 #include <QTest>
 #include <QTreeWidget>
 #include <QWebEngineView>
@@ -50,6 +59,26 @@ protected:
         ShellFixture::TearDown();
     }
 
+    // The main window with its Apt Info tab clicked; the tab's panel.
+    CSplitWnd* OpenAptInfo(CMainFrame& frame)
+    {
+        frame.resize(1200, 800);
+        frame.InitialUpdateFrame();
+        frame.show();
+        CQzEngineView* view = frame.GetView();
+        CTabBarWnd* strip = view->GetTabBar();
+        int tab = -1;
+        for (int i = 0; i < view->GetTabList()->GetSize(); ++i)
+            if (view->GetTabList()->GetTab(i)->GetCaption() == "Apt Info")
+                tab = i;
+        EXPECT_GE(tab, 0);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
+        CSplitWnd* panel = view->GetTabList()->GetTab(tab)->GetSplitWnd();
+        EXPECT_NE(panel, nullptr);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return panel && panel->isVisible(); }, 5000));
+        return panel;
+    }
+
     CWinApp app;
 };
 
@@ -58,30 +87,19 @@ protected:
 TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
 {
     CMainFrame frame;
-    frame.resize(1200, 800);
-    frame.InitialUpdateFrame();
-    frame.show();
-    CQzEngineView* view = frame.GetView();
-    CTabBarWnd* strip = view->GetTabBar();
-    int tab = -1;
-    for (int i = 0; i < view->GetTabList()->GetSize(); ++i)
-        if (view->GetTabList()->GetTab(i)->GetCaption() == "Apt Info")
-            tab = i;
-    ASSERT_GE(tab, 0);
-    QTest::mouseClick(strip, Qt::LeftButton, {}, strip->tabRect(tab).center());
-
-    CSplitWnd* panel = view->GetTabList()->GetTab(tab)->GetSplitWnd();
-    ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isVisible(); }, 5000));
-    auto* tree = dynamic_cast<CZuriraZaruvLeftWnd*>(panel->GetFirstPane());
-    auto* pages = dynamic_cast<CBaseZuriraZaruvWnd*>(panel->GetSecondPane());
-    ASSERT_TRUE(tree && pages);
-    ASSERT_EQ(tree->GetTree()->topLevelItemCount(), 1);
-    EXPECT_EQ(tree->GetTree()->topLevelItem(0)->text(0).toStdString(), "Washington");
-    EXPECT_GT(tree->GetTree()->topLevelItem(0)->childCount(), 100);
+    CSplitWnd* panel = OpenAptInfo(frame);
+    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
+    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kDirectoryTab) << "no A/FD books installed";
+    QTreeWidget* tree = left->GetDirectoryTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "Washington");
+    EXPECT_GT(tree->topLevelItem(0)->childCount(), 100);
+    EXPECT_FALSE(right->GetViewer()->isVisible());
 
     // The search page shows its blue menu bar and its form.
-    CBrowserWnd* search = pages->GetSearchPage();
+    CBrowserWnd* search = right->GetDirectoryPages()->GetSearchPage();
     ASSERT_TRUE(search->isVisible());
     // The engine paints on its own time: look twice a second.
     QImage shot;
@@ -91,6 +109,69 @@ TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
     }
     ASSERT_GT(CountOf(shot, qRgb(0, 0, 255)), 5000) << "the menu bar";
     EXPECT_GT(CountOf(shot, qRgb(0xF9, 0xE1, 0xBB)), 5000) << "the form's frame";
+}
+
+// With the sample A/FD book installed the tab opens on it: Find in lower case
+// picks the entry and the viewer shows its scanned page; an airport of the
+// Vidavu Verev tree then shows the directory's airport page instead.
+TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
+{
+    CAFDBookList books;
+    books.LoadBooks(kData);
+    ASSERT_EQ(books.GetSize(), 1);
+    theAFDBookList = &books;
+    CMainFrame frame;
+    CSplitWnd* panel = OpenAptInfo(frame);
+    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
+    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    ASSERT_TRUE(left && right);
+    EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
+    ASSERT_TRUE(left->GetAfdTree()->isVisible());
+    ASSERT_EQ(left->GetAfdTree()->topLevelItemCount(), 1);
+    const CAFDBook& book = books.GetBook(0);
+    ASSERT_GT(book.GetAirportCount(), 2);
+
+    const std::string name = book.GetAirportName(2);
+    QTest::keyClicks(left->GetSearchBox(), QString::fromStdString(name).toLower());
+    QTest::mouseClick(left->GetFindButton(), Qt::LeftButton);
+    QTreeWidgetItem* chosen = left->GetAfdTree()->currentItem();
+    ASSERT_NE(chosen, nullptr);
+    EXPECT_EQ(chosen->text(0).toStdString(), name + " (" + book.GetAirportIdent(2) + ")");
+    EXPECT_TRUE(right->IsAfdMode());
+    CInfoAFDWnd* viewer = right->GetViewer();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return viewer->isVisible(); }, 2000));
+    EXPECT_EQ(viewer->GetBook(), 0);
+    EXPECT_EQ(viewer->GetPage(), books.FindAirportInBook(0, book.GetAirportIdent(2)));
+    EXPECT_FALSE(right->GetDirectoryPages()->isVisible());
+
+    // The scanned page: white paper with dark lines of text under the toolbar.
+    const QImage shot = frame.grab().toImage();
+    shot.save(QString::fromStdString((folder / "apt-info-afd.png").string()));
+    const QImage page = shot.copy(QRect(viewer->GetImageWnd()->mapTo(&frame, QPoint(0, 0)),
+                                        viewer->GetImageWnd()->GetClientSize()));
+    EXPECT_GT(CountOf(page, qRgb(0xFF, 0xFF, 0xFF)), 50000) << "the paper";
+    int ink = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            ink += qGray(page.pixel(x, y)) < 96;
+    EXPECT_GT(ink, 200) << "the lines of text";
+    EXPECT_EQ(viewer->GetToolBar()->geometry(), QRect(0, 0, viewer->width(), CInfoAFDWnd::kToolBarHeight));
+
+    // Go Forward turns the page.
+    const int before = viewer->GetPage();
+    viewer->OnToolBarButton(CInfoAFDWnd::kGoForward);
+    EXPECT_EQ(viewer->GetPage(), std::min(before + 1, books.GetPageCount(0) - 1));
+
+    // A Vidavu Verev airport leaves the books for the directory's pages.
+    left->GetTabs()->setCurrentIndex(CTabGuideLeftWnd::kDirectoryTab);
+    ASSERT_TRUE(left->GetDirectoryTree()->isVisible());
+    QTreeWidgetItem* airport = left->GetDirectoryTree()->topLevelItem(0)->child(0);
+    left->GetDirectoryTree()->setCurrentItem(airport);
+    EXPECT_FALSE(right->IsAfdMode());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(left->GetDirectoryTree()->currentItem(), airport) << "the shown airport keeps its selection";
+    theAFDBookList = nullptr;
 }
 
 TEST_F(DirectoryTabTest, IdentifierWithoutAHitLeavesNoRowsOfTheSearchBefore)

@@ -11,6 +11,8 @@
 #include "TabBrowserRightPane.h"
 #include "TabChartLeftPane.h"
 #include "TabChartRightPane.h"
+#include "TabGuideLeftWnd.h"
+#include "TabGuideRightWnd.h"
 #include "TabHomePane.h"
 #include "TabUpdaterPane.h"
 #include "ZuriraZaruvLeftWnd.h"
@@ -39,6 +41,10 @@ std::string PaneName(const QWidget* pane)
         return "CZuriraZaruvLeftWnd";
     if (dynamic_cast<const CBaseZuriraZaruvWnd*>(pane))
         return "CBaseZuriraZaruvWnd";
+    if (dynamic_cast<const CTabGuideLeftWnd*>(pane))
+        return "CTabGuideLeftWnd";
+    if (dynamic_cast<const CTabGuideRightWnd*>(pane))
+        return "CTabGuideRightWnd";
     if (dynamic_cast<const CTabBrowserLeftPane*>(pane))
         return "CTabBrowserLeftPane";
     if (dynamic_cast<const CTabBrowserRightPane*>(pane))
@@ -190,6 +196,7 @@ TEST_F(TabConfigTest, PanelKindsGiveTheirCaptionsAndPanes)
         {15, "Home", "CTabHomePane", nullptr},
         {16, "Updater", "CTabUpdaterPane", nullptr},
         {17, "Vidavu Verev", "CZuriraZaruvLeftWnd", "CBaseZuriraZaruvWnd"},
+        {18, "Apt Info", "CTabGuideLeftWnd", "CTabGuideRightWnd"},
         {99, "", nullptr, nullptr},
     };
     tabs.Init(&parent, nullptr, nullptr);
