@@ -2,6 +2,7 @@
 
 #include "CockpitSources.h"
 #include "DataFileFolders.h"
+#include "HitsPrefs.h"
 #include "IApplication.h"
 #include "InflightCodes.h"
 #include "MapGlobals.h"
@@ -28,12 +29,19 @@ STerrainSources TerrainSources()
 }  // namespace
 
 CHitsWnd::CHitsWnd(CHitsPrefs* settings, QWidget* parent)
-    : QWidget(parent), m_pTerrain(new CTerrainViewWnd(settings, TerrainSources(), this))
+    : QWidget(parent), m_pOwnSettings(settings ? nullptr : std::make_unique<CHitsPrefs>()),
+      m_pTerrain(new CTerrainViewWnd(settings ? settings : m_pOwnSettings.get(), TerrainSources(), this))
 {
     setObjectName("HITSWnd");
     // Taps on the view select this window, as on the cockpit's other windows.
     m_pTerrain->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pTerrain->show();
+}
+
+// The view reads the settings to its end, so it goes first.
+CHitsWnd::~CHitsWnd()
+{
+    delete m_pTerrain;
 }
 
 void CHitsWnd::OnAppNotify(int code, void* data)

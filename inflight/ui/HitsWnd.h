@@ -6,13 +6,17 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class CHitsPrefs;
 class CTerrainViewWnd;
 
 class CHitsWnd : public QWidget {
 public:
-    // The settings are the page layout's, not owned.
+    // The settings are the page layout's, not owned; without them the view
+    // keeps default settings of its own.
     CHitsWnd(CHitsPrefs* settings, QWidget* parent);
+    ~CHitsWnd() override;
 
     void OnAppNotify(int code, void* data);
 
@@ -23,5 +27,6 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    std::unique_ptr<CHitsPrefs> m_pOwnSettings;
     CTerrainViewWnd* m_pTerrain;
 };

@@ -1,7 +1,7 @@
 // The cockpit's pictures come from the sample data set's icon package: the
 // 3-D view's page in the running in-flight window shows the terrain view and,
 // in manual viewing, its eight viewpoint buttons; the HSI and the turn
-// coordinator draw their dials.
+// coordinator draw their dials. A 3-D view draws also without settings.
 
 #include "ButtonRepeatEx.h"
 #include "CockpitWindowFixture.h"
@@ -109,4 +109,17 @@ TEST_F(CockpitWindowTest, TheHsiAndTheTurnCoordinatorDrawTheirDialsFromThePackag
     EXPECT_GT(CountColour(hsiShot, hsiShot.rect(), kDialFace), 5000) << "the bezel's face";
     EXPECT_EQ(CountBlue(hsiShot), 0) << "the bezel's clear key shows nowhere";
     EXPECT_GT(CountColour(turnShot, turnShot.rect(), kDialFace), 5000) << "the dial's face";
+}
+
+// A 3-D view made without the page layout's settings draws with defaults of
+// its own.
+TEST_F(CockpitWindowTest, AHitsViewWithoutSettingsDrawsWithItsOwn)
+{
+    CHitsWnd view(nullptr, nullptr);
+    view.resize(320, 240);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    const QImage shot = view.grab().toImage();
+    EXPECT_EQ(view.GetTerrainView()->size(), QSize(320, 240));
+    EXPECT_LT(CountColour(shot, shot.rect(), 0), 320 * 240 / 2) << "a drawn frame, not the black of no view";
 }
