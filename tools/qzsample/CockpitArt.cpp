@@ -12,7 +12,8 @@ namespace {
 // its window blends into it without a fringe.
 constexpr int kPanelGrey = 0x9A9995;
 constexpr int kDialSide = 256;
-constexpr int kButtonSide = 50;
+// Power-of-two sides, as every picture of the package has.
+constexpr int kButtonSide = 64;
 
 constexpr int kFace = 0x202428;
 constexpr int kRim = 0x585C60;
@@ -106,7 +107,7 @@ std::unique_ptr<CGDImage> KeyFace()
 {
     auto picture = std::make_unique<CGDImage>(kButtonSide, kButtonSide);
     picture->FillAll(kKeyEdge);
-    picture->DrawRectangle({3, 3, kButtonSide - 4, kButtonSide - 4}, kKeyFace, true);
+    picture->DrawRectangle({4, 4, kButtonSide - 5, kButtonSide - 5}, kKeyFace, true);
     return picture;
 }
 
@@ -115,26 +116,26 @@ std::unique_ptr<CGDImage> ArrowKey(double degrees)
 {
     auto picture = KeyFace();
     const int c = kButtonSide / 2;
-    picture->SetThickness(5);
-    picture->DrawThickLine(Polar(c, c, 15, degrees + 180), Polar(c, c, 4, degrees), kMarking);
-    const SImagePoint head[] = {Polar(c, c, 17, degrees), Polar(c, c, 10, degrees + 135), Polar(c, c, 10, degrees - 135)};
+    picture->SetThickness(6);
+    picture->DrawThickLine(Polar(c, c, 19, degrees + 180), Polar(c, c, 5, degrees), kMarking);
+    const SImagePoint head[] = {Polar(c, c, 22, degrees), Polar(c, c, 13, degrees + 135), Polar(c, c, 13, degrees - 135)};
     picture->DrawFilledPolygon(head, 3, kMarking);
     picture->SetThickness(1);
     return picture;
 }
 
-// Moving along the line of sight: a chevron pair toward or away from the
-// horizon line.
+// Moving along the line of sight: two chevrons pointing ahead (up) or back
+// (down) above the horizon line.
 std::unique_ptr<CGDImage> MoveKey(bool forward)
 {
     auto picture = KeyFace();
     const int c = kButtonSide / 2;
-    picture->SetThickness(3);
-    picture->DrawThickLine(9, c + 12, kButtonSide - 10, c + 12, kRim);
-    const int tip = forward ? -7 : 7;
-    for (const int y : {c - 8, c + 2}) {
-        picture->DrawThickLine(c - 11, y - tip / 2, c, y + tip / 2 - tip, kMarking);
-        picture->DrawThickLine(c, y + tip / 2 - tip, c + 11, y - tip / 2, kMarking);
+    picture->SetThickness(4);
+    picture->DrawThickLine(12, c + 16, kButtonSide - 13, c + 16, kRim);
+    const int rise = forward ? -6 : 6;
+    for (const int y : {c - 10, c + 3}) {
+        picture->DrawThickLine(c - 14, y - rise, c, y + rise, kMarking);
+        picture->DrawThickLine(c, y + rise, c + 14, y - rise, kMarking);
     }
     picture->SetThickness(1);
     return picture;
@@ -145,11 +146,11 @@ std::unique_ptr<CGDImage> TiltKey(bool up)
 {
     auto picture = KeyFace();
     const int c = kButtonSide / 2;
-    picture->SetThickness(4);
-    picture->DrawThickArc(c + 6, c, 28, 28, 100, 260, kMarking);
-    const SImagePoint end = up ? Polar(c + 6, c, 14, 350) : Polar(c + 6, c, 14, 190);
-    const int dy = up ? -6 : 6;
-    const SImagePoint head[] = {{end.x - 6, end.y}, {end.x + 6, end.y}, {end.x, end.y + dy}};
+    picture->SetThickness(5);
+    picture->DrawThickArc(c + 8, c, 36, 36, 100, 260, kMarking);
+    const SImagePoint end = up ? Polar(c + 8, c, 18, 350) : Polar(c + 8, c, 18, 190);
+    const int dy = up ? -8 : 8;
+    const SImagePoint head[] = {{end.x - 8, end.y}, {end.x + 8, end.y}, {end.x, end.y + dy}};
     picture->DrawFilledPolygon(head, 3, kMarking);
     picture->SetThickness(1);
     return picture;
