@@ -2,6 +2,7 @@
 
 #include "AirspaceGL.h"
 #include "BuildImageBase.h"
+#include "BuildImageNextInfo.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
@@ -22,7 +23,7 @@
 #include <GL/gl.h>
 
 CFinalDraw::CFinalDraw()
-    : m_vertices(kVertexBufferSize), m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()),
+    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize), m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()),
       m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
@@ -201,6 +202,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
     if (settings.GetRulerDrag())
         DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
+    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
 
     settings.SetMapSnapshot(std::shared_ptr<CGDImage>(EndFrame(frame.readBack)));
     Unlock(lock);

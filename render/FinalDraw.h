@@ -24,6 +24,7 @@
 #include <vector>
 
 class CBuildImageBase;
+class CBuildImageNextInfo;
 class CChartPoint;
 class CDisplayMapPrefs;
 class CEntireRouteList;
@@ -95,6 +96,8 @@ public:
     COpenGLIconTextureList& GetIconTextures() { return m_iconTextures; }
     // Indices into the runway table.
     std::vector<int>& GetRunwayIndexList() { return m_runways; }
+    // The screen-fixed instruments drawn over every frame.
+    CBuildImageNextInfo& GetInstrumentOverlay() { return *m_pInstruments; }
 
     // The builder's clearing operations (callers hold the lock).
     void ClearAirspaces()
@@ -176,6 +179,7 @@ private:
     // The collected segments in one batch.
     void DrawSegmentBatch(const COpenGLColor& color, float widthPx);
 
+    std::unique_ptr<CBuildImageNextInfo> m_pInstruments;
     CCoreList m_airspaces;
     // Counts the clearings of the airspace list, so a refilled list of the
     // same size is compiled again.

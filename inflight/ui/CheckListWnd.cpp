@@ -33,7 +33,7 @@ CAircraft* TripAircraft()
 
 }  // namespace
 
-CCheckListWnd::CCheckListWnd(QWidget* parent) : QWidget(parent)
+CCheckListWnd::CCheckListWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("CheckListWnd");
     m_pSelectAll = MakeWideButton(this, kSelectAllId, "Select All");

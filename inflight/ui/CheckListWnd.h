@@ -4,7 +4,7 @@
 // "Select All" and "Clear All" act on the check list of the chosen row. The
 // marks are the items' own, so they stay with the aircraft for the run.
 
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class CCheckListItem;
 class CInflightListCtrl;
 struct SInflightListNotify;
 
-class CCheckListWnd : public QWidget, public CTileContent {
+class CCheckListWnd : public CTileDialog {
 public:
     static constexpr int kListId = 2005;
     static constexpr int kSelectAllId = 5001;

@@ -7,7 +7,7 @@
 #include "InflightStatus.h"
 #include "Waypoint.h"
 
-CDirectToRecentWnd::CDirectToRecentWnd(QWidget* parent, const CDirectToPrefs* recent) : QWidget(parent)
+CDirectToRecentWnd::CDirectToRecentWnd(QWidget* parent, const CDirectToPrefs* recent) : CTileDialog(parent)
 {
     setObjectName("DirectToRecentWnd");
     m_pList = new CInflightListCtrl(this, kListId);

@@ -3,7 +3,7 @@
 // when the window was made.
 
 #include "CockpitIcons.h"
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -14,7 +14,7 @@ class CDirectToPrefs;
 class CInflightListCtrl;
 class CWaypoint;
 
-class CDirectToRecentWnd : public QWidget, public CTileContent {
+class CDirectToRecentWnd : public CTileDialog {
 public:
     static constexpr int kListId = 2005;
 

@@ -11,7 +11,7 @@
 
 #include <QLineEdit>
 
-CDirectToWnd::CDirectToWnd(QWidget* parent) : QWidget(parent)
+CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("DirectToWnd");
     m_pList = new CInflightListCtrl(this, kListId);

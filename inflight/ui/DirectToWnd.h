@@ -8,7 +8,7 @@
 
 #include "CoreList.h"
 #include "CockpitIcons.h"
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -21,7 +21,7 @@ class CInflightListCtrl;
 class CWaypoint;
 class QLineEdit;
 
-class CDirectToWnd : public QWidget, public CTileContent {
+class CDirectToWnd : public CTileDialog {
 public:
     static constexpr int kListId = 2005;
 

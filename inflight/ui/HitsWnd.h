@@ -1,26 +1,32 @@
 #pragma once
 // The window the 3-D terrain view ("highway in the sky") is drawn into. It
 // redraws at every GPS fix and hands every notification to the view, which
-// applies viewpoint steps and setting changes itself.
-//
-// The 3-D renderer is not part of this build yet: until it is, the window
-// shows a plain placeholder and keeps the settings it will be made from.
+// applies viewpoint steps and setting changes itself. The view reads the
+// map's tiles and terrain and the cockpit's trip.
 
 #include <QWidget>
 
+#include <memory>
+
 class CHitsPrefs;
+class CTerrainViewWnd;
 
 class CHitsWnd : public QWidget {
 public:
-    // The settings are the page layout's, not owned.
+    // The settings are the page layout's, not owned; without them the view
+    // keeps default settings of its own.
     CHitsWnd(CHitsPrefs* settings, QWidget* parent);
+    ~CHitsWnd() override;
 
     void OnAppNotify(int code, void* data);
 
+    CTerrainViewWnd* GetTerrainView() const { return m_pTerrain; }
+
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    CHitsPrefs* m_pSettings;
+    std::unique_ptr<CHitsPrefs> m_pOwnSettings;
+    CTerrainViewWnd* m_pTerrain;
 };

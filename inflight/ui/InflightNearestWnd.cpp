@@ -6,7 +6,7 @@
 #include "NearestListWnd.h"
 
 CInflightNearestWnd::CInflightNearestWnd(QWidget* parent)
-    : QWidget(parent), m_pDisplay(std::make_unique<CDisplayMapPrefs>())
+    : CTileDialog(parent), m_pDisplay(std::make_unique<CDisplayMapPrefs>())
 {
     setObjectName("NearestWnd");
     m_pDisplay->SetZoomLevel(kMapZoomLevel);

@@ -2,7 +2,7 @@
 // The Nearest tab: the nearest list beside (or over) a small moving map that
 // keeps its own display settings and never saves its zoom.
 
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -13,7 +13,7 @@ class CMapWnd;
 class CNearestListWnd;
 class CWaypoint;
 
-class CInflightNearestWnd : public QWidget, public CTileContent {
+class CInflightNearestWnd : public CTileDialog {
 public:
     static constexpr int kMapZoomLevel = 5;
 

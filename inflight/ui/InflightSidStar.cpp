@@ -21,7 +21,7 @@ CRouteList* FirstLeg()
 
 }  // namespace
 
-CInflightSidStar::CInflightSidStar(QWidget* parent) : QWidget(parent)
+CInflightSidStar::CInflightSidStar(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("InflightSIDSTAR");
     m_pList = new CInflightListCtrl(this, kListId);

@@ -3,7 +3,7 @@
 // departure airport's SIDs (or the destination's STARs), the first leg's
 // current choice checked; a tap applies the choice to the first leg.
 
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -12,7 +12,7 @@
 
 class CInflightListCtrl;
 
-class CInflightSidStar : public QWidget, public CTileContent {
+class CInflightSidStar : public CTileDialog {
 public:
     static constexpr int kListId = 2005;
 

@@ -31,7 +31,7 @@ bool IsFrontCode(int code)
 }  // namespace
 
 CMainPlateWnd::CMainPlateWnd(QWidget* parent, CDisplayMapPrefs* display, CRecentIPList* recent)
-    : QWidget(parent),
+    : CTileDialog(parent),
       m_pRecentList(recent),
       m_pFind(new CInflightPlateMapSlctWnd(this, display)),
       m_pRecent(new CInflightPlateRecentWnd(this, recent)),

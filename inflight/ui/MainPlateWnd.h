@@ -4,7 +4,7 @@
 // by a tab strip that also offers "Info" for the airport in front. A plate
 // chosen in Find or Recent goes to the top of the recent plates and is shown.
 
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -17,7 +17,7 @@ class CRecentIPList;
 class CTabCtrlEx;
 class CWaypoint;
 
-class CMainPlateWnd : public QWidget, public CTileContent {
+class CMainPlateWnd : public CTileDialog {
 public:
     enum View { kFind = 0, kRecent = 1, kPlate = 2 };
     static constexpr int kFindTab = 6101;

@@ -31,7 +31,7 @@ std::string Format(const char* format, double value)
 
 }  // namespace
 
-CNearestListWnd::CNearestListWnd(QWidget* parent) : QWidget(parent)
+CNearestListWnd::CNearestListWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("NearestListWnd");
     m_pList = new CInflightListCtrl(this, kListId);

@@ -6,7 +6,7 @@
 
 #include "CoreList.h"
 #include "CockpitIcons.h"
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -18,7 +18,7 @@ class CTabCtrlEx;
 class CWaypoint;
 class QTimer;
 
-class CNearestListWnd : public QWidget, public CTileContent {
+class CNearestListWnd : public CTileDialog {
 public:
     static constexpr int kListId = 2004;
     static constexpr int kFiltersId = 4001;

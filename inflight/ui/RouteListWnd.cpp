@@ -45,7 +45,7 @@ double GroundSpeedKt()
 
 }  // namespace
 
-CRouteListWnd::CRouteListWnd(QWidget* parent) : QWidget(parent)
+CRouteListWnd::CRouteListWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("RouteListWnd");
     m_pList = new CInflightListCtrl(this, kListId);

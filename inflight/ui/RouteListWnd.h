@@ -5,7 +5,7 @@
 // A point being added waits here until the picker commits it.
 
 #include "CockpitIcons.h"
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -16,7 +16,7 @@ class CInflightListCtrl;
 class CPointPickerWnd;
 class CWaypoint;
 
-class CRouteListWnd : public QWidget, public CTileContent {
+class CRouteListWnd : public CTileDialog {
 public:
     static constexpr int kListId = 2004;
     static constexpr int kMenuId = 2005;

@@ -20,7 +20,7 @@ void Place(QWidget* window, const SCockpitRect& rect)
 }  // namespace
 
 CTabbedPointWnd::CTabbedPointWnd(QWidget* parent, const char* name, const SCaptions& captions)
-    : QWidget(parent), m_buttonIds(captions.buttonIds)
+    : CTileDialog(parent), m_buttonIds(captions.buttonIds)
 {
     setObjectName(name);
     m_pTabs = new CTabCtrlEx(this);

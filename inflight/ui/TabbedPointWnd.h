@@ -3,7 +3,7 @@
 // that each offer a chosen point, and three buttons that act on the point of
 // the current tab (fly direct, approach plates, information).
 
-#include "TileContent.h"
+#include "TileDialog.h"
 
 #include <QWidget>
 
@@ -15,7 +15,7 @@ class CButtonEx;
 class CTabCtrlEx;
 class CWaypoint;
 
-class CTabbedPointWnd : public QWidget, public CTileContent {
+class CTabbedPointWnd : public CTileDialog {
 public:
     static constexpr int kTabsId = 4001;
     static constexpr int kFirstTabValue = 5101;

@@ -1,6 +1,6 @@
 #pragma once
 // The content window of one block of an in-flight tile: a map page, an
-// instrument, a page that hosts one window. The tile hands it the
+// instrument, a list page, a page that hosts one window. The tile hands it the
 // application's notifications and lays it out; a block that keeps settings
 // in the page layout gets them before it is shown.
 

@@ -1,19 +1,34 @@
 #include "TileDialogFactory.h"
 
+#include "AllPrefs.h"
+#include "BlockPrefsDisplayMap.h"
+#include "CheckListWnd.h"
+#include "DirectToMainWnd.h"
+#include "InflightMainNearestWnd.h"
+#include "InflightSidStar.h"
 #include "InstrumentAirspeed.h"
 #include "InstrumentAltimeter.h"
 #include "InstrumentHeading.h"
 #include "InstrumentTurn.h"
 #include "InstrumentVertical.h"
+#include "MainPlateWnd.h"
 #include "PageHitsWnd.h"
 #include "PageSatSignalWnd.h"
 #include "PageSatViewWnd.h"
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
 #include "PageXMStatusWnd.h"
+#include "RouteListWnd.h"
 #include "TileBlocks.h"
 
 namespace {
+
+constexpr int kRouteListBlock = 17;
+constexpr int kNearestBlock = 22;
+constexpr int kDirectToBlock = 28;
+constexpr int kCheckListBlock = 34;
+constexpr int kPlateSelectBlock = 36;
+constexpr int kSidStarBlock = 41;
 
 CTileDialog* CreateMapPage(int kind, CBlockPrefsOb* settings, QWidget* parent)
 {
@@ -22,6 +37,13 @@ CTileDialog* CreateMapPage(int kind, CBlockPrefsOb* settings, QWidget* parent)
     if (MapBlockBackground(kind) >= 0)
         page->SetBackground(MapBlockBackground(kind));
     return page;
+}
+
+// The plate page keeps the map settings of its block.
+CDisplayMapPrefs* MapSettingsOf(CBlockPrefsOb* settings)
+{
+    auto* block = dynamic_cast<CBlockPrefsDisplayMap*>(settings);
+    return block ? block->GetDisplayMapPrefs() : nullptr;
 }
 
 }  // namespace
@@ -46,14 +68,26 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         page->SetBlockSettings(settings);
         return page;
     }
+    case kRouteListBlock:
+        return new CRouteListWnd(parent);
+    case kNearestBlock:
+        return new CInflightMainNearestWnd(parent);
+    case kDirectToBlock:
+        return new CDirectToMainWnd(parent, theAllPrefs ? theAllPrefs->GetDirectToPrefs() : nullptr);
     case 31:
         return new CPageSatSignalWnd(parent);
     case 32:
         return new CPageSatViewWnd(parent);
     case 33:
         return new CPageXMStatusWnd(parent);
+    case kCheckListBlock:
+        return new CCheckListWnd(parent);
+    case kPlateSelectBlock:
+        return new CMainPlateWnd(parent, MapSettingsOf(settings), theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
     case 40:
         return new CPageTrafficViewWnd(value, parent);
+    case kSidStarBlock:
+        return new CInflightSidStar(parent);
     default:
         return nullptr;
     }

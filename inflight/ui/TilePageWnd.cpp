@@ -1,6 +1,5 @@
 #include "TilePageWnd.h"
 
-#include "BlockContent.h"
 #include "BlockPrefsList.h"
 #include "CockpitPrefs.h"
 #include "DetermineActiveWindow.h"
@@ -11,7 +10,6 @@
 #include "PageVectorWnd.h"
 #include "TileBlocks.h"
 #include "TileDialogFactory.h"
-#include "TileContent.h"
 #include "TileTypes.h"
 
 #include <QEvent>
@@ -59,12 +57,7 @@ void CTilePageWnd::SetTile(int type, int value, CBlockPrefsList* prefs)
         auto* mapPage = dynamic_cast<CPageVectorWnd*>(block.dialog);
         block.map = mapPage ? mapPage->GetMap() : nullptr;
         // A kind without a content window leaves the block empty.
-        if (block.dialog)
-            block.window = block.dialog;
-        else if (QWidget* content = CreateBlockContent(tile.kind, this, prefs))
-            block.window = content;
-        else
-            block.window = new QWidget(this);
+        block.window = block.dialog ? static_cast<QWidget*>(block.dialog) : new QWidget(this);
         block.window->setObjectName("Block");
         block.window->installEventFilter(this);
         if (block.map)
@@ -135,8 +128,6 @@ void CTilePageWnd::OnAppNotify(int code, void* data)
     for (const SBlock& block : m_blocks) {
         if (block.dialog)
             block.dialog->OnAppNotify(code, data);
-        else if (auto* content = dynamic_cast<CTileContent*>(block.window))
-            content->OnAppNotify(code, data);
     }
 }
 

@@ -1,6 +1,7 @@
 // Frames composed by the map compositor from a finished build, read back
 // from the offscreen target.
 
+#include "ActiveReceiverFixture.h"
 #include "AirspaceGL.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
@@ -235,39 +236,16 @@ bool BearingLineAt(const CGDImage& frame, int x)
 }
 
 // A receiver active at a place of the window, with the preferences that
-// show the aircraft; the application's globals point at them for the test.
-class BearingToWaypoint : public GLTest {
+// show the aircraft.
+class BearingToWaypoint : public ActiveReceiverTest {
 protected:
     void SetUp() override
     {
-        GLTest::SetUp();
-        m_folder = MakeScratchFolder("qz-bearing");
-        SAppFolderSources sources;
-        sources.workingDirectory = m_folder.string();
-        m_folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
-        m_prefs = std::make_unique<CAllPrefs>(0, *m_folders, nullptr);
+        ActiveReceiverTest::SetUp();
         MovingMapPrefs().SetIcon("arroicon");
-        m_prefs->GetGPSPrefs()->SetDataSource(-1);   // active without a receiver: the last known place
-        m_profile = std::make_unique<CRegistryProfile>((m_folder / "profile.ini").string());
-        theAllPrefs = m_prefs.get();
-    }
-    void TearDown() override
-    {
-        g_pMovingMapCtrl = nullptr;
-        m_aircraft.reset();
-        theAllPrefs = nullptr;
-        m_prefs.reset();
-        RemoveScratchFolder(m_folder);
-        GLTest::TearDown();
-    }
-    void PlaceAircraft(const CChartPoint& position)
-    {
-        m_profile->WriteProfileString("MovingMap", "LastKnownLat", std::to_string(position.GetLatitude()));
-        m_profile->WriteProfileString("MovingMap", "LastKnownLng", std::to_string(position.GetLongitude()));
-        m_aircraft = std::make_unique<CMovingMapCtrl>(*m_profile);
-        m_aircraft->SetGPSPrefs(m_prefs->GetGPSPrefs());
-        m_aircraft->OpenDevice(nullptr, nullptr);
-        g_pMovingMapCtrl = m_aircraft.get();
+        // Neither corner boxes nor tapes: the instrument overlay would cover
+        // what these frames look for.
+        MovingMapPrefs().SetInstrumentType(0);
     }
 
     // The aircraft at (20, 30) of the window, the trip's first point AAA on
@@ -277,15 +255,6 @@ protected:
         PlaceAircraft(window.builder.PixelToPoint({20, 30}));
         trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({180, 30}), 1, 0, 0, 0));
     }
-
-    CMovingMapPrefs& MovingMapPrefs() { return *m_prefs->GetMovingMapPrefs(); }
-
-    std::filesystem::path m_folder;
-    std::unique_ptr<CAppDataPaths> m_folders;
-    std::unique_ptr<CAllPrefs> m_prefs;
-    std::unique_ptr<CRegistryProfile> m_profile;
-    std::unique_ptr<CMovingMapCtrl> m_aircraft;
-    CRegistryProfile m_tripProfile{""};
 };
 
 TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)

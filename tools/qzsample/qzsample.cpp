@@ -1,12 +1,13 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols, the own-ship icons and the chart toolbar's buttons, the
-// blank page the reports tab shows before a report is chosen, the sample
-// aircraft profile and the user manual.
+// navigation symbols, the own-ship icons, the chart toolbar's buttons and the
+// cockpit's instrument pictures, the blank page the reports tab shows before
+// a report is chosen, the sample aircraft profile and the user manual.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
+#include "CockpitArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "OwnShipArt.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv)
         icons.push_back(std::move(icon));
     for (SNamedPicture& button : DrawToolbarButtons())
         icons.push_back(std::move(button));
+    for (SNamedPicture& picture : DrawCockpitPictures())
+        icons.push_back(std::move(picture));
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());

@@ -51,7 +51,7 @@ public:
             window->OnAppNotify(code, data);
         return 0;
     }
-    CTileContent* window = nullptr;
+    CTileDialog* window = nullptr;
     std::vector<int> codes;
 };
 

@@ -22,6 +22,7 @@
 #include "ScratchFolder.h"
 #include "SimulateRoute.h"
 #include "SteppedSimulationClock.h"
+#include "ShotColours.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -73,15 +74,6 @@ CGDImage* FindTestIcon(const std::string& name)
     if (name == "turncoord.png")
         return dial.get();
     return nullptr;
-}
-
-int CountColour(const QImage& shot, const QRect& area, QRgb colour)
-{
-    int count = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            count += (shot.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF);
-    return count;
 }
 
 class InstrumentFlightTest : public ScratchFolderTest {

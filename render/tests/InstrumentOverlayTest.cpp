@@ -1,0 +1,176 @@
+// The map's screen-fixed instrument overlay: its texts, and the boxes, tapes,
+// compass arc and scale bar of frames composed with a receiver active.
+
+#include "ActiveReceiverFixture.h"
+#include "BuildImageBase.h"
+#include "CoreTime.h"
+#include "DisplayMapPrefs.h"
+#include "EntireRouteList.h"
+#include "FinalDraw.h"
+#include "InstrumentOverlayTexts.h"
+#include "RotatedCoordSystem.h"
+#include "Waypoint.h"
+
+namespace {
+
+TEST(InstrumentOverlayTexts, ScaleLabelsTimesAndArcLabels)
+{
+    EXPECT_EQ(ScaleLabel(1.5), "1.5nm");
+    EXPECT_EQ(ScaleLabel(1.94), "1.9nm");
+    EXPECT_EQ(ScaleLabel(2.0), "2nm");
+    EXPECT_EQ(ScaleLabel(12.3), "12nm");
+    EXPECT_EQ(DurationText(CCoreTime(3909)), "01:05:09");
+    EXPECT_EQ(DurationText(CCoreTime(0)), "00:00:00");
+
+    // Straight up on the screen is 270 degrees: a map turned 90 degrees
+    // (track east) with 10 degrees of east variation shows 80 there.
+    const struct {
+        int screenDeg, referenceDeg, value;
+    } arc[] = {{270, 0, 0}, {270, -90, 90}, {270, -80, 80}, {300, 0, 30}, {210, 0, 300}, {240, 20, 310}};
+    for (const auto& c : arc)
+        EXPECT_EQ(ArcLabelValue(c.screenDeg, c.referenceDeg), c.value) << c.screenDeg << " " << c.referenceDeg;
+    EXPECT_EQ(ArcLabelText(0), "N");
+    EXPECT_EQ(ArcLabelText(90), "E");
+    EXPECT_EQ(ArcLabelText(180), "S");
+    EXPECT_EQ(ArcLabelText(270), "W");
+    EXPECT_EQ(ArcLabelText(30), "3");
+    EXPECT_EQ(ArcLabelText(330), "33");
+}
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+const CChartPoint kCentre(38.9, -77.0);
+constexpr std::uint32_t kBoxBlue = 0x202080;
+constexpr std::uint32_t kTagRed = 0x802020;
+
+// A window of 400 x 300 over an empty map of the zoom level around kCentre.
+struct SOverlayWindow {
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder;
+
+    explicit SOverlayWindow(int zoomLevel) : builder(zoomLevel, &settings, nullptr, "", nullptr, false)
+    {
+        renderer.CreateContext(kWidth, kHeight, true);
+        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(kCentre);
+        builder.SetRenderer(&renderer);
+        builder.Build();
+    }
+    std::unique_ptr<CGDImage> Frame(CEntireRouteList* trip = nullptr)
+    {
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, trip, true);
+        if (!settings.GetMapSnapshot())
+            return nullptr;
+        auto copy = std::make_unique<CGDImage>();
+        copy->CopyFrom(*settings.GetMapSnapshot());
+        return copy;
+    }
+};
+
+// The pixels of the frame's rectangle that are near the colour.
+int CountNear(const CGDImage& frame, const RECT& area, std::uint32_t color, int tolerance = 0x18)
+{
+    int count = 0;
+    for (int y = std::max(0, int(area.top)); y < std::min(kHeight, int(area.bottom)); ++y)
+        for (int x = std::max(0, int(area.left)); x < std::min(kWidth, int(area.right)); ++x)
+            count += NearRgb(Pixel(frame, x, y), color, tolerance) ? 1 : 0;
+    return count;
+}
+
+// The receiver's overlay fully opaque.
+class InstrumentOverlay : public ActiveReceiverTest {
+protected:
+    void SetUp() override
+    {
+        ActiveReceiverTest::SetUp();
+        MovingMapPrefs().SetInstrumentTrans(100);
+    }
+};
+
+const RECT kTopLeft{45, 9, 100, 40};
+const RECT kBottomLeft{6, kHeight - 76, 60, kHeight - 4};
+const RECT kBottomRight{kWidth - 60, kHeight - 76, kWidth - 6, kHeight - 4};
+
+TEST_F(InstrumentOverlay, CornerBoxesShowTheirDataCrossedOutWithoutAFixAndTheHoldTag)
+{
+    SOverlayWindow window(5);
+    MovingMapPrefs().SetInstrumentType(1);
+    auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(CountNear(*frame, kTopLeft, kBoxBlue), 0) << "no receiver, no boxes";
+
+    PlaceAircraft(window.builder.PixelToPoint({200, 150}));
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    frame = window.Frame(&trip);
+    EXPECT_GT(CountNear(*frame, kTopLeft, kBoxBlue), 300);
+    EXPECT_GT(CountNear(*frame, {kWidth - 90, 9, kWidth - 10, 71}, kBoxBlue), 1000);
+    // Without altitude the boxes are crossed out in red.
+    EXPECT_GT(CountNear(*frame, kTopLeft, 0xFF0000, 0x30), 20);
+    EXPECT_EQ(CountNear(*frame, kBottomLeft, kBoxBlue), 0) << "an empty trip has no leg boxes";
+
+    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({300, 100}), 1, 0, 0, 0));
+    trip.InsertWaypoint(1, new CWaypoint("BBB", "", window.builder.PixelToPoint({350, 50}), 1, 0, 0, 0));
+    trip.SetActiveIndex(0);
+    frame = window.Frame(&trip);
+    EXPECT_GT(CountNear(*frame, kBottomLeft, kBoxBlue), 500);
+    EXPECT_GT(CountNear(*frame, kBottomRight, kBoxBlue), 500);
+    EXPECT_EQ(CountNear(*frame, {0, kHeight - 80, kWidth / 2, kHeight}, kTagRed), 0);
+
+    trip.SetActiveIndexManual(0);   // sequencing off
+    const RECT tagArea{0, kHeight - 80, kWidth / 2, kHeight};
+    frame = window.Frame(&trip);
+    EXPECT_GT(CountNear(*frame, tagArea, kTagRed), 300);
+    // The tag is as translucent as the boxes: at 40 percent over the black
+    // map, not gone.
+    MovingMapPrefs().SetInstrumentTrans(40);
+    frame = window.Frame(&trip);
+    EXPECT_GT(CountNear(*frame, tagArea, 0x330D0D, 0x0C), 300);
+}
+
+TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTrackUp)
+{
+    SOverlayWindow window(5);
+    PlaceAircraft(window.builder.PixelToPoint({200, 260}));
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    trip.InsertWaypoint(0, new CWaypoint("AAA", "", window.builder.PixelToPoint({300, 100}), 1, 0, 0, 0));
+    trip.SetActiveIndex(0);
+    const RECT arcTop{190, 55, 210, 66};
+
+    auto frame = window.Frame(&trip);   // the defaults: tapes, arc on, north up
+    ASSERT_NE(frame, nullptr);
+    // The tapes' white scales and figures.
+    EXPECT_GT(CountNear(*frame, {8, 100, 108, 200}, 0xFFFFFF), 300) << "the speed tape on the left";
+    EXPECT_GT(CountNear(*frame, {kWidth - 108, 50, kWidth - 8, 150}, 0xFFFFFF), 300) << "the altitude tape";
+    EXPECT_GT(CountNear(*frame, {150, 8, 250, 48}, 0xFFFFFF), 300) << "the compass tape on top";
+    EXPECT_EQ(CountNear(*frame, kBottomLeft, kBoxBlue), 0);
+    EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
+
+    MovingMapPrefs().SetInstrumentShowNextDest(1);
+    m_prefs->SetOrientation(1);
+    frame = window.Frame(&trip);
+    EXPECT_GT(CountNear(*frame, kBottomLeft, kBoxBlue), 500);
+    EXPECT_GT(CountNear(*frame, arcTop, 0xFFFFFF), 20) << "the white arc 200 pixels above the aircraft";
+
+    MovingMapPrefs().SetShowCompassArc(0);
+    frame = window.Frame(&trip);
+    EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
+}
+
+TEST_F(InstrumentOverlay, ScaleBarFromZoomLevelFourAlsoWithoutAReceiver)
+{
+    MovingMapPrefs().SetShowMapScale(1);
+    const RECT bar{kWidth / 2 - 125, kHeight - 80, kWidth / 2 + 125, kHeight - 40};
+    for (const int level : {3, 5}) {
+        SOverlayWindow window(level);
+        auto frame = window.Frame();
+        ASSERT_NE(frame, nullptr);
+        if (level < 4)
+            EXPECT_EQ(CountNear(*frame, bar, kTagRed, 0x20) + CountNear(*frame, bar, 0xFFFFFF), 0);
+        else
+            EXPECT_GT(CountNear(*frame, bar, 0xFFFFFF), 200) << "the white bar, its ticks and labels";
+    }
+}
+
+}  // namespace
