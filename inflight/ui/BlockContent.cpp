@@ -5,6 +5,7 @@
 #include "BlockPrefsList.h"
 #include "CheckListWnd.h"
 #include "DirectToMainWnd.h"
+#include "InflightFullInfoDlg.h"
 #include "InflightMainNearestWnd.h"
 #include "InflightSidStar.h"
 #include "MainPlateWnd.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kRouteListBlock = 17;
 constexpr int kNearestBlock = 22;
+constexpr int kInformationBlock = 24;
 constexpr int kDirectToBlock = 28;
 constexpr int kCheckListBlock = 34;
 constexpr int kSidStarBlock = 41;
@@ -34,6 +36,8 @@ QWidget* CreateBlockContent(int kind, QWidget* parent, CBlockPrefsList* prefs)
         return new CRouteListWnd(parent);
     case kNearestBlock:
         return new CInflightMainNearestWnd(parent);
+    case kInformationBlock:
+        return new CInflightFullInfoDlg(parent);
     case kDirectToBlock:
         return new CDirectToMainWnd(parent, theAllPrefs ? theAllPrefs->GetDirectToPrefs() : nullptr);
     case kCheckListBlock:
