@@ -20,7 +20,8 @@ void CInflightFullPage::DrawText(QPainter& painter, int x, int y, int height, co
     font.setWeight(QFont::Normal);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(QRect(x, y, 10000, height * 2), Qt::AlignLeft | Qt::AlignTop, QString::fromStdString(text));
+    const QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+    painter.drawText(QRect(x, y, 10000, height * 2), Qt::AlignLeft | Qt::AlignTop, shown);
 }
 
 void CInflightFullPage::paintEvent(QPaintEvent*)

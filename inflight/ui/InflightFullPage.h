@@ -15,8 +15,8 @@ public:
     virtual void SetWaypoint(const CWaypoint* point);
     const CWaypoint* GetWaypoint() const { return m_pWaypoint; }
 
-    // The text with its top-left corner at (x, y), in black Arial of that
-    // pixel height.
+    // The single-byte code-page text (degree signs and all) with its top-left
+    // corner at (x, y), in black Arial of that pixel height.
     static void DrawText(QPainter& painter, int x, int y, int height, const std::string& text);
 
 protected:
