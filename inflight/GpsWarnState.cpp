@@ -1,5 +1,7 @@
 #include "GpsWarnState.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned kYellow = 0xFFFF00;
@@ -52,15 +54,12 @@ bool HasTrafficText(int traffic)
 
 int CGpsWarnState::TrafficFrom(const std::vector<int>& alertLevels)
 {
+    // The most severe target decides, wherever the receiver lists it.
     int traffic = kNoTarget;
-    for (auto level = alertLevels.rbegin(); level != alertLevels.rend(); ++level) {
+    for (int level : alertLevels) {
         m_countdown = kQuietUpdates;
-        if (*level == 2)
-            traffic = kAlert;
-        else if (*level == 1)
-            traffic = kAdvisory;
-        else if (*level == 0)
-            traffic = kDetected;
+        const int state = level == 2 ? kAlert : level == 1 ? kAdvisory : level == 0 ? kDetected : kNoTarget;
+        traffic = std::min(traffic, state);
     }
     return traffic;
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int kQuietUpdates = 20;
 
     // The traffic state of the targets' alert levels (2 alert, 1 advisory,
-    // 0 detected); the first target decides. An empty list: no target.
+    // 0 detected); the most severe target decides. An empty list: no target.
     int TrafficFrom(const std::vector<int>& alertLevels);
 
     // One update with the receivers' new states; true when the banner's wish

@@ -38,6 +38,7 @@ constexpr int kChartSelectAgain = 668;
 constexpr int kPlateSelectAgain = 669;
 constexpr int kPageShown = 670;
 constexpr int kPageLeft = 671;
+constexpr int kNextInfoTab = 667;
 constexpr int kToggleTileMenu = 672;
 constexpr int kCloseTileMenu = 673;
 constexpr int kPagesRelabelled = 678;

@@ -48,65 +48,58 @@ CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSource
     : m_strTitle(point.GetName())
 {
     const CChartPoint& position = point.GetPosition();
-    Add("Position", position.FormatLatitude(2) + " " + position.FormatLongitude(2));
+    m_rows.push_back({"Position", position.FormatLatitude(2) + " " + position.FormatLongitude(2)});
+    if (point.GetType() == CWaypoint::kAirport) {
+        if (point.GetElevation() != 0)
+            m_rows.push_back({"Elevation", std::to_string(point.GetElevation())});
+        m_rows.push_back({"Longest Runway", std::to_string(point.GetLongestRunway())});
+    }
+    if (point.GetType() == CWaypoint::kFix && m_strTitle.empty() && sources.fixes) {
+        const int record = sources.fixes->FindRecordAt(position);
+        if (record != CNavInfoData::kNoRecord)
+            m_strTitle = sources.fixes->GetIdent(record);
+    }
+    for (SWaypointFact& fact : CommFacts(point, sources))
+        m_rows.push_back(std::move(fact));
+}
+
+std::vector<SWaypointFact> CommFacts(const CWaypoint& point, const SWaypointFactSources& sources)
+{
+    std::vector<SWaypointFact> rows;
     switch (point.GetType()) {
     case CWaypoint::kAirport:
-        AddAirportFacts(point, sources.comms);
-        break;
-    case CWaypoint::kVOR:
-        AddVorFacts(point, sources.vors);
-        break;
-    case CWaypoint::kNDB:
-        AddNdbFacts(point, sources.ndbs);
-        break;
-    case CWaypoint::kFix:
-        if (m_strTitle.empty() && sources.fixes) {
-            const int record = sources.fixes->FindRecordAt(position);
-            if (record != CNavInfoData::kNoRecord)
-                m_strTitle = sources.fixes->GetIdent(record);
+        if (!sources.comms)
+            break;
+        for (const auto& row : kFrequencyRows) {
+            std::string frequencies = sources.comms->FormatFrequencies(point.GetIdent(), row.kind);
+            if (!frequencies.empty())
+                rows.push_back({row.label, std::move(frequencies)});
         }
         break;
+    case CWaypoint::kVOR: {
+        // Only the VOR at the point speaks for it, never another one.
+        const CVORList* vors = sources.vors;
+        const int record = vors ? vors->FindRecordAt(point.GetPosition()) : CNavInfoData::kNoRecord;
+        if (record == CNavInfoData::kNoRecord)
+            break;
+        const int classFlags = vors->GetClassFlags(record);
+        if (const char* altitudeType = AltitudeType(classFlags))
+            rows.push_back({"Altitude Type", altitudeType});
+        rows.push_back({"Navaid Type", NavaidType(classFlags)});
+        rows.push_back({"Frequency", ValueText("%.2f", vors->GetFrequency(record))});
+        break;
+    }
+    case CWaypoint::kNDB: {
+        const CNDBList* ndbs = sources.ndbs;
+        const int record = ndbs ? ndbs->FindRecordAt(point.GetPosition()) : CNavInfoData::kNoRecord;
+        if (record != CNavInfoData::kNoRecord)
+            rows.push_back({"Frequency", ValueText("%.2f", ndbs->GetFrequency(record))});
+        break;
+    }
     default:
         break;
     }
-}
-
-void CWaypointFacts::Add(const char* label, std::string value)
-{
-    m_rows.push_back({label, std::move(value)});
-}
-
-void CWaypointFacts::AddAirportFacts(const CWaypoint& airport, const CCommList* comms)
-{
-    if (airport.GetElevation() != 0)
-        Add("Elevation", std::to_string(airport.GetElevation()));
-    Add("Longest Runway", std::to_string(airport.GetLongestRunway()));
-    if (!comms)
-        return;
-    for (const auto& row : kFrequencyRows) {
-        std::string frequencies = comms->FormatFrequencies(airport.GetIdent(), row.kind);
-        if (!frequencies.empty())
-            Add(row.label, std::move(frequencies));
-    }
-}
-
-void CWaypointFacts::AddVorFacts(const CWaypoint& vor, const CVORList* vors)
-{
-    const int record = vors ? vors->FindRecordAt(vor.GetPosition()) : CNavInfoData::kNoRecord;
-    if (record == CNavInfoData::kNoRecord)
-        return;
-    const int classFlags = vors->GetClassFlags(record);
-    if (const char* altitudeType = AltitudeType(classFlags))
-        Add("Altitude Type", altitudeType);
-    Add("Navaid Type", NavaidType(classFlags));
-    Add("Frequency", ValueText("%.2f", vors->GetFrequency(record)));
-}
-
-void CWaypointFacts::AddNdbFacts(const CWaypoint& ndb, const CNDBList* ndbs)
-{
-    const int record = ndbs ? ndbs->FindRecordAt(ndb.GetPosition()) : CNavInfoData::kNoRecord;
-    if (record != CNavInfoData::kNoRecord)
-        Add("Frequency", ValueText("%.2f", ndbs->GetFrequency(record)));
+    return rows;
 }
 
 std::string AirportInfoPageAddress(const std::string& serverBase, const std::string& ident)

@@ -34,14 +34,13 @@ public:
     const std::vector<SWaypointFact>& GetRows() const { return m_rows; }
 
 private:
-    void AddAirportFacts(const CWaypoint& airport, const CCommList* comms);
-    void AddVorFacts(const CWaypoint& vor, const CVORList* vors);
-    void AddNdbFacts(const CWaypoint& ndb, const CNDBList* ndbs);
-    void Add(const char* label, std::string value);
-
     std::string m_strTitle;
     std::vector<SWaypointFact> m_rows;
 };
+
+// The radio rows of a point: an airport's frequencies, the data of the VOR
+// or NDB found at the point's position (none when no navaid lies there).
+std::vector<SWaypointFact> CommFacts(const CWaypoint& point, const SWaypointFactSources& sources);
 
 // The address of the maker's airport information page for an airport, below
 // serverBase, with the identifier encoded for a URL.

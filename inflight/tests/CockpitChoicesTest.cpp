@@ -85,7 +85,10 @@ TEST(GpsBanner, TextsAndColoursOfGpsAndTrafficTogether)
         {CGpsWarnState::kNoFix, {2}, "TRAFFIC ALERT! OBTAIN VISUAL CONTACT!", "", 0x800000, 0xFFFF00},
         {CGpsWarnState::kNoReceiver, {2}, "No GPS Connected", "TRAFFIC ALERT! OBTAIN VISUAL CONTACT!", 0x800000,
          0xFFFF00},
-        {CGpsWarnState::kFix3D, {0, 2}, "Traffic Detected", "", 0x6699FF, 0x000000},
+        // The most severe target decides, not the first one listed.
+        {CGpsWarnState::kFix3D, {0, 2, 1}, "TRAFFIC ALERT! OBTAIN VISUAL CONTACT!", "", 0x800000, 0xFFFF00},
+        {CGpsWarnState::kFix3D, {0, 1, 0}, "Traffic Advisory - Monitor Closure Rate", "", 0xFFFF00, 0x000000},
+        {CGpsWarnState::kFix3D, {0, 0}, "Traffic Detected", "", 0x6699FF, 0x000000},
         {CGpsWarnState::kSimulation, {}, "GPS Simulation Mode", "", 0x800000, 0xFFFF00},
     };
     for (const SCase& c : cases) {

@@ -35,13 +35,6 @@ const std::vector<std::vector<SMenuButton>> kGroups{
     {{CInflightMainMenuDlg::kExit, "Exit", "InFlight"}},
 };
 
-// The windows these open (SID and STAR selection, the status tiles) show
-// tiles whose contents are not part of the cockpit yet: their buttons stay
-// greyed.
-constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar,
-                                CInflightMainMenuDlg::kGpsStatus,
-                                CInflightMainMenuDlg::kTrafficStatus};
-
 // The buttons that only ask the cockpit for a window, and what they send.
 constexpr std::pair<int, int> kWindowRequests[] = {
     {CInflightMainMenuDlg::kSelectSid, inflight::kSelectSid},
@@ -64,8 +57,6 @@ CInflightMainMenuDlg::CInflightMainMenuDlg(QWidget* parent, SActions actions)
         if (group + 1 < kGroups.size())
             AddSpacer(kGroupSpacer);
     }
-    for (int id : kNotYetBuilt)
-        GetButtons()->EnableButton(id, 0);
     SetCommandHandler([this](int id) { OnCommand(id); });
     m_pClose->SetButtonImage(kCloseMenu, "ifbuttonwide3.png");
     m_pClose->SetButtonCaption(kCloseMenu, 0xFFFFFF, "Close Menu", 40);

@@ -9,6 +9,7 @@
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "ListWindowLayout.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
@@ -24,13 +25,6 @@ namespace {
 
 constexpr const char* kLegCommands[] = {"Add at End",    "Insert before", "Modify", "Delete",      "Activate Leg",
                                         "Hold Waypoint", "Info",          "Approach", "Select SID", "Select STAR"};
-
-// The windows behind the others are not part of the cockpit yet: their rows
-// stay greyed rather than do nothing.
-bool IsBuilt(int command)
-{
-    return command < CRouteListWnd::kInfo || command == CRouteListWnd::kApproach;
-}
 
 bool NeedsRow(int command)
 {
@@ -160,7 +154,7 @@ void CRouteListWnd::UpdateMenuItems()
 {
     const bool rowChosen = m_pList->GetSelectedIndex() >= 0;
     for (int command = 0; command < kLegCommandCount; ++command)
-        m_pMenu->SetItemEnabled(command, IsBuilt(command) && (rowChosen || !NeedsRow(command)));
+        m_pMenu->SetItemEnabled(command, rowChosen || !NeedsRow(command));
     m_pMenu->update();
 }
 
@@ -210,9 +204,19 @@ void CRouteListWnd::OnLegCommand(int command)
         trip->SetActiveIndexManual(row);
         UpdateMenuItems();
         break;
+    case kInfo:
+        if (CWaypoint* point = trip->GetWaypointAt(row))
+            NotifyApp(inflight::kOpenInformation, point);
+        break;
     case kApproach:
         if (CWaypoint* point = trip->GetWaypointAt(row))
             NotifyApp(inflight::kPlatePageFromModal, point);
+        break;
+    case kSelectSid:
+        NotifyApp(inflight::kSelectSid);
+        break;
+    case kSelectStar:
+        NotifyApp(inflight::kSelectStar);
         break;
     default:
         break;

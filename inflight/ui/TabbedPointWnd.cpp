@@ -58,11 +58,8 @@ void CTabbedPointWnd::OnTab(int value)
 void CTabbedPointWnd::UpdateButtons()
 {
     const std::unique_ptr<CWaypoint> point = GetSelection();
-    m_buttons[0]->EnableButton(m_buttonIds[0], point != nullptr);
-    m_buttons[1]->EnableButton(m_buttonIds[1], point != nullptr);
-    // The information window is not part of the cockpit yet: its button
-    // stays greyed rather than does nothing.
-    m_buttons[2]->EnableButton(m_buttonIds[2], 0);
+    for (std::size_t i = 0; i < m_buttons.size(); ++i)
+        m_buttons[i]->EnableButton(m_buttonIds[i], point != nullptr);
 }
 
 void CTabbedPointWnd::OnButton(int id)

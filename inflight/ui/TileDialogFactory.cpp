@@ -4,6 +4,7 @@
 #include "BlockPrefsDisplayMap.h"
 #include "CheckListWnd.h"
 #include "DirectToMainWnd.h"
+#include "InflightFullInfoDlg.h"
 #include "InflightMainNearestWnd.h"
 #include "InflightSidStar.h"
 #include "InstrumentAirspeed.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr int kRouteListBlock = 17;
 constexpr int kNearestBlock = 22;
+constexpr int kInformationBlock = 24;
 constexpr int kDirectToBlock = 28;
 constexpr int kCheckListBlock = 34;
 constexpr int kPlateSelectBlock = 36;
@@ -72,6 +74,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CRouteListWnd(parent);
     case kNearestBlock:
         return new CInflightMainNearestWnd(parent);
+    case kInformationBlock:
+        return new CInflightFullInfoDlg(parent);
     case kDirectToBlock:
         return new CDirectToMainWnd(parent, theAllPrefs ? theAllPrefs->GetDirectToPrefs() : nullptr);
     case 31:

@@ -15,7 +15,11 @@
 #include "DuatsCommands.h"
 #include "HelpCommands.h"
 #include "ButtonEx.h"
+#include "InFlightButtonWnd.h"
 #include "InFlightMenuDlg.h"
+#include "InflightFullInfoDlg.h"
+#include "InflightListCtrl.h"
+#include "InflightModalInfoWnd.h"
 #include "InFlightWnd.h"
 #include "InflightPrefs.h"
 #include "ProgramPrefs.h"
@@ -46,6 +50,7 @@
 #include "ReplaceWaypoint.h"
 #include "RouteBuildCommands.h"
 #include "RouteListCommands.h"
+#include "RouteListWnd.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
@@ -1024,6 +1029,60 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     EXPECT_FALSE(launch->isVisible());
     ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
     QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// In flight, the route list's Info shows the point's full-screen information
+// over the cockpit; the NRST key and the main menu's status windows open too,
+// while Weather Status waits for its lists.
+TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
+{
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(1024, 768);
+    // The cockpit's windows carry no meta-object of their own: found by type.
+    const auto find = [](QWidget* root, auto* typed) {
+        for (QWidget* child : root->findChildren<QWidget*>()) {
+            if (auto* match = dynamic_cast<decltype(typed)>(child))
+                return match;
+        }
+        return typed;
+    };
+    auto* routeList = find(window, static_cast<CRouteListWnd*>(nullptr));
+    ASSERT_NE(routeList, nullptr);
+    routeList->GetList()->SetSelectedIndex(0);
+    routeList->OnLegCommand(CRouteListWnd::kInfo);
+    ASSERT_NE(window->GetInfoWnd(), nullptr);
+    auto* info = find(window->GetInfoWnd(), static_cast<CInflightFullInfoDlg*>(nullptr));
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(info->GetWaypoint(), nullptr);
+    EXPECT_EQ(info->GetWaypoint()->GetIdent(), "KSEA");
+    QTest::qWait(50);
+    const QImage shot = window->grab().toImage();
+    shot.save(QString::fromStdString((folder / "inflight-info.png").string()));
+    const QPoint page = info->mapTo(window, QPoint(info->width() / 2, info->height() / 2));
+    EXPECT_EQ(QColor(shot.pixel(page)), QColor(Qt::white)) << "the General page";
+    EXPECT_GT(DistinctColours(shot), 3u) << "tabs, title and Close key are drawn";
+    window->CloseInfo();
+    EXPECT_EQ(window->GetInfoWnd(), nullptr);
+
+    CButtonEx* menu = window->GetMainMenu()->GetButtons();
+    for (int id : {CInflightMainMenuDlg::kGpsStatus, CInflightMainMenuDlg::kTrafficStatus,
+                   CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar})
+        EXPECT_TRUE(menu->IsButtonEnabled(id)) << id;
+    EXPECT_FALSE(menu->IsButtonEnabled(CInflightMainMenuDlg::kWeatherStatus));
+    window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kTrafficStatus);
+    ASSERT_NE(window->GetInfoWnd(), nullptr);
+    EXPECT_EQ(window->GetInfoWnd()->GetTileType(), 33);
+    window->CloseInfo();
+
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kNearest);
+    ASSERT_NE(window->GetNearestWnd(), nullptr);
+    EXPECT_TRUE(window->GetNearestWnd()->isVisible());
+    QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 

@@ -193,7 +193,7 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
     window.GetSearch()->SetText("SEA");
     ASSERT_TRUE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId));
     EXPECT_TRUE(window.GetButton(1)->IsButtonEnabled(5202)) << "Go IPs for the chosen point";
-    EXPECT_FALSE(window.GetButton(2)->IsButtonEnabled(5203)) << "no information window in the cockpit yet";
+    EXPECT_TRUE(window.GetButton(2)->IsButtonEnabled(5203)) << "Info for the chosen point";
     Tap(go, go->width() / 2, go->height() / 2);
     ASSERT_EQ(recent.GetList()->GetSize(), 1);
     EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kDirectToPoint), receiver.codes.end());
@@ -256,10 +256,17 @@ TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
     const int rowHeight = window.GetList()->GetItem(0)->m_height;
     Tap(window.GetList(), 100, rowHeight + rowHeight / 2);
     ASSERT_EQ(window.GetList()->GetSelectedIndex(), 1);
-    EXPECT_TRUE(window.GetMenu()->GetItem(CRouteListWnd::kApproach)->m_enabled);
-    EXPECT_FALSE(window.GetMenu()->GetItem(CRouteListWnd::kInfo)->m_enabled) << "no information window yet";
-    window.OnLegCommand(CRouteListWnd::kApproach);
-    EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), inflight::kPlatePageFromModal), receiver.codes.end());
+    // Info, Approach, Select SID and Select STAR each ask the cockpit for their window.
+    const std::pair<int, int> requests[] = {{CRouteListWnd::kInfo, inflight::kOpenInformation},
+                                            {CRouteListWnd::kApproach, inflight::kPlatePageFromModal},
+                                            {CRouteListWnd::kSelectSid, inflight::kSelectSid},
+                                            {CRouteListWnd::kSelectStar, inflight::kSelectStar}};
+    for (const auto& [command, code] : requests) {
+        EXPECT_TRUE(window.GetMenu()->GetItem(command)->m_enabled) << command;
+        receiver.codes.clear();
+        window.OnLegCommand(command);
+        EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), code), receiver.codes.end()) << command;
+    }
 }
 
 TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)

@@ -1,0 +1,123 @@
+#include "InfoPanelText.h"
+
+#include "FullTAF.h"
+#include "Metar.h"
+#include "TAF.h"
+#include "ValueText.h"
+#include "Waypoint.h"
+#include "WaypointFacts.h"
+#include "XMCityForecast.h"
+#include "XMIndividualCity.h"
+
+namespace infopanel {
+
+namespace {
+
+constexpr int kLineX = 28;
+constexpr int kLineStep = 20;
+
+std::string Title(const CWaypoint* point, const std::string& fallbackIdent)
+{
+    return point ? point->GetName() + " (" + point->GetIdent() + ")" : " (" + fallbackIdent + ")";
+}
+
+std::string CityTitle(const CWaypoint* point, const std::string& fallbackIdent)
+{
+    return point ? point->GetThirdName() + " (" + point->GetIdent() + ")" : " (" + fallbackIdent + ")";
+}
+
+}  // namespace
+
+std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const CCommList* comms)
+{
+    const CChartPoint& position = point.GetPosition();
+    std::vector<SPanelText> texts{
+        {Title(&point, ""), 5, 43, kHeaderSize},
+        {position.FormatLatitude(2) + " " + position.FormatLongitude(2), kLineX, 70, kLineSize}};
+    if (point.GetType() != CWaypoint::kAirport || !generalPage)
+        return texts;
+    texts.push_back({ValueText("Elevation %d", point.GetElevation()), kLineX, 90, kLineSize});
+    texts.push_back({ValueText("Longest Runway %d", point.GetLongestRunway()), kLineX, 110, kLineSize});
+    SWaypointFactSources sources;
+    sources.comms = comms;
+    int y = 130;
+    for (const SWaypointFact& line : CommFacts(point, sources)) {
+        texts.push_back({line.label, kLineX, y, kLineSize});
+        texts.push_back({line.value, 120, y, kLineSize});
+        y += kLineStep;
+    }
+    return texts;
+}
+
+std::vector<SPanelText> MetarTexts(const CMetar& metar)
+{
+    std::vector<SPanelText> texts{{Title(metar.GetStationWaypoint(), metar.GetStation()), 5, 8, kHeaderSize}};
+    int y = 35;
+    const auto line = [&](std::string text) {
+        texts.push_back({std::move(text), kLineX, y, kLineSize});
+        y += kLineStep;
+    };
+    constexpr double kMissing = CWeatherCommon::kMissing;
+    if (metar.m_dAltimeter != kMissing)
+        line(ValueText("Altimeter %.2f", metar.m_dAltimeter));
+    if (metar.m_dTemperature != kMissing) {
+        line(ValueText("Temperature %.1f", metar.m_dTemperature));
+        line(ValueText("Dew Point %.1f", metar.m_dDewPoint));
+    }
+    if (metar.m_nGust < 1)
+        line(ValueText("Winds %d@%d", metar.m_nWindDirection, metar.m_nWindSpeed));
+    else
+        line(ValueText("Winds %d@%d G %d", metar.m_nWindDirection, metar.m_nWindSpeed, metar.m_nGust));
+    if (metar.m_dVisibility != kMissing)
+        line(ValueText("Visibility %.2f", metar.m_dVisibility));
+    if (!metar.m_strWeatherCodes.empty())
+        line(metar.m_strWeather + " (" + metar.m_strWeatherCodes + ")");
+    for (int i = 0; i < metar.GetCloudLayers().GetSize(); ++i)
+        line(metar.GetCloudLayerText(i));
+    return texts;
+}
+
+std::vector<SPanelText> TafTexts(const CFullTAF& taf, int period)
+{
+    std::vector<SPanelText> texts{{Title(taf.GetAirport(), taf.GetStation()), 5, 43, kHeaderSize}};
+    const CTAF* forecast = period >= 0 && period < taf.GetSize() ? taf.GetPeriod(period) : nullptr;
+    if (!forecast)
+        return texts;
+    const std::string& words = forecast->GetPeriodText();
+    std::size_t start = 0;
+    for (int i = 0;; ++i) {
+        const std::size_t blank = words.find(' ', start);
+        texts.push_back({words.substr(start, blank - start), kLineX, 70 + kLineStep * i, kLineSize});
+        if (blank == std::string::npos)
+            break;
+        start = blank + 1;
+    }
+    return texts;
+}
+
+std::vector<SPanelText> CityForecastTexts(const CXMCityForecast& forecast)
+{
+    std::vector<SPanelText> texts{{CityTitle(forecast.GetAirport(), forecast.GetIdent()), 5, 8, kHeaderSize}};
+    for (int i = 0; i < forecast.GetPeriodCount(); ++i) {
+        const CXMIndividualCity* day = forecast.GetPeriod(i);
+        if (!day || day->m_strCondition.empty())
+            continue;
+        const int y = 35 + kLineStep * i;
+        texts.push_back({ConditionName(day->m_strCondition[0]), kLineX, y, kLineSize});
+        texts.push_back({ValueText("%d (%d%%) / %d (%d%%)", day->m_nTemperature1, day->m_nProbability1,
+                                   day->m_nTemperature2, day->m_nProbability2),
+                         115, y, kLineSize});
+    }
+    return texts;
+}
+
+std::string ConditionName(char letter)
+{
+    static const char* const kNames[] = {"FAIR",   "PTCLDY", "CLOUDY", "DUST",   "MOCLDY", "FOGGY",  "VRYHOT",
+                                         "HAZE",   "VRYCLD", "SNOSHW", "SMOKE",  "DRZZLE", "FLRRYS", "WINDY",
+                                         "RNSHOW", "BLZZRD", "BLGSNO", "RAIN",   "SNOW",   "TSTRMS", "SUNNY",
+                                         "CLEAR",  "SHWRS",  "SLEET",  "FZRAIN", "FZDRZL"};
+    return letter >= 'A' && letter <= 'Z' ? kNames[letter - 'A'] : "";
+}
+
+}  // namespace infopanel

@@ -1,0 +1,152 @@
+#include "InflightFullInfoDlg.h"
+
+#include "FullInfoPages.h"
+#include "InflightCodes.h"
+#include "InflightFullCommDlg.h"
+#include "InflightFullDiagramDlg.h"
+#include "InflightFullGeneralDlg.h"
+#include "InflightFullPage.h"
+#include "InflightModalCodes.h"
+#include "InflightStatus.h"
+#include "TabCtrlEx.h"
+#include "Waypoint.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+struct STab {
+    const char* caption;
+    int value;
+    int page;
+};
+
+constexpr STab kTabs[] = {
+    {"General", 5101, fullinfo::kGeneral},   {"Comm", 5102, fullinfo::kComm},
+    {"Diagram", 5103, fullinfo::kDiagram},   {"METARs", 5105, fullinfo::kMetars},
+    {"A/FD", 5110, fullinfo::kDirectoryPages}, {"Vidavu Verev", 5109, fullinfo::kFlightGuide},
+};
+
+// The satellite-weather list and the airport directory's pages are not part
+// of the cockpit yet: their tabs stay greyed.
+constexpr int kNotYetBuilt[] = {5105, 5110, 5109};
+
+bool IsBuilt(int value)
+{
+    for (int waiting : kNotYetBuilt) {
+        if (waiting == value)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CInflightFullInfoDlg::CInflightFullInfoDlg(QWidget* parent)
+    : CTileDialog(parent), m_pTabs(new CTabCtrlEx(this)), m_pGeneral(new CInflightFullGeneralDlg(this)),
+      m_pComm(new CInflightFullCommDlg(this)), m_pDiagram(new CInflightFullDiagramDlg(this))
+{
+    setObjectName("FullInflightInfo");
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_pages[fullinfo::kGeneral] = m_pGeneral;
+    m_pages[fullinfo::kComm] = m_pComm;
+    m_pages[fullinfo::kDiagram] = m_pDiagram;
+    m_pTabs->setObjectName(QString::number(kTabsId));
+    for (const STab& tab : kTabs) {
+        m_pTabs->AddTab(tab.caption, tab.value);
+        m_pTabs->EnableTab(tab.value, IsBuilt(tab.value));
+    }
+    m_pTabs->SetCommandHandler([this](int value) { OnTab(value); });
+    m_pTabs->SelectTab(0);
+    UpdatePage();
+}
+
+CInflightFullInfoDlg::~CInflightFullInfoDlg() = default;
+
+QWidget* CInflightFullInfoDlg::GetPageWindow(int page) const
+{
+    return page >= 0 && page < static_cast<int>(m_pages.size()) ? m_pages[static_cast<std::size_t>(page)] : nullptr;
+}
+
+void CInflightFullInfoDlg::OnAppNotify(int code, void* data)
+{
+    switch (code) {
+    case inflight::kNextInfoTab:
+        m_pTabs->NextTab();
+        UpdatePage();
+        break;
+    case inflight::kPageShown:
+        if (const auto* status = static_cast<const CInflightStatus*>(data))
+            SetWaypoint(status->GetWaypoint());
+        break;
+    case inflight::kOpenInformation:
+        SetWaypoint(static_cast<const CWaypoint*>(data));
+        break;
+    default:
+        break;
+    }
+}
+
+void CInflightFullInfoDlg::SetWaypoint(const CWaypoint* point)
+{
+    if (!point)
+        return;
+    auto copy = std::make_unique<CWaypoint>();
+    copy->CopyFrom(*point);
+    m_pWaypoint = std::move(copy);
+    UpdatePage();
+    update();
+}
+
+void CInflightFullInfoDlg::OnTab(int value)
+{
+    for (std::size_t i = 0; i < std::size(kTabs); ++i) {
+        if (kTabs[i].value == value && IsBuilt(value)) {
+            m_page = kTabs[i].page;
+            m_pTabs->SelectTab(static_cast<int>(i));
+        }
+    }
+    UpdatePage();
+}
+
+void CInflightFullInfoDlg::UpdatePage()
+{
+    if (m_pWaypoint) {
+        const fullinfo::SOffer offer = fullinfo::OfferFor(m_pWaypoint->GetType(), m_page);
+        m_pTabs->EnableTab(5102, offer.comm);
+        m_pTabs->EnableTab(5103, offer.diagram);
+        m_pTabs->EnableTab(5110, offer.directoryPages && IsBuilt(5110));
+        m_pTabs->EnableTab(5109, offer.flightGuide && IsBuilt(5109));
+        if (offer.page != m_page) {
+            m_page = offer.page;
+            m_pTabs->SelectTab(m_page);
+        }
+    }
+    for (std::size_t i = 0; i < m_pages.size(); ++i) {
+        if (CInflightFullPage* page = m_pages[i]) {
+            page->setVisible(static_cast<int>(i) == m_page);
+            if (static_cast<int>(i) == m_page)
+                page->SetWaypoint(m_pWaypoint.get());
+        }
+    }
+}
+
+void CInflightFullInfoDlg::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
+    if (!m_pWaypoint)
+        return;
+    CInflightFullPage::DrawText(painter, 5, 88, 22, m_pWaypoint->GetName() + " (" + m_pWaypoint->GetIdent() + ")");
+}
+
+void CInflightFullInfoDlg::resizeEvent(QResizeEvent*)
+{
+    m_pTabs->setGeometry(0, 0, width(), kTabsHeight);
+    for (CInflightFullPage* page : m_pages) {
+        if (page)
+            page->setGeometry(0, kPageTop, width(), std::max(0, height() - kPageTop));
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The full-screen waypoint information of the cockpit's information page:
+// one waypoint (a copy of the one last chosen in the nearest or direct-to
+// windows, or asked for with Info) on pages chosen from a touch tab strip:
+// General, Comm, Diagram, METARs, A/FD and Vidavu Verev. A tab the point
+// does not offer is greyed; the METARs, A/FD and Vidavu Verev pages wait for
+// their windows and stay greyed.
+
+#include "TileDialog.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CInflightFullCommDlg;
+class CInflightFullDiagramDlg;
+class CInflightFullGeneralDlg;
+class CInflightFullPage;
+class CTabCtrlEx;
+class CWaypoint;
+
+class CInflightFullInfoDlg : public CTileDialog {
+public:
+    static constexpr int kTabsId = 4001;
+    static constexpr int kTabsHeight = 80;
+    static constexpr int kPageTop = 115;
+
+    explicit CInflightFullInfoDlg(QWidget* parent);
+    ~CInflightFullInfoDlg() override;
+
+    // 667 marks the next tab, 670 takes the point of the shown page's status
+    // record, 687 the point asked for with Info.
+    void OnAppNotify(int code, void* data) override;
+    // Shows a copy of the point; null changes nothing.
+    void SetWaypoint(const CWaypoint* point);
+    // A tab's value (5101 to 5110): shows its page.
+    void OnTab(int value);
+
+    const CWaypoint* GetWaypoint() const { return m_pWaypoint.get(); }
+    int GetCurrentPage() const { return m_page; }
+    CTabCtrlEx* GetTabs() const { return m_pTabs; }
+    // The window of a page index, null for a page that is not built.
+    QWidget* GetPageWindow(int page) const;
+    CInflightFullDiagramDlg* GetDiagramPage() const { return m_pDiagram; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void UpdatePage();
+
+    std::unique_ptr<CWaypoint> m_pWaypoint;
+    CTabCtrlEx* m_pTabs;
+    CInflightFullGeneralDlg* m_pGeneral;
+    CInflightFullCommDlg* m_pComm;
+    CInflightFullDiagramDlg* m_pDiagram;
+    // By page index; the pages that wait for their windows are null.
+    std::array<CInflightFullPage*, 6> m_pages{};
+    int m_page = 0;
+};

@@ -1,0 +1,150 @@
+// The full-screen waypoint information: the pages a point offers, the radio
+// page's lines from the navaid at the point only, the diagram loaded once
+// per airport, and the points the cockpit's notifications bring.
+
+#include "AptDiagramList.h"
+#include "ButtonEx.h"
+#include "ChartFileWriter.h"
+#include "ChartGlobals.h"
+#include "FilledImage.h"
+#include "InflightCodes.h"
+#include "InflightFullCommDlg.h"
+#include "InflightFullDiagramDlg.h"
+#include "InflightFullInfoDlg.h"
+#include "InflightModalCodes.h"
+#include "InflightStatus.h"
+#include "ScratchFolder.h"
+#include "TabCtrlEx.h"
+#include "WashingtonLists.h"
+#include "Waypoint.h"
+#include "WaypointFacts.h"
+
+#include <QTest>
+
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CWaypoint> Point(const char* ident, int type, double lat = 47.45, double lon = -122.3)
+{
+    return std::make_unique<CWaypoint>(ident, ident, CChartPoint(lat, lon), type, 0, 0, 0);
+}
+
+bool TabEnabled(const CInflightFullInfoDlg& window, int index)
+{
+    CButtonEx* button = window.GetTabs()->GetTabButton(index);
+    return button->IsButtonEnabled(button->GetId());
+}
+
+class FullInfoWindowTest : public ScratchFolderTest {
+protected:
+    void TearDown() override
+    {
+        theAptDiagramList = nullptr;
+        ScratchFolderTest::TearDown();
+    }
+};
+
+}  // namespace
+
+TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePagesNotBuiltStayGreyed)
+{
+    CInflightFullInfoDlg window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const std::unique_ptr<CWaypoint> airport = Point("KSEA", CWaypoint::kAirport);
+    window.OnAppNotify(inflight::kOpenInformation, airport.get());
+    for (int tab : {0, 1, 2})
+        EXPECT_TRUE(TabEnabled(window, tab)) << tab;
+    for (int tab : {3, 4, 5})
+        EXPECT_FALSE(TabEnabled(window, tab)) << "METARs, A/FD and Vidavu Verev wait for their windows";
+    window.OnTab(5103);
+    EXPECT_EQ(window.GetCurrentPage(), 2);
+    EXPECT_TRUE(window.GetPageWindow(2)->isVisible());
+    window.OnTab(5110);
+    EXPECT_EQ(window.GetCurrentPage(), 2) << "a greyed tab shows nothing";
+
+    // A fix offers only General, and the page falls back to it.
+    const std::unique_ptr<CWaypoint> fix = Point("ALDER", CWaypoint::kFix);
+    window.OnAppNotify(inflight::kOpenInformation, fix.get());
+    EXPECT_EQ(window.GetCurrentPage(), 0);
+    EXPECT_FALSE(TabEnabled(window, 1));
+    EXPECT_FALSE(TabEnabled(window, 2));
+    EXPECT_TRUE(window.GetPageWindow(0)->isVisible());
+    EXPECT_FALSE(window.GetPageWindow(2)->isVisible());
+
+    // A status record without a point leaves the shown one; with one, it is shown.
+    CInflightStatus status;
+    window.OnAppNotify(inflight::kPageShown, &status);
+    EXPECT_EQ(window.GetWaypoint()->GetIdent(), "ALDER");
+    status.SetWaypoint(airport.get());
+    window.OnAppNotify(inflight::kPageShown, &status);
+    EXPECT_EQ(window.GetWaypoint()->GetIdent(), "KSEA");
+    window.OnAppNotify(inflight::kOpenInformation, nullptr);
+    EXPECT_EQ(window.GetWaypoint()->GetIdent(), "KSEA") << "Info without a point changes nothing";
+
+    // The title line and the white page are drawn.
+    QTest::qWait(20);
+    const QImage shot = window.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(400, 300)), QColor(Qt::white));
+    int dark = 0;
+    for (int x = 5; x < 200; ++x) {
+        for (int y = 88; y < 112; ++y)
+            dark += qGray(shot.pixel(x, y)) < 100;
+    }
+    EXPECT_GT(dark, 20) << "the name and identifier are written";
+}
+
+TEST_F(FullInfoWindowTest, TheCommPageShowsOnlyTheNavaidAtThePoint)
+{
+    WashingtonLists lists;
+    const std::unique_ptr<CWaypoint> sea(lists.vors.FindExact("SEA"));
+    ASSERT_NE(sea, nullptr);
+    const std::vector<SWaypointFact> lines = CInflightFullCommDlg::Lines(*sea);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().label, "Frequency");
+
+    // A VOR or NDB where the lists have none shows no other navaid's data.
+    for (int type : {CWaypoint::kVOR, CWaypoint::kNDB}) {
+        const std::unique_ptr<CWaypoint> nowhere = Point("XYZ", type, 10.0, 10.0);
+        EXPECT_TRUE(CInflightFullCommDlg::Lines(*nowhere).empty()) << type;
+    }
+
+    // A VOR on the Comm page keeps it.
+    CInflightFullInfoDlg window(nullptr);
+    window.SetWaypoint(sea.get());
+    window.OnTab(5102);
+    EXPECT_EQ(window.GetCurrentPage(), 1);
+    EXPECT_FALSE(TabEnabled(window, 2)) << "no diagram for a VOR";
+}
+
+TEST_F(FullInfoWindowTest, TheDiagramIsLoadedOncePerAirportAndADamagedFileLeavesItBlank)
+{
+    const std::unique_ptr<CGDImage> seattle = FilledImage(40, 20, 0x102030);
+    WriteDiagrams(FolderAt("US"), {{"KSEA", seattle.get()}, {"KPAE", seattle.get()}});
+    CAptDiagramList diagrams;
+    ASSERT_TRUE(diagrams.LoadIndex(FolderAt("US")));
+    theAptDiagramList = &diagrams;
+
+    CInflightFullDiagramDlg page(nullptr);
+    page.resize(300, 100);
+    const std::unique_ptr<CWaypoint> airport = Point("KSEA", CWaypoint::kAirport);
+    page.SetWaypoint(airport.get());
+    const CGDImage* first = page.GetDiagram();
+    ASSERT_NE(first, nullptr);
+    page.SetWaypoint(airport.get());
+    EXPECT_EQ(page.GetDiagram(), first) << "the same airport is not loaded again";
+
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    const QImage shot = page.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(150, 50)), QColor(0x10, 0x20, 0x30)) << "scaled to the page's height";
+    EXPECT_EQ(QColor(shot.pixel(250, 50)), QColor(Qt::white));
+
+    std::filesystem::remove(At("US/Diagrams/Diagrams.SED"));
+    const std::unique_ptr<CWaypoint> other = Point("KPAE", CWaypoint::kAirport);
+    page.SetWaypoint(other.get());
+    EXPECT_EQ(page.GetDiagram(), nullptr) << "an unreadable diagram leaves the page blank";
+}

@@ -1,0 +1,118 @@
+// The information panel beside a tile's direct-to window: what it writes for
+// a waypoint, a METAR and a city forecast, its tabs, and a TAF whose product
+// was replaced while it was shown.
+
+#include "FullTAF.h"
+#include "GDImageQt.h"
+#include "InFlightGridCtrl.h"
+#include "InfoListBlock.h"
+#include "InfoPanelText.h"
+#include "InflightInfoWnd.h"
+#include "Metar.h"
+#include "WashingtonLists.h"
+#include "Waypoint.h"
+
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+std::vector<std::string> Texts(const std::vector<SPanelText>& items)
+{
+    std::vector<std::string> texts;
+    for (const SPanelText& item : items)
+        texts.push_back(item.text);
+    return texts;
+}
+
+bool Has(const std::vector<SPanelText>& items, const std::string& text)
+{
+    const std::vector<std::string> texts = Texts(items);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+CInfoListBlock* Selection(int type, CObject* payload)
+{
+    auto* block = new CInfoListBlock;
+    block->SetType(type);
+    block->SetPayload(payload);
+    return block;
+}
+
+}  // namespace
+
+TEST(InfoPanel, AWaypointShowsItsNameAndPositionAndAnAirportItsFactsOnTheGeneralTab)
+{
+    CWaypoint airport("KSEA", "SEATTLE-TACOMA INTL", CChartPoint(47.45, -122.31), CWaypoint::kAirport, 0, 0, 0);
+    airport.SetElevation(433);
+    const CWaypoint fix("ALDER", "ALDER", CChartPoint(47.0, -122.0), CWaypoint::kFix, 0, 0, 0);
+    const std::vector<SPanelText> general = infopanel::WaypointTexts(airport, true, nullptr);
+    EXPECT_EQ(general[0].text, "SEATTLE-TACOMA INTL (KSEA)");
+    EXPECT_EQ(general[0].size, infopanel::kHeaderSize);
+    EXPECT_TRUE(Has(general, "Elevation 433"));
+    EXPECT_EQ(infopanel::WaypointTexts(airport, false, nullptr).size(), 2u) << "the diagram tab: header and position";
+    for (bool generalTab : {true, false})
+        EXPECT_EQ(infopanel::WaypointTexts(fix, generalTab, nullptr).size(), 2u);
+}
+
+TEST(InfoPanel, AMetarWritesOnlyTheValuesItHasAndAGustOnlyWhenThereIsOne)
+{
+    CMetar metar("KSEA", new CWaypoint("KSEA", "SEATTLE", CChartPoint(47.45, -122.31), CWaypoint::kAirport, 0, 0, 0));
+    metar.m_nWindDirection = 180;
+    metar.m_nWindSpeed = 10;
+    metar.m_nGust = 0;
+    metar.m_dAltimeter = 29.92;
+    std::vector<std::string> lines = Texts(infopanel::MetarTexts(metar));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Winds 180@10"}));
+    metar.m_nGust = 22;
+    metar.m_dTemperature = 12.5;
+    metar.m_dDewPoint = 8;
+    metar.m_strWeatherCodes = "-RA";
+    metar.m_strWeather = "Light rain";
+    lines = Texts(infopanel::MetarTexts(metar));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature 12.5", "Dew Point 8.0",
+                                               "Winds 180@10 G 22", "Light rain (-RA)"}));
+
+    EXPECT_EQ(infopanel::ConditionName('A'), "FAIR");
+    EXPECT_EQ(infopanel::ConditionName('Z'), "FZDRZL");
+    EXPECT_EQ(infopanel::ConditionName('a'), "");
+}
+
+TEST(InfoPanel, TabsFollowTheSelectionAndAReplacedTafIsNoLongerDrawn)
+{
+    WashingtonLists lists;
+    CInflightInfoWnd panel(nullptr);
+    panel.resize(400, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode,
+                      Selection(CInflightInfoWnd::kWaypoint, new CWaypoint("KSEA", "SEATTLE", CChartPoint(47.45, -122.31),
+                                                                           CWaypoint::kAirport, 0, 0, 0)));
+    ASSERT_EQ(panel.GetTabs()->count(), 2);
+    EXPECT_EQ(panel.GetTabs()->tabText(1), "Diagram");
+    EXPECT_EQ(GDImageToQImage(*panel.GetCanvas()).pixel(350, 250), QColor(0xC0, 0xC0, 0xC0).rgb());
+
+    auto* taf = new CFullTAF("TAF KSEA 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30015G25KT 5SM -SHRA BKN030");
+    ASSERT_EQ(taf->GetSize(), 2);
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode, Selection(CInflightInfoWnd::kTaf, taf));
+    ASSERT_EQ(panel.GetTabs()->count(), 2);
+    EXPECT_EQ(panel.GetTabs()->tabText(1), "FM121800");
+    const QImage first = GDImageToQImage(*panel.GetCanvas());
+    panel.GetTabs()->setCurrentIndex(1);
+    const QImage second = GDImageToQImage(*panel.GetCanvas());
+    EXPECT_NE(first, second) << "each period on its own tab";
+
+    panel.OnAppNotify(CInflightInfoWnd::kTafProductReplaced, nullptr);
+    panel.GetTabs()->setCurrentIndex(0);
+    EXPECT_EQ(GDImageToQImage(*panel.GetCanvas()), second) << "the old forecast is not read again";
+
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode, Selection(99, nullptr));
+    EXPECT_FALSE(panel.IsListMode());
+    EXPECT_FALSE(panel.GetApproachList()->isVisible());
+}
