@@ -51,9 +51,6 @@ CInFlightButtonWnd::CInFlightButtonWnd(CInFlightWnd* owner)
     for (CButtonEx* keys : {m_pKeys, m_pShowBar, m_pHideBar})
         keys->SetCommandHandler([this](int id) { OnKey(id); });
     m_pKeys->SetButtonHighlight(kPage, 1);
-    // The nearest and direct-to windows are not part of the cockpit yet.
-    m_pKeys->EnableButton(kNearest, 0);
-    m_pKeys->EnableButton(kDirectTo, 0);
     UpdateVisibility();
 }
 

@@ -35,12 +35,9 @@ const std::vector<std::vector<SMenuButton>> kGroups{
     {{CInflightMainMenuDlg::kExit, "Exit", "InFlight"}},
 };
 
-// The windows these open (SID and STAR selection, the status tiles) show
-// tiles whose contents are not part of the cockpit yet: their buttons stay
-// greyed.
-constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar,
-                                CInflightMainMenuDlg::kGpsStatus, CInflightMainMenuDlg::kWeatherStatus,
-                                CInflightMainMenuDlg::kTrafficStatus};
+// The weather status window shows a tile whose contents are not part of the
+// cockpit yet: its button stays greyed.
+constexpr int kNotYetBuilt[] = {CInflightMainMenuDlg::kWeatherStatus};
 
 // The buttons that only ask the cockpit for a window, and what they send.
 constexpr std::pair<int, int> kWindowRequests[] = {

@@ -9,6 +9,7 @@
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "ListWindowLayout.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
@@ -25,11 +26,11 @@ namespace {
 constexpr const char* kLegCommands[] = {"Add at End",    "Insert before", "Modify", "Delete",      "Activate Leg",
                                         "Hold Waypoint", "Info",          "Approach", "Select SID", "Select STAR"};
 
-// The windows behind the others are not part of the cockpit yet: their rows
-// stay greyed rather than do nothing.
+// The information window is not part of the cockpit yet: its row stays
+// greyed rather than does nothing.
 bool IsBuilt(int command)
 {
-    return command < CRouteListWnd::kInfo || command == CRouteListWnd::kApproach;
+    return command != CRouteListWnd::kInfo;
 }
 
 bool NeedsRow(int command)
@@ -213,6 +214,12 @@ void CRouteListWnd::OnLegCommand(int command)
     case kApproach:
         if (CWaypoint* point = trip->GetWaypointAt(row))
             NotifyApp(inflight::kPlatePageFromModal, point);
+        break;
+    case kSelectSid:
+        NotifyApp(inflight::kSelectSid);
+        break;
+    case kSelectStar:
+        NotifyApp(inflight::kSelectStar);
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 #include "TabbedPointWnd.h"
 
 #include "ButtonEx.h"
+#include "CockpitIcons.h"
 #include "CockpitMessages.h"
 #include "CockpitWindowCodes.h"
 #include "ListWindowLayout.h"
@@ -59,7 +60,7 @@ void CTabbedPointWnd::UpdateButtons()
 {
     const std::unique_ptr<CWaypoint> point = GetSelection();
     m_buttons[0]->EnableButton(m_buttonIds[0], point != nullptr);
-    m_buttons[1]->EnableButton(m_buttonIds[1], point != nullptr);
+    m_buttons[1]->EnableButton(m_buttonIds[1], point && HasApproachPlates(point->GetIdent()));
     // The information window is not part of the cockpit yet: its button
     // stays greyed rather than does nothing.
     m_buttons[2]->EnableButton(m_buttonIds[2], 0);
