@@ -3,13 +3,13 @@
 #include "CockpitMessages.h"
 #include "CockpitWindowCodes.h"
 #include "DirectToSearch.h"
+#include "InFlightKeyboard.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
 #include "InflightStatus.h"
 #include "NotifyCodes.h"
 #include "Waypoint.h"
 
-#include <QLineEdit>
 
 CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
 {
@@ -20,13 +20,9 @@ CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
         if (m_pList->GetSelectedIndex() >= 0 && m_onSelectionChanged)
             m_onSelectionChanged();
     });
-    m_pKeyboard = new QLineEdit(this);
+    m_pKeyboard = new CInFlightKeyboard(this);
     m_pKeyboard->setObjectName("KeyboardWnd");
-    QFont font("Arial");
-    font.setPixelSize(38);
-    m_pKeyboard->setFont(font);
-    connect(m_pKeyboard, &QLineEdit::textChanged, this,
-            [this](const QString& text) { Search(text.toStdString()); });
+    m_pKeyboard->SetChangeHandler([this] { Search(m_pKeyboard->GetText()); });
 }
 
 CDirectToWnd::~CDirectToWnd()
@@ -81,16 +77,15 @@ void CDirectToWnd::OnAppNotify(int code, void* data)
 
 void CDirectToWnd::SetText(const std::string& text)
 {
-    const QString wanted = QString::fromStdString(text);
-    if (m_pKeyboard->text() == wanted)
+    if (m_pKeyboard->GetText() == text)
         Search(text);   // the field hears no change, but the search is asked for
     else
-        m_pKeyboard->setText(wanted);
+        m_pKeyboard->SetText(text);
 }
 
 std::string CDirectToWnd::GetText() const
 {
-    return m_pKeyboard->text().toStdString();
+    return m_pKeyboard->GetText();
 }
 
 void CDirectToWnd::Search(const std::string& text)

@@ -17,9 +17,9 @@
 #include <optional>
 #include <string>
 
+class CInFlightKeyboard;
 class CInflightListCtrl;
 class CWaypoint;
-class QLineEdit;
 
 class CDirectToWnd : public CTileDialog {
 public:
@@ -44,6 +44,7 @@ public:
     void CommitSelection();
 
     CInflightListCtrl* GetList() const { return m_pList; }
+    CInFlightKeyboard* GetKeyboard() const { return m_pKeyboard; }
     int GetResultCount() const { return m_results.GetSize(); }
 
 protected:
@@ -54,7 +55,7 @@ private:
     void FillList();
 
     CCoreList m_results;
-    QLineEdit* m_pKeyboard;
+    CInFlightKeyboard* m_pKeyboard;
     CInflightListCtrl* m_pList;
     CCockpitIcons m_icons;
     std::optional<std::string> m_targetIdent;

@@ -35,6 +35,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -169,6 +170,23 @@ void CInFlightWnd::OpenModal(CInflightModalWnd*& window, int tileType)
     window->setGeometry(rect());
     window->show();
     window->raise();
+}
+
+void CInFlightWnd::GiveDirectToStart()
+{
+    // The route row the pilot chose, else where the trip is heading.
+    std::string selected;
+    OnAppNotify(inflight::kSelectedRouteIdent, &selected);
+    CEntireRouteList* trip = CockpitSources().trip;
+    if (selected.empty()) {
+        std::string active = trip ? trip->GetActiveIdent() : std::string();
+        m_pDirectTo->OnAppNotify(inflight::kDirectToText, &active);
+        return;
+    }
+    int index = -1;
+    OnAppNotify(inflight::kSelectedRouteIndex, &index);
+    if (trip && index >= 0)
+        m_pDirectTo->OnAppNotify(inflight::kDirectToTarget, trip->GetWaypointAt(index));
 }
 
 void CInFlightWnd::OpenInfo(int tileType)
@@ -320,6 +338,7 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         break;
     case inflight::kDirectTo:
         OpenModal(m_pDirectTo, tiletype::kDirectTo);
+        GiveDirectToStart();
         break;
     case inflight::kOpenInformation:
         OpenInfo(tiletype::kInformation);

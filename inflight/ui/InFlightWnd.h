@@ -72,6 +72,9 @@ private:
     void ReportUnreadableLayout();
     // The nearest or direct-to window, made on first use, shown over the pages.
     void OpenModal(CInflightModalWnd*& window, int tileType);
+    // The direct-to search starts at the chosen route point or the trip's
+    // active one.
+    void GiveDirectToStart();
     void OpenInfo(int tileType);
     void ShowBannerAsWanted();
     void DirectTo(const CWaypoint* target);

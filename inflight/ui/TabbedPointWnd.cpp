@@ -1,6 +1,7 @@
 #include "TabbedPointWnd.h"
 
 #include "ButtonEx.h"
+#include "CockpitIcons.h"
 #include "CockpitMessages.h"
 #include "CockpitWindowCodes.h"
 #include "ListWindowLayout.h"
@@ -58,8 +59,9 @@ void CTabbedPointWnd::OnTab(int value)
 void CTabbedPointWnd::UpdateButtons()
 {
     const std::unique_ptr<CWaypoint> point = GetSelection();
-    for (std::size_t i = 0; i < m_buttons.size(); ++i)
-        m_buttons[i]->EnableButton(m_buttonIds[i], point != nullptr);
+    m_buttons[0]->EnableButton(m_buttonIds[0], point != nullptr);
+    m_buttons[1]->EnableButton(m_buttonIds[1], point && HasApproachPlates(point->GetIdent()));
+    m_buttons[2]->EnableButton(m_buttonIds[2], point != nullptr);
 }
 
 void CTabbedPointWnd::OnButton(int id)

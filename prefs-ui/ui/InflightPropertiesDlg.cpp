@@ -53,9 +53,13 @@ bool CInflightPropertiesDlg::ApplyValues()
 {
     for (const SBox& row : m_boxes)
         (m_prefs.*row.set)(row.box->isChecked() ? 1 : 0);
+    return true;
+}
+
+void CInflightPropertiesDlg::AnnounceApplied()
+{
     if (IApplication* app = AfxGetApp())
         app->Notify(kSettingsApplied, nullptr);
-    return true;
 }
 
 void CInflightPropertiesDlg::ResetToDefaults()

@@ -16,8 +16,9 @@ public:
     explicit CInflightPropertiesDlg(CInflightPrefs& prefs, QWidget* parent = nullptr);
 
     void LoadValues() override;
-    // Also tells the in-flight windows to lay themselves out again.
     bool ApplyValues() override;
+    // Tells the in-flight windows to lay themselves out again.
+    void AnnounceApplied() override;
     void ResetToDefaults() override;
 
 private:

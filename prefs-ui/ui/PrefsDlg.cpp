@@ -211,6 +211,8 @@ void CPrefsDlg::OnOK()
         AfxMessageBox("The preferences could not be written to\n" + m_pPrefs->GetPrefsPath() +
                           "\nThey stay in force until the program ends.",
                       MB_ICONWARNING);
+    for (const auto& page : m_pages)
+        page.second->AnnounceApplied();
     Notify(NOTIFY_MAP_SETTINGS_CHANGED);
     EndDialog(IDOK);
 }

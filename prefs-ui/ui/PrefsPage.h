@@ -13,6 +13,8 @@ public:
     // False when a field failed its check: the page has said which and put
     // the focus on it, and the dialog must not close.
     virtual bool ApplyValues() = 0;
+    // After OK, once the program's preferences hold what the pages wrote.
+    virtual void AnnounceApplied() {}
     // Reset To Defaults: the page's group back to its defaults, then shown
     // again. Pages without defaults of their own just show the group again.
     virtual void ResetToDefaults() { LoadValues(); }

@@ -10,6 +10,8 @@
 #include "InFlightMenuList.h"
 #include "InflightButton.h"
 #include "InflightCodes.h"
+#include "InflightListCtrl.h"
+#include "InflightSidStar.h"
 #include "InflightMainMenuDlg.h"
 #include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
@@ -251,6 +253,36 @@ TEST_F(CockpitDialogsTest, ModalWindowsCoverThePagesAndClose)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
 }
 
+// The main menu's window buttons open their windows over the pages; only the
+// weather status, whose window is not part of the cockpit, stays greyed.
+TEST_F(CockpitDialogsTest, TheMainMenuOpensTheSelectionAndStatusWindows)
+{
+    auto window = Open(1024, 768);
+    const std::pair<int, int> opens[] = {{CInflightMainMenuDlg::kSelectSid, tiletype::kSidStar},
+                                         {CInflightMainMenuDlg::kSelectStar, tiletype::kSidStar},
+                                         {CInflightMainMenuDlg::kGpsStatus, tiletype::kSatelliteView},
+                                         {CInflightMainMenuDlg::kTrafficStatus, tiletype::kTrafficView}};
+    CButtonEx* buttons = window->GetMainMenu()->GetButtons();
+    EXPECT_FALSE(buttons->IsButtonEnabled(CInflightMainMenuDlg::kWeatherStatus));
+    for (const auto& [button, tileType] : opens) {
+        EXPECT_TRUE(buttons->IsButtonEnabled(button)) << button;
+        window->GetMainMenu()->OnCommand(button);
+        ASSERT_NE(window->GetInfoWnd(), nullptr) << button;
+        EXPECT_EQ(window->GetInfoWnd()->GetPage()->GetTopType(), tileType) << button;
+        window->CloseInfo();
+    }
+    window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kSelectStar);
+    CInflightSidStar* picker = nullptr;
+    for (QWidget* child : window->GetInfoWnd()->findChildren<QWidget*>()) {
+        if (auto* found = dynamic_cast<CInflightSidStar*>(child))
+            picker = found;
+    }
+    ASSERT_NE(picker, nullptr);
+    ASSERT_GE(picker->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(picker->GetList()->GetItem(0)->GetText(0), "No STAR Selected") << "the picker heard which list to show";
+    window->grab().toImage().save(QString::fromStdString(At("selectstar.png")));
+}
+
 TEST_F(CockpitDialogsTest, TheBannerShowsWhatItWantsAndMovesThePages)
 {
     auto window = Open(1024, 768);
@@ -276,10 +308,9 @@ TEST_F(CockpitDialogsTest, TurningTheWarningsOffTakesTheBannerAway)
     theAllPrefs = &prefs;
     CInflightMainMenuDlg::SActions actions;
     actions.preferences = [&] {
-        // As the preferences dialog does: its in-flight page tells of its
-        // settings before the dialog puts them in force.
-        AfxGetApp()->Notify(inflight::kSettingsApplied, nullptr);
+        // As the preferences dialog does: the settings in force, then told.
         prefs.GetInflightPrefs()->SetGPSWarnMsg(0);
+        AfxGetApp()->Notify(inflight::kSettingsApplied, nullptr);
     };
     auto window = std::make_unique<CInFlightWnd>(layoutPath, actions);
     receiver.window = window.get();

@@ -8,12 +8,14 @@
 #include "DirectToPrefs.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
+#include "InFlightKeyboard.h"
 #include "InflightCodes.h"
 #include "DisplayMapPrefs.h"
 #include "HitsPrefs.h"
 #include "InflightButtonStatus.h"
 #include "InflightHITSStatusWnd.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "InflightRasterMenu.h"
 #include "InflightVectorMenu.h"
 #include "MapPrefs.h"
@@ -154,8 +156,17 @@ TEST_F(CockpitListsTest, DirectToSearchesSelectsAndKeepsNoPointerToItsTarget)
     WashingtonLists lists;
     CDirectToWnd search(nullptr);
     search.resize(800, 600);
-    search.SetText("S");
+    // The pilot types on the touch keyboard.
+    const std::string keys = "1234567890QWERTYUIOPASDFGHJKLZXCVBNM";
+    const auto press = [&](char key) {
+        search.GetKeyboard()->OnKey(CInFlightKeyPad::kFirstKey + static_cast<int>(keys.find(key)));
+    };
+    press('S');
     EXPECT_EQ(search.GetResultCount(), 0) << "one character finds nothing";
+    press('E');
+    EXPECT_GT(search.GetResultCount(), 0);
+    search.GetKeyboard()->OnKey(CInFlightKeyPad::kClear);
+    EXPECT_EQ(search.GetResultCount(), 0);
     search.SetText(" SEA ");
     ASSERT_GT(search.GetResultCount(), 0);
     EXPECT_EQ(search.GetList()->GetSelectedIndex(), 0) << "no target: the first row";
@@ -192,7 +203,7 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
 
     window.GetSearch()->SetText("SEA");
     ASSERT_TRUE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId));
-    EXPECT_TRUE(window.GetButton(1)->IsButtonEnabled(5202)) << "Go IPs for the chosen point";
+    EXPECT_FALSE(window.GetButton(1)->IsButtonEnabled(5202)) << "no plates loaded: Go IPs has nothing to show";
     EXPECT_TRUE(window.GetButton(2)->IsButtonEnabled(5203)) << "Info for the chosen point";
     Tap(go, go->width() / 2, go->height() / 2);
     ASSERT_EQ(recent.GetList()->GetSize(), 1);
@@ -267,6 +278,15 @@ TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
         window.OnLegCommand(command);
         EXPECT_NE(std::find(receiver.codes.begin(), receiver.codes.end(), code), receiver.codes.end()) << command;
     }
+
+    // The procedure pickers need no row.
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    receiver.codes.clear();
+    for (const int command : {CRouteListWnd::kSelectSid, CRouteListWnd::kSelectStar}) {
+        EXPECT_TRUE(window.GetMenu()->GetItem(command)->m_enabled) << command;
+        window.OnLegCommand(command);
+    }
+    EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kSelectSid, inflight::kSelectStar}));
 }
 
 TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)

@@ -4,8 +4,11 @@
 #include "DirectToMainWnd.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
+#include "InFlightButtonWnd.h"
 #include "InFlightWnd.h"
+#include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "InflightModalWnd.h"
 #include "InflightPlateMapSlctWnd.h"
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
@@ -143,6 +146,36 @@ TEST_F(InFlightListPagesTest, TheDirectToPageFliesDirect)
     EXPECT_EQ(trip->GetWaypointAt(trip->GetActiveIndex() - 1)->GetIdent(), "D> " + chosen) << "from here";
 }
 
+// The Drct To key's search starts at where the trip is heading, or at the
+// route row the pilot chose.
+TEST_F(InFlightListPagesTest, DirectToStartsAtTheActiveOrTheChosenRoutePoint)
+{
+    CRouteListWnd* routes = Shown<CRouteListWnd>();
+    ASSERT_TRUE(routes);
+    trip->SetActiveIndex(1);
+    const std::string active = trip->GetActiveIdent();
+    ASSERT_EQ(active, "BBB");
+    CButtonEx* keys = window->GetSoftKeys()->GetKeys();
+    EXPECT_TRUE(keys->IsButtonEnabled(CInFlightButtonWnd::kNearest));
+    ASSERT_TRUE(keys->IsButtonEnabled(CInFlightButtonWnd::kDirectTo));
+    const auto openedWith = [&] {
+        window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+        CDirectToWnd* search = nullptr;
+        for (QWidget* child : window->GetDirectToWnd()->findChildren<QWidget*>()) {
+            if (auto* found = dynamic_cast<CDirectToWnd*>(child))
+                search = found;
+        }
+        const std::string text = search ? search->GetText() : "no search";
+        window->CloseModals();
+        return text;
+    };
+    EXPECT_EQ(openedWith(), active);
+    routes->GetList()->SetSelectedIndex(2);
+    EXPECT_EQ(openedWith(), "KCCC");
+    routes->GetList()->SetSelectedIndex(-1);
+    EXPECT_EQ(openedWith(), active) << "the search follows the trip again";
+}
+
 // "Go IPs" on the direct-to page opens the plate page at the chosen airport:
 // the map centres on it and, once built, the airport's procedures are open.
 TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
@@ -157,6 +190,7 @@ TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
     direct->GetSearch()->SetText("KSEA");
     ASSERT_TRUE(direct->GetSelection());
     CButtonEx* goIps = direct->GetButton(1);
+    EXPECT_TRUE(goIps->IsButtonEnabled(5202)) << "an airport with plates";
     QTest::mouseClick(goIps, Qt::LeftButton, {}, QPoint(goIps->width() / 2, goIps->height() / 2));
 
     CMainPlateWnd* page = Shown<CMainPlateWnd>();

@@ -228,8 +228,25 @@ TEST_F(PrefsDlgTest, TheInflightPageEditsTheCockpitSettings)
     };
     EXPECT_EQ(Run(CPrefsDlg::kInflightPage, checkTabs, IDCANCEL), IDCANCEL);
     EXPECT_EQ(prefs->GetInflightPrefs()->GetPageTabs(), 0);
-    heard.codes.clear();
+    // The cockpit lays itself out again on 679: by then the dialog no longer
+    // holds the notifications back and the new settings are in force.
+    struct SLayoutWitness : NotifyRecorder {
+        int OnAppNotify(int code, void* data) override
+        {
+            if (code == 679)
+                pageTabsHeard = prefs->GetInflightPrefs()->GetPageTabs();
+            return NotifyRecorder::OnAppNotify(code, data);
+        }
+        CAllPrefs* prefs = nullptr;
+        int pageTabsHeard = -1;
+    } witness;
+    witness.prefs = prefs.get();
+    app->SetNotifyReceiver(&witness);
     EXPECT_EQ(Run(CPrefsDlg::kInflightPage, checkTabs), IDOK);
+    app->SetNotifyReceiver(&heard);
     EXPECT_EQ(prefs->GetInflightPrefs()->GetPageTabs(), 1);
-    EXPECT_NE(std::find(heard.codes.begin(), heard.codes.end(), 679), heard.codes.end());
+    const auto laidOut = std::find(witness.codes.begin(), witness.codes.end(), 679);
+    ASSERT_NE(laidOut, witness.codes.end());
+    EXPECT_EQ(witness.pageTabsHeard, 1);
+    EXPECT_GT(laidOut - std::find(witness.codes.begin(), witness.codes.end(), NOTIFY_MODAL_CLOSED), 0);
 }
