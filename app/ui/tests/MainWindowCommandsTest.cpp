@@ -1033,8 +1033,7 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
 }
 
 // In flight, the route list's Info shows the point's full-screen information
-// over the cockpit; the NRST key and the main menu's status windows open too,
-// while Weather Status waits for its lists.
+// over the cockpit; the NRST key and the main menu's status windows open too.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
 {
     frame->show();
@@ -1071,9 +1070,9 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
 
     CButtonEx* menu = window->GetMainMenu()->GetButtons();
     for (int id : {CInflightMainMenuDlg::kGpsStatus, CInflightMainMenuDlg::kTrafficStatus,
-                   CInflightMainMenuDlg::kSelectSid, CInflightMainMenuDlg::kSelectStar})
+                   CInflightMainMenuDlg::kWeatherStatus, CInflightMainMenuDlg::kSelectSid,
+                   CInflightMainMenuDlg::kSelectStar})
         EXPECT_TRUE(menu->IsButtonEnabled(id)) << id;
-    EXPECT_FALSE(menu->IsButtonEnabled(CInflightMainMenuDlg::kWeatherStatus));
     window->GetMainMenu()->OnCommand(CInflightMainMenuDlg::kTrafficStatus);
     ASSERT_NE(window->GetInfoWnd(), nullptr);
     EXPECT_EQ(window->GetInfoWnd()->GetTileType(), 33);

@@ -263,7 +263,6 @@ TEST_F(CockpitDialogsTest, TheMainMenuOpensTheSelectionAndStatusWindows)
                                          {CInflightMainMenuDlg::kGpsStatus, tiletype::kSatelliteView},
                                          {CInflightMainMenuDlg::kTrafficStatus, tiletype::kTrafficView}};
     CButtonEx* buttons = window->GetMainMenu()->GetButtons();
-    EXPECT_FALSE(buttons->IsButtonEnabled(CInflightMainMenuDlg::kWeatherStatus));
     for (const auto& [button, tileType] : opens) {
         EXPECT_TRUE(buttons->IsButtonEnabled(button)) << button;
         window->GetMainMenu()->OnCommand(button);
