@@ -5,8 +5,9 @@
 namespace {
 
 constexpr std::int64_t kCellMicroDegrees = 250000;
-constexpr std::int64_t kRows = 180000000 / kCellMicroDegrees;
-constexpr std::int64_t kColumns = 360000000 / kCellMicroDegrees;
+static_assert(CRecordGrid::kCellDegrees * 1000000 == kCellMicroDegrees);
+static_assert(CRecordGrid::kRows * kCellMicroDegrees == 180000000);
+static_assert(CRecordGrid::kColumns * kCellMicroDegrees == 360000000);
 
 int Clamped(std::int64_t index, std::int64_t count)
 {
@@ -65,11 +66,37 @@ void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t w
 {
     if (north < south || east < west || m_records.empty())
         return;
-    const int firstColumn = Column(west), lastColumn = Column(east);
-    for (int row = Row(south); row <= Row(north); ++row) {
-        const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
-        const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
-        const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
-        out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
+    for (int row = Row(south); row <= Row(north); ++row)
+        CollectColumns(row, Column(west), Column(east), out);
+}
+
+void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const
+{
+    if (m_records.empty())
+        return;
+    // count columns from the first, wrapping round at the antimeridian.
+    const auto columns = [&](int r, int first, int count) {
+        const int start = (first % kColumns + kColumns) % kColumns;
+        const int end = start + count - 1;
+        CollectColumns(r, start, std::min(end, kColumns - 1), out);
+        if (end >= kColumns)
+            CollectColumns(r, 0, end - kColumns, out);
+    };
+    for (int r = std::max(row - radius, 0); r <= std::min(row + radius, kRows - 1); ++r) {
+        if (r == row - radius || r == row + radius) {
+            columns(r, column - radius, 2 * radius + 1);
+            continue;
+        }
+        columns(r, column - radius, 1);
+        if (radius > 0)
+            columns(r, column + radius, 1);
     }
+}
+
+void CRecordGrid::CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const
+{
+    const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
+    const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
+    const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
+    out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
 }

@@ -15,6 +15,10 @@
 
 class CRecordGrid {
 public:
+    static constexpr double kCellDegrees = 0.25;
+    static constexpr int kRows = 720;
+    static constexpr int kColumns = 1440;
+
     // A record's latitude and longitude in micro-degrees.
     using PositionOf = std::function<void(int record, std::int32_t& latitude, std::int32_t& longitude)>;
 
@@ -25,11 +29,22 @@ public:
     // within the edges, and others of the same cells.
     void Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                  std::vector<DWORD>& out) const;
+    // Appends, in no particular order, the records of the cells whose row
+    // and column each lie radius away from the cell's, or less with the
+    // other exactly radius away: the cells of one ring round it. Rows past
+    // a pole are left out, columns wrap round the globe; a ring wider than
+    // the globe would meet cells twice and must not be asked for.
+    void CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const;
 
-private:
+    // The cell of a position, in micro-degrees.
     static int Row(std::int32_t latitude);
     static int Column(std::int32_t longitude);
+
+private:
     static std::uint32_t Cell(int row, int column);
+    // Appends the records of the row's cells from the first column to the
+    // last, both within the row.
+    void CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const;
 
     // Sorted by cell, and by record within a cell; a row's cells begin at
     // its row start.
