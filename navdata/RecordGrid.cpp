@@ -33,25 +33,37 @@ std::uint32_t CRecordGrid::Cell(int row, int column)
 
 void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
-    // Each record's cell above its number: sorting the keys sorts by cell,
-    // and by record within a cell.
-    std::vector<std::uint64_t> keys(size_t(std::max(recordCount, 0)));
-    for (int r = 0; r < recordCount; ++r) {
+    const size_t count = size_t(std::max(recordCount, 0));
+    Numbers cellOf(count);
+    for (size_t r = 0; r < count; ++r) {
         std::int32_t latitude = 0, longitude = 0;
-        positionOf(r, latitude, longitude);
-        keys[size_t(r)] = std::uint64_t(Cell(Row(latitude), Column(longitude))) << 32 | std::uint32_t(r);
+        positionOf(int(r), latitude, longitude);
+        cellOf[r] = Cell(Row(latitude), Column(longitude));
     }
-    std::sort(keys.begin(), keys.end());
-    m_records.resize(keys.size());
-    m_cells.resize(keys.size());
+    // Two stable counting passes, by column and then by row, order the
+    // records by cell and by number within a cell in linear time.
+    Numbers byColumn(count);
+    std::vector<std::uint32_t> columnStarts(size_t(kColumns) + 1, 0);
+    for (const std::uint32_t cell : cellOf)
+        ++columnStarts[cell % kColumns + 1];
+    for (size_t column = 1; column < columnStarts.size(); ++column)
+        columnStarts[column] += columnStarts[column - 1];
+    for (size_t r = 0; r < count; ++r)
+        byColumn[columnStarts[cellOf[r] % kColumns]++] = static_cast<DWORD>(r);
+
     m_rowStarts.assign(size_t(kRows) + 1, 0);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        m_records[i] = static_cast<DWORD>(keys[i]);
-        m_cells[i] = static_cast<std::uint32_t>(keys[i] >> 32);
-        ++m_rowStarts[m_cells[i] / kColumns + 1];
-    }
+    for (const std::uint32_t cell : cellOf)
+        ++m_rowStarts[cell / kColumns + 1];
     for (size_t row = 1; row < m_rowStarts.size(); ++row)
         m_rowStarts[row] += m_rowStarts[row - 1];
+    std::vector<std::uint32_t> next(m_rowStarts.begin(), m_rowStarts.end() - 1);
+    m_records.resize(count);
+    m_cells.resize(count);
+    for (const DWORD r : byColumn) {
+        const std::uint32_t slot = next[cellOf[r] / kColumns]++;
+        m_records[slot] = r;
+        m_cells[slot] = cellOf[r];
+    }
 }
 
 void CRecordGrid::Clear()

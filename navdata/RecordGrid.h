@@ -7,6 +7,7 @@
 // Positions are int32 micro-degrees. The index only narrows the search: the
 // caller still tests each record it is handed against its own edges.
 
+#include "DefaultInitAllocator.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -41,6 +42,10 @@ public:
     static int Column(std::int32_t longitude);
 
 private:
+    // Record and cell numbers, left as the heap hands them out when resized:
+    // the build writes every one.
+    using Numbers = std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>>;
+
     static std::uint32_t Cell(int row, int column);
     // Appends the records of the row's cells from the first column to the
     // last, both within the row.
@@ -48,7 +53,7 @@ private:
 
     // Sorted by cell, and by record within a cell; a row's cells begin at
     // its row start.
-    std::vector<std::uint32_t> m_cells;
-    std::vector<DWORD> m_records;
+    Numbers m_cells;
+    Numbers m_records;
     std::vector<std::uint32_t> m_rowStarts;
 };
