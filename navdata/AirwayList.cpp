@@ -193,6 +193,14 @@ void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32
         edge.lengthNm = GreatCircleDistanceNm(CChartPoint(end.latitude, end.longitude),
                                               CChartPoint(end.otherLatitude, end.otherLongitude));
     }
+    graph.landmarks.Build(graph.firstEdges, graph.edges);
+}
+
+const CAirwayLandmarks& CAirwayList::GetGraphLandmarks(int classFlag) const
+{
+    static const CAirwayLandmarks none;
+    const int bit = ClassBit(classFlag);
+    return bit ? m_classGraphs[bit - 1].landmarks : none;
 }
 
 int CAirwayList::FindGraphPoint(const CChartPoint& position) const

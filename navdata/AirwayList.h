@@ -8,6 +8,8 @@
 // airways (flag 2); any other value matches nothing. Every list returned is
 // new and belongs to the caller with its items.
 
+#include "AirwayEdge.h"
+#include "AirwayLandmarks.h"
 #include "ChartPoint.h"
 #include "CoreObject.h"
 #include "Types.h"
@@ -46,14 +48,6 @@ struct SAirwaySegmentEnd {
     double otherLongitude = 0;
     std::int32_t meaFt = 0;       // minimum en-route altitude of the segment
     std::int32_t classFlags = 0;  // 1 low airway, 2 high airway
-};
-
-// A segment leaving a point of the graph: the number of its far end's point,
-// its minimum en-route altitude and its length.
-struct SAirwayEdge {
-    std::int32_t toPoint = 0;
-    std::int32_t meaFt = 0;
-    double lengthNm = 0;
 };
 
 // A position on the unit sphere.
@@ -132,6 +126,9 @@ public:
         return {graph.edges.data() + graph.firstEdges[size_t(point)],
                 graph.edges.data() + graph.firstEdges[size_t(point) + 1]};
     }
+    // Lower bounds on the ways over the segments of the class (a class
+    // argument); none for another class.
+    const CAirwayLandmarks& GetGraphLandmarks(int classFlag) const;
     // Whether the edge's minimum en-route altitude is not above the altitude
     // (feet; -1: any).
     static bool EdgeAllows(const SAirwayEdge& edge, int altitudeFt)
@@ -177,6 +174,7 @@ private:
     struct SClassGraph {
         std::vector<std::int32_t> firstEdges;   // per point, then one past the last edge
         std::vector<SAirwayEdge> edges;
+        CAirwayLandmarks landmarks;
     };
     SClassGraph m_classGraphs[2];                      // low, high
     std::string m_strDataRoot;

@@ -29,6 +29,8 @@ constexpr double kNoDistanceNm = 9999999;
 // anyway.
 constexpr double kGridWidthDeg = 10;
 constexpr int kFewRecords = 32;
+// What the nearest search allows for the rounding of its haversines.
+constexpr double kRoundingMargin = 1e-9;
 
 std::int32_t GetInt32(const unsigned char* p)
 {
@@ -49,6 +51,47 @@ std::int32_t GridEdge(double degrees, int step)
     return static_cast<std::int32_t>(
         std::clamp<std::int64_t>(std::int64_t(ToMicroDegrees(degrees)) + step, INT32_MIN, INT32_MAX));
 }
+
+// What the great-circle distance from a point grows with, the haversine of
+// the central angle, worked out as GreatCircleDistanceNm works it out before
+// its arc sine: positions of equal haversine are equally far.
+class CHaversineFrom {
+public:
+    explicit CHaversineFrom(const CChartPoint& point)
+        : m_dLatitude(DegToRad(point.GetLatitude())), m_dLongitude(DegToRad(point.GetLongitude())),
+          m_dCosLatitude(std::cos(m_dLatitude))
+    {
+    }
+    double operator()(const CChartPoint& to) const
+    {
+        const double latitude = DegToRad(to.GetLatitude());
+        const double a = std::sin((m_dLatitude - latitude) / 2);
+        const double b = std::sin((m_dLongitude - DegToRad(to.GetLongitude())) / 2);
+        return a * a + m_dCosLatitude * std::cos(latitude) * b * b;
+    }
+
+    // The least haversine of any position outside the latitudes and
+    // longitudes, degrees, round the point; longitudes less than half the
+    // globe apart.
+    double LeastOutside(double south, double north, double west, double east) const
+    {
+        const auto squaredSineOfHalf = [](double degrees) {
+            const double s = std::sin(DegToRad(std::max(degrees, 0.0)) / 2);
+            return s * s;
+        };
+        const double latitude = RadToDeg(m_dLatitude), longitude = RadToDeg(m_dLongitude);
+        double least = squaredSineOfHalf(std::min(longitude - west, east - longitude)) * m_dCosLatitude *
+                       std::cos(DegToRad(std::min(std::max(std::fabs(south), std::fabs(north)), 90.0)));
+        if (south > -90)
+            least = std::min(least, squaredSineOfHalf(latitude - south));
+        if (north < 90)
+            least = std::min(least, squaredSineOfHalf(north - latitude));
+        return least;
+    }
+
+private:
+    double m_dLatitude, m_dLongitude, m_dCosLatitude;
+};
 
 // Reads the indexed layout's parts from the data of an open container; the
 // first problem stops everything and says what it was.
@@ -397,6 +440,54 @@ int CNavInfoData::FindRecordAt(const CChartPoint& point) const
             return r;
     }
     return kNoRecord;
+}
+
+void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, RecordNumbers& out) const
+{
+    count = std::min(count, size_t(m_nRecordCount));
+    if (count == 0)
+        return;
+    const CHaversineFrom haversine(point);
+    // The nearest found so far, the farthest of them on top.
+    std::vector<std::pair<double, DWORD>> nearest;
+    const auto offer = [&](DWORD record) {
+        const std::pair<double, DWORD> candidate(haversine(GetRecordPosition(static_cast<int>(record))), record);
+        if (nearest.size() == count) {
+            if (!(candidate < nearest.front()))
+                return;
+            std::pop_heap(nearest.begin(), nearest.end());
+            nearest.pop_back();
+        }
+        nearest.push_back(candidate);
+        std::push_heap(nearest.begin(), nearest.end());
+    };
+
+    const int row = CRecordGrid::Row(ToMicroDegrees(point.GetLatitude()));
+    const int column = CRecordGrid::Column(ToMicroDegrees(point.GetLongitude()));
+    RecordNumbers ring;
+    for (int radius = 0;; ++radius) {
+        // Rings half the globe wide would reach round to meet themselves:
+        // a list that sparse is read whole.
+        if (2 * radius + 1 > CRecordGrid::kColumns / 2) {
+            nearest.clear();
+            for (int r = 0; r < m_nRecordCount; ++r)
+                offer(static_cast<DWORD>(r));
+            break;
+        }
+        ring.clear();
+        m_grid.CollectRing(row, column, radius, ring);
+        for (DWORD record : ring)
+            offer(record);
+        const double cell = CRecordGrid::kCellDegrees;
+        const double beyond = haversine.LeastOutside((row - radius) * cell - 90, (row + radius + 1) * cell - 90,
+                                                     (column - radius) * cell - 180,
+                                                     (column + radius + 1) * cell - 180);
+        if (nearest.size() == count && nearest.front().first < beyond * (1 - kRoundingMargin))
+            break;
+    }
+    std::sort_heap(nearest.begin(), nearest.end());
+    for (const auto& [h, record] : nearest)
+        out.push_back(record);
 }
 
 int CNavInfoData::FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,

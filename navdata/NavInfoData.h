@@ -85,6 +85,11 @@ public:
     // in degrees, that holds any accepted record; kNoRecord when none does.
     int FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,
                           const RecordFilter& accept = {}) const;
+    // Appends the count records nearest the point by great-circle distance,
+    // nearest first (equal distances by record number); every record when
+    // the list holds no more. Reads the grid's cells round the point, ring
+    // by ring, until no record beyond can come nearer than those found.
+    void CollectNearest(const CChartPoint& point, size_t count, RecordNumbers& out) const;
 
     int GetRecordCount() const { return m_nRecordCount; }
     bool IsRecord(int record) const { return record >= 0 && record < m_nRecordCount; }

@@ -5,8 +5,9 @@
 namespace {
 
 constexpr std::int64_t kCellMicroDegrees = 250000;
-constexpr std::int64_t kRows = 180000000 / kCellMicroDegrees;
-constexpr std::int64_t kColumns = 360000000 / kCellMicroDegrees;
+static_assert(CRecordGrid::kCellDegrees * 1000000 == kCellMicroDegrees);
+static_assert(CRecordGrid::kRows * kCellMicroDegrees == 180000000);
+static_assert(CRecordGrid::kColumns * kCellMicroDegrees == 360000000);
 
 int Clamped(std::int64_t index, std::int64_t count)
 {
@@ -32,25 +33,37 @@ std::uint32_t CRecordGrid::Cell(int row, int column)
 
 void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
-    // Each record's cell above its number: sorting the keys sorts by cell,
-    // and by record within a cell.
-    std::vector<std::uint64_t> keys(size_t(std::max(recordCount, 0)));
-    for (int r = 0; r < recordCount; ++r) {
+    const size_t count = size_t(std::max(recordCount, 0));
+    Numbers cellOf(count);
+    for (size_t r = 0; r < count; ++r) {
         std::int32_t latitude = 0, longitude = 0;
-        positionOf(r, latitude, longitude);
-        keys[size_t(r)] = std::uint64_t(Cell(Row(latitude), Column(longitude))) << 32 | std::uint32_t(r);
+        positionOf(int(r), latitude, longitude);
+        cellOf[r] = Cell(Row(latitude), Column(longitude));
     }
-    std::sort(keys.begin(), keys.end());
-    m_records.resize(keys.size());
-    m_cells.resize(keys.size());
+    // Two stable counting passes, by column and then by row, order the
+    // records by cell and by number within a cell in linear time.
+    Numbers byColumn(count);
+    std::vector<std::uint32_t> columnStarts(size_t(kColumns) + 1, 0);
+    for (const std::uint32_t cell : cellOf)
+        ++columnStarts[cell % kColumns + 1];
+    for (size_t column = 1; column < columnStarts.size(); ++column)
+        columnStarts[column] += columnStarts[column - 1];
+    for (size_t r = 0; r < count; ++r)
+        byColumn[columnStarts[cellOf[r] % kColumns]++] = static_cast<DWORD>(r);
+
     m_rowStarts.assign(size_t(kRows) + 1, 0);
-    for (size_t i = 0; i < keys.size(); ++i) {
-        m_records[i] = static_cast<DWORD>(keys[i]);
-        m_cells[i] = static_cast<std::uint32_t>(keys[i] >> 32);
-        ++m_rowStarts[m_cells[i] / kColumns + 1];
-    }
+    for (const std::uint32_t cell : cellOf)
+        ++m_rowStarts[cell / kColumns + 1];
     for (size_t row = 1; row < m_rowStarts.size(); ++row)
         m_rowStarts[row] += m_rowStarts[row - 1];
+    std::vector<std::uint32_t> next(m_rowStarts.begin(), m_rowStarts.end() - 1);
+    m_records.resize(count);
+    m_cells.resize(count);
+    for (const DWORD r : byColumn) {
+        const std::uint32_t slot = next[cellOf[r] / kColumns]++;
+        m_records[slot] = r;
+        m_cells[slot] = cellOf[r];
+    }
 }
 
 void CRecordGrid::Clear()
@@ -65,11 +78,37 @@ void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t w
 {
     if (north < south || east < west || m_records.empty())
         return;
-    const int firstColumn = Column(west), lastColumn = Column(east);
-    for (int row = Row(south); row <= Row(north); ++row) {
-        const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
-        const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
-        const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
-        out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
+    for (int row = Row(south); row <= Row(north); ++row)
+        CollectColumns(row, Column(west), Column(east), out);
+}
+
+void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const
+{
+    if (m_records.empty())
+        return;
+    // count columns from the first, wrapping round at the antimeridian.
+    const auto columns = [&](int r, int first, int count) {
+        const int start = (first % kColumns + kColumns) % kColumns;
+        const int end = start + count - 1;
+        CollectColumns(r, start, std::min(end, kColumns - 1), out);
+        if (end >= kColumns)
+            CollectColumns(r, 0, end - kColumns, out);
+    };
+    for (int r = std::max(row - radius, 0); r <= std::min(row + radius, kRows - 1); ++r) {
+        if (r == row - radius || r == row + radius) {
+            columns(r, column - radius, 2 * radius + 1);
+            continue;
+        }
+        columns(r, column - radius, 1);
+        if (radius > 0)
+            columns(r, column + radius, 1);
     }
+}
+
+void CRecordGrid::CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const
+{
+    const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
+    const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
+    const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
+    out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
 }

@@ -7,6 +7,7 @@
 // Positions are int32 micro-degrees. The index only narrows the search: the
 // caller still tests each record it is handed against its own edges.
 
+#include "DefaultInitAllocator.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -15,6 +16,10 @@
 
 class CRecordGrid {
 public:
+    static constexpr double kCellDegrees = 0.25;
+    static constexpr int kRows = 720;
+    static constexpr int kColumns = 1440;
+
     // A record's latitude and longitude in micro-degrees.
     using PositionOf = std::function<void(int record, std::int32_t& latitude, std::int32_t& longitude)>;
 
@@ -25,15 +30,30 @@ public:
     // within the edges, and others of the same cells.
     void Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                  std::vector<DWORD>& out) const;
+    // Appends, in no particular order, the records of the cells whose row
+    // and column each lie radius away from the cell's, or less with the
+    // other exactly radius away: the cells of one ring round it. Rows past
+    // a pole are left out, columns wrap round the globe; a ring wider than
+    // the globe would meet cells twice and must not be asked for.
+    void CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const;
 
-private:
+    // The cell of a position, in micro-degrees.
     static int Row(std::int32_t latitude);
     static int Column(std::int32_t longitude);
+
+private:
+    // Record and cell numbers, left as the heap hands them out when resized:
+    // the build writes every one.
+    using Numbers = std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>>;
+
     static std::uint32_t Cell(int row, int column);
+    // Appends the records of the row's cells from the first column to the
+    // last, both within the row.
+    void CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const;
 
     // Sorted by cell, and by record within a cell; a row's cells begin at
     // its row start.
-    std::vector<std::uint32_t> m_cells;
-    std::vector<DWORD> m_records;
+    Numbers m_cells;
+    Numbers m_records;
     std::vector<std::uint32_t> m_rowStarts;
 };

@@ -4,6 +4,7 @@
 #include "ChartPoint.h"
 #include "GreatCircle.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -53,9 +54,14 @@ bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int a
                     {std::numeric_limits<double>::infinity(), -1, kNotListed});
     m_workList.RemoveAll();
     const SUnitVector& to = m_pAirways->GetGraphVector(targetPoint);
+    const CAirwayLandmarks& landmarks = m_pAirways->GetGraphLandmarks(classFlag);
+    // The least still to fly from a point: the longer of two lower bounds.
+    const auto leastLeftNm = [&](int point) {
+        return std::max(ChordNm(m_pAirways->GetGraphVector(point), to), landmarks.LowerBoundNm(point, targetPoint));
+    };
     SPointState& first = m_points[size_t(startPoint)];
     first.costNm = 0;
-    first.listed = m_workList.Insert(startPoint, ChordNm(m_pAirways->GetGraphVector(startPoint), to));
+    first.listed = m_workList.Insert(startPoint, leastLeftNm(startPoint));
 
     int point = 0;
     CRouterWorkList::Ticket ticket = 0;
@@ -76,7 +82,7 @@ bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int a
                 continue;
             next.costNm = costNm;
             next.previous = point;
-            next.listed = m_workList.Insert(edge.toPoint, costNm + ChordNm(m_pAirways->GetGraphVector(edge.toPoint), to));
+            next.listed = m_workList.Insert(edge.toPoint, costNm + leastLeftNm(edge.toPoint));
         }
     }
     return false;

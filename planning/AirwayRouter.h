@@ -5,8 +5,10 @@
 // graph as the airway list indexed it at load.
 //
 // The search is A*: the open points leave the work list by the length flown
-// so far plus the straight line through the earth to the target. No way
-// over the graph is shorter than that line, so the first time the target
+// so far plus the longer of two bounds on what is left: the straight line
+// through the earth to the target, and the bound the graph's landmarks give
+// (CAirwayLandmarks). No way over the graph is shorter than either, so the
+// first time the target
 // leaves the list its way is a shortest one; a point whose cost falls later
 // is put back in order, and one that already left is opened again.
 //

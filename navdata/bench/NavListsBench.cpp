@@ -19,7 +19,6 @@
 #include "ChartRect.h"
 #include "CoreList.h"
 #include "DataFileAccess.h"
-#include "GreatCircle.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "RealNavSet.h"
@@ -36,10 +35,8 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cmath>
 #include <ctime>
 #include <functional>
-#include <limits>
 #include <map>
 #include <memory>
 #include <random>
@@ -319,73 +316,6 @@ void BM_FixPrefixLookup(benchmark::State& state)
     CountRecords(state, lists);
 }
 
-// What the great-circle distance from a point grows with: the haversine of
-// the central angle, without the arc sine and square root that turn it into
-// the distance. A first cut that leaves the exact distance to a few.
-class CHaversineFrom {
-public:
-    explicit CHaversineFrom(const CChartPoint& point)
-        : m_dLatitude(DegToRad(point.GetLatitude())), m_dLongitude(DegToRad(point.GetLongitude())),
-          m_dCosLatitude(std::cos(m_dLatitude))
-    {
-    }
-    double operator()(const CChartPoint& to) const
-    {
-        const double latitude = DegToRad(to.GetLatitude());
-        const double a = std::sin((m_dLatitude - latitude) / 2);
-        const double b = std::sin((m_dLongitude - DegToRad(to.GetLongitude())) / 2);
-        return a * a + m_dCosLatitude * std::cos(latitude) * b * b;
-    }
-
-private:
-    double m_dLatitude, m_dLongitude, m_dCosLatitude;
-};
-
-// The count airports nearest the point, nearest first, as a nearest-airport
-// page lists them: boxes double from half a degree until one holds count
-// airports and the farthest of them lies within the circle the box encloses.
-// Only the airports no farther than the count-th by the haversine, and a
-// rounding beyond, are measured exactly and sorted by distance.
-std::vector<int> NearestAirports(const CAirportList& airports, const CChartPoint& point, size_t count)
-{
-    constexpr double kNmPerDegree = 60.0;
-    constexpr double kRounding = 1e-9;
-    const CHaversineFrom haversine(point);
-    std::vector<std::pair<double, int>> byDistance;
-    std::vector<std::pair<double, int>> byHaversine;
-    CNavInfoData::RecordNumbers records;
-    for (double h = 0.5; h <= 32; h *= 2) {
-        records.clear();
-        airports.CollectInRect(point.GetRectAround(h, h), records);
-        if (records.size() < count && h < 32)
-            continue;
-        byHaversine.clear();
-        for (DWORD r : records)
-            byHaversine.emplace_back(haversine(airports.GetPosition(static_cast<int>(r))), r);
-        const size_t kept = std::min(count, byHaversine.size());
-        double reach = std::numeric_limits<double>::infinity();
-        if (kept > 0 && kept < byHaversine.size()) {
-            std::nth_element(byHaversine.begin(), byHaversine.begin() + long(kept) - 1, byHaversine.end());
-            reach = byHaversine[kept - 1].first * (1 + kRounding) + kRounding * kRounding;
-        }
-        byDistance.clear();
-        for (const auto& [near, r] : byHaversine)
-            if (near <= reach)
-                byDistance.emplace_back(GreatCircleDistanceNm(point, airports.GetPosition(r)), r);
-        std::partial_sort(byDistance.begin(), byDistance.begin() + long(kept), byDistance.end());
-        byDistance.resize(kept);
-        const double reachNm =
-            kNmPerDegree * h * std::cos((std::fabs(point.GetLatitude()) + h) * M_PI / 180) * 0.99;
-        if (kept == count && byDistance.back().first <= reachNm)
-            break;
-    }
-    std::vector<int> nearest;
-    nearest.reserve(byDistance.size());
-    for (const auto& [distance, record] : byDistance)
-        nearest.push_back(record);
-    return nearest;
-}
-
 // found adds the airports nearest the point to the list.
 template <typename Find>
 void MeasureNearest10(benchmark::State& state, const SNavLists& lists, Find found)
@@ -406,8 +336,9 @@ void BM_Nearest10Airports(benchmark::State& state)
 {
     const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     MeasureNearest10(state, lists, [&](const CChartPoint& point, CCoreList& nearest) {
-        for (int record : NearestAirports(lists.airports, point, 10))
-            nearest.Add(lists.airports.CreateWaypoint(record));
+        CNavInfoData::RecordNumbers records;
+        lists.airports.CollectNearest(point, 10, records);
+        lists.airports.AddWaypoints(nearest, records);
     });
 }
 

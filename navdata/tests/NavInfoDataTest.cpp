@@ -3,11 +3,13 @@
 #include "CoreList.h"
 #include "DataFileAccess.h"
 #include "DataFileWriter.h"
+#include "GreatCircle.h"
 #include "NavFileWriter.h"
 #include "NavInfoData.h"
 #include "NavTestSupport.h"
 #include "TestNavList.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -248,6 +250,43 @@ TEST_F(NavInfoData, NearestSearchAnswersFromTheFirstBoxThatHoldsAny)
     EXPECT_EQ(list->FindNearestRecord(point, {0.5, 2}), 0);
     EXPECT_EQ(list->FindNearestRecord(point, {0.5}), CNavInfoData::kNoRecord);
     EXPECT_EQ(list->FindNearestRecord(point, {1, 2}, [](int record) { return record != 1; }), 0);
+}
+
+TEST_F(NavInfoData, NearestRecordsAreTheFirstOfAFullSortByDistance)
+{
+    // Records spread over the globe, a cluster, a pair either side of the
+    // antimeridian and one near the pole.
+    std::string csv = "ident,name,lat,lon\n";
+    const auto add = [&](double lat, double lon) {
+        char line[80];
+        std::snprintf(line, sizeof line, "P,,%.6f,%.6f\n", lat, lon);
+        csv += line;
+    };
+    for (int i = 0; i < 150; ++i)
+        add(-60 + i * 37 % 121, -179.5 + i * 73 % 360);
+    for (int i = 0; i < 30; ++i)
+        add(40 + 0.013 * (i % 6), -100 - 0.021 * (i / 6));
+    add(52, 179.9);
+    add(52.01, -179.95);
+    add(88.5, 10);
+    WriteContent(Content(csv));
+    const auto list = Open();
+    ASSERT_EQ(list->GetRecordCount(), 183);
+
+    const CChartPoint points[] = {{40.02, -100.01}, {52, -179.97}, {0, 0}, {89.9, -170}, {-89, 45}};
+    for (const CChartPoint& point : points)
+        for (const size_t count : {size_t(1), size_t(10), size_t(50), size_t(500)}) {
+            CNavInfoData::RecordNumbers all, nearest;
+            for (int r = 0; r < list->GetRecordCount(); ++r)
+                all.push_back(DWORD(r));
+            std::stable_sort(all.begin(), all.end(), [&](DWORD a, DWORD b) {
+                return GreatCircleDistanceNm(point, list->GetRecordPosition(int(a))) <
+                       GreatCircleDistanceNm(point, list->GetRecordPosition(int(b)));
+            });
+            all.resize(std::min(count, all.size()));
+            list->CollectNearest(point, count, nearest);
+            EXPECT_EQ(nearest, all) << point.GetLatitude() << " " << point.GetLongitude() << " " << count;
+        }
 }
 
 TEST_F(NavInfoData, AMissingFileIsAnEmptyListWithoutALogLine)

@@ -1,0 +1,85 @@
+#include "AirwayLandmarks.h"
+
+#include <functional>
+#include <limits>
+#include <queue>
+#include <utility>
+
+namespace {
+
+// Enough to bound a way across the country in any direction.
+constexpr int kMostLandmarks = 6;
+
+constexpr double kUnreached = std::numeric_limits<double>::infinity();
+
+// The shortest way from the point to every point.
+std::vector<double> WaysFrom(int from, std::span<const std::int32_t> firstEdges, std::span<const SAirwayEdge> edges)
+{
+    std::vector<double> way(firstEdges.size() - 1, kUnreached);
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    way[size_t(from)] = 0;
+    open.push({0, from});
+    while (!open.empty()) {
+        const auto [lengthNm, point] = open.top();
+        open.pop();
+        if (lengthNm > way[size_t(point)])
+            continue;
+        for (int e = firstEdges[size_t(point)]; e < firstEdges[size_t(point) + 1]; ++e) {
+            const SAirwayEdge& edge = edges[size_t(e)];
+            if (lengthNm + edge.lengthNm < way[size_t(edge.toPoint)]) {
+                way[size_t(edge.toPoint)] = lengthNm + edge.lengthNm;
+                open.push({way[size_t(edge.toPoint)], edge.toPoint});
+            }
+        }
+    }
+    return way;
+}
+
+// The point with the most segments leaving it: a start inside the bulk of
+// the graph rather than on an island of it.
+int BusiestPoint(std::span<const std::int32_t> firstEdges)
+{
+    int busiest = 0;
+    for (size_t p = 1; p + 1 < firstEdges.size(); ++p)
+        if (firstEdges[p + 1] - firstEdges[p] > firstEdges[size_t(busiest) + 1] - firstEdges[size_t(busiest)])
+            busiest = int(p);
+    return busiest;
+}
+
+// The reached point farthest by the given ways; -1 when no point is reached
+// beyond the start.
+int Farthest(const std::vector<double>& way)
+{
+    int farthest = -1;
+    for (size_t p = 0; p < way.size(); ++p)
+        if (way[p] > 0 && way[p] < kUnreached && (farthest < 0 || way[p] > way[size_t(farthest)]))
+            farthest = int(p);
+    return farthest;
+}
+
+} // namespace
+
+void CAirwayLandmarks::Build(std::span<const std::int32_t> firstEdges, std::span<const SAirwayEdge> edges)
+{
+    m_nLandmarks = 0;
+    m_distances.clear();
+    if (firstEdges.size() < 2 || edges.empty())
+        return;
+    // Each landmark is the point farthest from those chosen before it, the
+    // first the one farthest from the busiest point.
+    std::vector<double> nearestLandmark = WaysFrom(BusiestPoint(firstEdges), firstEdges, edges);
+    std::vector<std::vector<double>> ways;
+    for (int landmark = Farthest(nearestLandmark); landmark >= 0 && int(ways.size()) < kMostLandmarks;
+         landmark = Farthest(nearestLandmark)) {
+        ways.push_back(WaysFrom(landmark, firstEdges, edges));
+        for (size_t p = 0; p < nearestLandmark.size(); ++p)
+            nearestLandmark[p] = std::min(nearestLandmark[p], ways.back()[p]);
+    }
+    m_nLandmarks = int(ways.size());
+    const size_t points = firstEdges.size() - 1;
+    m_distances.resize(points * ways.size());
+    for (size_t p = 0; p < points; ++p)
+        for (size_t l = 0; l < ways.size(); ++l)
+            m_distances[p * ways.size() + l] = float(ways[l][p]);
+}

@@ -1,0 +1,75 @@
+#include "RecordGrid.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct SPosition {
+    std::int32_t latitude;
+    std::int32_t longitude;
+};
+
+// Records scattered over a few neighbouring cells and the poles and the
+// antimeridian, several to a cell, in no order of cell.
+std::vector<SPosition> ScatteredPositions()
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<std::int32_t> offset(-400000, 400000);
+    std::vector<SPosition> positions;
+    for (int i = 0; i < 300; ++i)
+        positions.push_back({47000000 + offset(random), -122000000 + offset(random)});
+    positions.push_back({90000000, 180000000});
+    positions.push_back({-90000000, -180000000});
+    positions.push_back({47100000, -121900000});
+    return positions;
+}
+
+TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
+{
+    const std::vector<SPosition> positions = ScatteredPositions();
+    CRecordGrid grid;
+    grid.Build(int(positions.size()), [&](int r, std::int32_t& latitude, std::int32_t& longitude) {
+        latitude = positions[size_t(r)].latitude;
+        longitude = positions[size_t(r)].longitude;
+    });
+
+    std::vector<DWORD> found;
+    grid.Collect(-90000000, 90000000, -180000000, 180000000, found);
+
+    const auto cellOf = [&](DWORD r) {
+        const SPosition& p = positions[r];
+        return std::pair(CRecordGrid::Row(p.latitude), CRecordGrid::Column(p.longitude));
+    };
+    std::vector<DWORD> expected(positions.size());
+    for (size_t r = 0; r < expected.size(); ++r)
+        expected[r] = DWORD(r);
+    std::stable_sort(expected.begin(), expected.end(), [&](DWORD a, DWORD b) { return cellOf(a) < cellOf(b); });
+    EXPECT_EQ(found, expected);
+
+    // One cell's records, and a ring, come from the same order.
+    const int row = CRecordGrid::Row(47100000), column = CRecordGrid::Column(-121900000);
+    std::vector<DWORD> cell;
+    grid.CollectRing(row, column, 0, cell);
+    std::vector<DWORD> expectedCell;
+    std::copy_if(expected.begin(), expected.end(), std::back_inserter(expectedCell),
+                 [&](DWORD r) { return cellOf(r) == std::pair(row, column); });
+    ASSERT_FALSE(expectedCell.empty());
+    EXPECT_EQ(cell, expectedCell);
+}
+
+TEST(RecordGridTest, AnEmptyGridFindsNothing)
+{
+    CRecordGrid grid;
+    grid.Build(0, [](int, std::int32_t&, std::int32_t&) {});
+    std::vector<DWORD> found;
+    grid.Collect(-90000000, 90000000, -180000000, 180000000, found);
+    grid.CollectRing(360, 720, 2, found);
+    EXPECT_TRUE(found.empty());
+}
+
+} // namespace
