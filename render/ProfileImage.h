@@ -90,6 +90,9 @@ private:
     // The place the distance along the route leads to, and the end of the
     // segment it lies on; false past the route's end.
     bool RoutePointAt(double nm, CChartPoint& point, CChartPoint& segmentEnd) const;
+    // Each column over a restriction: a red line from its floor to its
+    // ceiling with a tip, the whole layer blended in at 75 %.
+    void DrawTFRs();
     void DrawClouds();
     void DrawWinds();
     void DrawWindBarb(const CWinds& station, int altitudeFt, double courseDeg, int x);

@@ -16,8 +16,10 @@
 #include "TerrainList.h"
 #include "TerrainObject.h"
 #include "TerrainTilesList.h"
+#include "TFRList.h"
 #include "TipElement.h"
 #include "Waypoint.h"
+#include "XercesXMLParser.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +151,45 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
+{
+    // A restriction of radius 5 nm from the surface to 8000 ft, 10 nm along
+    // a 30 nm route; a second one far away.
+    const std::pair<double, double> middle = North(10);
+    char set[512];
+    std::snprintf(set, sizeof set,
+                  "<TFRSET><TFRCOUNT>2</TFRCOUNT>"
+                  "<TFR1><NAME>FAR</NAME><MINALT>0A</MINALT><MAXALT>3000</MAXALT>"
+                  "<BOUND>CN40.0W100.0R05.000</BOUND></TFR1>"
+                  "<TFR2><NAME>FIRE</NAME><MINALT>0A</MINALT><MAXALT>8000</MAXALT>"
+                  "<BOUND>CN%.5fW%.5fR05.000</BOUND></TFR2></TFRSET>",
+                  middle.first, -middle.second);
+    CTFRList tfrs;
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc(set);
+    tfrs.ReadXml(parser);
+    ASSERT_EQ(tfrs.GetSize(), 2);
+
+    STrip route({North(0), North(30)}, 12000);
+    CProfileImage profile(nullptr, nullptr, &tfrs);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
+    const auto column = [&](double nm) { return 50 + static_cast<int>(nm * hScale); };
+    const int y = kHeight - 25 - static_cast<int>(4000 * vScale);
+    const int index = profile.GetHitImage()->GetPixel(column(10), y);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, profile.GetTips()->GetSize());
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(index))->GetText(), "TFR: FIRE (SFC-8000)");
+    // Red blended over the sky, only across the circle and below its ceiling.
+    const std::uint32_t inside = Pixel(*profile.GetImage(), column(10), y);
+    EXPECT_GT(inside >> 16, (inside >> 8 & 0xFF) + 0x40);
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(column(10), kHeight - 25 - static_cast<int>(9000 * vScale)), -1);
+    for (const double outside : {3.0, 17.0})
+        EXPECT_EQ(profile.GetHitImage()->GetPixel(column(outside), y), -1) << outside;
+    tfrs.DeleteAll();
 }
 
 // A GPS device active without a receiver: the aircraft stays at the last
