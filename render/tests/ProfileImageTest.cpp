@@ -11,6 +11,7 @@
 #include "ProfileImage.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "SecureFile.h"
 #include "ScratchFolder.h"
 #include "TerrainFixture.h"
 #include "TerrainList.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -151,6 +153,55 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEachColumn)
+{
+    // The MOA's raster: one tile of the 60-pixels-a-degree grid, its rows 310
+    // to 319 (10 to 20 nm north of the route's start) holding record 1.
+    const std::filesystem::path root = MakeScratchFolder("qz-profile-airspace");
+    const std::filesystem::path folder = root / "US" / "US" / "Vector";
+    std::filesystem::create_directories(folder);
+    {
+        CMapTiles file((folder / "raw").string(), 16, 12, 675, 450, 0, 0);
+        CGDImage tile(675, 450);
+        tile.FillAll(0xFFFFFF);
+        for (int y = 310; y < 320; ++y)
+            for (int x = 0; x < 675; ++x)
+                tile.SetPixel(x, y, 1);
+        ASSERT_TRUE(file.WriteTileLossless(5, 5, tile));
+    }
+    InstallDataFile(folder / "raw", folder / "suasM.map");
+    {
+        unsigned char records[96] = {};
+        const int ceiling = 7000;
+        std::memcpy(records + 48 + 4, &ceiling, 4);   // little-endian, floor 0
+        std::memcpy(records + 48 + 8, "SNOQUALMIE", 10);
+        CSecureFile out;
+        ASSERT_TRUE(out.Open((folder / "suasM.dat").string(), CFile::modeCreate | CFile::modeWrite));
+        out.WriteHeader();
+        out.Write(records, sizeof records);
+    }
+
+    STrip route({North(0), North(30)}, 12000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.SetAirspaceFiles(root.string() + "/", &m_folders);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    RemoveScratchFolder(root);
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
+    const auto column = [&](double nm) { return 50 + static_cast<int>(nm * hScale); };
+    const int y = kHeight - 25 - static_cast<int>(3000 * vScale);
+    const int index = profile.GetHitImage()->GetPixel(column(15), y);
+    ASSERT_GE(index, 0);
+    ASSERT_LT(index, profile.GetTips()->GetSize());
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(index))->GetText(), "MOA: SNOQUALMIE (SFC-7000)");
+    EXPECT_EQ(profile.GetImage()->GetPixel(column(15), y), 0xE48080);
+    // About 10 nm of columns, each with its own tip; nothing above the ceiling or off the area.
+    EXPECT_NEAR(profile.GetTips()->GetSize(), 10 * hScale, 1.2 * hScale);
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(column(15), kHeight - 25 - static_cast<int>(8000 * vScale)), -1);
+    for (const double outside : {5.0, 25.0})
+        EXPECT_EQ(profile.GetHitImage()->GetPixel(column(outside), y), -1) << outside;
 }
 
 TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
