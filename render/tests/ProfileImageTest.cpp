@@ -58,6 +58,31 @@ std::pair<double, double> North(double nm)
     return {p.GetLatitude(), p.GetLongitude()};
 }
 
+// A drawn profile's pixel for a distance along the route and an altitude,
+// and the tip the hit picture names there.
+struct SProfilePlaces {
+    SProfilePlaces(const CProfileImage& drawn, const CEntireRouteList& trip)
+        : profile(drawn), hScale((kWidth - 55) / trip.GetTotalDistance()),
+          vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
+    {
+    }
+    POINT At(double nm, int feet) const
+    {
+        return {50 + static_cast<int>(nm * hScale), kHeight - 25 - static_cast<int>(feet * vScale)};
+    }
+    int Hit(double nm, int feet) const { return profile.GetHitImage()->GetPixel(At(nm, feet).x, At(nm, feet).y); }
+    std::string Tip(double nm, int feet) const
+    {
+        const int index = Hit(nm, feet);
+        const CCoreList& tips = *profile.GetTips();
+        return index >= 0 && index < tips.GetSize() ? static_cast<const CTipElement*>(tips[index])->GetText() : "";
+    }
+
+    const CProfileImage& profile;
+    double hScale;
+    double vScale;
+};
+
 class RouteProfile : public testing::Test {
 protected:
     DataSetFolders m_folders;
@@ -188,20 +213,16 @@ TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEach
     profile.SetAirspaceFiles(root.string() + "/", &m_folders);
     profile.DrawProfile(kWidth, kHeight, route.trip);
     RemoveScratchFolder(root);
-    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
-    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
-    const auto column = [&](double nm) { return 50 + static_cast<int>(nm * hScale); };
-    const int y = kHeight - 25 - static_cast<int>(3000 * vScale);
-    const int index = profile.GetHitImage()->GetPixel(column(15), y);
-    ASSERT_GE(index, 0);
-    ASSERT_LT(index, profile.GetTips()->GetSize());
-    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(index))->GetText(), "MOA: SNOQUALMIE (SFC-7000)");
-    EXPECT_EQ(profile.GetImage()->GetPixel(column(15), y), 0xE48080);
-    // About 10 nm of columns, each with its own tip; nothing above the ceiling or off the area.
-    EXPECT_NEAR(profile.GetTips()->GetSize(), 10 * hScale, 1.2 * hScale);
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(column(15), kHeight - 25 - static_cast<int>(8000 * vScale)), -1);
+    const SProfilePlaces places(profile, route.trip);
+    EXPECT_EQ(places.Tip(15, 3000), "MOA: SNOQUALMIE (SFC-7000)");
+    const POINT inside = places.At(15, 3000);
+    EXPECT_EQ(profile.GetImage()->GetPixel(inside.x, inside.y), 0xE48080);
+    // About 10 nm of columns, each with its own tip; nothing above the
+    // ceiling or off the area.
+    EXPECT_NEAR(profile.GetTips()->GetSize(), 10 * places.hScale, 1.2 * places.hScale);
+    EXPECT_EQ(places.Hit(15, 8000), -1);
     for (const double outside : {5.0, 25.0})
-        EXPECT_EQ(profile.GetHitImage()->GetPixel(column(outside), y), -1) << outside;
+        EXPECT_EQ(places.Hit(outside, 3000), -1) << outside;
 }
 
 TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
@@ -226,20 +247,15 @@ TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
     STrip route({North(0), North(30)}, 12000);
     CProfileImage profile(nullptr, nullptr, &tfrs);
     profile.DrawProfile(kWidth, kHeight, route.trip);
-    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
-    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
-    const auto column = [&](double nm) { return 50 + static_cast<int>(nm * hScale); };
-    const int y = kHeight - 25 - static_cast<int>(4000 * vScale);
-    const int index = profile.GetHitImage()->GetPixel(column(10), y);
-    ASSERT_GE(index, 0);
-    ASSERT_LT(index, profile.GetTips()->GetSize());
-    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(index))->GetText(), "TFR: FIRE (SFC-8000)");
+    const SProfilePlaces places(profile, route.trip);
+    EXPECT_EQ(places.Tip(10, 4000), "TFR: FIRE (SFC-8000)");
     // Red blended over the sky, only across the circle and below its ceiling.
-    const std::uint32_t inside = Pixel(*profile.GetImage(), column(10), y);
+    const POINT at = places.At(10, 4000);
+    const std::uint32_t inside = Pixel(*profile.GetImage(), at.x, at.y);
     EXPECT_GT(inside >> 16, (inside >> 8 & 0xFF) + 0x40);
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(column(10), kHeight - 25 - static_cast<int>(9000 * vScale)), -1);
+    EXPECT_EQ(places.Hit(10, 9000), -1);
     for (const double outside : {3.0, 17.0})
-        EXPECT_EQ(profile.GetHitImage()->GetPixel(column(outside), y), -1) << outside;
+        EXPECT_EQ(places.Hit(outside, 4000), -1) << outside;
     tfrs.DeleteAll();
 }
 
