@@ -81,6 +81,8 @@ public:
     // The DUATS weather of the last frame, for the window's hover tips;
     // null before the first frame of a context.
     const CDUATSOpenGLLayer* GetDuatsWeather() const { return m_pDuatsWeather.get(); }
+    // The satellite weather of the last frame that drew it; null before.
+    const CXMOpenGLLayer* GetXMWeather() const { return m_pXMWeather.get(); }
     CGLTexture* GetTextTexture(const CGDImage* picture, int color) { return m_textTextures.GetTexture(picture, color); }
     const CPictureLabelTextures& GetPictureLabelTextures() const { return m_pictureLabels; }
 

@@ -28,7 +28,7 @@
 #include "RendererGlobals.h"
 #include "RunwayList.h"
 #include "TFRList.h"
-#include "TFRObject.h"
+#include "TFRRasters.h"
 #include "TextureTawsTile.h"
 #include "Track.h"
 #include "TrackList.h"
@@ -361,28 +361,8 @@ void CFinalDraw::DrawTfrImages(const SFrame& frame)
     if (!level || !level->GetLayers().tfrs || !g_pTFRList)
         return;
     const RECT bounds = frame.builder.GetPixelRect();
-    CGLTexture texture;
-    int textureIndex = -1;
-    for (int i = 0; i < g_pTFRList->GetSize(); ++i) {
-        const CTFRObject* tfr = g_pTFRList->GetTFR(i);
-        if (!tfr || tfr->GetImageIndex() == -1)
-            continue;
-        const CChartCoordObject& mapping = tfr->GetImageMapping();
-        CChartRect area;
-        mapping.PixelRectToChartRect(mapping.GetPixelRect(), area);
-        const POINT northWest = Project(frame, CChartPoint(area.GetNorth(), area.GetWest()));
-        const POINT southEast = Project(frame, CChartPoint(area.GetSouth(), area.GetEast()));
-        if (southEast.x < 0 || northWest.x > bounds.right || southEast.y < 0 || northWest.y > bounds.bottom)
-            continue;
-        if (textureIndex != tfr->GetImageIndex()) {
-            CGDImage* picture = g_pTFRList->GetImageAt(tfr->GetImageIndex());
-            if (!picture)
-                continue;
-            texture.LoadFromImage(*picture, 100, true);
-            textureIndex = tfr->GetImageIndex();
-        }
-        DrawTexturedRect(texture, {northWest.x, northWest.y, southEast.x, southEast.y});
-    }
+    const RECT cull{0, 0, bounds.right, bounds.bottom};
+    DrawTfrRasters(*this, *g_pTFRList, frame.builder, frame.origin, &cull);
 }
 
 void CFinalDraw::DrawRoute(const SFrame& frame)

@@ -31,6 +31,7 @@ class CIconsGL;
 class CIconsGLList;
 class COpenGLColor;
 class COpenGLTextItemList;
+class CTiledOglImage;
 
 // Nearest integer, halves away from zero.
 int RoundToInt(double value);
@@ -93,6 +94,10 @@ public:
                  float widthPx);
     // The whole texture over the rectangle, blended by its alpha.
     void DrawTexturedRect(const CGLTexture& texture, const RECT& rect);
+    // The 4 x 4 tiles of the picture over the rectangle, each through a
+    // texture of its own: column i from the left, row j up from the bottom
+    // edge, so a bottom above the top turns the picture upside down.
+    void DrawTiledImage(const CTiledOglImage& image, int left, int bottom, int right, int top);
     // The whole texture between four corners, modulated by white.
     void DrawTextureQuad(const CGLTexture& texture, POINT topLeft, POINT topRight, POINT bottomLeft,
                          POINT bottomRight);

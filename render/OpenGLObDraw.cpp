@@ -9,6 +9,7 @@
 #include "OpenGLTextItem.h"
 #include "QzSystemLog.h"
 #include "RendererGlobals.h"
+#include "TiledOglImage.h"
 
 #include <GL/gl.h>
 
@@ -149,6 +150,20 @@ void COpenGLOb::DrawTexturedRect(const CGLTexture& texture, const RECT& rect)
     TexturedQuad({rect.left, rect.top}, {rect.right, rect.top}, {rect.left, rect.bottom},
                  {rect.right, rect.bottom});
     EndTexture();
+}
+
+void COpenGLOb::DrawTiledImage(const CTiledOglImage& image, int left, int bottom, int right, int top)
+{
+    constexpr int n = CTiledOglImage::kTilesPerSide;
+    const int w = (right - left) / n;
+    const int h = (bottom - top) / n;
+    CGLTexture texture;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            if (const COGLImage* tile = image.GetTile(i, j)) {
+                texture.LoadImage(*tile);
+                DrawTexturedRect(texture, {left + i * w, bottom - (j + 1) * h, left + (i + 1) * w, bottom - j * h});
+            }
 }
 
 void COpenGLOb::DrawTextureQuad(const CGLTexture& texture, POINT topLeft, POINT topRight, POINT bottomLeft,

@@ -132,6 +132,8 @@ void CProfileImage::DrawProfile(int width, int height, const CEntireRouteList& t
     }
     m_vScale = static_cast<double>(height - kTopMargin - kBottomMargin) / m_top;
     DrawSky();
+    DrawAirspace();
+    DrawTFRs();
     DrawClouds();
     DrawWinds();
     DrawAltitudeGrid();

@@ -20,6 +20,7 @@ class CMapTiles;
 class CMasterWindList;
 class CMetarList;
 class CMovingMapCtrl;
+class IDataFileFolders;
 class CTFRList;
 class CWaypoint;
 class CWinds;
@@ -46,6 +47,13 @@ public:
         m_pMetars = metars;
     }
     void SetTFRList(CTFRList* tfrs) { m_pTFRs = tfrs; }
+    // Where the airspace files lie: the data folder and the catalogue's
+    // folders (the caller's; null, the default, draws no airspace).
+    void SetAirspaceFiles(const std::string& dataPath, const IDataFileFolders* folders)
+    {
+        m_airspaceDataPath = dataPath;
+        m_pAirspaceFolders = folders;
+    }
 
     // The next DrawProfile draws afresh.
     void FreeImages();
@@ -90,6 +98,13 @@ private:
     // The place the distance along the route leads to, and the end of the
     // segment it lies on; false past the route's end.
     bool RoutePointAt(double nm, CChartPoint& point, CChartPoint& segmentEnd) const;
+    // Each column over an area of the airspace kinds: a line from its floor
+    // to its ceiling in the kind's colour, with a tip.
+    void DrawAirspace();
+    void DrawAirspaceFile(const std::string& fileBase, const std::string& label, int color);
+    // Each column over a restriction: a red line from its floor to its
+    // ceiling with a tip, the whole layer blended in at 75 %.
+    void DrawTFRs();
     void DrawClouds();
     void DrawWinds();
     void DrawWindBarb(const CWinds& station, int altitudeFt, double courseDeg, int x);
@@ -109,5 +124,7 @@ private:
     CMasterWindList* m_pWinds = nullptr;
     CMetarList* m_pMetars = nullptr;
     CTFRList* m_pTFRs;
+    std::string m_airspaceDataPath;
+    const IDataFileFolders* m_pAirspaceFolders = nullptr;
     CGDImage m_aircraftIcon;
 };

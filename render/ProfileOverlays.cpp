@@ -1,7 +1,9 @@
-// The weather layers of the route profile: cloud layers of the METAR
-// nearest each 50-pixel column and the along-route winds aloft every 100
-// pixels as barbs.
+// The layers of the route profile over its sky: the restrictions each
+// column crosses, cloud layers of the METAR nearest each 50-pixel column and
+// the along-route winds aloft every 100 pixels as barbs.
 
+#include "AirportList.h"
+#include "ChartCoordObject.h"
 #include "CloudLayer.h"
 #include "EntireRouteList.h"
 #include "FilledImage.h"
@@ -9,13 +11,21 @@
 #include "MasterWindList.h"
 #include "Metar.h"
 #include "MetarList.h"
+#include "NavListGlobals.h"
 #include "ProfileImage.h"
 #include "RendererGlobals.h"
+#include "TFRList.h"
+#include "TFRObject.h"
+#include "TipElement.h"
 #include "Waypoint.h"
 #include "Winds.h"
+#include "ZoomLevel.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -44,7 +54,63 @@ const char* CloudIcon(int cover)
     }
 }
 
+constexpr int kTfrRed = 0xFF0000;
+
+// A restriction's floor or ceiling text in feet: the number it starts with,
+// above the nearest airport when it ends in "A" (that airport looked up
+// once, on first need).
+int RestrictionFeet(const std::string& text, const CChartPoint& point, std::unique_ptr<CWaypoint>& airport)
+{
+    int feet = static_cast<int>(std::atol(text.c_str()));
+    if (text.empty() || text.back() != 'A')
+        return feet;
+    if (!airport)
+        if (const CAirportList* airports = theAirportList.load())
+            airport.reset(airports->FindNearest(point));
+    return airport ? feet + airport->GetElevation() : feet;
+}
+
 } // namespace
+
+void CProfileImage::DrawTFRs()
+{
+    if (!m_pTFRs || m_hScale <= 0)
+        return;
+    std::unique_ptr<CGDImage> overlay = FilledImage(m_width, m_height, 0);
+    overlay->SetTransparentColor(0);
+    const SIZE world = GetTileZoomLevelSize(CTFRList::kOverlayZoomLevel);
+    const SIZE tile = GetZoomLevelTileSize(CTFRList::kOverlayZoomLevel);
+    const CChartCoordObject grid(CChartRect(-180, 180, 90, -90), RECT{0, 0, world.cx, world.cy});
+    for (int x = 1; x < m_width; ++x) {
+        CChartPoint point, end;
+        if (!RoutePointAt(x / m_hScale, point, end))
+            continue;
+        const POINT pixel = grid.PointToPixel(point);
+        const int column = pixel.x / tile.cx, row = pixel.y / tile.cy;
+        const CGDImage* restrictions = m_pTFRs->RenderOverlay(column, row);
+        if (!restrictions)
+            continue;
+        const int index = restrictions->GetPixel(pixel.x - column * tile.cx, pixel.y - row * tile.cy);
+        const CTFRObject* tfr = m_pTFRs->GetTFR(index);
+        if (!tfr)
+            continue;
+        std::unique_ptr<CWaypoint> airport;
+        const bool surface = tfr->GetMinAltitude() == "0A";
+        const std::string floorText = surface ? "SFC" : tfr->GetMinAltitude();
+        const int floor = surface ? 0 : RestrictionFeet(tfr->GetMinAltitude(), point, airport);
+        const int ceiling = RestrictionFeet(tfr->GetMaxAltitude(), point, airport);
+        const int yFloor = AltitudeY(floor);
+        const int yCeiling = std::max(AltitudeY(ceiling), kTopMargin);
+        overlay->DrawLine(kLeftMargin + x, yFloor, kLeftMargin + x, yCeiling, kTfrRed);
+        char text[256];
+        std::snprintf(text, sizeof text, "TFR: %s (%s-%s)", tfr->GetName().c_str(), floorText.c_str(),
+                      tfr->GetMaxAltitude().c_str());
+        const int tip = m_pTips->GetSize();
+        m_pTips->Add(new CTipElement(text, 0, 0, 0, 0, ""));
+        m_pHitImage->DrawLine(kLeftMargin + x, yFloor, kLeftMargin + x, yCeiling, tip);
+    }
+    m_pImage->BlendImage(*overlay, 75);
+}
 
 bool CProfileImage::RoutePointAt(double nm, CChartPoint& point, CChartPoint& segmentEnd) const
 {

@@ -10,6 +10,9 @@
 #include "GDImage.h"
 #include "HitsPrefs.h"
 #include "IApplication.h"
+#include "InstrumentAltitudeTape.h"
+#include "InstrumentCompassTape.h"
+#include "InstrumentSpeedTape.h"
 #include "MapPrefsList.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
@@ -103,6 +106,7 @@ CTerrainManager::SFix CTerrainManager::ReadFix() const
     fix.magneticCourse = course.GetValue(CCourse::MagneticCourse);
     fix.knots = g_pMovingMapCtrl->GetSpeed().GetValue(CSpeed::Knots);
     fix.altitudeMetres = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres);
+    fix.altitudeFeet = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Feet);
     return fix;
 }
 
@@ -331,6 +335,8 @@ void CTerrainManager::Draw(int width, int height)
     glPopAttrib();
     if (m_pSettings->GetThumbNail() == 1)
         DrawThumbnail(pixel);
+    if (m_pSettings->GetShowInstruments() == 1 && m_pSettings->GetManual() == 0)
+        DrawInstruments();
 }
 
 void CTerrainManager::OnViewCommand(int code)

@@ -26,6 +26,9 @@ class CDisplayMapPrefs;
 class CEntireRouteList;
 class CGDImage;
 class CHitsPrefs;
+class CInstrumentAltitudeTape;
+class CInstrumentCompassTape;
+class CInstrumentSpeedTape;
 class CMapTilesList;
 class CSatLayer;
 class CTAWSImage;
@@ -87,6 +90,9 @@ public:
     void DrawObstructions();
     // The overview inset of the draped picture around the eye's patch pixel.
     void DrawThumbnail(POINT eyePixel);
+    // The course tape at the bottom, the speed tape at the left and the
+    // altitude tape at the right, as the GPS reads.
+    void DrawInstruments();
     // The picture in window pixels (origin bottom-left) at alpha over the frame.
     void DrawOverlayImage(CGDImage& image, POINT at, int alpha);
 
@@ -121,6 +127,7 @@ private:
         double magneticCourse = 0;
         double knots = 0;
         double altitudeMetres = 0;
+        double altitudeFeet = 0;
     };
 
     // What the draped picture was made from.
@@ -156,6 +163,9 @@ private:
     std::unique_ptr<CBuildTawsLayer> m_pTawsLayer;
     std::unique_ptr<CSatLayer> m_pSatLayer;
     std::unique_ptr<CTerrainCamera> m_pCamera;
+    std::unique_ptr<CInstrumentCompassTape> m_pCompassTape;
+    std::unique_ptr<CInstrumentSpeedTape> m_pSpeedTape;
+    std::unique_ptr<CInstrumentAltitudeTape> m_pAltitudeTape;
     std::unique_ptr<CVertexData> m_pVertices;
     std::vector<std::uint16_t> m_indices;
     CRTexture m_texture;

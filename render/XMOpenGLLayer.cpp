@@ -4,6 +4,8 @@
 #include "Airmet.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
+#include "BuildTFRLayer.h"
+#include "ChartCoordObject.h"
 #include "DisplayMapPrefs.h"
 #include "DuatsMapPrefs.h"
 #include "FullTAF.h"
@@ -19,16 +21,22 @@
 #include "Sigmet.h"
 #include "SurfaceFront.h"
 #include "TAFList.h"
+#include "TFRList.h"
+#include "TFRRasters.h"
+#include "TiledOglSatVizImage.h"
 #include "Waypoint.h"
 #include "XMCurrent.h"
 #include "XMMapPrefs.h"
+#include "XMProductType1.h"
 #include "XMProductType2.h"
 #include "XMProductType27.h"
 #include "XMProductType28.h"
 #include "XMProductType37.h"
+#include "XMProductType35.h"
 #include "XMProductType4.h"
 #include "XMProductType42.h"
 #include "XMProductType5.h"
+#include "XMProductType50.h"
 #include "XMProductType6.h"
 #include "XMProductType70.h"
 #include "XMProductType71.h"
@@ -128,6 +136,21 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
         const CSingleLock lock = store->ScopedLock();
         draw();
     };
+    pass(CXMMapPrefs::kCloudTops, [&] {
+        CXMProductType50* tops = store->GetProductType50();
+        if (tops && tops->GetImage() && tops->GetMapping()) {
+            CChartRect bounds;
+            tops->GetMapping()->PixelRectToChartRect(tops->GetMapping()->GetPixelRect(), bounds);
+            DrawCloudTops(builder, gl, origin, *tops->GetImage(), tops->m_nTopLevel, bounds,
+                          switches.GetCloudTopAltitudeFt());
+        }
+    });
+    pass(CXMMapPrefs::kRadar, [&] {
+        const CXMProductType1* radar = store->GetProductType1();
+        if (radar && radar->GetTiledImage())
+            DrawRadar(builder, gl, origin, *radar->GetTiledImage(),
+                      CChartRect(radar->m_west, radar->m_east, radar->m_north, radar->m_south));
+    });
     pass(CXMMapPrefs::kRadarCoverage, [&] {
         if (const CXMProductType4* coverage = store->GetProductType4())
             DrawRadarCoverage(builder, gl, origin, coverage->GetSites());
@@ -174,6 +197,11 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
         if (const CXMProductType71* aireps = store->GetProductType71())
             DrawAireps(builder, gl, origin, aireps->GetReports());
     });
+    pass(CXMMapPrefs::kTfr, [&] {
+        CXMProductType35* tfrs = store->GetProductType35();
+        if (tfrs && tfrs->GetTFRList())
+            DrawTfrs(builder, gl, origin, *tfrs->GetTFRList());
+    });
     pass(CXMMapPrefs::kSurfaceAnalysis, [&] {
         if (const CXMProductType37* analysis = store->GetProductType37())
             DrawSurfaceAnalysis(builder, gl, origin,
@@ -185,6 +213,58 @@ void CXMOpenGLLayer::ClearHits(const CBuildImageBase& builder)
 {
     ResetHits(m_pHitImage, builder.GetMainImage());
     m_tips.DeleteAll();
+}
+
+CObject* CXMOpenGLLayer::ItemAt(POINT pixel, HitKind& kind) const
+{
+    const CGDImage* hits = m_pHitImage.get();
+    if (!hits || pixel.x < 0 || pixel.y < 0 || pixel.x >= hits->GetWidth() || pixel.y >= hits->GetHeight())
+        return nullptr;
+    const auto value = static_cast<std::uint32_t>(hits->GetPixel(pixel.x, pixel.y));
+    if (value == static_cast<std::uint32_t>(kNoHit))
+        return nullptr;
+    const CCoreList* items = &m_tips;
+    std::uint32_t index = value;
+    kind = kFlagHit;
+    if (value & kPirepBit) {
+        items = &m_pireps;
+        index = value & ~kPirepBit;
+        kind = kPirepHit;
+    } else if (value & kAirepBit) {
+        items = &m_aireps;
+        index = value & ~kAirepBit;
+        kind = kAirepHit;
+    }
+    return index < static_cast<std::uint32_t>(items->GetSize()) ? items->GetAt(static_cast<int>(index)) : nullptr;
+}
+
+void CXMOpenGLLayer::DrawCloudTops(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                                   CTiledOglSatVizImage& image, int steps, const CChartRect& bounds, int altitudeFt)
+{
+    image.SetAltitude(altitudeFt, steps);
+    // The mosaic's first rows lie at its south edge.
+    const POINT a = Project(builder, CChartPoint(bounds.GetNorth(), bounds.GetWest()), origin);
+    const POINT b = Project(builder, CChartPoint(bounds.GetSouth(), bounds.GetEast()), origin);
+    gl.DrawTiledImage(image, a.x, b.y, b.x, a.y);
+}
+
+void CXMOpenGLLayer::DrawRadar(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                               const CTiledOglImage& image, const CChartRect& bounds)
+{
+    const POINT a = Project(builder, CChartPoint(bounds.GetNorth(), bounds.GetWest()), origin);
+    const POINT b = Project(builder, CChartPoint(bounds.GetSouth(), bounds.GetEast()), origin);
+    gl.DrawTiledImage(image, a.x, a.y, b.x, b.y);
+}
+
+void CXMOpenGLLayer::DrawTfrs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CTFRList& tfrs)
+{
+    if (tfrs.GetImagesRendered() == 0) {
+        CBuildTFRLayer rasters(&tfrs);
+        rasters.SetDisplayFlags(1, 0);
+        rasters.SetShowTips(0);
+        rasters.Draw(nullptr, 0);
+    }
+    DrawTfrRasters(gl, tfrs, builder, origin, nullptr);
 }
 
 void CXMOpenGLLayer::DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,

@@ -17,12 +17,16 @@
 #include <vector>
 
 class CBuildImageBase;
+class CChartRect;
 class CDisplayMapPrefs;
 class CDuatsMapPrefs;
 class CGLTexture;
 class CMetarList;
 class COpenGLOb;
 class CTAFList;
+class CTFRList;
+class CTiledOglImage;
+class CTiledOglSatVizImage;
 class CXMAdvisory;
 class CXMCurrent;
 
@@ -59,8 +63,20 @@ public:
     const CCoreList& GetPireps() const { return m_pireps; }
     const CCoreList& GetAireps() const { return m_aireps; }
 
+    // What the last frame drew at the window pixel: a flag's station
+    // (kind kFlagHit), a PIREP's or an AIREP's position; null for nothing.
+    enum HitKind { kFlagHit, kPirepHit, kAirepHit };
+    CObject* ItemAt(POINT pixel, HitKind& kind) const;
+
     // The passes, on the product parts they draw; flags and reports need
     // ClearHits first.
+    // The cloud tops that reach the altitude, over the mosaic's box; steps
+    // is the mosaic's count of cloud-top levels.
+    static void DrawCloudTops(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
+                              CTiledOglSatVizImage& image, int steps, const CChartRect& bounds, int altitudeFt);
+    // The mosaic's first rows lie at the north edge of its box.
+    static void DrawRadar(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTiledOglImage& image,
+                          const CChartRect& bounds);
     // A translucent green disc of 150 nm around each radar site.
     void DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& sites);
     void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes);
@@ -76,6 +92,9 @@ public:
     void DrawWinds(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& windPoints);
     void DrawPireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);
     void DrawAireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);
+
+    // The restrictions' pictures, made first when the list has none yet.
+    static void DrawTfrs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CTFRList& tfrs);
 
     void DrawSurfaceAnalysis(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
                              const std::vector<std::string>& lines);

@@ -32,6 +32,8 @@ public:
     const std::string& GetXmlText() const { return m_strXmlText; }
     // Null when the block did not decode.
     const CTFRList* GetTFRList() const { return m_pTFRList; }
+    // The map keeps the restrictions' pictures in the list.
+    CTFRList* GetTFRList() { return m_pTFRList; }
 
 private:
     void WriteDump() const;

@@ -1,5 +1,6 @@
 #include "ProfileWnd.h"
 
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "CoreList.h"
 #include "GDImage.h"
@@ -32,6 +33,8 @@ CProfileWnd::CProfileWnd(QWidget* parent)
       m_pTimer(new QTimer(this))
 {
     setObjectName(QStringLiteral("ProfileWnd"));
+    if (g_pAppPaths)
+        m_pBuilder->SetAirspaceFiles(g_pAppPaths->GetDataPath(), &m_folders);
     setMouseTracking(true);
     m_pTimer->setInterval(kGpsTimerMs);
     connect(m_pTimer, &QTimer::timeout, this, [this] { OnTimer(); });

@@ -4,6 +4,8 @@
 // and every 14 seconds while a GPS receiver is active, with a tip naming the
 // element under the pointer.
 
+#include "DataFileFolders.h"
+
 #include <QWidget>
 
 #include <memory>
@@ -32,6 +34,8 @@ protected:
 private:
     void OnTimer();
 
+    // The catalogue's folders, where the airspace files lie.
+    CDataFileFolders m_folders;
     std::unique_ptr<CProfileImage> m_pBuilder;
     CEntireRouteList* m_pRoute = nullptr;
     QTimer* m_pTimer;

@@ -108,6 +108,9 @@ private:
     // The METAR tip of the DUATS weather under a window point, when that
     // weather shows; true when it shows one.
     bool ShowWeatherTip(POINT point);
+    // A select-mode click on a satellite-weather symbol goes to the parent
+    // window with the symbol's item and kind.
+    void SendWeatherClick(POINT press, POINT release);
     // Route mode press: the first route point within reach, else a new
     // point in the leg whose band the press touches.
     void GrabRoutePoint(POINT point);

@@ -27,6 +27,7 @@
 #include "UserWaypointList.h"
 #include "VORList.h"
 #include "WPTList.h"
+#include "XMOpenGLLayer.h"
 #include "Waypoint.h"
 
 #include <QMouseEvent>
@@ -177,6 +178,18 @@ bool CMapWnd::ShowWeatherTip(POINT point)
     return true;
 }
 
+void CMapWnd::SendWeatherClick(POINT press, POINT release)
+{
+    const int dx = release.x - press.x, dy = release.y - press.y;
+    if (m_pSettings->GetXMOverlay() != 1 || dx < -8 || dx > 7 || dy < -8 || dy > 7)
+        return;
+    const CXMOpenGLLayer* weather = m_pRenderer ? m_pRenderer->GetXMWeather() : nullptr;
+    CXMOpenGLLayer::HitKind kind = CXMOpenGLLayer::kFlagHit;
+    // The weather's hit picture is in window pixels.
+    if (CObject* item = weather ? weather->ItemAt(UnrotatedPoint(release), kind) : nullptr)
+        CMapMessageTarget::Send(parentWidget(), WM_PAGE_MAP_CLICK, reinterpret_cast<WPARAM>(item), kind);
+}
+
 void CMapWnd::ShowHoverTip(POINT point)
 {
     if (ShowWeatherTip(point))
@@ -213,6 +226,7 @@ void CMapWnd::OnLButtonUp(POINT point)
         m_dragEnd = point;
         update();
         UpdateCenterFromScroll();
+        SendWeatherClick(m_dragStart, point);
         break;
     case kModeRoute:
         m_pSettings->SetRouteDrag(0, {0, 0}, {0, 0});

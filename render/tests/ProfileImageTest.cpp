@@ -11,16 +11,20 @@
 #include "ProfileImage.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "SecureFile.h"
 #include "ScratchFolder.h"
 #include "TerrainFixture.h"
 #include "TerrainList.h"
 #include "TerrainObject.h"
 #include "TerrainTilesList.h"
+#include "TFRList.h"
 #include "TipElement.h"
 #include "Waypoint.h"
+#include "XercesXMLParser.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -53,6 +57,31 @@ std::pair<double, double> North(double nm)
     const CChartPoint p = GreatCircleDestination(CChartPoint(47.0, -121.5), 0, nm);
     return {p.GetLatitude(), p.GetLongitude()};
 }
+
+// A drawn profile's pixel for a distance along the route and an altitude,
+// and the tip the hit picture names there.
+struct SProfilePlaces {
+    SProfilePlaces(const CProfileImage& drawn, const CEntireRouteList& trip)
+        : profile(drawn), hScale((kWidth - 55) / trip.GetTotalDistance()),
+          vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
+    {
+    }
+    POINT At(double nm, int feet) const
+    {
+        return {50 + static_cast<int>(nm * hScale), kHeight - 25 - static_cast<int>(feet * vScale)};
+    }
+    int Hit(double nm, int feet) const { return profile.GetHitImage()->GetPixel(At(nm, feet).x, At(nm, feet).y); }
+    std::string Tip(double nm, int feet) const
+    {
+        const int index = Hit(nm, feet);
+        const CCoreList& tips = *profile.GetTips();
+        return index >= 0 && index < tips.GetSize() ? static_cast<const CTipElement*>(tips[index])->GetText() : "";
+    }
+
+    const CProfileImage& profile;
+    double hScale;
+    double vScale;
+};
 
 class RouteProfile : public testing::Test {
 protected:
@@ -149,6 +178,85 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEachColumn)
+{
+    // The MOA's raster: one tile of the 60-pixels-a-degree grid, its rows 310
+    // to 319 (10 to 20 nm north of the route's start) holding record 1.
+    const std::filesystem::path root = MakeScratchFolder("qz-profile-airspace");
+    const std::filesystem::path folder = root / "US" / "US" / "Vector";
+    std::filesystem::create_directories(folder);
+    {
+        CMapTiles file((folder / "raw").string(), 16, 12, 675, 450, 0, 0);
+        CGDImage tile(675, 450);
+        tile.FillAll(0xFFFFFF);
+        for (int y = 310; y < 320; ++y)
+            for (int x = 0; x < 675; ++x)
+                tile.SetPixel(x, y, 1);
+        ASSERT_TRUE(file.WriteTileLossless(5, 5, tile));
+    }
+    InstallDataFile(folder / "raw", folder / "suasM.map");
+    {
+        unsigned char records[96] = {};
+        const int ceiling = 7000;
+        std::memcpy(records + 48 + 4, &ceiling, 4);   // little-endian, floor 0
+        std::memcpy(records + 48 + 8, "SNOQUALMIE", 10);
+        CSecureFile out;
+        ASSERT_TRUE(out.Open((folder / "suasM.dat").string(), CFile::modeCreate | CFile::modeWrite));
+        out.WriteHeader();
+        out.Write(records, sizeof records);
+    }
+
+    STrip route({North(0), North(30)}, 12000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.SetAirspaceFiles(root.string() + "/", &m_folders);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    RemoveScratchFolder(root);
+    const SProfilePlaces places(profile, route.trip);
+    EXPECT_EQ(places.Tip(15, 3000), "MOA: SNOQUALMIE (SFC-7000)");
+    const POINT inside = places.At(15, 3000);
+    EXPECT_EQ(profile.GetImage()->GetPixel(inside.x, inside.y), 0xE48080);
+    // About 10 nm of columns, each with its own tip; nothing above the
+    // ceiling or off the area.
+    EXPECT_NEAR(profile.GetTips()->GetSize(), 10 * places.hScale, 1.2 * places.hScale);
+    EXPECT_EQ(places.Hit(15, 8000), -1);
+    for (const double outside : {5.0, 25.0})
+        EXPECT_EQ(places.Hit(outside, 3000), -1) << outside;
+}
+
+TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
+{
+    // A restriction of radius 5 nm from the surface to 8000 ft, 10 nm along
+    // a 30 nm route; a second one far away.
+    const std::pair<double, double> middle = North(10);
+    char set[512];
+    std::snprintf(set, sizeof set,
+                  "<TFRSET><TFRCOUNT>2</TFRCOUNT>"
+                  "<TFR1><NAME>FAR</NAME><MINALT>0A</MINALT><MAXALT>3000</MAXALT>"
+                  "<BOUND>CN40.0W100.0R05.000</BOUND></TFR1>"
+                  "<TFR2><NAME>FIRE</NAME><MINALT>0A</MINALT><MAXALT>8000</MAXALT>"
+                  "<BOUND>CN%.5fW%.5fR05.000</BOUND></TFR2></TFRSET>",
+                  middle.first, -middle.second);
+    CTFRList tfrs;
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc(set);
+    tfrs.ReadXml(parser);
+    ASSERT_EQ(tfrs.GetSize(), 2);
+
+    STrip route({North(0), North(30)}, 12000);
+    CProfileImage profile(nullptr, nullptr, &tfrs);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const SProfilePlaces places(profile, route.trip);
+    EXPECT_EQ(places.Tip(10, 4000), "TFR: FIRE (SFC-8000)");
+    // Red blended over the sky, only across the circle and below its ceiling.
+    const POINT at = places.At(10, 4000);
+    const std::uint32_t inside = Pixel(*profile.GetImage(), at.x, at.y);
+    EXPECT_GT(inside >> 16, (inside >> 8 & 0xFF) + 0x40);
+    EXPECT_EQ(places.Hit(10, 9000), -1);
+    for (const double outside : {3.0, 17.0})
+        EXPECT_EQ(places.Hit(outside, 4000), -1) << outside;
+    tfrs.DeleteAll();
 }
 
 // A GPS device active without a receiver: the aircraft stays at the last

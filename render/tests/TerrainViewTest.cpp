@@ -237,6 +237,39 @@ TEST_F(TerrainView, RoutePointsStandAsRedPinsAndTheInsetSitsAtTheTopLeft)
     trip.Clear();
 }
 
+TEST_F(TerrainView, InstrumentTapesShowAtTheBottomAndSidesWhileFollowingTheAircraft)
+{
+    m_settings.SetThumbNail(0);
+    m_settings.SetShowInstruments(0);
+    m_settings.SetManual(0);
+    const auto bare = Render();
+    m_settings.SetShowInstruments(1);
+    const auto tapes = Render();
+    m_settings.SetManual(1);
+    m_view.reset();
+    const auto manualBare = Render();
+    m_view.reset();
+    m_settings.SetShowInstruments(1);
+    const auto manual = Render();
+    ASSERT_TRUE(bare && tapes && manualBare && manual);
+    // Pixels a frame changed against another within a window rectangle.
+    const auto changed = [](const CGDImage& a, const CGDImage& b, int left, int top, int right, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                n += NearRgb(Pixel(a, x, y), Pixel(b, x, y), 12) ? 0 : 1;
+        return n;
+    };
+    // The course tape at the bottom middle, speed at the left middle,
+    // altitude at the right middle; the middle of the view stays clear.
+    EXPECT_GT(changed(*bare, *tapes, kWidth / 2 - 40, kHeight - 40, kWidth / 2 + 40, kHeight - 12), 200);
+    EXPECT_GT(changed(*bare, *tapes, 6, kHeight / 2 - 40, 90, kHeight / 2 + 40), 200);
+    EXPECT_GT(changed(*bare, *tapes, kWidth - 90, kHeight / 2 - 40, kWidth - 6, kHeight / 2 + 40), 200);
+    EXPECT_EQ(changed(*bare, *tapes, kWidth / 2 - 40, kHeight / 2 - 40, kWidth / 2 + 40, kHeight / 2 + 40), 0);
+    // In manual mode the switch shows nothing.
+    EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kWidth, kHeight), 0);
+}
+
 // The navigation data the 3-D view stands in the sky: one obstacle and one
 // special-use area ahead of the eye, each written to a scratch data root.
 class TerrainViewNavData : public TerrainView {

@@ -21,6 +21,10 @@
 #include "RotatedCoordSystem.h"
 #include "SurfaceFront.h"
 #include "TipElement.h"
+#include "TFRList.h"
+#include "TFRObject.h"
+#include "TiledOglSatVizImage.h"
+#include "XercesXMLParser.h"
 #include "WeatherGLBaseLayer.h"
 #include "XMOpenGLLayer.h"
 
@@ -334,6 +338,14 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
     EXPECT_EQ(static_cast<std::uint32_t>(hits.GetPixel(pirep.x, pirep.y)), CXMOpenGLLayer::kPirepBit);
     EXPECT_EQ(static_cast<std::uint32_t>(hits.GetPixel(airep.x + 5, airep.y)), CXMOpenGLLayer::kAirepBit);
     EXPECT_EQ(hits.GetPixel(airep.x + 12, airep.y), CWeatherGLBaseLayer::kNoHit);
+    // A click finds the report's position and kind; an empty place nothing.
+    CXMOpenGLLayer::HitKind kind = CXMOpenGLLayer::kFlagHit;
+    EXPECT_EQ(layer.ItemAt(pirep, kind), layer.GetPireps()[0]);
+    EXPECT_EQ(kind, CXMOpenGLLayer::kPirepHit);
+    EXPECT_EQ(layer.ItemAt({airep.x + 5, airep.y}, kind), layer.GetAireps()[0]);
+    EXPECT_EQ(kind, CXMOpenGLLayer::kAirepHit);
+    for (const POINT nothing : {POINT{airep.x + 12, airep.y}, POINT{-1, 0}, POINT{kWidth, 0}})
+        EXPECT_EQ(layer.ItemAt(nothing, kind), nullptr) << nothing.x;
     // An urgent PIREP is red, an AIREP violet; the calm wind leaves the ground clear.
     EXPECT_TRUE(NearRgb(Pixel(*frame, pirep.x, pirep.y), 0xFF4040, 8));
     EXPECT_TRUE(NearRgb(Pixel(*frame, airep.x, airep.y), 0xC040FF, 8));
@@ -403,6 +415,76 @@ TEST_F(WeatherOverlay, RadarCoverageIsATranslucentGreenDiscOfOneHundredFiftyMile
     EXPECT_FALSE(green(s.x + radius + 4));
     EXPECT_FALSE(NearRgb(Pixel(*frame, s.x, s.y), 0x008000, 8)) << "the disc lets the map show through";
     sites.DeleteAll();
+}
+
+// A mosaic of two halves, north and south, in the OpenGL byte order.
+std::unique_ptr<CGDImage> Halves(std::uint32_t firstRows, std::uint32_t lastRows)
+{
+    auto halves = std::make_unique<CGDImage>(64, 64);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x)
+            halves->SetPixel(x, y, static_cast<int>(y < 32 ? firstRows : lastRows));
+    return halves;
+}
+
+TEST_F(WeatherOverlay, RadarMosaicKeepsNorthUpAndCloudTopsShowOnlyCloudsReachingTheAltitude)
+{
+    const CChartRect box(At(40, 20), At(200, 140));
+    // Radar: the first rows are the north; red there, blue to the south.
+    const CTiledOglImage radar(*Halves(0xFF0000FF, 0xFFFF0000));
+    // Cloud tops: the first rows are the south; low cloud (grey 144) there,
+    // high cloud (white) to the north.
+    CTiledOglSatVizImage tops(*Halves(0xC0909090, 0xC0FFFFFF));
+    const struct {
+        int altitudeFt;
+        bool lowShows;
+    } altitudes[] = {{0, true}, {35001, false}};
+    for (const auto& c : altitudes) {
+        ASSERT_TRUE(m_gl.BeginFrame());
+        CXMOpenGLLayer::DrawRadar(m_builder, m_gl, {0, 0}, radar, box);
+        const std::unique_ptr<CGDImage> radarFrame(m_gl.EndFrame(true));
+        ASSERT_TRUE(m_gl.BeginFrame());
+        CXMOpenGLLayer::DrawCloudTops(m_builder, m_gl, {0, 0}, tops, 8, box, c.altitudeFt);
+        const std::unique_ptr<CGDImage> topsFrame(m_gl.EndFrame(true));
+        ASSERT_TRUE(radarFrame && topsFrame);
+        EXPECT_TRUE(NearRgb(Pixel(*radarFrame, 120, 40), 0xFF0000, 8));
+        EXPECT_TRUE(NearRgb(Pixel(*radarFrame, 120, 120), 0x0000FF, 8));
+        EXPECT_EQ(Pixel(*radarFrame, 20, 80), 0u) << "nothing outside the mosaic's box";
+        EXPECT_TRUE(NearRgb(Pixel(*topsFrame, 120, 40), 0xFFFFFF, 8)) << c.altitudeFt;
+        EXPECT_EQ(NearRgb(Pixel(*topsFrame, 120, 120), 0x909090, 8), c.lowShows) << c.altitudeFt;
+    }
+}
+
+TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
+{
+    const POINT seattle = m_builder.GetProjection()->PointToPixel(CChartPoint(47.5, -122.3));
+    m_builder.SetViewParams({0, 0, kWidth, kHeight}, seattle.x, seattle.y, 0);
+    m_builder.Build();
+    CTFRList tfrs;
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<TFRSET><TFRCOUNT>1</TFRCOUNT><TFR1><NID>1/1111</NID><BOUND>CN47.5W122.3R20.000</BOUND>"
+                   "</TFR1></TFRSET>");
+    tfrs.ReadXml(parser);
+    ASSERT_EQ(tfrs.GetSize(), 1);
+    ASSERT_EQ(tfrs.GetImagesRendered(), 0);
+    ASSERT_TRUE(m_gl.BeginFrame());
+    CXMOpenGLLayer::DrawTfrs(m_builder, m_gl, {0, 0}, tfrs);
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(tfrs.GetImagesRendered(), 1);
+    ASSERT_NE(tfrs.GetTFR(0)->GetImageIndex(), -1);
+
+    // The red outline runs round the circle's edge, 20 nm from its middle.
+    const POINT middle = CWeatherGLBaseLayer::Project(m_builder, CChartPoint(47.5, -122.3), {0, 0});
+    const POINT east = CWeatherGLBaseLayer::Project(m_builder, GreatCircleDestination(CChartPoint(47.5, -122.3), 90, 20),
+                                                    {0, 0});
+    const int radius = east.x - middle.x;
+    ASSERT_GT(radius, 8);
+    const int edge = CountNear(*frame, {east.x - 3, middle.y - 2, east.x + 1, middle.y + 3}, 0xFF0000, 40);
+    EXPECT_GT(edge, 0);
+    EXPECT_EQ(CountNear(*frame, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3}, 0xFF0000, 40), 0);
+    EXPECT_EQ(CountNear(*frame, {east.x + 4, 0, kWidth, kHeight}, 0xFF0000, 40), 0);
+    tfrs.DeleteAll();
 }
 
 } // namespace

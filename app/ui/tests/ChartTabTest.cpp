@@ -28,6 +28,8 @@
 #include "RouteFile.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
+#include "TFRList.h"
+#include "TipElement.h"
 #include "ProfileImage.h"
 #include "ProfileWnd.h"
 #include "TabChartBottonPane.h"
@@ -39,6 +41,7 @@
 #include "VORList.h"
 #include "Waypoint.h"
 #include "WinApp.h"
+#include "XercesXMLParser.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -315,6 +318,62 @@ TEST_F(ChartTabTest, TheProfileBelowTheMapShowsTheRouteAndItsButtonHidesIt)
     clickProfile();
     EXPECT_EQ(chart.right->GetProfileHeight(), CTabChartRightPane::kProfileHeightPx);
     EXPECT_EQ(toolbar->GetButtonState(62), 1);
+}
+
+TEST_F(ChartTabTest, TheProfileStandsATfrUnderTheRouteInRed)
+{
+    // A restriction of 3 nm radius around the route's middle, up to 5000 ft.
+    const CChartPoint& from = trip.GetWaypointAt(0)->GetPosition();
+    const CChartPoint& to = trip.GetWaypointAt(trip.GetWaypointCount() - 1)->GetPosition();
+    const CChartPoint middle((from.GetLatitude() + to.GetLatitude()) / 2,
+                             (from.GetLongitude() + to.GetLongitude()) / 2);
+    char set[384];
+    std::snprintf(set, sizeof set,
+                  "<TFRSET><TFRCOUNT>1</TFRCOUNT><TFR1><NAME>STADIUM</NAME><MINALT>0A</MINALT>"
+                  "<MAXALT>5000</MAXALT><BOUND>CN%.5fW%.5fR03.000</BOUND></TFR1></TFRSET>",
+                  middle.GetLatitude(), -middle.GetLongitude());
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc(set);
+    CTFRList tfrs;
+    tfrs.ReadXml(parser);
+    ASSERT_EQ(tfrs.GetSize(), 1);
+
+    SShownChart chart(app);
+    ASSERT_NE(chart.right, nullptr);
+    auto* pane = dynamic_cast<CTabChartBottonPane*>(chart.right->GetInnerSplit()->GetSecondPane());
+    ASSERT_NE(pane, nullptr);
+    CProfileWnd* profile = pane->GetProfileWnd();
+    profile->repaint();
+    const QImage bare = profile->grab().toImage();
+    g_pTFRList = &tfrs;
+    profile->OnAppNotify(NOTIFY_TFR_TEXT, nullptr);
+    profile->repaint();
+    const QImage shot = profile->grab().toImage();
+    g_pTFRList = nullptr;
+    profile->GetBuilder().SetTFRList(nullptr);
+
+    // Red columns appear in the middle of the profile, in the sky below the
+    // restriction's ceiling, and nowhere near the route's ends.
+    const auto reddish = [](const QImage& image, const QRect& area) {
+        int n = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                n += qRed(p) > qGreen(p) + 60 && qRed(p) > qBlue(p) + 60 ? 1 : 0;
+            }
+        return n;
+    };
+    const int middleX = 50 + (profile->width() - 55) / 2;
+    const QRect centre(middleX - 10, 10, 20, profile->height() - 40);
+    EXPECT_EQ(reddish(bare, centre), 0);
+    EXPECT_GT(reddish(shot, centre), 40);
+    EXPECT_EQ(reddish(shot, QRect(52, 10, 20, profile->height() - 40)), 0);
+    const CCoreList& tips = *profile->GetBuilder().GetTips();
+    bool tipped = false;
+    for (int i = 0; i < tips.GetSize(); ++i)
+        tipped |= static_cast<const CTipElement*>(tips[i])->GetText() == "TFR: STADIUM (SFC-5000)";
+    EXPECT_TRUE(tipped);
+    tfrs.DeleteAll();
 }
 
 TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
