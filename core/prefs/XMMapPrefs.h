@@ -55,8 +55,12 @@ public:
     // while the program runs, not stored.
     int GetWindLevelFt() const { return m_windLevelFt; }
     void SetWindLevelFt(int feet) { m_windLevelFt = feet; }
+    // The cloud-tops level the map shows, in feet; not stored either.
+    int GetCloudTopsFt() const { return m_cloudTopsFt; }
+    void SetCloudTopsFt(int feet) { m_cloudTopsFt = feet; }
 
 private:
     int m_values[kPositionCount] = {};
     int m_windLevelFt = 0;
+    int m_cloudTopsFt = 0;
 };
