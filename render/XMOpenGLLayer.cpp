@@ -142,7 +142,7 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
             CChartRect bounds;
             tops->GetMapping()->PixelRectToChartRect(tops->GetMapping()->GetPixelRect(), bounds);
             DrawCloudTops(builder, gl, origin, *tops->GetImage(), tops->m_nTopLevel, bounds,
-                          switches.GetCloudTopAltitudeFt());
+                          switches.GetCloudTopsFt());
         }
     });
     pass(CXMMapPrefs::kRadar, [&] {

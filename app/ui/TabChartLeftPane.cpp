@@ -26,7 +26,8 @@ CTabChartLeftPane::CTabChartLeftPane(UINT templateId, QWidget* parent)
     m_pTabs->setObjectName(QString::number(kTabsId));
     m_pTabs->addTab(m_pRouteList, QStringLiteral("Route"));
     if (theAllPrefs) {
-        m_pMapLayers = new CXMPanelInfoDlg(*theAllPrefs, ShellGlobals().portable, m_pTabs);
+        m_pMapLayers = new CXMPanelInfoDlg(*theAllPrefs, ShellGlobals().portable, g_nEdition == EDITION_MAPCRATE_PRO,
+                                           m_pTabs);
         m_pTabs->addTab(m_pMapLayers, QStringLiteral("Map Layers"));
     }
     if (g_nEdition == EDITION_MAPCRATE_PRO) {

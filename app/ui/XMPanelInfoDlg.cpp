@@ -7,45 +7,46 @@
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "PropertySheetDUATSWeather.h"
+#include "PropertySheetXMWeather.h"
 
 #include <QVBoxLayout>
 
 namespace {
 
-// A group's expanded flag in the map-layer preferences.
-struct SExpandFlag {
-    int (CMapLayersTabPrefs::*get)() const;
-    void (CMapLayersTabPrefs::*set)(int);
-};
+using SExpandFlag = CXMPanelInfoDlg::SExpandFlag;
 constexpr SExpandFlag kAppearanceFlag{&CMapLayersTabPrefs::GetAppearanceSheet, &CMapLayersTabPrefs::SetAppearanceSheet};
 constexpr SExpandFlag kDuatsWeatherFlag{&CMapLayersTabPrefs::GetDUATSWeatherSheet,
                                         &CMapLayersTabPrefs::SetDUATSWeatherSheet};
+constexpr SExpandFlag kXMWeatherFlag{&CMapLayersTabPrefs::GetXMWeatherSheet, &CMapLayersTabPrefs::SetXMWeatherSheet};
 
 } // namespace
 
-CXMPanelInfoDlg::CXMPanelInfoDlg(CAllPrefs& prefs, bool portable, QWidget* parent)
+CXMPanelInfoDlg::CXMPanelInfoDlg(CAllPrefs& prefs, bool portable, bool satelliteWeather, QWidget* parent)
     : QWidget(parent), m_prefs(prefs), m_pGrid(new CPropertyGridCtrl(this))
 {
     m_pGrid->setObjectName(QString::number(kGridId));
-    m_groups.push_back(std::make_unique<CPropertySheetAppearance>(prefs, m_prompt, portable));
-    m_groups.push_back(std::make_unique<CPropertySheetDUATSWeather>(prefs, m_prompt));
-    const CMapLayersTabPrefs& expanded = *prefs.GetMapLayersTabPrefs();
-    for (const auto& [group, flag] : {std::pair{m_groups[0].get(), kAppearanceFlag},
-                                      std::pair{m_groups[1].get(), kDuatsWeatherFlag}}) {
-        group->Expand((expanded.*flag.get)() != 0);
-        m_pGrid->AddProperty(group);
-    }
+    AddGroup(std::make_unique<CPropertySheetAppearance>(prefs, m_prompt, portable), kAppearanceFlag);
+    AddGroup(std::make_unique<CPropertySheetDUATSWeather>(prefs, m_prompt), kDuatsWeatherFlag);
+    if (satelliteWeather)
+        AddGroup(std::make_unique<CPropertySheetXMWeather>(prefs, m_prompt), kXMWeatherFlag);
     m_pGrid->SetChangeListener([this](CMFCPropertyGridProperty& row) { OnPropertyChanged(row); });
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pGrid);
 }
 
+void CXMPanelInfoDlg::AddGroup(std::unique_ptr<CPropertySheetGroup> group, const SExpandFlag& flag)
+{
+    group->Expand((m_prefs.GetMapLayersTabPrefs()->*flag.get)() != 0);
+    m_pGrid->AddProperty(group.get());
+    m_groups.push_back({std::move(group), flag});
+}
+
 CXMPanelInfoDlg::~CXMPanelInfoDlg()
 {
     CMapLayersTabPrefs& expanded = *m_prefs.GetMapLayersTabPrefs();
-    (expanded.*kAppearanceFlag.set)(m_groups[0]->IsExpanded() ? 1 : 0);
-    (expanded.*kDuatsWeatherFlag.set)(m_groups[1]->IsExpanded() ? 1 : 0);
+    for (const SGroup& group : m_groups)
+        (expanded.*group.flag.set)(group.group->IsExpanded() ? 1 : 0);
     m_prefs.Save();
     // The grid's editors point into the groups' rows: they go first.
     delete m_pGrid;
@@ -53,9 +54,9 @@ CXMPanelInfoDlg::~CXMPanelInfoDlg()
 
 void CXMPanelInfoDlg::OnPropertyChanged(CMFCPropertyGridProperty& row)
 {
-    for (const auto& group : m_groups)
-        if (group->FindRow(row.GetData())) {
-            group->ApplyProperty(row);
+    for (const SGroup& group : m_groups)
+        if (group.group->FindRow(row.GetData())) {
+            group.group->ApplyProperty(row);
             break;
         }
     m_prefs.Save();
@@ -67,8 +68,8 @@ int CXMPanelInfoDlg::OnAppNotify(int code, void*)
 {
     if (code == NOTIFY_WIND_ALTITUDE_CHANGED || code == NOTIFY_CHART_OPTIONS_CHANGED ||
         code == NOTIFY_MAP_SETTINGS_CHANGED) {
-        for (const auto& group : m_groups)
-            group->LoadValues();
+        for (const SGroup& group : m_groups)
+            group.group->LoadValues();
         m_pGrid->RefreshAll();
     }
     return 0;

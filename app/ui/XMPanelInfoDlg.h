@@ -1,7 +1,7 @@
 #pragma once
-// The chart tab's "Map Layers" page: how the map looks and which DUATS
-// weather it overlays, in a property grid over the program's own
-// preferences. Each change is saved at once and announced, so every map
+// The chart tab's "Map Layers" page: how the map looks, which DUATS weather
+// it overlays and, where the edition has it, which satellite weather, in a
+// property grid over the program's own preferences. Each change is saved at once and announced, so every map
 // redraws; the rows follow changes made elsewhere. Which groups are
 // expanded is kept in the preferences.
 
@@ -13,6 +13,7 @@
 #include <vector>
 
 class CAllPrefs;
+class CMapLayersTabPrefs;
 class CMFCPropertyGridProperty;
 class CPropertyGridCtrl;
 class CPropertySheetGroup;
@@ -22,18 +23,30 @@ public:
     static constexpr unsigned kTemplateId = 310;
     static constexpr int kGridId = 2;
 
-    CXMPanelInfoDlg(CAllPrefs& prefs, bool portable, QWidget* parent = nullptr);
+    // satelliteWeather: the satellite-weather group is shown too.
+    CXMPanelInfoDlg(CAllPrefs& prefs, bool portable, bool satelliteWeather, QWidget* parent = nullptr);
     ~CXMPanelInfoDlg() override;
 
     // The chart pane hands on every notification.
     int OnAppNotify(int code, void* data);
     CPropertyGridCtrl* GetGrid() const { return m_pGrid; }
 
+    // Where a group's expanded flag lies in the map-layer preferences.
+    struct SExpandFlag {
+        int (CMapLayersTabPrefs::*get)() const;
+        void (CMapLayersTabPrefs::*set)(int);
+    };
+
 private:
+    struct SGroup {
+        std::unique_ptr<CPropertySheetGroup> group;
+        const SExpandFlag& flag;
+    };
+    void AddGroup(std::unique_ptr<CPropertySheetGroup> group, const SExpandFlag& flag);
     void OnPropertyChanged(CMFCPropertyGridProperty& row);
 
     CAllPrefs& m_prefs;
     CMessageBoxPrompt m_prompt;
-    std::vector<std::unique_ptr<CPropertySheetGroup>> m_groups;
+    std::vector<SGroup> m_groups;
     CPropertyGridCtrl* m_pGrid;
 };

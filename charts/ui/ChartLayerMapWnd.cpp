@@ -61,6 +61,11 @@ void CChartLayerMapWnd::StartBuild()
     if (CBaseLayer* layer = MakeLayer(*builder))
         builder->AddLayer(layer);
     const POINT centrePixel = builder->GetProjection()->PointToPixel(m_center);
+    // A build serves only the view the scroll positions show when it ends:
+    // a centre set without them (SetCenterPoint) brings the view along, or
+    // every build would be thrown away and the next one started in its place.
+    if (!m_scrollDrag)
+        SetScrollPositions(centrePixel);
     builder->SetViewParams(buildRect, centrePixel.x, centrePixel.y, 1);
     builder->SetCenterPoint(m_center);
     StartBuildThread(std::move(builder));

@@ -55,14 +55,13 @@ public:
     // while the program runs, not stored.
     int GetWindLevelFt() const { return m_windLevelFt; }
     void SetWindLevelFt(int feet) { m_windLevelFt = feet; }
-
-    // The lowest cloud top the map shows, in feet (0: every cloud); chosen
-    // while the program runs, not stored.
-    int GetCloudTopAltitudeFt() const { return m_cloudTopAltitudeFt; }
-    void SetCloudTopAltitudeFt(int feet) { m_cloudTopAltitudeFt = feet; }
+    // The lowest cloud top the map shows, in feet (0: every cloud); not
+    // stored either.
+    int GetCloudTopsFt() const { return m_cloudTopsFt; }
+    void SetCloudTopsFt(int feet) { m_cloudTopsFt = feet; }
 
 private:
     int m_values[kPositionCount] = {};
     int m_windLevelFt = 0;
-    int m_cloudTopAltitudeFt = 0;
+    int m_cloudTopsFt = 0;
 };

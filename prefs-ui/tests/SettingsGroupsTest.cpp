@@ -15,7 +15,9 @@
 #include "PropertySheetMETARMinimums.h"
 #include "PropertySheetMovingMap.h"
 #include "PropertySheetXMLinkConfig.h"
+#include "PropertySheetXMWeather.h"
 #include "WorkingPrefs.h"
+#include "XMMapPrefs.h"
 #include "XMPrefs.h"
 
 #include <gtest/gtest.h>
@@ -92,6 +94,52 @@ TEST_F(SettingsGroupsTest, WindBarbsKeepTheirAltitudeWhenSwitchedOff)
     EXPECT_EQ(Shown(group, W::kWindBarbsRow), "4500 MSL");
     Edit(group, W::kWeatherTypeRow, std::string("Dew Point"));
     EXPECT_EQ(overlays.GetWeatherLayer(), 3);
+}
+
+// Every satellite-weather row but the display switch follows that switch;
+// the levels and the forecast period come back as chosen after the reload.
+TEST_F(SettingsGroupsTest, SatelliteWeatherRowsFollowTheDisplaySwitch)
+{
+    CDisplayMapPrefs& display = *prefs->GetDisplayMapPrefs();
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    weather.SetValue(CXMMapPrefs::kRadar, 1);
+    CPropertySheetXMWeather group(*prefs, prompt);
+    using X = CPropertySheetXMWeather;
+    EXPECT_EQ(group.GetSubItemsCount(), 15);
+    EXPECT_EQ(Shown(group, X::kShowRow), "Off");
+    EXPECT_EQ(Shown(group, 3), "On") << "Radar";
+    for (const unsigned id : {3u, 8u, 13u, X::kWindsRow, X::kSurfaceAnalysisRow, X::kCloudTopsRow})
+        EXPECT_FALSE(group.Row(id)->IsEnabled()) << id;
+    EXPECT_TRUE(group.Row(X::kShowRow)->IsEnabled());
+
+    Edit(group, X::kShowRow, std::string("On"));
+    EXPECT_EQ(display.GetXMOverlay(), 1);
+    EXPECT_TRUE(group.Row(X::kCloudTopsRow)->IsEnabled());
+    Edit(group, 8, std::string("On"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kLightning), 1);
+    Edit(group, X::kCloudTopsRow, std::string("25000 MSL"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 1);
+    EXPECT_EQ(weather.GetCloudTopsFt(), 25000);
+    EXPECT_EQ(Shown(group, X::kCloudTopsRow), "25000 MSL");
+    Edit(group, X::kWindsRow, std::string("9000 MSL"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 1);
+    EXPECT_EQ(weather.GetWindLevelFt(), 9000);
+    Edit(group, X::kWindsRow, std::string("None"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 0);
+    EXPECT_EQ(weather.GetWindLevelFt(), 9000) << "the level stays for next time";
+    Edit(group, X::kSurfaceAnalysisRow, std::string("36 Hour"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysis), 1);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysisHour), 3);
+    EXPECT_EQ(Shown(group, X::kSurfaceAnalysisRow), "36 Hour");
+    Edit(group, X::kSurfaceAnalysisRow, std::string("None"));
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysis), 0);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysisHour), 3);
+
+    group.RestoreDefaults();
+    for (int position = 1; position <= CXMMapPrefs::kPositionCount; ++position)
+        EXPECT_EQ(weather.GetValue(position), 0) << position;
+    EXPECT_EQ(display.GetXMOverlay(), 1) << "the display switch stays";
+    EXPECT_EQ(Shown(group, 3), "Off");
 }
 
 TEST_F(SettingsGroupsTest, MetarMinimumsWarnAskAndStoreWhatTheRowShows)

@@ -1,6 +1,7 @@
 #include "PrefsDirectoryLoc.h"
 
 #include "AppDataPaths.h"
+#include "BrowseForFolder.h"
 #include "DataFileAccess.h"
 #include "DirInfo.h"
 #include "DirectoryLocPrefs.h"
@@ -9,7 +10,6 @@
 
 #include <QButtonGroup>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 
 namespace {
+
+constexpr int kPickedPathMax = 518;
 
 const std::vector<std::string> kDocumentSubFolders = {"Aircraft\\", "FlightPlans\\", "Preview\\", "Reports\\",
                                                       "Tracks\\"};
@@ -41,11 +43,10 @@ SFolderChoiceServices SystemServices(QWidget* parent)
 {
     SFolderChoiceServices services;
     services.pick = [parent](const std::string& title, const std::string& start, std::string& picked) {
-        const QString folder =
-            QFileDialog::getExistingDirectory(parent, ToQString(title), PathToQString(start));
-        if (folder.isEmpty())
+        char folder[kPickedPathMax] = {};
+        if (BrowseForFolder(parent, start, -1, title, folder, kPickedPathMax, false) != 1)
             return false;
-        picked = QStringToPath(folder);
+        picked = folder;
         return true;
     };
     services.freeBytes = [](const std::string& folder) { return GetFreeDiskSpace(folder); };

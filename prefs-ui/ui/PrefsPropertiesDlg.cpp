@@ -14,6 +14,7 @@
 #include "PropertySheetMETARMinimums.h"
 #include "PropertySheetMovingMap.h"
 #include "PropertySheetXMLinkConfig.h"
+#include "PropertySheetXMWeather.h"
 
 #include <QVBoxLayout>
 
@@ -54,6 +55,7 @@ const SExpandFlag kExpandFlags[] = {
      &CPropSheetPrefs::SetMETARMinIFRSheet},
     {CPropertySheetMETARMinimums::kMvfrGroup, &CPropSheetPrefs::GetMETARMinMVFRSheet,
      &CPropSheetPrefs::SetMETARMinMVFRSheet},
+    {CPropertySheetXMWeather::kId, &CPropSheetPrefs::GetXMWeatherSheet, &CPropSheetPrefs::SetXMWeatherSheet},
     {CPropertySheetXMLinkConfig::kId, &CPropSheetPrefs::GetXMLinkConfigSheet, &CPropSheetPrefs::SetXMLinkConfigSheet},
     {CPropertySheetDUATSSetup::kId, &CPropSheetPrefs::GetDUATSSetupSheet, &CPropSheetPrefs::SetDUATSSetupSheet},
     {CPropertySheetMovingMap::kId, &CPropSheetPrefs::GetMovingMapSheet, &CPropSheetPrefs::SetMovingMapSheet},
@@ -77,8 +79,10 @@ CPrefsPropertiesDlg::CPrefsPropertiesDlg(CAllPrefs& prefs, const SPrefsServices&
     m_groups.push_back(std::make_unique<CPropertySheetAppearance>(prefs, m_prompt, portable));
     m_groups.push_back(std::make_unique<CPropertySheetDUATSWeather>(prefs, m_prompt));
     m_groups.push_back(std::make_unique<CPropertySheetMETARMinimums>(prefs, m_prompt));
-    if (professional)
+    if (professional) {
+        m_groups.push_back(std::make_unique<CPropertySheetXMWeather>(prefs, m_prompt));
         m_groups.push_back(std::make_unique<CPropertySheetXMLinkConfig>(prefs, m_prompt, IsFolder));
+    }
     m_groups.push_back(std::make_unique<CPropertySheetDUATSSetup>(prefs, m_prompt,
                                                                   services.modems ? *services.modems : kNoModems));
     if (m_bMovingMapShown)

@@ -47,9 +47,13 @@ TEST_F(GpsPages, TheProfessionalEditionShowsTheNearestPageWhileTheGpsRuns)
         int edition;
         std::vector<std::string> tabs;
         std::string afterStart;
+        std::vector<std::string> mapLayerGroups;
     };
-    const SCase cases[] = {{EDITION_MAPCRATE_PRO, {"Route", "Map Layers", "GPS", "NRST"}, "NRST"},
-                           {EDITION_AURIFAL, {"Route", "Map Layers"}, "Route"}};
+    const SCase cases[] = {{EDITION_MAPCRATE_PRO,
+                            {"Route", "Map Layers", "GPS", "NRST"},
+                            "NRST",
+                            {"Appearance", "DUATS Weather Overlays", "Baron Weather Layers"}},
+                           {EDITION_AURIFAL, {"Route", "Map Layers"}, "Route", {"Appearance", "DUATS Weather Overlays"}}};
     const CProgramPrefs prefs(folder);
     for (const SCase& c : cases) {
         g_nEdition = c.edition;
@@ -58,6 +62,11 @@ TEST_F(GpsPages, TheProfessionalEditionShowsTheNearestPageWhileTheGpsRuns)
         for (int i = 0; i < pane.GetTabs()->count(); ++i)
             tabs.push_back(pane.GetTabs()->tabText(i).toStdString());
         EXPECT_EQ(tabs, c.tabs);
+        std::vector<std::string> groups;
+        const CPropertyGridCtrl* grid = pane.GetMapLayers()->GetGrid();
+        for (int i = 0; i < grid->GetPropertyCount(); ++i)
+            groups.push_back(grid->GetProperty(i)->GetName());
+        EXPECT_EQ(groups, c.mapLayerGroups);
         pane.OnAppNotify(NOTIFY_TRACK_LOG_507, nullptr);
         EXPECT_EQ(pane.GetTabs()->tabText(pane.GetTabs()->currentIndex()).toStdString(), c.afterStart);
         pane.OnAppNotify(NOTIFY_TRACK_LOG_508, nullptr);

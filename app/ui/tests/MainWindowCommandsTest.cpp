@@ -21,6 +21,13 @@
 #include "InflightListCtrl.h"
 #include "InflightModalInfoWnd.h"
 #include "InFlightWnd.h"
+#include "Plates.h"
+#include "MapWindowGlobals.h"
+#include "MapPlateWnd.h"
+#include "MainPlateWnd.h"
+#include "InflightListCtrl.h"
+#include "InflightPlateMapSlctWnd.h"
+#include "InFlightButtonWnd.h"
 #include "InflightPrefs.h"
 #include "ProgramPrefs.h"
 #include "TilePage.h"
@@ -1123,6 +1130,63 @@ TEST_F(MainWindowCommandsTest, InFlightConnectsTheGpsAndConfiguresAPage)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
     frame->RouteCommand(CGpsSession::kConnectCommand);
     frame.reset();
+    ShellGlobals().gps = nullptr;
+}
+
+// The cockpit's IP key opens the plate page while the GPS runs: the map
+// centres once on the aircraft and shows its first build, the plate airports
+// around the trip drawn on the map and listed beside it.
+TEST_F(MainWindowCommandsTest, ThePlateKeyShowsThePlateAirportsAroundTheAircraft)
+{
+    CProgramPrefs programPrefs(folder);
+    theAllPrefs->GetInflightPrefs()->SetStartXM(0);
+    SimulatedGps simulation(folder);
+    ShellGlobals().gps = &simulation.ctrl;
+    g_pMovingMap = &simulation.ctrl;
+    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    CDataFileAccess access{sampleRoot};
+    CAirportList airports{sampleRoot, &access};
+    theAirportList = &airports;
+    CPlates plates;
+    plates.LoadBooks(sampleRoot + "US/", true);
+    thePlates = &plates;
+    MakeFrame();
+    SetMapWindowGlobals(frame->GetSharedGLContext());
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    window->resize(1024, 768);
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kPlates);
+
+    // The page has no meta-object of its own: findChild would take any widget.
+    CMainPlateWnd* page = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CMainPlateWnd*>(child); found && found->isVisible())
+            page = found;
+    ASSERT_NE(page, nullptr);
+    CInflightPlateMapSlctWnd* find = page->GetFind();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return find->GetList()->GetItemCount() > 0; }, 10000))
+        << "the first build is shown and lists its airports";
+    CMapPlateWnd* map = find->GetMap();
+    const QImage shot = window->grab().toImage();
+    shot.save(QString::fromStdString((folder / "plate-page.png").string()));
+    const QRect area(map->mapTo(window, QPoint(0, 0)), map->size());
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            drawn += shot.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_GT(drawn, 200) << "markers, labels and the trip over the background";
+
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    frame->RouteCommand(CGpsSession::kConnectCommand);
+    frame.reset();
+    ClearMapWindowGlobals();
+    thePlates = nullptr;
+    theAirportList = nullptr;
+    g_pMovingMap = nullptr;
     ShellGlobals().gps = nullptr;
 }
 

@@ -1,11 +1,13 @@
 // The Preferences dialog reached from the running main window's menus: Map
 // Preferences opens it on the General page, checked on a screenshot, and
-// Edit/Pilots on the pilots page.
+// Edit/Pilots on the pilots page; the data-folders page's folder picker.
 
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
+#include "FolderBrowseDlg.h"
+#include "ModalAnswer.h"
 #include "MainFrame.h"
 #include "MenuEntryPicker.h"
 #include "PilotList.h"
@@ -16,9 +18,14 @@
 #include "ShellFixture.h"
 #include "WinApp.h"
 
+#include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTreeView>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -97,7 +104,7 @@ TEST_F(PrefsMenuTest, MapPreferencesOpensTheGeneralPageWithItsSettingsGrid)
             for (int x = area.left(); x <= area.right(); ++x)
                 colours.insert(screenshot.pixel(x, y));
         EXPECT_GT(colours.size(), 3u);
-        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
     });
 }
 
@@ -108,8 +115,48 @@ TEST_F(PrefsMenuTest, EditPilotsOpensThePilotsPage)
         const auto* list = dialog->findChild<QListWidget*>(QStringLiteral("1118"));
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->count(), pilots->GetSize());
-        QTest::mouseClick(dialog->findChild<QWidget*>(QString::number(IDCANCEL)), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
     });
+}
+
+// "Browse..." of a custom documents folder opens the folder picker at the
+// folder in the box; the folder confirmed there comes back into the box.
+TEST_F(PrefsMenuTest, TheDataFoldersPagePicksAFolderInTheFolderPicker)
+{
+    const std::filesystem::path chosen = folder / "elsewhere";
+    std::filesystem::create_directories(chosen);
+    QImage shot;
+    QString box;
+    PickMenuEntry("Weather", 32865, [&](QWidget* dialog) {
+        const auto* prefsDlg = dynamic_cast<const CPrefsDlg*>(dialog);
+        ASSERT_NE(prefsDlg, nullptr);
+        const std::vector<int>& pages = prefsDlg->GetTabPageIds();
+        const auto tab = std::find(pages.begin(), pages.end(), static_cast<int>(CPrefsDlg::kDataFoldersPage));
+        ASSERT_NE(tab, pages.end());
+        dialog->findChild<QTabBar*>(QString::number(CPrefsDlg::kTabId))->setCurrentIndex(int(tab - pages.begin()));
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("1533")), Qt::LeftButton);   // Custom Folder
+        AnswerNextModal([&](QWidget* modal) {
+            auto* picker = dynamic_cast<CFolderBrowseDlg*>(modal);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(picker->windowTitle(), "Quazel Documents Folder Location");
+            EXPECT_TRUE(picker->GetOkButton()->isEnabled()) << "it starts at the folder in the box";
+            picker->SelectPath(chosen.string());
+            QTest::qWait(50);
+            shot = picker->grab().toImage();
+            QTest::mouseClick(picker->GetOkButton(), Qt::LeftButton);
+        });
+        QTest::mouseClick(dialog->findChild<QWidget*>(QStringLiteral("1538")), Qt::LeftButton);   // Browse...
+        box = dialog->findChild<QLineEdit*>(QStringLiteral("1002"))->text();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QString::number(IDCANCEL)), Qt::LeftButton);
+    });
+    shot.save(QString::fromStdString((folder / "folder-picker.png").string()));
+    ASSERT_FALSE(shot.isNull());
+    std::set<QRgb> colours;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 0; x < shot.width(); x += 2)
+            colours.insert(shot.pixel(x, y));
+    EXPECT_GT(colours.size(), 3u) << "the tree and the buttons are drawn";
+    EXPECT_EQ(box.toStdString(), chosen.string() + "/");
 }
 
 } // namespace

@@ -74,9 +74,11 @@ protected:
         });
         return dialog.DoModal();
     }
+    // The settings grid names its value boxes by row id: the satellite-weather
+    // rows share the numbers of OK and Cancel, so the button is looked for.
     static QPushButton* Button(const CPrefsDlg& dialog, int id)
     {
-        return qobject_cast<QPushButton*>(dialog.GetDlgItem(id));
+        return dialog.findChild<QPushButton*>(QString::number(id));
     }
     // Types the text; Enter ends the typing where the box takes it.
     static void TypeInto(QWidget* box, const QString& text, bool enter = false)
