@@ -654,6 +654,7 @@ void CQzEngineApp::OnNavDataProgress()
         if (r == CDataLoader::Charts) {
             Notify(NOTIFY_PLATES_LOADED, nullptr);
             Notify(NOTIFY_RASTER_CHARTS_LOADED, nullptr);
+            Notify(NOTIFY_DIRECTORY_BOOKS_LOADED, nullptr);
         }
         airwaysTaken |= r == CDataLoader::Airways;
     }

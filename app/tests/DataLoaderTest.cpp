@@ -269,7 +269,8 @@ TEST_F(DataLoaderTest, MissingOrDamagedDataIsToldOnce)
 }
 
 // The chart sets arrive last, once the airports are in place: the plates
-// know their airports, and the maps hear that plates and charts are there.
+// know their airports, and the maps and the directory tab hear that plates,
+// charts and A/FD books are there.
 TEST_F(DataLoaderTest, InstallsTheSampleChartsWithTheirAirports)
 {
     CQzEngineApp app;
@@ -285,7 +286,7 @@ TEST_F(DataLoaderTest, InstallsTheSampleChartsWithTheirAirports)
     EXPECT_GT(theAptDiagramList.load()->GetSize(), 0);
     ASSERT_NE(theAFDBookList.load(), nullptr);
     EXPECT_EQ(theAFDBookList.load()->GetSize(), 1);
-    for (const int code : {NOTIFY_PLATES_LOADED, NOTIFY_RASTER_CHARTS_LOADED})
+    for (const int code : {NOTIFY_PLATES_LOADED, NOTIFY_RASTER_CHARTS_LOADED, NOTIFY_DIRECTORY_BOOKS_LOADED})
         EXPECT_EQ(std::count(view.codes.begin(), view.codes.end(), code), 1) << code;
     DeleteGlobalObjects();
     EXPECT_EQ(thePlates.load(), nullptr);
