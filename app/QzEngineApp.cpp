@@ -327,9 +327,6 @@ bool CQzEngineApp::InitInstance()
     cleanup.DeleteOldBriefings();
     cleanup.DeleteOldWeatherCharts();
     m_pMainFrame->ShowMaximized();
-    // Loading may have ended before there was a window to tell.
-    if (!m_pDataLoader)
-        Notify(NOTIFY_HIDE_STARTUP_STATUS, nullptr);
     m_nAcceleratorsOn = 1;
     Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     // The route named at start was read before the map existed to show it.

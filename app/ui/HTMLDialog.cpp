@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QUrl>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 namespace {
@@ -46,6 +47,8 @@ void CHTMLDialog::OnInitDialog()
     setWindowTitle(ToQString(m_strTitle));
     if (!m_pBrowser) {
         m_pBrowser = new QWebEngineView(this);
+        // The manual is a PDF: the engine's own viewer shows it.
+        m_pBrowser->settings()->setAttribute(QWebEngineSettings::PluginsEnabled, true);
         SetControlId(m_pBrowser, kBrowserId);
         m_pBrowser->setGeometry(0, 0, 300, 300);
         m_pBrowser->show();

@@ -81,6 +81,13 @@ CMainFrameHost::~CMainFrameHost()
 void CMainFrameHost::ShowMaximized()
 {
     m_pFrame->showMaximized();
+    // Shown before the frame had a window, the status window would stay
+    // under it; shown again now, it floats over the frame.
+    CStartupStatusDlg* status = m_pFrame->GetStartupStatusDlg();
+    if (status->isVisible()) {
+        status->hide();
+        status->show();
+    }
 }
 
 void CMainFrameHost::ShowDuatsText(UINT message, const std::string& text)

@@ -120,6 +120,10 @@ TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)
     std::string head(8, '\0');
     manual.read(head.data(), 8);
     EXPECT_EQ(head.substr(0, 5), "%PDF-") << "the data set carries the manual";
+    // The window shows the PDF itself, not a download of it.
+    help->GetBrowser()->setUrl(QUrl::fromLocalFile(QString::fromStdString(shipped)));
+    ASSERT_TRUE(loaded.wait(30000));
+    EXPECT_TRUE(loaded.back().at(0).toBool());
 }
 
 TEST_F(HelpWindowsTest, ServerPagesAreGreyedUntilTheAddressIsSetAndNewsFollowsTheEdition)
