@@ -14,6 +14,7 @@
 #include "InflightButtonStatus.h"
 #include "HitsWnd.h"
 #include "InflightButton.h"
+#include "InflightHITSStatusWnd.h"
 #include "MasterHitsWnd.h"
 #include "MovingMapCtrl.h"
 #include "MapWnd.h"
@@ -231,6 +232,31 @@ TEST_F(InFlightPagesTest, HitsPageManualRowShowsTheViewpointButtons)
     EXPECT_GT(released, held) << "one more on release";
     QTest::qWait(3 * CButtonRepeatEx::kRepeatMs);
     EXPECT_EQ(steps(), released) << "no more once released";
+}
+
+// The Menu soft key opens the view's settings menu over the page's right
+// edge; a tapped row changes the view and its check follows.
+TEST_F(InFlightPagesTest, HitsPageMenuOpensAndItsRowsChangeTheView)
+{
+    CBlockPrefsHITS settings(15);
+    CPageHitsWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 600, 1000);
+    CInflightHITSStatusWnd* menu = page.GetMenu();
+    EXPECT_FALSE(menu->isVisibleTo(&page));
+
+    page.OnAppNotify(672, nullptr);
+    ASSERT_TRUE(menu->isVisibleTo(&page));
+    EXPECT_EQ(menu->geometry(), QRect(350, 0, 250, 960));
+    constexpr int kManualRow = 9;
+    const CInflightListItem* manual = menu->GetItem(kManualRow);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(125, manual->m_top + manual->m_height / 2));
+    EXPECT_EQ(settings.GetHitsPrefs()->GetManual(), 1);
+    EXPECT_TRUE(menu->GetItem(kManualRow)->m_checkMark);
+    EXPECT_TRUE(page.GetFrame()->GetButton(0)->isVisibleTo(page.GetFrame()));
+
+    page.OnAppNotify(673, nullptr);
+    EXPECT_FALSE(menu->isVisibleTo(&page));
 }
 
 // The layer menu's rows change the page's own settings and its map.
