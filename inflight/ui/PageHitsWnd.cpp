@@ -4,6 +4,7 @@
 #include "ButtonEx.h"
 #include "HitsCodes.h"
 #include "IApplication.h"
+#include "InflightHITSStatusWnd.h"
 #include "InflightCodes.h"
 #include "MasterHitsWnd.h"
 #include "PageButton.h"
@@ -22,12 +23,27 @@ void CPageHitsWnd::SetBlockSettings(CBlockPrefsOb* settings)
     MakeFrame();
 }
 
+// The frame and the menu read the block's settings; both are made again
+// when the block gives its own.
 void CPageHitsWnd::MakeFrame()
 {
     delete m_pFrame;
     m_pFrame = new CMasterHitsWnd(m_pSettings, this);
     m_pFrame->show();
+    delete m_pMenu;
+    m_pMenu = new CInflightHITSStatusWnd(this, m_pSettings);
+    m_pMenu->SetNotifyHandler([this](const SInflightListNotify& tap) { OnMenuTap(tap); });
     RecalcLayout();
+}
+
+void CPageHitsWnd::OnMenuTap(const SInflightListNotify& tap)
+{
+    for (int row = 0; row < m_pMenu->GetItemCount(); ++row) {
+        if (m_pMenu->GetItem(row) == tap.item) {
+            OnMenuRow(row);
+            return;
+        }
+    }
 }
 
 void CPageHitsWnd::RecalcLayout()
@@ -36,6 +52,8 @@ void CPageHitsWnd::RecalcLayout()
     const int h = height();
     m_pFrame->setGeometry(rect());
     m_pFrame->lower();
+    m_pMenu->setGeometry(w - kMenuWidth, 0, kMenuWidth, h - kCloseHeight);
+    m_pMenu->setVisible(IsMenuShown());
     m_pClose->setGeometry(w - kMenuWidth, h - kCloseHeight, kMenuWidth, kCloseHeight);
     m_pClose->setVisible(IsMenuShown());
 }
@@ -44,6 +62,7 @@ void CPageHitsWnd::OnAppNotify(int code, void* data)
 {
     TrackOwnMenu(code, data);
     m_pFrame->OnAppNotify(code, data);
+    m_pMenu->OnPageNotify(code, data);
 }
 
 void CPageHitsWnd::OnCommand(int id)

@@ -7,7 +7,9 @@
 
 class CButtonEx;
 class CHitsPrefs;
+class CInflightHITSStatusWnd;
 class CMasterHitsWnd;
+struct SInflightListNotify;
 
 class CPageHitsWnd : public CTileDialog {
 public:
@@ -28,14 +30,17 @@ public:
     void OnMenuRow(int row);
 
     CMasterHitsWnd* GetFrame() const { return m_pFrame; }
+    CInflightHITSStatusWnd* GetMenu() const { return m_pMenu; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void MakeFrame();
+    void OnMenuTap(const SInflightListNotify& tap);
 
     CHitsPrefs* m_pSettings = nullptr;
     CMasterHitsWnd* m_pFrame = nullptr;
+    CInflightHITSStatusWnd* m_pMenu = nullptr;
     CButtonEx* m_pClose;
 };

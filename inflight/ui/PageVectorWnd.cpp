@@ -1,12 +1,16 @@
 #include "PageVectorWnd.h"
 
 #include "BlockPrefsDisplayMap.h"
+#include "ButtonEx.h"
 #include "DisplayMapPrefs.h"
+#include "IApplication.h"
 #include "InflightCodes.h"
+#include "InflightVectorMenu.h"
 #include "MapPrefs.h"
 #include "MapPrefsList.h"
 #include "MapWnd.h"
 #include "NotifyCodes.h"
+#include "PageButton.h"
 #include "VectorLayerRows.h"
 
 #include <QPainter>
@@ -19,8 +23,17 @@ constexpr int kMapLayersChanged = NOTIFY_LOADER_MAPS_DONE;
 
 }  // namespace
 
-CPageVectorWnd::CPageVectorWnd(QWidget* parent) : CTileDialog(parent), m_pMap(new CMapWnd(this))
+CPageVectorWnd::CPageVectorWnd(QWidget* parent)
+    : CTileDialog(parent), m_pMap(new CMapWnd(this)), m_pMenu(new CInflightVectorMenu(this, m_pMap, false)),
+      m_pClose(MakePageButton(this, kCloseMenu, "Close", "", [](int) {
+          if (IApplication* app = AfxGetApp())
+              app->Notify(inflight::kCloseMenus, nullptr);
+      }))
 {
+    m_pMenu->SetNotifyHandler([this](const SInflightListNotify& tap) {
+        OnLayerMenuRow(static_cast<int>(tap.data));
+        m_pMenu->UpdateChecks();
+    });
     m_pMap->setObjectName("ChartWnd");
     m_pMap->SetMouseMode(CMapBaseWnd::kModeSelect);
     m_pMap->SetInTile(true);
@@ -44,6 +57,7 @@ void CPageVectorWnd::SetBlockSettings(CBlockPrefsOb* settings)
     if (m_pSettings)
         m_pMap->SetDisplayPrefs(m_pSettings);
     FollowAircraft();
+    m_pMenu->UpdateChecks();
 }
 
 void CPageVectorWnd::FollowAircraft()
@@ -63,14 +77,21 @@ void CPageVectorWnd::SetBackground(int background)
 
 void CPageVectorWnd::RecalcLayout()
 {
+    const int w = width();
+    const int h = height();
     m_pMap->setGeometry(rect());
     m_pMap->lower();
+    m_pMenu->setGeometry(w - kMenuWidth, 0, kMenuWidth, h - kCloseHeight);
+    m_pMenu->setVisible(IsMenuShown());
+    m_pClose->setGeometry(w - kMenuWidth, h - kCloseHeight, kMenuWidth, kCloseHeight);
+    m_pClose->setVisible(IsMenuShown());
 }
 
 void CPageVectorWnd::OnAppNotify(int code, void* data)
 {
     TrackOwnMenu(code, data);
     m_pMap->OnAppNotify(code, data);
+    m_pMenu->OnPageNotify(code, data);
 }
 
 void CPageVectorWnd::OnLayerMenuRow(int value)

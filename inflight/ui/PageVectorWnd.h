@@ -5,12 +5,17 @@
 
 #include "TileDialog.h"
 
+class CButtonEx;
 class CDisplayMapPrefs;
+class CInflightVectorMenu;
 class CMapWnd;
 
 class CPageVectorWnd : public CTileDialog {
 public:
     static constexpr int kMapId = 2001;
+    static constexpr int kMenuWidth = 260;
+    static constexpr int kCloseHeight = 40;
+    enum { kCloseMenu = 5501 };
 
     explicit CPageVectorWnd(QWidget* parent);
     ~CPageVectorWnd() override;
@@ -27,6 +32,7 @@ public:
     void OnLayerMenuRow(int value);
 
     CMapWnd* GetMap() const { return m_pMap; }
+    CInflightVectorMenu* GetMenu() const { return m_pMenu; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,5 +42,7 @@ private:
     void FollowAircraft();
 
     CMapWnd* m_pMap;
+    CInflightVectorMenu* m_pMenu;
+    CButtonEx* m_pClose;
     CDisplayMapPrefs* m_pSettings = nullptr;
 };

@@ -14,6 +14,8 @@
 #include "InflightButtonStatus.h"
 #include "HitsWnd.h"
 #include "InflightButton.h"
+#include "InflightHITSStatusWnd.h"
+#include "InflightVectorMenu.h"
 #include "MasterHitsWnd.h"
 #include "MovingMapCtrl.h"
 #include "MapWnd.h"
@@ -233,6 +235,31 @@ TEST_F(InFlightPagesTest, HitsPageManualRowShowsTheViewpointButtons)
     EXPECT_EQ(steps(), released) << "no more once released";
 }
 
+// The Menu soft key opens the view's settings menu over the page's right
+// edge; a tapped row changes the view and its check follows.
+TEST_F(InFlightPagesTest, HitsPageMenuOpensAndItsRowsChangeTheView)
+{
+    CBlockPrefsHITS settings(15);
+    CPageHitsWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 600, 1000);
+    CInflightHITSStatusWnd* menu = page.GetMenu();
+    EXPECT_FALSE(menu->isVisibleTo(&page));
+
+    page.OnAppNotify(672, nullptr);
+    ASSERT_TRUE(menu->isVisibleTo(&page));
+    EXPECT_EQ(menu->geometry(), QRect(350, 0, 250, 960));
+    constexpr int kManualRow = 9;
+    const CInflightListItem* manual = menu->GetItem(kManualRow);
+    QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(125, manual->m_top + manual->m_height / 2));
+    EXPECT_EQ(settings.GetHitsPrefs()->GetManual(), 1);
+    EXPECT_TRUE(menu->GetItem(kManualRow)->m_checkMark);
+    EXPECT_TRUE(page.GetFrame()->GetButton(0)->isVisibleTo(page.GetFrame()));
+
+    page.OnAppNotify(673, nullptr);
+    EXPECT_FALSE(menu->isVisibleTo(&page));
+}
+
 // The layer menu's rows change the page's own settings and its map.
 TEST_F(InFlightPagesTest, VectorPageLayerRowsChangeItsMap)
 {
@@ -244,4 +271,31 @@ TEST_F(InFlightPagesTest, VectorPageLayerRowsChangeItsMap)
     EXPECT_EQ(settings.GetDisplayMapPrefs()->GetBackground(), 8) << "Sectional";
     page.OnLayerMenuRow(31);
     EXPECT_EQ(page.GetMap()->GetZoomLevel(), 2);
+}
+
+// The Menu soft key opens the layer menu over the map's right edge; a row
+// tapped in it changes the map and takes its check.
+TEST_F(InFlightPagesTest, VectorPageMenuOpensAndItsRowsChangeTheMap)
+{
+    CBlockPrefsDisplayMap settings(0);
+    CPageVectorWnd page(nullptr);
+    page.SetBlockSettings(&settings);
+    ShowAt(page, 600, 1000);
+    CInflightVectorMenu* menu = page.GetMenu();
+    EXPECT_FALSE(menu->isVisibleTo(&page));
+
+    page.OnAppNotify(672, nullptr);
+    ASSERT_TRUE(menu->isVisibleTo(&page));
+    EXPECT_EQ(menu->geometry(), QRect(340, 0, 260, 960));
+    const auto tap = [menu](const CInflightListItem* row) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(130, row->m_top + row->m_height / 2));
+    };
+    tap(menu->GetItem(0));   // the Background group opens
+    const CInflightListItem* sectional = menu->GetItem(menu->FindItemByData(64));
+    tap(sectional);
+    EXPECT_EQ(settings.GetDisplayMapPrefs()->GetBackground(), 8) << "Sectional";
+    EXPECT_TRUE(sectional->m_checkMark);
+
+    page.OnAppNotify(673, nullptr);
+    EXPECT_FALSE(menu->isVisibleTo(&page));
 }
