@@ -5,11 +5,14 @@
 #include "InflightFullCommDlg.h"
 #include "InflightFullDiagramDlg.h"
 #include "InflightFullGeneralDlg.h"
+#include "InflightFullMETARDlg.h"
 #include "InflightFullPage.h"
 #include "InflightModalCodes.h"
 #include "InflightStatus.h"
+#include "InfoAFDWnd.h"
 #include "TabCtrlEx.h"
 #include "Waypoint.h"
+#include "XMInfoListWnd.h"
 
 #include <QPainter>
 
@@ -29,9 +32,9 @@ constexpr STab kTabs[] = {
     {"A/FD", 5110, fullinfo::kDirectoryPages}, {"Vidavu Verev", 5109, fullinfo::kFlightGuide},
 };
 
-// The satellite-weather list and the airport directory's pages are not part
-// of the cockpit yet: their tabs stay greyed.
-constexpr int kNotYetBuilt[] = {5105, 5110, 5109};
+// The airport directory's HTML pages are not part of the cockpit yet: their
+// tab stays greyed.
+constexpr int kNotYetBuilt[] = {5109};
 
 bool IsBuilt(int value)
 {
@@ -46,13 +49,18 @@ bool IsBuilt(int value)
 
 CInflightFullInfoDlg::CInflightFullInfoDlg(QWidget* parent)
     : CTileDialog(parent), m_pTabs(new CTabCtrlEx(this)), m_pGeneral(new CInflightFullGeneralDlg(this)),
-      m_pComm(new CInflightFullCommDlg(this)), m_pDiagram(new CInflightFullDiagramDlg(this))
+      m_pComm(new CInflightFullCommDlg(this)), m_pDiagram(new CInflightFullDiagramDlg(this)),
+      m_pMetar(new CInflightFullMETARDlg(this)), m_pDirectory(new CInfoAFDWnd(this))
 {
     setObjectName("FullInflightInfo");
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_pages[fullinfo::kGeneral] = m_pGeneral;
-    m_pages[fullinfo::kComm] = m_pComm;
-    m_pages[fullinfo::kDiagram] = m_pDiagram;
+    m_pDirectory->setObjectName("AFDWnd");
+    m_pointPages[fullinfo::kGeneral] = m_pGeneral;
+    m_pointPages[fullinfo::kComm] = m_pComm;
+    m_pointPages[fullinfo::kDiagram] = m_pDiagram;
+    m_pointPages[fullinfo::kMetars] = m_pMetar;
+    std::copy(m_pointPages.begin(), m_pointPages.end(), m_pages.begin());
+    m_pages[fullinfo::kDirectoryPages] = m_pDirectory;
     m_pTabs->setObjectName(QString::number(kTabsId));
     for (const STab& tab : kTabs) {
         m_pTabs->AddTab(tab.caption, tab.value);
@@ -87,6 +95,7 @@ void CInflightFullInfoDlg::OnAppNotify(int code, void* data)
     default:
         break;
     }
+    m_pMetar->GetList()->OnAppNotify(code, data);
 }
 
 void CInflightFullInfoDlg::SetWaypoint(const CWaypoint* point)
@@ -125,12 +134,14 @@ void CInflightFullInfoDlg::UpdatePage()
         }
     }
     for (std::size_t i = 0; i < m_pages.size(); ++i) {
-        if (CInflightFullPage* page = m_pages[i]) {
-            page->setVisible(static_cast<int>(i) == m_page);
-            if (static_cast<int>(i) == m_page)
-                page->SetWaypoint(m_pWaypoint.get());
-        }
+        const bool shown = static_cast<int>(i) == m_page;
+        if (m_pages[i])
+            m_pages[i]->setVisible(shown);
+        if (m_pointPages[i])
+            m_pointPages[i]->SetWaypoint(shown ? m_pWaypoint.get() : nullptr);
     }
+    if (m_page == fullinfo::kDirectoryPages)
+        m_pDirectory->SetAirport(m_pWaypoint.get());
 }
 
 void CInflightFullInfoDlg::paintEvent(QPaintEvent*)
@@ -145,7 +156,7 @@ void CInflightFullInfoDlg::paintEvent(QPaintEvent*)
 void CInflightFullInfoDlg::resizeEvent(QResizeEvent*)
 {
     m_pTabs->setGeometry(0, 0, width(), kTabsHeight);
-    for (CInflightFullPage* page : m_pages) {
+    for (QWidget* page : m_pages) {
         if (page)
             page->setGeometry(0, kPageTop, width(), std::max(0, height() - kPageTop));
     }

@@ -3,8 +3,9 @@
 // one waypoint (a copy of the one last chosen in the nearest or direct-to
 // windows, or asked for with Info) on pages chosen from a touch tab strip:
 // General, Comm, Diagram, METARs, A/FD and Vidavu Verev. A tab the point
-// does not offer is greyed; the METARs, A/FD and Vidavu Verev pages wait for
-// their windows and stay greyed.
+// does not offer is greyed; the Vidavu Verev page waits for its window and
+// stays greyed. Only the shown page holds the point: the hidden ones hold
+// none, so none keeps a copy that a new point has replaced.
 
 #include "TileDialog.h"
 
@@ -16,7 +17,9 @@
 class CInflightFullCommDlg;
 class CInflightFullDiagramDlg;
 class CInflightFullGeneralDlg;
+class CInflightFullMETARDlg;
 class CInflightFullPage;
+class CInfoAFDWnd;
 class CTabCtrlEx;
 class CWaypoint;
 
@@ -30,7 +33,8 @@ public:
     ~CInflightFullInfoDlg() override;
 
     // 667 marks the next tab, 670 takes the point of the shown page's status
-    // record, 687 the point asked for with Info.
+    // record, 687 the point asked for with Info; every code then goes on to
+    // the METARs page's list.
     void OnAppNotify(int code, void* data) override;
     // Shows a copy of the point; null changes nothing.
     void SetWaypoint(const CWaypoint* point);
@@ -43,6 +47,8 @@ public:
     // The window of a page index, null for a page that is not built.
     QWidget* GetPageWindow(int page) const;
     CInflightFullDiagramDlg* GetDiagramPage() const { return m_pDiagram; }
+    CInflightFullMETARDlg* GetMetarPage() const { return m_pMetar; }
+    CInfoAFDWnd* GetDirectoryPage() const { return m_pDirectory; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -56,7 +62,11 @@ private:
     CInflightFullGeneralDlg* m_pGeneral;
     CInflightFullCommDlg* m_pComm;
     CInflightFullDiagramDlg* m_pDiagram;
-    // By page index; the pages that wait for their windows are null.
-    std::array<CInflightFullPage*, 6> m_pages{};
+    CInflightFullMETARDlg* m_pMetar;
+    CInfoAFDWnd* m_pDirectory;
+    // By page index; the pages about the point alone, and every page's
+    // window (null for one that waits for its window).
+    std::array<CInflightFullPage*, 6> m_pointPages{};
+    std::array<QWidget*, 6> m_pages{};
     int m_page = 0;
 };

@@ -18,6 +18,7 @@
 #include "InFlightButtonWnd.h"
 #include "InFlightMenuDlg.h"
 #include "InflightFullInfoDlg.h"
+#include "InflightFullMETARDlg.h"
 #include "InflightListCtrl.h"
 #include "InflightModalInfoWnd.h"
 #include "InFlightWnd.h"
@@ -1072,6 +1073,21 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
     const QPoint page = info->mapTo(window, QPoint(info->width() / 2, info->height() / 2));
     EXPECT_EQ(QColor(shot.pixel(page)), QColor(Qt::white)) << "the General page";
     EXPECT_GT(DistinctColours(shot), 3u) << "tabs, title and Close key are drawn";
+
+    // The METARs tab shows the reports list around the airport.
+    info->OnTab(5105);
+    ASSERT_EQ(info->GetCurrentPage(), 3);
+    QTest::qWait(50);
+    const QImage metars = window->grab().toImage();
+    metars.save(QString::fromStdString((folder / "inflight-metars.png").string()));
+    EXPECT_EQ(QColor(metars.pixel(page)), QColor(Qt::black)) << "the reports list over the page";
+    const QPoint firstRow = info->GetMetarPage()->mapTo(window, QPoint(0, 0));
+    int lit = 0;
+    for (int x = firstRow.x(); x < firstRow.x() + 300; ++x) {
+        for (int y = firstRow.y(); y < firstRow.y() + 45; ++y)
+            lit += qGray(metars.pixel(x, y)) > 200;
+    }
+    EXPECT_GT(lit, 100) << "the \"Airport Reports\" row is written";
     window->CloseInfo();
     EXPECT_EQ(window->GetInfoWnd(), nullptr);
 

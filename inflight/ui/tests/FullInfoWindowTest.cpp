@@ -1,26 +1,33 @@
 // The full-screen waypoint information: the pages a point offers, the radio
 // page's lines from the navaid at the point only, the diagram loaded once
-// per airport, and the points the cockpit's notifications bring.
+// per airport, the reports around the point, the airport's directory page,
+// and the points the cockpit's notifications bring.
 
+#include "AFDBookList.h"
 #include "AptDiagramList.h"
 #include "ButtonEx.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "FilledImage.h"
+#include "GDImage.h"
 #include "InflightCodes.h"
 #include "InflightFullCommDlg.h"
 #include "InflightFullDiagramDlg.h"
 #include "InflightFullInfoDlg.h"
+#include "InflightFullMETARDlg.h"
 #include "InflightModalCodes.h"
 #include "InflightStatus.h"
+#include "InfoAFDWnd.h"
 #include "ScratchFolder.h"
 #include "TabCtrlEx.h"
 #include "WashingtonLists.h"
 #include "Waypoint.h"
 #include "WaypointFacts.h"
+#include "XMInfoListWnd.h"
 
 #include <QTest>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 
@@ -42,13 +49,14 @@ protected:
     void TearDown() override
     {
         theAptDiagramList = nullptr;
+        theAFDBookList = nullptr;
         ScratchFolderTest::TearDown();
     }
 };
 
 }  // namespace
 
-TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePagesNotBuiltStayGreyed)
+TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePageNotBuiltStaysGreyed)
 {
     CInflightFullInfoDlg window(nullptr);
     window.resize(800, 600);
@@ -56,14 +64,13 @@ TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePagesNotBuiltStayGreyed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const std::unique_ptr<CWaypoint> airport = Point("KSEA", CWaypoint::kAirport);
     window.OnAppNotify(inflight::kOpenInformation, airport.get());
-    for (int tab : {0, 1, 2})
+    for (int tab : {0, 1, 2, 3, 4})
         EXPECT_TRUE(TabEnabled(window, tab)) << tab;
-    for (int tab : {3, 4, 5})
-        EXPECT_FALSE(TabEnabled(window, tab)) << "METARs, A/FD and Vidavu Verev wait for their windows";
+    EXPECT_FALSE(TabEnabled(window, 5)) << "Vidavu Verev waits for its window";
     window.OnTab(5103);
     EXPECT_EQ(window.GetCurrentPage(), 2);
     EXPECT_TRUE(window.GetPageWindow(2)->isVisible());
-    window.OnTab(5110);
+    window.OnTab(5109);
     EXPECT_EQ(window.GetCurrentPage(), 2) << "a greyed tab shows nothing";
 
     // A fix offers only General, and the page falls back to it.
@@ -147,4 +154,89 @@ TEST_F(FullInfoWindowTest, TheDiagramIsLoadedOncePerAirportAndADamagedFileLeaves
     const std::unique_ptr<CWaypoint> other = Point("KPAE", CWaypoint::kAirport);
     page.SetWaypoint(other.get());
     EXPECT_EQ(page.GetDiagram(), nullptr) << "an unreadable diagram leaves the page blank";
+}
+
+TEST_F(FullInfoWindowTest, TheMetarsPageListsTheReportsWithinADegreeOfThePoint)
+{
+    const std::unique_ptr<CWaypoint> point = Point("KSEA", CWaypoint::kAirport, 47.5, -122.25);
+    const CChartRect area = CInflightFullMETARDlg::AreaAround(*point);
+    EXPECT_DOUBLE_EQ(area.GetWest(), -123.25);
+    EXPECT_DOUBLE_EQ(area.GetEast(), -121.25);
+    EXPECT_DOUBLE_EQ(area.GetNorth(), 48.5);
+    EXPECT_DOUBLE_EQ(area.GetSouth(), 46.5);
+
+    CInflightFullInfoDlg window(nullptr);
+    window.resize(800, 600);
+    window.SetWaypoint(point.get());
+    window.OnTab(5105);
+    EXPECT_EQ(window.GetCurrentPage(), 3);
+    CInflightFullMETARDlg* page = window.GetMetarPage();
+    EXPECT_EQ(window.GetPageWindow(3), page);
+    EXPECT_EQ(page->GetWaypoint(), window.GetWaypoint());
+    EXPECT_EQ(page->GetList()->objectName(), "XMInfoList");
+    EXPECT_EQ(page->GetList()->size(), page->size()) << "the list fills the page";
+
+    // Every notification goes on to the list, whichever page is shown.
+    window.OnTab(5101);
+    window.OnAppNotify(inflight::kActiveFrame, reinterpret_cast<void*>(std::intptr_t{1}));
+    EXPECT_TRUE(page->GetList()->IsActive());
+    window.OnAppNotify(inflight::kActiveFrame, nullptr);
+    EXPECT_FALSE(page->GetList()->IsActive());
+}
+
+TEST_F(FullInfoWindowTest, TheDirectoryPageTurnsToTheAirportsEntry)
+{
+    std::vector<std::unique_ptr<CGDImage>> images;
+    std::vector<const CGDImage*> pages;
+    for (int colour : {0x10, 0x11}) {
+        images.push_back(std::make_unique<CGDImage>(8, 8));
+        images.back()->FillAll(colour);
+        pages.push_back(images.back().get());
+    }
+    const std::vector<SDirectoryAirport> airports = {{"KSEA", "SEATTLE-TACOMA", 1}, {"KPAE", "PAINE", 0}};
+    for (bool index : {false, true})
+        WriteDirectoryBook(FolderAt("AFD/NW"), "BOOK", index, 2, airports, pages);
+    CAFDBookList books;
+    books.LoadBooks(FolderAt(""));
+    theAFDBookList = &books;
+
+    CInflightFullInfoDlg window(nullptr);
+    const std::unique_ptr<CWaypoint> airport = Point("KSEA", CWaypoint::kAirport);
+    window.SetWaypoint(airport.get());
+    EXPECT_EQ(window.GetDirectoryPage()->GetPage(), -1) << "a hidden page reads nothing";
+    window.OnTab(5110);
+    EXPECT_EQ(window.GetCurrentPage(), 4);
+    EXPECT_EQ(window.GetPageWindow(4), window.GetDirectoryPage());
+    EXPECT_EQ(window.GetDirectoryPage()->GetBook(), 0);
+    EXPECT_EQ(window.GetDirectoryPage()->GetPageImage()->GetPixel(1, 1), 0x11);
+
+    const std::unique_ptr<CWaypoint> paine = Point("KPAE", CWaypoint::kAirport);
+    window.SetWaypoint(paine.get());
+    EXPECT_EQ(window.GetDirectoryPage()->GetPageImage()->GetPixel(1, 1), 0x10);
+
+    // A navaid has no directory pages: back to General.
+    const std::unique_ptr<CWaypoint> vor = Point("SEA", CWaypoint::kVOR);
+    window.SetWaypoint(vor.get());
+    EXPECT_EQ(window.GetCurrentPage(), 0);
+    EXPECT_FALSE(TabEnabled(window, 4));
+}
+
+// A new point deletes the copy of the old one: no page may still hold it.
+TEST_F(FullInfoWindowTest, NoPageKeepsTheReplacedPoint)
+{
+    CInflightFullInfoDlg window(nullptr);
+    const std::unique_ptr<CWaypoint> first = Point("KSEA", CWaypoint::kAirport);
+    const std::unique_ptr<CWaypoint> second = Point("KPAE", CWaypoint::kAirport);
+    window.SetWaypoint(first.get());
+    for (int tab : {5101, 5102, 5103, 5105})
+        window.OnTab(tab);
+    window.OnTab(5101);
+    window.SetWaypoint(second.get());
+    for (int page = 0; page < 4; ++page) {
+        const auto* shown = dynamic_cast<CInflightFullPage*>(window.GetPageWindow(page));
+        ASSERT_NE(shown, nullptr) << page;
+        EXPECT_TRUE(shown->GetWaypoint() == nullptr || shown->GetWaypoint() == window.GetWaypoint()) << page;
+    }
+    const auto* general = dynamic_cast<CInflightFullPage*>(window.GetPageWindow(0));
+    EXPECT_EQ(general->GetWaypoint(), window.GetWaypoint()) << "the shown page holds the new point";
 }
