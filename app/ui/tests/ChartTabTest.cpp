@@ -6,6 +6,7 @@
 #include "AppGlobals.h"
 #include "BuildImageBase.h"
 #include "ChartGlobals.h"
+#include "CurrentTFRList.h"
 #include "DataFileAccess.h"
 #include "DisplayChartWnd.h"
 #include "Edition.h"
@@ -345,11 +346,13 @@ TEST_F(ChartTabTest, TheProfileStandsATfrUnderTheRouteInRed)
     CProfileWnd* profile = pane->GetProfileWnd();
     profile->repaint();
     const QImage bare = profile->grab().toImage();
-    g_pTFRList = &tfrs;
-    profile->OnAppNotify(NOTIFY_TFR_TEXT, nullptr);
-    profile->repaint();
-    const QImage shot = profile->grab().toImage();
-    g_pTFRList = nullptr;
+    QImage shot;
+    {
+        const SCurrentTFRList current(tfrs);
+        profile->OnAppNotify(NOTIFY_TFR_TEXT, nullptr);
+        profile->repaint();
+        shot = profile->grab().toImage();
+    }
     profile->GetBuilder().SetTFRList(nullptr);
 
     // Red columns appear in the middle of the profile, in the sky below the

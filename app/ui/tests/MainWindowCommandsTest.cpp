@@ -11,6 +11,7 @@
 #include "GPSPrefs.h"
 #include "GpsSession.h"
 #include "ChartGlobals.h"
+#include "CurrentTFRList.h"
 #include "DisplayChartWnd.h"
 #include "DuatsCommands.h"
 #include "HelpCommands.h"
@@ -1216,7 +1217,6 @@ TEST_F(MainWindowCommandsTest, ATfrPickedOnTheMapOpensTheTfrListOnIt)
                    "<TFR2><ID>6/1002</ID><TYPE>VIP</TYPE><COMMENT>Visit</COMMENT></TFR2></TFRSET>");
     CTFRList tfrs;
     tfrs.ReadXml(parser);
-    g_pTFRList = &tfrs;
     int selectedRow = -1;
     QString details;
     AnswerNextModal([&](QWidget* modal) {
@@ -1226,8 +1226,10 @@ TEST_F(MainWindowCommandsTest, ATfrPickedOnTheMapOpensTheTfrListOnIt)
         static_cast<QDialog*>(modal)->reject();
     });
     int index = 1;
-    frame->GetView()->OnAppNotify(NOTIFY_MAP_SHOW_TFR, &index);
-    g_pTFRList = nullptr;
+    {
+        const SCurrentTFRList current(tfrs);
+        frame->GetView()->OnAppNotify(NOTIFY_MAP_SHOW_TFR, &index);
+    }
     tfrs.DeleteAll();
     EXPECT_EQ(selectedRow, 1);
     EXPECT_EQ(details, QStringLiteral("Type: VIP\n\nVisit"));
