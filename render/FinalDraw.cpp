@@ -23,8 +23,8 @@
 #include <GL/gl.h>
 
 CFinalDraw::CFinalDraw()
-    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize), m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()),
-      m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
+    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize),
+      m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
 

@@ -10,7 +10,6 @@
 #include "NotifyCodes.h"
 #include "Waypoint.h"
 
-
 CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("DirectToWnd");
