@@ -10,6 +10,8 @@
 #include "NotifyCodes.h"
 #include "Waypoint.h"
 
+#include <QLineEdit>
+
 CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
 {
     setObjectName("DirectToWnd");
@@ -136,4 +138,9 @@ void CDirectToWnd::resizeEvent(QResizeEvent*)
     const int half = height() / 2;
     m_pList->setGeometry(0, 0, width(), half);
     m_pKeyboard->setGeometry(0, half, width(), height() - half);
+}
+
+void CDirectToWnd::showEvent(QShowEvent*)
+{
+    m_pKeyboard->GetEdit()->setFocus();
 }
