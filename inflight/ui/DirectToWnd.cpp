@@ -140,7 +140,8 @@ void CDirectToWnd::resizeEvent(QResizeEvent*)
     m_pKeyboard->setGeometry(0, half, width(), height() - half);
 }
 
-void CDirectToWnd::showEvent(QShowEvent*)
+void CDirectToWnd::showEvent(QShowEvent* event)
 {
+    CTileDialog::showEvent(event);
     m_pKeyboard->GetEdit()->setFocus();
 }
