@@ -5,9 +5,8 @@
 #include "BlockPrefsList.h"
 #include "ButtonEx.h"
 #include "ChartGlobals.h"
-#include "CockpitTestSupport.h"
+#include "CockpitWindowFixture.h"
 #include "DisplayMapPrefs.h"
-#include "EglContext.h"
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightRasterMenu.h"
@@ -15,8 +14,6 @@
 #include "NotifyCodes.h"
 #include "PageChartSelectWnd.h"
 #include "RasterList.h"
-#include "RendererGlobals.h"
-#include "ScratchFolder.h"
 #include "TabCtrlEx.h"
 #include "TilePageWnd.h"
 
@@ -42,19 +39,13 @@ void Tap(QWidget* widget)
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
 }
 
-class ChartSelectPage : public ScratchFolderTest {
+// The application's notifications are kept (CockpitWindowTest's receiver).
+class ChartSelectPage : public CockpitWindowTest {
 protected:
-    void SetUp() override
-    {
-        ScratchFolderTest::SetUp();
-        master = CEglContext::Create();
-        g_pMasterGLContext = master.get();
-    }
     void TearDown() override
     {
         theRasterList = nullptr;
-        g_pMasterGLContext = nullptr;
-        ScratchFolderTest::TearDown();
+        CockpitWindowTest::TearDown();
     }
 
     // The sample Seattle chart installed once under each kind's folder
@@ -71,7 +62,7 @@ protected:
         theRasterList = &charts;
     }
 
-    std::unique_ptr<CPageChartSelectWnd> Open(int background)
+    std::unique_ptr<CPageChartSelectWnd> MakePage(int background)
     {
         settings.GetDisplayMapPrefs()->SetBackground(background);
         return std::make_unique<CPageChartSelectWnd>(nullptr, settings.GetDisplayMapPrefs());
@@ -87,8 +78,6 @@ protected:
 
     int Background() const { return settings.GetDisplayMapPrefs()->GetBackground(); }
 
-    CCodeRecordingApp app;
-    std::unique_ptr<CEglContext> master;
     CBlockPrefsChartSelect settings{37};
     CRasterList charts;
 };
@@ -108,7 +97,7 @@ TEST_F(ChartSelectPage, TabsOfferTheInstalledKindsOnly)
         int shownBackground;
     };
     for (const SCase& c : {SCase{0, 5303, 0, 10}, SCase{11, 5304, 1, 11}, SCase{8, 5301, -1, 8}}) {
-        const auto page = Open(c.background);
+        const auto page = MakePage(c.background);
         EXPECT_EQ(TabTexts(*page), (std::vector<std::string>{"TAC", "L Enr"}));
         EXPECT_EQ(page->GetSelectedKind(), c.kind) << c.background;
         EXPECT_EQ(page->GetTabs()->GetCurSel(), c.currentTab) << c.background;
@@ -121,12 +110,12 @@ TEST_F(ChartSelectPage, TabsOfferTheInstalledKindsOnly)
 TEST_F(ChartSelectPage, WithoutChartsThereAreNoTabs)
 {
     for (const auto& [background, shown] : {std::pair{9, 9}, std::pair{1, 0}, std::pair{0, 0}}) {
-        const auto page = Open(background);
+        const auto page = MakePage(background);
         EXPECT_EQ(page->GetTabs()->GetTabCount(), 0);
         EXPECT_EQ(Background(), shown) << background;
     }
     InstallCharts({});
-    EXPECT_EQ(Open(0)->GetTabs()->GetTabCount(), 0) << "a chart list without charts";
+    EXPECT_EQ(MakePage(0)->GetTabs()->GetTabCount(), 0) << "a chart list without charts";
 }
 
 // The chart tile shows the chooser on the map settings of its block.
@@ -154,7 +143,7 @@ TEST_F(ChartSelectPage, TheChartTileMakesTheChooserOnItsBlockSettings)
 // only once.
 TEST_F(ChartSelectPage, ChartsLoadedLaterBringTheTabs)
 {
-    const auto page = Open(0);
+    const auto page = MakePage(0);
     InstallCharts({"Sectionals", "WACs", "HighEnroutes"});
     page->OnAppNotify(NOTIFY_RASTER_CHARTS_LOADED, nullptr);
     page->OnAppNotify(NOTIFY_RASTER_CHARTS_LOADED, nullptr);
@@ -168,7 +157,7 @@ TEST_F(ChartSelectPage, ChartsLoadedLaterBringTheTabs)
 TEST_F(ChartSelectPage, TabsAndChoosingAgainChangeTheChart)
 {
     InstallCharts({"Sectionals", "Tacs", "LowEnroutes"});
-    const auto page = Open(0);
+    const auto page = MakePage(0);
     ShowAt(*page, 600, 400);
     Tap(page->GetTabs()->GetTabButton(1));
     EXPECT_EQ(page->GetSelectedKind(), 5303);
@@ -188,7 +177,7 @@ TEST_F(ChartSelectPage, TabsAndChoosingAgainChangeTheChart)
 TEST_F(ChartSelectPage, ZoomMenuOverTheMapBelowTheTabs)
 {
     InstallCharts({"Sectionals"});
-    const auto page = Open(0);
+    const auto page = MakePage(0);
     ShowAt(*page, 600, 400);
     EXPECT_EQ(page->GetTabs()->geometry(), QRect(0, 0, 600, 40));
     EXPECT_EQ(page->GetMap()->geometry(), QRect(0, 40, 600, 360));
@@ -209,9 +198,9 @@ TEST_F(ChartSelectPage, ZoomMenuOverTheMapBelowTheTabs)
     EXPECT_EQ(page->GetMap()->GetZoomLevel(), 3);
     EXPECT_TRUE(level3->m_checkMark);
 
-    app.codes.clear();
+    receiver.codes.clear();
     Tap(page->GetCloseButton());
-    EXPECT_EQ(app.codes, std::vector<int>{inflight::kCloseMenus});
+    EXPECT_EQ(receiver.codes, std::vector<int>{inflight::kCloseMenus});
     page->OnAppNotify(inflight::kCloseTileMenu, nullptr);
     EXPECT_FALSE(menu->isVisibleTo(page.get()));
 }
