@@ -222,3 +222,44 @@ TEST_F(CockpitWindowTest, AStripOfKeysDrawsEachKeyInPlace)
     EXPECT_GT(top.lightness(), bottom.lightness()) << "a face shaded from light to dark";
     EXPECT_NE(QColor(drawn.pixel(30, 185)), top) << "the disabled key is faded";
 }
+
+// A key's caption keeps its shape at any key size: a long low tab (the chart
+// selection's) and a tall narrow key show it as a square key does, only
+// smaller, and the face still fills each key.
+TEST_F(CockpitWindowTest, ACaptionKeepsItsShapeOnAnyKey)
+{
+    struct SCaption {
+        double widthPerHeight = 0;
+        QColor faceTop;
+    };
+    const auto drawn = [](QSize size, const std::string& picture) {
+        CButtonEx key(nullptr, 1);
+        key.resize(size);
+        key.SetButtonImage(1, picture);
+        key.SetButtonCaption(1, 0xFFFFFF, "Sect", 96);
+        key.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&key));
+        const QImage shot = key.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (QColor(shot.pixel(x, y)).lightness() > 220)
+                    ink |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(ink.isEmpty()) << size.width() << " x " << size.height();
+        return SCaption{ink.isEmpty() ? 0 : double(ink.width()) / ink.height(),
+                        QColor(shot.pixel(size.width() / 2, size.height() / 8))};
+    };
+    const SCaption square = drawn({240, 240}, "ifbutton3.png");
+    ASSERT_GT(square.widthPerHeight, 0);
+    const struct {
+        QSize size;
+        std::string picture;
+    } keys[] = {{{1240, 40}, "ifbuttonwide3.png"}, {{40, 240}, "ifbutton3.png"}, {{60, 400}, "ifbuttonwide3.png"}};
+    for (const auto& key : keys) {
+        const SCaption caption = drawn(key.size, key.picture);
+        EXPECT_NEAR(caption.widthPerHeight / square.widthPerHeight, 1.0, 0.2)
+            << key.size.width() << " x " << key.size.height();
+        EXPECT_LT(std::abs(caption.faceTop.lightness() - square.faceTop.lightness()), 12)
+            << "the face still shades across the whole key";
+    }
+}
