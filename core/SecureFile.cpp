@@ -1,5 +1,7 @@
 #include "SecureFile.h"
 
+#include "MappedReadGuard.h"
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -167,8 +169,8 @@ void CSecureFile::SeekData(std::int32_t offset)
 bool CSecureFile::ReadMapped(std::size_t count, const MappedBytes& take)
 {
     // The sizes are checked against the file as it is now, so that no byte
-    // past its end is ever mapped; installs replace data files by renaming
-    // new ones over them, which leaves an open file as it was.
+    // past its end is mapped; a file cut short while it is read fails the
+    // read rather than the program.
     const std::uint64_t position = GetPosition();
     const std::uint64_t length = GetLength();
     if (position > length || count > length - position)
@@ -178,7 +180,10 @@ bool CSecureFile::ReadMapped(std::size_t count, const MappedBytes& take)
 
     const CFileMapping mapping(GetDescriptor(), position, count);
     if (mapping.GetBytes()) {
-        take(mapping.GetBytes());
+        if (!TakeMappedBytesGuarded(mapping.GetBytes(), count, take)) {
+            Seek(static_cast<std::int64_t>(position), begin);
+            return false;
+        }
     } else {
         // A file system that cannot map files: read the bytes in.
         const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(count);

@@ -43,6 +43,8 @@ public:
     // map of the file rather than copied in first, and moves past them.
     // False, with nothing handed and the position kept, when the file holds
     // fewer than count bytes from the position on. Count 0 hands nothing.
+    // When the file is cut short while take reads, take stops there and the
+    // result is false, with the position kept.
     using MappedBytes = std::function<void(const unsigned char* bytes)>;
     bool ReadMapped(std::size_t count, const MappedBytes& take);
 

@@ -197,3 +197,33 @@ TEST_F(SecureFile, ReadsMappedBytesOnlyWithinTheFileAsItIsNow)
     ASSERT_TRUE(file.ReadMapped(100, take(100)));
     EXPECT_EQ(handed, data.substr(100, 100));
 }
+
+TEST_F(SecureFile, AFileCutShortWhileMappedFailsTheReadNotTheProgram)
+{
+    std::string data(3 * 4096 + 500, 'x');
+    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", data));
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenDataFile(At("cut.dat"), 1, CFile::modeRead));
+    file.SeekData(0);
+
+    // Another program shortens the file in place while the bytes are read.
+    bool cut = false;
+    size_t sum = 0;
+    const auto readAfterCut = [&](const unsigned char* bytes) {
+        std::filesystem::resize_file(At("cut.dat"), 100);
+        cut = true;
+        const volatile unsigned char* read = bytes;
+        for (size_t i = 0; i < data.size(); ++i)
+            sum += read[i];
+    };
+    EXPECT_FALSE(file.ReadMapped(data.size(), readAfterCut));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(file.GetPosition(), 106u);
+
+    // Reads after it work as before, within what is left.
+    std::string handed;
+    EXPECT_FALSE(file.ReadMapped(1, [&](const unsigned char*) { handed = "read"; })) << "the header is all that is left";
+    file.Seek(0, CFile::begin);
+    ASSERT_TRUE(file.ReadMapped(10, [&](const unsigned char* bytes) { handed.assign(reinterpret_cast<const char*>(bytes), 10); }));
+    EXPECT_EQ(handed.size(), 10u);
+}
