@@ -302,7 +302,6 @@ bool CQzEngineApp::InitInstance()
     SetAppName(GetEditionInfo(g_nEdition, portable).title);
 
     CreateUpdateObjects(dataRoot);
-    RunStartupAccountSetup();
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
@@ -326,6 +325,8 @@ bool CQzEngineApp::InitInstance()
         QCoreApplication::processEvents();
         Sleep(kFirstStagePollMs);
     }
+    // After the pending-data question, so that the two never stand over each other.
+    RunStartupAccountSetup();
 
     if (m_mainFrameFactory)
         m_pMainFrame = m_mainFrameFactory(*this);

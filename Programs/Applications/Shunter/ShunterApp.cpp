@@ -21,7 +21,8 @@ bool CShunterApp::InitInstance()
     SetAppName("Quazel");
     CAllPrefs prefs(1, *g_pAppPaths, GetProfile());
     g_pAppPaths->SetFromPrefs(*prefs.GetDirectoryLocPrefs());
-    const CDataFileAccess access(g_pAppPaths->GetAppPath());
+    // The catalogue QzEngine reads: beside the program, or in the data root that carries it.
+    const CDataFileAccess access(GetServicesFolder(g_pAppPaths->GetAppPath(), g_pAppPaths->GetDataPath()));
 
     CShunterJob job(*GetProfile(), *g_pAppPaths, &prefs);
     job.SetDataAccess(&access);
