@@ -56,5 +56,10 @@ void CSoftwareUpdateOffer::OnTimer()
         m_pTimer->stop();
         return;
     }
+    // The download manager's ticks refresh the Updater views only while data
+    // download; the installer's row follows these, up to its last bytes.
+    if (m_pChecker->IsDownloading())
+        if (IApplication* app = AfxGetApp())
+            app->PostThreadMessage(WM_APP_DOWNLOAD_TICK, 0, 0);
     m_pChecker->OfferInstall();
 }

@@ -20,11 +20,14 @@
 #include "RegistryProfile.h"
 #include "StartupStatusDlg.h"
 #include "CheckNewSoftware.h"
+#include "SubscriptionItemsView.h"
 #include "SubscriptionMngr.h"
 #include "UpdatesGlobals.h"
 #include "TabBarWnd.h"
 #include "TestHttpServer.h"
 #include "UpdateReadyDlg.h"
+#include "UpdaterFormat.h"
+#include "UpdaterGrid.h"
 #include "Waypoint.h"
 
 #include <QApplication>
@@ -354,7 +357,11 @@ TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDia
     origin.pop_back();
     server.SetResponse("/updatesoftware.php?softwareid=9&rev=1", 200,
                        origin + "\tfiles/QzSetup-1033.run\t1033\t" + Sha256OfFile((folder / "reference.run").string()));
-    server.SetResponse("/files/QzSetup-1033.run", 200, installer);
+    // Slow enough that the Updater tab shows the download running.
+    STestHttpResponse slow;
+    slow.body = installer;
+    slow.delayMs = 1500;
+    server.SetResponse("/files/QzSetup-1033.run", slow);
     CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
         .WriteProfileString(CQzEngineApp::kSettingsSection, "ServerBase", server.BaseUrl());
 
@@ -373,6 +380,17 @@ TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDia
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(dialog->parentWidget(), &host->Frame());
+        // The Updater tab came up for the download; its row shows the whole installer.
+        CSubscriptionItemsView* items = nullptr;
+        for (QWidget* child : host->Frame().findChildren<QWidget*>())
+            if (!items)
+                items = dynamic_cast<CSubscriptionItemsView*>(child);
+        ASSERT_NE(items, nullptr);
+        const CUpdaterGrid& grid = *items->GetGrid();
+        ASSERT_GE(grid.GetItemRowCount(), 1);
+        EXPECT_EQ(grid.GetText(1, 1), "Software Download");
+        EXPECT_EQ(grid.GetText(1, 3), FormatSize(static_cast<double>(installer.size())));
+        EXPECT_EQ(grid.GetText(1, 4), "Complete");
         const QImage shot = dialog->grab().toImage();
         shot.save(QString::fromStdString((folder / "update-ready.png").string()));
         EXPECT_GT(CountOf(shot, qRgb(0, 0, 0)), 200) << "the two texts and the buttons' captions";
