@@ -21,8 +21,7 @@ bool CShunterApp::InitInstance()
     SetAppName("Quazel");
     CAllPrefs prefs(1, *g_pAppPaths, GetProfile());
     g_pAppPaths->SetFromPrefs(*prefs.GetDirectoryLocPrefs());
-    // The catalogue QzEngine reads: beside the program, or in the data root that carries it.
-    const CDataFileAccess access(GetServicesFolder(g_pAppPaths->GetAppPath(), g_pAppPaths->GetDataPath()));
+    const CDataFileAccess access(CShunterJob::GetCatalogueFolder(*g_pAppPaths));
 
     CShunterJob job(*GetProfile(), *g_pAppPaths, &prefs);
     job.SetDataAccess(&access);
