@@ -47,7 +47,7 @@ public:
     const CWaypoint* GetWaypoint() const { return m_pWaypoint.get(); }
     int GetCurrentPage() const { return m_page; }
     CTabCtrlEx* GetTabs() const { return m_pTabs; }
-    // The window of a page index, null for a page that is not built.
+    // The window of a page index, null outside the six pages.
     QWidget* GetPageWindow(int page) const;
     CInflightFullDiagramDlg* GetDiagramPage() const { return m_pDiagram; }
     CInflightFullMETARDlg* GetMetarPage() const { return m_pMetar; }
