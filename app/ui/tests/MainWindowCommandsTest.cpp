@@ -1135,7 +1135,9 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsTheDirectoryPageOfARouteAirport)
     g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
     g_pZuriraZaruvData = new CZuriraZaruvStateList;
     g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
-    const std::shared_ptr<void> dropData(nullptr, [](void*) {
+    // The main window, and the cockpit's pages with it, go before the airports they show.
+    const std::shared_ptr<void> dropData(nullptr, [this](void*) {
+        frame.reset();
         DeleteZuriraZaruvData();
         g_pHTMLBlocks->DeleteAll();
         delete g_pHTMLBlocks;
