@@ -95,7 +95,9 @@ int CBaseZuriraZaruvWnd::OnAppNotify(int code, void* data)
         SearchText(static_cast<const char*>(data));
         break;
     case NOTIFY_DIRECTORY_SHOW_AIRPORT:
-        ShowAirport(static_cast<const char*>(data));
+        // The map's and the route list's senders hand the identifier as a std::string.
+        if (data)
+            ShowAirport(*static_cast<const std::string*>(data));
         break;
     default:
         break;

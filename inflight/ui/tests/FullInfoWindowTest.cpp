@@ -284,6 +284,10 @@ TEST_F(FullInfoWindowTest, TheVidavuVerevPageSearchesTheDirectoryForThePoint)
     char seattle[] = "SEATTLE";
     window.OnAppNotify(NOTIFY_DIRECTORY_SEARCH, seattle);
     EXPECT_GT(guide->GetResults()->GetSize(), 1);
+    std::string renton = "RNT";
+    window.OnAppNotify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &renton);
+    ASSERT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(guide->GetAirportPage()->GetAirport()->GetIdent(), "RNT");
 
     // Any other point leaves for General.
     const std::unique_ptr<CWaypoint> fix = Point("ALDER", CWaypoint::kFix);
