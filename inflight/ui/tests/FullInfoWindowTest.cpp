@@ -5,7 +5,6 @@
 // cockpit's notifications bring.
 
 #include "AFDBookList.h"
-#include "AppGlobals.h"
 #include "AptDiagramList.h"
 #include "BaseZuriraZaruvWnd.h"
 #include "ButtonEx.h"
@@ -14,7 +13,6 @@
 #include "FGDialog1.h"
 #include "FilledImage.h"
 #include "GDImage.h"
-#include "HTMLBlockList.h"
 #include "InflightCodes.h"
 #include "InflightFullCommDlg.h"
 #include "InflightFullDiagramDlg.h"
@@ -24,6 +22,7 @@
 #include "InflightStatus.h"
 #include "InfoAFDWnd.h"
 #include "NotifyCodes.h"
+#include "SampleDirectory.h"
 #include "ScratchFolder.h"
 #include "SearchResultsList.h"
 #include "TabCtrlEx.h"
@@ -32,7 +31,6 @@
 #include "WaypointFacts.h"
 #include "XMInfoListWnd.h"
 #include "ZuriraZaruvAirport.h"
-#include "ZuriraZaruvStateList.h"
 
 #include <QTest>
 
@@ -52,25 +50,6 @@ bool TabEnabled(const CInflightFullInfoDlg& window, int index)
     CButtonEx* button = window.GetTabs()->GetTabButton(index);
     return button->IsButtonEnabled(button->GetId());
 }
-
-// The sample data set's airport directory as the run's, for one test.
-struct SampleDirectory {
-    SampleDirectory()
-    {
-        const std::string data = std::string(QZ_SOURCE_DIR) + "/data/";
-        g_pHTMLBlocks = new CHTMLBlockList;
-        g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
-        g_pZuriraZaruvData = new CZuriraZaruvStateList;
-        g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
-    }
-    ~SampleDirectory()
-    {
-        DeleteZuriraZaruvData();
-        g_pHTMLBlocks->DeleteAll();
-        delete g_pHTMLBlocks;
-        g_pHTMLBlocks = nullptr;
-    }
-};
 
 class FullInfoWindowTest : public ScratchFolderTest {
 protected:
