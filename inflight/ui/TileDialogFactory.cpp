@@ -19,6 +19,7 @@
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
 #include "PageXMStatusWnd.h"
+#include "PageZuriraZaruvSelectWnd.h"
 #include "RouteListWnd.h"
 #include "TileBlocks.h"
 
@@ -88,6 +89,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CCheckListWnd(parent);
     case kPlateSelectBlock:
         return new CMainPlateWnd(parent, MapSettingsOf(settings), theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
+    case 38:
+        return new CPageZuriraZaruvSelectWnd(parent);
     case 40:
         return new CPageTrafficViewWnd(value, parent);
     case kSidStarBlock:
