@@ -30,7 +30,6 @@
 #include "Waypoint.h"
 
 #include <QKeyEvent>
-#include <QOpenGLWidget>
 #include <QPainter>
 #include <QTimer>
 
@@ -69,11 +68,6 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
     setWindowTitle("InFlight");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    // The information windows' web views compose their window through OpenGL;
-    // a window first shown for plain painting is made again when the first
-    // appears, black for seconds and then left with stale pieces. A hidden GL
-    // widget makes the window the composing kind from its first showing.
-    (new QOpenGLWidget(this))->hide();
     m_pSoftKeys = new CInFlightButtonWnd(this);
     m_pMainMenu = new CInflightMainMenuDlg(this, std::move(actions));
     m_pBanner = new CInFlightGPSWarn(this);

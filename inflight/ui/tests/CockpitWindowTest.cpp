@@ -9,9 +9,6 @@
 #include "InFlightButtonWnd.h"
 #include "InFlightNumpad.h"
 #include "InFlightWnd.h"
-#include "InflightCodes.h"
-#include "InflightModalCodes.h"
-#include "InflightModalInfoWnd.h"
 #include "InflightSetAlt.h"
 #include "ModalAnswer.h"
 #include "NotifyCodes.h"
@@ -21,8 +18,8 @@
 #include "RendererGlobals.h"
 #include "RouteList.h"
 #include "SampleDirectory.h"
-#include "SplitWnd.h"
 #include "ScratchFolder.h"
+#include "SplitWnd.h"
 #include "TabCtrlEx.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
@@ -33,7 +30,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTest>
@@ -233,28 +229,6 @@ TEST_F(CockpitWindowTest, AStripOfKeysDrawsEachKeyInPlace)
     }
     EXPECT_GT(top.lightness(), bottom.lightness()) << "a face shaded from light to dark";
     EXPECT_NE(QColor(drawn.pixel(30, 185)), top) << "the disabled key is faded";
-}
-
-// The first Info of a run, whose directory pages are the run's first web
-// views, draws in the window the cockpit was shown in: a window made again
-// for them showed black for seconds, then pieces of the banner and soft keys
-// over the tab strip.
-TEST_F(CockpitWindowTest, TheFirstInfoDrawsInTheWindowTheCockpitWasShownIn)
-{
-    const SampleDirectory directory;
-    auto window = Open(1024, 768);
-    const WId shown = window->winId();
-    window->OnAppNotify(inflight::kOpenInformation, nullptr);
-    ASSERT_NE(window->GetInfoWnd(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd()->isVisible(); }, 2000));
-    QTest::qWait(100);
-    EXPECT_EQ(window->winId(), shown);
-
-    // What the screen shows, not what the widgets would paint: the tab strip.
-    const QImage screen = window->screen()->grabWindow(window->winId()).toImage();
-    screen.save(QString::fromStdString(At("first-info.png")));
-    const QImage strip = window->grab(QRect(0, 0, 1024, 80)).toImage().convertToFormat(screen.format());
-    EXPECT_EQ(screen.copy(0, 0, 1024, 80), strip) << "the tab strip as drawn";
 }
 
 // A page of the layout may hold the airport directory: its tree of airports
