@@ -20,6 +20,7 @@
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
 #include "PageXMStatusWnd.h"
+#include "PageZuriraZaruvSelectWnd.h"
 #include "RouteListWnd.h"
 #include "TileBlocks.h"
 
@@ -92,6 +93,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CMainPlateWnd(parent, MapSettingsOf(settings), theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
     case kChartSelectBlock:
         return new CPageChartSelectWnd(parent, MapSettingsOf(settings));
+    case 38:
+        return new CPageZuriraZaruvSelectWnd(parent);
     case 40:
         return new CPageTrafficViewWnd(value, parent);
     case kSidStarBlock:
