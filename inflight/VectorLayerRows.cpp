@@ -2,6 +2,8 @@
 
 #include "DisplayMapPrefs.h"
 #include "MapPrefs.h"
+#include "VectorMenuRows.h"
+#include "XMMapPrefs.h"
 
 #include <iterator>
 
@@ -68,6 +70,18 @@ SLayerRowEffect ApplyVectorLayerRow(int value, CDisplayMapPrefs& display, SMapLe
     }
     if (value >= kFirstScaleRow && value <= kLastScaleRow)
         return {SLayerRowEffect::kZoom, value - kFirstScaleRow + 1};
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    if (const int product = vectormenu::WeatherSwitch(value)) {
+        weather.SetValue(product, weather.GetValue(product) == 1 ? 0 : 1);
+        return {SLayerRowEffect::kRepaint};
+    }
+    if (value >= vectormenu::kAnalysisOff && value <= vectormenu::kLastAnalysis) {
+        const bool on = value != vectormenu::kAnalysisOff;
+        weather.SetValue(CXMMapPrefs::kSurfaceAnalysis, on ? 1 : 0);
+        if (on)
+            weather.SetValue(CXMMapPrefs::kSurfaceAnalysisHour, value - vectormenu::kFirstAnalysis);
+        return {SLayerRowEffect::kRepaint};
+    }
     if (int* layer = NavLayer(value, level)) {
         *layer = *layer ? 0 : 1;
         return kRebuild;

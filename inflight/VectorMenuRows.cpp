@@ -32,9 +32,6 @@ constexpr std::pair<int, int> kWeatherLayers[] = {
     {111, CXMMapPrefs::kPirep},   {112, CXMMapPrefs::kAirep},
 };
 
-constexpr int kAnalysisOff = 140;
-constexpr int kFirstAnalysis = 141;
-constexpr int kLastAnalysis = 145;
 constexpr int kLowAirways = 21;
 constexpr int kHighAirways = 22;
 
@@ -78,6 +75,15 @@ bool AirwaysChecked(int data, const SMapLevelLayers& layers)
 }
 
 }  // namespace
+
+int WeatherSwitch(int data)
+{
+    for (const auto& [row, product] : kWeatherLayers) {
+        if (row == data)
+            return product;
+    }
+    return 0;
+}
 
 std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable)
 {
@@ -124,10 +130,8 @@ bool IsChecked(int data, const SVectorMenuState& state)
     if (data >= kFirstZoomLevel && data < kFirstZoomLevel + 12)
         return state.zoomLevel == data - kFirstZoomLevel + 1;
     if (state.weather) {
-        for (const auto& [row, product] : kWeatherLayers) {
-            if (row == data)
-                return state.weather->GetValue(product) == 1;
-        }
+        if (const int product = WeatherSwitch(data))
+            return state.weather->GetValue(product) == 1;
         const bool analysisOn = state.weather->GetValue(CXMMapPrefs::kSurfaceAnalysis) != 0;
         if (data == kAnalysisOff)
             return !analysisOn;

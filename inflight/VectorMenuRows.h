@@ -32,6 +32,13 @@ namespace vectormenu {
 constexpr int kVectorOnRaster = 180;
 constexpr int kDetails = 170;
 constexpr int kFirstZoomLevel = 30;
+constexpr int kAnalysisOff = 140;
+constexpr int kFirstAnalysis = 141;
+constexpr int kLastAnalysis = 145;
+
+// The satellite-weather switch (a CXMMapPrefs position) a weather layer row
+// turns on and off; 0 for any other row.
+int WeatherSwitch(int data);
 
 // The rows in display order, one "Level n" per zoom level; the portable
 // layout leaves out the charts it does not carry.
