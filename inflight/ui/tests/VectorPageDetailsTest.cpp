@@ -22,6 +22,7 @@
 #include "WinApp.h"
 #include "XMCurrent.h"
 #include "XMMapInfoListWnd.h"
+#include "XMMapPrefs.h"
 #include "XMTextProducts.h"
 
 #include <QTest>
@@ -86,6 +87,45 @@ protected:
 };
 
 }  // namespace
+
+// The menu's Wind and Satellite Visible rows choose the level the weather
+// layer draws and take the check from the row chosen before.
+TEST_F(VectorPageDetailsTest, WindAndSatelliteRowsChooseTheLevelTheMapDraws)
+{
+    ShowAt(600, 1000);
+    page->OnAppNotify(672, nullptr);
+    CInflightVectorMenu* menu = page->GetMenu();
+    const auto click = [menu](const CInflightListItem* row) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(130, row->m_top + row->m_height / 2));
+    };
+    const auto tap = [&](int data) { click(menu->GetItem(menu->FindItemByData(data))); };
+    const auto openGroup = [&](const char* heading) {
+        for (int i = 0; i < menu->GetItemCount(); ++i) {
+            if (menu->GetItem(i)->GetText(0) == heading)
+                click(menu->GetItem(i));
+        }
+    };
+    const auto checked = [menu](int data) { return menu->GetItem(menu->FindItemByData(data))->m_checkMark != 0; };
+    const CXMMapPrefs& weather = *settings.GetDisplayMapPrefs()->GetXMMapPrefs();
+
+    openGroup("Wind");
+    EXPECT_TRUE(checked(120)) << "winds off at first";
+    tap(126);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 1);
+    EXPECT_EQ(weather.GetWindLevelFt(), 15000);
+    EXPECT_TRUE(checked(126));
+    EXPECT_FALSE(checked(120));
+    openGroup("Wind");
+    openGroup("Satellite Visible");
+    tap(154);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 1);
+    EXPECT_EQ(weather.GetCloudTopsFt(), 20000);
+    EXPECT_TRUE(checked(154));
+    tap(150);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 0);
+    EXPECT_TRUE(checked(150));
+    EXPECT_FALSE(checked(154));
+}
 
 TEST_F(VectorPageDetailsTest, TheDetailsTakeTheRightHalfInLandscapeAndTheLowerHalfInPortrait)
 {
