@@ -76,6 +76,7 @@ void CBuildImageBase::RetirePictures()
          {&m_pMainImage, &m_pTipImage, &m_pOverlayImage, &m_pCompositeImage, &m_pRotatedBackground})
         Retire(*picture);
     if (m_pLabelList) {
+        // A build cut short still holds its label mask.
         std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
         Retire(mask);
         m_pLabelList.reset();
@@ -195,6 +196,10 @@ void CBuildImageBase::Build()
     m_pOverlayImage->SetTransparentColor(kOverlayKey);
 
     m_pLabelList->PlaceLabels();
+    // The occupancy mask only serves the placing: its memory goes back now
+    // rather than with the build.
+    std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
+    Retire(mask);
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();

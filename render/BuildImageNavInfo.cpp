@@ -103,8 +103,12 @@ void CBuildImageNavInfo::Draw(CGDImage*, int)
     CBuildImageBase* builder = GetOwner();
     if (!builder || !builder->GetMainImage() || !builder->GetImageCoords())
         return;
-    const CGDImage& main = *builder->GetMainImage();
-    m_pScratch = std::make_unique<CGDImage>(main.GetWidth(), main.GetHeight());
+    // Line passes blend through the scratch picture only when they draw
+    // into the main picture; a compositor draws them itself.
+    if (!Renderer()) {
+        const CGDImage& main = *builder->GetMainImage();
+        m_pScratch = std::make_unique<CGDImage>(main.GetWidth(), main.GetHeight());
+    }
 
     if (m_pPrefs) {
         const SMapLevelLayers& on = m_pPrefs->GetLayers();

@@ -346,7 +346,7 @@ POINT CBuildImageNavInfo::AirwayLabelAnchor(POINT p1, POINT p2, const std::strin
 {
     // Beside the segment's middle rather than on it, where a route along the
     // airway would cover the name: below a shallow segment, right of a steep one.
-    const SImageSize extent = m_pScratch->GetCachedTextExtent(name, kAirwayLabelSize, true);
+    const SImageSize extent = GetOwner()->GetMainImage()->GetCachedTextExtent(name, kAirwayLabelSize, true);
     const double dx = p2.x - p1.x;
     const double dy = p2.y - p1.y;
     const double length = std::max(1.0, std::hypot(dx, dy));

@@ -57,8 +57,13 @@ void CDUATSOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POIN
                              CDisplayMapPrefs& settings)
 {
     const CDuatsMapPrefs& s = *settings.GetDuatsMapPrefs();
-    ResetHits(m_pHitImage, builder.GetTipImage());
     m_tips.DeleteAll();
+    // Only the flags answer the mouse: without them no map-sized hit
+    // picture is kept, nor filled on every frame.
+    if (s.GetWeatherLayer() == 1 && s.GetMetarList())
+        ResetHits(m_pHitImage, builder.GetTipImage());
+    else
+        m_pHitImage.reset();
 
     DrawNexrad(builder, gl, origin);
     switch (s.GetWeatherLayer()) {
@@ -147,7 +152,8 @@ void CDUATSOpenGLLayer::DrawNumbers(const CBuildImageBase& builder, COpenGLOb& g
                                     const CDuatsMapPrefs& s, Value value)
 {
     const CMetarList* metars = s.GetMetarList();
-    if (!metars)
+    const CGDImage* picture = builder.GetTipImage();
+    if (!metars || !picture)
         return;
     for (int i = 0; i < metars->GetSize(); ++i) {
         const CMetar* metar = metars->GetMetar(i);
@@ -155,7 +161,7 @@ void CDUATSOpenGLLayer::DrawNumbers(const CBuildImageBase& builder, COpenGLOb& g
         if (!text)
             continue;
         const POINT p = Project(builder, metar->GetPosition(), origin);
-        if (!IsInside(*m_pHitImage, p))
+        if (!IsInside(*picture, p))
             continue;
         // Black on a white outline.
         for (const POINT offset : {POINT{-1, -1}, POINT{1, -1}, POINT{-1, 1}, POINT{1, 1}})

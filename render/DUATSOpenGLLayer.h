@@ -36,6 +36,7 @@ public:
     // Draws the switched-on weather; the context must be current.
     void Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings);
 
+    // Null while no flags are shown.
     const CGDImage* GetHitImage() const { return m_pHitImage.get(); }
     // CTipElement items, one per flag drawn; the hit picture's values index it.
     const CCoreList& GetTips() const { return m_tips; }

@@ -37,12 +37,16 @@ CDrawTextItem* CDrawTextList::AddImage(bool fixed, CGDImage* picture, POINT anch
 
 void CDrawTextList::ReserveRect(int x, int y, int width, int height)
 {
+    if (!m_pMask)
+        return;
     m_pMask->DrawRectangle({x, y, x + width, y + height}, kTaken, true);
     m_pTaken->Take({x, y, x + width, y + height});
 }
 
 void CDrawTextList::ReserveMask(int x, int y, const CGDImage& shape)
 {
+    if (!m_pMask)
+        return;
     m_pMask->PasteImage(shape, x, y, 0, 0);
     m_pTaken->Copy(*m_pMask, kTaken, {x, y, x + shape.GetWidth(), y + shape.GetHeight()});
 }
@@ -71,6 +75,8 @@ bool CDrawTextList::FindPlace(CDrawTextItem& item) const
 
 int CDrawTextList::PlaceLabels()
 {
+    if (!m_pMask)
+        return GetSize();
     for (int i = 0; i < GetSize(); ++i)
         ItemAt(i)->Measure(*m_pMask);
 

@@ -34,7 +34,8 @@ public:
     CDrawTextItem* AddImage(bool fixed, CGDImage* picture, POINT anchor, int priority, int secondKey,
                             int fontSize);
 
-    // Marks a symbol's rectangle taken.
+    // Marks a symbol's rectangle taken. Reserving and placing do nothing
+    // once the mask is handed over (TakeMask).
     void ReserveRect(int x, int y, int width, int height);
     // Marks the kTaken pixels of a shape taken; its pixels of the key colour
     // (its transparent colour) are left alone.
@@ -47,8 +48,10 @@ public:
     int Compare(CObject* newItem, CObject* element) override;
 
     CDrawTextItem* ItemAt(int index) const { return static_cast<CDrawTextItem*>(GetAt(index)); }
+    bool HasMask() const { return m_pMask != nullptr; }
     const CGDImage& GetMask() const { return *m_pMask; }
-    // Hands the mask over for another list's use; this list is done with.
+    // Hands the mask over for another list's use; this list keeps only its
+    // labels.
     std::unique_ptr<CGDImage> TakeMask() { return std::move(m_pMask); }
 
 private:

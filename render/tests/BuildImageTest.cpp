@@ -112,10 +112,11 @@ TEST(BuildImage, BuildLaysOutThePictureAroundTheView)
     EXPECT_NEAR(back.GetLatitude(), centre.GetLatitude(), 0.01);
     EXPECT_NEAR(back.GetLongitude(), centre.GetLongitude(), 0.01);
 
-    // Tips start empty, labels fit the picture, the overlay is all key.
+    // Tips start empty, the labels' mask went back once they were placed,
+    // the overlay is all key.
     EXPECT_EQ(view.builder->GetTipList()->GetSize(), 0);
     EXPECT_EQ(view.builder->GetTipImage()->GetPixel(10, 10), CBuildImageBase::kNoTip);
-    EXPECT_EQ(view.builder->GetLabelList()->GetMask().GetWidth(), 400);
+    EXPECT_FALSE(view.builder->GetLabelList()->HasMask());
     EXPECT_EQ(view.builder->GetOverlayImage()->GetPixel(5, 5), CBuildImageBase::kOverlayKey);
     EXPECT_EQ(view.builder->GetMainImage()->GetPixel(5, 5), 0xFFFFFF);
     EXPECT_EQ(view.builder->DrawOverlayLayers(7), 1);

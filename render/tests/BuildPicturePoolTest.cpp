@@ -47,7 +47,8 @@ TEST(BuildPicturePool, TakesKeptPicturesOfTheSizeAndKeepsOneBuildsWorth)
 
 // Two builders of one view, the second made after the first is retired, as
 // the map window makes them: the second refills the first's pictures and
-// ends with the same ones.
+// ends with the same ones. The label mask goes back as soon as the labels
+// are placed.
 TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
 {
     CDisplayMapPrefs settings(nullptr);
@@ -63,22 +64,20 @@ TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
     CBuildPicturePool& pool = CBuildPicturePool::Shared();
 
     auto first = build();
+    EXPECT_FALSE(first->GetLabelList()->HasMask());
     first->GetMainImage()->DrawLine(0, 0, 100, 100, 0x0000FF);
-    first->GetLabelList()->ReserveRect(5, 5, 50, 50);
     first.reset();
     const int kept = pool.GetSize();
     ASSERT_GE(kept, 5);
 
     auto second = build();
-    EXPECT_EQ(pool.GetSize(), kept - 5);
+    EXPECT_EQ(pool.GetSize(), kept - 4);
     auto fresh = build();
     EXPECT_TRUE(second->GetMainImage()->Equals(*fresh->GetMainImage()));
     EXPECT_EQ(second->GetMainImage()->GetPixel(50, 50), 0xFFFFFF);
     EXPECT_TRUE(second->GetTipImage()->Equals(*fresh->GetTipImage()));
     EXPECT_TRUE(second->GetOverlayImage()->Equals(*fresh->GetOverlayImage()));
     EXPECT_TRUE(second->GetCompositeImage()->Equals(*fresh->GetCompositeImage()));
-    EXPECT_TRUE(second->GetLabelList()->GetMask().Equals(fresh->GetLabelList()->GetMask()));
-    EXPECT_EQ(second->GetLabelList()->GetMask().GetTransparentColor(), CDrawTextList::kFree);
 }
 
 } // namespace

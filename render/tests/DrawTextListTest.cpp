@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -104,6 +105,22 @@ TEST(DrawTextList, OrdersByPriorityThenSecondKeyThenArrival)
     for (int i = 0; i < list.GetSize(); ++i)
         order += list.ItemAt(i)->GetText();
     EXPECT_EQ(order, "abcdef");
+}
+
+// Once a build hands its mask back, late reservations and placing leave the
+// placed labels as they are.
+TEST(DrawTextList, ListWithoutItsMaskKeepsItsLabels)
+{
+    CDrawTextList list(100, 100);
+    list.AddImage(false, Picture(10, 10), {50, 50}, 0, 0, 8);
+    ASSERT_EQ(list.PlaceLabels(), 1);
+    const std::unique_ptr<CGDImage> mask = list.TakeMask();
+    ASSERT_NE(mask, nullptr);
+    EXPECT_FALSE(list.HasMask());
+    list.ReserveRect(0, 0, 100, 100);
+    list.ReserveMask(0, 0, *mask);
+    EXPECT_EQ(list.PlaceLabels(), 1);
+    EXPECT_EQ(list.ItemAt(0)->GetPosition().x, 50);
 }
 
 TEST(DrawTextList, EarlierLabelTakesThePlaceAndLaterOnesSearchOn)

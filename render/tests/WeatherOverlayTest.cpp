@@ -201,6 +201,14 @@ TEST_F(WeatherOverlay, WorseMetarWinsTheStationsFlag)
         }
     EXPECT_GT(red, 40);
     EXPECT_EQ(green, 0);
+
+    // Temperatures answer no mouse: the hit picture goes with the flags.
+    m_settings.GetDuatsMapPrefs()->SetWeatherLayer(2);
+    ASSERT_TRUE(m_gl.BeginFrame());
+    layer.Draw(m_builder, m_gl, POINT{0, 0}, m_settings);
+    delete m_gl.EndFrame(false);
+    EXPECT_EQ(layer.GetHitImage(), nullptr);
+    EXPECT_EQ(layer.GetTips().GetSize(), 0);
     metars.DeleteAll();
 }
 
