@@ -373,6 +373,12 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
     // Once the device is gone the pauses pass at once: 30 s in a moment.
     std::atomic<bool> unplugged{false};
     std::atomic<long> pausedMs{0};
+    // The receiver's pause hook reads this test's locals: stop its thread
+    // before they go, however the test ends.
+    struct SStopFirst {
+        std::unique_ptr<CNmeaReceiver>& receiver;
+        ~SStopFirst() { receiver.reset(); }
+    } stopFirst{m_receiver};
     m_receiver.reset();
     m_receiver = std::make_unique<CNmeaReceiver>(PortSettings(m_device.GetPath()), [&](DWORD ms) {
         if (!unplugged) {
