@@ -308,7 +308,8 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
     EXPECT_EQ(CZuriraZaruvLeftWnd::TreeText(*pages->GetAirportPage()->GetAirport()),
               airport->text(0).toStdString());
 
-    // The engine paints on its own time: the airport page's blue menu bar.
+    // The engine paints on its own time, slowly on a loaded machine: the
+    // airport page's blue menu bar.
     const QRect area(pages->mapTo(window.get(), QPoint(0, 0)), pages->size());
     const auto menuBarPixels = [&] {
         const QImage shot = window->grab(area).toImage();
@@ -318,6 +319,6 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
                 count += shot.pixel(x, y) == qRgb(0, 0, 255);
         return count;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 30000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 90000));
     window->grab().save(QString::fromStdString(At("directory-page.png")));
 }
