@@ -3,6 +3,7 @@
 #include <bzlib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -12,6 +13,45 @@ char* Source(const std::uint8_t* data)
 {
     static char empty = 0;
     return data ? reinterpret_cast<char*>(const_cast<std::uint8_t*>(data)) : &empty;
+}
+
+enum class EStep { goesOn, ended, failed };
+
+struct SStep {
+    std::size_t made; // bytes written by the step
+    EStep state;
+};
+
+// Runs a decompressor's steps into out, which grows as the stream fills it
+// (from a few times the packed size up to the capacity) rather than being
+// made capacity-sized and zeroed for every small block. At the capacity one
+// spare byte tells a stream that ends there from one that holds more.
+template <typename Step>
+EDecompressResult DecompressGrowing(std::vector<std::uint8_t>& out, std::size_t length, std::size_t capacity,
+                                    const Step& step)
+{
+    constexpr std::size_t kFirstSize = 16 * 1024;
+    std::size_t written = 0;
+    for (;;) {
+        if (written == out.size() && written < capacity)
+            out.resize(std::min(capacity, std::max({kFirstSize, 4 * length, 2 * written})));
+        std::uint8_t spare = 0;
+        const bool full = written == out.size();
+        const SStep result = full ? step(&spare, 1) : step(out.data() + written, out.size() - written);
+        if (full && result.made > 0) {
+            out.clear();
+            return EDecompressResult::bufferFull;
+        }
+        written += result.made;
+        if (result.state == EStep::ended) {
+            out.resize(written);
+            return EDecompressResult::ok;
+        }
+        if (result.state == EStep::failed) {
+            out.clear();
+            return EDecompressResult::bad;
+        }
+    }
 }
 
 } // namespace
@@ -64,31 +104,50 @@ EDecompressResult BzipDecompress(const std::uint8_t* data, std::size_t length,
 EDecompressResult BzipDecompress(const std::uint8_t* data, std::size_t length,
                                  std::size_t capacity, std::vector<std::uint8_t>& out)
 {
-    out.assign(capacity, 0);
-    std::size_t written = 0;
-    EDecompressResult result = BzipDecompress(data, length, out.data(), capacity, written);
-    out.resize(result == EDecompressResult::ok ? written : 0);
+    out.clear();
+    if (length > UINT_MAX || capacity > UINT_MAX)
+        return EDecompressResult::bad;
+    bz_stream stream{};
+    if (BZ2_bzDecompressInit(&stream, 0, 0) != BZ_OK)
+        return EDecompressResult::bad;
+    stream.next_in = Source(data);
+    stream.avail_in = static_cast<unsigned>(length);
+    const EDecompressResult result = DecompressGrowing(out, length, capacity, [&](std::uint8_t* next, std::size_t room) {
+        stream.next_out = reinterpret_cast<char*>(next);
+        stream.avail_out = static_cast<unsigned>(room);
+        const int rc = BZ2_bzDecompress(&stream);
+        const std::size_t made = room - stream.avail_out;
+        if (rc == BZ_STREAM_END)
+            return SStep{made, EStep::ended};
+        // No more input and no more output: the stream is cut short.
+        if (rc != BZ_OK || (stream.avail_in == 0 && stream.avail_out != 0))
+            return SStep{made, EStep::failed};
+        return SStep{made, EStep::goesOn};
+    });
+    BZ2_bzDecompressEnd(&stream);
     return result;
 }
 
 EDecompressResult ZlibDecompress(const std::uint8_t* data, std::size_t length,
                                  std::size_t capacity, std::vector<std::uint8_t>& out)
 {
-    if (length > UINT_MAX || capacity > UINT_MAX || !data) {
-        out.clear();
+    out.clear();
+    if (length > UINT_MAX || capacity > UINT_MAX || !data)
         return EDecompressResult::bad;
-    }
-    out.assign(capacity, 0);
-    static Bytef spare = 0;
-    uLongf outLength = static_cast<uLongf>(capacity);
-    int rc = uncompress(capacity ? out.data() : &spare, &outLength, data, static_cast<uLong>(length));
-    if (rc != Z_OK) {
-        out.clear();
-        // zlib also answers Z_BUF_ERROR for a truncated stream; only a full
-        // buffer means the data did not fit.
-        return rc == Z_BUF_ERROR && outLength == capacity ? EDecompressResult::bufferFull
-                                                          : EDecompressResult::bad;
-    }
-    out.resize(outLength);
-    return EDecompressResult::ok;
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return EDecompressResult::bad;
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = static_cast<uInt>(length);
+    const EDecompressResult result = DecompressGrowing(out, length, capacity, [&](std::uint8_t* next, std::size_t room) {
+        stream.next_out = next;
+        stream.avail_out = static_cast<uInt>(room);
+        const int rc = inflate(&stream, Z_NO_FLUSH);
+        const std::size_t made = room - stream.avail_out;
+        if (rc == Z_STREAM_END)
+            return SStep{made, EStep::ended};
+        return SStep{made, rc == Z_OK ? EStep::goesOn : EStep::failed};
+    });
+    inflateEnd(&stream);
+    return result;
 }

@@ -41,10 +41,10 @@ protected:
         int taken = 0;
         for (int round = 0; round < 1000; ++round) {
             WriteContent(relative, Mutate(seed));
-            const size_t logged = LogLines().size();
+            ClearLog();
             const bool took = load();
             taken += took;
-            ASSERT_EQ(LogLines().size(), logged + (took ? 0 : 1)) << relative << " round " << round;
+            ASSERT_EQ(LogLines().size(), took ? 0u : 1u) << relative << " round " << round;
         }
         // Edits of frequencies, positions and texts keep many files readable.
         EXPECT_GT(taken, 50) << relative;

@@ -40,8 +40,6 @@ protected:
         return bytes;
     }
 
-    size_t LogLineCount() const { return LogLines().size(); }
-
     std::mt19937 m_random{11};
 };
 
@@ -72,12 +70,12 @@ TEST_F(NavDataFuzz, NavigationFiles)
 
     int accepted = 0;
     for (int round = 0; round < 3000; ++round) {
-        const size_t logged = LogLineCount();
+        ClearLog();
         WriteDataFile(At("Nav/test.dat"), Mutate(seed));
         const CTestNavList list(layout, &access, Root());
         if (!list.m_bLoaded) {
             ASSERT_EQ(list.GetRecordCount(), 0);
-            ASSERT_EQ(LogLineCount(), logged + 1) << "round " << round;
+            ASSERT_EQ(LogLines().size(), 1u) << "round " << round;
             continue;
         }
         ++accepted;
@@ -103,7 +101,7 @@ TEST_F(NavDataFuzz, HtmlBlockFiles)
 {
     const Bytes seed = HtmlBlockFileBytes({{"header", "<h1>title</h1>"}, {"page", std::string(300, 'p')}});
     for (int round = 0; round < 2000; ++round) {
-        const size_t logged = LogLineCount();
+        ClearLog();
         WriteFile("html.dat", Mutate(seed));
         CHTMLBlockList blocks;
         if (blocks.Load(Root())) {
@@ -114,7 +112,7 @@ TEST_F(NavDataFuzz, HtmlBlockFiles)
             }
         } else {
             ASSERT_EQ(blocks.GetSize(), 0);
-            ASSERT_EQ(LogLineCount(), logged + 1) << "round " << round;
+            ASSERT_EQ(LogLines().size(), 1u) << "round " << round;
         }
         blocks.DeleteAll();
     }
@@ -149,16 +147,16 @@ TEST_F(NavDataFuzz, CatalogueRecords)
     ASSERT_TRUE(load.Load(At("Services/Quazel/subdata.dat")));
     load.Read(records.data(), static_cast<std::int32_t>(records.size()));
     for (int round = 0; round < 2000; ++round) {
-        const size_t logged = LogLineCount();
+        ClearLog();
         const Bytes mutated = Mutate(records);
         CMemoryFile out(CMemoryFile::kPackedLimit);
         out.Write(mutated.data(), static_cast<std::int32_t>(mutated.size()));
         ASSERT_TRUE(out.Save(At("Services/Quazel/subdata.dat")));
         const CDataFileAccess access(Root());
         const int files = access.GetCatalogFileList().GetSize();
-        if (files == 0 && access.GetCatalogue().GetSize() == 0 && LogLineCount() == logged + 1)
+        if (files == 0 && access.GetCatalogue().GetSize() == 0 && LogLines().size() == 1)
             continue;
-        ASSERT_EQ(LogLineCount(), logged) << "round " << round;
+        ASSERT_TRUE(LogLines().empty()) << "round " << round;
         ASSERT_LE(files, 2 + 10);
     }
 }

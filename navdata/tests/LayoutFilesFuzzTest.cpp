@@ -39,10 +39,10 @@ protected:
     {
         int loaded = 0;
         for (int round = 0; round < 1500; ++round) {
-            const size_t logged = LogLines().size();
+            ClearLog();
             WriteNav(fileName, Mutate(seed));
             auto list = open();
-            const size_t added = LogLines().size() - logged;
+            const size_t added = LogLines().size();
             EXPECT_LE(added, 1u) << fileName << " round " << round;
             if (added == 0)
                 ++loaded;

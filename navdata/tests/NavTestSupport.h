@@ -26,6 +26,10 @@ protected:
 
     std::vector<std::string> LogLines() const { return ReadFileLines(root / "QzLog.txt"); }
 
+    // Long runs of damaged files start each round on an empty log, so that
+    // counting a round's lines does not read every earlier round's again.
+    void ClearLog() const { std::filesystem::remove(root / "QzLog.txt"); }
+
     void WriteFile(const std::string& relative, const Bytes& bytes) const
     {
         WriteWholeFile(root / relative, std::string(bytes.begin(), bytes.end()));
