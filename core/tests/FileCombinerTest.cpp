@@ -2,6 +2,7 @@
 
 #include "SecureFile.h"
 
+#include "MutationRounds.h"
 #include "ScratchFolder.h"
 
 #include <bzlib.h>
@@ -283,7 +284,7 @@ TEST_F(FileCombinerTest, DamagedPackagesNeverEscapeOrCrash)
         Package().File("Sub\\", "b.dat", Noise(3000, 3)).File("", "a.txt", "ay").File("", "e", "").Done();
     std::mt19937 random(7);
     fs::create_directories(root / "out");
-    for (int round = 0; round < 1000; ++round) {
+    for (int round = 0; round < MutationRounds(1000); ++round) {
         std::string bytes = good;
         for (int edits = 1 + round % 3; edits > 0; --edits) {
             const size_t at = random() % bytes.size();

@@ -8,6 +8,7 @@
 #include "GDImageList.h"
 #include "GDImageListOb.h"
 #include "MapTiles.h"
+#include "MutationRounds.h"
 #include "PaletteBlock.h"
 
 #include <gd.h>
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr int kRounds = 3000;
+constexpr int kRounds = MutationRounds(3000);
 
 void Mutate(ImageBytes& input, std::mt19937& random)
 {
@@ -128,7 +129,7 @@ TEST_F(FuzzFiles, TileFilesAndImageLists)
     const ImageBytes listSeed = ReadAll(At("list.dat"));
 
     std::mt19937 random(20261212);
-    for (int round = 0; round < 250; ++round) {
+    for (int round = 0; round < MutationRounds(250); ++round) {
         ImageBytes tiles = tileSeed;
         ImageBytes section = listSeed;
         for (int edits = 1 + random() % 4; edits > 0; --edits) {

@@ -7,6 +7,7 @@
 #include "CommItem.h"
 #include "CommList.h"
 #include "CoreList.h"
+#include "MutationRounds.h"
 #include "RemarkList.h"
 #include "RunwayList.h"
 #include "SidStarList.h"
@@ -38,8 +39,9 @@ protected:
     // reads the file, asks its questions and answers whether it took it.
     void Run(const std::string& relative, const Bytes& seed, const std::function<bool()>& load)
     {
+        const int rounds = MutationRounds(1000);
         int taken = 0;
-        for (int round = 0; round < 1000; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             WriteContent(relative, Mutate(seed));
             ClearLog();
             const bool took = load();
@@ -47,7 +49,7 @@ protected:
             ASSERT_EQ(LogLines().size(), took ? 0u : 1u) << relative << " round " << round;
         }
         // Edits of frequencies, positions and texts keep many files readable.
-        EXPECT_GT(taken, 50) << relative;
+        EXPECT_GT(taken, rounds / 20) << relative;
     }
 
     std::mt19937 m_random{23};

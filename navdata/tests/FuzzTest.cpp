@@ -12,6 +12,7 @@
 #include "HTMLBlockList.h"
 #include "HtmlBlockWriter.h"
 #include "MemoryFile.h"
+#include "MutationRounds.h"
 #include "NavFileWriter.h"
 #include "NavTestSupport.h"
 #include "TestNavList.h"
@@ -68,8 +69,9 @@ TEST_F(NavDataFuzz, NavigationFiles)
                                  {SNavField::Kind::MicroDegrees, "lon"}}};
     ASSERT_TRUE(BuildIndexedNavFile(writer, table, 0, 1, seed, error));
 
+    const int rounds = MutationRounds(3000);
     int accepted = 0;
-    for (int round = 0; round < 3000; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         ClearLog();
         WriteDataFile(At("Nav/test.dat"), Mutate(seed));
         const CTestNavList list(layout, &access, Root());
@@ -94,13 +96,13 @@ TEST_F(NavDataFuzz, NavigationFiles)
         ASSERT_TRUE(at == CNavInfoData::kNoRecord || list.IsRecord(at));
     }
     // Edits of record fields and name texts keep many files readable.
-    EXPECT_GT(accepted, 50);
+    EXPECT_GT(accepted, rounds / 60);
 }
 
 TEST_F(NavDataFuzz, HtmlBlockFiles)
 {
     const Bytes seed = HtmlBlockFileBytes({{"header", "<h1>title</h1>"}, {"page", std::string(300, 'p')}});
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < MutationRounds(2000); ++round) {
         ClearLog();
         WriteFile("html.dat", Mutate(seed));
         CHTMLBlockList blocks;
@@ -146,7 +148,7 @@ TEST_F(NavDataFuzz, CatalogueRecords)
     CMemoryFile load(CMemoryFile::kPackedLimit);
     ASSERT_TRUE(load.Load(At("Services/Quazel/subdata.dat")));
     load.Read(records.data(), static_cast<std::int32_t>(records.size()));
-    for (int round = 0; round < 2000; ++round) {
+    for (int round = 0; round < MutationRounds(2000); ++round) {
         ClearLog();
         const Bytes mutated = Mutate(records);
         CMemoryFile out(CMemoryFile::kPackedLimit);

@@ -8,6 +8,7 @@
 #include "AirwaySegmentPoint.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "MutationRounds.h"
 #include "NavLayoutTestSupport.h"
 #include "ObstacleFileWriter.h"
 
@@ -38,7 +39,7 @@ protected:
     int Run(const std::string& fileName, const Bytes& seed, const Open& open, const Query& query)
     {
         int loaded = 0;
-        for (int round = 0; round < 1500; ++round) {
+        for (int round = 0; round < MutationRounds(1500); ++round) {
             ClearLog();
             WriteNav(fileName, Mutate(seed));
             auto list = open();

@@ -2,6 +2,8 @@
 
 #include "PpmEncoder.h"
 
+#include "MutationRounds.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
@@ -172,7 +174,7 @@ TEST(PpmDecoder, DamagedStreamsFailWithoutHarm)
     const Bytes sample(data.begin(), data.begin() + 4000);
     const Bytes payload = PpmEncode(sample, SPpmEncodeOptions{});
     std::mt19937 random(11);
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < MutationRounds(300); ++round) {
         Bytes damaged = payload;
         switch (round % 3) {
         case 0:  // one byte changed

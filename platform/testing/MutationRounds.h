@@ -1,0 +1,24 @@
+#pragma once
+// Round counts of the fixed-seed mutation tests. Under AddressSanitizer a
+// round costs tens of times more (the decompressors' large working blocks are
+// mapped and filled afresh each time), and the fuzz programs mutate the same
+// readers there with coverage to guide them, so the sanitizer build runs a
+// tenth of the rounds: every reader's memory use is still checked, the plain
+// build keeps the breadth.
+
+#if defined(__SANITIZE_ADDRESS__)
+#define QZ_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define QZ_ADDRESS_SANITIZER 1
+#endif
+#endif
+
+constexpr int MutationRounds(int plainRounds)
+{
+#ifdef QZ_ADDRESS_SANITIZER
+    return plainRounds / 10;
+#else
+    return plainRounds;
+#endif
+}
