@@ -151,6 +151,12 @@ protected:
         g_pMasterGLContext = nullptr;
     }
 
+    static void ShowLandscape(QWidget& page)
+    {
+        page.resize(1000, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
     // Waits for the map's first build and the list it gives.
     static bool WaitForRows(CInflightPlateMapSlctWnd& find)
     {
@@ -172,9 +178,7 @@ protected:
 TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
-    page.resize(1000, 600);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     EXPECT_EQ(display.GetProcMarkers(), 1);
     EXPECT_EQ(find->GetMap()->geometry(), QRect(0, 80, 500, 520).translated(0, -80)) << "landscape: map left";
@@ -336,9 +340,7 @@ protected:
 TEST_F(PlatePagesOfOneAirport, AnAirportOpensToItsProceduresAndMinimumsToTheirPages)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
-    page.resize(1000, 600);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     ASSERT_TRUE(WaitForRows(*find));
     const std::vector<CPlate*> pages = written.FindAirportPlates("SEA");
