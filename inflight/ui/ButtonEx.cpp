@@ -1,6 +1,7 @@
 #include "ButtonEx.h"
 
 #include "ButtonLooks.h"
+#include "CockpitMessages.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "GLTexture.h"
@@ -143,6 +144,8 @@ void CButtonEx::paintEvent(QPaintEvent*)
 
 void CButtonEx::mousePressEvent(QMouseEvent* event)
 {
+    // A key of a page makes its tile the active one, as a touch beside it does.
+    NotifyTilePressed(this);
     const QPoint at = event->position().toPoint();
     if (m_buttons.GetSize() == 1)
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};

@@ -1,7 +1,11 @@
 #include "CockpitMessages.h"
 
 #include "IMessageBox.h"
+#include "InflightCodes.h"
+#include "TileWindow.h"
 #include "WinApp.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -25,4 +29,15 @@ void NotifyApp(int code, void* data)
 {
     if (IApplication* app = AfxGetApp())
         app->Notify(code, data);
+}
+
+bool NotifyTilePressed(const QWidget* touched)
+{
+    for (QWidget* window = touched ? touched->parentWidget() : nullptr; window; window = window->parentWidget()) {
+        if (auto* tile = dynamic_cast<CTileWindow*>(window)) {
+            NotifyApp(inflight::kWindowPressed, tile);
+            return true;
+        }
+    }
+    return false;
 }

@@ -9,3 +9,8 @@ bool AskYesNo(const std::string& question);
 void ReportProblem(const std::string& text);
 // The application-wide notification, when there is an application.
 void NotifyApp(int code, void* data = nullptr);
+
+class QWidget;
+// Tells the page which of its tiles holds the touched window (658), so that
+// a touch anywhere in a tile makes it the active one; false outside a tile.
+bool NotifyTilePressed(const QWidget* touched);

@@ -5,7 +5,6 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "InflightCodes.h"
-#include "TileWindow.h"
 #include "WideButton.h"
 
 #include <QMouseEvent>
@@ -382,13 +381,8 @@ void CInflightListCtrl::NotifyPressed()
 {
     // Inside a tile the tile is what the page asks about; elsewhere the
     // window that hosts the list answers for it.
-    for (QWidget* window = parentWidget(); window; window = window->parentWidget()) {
-        if (auto* tile = dynamic_cast<CTileWindow*>(window)) {
-            NotifyApp(inflight::kWindowPressed, tile);
-            return;
-        }
-    }
-    NotifyApp(inflight::kWindowPressed, this);
+    if (!NotifyTilePressed(this))
+        NotifyApp(inflight::kWindowPressed, this);
 }
 
 void CInflightListCtrl::mouseMoveEvent(QMouseEvent* event)

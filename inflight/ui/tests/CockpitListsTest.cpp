@@ -4,6 +4,7 @@
 #include "CheckListWnd.h"
 #include "CockpitSources.h"
 #include "CockpitWindowCodes.h"
+#include "DataFileAccess.h"
 #include "DirectToMainWnd.h"
 #include "DirectToPrefs.h"
 #include "DirectToWnd.h"
@@ -30,7 +31,9 @@
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
 #include "RendererGlobals.h"
+#include "RouteList.h"
 #include "RouteListWnd.h"
+#include "SidStarList.h"
 #include "TripFixture.h"
 #include "WashingtonLists.h"
 #include "WinApp.h"
@@ -477,6 +480,44 @@ TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
     receiver.codes.clear();
     QTest::mouseClick(picker.GetList(), Qt::LeftButton, {}, QPoint(100, 10));
     EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kWindowPressed, NOTIFY_ROUTE_CHANGED, 701}));
+}
+
+
+// The departure's SIDs follow "No SID Selected"; a SID the airport does not
+// list is checked nowhere; a tap sets the SID on the first leg, tells that
+// the route changed and the choice is made, and the check follows it.
+TEST_F(CockpitListsTest, SidStarPickerAppliesTheTappedSidToTheFirstLeg)
+{
+    const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids(root, "sid.dat", &access);
+    const std::vector<std::string> names = sids.GetProcedureNames("KSEA");
+    ASSERT_GE(names.size(), 2u);
+    theSIDList = &sids;
+    // However the test ends, the global forgets the list before it goes.
+    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
+        theSIDList = nullptr;
+    });
+    MakeTrip({{"KSEA", "BBB", "KCCC"}});
+    trip->GetLegAt(0)->SetSidName("NOSUCH1");
+    CInflightSidStar picker(nullptr);
+    receiver.window = &picker;
+    picker.resize(600, 1200);
+    app->Notify(inflight::kSelectSid, nullptr);
+    CInflightListCtrl* list = picker.GetList();
+    ASSERT_EQ(list->GetItemCount(), static_cast<int>(names.size()) + 1);
+    EXPECT_EQ(list->GetItem(2)->GetText(0), names[1]);
+    for (int row = 0; row < list->GetItemCount(); ++row)
+        EXPECT_FALSE(list->GetItem(row)->m_checkMark) << row;
+
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    receiver.codes.clear();
+    Tap(list, 100, list->GetItem(2)->m_top + list->GetItem(2)->m_height / 2);
+    EXPECT_EQ(trip->GetLegAt(0)->GetSidName(), names[1]);
+    EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kWindowPressed, NOTIFY_ROUTE_CHANGED, 701}));
+    EXPECT_TRUE(list->GetItem(2)->m_checkMark);
+    EXPECT_FALSE(list->GetItem(0)->m_checkMark);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "BlockPrefsList.h"
 #include "ButtonEx.h"
 #include "ButtonRepeatEx.h"
+#include "CheckListWnd.h"
 #include "CockpitPreferences.h"
 #include "CockpitTestSupport.h"
 #include "EglContext.h"
@@ -13,6 +14,7 @@
 #include "HitsPrefs.h"
 #include "InflightButtonStatus.h"
 #include "HitsWnd.h"
+#include "InflightCodes.h"
 #include "InflightButton.h"
 #include "InflightHITSStatusWnd.h"
 #include "InflightVectorMenu.h"
@@ -147,6 +149,24 @@ TEST_F(InFlightPagesTest, TrafficViewDrawsTheSquareAroundTheAircraft)
 
     const int phase = view.GetBlinkPhase();
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.GetBlinkPhase() != phase; }, 5000));
+}
+
+// A key of a page, like a touch anywhere else in it, tells the page which
+// tile the pilot touched, so that a split page makes that tile the active one.
+TEST_F(InFlightPagesTest, AKeyOfAPageTellsThePageItsTileWasTouched)
+{
+    CTilePageWnd tile(nullptr);
+    tile.SetTile(27, 0, nullptr);
+    ShowAt(tile, 400, 300);
+    CButtonEx* selectAll = nullptr;
+    for (QWidget* child : tile.findChildren<QWidget*>()) {
+        if (auto* button = dynamic_cast<CButtonEx*>(child); button && button->GetId() == CCheckListWnd::kSelectAllId)
+            selectAll = button;
+    }
+    ASSERT_NE(selectAll, nullptr);
+    app.codes.clear();
+    QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(std::count(app.codes.begin(), app.codes.end(), inflight::kWindowPressed), 1);
 }
 
 // Connect and Configure while no receiver runs; Disconnect and View RAW in

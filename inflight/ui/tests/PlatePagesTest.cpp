@@ -1,4 +1,6 @@
 #include "AirportList.h"
+#include "AppNotifyReceiver.h"
+#include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "CockpitSources.h"
 #include "DataFileAccess.h"
@@ -8,6 +10,7 @@
 #include "InflightButtonStatus.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "InflightMapPlateMenu.h"
 #include "InflightPlateMapSlctWnd.h"
 #include "InflightPlateMenu.h"
@@ -27,6 +30,8 @@
 #include "TileTypes.h"
 #include "Waypoint.h"
 #include "WinApp.h"
+
+#include "GDImage.h"
 
 #include <QApplication>
 #include <QTest>
@@ -146,6 +151,12 @@ protected:
         g_pMasterGLContext = nullptr;
     }
 
+    static void ShowLandscape(QWidget& page)
+    {
+        page.resize(1000, 600);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
     // Waits for the map's first build and the list it gives.
     static bool WaitForRows(CInflightPlateMapSlctWnd& find)
     {
@@ -167,9 +178,7 @@ protected:
 TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
 {
     CMainPlateWnd page(nullptr, &display, &recent);
-    page.resize(1000, 600);
-    page.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    ShowLandscape(page);
     CInflightPlateMapSlctWnd* find = page.GetFind();
     EXPECT_EQ(display.GetProcMarkers(), 1);
     EXPECT_EQ(find->GetMap()->geometry(), QRect(0, 80, 500, 520).translated(0, -80)) << "landscape: map left";
@@ -256,6 +265,118 @@ TEST_F(PlatePages, TheMapMenuStepsTwoLevelsWithinOneToSeven)
     EXPECT_EQ(map->GetZoomLevel(), 1);
     menu->OnAppNotify(inflight::kZoomIn, nullptr);
     EXPECT_EQ(map->GetZoomLevel(), 3);
+}
+
+// The written book of one airport: two pages of one approach, two pages of
+// alternate minimums, one more approach.
+class PlatePagesOfOneAirport : public PlatePages {
+protected:
+    struct SRecorder : CAppNotifyReceiver {
+        int OnAppNotify(int code, void* data) override
+        {
+            if (code == inflight::kOpenInformation)
+                information.push_back(static_cast<const CWaypoint*>(data));
+            return 0;
+        }
+        std::vector<const CWaypoint*> information;
+    };
+
+    void SetUp() override
+    {
+        PlatePages::SetUp();
+        folder = MakeScratchFolder("plate-pages");
+        CGDImage page(60, 80);
+        page.FillAll(0x224466);
+        std::vector<SPlatePage> book;
+        for (const char* title :
+             {"ILS RWY 16L", "ILS RWY 16L", "ALTERNATE MINIMUMS", "ALTERNATE MINIMUMS", "VOR RWY 34"}) {
+            SPlatePage plate;
+            plate.record.ident = "SEA";
+            plate.record.city = "SEATTLE";
+            plate.record.airportName = "SEATTLE-TACOMA INTL";
+            plate.record.title = title;
+            plate.image = &page;
+            book.push_back(plate);
+        }
+        WritePlateBook((folder / "TPPs").string() + "/", "NW1", 5, "2026:01:22", book, {});
+        written.LoadBooks(folder.string() + "/", true);
+        thePlates = &written;
+        app->SetNotifyReceiver(&recorder);
+    }
+    void TearDown() override
+    {
+        app->SetNotifyReceiver(nullptr);
+        PlatePages::TearDown();
+        RemoveScratchFolder(folder);
+    }
+
+    // Taps the row as a finger does, scrolled into view first.
+    static void TapRow(CInflightListCtrl& list, int row)
+    {
+        list.ScrollToItem(row);
+        const CInflightListItem* item = list.GetItem(row);
+        QTest::mouseClick(&list, Qt::LeftButton, {},
+                          QPoint(list.width() / 2, item->m_top - list.GetScrollPos() + item->m_height / 2));
+    }
+    static std::vector<std::string> ChildTexts(const CInflightListCtrl& list, int parent)
+    {
+        std::vector<std::string> texts;
+        for (int row = 0; row < list.GetItemCount(); ++row) {
+            if (list.GetItem(row)->GetParent() == list.GetItem(parent))
+                texts.push_back(list.GetItem(row)->GetText(0));
+        }
+        return texts;
+    }
+
+    std::filesystem::path folder;
+    CPlates written;
+    SRecorder recorder;
+};
+
+// An airport handed over by 653 is centred at level 7 and its row opens after
+// the rebuild; pages of one title make one row that shows the first page; a
+// minimums title opens into its pages once, however often it is tapped; the
+// zoom keys reach the view in front only; "Info" names the selected airport.
+TEST_F(PlatePagesOfOneAirport, AnAirportOpensToItsProceduresAndMinimumsToTheirPages)
+{
+    CMainPlateWnd page(nullptr, &display, &recent);
+    ShowLandscape(page);
+    CInflightPlateMapSlctWnd* find = page.GetFind();
+    ASSERT_TRUE(WaitForRows(*find));
+    const std::vector<CPlate*> pages = written.FindAirportPlates("SEA");
+    ASSERT_EQ(pages.size(), 5u);
+    const CWaypoint* airport = pages[0]->GetAirport();
+    ASSERT_TRUE(airport);
+
+    display.SetZoomLevel(3);
+    page.OnAppNotify(inflight::kPlatePage, const_cast<CWaypoint*>(airport));
+    EXPECT_EQ(find->GetMap()->GetZoomLevel(), 7);
+    CInflightListCtrl* list = find->GetList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->GetSelectedIndex() >= 0; }, 10000)) << "reopened after the rebuild";
+    const int seaRow = list->GetSelectedIndex();
+    EXPECT_EQ(list->GetItem(seaRow)->GetText(0), "SEA (SEATTLE/SEATTLE-TACOMA INTL)");
+    EXPECT_EQ(ChildTexts(*list, seaRow),
+              (std::vector<std::string>{"ILS RWY 16L", "ALTERNATE MINIMUMS", "VOR RWY 34"}));
+
+    const int minimumsRow = seaRow + 2;
+    for (int tap = 0; tap < 3; ++tap)
+        TapRow(*list, minimumsRow);
+    EXPECT_EQ(ChildTexts(*list, minimumsRow), (std::vector<std::string>{"Page 1", "Page 2"}));
+
+    page.OnTab(CMainPlateWnd::kInfoTab);
+    EXPECT_EQ(recorder.information, std::vector<const CWaypoint*>{pages[2]->GetAirport()}) << "the selected page's";
+
+    TapRow(*list, seaRow + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.GetCurrentView() == CMainPlateWnd::kPlate; }, 2000));
+    EXPECT_EQ(page.GetPlateView()->GetPlate(), pages[0]) << "the first page of the title";
+
+    page.OnTab(CMainPlateWnd::kRecentTab);
+    page.OnAppNotify(inflight::kZoomOut, nullptr);
+    EXPECT_EQ(find->GetMap()->GetZoomLevel(), 7) << "Find is not in front";
+    page.OnTab(CMainPlateWnd::kFindTab);
+    page.OnAppNotify(inflight::kZoomOut, nullptr);
+    EXPECT_EQ(find->GetMap()->GetZoomLevel(), 5);
+    recent.DeleteAll();
 }
 
 }  // namespace
