@@ -6,6 +6,7 @@
 #include "ValueText.h"
 #include "Waypoint.h"
 #include "WaypointFacts.h"
+#include "XMCityCondition.h"
 #include "XMCityForecast.h"
 #include "XMIndividualCity.h"
 
@@ -103,21 +104,12 @@ std::vector<SPanelText> CityForecastTexts(const CXMCityForecast& forecast)
         if (!day || day->m_strCondition.empty())
             continue;
         const int y = 35 + kLineStep * i;
-        texts.push_back({ConditionName(day->m_strCondition[0]), kLineX, y, kLineSize});
+        texts.push_back({CityConditionName(day->m_strCondition), kLineX, y, kLineSize});
         texts.push_back({ValueText("%d (%d%%) / %d (%d%%)", day->m_nTemperature1, day->m_nProbability1,
                                    day->m_nTemperature2, day->m_nProbability2),
                          115, y, kLineSize});
     }
     return texts;
-}
-
-std::string ConditionName(char letter)
-{
-    static const char* const kNames[] = {"FAIR",   "PTCLDY", "CLOUDY", "DUST",   "MOCLDY", "FOGGY",  "VRYHOT",
-                                         "HAZE",   "VRYCLD", "SNOSHW", "SMOKE",  "DRZZLE", "FLRRYS", "WINDY",
-                                         "RNSHOW", "BLZZRD", "BLGSNO", "RAIN",   "SNOW",   "TSTRMS", "SUNNY",
-                                         "CLEAR",  "SHWRS",  "SLEET",  "FZRAIN", "FZDRZL"};
-    return letter >= 'A' && letter <= 'Z' ? kNames[letter - 'A'] : "";
 }
 
 }  // namespace infopanel

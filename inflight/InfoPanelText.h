@@ -35,7 +35,5 @@ std::vector<SPanelText> MetarTexts(const CMetar& metar);
 // forecast does not have.
 std::vector<SPanelText> TafTexts(const CFullTAF& taf, int period);
 std::vector<SPanelText> CityForecastTexts(const CXMCityForecast& forecast);
-// The condition name of a city forecast's condition letter ("" outside A to Z).
-std::string ConditionName(char letter);
 
 }  // namespace infopanel

@@ -3,6 +3,7 @@
 #include "DirectToPrefs.h"
 #include "DirectToRecentWnd.h"
 #include "DirectToWnd.h"
+#include "InflightCodes.h"
 #include "Waypoint.h"
 
 CDirectToMainWnd::CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent)
@@ -22,8 +23,12 @@ CDirectToMainWnd::~CDirectToMainWnd() = default;
 
 void CDirectToMainWnd::OnAppNotify(int code, void* data)
 {
-    m_pSearch->OnAppNotify(code, data);
-    m_pRecent->OnAppNotify(code, data);
+    // Leaving the page, only the tab the pilot is on hands its point on.
+    const bool leaving = code == inflight::kPageLeft;
+    if (!leaving || GetCurrentTab() == 0)
+        m_pSearch->OnAppNotify(code, data);
+    if (!leaving || GetCurrentTab() == 1)
+        m_pRecent->OnAppNotify(code, data);
 }
 
 std::unique_ptr<CWaypoint> CDirectToMainWnd::GetSelection() const

@@ -17,7 +17,8 @@ public:
     CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent);
     ~CDirectToMainWnd() override;
 
-    // Every code goes to the search, then to the recent list.
+    // Every code goes to the search, then to the recent list; the page-left
+    // query only to the current tab's window.
     void OnAppNotify(int code, void* data) override;
     std::unique_ptr<CWaypoint> GetSelection() const override;
 

@@ -16,7 +16,7 @@ public:
     const CWaypoint* GetWaypoint() const { return m_pWaypoint; }
 
     // The single-byte code-page text (degree signs and all) with its top-left
-    // corner at (x, y), in black Arial of that pixel height.
+    // corner at (x, y), in black Arial whose character cell is that many pixels high.
     static void DrawText(QPainter& painter, int x, int y, int height, const std::string& text);
 
 protected:

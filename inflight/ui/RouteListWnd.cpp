@@ -184,13 +184,16 @@ void CRouteListWnd::OnLegCommand(int command)
     case kInsertBefore:
         m_insertIndex = command == kAddAtEnd ? -1 : row;
         m_modifyIndex = -1;
+        m_pModifyOriginal.reset();
         m_pPending = std::make_unique<CWaypoint>();
         EditPoint(*m_pPending);
         break;
     case kModify:
         m_pPending.reset();
         m_modifyIndex = row;
-        EditPoint(*trip->GetWaypointAt(row));
+        m_pModifyOriginal = std::make_unique<CWaypoint>();
+        m_pModifyOriginal->CopyFrom(*trip->GetWaypointAt(row));
+        EditPoint(*m_pModifyOriginal);
         break;
     case kDelete:
         trip->RemoveWaypoint(row);
@@ -254,11 +257,29 @@ void CRouteListWnd::CommitEdit(const CWaypoint* chosen)
         if (!m_pPending->GetIdent().empty() && trip->InsertWaypoint(at, m_pPending.get()))
             m_pPending.release();
         m_pPending.reset();
-    } else if (m_modifyIndex >= 0 && m_modifyIndex < trip->GetWaypointCount()) {
-        trip->GetWaypointAt(m_modifyIndex)->CopyFrom(*chosen);
+    } else if (CWaypoint* modified = PointBeingModified(*trip)) {
+        modified->CopyFrom(*chosen);
     }
     m_modifyIndex = -1;
+    m_pModifyOriginal.reset();
     NotifyApp(NOTIFY_ROUTE_CHANGED);
+}
+
+CWaypoint* CRouteListWnd::PointBeingModified(CEntireRouteList& trip) const
+{
+    if (!m_pModifyOriginal)
+        return nullptr;
+    const auto isOriginal = [&](int index) {
+        const CWaypoint* point = index >= 0 && index < trip.GetWaypointCount() ? trip.GetWaypointAt(index) : nullptr;
+        return point && point->IsSame(*m_pModifyOriginal);
+    };
+    if (isOriginal(m_modifyIndex))
+        return trip.GetWaypointAt(m_modifyIndex);
+    for (int i = 0; i < trip.GetWaypointCount(); ++i) {
+        if (isOriginal(i))
+            return trip.GetWaypointAt(i);
+    }
+    return nullptr;
 }
 
 void CRouteListWnd::RecalcLayout()

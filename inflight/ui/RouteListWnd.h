@@ -12,6 +12,7 @@
 #include <memory>
 
 class CButtonEx;
+class CEntireRouteList;
 class CInflightListCtrl;
 class CPointPickerWnd;
 class CWaypoint;
@@ -66,6 +67,9 @@ private:
     void EditPoint(const CWaypoint& point);
     void CloseEdit();
     void CommitEdit(const CWaypoint* chosen);
+    // The trip's point being modified, found again by what it was: the trip
+    // may have changed while the picker was open. Null when it has left.
+    CWaypoint* PointBeingModified(CEntireRouteList& trip) const;
 
     CCockpitIcons m_icons;
     CInflightListCtrl* m_pList;
@@ -77,6 +81,8 @@ private:
     std::unique_ptr<CWaypoint> m_pPending;
     // Where it goes: a trip-wide index, -1 at the end.
     int m_insertIndex = -1;
-    // The trip point being replaced, -1 for none.
+    // The trip point being replaced: its row when the edit began, -1 for
+    // none, and a copy of it as it was.
     int m_modifyIndex = -1;
+    std::unique_ptr<CWaypoint> m_pModifyOriginal;
 };

@@ -216,6 +216,29 @@ TEST_F(CockpitListsTest, GotoFliesDirectAndTheRecentListKeepsItFirst)
     EXPECT_FALSE(go->IsButtonEnabled(CDirectToMainWnd::kGotoId)) << "the recent tab was made before the Goto";
 }
 
+// Leaving the direct-to page hands the information page the point of the
+// tab the pilot is on, whatever the other tab has chosen.
+TEST_F(CockpitListsTest, LeavingTheDirectToPageHandsOnTheCurrentTabsPoint)
+{
+    WashingtonLists lists;
+    CDirectToPrefs recent;
+    recent.AddRecent(CWaypoint("KPAE", "", CChartPoint(47.9, -122.28), CWaypoint::kAirport, 0, 0, 0));
+    CDirectToMainWnd window(nullptr, &recent);
+    window.GetSearch()->SetText("SEA");
+    ASSERT_TRUE(window.GetSearch()->GetSelectedCopy());
+    const std::string searched = window.GetSearch()->GetSelectedCopy()->GetIdent();
+
+    CInflightStatus status;
+    window.OnAppNotify(inflight::kPageLeft, &status);
+    ASSERT_TRUE(status.GetWaypoint());
+    EXPECT_EQ(status.GetWaypoint()->GetIdent(), searched) << "the search tab's point";
+
+    window.OnTab(CTabbedPointWnd::kFirstTabValue + 1);
+    window.OnAppNotify(inflight::kPageLeft, &status);
+    ASSERT_TRUE(status.GetWaypoint());
+    EXPECT_EQ(status.GetWaypoint()->GetIdent(), "KPAE") << "the recent tab's point";
+}
+
 TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
 {
     WashingtonLists lists;
@@ -290,6 +313,43 @@ TEST_F(CockpitListsTest, RouteListAddsInsertsAndModifiesThroughThePicker)
         window.OnLegCommand(command);
     }
     EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kSelectSid, inflight::kSelectStar}));
+}
+
+// The trip changes while the picker is open (a direct-to puts a point before
+// the one being modified): the point the pilot chose to modify takes the
+// pick, not the point that now stands at its row; a point that has left the
+// trip takes nothing.
+TEST_F(CockpitListsTest, ModifyReplacesThePointChosenEvenAfterTheTripChanged)
+{
+    WashingtonLists lists;
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    CRouteListWnd window(nullptr);
+    receiver.window = &window;
+    const auto pick = [&] {
+        CDirectToWnd* search = window.GetPicker()->GetSearch();
+        search->SetText("SEA");
+        search->GetList()->SetSelectedIndex(0);
+        const std::string ident = search->GetSelectedCopy()->GetIdent();
+        search->CommitSelection();
+        QApplication::processEvents();
+        return ident;
+    };
+
+    window.GetList()->SetSelectedIndex(1);
+    window.OnLegCommand(CRouteListWnd::kModify);
+    ASSERT_TRUE(window.GetPicker());
+    trip->InsertWaypoint(0, new CWaypoint("D>X", "", CChartPoint(47, -122), CWaypoint::kUserPoint, 0, 0, 0));
+    const std::string picked = pick();
+    ASSERT_EQ(trip->GetWaypointCount(), 4);
+    EXPECT_EQ(trip->GetWaypointAt(1)->GetIdent(), "KAAA");
+    EXPECT_EQ(trip->GetWaypointAt(2)->GetIdent(), picked) << "BBB took the pick";
+
+    window.GetList()->SetSelectedIndex(3);
+    window.OnLegCommand(CRouteListWnd::kModify);
+    trip->RemoveWaypoint(3);
+    pick();
+    ASSERT_EQ(trip->GetWaypointCount(), 3);
+    EXPECT_EQ(trip->GetWaypointAt(2)->GetIdent(), picked) << "KCCC is gone: nothing else changes";
 }
 
 TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)

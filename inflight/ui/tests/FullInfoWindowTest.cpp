@@ -18,6 +18,7 @@
 #include "InflightFullDiagramDlg.h"
 #include "InflightFullInfoDlg.h"
 #include "InflightFullMETARDlg.h"
+#include "InflightFullPage.h"
 #include "InflightModalCodes.h"
 #include "InflightStatus.h"
 #include "InfoAFDWnd.h"
@@ -32,8 +33,11 @@
 #include "XMInfoListWnd.h"
 #include "ZuriraZaruvAirport.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -129,6 +133,31 @@ TEST_F(FullInfoWindowTest, TheCommPageShowsOnlyTheNavaidAtThePoint)
     window.OnTab(5102);
     EXPECT_EQ(window.GetCurrentPage(), 1);
     EXPECT_FALSE(TabEnabled(window, 2)) << "no diagram for a VOR";
+}
+
+// Text heights are character-cell heights: a radio page label ends clear of
+// its value, which stands at x = 140, and a line stays within its 25 pixels.
+TEST_F(FullInfoWindowTest, TheCommPageLabelsEndBeforeTheirValues)
+{
+    QImage page(400, 60, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        CInflightFullPage::DrawText(painter, 10, 5, 22, "Altitude Type");
+    }
+    int right = -1;
+    int bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (page.pixel(x, y) != QColor(Qt::white).rgb()) {
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    ASSERT_GE(right, 0) << "the label is drawn";
+    EXPECT_LT(right, 130) << "a gap before the value";
+    EXPECT_LT(bottom, 5 + 25);
 }
 
 TEST_F(FullInfoWindowTest, TheDiagramIsLoadedOncePerAirportAndADamagedFileLeavesItBlank)

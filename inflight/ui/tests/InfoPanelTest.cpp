@@ -11,6 +11,8 @@
 #include "Metar.h"
 #include "WashingtonLists.h"
 #include "Waypoint.h"
+#include "XMCityForecast.h"
+#include "XMIndividualCity.h"
 
 #include <QTabBar>
 #include <QTest>
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -77,10 +80,30 @@ TEST(InfoPanel, AMetarWritesOnlyTheValuesItHasAndAGustOnlyWhenThereIsOne)
     lines = Texts(infopanel::MetarTexts(metar));
     EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature 12.5", "Dew Point 8.0",
                                                "Winds 180@10 G 22", "Light rain (-RA)"}));
+}
 
-    EXPECT_EQ(infopanel::ConditionName('A'), "FAIR");
-    EXPECT_EQ(infopanel::ConditionName('Z'), "FZDRZL");
-    EXPECT_EQ(infopanel::ConditionName('a'), "");
+// A city forecast writes one line per day at the day's own height, the
+// condition's name left of the temperatures and chances; a day without a
+// condition leaves its line empty.
+TEST(InfoPanel, ACityForecastWritesADayPerLine)
+{
+    WashingtonLists lists;
+    CXMCityForecast city("SEA UP 085062-01003 +-20");
+    ASSERT_TRUE(city.IsValid());
+    const std::vector<SPanelText> days = infopanel::CityForecastTexts(city);
+    ASSERT_EQ(days.size(), 5u);
+    EXPECT_EQ(days[0].text, city.GetAirport()->GetThirdName() + " (KSEA)");
+    const std::tuple<std::string, int, int> lines[] = {
+        {"SUNNY", 28, 35}, {"85 (95%) / 62 (5%)", 115, 35}, {"BLZZRD", 28, 55}, {"-1 (20%) / 3 (0%)", 115, 55}};
+    for (std::size_t i = 0; i < std::size(lines); ++i)
+        EXPECT_EQ(std::tie(days[i + 1].text, days[i + 1].x, days[i + 1].y), lines[i]) << i;
+
+    city.GetPeriod(0)->m_strCondition.clear();
+    city.GetPeriod(1)->m_strCondition = "p";
+    const std::vector<SPanelText> secondOnly = infopanel::CityForecastTexts(city);
+    ASSERT_EQ(secondOnly.size(), 3u);
+    EXPECT_EQ(std::tie(secondOnly[1].text, secondOnly[1].y), std::make_tuple(std::string(), 55))
+        << "no name outside A to Z";
 }
 
 TEST(InfoPanel, TabsFollowTheSelectionAndAReplacedTafIsNoLongerDrawn)
