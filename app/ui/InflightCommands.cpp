@@ -17,10 +17,12 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PageProfileWnd.h"
 #include "PrefsDlg.h"
 #include "RendererGlobals.h"
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
+#include "TileDialogFactory.h"
 #include "ZaonXRX.h"
 
 #include <QGuiApplication>
@@ -123,6 +125,9 @@ void CInflightCommands::Start()
     frame->hide();
     CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
     SetPlateViewMaker([](QWidget* parent) { return std::make_unique<CCockpitPlateView>(parent); });
+    SetAppTileDialogMaker([trip = m_pTrip](int kind, QWidget* parent) -> CTileDialog* {
+        return kind == CPageProfileWnd::kBlockKind ? new CPageProfileWnd(trip, parent) : nullptr;
+    });
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));

@@ -4,6 +4,7 @@
 #include "MapGlobals.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "RasterList.h"
 #include "RendererGlobals.h"
 #include "Waypoint.h"
 
@@ -75,6 +76,8 @@ void CInstrumentHeading::DrawCard(CGDImage& back, const CGDImage& bezel)
         const int s = std::min(static_cast<int>(0.69 * scaled.GetWidth()), static_cast<int>(0.72 * scaled.GetHeight()));
         const int cx = card.GetWidth() / 2;
         const int cy = card.GetHeight() / 2;
+        if (const CGDImage* chart = ChartAroundAircraft(s))
+            PasteCentred(card, *chart, cx, cy);
         const std::array<int, 4> headings = HsiHeadingBoxes(m_headingDeg);
         PasteCentred(card, *m_topBox.DrawNumber(headings[0]), cx, cy - s / 2);
         PasteCentred(card, *m_sideBox.DrawNumber(headings[1]), cx - s / 2, cy);
@@ -84,6 +87,18 @@ void CInstrumentHeading::DrawCard(CGDImage& back, const CGDImage& bezel)
         DrawFailureCross(card);
     }
     back.PasteImage(card, back.GetWidth() / 2 - card.GetWidth() / 2, 50, 0, 0);
+}
+
+const CGDImage* CInstrumentHeading::ChartAroundAircraft(int side)
+{
+    CMovingMapCtrl* gps = Gps();
+    if (!gps || side < 1)
+        return nullptr;
+    m_chart.SetChartType(CRasterList::kSectional);
+    m_chart.SetCenter(gps->GetPosition());
+    m_chart.SetViewRect({0, 0, side, side});
+    m_chart.SetCourse(gps->GetCourse().GetValue(CCourse::TrueCourse));
+    return m_chart.BuildCompassImage(side, nullptr);
 }
 
 SHsiLegTexts CInstrumentHeading::LegTexts() const

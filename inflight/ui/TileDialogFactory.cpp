@@ -44,6 +44,12 @@ CTileDialog* CreateMapPage(int kind, CBlockPrefsOb* settings, QWidget* parent)
     return page;
 }
 
+AppTileDialogMaker& AppMaker()
+{
+    static AppTileDialogMaker maker;
+    return maker;
+}
+
 // The plate and chart pages keep the map settings of their block.
 CDisplayMapPrefs* MapSettingsOf(CBlockPrefsOb* settings)
 {
@@ -52,6 +58,11 @@ CDisplayMapPrefs* MapSettingsOf(CBlockPrefsOb* settings)
 }
 
 }  // namespace
+
+void SetAppTileDialogMaker(AppTileDialogMaker maker)
+{
+    AppMaker() = std::move(maker);
+}
 
 CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWidget* parent)
 {
@@ -100,6 +111,6 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
     case kSidStarBlock:
         return new CInflightSidStar(parent);
     default:
-        return nullptr;
+        return AppMaker() ? AppMaker()(kind, parent) : nullptr;
     }
 }

@@ -36,6 +36,8 @@
 #include "InflightPrefs.h"
 #include "ProgramPrefs.h"
 #include "TilePage.h"
+#include "TilePanel.h"
+#include "TileWindow.h"
 #include "InflightCommands.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
@@ -47,6 +49,8 @@
 #include "NexradData.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
+#include "PageProfileWnd.h"
+#include "ProfileWnd.h"
 #include "QzEngineDoc.h"
 #include "PdfViewWnd.h"
 #include "PrefsDlg.h"
@@ -1035,7 +1039,8 @@ TEST_F(MainWindowCommandsTest, WeatherStatusOpensFromTheWeatherMenu)
 
 // "Start InFlight" replaces the main window with the in-flight window on its
 // first page, the route list and the moving map side by side with the soft
-// keys down the right edge; Escape brings the main window back.
+// keys down the right edge, the third page's lower tile the route profile;
+// Escape brings the main window back.
 TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
 {
     frame->show();
@@ -1060,6 +1065,20 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     for (int y = 0; y < shot.height(); y += 4)
         keyColours.insert(shot.pixel(shot.width() - 40, y));
     EXPECT_GT(keyColours.size(), 3u) << "the soft keys are drawn";
+
+    // The third page's lower tile draws the trip's route profile.
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 2);
+    const auto* lowerTile = dynamic_cast<QWidget*>(window->GetPages().GetPage(2)->GetBottomPanel()->GetWindow());
+    ASSERT_NE(lowerTile, nullptr);
+    CPageProfileWnd* profile = nullptr;
+    for (QWidget* child : lowerTile->findChildren<QWidget*>())
+        profile = profile ? profile : dynamic_cast<CPageProfileWnd*>(child);
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(profile->GetProfile()));
+    EXPECT_EQ(profile->GetProfile()->size(), profile->size());
+    const QImage profileShot = profile->grab().toImage();
+    profileShot.save(QString::fromStdString((folder / "inflight-profile.png").string()));
+    EXPECT_GT(DistinctColours(profileShot), 3u) << "the profile is drawn";
 
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));

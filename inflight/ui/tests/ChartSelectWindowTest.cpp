@@ -10,6 +10,7 @@
 #include "MapWnd.h"
 #include "PageChartSelectWnd.h"
 #include "RasterList.h"
+#include "SampleRasterCharts.h"
 #include "ShotColours.h"
 #include "TabCtrlEx.h"
 #include "TileList.h"
@@ -18,21 +19,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// The sample data set's scanned charts as the program's, for the life of the object.
-struct SSampleRasterCharts {
-    SSampleRasterCharts()
-    {
-        charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
-        theRasterList = &charts;
-    }
-    ~SSampleRasterCharts() { theRasterList = nullptr; }
-    CRasterList charts;
-};
-
-}  // namespace
 
 // The Charts key turns to the chart chooser: a tab for the sample sectional
 // across the top, the map under it on that chart, centred where the page

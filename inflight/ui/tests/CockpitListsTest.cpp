@@ -37,6 +37,7 @@
 #include "TripFixture.h"
 #include "WashingtonLists.h"
 #include "WinApp.h"
+#include "XMMapPrefs.h"
 
 #include <QApplication>
 #include <QTest>
@@ -436,6 +437,20 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
     menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
     EXPECT_EQ(status.m_zoomIn != 0, map.GetZoomLevel() < display.GetZoomLevelCount());
     EXPECT_EQ(status.m_zoomOut != 0, map.GetZoomLevel() > 1);
+
+    // A new weather product refreshes the checks, but for the TFRs, whose
+    // list has a refresh of its own.
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    weather.SetValue(CXMMapPrefs::kRadar, 0);
+    menu.OnPageNotify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+    weather.SetValue(CXMMapPrefs::kRadar, 1);
+    menu.OnPageNotify(1528, nullptr);
+    EXPECT_FALSE(row(102)->m_checkMark) << "the TFRs";
+    for (const int product : {1510, 1527, 1529, 1532}) {
+        weather.SetValue(CXMMapPrefs::kRadar, row(102)->m_checkMark ? 0 : 1);
+        menu.OnPageNotify(product, nullptr);
+        EXPECT_EQ(row(102)->m_checkMark != 0, weather.GetValue(CXMMapPrefs::kRadar) == 1) << product;
+    }
     map.DestroyWindow();
 }
 

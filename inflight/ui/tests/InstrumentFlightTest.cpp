@@ -19,6 +19,7 @@
 #include "PageVectorWnd.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
+#include "SampleRasterCharts.h"
 #include "ScratchFolder.h"
 #include "SimulateRoute.h"
 #include "SteppedSimulationClock.h"
@@ -120,8 +121,10 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     ASSERT_EQ(trip->GetWaypointCount(), 4) << "KSEA, SEA, PAE, KPAE";
     trip->SetActiveIndex(2);
 
-    // The page's settings outlive the windows, as the layout's do.
+    // The page's settings outlive the windows, as the layout's do, and so
+    // does the sample sectional the HSI's card shows.
     CBlockPrefsDisplayMap settings(0);
+    const SSampleRasterCharts sample;
     QWidget cockpit;
     cockpit.resize(1200, 700);
     auto* page = new CPageVectorWnd(&cockpit);
@@ -185,6 +188,7 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     EXPECT_GT(CountColour(shot, QRect(750, 350, 250, 350), qRgb(0, 0, 0)), 1000) << "the altitude tape";
     EXPECT_GT(CountColour(shot, QRect(600, 0, 300, 350), qRgb(255, 255, 0)), 50) << "the HSI's heading boxes";
     EXPECT_EQ(CountColour(shot, QRect(600, 0, 300, 350), qRgb(255, 0, 0)), 0) << "no failure cross with a fix";
+    EXPECT_LT(CountColour(shot, QRect(730, 185, 40, 40), instrumentGrey), 40) << "the chart fills the HSI's card";
     EXPECT_LT(CountColour(shot, QRect(0, 0, 600, 700), qRgb(192, 192, 192)), 600 * 700 / 2) << "the map is drawn";
 }
 
