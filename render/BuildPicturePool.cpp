@@ -37,12 +37,45 @@ void CBuildPicturePool::Give(std::unique_ptr<CGDImage> picture)
         return;
     // A kept picture holds no memory until the next build refills it.
     picture->DiscardPixels();
+    Keep(std::move(picture));
+}
+
+void CBuildPicturePool::Keep(std::unique_ptr<CGDImage> picture)
+{
+    // The dropped picture's memory goes back after the lock is released.
     std::unique_ptr<CGDImage> dropped;
     std::lock_guard<std::mutex> hold(m_lock);
     m_pictures.push_back(std::move(picture));
     if (m_pictures.size() > kMaxPictures) {
         dropped = std::move(m_pictures.front());
         m_pictures.pop_front();
+    }
+}
+
+void CBuildPicturePool::FillAhead(const std::vector<SImageSize>& sizes)
+{
+    std::vector<SImageSize> missing;
+    {
+        std::lock_guard<std::mutex> hold(m_lock);
+        std::vector<const CGDImage*> counted;
+        for (const SImageSize& size : sizes) {
+            const auto found = std::find_if(m_pictures.begin(), m_pictures.end(), [&](const auto& picture) {
+                return picture->GetWidth() == size.cx && picture->GetHeight() == size.cy
+                    && std::find(counted.begin(), counted.end(), picture.get()) == counted.end();
+            });
+            if (found != m_pictures.end())
+                counted.push_back(found->get());
+            else
+                missing.push_back(size);
+        }
+    }
+    for (const SImageSize& size : missing) {
+        auto picture = std::make_unique<CGDImage>(size.cx, size.cy);
+        if (!picture->HasImage())
+            continue;
+        // Kept with its memory, unlike a retired picture.
+        picture->FillAll(0);
+        Keep(std::move(picture));
     }
 }
 

@@ -8,9 +8,12 @@
 // ones come in. Builds run on their own threads, so every call takes the
 // pool's lock.
 
+#include "ImageGeometry.h"
+
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class CGDImage;
 
@@ -30,9 +33,17 @@ public:
     // Keeps the picture for a later Take; the longest kept one goes when
     // the pool is full. Null is ignored.
     void Give(std::unique_ptr<CGDImage> picture);
+    // Makes, and touches once, the pictures of the sizes (one entry each)
+    // the pool does not hold yet, so that a build takes them ready: a
+    // window's first build would otherwise wait on fresh memory. Slow:
+    // meant for a thread of its own (BuildWarmUp.h).
+    void FillAhead(const std::vector<SImageSize>& sizes);
     int GetSize();
 
 private:
+    // Adds the picture as it is; the longest kept one goes when full.
+    void Keep(std::unique_ptr<CGDImage> picture);
+
     // A build's main, tip, overlay, composite, label mask and turned
     // background pictures.
     static constexpr std::size_t kMaxPictures = 6;
