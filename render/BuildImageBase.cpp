@@ -231,6 +231,7 @@ void CBuildImageBase::Build()
     // rather than with the build.
     std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
     Retire(mask);
+    CBuildPicturePool::Shared().DiscardKept();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();

@@ -10,6 +10,7 @@
 
 #include "ImageGeometry.h"
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -38,11 +39,16 @@ public:
     // window's first build would otherwise wait on fresh memory. Slow:
     // meant for a thread of its own (BuildWarmUp.h).
     void FillAhead(const std::vector<SImageSize>& sizes);
+    // Every kept picture gives its memory back: a build calls it once it
+    // holds its pictures, so that those made ahead for it and not taken
+    // (another size, a fill that came late) hold nothing.
+    void DiscardKept();
     int GetSize();
 
 private:
-    // Adds the picture as it is; the longest kept one goes when full.
-    void Keep(std::unique_ptr<CGDImage> picture);
+    // Adds the picture as it is, the longest kept one going when full;
+    // with takesSeen, only while no picture was taken since that count.
+    bool Keep(std::unique_ptr<CGDImage> picture, const std::uint64_t* takesSeen);
 
     // A build's main, tip, overlay, composite, label mask and turned
     // background pictures.
@@ -50,4 +56,5 @@ private:
 
     std::mutex m_lock;
     std::deque<std::unique_ptr<CGDImage>> m_pictures;
+    std::uint64_t m_takes = 0;
 };
