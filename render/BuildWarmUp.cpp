@@ -2,6 +2,7 @@
 
 #include "BuildPicturePool.h"
 #include "GDImage.h"
+#include "TextExtentCache.h"
 
 #include <utility>
 
@@ -26,8 +27,10 @@ CBuildWarmUp& CBuildWarmUp::Shared()
 
 CBuildWarmUp::CBuildWarmUp()
 {
-    // Made first, the pool outlives the thread that fills it.
+    // Made first, the pool and the measured-text cache outlive the thread
+    // that fills them, which may still run at exit.
     CBuildPicturePool::Shared();
+    CTextExtentCache::Shared();
 }
 
 CBuildWarmUp::~CBuildWarmUp()
