@@ -1,7 +1,5 @@
 #include "DataLoader.h"
 
-#include "UserInfo.h"
-
 #include "AirportList.h"
 #include "InstalledCharts.h"
 #include "AirwayList.h"
@@ -85,11 +83,6 @@ void CDataLoader::SetFirstStageDone()
     Unlock(lock);
 }
 
-std::unique_ptr<CUserInfo> CDataLoader::TakeLookedUpAccount()
-{
-    return std::move(m_pLookedUpAccount);
-}
-
 CObject* CDataLoader::Take(Row row)
 {
     CObject* object = m_results[row];
@@ -151,14 +144,7 @@ void CDataLoader::Run()
     m_badFiles = badFiles.GetProblems();
     m_bNavigationPoints = navigationPoints;
     Unlock(lock);
-    if (TestStopped())
-        return;
-    std::unique_ptr<CUserInfo> account = m_accountLookup ? m_accountLookup() : nullptr;
-    lock = Lock();
-    m_pLookedUpAccount = std::move(account);
-    const bool stopped = m_bStop;
-    Unlock(lock);
-    if (!stopped)
+    if (!TestStopped())
         PostToApp(WM_APP_NAVDATA_LOADED);
 }
 

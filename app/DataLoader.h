@@ -6,7 +6,7 @@
 // lock, and the loader posts WM_APP_NAVDATA_PROGRESS so that the main thread
 // takes it into its global. WM_APP_NAVDATA_LOADED follows the last one. The
 // airport directory's regions come last, read by the builder the program
-// hands in (none: the directory has no data set); the account lookup follows.
+// hands in (none: the directory has no data set).
 //
 // Stop makes Run return at its next test (between data sets); whatever the
 // main thread has not taken is deleted with the loader. The loader never
@@ -16,12 +16,10 @@
 
 #include <array>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 class CDataFileAccess;
-class CUserInfo;
 class CWinThread;
 
 class CDataLoader : public CCoreThreadObject {
@@ -58,11 +56,6 @@ public:
 
     // The first stage's pending-data install (runs on the loader thread).
     void SetPendingInstall(std::function<void()> install) { m_pendingInstall = std::move(install); }
-    // The start-up's account lookup: runs on the loader thread once every
-    // data set is read, before WM_APP_NAVDATA_LOADED; null when nothing was
-    // looked up.
-    using AccountLookup = std::function<std::unique_ptr<CUserInfo>()>;
-    void SetAccountLookup(AccountLookup lookup) { m_accountLookup = std::move(lookup); }
     // Reads the directory's regions from their folder; set before the thread starts.
     using DirectoryBuilder = std::function<CObject*(const std::string& folder)>;
     void SetDirectoryBuilder(DirectoryBuilder build) { m_buildDirectory = std::move(build); }
@@ -86,10 +79,6 @@ public:
     // How many of the kDataSetCount data sets are finished, in their order.
     // Callers hold the lock.
     int GetFinishedCount() const { return m_nFinished; }
-
-    // The looked-up account record, which becomes the caller's; null when
-    // none was looked up or it was taken. Callers hold the lock.
-    std::unique_ptr<CUserInfo> TakeLookedUpAccount();
 
     // The slot's object, which becomes the caller's; null when not loaded
     // yet or taken already. Callers hold the lock.
@@ -117,8 +106,6 @@ private:
     std::string m_strDataRoot;
     std::string m_strServicesFolder;
     std::function<void()> m_pendingInstall;
-    AccountLookup m_accountLookup;
-    std::unique_ptr<CUserInfo> m_pLookedUpAccount;
     DirectoryBuilder m_buildDirectory;
     std::vector<std::string> m_badFiles;
     bool m_bNavigationPoints = false;

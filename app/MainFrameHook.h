@@ -25,6 +25,8 @@ public:
     // Tells that navigation data are expired or missing; true when the user
     // chose to view them in the Updater.
     virtual bool AskToViewExpiredData() = 0;
+    // Tells that a software update is ready to install; true on Update Now.
+    virtual bool AskToInstallUpdate() = 0;
 };
 
 // Makes the main frame; null when it could not be made, which ends the start.

@@ -1,5 +1,6 @@
 #include "QzEngineApp.h"
 
+#include "AccountLookup.h"
 #include "AirportList.h"
 #include "AirwayList.h"
 #include "AllPrefs.h"
@@ -36,6 +37,7 @@
 #include "RunwayList.h"
 #include "SUASList.h"
 #include "ServerBase.h"
+#include "PendingDataCheck.h"
 #include "ShunterHandOff.h"
 #include "SidStarList.h"
 #include "SubscriptionMngr.h"
@@ -64,7 +66,7 @@ constexpr UINT kHandledMessages[] = {
     WM_APP_DATA_UPDATE_READY, WM_APP_NAVDATA_LOADED, WM_APP_NAVDATA_PROGRESS, WM_APP_RECEIVER_ERROR,
     WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
     WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD, WM_APP_SUBSCRIPTIONS_CREATED,
-    WM_APP_ACCOUNT_INFO,
+    WM_APP_ACCOUNT_INFO,     WM_APP_SOFTWARE_UPDATE_READY, WM_APP_ACCOUNT_LOOKED_UP,
 };
 
 // The data-file ids whose download folders are working space only.
@@ -218,7 +220,11 @@ CQzEngineApp::CQzEngineApp()
     RegisterThreadMessageHandlers();
 }
 
-CQzEngineApp::~CQzEngineApp() = default;
+CQzEngineApp::~CQzEngineApp()
+{
+    // A start-up that never reached ExitInstance (tests) may have one running.
+    EndAccountLookup();
+}
 
 void CQzEngineApp::RegisterThreadMessageHandlers()
 {
@@ -239,6 +245,9 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_SHOW_WEBINFO, [this](WPARAM w, LPARAM) { OnShowWebInfo(w); });
     SetThreadMessageHandler(WM_APP_SOFTWARE_DOWNLOAD, [this](WPARAM, LPARAM) { OnSoftwareDownload(); });
     SetThreadMessageHandler(WM_APP_SUBSCRIPTIONS_CREATED, [this](WPARAM w, LPARAM) { OnSubscriptionsCreated(w); });
+    SetThreadMessageHandler(WM_APP_SOFTWARE_UPDATE_READY, [this](WPARAM, LPARAM) { OnSoftwareUpdateReady(); });
+    SetThreadMessageHandler(WM_APP_ACCOUNT_LOOKED_UP,
+                            [this](WPARAM w, LPARAM) { ApplyLookedUpAccount(TakePayload<CUserInfo>(w)); });
     SetThreadMessageHandler(WM_APP_ACCOUNT_INFO, [this](WPARAM, LPARAM) {
         if (m_pMainFrame)
             m_pMainFrame->OpenAccountSetup();
@@ -293,7 +302,6 @@ bool CQzEngineApp::InitInstance()
     SetAppName(GetEditionInfo(g_nEdition, portable).title);
 
     CreateUpdateObjects(dataRoot);
-    RunStartupAccountSetup();
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
@@ -306,8 +314,8 @@ bool CQzEngineApp::InitInstance()
             [this](const std::string& lastRoute) { OnRestored(lastRoute); });
     }
 
-    // The pending-data install may ask the user from the loader thread, so
-    // the event loop keeps turning while the first stage runs.
+    // The loader thread waits for the pending-data question, asked on this
+    // thread, so the event loop keeps turning while the first stage runs.
     while (m_pDataLoader && m_pLoaderThread) {
         CSingleLock* lock = m_pDataLoader->Lock();
         const bool done = m_pDataLoader->IsFirstStageDone();
@@ -317,6 +325,8 @@ bool CQzEngineApp::InitInstance()
         QCoreApplication::processEvents();
         Sleep(kFirstStagePollMs);
     }
+    // After the pending-data question, so that the two never stand over each other.
+    RunStartupAccountSetup();
 
     if (m_mainFrameFactory)
         m_pMainFrame = m_mainFrameFactory(*this);
@@ -361,6 +371,7 @@ int CQzEngineApp::ExitInstance()
     m_pStartupWindow.reset();
 
     m_pClosing = std::make_unique<CQzAppClosingDlgThread>(kClosingText, nullptr);
+    EndAccountLookup();
     const bool loaderStopped = [this] {
         StopDataLoader();
         return m_pDataLoader == nullptr;
@@ -406,13 +417,17 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
     CRegistryProfile* profile = GetProfile();
     const std::string programFolder = g_pAppPaths ? g_pAppPaths->GetAppPath() : std::string();
     if (profile) {
-        // The download manager that finds pending data is not made yet, so
-        // there is nothing to apply; the hand-off is ready for it.
-        m_pDataLoader->SetPendingInstall([profile, programFolder, dataRoot] {
-            CShunterHandOff(*profile, programFolder).RunPendingInstall(nullptr);
+        // The start-up window outlives the first stage, which the main thread waits for.
+        IStartupWindow* startupWindow = m_pStartupWindow.get();
+        m_pDataLoader->SetPendingInstall([profile, programFolder, dataRoot, startupWindow] {
             // The download manager, handed to the main thread with its list built.
             auto manager = std::make_unique<CSubscriptionMngr>(dataRoot, theDataFileAccess);
             manager->BuildItemList();
+            // Asked over the start-up window; the main thread keeps its events turning meanwhile.
+            CPendingDataCheck pending(*manager, [startupWindow] {
+                return startupWindow && startupWindow->AskToInstallPendingData();
+            });
+            CShunterHandOff(*profile, programFolder).RunPendingInstall(&pending);
             // Only a catalogue that is there is read: the start writes nothing into the data root.
             const std::string catalogue = dataRoot + kSubscriptionCatalogue;
             std::error_code ignored;
@@ -422,20 +437,38 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
                 app->PostThreadMessage(WM_APP_SUBSCRIPTIONS_CREATED, std::move(manager));
         });
     }
-    if (g_pAppPaths) {
-        // The loader's own copy of the saved record: the program's belongs to the main thread.
+    if (g_pAppPaths)
         m_strAccountPath = JoinPath(g_pAppPaths->GetSettingsPath(), CUserInfo::kFileName);
-        m_pDataLoader->SetAccountLookup([accountPath = m_strAccountPath]() -> std::unique_ptr<CUserInfo> {
-            auto record = std::make_unique<CUserInfo>();
-            if (!record->Load(accountPath) || record->m_strEmail.empty() || record->m_strPassword.empty())
-                return nullptr;
-            if (CInternet::CheckConnection() != 1)
-                return nullptr;
-            record->LookupAccount(theServerBase);
-            return record;
-        });
-    }
     m_pLoaderThread = m_pDataLoader->StartThread();
+}
+
+void CQzEngineApp::LookUpSavedAccount()
+{
+    if (m_strAccountPath.empty() || m_pAccountLookupThread)
+        return;
+    // The look-up's own copy of the saved record: the program's belongs to the main thread.
+    m_pAccountLookupThread = StartAccountLookup([accountPath = m_strAccountPath]() -> std::unique_ptr<CUserInfo> {
+        auto record = std::make_unique<CUserInfo>();
+        if (!record->Load(accountPath) || record->m_strEmail.empty() || record->m_strPassword.empty())
+            return nullptr;
+        if (CInternet::CheckConnection() != 1)
+            return nullptr;
+        record->LookupAccount(theServerBase);
+        return record;
+    });
+}
+
+void CQzEngineApp::EndAccountLookup()
+{
+    if (!m_pAccountLookupThread)
+        return;
+    if (!WaitForThread(m_pAccountLookupThread)) {
+        // Left to the end of the process: the thread owns all it reads.
+        LogLine("The account look-up did not end in time; shutting down without it.");
+    } else {
+        delete m_pAccountLookupThread;
+    }
+    m_pAccountLookupThread = nullptr;
 }
 
 std::optional<int> CQzEngineApp::GetLoaderFinishedCount() const
@@ -693,7 +726,6 @@ void CQzEngineApp::OnNavDataLoaded()
         CSingleLock* lock = m_pDataLoader->Lock();
         missingData = MissingDataMessage(m_pDataLoader->GetDataRoot(), m_pDataLoader->HasNavigationPoints(),
                                          m_pDataLoader->GetBadFiles());
-        ApplyLookedUpAccount(m_pDataLoader->TakeLookedUpAccount());
         m_pDataLoader->Unlock(lock);
     }
     if (m_pDataLoader && WaitForThread(m_pLoaderThread)) {
@@ -704,6 +736,8 @@ void CQzEngineApp::OnNavDataLoaded()
     }
     Notify(NOTIFY_LOADER_MAPS_DONE, nullptr);
     Notify(NOTIFY_LOADING_FINISHED, nullptr);
+    // Its answer is applied when it comes; a slow server holds nothing back.
+    LookUpSavedAccount();
     if (!missingData.empty())
         AfxMessageBox(missingData);
 }
@@ -797,4 +831,15 @@ void CQzEngineApp::OnShowWebInfo(WPARAM wParam)
 void CQzEngineApp::OnSoftwareDownload()
 {
     Notify(NOTIFY_SHOW_UPDATER, nullptr);
+}
+
+void CQzEngineApp::OnSoftwareUpdateReady()
+{
+    WriteProfileInt(kSettingsSection, "UpdateReady", 1);
+    if (!m_pMainFrame || !m_pMainFrame->AskToInstallUpdate())
+        return;
+    WriteProfileInt(kSettingsSection, "InstallIt", 1);
+    // The checked installer starts and the program closes for it.
+    if (g_pSoftwareCheck)
+        g_pSoftwareCheck->InstallNow();
 }

@@ -50,6 +50,8 @@ public:
     static constexpr const char* kDataUpdateReady =
         "Update ready, please restart the program to install the new data files.";
     static constexpr const char* kReady = "Ready";
+    // The profile section that records a software update ready and chosen.
+    static constexpr const char* kSettingsSection = "Settings";
     static constexpr const char* kPortableDataOutOfDate = "Portions of your data may be out of date.\n";
     static constexpr int kRecentFileCount = 4;
     static constexpr UINT kUpdateTFRsCommand = 32812;
@@ -124,10 +126,16 @@ private:
     // go to the Updater.
     void WarnOfExpiredData();
     void OnSoftwareDownload();
+    // The installer downloaded in this run is here: Update Now starts it.
+    void OnSoftwareUpdateReady();
     void OnSubscriptionsCreated(WPARAM wParam);
     // The start-up lookup's record replaces the program's while it is still
     // the account that was looked up.
     void ApplyLookedUpAccount(std::unique_ptr<CUserInfo> lookedUp);
+    // Once loaded, the saved account is looked up on a thread of its own.
+    void LookUpSavedAccount();
+    // Waits a bounded time for the look-up to end.
+    void EndAccountLookup();
     // Unless in the portable layout, an account without e-mail or password
     // is set up when the server answers.
     void RunStartupAccountSetup();
@@ -160,6 +168,7 @@ private:
     std::string m_strSavedAppName;
     CDataLoader* m_pDataLoader = nullptr;
     CWinThread* m_pLoaderThread = nullptr;
+    CWinThread* m_pAccountLookupThread = nullptr;
 
     std::vector<std::string> m_arguments;
     CQzCommandLineInfo m_cmdInfo;

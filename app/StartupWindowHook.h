@@ -2,7 +2,8 @@
 // What the application needs of its start-up window, so that the application
 // does not depend on the window library: the program hands it a function
 // that makes the window. The window shows the splash while the program
-// starts and runs the end-user agreement and the account set-up over it.
+// starts and runs the end-user agreement, the account set-up and the
+// pending-data question over it.
 
 #include <functional>
 #include <memory>
@@ -17,6 +18,9 @@ public:
     virtual bool ShowLicenseAgreement(bool forced) = 0;
     // The account set-up sequence over the record; save keeps the record.
     virtual void RunAccountSetup(CUserInfo& record, std::function<void()> save) = 0;
+    // Asks whether downloaded data that wait to be installed go in now; true
+    // on Yes. Callable from any thread: the question is asked on the main one.
+    virtual bool AskToInstallPendingData() = 0;
     // The start is over: the window goes, the object stays.
     virtual void DestroyWindow() = 0;
 };

@@ -131,7 +131,7 @@ void CRasterChart::CloseTileFile(int zoom)
     }
 }
 
-CGDImage* CRasterChart::GetTile(int column, int row, int zoom)
+COGLImage* CRasterChart::GetTile(int column, int row, int zoom)
 {
     const std::size_t level = Level(zoom);
     CMapTiles* tiles = nullptr;

@@ -5,6 +5,7 @@
 // "<name>2.SED" to "<name>5.SED" smaller). Loaded once on the loader thread,
 // then read from the main thread and from map build threads.
 
+#include "OGLImage.h"
 #include "RasterRegistrationList.h"
 
 #include <array>
@@ -53,9 +54,10 @@ public:
     // The zoom level's tile file, opened on first use (from any thread).
     CMapTiles* GetTileFile(int zoom);
     void CloseTileFile(int zoom);
-    // A newly decoded tile owned by the caller; null when it is missing or
-    // does not decode, or the level's tile file was never opened.
-    CGDImage* GetTile(int column, int row, int zoom);
+    // A newly decoded tile in OpenGL layout, owned by the caller; null when
+    // it is missing or does not decode, or the level's tile file was never
+    // opened.
+    COGLImage* GetTile(int column, int row, int zoom);
     // The pixels of the rectangle at the zoom level, in a new image owned by
     // the caller; white where the chart has no tile.
     CGDImage* BuildRawImage(int left, int top, int right, int bottom, int zoom);

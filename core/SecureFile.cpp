@@ -1,6 +1,12 @@
 #include "SecureFile.h"
 
+#include "MappedReadGuard.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -18,6 +24,38 @@ void PutInt32(std::int32_t value, unsigned char* p)
 }
 
 constexpr int kIdentifiersEnd = 20;   // version, length and the three identifiers
+
+// A stretch of a file mapped read-only and private, unmapped when it goes.
+class CFileMapping {
+public:
+    CFileMapping(int descriptor, std::uint64_t offset, std::size_t count)
+    {
+        static const std::uint64_t pageBytes = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
+        const std::uint64_t start = offset - offset % pageBytes;
+        m_nBytes = count + static_cast<std::size_t>(offset - start);
+        // Populated at once: the whole stretch is read anyway, and one call
+        // costs less than a fault per few pages.
+        m_pAddress = mmap(nullptr, m_nBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor,
+                          static_cast<off_t>(start));
+        if (m_pAddress != MAP_FAILED)
+            m_pBytes = static_cast<const unsigned char*>(m_pAddress) + (offset - start);
+    }
+    ~CFileMapping()
+    {
+        if (m_pAddress != MAP_FAILED)
+            munmap(m_pAddress, m_nBytes);
+    }
+    CFileMapping(const CFileMapping&) = delete;
+    CFileMapping& operator=(const CFileMapping&) = delete;
+
+    // Null when the file could not be mapped.
+    const unsigned char* GetBytes() const { return m_pBytes; }
+
+private:
+    void* m_pAddress = MAP_FAILED;
+    std::size_t m_nBytes = 0;
+    const unsigned char* m_pBytes = nullptr;
+};
 
 } // namespace
 
@@ -126,4 +164,35 @@ void CSecureFile::WriteHeader()
 void CSecureFile::SeekData(std::int32_t offset)
 {
     Seek(std::int64_t(offset) + m_nHeaderLength, begin);
+}
+
+bool CSecureFile::ReadMapped(std::size_t count, const MappedBytes& take)
+{
+    // The sizes are checked against the file as it is now, so that no byte
+    // past its end is mapped; a file cut short while it is read fails the
+    // read rather than the program.
+    const std::uint64_t position = GetPosition();
+    const std::uint64_t length = GetLength();
+    if (position > length || count > length - position)
+        return false;
+    if (count == 0)
+        return true;
+
+    const CFileMapping mapping(GetDescriptor(), position, count);
+    if (mapping.GetBytes()) {
+        if (!TakeMappedBytesGuarded(mapping.GetBytes(), count, take)) {
+            Seek(static_cast<std::int64_t>(position), begin);
+            return false;
+        }
+    } else {
+        // A file system that cannot map files: read the bytes in.
+        const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(count);
+        if (Read(bytes.get(), static_cast<unsigned>(count)) != count) {
+            Seek(static_cast<std::int64_t>(position), begin);
+            return false;
+        }
+        take(bytes.get());
+    }
+    Seek(static_cast<std::int64_t>(position + count), begin);
+    return true;
 }

@@ -6,7 +6,9 @@
 
 #include "File.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CSecureFile : public CFile {
@@ -36,6 +38,15 @@ public:
     void WriteHeader();
     // Seeks to offset bytes past the end of the header.
     void SeekData(std::int32_t offset);
+
+    // Hands take the next count bytes, read straight from a read-only private
+    // map of the file rather than copied in first, and moves past them.
+    // False, with nothing handed and the position kept, when the file holds
+    // fewer than count bytes from the position on. Count 0 hands nothing.
+    // When the file is cut short while take reads, take stops there and the
+    // result is false, with the position kept.
+    using MappedBytes = std::function<void(const unsigned char* bytes)>;
+    bool ReadMapped(std::size_t count, const MappedBytes& take);
 
     std::int32_t GetVersion() const { return m_nVersion; }
     std::int32_t GetHeaderLength() const { return m_nHeaderLength; }

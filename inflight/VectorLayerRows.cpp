@@ -2,6 +2,8 @@
 
 #include "DisplayMapPrefs.h"
 #include "MapPrefs.h"
+#include "VectorMenuRows.h"
+#include "XMMapPrefs.h"
 
 #include <iterator>
 
@@ -56,6 +58,26 @@ void ToggleAirways(int typeWithoutOwn, int typeOnlyOwn, SMapLevelLayers& level)
     }
 }
 
+// A weather switch with a level beside it: the heading's first row switches
+// it off and keeps the level, the others switch it on at their level.
+struct SLevelRows {
+    int offRow;
+    int lastRow;
+    int position;
+    void (*setLevel)(CXMMapPrefs& weather, int row);
+};
+
+const SLevelRows kLevelRows[] = {
+    {vectormenu::kWindsOff, vectormenu::kLastWindLevel, CXMMapPrefs::kWinds,
+     [](CXMMapPrefs& weather, int row) { weather.SetWindLevelFt(vectormenu::WindLevelFt(row)); }},
+    {vectormenu::kAnalysisOff, vectormenu::kLastAnalysis, CXMMapPrefs::kSurfaceAnalysis,
+     [](CXMMapPrefs& weather, int row) {
+         weather.SetValue(CXMMapPrefs::kSurfaceAnalysisHour, row - vectormenu::kFirstAnalysis);
+     }},
+    {vectormenu::kSatelliteOff, vectormenu::kLastSatelliteLevel, CXMMapPrefs::kCloudTops,
+     [](CXMMapPrefs& weather, int row) { weather.SetCloudTopsFt(vectormenu::SatelliteLevelFt(row)); }},
+};
+
 }  // namespace
 
 SLayerRowEffect ApplyVectorLayerRow(int value, CDisplayMapPrefs& display, SMapLevelLayers& level)
@@ -68,6 +90,20 @@ SLayerRowEffect ApplyVectorLayerRow(int value, CDisplayMapPrefs& display, SMapLe
     }
     if (value >= kFirstScaleRow && value <= kLastScaleRow)
         return {SLayerRowEffect::kZoom, value - kFirstScaleRow + 1};
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    if (const int product = vectormenu::WeatherSwitch(value)) {
+        weather.SetValue(product, weather.GetValue(product) == 1 ? 0 : 1);
+        return {SLayerRowEffect::kRepaint};
+    }
+    for (const SLevelRows& rows : kLevelRows) {
+        if (value >= rows.offRow && value <= rows.lastRow) {
+            const bool on = value != rows.offRow;
+            weather.SetValue(rows.position, on ? 1 : 0);
+            if (on)
+                rows.setLevel(weather, value);
+            return {SLayerRowEffect::kRepaint};
+        }
+    }
     if (int* layer = NavLayer(value, level)) {
         *layer = *layer ? 0 : 1;
         return kRebuild;

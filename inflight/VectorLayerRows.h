@@ -1,12 +1,15 @@
 #pragma once
 // What a row of the vector map page's layer menu changes: the background,
-// the navigation layers of the map's current zoom level, or the zoom level.
+// the navigation layers of the map's current zoom level, the satellite
+// weather drawn over it, or the zoom level.
 
 class CDisplayMapPrefs;
 struct SMapLevelLayers;
 
 struct SLayerRowEffect {
-    enum EKind { kNothing, kRebuild, kZoom };
+    // A rebuild for the chart's own layers; a repaint for the weather, which
+    // is drawn over the built picture.
+    enum EKind { kNothing, kRebuild, kRepaint, kZoom };
     EKind kind = kNothing;
     // For kZoom: the level to show.
     int zoomLevel = 0;

@@ -3,6 +3,7 @@
 #include "MapPrefs.h"
 #include "XMMapPrefs.h"
 
+#include <string>
 #include <utility>
 
 namespace vectormenu {
@@ -32,9 +33,10 @@ constexpr std::pair<int, int> kWeatherLayers[] = {
     {111, CXMMapPrefs::kPirep},   {112, CXMMapPrefs::kAirep},
 };
 
-constexpr int kAnalysisOff = 140;
-constexpr int kFirstAnalysis = 141;
-constexpr int kLastAnalysis = 145;
+constexpr int kWindStepFt = 3000;
+constexpr int kLowestSatelliteFt = 10000;
+constexpr int kSatelliteStepFt = 5000;
+
 constexpr int kLowAirways = 21;
 constexpr int kHighAirways = 22;
 
@@ -47,6 +49,26 @@ void AddHeading(std::vector<SVectorMenuRow>& rows, const char* text, std::initia
         if (option.portable || !portable)
             rows.push_back({option.text, option.data, false, heading});
     }
+}
+
+// A heading whose first option is written out and whose others are the
+// altitudes in feet their rows stand for.
+void AddAltitudeHeading(std::vector<SVectorMenuRow>& rows, const char* text, int offData, const char* offText,
+                        int firstData, const char* firstText, int lastData, int (*feet)(int))
+{
+    const int heading = static_cast<int>(rows.size());
+    rows.push_back({text, 0, true, -1});
+    rows.push_back({offText, offData, false, heading});
+    rows.push_back({firstText, firstData, false, heading});
+    for (int data = firstData + 1; data <= lastData; ++data)
+        rows.push_back({std::to_string(feet(data)), data, false, heading});
+}
+
+// A switch with a level beside it, for a row of its heading: the off row
+// while the switch is off, a level row while it is on at that level.
+bool LevelChecked(int data, int offData, bool switchOn, int level, int (*levelOf)(int))
+{
+    return data == offData ? !switchOn : switchOn && level == levelOf(data);
 }
 
 int LayerSwitch(int data, const SMapLevelLayers& layers)
@@ -79,6 +101,25 @@ bool AirwaysChecked(int data, const SMapLevelLayers& layers)
 
 }  // namespace
 
+int WeatherSwitch(int data)
+{
+    for (const auto& [row, product] : kWeatherLayers) {
+        if (row == data)
+            return product;
+    }
+    return 0;
+}
+
+int WindLevelFt(int data)
+{
+    return (data - kFirstWindLevel) * kWindStepFt;
+}
+
+int SatelliteLevelFt(int data)
+{
+    return data == kFirstSatelliteLevel ? 0 : kLowestSatelliteFt + (data - kFirstSatelliteLevel - 1) * kSatelliteStepFt;
+}
+
 std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable)
 {
     std::vector<SVectorMenuRow> rows;
@@ -100,10 +141,13 @@ std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable)
                 {"TAF", 106, true}, {"Lightning", 107, true}, {"AIRMETS", 108, true}, {"SIGMETS", 109, true},
                 {"TFR", 110, true}, {"PIREPS", 111, true}, {"AIREPS", 112, true}},
                portable);
+    AddAltitudeHeading(rows, "Wind", kWindsOff, "Winds Off", kFirstWindLevel, "Surface", kLastWindLevel, WindLevelFt);
     AddHeading(rows, "Surface Analysis",
                {{"Analysis Off", kAnalysisOff, true}, {"Current", 141, true}, {"12 Hour", 142, true},
                 {"24 Hour", 143, true}, {"36 Hour", 144, true}, {"48 Hour", 145, true}},
                portable);
+    AddAltitudeHeading(rows, "Satellite Visible", kSatelliteOff, "Sat Off", kFirstSatelliteLevel, "All",
+                       kLastSatelliteLevel, SatelliteLevelFt);
     const int scale = static_cast<int>(rows.size());
     rows.push_back({"Map Scale", 0, true, -1});
     for (int level = 1; level <= zoomLevels; ++level)
@@ -124,15 +168,18 @@ bool IsChecked(int data, const SVectorMenuState& state)
     if (data >= kFirstZoomLevel && data < kFirstZoomLevel + 12)
         return state.zoomLevel == data - kFirstZoomLevel + 1;
     if (state.weather) {
-        for (const auto& [row, product] : kWeatherLayers) {
-            if (row == data)
-                return state.weather->GetValue(product) == 1;
-        }
-        const bool analysisOn = state.weather->GetValue(CXMMapPrefs::kSurfaceAnalysis) != 0;
-        if (data == kAnalysisOff)
-            return !analysisOn;
-        if (data >= kFirstAnalysis && data <= kLastAnalysis)
-            return analysisOn && state.weather->GetValue(CXMMapPrefs::kSurfaceAnalysisHour) == data - kFirstAnalysis;
+        if (const int product = WeatherSwitch(data))
+            return state.weather->GetValue(product) == 1;
+        const CXMMapPrefs& weather = *state.weather;
+        if (data >= kWindsOff && data <= kLastWindLevel)
+            return LevelChecked(data, kWindsOff, weather.GetValue(CXMMapPrefs::kWinds) != 0, weather.GetWindLevelFt(), WindLevelFt);
+        if (data >= kSatelliteOff && data <= kLastSatelliteLevel)
+            return LevelChecked(data, kSatelliteOff, weather.GetValue(CXMMapPrefs::kCloudTops) != 0, weather.GetCloudTopsFt(),
+                                SatelliteLevelFt);
+        if (data >= kAnalysisOff && data <= kLastAnalysis)
+            return LevelChecked(data, kAnalysisOff, weather.GetValue(CXMMapPrefs::kSurfaceAnalysis) != 0,
+                                weather.GetValue(CXMMapPrefs::kSurfaceAnalysisHour),
+                                [](int row) { return row - kFirstAnalysis; });
     }
     if (!state.layers)
         return false;

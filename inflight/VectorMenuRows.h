@@ -32,6 +32,24 @@ namespace vectormenu {
 constexpr int kVectorOnRaster = 180;
 constexpr int kDetails = 170;
 constexpr int kFirstZoomLevel = 30;
+constexpr int kAnalysisOff = 140;
+constexpr int kFirstAnalysis = 141;
+constexpr int kLastAnalysis = 145;
+constexpr int kWindsOff = 120;
+constexpr int kFirstWindLevel = 121;   // "Surface"
+constexpr int kLastWindLevel = 135;    // "42000"
+constexpr int kSatelliteOff = 150;
+constexpr int kFirstSatelliteLevel = 151;   // "All"
+constexpr int kLastSatelliteLevel = 158;    // "40000"
+
+// The satellite-weather switch (a CXMMapPrefs position) a weather layer row
+// turns on and off; 0 for any other row.
+int WeatherSwitch(int data);
+
+// The winds-aloft level of a wind row in feet (0 the surface), the lowest
+// cloud top of a satellite row (0 every cloud); the rows are not checked.
+int WindLevelFt(int data);
+int SatelliteLevelFt(int data);
 
 // The rows in display order, one "Level n" per zoom level; the portable
 // layout leaves out the charts it does not carry.

@@ -1,9 +1,22 @@
 #pragma once
 // An allocator whose resize leaves new bytes as they come from the heap
 // rather than zero-filling them: for blocks that a file read fills at once.
+// Large blocks are mapped from the system with their pages already in
+// place, so that filling them takes no page fault per page.
 
+#include <cstddef>
 #include <memory>
+#include <new>
 #include <utility>
+
+// Blocks of at least this many bytes are mapped rather than taken from the
+// heap (which maps blocks this large too, but leaves their pages to fault).
+constexpr std::size_t kMappedBlockBytes = 128 * 1024;
+
+// A block of bytes mapped with its pages in place; throws std::bad_alloc
+// when the system has none to give.
+void* MapFilledBlock(std::size_t bytes);
+void UnmapFilledBlock(void* block, std::size_t bytes);
 
 template <typename T>
 class CDefaultInitAllocator : public std::allocator<T> {
@@ -17,6 +30,22 @@ public:
     template <typename U>
     CDefaultInitAllocator(const CDefaultInitAllocator<U>&) noexcept
     {
+    }
+
+    T* allocate(std::size_t count)
+    {
+        if (count < kMappedBlockBytes / sizeof(T))
+            return std::allocator<T>::allocate(count);
+        if (count > std::size_t(-1) / sizeof(T))
+            throw std::bad_array_new_length();
+        return static_cast<T*>(MapFilledBlock(count * sizeof(T)));
+    }
+    void deallocate(T* block, std::size_t count)
+    {
+        if (count < kMappedBlockBytes / sizeof(T))
+            std::allocator<T>::deallocate(block, count);
+        else
+            UnmapFilledBlock(block, count * sizeof(T));
     }
 
     template <typename U>

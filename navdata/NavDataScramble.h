@@ -11,3 +11,6 @@
 constexpr unsigned char kNavDataScrambleByte = 0xC3;
 
 void ScrambleNavBlock(unsigned char* bytes, std::size_t count);
+// The same for count bytes at from, written to to (another block of count
+// bytes, or from itself): one pass for a block read straight from a file.
+void ScrambleNavBlock(const unsigned char* from, unsigned char* to, std::size_t count);

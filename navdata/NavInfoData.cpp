@@ -97,7 +97,7 @@ private:
 // first problem stops everything and says what it was.
 class CIndexedFileReader {
 public:
-    explicit CIndexedFileReader(CFile& file) : m_file(file) {}
+    explicit CIndexedFileReader(CSecureFile& file) : m_file(file) {}
 
     std::uint64_t Left() const { return m_file.GetLength() - std::min(m_file.GetLength(), m_file.GetPosition()); }
 
@@ -119,9 +119,11 @@ public:
             return Fail(std::string(what) + (itemBytes == 1 ? " size " : " count ") + std::to_string(count) +
                         " does not fit the file");
         block.resize(size_t(count) * size_t(itemBytes));
-        if (!block.empty() && m_file.Read(block.data(), static_cast<unsigned>(block.size())) != block.size())
+        const auto unscramble = [&block](const unsigned char* bytes) {
+            ScrambleNavBlock(bytes, block.data(), block.size());
+        };
+        if (!m_file.ReadMapped(block.size(), unscramble))
             return Fail(std::string("ends inside ") + what);
-        ScrambleNavBlock(block.data(), block.size());
         return true;
     }
 
@@ -135,7 +137,7 @@ public:
     std::string m_problem;
 
 private:
-    CFile& m_file;
+    CSecureFile& m_file;
 };
 
 // Checks the name entries of the offsets and the name block and hands both

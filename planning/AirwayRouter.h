@@ -36,6 +36,10 @@ public:
     // altitude (feet; -1: any); empty when the target cannot be reached. The
     // caller owns the list and its points.
     CCoreList* FindPath(const CChartPoint& start, const CChartPoint& target, int classFlag, int altitudeFt);
+    // The same way as the graph's point numbers, start to target; empty when
+    // the target cannot be reached or either end is no graph point.
+    std::vector<int> FindGraphPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
+                                   int altitudeFt);
 
 private:
     // Whether the target point is reached from the start point; m_points
@@ -47,11 +51,18 @@ private:
         double costNm;           // the best way found from the start; infinite while unreached
         std::int32_t previous;   // the point that way comes from; -1 for the start
         CRouterWorkList::Ticket listed;   // the point's latest listing; kNotListed while it waits in none
+        std::uint32_t search;    // the search the rest belongs to
     };
 
     static constexpr CRouterWorkList::Ticket kNotListed = UINT32_MAX;
 
+    // The point's state in the current search, unreached until it reaches it.
+    SPointState& StateOf(int point);
+
     const CAirwayList* m_pAirways;
     CRouterWorkList m_workList;
-    std::vector<SPointState> m_points;   // by graph point
+    // By graph point; a state left by an earlier search reads as unreached,
+    // so that a search of a few points does not reset them all.
+    std::vector<SPointState> m_points;
+    std::uint32_t m_nSearch = 0;
 };

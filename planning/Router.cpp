@@ -1,6 +1,7 @@
 #include "Router.h"
 
 #include "AirportList.h"
+#include "AirwayRouter.h"
 #include "ChartRect.h"
 #include "CoreList.h"
 #include "GreatCircle.h"
@@ -35,6 +36,8 @@ CRouter::CRouter(MessageSink tell)
     , m_pAirports(theAirportList.load())
 {
 }
+
+CRouter::~CRouter() = default;
 
 void CRouter::Start(const CWaypoint& departure, const CWaypoint& destination)
 {

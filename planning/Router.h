@@ -16,6 +16,7 @@
 #include <unordered_map>
 
 class CAirwayList;
+class CAirwayRouter;
 class CAirportList;
 class CChartPoint;
 class CCoreList;
@@ -46,6 +47,7 @@ public:
     using MessageSink = std::function<void(const std::string& text)>;
 
     explicit CRouter(MessageSink tell = {});
+    ~CRouter() override;
 
     // The route of the type between the two points: a copy of the departure,
     // the builder's points, a copy of the destination. The altitude (feet,
@@ -78,6 +80,8 @@ private:
     // fix, within 0.001 degree; null when there is none. Caller owns it.
     // Each airway graph point is looked up once per router.
     CWaypoint* FindNavaidAt(const CChartPoint& position) const;
+    // The same for a graph point the search gave, at the position.
+    CWaypoint* FindNavaidAt(int graphPoint, const CChartPoint& position) const;
     CWaypoint* LookUpNavaidAt(const CChartPoint& position) const;
     // Up to two airway points near the departure (or the destination) by
     // which the route enters (or leaves) the airways; new CChartPoint objects.
@@ -97,4 +101,6 @@ private:
     CCoreList* m_pOutput = nullptr;
     // By airway graph point: the navaid there, null for none.
     mutable std::unordered_map<int, std::unique_ptr<CWaypoint>> m_navaidsAt;
+    // The path search of every airway candidate, made on the first.
+    std::unique_ptr<CAirwayRouter> m_pAirwayRouter;
 };

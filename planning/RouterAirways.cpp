@@ -68,8 +68,11 @@ void CRouter::Tell(const char* text) const
 CWaypoint* CRouter::FindNavaidAt(const CChartPoint& position) const
 {
     const int graphPoint = m_pAirways ? m_pAirways->FindGraphPoint(position) : -1;
-    if (graphPoint < 0)
-        return LookUpNavaidAt(position);
+    return graphPoint < 0 ? LookUpNavaidAt(position) : FindNavaidAt(graphPoint, position);
+}
+
+CWaypoint* CRouter::FindNavaidAt(int graphPoint, const CChartPoint& position) const
+{
     auto [at, added] = m_navaidsAt.try_emplace(graphPoint);
     if (added)
         at->second.reset(LookUpNavaidAt(position));
@@ -230,14 +233,21 @@ CCoreList* CRouter::BuildAirwayPath(const CChartPoint& entry, const CChartPoint&
                                     int altitudeFt)
 {
     auto* route = new CCoreList;
-    CAirwayRouter router(m_pAirways);
-    CCoreList* path = router.FindPath(entry, exit, classFlag, altitudeFt);
-    for (int i = 0; i < path->GetSize(); ++i) {
-        if (CWaypoint* navaid = FindNavaidAt(*static_cast<CChartPoint*>(path->GetAt(i))))
+    if (entry == exit) {
+        if (CWaypoint* navaid = FindNavaidAt(entry))
+            route->Add(navaid);
+        return route;
+    }
+    if (!m_pAirwayRouter)
+        m_pAirwayRouter = std::make_unique<CAirwayRouter>(m_pAirways);
+    // The search knows its points by number: their navaids need no search
+    // by position. The entry keeps its own position, as given.
+    const std::vector<int> way = m_pAirwayRouter->FindGraphPath(entry, exit, classFlag, altitudeFt);
+    for (size_t i = 0; i < way.size(); ++i) {
+        const CChartPoint& position = i == 0 ? entry : m_pAirways->GetGraphPoint(way[i]);
+        if (CWaypoint* navaid = FindNavaidAt(way[i], position))
             route->Add(navaid);
     }
-    SafeDeleteList(path);
-    router.DeleteAll();
 
     // A fix on a straight stretch adds nothing to fly by; navaids stay.
     for (int i = 1; i + 1 < route->GetSize();) {

@@ -65,6 +65,10 @@ public:
     static void Rename(const std::string& oldName, const std::string& newName);
     static void Remove(const std::string& fileName);
 
+protected:
+    // The open file's descriptor, -1 when closed: for reads that map the file.
+    int GetDescriptor() const { return m_fd; }
+
 private:
     [[noreturn]] void ThrowLastError() const;
 

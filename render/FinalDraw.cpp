@@ -23,8 +23,8 @@
 #include <GL/gl.h>
 
 CFinalDraw::CFinalDraw()
-    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize), m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()),
-      m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
+    : m_pInstruments(std::make_unique<CBuildImageNextInfo>()), m_vertices(kVertexBufferSize),
+      m_pTraffic(std::make_unique<CTrafficOpenGLLayer>()), m_pRouteProfile(std::make_unique<CRegistryProfile>(""))
 {
 }
 
@@ -90,7 +90,7 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
     if (frame.settings.GetXMOverlay() == 1) {
         if (!m_pXMWeather)
             m_pXMWeather = std::make_unique<CXMOpenGLLayer>();
-        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent);
+        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent.load());
         return;
     }
     if (!m_pDuatsWeather) {

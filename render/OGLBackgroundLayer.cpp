@@ -130,11 +130,14 @@ int COGLBackgroundLayer::SatelliteLevel(int zoomLevel)
 
 void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
-    if (builder.GetBackgroundKind() == kSatelliteKind && BuildSatelliteTiles(builder))
-        return;
-    BuildBackgroundTiles(builder);
-    BuildOverlayTiles(builder);
-    if (builder.GetBackgroundKind() == kTawsKind)
+    const int kind = builder.GetBackgroundKind();
+    if (IsRasterKind(kind)) {
+        BuildRasterTiles(builder);
+    } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
+        BuildBackgroundTiles(builder);
+        BuildOverlayTiles(builder);
+    }
+    if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())
         Locked(*renderer, [&] { renderer->SetTerrainUnavailable(false); });

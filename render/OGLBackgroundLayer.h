@@ -3,8 +3,9 @@
 // the background files that cover the view, one level finer than the zoom
 // level, and makes sure each is in the right tile list of the window's
 // renderer: terrain detail tiles tinted by elevation at the closest levels,
-// the background pictures, the "W" overlay and, for the TAWS kind, the
-// terrain warning tiles. Tiles still present are re-marked and keep their
+// the background pictures, the "W" overlay, for the TAWS kind the terrain
+// warning tiles and for the scanned chart kinds the charts' tiles, cut to
+// each chart's outline. Tiles still present are re-marked and keep their
 // textures; the next frame sweeps the rest. Runs on the build thread and
 // makes no OpenGL call.
 
@@ -16,6 +17,7 @@ class CBuildImageBase;
 class CChartCoordObject;
 class CFinalDraw;
 class CMapTiles;
+class CRasterChart;
 
 class COGLBackgroundLayer : public CCoreObject {
 public:
@@ -26,6 +28,9 @@ public:
     void BuildTawsTiles(CBuildImageBase& builder);
     // A fresh set of satellite tiles of the view; false when none was made.
     bool BuildSatelliteTiles(CBuildImageBase& builder);
+    // The background, then the tiles of the installed charts of the kind's
+    // chart type over the view, larger charts under smaller ones.
+    void BuildRasterTiles(CBuildImageBase& builder);
 
     // The background file a background pass reads: suffix and level, from
     // the kind (after terrain detail) and the file level g = zoom + 1.
@@ -36,4 +41,14 @@ public:
     static int TawsLevel(int zoomLevel);
     // The satellite level of a zoom level.
     static int SatelliteLevel(int zoomLevel);
+    // True for the kinds drawn by the raster pass: 8 to 12 and above 13.
+    static bool IsRasterKind(int kind);
+    // The chart list's type of a scanned chart kind; -1 for any other kind.
+    static int RasterChartType(int kind);
+    // The chart's zoom index (0 its largest picture, 4 its smallest) at a
+    // zoom level, from its full-size pixels per nautical mile.
+    static int RasterZoomIndex(double pixelsPerNm, int zoomLevel);
+    // The chart's place in the chart tile list: its area in square degrees,
+    // doubled outside the US chart folder so that it lies under US charts.
+    static double RasterSortValue(const CRasterChart& chart);
 };

@@ -10,7 +10,7 @@ CGDImage* FindIconImage(const std::string& name)
 std::string g_strSystemLogFolder;
 CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
 CTerrainTilesList* g_pTerrainTiles = nullptr;
-CXMCurrent* g_pXMCurrent = nullptr;
+std::atomic<CXMCurrent*> g_pXMCurrent{nullptr};
 TrafficFinder g_pFindTraffic = nullptr;
 
 CZaonXRX* FindTrafficReceiver()

@@ -3,6 +3,7 @@
 // build and draw. Each is null until the application sets it, and each stays
 // the application's: the renderer never deletes one.
 
+#include <atomic>
 #include <string>
 
 class CGDImage;
@@ -45,8 +46,9 @@ extern CMovingMapCtrl* g_pMovingMapCtrl;
 extern CUserWaypointList* g_pUserWaypoints;
 extern CTFRList* g_pTFRList;
 extern CTrackList* g_pTrackList;
-// The satellite-weather product store the map's weather pass reads.
-extern CXMCurrent* g_pXMCurrent;
+// The satellite-weather product store the map's weather pass reads; set
+// while map builds may run, when the pilot starts the weather.
+extern std::atomic<CXMCurrent*> g_pXMCurrent;
 
 // The portable traffic receiver while the user runs one, null otherwise;
 // the application installs the finder at start.

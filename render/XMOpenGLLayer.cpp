@@ -70,6 +70,15 @@ std::unique_ptr<CGLTexture> FlagTexture(int width, int fill, const std::string& 
     return texture;
 }
 
+// The pixels of a flag drawn centred on the pixel: a tap anywhere on the
+// flag finds its station.
+SImageRect FlagRegion(POINT centre, int width)
+{
+    const int left = centre.x - width / 2;
+    const int top = centre.y - CXMOpenGLLayer::kFlagHeight / 2;
+    return {left, top, left + width, top + CXMOpenGLLayer::kFlagHeight};
+}
+
 // A disc filling the picture on a clear ground.
 std::unique_ptr<CGLTexture> DiscTexture(int size, int discSize, int color)
 {
@@ -318,7 +327,7 @@ void CXMOpenGLLayer::DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POI
             continue;
         // Every TAF shows; only the first on a place answers the mouse.
         gl.DrawTextureCentered(*texture, p);
-        const SImageRect region{p.x, p.y, p.x + kTafFlagWidth, p.y + kFlagHeight};
+        const SImageRect region = FlagRegion(p, kTafFlagWidth);
         if (!IsFree(*m_pHitImage, region))
             continue;
         auto* station = new CWaypoint;
@@ -368,7 +377,7 @@ void CXMOpenGLLayer::DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, P
             if (!metar || metar->m_nFlightCategory != category || !metar->GetStationWaypoint())
                 continue;
             const POINT p = Project(builder, metar->GetPosition(), origin);
-            const SImageRect region{p.x, p.y, p.x + kMetarFlagWidth, p.y + kFlagHeight};
+            const SImageRect region = FlagRegion(p, kMetarFlagWidth);
             if (!IsInside(*m_pHitImage, p) || !IsFree(*m_pHitImage, region))
                 continue;
             gl.DrawTextureCentered(*texture, p);

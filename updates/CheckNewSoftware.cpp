@@ -170,15 +170,17 @@ void CCheckNewSoftware::RunDownload()
     ::chmod(installer.c_str(), kOwnerRunnable);
 }
 
-bool CCheckNewSoftware::IsInstallerVerified() const
+std::string CCheckNewSoftware::GetVerifiedInstaller() const
 {
     std::string path, digest;
     {
         const CSingleLock lock = ScopedLock();
+        if (!m_bHasOffer)
+            return {};
         path = m_strInstallerPath;
         digest = m_offer.sha256;
     }
-    return FileExists(path) && Sha256OfFile(path) == digest;
+    return FileExists(path) && Sha256OfFile(path) == digest ? path : std::string();
 }
 
 void CCheckNewSoftware::OfferInstall()
@@ -187,16 +189,22 @@ void CCheckNewSoftware::OfferInstall()
         return;
     m_nBusy = 1;
     bool hasOffer = false;
+    bool downloaded = false;
     std::string installer;
     {
         const CSingleLock lock = ScopedLock();
         hasOffer = m_bHasOffer;
+        downloaded = m_nDownloading != 0;
         installer = m_strInstallerPath;
     }
-    if (hasOffer && IsInstallerVerified()) {
+    if (!GetVerifiedInstaller().empty()) {
         m_nAsked = 1;
-        if (m_ask && m_ask(kInstallQuestion) && m_launch && m_launch(installer) && m_onInstallerStarted)
-            m_onInstallerStarted();
+        if (downloaded) {
+            if (m_onUpdateReady)
+                m_onUpdateReady();
+        } else if (m_ask && m_ask(kInstallQuestion)) {
+            InstallNow();
+        }
     } else if (hasOffer && !m_nDownloadAsked) {
         // A file that is not the offered installer is no installer.
         std::error_code ignored;
@@ -213,6 +221,16 @@ void CCheckNewSoftware::OfferInstall()
         }
     }
     m_nBusy = 0;
+}
+
+bool CCheckNewSoftware::InstallNow()
+{
+    const std::string installer = GetVerifiedInstaller();
+    if (installer.empty() || !m_launch || !m_launch(installer))
+        return false;
+    if (m_onInstallerStarted)
+        m_onInstallerStarted();
+    return true;
 }
 
 bool CCheckNewSoftware::IsCheckFinished() const

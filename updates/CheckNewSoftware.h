@@ -3,9 +3,10 @@
 // downloads its installer into the data root's "Download" folder when the
 // user agrees, and offers to close the program and start it.
 //
-// The check and the download run on worker threads; both questions are asked
+// The check and the download run on worker threads; the questions are asked
 // from OfferInstall on the main thread (its one-second timer), through the
-// asker it is given. The installer comes only from the configured server,
+// asker it is given. An installer downloaded in this run is not asked about
+// but announced as ready, and the program asks in its own dialog. The installer comes only from the configured server,
 // is kept only when its SHA-256 digest matches the server's reply, and is
 // started as the user, never elevated.
 
@@ -53,12 +54,19 @@ public:
     // and when the installer has started (the program closes).
     void SetOnDownloadStarted(Notice notice) { m_onDownloadStarted = std::move(notice); }
     void SetOnInstallerStarted(Notice notice) { m_onInstallerStarted = std::move(notice); }
+    // Told on the main thread when the installer downloaded in this run is
+    // here and checked: the update is ready to install.
+    void SetOnUpdateReady(Notice notice) { m_onUpdateReady = std::move(notice); }
 
     // Starts the check unless one runs.
     void StartCheck(int softwareId, int revision);
     // The idle step: once the check has ended, asks to download a new
-    // installer, or to install one that is here; each question at most once.
+    // installer, or to install one that is here (or tells that the one just
+    // downloaded is ready); each at most once.
     void OfferInstall();
+    // Starts the checked installer; the program then closes. False when
+    // there is none or it did not start.
+    bool InstallNow();
 
     bool IsCheckFinished() const;
     // True once OfferInstall asked to install (whatever the answer).
@@ -74,8 +82,9 @@ private:
     void RunCheck();
     void RunDownload();
     void StartThread(UINT (*proc)(void*));
-    // The installer is here and its digest is the offer's.
-    bool IsInstallerVerified() const;
+    // The offered installer's path when it is here and its digest is the
+    // offer's; empty otherwise.
+    std::string GetVerifiedInstaller() const;
 
     const std::string m_strDataRoot;
     const std::string m_strServerBase;
@@ -99,6 +108,7 @@ private:
     Launch m_launch;
     Notice m_onDownloadStarted;
     Notice m_onInstallerStarted;
+    Notice m_onUpdateReady;
 };
 
 // The lower-case hex SHA-256 digest of a file; empty when it cannot be read.

@@ -26,6 +26,7 @@ public:
     void ShowDuatsText(UINT message, const std::string& text) override { duatsTexts.push_back({message, text}); }
     void OpenAccountSetup() override { ++accountSetups; }
     bool AskToViewExpiredData() override { return false; }
+    bool AskToInstallUpdate() override { return false; }
     int OnAppNotify(int, void*) override { return 0; }
     std::vector<std::pair<UINT, std::string>> duatsTexts;
     int accountSetups = 0;

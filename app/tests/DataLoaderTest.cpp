@@ -129,46 +129,74 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
     EXPECT_EQ(*(loaded + 1), NOTIFY_LOADING_FINISHED);
 }
 
-// The start-up status counts every data set once loading is over; the
-// account saved with an e-mail and a password is looked up on the
-// configured server after the data sets, and the program's record takes
-// the reply.
-TEST_F(DataLoaderTest, CountsTheFinishedDataSetsAndLooksTheSavedAccountUp)
-{
-    SAppFolderSources sources;
-    sources.workingDirectory = m_folder.string();
-    sources.userDataFolder = m_folder.string() + "/data/";
-    sources.userDocumentsFolder = m_folder.string() + "/docs/";
-    CAppDataPaths folders("QzEngine", sources);
-    g_pAppPaths = &folders;
-    CTestHttpServer server;
-    server.SetResponse("/getok.php", 200, "OK\r\n");
-    server.SetResponse("/auregister.php", 200, "Bob\r\nSmith\r\nAcme\r\n");
-    theServerBase = server.BaseUrl();
-    CUserInfo saved;
-    saved.m_strEmail = "bob@example.com";
-    saved.m_strPassword = "secret";
-    const std::string accountPath = JoinPath(folders.GetSettingsPath(), CUserInfo::kFileName);
-    std::filesystem::create_directories(NativePath(folders.GetSettingsPath()));
-    ASSERT_TRUE(saved.Save(accountPath));
-    CUserInfo program = saved;
-    g_pUserInfo = &program;
+// The account saved with an e-mail and a password, looked up on the
+// configured server (the loopback one here) once the data sets are read.
+class AccountLookupTest : public DataLoaderTest {
+protected:
+    void SetUp() override
+    {
+        DataLoaderTest::SetUp();
+        SAppFolderSources sources;
+        sources.workingDirectory = m_folder.string();
+        sources.userDataFolder = m_folder.string() + "/data/";
+        sources.userDocumentsFolder = m_folder.string() + "/docs/";
+        // The test's application owns it, as the program's does.
+        g_pAppPaths = new CAppDataPaths("QzEngine", sources);
+        server.SetResponse("/getok.php", 200, "OK\r\n");
+        theServerBase = server.BaseUrl();
+        CUserInfo saved;
+        saved.m_strEmail = "bob@example.com";
+        saved.m_strPassword = "secret";
+        accountPath = JoinPath(g_pAppPaths->GetSettingsPath(), CUserInfo::kFileName);
+        std::filesystem::create_directories(NativePath(g_pAppPaths->GetSettingsPath()));
+        ASSERT_TRUE(saved.Save(accountPath));
+        program = saved;
+        g_pUserInfo = &program;
+    }
+    void TearDown() override
+    {
+        g_pUserInfo = nullptr;
+        theServerBase = kServerBaseUnset;
+        DataLoaderTest::TearDown();
+    }
 
+    CTestHttpServer server;
+    std::string accountPath;
+    CUserInfo program;
+};
+
+// The start-up status counts every data set once loading is over; the
+// program's record takes the look-up's reply when it comes.
+TEST_F(AccountLookupTest, CountsTheFinishedDataSetsAndLooksTheSavedAccountUp)
+{
+    server.SetResponse("/auregister.php", 200, "Bob\r\nSmith\r\nAcme\r\n");
     CQzEngineApp app;
     EXPECT_FALSE(app.GetLoaderFinishedCount().has_value()) << "no loader yet";
     StatusRecorder view;
     ASSERT_TRUE(LoadSampleData(app, view));
     EXPECT_EQ(app.GetLoaderFinishedCount(), CDataLoader::kDataSetCount);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return program.m_nVerified == 1; }, 10000));
     EXPECT_EQ(program.m_strFirstName, "Bob");
-    EXPECT_EQ(program.m_nVerified, 1);
     EXPECT_EQ(program.m_strEmail, "bob@example.com");
     CUserInfo reread;
     ASSERT_TRUE(reread.Load(accountPath));
     EXPECT_EQ(reread.m_strCompany, "Acme") << "kept for the next start";
+}
 
-    g_pUserInfo = nullptr;
-    theServerBase = kServerBaseUnset;
-    g_pAppPaths = nullptr;
+// A server that keeps the look-up waiting holds nothing back: loading ends
+// while the request is still open, and the record stays as it was.
+TEST_F(AccountLookupTest, AServerThatAnswersLateDoesNotHoldTheEndOfLoading)
+{
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/auregister.php", silent);
+    CQzEngineApp app;
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/auregister.php") == 1; }, 10000));
+    EXPECT_EQ(program.m_nVerified, 0);
+    // The look-up fails when the server goes; the app waits for its thread as it ends.
+    server.Stop();
 }
 
 TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)

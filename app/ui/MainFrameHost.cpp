@@ -13,6 +13,7 @@
 #include "QzEngineView.h"
 #include "ShellGlobals.h"
 #include "StartupStatusDlg.h"
+#include "UpdateReadyDlg.h"
 #include "UpdatesGlobals.h"
 
 CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
@@ -103,6 +104,11 @@ void CMainFrameHost::OpenAccountSetup()
 bool CMainFrameHost::AskToViewExpiredData()
 {
     return CExpiredDataDlg(g_pSubscriptions, m_pFrame.get()).DoModal() == IDOK;
+}
+
+bool CMainFrameHost::AskToInstallUpdate()
+{
+    return CUpdateReadyDlg(m_pFrame.get()).DoModal() == IDOK;
 }
 
 int CMainFrameHost::OnAppNotify(int code, void* data)

@@ -22,6 +22,7 @@ public:
     void ShowDuatsText(UINT message, const std::string& text) override;
     void OpenAccountSetup() override;
     bool AskToViewExpiredData() override;
+    bool AskToInstallUpdate() override;
     int OnAppNotify(int code, void* data) override;
 
     CMainFrame& Frame() { return *m_pFrame; }

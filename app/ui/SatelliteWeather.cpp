@@ -2,7 +2,9 @@
 
 #include "AppGlobals.h"
 #include "IApplication.h"
+#include "MapGlobals.h"
 #include "NotifyCodes.h"
+#include "RendererGlobals.h"
 #include "XMCurrent.h"
 #include "XMPrefs.h"
 #include "XMThread.h"
@@ -16,6 +18,14 @@ void Notify(int code)
 }
 
 } // namespace
+
+void PublishXMStore(CXMCurrent* store)
+{
+    g_pXMStore = store;
+    theXMCurrent = store;
+    g_pXMCurrent = store;
+    MapGlobals().xmCurrent = store;
+}
 
 CSatelliteWeather::CSatelliteWeather(const CXMPrefs* prefs) : m_pPrefs(prefs) {}
 
@@ -53,7 +63,7 @@ void CSatelliteWeather::Start()
 {
     if (IsRunning() || !m_pPrefs)
         return;
-    g_pXMStore = new CXMCurrent;
+    PublishXMStore(new CXMCurrent);
     m_pThread = std::make_unique<CXMThread>(m_pPrefs->GetDataPath(), g_pXMStore);
     m_worker = std::thread([thread = m_pThread.get()] { XMThreadProc(thread); });
     Notify(NOTIFY_XM_STARTED);
@@ -66,7 +76,8 @@ void CSatelliteWeather::Stop()
     m_pThread->RequestStop();
     m_worker.join();
     m_pThread.reset();
-    delete g_pXMStore;
-    g_pXMStore = nullptr;
+    CXMCurrent* store = g_pXMStore;
+    PublishXMStore(nullptr);
+    delete store;
     Notify(NOTIFY_XM_STOPPED);
 }

@@ -8,8 +8,13 @@
 #include <memory>
 #include <thread>
 
+class CXMCurrent;
 class CXMPrefs;
 class CXMThread;
+
+// The store as the maps, their weather layer and the cockpit's weather lists
+// find it; null before the store goes.
+void PublishXMStore(CXMCurrent* store);
 
 class CSatelliteWeather : public CCommandTarget {
 public:

@@ -2,7 +2,9 @@
 
 #include "AccountSetup.h"
 #include "AppGlobals.h"
+#include "GuiThread.h"
 #include "LicenseDlg.h"
+#include "MoveSubscriptionDataDlg.h"
 #include "ServerBase.h"
 #include "SplashPicture.h"
 #include "WinApp.h"
@@ -100,6 +102,16 @@ void CSettingsWizard::RunAccountSetup(CUserInfo& record, std::function<void()> s
     CAccountSetup setup(record, m_nMode, theServerBase, std::move(save), this);
     setup.SetDialogRunner(m_run);
     setup.Run();
+}
+
+bool CSettingsWizard::AskToInstallPendingData()
+{
+    bool install = false;
+    RunOnGuiThread([this, &install] {
+        CMoveSubscriptionDataDlg question(this);
+        install = m_run(question) == IDOK;
+    });
+    return install;
 }
 
 void CSettingsWizard::DestroyWindow()

@@ -44,6 +44,7 @@ public:
     static bool IsAgreementDue(const CWinApp& app);
     bool ShowLicenseAgreement(bool forced) override;
     void RunAccountSetup(CUserInfo& record, std::function<void()> save) override;
+    bool AskToInstallPendingData() override;
     void DestroyWindow() override;
 
 protected:

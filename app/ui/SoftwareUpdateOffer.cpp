@@ -34,6 +34,10 @@ CSoftwareUpdateOffer::CSoftwareUpdateOffer(CCheckNewSoftware* checker, int editi
         if (IApplication* app = AfxGetApp())
             app->PostThreadMessage(WM_APP_SOFTWARE_DOWNLOAD, 0, 0);
     });
+    m_pChecker->SetOnUpdateReady([] {
+        if (IApplication* app = AfxGetApp())
+            app->PostThreadMessage(WM_APP_SOFTWARE_UPDATE_READY, 0, 0);
+    });
     m_pChecker->SetOnInstallerStarted(
         [mainWindow] { QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->close(); }); });
     m_pChecker->StartCheck(edition == kMapcrateEdition ? kMapcrateSoftwareId : kAurifalSoftwareId, kRevision);
@@ -52,5 +56,10 @@ void CSoftwareUpdateOffer::OnTimer()
         m_pTimer->stop();
         return;
     }
+    // The download manager's ticks refresh the Updater views only while data
+    // download; the installer's row follows these, up to its last bytes.
+    if (m_pChecker->IsDownloading())
+        if (IApplication* app = AfxGetApp())
+            app->PostThreadMessage(WM_APP_DOWNLOAD_TICK, 0, 0);
     m_pChecker->OfferInstall();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The main view's part in the software update: it starts the check once the
 // window is up and, every second until the user has been asked to install,
-// lets the checker ask its questions. A started installer closes the program.
+// lets the checker ask its questions, refreshing the Updater tab while the
+// installer downloads. A started installer closes the program.
 
 #include <QObject>
 

@@ -2,6 +2,8 @@
 
 #include "ScratchFolder.h"
 
+#include <filesystem>
+
 namespace {
 
 std::string Int32(std::int32_t v)
@@ -155,3 +157,73 @@ TEST_F(SecureFile, HeadersBeforeVersionOneHaveNoNameField)
 }
 
 } // namespace
+
+TEST_F(SecureFile, ReadsMappedBytesOnlyWithinTheFileAsItIsNow)
+{
+    // Data past the first page, so the mapping starts off a page boundary.
+    std::string data(9000, '\0');
+    for (size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>(i * 7);
+    WriteWholeFile(At("map.dat"), Container(2, 106, "MAPPED    ", data));
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenDataFile(At("map.dat"), 1, CFile::modeRead));
+
+    std::string handed;
+    const auto take = [&handed](size_t count) {
+        return [&handed, count](const unsigned char* bytes) {
+            handed.assign(reinterpret_cast<const char*>(bytes), count);
+        };
+    };
+    file.SeekData(4000);
+    ASSERT_TRUE(file.ReadMapped(500, take(500)));
+    EXPECT_EQ(handed, data.substr(4000, 500));
+    EXPECT_EQ(file.GetPosition(), 106u + 4500);
+
+    handed = "untouched";
+    EXPECT_TRUE(file.ReadMapped(0, take(0)));
+    EXPECT_EQ(handed, "untouched") << "nothing to hand";
+    EXPECT_FALSE(file.ReadMapped(4501, take(4501))) << "one byte past the end";
+    EXPECT_EQ(handed, "untouched");
+    EXPECT_EQ(file.GetPosition(), 106u + 4500);
+    ASSERT_TRUE(file.ReadMapped(4500, take(4500)));
+    EXPECT_EQ(handed, data.substr(4500));
+
+    // A file cut short after it opened is measured again before each read.
+    file.SeekData(100);
+    std::filesystem::resize_file(At("map.dat"), 106 + 200);
+    handed = "untouched";
+    EXPECT_FALSE(file.ReadMapped(101, take(101)));
+    EXPECT_EQ(handed, "untouched");
+    ASSERT_TRUE(file.ReadMapped(100, take(100)));
+    EXPECT_EQ(handed, data.substr(100, 100));
+}
+
+TEST_F(SecureFile, AFileCutShortWhileMappedFailsTheReadNotTheProgram)
+{
+    std::string data(3 * 4096 + 500, 'x');
+    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", data));
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenDataFile(At("cut.dat"), 1, CFile::modeRead));
+    file.SeekData(0);
+
+    // Another program shortens the file in place while the bytes are read.
+    bool cut = false;
+    size_t sum = 0;
+    const auto readAfterCut = [&](const unsigned char* bytes) {
+        std::filesystem::resize_file(At("cut.dat"), 100);
+        cut = true;
+        const volatile unsigned char* read = bytes;
+        for (size_t i = 0; i < data.size(); ++i)
+            sum += read[i];
+    };
+    EXPECT_FALSE(file.ReadMapped(data.size(), readAfterCut));
+    EXPECT_TRUE(cut);
+    EXPECT_EQ(file.GetPosition(), 106u);
+
+    // Reads after it work as before, within what is left.
+    std::string handed;
+    EXPECT_FALSE(file.ReadMapped(1, [&](const unsigned char*) { handed = "read"; })) << "the header is all that is left";
+    file.Seek(0, CFile::begin);
+    ASSERT_TRUE(file.ReadMapped(10, [&](const unsigned char* bytes) { handed.assign(reinterpret_cast<const char*>(bytes), 10); }));
+    EXPECT_EQ(handed.size(), 10u);
+}

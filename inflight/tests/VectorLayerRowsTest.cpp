@@ -1,6 +1,7 @@
 #include "DisplayMapPrefs.h"
 #include "MapPrefs.h"
 #include "VectorLayerRows.h"
+#include "XMMapPrefs.h"
 
 #include <gtest/gtest.h>
 
@@ -74,4 +75,48 @@ TEST_F(VectorLayerRowsTest, BackgroundLayersAndScaleRows)
     EXPECT_EQ(Tap(41), (SLayerRowEffect{SLayerRowEffect::kZoom, 12}));
     EXPECT_EQ(Tap(42).kind, SLayerRowEffect::kNothing);
     EXPECT_EQ(Tap(170).kind, SLayerRowEffect::kNothing) << "the details list is the page's";
+}
+
+// The weather rows switch what is drawn over the built picture: a repaint.
+TEST_F(VectorLayerRowsTest, WeatherRowsSwitchTheirLayerAndTheAnalysisPeriod)
+{
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    const std::pair<int, int> layers[] = {{102, CXMMapPrefs::kRadar}, {105, CXMMapPrefs::kMetar},
+                                          {110, CXMMapPrefs::kTfr}, {112, CXMMapPrefs::kAirep}};
+    for (const auto& [row, product] : layers) {
+        EXPECT_EQ(Tap(row).kind, SLayerRowEffect::kRepaint);
+        EXPECT_EQ(weather.GetValue(product), 1) << row;
+        Tap(row);
+        EXPECT_EQ(weather.GetValue(product), 0) << row;
+    }
+    EXPECT_EQ(Tap(143).kind, SLayerRowEffect::kRepaint);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysis), 1);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysisHour), 2) << "24 Hour";
+    Tap(140);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysis), 0);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kSurfaceAnalysisHour), 2) << "the period is kept";
+}
+
+TEST_F(VectorLayerRowsTest, WindAndSatelliteRowsSetTheirSwitchAndLevel)
+{
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    struct SCase {
+        int row;
+        int winds;
+        int windFt;
+        int satellite;
+        int satelliteFt;
+    };
+    // Applied in order: an off row keeps the level chosen before it.
+    for (const SCase& c : {SCase{121, 1, 0, 0, 0}, {126, 1, 15000, 0, 0}, {135, 1, 42000, 0, 0},
+                           {120, 0, 42000, 0, 0}, {152, 0, 42000, 1, 10000}, {158, 0, 42000, 1, 40000},
+                           {151, 0, 42000, 1, 0}, {155, 0, 42000, 1, 25000}, {150, 0, 42000, 0, 25000}}) {
+        EXPECT_EQ(Tap(c.row).kind, SLayerRowEffect::kRepaint) << c.row;
+        EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), c.winds) << c.row;
+        EXPECT_EQ(weather.GetWindLevelFt(), c.windFt) << c.row;
+        EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), c.satellite) << c.row;
+        EXPECT_EQ(weather.GetCloudTopsFt(), c.satelliteFt) << c.row;
+    }
+    EXPECT_EQ(Tap(136).kind, SLayerRowEffect::kNothing) << "past the last wind row";
+    EXPECT_EQ(Tap(159).kind, SLayerRowEffect::kNothing) << "past the last satellite row";
 }

@@ -59,3 +59,56 @@ TEST(VectorMenuRows, ChecksFollowTheLayersAndTheWeatherSwitches)
     EXPECT_FALSE(vectormenu::IsChecked(21, state)) << "airways off: neither kind";
     EXPECT_FALSE(vectormenu::IsChecked(22, state));
 }
+
+TEST(VectorMenuRows, WindAndSatelliteHeadingsListTheirLevels)
+{
+    const std::vector<SVectorMenuRow> rows = vectormenu::Rows(12, true);
+    const auto find = [&](int data) {
+        return std::find_if(rows.begin(), rows.end(), [&](const SVectorMenuRow& row) { return row.data == data; });
+    };
+    struct SCase {
+        int data;
+        const char* text;
+        const char* heading;
+    };
+    for (const SCase& c : {SCase{120, "Winds Off", "Wind"}, {121, "Surface", "Wind"}, {122, "3000", "Wind"},
+                           {135, "42000", "Wind"}, {150, "Sat Off", "Satellite Visible"},
+                           {151, "All", "Satellite Visible"}, {152, "10000", "Satellite Visible"},
+                           {158, "40000", "Satellite Visible"}}) {
+        const auto row = find(c.data);
+        ASSERT_NE(row, rows.end()) << c.data;
+        EXPECT_EQ(row->text, c.text);
+        EXPECT_EQ(rows[static_cast<std::size_t>(row->parent)].text, c.heading) << c.data;
+    }
+    EXPECT_EQ(find(136), rows.end());
+    EXPECT_EQ(find(159), rows.end());
+    EXPECT_LT(find(135), find(140)) << "Wind comes before Surface Analysis";
+    EXPECT_LT(find(158), find(30)) << "and Satellite Visible before Map Scale";
+}
+
+TEST(VectorMenuRows, WindAndSatelliteChecksFollowTheSwitchAndLevel)
+{
+    CXMMapPrefs weather;
+    SVectorMenuState state;
+    state.weather = &weather;
+    weather.SetWindLevelFt(15000);
+    weather.SetCloudTopsFt(0);
+    EXPECT_TRUE(vectormenu::IsChecked(120, state)) << "winds off";
+    EXPECT_FALSE(vectormenu::IsChecked(126, state)) << "a level is not checked while off";
+    EXPECT_TRUE(vectormenu::IsChecked(150, state)) << "satellite off";
+    EXPECT_FALSE(vectormenu::IsChecked(151, state));
+
+    weather.SetValue(CXMMapPrefs::kWinds, 1);
+    weather.SetValue(CXMMapPrefs::kCloudTops, 1);
+    struct SCase {
+        int data;
+        bool checked;
+    };
+    for (const SCase& c : {SCase{120, false}, {121, false}, {126, true}, {127, false}, {150, false}, {151, true},
+                           {152, false}}) {
+        EXPECT_EQ(vectormenu::IsChecked(c.data, state), c.checked) << c.data;
+    }
+    weather.SetCloudTopsFt(25000);
+    EXPECT_TRUE(vectormenu::IsChecked(155, state));
+    EXPECT_FALSE(vectormenu::IsChecked(151, state));
+}

@@ -82,6 +82,16 @@ bool CButtonEx::IsButtonHighlighted(int id) const
     return button && button->m_highlighted;
 }
 
+CGDImage* CButtonEx::LookOf(int index)
+{
+    const auto looks = m_looks.find(index);
+    if (looks == m_looks.end())
+        return nullptr;
+    const CInflightButton& button = *m_buttons.GetButton(index);
+    looks->second->Fit(button);
+    return looks->second->Choose(button);
+}
+
 QImage CButtonEx::Compose()
 {
     if (m_buttons.GetSize() == 1)
@@ -98,8 +108,7 @@ QImage CButtonEx::Compose()
             glClear(GL_COLOR_BUFFER_BIT);
             for (int i = 0; i < m_buttons.GetSize(); ++i) {
                 const CInflightButton& button = *m_buttons.GetButton(i);
-                const auto looks = m_looks.find(i);
-                CGDImage* look = looks != m_looks.end() ? looks->second->Choose(button) : nullptr;
+                CGDImage* look = LookOf(i);
                 if (!look)
                     continue;
                 CGLTexture texture;
@@ -117,8 +126,7 @@ QImage CButtonEx::Compose()
     QPainter painter(&image);
     for (int i = 0; i < m_buttons.GetSize(); ++i) {
         const CInflightButton& button = *m_buttons.GetButton(i);
-        const auto looks = m_looks.find(i);
-        if (CGDImage* look = looks != m_looks.end() ? looks->second->Choose(button) : nullptr)
+        if (CGDImage* look = LookOf(i))
             painter.drawImage(QRect(button.m_rect.left, button.m_rect.top, button.m_rect.Width(), button.m_rect.Height()),
                               GDImageToQImage(*look, -1));
     }

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CButtonLooks;
+class CGDImage;
 class COpenGLOb;
 
 class CButtonEx : public QWidget {
@@ -51,6 +52,9 @@ private:
     // The buttons drawn into one picture of the window's size: with OpenGL
     // when the program has its master context, else straight from the looks.
     QImage Compose();
+    // The look of the button at that index for its state, made for its
+    // current size; null before its caption is set.
+    CGDImage* LookOf(int index);
 
     int m_id;
     CInflightButtonList m_buttons;

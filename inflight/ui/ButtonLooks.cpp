@@ -4,6 +4,7 @@
 #include "InflightButton.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -15,21 +16,30 @@ bool IsWide(const std::string& picture)
     return picture.find("wide") != std::string::npos;
 }
 
-// A rounded key face shaded from light at the top to dark at the bottom.
-std::unique_ptr<CGDImage> Face(int width, int height, int top, int bottom)
+// The picture a key face is designed on: twice as wide for wide keys.
+SImageSize DesignSize(const CInflightButton& button)
 {
-    auto face = std::make_unique<CGDImage>(width, height);
+    return {IsWide(button.m_strImage) ? 2 * kTextureHeight : kTextureHeight, kTextureHeight};
+}
+
+// A rounded key face shaded from light at the top to dark at the bottom; its
+// rim is the design's, stretched with the face.
+std::unique_ptr<CGDImage> Face(SImageSize size, SImageSize design, int top, int bottom)
+{
+    auto face = std::make_unique<CGDImage>(size.cx, size.cy);
     face->FillAll(kBackground);
-    const int inset = height / 32;
-    for (int y = inset; y < height - inset; ++y) {
-        const double t = static_cast<double>(y) / height;
+    const int rim = kTextureHeight / 32;
+    const int insetX = size.cx * rim / design.cx;
+    const int insetY = size.cy * rim / design.cy;
+    for (int y = insetY; y < size.cy - insetY; ++y) {
+        const double t = static_cast<double>(y) / size.cy;
         const auto mix = [t](int a, int b, int shift) {
             const int ca = (a >> shift) & 0xFF;
             const int cb = (b >> shift) & 0xFF;
             return static_cast<int>(ca + (cb - ca) * t) << shift;
         };
         const int colour = mix(top, bottom, 16) | mix(top, bottom, 8) | mix(top, bottom, 0);
-        face->DrawLine(inset, y, width - inset - 1, y, colour);
+        face->DrawLine(insetX, y, size.cx - insetX - 1, y, colour);
     }
     return face;
 }
@@ -42,22 +52,29 @@ void Emboss(CGDImage& face, const std::string& text, int x, int y, int size, int
     face.DrawText(text, {x, y}, colour, size, true, -1);
 }
 
-std::unique_ptr<CGDImage> Render(const CInflightButton& button, int top, int bottom)
+// The face is stretched to the key, but the caption keeps its shape: it
+// grows or shrinks as the face does along its shorter stretch, so a long low
+// tab or a tall narrow key reads like a square one.
+std::unique_ptr<CGDImage> Render(const CInflightButton& button, SImageSize size, int top, int bottom)
 {
-    const int width = IsWide(button.m_strImage) ? 2 * kTextureHeight : kTextureHeight;
-    auto face = Face(width, kTextureHeight, top, bottom);
+    const SImageSize design = DesignSize(button);
+    auto face = Face(size, design, top, bottom);
     if (button.m_strLine1.empty())
         return face;
-    const int cx = width / 2;
-    const int cy = kTextureHeight / 2;
+    const double scale = std::min(static_cast<double>(size.cx) / design.cx, static_cast<double>(size.cy) / design.cy);
+    const auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
+    const int size1 = std::max(1, scaled(button.m_size1));
+    const int cx = size.cx / 2;
+    const int cy = size.cy / 2;
     const int colour = static_cast<int>(button.m_colour);
-    const SImageSize first = face->GetTextExtent(button.m_strLine1, button.m_size1, true);
+    const SImageSize first = face->GetTextExtent(button.m_strLine1, size1, true);
     if (button.m_strLine2.empty()) {
-        Emboss(*face, button.m_strLine1, cx - first.cx / 2, cy - first.cy / 2, button.m_size1, colour);
+        Emboss(*face, button.m_strLine1, cx - first.cx / 2, cy - first.cy / 2, size1, colour);
     } else {
-        Emboss(*face, button.m_strLine1, cx - first.cx / 2, cy - first.cy - 5, button.m_size1, colour);
-        const SImageSize second = face->GetTextExtent(button.m_strLine2, button.m_size2, true);
-        Emboss(*face, button.m_strLine2, cx - second.cx / 2, cy + 6, button.m_size2, colour);
+        Emboss(*face, button.m_strLine1, cx - first.cx / 2, cy - first.cy - scaled(5), size1, colour);
+        const int size2 = std::max(1, scaled(button.m_size2));
+        const SImageSize second = face->GetTextExtent(button.m_strLine2, size2, true);
+        Emboss(*face, button.m_strLine2, cx - second.cx / 2, cy + scaled(6), size2, colour);
     }
     return face;
 }
@@ -94,16 +111,25 @@ CButtonLooks::~CButtonLooks() = default;
 
 void CButtonLooks::Prepare(const CInflightButton& button)
 {
-    m_normal = Render(button, 0x7C84B8, 0x262A4A);
+    const SCockpitRect& rect = button.m_rect;
+    m_size = rect.Width() > 0 && rect.Height() > 0 ? SImageSize{rect.Width(), rect.Height()} : DesignSize(button);
+    m_normal = Render(button, m_size, 0x7C84B8, 0x262A4A);
     m_pressed = Inverted(*m_normal);
     m_disabled = Faded(*m_normal);
     if (button.m_highlightable) {
-        m_highlighted = Render(button, 0x5CC45C, 0x185018);
+        m_highlighted = Render(button, m_size, 0x5CC45C, 0x185018);
         m_highlightedPressed = Inverted(*m_highlighted);
     } else {
         m_highlighted.reset();
         m_highlightedPressed.reset();
     }
+}
+
+void CButtonLooks::Fit(const CInflightButton& button)
+{
+    const SCockpitRect& rect = button.m_rect;
+    if (rect.Width() > 0 && rect.Height() > 0 && m_size != SImageSize{rect.Width(), rect.Height()})
+        Prepare(button);
 }
 
 CGDImage* CButtonLooks::Choose(const CInflightButton& button) const

@@ -10,6 +10,7 @@
 #include "NotifyCodes.h"
 #include "Waypoint.h"
 
+#include <QLineEdit>
 
 CDirectToWnd::CDirectToWnd(QWidget* parent) : CTileDialog(parent)
 {
@@ -137,4 +138,10 @@ void CDirectToWnd::resizeEvent(QResizeEvent*)
     const int half = height() / 2;
     m_pList->setGeometry(0, 0, width(), half);
     m_pKeyboard->setGeometry(0, half, width(), height() - half);
+}
+
+void CDirectToWnd::showEvent(QShowEvent* event)
+{
+    CTileDialog::showEvent(event);
+    m_pKeyboard->GetEdit()->setFocus();
 }

@@ -49,6 +49,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The text field takes the keys as the search shows: a pilot types at once.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetTarget(const CWaypoint* target);

@@ -341,6 +341,9 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         GiveDirectToStart();
         break;
     case inflight::kOpenInformation:
+        // A menu left open under the window would take the first Menu tap
+        // once the window closes.
+        HideMenus();
         OpenInfo(tiletype::kInformation);
         break;
     case inflight::kOpenGpsStatus:

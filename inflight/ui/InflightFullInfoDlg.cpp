@@ -1,5 +1,6 @@
 #include "InflightFullInfoDlg.h"
 
+#include "BaseZuriraZaruvWnd.h"
 #include "FullInfoPages.h"
 #include "InflightCodes.h"
 #include "InflightFullCommDlg.h"
@@ -32,40 +33,29 @@ constexpr STab kTabs[] = {
     {"A/FD", 5110, fullinfo::kDirectoryPages}, {"Vidavu Verev", 5109, fullinfo::kFlightGuide},
 };
 
-// The airport directory's HTML pages are not part of the cockpit yet: their
-// tab stays greyed.
-constexpr int kNotYetBuilt[] = {5109};
-
-bool IsBuilt(int value)
-{
-    for (int waiting : kNotYetBuilt) {
-        if (waiting == value)
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 CInflightFullInfoDlg::CInflightFullInfoDlg(QWidget* parent)
     : CTileDialog(parent), m_pTabs(new CTabCtrlEx(this)), m_pGeneral(new CInflightFullGeneralDlg(this)),
       m_pComm(new CInflightFullCommDlg(this)), m_pDiagram(new CInflightFullDiagramDlg(this)),
-      m_pMetar(new CInflightFullMETARDlg(this)), m_pDirectory(new CInfoAFDWnd(this))
+      m_pMetar(new CInflightFullMETARDlg(this)), m_pDirectory(new CInfoAFDWnd(this)),
+      m_pFlightGuide(new CBaseZuriraZaruvWnd)
 {
     setObjectName("FullInflightInfo");
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_pDirectory->setObjectName("AFDWnd");
+    m_pFlightGuide->Create(this, kFlightGuideId);
+    m_pFlightGuide->setObjectName("ZuriraZaruv");
     m_pointPages[fullinfo::kGeneral] = m_pGeneral;
     m_pointPages[fullinfo::kComm] = m_pComm;
     m_pointPages[fullinfo::kDiagram] = m_pDiagram;
     m_pointPages[fullinfo::kMetars] = m_pMetar;
     std::copy(m_pointPages.begin(), m_pointPages.end(), m_pages.begin());
     m_pages[fullinfo::kDirectoryPages] = m_pDirectory;
+    m_pages[fullinfo::kFlightGuide] = m_pFlightGuide;
     m_pTabs->setObjectName(QString::number(kTabsId));
-    for (const STab& tab : kTabs) {
+    for (const STab& tab : kTabs)
         m_pTabs->AddTab(tab.caption, tab.value);
-        m_pTabs->EnableTab(tab.value, IsBuilt(tab.value));
-    }
     m_pTabs->SetCommandHandler([this](int value) { OnTab(value); });
     m_pTabs->SelectTab(0);
     UpdatePage();
@@ -96,6 +86,7 @@ void CInflightFullInfoDlg::OnAppNotify(int code, void* data)
         break;
     }
     m_pMetar->GetList()->OnAppNotify(code, data);
+    m_pFlightGuide->OnAppNotify(code, data);
 }
 
 void CInflightFullInfoDlg::SetWaypoint(const CWaypoint* point)
@@ -112,7 +103,7 @@ void CInflightFullInfoDlg::SetWaypoint(const CWaypoint* point)
 void CInflightFullInfoDlg::OnTab(int value)
 {
     for (std::size_t i = 0; i < std::size(kTabs); ++i) {
-        if (kTabs[i].value == value && IsBuilt(value)) {
+        if (kTabs[i].value == value) {
             m_page = kTabs[i].page;
             m_pTabs->SelectTab(static_cast<int>(i));
         }
@@ -126,8 +117,8 @@ void CInflightFullInfoDlg::UpdatePage()
         const fullinfo::SOffer offer = fullinfo::OfferFor(m_pWaypoint->GetType(), m_page);
         m_pTabs->EnableTab(5102, offer.comm);
         m_pTabs->EnableTab(5103, offer.diagram);
-        m_pTabs->EnableTab(5110, offer.directoryPages && IsBuilt(5110));
-        m_pTabs->EnableTab(5109, offer.flightGuide && IsBuilt(5109));
+        m_pTabs->EnableTab(5110, offer.directoryPages);
+        m_pTabs->EnableTab(5109, offer.flightGuide);
         if (offer.page != m_page) {
             m_page = offer.page;
             m_pTabs->SelectTab(m_page);
@@ -142,6 +133,8 @@ void CInflightFullInfoDlg::UpdatePage()
     }
     if (m_page == fullinfo::kDirectoryPages)
         m_pDirectory->SetAirport(m_pWaypoint.get());
+    if (m_page == fullinfo::kFlightGuide)
+        m_pFlightGuide->ShowAirport(m_pWaypoint ? m_pWaypoint->GetIdent() : kNoIdent);
 }
 
 void CInflightFullInfoDlg::paintEvent(QPaintEvent*)

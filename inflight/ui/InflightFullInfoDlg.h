@@ -3,9 +3,8 @@
 // one waypoint (a copy of the one last chosen in the nearest or direct-to
 // windows, or asked for with Info) on pages chosen from a touch tab strip:
 // General, Comm, Diagram, METARs, A/FD and Vidavu Verev. A tab the point
-// does not offer is greyed; the Vidavu Verev page waits for its window and
-// stays greyed. Only the shown page holds the point: the hidden ones hold
-// none, so none keeps a copy that a new point has replaced.
+// does not offer is greyed. Only the shown page holds the point: the hidden
+// ones hold none, so none keeps a copy that a new point has replaced.
 
 #include "TileDialog.h"
 
@@ -14,6 +13,7 @@
 #include <array>
 #include <memory>
 
+class CBaseZuriraZaruvWnd;
 class CInflightFullCommDlg;
 class CInflightFullDiagramDlg;
 class CInflightFullGeneralDlg;
@@ -28,13 +28,16 @@ public:
     static constexpr int kTabsId = 4001;
     static constexpr int kTabsHeight = 80;
     static constexpr int kPageTop = 115;
+    static constexpr int kFlightGuideId = 2206;
+    // What the Vidavu Verev page searches for without a point: no airport.
+    static constexpr const char* kNoIdent = "-----";
 
     explicit CInflightFullInfoDlg(QWidget* parent);
     ~CInflightFullInfoDlg() override;
 
     // 667 marks the next tab, 670 takes the point of the shown page's status
     // record, 687 the point asked for with Info; every code then goes on to
-    // the METARs page's list.
+    // the METARs page's list and the Vidavu Verev page.
     void OnAppNotify(int code, void* data) override;
     // Shows a copy of the point; null changes nothing.
     void SetWaypoint(const CWaypoint* point);
@@ -44,11 +47,12 @@ public:
     const CWaypoint* GetWaypoint() const { return m_pWaypoint.get(); }
     int GetCurrentPage() const { return m_page; }
     CTabCtrlEx* GetTabs() const { return m_pTabs; }
-    // The window of a page index, null for a page that is not built.
+    // The window of a page index, null outside the six pages.
     QWidget* GetPageWindow(int page) const;
     CInflightFullDiagramDlg* GetDiagramPage() const { return m_pDiagram; }
     CInflightFullMETARDlg* GetMetarPage() const { return m_pMetar; }
     CInfoAFDWnd* GetDirectoryPage() const { return m_pDirectory; }
+    CBaseZuriraZaruvWnd* GetFlightGuidePage() const { return m_pFlightGuide; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -64,8 +68,8 @@ private:
     CInflightFullDiagramDlg* m_pDiagram;
     CInflightFullMETARDlg* m_pMetar;
     CInfoAFDWnd* m_pDirectory;
-    // By page index; the pages about the point alone, and every page's
-    // window (null for one that waits for its window).
+    CBaseZuriraZaruvWnd* m_pFlightGuide;
+    // By page index; the pages about the point alone, and every page's window.
     std::array<CInflightFullPage*, 6> m_pointPages{};
     std::array<QWidget*, 6> m_pages{};
     int m_page = 0;

@@ -16,6 +16,7 @@ public:
     CInflightVectorMenu(QWidget* parent, CMapWnd* target, bool portable);
 
     void SetDetailsShown(int flag);
+    int GetDetailsShown() const { return m_details; }
     // Checks and enables the rows from the target's settings, without
     // changing any of them.
     void UpdateChecks();

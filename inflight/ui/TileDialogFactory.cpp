@@ -13,12 +13,14 @@
 #include "InstrumentTurn.h"
 #include "InstrumentVertical.h"
 #include "MainPlateWnd.h"
+#include "PageChartSelectWnd.h"
 #include "PageHitsWnd.h"
 #include "PageSatSignalWnd.h"
 #include "PageSatViewWnd.h"
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
 #include "PageXMStatusWnd.h"
+#include "PageZuriraZaruvSelectWnd.h"
 #include "RouteListWnd.h"
 #include "TileBlocks.h"
 
@@ -30,6 +32,7 @@ constexpr int kInformationBlock = 24;
 constexpr int kDirectToBlock = 28;
 constexpr int kCheckListBlock = 34;
 constexpr int kPlateSelectBlock = 36;
+constexpr int kChartSelectBlock = 37;
 constexpr int kSidStarBlock = 41;
 
 CTileDialog* CreateMapPage(int kind, CBlockPrefsOb* settings, QWidget* parent)
@@ -41,7 +44,7 @@ CTileDialog* CreateMapPage(int kind, CBlockPrefsOb* settings, QWidget* parent)
     return page;
 }
 
-// The plate page keeps the map settings of its block.
+// The plate and chart pages keep the map settings of their block.
 CDisplayMapPrefs* MapSettingsOf(CBlockPrefsOb* settings)
 {
     auto* block = dynamic_cast<CBlockPrefsDisplayMap*>(settings);
@@ -88,6 +91,10 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CCheckListWnd(parent);
     case kPlateSelectBlock:
         return new CMainPlateWnd(parent, MapSettingsOf(settings), theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
+    case kChartSelectBlock:
+        return new CPageChartSelectWnd(parent, MapSettingsOf(settings));
+    case 38:
+        return new CPageZuriraZaruvSelectWnd(parent);
     case 40:
         return new CPageTrafficViewWnd(value, parent);
     case kSidStarBlock:

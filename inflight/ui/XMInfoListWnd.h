@@ -42,6 +42,7 @@ public:
 
     // The area's west, east, north and south edges; the rows are rebuilt.
     void SetArea(const CChartRect& area);
+    const CChartRect& GetArea() const { return m_area; }
     void OnAppNotify(int code, void* data);
 
     // Opens the airport's reports and selects its row; nothing when the area

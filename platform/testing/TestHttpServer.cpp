@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -200,6 +201,7 @@ void CTestHttpServer::HandleConnection(int connection)
         return;
     }
 
+    std::this_thread::sleep_for(std::chrono::milliseconds(response.delayMs));
     std::string reply = "HTTP/1.1 " + std::to_string(response.status) + " " + Reason(response.status) + "\r\n";
     reply += "Content-Length: " + std::to_string(response.body.size()) + "\r\n";
     reply += "Connection: close\r\n";

@@ -18,6 +18,8 @@ struct STestHttpResponse {
     std::vector<std::pair<std::string, std::string>> headers;
     // Read the request, then answer nothing until the client gives up or the server stops.
     bool stall = false;
+    // Answer only after this long (a slow server).
+    int delayMs = 0;
 };
 
 class CTestHttpServer {

@@ -363,8 +363,14 @@ TEST_F(NmeaDevice, FixFromTheDeviceReachesTheSnapshot)
     EXPECT_EQ(m_receiver->GetCourse(), CCourse(84.4, 0, CCourse::TrueCourse));
     EXPECT_EQ(m_receiver->GetTime(), CCoreTime(12 * 3600 + 35 * 60 + 19));
     EXPECT_EQ(m_receiver->GetStatusText(), "12:35:19\tValid Position\tAuto 3D\nPDOP: 2.50\tHDOP: 1.30\tVDOP: 2.10");
-    EXPECT_EQ(DrainRawMessages(*m_receiver),
-              (std::vector<std::string>{WithoutLineEnd(kRmc), WithoutLineEnd(kGga), WithoutLineEnd(kGsa)}));
+    // A sentence's raw copy is queued just after the status it changes.
+    std::vector<std::string> raw;
+    EXPECT_TRUE(WaitFor([&] {
+        for (std::string& message : DrainRawMessages(*m_receiver))
+            raw.push_back(std::move(message));
+        return raw.size() >= 3;
+    }));
+    EXPECT_EQ(raw, (std::vector<std::string>{WithoutLineEnd(kRmc), WithoutLineEnd(kGga), WithoutLineEnd(kGsa)}));
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
 }
 
@@ -373,6 +379,12 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
     // Once the device is gone the pauses pass at once: 30 s in a moment.
     std::atomic<bool> unplugged{false};
     std::atomic<long> pausedMs{0};
+    // The receiver's pause hook reads this test's locals: stop its thread
+    // before they go, however the test ends.
+    struct SStopFirst {
+        std::unique_ptr<CNmeaReceiver>& receiver;
+        ~SStopFirst() { receiver.reset(); }
+    } stopFirst{m_receiver};
     m_receiver.reset();
     m_receiver = std::make_unique<CNmeaReceiver>(PortSettings(m_device.GetPath()), [&](DWORD ms) {
         if (!unplugged) {

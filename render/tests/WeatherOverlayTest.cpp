@@ -287,12 +287,22 @@ TEST_F(WeatherOverlay, SatelliteFlagsKeepTheWorseMetarAndTheFirstTafOnAPlace)
     ASSERT_EQ(layer.GetTips().GetSize(), 2);
     EXPECT_EQ(static_cast<CWaypoint*>(layer.GetTips()[0])->GetName(), "KCCC");
     EXPECT_EQ(static_cast<CWaypoint*>(layer.GetTips()[1])->GetName(), "KBBB");
+    // A flag answers a tap wherever it is drawn, centred on its place (a TAF's
+    // 5 pixels left of and 6 above its station), and nowhere else.
     const POINT taf = CWeatherGLBaseLayer::Project(m_builder, first, {0, 0});
-    EXPECT_EQ(hits.GetPixel(taf.x - 5 + 1, taf.y - 6 + 1), 0);
-    EXPECT_EQ(hits.GetPixel(taf.x + 21, taf.y - 6 + 1), CWeatherGLBaseLayer::kNoHit);
+    const POINT tafFlag{taf.x - 5, taf.y - 6};
+    EXPECT_EQ(hits.GetPixel(tafFlag.x - 10, tafFlag.y - 5), 0);
+    EXPECT_EQ(hits.GetPixel(tafFlag.x + 10, tafFlag.y + 5), 0);
+    EXPECT_EQ(hits.GetPixel(tafFlag.x - 14, tafFlag.y), CWeatherGLBaseLayer::kNoHit);
     const POINT metar = CWeatherGLBaseLayer::Project(m_builder, worse, {0, 0});
-    EXPECT_EQ(hits.GetPixel(metar.x + 1, metar.y + 1), 1);
-    EXPECT_EQ(hits.GetPixel(metar.x - 2, metar.y + 1), CWeatherGLBaseLayer::kNoHit);
+    int drawnButDeaf = 0;
+    for (int y = metar.y - 10; y < metar.y + 10; ++y)
+        for (int x = metar.x - 16; x < metar.x + 16; ++x)
+            drawnButDeaf += NearRgb(Pixel(*frame, x, y), 0xFF00FF, 8) && hits.GetPixel(x, y) != 1 ? 1 : 0;
+    EXPECT_EQ(drawnButDeaf, 0);
+    EXPECT_EQ(hits.GetPixel(metar.x - 9, metar.y - 5), 1);
+    EXPECT_EQ(hits.GetPixel(metar.x - 14, metar.y), CWeatherGLBaseLayer::kNoHit);
+    EXPECT_EQ(hits.GetPixel(metar.x + 14, metar.y), CWeatherGLBaseLayer::kNoHit);
 
     // Both TAF flags show (pale green past the first one's right edge); the
     // METAR flag is magenta with no pale green of the better station.

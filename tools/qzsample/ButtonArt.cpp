@@ -175,6 +175,31 @@ std::unique_ptr<CGDImage> TripStep(int direction, bool toEnd)
     return picture;
 }
 
+// A circling arrow: the page loaded again.
+std::unique_ptr<CGDImage> Reload()
+{
+    auto picture = Face();
+    picture->SetThickness(3);
+    picture->DrawThickArc(13, 13, 15, 15, 60, 360, kRouteMagenta);
+    picture->SetThickness(1);
+    const SImagePoint head[] = {{16, 3}, {23, 7}, {16, 12}};
+    picture->DrawFilledPolygon(head, 3, kInk);
+    return picture;
+}
+
+// A house: the home page.
+std::unique_ptr<CGDImage> Home()
+{
+    auto picture = Face();
+    const SImagePoint roof[] = {{3, 13}, {13, 3}, {23, 13}};
+    picture->DrawFilledPolygon(roof, 3, kRouteMagenta);
+    picture->DrawPolygon(roof, 3, kInk);
+    picture->DrawRectangle({6, 13, 20, 23}, 0xFFFFFF, true);
+    picture->DrawRectangle({6, 13, 20, 23}, kInk, false);
+    picture->DrawRectangle({11, 16, 15, 23}, kInk, true);
+    return picture;
+}
+
 // A page (the plate) with a turning arrow over its top.
 std::unique_ptr<CGDImage> Rotate()
 {
@@ -275,9 +300,12 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("prevraster", TripStep(-1, false));
     add("nextraster", TripStep(1, false));
     add("destraster", TripStep(1, true));
-    // The page turns of the directory page viewer and the web pane.
+    // The page turns of the directory page viewer and the web pane, and the
+    // web pane's reload and home.
     add("buttonbackward", TripStep(-1, false));
     add("buttonforward", TripStep(1, false));
+    add("buttonrefresh", Reload());
+    add("buttonhome", Home());
     add("rotate90", Rotate());
     add("fullscreen", FullScreen());
     add("fitvertical", Fit(true));

@@ -2,7 +2,8 @@
 // in code rather than read from tools/sample: the icon package of the map's
 // navigation symbols, the own-ship icons, the chart toolbar's buttons and the
 // cockpit's instrument pictures, the blank page the reports tab shows before
-// a report is chosen, the sample aircraft profile and the user manual.
+// a report is chosen, the sample aircraft profile, the user manual and the
+// Web Info tab's list of web sites.
 //
 //   qzsample <data-root>
 
@@ -13,6 +14,7 @@
 #include "OwnShipArt.h"
 #include "PDF.h"
 #include "SampleAircraft.h"
+#include "SampleWebSites.h"
 #include "UserManual.h"
 
 #include <cstdio>
@@ -48,6 +50,10 @@ int main(int argc, char** argv)
     }
     if (!WriteSampleAircraft(root + "/Aircraft")) {
         std::fprintf(stderr, "qzsample: cannot write the sample aircraft into %s/Aircraft\n", root.c_str());
+        return 1;
+    }
+    if (!WriteSampleWebSites(root + "/Services/Quazel/websites.dat")) {
+        std::fprintf(stderr, "qzsample: cannot write the web-site list into %s/Services/Quazel\n", root.c_str());
         return 1;
     }
     if (!WriteUserManual(root + "/QuazelManual.pdf")) {

@@ -54,6 +54,7 @@ protected:
             launched.push_back(path);
             return true;
         });
+        checker.SetOnUpdateReady([this] { ++updateReady; });
         checker.StartCheck(9, 1032);
         ASSERT_TRUE(WaitFor([&] { return checker.IsCheckFinished(); }));
         for (int tick = 0; tick < 3; ++tick) {
@@ -68,6 +69,7 @@ protected:
     bool answer = true;
     std::vector<std::string> questions;
     std::vector<std::string> launched;
+    int updateReady = 0;
 };
 
 } // namespace
@@ -101,20 +103,25 @@ TEST(SoftwareOfferTest, OnlyANewerInstallerOnTheConfiguredServerWithADigestIsOff
     }
 }
 
-TEST_F(CheckNewSoftwareTest, NewerRevisionIsDownloadedCheckedAndOfferedOnce)
+// The installer downloaded in this run is announced as ready once, not
+// asked about; the program's Update Now starts it.
+TEST_F(CheckNewSoftwareTest, NewerRevisionIsDownloadedCheckedAndAnnouncedReadyOnce)
 {
     Reply(OfferLine(1033));
     CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
     RunUntilSettled(checker);
-    ASSERT_EQ(questions.size(), 2u);
+    ASSERT_EQ(questions.size(), 1u);
     EXPECT_EQ(questions[0], CCheckNewSoftware::kDownloadQuestion);
-    EXPECT_EQ(questions[1], CCheckNewSoftware::kInstallQuestion);
     EXPECT_EQ(ReadWholeFile(At("data/Download/QzSetup-1033.run")), kInstaller);
     EXPECT_EQ(checker.GetDownloadedBytes(), static_cast<std::int64_t>(kInstaller.size()));
-    ASSERT_EQ(launched.size(), 1u);
+    EXPECT_EQ(updateReady, 1);
+    EXPECT_TRUE(launched.empty());
     EXPECT_TRUE(checker.HasAsked());
     checker.OfferInstall();
-    EXPECT_EQ(questions.size(), 2u);
+    EXPECT_EQ(questions.size(), 1u);
+    EXPECT_EQ(updateReady, 1);
+    EXPECT_TRUE(checker.InstallNow());
+    EXPECT_EQ(launched, std::vector<std::string>{At("data/Download/QzSetup-1033.run")});
 }
 
 TEST_F(CheckNewSoftwareTest, SameRevisionOrAWrongDigestOffersNothingToInstall)
@@ -148,6 +155,7 @@ TEST_F(CheckNewSoftwareTest, InstallerFromAnEarlierRunIsOfferedWithoutADownload)
     EXPECT_EQ(questions[0], CCheckNewSoftware::kInstallQuestion);
     EXPECT_EQ(server.RequestCount("/files/QzSetup-1033.run"), 0);
     EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(updateReady, 0);
 }
 
 TEST_F(CheckNewSoftwareTest, DownloadCutShortIsNeverOffered)

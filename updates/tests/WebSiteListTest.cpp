@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 class WebSiteListTest : public ScratchFolderTest {
 protected:
     void TearDown() override
@@ -53,4 +55,20 @@ TEST_F(WebSiteListTest, EveryFileBelowServicesCountsWhateverItsCase)
 
     CWebSiteList none(FolderAt("Nowhere"));
     EXPECT_EQ(none.GetSize(), 0);
+}
+
+// The sample data set brings its list of agencies' sites: every line an entry.
+TEST(SampleWebSiteListTest, EveryLineOfTheSampleListIsASite)
+{
+    const std::string services = std::string(QZ_SOURCE_DIR) + "/data/Services/";
+    const std::string text = ReadWholeFile(services + "Quazel/websites.dat");
+    CWebSiteList sample(services);
+    const int count = sample.GetSize();
+    int https = 0;
+    for (int i = 0; i < count; ++i)
+        https += sample.GetSite(i)->GetURL().rfind("https://", 0) == 0 ? 1 : 0;
+    sample.DeleteAll();
+    EXPECT_GE(count, 5);
+    EXPECT_EQ(count, std::count(text.begin(), text.end(), '\n'));
+    EXPECT_EQ(https, count);
 }

@@ -24,7 +24,7 @@ CMoveSubscriptionDataDlg::CMoveSubscriptionDataDlg(QWidget* parent)
     layout->addWidget(MakeOkCancelRow());
     GetOkButton()->setText("Yes");
     GetDlgItem(IDCANCEL)->setProperty("text", "No");
-    resize(420, 240);
+    resize(420, 300);
 }
 
 void CMoveSubscriptionDataDlg::OnInitDialog()

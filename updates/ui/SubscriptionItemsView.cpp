@@ -18,6 +18,9 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr unsigned kSoftwareBusyColour = 0x50A0F0;
@@ -130,7 +133,9 @@ void CSubscriptionItemsView::FillSoftwareRow()
     const bool complete = g_pSoftwareCheck->IsCheckFinished();
     m_pGrid->SetText(1, 1, "Software Download");
     m_pGrid->SetText(1, 2, "");
-    m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(g_pSoftwareCheck->GetDownloadedBytes())));
+    // Before its first bytes the download counts -1 received.
+    const std::int64_t received = std::max<std::int64_t>(0, g_pSoftwareCheck->GetDownloadedBytes());
+    m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(received)));
     m_pGrid->SetText(1, 4, complete ? "Complete" : "Downloading");
     m_pGrid->SetRowColour(1, complete ? kWhite : kSoftwareBusyColour);
     m_rowMap.push_back(kSoftwareRow);

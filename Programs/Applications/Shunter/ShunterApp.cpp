@@ -21,7 +21,7 @@ bool CShunterApp::InitInstance()
     SetAppName("Quazel");
     CAllPrefs prefs(1, *g_pAppPaths, GetProfile());
     g_pAppPaths->SetFromPrefs(*prefs.GetDirectoryLocPrefs());
-    const CDataFileAccess access(g_pAppPaths->GetAppPath());
+    const CDataFileAccess access(CShunterJob::GetCatalogueFolder(*g_pAppPaths));
 
     CShunterJob job(*GetProfile(), *g_pAppPaths, &prefs);
     job.SetDataAccess(&access);

@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
+#include "AppGlobals.h"
 #include "DirInfo.h"
 #include "DirectoryLocPrefs.h"
 #include "RegistryProfile.h"
@@ -10,6 +11,11 @@
 CShunterJob::CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs)
     : m_profile(profile), m_paths(paths), m_pPrefs(prefs), m_freeSpace(&GetFreeDiskSpace)
 {
+}
+
+std::string CShunterJob::GetCatalogueFolder(const CAppDataPaths& paths)
+{
+    return GetServicesFolder(paths.GetAppPath(), paths.GetDataPath());
 }
 
 void CShunterJob::Run()

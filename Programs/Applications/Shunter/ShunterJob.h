@@ -28,6 +28,10 @@ public:
     // profile and reads the folder set, which it does not change.
     CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs);
 
+    // The folder whose "Services" holds the data catalogue QzEngine reads:
+    // the program folder, or the data root when only it carries "Services".
+    static std::string GetCatalogueFolder(const CAppDataPaths& paths);
+
     void SetDataAccess(const CDataFileAccess* access) { m_pDataAccess = access; }
     void SetFreeSpace(CFolderMove::FreeSpace freeSpace) { m_freeSpace = std::move(freeSpace); }
     void SetMessageShower(MessageShower show) { m_showMessage = std::move(show); }

@@ -4,6 +4,7 @@
 
 #include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "BaseZuriraZaruvWnd.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
 #include "FakeFileDialog.h"
@@ -18,6 +19,8 @@
 #include "ButtonEx.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightMenuDlg.h"
+#include "FGDialog1.h"
+#include "HTMLBlockList.h"
 #include "InflightFullInfoDlg.h"
 #include "InflightFullMETARDlg.h"
 #include "InflightListCtrl.h"
@@ -93,6 +96,8 @@
 #include "WaypointCommands.h"
 #include "WaypointListBox.h"
 #include "XercesXMLParser.h"
+#include "ZuriraZaruvAirport.h"
+#include "ZuriraZaruvStateList.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -223,6 +228,36 @@ protected:
     static CWaypoint* Point(const char* ident, int type, double lat)
     {
         return new CWaypoint(ident, ident, CChartPoint(lat, -122.3), type, 15, 0, 0);
+    }
+
+    // The cockpit from the In-Flight command at 1024 x 768, with the full-screen
+    // information of the trip's first point opened by the route list's Info.
+    void OpenFirstPointInfo(CInFlightWnd*& window, CInflightFullInfoDlg*& info)
+    {
+        frame->show();
+        ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+        window = frame->GetView()->GetInflight()->GetWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        window->resize(1024, 768);
+        auto* routeList = FindByType<CRouteListWnd>(window);
+        ASSERT_NE(routeList, nullptr);
+        routeList->GetList()->SetSelectedIndex(0);
+        routeList->OnLegCommand(CRouteListWnd::kInfo);
+        ASSERT_NE(window->GetInfoWnd(), nullptr);
+        info = FindByType<CInflightFullInfoDlg>(window->GetInfoWnd());
+        ASSERT_NE(info, nullptr);
+    }
+
+    // The cockpit's windows carry no meta-object of their own: found by type.
+    template <class T>
+    static T* FindByType(QWidget* root)
+    {
+        for (QWidget* child : root->findChildren<QWidget*>()) {
+            if (auto* match = dynamic_cast<T*>(child))
+                return match;
+        }
+        return nullptr;
     }
 
     std::vector<std::string> Idents() const
@@ -1045,27 +1080,9 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
 // over the cockpit; the NRST key and the main menu's status windows open too.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
 {
-    frame->show();
-    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
-    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
-    ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-    window->resize(1024, 768);
-    // The cockpit's windows carry no meta-object of their own: found by type.
-    const auto find = [](QWidget* root, auto* typed) {
-        for (QWidget* child : root->findChildren<QWidget*>()) {
-            if (auto* match = dynamic_cast<decltype(typed)>(child))
-                return match;
-        }
-        return typed;
-    };
-    auto* routeList = find(window, static_cast<CRouteListWnd*>(nullptr));
-    ASSERT_NE(routeList, nullptr);
-    routeList->GetList()->SetSelectedIndex(0);
-    routeList->OnLegCommand(CRouteListWnd::kInfo);
-    ASSERT_NE(window->GetInfoWnd(), nullptr);
-    auto* info = find(window->GetInfoWnd(), static_cast<CInflightFullInfoDlg*>(nullptr));
-    ASSERT_NE(info, nullptr);
+    CInFlightWnd* window = nullptr;
+    CInflightFullInfoDlg* info = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstPointInfo(window, info));
     ASSERT_NE(info->GetWaypoint(), nullptr);
     EXPECT_EQ(info->GetWaypoint()->GetIdent(), "KSEA");
     QTest::qWait(50);
@@ -1107,6 +1124,46 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
     EXPECT_TRUE(window->GetNearestWnd()->isVisible());
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// The Vidavu Verev tab of a route airport's Info shows the directory's page of
+// that airport over the cockpit, drawn by the web engine.
+TEST_F(MainWindowCommandsTest, InFlightInfoShowsTheDirectoryPageOfARouteAirport)
+{
+    const std::string data = std::string(QZ_SOURCE_DIR) + "/data/";
+    g_pHTMLBlocks = new CHTMLBlockList;
+    g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
+    g_pZuriraZaruvData = new CZuriraZaruvStateList;
+    g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
+    // The main window, and the cockpit's pages with it, go before the airports they show.
+    const std::shared_ptr<void> dropData(nullptr, [this](void*) {
+        frame.reset();
+        DeleteZuriraZaruvData();
+        g_pHTMLBlocks->DeleteAll();
+        delete g_pHTMLBlocks;
+        g_pHTMLBlocks = nullptr;
+    });
+    CInFlightWnd* window = nullptr;
+    CInflightFullInfoDlg* info = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenFirstPointInfo(window, info));
+
+    info->OnTab(5109);
+    CBaseZuriraZaruvWnd* guide = info->GetFlightGuidePage();
+    ASSERT_TRUE(guide->isVisible());
+    ASSERT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(guide->GetAirportPage()->GetAirport()->GetIdent(), "SEA");
+    const QRect page(guide->mapTo(window, QPoint(0, 0)), guide->size());
+    // The engine paints on its own time: look twice a second.
+    const QRgb menuBar = qRgb(0, 0, 255);
+    QImage shot;
+    for (int look = 0; look < 60 && CountOf(shot.copy(page), menuBar) <= 5000; ++look) {
+        QTest::qWait(500);
+        shot = window->grab().toImage();
+    }
+    shot.save(QString::fromStdString((folder / "inflight-vidavu-verev.png").string()));
+    EXPECT_GT(CountOf(shot.copy(page), menuBar), 5000) << "the airport page's menu bar";
+    EXPECT_GT(DistinctColours(shot.copy(page)), 10u) << "the airport's facts are written";
+    window->CloseInfo();
 }
 
 // Entering in-flight mode connects the GPS as the in-flight settings ask, and

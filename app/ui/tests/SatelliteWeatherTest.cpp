@@ -1,8 +1,11 @@
 // Start and stop of the satellite weather from the Weather menu.
 
 #include "AppGlobals.h"
+#include "MapGlobals.h"
+#include "RendererGlobals.h"
 #include "SatelliteWeather.h"
 #include "ShellFixture.h"
+#include "XMCurrent.h"
 #include "XMPrefs.h"
 #include "XmLinkLocation.h"
 
@@ -23,13 +26,19 @@ TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
 
     ASSERT_TRUE(weather.OnCommand(CSatelliteWeather::kStartStopCommand));
     EXPECT_TRUE(weather.IsRunning());
-    EXPECT_NE(g_pXMStore, nullptr);
+    ASSERT_NE(g_pXMStore, nullptr);
+    // The maps and the cockpit's weather lists read the same store.
+    EXPECT_EQ(theXMCurrent.load(), g_pXMStore);
+    EXPECT_EQ(g_pXMCurrent.load(), g_pXMStore);
+    EXPECT_EQ(MapGlobals().xmCurrent, g_pXMStore);
     weather.OnUpdateCommandUI(menu);
     EXPECT_EQ(menu.GetText(), "Stop Baron Weather");
 
     weather.OnCommand(CSatelliteWeather::kStartStopCommand);
     EXPECT_FALSE(weather.IsRunning());
     EXPECT_EQ(g_pXMStore, nullptr);
+    EXPECT_EQ(theXMCurrent.load(), nullptr);
+    EXPECT_EQ(g_pXMCurrent.load(), nullptr);
 
     CSatelliteWeather unset(nullptr);
     CCmdUI greyed(CSatelliteWeather::kStartStopCommand);

@@ -8,6 +8,7 @@
 #include "MainFrame.h"
 #include "MainFrameHost.h"
 #include "MainMenu.h"
+#include "MoveSubscriptionDataDlg.h"
 #include "ModalAnswer.h"
 #include "PixelCount.h"
 #include "QzEngineApp.h"
@@ -16,8 +17,17 @@
 #include "QzSystemLog.h"
 #include "SettingsWizard.h"
 #include "ShellFixture.h"
+#include "RegistryProfile.h"
 #include "StartupStatusDlg.h"
+#include "CheckNewSoftware.h"
+#include "SubscriptionItemsView.h"
+#include "SubscriptionMngr.h"
+#include "UpdatesGlobals.h"
 #include "TabBarWnd.h"
+#include "TestHttpServer.h"
+#include "UpdateReadyDlg.h"
+#include "UpdaterFormat.h"
+#include "UpdaterGrid.h"
 #include "Waypoint.h"
 
 #include <QApplication>
@@ -28,6 +38,7 @@
 #include <QStatusBar>
 #include <QThreadPool>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -280,6 +291,124 @@ TEST_F(StartUpTest, QuitInTheAgreementEndsTheStartWithoutAMainWindow)
     QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
     app.Run();
     EXPECT_FALSE(framed);
+}
+
+// Downloaded data waiting in "Pending" at start: before the main window
+// comes up the question is asked over the splash, on the main thread; No
+// leaves them waiting and the start goes on.
+TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
+{
+    std::filesystem::create_directories(folder / "data/Pending/US/Nav");
+    std::filesystem::copy_file(folder / "data/US/Nav/vor.dat", folder / "data/Pending/US/Nav/vor.dat");
+    CQzEngineApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    // The agreement has been read on this computer before.
+    app.SetStartupWindowFactory([](const std::string& programFolder, const std::string& dataRoot) {
+        struct AgreedStart : CSettingsWizard {
+            using CSettingsWizard::CSettingsWizard;
+            bool ShowLicenseAgreement(bool) override { return true; }
+        };
+        auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
+        wizard->ShowSplash();
+        return std::unique_ptr<IStartupWindow>(std::move(wizard));
+    });
+    app.SetMainFrameFactory(&MakeMainFrame);
+
+    bool asked = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* question = dynamic_cast<CMoveSubscriptionDataDlg*>(modal);
+        ASSERT_NE(question, nullptr) << modal->windowTitle().toStdString();
+        asked = true;
+        EXPECT_EQ(QThread::currentThread(), qApp->thread());
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        EXPECT_NE(dynamic_cast<CSettingsWizard*>(question->parentWidget()), nullptr) << "over the splash";
+        auto* text = static_cast<QPlainTextEdit*>(question->GetDlgItem(CMoveSubscriptionDataDlg::kTextId));
+        EXPECT_TRUE(text->toPlainText().startsWith("Quazel is ready to apply the updates to your navigation data."));
+        static_cast<QPushButton*>(question->GetDlgItem(IDCANCEL))->click();
+    });
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || !host->Frame().isVisible() || !g_pSubscriptions)
+            return;
+        checked = true;
+        EXPECT_TRUE(asked);
+        EXPECT_TRUE(g_pSubscriptions->IsUpdateReady()) << "No leaves the data waiting";
+        EXPECT_TRUE(std::filesystem::exists(folder / "data/Pending/US/Nav/vor.dat"));
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(checked);
+}
+
+// A newer program on the configured server: the download is agreed to, and
+// once the checked installer is here the main window shows the update-ready
+// dialog; Update Now starts the installer and the program closes for it.
+TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDialog)
+{
+    CTestHttpServer server;
+    const std::string installedMark = (folder / "installer-ran").string();
+    const std::string installer = "#!/bin/sh\ntouch '" + installedMark + "'\n";
+    WriteWholeFile(folder / "reference.run", installer);
+    std::string origin = server.BaseUrl();
+    origin.pop_back();
+    server.SetResponse("/updatesoftware.php?softwareid=9&rev=1", 200,
+                       origin + "\tfiles/QzSetup-1033.run\t1033\t" + Sha256OfFile((folder / "reference.run").string()));
+    // Slow enough that the Updater tab shows the download running.
+    STestHttpResponse slow;
+    slow.body = installer;
+    slow.delayMs = 1500;
+    server.SetResponse("/files/QzSetup-1033.run", slow);
+    CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+        .WriteProfileString(CQzEngineApp::kSettingsSection, "ServerBase", server.BaseUrl());
+
+    CQzEngineApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* boxes = box.get();
+    app.SetMessageBox(std::move(box));
+    app.SetMainFrameFactory(&MakeMainFrame);
+    bool offered = false;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = dynamic_cast<CUpdateReadyDlg*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->windowTitle().toStdString();
+        offered = true;
+        EXPECT_EQ(app.GetProfileInt(CQzEngineApp::kSettingsSection, "UpdateReady", 0), 1);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), CUpdateReadyDlg::kTitle);
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        ASSERT_NE(host, nullptr);
+        EXPECT_EQ(dialog->parentWidget(), &host->Frame());
+        // The Updater tab came up for the download; its row shows the whole installer.
+        CSubscriptionItemsView* items = nullptr;
+        for (QWidget* child : host->Frame().findChildren<QWidget*>())
+            if (!items)
+                items = dynamic_cast<CSubscriptionItemsView*>(child);
+        ASSERT_NE(items, nullptr);
+        const CUpdaterGrid& grid = *items->GetGrid();
+        ASSERT_GE(grid.GetItemRowCount(), 1);
+        EXPECT_EQ(grid.GetText(1, 1), "Software Download");
+        EXPECT_EQ(grid.GetText(1, 3), FormatSize(static_cast<double>(installer.size())));
+        EXPECT_EQ(grid.GetText(1, 4), "Complete");
+        const QImage shot = dialog->grab().toImage();
+        shot.save(QString::fromStdString((folder / "update-ready.png").string()));
+        EXPECT_GT(CountOf(shot, qRgb(0, 0, 0)), 200) << "the two texts and the buttons' captions";
+        static_cast<QPushButton*>(dialog->GetDlgItem(IDOK))->click();
+    });
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(offered);
+    const std::vector<CFakeMessageBox::SShown> shown = boxes->Shown();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const CFakeMessageBox::SShown& s) {
+        return s.text == CCheckNewSoftware::kDownloadQuestion;
+    }));
+    EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), [](const CFakeMessageBox::SShown& s) {
+        return s.text == CCheckNewSoftware::kInstallQuestion;
+    })) << "asked once, in the dialog";
+    EXPECT_EQ(CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+                  .GetProfileInt(CQzEngineApp::kSettingsSection, "InstallIt", 0), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(installedMark); }, 5000));
 }
 
 } // namespace

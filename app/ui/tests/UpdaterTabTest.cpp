@@ -1,8 +1,10 @@
 // The Updater and Web Info tabs as a pilot reaches them: opened from the tab
 // strip of the real main window, over a download manager with a few items.
 
+#include "AppGlobals.h"
 #include "DownloadServer.h"
 #include "ExpiredDataDlg.h"
+#include "IconList.h"
 #include "ItemStatus.h"
 #include "MainFrame.h"
 #include "NotifyCodes.h"
@@ -21,6 +23,7 @@
 #include "TabBrowserLeftPane.h"
 #include "TabBrowserRightPane.h"
 #include "TabUpdaterPane.h"
+#include "ToolBarWnd.h"
 #include "TopSubscriptionView.h"
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
@@ -140,11 +143,19 @@ TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTh
     server.SetResponse("/field.html", 200, "<html><head><title>Field Notes</title></head><body>KPAE</body></html>");
     ShellGlobals().programFolder = folder.string() + "/program/";
     WriteWholeFile(folder / "program/Services/Quazel/websites.dat", "Field Notes\t" + server.BaseUrl() + "field.html\r\n");
+    // The toolbar's pictures come from the data set's icon package.
+    CIconList icons{std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat"};
+    g_pIcons = &icons;
     CSplitWnd* panel = OpenTab("WebInfo");
+    g_pIcons = nullptr;
+    icons.DeleteAll();   // the toolbar keeps copies of its pictures
     ASSERT_NE(panel, nullptr);
     auto* left = dynamic_cast<CTabBrowserLeftPane*>(panel->GetFirstPane());
     auto* right = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
     ASSERT_TRUE(left && right);
+    for (const int id : {CTabBrowserRightPane::kBackId, CTabBrowserRightPane::kForwardId,
+                         CTabBrowserRightPane::kRefreshId, CTabBrowserRightPane::kHomeId})
+        EXPECT_NE(right->GetToolBar()->GetButtonCentre(id), QPoint(-1, -1)) << "toolbar button " << id;
     CWebSiteTree* tree = left->GetTree();
     EXPECT_EQ(tree->topLevelItem(0)->text(0).toStdString(), "Web Sites");
     EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "Quazel Info");

@@ -319,6 +319,7 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     ASSERT_TRUE(list->GetSelected());
     const std::string airport = list->GetSelected()->GetIdent();
     EXPECT_EQ(list->GetSelected()->GetType(), CWaypoint::kAirport);
+    EXPECT_EQ(airport, "KSEA") << "the search centres on the last known position";
     EXPECT_TRUE(window.GetButton(0)->IsButtonEnabled(5103));
 
     window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);

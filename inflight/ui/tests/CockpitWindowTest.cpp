@@ -1,8 +1,10 @@
 #include "AircraftList.h"
+#include "BaseZuriraZaruvWnd.h"
 #include "ButtonEx.h"
 #include "CockpitWindowFixture.h"
 #include "EglContext.h"
 #include "EntireRouteList.h"
+#include "FGDialog1.h"
 #include "FakeMessageBox.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightNumpad.h"
@@ -11,19 +13,25 @@
 #include "ModalAnswer.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
+#include "PageZuriraZaruvSelectWnd.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
+#include "SampleDirectory.h"
 #include "ScratchFolder.h"
+#include "SplitWnd.h"
 #include "TabCtrlEx.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
 #include "TilePanel.h"
 #include "WinApp.h"
+#include "ZuriraZaruvAirport.h"
+#include "ZuriraZaruvLeftWnd.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -221,4 +229,96 @@ TEST_F(CockpitWindowTest, AStripOfKeysDrawsEachKeyInPlace)
     }
     EXPECT_GT(top.lightness(), bottom.lightness()) << "a face shaded from light to dark";
     EXPECT_NE(QColor(drawn.pixel(30, 185)), top) << "the disabled key is faded";
+}
+
+// A key's caption keeps its shape at any key size: a long low tab (the chart
+// selection's) and a tall narrow key show it as a square key does, only
+// smaller, and the face still fills each key.
+TEST_F(CockpitWindowTest, ACaptionKeepsItsShapeOnAnyKey)
+{
+    struct SCaption {
+        double widthPerHeight = 0;
+        QColor faceTop;
+    };
+    const auto drawn = [](QSize size, const std::string& picture) {
+        CButtonEx key(nullptr, 1);
+        key.resize(size);
+        key.SetButtonImage(1, picture);
+        key.SetButtonCaption(1, 0xFFFFFF, "Sect", 96);
+        key.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&key));
+        const QImage shot = key.grab().toImage();
+        QRect ink;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (QColor(shot.pixel(x, y)).lightness() > 220)
+                    ink |= QRect(x, y, 1, 1);
+        EXPECT_FALSE(ink.isEmpty()) << size.width() << " x " << size.height();
+        return SCaption{ink.isEmpty() ? 0 : double(ink.width()) / ink.height(),
+                        QColor(shot.pixel(size.width() / 2, size.height() / 8))};
+    };
+    const SCaption square = drawn({240, 240}, "ifbutton3.png");
+    ASSERT_GT(square.widthPerHeight, 0);
+    const struct {
+        QSize size;
+        std::string picture;
+    } keys[] = {{{1240, 40}, "ifbuttonwide3.png"}, {{40, 240}, "ifbutton3.png"}, {{60, 400}, "ifbuttonwide3.png"}};
+    for (const auto& key : keys) {
+        const SCaption caption = drawn(key.size, key.picture);
+        EXPECT_NEAR(caption.widthPerHeight / square.widthPerHeight, 1.0, 0.2)
+            << key.size.width() << " x " << key.size.height();
+        EXPECT_LT(std::abs(caption.faceTop.lightness() - square.faceTop.lightness()), 12)
+            << "the face still shades across the whole key";
+    }
+}
+
+// A page of the layout may hold the airport directory: its tree of airports
+// beside the directory's pages; an airport chosen in the tree shows its page,
+// drawn by the web engine in the running cockpit.
+TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
+{
+    const SampleDirectory directory;
+    std::string layout = "<?xml version=\"1.0\"?><InFlight>";
+    for (const char* type : {"ZuriraZaruv", "Vector", "Vector", "Vector", "Vector", "Vector", "Vector",
+                             "SelectChart", "SelectPlate", "RouteList"})
+        layout += std::string("<Page><System>0</System><Status>Single</Status><Top><Type>") + type +
+                  "</Type></Top></Page>";
+    WriteWholeFile(layoutPath, layout + "</InFlight>");
+    auto window = Open(1024, 768);
+    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetTopPanel()->GetWindow());
+    ASSERT_NE(tile, nullptr);
+    ASSERT_EQ(tile->GetBlockCount(), 1);
+    auto* page = dynamic_cast<CPageZuriraZaruvSelectWnd*>(tile->GetBlockWindow(0));
+    ASSERT_NE(page, nullptr);
+    CSplitWnd* panel = page->GetPanel();
+    EXPECT_EQ(panel->objectName(), "Panel");
+    EXPECT_EQ(panel->geometry(), page->rect());
+    auto* tree = dynamic_cast<CZuriraZaruvLeftWnd*>(panel->GetFirstPane());
+    auto* pages = dynamic_cast<CBaseZuriraZaruvWnd*>(panel->GetSecondPane());
+    ASSERT_TRUE(tree && pages);
+    EXPECT_EQ(tree->GetDlgCtrlID(), CPageZuriraZaruvSelectWnd::kTreeId);
+    EXPECT_EQ(pages->GetDlgCtrlID(), CPageZuriraZaruvSelectWnd::kPagesId);
+    EXPECT_TRUE(tree->isVisible() && pages->isVisible());
+    ASSERT_GT(tree->GetTree()->topLevelItemCount(), 0) << "the sample regions";
+
+    QTreeWidgetItem* airport = tree->GetTree()->topLevelItem(0)->child(0);
+    ASSERT_NE(airport, nullptr);
+    tree->GetTree()->setCurrentItem(airport);
+    ASSERT_EQ(pages->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(CZuriraZaruvLeftWnd::TreeText(*pages->GetAirportPage()->GetAirport()),
+              airport->text(0).toStdString());
+
+    // The engine paints on its own time, slowly on a loaded machine: the
+    // airport page's blue menu bar.
+    const QRect area(pages->mapTo(window.get(), QPoint(0, 0)), pages->size());
+    const auto menuBarPixels = [&] {
+        const QImage shot = window->grab(area).toImage();
+        int count = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                count += shot.pixel(x, y) == qRgb(0, 0, 255);
+        return count;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 90000));
+    window->grab().save(QString::fromStdString(At("directory-page.png")));
 }

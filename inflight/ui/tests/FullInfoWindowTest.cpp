@@ -1,13 +1,16 @@
 // The full-screen waypoint information: the pages a point offers, the radio
 // page's lines from the navaid at the point only, the diagram loaded once
 // per airport, the reports around the point, the airport's directory page,
-// and the points the cockpit's notifications bring.
+// the directory's own pages searched for the point, and the points the
+// cockpit's notifications bring.
 
 #include "AFDBookList.h"
 #include "AptDiagramList.h"
+#include "BaseZuriraZaruvWnd.h"
 #include "ButtonEx.h"
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
+#include "FGDialog1.h"
 #include "FilledImage.h"
 #include "GDImage.h"
 #include "InflightCodes.h"
@@ -18,12 +21,16 @@
 #include "InflightModalCodes.h"
 #include "InflightStatus.h"
 #include "InfoAFDWnd.h"
+#include "NotifyCodes.h"
+#include "SampleDirectory.h"
 #include "ScratchFolder.h"
+#include "SearchResultsList.h"
 #include "TabCtrlEx.h"
 #include "WashingtonLists.h"
 #include "Waypoint.h"
 #include "WaypointFacts.h"
 #include "XMInfoListWnd.h"
+#include "ZuriraZaruvAirport.h"
 
 #include <QTest>
 
@@ -56,7 +63,7 @@ protected:
 
 }  // namespace
 
-TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePageNotBuiltStaysGreyed)
+TEST_F(FullInfoWindowTest, APointOffersItsTabsAndFallsBackToGeneral)
 {
     CInflightFullInfoDlg window(nullptr);
     window.resize(800, 600);
@@ -64,21 +71,18 @@ TEST_F(FullInfoWindowTest, APointOffersItsTabsAndThePageNotBuiltStaysGreyed)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     const std::unique_ptr<CWaypoint> airport = Point("KSEA", CWaypoint::kAirport);
     window.OnAppNotify(inflight::kOpenInformation, airport.get());
-    for (int tab : {0, 1, 2, 3, 4})
+    for (int tab = 0; tab < 6; ++tab)
         EXPECT_TRUE(TabEnabled(window, tab)) << tab;
-    EXPECT_FALSE(TabEnabled(window, 5)) << "Vidavu Verev waits for its window";
     window.OnTab(5103);
     EXPECT_EQ(window.GetCurrentPage(), 2);
     EXPECT_TRUE(window.GetPageWindow(2)->isVisible());
-    window.OnTab(5109);
-    EXPECT_EQ(window.GetCurrentPage(), 2) << "a greyed tab shows nothing";
 
     // A fix offers only General, and the page falls back to it.
     const std::unique_ptr<CWaypoint> fix = Point("ALDER", CWaypoint::kFix);
     window.OnAppNotify(inflight::kOpenInformation, fix.get());
     EXPECT_EQ(window.GetCurrentPage(), 0);
-    EXPECT_FALSE(TabEnabled(window, 1));
-    EXPECT_FALSE(TabEnabled(window, 2));
+    for (int tab : {1, 2, 4, 5})
+        EXPECT_FALSE(TabEnabled(window, tab)) << tab;
     EXPECT_TRUE(window.GetPageWindow(0)->isVisible());
     EXPECT_FALSE(window.GetPageWindow(2)->isVisible());
 
@@ -219,6 +223,56 @@ TEST_F(FullInfoWindowTest, TheDirectoryPageTurnsToTheAirportsEntry)
     window.SetWaypoint(vor.get());
     EXPECT_EQ(window.GetCurrentPage(), 0);
     EXPECT_FALSE(TabEnabled(window, 4));
+}
+
+// The Vidavu Verev page over the sample directory: the airport's own page,
+// the directory searched for a navaid's identifier, no airport without a point.
+TEST_F(FullInfoWindowTest, TheVidavuVerevPageSearchesTheDirectoryForThePoint)
+{
+    const SampleDirectory directory;
+    CInflightFullInfoDlg window(nullptr);
+    window.resize(800, 600);
+    CBaseZuriraZaruvWnd* guide = window.GetFlightGuidePage();
+    EXPECT_EQ(guide->objectName(), "ZuriraZaruv");
+    EXPECT_EQ(guide->GetDlgCtrlID(), 2206u);
+    EXPECT_FALSE(guide->isVisibleTo(&window));
+
+    // Without a point the page finds no airport.
+    window.OnTab(5109);
+    EXPECT_EQ(window.GetCurrentPage(), 5);
+    EXPECT_EQ(window.GetPageWindow(5), guide);
+    EXPECT_TRUE(guide->isVisibleTo(&window));
+    EXPECT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::ResultsPage);
+    EXPECT_EQ(guide->GetResults()->GetSize(), 0);
+
+    const std::unique_ptr<CWaypoint> paine = Point("KPAE", CWaypoint::kAirport);
+    window.SetWaypoint(paine.get());
+    ASSERT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(guide->GetAirportPage()->GetAirport()->GetIdent(), "PAE");
+
+    // A navaid keeps the page, greyed, and the directory is searched for its identifier.
+    const std::unique_ptr<CWaypoint> vor = Point("XYZ", CWaypoint::kVOR);
+    window.SetWaypoint(vor.get());
+    EXPECT_EQ(window.GetCurrentPage(), 5);
+    EXPECT_FALSE(TabEnabled(window, 5));
+    EXPECT_TRUE(guide->isVisibleTo(&window));
+    EXPECT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::ResultsPage);
+    EXPECT_EQ(guide->GetResults()->GetSize(), 0) << "no airport is called XYZ";
+
+    // The cockpit's notifications reach the directory's pages.
+    char seattle[] = "SEATTLE";
+    window.OnAppNotify(NOTIFY_DIRECTORY_SEARCH, seattle);
+    EXPECT_GT(guide->GetResults()->GetSize(), 1);
+    std::string renton = "RNT";
+    window.OnAppNotify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &renton);
+    ASSERT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(guide->GetAirportPage()->GetAirport()->GetIdent(), "RNT");
+
+    // Any other point leaves for General.
+    const std::unique_ptr<CWaypoint> fix = Point("ALDER", CWaypoint::kFix);
+    window.SetWaypoint(fix.get());
+    EXPECT_EQ(window.GetCurrentPage(), 0);
+    EXPECT_FALSE(guide->isVisibleTo(&window));
 }
 
 // A new point deletes the copy of the old one: no page may still hold it.

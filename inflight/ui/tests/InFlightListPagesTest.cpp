@@ -4,10 +4,13 @@
 #include "DirectToMainWnd.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
+#include "InflightButton.h"
 #include "InFlightButtonWnd.h"
+#include "InFlightKeyboard.h"
 #include "InFlightWnd.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
 #include "InflightPlateMapSlctWnd.h"
 #include "MainPlateWnd.h"
@@ -25,6 +28,7 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -215,3 +219,50 @@ TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
 }
 
 }  // namespace
+
+// The information window a route row's menu opens closes the menus under it:
+// once it closes, the first tap on Menu acts on what the pilot sees instead
+// of closing a menu left open behind the window.
+TEST_F(InFlightListPagesTest, TheFirstMenuTapAfterTheInformationWindowIsNotLost)
+{
+    CRouteListWnd* routes = Shown<CRouteListWnd>();
+    ASSERT_TRUE(routes);
+    CInflightListCtrl* list = routes->GetList();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(100, list->GetItem(0)->m_height / 2));
+    ASSERT_TRUE(routes->IsMenuShown());
+    routes->OnLegCommand(CRouteListWnd::kInfo);
+    ASSERT_TRUE(window->GetInfoWnd());
+    CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
+    EXPECT_FALSE(routes->IsMenuShown()) << "no menu left behind the window";
+
+    CButtonEx* keys = window->GetSoftKeys()->GetKeys();
+    const SCockpitRect& menuKey = keys->GetButtons().Find(CInFlightButtonWnd::kMenu)->m_rect;
+    QTest::mouseClick(keys, Qt::LeftButton, {},
+                      QPoint((menuKey.left + menuKey.right) / 2, (menuKey.top + menuKey.bottom) / 2));
+    EXPECT_TRUE(routes->IsMenuShown()) << "the route list's own menu opens first";
+    EXPECT_FALSE(window->GetMainMenu()->isVisible());
+}
+
+// The Drct To key's search takes the keys at once: a pilot types without
+// tapping the field first.
+TEST_F(InFlightListPagesTest, TheDirectToSearchTakesTheKeyboardFocus)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+    CDirectToWnd* search = Shown<CDirectToWnd>();
+    ASSERT_TRUE(search);
+    QLineEdit* field = search->GetKeyboard()->GetEdit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+    field->clear();
+    QTest::keyClicks(QApplication::focusWidget(), "SEA");
+    EXPECT_EQ(search->GetText(), "SEA");
+    ASSERT_GE(search->GetResultCount(), 1) << "typing searches";
+
+    // Shown again, it takes the keys again.
+    window->CloseModals();
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+}

@@ -7,13 +7,10 @@
 #include "InstalledAirportsFixture.h"
 #include "Waypoint.h"
 #include "WinApp.h"
-#include "XMBlockWriter.h"
 #include "XMCurrent.h"
 #include "XMInfoListWnd.h"
-#include "XMProductType36.h"
-#include "XMProductType42.h"
-#include "XMProductType5.h"
 #include "XMProductType70.h"
+#include "XMTextProducts.h"
 
 #include <QTest>
 
@@ -52,29 +49,7 @@ protected:
 
     void Receive(std::uint8_t type, int code, const std::string& text)
     {
-        // METARs and TAFs carry a position in a longer header.
-        const std::size_t header = type == 5 || type == 42 ? 22 : 14;
-        Bytes block = MakeTextBlock(type, header, text, 0, ++time);
-        if (header == 22) {
-            PutDegrees(block, 14, 35.5);
-            PutDegrees(block, 18, -100.25);
-        }
-        CXMDataBlock* product = nullptr;
-        switch (type) {
-        case 5:
-            product = new CXMProductType5(block.data(), block.size());
-            break;
-        case 36:
-            product = new CXMProductType36(block.data(), block.size());
-            break;
-        case 42:
-            product = new CXMProductType42(block.data(), block.size());
-            break;
-        default:
-            product = new CXMProductType70(block.data(), block.size());
-            break;
-        }
-        store.StoreProduct(code, product);
+        store.StoreProduct(code, MakeXMTextProduct(type, text, ++time));
     }
 
     static std::vector<std::string> Children(const CInflightListCtrl& list, const CInflightListItem* parent)

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -68,6 +69,9 @@ TEST_F(DataStateDlgTest, EachButtonAnswersAsTheShellExpects)
     CMoveSubscriptionDataDlg move;
     EXPECT_EQ(RunWith(move, [&] {
                   EXPECT_EQ(Button(move, IDCANCEL)->text().toStdString(), "No");
+                  // The question is its last line: it shows without scrolling.
+                  auto* text = qobject_cast<QPlainTextEdit*>(move.GetDlgItem(CMoveSubscriptionDataDlg::kTextId));
+                  EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
                   Button(move, IDOK)->click();
               }),
               IDOK);

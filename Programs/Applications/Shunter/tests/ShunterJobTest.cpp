@@ -118,3 +118,14 @@ TEST_F(ShunterJob, InstallWithNothingPendingEndsAtOnce)
 }
 
 } // namespace
+
+// The catalogue is read where QzEngine reads it: beside the program while
+// the program folder carries "Services", else in the data root that does.
+TEST_F(ShunterJob, CatalogueIsReadFromTheFolderThatCarriesServices)
+{
+    EXPECT_EQ(CShunterJob::GetCatalogueFolder(*paths), paths->GetAppPath()) << "no Services anywhere";
+    std::filesystem::create_directories(root / "new/Services/Quazel");
+    EXPECT_EQ(CShunterJob::GetCatalogueFolder(*paths), paths->GetDataPath());
+    std::filesystem::create_directories(root / "program/Services/Quazel");
+    EXPECT_EQ(CShunterJob::GetCatalogueFolder(*paths), paths->GetAppPath());
+}

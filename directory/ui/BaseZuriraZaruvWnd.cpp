@@ -1,6 +1,5 @@
 #include "BaseZuriraZaruvWnd.h"
 
-#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
 #include "DirectoryPictures.h"
@@ -10,9 +9,8 @@
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
 #include "FontList.h"
+#include "IApplication.h"
 #include "NotifyCodes.h"
-#include "Path.h"
-#include "QzApp.h"
 #include "SearchResultsList.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -97,7 +95,9 @@ int CBaseZuriraZaruvWnd::OnAppNotify(int code, void* data)
         SearchText(static_cast<const char*>(data));
         break;
     case NOTIFY_DIRECTORY_SHOW_AIRPORT:
-        ShowAirport(static_cast<const char*>(data));
+        // The map's and the route list's senders hand the identifier as a std::string.
+        if (data)
+            ShowAirport(*static_cast<const std::string*>(data));
         break;
     default:
         break;
@@ -155,7 +155,7 @@ void CBaseZuriraZaruvWnd::HandToPages(CZuriraZaruvAirport* airport)
     m_pAirport->SetAirport(airport);
     m_pAirspace->SetAirport(airport);
     m_pOffField->SetAirport(airport);
-    if (CQzApp* app = CQzApp::GetApp())
+    if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_DIRECTORY_AIRPORT_CHOSEN, airport);
     m_nPageState = AirportPage;
 }

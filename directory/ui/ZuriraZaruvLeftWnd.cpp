@@ -1,7 +1,7 @@
 #include "ZuriraZaruvLeftWnd.h"
 
+#include "IApplication.h"
 #include "NotifyCodes.h"
-#include "QzApp.h"
 #include "SplitWnd.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -98,7 +98,7 @@ void CZuriraZaruvLeftWnd::OnTreeSelChanged()
 void CZuriraZaruvLeftWnd::OnFind()
 {
     std::string text = m_pSearch->text().toStdString();
-    if (CQzApp* app = CQzApp::GetApp())
+    if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_DIRECTORY_SEARCH, text.data());
 }
 

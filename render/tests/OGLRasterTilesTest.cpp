@@ -1,0 +1,262 @@
+// The OpenGL map over scanned charts: zoom index and chart type by kind and
+// scale, the tiles of the view made once and found again, the collar cut
+// away at the outline, foreign charts under US ones, and the sample
+// sectional drawn in a frame.
+
+#include "BuildImageBase.h"
+#include "ChartGlobals.h"
+#include "DisplayMapPrefs.h"
+#include "FinalDraw.h"
+#include "GLTestFixture.h"
+#include "OGLBackgroundLayer.h"
+#include "OGLImage.h"
+#include "RasterChart.h"
+#include "RasterChartFixture.h"
+#include "RasterList.h"
+#include "RasterTileMask.h"
+#include "RotatedCoordSystem.h"
+#include "ScratchFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+constexpr int kChartColour = 0x336699;
+constexpr int kSectionalKind = 8;
+
+// A north-up chart of one degree from 48 N 123 W (about 6.7 full-size
+// pixels a nautical mile), every level one colour.
+void WriteChart(const std::string& folder, const std::string& name)
+{
+    const SRasterIndex index = NorthUpChartIndex(name, 48, -123);
+    std::vector<std::unique_ptr<CGDImage>> levels;
+    std::vector<const CGDImage*> pictures;
+    for (int zoom = 0; zoom < 5; ++zoom) {
+        levels.push_back(std::make_unique<CGDImage>(index.widths[zoom], index.heights[zoom]));
+        levels.back()->FillAll(kChartColour);
+        pictures.push_back(levels.back().get());
+    }
+    WriteRasterChart(folder, name, index, pictures);
+}
+
+class OGLRaster : public ScratchFolderTest {
+protected:
+    void SetUp() override
+    {
+        ScratchFolderTest::SetUp();
+        WriteChart(At("US/Sectionals"), "Seattle");
+        m_charts.LoadCharts(FolderAt(""));
+        theRasterList = &m_charts;
+    }
+    void TearDown() override
+    {
+        theRasterList = nullptr;
+        m_renderer.GetBackgroundTiles().DeleteAll();
+        m_renderer.GetChartTiles().DeleteAll();
+        ScratchFolderTest::TearDown();
+    }
+
+    // One build of the kind about the centre at the zoom level, then the sweep.
+    std::set<CTextureTile*> BuildAt(int kind, int zoom, const CChartPoint& centre)
+    {
+        m_settings.SetBackground(kind);
+        m_builder = std::make_unique<CBuildImageBase>(zoom, &m_settings, nullptr, "", nullptr, false);
+        m_builder->SetRenderer(&m_renderer);
+        const POINT pixel = m_builder->GetProjection()->PointToPixel(centre);
+        m_builder->SetViewParams({0, 0, 300, 200}, pixel.x, pixel.y, 0);
+        m_builder->SetCenterPoint(centre);
+        m_builder->Build();
+        CTextureTileList& tiles = m_renderer.GetChartTiles();
+        tiles.RemoveUnused();
+        std::set<CTextureTile*> made;
+        for (int i = 0; i < tiles.GetSize(); ++i)
+            made.insert(tiles.TileAt(i));
+        return made;
+    }
+
+    CRasterChart* ChartNamed(const std::string& name) const
+    {
+        for (int i = 0; i < m_charts.GetSize(); ++i)
+            if (m_charts.GetAt(i).GetChart()->GetPath(false) == name + ".SED")
+                return m_charts.GetAt(i).GetChart();
+        return nullptr;
+    }
+
+    CRasterList m_charts;
+    CDisplayMapPrefs m_settings{nullptr};
+    CFinalDraw m_renderer;
+    std::unique_ptr<CBuildImageBase> m_builder;
+};
+
+} // namespace
+
+TEST(OGLRasterKinds, ChartTypeAndZoomIndexByKindScaleAndZoom)
+{
+    const std::pair<int, int> types[] = {{8, 0}, {9, 1}, {10, 4}, {11, 2}, {12, 3}, {13, -1}, {14, -1}, {5, -1}};
+    for (const auto& [kind, type] : types)
+        EXPECT_EQ(COGLBackgroundLayer::RasterChartType(kind), type) << kind;
+    for (int kind = 0; kind <= 15; ++kind)
+        EXPECT_EQ(COGLBackgroundLayer::IsRasterKind(kind), (kind >= 8 && kind <= 12) || kind > 13) << kind;
+
+    const struct {
+        double pixelsPerNm;
+        int zoom;
+        int index;
+    } cases[] = {
+        {1.5, 3, 0},  {1.5, 2, 1},  {1.5, 1, 2},  {1.5, 0, 3},  {1.5, -4, 3}, {2, 6, 0},   {5, 5, 1},
+        {5, 4, 1},    {9.9, 3, 2},  {2, 2, 3},    {2, 1, 4},    {10, 5, 0},   {16, 4, 1},  {19.9, 3, 2},
+        {10, 2, 3},   {10, 1, 4},   {20, 6, 0},   {39.9, 5, 1}, {20, 4, 2},   {20, 3, 3},  {30, 2, 4},
+        {40, 7, 0},   {45, 6, 1},   {45, 5, 2},   {400, 4, 3},  {40, 3, 4},   {45, 12, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(COGLBackgroundLayer::RasterZoomIndex(c.pixelsPerNm, c.zoom), c.index)
+            << c.pixelsPerNm << " px/nm at zoom " << c.zoom;
+}
+
+TEST_F(OGLRaster, SectionalKindMakesTheTilesUnderTheViewOnceAndFindsThemAgain)
+{
+    const CChartPoint centre(47.5, -122.5);
+    const std::set<CTextureTile*> first = BuildAt(kSectionalKind, 7, centre);
+    ASSERT_FALSE(first.empty());
+    const CRasterChart* chart = ChartNamed("Seattle");
+    ASSERT_NE(chart, nullptr);
+    // Exactly the cells of the full-size scan that the view's area touches.
+    const CChartRect view = m_builder->GetViewChartRect();
+    const SImagePoint northWest = chart->PointToPixel(CChartPoint(view.GetNorth(), view.GetWest()), 0);
+    const SImagePoint southEast = chart->PointToPixel(CChartPoint(view.GetSouth(), view.GetEast()), 0);
+    std::set<std::pair<int, int>> expected;
+    for (int row = northWest.y / 100; row <= southEast.y / 100; ++row)
+        for (int column = northWest.x / 100; column <= southEast.x / 100; ++column)
+            expected.insert({column, row});
+    std::set<std::pair<int, int>> cells;
+    for (const CTextureTile* tile : first) {
+        EXPECT_EQ(tile->GetSource(), chart);
+        EXPECT_EQ(tile->GetLevel(), 0);
+        EXPECT_EQ(tile->GetKind(), 0);
+        EXPECT_DOUBLE_EQ(tile->GetSortValue(), 1.0);
+        cells.insert({tile->GetColumn(), tile->GetRow()});
+    }
+    EXPECT_EQ(cells, expected);
+    EXPECT_EQ(cells.size(), first.size());
+
+    // The same view again decodes nothing: every tile is the one already made.
+    EXPECT_EQ(BuildAt(kSectionalKind, 7, centre), first);
+    // Zoomed out, the chart's smaller picture replaces them.
+    for (const CTextureTile* tile : BuildAt(kSectionalKind, 5, centre))
+        EXPECT_EQ(tile->GetLevel(), 1);
+    // Another chart type, and the kinds above the satellite one, have no charts here.
+    EXPECT_TRUE(BuildAt(9, 7, centre).empty());
+    EXPECT_TRUE(BuildAt(14, 7, centre).empty());
+}
+
+TEST_F(OGLRaster, AChartOutsideTheUSFolderLiesUnderAUSChartOfTheSameArea)
+{
+    WriteChart(At("Canada/Sectionals"), "Vancouver");
+    m_charts = CRasterList();
+    m_charts.LoadCharts(FolderAt(""));
+    const CRasterChart* us = ChartNamed("Seattle");
+    const CRasterChart* canada = ChartNamed("Vancouver");
+    ASSERT_NE(us, nullptr);
+    ASSERT_NE(canada, nullptr);
+    EXPECT_DOUBLE_EQ(COGLBackgroundLayer::RasterSortValue(*canada), 2 * COGLBackgroundLayer::RasterSortValue(*us));
+
+    BuildAt(kSectionalKind, 7, CChartPoint(47.5, -122.5));
+    const CTextureTileList& tiles = m_renderer.GetChartTiles();
+    ASSERT_GT(tiles.GetSize(), 1);
+    // Drawn in list order: the Canadian tiles first, the US ones over them.
+    int lastCanadian = -1;
+    int firstUS = tiles.GetSize();
+    for (int i = 0; i < tiles.GetSize(); ++i) {
+        if (tiles.TileAt(i)->GetSource() == canada)
+            lastCanadian = i;
+        else if (tiles.TileAt(i)->GetSource() == us && firstUS == tiles.GetSize())
+            firstUS = i;
+    }
+    EXPECT_GE(lastCanadian, 0);
+    EXPECT_LT(lastCanadian, firstUS);
+    EXPECT_LT(firstUS, tiles.GetSize());
+}
+
+TEST_F(OGLRaster, NoChartListOrNoRendererBuildsNothing)
+{
+    BuildAt(kSectionalKind, 7, CChartPoint(47.5, -122.5));
+    ASSERT_GT(m_renderer.GetChartTiles().GetSize(), 0);
+    theRasterList = nullptr;
+    EXPECT_TRUE(BuildAt(kSectionalKind, 7, CChartPoint(47.5, -122.5)).empty());
+
+    theRasterList = &m_charts;
+    CBuildImageBase pictureMode(7, &m_settings, nullptr, "", nullptr, false);
+    COGLBackgroundLayer().BuildRasterTiles(pictureMode);
+    EXPECT_EQ(m_renderer.GetChartTiles().GetSize(), 0);
+}
+
+// The outline lies a tenth of a degree inside the grid: 40 full-size pixels.
+TEST_F(OGLRaster, TilesAreTransparentOutsideTheChartsOutline)
+{
+    CRasterChart* chart = ChartNamed("Seattle");
+    ASSERT_NE(chart, nullptr);
+    const struct {
+        int index;
+        SImagePoint outside;
+        SImagePoint inside;
+    } cases[] = {{0, {10, 10}, {60, 60}}, {0, {60, 30}, {50, 50}}, {1, {10, 15}, {30, 30}}, {2, {5, 9}, {15, 15}}};
+    CRasterTileMask mask;
+    for (const auto& c : cases) {
+        chart->GetTileFile(c.index);
+        const std::unique_ptr<COGLImage> tile(chart->GetTile(0, 0, c.index));
+        ASSERT_NE(tile, nullptr);
+        mask.Apply(*tile, *chart, c.index, {0, 0});
+        // Rows of the GL picture run bottom-up.
+        const auto word = [&](SImagePoint p) {
+            return static_cast<std::uint32_t>(tile->GetPixel(p.x, tile->GetHeight() - 1 - p.y));
+        };
+        const std::uint32_t outside = word(c.outside);
+        const std::uint32_t inside = word(c.inside);
+        EXPECT_EQ(outside >> 24, 0u) << "index " << c.index;
+        EXPECT_EQ(inside >> 24, 0xFFu) << "index " << c.index;
+        EXPECT_NE(inside & 0xFFFFFF, 0u) << "index " << c.index;
+    }
+}
+
+namespace {
+
+using OGLRasterFrame = GLTest;
+
+} // namespace
+
+// The sample data set's sectional, drawn by the compositor over a black
+// background: the chart's land, not black, at the centre of the frame.
+TEST_F(OGLRasterFrame, SectionalBackgroundShowsTheSampleChart)
+{
+    CRasterList charts;
+    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    ASSERT_TRUE(charts.HasSectionals());
+    theRasterList = &charts;
+    {
+        const CChartPoint seattle(47.6, -122.35);
+        CFinalDraw renderer;
+        renderer.CreateContext(200, 100, true);
+        CDisplayMapPrefs settings(nullptr);
+        settings.SetBackground(kSectionalKind);
+        CBuildImageBase builder(7, &settings, nullptr, "", nullptr, false);
+        const POINT centre = builder.GetProjection()->PointToPixel(seattle);
+        builder.SetViewParams({0, 0, 200, 100}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(seattle);
+        builder.SetRenderer(&renderer);
+        builder.Build();
+        EXPECT_GT(renderer.GetChartTiles().GetSize(), 0);
+        renderer.DrawView(builder, settings, {200, 100}, seattle, nullptr, true);
+        ASSERT_NE(settings.GetMapSnapshot(), nullptr);
+        int lit = 0;
+        for (int y = 10; y < 100; y += 20)
+            for (int x = 10; x < 200; x += 20)
+                lit += NearRgb(Pixel(*settings.GetMapSnapshot(), x, y), 0, 24) ? 0 : 1;
+        EXPECT_GT(lit, 40);
+    }
+    theRasterList = nullptr;
+}
