@@ -58,7 +58,7 @@ bool CBuildPicturePool::Keep(std::unique_ptr<CGDImage> picture, const std::uint6
     return true;
 }
 
-void CBuildPicturePool::FillAhead(const std::vector<SImageSize>& sizes)
+void CBuildPicturePool::FillAhead(const std::vector<SImageSize>& sizes, const std::atomic<bool>& stop)
 {
     std::vector<SImageSize> missing;
     std::uint64_t takesSeen = 0;
@@ -78,6 +78,8 @@ void CBuildPicturePool::FillAhead(const std::vector<SImageSize>& sizes)
         }
     }
     for (const SImageSize& size : missing) {
+        if (stop)
+            return;
         auto picture = std::make_unique<CGDImage>(size.cx, size.cy);
         if (!picture->HasImage())
             continue;

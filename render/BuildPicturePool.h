@@ -10,6 +10,7 @@
 
 #include "ImageGeometry.h"
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -37,8 +38,9 @@ public:
     // Makes, and touches once, the pictures of the sizes (one entry each)
     // the pool does not hold yet, so that a build takes them ready: a
     // window's first build would otherwise wait on fresh memory. Slow:
-    // meant for a thread of its own (BuildWarmUp.h).
-    void FillAhead(const std::vector<SImageSize>& sizes);
+    // meant for a thread of its own (BuildWarmUp.h), which sets stop to end
+    // it before the next picture.
+    void FillAhead(const std::vector<SImageSize>& sizes, const std::atomic<bool>& stop);
     // Every kept picture gives its memory back: a build calls it once it
     // holds its pictures, so that those made ahead for it and not taken
     // (another size, a fill that came late) hold nothing.

@@ -21,32 +21,40 @@ void PrepareTextRenderer()
 
 CBuildWarmUp& CBuildWarmUp::Shared()
 {
-    static CBuildWarmUp warmUp;
+    static CBuildWarmUp warmUp(CBuildPicturePool::Shared());
     return warmUp;
 }
 
-CBuildWarmUp::CBuildWarmUp()
+CBuildWarmUp::CBuildWarmUp(CBuildPicturePool& pool) : m_pool(pool)
 {
-    // Made first, the pool and the measured-text cache outlive the thread
-    // that fills them, which may still run at exit.
-    CBuildPicturePool::Shared();
+    // Made first, the measured-text cache outlives the shared warm-up, whose
+    // thread may still measure when the program ends.
     CTextExtentCache::Shared();
 }
 
 CBuildWarmUp::~CBuildWarmUp()
 {
-    Wait();
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        m_pending = false;
+        m_stop = true;
+        m_idle.wait(hold, [this] { return !m_running; });
+    }
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void CBuildWarmUp::Start(std::vector<SImageSize> sizes)
+void CBuildWarmUp::Start(const void* requester, std::vector<SImageSize> sizes)
 {
     std::thread finished;
     {
         std::lock_guard<std::mutex> hold(m_lock);
         m_sizes = std::move(sizes);
         m_pending = true;
+        m_pendingFor = requester;
+        // The requester's old size is built no more.
+        if (m_workingFor == requester)
+            m_stop = true;
         if (m_running)
             return;
         m_running = true;
@@ -54,6 +62,26 @@ void CBuildWarmUp::Start(std::vector<SImageSize> sizes)
         m_thread = std::thread(&CBuildWarmUp::Run, this);
     }
     // The last run has left its loop already.
+    if (finished.joinable())
+        finished.join();
+}
+
+void CBuildWarmUp::Cancel(const void* requester)
+{
+    std::thread finished;
+    {
+        std::unique_lock<std::mutex> hold(m_lock);
+        if (m_pending && m_pendingFor == requester) {
+            m_pending = false;
+            m_sizes.clear();
+        }
+        if (m_workingFor == requester) {
+            m_stop = true;
+            m_idle.wait(hold, [&] { return m_workingFor != requester; });
+        }
+        if (!m_running)
+            finished = std::move(m_thread);
+    }
     if (finished.joinable())
         finished.join();
 }
@@ -66,19 +94,22 @@ void CBuildWarmUp::Wait()
 
 void CBuildWarmUp::Run()
 {
-    PrepareTextRenderer();
     for (;;) {
         std::vector<SImageSize> sizes;
         {
             std::lock_guard<std::mutex> hold(m_lock);
+            m_workingFor = nullptr;
+            m_idle.notify_all();
             if (!m_pending) {
                 m_running = false;
-                m_idle.notify_all();
                 return;
             }
             sizes = std::move(m_sizes);
             m_pending = false;
+            m_workingFor = m_pendingFor;
+            m_stop = false;
         }
-        CBuildPicturePool::Shared().FillAhead(sizes);
+        PrepareTextRenderer();
+        m_pool.FillAhead(sizes, m_stop);
     }
 }

@@ -52,6 +52,8 @@ CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 
 CMapWnd::~CMapWnd()
 {
+    // Nothing is readied for a window that is gone, nor after the last one.
+    CBuildWarmUp::Shared().Cancel(this);
     // Any running build ends before this window's own parts go.
     CMapBaseWnd::DestroyWindow();
     m_waypointList.DeleteAll();
@@ -102,7 +104,7 @@ void CMapWnd::WarmUpBuild()
         return;
     const std::unique_ptr<CBuildImageBase> like = NewBuilder();
     SetBuildView(*like, ClientRect(), false);
-    CBuildWarmUp::Shared().Start(like->GetPictureSizes());
+    CBuildWarmUp::Shared().Start(this, like->GetPictureSizes());
 }
 
 void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchronous)

@@ -145,7 +145,7 @@ struct SMapWindow {
     // first build as the window is shown in between.
     void WarmUp()
     {
-        CBuildWarmUp::Shared().Start(NewBuilder()->GetPictureSizes());
+        CBuildWarmUp::Shared().Start(this, NewBuilder()->GetPictureSizes());
         CBuildWarmUp::Shared().Wait();
     }
 

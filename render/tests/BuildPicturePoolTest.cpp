@@ -95,11 +95,11 @@ TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
     CBuildPicturePool& pool = CBuildPicturePool::Shared();
     CBuildWarmUp& warmUp = CBuildWarmUp::Shared();
 
-    warmUp.Start(builder.GetPictureSizes());
+    warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
     const int kept = pool.GetSize();
     ASSERT_GE(kept, 5);
-    warmUp.Start(builder.GetPictureSizes());
+    warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
     EXPECT_EQ(pool.GetSize(), kept);
 
@@ -107,6 +107,32 @@ TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
     ASSERT_NE(builder.GetScaledHeight(), 482);
     // All five taken; the label mask is back.
     EXPECT_EQ(pool.GetSize(), kept - 5 + 1);
+}
+
+// A window that goes cancels what it asked for: another window's fill goes
+// on, its own makes nothing once the cancel returns. The pool outlives the
+// warm-up, which joins its thread however much still waits.
+TEST(BuildPicturePool, CancelledWarmUpMakesNothingMoreForItsWindow)
+{
+    CBuildPicturePool pool;
+    const int stays = 0;
+    const int goes = 0;
+    CBuildWarmUp warmUp(pool);
+
+    warmUp.Start(&stays, {{64, 48}, {64, 48}, {32, 24}});
+    warmUp.Cancel(&goes);
+    warmUp.Wait();
+    EXPECT_EQ(pool.GetSize(), 3);
+
+    warmUp.Start(&goes, {{96, 64}, {96, 64}});
+    warmUp.Cancel(&goes);
+    const int kept = pool.GetSize();
+    EXPECT_LE(kept, 5);
+    warmUp.Start(&stays, {{64, 48}});
+    warmUp.Wait();
+    EXPECT_EQ(pool.GetSize(), kept);
+
+    warmUp.Start(&goes, {{96, 64}, {96, 64}, {80, 60}, {80, 60}});
 }
 
 } // namespace
