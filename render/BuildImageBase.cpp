@@ -125,34 +125,65 @@ double CBuildImageBase::LatitudeScaleFactor(const CChartPoint& centre)
     return std::clamp(factor, 0.8, 1.2);
 }
 
+RECT CBuildImageBase::ImageRect() const
+{
+    // The picture is centred on the view; an odd side loses its last pixel.
+    const int halfWidth = (m_viewRect.right - m_viewRect.left) / 2;
+    const int halfHeight = (m_viewRect.bottom - m_viewRect.top) / 2;
+    const int cx = (m_viewRect.left + m_viewRect.right) / 2;
+    const int cy = (m_viewRect.top + m_viewRect.bottom) / 2;
+    return {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+}
+
+bool CBuildImageBase::IsTurned() const
+{
+    return static_cast<const CMapProjection&>(*m_pProjection).GetRotation() != 0;
+}
+
+int CBuildImageBase::SqueezedHeight(int height) const
+{
+    // Away from the latitudes the world grid suits, a squeeze keeps the
+    // map's distances true in both directions; a turned view is never
+    // squeezed.
+    if (m_aspect != 1 || m_zoomLevel < 2 || IsTurned())
+        return height;
+    CChartPoint viewCentre;
+    m_pProjection->PixelToPoint(m_centerPixel, viewCentre);
+    return static_cast<int>(height / LatitudeScaleFactor(viewCentre));
+}
+
+std::vector<SImageSize> CBuildImageBase::GetPictureSizes() const
+{
+    const RECT rect = ImageRect();
+    const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
+    const int squeezed = SqueezedHeight(height);
+    // Tips, label mask and main picture (squeezed with a compositor, else
+    // squeezed after drawing), composite and overlay; the turned background
+    // of a build without compositor.
+    std::vector<SImageSize> sizes{{width, squeezed}, {width, squeezed}, {width, m_pRenderer ? squeezed : height},
+                                  {width, height}, {width, height}};
+    if (!m_pRenderer && IsTurned())
+        sizes.push_back({width, height});
+    return sizes;
+}
+
 void CBuildImageBase::Build()
 {
     static std::atomic<std::uint64_t> lastSerial{0};
     m_buildSerial = ++lastSerial;
     RetirePictures();
 
-    // The picture is centred on the view; an odd side loses its last pixel.
-    const int halfWidth = (m_viewRect.right - m_viewRect.left) / 2;
-    const int halfHeight = (m_viewRect.bottom - m_viewRect.top) / 2;
-    const int cx = (m_viewRect.left + m_viewRect.right) / 2;
-    const int cy = (m_viewRect.top + m_viewRect.bottom) / 2;
-    m_imageRect = {cx - halfWidth, cy - halfHeight, cx + halfWidth, cy + halfHeight};
+    m_imageRect = ImageRect();
     const int width = m_imageRect.right - m_imageRect.left;
     const int height = m_imageRect.bottom - m_imageRect.top;
 
     m_pProjection->PixelToPoint({m_centerPixel.x - width / 2, m_centerPixel.y - height / 2}, m_northWest);
     m_pProjection->PixelToPoint({m_centerPixel.x + width / 2, m_centerPixel.y + height / 2}, m_southEast);
-    CChartPoint viewCentre;
-    m_pProjection->PixelToPoint(m_centerPixel, viewCentre);
 
-    // Away from the latitudes the world grid suits, a squeeze keeps the
-    // map's distances true in both directions.
-    const double factor = LatitudeScaleFactor(viewCentre);
-    m_scaledHeight = height;
-    if (static_cast<CMapProjection&>(*m_pProjection).GetRotation() != 0)
+    if (IsTurned())
         m_aspect = 0;
-    if (m_aspect == 1 && m_zoomLevel >= 2)
-        m_scaledHeight = static_cast<int>(height / factor);
+    m_scaledHeight = SqueezedHeight(height);
 
     m_pixelRect = {0, 0, width, m_scaledHeight};
     m_origin = {m_centerPixel.x - width / 2, m_centerPixel.y - height / 2};
@@ -200,6 +231,7 @@ void CBuildImageBase::Build()
     // rather than with the build.
     std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
     Retire(mask);
+    CBuildPicturePool::Shared().DiscardKept();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Prepare();

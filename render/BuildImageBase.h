@@ -19,6 +19,7 @@
 #include "ChartRect.h"
 #include "CoreList.h"
 #include "CoreThreadObject.h"
+#include "ImageGeometry.h"
 #include "PixelTypes.h"
 #include "RendererGlobals.h"
 
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CBackgroundLayer;
 class CBaseLayer;
@@ -59,6 +61,9 @@ public:
     // centre pixel in world pixels of the zoom level; aspect 1 squeezes the
     // picture by the latitude scale factor.
     virtual void SetViewParams(const RECT& viewRect, int centreX, int centreY, int aspect);
+    // The pictures a build over the set view takes from the shared pool, one
+    // entry each: what BuildWarmUp.h makes ahead.
+    std::vector<SImageSize> GetPictureSizes() const;
 
     // The builder takes the layer, sets itself as its owner and prepares it;
     // returns its index.
@@ -136,6 +141,9 @@ private:
     void DeleteTips();
     // The pictures go back to the shared pool (BuildPicturePool.h).
     void RetirePictures();
+    RECT ImageRect() const;
+    bool IsTurned() const;
+    int SqueezedHeight(int height) const;
 
     RECT m_viewRect{0, 0, 0, 0};
     int m_aspect = 0;

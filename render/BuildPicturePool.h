@@ -8,9 +8,14 @@
 // ones come in. Builds run on their own threads, so every call takes the
 // pool's lock.
 
+#include "ImageGeometry.h"
+
+#include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 class CGDImage;
 
@@ -30,13 +35,28 @@ public:
     // Keeps the picture for a later Take; the longest kept one goes when
     // the pool is full. Null is ignored.
     void Give(std::unique_ptr<CGDImage> picture);
+    // Makes, and touches once, the pictures of the sizes (one entry each)
+    // the pool does not hold yet, so that a build takes them ready: a
+    // window's first build would otherwise wait on fresh memory. Slow:
+    // meant for a thread of its own (BuildWarmUp.h), which sets stop to end
+    // it before the next picture.
+    void FillAhead(const std::vector<SImageSize>& sizes, const std::atomic<bool>& stop);
+    // Every kept picture gives its memory back: a build calls it once it
+    // holds its pictures, so that those made ahead for it and not taken
+    // (another size, a fill that came late) hold nothing.
+    void DiscardKept();
     int GetSize();
 
 private:
+    // Adds the picture as it is, the longest kept one going when full;
+    // with takesSeen, only while no picture was taken since that count.
+    bool Keep(std::unique_ptr<CGDImage> picture, const std::uint64_t* takesSeen);
+
     // A build's main, tip, overlay, composite, label mask and turned
     // background pictures.
     static constexpr std::size_t kMaxPictures = 6;
 
     std::mutex m_lock;
     std::deque<std::unique_ptr<CGDImage>> m_pictures;
+    std::uint64_t m_takes = 0;
 };

@@ -4,6 +4,7 @@
 #include "BuildImageBase.h"
 #include "BuildImageNavInfo.h"
 #include "BuildTFRLayer.h"
+#include "BuildWarmUp.h"
 #include "ChartCoordObject.h"
 #include "CoordSystem.h"
 #include "Course.h"
@@ -51,6 +52,8 @@ CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 
 CMapWnd::~CMapWnd()
 {
+    // Nothing is readied for a window that is gone, nor after the last one.
+    CBuildWarmUp::Shared().Cancel(this);
     // Any running build ends before this window's own parts go.
     CMapBaseWnd::DestroyWindow();
     m_waypointList.DeleteAll();
@@ -77,16 +80,39 @@ void CMapWnd::EnsureImage(bool synchronous)
         m_imageStale = 0;
 }
 
+std::unique_ptr<CBuildImageBase> CMapWnd::NewBuilder()
+{
+    auto builder = std::make_unique<CBuildImageBase>(GetZoomLevel(), m_pSettings, MapGlobals().mapTiles,
+                                                     MapGlobals().dataFolder, g_pFindIcon, false);
+    builder->SetRenderer(m_pRenderer.get());
+    return builder;
+}
+
+POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const
+{
+    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
+                         client.bottom + kMarginYPx};
+    const POINT centrePixel = builder.GetProjection()->PointToPixel(m_center);
+    builder.SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
+    builder.SetCenterPoint(m_center);
+    return centrePixel;
+}
+
+void CMapWnd::WarmUpBuild()
+{
+    if (!m_pRenderer || width() < 2 || height() < 2)
+        return;
+    const std::unique_ptr<CBuildImageBase> like = NewBuilder();
+    SetBuildView(*like, ClientRect(), false);
+    CBuildWarmUp::Shared().Start(this, like->GetPictureSizes());
+}
+
 void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchronous)
 {
     if (IsBuildPending() || !m_pRenderer)
         return;
-    const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
-                         client.bottom + kMarginYPx};
     const int level = GetZoomLevel();
-    auto builder = std::make_unique<CBuildImageBase>(level, m_pSettings, MapGlobals().mapTiles,
-                                                     MapGlobals().dataFolder, g_pFindIcon, false);
-    builder->SetRenderer(m_pRenderer.get());
+    auto builder = NewBuilder();
 
     if (m_pSettings->GetBackground() < 8 || m_pSettings->GetVectorOnBackground() == 1) {
         auto* navigation = new CBuildImageNavInfo(g_pUserWaypoints);
@@ -109,9 +135,7 @@ void CMapWnd::StartRebuild(const RECT& client, POINT& centrePixel, bool synchron
         builder->AddLayer(tfrs);
     }
 
-    centrePixel = builder->GetProjection()->PointToPixel(m_center);
-    builder->SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
-    builder->SetCenterPoint(m_center);
+    centrePixel = SetBuildView(*builder, client, synchronous);
     if (synchronous) {
         builder->Build();
         m_pShownBuilder = std::move(builder);
@@ -251,6 +275,8 @@ void CMapWnd::ZoomToRoute()
 void CMapWnd::resizeEvent(QResizeEvent* event)
 {
     CMapBaseWnd::resizeEvent(event);
+    // The build this size asks for finds its pictures and fonts ready.
+    WarmUpBuild();
     // A route shown at start arrives before the window has its final size;
     // once the GPS leads the view, the trip no longer does.
     if (m_keepRouteFitted && m_trackingMode == kTrackOff && width() > 1 && height() > 1)

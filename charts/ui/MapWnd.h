@@ -46,6 +46,13 @@ public:
     // the window; synchronous builds on the calling thread at once.
     void EnsureImage(bool synchronous);
     void StartRebuild(const RECT& client, POINT& centrePixel, bool synchronous);
+    // A builder over the window's compositor, without layers.
+    std::unique_ptr<CBuildImageBase> NewBuilder();
+    // Sets the builder's view to the client area with its margins around
+    // the centre; returns the centre pixel.
+    POINT SetBuildView(CBuildImageBase& builder, const RECT& client, bool synchronous) const;
+    // Readies, off this thread, what a build of the window's size needs.
+    void WarmUpBuild();
     // The current view as one picture of the client size, drawn in four
     // quarter passes; the caller's.
     CGDImage* RenderToImage();

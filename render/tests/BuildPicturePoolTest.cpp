@@ -2,6 +2,7 @@
 
 #include "BuildImageBase.h"
 #include "BuildPicturePool.h"
+#include "BuildWarmUp.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextList.h"
 #include "GDImage.h"
@@ -78,6 +79,60 @@ TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
     EXPECT_TRUE(second->GetTipImage()->Equals(*fresh->GetTipImage()));
     EXPECT_TRUE(second->GetOverlayImage()->Equals(*fresh->GetOverlayImage()));
     EXPECT_TRUE(second->GetCompositeImage()->Equals(*fresh->GetCompositeImage()));
+}
+
+// The warm-up a window starts when it learns its size leaves in the pool
+// every picture the build of that size takes, squeezed ones too; asked
+// again it makes none.
+TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
+{
+    CDisplayMapPrefs settings(nullptr);
+    const CChartPoint centre(47, -122);
+    CBuildImageBase builder(5, &settings, nullptr, "", nullptr, false);
+    const POINT pixel = builder.GetProjection()->PointToPixel(centre);
+    builder.SetViewParams({0, 0, 642, 482}, pixel.x, pixel.y, 1);
+    builder.SetCenterPoint(centre);
+    CBuildPicturePool& pool = CBuildPicturePool::Shared();
+    CBuildWarmUp& warmUp = CBuildWarmUp::Shared();
+
+    warmUp.Start(&builder, builder.GetPictureSizes());
+    warmUp.Wait();
+    const int kept = pool.GetSize();
+    ASSERT_GE(kept, 5);
+    warmUp.Start(&builder, builder.GetPictureSizes());
+    warmUp.Wait();
+    EXPECT_EQ(pool.GetSize(), kept);
+
+    builder.Build();
+    ASSERT_NE(builder.GetScaledHeight(), 482);
+    // All five taken; the label mask is back.
+    EXPECT_EQ(pool.GetSize(), kept - 5 + 1);
+}
+
+// A window that goes cancels what it asked for: another window's fill goes
+// on, its own makes nothing once the cancel returns. The pool outlives the
+// warm-up, which joins its thread however much still waits.
+TEST(BuildPicturePool, CancelledWarmUpMakesNothingMoreForItsWindow)
+{
+    CBuildPicturePool pool;
+    const int stays = 0;
+    const int goes = 0;
+    CBuildWarmUp warmUp(pool);
+
+    warmUp.Start(&stays, {{64, 48}, {64, 48}, {32, 24}});
+    warmUp.Cancel(&goes);
+    warmUp.Wait();
+    EXPECT_EQ(pool.GetSize(), 3);
+
+    warmUp.Start(&goes, {{96, 64}, {96, 64}});
+    warmUp.Cancel(&goes);
+    const int kept = pool.GetSize();
+    EXPECT_LE(kept, 5);
+    warmUp.Start(&stays, {{64, 48}});
+    warmUp.Wait();
+    EXPECT_EQ(pool.GetSize(), kept);
+
+    warmUp.Start(&goes, {{96, 64}, {96, 64}, {80, 60}, {80, 60}});
 }
 
 } // namespace

@@ -181,11 +181,15 @@ TEST_F(ChartLayerMaps, PlateMapBuildThrownAwayLeavesTheShownMarkers)
     map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
     map->repaint();
     ASSERT_TRUE(map->IsBuildPending());
+    // No paint starts the next level's build before the lost one is seen
+    // to end.
+    map->setUpdatesEnabled(false);
     map->SetZoomLevel(6, false, true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !map->IsBuildPending(); }, 10000));
     QCoreApplication::processEvents();
     EXPECT_EQ(map->GetMarkers().size(), shown.size());
     EXPECT_EQ(parent.Count(WM_PLATE_MAP_REBUILT), rebuilt);
+    map->setUpdatesEnabled(true);
     // A tap now reads no layer of the lost build.
     map->OnLButtonDown({200, 150});
     map->OnLButtonUp({200, 150});
