@@ -48,13 +48,13 @@ bool CBuildImageThread::Start(std::unique_ptr<CBuildImageBase> builder, void* ow
     return true;
 }
 
-std::unique_ptr<CBuildImageBase> CBuildImageThread::Finish(int zoomLevel, POINT centrePixel, const RECT& client)
+std::unique_ptr<CBuildImageBase> CBuildImageThread::Finish(int zoomLevel)
 {
     Join();
     std::unique_ptr<CBuildImageBase> builder = std::move(m_pPending);
     if (!builder || !builder->IsBuilt())
         return nullptr;
-    if (builder->GetZoomLevel() != zoomLevel || builder->IsRectOutsideImage(centrePixel, client))
+    if (builder->GetZoomLevel() != zoomLevel)
         return nullptr;
     return builder;
 }

@@ -5,8 +5,10 @@
 // build through its CBuildImageThread.
 //
 // A window runs one build at a time. When the build is done the window may
-// have moved on (zoomed, or panned past the picture being built): such a
-// build is thrown away rather than shown late, and the window builds anew.
+// have moved on. A build of another zoom level is thrown away; one the view
+// has panned past (a map following the aircraft moves on with every fix) is
+// still the newest picture of its level: the window shows it offset to the
+// view and builds the next one from there, so that it always catches up.
 
 #include "PixelTypes.h"
 #include "Types.h"
@@ -34,11 +36,10 @@ public:
     bool IsPending() const { return m_pPending != nullptr; }
 
     // For the build-done message: waits for the thread to end and deletes
-    // it. Returns the finished builder when it still serves the window's
-    // view (its zoom level, and the client rectangle at the window's centre
-    // pixel inside its picture); otherwise deletes it and returns null, as
-    // it does with no build pending.
-    std::unique_ptr<CBuildImageBase> Finish(int zoomLevel, POINT centrePixel, const RECT& client);
+    // it. Returns the finished builder when it is of the window's zoom
+    // level; otherwise deletes it and returns null, as it does with no build
+    // pending.
+    std::unique_ptr<CBuildImageBase> Finish(int zoomLevel);
 
 private:
     void Join();

@@ -61,9 +61,9 @@ void CChartLayerMapWnd::StartBuild()
     if (CBaseLayer* layer = MakeLayer(*builder))
         builder->AddLayer(layer);
     const POINT centrePixel = builder->GetProjection()->PointToPixel(m_center);
-    // A build serves only the view the scroll positions show when it ends:
-    // a centre set without them (SetCenterPoint) brings the view along, or
-    // every build would be thrown away and the next one started in its place.
+    // A picture is judged against the view the scroll positions show: a
+    // centre set without them (SetCenterPoint) brings the view along, or
+    // every picture would look off the view and start the next build.
     if (!m_scrollDrag)
         SetScrollPositions(centrePixel);
     builder->SetViewParams(buildRect, centrePixel.x, centrePixel.y, 1);

@@ -398,15 +398,14 @@ void CMapBaseWnd::OnBuildDoneMessage(LPARAM window)
 
 void CMapBaseWnd::Rebuild()
 {
-    std::unique_ptr<CBuildImageBase> finished =
-        m_buildThread.Finish(GetZoomLevel(), CentrePixelFromScroll(), ClientRect());
+    std::unique_ptr<CBuildImageBase> finished = m_buildThread.Finish(GetZoomLevel());
     if (m_noGL) {
         finished.reset();
         DropGLContext();
         return;
     }
     if (!finished) {
-        // The view moved on while it was built: the next paint builds it anew.
+        // The view was zoomed while it was built: the next paint builds anew.
         update();
         return;
     }
@@ -559,7 +558,7 @@ void CMapBaseWnd::DestroyWindow()
         return;
     m_destroyed = true;
     // The build may still use the compositor's lists: wait for it first.
-    m_buildThread.Finish(GetZoomLevel(), {0, 0}, {0, 0, 0, 0}).reset();
+    m_buildThread.Finish(GetZoomLevel()).reset();
     m_pTimers->KillTimer(kBlinkTimer);
     if (m_pRenderer)
         m_pRenderer->ReleaseContext(false);

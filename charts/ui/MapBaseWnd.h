@@ -9,9 +9,13 @@
 // the scroll origin the compositor returned with the last frame.
 //
 // One build runs at a time. Its done message reaches the window through the
-// application's main thread; a build that no longer serves the view (zoomed
-// or panned past meanwhile) is thrown away and the window builds anew, and a
-// build that ends while the GL context is dropped is thrown away too.
+// application's main thread. A build of a level the window has zoomed away
+// from meanwhile is thrown away and the window builds anew. One the view has
+// moved past (panned, or following the aircraft) is shown all the same,
+// offset to the view as a drag shows it, while the next paint builds from
+// the view's new place: the newest picture always shows, and the map catches
+// up however slow its builds. A build that ends while the GL context is
+// dropped is thrown away too.
 
 #include "AppNotifyReceiver.h"
 #include "BuildImageThread.h"

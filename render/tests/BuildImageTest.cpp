@@ -221,9 +221,7 @@ TEST(BuildImageThread, BuildPostsItsDoneMessageOnceToItsOwner)
     EXPECT_FALSE(thread.Start(std::move(second.builder), &window));
 
     EXPECT_EQ(app.WaitFor(1), std::vector<LPARAM>{reinterpret_cast<LPARAM>(&window)});
-    SView probe(3, CChartPoint(47, -122), 400, 300, 1);
-    const POINT centre = probe.builder->GetProjection()->PointToPixel(CChartPoint(47, -122));
-    std::unique_ptr<CBuildImageBase> built = thread.Finish(3, centre, {50, 100, 350, 200});
+    std::unique_ptr<CBuildImageBase> built = thread.Finish(3);
     ASSERT_NE(built, nullptr);
     EXPECT_TRUE(built->IsBuilt());
     EXPECT_FALSE(thread.IsPending());
@@ -231,24 +229,22 @@ TEST(BuildImageThread, BuildPostsItsDoneMessageOnceToItsOwner)
     EXPECT_EQ(app.WaitFor(1).size(), 1u);
 }
 
-TEST(BuildImageThread, BuildTheWindowHasMovedOnFromIsThrownAway)
+TEST(BuildImageThread, OnlyABuildOfAnotherLevelIsThrownAway)
 {
     CBuildDoneQueue app;
     int window = 0;
-    const RECT client{50, 100, 350, 200};
-    struct Case { int zoom; int dx; bool shown; };
-    const Case cases[] = {{3, 0, true}, {4, 0, false}, {3, 500, false}};
+    struct Case { int zoom; bool shown; };
+    const Case cases[] = {{3, true}, {4, false}};
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         const Case& c = cases[i];
-        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " moved " << c.dx);
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom);
         SView view(3, CChartPoint(47, -122), 400, 300, 0);
-        const POINT centre = view.builder->GetCenterPixel();
         CBuildImageThread thread;
         ASSERT_TRUE(thread.Start(std::move(view.builder), &window));
         app.WaitFor(i + 1);
-        EXPECT_EQ(thread.Finish(c.zoom, {centre.x + c.dx, centre.y}, client) != nullptr, c.shown);
+        EXPECT_EQ(thread.Finish(c.zoom) != nullptr, c.shown);
         // A second message for the same build finds nothing to show.
-        EXPECT_EQ(thread.Finish(3, centre, client), nullptr);
+        EXPECT_EQ(thread.Finish(3), nullptr);
     }
 }
 

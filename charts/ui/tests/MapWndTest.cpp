@@ -3,6 +3,7 @@
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "BuildImageBase.h"
+#include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "GDImage.h"
@@ -311,4 +312,43 @@ TEST_F(MapWndFixture, TheUsersZoomIsThereAtTheNextStart)
     }
     MapGlobals().trip = nullptr;
     RemoveScratchFolder(root);
+}
+
+// A map following the aircraft whose fixes come faster than it builds: the
+// aircraft moves past each picture while it is still being built. The map is
+// hidden so that builds start only where the test asks, as its paints would.
+TEST_F(MapWndFixture, MapFollowingFasterThanItBuildsShowsEachPictureAndCatchesUp)
+{
+    map->hide();
+    CCoordSystem system;
+    system.SetZoomLevel(map->GetZoomLevel(), false);
+    const auto movedEast = [&system](const CChartPoint& point, int pixels) {
+        const POINT pixel = system.PointToPixel(point);
+        CChartPoint moved;
+        system.PixelToPoint({pixel.x + pixels, pixel.y}, moved);
+        return moved;
+    };
+    CChartPoint aircraft = map->GetCenter();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        const CChartPoint builtAt = map->GetCenter();
+        map->EnsureImage(false);
+        ASSERT_TRUE(map->IsBuildPending());
+        // Well past the picture's margin before its build is done.
+        aircraft = movedEast(aircraft, CMapWnd::kMarginXPx + 200);
+        map->ScrollToPoint(aircraft);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+        const CBuildImageBase* shown = map->GetShownBuilder();
+        ASSERT_NE(shown, nullptr) << "the finished picture shows, offset to the view";
+        EXPECT_EQ(shown->GetCenterPoint().GetLongitude(), builtAt.GetLongitude());
+        EXPECT_EQ(shown->GetZoomLevel(), 4);
+    }
+    // The aircraft holds still: the next picture is built where it is, and
+    // one that covers the view is kept.
+    map->EnsureImage(false);
+    ASSERT_TRUE(map->IsBuildPending());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+    EXPECT_NEAR(map->GetShownBuilder()->GetCenterPoint().GetLongitude(), aircraft.GetLongitude(), 0.01);
+    map->EnsureImage(false);
+    EXPECT_FALSE(map->IsBuildPending());
 }

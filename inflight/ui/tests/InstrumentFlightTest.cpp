@@ -4,6 +4,7 @@
 
 #include "AircraftList.h"
 #include "BlockPrefsDisplayMap.h"
+#include "BuildImageBase.h"
 #include "EglContext.h"
 #include "EntireRouteList.h"
 #include "GPSPrefs.h"
@@ -19,6 +20,7 @@
 #include "PageVectorWnd.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
 #include "SampleRasterCharts.h"
 #include "ScratchFolder.h"
 #include "SimulateRoute.h"
@@ -75,6 +77,20 @@ CGDImage* FindTestIcon(const std::string& name)
     if (name == "turncoord.png")
         return dial.get();
     return nullptr;
+}
+
+// Until the map shows a finished picture that covers its view.
+bool WaitForPictureAtAircraft(CMapWnd& map)
+{
+    return QTest::qWaitFor(
+        [&map] {
+            map.repaint();
+            const CBuildImageBase* shown = map.GetShownBuilder();
+            return !map.IsBuildPending() && shown && shown->IsBuilt()
+                && !shown->IsRectOutsideImage(shown->GetProjection()->PointToPixel(map.GetCenter()),
+                                              {0, 0, map.width(), map.height()});
+        },
+        10000);
 }
 
 class InstrumentFlightTest : public ScratchFolderTest {
@@ -148,6 +164,11 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     clock.WaitForFirstRound();
     const CChartPoint departure = gps->GetPosition();
     EXPECT_NEAR(departure.GetLatitude(), 47.449889, 1e-3) << "the flight starts at KSEA";
+    CMapWnd* map = page->GetMap();
+    const QRect mapArea(0, 0, 600, 700);
+    page->OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    ASSERT_TRUE(WaitForPictureAtAircraft(*map));
+    const QImage atDeparture = cockpit.grab(mapArea).toImage();
 
     double highest = 0;
     double fastestClimb = 0;
@@ -165,7 +186,6 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     EXPECT_GT(position.GetLatitude(), departure.GetLatitude() + 0.1) << "flown north toward Everett";
 
     // The map follows the aircraft.
-    CMapWnd* map = page->GetMap();
     EXPECT_NEAR(map->GetCenter().GetLatitude(), position.GetLatitude(), 0.05);
     EXPECT_NEAR(map->GetCenter().GetLongitude(), position.GetLongitude(), 0.05);
 
@@ -179,9 +199,12 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     EXPECT_EQ(heading->LegTexts().ident, "PAE");
     EXPECT_EQ(heading->GetFixFlag(), 1);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !map->IsBuildPending(); }, 10000));
+    ASSERT_TRUE(WaitForPictureAtAircraft(*map));
     cockpit.repaint();
     const QImage shot = cockpit.grab().toImage();
+    // The grid and the route (a few thousand pixels of the black page) have
+    // moved down the page as the aircraft flew north.
+    EXPECT_GT(CountDiffering(shot.copy(mapArea), atDeparture), 3000) << "the map's picture moves with the aircraft";
     shot.save(QString::fromStdString(At("flight.png")));
     const QRgb instrumentGrey = qRgb(154, 153, 149);
     EXPECT_GT(CountColour(shot, QRect(600, 350, 150, 350), instrumentGrey), 1000) << "the airspeed is drawn";
