@@ -9,7 +9,8 @@
 // (a new size gives the context a new target; the scene stays), passes the
 // view's notifications on through OnAppNotify, and makes a new view when it
 // is resized if it wants the patch built afresh. The view sends
-// NOTIFY_TERRAIN_STATUS_CHANGED once after every change of its settings.
+// NOTIFY_TERRAIN_STATUS_CHANGED, with its settings, once after every change
+// of them.
 
 #include "CoreObject.h"
 #include "TerrainManager.h"

@@ -260,7 +260,7 @@ CTerrainManager::SEye CTerrainManager::TakeEye()
 void CTerrainManager::SendStatusChanged()
 {
     if (IApplication* app = AfxGetApp())
-        app->Notify(NOTIFY_TERRAIN_STATUS_CHANGED, nullptr);
+        app->Notify(NOTIFY_TERRAIN_STATUS_CHANGED, m_pSettings);
 }
 
 void CTerrainManager::MakeTextureImage(const SFix& fix)

@@ -17,6 +17,7 @@
 #include "MainMenu.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PagePlatesViewWnd.h"
 #include "PageProfileWnd.h"
 #include "PrefsDlg.h"
 #include "RendererGlobals.h"
@@ -126,6 +127,8 @@ void CInflightCommands::Start()
     CockpitSources() = {m_pTrip, g_pMovingMapCtrl};
     SetPlateViewMaker([](QWidget* parent) { return std::make_unique<CCockpitPlateView>(parent); });
     SetAppTileDialogMaker([trip = m_pTrip](int kind, QWidget* parent) -> CTileDialog* {
+        if (kind == CPagePlatesViewWnd::kBlockKind)
+            return new CPagePlatesViewWnd(parent);
         return kind == CPageProfileWnd::kBlockKind ? new CPageProfileWnd(trip, parent) : nullptr;
     });
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);

@@ -4,6 +4,7 @@
 #include "BlockPrefsDisplayMap.h"
 #include "CheckListWnd.h"
 #include "DirectToMainWnd.h"
+#include "InFlightWnd.h"
 #include "InflightFullInfoDlg.h"
 #include "InflightMainNearestWnd.h"
 #include "InflightSidStar.h"
@@ -14,6 +15,8 @@
 #include "InstrumentVertical.h"
 #include "MainPlateWnd.h"
 #include "PageChartSelectWnd.h"
+#include "PageHITSStatusWnd.h"
+#include "PageListWnd.h"
 #include "PageHitsWnd.h"
 #include "PageSatSignalWnd.h"
 #include "PageSatViewWnd.h"
@@ -57,6 +60,17 @@ CDisplayMapPrefs* MapSettingsOf(CBlockPrefsOb* settings)
     return block ? block->GetDisplayMapPrefs() : nullptr;
 }
 
+// The pilot's pages, those of the cockpit window holding the tile; none in a
+// modal window.
+CTileList* PagesAbove(QWidget* window)
+{
+    for (; window; window = window->parentWidget()) {
+        if (auto* cockpit = dynamic_cast<CInFlightWnd*>(window))
+            return &cockpit->GetPages();
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void SetAppTileDialogMaker(AppTileDialogMaker maker)
@@ -92,6 +106,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CInflightFullInfoDlg(parent);
     case kDirectToBlock:
         return new CDirectToMainWnd(parent, theAllPrefs ? theAllPrefs->GetDirectToPrefs() : nullptr);
+    case CPageListWnd::kBlockKind:
+        return new CPageListWnd(parent, PagesAbove(parent));
     case 31:
         return new CPageSatSignalWnd(parent);
     case 32:
@@ -100,6 +116,8 @@ CTileDialog* CreateTileDialog(int kind, int value, CBlockPrefsOb* settings, QWid
         return new CPageXMStatusWnd(parent);
     case kCheckListBlock:
         return new CCheckListWnd(parent);
+    case CPageHITSStatusWnd::kBlockKind:
+        return new CPageHITSStatusWnd(parent);
     case kPlateSelectBlock:
         return new CMainPlateWnd(parent, MapSettingsOf(settings), theAllPrefs ? theAllPrefs->GetRecentIPList() : nullptr);
     case kChartSelectBlock:

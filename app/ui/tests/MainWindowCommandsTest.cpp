@@ -49,7 +49,14 @@
 #include "NexradData.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
+#include "HITSStatusWnd.h"
+#include "PageHITSStatusWnd.h"
+#include "PageListWnd.h"
+#include "PagePlatesViewWnd.h"
 #include "PageProfileWnd.h"
+#include "PageStatusWnd.h"
+#include "PlateWnd.h"
+#include "TileList.h"
 #include "ProfileWnd.h"
 #include "QzEngineDoc.h"
 #include "PdfViewWnd.h"
@@ -1188,9 +1195,38 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsTheDirectoryPageOfARouteAirport)
 // Entering in-flight mode connects the GPS as the in-flight settings ask, and
 // the main menu's Configure Page opens the page configuration over the
 // cockpit; the chosen tile takes the page.
+// The first page a route list and a map, the second the plate view over the
+// page list, the third the 3-D view's status strip; the system pages as the
+// defaults have them.
+void WriteCockpitLayout(const std::string& path)
+{
+    const auto page = [](const char* system, const char* top, const char* bottom = nullptr) {
+        std::string xml = std::string("<Page><System>") + system + "</System><Status>" +
+                          (bottom ? "Split" : "Single") + "</Status><Top><Type>" + top + "</Type></Top>";
+        if (bottom)
+            xml += std::string("<Bottom><Type>") + bottom + "</Type></Bottom>";
+        return xml + "</Page>";
+    };
+    std::string xml = "<?xml version=\"1.0\"?><InFlight>" + page("0", "RouteList", "Vector") +
+                      page("0", "PlatesView", "List") + page("0", "LandHITSStat");
+    for (int i = 3; i < 7; ++i)
+        xml += page("0", "Vector");
+    xml += page("1", "SelectChart") + page("1", "SelectPlate") + page("1", "RouteList") + "</InFlight>";
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::ofstream(path) << xml;
+}
+
+template <class Page>
+Page* ShownPage(const CTilePanel* panel)
+{
+    auto* tile = dynamic_cast<QWidget*>(panel->GetWindow());
+    return tile ? tile->findChild<Page*>() : nullptr;
+}
+
 TEST_F(MainWindowCommandsTest, InFlightConnectsTheGpsAndConfiguresAPage)
 {
     CProgramPrefs programPrefs(folder);
+    WriteCockpitLayout(CTileList::FilePath(g_pAppPaths->GetSettingsPath()));
     theAllPrefs->GetInflightPrefs()->SetStartXM(0);
     SimulatedGps simulation(folder);
     ShellGlobals().gps = &simulation.ctrl;
@@ -1218,6 +1254,37 @@ TEST_F(MainWindowCommandsTest, InFlightConnectsTheGpsAndConfiguresAPage)
     ASSERT_FALSE(shot.isNull());
     EXPECT_GT(DistinctColours(shot), 3u) << "the dialog drew its grid and buttons";
     EXPECT_EQ(window->GetPages().GetPage(0)->GetTopType(), 1);
+
+    // The layout's second page: the plate view over the page list, the
+    // second page's button checked.
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 1);
+    const CTilePage* second = window->GetPages().GetPage(1);
+    auto* plates = ShownPage<CPagePlatesViewWnd>(second->GetTopPanel());
+    auto* list = ShownPage<CPageListWnd>(second->GetBottomPanel());
+    ASSERT_TRUE(plates && list);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+    EXPECT_EQ(plates->GetPlate()->objectName(), "Approach");
+    EXPECT_EQ(plates->GetPlate()->geometry(), plates->rect());
+    EXPECT_EQ(list->GetMenu()->objectName(), "PageListWnd");
+    EXPECT_EQ(list->GetMenu()->geometry(), list->rect());
+    EXPECT_TRUE(list->GetMenu()->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage + 1));
+    QTest::qWait(50);
+    const QImage pageShot = window->grab().toImage();
+    pageShot.save(QString::fromStdString((folder / "inflight-plate-and-pages.png").string()));
+    const QRect menuArea(list->mapTo(window, QPoint()), list->size());
+    EXPECT_GT(DistinctColours(pageShot.copy(menuArea)), 3u) << "the page buttons are drawn";
+
+    // The third page: the 3-D view's status strip.
+    window->OnCommand(CInFlightWnd::kFirstPageCommand + 2);
+    auto* strip = ShownPage<CPageHITSStatusWnd>(window->GetPages().GetPage(2)->GetTopPanel());
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(strip));
+    EXPECT_EQ(strip->GetStrip()->geometry(), strip->rect());
+    QTest::qWait(50);
+    const QImage stripShot = window->grab().toImage();
+    stripShot.save(QString::fromStdString((folder / "inflight-hits-status.png").string()));
+    EXPECT_GT(DistinctColours(stripShot.copy(QRect(strip->mapTo(window, QPoint()), strip->size()))), 3u)
+        << "the strip's buttons are drawn";
 
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));

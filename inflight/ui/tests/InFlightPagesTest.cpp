@@ -11,6 +11,7 @@
 #include "CockpitTestSupport.h"
 #include "EglContext.h"
 #include "GPSPrefs.h"
+#include "HITSStatusWnd.h"
 #include "HitsPrefs.h"
 #include "InflightButtonStatus.h"
 #include "HitsWnd.h"
@@ -22,15 +23,20 @@
 #include "MovingMapCtrl.h"
 #include "MapWnd.h"
 #include "NotifyCodes.h"
+#include "PageHITSStatusWnd.h"
 #include "PageHitsWnd.h"
+#include "PageListWnd.h"
 #include "PageSatSignalWnd.h"
 #include "PageSatViewWnd.h"
+#include "PageStatusWnd.h"
 #include "PageTrafficViewWnd.h"
 #include "PageVectorWnd.h"
 #include "RawDataViewDlg.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "ScratchFolder.h"
+#include "TileList.h"
+#include "TilePage.h"
 #include "TilePageWnd.h"
 #include "TrafficImg.h"
 #include "TrafficViewWnd.h"
@@ -87,7 +93,9 @@ TEST_F(InFlightPagesTest, TilesMakeTheBlockWindowOfTheirType)
         const std::pair<int, std::vector<const std::type_info*>> cases[] = {
             {1, {&typeid(CPageVectorWnd)}},
             {7, {&typeid(CPageHitsWnd)}},
+            {24, {&typeid(CPageListWnd)}},
             {25, {&typeid(CPageSatSignalWnd), &typeid(CPageSatViewWnd)}},
+            {28, {&typeid(CPageHITSStatusWnd)}},
             {33, {&typeid(CPageTrafficViewWnd)}},
         };
         for (const auto& [type, windows] : cases) {
@@ -318,4 +326,119 @@ TEST_F(InFlightPagesTest, VectorPageMenuOpensAndItsRowsChangeTheMap)
 
     page.OnAppNotify(673, nullptr);
     EXPECT_FALSE(menu->isVisibleTo(&page));
+}
+
+namespace {
+
+// The notifications sent, with their data.
+class NotifyLog : public IApplication {
+public:
+    NotifyLog() { AfxSetApp(this); }
+    ~NotifyLog() override { AfxSetApp(nullptr); }
+    int Notify(int code, void* data) override
+    {
+        sent.emplace_back(code, reinterpret_cast<std::intptr_t>(data));
+        return 0;
+    }
+    std::vector<std::pair<int, std::intptr_t>> sent;
+
+protected:
+    bool Post(UINT, WPARAM, LPARAM, PayloadDeleter) override { return false; }
+};
+
+std::vector<int> CheckedIds(const CHITSStatusWnd& strip)
+{
+    std::vector<int> ids;
+    for (int i = 0; const CInflightButton* button = strip.GetButtons()->GetButtons().GetButton(i); ++i) {
+        if (button->m_highlighted)
+            ids.push_back(button->m_id);
+    }
+    return ids;
+}
+
+}  // namespace
+
+// The status strip asks the 3-D views for their settings when it is made,
+// checks the buttons of the settings a view reports, and a press asks for
+// its row's setting.
+TEST_F(InFlightPagesTest, HitsStatusStripFollowsTheReportedSettingsAndSendsItsRows)
+{
+    NotifyLog log;
+    CPageHITSStatusWnd page(nullptr);
+    CHITSStatusWnd* strip = page.GetStrip();
+    EXPECT_EQ(log.sent, (std::vector<std::pair<int, std::intptr_t>>{{NOTIFY_TERRAIN_RESET, 0}}));
+    EXPECT_EQ(strip->objectName(), "HITSStatusWnd");
+    ShowAt(page, 140, 600);
+    EXPECT_EQ(strip->geometry(), page.rect());
+    EXPECT_TRUE(CheckedIds(*strip).empty()) << "nothing checked before a view reports";
+
+    struct SCase {
+        int mapType, level, thumbnail, boxes, instruments, airspace, obstructions, manual;
+        std::vector<int> checked;
+    };
+    const SCase cases[] = {
+        {0, 1, 0, 0, 0, 0, 0, 0, {5001, 5008}},
+        {1, 2, 1, 0, 1, 0, 1, 0, {5002, 5004, 5007, 5013, 5009}},
+        {2, 4, 0, 1, 0, 1, 0, 1, {5003, 5006, 5012, 5005, 5011}},
+        {2, 0, 0, 0, 0, 0, 0, 0, {5003}},   // a level outside the four views
+    };
+    for (const SCase& made : cases) {
+        CHitsPrefs settings;
+        settings.SetMapType(made.mapType);
+        settings.SetLevel(made.level);
+        settings.SetThumbNail(made.thumbnail);
+        settings.SetShowBoxes(made.boxes);
+        settings.SetShowInstruments(made.instruments);
+        settings.SetShowAirspace(made.airspace);
+        settings.SetShowObstructions(made.obstructions);
+        settings.SetManual(made.manual);
+        page.OnAppNotify(NOTIFY_TERRAIN_STATUS_CHANGED, &settings);
+        EXPECT_EQ(CheckedIds(*strip), made.checked) << made.mapType << " " << made.level;
+    }
+    page.OnAppNotify(NOTIFY_TERRAIN_STATUS_CHANGED, nullptr);
+    EXPECT_TRUE(CheckedIds(*strip).empty());
+
+    // "Near" is the last row; a tap on it asks for view 4.
+    const CInflightButton* near = strip->GetButtons()->GetButtons().GetButton(12);
+    ASSERT_NE(near, nullptr);
+    EXPECT_EQ(near->m_strLine2, "Near");
+    log.sent.clear();
+    QTest::mouseClick(strip->GetButtons(), Qt::LeftButton, {},
+                      QPoint(near->m_rect.left + 10, near->m_rect.top + near->m_rect.Height() / 2));
+    EXPECT_EQ(log.sent, (std::vector<std::pair<int, std::intptr_t>>{{NOTIFY_TERRAIN_STATUS_SETTINGS, 8}}));
+    const std::pair<int, int> rows[] = {{5001, 0}, {5003, 2}, {5004, 3}, {5005, 4}, {5006, 12},
+                                        {5007, 9}, {5008, 5}, {5012, 10}, {5013, 11}};
+    for (const auto& [id, setting] : rows) {
+        log.sent.clear();
+        strip->OnCommand(id);
+        EXPECT_EQ(log.sent, (std::vector<std::pair<int, std::intptr_t>>{{NOTIFY_TERRAIN_STATUS_SETTINGS, setting}}))
+            << id;
+    }
+}
+
+// The page menu as a page: every pilot's page a button, the current one
+// checked again whenever the page is shown; a choice switches pages.
+TEST_F(InFlightPagesTest, PageListPageShowsThePilotsPages)
+{
+    NotifyLog log;
+    CTileList pages;
+    pages.SetDefaultPages();
+    pages.AddSystemPages();
+    CPageListWnd page(nullptr, &pages);
+    CPageStatusWnd* menu = page.GetMenu();
+    EXPECT_EQ(menu->objectName(), "PageListWnd");
+    ShowAt(page, 300, 500);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->geometry(), page.rect());
+    EXPECT_TRUE(menu->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage));
+
+    pages.SelectPage(3);
+    page.OnAppNotify(inflight::kPageShown, nullptr);
+    EXPECT_FALSE(menu->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage));
+    EXPECT_TRUE(menu->GetButtons()->IsButtonHighlighted(CPageStatusWnd::kFirstPage + 3));
+
+    log.sent.clear();
+    menu->OnCommand(CPageStatusWnd::kFirstPage + 5);
+    EXPECT_EQ(log.sent, (std::vector<std::pair<int, std::intptr_t>>{{inflight::kSelectPage, 5}}));
+    EXPECT_TRUE(menu->isVisible()) << "the page keeps its menu";
 }

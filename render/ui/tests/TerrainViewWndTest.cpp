@@ -4,6 +4,7 @@
 #include "EglContext.h"
 #include "HITSTerrain.h"
 #include "HitsPrefs.h"
+#include "IApplication.h"
 #include "IDataFileFolders.h"
 #include "NotifyCodes.h"
 #include "RendererGlobals.h"
@@ -14,6 +15,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -22,8 +24,26 @@ public:
     std::string GetDataFileFolder(int) const override { return ""; }
 };
 
+// The settings the view reports after each change.
+class StatusLog : public IApplication {
+public:
+    StatusLog() { AfxSetApp(this); }
+    ~StatusLog() override { AfxSetApp(nullptr); }
+    int Notify(int code, void* data) override
+    {
+        if (code == NOTIFY_TERRAIN_STATUS_CHANGED)
+            reported.push_back(data);
+        return 0;
+    }
+    std::vector<void*> reported;
+
+protected:
+    bool Post(UINT, WPARAM, LPARAM, PayloadDeleter) override { return false; }
+};
+
 TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
 {
+    StatusLog log;
     const std::unique_ptr<CEglContext> master = CEglContext::Create();
     ASSERT_TRUE(master) << "no EGL surfaceless context";
     g_pMasterGLContext = master.get();
@@ -45,6 +65,10 @@ TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
         window.OnAppNotify(NOTIFY_TERRAIN_STATUS_SETTINGS, reinterpret_cast<void*>(std::intptr_t{8}));
         EXPECT_EQ(settings.GetLevel(), 4);
         EXPECT_EQ(window.GetView()->GetTerrainManager()->GetPatchBuilds(), 2);
+        // The next frame reports the changed settings.
+        log.reported.clear();
+        window.grab();
+        EXPECT_EQ(log.reported, std::vector<void*>{&settings});
         // A resize makes a new view, which builds its own patch.
         window.resize(240, 160);
         EXPECT_EQ(window.grab().toImage().width(), 240);
