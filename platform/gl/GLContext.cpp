@@ -3,7 +3,28 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
+
+namespace {
+
+std::atomic<void (*)()> g_releaseForeignContext{nullptr};
+
+} // namespace
+
+void CGLContext::SetForeignContextReleaser(void (*release)())
+{
+    g_releaseForeignContext = release;
+}
+
+bool CGLContext::ReleaseForeignContext()
+{
+    void (*release)() = g_releaseForeignContext;
+    if (!release)
+        return false;
+    release();
+    return true;
+}
 
 void CGLContext::SetTargetSize(int width, int height)
 {
