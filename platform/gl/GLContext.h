@@ -47,7 +47,7 @@ public:
     // frames), and no context of ours can be made current there until it
     // goes. The releaser lets go of it in the window system's own way, so
     // that the window system makes it current again before it next draws.
-    // Set on the main thread before any drawing; null for none.
+    // Null for none, as at first.
     static void SetForeignContextReleaser(void (*release)());
 
 protected:

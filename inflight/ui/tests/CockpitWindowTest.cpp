@@ -356,15 +356,19 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     window->OnAppNotify(inflight::kOpenInformation, nullptr);
     ASSERT_NE(window->GetInfoWnd(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd()->isVisible(); }, 2000));
-    QTest::qWait(100);
+    // The tab strip as drawn, once the screen has caught up with it (a loaded
+    // machine flushes late); the stale pieces stayed until the next tap.
+    const QRect stripArea(0, 0, 1024, 80);
+    const auto stripShown = [&] {
+        const QImage shot = screen();
+        return shot.copy(stripArea) == window->grab(stripArea).toImage().convertToFormat(shot.format());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(stripShown, 5000)) << "the tab strip as drawn";
     EXPECT_EQ(window->winId(), shown) << "the window is not made again";
-    const QImage info = screen();
-    info.save(QString::fromStdString(At("first-info.png")));
-    const QImage strip = window->grab(QRect(0, 0, 1024, 80)).toImage().convertToFormat(info.format());
-    EXPECT_EQ(info.copy(0, 0, 1024, 80), strip) << "the tab strip as drawn";
+    screen().save(QString::fromStdString(At("first-info.png")));
 
     CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 5000)) << "the map draws after the window closes";
+    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 10000)) << "the map draws after the window closes";
 }
