@@ -8,22 +8,19 @@
 
 namespace {
 
-std::atomic<void (*)()> g_releaseForeignContext{nullptr};
+std::atomic<bool (*)()> g_releaseForeignContext{nullptr};
 
 } // namespace
 
-void CGLContext::SetForeignContextReleaser(void (*release)())
+void CGLContext::SetForeignContextReleaser(bool (*release)())
 {
     g_releaseForeignContext = release;
 }
 
 bool CGLContext::ReleaseForeignContext()
 {
-    void (*release)() = g_releaseForeignContext;
-    if (!release)
-        return false;
-    release();
-    return true;
+    bool (*release)() = g_releaseForeignContext;
+    return release && release();
 }
 
 void CGLContext::SetTargetSize(int width, int height)

@@ -4,17 +4,30 @@
 
 #include <QOpenGLContext>
 
+#include <atomic>
+#include <thread>
+
 namespace {
 
-void ReleaseQtContext()
+// Qt composes on the thread that installed the releaser; the threads that
+// build maps in contexts of their own never touch Qt.
+std::atomic<std::thread::id> g_composingThread;
+
+bool ReleaseQtContext()
 {
-    if (QOpenGLContext* current = QOpenGLContext::currentContext())
-        current->doneCurrent();
+    if (std::this_thread::get_id() != g_composingThread.load())
+        return false;
+    QOpenGLContext* current = QOpenGLContext::currentContext();
+    if (!current)
+        return false;
+    current->doneCurrent();
+    return true;
 }
 
 } // namespace
 
 void InstallQtContextReleaser()
 {
+    g_composingThread = std::this_thread::get_id();
     CGLContext::SetForeignContextReleaser(&ReleaseQtContext);
 }

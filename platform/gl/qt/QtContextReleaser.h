@@ -8,5 +8,6 @@
 
 // Sets the release of Qt's current context (through Qt, which then makes it
 // current again before it next composes) as the contexts' foreign-context
-// releaser. Call once on the main thread; calling again changes nothing.
+// releaser, for the calling thread only (the one Qt composes on). Call once
+// on the main thread; calling again changes nothing.
 void InstallQtContextReleaser();

@@ -3,6 +3,9 @@
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QThread>
+
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -30,5 +33,35 @@ TEST(QtContextReleaser, AnEglContextTakesTheThreadFromQtsContext)
     ours->DoneCurrent();
     EXPECT_TRUE(composer.makeCurrent(&surface)) << "Qt takes the thread back when it next draws";
     composer.doneCurrent();
+    CGLContext::SetForeignContextReleaser(nullptr);
+}
+
+// Only the thread that installed the releaser (the one Qt composes on) lets
+// go of Qt's context; a map built on another thread never touches Qt.
+TEST(QtContextReleaser, OtherThreadsLeaveQtsContextAlone)
+{
+    QOffscreenSurface surface;
+    surface.create();
+    QOpenGLContext other;
+    ASSERT_TRUE(other.create());
+    const std::unique_ptr<CEglContext> ours = CEglContext::Create();
+    ASSERT_TRUE(ours);
+    InstallQtContextReleaser();
+
+    bool made = true;
+    bool stillQts = false;
+    other.moveToThread(nullptr);
+    std::thread builder([&] {
+        other.moveToThread(QThread::currentThread());
+        if (!other.makeCurrent(&surface))
+            return;
+        made = ours->MakeCurrent();
+        stillQts = QOpenGLContext::currentContext() == &other;
+        other.doneCurrent();
+        other.moveToThread(nullptr);
+    });
+    builder.join();
+    EXPECT_FALSE(made);
+    EXPECT_TRUE(stillQts);
     CGLContext::SetForeignContextReleaser(nullptr);
 }
