@@ -9,20 +9,30 @@
 
 #include <gtest/gtest.h>
 
+// Qt's context of the window system's API beside one of ours; no releaser
+// is left behind.
+class QtContextReleaserTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        surface.create();
+        ASSERT_TRUE(composer.create());
+        ours = CEglContext::Create();
+        ASSERT_TRUE(ours);
+    }
+    void TearDown() override { CGLContext::SetForeignContextReleaser(nullptr); }
+
+    QOffscreenSurface surface;
+    QOpenGLContext composer;
+    std::unique_ptr<CEglContext> ours;
+};
+
 // A window composed through GL leaves Qt's context (of the window system's
 // API) current on the main thread between frames; an EGL context made
 // current there afterwards is refused until Qt's context goes.
-TEST(QtContextReleaser, AnEglContextTakesTheThreadFromQtsContext)
+TEST_F(QtContextReleaserTest, AnEglContextTakesTheThreadFromQtsContext)
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext composer;
-    ASSERT_TRUE(composer.create());
-    const std::unique_ptr<CEglContext> ours = CEglContext::Create();
-    ASSERT_TRUE(ours);
-
     ASSERT_TRUE(composer.makeCurrent(&surface));
-    CGLContext::SetForeignContextReleaser(nullptr);
     EXPECT_FALSE(ours->MakeCurrent()) << "refused while Qt's context is current";
     EXPECT_EQ(QOpenGLContext::currentContext(), &composer);
 
@@ -33,35 +43,26 @@ TEST(QtContextReleaser, AnEglContextTakesTheThreadFromQtsContext)
     ours->DoneCurrent();
     EXPECT_TRUE(composer.makeCurrent(&surface)) << "Qt takes the thread back when it next draws";
     composer.doneCurrent();
-    CGLContext::SetForeignContextReleaser(nullptr);
 }
 
 // Only the thread that installed the releaser (the one Qt composes on) lets
 // go of Qt's context; a map built on another thread never touches Qt.
-TEST(QtContextReleaser, OtherThreadsLeaveQtsContextAlone)
+TEST_F(QtContextReleaserTest, OtherThreadsLeaveQtsContextAlone)
 {
-    QOffscreenSurface surface;
-    surface.create();
-    QOpenGLContext other;
-    ASSERT_TRUE(other.create());
-    const std::unique_ptr<CEglContext> ours = CEglContext::Create();
-    ASSERT_TRUE(ours);
     InstallQtContextReleaser();
-
     bool made = true;
     bool stillQts = false;
-    other.moveToThread(nullptr);
+    composer.moveToThread(nullptr);
     std::thread builder([&] {
-        other.moveToThread(QThread::currentThread());
-        if (!other.makeCurrent(&surface))
+        composer.moveToThread(QThread::currentThread());
+        if (!composer.makeCurrent(&surface))
             return;
         made = ours->MakeCurrent();
-        stillQts = QOpenGLContext::currentContext() == &other;
-        other.doneCurrent();
-        other.moveToThread(nullptr);
+        stillQts = QOpenGLContext::currentContext() == &composer;
+        composer.doneCurrent();
+        composer.moveToThread(nullptr);
     });
     builder.join();
     EXPECT_FALSE(made);
     EXPECT_TRUE(stillQts);
-    CGLContext::SetForeignContextReleaser(nullptr);
 }
