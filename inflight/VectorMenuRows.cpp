@@ -1,7 +1,9 @@
 #include "VectorMenuRows.h"
 
 #include "MapPrefs.h"
+#include "XMCurrent.h"
 #include "XMMapPrefs.h"
+#include "XMProductKinds.h"
 
 #include <string>
 #include <utility>
@@ -89,6 +91,40 @@ int LayerSwitch(int data, const SMapLevelLayers& layers)
     case 25: return layers.terminalSpace > 0;
     default: return 0;
     }
+}
+
+// data -> the type of the satellite-weather product the row draws
+constexpr std::pair<int, int> kDrawnProducts[] = {
+    {102, 1},  {103, 4},  {104, 2},  {105, 5},  {106, 42}, {107, 6},
+    {108, 27}, {109, 28}, {110, 35}, {111, 70}, {112, 71},
+};
+constexpr int kWindsProduct = 9;
+constexpr int kSurfaceAnalysisProduct = 37;
+constexpr int kSatelliteMosaicProduct = 50;
+
+// 0 for the rows that draw no product.
+int DrawnProduct(int data)
+{
+    for (const auto& [row, product] : kDrawnProducts) {
+        if (row == data)
+            return product;
+    }
+    if (data >= kFirstWindLevel && data <= kLastWindLevel)
+        return kWindsProduct;
+    if (data >= kFirstAnalysis && data <= kLastAnalysis)
+        return kSurfaceAnalysisProduct;
+    if (data >= kFirstSatelliteLevel && data <= kLastSatelliteLevel)
+        return kSatelliteMosaicProduct;
+    return 0;
+}
+
+// The winds are held one product a level.
+bool ProductHeld(int data, int product, const CXMCurrent& store)
+{
+    if (product == kWindsProduct)
+        return store.GetWindsAtAltitude(WindLevelFt(data)) != nullptr;
+    const SXMProductKind* kind = FindXMKindByType(product);
+    return kind && store.GetProduct(kind->code) != nullptr;
 }
 
 bool AirwaysChecked(int data, const SMapLevelLayers& layers)
@@ -188,11 +224,16 @@ bool IsChecked(int data, const SVectorMenuState& state)
     return LayerSwitch(data, *state.layers) != 0;
 }
 
-bool IsEnabled(int data, const SVectorMenuState& state)
+std::optional<bool> IsEnabled(int data, const SVectorMenuState& state)
 {
     if (data == kVectorOnRaster)
         return state.background >= 8 && state.background <= 12;
-    return true;
+    const int product = DrawnProduct(data);
+    if (!product)
+        return true;
+    if (!state.store)
+        return std::nullopt;
+    return ProductHeld(data, product, *state.store);
 }
 
 }  // namespace vectormenu

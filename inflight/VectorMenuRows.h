@@ -4,9 +4,11 @@
 // options the map's current settings check. Reading the settings never
 // changes them.
 
+#include <optional>
 #include <string>
 #include <vector>
 
+class CXMCurrent;
 class CXMMapPrefs;
 struct SMapLevelLayers;
 
@@ -25,6 +27,9 @@ struct SVectorMenuState {
     const CXMMapPrefs* weather = nullptr;
     int zoomLevel = 1;
     int details = 0;
+    // The satellite-weather store, locked by the caller; null while
+    // reception is off.
+    const CXMCurrent* store = nullptr;
 };
 
 namespace vectormenu {
@@ -55,8 +60,9 @@ int SatelliteLevelFt(int data);
 // layout leaves out the charts it does not carry.
 std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable);
 bool IsChecked(int data, const SVectorMenuState& state);
-// "Vector on Raster" only over a chart background; every other row is
-// enabled here (weather rows follow the products held).
-bool IsEnabled(int data, const SVectorMenuState& state);
+// "Vector on Raster" only over a chart background; a weather row only while
+// the store holds the product it draws (its "Off" row always). Without a
+// store a weather row keeps the state it has: nullopt.
+std::optional<bool> IsEnabled(int data, const SVectorMenuState& state);
 
 }  // namespace vectormenu

@@ -1,6 +1,12 @@
 #include "MapPrefs.h"
 #include "VectorMenuRows.h"
+#include "XMCurrent.h"
 #include "XMMapPrefs.h"
+#include "XMProductType1.h"
+#include "XMProductType27.h"
+#include "XMProductType37.h"
+#include "XMProductType5.h"
+#include "XMProductType9.h"
 
 #include <gtest/gtest.h>
 
@@ -111,4 +117,35 @@ TEST(VectorMenuRows, WindAndSatelliteChecksFollowTheSwitchAndLevel)
     weather.SetCloudTopsFt(25000);
     EXPECT_TRUE(vectormenu::IsChecked(155, state));
     EXPECT_FALSE(vectormenu::IsChecked(151, state));
+}
+
+TEST(VectorMenuRows, WeatherRowsAreEnabledOnlyWhileTheStoreHoldsTheirProduct)
+{
+    CXMCurrent store;
+    store.StoreProduct(1510, new CXMProductType1(nullptr, 0));   // radar mosaic
+    store.StoreProduct(1513, new CXMProductType5(nullptr, 0));   // METARs
+    store.StoreProduct(1523, new CXMProductType27(nullptr, 0));  // AIRMETs
+    store.StoreProduct(1530, new CXMProductType37(nullptr, 0));  // surface analysis
+    store.StoreProduct(1517, new CXMProductType9(nullptr, 0));   // surface winds only
+    SVectorMenuState state;
+    state.background = 3;
+    state.store = &store;
+
+    struct SCase {
+        int data;
+        bool enabled;
+    };
+    for (const SCase& c : {SCase{102, true}, {103, false}, {104, false}, {105, true}, {106, false}, {107, false},
+                           {108, true}, {109, false}, {110, false}, {111, false}, {112, false},
+                           {120, true}, {121, true}, {122, false}, {135, false},
+                           {140, true}, {141, true}, {145, true},
+                           {150, true}, {151, false}, {158, false},
+                           {11, true}, {60, true}, {170, true}, {32, true}, {180, false}}) {
+        EXPECT_EQ(vectormenu::IsEnabled(c.data, state), std::optional<bool>(c.enabled)) << c.data;
+    }
+
+    state.store = nullptr;
+    EXPECT_EQ(vectormenu::IsEnabled(103, state), std::nullopt) << "reception off: the row keeps its state";
+    EXPECT_EQ(vectormenu::IsEnabled(150, state), std::optional<bool>(true));
+    EXPECT_EQ(vectormenu::IsEnabled(11, state), std::optional<bool>(true));
 }

@@ -8,7 +8,9 @@
 #include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "VectorMenuRows.h"
+#include "XMCurrent.h"
 
+#include <optional>
 #include <vector>
 
 namespace {
@@ -52,16 +54,30 @@ void CInflightVectorMenu::UpdateChecks()
     state.weather = display->GetXMMapPrefs();
     state.zoomLevel = m_pTarget->GetZoomLevel();
     state.details = m_details;
+    CXMCurrent* store = theXMCurrent.load();
+    state.store = store;
+    if (store) {
+        // The polling thread files and replaces products under the store's lock.
+        const CSingleLock lock = store->ScopedLock();
+        SetRowStates(state);
+    } else {
+        SetRowStates(state);
+    }
+    NotifyApp(inflight::kSoftKeysRefresh);
+    update();
+}
+
+void CInflightVectorMenu::SetRowStates(const SVectorMenuState& state)
+{
     for (int i = 0; i < GetItemCount(); ++i) {
         CInflightListItem* row = GetItem(i);
         if (row->m_hasChildren)
             continue;
         const int data = static_cast<int>(row->m_data);
         SetItemCheckMark(row, vectormenu::IsChecked(data, state) ? 1 : 0);
-        SetItemEnabled(i, vectormenu::IsEnabled(data, state) ? 1 : 0);
+        if (const std::optional<bool> enabled = vectormenu::IsEnabled(data, state))
+            SetItemEnabled(i, *enabled ? 1 : 0);
     }
-    NotifyApp(inflight::kSoftKeysRefresh);
-    update();
 }
 
 void CInflightVectorMenu::OnPageNotify(int code, void* data)

@@ -7,6 +7,7 @@
 #include "InflightListCtrl.h"
 
 class CMapWnd;
+struct SVectorMenuState;
 
 class CInflightVectorMenu : public CInflightListCtrl {
 public:
@@ -26,6 +27,8 @@ public:
     void OnPageNotify(int code, void* data);
 
 private:
+    void SetRowStates(const SVectorMenuState& state);
+
     CMapWnd* m_pTarget;
     int m_details = 0;
 };

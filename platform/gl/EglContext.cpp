@@ -146,8 +146,18 @@ bool CEglContext::MakeCurrent()
 {
     // With no target the context is made current without a surface (the
     // surfaceless platform allows it), enough to make textures and lists.
-    return UseDesktopGL()
-        && eglMakeCurrent(m_handles->display, m_handles->surface, m_handles->surface, m_handles->context) == EGL_TRUE;
+    return MakeCurrentWith(m_handles->surface);
+}
+
+bool CEglContext::MakeCurrentWith(void* surface)
+{
+    if (!UseDesktopGL())
+        return false;
+    const auto makeCurrent = [&] {
+        return eglMakeCurrent(m_handles->display, surface, surface, m_handles->context) == EGL_TRUE;
+    };
+    // A context of another API current on this thread refuses ours.
+    return makeCurrent() || (eglGetError() == EGL_BAD_ACCESS && ReleaseForeignContext() && makeCurrent());
 }
 
 void CEglContext::DoneCurrent()
@@ -172,7 +182,7 @@ bool CEglContext::SetRenderTarget(int width, int height)
     EGLSurface surface = eglCreatePbufferSurface(m_handles->display, m_handles->config, attributes);
     if (surface == EGL_NO_SURFACE)
         return false;
-    if (!UseDesktopGL() || !eglMakeCurrent(m_handles->display, surface, surface, m_handles->context)) {
+    if (!MakeCurrentWith(surface)) {
         eglDestroySurface(m_handles->display, surface);
         return false;
     }

@@ -26,6 +26,10 @@ private:
     // drawing code.
     struct SHandles;
     explicit CEglContext(std::unique_ptr<SHandles> handles);
+    // Makes the context current on the calling thread with that EGL surface
+    // (EGL_NO_SURFACE for none), the window system's context released first
+    // where it stands in the way.
+    bool MakeCurrentWith(void* surface);
 
     std::unique_ptr<SHandles> m_handles;
 };

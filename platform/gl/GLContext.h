@@ -42,9 +42,19 @@ public:
     // context is not current on the calling thread or has no target.
     bool ReadPixels(std::vector<std::uint8_t>& rgba) const;
 
+    // A window system may keep a context of another API current on a thread
+    // (a window composed through GLX keeps its context current between
+    // frames), and no context of ours can be made current there until it
+    // goes. The releaser lets go of it in the window system's own way, so
+    // that the window system makes it current again before it next draws,
+    // and says whether it let go of one. Null for none, as at first.
+    static void SetForeignContextReleaser(bool (*release)());
+
 protected:
     CGLContext() = default;
     void SetTargetSize(int width, int height);
+    // False when there is no releaser or it let go of nothing.
+    static bool ReleaseForeignContext();
 
 private:
     int m_targetWidth = 0;

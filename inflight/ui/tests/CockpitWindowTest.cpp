@@ -9,7 +9,10 @@
 #include "InFlightButtonWnd.h"
 #include "InFlightNumpad.h"
 #include "InFlightWnd.h"
+#include "InflightModalCodes.h"
+#include "InflightModalInfoWnd.h"
 #include "InflightSetAlt.h"
+#include "MapWnd.h"
 #include "ModalAnswer.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
@@ -19,6 +22,7 @@
 #include "RouteList.h"
 #include "SampleDirectory.h"
 #include "ScratchFolder.h"
+#include "ShotColours.h"
 #include "SplitWnd.h"
 #include "TabCtrlEx.h"
 #include "TilePage.h"
@@ -30,6 +34,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QTest>
@@ -321,4 +326,48 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 90000));
     window->grab().save(QString::fromStdString(At("directory-page.png")));
+}
+
+// The first Info of a run, whose directory pages are the run's first web
+// views, opens in the window the cockpit was shown in: a window made again
+// for them showed black for seconds, then pieces of the banner over the tab
+// strip. The moving map, drawn through the program's own GL context, keeps
+// drawing in a window composed through GL, before and after.
+TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing)
+{
+    const SampleDirectory directory;
+    auto window = Open(1024, 768);
+    const WId shown = window->winId();
+    // What the screen shows, not what the widgets would paint.
+    const auto screen = [&] { return window->screen()->grabWindow(shown).toImage(); };
+    auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
+    ASSERT_NE(tile, nullptr);
+    CMapWnd* map = tile->GetBlockMap(0);
+    ASSERT_NE(map, nullptr);
+    const QRect mapArea(map->mapTo(window.get(), QPoint(0, 0)), map->size());
+    // The map's grid lines, the one thing it draws without a data set.
+    const auto mapDrawn = [&] {
+        map->update();
+        return CountColour(screen(), mapArea, qRgb(48, 48, 48)) > 1000;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(mapDrawn, 10000));
+
+    window->OnAppNotify(inflight::kOpenInformation, nullptr);
+    ASSERT_NE(window->GetInfoWnd(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd()->isVisible(); }, 2000));
+    // The tab strip as drawn, once the screen has caught up with it (a loaded
+    // machine flushes late); the stale pieces stayed until the next tap.
+    const QRect stripArea(0, 0, 1024, 80);
+    const auto stripShown = [&] {
+        const QImage shot = screen();
+        return shot.copy(stripArea) == window->grab(stripArea).toImage().convertToFormat(shot.format());
+    };
+    EXPECT_TRUE(QTest::qWaitFor(stripShown, 5000)) << "the tab strip as drawn";
+    EXPECT_EQ(window->winId(), shown) << "the window is not made again";
+    screen().save(QString::fromStdString(At("first-info.png")));
+
+    CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
+    QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 10000)) << "the map draws after the window closes";
 }

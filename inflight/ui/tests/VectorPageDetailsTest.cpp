@@ -23,6 +23,8 @@
 #include "XMCurrent.h"
 #include "XMMapInfoListWnd.h"
 #include "XMMapPrefs.h"
+#include "XMProductType1.h"
+#include "XMProductType35.h"
 #include "XMTextProducts.h"
 
 #include <QTest>
@@ -78,6 +80,26 @@ protected:
     }
     void Tap(WPARAM item, LPARAM kind) { page->OnMapMessage(WM_PAGE_MAP_CLICK, item, kind); }
 
+    // Taps on the layer menu's rows, by a row's data or a heading's text.
+    void ClickRow(const CInflightListItem* row)
+    {
+        QTest::mouseClick(page->GetMenu(), Qt::LeftButton, {}, QPoint(130, row->m_top + row->m_height / 2));
+    }
+    const CInflightListItem* Row(int data) const
+    {
+        const CInflightVectorMenu& menu = *page->GetMenu();
+        return menu.GetItem(menu.FindItemByData(data));
+    }
+    void TapRow(int data) { ClickRow(Row(data)); }
+    void OpenGroup(const char* heading)
+    {
+        const CInflightVectorMenu& menu = *page->GetMenu();
+        for (int i = 0; i < menu.GetItemCount(); ++i) {
+            if (menu.GetItem(i)->GetText(0) == heading)
+                ClickRow(menu.GetItem(i));
+        }
+    }
+
     // Hands the map its finished builds.
     CWinApp app;
     std::unique_ptr<CEglContext> master;
@@ -92,39 +114,63 @@ protected:
 // layer draws and take the check from the row chosen before.
 TEST_F(VectorPageDetailsTest, WindAndSatelliteRowsChooseTheLevelTheMapDraws)
 {
+    // With reception off the rows keep the state they were made with, open.
+    theXMCurrent = nullptr;
+    page = std::make_unique<CPageVectorWnd>(nullptr);
+    page->SetBlockSettings(&settings);
     ShowAt(600, 1000);
     page->OnAppNotify(672, nullptr);
-    CInflightVectorMenu* menu = page->GetMenu();
-    const auto click = [menu](const CInflightListItem* row) {
-        QTest::mouseClick(menu, Qt::LeftButton, {}, QPoint(130, row->m_top + row->m_height / 2));
-    };
-    const auto tap = [&](int data) { click(menu->GetItem(menu->FindItemByData(data))); };
-    const auto openGroup = [&](const char* heading) {
-        for (int i = 0; i < menu->GetItemCount(); ++i) {
-            if (menu->GetItem(i)->GetText(0) == heading)
-                click(menu->GetItem(i));
-        }
-    };
-    const auto checked = [menu](int data) { return menu->GetItem(menu->FindItemByData(data))->m_checkMark != 0; };
+    const auto checked = [this](int data) { return Row(data)->m_checkMark != 0; };
     const CXMMapPrefs& weather = *settings.GetDisplayMapPrefs()->GetXMMapPrefs();
 
-    openGroup("Wind");
+    OpenGroup("Wind");
     EXPECT_TRUE(checked(120)) << "winds off at first";
-    tap(126);
+    TapRow(126);
     EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 1);
     EXPECT_EQ(weather.GetWindLevelFt(), 15000);
     EXPECT_TRUE(checked(126));
     EXPECT_FALSE(checked(120));
-    openGroup("Wind");
-    openGroup("Satellite Visible");
-    tap(154);
+    OpenGroup("Wind");
+    OpenGroup("Satellite Visible");
+    TapRow(154);
     EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 1);
     EXPECT_EQ(weather.GetCloudTopsFt(), 20000);
     EXPECT_TRUE(checked(154));
-    tap(150);
+    TapRow(150);
     EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 0);
     EXPECT_TRUE(checked(150));
     EXPECT_FALSE(checked(154));
+}
+
+// A weather row is greyed while the store holds no product of its kind, and
+// a tap on it changes nothing; the next product update brings it to life
+// (the TFR update itself does not refresh the menu).
+TEST_F(VectorPageDetailsTest, WeatherRowsAreGreyedUntilTheirProductArrives)
+{
+    ShowAt(600, 1000);
+    page->OnAppNotify(672, nullptr);
+    const auto enabled = [this](int data) { return Row(data)->m_enabled != 0; };
+    const CXMMapPrefs& weather = *settings.GetDisplayMapPrefs()->GetXMMapPrefs();
+
+    OpenGroup("Weather Layers");
+    EXPECT_TRUE(enabled(105)) << "the METARs are held";
+    EXPECT_TRUE(enabled(111)) << "the PIREPs are held";
+    EXPECT_FALSE(enabled(102)) << "no radar mosaic yet";
+    EXPECT_FALSE(enabled(110)) << "no TFRs yet";
+    TapRow(102);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kRadar), 0);
+    EXPECT_FALSE(Row(102)->m_checkMark);
+
+    store.StoreProduct(1528, new CXMProductType35(nullptr, 0));
+    page->OnAppNotify(1528, nullptr);
+    EXPECT_FALSE(enabled(110)) << "not at the TFR update";
+    store.StoreProduct(1510, new CXMProductType1(nullptr, 0));
+    page->OnAppNotify(1510, nullptr);
+    EXPECT_TRUE(enabled(102));
+    EXPECT_TRUE(enabled(110)) << "at the next refresh";
+    TapRow(102);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kRadar), 1);
+    EXPECT_TRUE(Row(102)->m_checkMark);
 }
 
 TEST_F(VectorPageDetailsTest, TheDetailsTakeTheRightHalfInLandscapeAndTheLowerHalfInPortrait)
