@@ -6,8 +6,8 @@
 #include "DataFileAccess.h"
 #include "NavInfoData.h"
 
-#include <atomic>
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 class CChartPoint;
@@ -39,8 +39,12 @@ private:
     // none is installed.
     int GetMagVar(int record) const;
 
+    struct SFree {
+        void operator()(std::uint64_t* words) const { std::free(words); }
+    };
     // Per record, the serial of the airport list a variation came from
     // (upper half) and the variation (lower half); threads fill it as they
-    // ask, each writing the same answer.
-    std::unique_ptr<std::atomic<std::uint64_t>[]> m_magVars;
+    // ask, each writing the same answer through an atomic reference. Taken
+    // zeroed from the system, so a page is touched only once asked for.
+    std::unique_ptr<std::uint64_t[], SFree> m_magVars;
 };
