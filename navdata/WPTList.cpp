@@ -6,6 +6,8 @@
 #include "NavListGlobals.h"
 #include "Waypoint.h"
 
+#include <sys/mman.h>
+
 #include <atomic>
 #include <cmath>
 #include <cstdlib>
@@ -37,9 +39,16 @@ CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
     Load(access, dataRoot);
     // Zero names no list: serials start at 1. One word more, so that an
     // empty list still has a block.
-    m_magVars.reset(static_cast<std::uint64_t*>(std::calloc(size_t(GetRecordCount()) + 1, sizeof(std::uint64_t))));
-    if (!m_magVars)
+    const size_t bytes = (size_t(GetRecordCount()) + 1) * sizeof(std::uint64_t);
+    void* words = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (words == MAP_FAILED)
         throw std::bad_alloc();
+    m_magVars = std::unique_ptr<std::uint64_t[], SUnmap>(static_cast<std::uint64_t*>(words), SUnmap{bytes});
+}
+
+void CWPTList::SUnmap::operator()(std::uint64_t* words) const
+{
+    munmap(words, bytes);
 }
 
 int CWPTList::GetMagVar(int record) const
