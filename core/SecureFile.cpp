@@ -1,12 +1,11 @@
 #include "SecureFile.h"
 
-#include "MappedReadGuard.h"
-
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -25,37 +24,30 @@ void PutInt32(std::int32_t value, unsigned char* p)
 
 constexpr int kIdentifiersEnd = 20;   // version, length and the three identifiers
 
-// A stretch of a file mapped read-only and private, unmapped when it goes.
-class CFileMapping {
-public:
-    CFileMapping(int descriptor, std::uint64_t offset, std::size_t count)
-    {
-        static const std::uint64_t pageBytes = static_cast<std::uint64_t>(sysconf(_SC_PAGESIZE));
-        const std::uint64_t start = offset - offset % pageBytes;
-        m_nBytes = count + static_cast<std::size_t>(offset - start);
-        // Populated at once: the whole stretch is read anyway, and one call
-        // costs less than a fault per few pages.
-        m_pAddress = mmap(nullptr, m_nBytes, PROT_READ, MAP_PRIVATE | MAP_POPULATE, descriptor,
-                          static_cast<off_t>(start));
-        if (m_pAddress != MAP_FAILED)
-            m_pBytes = static_cast<const unsigned char*>(m_pAddress) + (offset - start);
+// Copies count bytes of the file from offset on into pages, the system
+// copying them into a new memory file mapped over the pages: false when
+// the system cannot, or the file ends first.
+bool MapCopyOver(void* pages, int descriptor, std::uint64_t offset, std::size_t count)
+{
+    const int copy = memfd_create("qz-nav-block", MFD_CLOEXEC);
+    if (copy < 0)
+        return false;
+    bool copied = ftruncate(copy, static_cast<off_t>(count)) == 0;
+    auto from = static_cast<off_t>(offset);
+    for (std::size_t left = count; copied && left > 0;) {
+        const ssize_t sent = sendfile(copy, descriptor, &from, left);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        copied = sent > 0;
+        if (copied)
+            left -= static_cast<std::size_t>(sent);
     }
-    ~CFileMapping()
-    {
-        if (m_pAddress != MAP_FAILED)
-            munmap(m_pAddress, m_nBytes);
-    }
-    CFileMapping(const CFileMapping&) = delete;
-    CFileMapping& operator=(const CFileMapping&) = delete;
-
-    // Null when the file could not be mapped.
-    const unsigned char* GetBytes() const { return m_pBytes; }
-
-private:
-    void* m_pAddress = MAP_FAILED;
-    std::size_t m_nBytes = 0;
-    const unsigned char* m_pBytes = nullptr;
-};
+    // Populated at once: every page is read as soon as the block is in place.
+    copied = copied && mmap(pages, count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, copy, 0) !=
+                           MAP_FAILED;
+    close(copy);
+    return copied;
+}
 
 } // namespace
 
@@ -166,32 +158,20 @@ void CSecureFile::SeekData(std::int32_t offset)
     Seek(std::int64_t(offset) + m_nHeaderLength, begin);
 }
 
-bool CSecureFile::ReadMapped(std::size_t count, const MappedBytes& take)
+bool CSecureFile::ReadIntoPages(void* pages, std::size_t count)
 {
-    // The sizes are checked against the file as it is now, so that no byte
-    // past its end is mapped; a file cut short while it is read fails the
-    // read rather than the program.
+    // Sized against the file as it is now, which may have been cut short
+    // since it opened.
     const std::uint64_t position = GetPosition();
     const std::uint64_t length = GetLength();
     if (position > length || count > length - position)
         return false;
-    if (count == 0)
-        return true;
-
-    const CFileMapping mapping(GetDescriptor(), position, count);
-    if (mapping.GetBytes()) {
-        if (!TakeMappedBytesGuarded(mapping.GetBytes(), count, take)) {
-            Seek(static_cast<std::int64_t>(position), begin);
-            return false;
-        }
-    } else {
-        // A file system that cannot map files: read the bytes in.
-        const auto bytes = std::make_unique_for_overwrite<unsigned char[]>(count);
-        if (Read(bytes.get(), static_cast<unsigned>(count)) != count) {
-            Seek(static_cast<std::int64_t>(position), begin);
-            return false;
-        }
-        take(bytes.get());
+    // A file the system cannot copy so (a file that ends early among them)
+    // is read as usual.
+    if (count > 0 && !MapCopyOver(pages, GetDescriptor(), position, count) &&
+        Read(pages, static_cast<unsigned>(count)) != count) {
+        Seek(static_cast<std::int64_t>(position), begin);
+        return false;
     }
     Seek(static_cast<std::int64_t>(position + count), begin);
     return true;

@@ -8,7 +8,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class CSecureFile : public CFile {
@@ -39,14 +38,16 @@ public:
     // Seeks to offset bytes past the end of the header.
     void SeekData(std::int32_t offset);
 
-    // Hands take the next count bytes, read straight from a read-only private
-    // map of the file rather than copied in first, and moves past them.
-    // False, with nothing handed and the position kept, when the file holds
-    // fewer than count bytes from the position on. Count 0 hands nothing.
-    // When the file is cut short while take reads, take stops there and the
-    // result is false, with the position kept.
-    using MappedBytes = std::function<void(const unsigned char* bytes)>;
-    bool ReadMapped(std::size_t count, const MappedBytes& take);
+    // Reads the next count bytes into pages, a block of whole pages that the
+    // system mapped (at least count bytes, page-aligned), and moves past
+    // them. The block is mapped afresh onto a copy of the bytes that the
+    // system makes without passing them through this process, so a page
+    // costs one first touch when it is read rather than one for the copy
+    // and one for the read; the copy is the block's own, however the file
+    // changes afterwards. False, with the position kept, when the file holds
+    // fewer than count bytes from the position on (the block's bytes are then
+    // unspecified). Count 0 reads nothing.
+    bool ReadIntoPages(void* pages, std::size_t count);
 
     std::int32_t GetVersion() const { return m_nVersion; }
     std::int32_t GetHeaderLength() const { return m_nHeaderLength; }

@@ -6,8 +6,12 @@
 #include "NavListGlobals.h"
 #include "Waypoint.h"
 
+#include <sys/mman.h>
+
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <utility>
 
 namespace {
@@ -33,8 +37,18 @@ CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
     : CNavInfoData(WPTLayout())
 {
     Load(access, dataRoot);
-    // Zero names no list: serials start at 1.
-    m_magVars = std::make_unique<std::atomic<std::uint64_t>[]>(size_t(GetRecordCount()));
+    // Zero names no list: serials start at 1. One word more, so that an
+    // empty list still has a block.
+    const size_t bytes = (size_t(GetRecordCount()) + 1) * sizeof(std::uint64_t);
+    void* words = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (words == MAP_FAILED)
+        throw std::bad_alloc();
+    m_magVars = std::unique_ptr<std::uint64_t[], SUnmap>(static_cast<std::uint64_t*>(words), SUnmap{bytes});
+}
+
+void CWPTList::SUnmap::operator()(std::uint64_t* words) const
+{
+    munmap(words, bytes);
 }
 
 int CWPTList::GetMagVar(int record) const
@@ -42,7 +56,7 @@ int CWPTList::GetMagVar(int record) const
     const CAirportList* airports = theAirportList.load();
     if (!airports)
         return 0;
-    std::atomic<std::uint64_t>& cached = m_magVars[size_t(record)];
+    const std::atomic_ref<std::uint64_t> cached(m_magVars[size_t(record)]);
     const std::uint64_t entry = cached.load(std::memory_order_relaxed);
     if (entry >> 32 == airports->GetSerial())
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(entry));

@@ -6,7 +6,7 @@
 #include "DataFileAccess.h"
 #include "NavInfoData.h"
 
-#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -39,8 +39,13 @@ private:
     // none is installed.
     int GetMagVar(int record) const;
 
+    struct SUnmap {
+        std::size_t bytes;
+        void operator()(std::uint64_t* words) const;
+    };
     // Per record, the serial of the airport list a variation came from
     // (upper half) and the variation (lower half); threads fill it as they
-    // ask, each writing the same answer.
-    std::unique_ptr<std::atomic<std::uint64_t>[]> m_magVars;
+    // ask, each writing the same answer through an atomic reference. Mapped
+    // from the system, zeroed, so a page is touched only once asked for.
+    std::unique_ptr<std::uint64_t[], SUnmap> m_magVars;
 };

@@ -45,16 +45,41 @@ CCoreList* CAirwayRouter::FindPath(const CChartPoint& start, const CChartPoint& 
 std::vector<int> CAirwayRouter::FindGraphPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
                                               int altitudeFt)
 {
-    std::vector<int> way;
+    return FindGraphPaths(start, {target}, classFlag, altitudeFt).front();
+}
+
+std::vector<std::vector<int>> CAirwayRouter::FindGraphPaths(const CChartPoint& start,
+                                                            const std::vector<CChartPoint>& targets, int classFlag,
+                                                            int altitudeFt)
+{
+    std::vector<std::vector<int>> ways(targets.size());
     const int startPoint = m_pAirways ? m_pAirways->FindGraphPoint(start) : -1;
-    const int targetPoint = m_pAirways ? m_pAirways->FindGraphPoint(target) : -1;
-    if (startPoint < 0 || targetPoint < 0)
-        return way;
-    if (startPoint == targetPoint)
-        return {startPoint};
-    if (!Search(startPoint, targetPoint, classFlag, altitudeFt))
-        return way;
-    for (int point = targetPoint; point != startPoint; point = m_points[size_t(point)].previous)
+    if (startPoint < 0)
+        return ways;
+    // Targets that are no graph point, or the start itself, need no search.
+    std::vector<int> targetPoints;
+    std::vector<size_t> searched;
+    for (size_t t = 0; t < targets.size(); ++t) {
+        const int targetPoint = m_pAirways->FindGraphPoint(targets[t]);
+        if (targetPoint == startPoint) {
+            ways[t] = {startPoint};
+        } else if (targetPoint >= 0) {
+            targetPoints.push_back(targetPoint);
+            searched.push_back(t);
+        }
+    }
+    if (targetPoints.empty())
+        return ways;
+    std::vector<std::vector<int>> found = Search(startPoint, targetPoints, classFlag, altitudeFt);
+    for (size_t i = 0; i < searched.size(); ++i)
+        ways[searched[i]] = std::move(found[i]);
+    return ways;
+}
+
+std::vector<int> CAirwayRouter::WayTo(int point, int startPoint) const
+{
+    std::vector<int> way;
+    for (; point != startPoint; point = m_points[size_t(point)].previous)
         way.push_back(point);
     way.push_back(startPoint);
     std::reverse(way.begin(), way.end());
@@ -69,7 +94,8 @@ CAirwayRouter::SPointState& CAirwayRouter::StateOf(int point)
     return state;
 }
 
-bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int altitudeFt)
+std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::vector<int>& targetPoints,
+                                                    int classFlag, int altitudeFt)
 {
     // A new search number makes every state stale; when the numbers run
     // out, the states are reset once.
@@ -78,16 +104,23 @@ bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int a
         m_points.assign(size_t(m_pAirways->GetGraphPointCount()), {0, -1, kNotListed, 0});
     }
     m_workList.RemoveAll();
-    const SUnitVector& to = m_pAirways->GetGraphVector(targetPoint);
     const CAirwayLandmarks& landmarks = m_pAirways->GetGraphLandmarks(classFlag);
-    // The least still to fly from a point: the longer of two lower bounds.
+    // The least still to fly from a point to the nearest target: for each
+    // target the longer of two lower bounds.
     const auto leastLeftNm = [&](int point) {
-        return std::max(ChordNm(m_pAirways->GetGraphVector(point), to), landmarks.LowerBoundNm(point, targetPoint));
+        double leastNm = std::numeric_limits<double>::infinity();
+        for (const int target : targetPoints)
+            leastNm = std::min(leastNm, std::max(ChordNm(m_pAirways->GetGraphVector(point),
+                                                         m_pAirways->GetGraphVector(target)),
+                                                 landmarks.LowerBoundNm(point, target)));
+        return leastNm;
     };
     SPointState& first = StateOf(startPoint);
     first.costNm = 0;
     first.listed = m_workList.Insert(startPoint, leastLeftNm(startPoint));
 
+    std::vector<std::vector<int>> ways(targetPoints.size());
+    size_t left = targetPoints.size();
     int point = 0;
     CRouterWorkList::Ticket ticket = 0;
     while (m_workList.TakeFirst(point, ticket)) {
@@ -96,8 +129,15 @@ bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int a
         if (taken.listed != ticket)
             continue;
         taken.listed = kNotListed;
-        if (point == targetPoint)
-            return true;
+        // A target's way is taken as the search first reaches it.
+        for (size_t t = 0; t < targetPoints.size(); ++t) {
+            if (targetPoints[t] == point && ways[t].empty()) {
+                ways[t] = WayTo(point, startPoint);
+                --left;
+            }
+        }
+        if (left == 0)
+            break;
         for (const SAirwayEdge& edge : m_pAirways->GetGraphEdges(point, classFlag)) {
             if (!CAirwayList::EdgeAllows(edge, altitudeFt))
                 continue;
@@ -110,5 +150,5 @@ bool CAirwayRouter::Search(int startPoint, int targetPoint, int classFlag, int a
             next.listed = m_workList.Insert(edge.toPoint, costNm + leastLeftNm(edge.toPoint));
         }
     }
-    return false;
+    return ways;
 }

@@ -40,11 +40,19 @@ public:
     // the target cannot be reached or either end is no graph point.
     std::vector<int> FindGraphPath(const CChartPoint& start, const CChartPoint& target, int classFlag,
                                    int altitudeFt);
+    // FindGraphPath to each of the targets, by one search that goes on until
+    // it has reached them all: what is left to fly is bounded by the least
+    // of the targets' bounds, a lower bound for every one of them.
+    std::vector<std::vector<int>> FindGraphPaths(const CChartPoint& start, const std::vector<CChartPoint>& targets,
+                                                 int classFlag, int altitudeFt);
 
 private:
-    // Whether the target point is reached from the start point; m_points
-    // then leads back from it.
-    bool Search(int startPoint, int targetPoint, int classFlag, int altitudeFt);
+    // The ways from the start point to the target points, in their order;
+    // empty for a target not reached.
+    std::vector<std::vector<int>> Search(int startPoint, const std::vector<int>& targetPoints, int classFlag,
+                                         int altitudeFt);
+    // The way from the start point to a point the search has reached.
+    std::vector<int> WayTo(int point, int startPoint) const;
 
     // What the search knows of a graph point.
     struct SPointState {

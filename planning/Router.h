@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class CAirwayList;
 class CAirwayRouter;
@@ -74,6 +75,9 @@ private:
     void BuildVorRoute();
     void BuildGpsRoute();
     void BuildAirwayRoute(int classFlag, int altitudeFt);
+    // BuildAirwayPath for a way the path search found from the entry, as
+    // graph point numbers.
+    CCoreList* NavaidPath(const CChartPoint& entry, const std::vector<int>& way) const;
     // Sets the ends of a new build and gives it a new, empty output list.
     void Start(const CWaypoint& departure, const CWaypoint& destination);
     // The named point at an airway position: the first VOR, else the first
@@ -90,6 +94,8 @@ private:
     // ends; withCourse keeps only those on the way.
     void PickAirwayEnds(CCoreList& points, CCoreList& ends, bool atDeparture, bool withCourse) const;
     void Tell(const char* text) const;
+    // The path search of every airway candidate, made on the first.
+    CAirwayRouter& AirwayRouter();
 
     MessageSink m_tell;
     const CAirwayList* m_pAirways;

@@ -196,16 +196,20 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
         return;
     }
 
-    // Every entry with every exit; the shortest candidate that goes
-    // somewhere, else the first.
+    // Every entry with every exit, one search from each entry to all the
+    // exits; the shortest candidate that goes somewhere, else the first.
+    std::vector<CChartPoint> exitPoints;
+    for (int x = 0; x < exits->GetSize(); ++x)
+        exitPoints.push_back(*static_cast<CChartPoint*>(exits->GetAt(x)));
     std::vector<std::unique_ptr<CCoreList, void (*)(CCoreList*)>> candidates;
     CCoreList* chosen = nullptr;
     double bestNm = kNoScore;
     for (int e = 0; e < entries->GetSize(); ++e) {
-        for (int x = 0; x < exits->GetSize(); ++x) {
-            candidates.emplace_back(BuildAirwayPath(*static_cast<CChartPoint*>(entries->GetAt(e)),
-                                                    *static_cast<CChartPoint*>(exits->GetAt(x)), classFlag,
-                                                    altitudeFt),
+        const CChartPoint& entry = *static_cast<CChartPoint*>(entries->GetAt(e));
+        const std::vector<std::vector<int>> ways = AirwayRouter().FindGraphPaths(entry, exitPoints, classFlag, altitudeFt);
+        for (size_t x = 0; x < exitPoints.size(); ++x) {
+            candidates.emplace_back(entry == exitPoints[x] ? BuildAirwayPath(entry, exitPoints[x], classFlag, altitudeFt)
+                                                           : NavaidPath(entry, ways[x]),
                                     SafeDeleteList);
             const double lengthNm = LengthNm(*candidates.back());
             if (lengthNm > 0 && lengthNm < bestNm) {
@@ -232,17 +236,27 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
 CCoreList* CRouter::BuildAirwayPath(const CChartPoint& entry, const CChartPoint& exit, int classFlag,
                                     int altitudeFt)
 {
-    auto* route = new CCoreList;
     if (entry == exit) {
+        auto* route = new CCoreList;
         if (CWaypoint* navaid = FindNavaidAt(entry))
             route->Add(navaid);
         return route;
     }
+    return NavaidPath(entry, AirwayRouter().FindGraphPath(entry, exit, classFlag, altitudeFt));
+}
+
+CAirwayRouter& CRouter::AirwayRouter()
+{
     if (!m_pAirwayRouter)
         m_pAirwayRouter = std::make_unique<CAirwayRouter>(m_pAirways);
+    return *m_pAirwayRouter;
+}
+
+CCoreList* CRouter::NavaidPath(const CChartPoint& entry, const std::vector<int>& way) const
+{
     // The search knows its points by number: their navaids need no search
     // by position. The entry keeps its own position, as given.
-    const std::vector<int> way = m_pAirwayRouter->FindGraphPath(entry, exit, classFlag, altitudeFt);
+    auto* route = new CCoreList;
     for (size_t i = 0; i < way.size(); ++i) {
         const CChartPoint& position = i == 0 ? entry : m_pAirways->GetGraphPoint(way[i]);
         if (CWaypoint* navaid = FindNavaidAt(way[i], position))

@@ -2,6 +2,8 @@
 
 #include "ScratchFolder.h"
 
+#include <sys/mman.h>
+
 #include <filesystem>
 
 namespace {
@@ -158,9 +160,29 @@ TEST_F(SecureFile, HeadersBeforeVersionOneHaveNoNameField)
 
 } // namespace
 
-TEST_F(SecureFile, ReadsMappedBytesOnlyWithinTheFileAsItIsNow)
+// Whole pages from the system, as the blocks read into them come.
+class CPages {
+public:
+    explicit CPages(size_t bytes) : m_nBytes(bytes)
+    {
+        m_pPages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        EXPECT_NE(m_pPages, MAP_FAILED);
+    }
+    ~CPages() { munmap(m_pPages, m_nBytes); }
+    CPages(const CPages&) = delete;
+    CPages& operator=(const CPages&) = delete;
+
+    void* Get() const { return m_pPages; }
+    std::string Text(size_t count) const { return std::string(static_cast<const char*>(m_pPages), count); }
+
+private:
+    void* m_pPages;
+    size_t m_nBytes;
+};
+
+TEST_F(SecureFile, ReadsIntoPagesOnlyWithinTheFileAsItIsNow)
 {
-    // Data past the first page, so the mapping starts off a page boundary.
+    // Data past the first page, so the copy starts off a page boundary.
     std::string data(9000, '\0');
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>(i * 7);
@@ -168,62 +190,41 @@ TEST_F(SecureFile, ReadsMappedBytesOnlyWithinTheFileAsItIsNow)
     CSecureFile file;
     ASSERT_TRUE(file.OpenDataFile(At("map.dat"), 1, CFile::modeRead));
 
-    std::string handed;
-    const auto take = [&handed](size_t count) {
-        return [&handed, count](const unsigned char* bytes) {
-            handed.assign(reinterpret_cast<const char*>(bytes), count);
-        };
-    };
+    const CPages pages(3 * 4096);
     file.SeekData(4000);
-    ASSERT_TRUE(file.ReadMapped(500, take(500)));
-    EXPECT_EQ(handed, data.substr(4000, 500));
+    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 500));
+    EXPECT_EQ(pages.Text(500), data.substr(4000, 500));
     EXPECT_EQ(file.GetPosition(), 106u + 4500);
 
-    handed = "untouched";
-    EXPECT_TRUE(file.ReadMapped(0, take(0)));
-    EXPECT_EQ(handed, "untouched") << "nothing to hand";
-    EXPECT_FALSE(file.ReadMapped(4501, take(4501))) << "one byte past the end";
-    EXPECT_EQ(handed, "untouched");
+    EXPECT_TRUE(file.ReadIntoPages(pages.Get(), 0));
+    EXPECT_EQ(pages.Text(500), data.substr(4000, 500)) << "nothing to read";
+    EXPECT_FALSE(file.ReadIntoPages(pages.Get(), 4501)) << "one byte past the end";
     EXPECT_EQ(file.GetPosition(), 106u + 4500);
-    ASSERT_TRUE(file.ReadMapped(4500, take(4500)));
-    EXPECT_EQ(handed, data.substr(4500));
+    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 4500));
+    EXPECT_EQ(pages.Text(4500), data.substr(4500));
 
     // A file cut short after it opened is measured again before each read.
     file.SeekData(100);
     std::filesystem::resize_file(At("map.dat"), 106 + 200);
-    handed = "untouched";
-    EXPECT_FALSE(file.ReadMapped(101, take(101)));
-    EXPECT_EQ(handed, "untouched");
-    ASSERT_TRUE(file.ReadMapped(100, take(100)));
-    EXPECT_EQ(handed, data.substr(100, 100));
+    EXPECT_FALSE(file.ReadIntoPages(pages.Get(), 101));
+    EXPECT_EQ(file.GetPosition(), 106u + 100);
+    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 100));
+    EXPECT_EQ(pages.Text(100), data.substr(100, 100));
 }
 
-TEST_F(SecureFile, AFileCutShortWhileMappedFailsTheReadNotTheProgram)
+TEST_F(SecureFile, PagesReadKeepTheirBytesWhenTheFileIsCutShortOrRewritten)
 {
-    std::string data(3 * 4096 + 500, 'x');
+    const std::string data(3 * 4096 + 500, 'x');
     WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", data));
     CSecureFile file;
     ASSERT_TRUE(file.OpenDataFile(At("cut.dat"), 1, CFile::modeRead));
     file.SeekData(0);
+    const CPages pages(data.size());
+    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), data.size()));
 
-    // Another program shortens the file in place while the bytes are read.
-    bool cut = false;
-    size_t sum = 0;
-    const auto readAfterCut = [&](const unsigned char* bytes) {
-        std::filesystem::resize_file(At("cut.dat"), 100);
-        cut = true;
-        const volatile unsigned char* read = bytes;
-        for (size_t i = 0; i < data.size(); ++i)
-            sum += read[i];
-    };
-    EXPECT_FALSE(file.ReadMapped(data.size(), readAfterCut));
-    EXPECT_TRUE(cut);
-    EXPECT_EQ(file.GetPosition(), 106u);
-
-    // Reads after it work as before, within what is left.
-    std::string handed;
-    EXPECT_FALSE(file.ReadMapped(1, [&](const unsigned char*) { handed = "read"; })) << "the header is all that is left";
-    file.Seek(0, CFile::begin);
-    ASSERT_TRUE(file.ReadMapped(10, [&](const unsigned char* bytes) { handed.assign(reinterpret_cast<const char*>(bytes), 10); }));
-    EXPECT_EQ(handed.size(), 10u);
+    // Another program shortens the file in place, then writes it anew.
+    std::filesystem::resize_file(At("cut.dat"), 100);
+    EXPECT_EQ(pages.Text(data.size()), data);
+    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", std::string(data.size(), 'y')));
+    EXPECT_EQ(pages.Text(data.size()), data);
 }
