@@ -11,8 +11,9 @@ export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
 export XDG_CACHE_HOME="$root/build-asan/test-cache" XDG_RUNTIME_DIR="$root/build-asan/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Many tests wait on timers, threads and the web engine more than they
-# compute, so two run per core.
+# Most tests wait on timers and threads more than they compute, so two run
+# per core; the web engine's programs compute a lot under the sanitizer and
+# run one per core.
 jobs=$((2 * $(nproc)))
 clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON
 # Leaks inside the system's own libraries (fonts, Mesa, Qt's plug-ins) are
@@ -24,7 +25,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # The programs that start the web engine: its Chromium library frees some of
 # its objects with a size other than the one they were made with.
 (cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-   xvfb-run -a ctest --output-on-failure --no-tests=error -j"$jobs" -L webengine)
+   xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" -L webengine)
 # Qt's X11 tests: the GL driver is unloaded before the leak check, which then
 # cannot tell whose its leftovers are.
 (cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
