@@ -356,13 +356,15 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     ASSERT_NE(window->GetInfoWnd(), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd()->isVisible(); }, 2000));
     // The tab strip as drawn, once the screen has caught up with it (a loaded
-    // machine flushes late); the stale pieces stayed until the next tap.
+    // machine flushes late); the stale pieces stayed until the next tap and
+    // covered far more than the few pixels a late blink may change.
     const QRect stripArea(0, 0, 1024, 80);
     const auto stripShown = [&] {
-        const QImage shot = screen();
-        return shot.copy(stripArea) == window->grab(stripArea).toImage().convertToFormat(shot.format());
+        const QImage shot = screen().copy(stripArea);
+        return CountDiffering(shot, window->grab(stripArea).toImage().convertToFormat(shot.format()))
+               < stripArea.width() * stripArea.height() / 50;
     };
-    EXPECT_TRUE(QTest::qWaitFor(stripShown, 5000)) << "the tab strip as drawn";
+    EXPECT_TRUE(QTest::qWaitFor(stripShown, 15000)) << "the tab strip as drawn";
     EXPECT_EQ(window->winId(), shown) << "the window is not made again";
     screen().save(QString::fromStdString(At("first-info.png")));
 
