@@ -11,6 +11,4 @@ export QTWEBENGINE_DISABLE_SANDBOX=1      # tests may run as root
 export XDG_CACHE_HOME="$root/build/test-cache"
 export XDG_RUNTIME_DIR="$root/build/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-# Many tests wait on timers, threads and the web engine more than they
-# compute, so two run per core.
-xvfb-run -a ctest --output-on-failure --no-tests=error -j"$((2 * $(nproc)))" "$@"
+xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
