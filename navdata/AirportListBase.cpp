@@ -69,15 +69,15 @@ CWaypoint* CAirportListBase::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    // The ident is one of the two texts read for the waypoint anyway.
-    std::string icao = GetIcaoIdent(record);
-    std::string location = GetLocationIdent(record);
-    std::string ident = GetRecordInt(record, kIcaoField) == -1 ? location : icao;
-    auto* waypoint = new CWaypoint(std::move(ident), GetName(record), GetPosition(record), CWaypoint::kAirport,
-                                   GetMagVar(record), GetAirportType(record), -1);
-    waypoint->SetIcao(std::move(icao));
-    waypoint->SetAtaIdent(std::move(location));
-    waypoint->SetThirdName(GetFourthText(record));
+    // The texts are copied once each, straight from the name index.
+    const std::string_view icao = GetRecordNameView(record, kIcaoField);
+    const std::string_view location = GetRecordNameView(record, kLocationField);
+    auto* waypoint = new CWaypoint(std::string(GetRecordInt(record, kIcaoField) == -1 ? location : icao),
+                                   std::string(GetRecordNameView(record, kNameField)), GetPosition(record),
+                                   CWaypoint::kAirport, GetMagVar(record), GetAirportType(record), -1);
+    waypoint->SetIcao(std::string(icao));
+    waypoint->SetAtaIdent(std::string(location));
+    waypoint->SetThirdName(std::string(GetRecordNameView(record, kFourthField)));
     waypoint->SetElevation(GetElevation(record));
     waypoint->SetLongestRunway(GetLongestRunway(record));
     return waypoint;

@@ -37,11 +37,6 @@ void CDataNames::Clear()
     m_names.Clear();
 }
 
-std::string_view CDataNames::GetName(int index) const
-{
-    return index >= 0 && index < GetCount() ? m_names.At(size_t(index)) : std::string_view();
-}
-
 CNameEntries::CNumbers CDataNames::GetRecordNumbers(int index) const
 {
     return index >= 0 && index < GetCount() ? m_names.NumbersOf(size_t(index)) : CNameEntries::CNumbers();
@@ -137,6 +132,23 @@ void CDataNames::FindExact(const std::string& text, RecordNumbers& out) const
     Search(m_names, text, false, out);
 }
 
+std::int64_t CDataNames::FindFirstExactRecord(std::string_view text) const
+{
+    const int first = ExactIndexOf(m_names).FindFirst(text);
+    if (first == CExactNameIndex::kNotIndexed) {
+        RecordNumbers found;
+        Search(m_names, text, false, found);
+        return found.empty() ? -1 : std::int64_t(found.front());
+    }
+    // The run of equal entries; the first number of the first one that lists any.
+    for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < m_names.GetCount() && m_names.At(i) == text; ++i) {
+        const CNameEntries::CNumbers numbers = m_names.NumbersOf(i);
+        if (!numbers.empty())
+            return std::int64_t(*numbers.begin());
+    }
+    return -1;
+}
+
 void CDataNames::FindExactUpper(const std::string& text, RecordNumbers& out) const
 {
     Search(UpperNames(), ToUpper(text), false, out);
@@ -161,6 +173,11 @@ void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) con
         for (int i = 0; i < GetCount(); ++i)
             if (upperNames.At(size_t(i)).find(text) != std::string_view::npos)
                 Append(i, found);
+        RemoveDuplicates(found);
+    }
+    if (out.empty()) {
+        out = std::move(found);
+        return;
     }
     out.insert(out.end(), found.begin(), found.end());
     RemoveDuplicates(out);

@@ -42,13 +42,19 @@ public:
 
     int GetCount() const { return static_cast<int>(m_names.GetCount()); }
     // The entry's text; empty for an index outside the entries (-1: none).
-    std::string_view GetName(int index) const;
+    std::string_view GetName(int index) const
+    {
+        return index >= 0 && index < GetCount() ? m_names.At(size_t(index)) : std::string_view();
+    }
     CNameEntries::CNumbers GetRecordNumbers(int index) const;
 
     // Every entry equal to the text; the upper variant searches the upper-case
     // copies for the text upper-cased.
     void FindExact(const std::string& text, RecordNumbers& out) const;
     void FindExactUpper(const std::string& text, RecordNumbers& out) const;
+    // The first record number FindExact would give, without gathering the
+    // others; -1 for none.
+    std::int64_t FindFirstExactRecord(std::string_view text) const;
     // Every entry that begins with the text.
     void FindPrefix(const std::string& text, RecordNumbers& out) const;
     void FindPrefixUpper(const std::string& text, RecordNumbers& out) const;

@@ -64,11 +64,6 @@ void CNameEntries::Clear()
     m_block.clear();
 }
 
-std::string_view CNameEntries::At(size_t entry) const
-{
-    return reinterpret_cast<const char*>(m_block.data() + OffsetOf(entry));
-}
-
 CNameEntries::CNumbers CNameEntries::NumbersOf(size_t entry) const
 {
     const unsigned char* count = m_block.data() + CountAt(entry);

@@ -77,7 +77,7 @@ public:
     void Clear();
 
     size_t GetCount() const { return m_offsets.size() / 4; }
-    std::string_view At(size_t entry) const;
+    std::string_view At(size_t entry) const { return reinterpret_cast<const char*>(m_block.data() + OffsetOf(entry)); }
     CNumbers NumbersOf(size_t entry) const;
 
     // Whether the texts rise in byte order, equal ones allowed.

@@ -251,13 +251,6 @@ bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRo
     return true;
 }
 
-std::int32_t CNavInfoData::GetRecordInt(int record, int offset) const
-{
-    if (!IsRecord(record) || offset < 0 || offset + 4 > m_layout.recordBytes)
-        return 0;
-    return GetInt32(m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset));
-}
-
 double CNavInfoData::GetRecordReal(int record, int offset) const
 {
     if (!IsRecord(record) || offset < 0 || offset + 8 > m_layout.recordBytes)
@@ -269,12 +262,6 @@ double CNavInfoData::GetRecordReal(int record, int offset) const
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
-}
-
-std::string CNavInfoData::GetRecordName(int record, int offset) const
-{
-    // -1, and anything that is no entry, gives the empty text.
-    return std::string(m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1));
 }
 
 CChartPoint CNavInfoData::GetRecordPosition(int record) const
@@ -335,9 +322,8 @@ CWaypoint* CNavInfoData::FindExact(const std::string& text) const
 {
     if (text.empty())
         return nullptr;
-    RecordNumbers records;
-    m_names.FindExact(text, records);
-    return records.empty() ? nullptr : CreateWaypoint(static_cast<int>(records.front()));
+    const std::int64_t record = m_names.FindFirstExactRecord(text);
+    return record < 0 ? nullptr : CreateWaypoint(static_cast<int>(record));
 }
 
 int CNavInfoData::FindLatitudeIndex(double latitude) const

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CChartPoint;
@@ -102,10 +103,24 @@ public:
     std::uint32_t GetSerial() const { return m_nSerial; }
 
     // Record fields; 0 or the empty text for a number that is no record.
-    std::int32_t GetRecordInt(int record, int offset) const;
+    // (Inline: a waypoint reads a dozen fields, and every lookup builds one.)
+    std::int32_t GetRecordInt(int record, int offset) const
+    {
+        if (!IsRecord(record) || offset < 0 || offset + 4 > m_layout.recordBytes)
+            return 0;
+        const unsigned char* p = m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset);
+        return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
+                                         std::uint32_t(p[3]) << 24);
+    }
     double GetRecordReal(int record, int offset) const;
     // The text of the name entry a field names; empty for -1.
-    std::string GetRecordName(int record, int offset) const;
+    std::string GetRecordName(int record, int offset) const { return std::string(GetRecordNameView(record, offset)); }
+    // The same text in place in the name index, for as long as the list stands.
+    std::string_view GetRecordNameView(int record, int offset) const
+    {
+        // -1, and anything that is no entry, gives the empty text.
+        return m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1);
+    }
     CChartPoint GetRecordPosition(int record) const;
 
 protected:
