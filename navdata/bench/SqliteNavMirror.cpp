@@ -4,11 +4,14 @@
 #include "CoreList.h"
 #include "GreatCircle.h"
 #include "NavInfoData.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 #include "Waypoint.h"
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -78,6 +81,7 @@ CSqliteNavMirror::~CSqliteNavMirror()
             sqlite3_finalize(statement);
     sqlite3_finalize(m_byIdent);
     sqlite3_finalize(m_byId);
+    sqlite3_finalize(m_userContaining);
     sqlite3_close(m_db);
 }
 
@@ -159,4 +163,41 @@ void CSqliteNavMirror::AddNearest(int list, const CChartPoint& point, size_t cou
             out.Add(WaypointOfRow(m_byId));
         sqlite3_reset(m_byId);
     }
+}
+
+void CSqliteNavMirror::AddUserPoints(const CUserWaypointList& points)
+{
+    Execute("CREATE TABLE userpoint (id INTEGER PRIMARY KEY, ident TEXT, name TEXT, lat REAL, lon REAL, magvar INTEGER)");
+    Execute("BEGIN");
+    sqlite3_stmt* insert = Prepare("INSERT INTO userpoint VALUES (?, ?, ?, ?, ?, ?)");
+    for (int i = 0; i < points.GetSize(); ++i) {
+        const CUserWaypoint* point = points.GetUserWaypoint(i);
+        sqlite3_bind_int(insert, 1, i);
+        sqlite3_bind_text(insert, 2, point->GetIdent().c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(insert, 3, point->GetName().c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(insert, 4, point->GetPosition().GetLatitude());
+        sqlite3_bind_double(insert, 5, point->GetPosition().GetLongitude());
+        sqlite3_bind_int(insert, 6, point->GetMagVar());
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    Execute("COMMIT");
+    // No index serves a search inside the texts: every row is read, as the
+    // list reads every point.
+    m_userContaining = Prepare("SELECT ident, name, lat, lon, 7, magvar FROM userpoint "
+                               "WHERE instr(upper(ident), ?1) > 0 OR instr(upper(name), ?1) > 0 ORDER BY id");
+}
+
+CCoreList* CSqliteNavMirror::FindUserPointsContaining(const std::string& text) const
+{
+    std::string upper = text;
+    for (char& c : upper)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    sqlite3_bind_text(m_userContaining, 1, upper.c_str(), static_cast<int>(upper.size()), SQLITE_STATIC);
+    auto* found = new CCoreList;
+    while (sqlite3_step(m_userContaining) == SQLITE_ROW)
+        found->Add(WaypointOfRow(m_userContaining));
+    sqlite3_reset(m_userContaining);
+    return found;
 }

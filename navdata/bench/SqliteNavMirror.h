@@ -14,6 +14,7 @@ class CChartPoint;
 class CChartRect;
 class CCoreList;
 class CNavInfoData;
+class CUserWaypointList;
 class CWaypoint;
 struct sqlite3;
 struct sqlite3_stmt;
@@ -35,6 +36,12 @@ public:
     // double from half a degree until one holds enough within its circle.
     void AddNearest(int list, const CChartPoint& point, size_t count, CCoreList& out) const;
 
+    // Copies the user waypoints into a table of their own, in list order.
+    void AddUserPoints(const CUserWaypointList& points);
+    // The user waypoints whose identifier or name holds the text, without
+    // regard to case, in list order, as type-7 points.
+    CCoreList* FindUserPointsContaining(const std::string& text) const;
+
 private:
     sqlite3_stmt* Prepare(const std::string& sql) const;
     void Execute(const std::string& sql) const;
@@ -47,4 +54,5 @@ private:
     // One per list: the rows inside a box, and the ids and positions alone.
     std::vector<sqlite3_stmt*> m_inBox;
     std::vector<sqlite3_stmt*> m_idsInBox;
+    sqlite3_stmt* m_userContaining = nullptr;
 };
