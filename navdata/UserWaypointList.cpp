@@ -7,8 +7,9 @@
 #include "File.h"
 #include "Path.h"
 
-#include <algorithm>
+#include <array>
 #include <cctype>
+#include <string_view>
 
 namespace {
 
@@ -16,11 +17,37 @@ namespace {
 // three integers and the frequency.
 constexpr int kSmallestRecord = 4 + 16 + 5 + 5 + 12 + 8 + 5;
 
-std::string Upper(std::string text)
+using UpperTable = std::array<unsigned char, 256>;
+
+// std::toupper of every byte, looked up once per search rather than called
+// for every byte of every point.
+UpperTable MakeUpperTable()
 {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return text;
+    UpperTable upper;
+    for (int c = 0; c < 256; ++c)
+        upper[size_t(c)] = static_cast<unsigned char>(std::toupper(c));
+    return upper;
+}
+
+// Whether the text, upper-cased, holds wanted (upper-cased already); the text
+// is read in place.
+bool ContainsUpper(std::string_view text, std::string_view wanted, const UpperTable& upper)
+{
+    if (wanted.empty())
+        return true;
+    if (wanted.size() > text.size())
+        return false;
+    const auto first = static_cast<unsigned char>(wanted[0]);
+    for (size_t i = 0; i + wanted.size() <= text.size(); ++i) {
+        if (upper[static_cast<unsigned char>(text[i])] != first)
+            continue;
+        size_t k = 1;
+        while (k < wanted.size() && upper[static_cast<unsigned char>(text[i + k])] == static_cast<unsigned char>(wanted[k]))
+            ++k;
+        if (k == wanted.size())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -65,12 +92,14 @@ void CUserWaypointList::AddInRect(const CChartRect& rect, CCoreList& list) const
 
 CCoreList* CUserWaypointList::FindContaining(const std::string& text) const
 {
-    const std::string wanted = Upper(text);
+    const UpperTable upper = MakeUpperTable();
+    std::string wanted = text;
+    for (char& c : wanted)
+        c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
     auto* found = new CCoreList;
     for (int i = 0; i < GetSize(); ++i) {
         const CUserWaypoint* point = GetUserWaypoint(i);
-        if (Upper(point->GetIdent()).find(wanted) != std::string::npos ||
-            Upper(point->GetName()).find(wanted) != std::string::npos)
+        if (ContainsUpper(point->GetIdent(), wanted, upper) || ContainsUpper(point->GetName(), wanted, upper))
             found->Add(point->MakeRoutePoint());
     }
     return found;
