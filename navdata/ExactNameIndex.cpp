@@ -2,11 +2,15 @@
 
 #include "NameEntries.h"
 
-#include <functional>
 
 std::uint32_t CExactNameIndex::Hash(std::string_view text)
 {
-    return static_cast<std::uint32_t>(std::hash<std::string_view>()(text));
+    // FNV-1a: identifiers are a few bytes, for which it is cheaper than the
+    // library's hash; the last step mixes the high bits into the slot bits.
+    std::uint32_t hash = 2166136261u;
+    for (const char c : text)
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    return hash ^ (hash >> 16);
 }
 
 void CExactNameIndex::Build(const CNameEntries& names)
