@@ -140,8 +140,13 @@ std::int64_t CDataNames::FindFirstExactRecord(std::string_view text) const
         Search(m_names, text, false, found);
         return found.empty() ? -1 : std::int64_t(found.front());
     }
-    // The run of equal entries; the first number of the first one that lists any.
-    for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < m_names.GetCount() && m_names.At(i) == text; ++i) {
+    if (first < 0)
+        return -1;
+    // The run of equal entries, the first of which the index has compared:
+    // the first number of the first entry that lists any.
+    for (size_t i = size_t(first); i < m_names.GetCount(); ++i) {
+        if (i > size_t(first) && m_names.At(i) != text)
+            break;
         const CNameEntries::CNumbers numbers = m_names.NumbersOf(i);
         if (!numbers.empty())
             return std::int64_t(*numbers.begin());
