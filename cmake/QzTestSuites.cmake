@@ -1,6 +1,12 @@
 # Run by ctest for one test program (see qz_add_test_suites): lists the
 # program's test suites, again only when the program has been rebuilt, and
-# adds one test per suite.
+# adds one test per suite. A program not built (a build of a few targets) is
+# one failing test, as gtest_discover_tests has it, so that a run of chosen
+# tests still starts.
+if(NOT EXISTS "${qz_suites_exe}")
+  add_test("${qz_suites_prefix}_NOT_BUILT" "${qz_suites_prefix}_NOT_BUILT")
+  return()
+endif()
 if(NOT EXISTS "${qz_suites_listed}" OR NOT "${qz_suites_listed}" IS_NEWER_THAN "${qz_suites_exe}")
   execute_process(COMMAND "${qz_suites_exe}" --gtest_list_tests
                   OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 120)

@@ -77,7 +77,7 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
                                : std::make_shared<CSimulateRoute>(false, 0, trip);
         break;
     case Nmea:
-        receiver = std::make_shared<CNmeaReceiver>(m_pGPSPrefs->GetComSettings());
+        receiver = std::make_shared<CNmeaReceiver>(m_pGPSPrefs->GetComSettings(), m_idlePause);
         break;
     case GarminSerial:
         receiver = std::make_shared<CGarminSerialReceiver>(m_pGPSPrefs->GetComSettings());

@@ -16,12 +16,14 @@
 #include "CoreTime.h"
 #include "Course.h"
 #include "Elevation.h"
+#include "ReceiverPort.h"
 #include "SatelliteInfo.h"
 #include "Speed.h"
 
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 
 class CEntireRouteList;
 class CGPSPrefs;
@@ -49,6 +51,9 @@ public:
     void SetGPSPrefs(CGPSPrefs* prefs) { m_pGPSPrefs = prefs; }
     void SetMovingMapPrefs(CMovingMapPrefs* prefs) { m_pMovingMapPrefs = prefs; }
     CMovingMapPrefs* GetMovingMapPrefs() const { return m_pMovingMapPrefs; }
+    // The pause the NMEA receivers it makes wait between empty reads of a
+    // silent device; Sleep unless a test keeps its own time.
+    void SetIdlePause(CReceiverPort::PauseFunction pause) { m_idlePause = std::move(pause); }
 
     // Makes the receiver of the current data source, which opens its device
     // and starts reading; one that fails to open is kept until the next
@@ -122,6 +127,7 @@ private:
     CRegistryProfile& m_profile;
     CGPSPrefs* m_pGPSPrefs = nullptr;
     CMovingMapPrefs* m_pMovingMapPrefs = nullptr;
+    CReceiverPort::PauseFunction m_idlePause;
 
     mutable std::mutex m_mutex;
     std::shared_ptr<CGPSReceiver> m_receiver;

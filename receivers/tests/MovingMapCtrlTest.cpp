@@ -171,12 +171,17 @@ TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
     SComSettings settings;
     settings.portName = port.string();
     m_prefs.SetComSettings(settings);
+    // Once the device is gone the idle pauses shrink a hundredfold: the 30 s
+    // of silence pass in a moment.
+    std::atomic<bool> unplugged{false};
     auto ctrl = MakeCtrl();
+    ctrl->SetIdlePause([&unplugged](DWORD ms) { Sleep(unplugged ? ms / 100 : ms); });
     ctrl->OpenDevice(nullptr, nullptr);
     m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
     ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
     EXPECT_FALSE(ctrl->ReconnectIfAsked(nullptr, nullptr)) << "not while the device talks";
 
+    unplugged = true;
     m_device.HangUp();
     CPtyDevice replugged;
     std::filesystem::remove(port);
