@@ -7,6 +7,7 @@
 
 #include <gd.h>
 
+#include <bit>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -332,6 +333,23 @@ std::unique_ptr<CGDImage> CGDImage::FromRGBA(const std::uint8_t* rgba, int width
         int* row = image->Row(y);
         for (int x = 0; x < width; ++x, rgba += 4)
             row[x] = rgba[0] << 16 | rgba[1] << 8 | rgba[2];
+    }
+    return image;
+}
+
+std::unique_ptr<CGDImage> CGDImage::FromBottomUpBgra(const std::uint8_t* bgra, int width, int height)
+{
+    // On a little-endian machine those bytes are the colour word with alpha
+    // on top: a row is copied whole, then its alpha cleared.
+    static_assert(std::endian::native == std::endian::little);
+    auto image = std::make_unique<CGDImage>(width, height);
+    const int rowWidth = image->GetWidth();
+    const std::size_t rowBytes = std::size_t(rowWidth) * 4;
+    for (int y = image->GetHeight() - 1; y >= 0; --y, bgra += rowBytes) {
+        int* row = image->Row(y);
+        std::memcpy(row, bgra, rowBytes);
+        for (int x = 0; x < rowWidth; ++x)
+            row[x] &= 0xFFFFFF;
     }
     return image;
 }

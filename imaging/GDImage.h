@@ -180,6 +180,8 @@ public:
     // The reverse of GetRGBA: a width x height image of the colours of the
     // top-down red, green, blue, alpha bytes, alpha dropped.
     static std::unique_ptr<CGDImage> FromRGBA(const std::uint8_t* rgba, int width, int height);
+    // The same from bottom-up rows of blue, green, red, alpha bytes.
+    static std::unique_ptr<CGDImage> FromBottomUpBgra(const std::uint8_t* bgra, int width, int height);
     // For an image in OpenGL layout: rows back to top-down, red and blue
     // exchanged, the top byte cleared. Nothing for an ordinary image.
     void ConvertFromGLLayout();

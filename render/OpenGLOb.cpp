@@ -142,8 +142,11 @@ CGDImage* COpenGLOb::EndFrame(bool readBack)
     glPopMatrix();
 
     CGDImage* picture = nullptr;
-    if (readBack && m_pContext->ReadPixels(m_readBack))
-        picture = CGDImage::FromRGBA(m_readBack.data(), m_pContext->GetTargetWidth(), m_pContext->GetTargetHeight())
+    // Read in the target's own order: the driver then copies rather than
+    // converts each pixel.
+    if (readBack && m_pContext->ReadPixelsBottomUpBgra(m_readBack))
+        picture = CGDImage::FromBottomUpBgra(m_readBack.data(), m_pContext->GetTargetWidth(),
+                                             m_pContext->GetTargetHeight())
                       .release();
     // The window shows the finished target.
     glFinish();

@@ -244,6 +244,9 @@ TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
     EXPECT_EQ(image->GetRGBA(9), topDown);
     std::unique_ptr<CGDImage> back = CGDImage::FromRGBA(topDown.data(), 2, 2);
     EXPECT_EQ(Pixels(*back), (std::vector<int>{0, 0x445566, 0x778899, 0x0A0B0C}));
+    const std::vector<std::uint8_t> bottomUpBgra = {0x99, 0x88, 0x77, 9, 0x0C, 0x0B, 0x0A, 9,
+                                                    0, 0, 0, 9, 0x66, 0x55, 0x44, 0};
+    EXPECT_EQ(Pixels(*CGDImage::FromBottomUpBgra(bottomUpBgra.data(), 2, 2)), Pixels(*back));
 
     image->FreeImage();
     image->Create(1, 1);

@@ -41,6 +41,10 @@ public:
     // alpha), rows from the top down. False, with rgba emptied, when the
     // context is not current on the calling thread or has no target.
     bool ReadPixels(std::vector<std::uint8_t>& rgba) const;
+    // As ReadPixels, in the order a software target keeps its pixels (blue,
+    // green, red, alpha; rows from the bottom up), which the driver copies
+    // without converting each pixel.
+    bool ReadPixelsBottomUpBgra(std::vector<std::uint8_t>& bgra) const;
 
     // A window system may keep a context of another API current on a thread
     // (a window composed through GLX keeps its context current between
@@ -57,6 +61,9 @@ protected:
     static bool ReleaseForeignContext();
 
 private:
+    // The whole target in that pixel format, 4 bytes a pixel, rows bottom-up.
+    bool ReadTarget(std::vector<std::uint8_t>& pixels, unsigned format) const;
+
     int m_targetWidth = 0;
     int m_targetHeight = 0;
 };

@@ -89,6 +89,18 @@ TEST_P(GLContextTest, DrawsAndReadsBackTopDown)
     for (const Case& c : cases)
         EXPECT_EQ(Rgb(rgba, 64, c.x, c.y), c.rgb) << "at " << c.x << ", " << c.y;
     EXPECT_EQ(rgba[3], 255);            // the target keeps alpha
+
+    // The same pixels in the target's own order: bottom row first, each
+    // pixel blue, green, red, alpha.
+    std::vector<std::uint8_t> expected;
+    for (int y = 63; y >= 0; --y)
+        for (int x = 0; x < 64; ++x) {
+            const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * 64 + x) * 4];
+            expected.insert(expected.end(), {p[2], p[1], p[0], p[3]});
+        }
+    std::vector<std::uint8_t> bgra;
+    ASSERT_TRUE(context->ReadPixelsBottomUpBgra(bgra));
+    EXPECT_EQ(bgra, expected);
 }
 
 TEST_P(GLContextTest, LineStippleLeavesGaps)
