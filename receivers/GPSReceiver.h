@@ -28,6 +28,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 class CWinThread;
 
@@ -84,7 +85,7 @@ public:
                       const std::string& talker = std::string());
     // The oldest queued message, removed; empty when the queue is.
     std::string PopRawMessage();
-    void PushRawMessage(const std::string& text);
+    void PushRawMessage(std::string_view text);
     bool NeedsReconnect() const;
     void SetNeedsReconnect(bool needed);
     bool IsStopRequested() const;
@@ -102,6 +103,9 @@ protected:
     virtual std::string ComposeStatusText() const { return m_statusText; }
     // The lock of the snapshot, held until the result goes out of scope.
     [[nodiscard]] CSingleLock Hold() const { return ScopedLock(); }
+    // Slot index (0 .. 11) itself, for a source that rewrites several slots
+    // in one update; only while holding the lock.
+    SSatelliteInfo& HeldSatellite(int index) { return m_satellites[index]; }
 
 private:
     static UINT ThreadProc(void* param);

@@ -12,11 +12,6 @@
 
 namespace {
 
-// The longest sentence the standard allows, "$" through CR LF.
-constexpr size_t kLongestSentence = 82;
-
-const std::string kEmpty;
-
 // Numbers are read the way the C library reads them in the "C" locale, so a
 // user locale with a decimal comma never shifts a position.
 locale_t NumericLocale()
@@ -25,26 +20,28 @@ locale_t NumericLocale()
     return locale;
 }
 
-double ReadReal(const std::string& text)
+// An empty field, the most common odd case, reads as 0 without the C
+// library, which would answer 0 too.
+double ReadReal(std::string_view text)
 {
     double value = 0.0;
-    if (!ReadPlainNumber(text, value))
-        value = strtod_l(text.c_str(), nullptr, NumericLocale());
+    if (!text.empty() && !ReadPlainNumber(text, value))
+        value = strtod_l(std::string(text).c_str(), nullptr, NumericLocale());
     return std::isfinite(value) ? value : 0.0;
 }
 
-int ReadInteger(const std::string& text)
+int ReadInteger(std::string_view text)
 {
     long value = 0;
-    if (!ReadPlainNumber(text, value))
-        value = std::strtol(text.c_str(), nullptr, 10);
+    if (!text.empty() && !ReadPlainNumber(text, value))
+        value = std::strtol(std::string(text).c_str(), nullptr, 10);
     return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
 }
 
 // Characters from offset on, at most count of them; empty past the end.
-std::string Slice(const std::string& text, size_t offset, size_t count)
+std::string_view Slice(std::string_view text, size_t offset, size_t count)
 {
-    return offset < text.size() ? text.substr(offset, count) : std::string();
+    return offset < text.size() ? text.substr(offset, count) : std::string_view();
 }
 
 bool IsAddressCharacter(char c)
@@ -76,14 +73,16 @@ CNmeaSentence::CNmeaSentence(const std::string& text) : m_text(text)
 }
 
 CNmeaSentence::CNmeaSentence(const CNmeaSentence& other)
-    : CObject(), m_text(other.m_text), m_fields(other.m_fields), m_checked(other.m_checked),
-      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+    : CObject(), m_text(other.m_text), m_fieldBegin(other.m_fieldBegin), m_fieldEnd(other.m_fieldEnd),
+      m_fieldCount(other.m_fieldCount), m_checked(other.m_checked), m_valid(other.m_checked),
+      m_tooLong(other.m_tooLong)
 {
 }
 
 CNmeaSentence::CNmeaSentence(CNmeaSentence&& other) noexcept
-    : CObject(), m_text(std::move(other.m_text)), m_fields(std::move(other.m_fields)), m_checked(other.m_checked),
-      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+    : CObject(), m_text(std::move(other.m_text)), m_fieldBegin(other.m_fieldBegin), m_fieldEnd(other.m_fieldEnd),
+      m_fieldCount(other.m_fieldCount), m_checked(other.m_checked), m_valid(other.m_checked),
+      m_tooLong(other.m_tooLong)
 {
 }
 
@@ -130,38 +129,44 @@ CNmeaSentence::Framing CNmeaSentence::CheckFraming() const
 
 void CNmeaSentence::Split()
 {
+    // Only a sentence within the standard's length gets here, so every
+    // offset fits a byte and every field a slot.
     const size_t star = ChecksumStar();
-    m_fields.reserve(static_cast<size_t>(std::count(m_text.begin(), m_text.begin() + star, ',')) + 2);
-    m_fields.push_back(m_text.substr(1, 5));
+    const auto add = [this](size_t begin, size_t end) {
+        m_fieldBegin[m_fieldCount] = static_cast<std::uint8_t>(begin);
+        m_fieldEnd[m_fieldCount] = static_cast<std::uint8_t>(end);
+        ++m_fieldCount;
+    };
+    add(1, 6);
     size_t comma = m_text.find(',');
     if (comma == std::string::npos || comma > star) {
-        m_fields.push_back(m_text.substr(1, star - 1));
+        add(1, star);
         return;
     }
-    size_t start = comma + 1;
-    for (;;) {
+    for (size_t start = comma + 1;; start = comma + 1) {
         comma = m_text.find(',', start);
         if (comma == std::string::npos || comma > star) {
-            m_fields.push_back(m_text.substr(start, star - start));
+            add(start, star);
             return;
         }
-        m_fields.push_back(m_text.substr(start, comma - start));
-        start = comma + 1;
+        add(start, comma);
     }
 }
 
-std::string CNmeaSentence::GetTalker() const
+std::string_view CNmeaSentence::GetTalker() const
 {
     if (!m_valid)
         return {};
-    return m_fields[0][0] == 'P' ? std::string("P") : m_fields[0].substr(0, 2);
+    const std::string_view address = Field(0);
+    return address.substr(0, address[0] == 'P' ? 1 : 2);
 }
 
-std::string CNmeaSentence::GetType() const
+std::string_view CNmeaSentence::GetType() const
 {
     if (!m_valid)
         return {};
-    return m_fields[0][0] == 'P' ? m_fields[0].substr(1) : m_fields[0].substr(2);
+    const std::string_view address = Field(0);
+    return address.substr(address[0] == 'P' ? 1 : 2);
 }
 
 void CNmeaSentence::RequireLayout(const char* type, int lastField)
@@ -170,11 +175,12 @@ void CNmeaSentence::RequireLayout(const char* type, int lastField)
         m_valid = false;
 }
 
-const std::string& CNmeaSentence::Field(int index) const
+std::string_view CNmeaSentence::Field(int index) const
 {
-    if (!m_valid || index < 0 || index >= GetFieldCount())
-        return kEmpty;
-    return m_fields[static_cast<size_t>(index)];
+    if (!m_valid || index < 0 || index >= m_fieldCount)
+        return {};
+    const size_t begin = m_fieldBegin[static_cast<size_t>(index)];
+    return std::string_view(m_text).substr(begin, m_fieldEnd[static_cast<size_t>(index)] - begin);
 }
 
 int CNmeaSentence::FieldInteger(int index) const
@@ -189,8 +195,8 @@ double CNmeaSentence::FieldReal(int index) const
 
 double CNmeaSentence::FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const
 {
-    const std::string& text = Field(value);
-    const std::string& side = Field(hemisphere);
+    const std::string_view text = Field(value);
+    const std::string_view side = Field(hemisphere);
     if (text.empty() || side.empty())
         return 0.0;
     // Minutes are the seven characters after the degrees (mm.mmmm); any
@@ -213,7 +219,7 @@ double CNmeaSentence::FieldLongitude(int value, int hemisphere) const
 
 int CNmeaSentence::FieldTimeOfDay(int index) const
 {
-    const std::string& text = Field(index);
+    const std::string_view text = Field(index);
     if (text.empty())
         return 0;
     const int hours = ReadInteger(Slice(text, 0, 2));
@@ -224,7 +230,7 @@ int CNmeaSentence::FieldTimeOfDay(int index) const
 
 int CNmeaSentence::FieldMilliseconds(int index) const
 {
-    const std::string fraction = Slice(Field(index), 6, std::string::npos);
+    const std::string_view fraction = Slice(Field(index), 6, std::string_view::npos);
     if (fraction.empty() || fraction[0] != '.')
         return 0;
     return std::clamp(static_cast<int>(std::lround(ReadReal(fraction) * 1000)), 0, 999);
