@@ -70,8 +70,10 @@ private:
     // Where the "*" before the checksum must stand; npos when the text does
     // not end in a line feed or is too short for a sentence.
     size_t ChecksumStar() const;
-    Framing CheckFraming() const;
-    void Split();
+    // One pass over the text checks its framing and checksum and notes its
+    // commas; a valid sentence is then cut into fields at them.
+    Framing Parse();
+    void Split(const std::uint8_t* commas, size_t commaCount, size_t star);
     double FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const;
 
     // The longest sentence the standard allows, "$" through CR LF; it cannot
