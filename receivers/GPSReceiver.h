@@ -4,7 +4,9 @@
 // writes and every window reads. Each member of the snapshot is read and
 // written only through accessors that take the object's lock for the copy of
 // that one member, so a reader sees each value whole (though a position may
-// come from one sentence and the speed from the next).
+// come from one sentence and the speed from the next). A source may hold the
+// lock across a whole update, so that readers see it at once; the lock is
+// re-entrant, so the accessors still work inside.
 //
 // What a receiver does:
 //  - its constructor opens the device; on failure it posts its could-not-
