@@ -136,10 +136,15 @@ std::string CGPSReceiver::PopRawMessage()
     return text;
 }
 
-void CGPSReceiver::PushRawMessage(const std::string& text)
+void CGPSReceiver::PushRawMessage(std::string_view text)
 {
     auto held = Hold();
-    if (m_rawMessages.size() >= kRawQueueLimit)
+    // A full queue hands its oldest message's memory to the newest.
+    std::string message;
+    if (m_rawMessages.size() >= kRawQueueLimit) {
+        message = std::move(m_rawMessages.front());
         m_rawMessages.pop_front();
-    m_rawMessages.push_back(text);
+    }
+    message.assign(text);
+    m_rawMessages.push_back(std::move(message));
 }

@@ -4,7 +4,9 @@
 // writes and every window reads. Each member of the snapshot is read and
 // written only through accessors that take the object's lock for the copy of
 // that one member, so a reader sees each value whole (though a position may
-// come from one sentence and the speed from the next).
+// come from one sentence and the speed from the next). A source may hold the
+// lock across a whole update, so that readers see it at once; the lock is
+// re-entrant, so the accessors still work inside.
 //
 // What a receiver does:
 //  - its constructor opens the device; on failure it posts its could-not-
@@ -28,6 +30,7 @@
 
 #include <deque>
 #include <string>
+#include <string_view>
 
 class CWinThread;
 
@@ -84,7 +87,7 @@ public:
                       const std::string& talker = std::string());
     // The oldest queued message, removed; empty when the queue is.
     std::string PopRawMessage();
-    void PushRawMessage(const std::string& text);
+    void PushRawMessage(std::string_view text);
     bool NeedsReconnect() const;
     void SetNeedsReconnect(bool needed);
     bool IsStopRequested() const;
@@ -102,6 +105,9 @@ protected:
     virtual std::string ComposeStatusText() const { return m_statusText; }
     // The lock of the snapshot, held until the result goes out of scope.
     [[nodiscard]] CSingleLock Hold() const { return ScopedLock(); }
+    // Slot index (0 .. 11) itself, for a source that rewrites several slots
+    // in one update; only while holding the lock.
+    SSatelliteInfo& HeldSatellite(int index) { return m_satellites[index]; }
 
 private:
     static UINT ThreadProc(void* param);

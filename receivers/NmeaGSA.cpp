@@ -19,7 +19,7 @@ void CNmeaGSA::CheckLayout()
 
 char CNmeaGSA::GetMode() const
 {
-    const std::string& mode = Field(1);
+    const std::string_view mode = Field(1);
     return mode.empty() ? 0 : mode[0];
 }
 

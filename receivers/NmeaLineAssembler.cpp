@@ -1,11 +1,13 @@
 #include "NmeaLineAssembler.h"
 
-#include <algorithm>
+#include <cstring>
+#include <string_view>
 
 void CNmeaLineAssembler::Append(const std::uint8_t* bytes, size_t count)
 {
-    const std::uint8_t* end = std::find(bytes, bytes + count, 0);
-    m_text.append(reinterpret_cast<const char*>(bytes), static_cast<size_t>(end - bytes));
+    const void* zero = std::memchr(bytes, 0, count);
+    const size_t length = zero ? static_cast<size_t>(static_cast<const std::uint8_t*>(zero) - bytes) : count;
+    m_text.append(reinterpret_cast<const char*>(bytes), length);
 }
 
 bool CNmeaLineAssembler::Next(std::string& sentence)
@@ -28,8 +30,12 @@ bool CNmeaLineAssembler::Next(std::string& sentence)
         return false;
     }
     // A sentence cut short by a new "$" cannot pass its checksum; starting at
-    // the last "$" saves the complete one behind it.
-    const size_t last = m_text.rfind('$', lineFeed);
+    // the last "$" saves the complete one behind it. Searched forwards: the
+    // line rarely holds a second one.
+    const std::string_view line = std::string_view(m_text).substr(0, lineFeed);
+    size_t last = start;
+    for (size_t next; (next = line.find('$', last + 1)) != std::string_view::npos;)
+        last = next;
     sentence.assign(m_text, last, lineFeed + 1 - last);
     m_consumed = lineFeed + 1;
     return true;

@@ -9,9 +9,10 @@
 #include "NmeaRMC.h"
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
-#include "ValueText.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -20,7 +21,7 @@ namespace {
 constexpr double kCourseOfferKnots = 2.0;
 
 // BeiDou and QZSS have two talkers each, an older and a newer one.
-std::string Constellation(const std::string& talker)
+std::string_view Constellation(std::string_view talker)
 {
     if (talker == "BD")
         return "GB";
@@ -32,7 +33,7 @@ std::string Constellation(const std::string& talker)
 // The constellation whose use a GSA reports. A combined ("GN") GSA names it
 // in its system field; without one, GLONASS satellites are numbered 65 to 96,
 // and one that lists no satellite could be any constellation's: empty.
-std::string GsaConstellation(const CNmeaGSA& gsa)
+std::string_view GsaConstellation(const CNmeaGSA& gsa)
 {
     if (gsa.GetTalker() != "GN")
         return Constellation(gsa.GetTalker());
@@ -42,14 +43,32 @@ std::string GsaConstellation(const CNmeaGSA& gsa)
         return kSystems[system - 1];
     const int first = gsa.GetSatelliteId(0);
     if (first == 0)
-        return std::string();
+        return {};
     return first >= 65 && first <= 96 ? "GL" : "GP";
 }
 
-std::string WithoutLineEnd(const std::string& text)
+std::string_view WithoutLineEnd(std::string_view text)
 {
     const size_t end = text.find_last_not_of("\r\n");
-    return end == std::string::npos ? std::string() : text.substr(0, end + 1);
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}
+
+// As printf's "%02d".
+void AppendTwoDigits(std::string& text, int value)
+{
+    if (value >= 0 && value < 10)
+        text += '0';
+    char digits[16];
+    text.append(digits, std::to_chars(digits, std::end(digits), value).ptr);
+}
+
+// As printf's "%.2f", which to_chars matches digit for digit without
+// printf's format parsing.
+void AppendHundredths(std::string& text, double value)
+{
+    // Room for the largest double written out in full.
+    char digits[400];
+    text.append(digits, std::to_chars(digits, std::end(digits), value, std::chars_format::fixed, 2).ptr);
 }
 
 } // namespace
@@ -86,15 +105,17 @@ void CNmeaReceiver::Run()
 void CNmeaReceiver::ProcessSentence(const std::string& text)
 {
     CNmeaSentence sentence(text);
+    if (!sentence.IsValid() && !sentence.IsTooLong())
+        return;
+    // One lock for all a sentence changes: readers see the sentence whole,
+    // and the setters' own locks cost no more than a count.
+    auto held = Hold();
     if (sentence.IsTooLong()) {
-        {
-            auto held = Hold();
-            ++m_tooLongSentences;
-        }
+        ++m_tooLongSentences;
         SetStatusComposed();
         return;
     }
-    if (!sentence.IsValid() || !Apply(std::move(sentence)))
+    if (!Apply(std::move(sentence)))
         return;
     SetStatusComposed();
     PushRawMessage(WithoutLineEnd(text));
@@ -104,7 +125,7 @@ bool CNmeaReceiver::Apply(CNmeaSentence&& sentence)
 {
     // Every talker (GPS, GLONASS, Galileo, BeiDou, QZSS or the combined
     // solution) sends the same sentences.
-    const std::string type = sentence.GetType();
+    const std::string_view type = sentence.GetType();
     if (type == "RMC")
         return ApplyRMC(CNmeaRMC(std::move(sentence)));
     if (type == "GGA")
@@ -191,24 +212,24 @@ bool CNmeaReceiver::ApplyGSA(const CNmeaGSA& gsa)
 {
     if (!gsa.IsValid())
         return false;
-    {
-        auto held = Hold();
-        m_fixMode = gsa.GetMode();
-        m_fixType = gsa.GetFixType();
-        m_pdop = gsa.GetPDOP();
-        m_hdop = gsa.GetHDOP();
-        m_vdop = gsa.GetVDOP();
-    }
+    auto held = Hold();
+    m_fixMode = gsa.GetMode();
+    m_fixType = gsa.GetFixType();
+    m_pdop = gsa.GetPDOP();
+    m_hdop = gsa.GetHDOP();
+    m_vdop = gsa.GetVDOP();
     // One GSA per constellation: it marks the use of that one's satellites.
-    const std::string constellation = GsaConstellation(gsa);
-    for (int slot = 0; slot < kSatelliteSlots && !constellation.empty(); ++slot) {
-        const SSatelliteInfo info = GetSatellite(slot);
+    const std::string_view constellation = GsaConstellation(gsa);
+    if (constellation.empty())
+        return true;
+    int usedIds[CNmeaGSA::kSatelliteIds];
+    for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i)
+        usedIds[i] = gsa.GetSatelliteId(i);
+    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
+        SSatelliteInfo& info = HeldSatellite(slot);
         if (info.prn == 0 || (Constellation(info.talker) != constellation && info.talker != "GN"))
             continue;
-        bool used = false;
-        for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i)
-            used = used || gsa.GetSatelliteId(i) == info.prn;
-        SetSatellite(slot, used, info.prn, info.elevationDeg, info.azimuthDeg, info.snr, info.talker);
+        info.used = std::find(std::begin(usedIds), std::end(usedIds), info.prn) != std::end(usedIds);
     }
     return true;
 }
@@ -222,26 +243,30 @@ bool CNmeaReceiver::ApplyGSV(const CNmeaGSV& gsv)
     // them outside the twelve slots changes nothing. A receiver of several
     // bands sends a series per signal: the satellites are listed once, with
     // the first.
-    const std::string talker = gsv.GetTalker();
+    const std::string_view talker = gsv.GetTalker();
     const long long first = FirstSatelliteSlot(talker, gsv.GetSignalId(), gsv.GetSatellitesInView());
     if (first < 0)
         return true;
     const long long base = first + static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
         - CNmeaGSV::kSatellitesPerMessage;
+    auto held = Hold();
     for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage; ++i) {
         const long long slot = base + i;
         if (slot < 0 || slot >= kSatelliteSlots)
             continue;
         const int prn = gsv.GetPRN(i);
-        const SSatelliteInfo held = GetSatellite(static_cast<int>(slot));
-        const bool used = prn != 0 && held.used && held.talker == talker;
-        SetSatellite(static_cast<int>(slot), used, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i),
-                     prn != 0 ? talker : std::string());
+        SSatelliteInfo& info = HeldSatellite(static_cast<int>(slot));
+        info.used = prn != 0 && info.used && info.talker == talker;
+        info.prn = prn;
+        info.elevationDeg = gsv.GetElevation(i);
+        info.azimuthDeg = gsv.GetAzimuth(i);
+        info.snr = gsv.GetSNR(i);
+        info.talker.assign(prn != 0 ? talker : std::string_view());
     }
     return true;
 }
 
-long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int signal, int inView)
+long long CNmeaReceiver::FirstSatelliteSlot(std::string_view talker, int signal, int inView)
 {
     long long first = 0;
     for (STalkerView& view : m_talkerViews) {
@@ -253,7 +278,7 @@ long long CNmeaReceiver::FirstSatelliteSlot(const std::string& talker, int signa
         }
         first += view.inView;
     }
-    m_talkerViews.push_back(STalkerView{talker, signal, std::max(inView, 0)});
+    m_talkerViews.push_back(STalkerView{std::string(talker), signal, std::max(inView, 0)});
     return first;
 }
 
@@ -261,13 +286,22 @@ std::string CNmeaReceiver::ComposeStatusText() const
 {
     if (m_tooLongSentences == 0)
         return FixText();
-    return FixText() + ValueText("\nOverlong sentences dropped: %d", m_tooLongSentences);
+    return FixText() + "\nOverlong sentences dropped: " + std::to_string(m_tooLongSentences);
 }
 
 std::string CNmeaReceiver::FixText() const
 {
+    // Asked for by the status window every second, and so built without
+    // printf.
     const CCoreTime time = GetTime();
-    std::string text = ValueText("%02d:%02d:%02d\t", time.GetHours(), time.GetMinutes(), time.GetSeconds());
+    std::string text;
+    text.reserve(96);
+    AppendTwoDigits(text, time.GetHours());
+    text += ':';
+    AppendTwoDigits(text, time.GetMinutes());
+    text += ':';
+    AppendTwoDigits(text, time.GetSeconds());
+    text += '\t';
     if (!IsPositionValid())
         return text + "Invalid Position\nAcquiring information...";
     text += "Valid Position\t";
@@ -278,5 +312,11 @@ std::string CNmeaReceiver::FixText() const
     case 3: text += "3D\n"; break;
     default: text += "\n"; break;
     }
-    return text + ValueText("PDOP: %.2f\tHDOP: %.2f\tVDOP: %.2f", m_pdop, m_hdop, m_vdop);
+    text += "PDOP: ";
+    AppendHundredths(text, m_pdop);
+    text += "\tHDOP: ";
+    AppendHundredths(text, m_hdop);
+    text += "\tVDOP: ";
+    AppendHundredths(text, m_vdop);
+    return text;
 }

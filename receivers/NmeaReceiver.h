@@ -12,6 +12,7 @@
 #include "ReceiverPort.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CNmeaGGA;
@@ -51,7 +52,7 @@ private:
     // The first slot of a talker's satellites, which follow those of the
     // talkers that sent GSV before it; -1 for a series of another signal
     // than the first the talker sent.
-    long long FirstSatelliteSlot(const std::string& talker, int signal, int inView);
+    long long FirstSatelliteSlot(std::string_view talker, int signal, int inView);
     std::string FixText() const;
 
     CReceiverPort m_port;

@@ -1,50 +1,18 @@
 #include "NmeaSentence.h"
 
-#include "PlainNumber.h"
+#include "NmeaNumber.h"
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 #include <utility>
 
 namespace {
 
-// The longest sentence the standard allows, "$" through CR LF.
-constexpr size_t kLongestSentence = 82;
-
-const std::string kEmpty;
-
-// Numbers are read the way the C library reads them in the "C" locale, so a
-// user locale with a decimal comma never shifts a position.
-locale_t NumericLocale()
-{
-    static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-double ReadReal(const std::string& text)
-{
-    double value = 0.0;
-    if (!ReadPlainNumber(text, value))
-        value = strtod_l(text.c_str(), nullptr, NumericLocale());
-    return std::isfinite(value) ? value : 0.0;
-}
-
-int ReadInteger(const std::string& text)
-{
-    long value = 0;
-    if (!ReadPlainNumber(text, value))
-        value = std::strtol(text.c_str(), nullptr, 10);
-    return value < INT_MIN || value > INT_MAX ? 0 : static_cast<int>(value);
-}
-
 // Characters from offset on, at most count of them; empty past the end.
-std::string Slice(const std::string& text, size_t offset, size_t count)
+std::string_view Slice(std::string_view text, size_t offset, size_t count)
 {
-    return offset < text.size() ? text.substr(offset, count) : std::string();
+    return offset < text.size() ? text.substr(offset, count) : std::string_view();
 }
 
 bool IsAddressCharacter(char c)
@@ -52,11 +20,20 @@ bool IsAddressCharacter(char c)
     return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
 }
 
-// Printable ASCII other than the two framing characters.
-bool IsBodyCharacter(char c)
+// What each byte may be between the "$" and the "*": printable ASCII other
+// than the two framing characters, the comma among them separating fields.
+enum class Kind : std::uint8_t { Forbidden, Body, Comma };
+
+constexpr std::array<Kind, 256> KindsOfBytes()
 {
-    return c >= 0x20 && c <= 0x7E && c != '$' && c != '*';
+    std::array<Kind, 256> kinds{};
+    for (int c = 0x20; c <= 0x7E; ++c)
+        kinds[static_cast<size_t>(c)] = c == '$' || c == '*' ? Kind::Forbidden : Kind::Body;
+    kinds[','] = Kind::Comma;
+    return kinds;
 }
+
+constexpr std::array<Kind, 256> kKinds = KindsOfBytes();
 
 char HexDigit(unsigned value)
 {
@@ -67,29 +44,29 @@ char HexDigit(unsigned value)
 
 CNmeaSentence::CNmeaSentence(const std::string& text) : m_text(text)
 {
-    const Framing framing = CheckFraming();
+    const Framing framing = Parse();
     m_checked = framing == Framing::Valid;
     m_valid = m_checked;
     m_tooLong = framing == Framing::TooLong;
-    if (m_valid)
-        Split();
 }
 
 CNmeaSentence::CNmeaSentence(const CNmeaSentence& other)
-    : CObject(), m_text(other.m_text), m_fields(other.m_fields), m_checked(other.m_checked),
-      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+    : CObject(), m_text(other.m_text), m_fieldBegin(other.m_fieldBegin), m_fieldEnd(other.m_fieldEnd),
+      m_fieldCount(other.m_fieldCount), m_checked(other.m_checked), m_valid(other.m_checked),
+      m_tooLong(other.m_tooLong)
 {
 }
 
 CNmeaSentence::CNmeaSentence(CNmeaSentence&& other) noexcept
-    : CObject(), m_text(std::move(other.m_text)), m_fields(std::move(other.m_fields)), m_checked(other.m_checked),
-      m_valid(other.m_checked), m_tooLong(other.m_tooLong)
+    : CObject(), m_text(std::move(other.m_text)), m_fieldBegin(other.m_fieldBegin), m_fieldEnd(other.m_fieldEnd),
+      m_fieldCount(other.m_fieldCount), m_checked(other.m_checked), m_valid(other.m_checked),
+      m_tooLong(other.m_tooLong)
 {
 }
 
 bool CNmeaSentence::IsValidSentence() const
 {
-    return CheckFraming() == Framing::Valid;
+    return CNmeaSentence(m_text).m_checked;
 }
 
 size_t CNmeaSentence::ChecksumStar() const
@@ -105,7 +82,7 @@ size_t CNmeaSentence::ChecksumStar() const
     return end >= 9 ? end - 3 : std::string::npos;
 }
 
-CNmeaSentence::Framing CNmeaSentence::CheckFraming() const
+CNmeaSentence::Framing CNmeaSentence::Parse()
 {
     const std::string& t = m_text;
     const size_t star = ChecksumStar();
@@ -114,54 +91,64 @@ CNmeaSentence::Framing CNmeaSentence::CheckFraming() const
     for (size_t i = 1; i <= 5; ++i)
         if (!IsAddressCharacter(t[i]))
             return Framing::Invalid;
+    // Counted as if it ended in CR LF. Only a sentence within the length
+    // has its commas noted, so every offset fits a byte and every field a
+    // slot.
+    const bool withinLength = star + 5 <= kLongestSentence;
+    std::array<std::uint8_t, kMaxFields> commas;
+    size_t commaCount = 0;
     unsigned char sum = 0;
     for (size_t i = 1; i < star; ++i) {
-        if (!IsBodyCharacter(t[i]))
+        const auto c = static_cast<unsigned char>(t[i]);
+        const Kind kind = kKinds[c];
+        if (kind == Kind::Forbidden)
             return Framing::Invalid;
-        sum ^= static_cast<unsigned char>(t[i]);
+        sum ^= c;
+        // Written for every byte and kept for a comma: no branch to guess.
+        commas[commaCount] = static_cast<std::uint8_t>(i);
+        commaCount += kind == Kind::Comma && withinLength;
     }
     // Some devices write the checksum digits in lower case.
     const auto upper = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
     if (upper(t[star + 1]) != HexDigit(sum >> 4) || upper(t[star + 2]) != HexDigit(sum))
         return Framing::Invalid;
-    // Counted as if it ended in CR LF.
-    return star + 5 > kLongestSentence ? Framing::TooLong : Framing::Valid;
+    if (!withinLength)
+        return Framing::TooLong;
+    Split(commas.data(), commaCount, star);
+    return Framing::Valid;
 }
 
-void CNmeaSentence::Split()
+void CNmeaSentence::Split(const std::uint8_t* commas, size_t commaCount, size_t star)
 {
-    const size_t star = ChecksumStar();
-    m_fields.reserve(static_cast<size_t>(std::count(m_text.begin(), m_text.begin() + star, ',')) + 2);
-    m_fields.push_back(m_text.substr(1, 5));
-    size_t comma = m_text.find(',');
-    if (comma == std::string::npos || comma > star) {
-        m_fields.push_back(m_text.substr(1, star - 1));
+    const auto add = [this](size_t begin, size_t end) {
+        m_fieldBegin[m_fieldCount] = static_cast<std::uint8_t>(begin);
+        m_fieldEnd[m_fieldCount] = static_cast<std::uint8_t>(end);
+        ++m_fieldCount;
+    };
+    add(1, 6);
+    // Without a comma, one field holds all after the "$".
+    if (commaCount == 0) {
+        add(1, star);
         return;
     }
-    size_t start = comma + 1;
-    for (;;) {
-        comma = m_text.find(',', start);
-        if (comma == std::string::npos || comma > star) {
-            m_fields.push_back(m_text.substr(start, star - start));
-            return;
-        }
-        m_fields.push_back(m_text.substr(start, comma - start));
-        start = comma + 1;
-    }
+    for (size_t i = 0; i < commaCount; ++i)
+        add(commas[i] + 1U, i + 1 < commaCount ? commas[i + 1] : star);
 }
 
-std::string CNmeaSentence::GetTalker() const
+std::string_view CNmeaSentence::GetTalker() const
 {
     if (!m_valid)
         return {};
-    return m_fields[0][0] == 'P' ? std::string("P") : m_fields[0].substr(0, 2);
+    const std::string_view address = Field(0);
+    return address.substr(0, address[0] == 'P' ? 1 : 2);
 }
 
-std::string CNmeaSentence::GetType() const
+std::string_view CNmeaSentence::GetType() const
 {
     if (!m_valid)
         return {};
-    return m_fields[0][0] == 'P' ? m_fields[0].substr(1) : m_fields[0].substr(2);
+    const std::string_view address = Field(0);
+    return address.substr(address[0] == 'P' ? 1 : 2);
 }
 
 void CNmeaSentence::RequireLayout(const char* type, int lastField)
@@ -170,33 +157,34 @@ void CNmeaSentence::RequireLayout(const char* type, int lastField)
         m_valid = false;
 }
 
-const std::string& CNmeaSentence::Field(int index) const
+std::string_view CNmeaSentence::Field(int index) const
 {
-    if (!m_valid || index < 0 || index >= GetFieldCount())
-        return kEmpty;
-    return m_fields[static_cast<size_t>(index)];
+    if (!m_valid || index < 0 || index >= m_fieldCount)
+        return {};
+    const size_t begin = m_fieldBegin[static_cast<size_t>(index)];
+    return std::string_view(m_text).substr(begin, m_fieldEnd[static_cast<size_t>(index)] - begin);
 }
 
 int CNmeaSentence::FieldInteger(int index) const
 {
-    return ReadInteger(Field(index));
+    return ReadNmeaInteger(Field(index));
 }
 
 double CNmeaSentence::FieldReal(int index) const
 {
-    return ReadReal(Field(index));
+    return ReadNmeaReal(Field(index));
 }
 
 double CNmeaSentence::FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const
 {
-    const std::string& text = Field(value);
-    const std::string& side = Field(hemisphere);
+    const std::string_view text = Field(value);
+    const std::string_view side = Field(hemisphere);
     if (text.empty() || side.empty())
         return 0.0;
     // Minutes are the seven characters after the degrees (mm.mmmm); any
     // further precision is ignored.
-    const double degrees = ReadReal(Slice(text, 0, degreeDigits));
-    const double minutes = ReadReal(Slice(text, degreeDigits, 7));
+    const double degrees = ReadNmeaReal(Slice(text, 0, degreeDigits));
+    const double minutes = ReadNmeaReal(Slice(text, degreeDigits, 7));
     const double angle = degrees + minutes / 60.0;
     return side == positive ? angle : -angle;
 }
@@ -213,19 +201,19 @@ double CNmeaSentence::FieldLongitude(int value, int hemisphere) const
 
 int CNmeaSentence::FieldTimeOfDay(int index) const
 {
-    const std::string& text = Field(index);
+    const std::string_view text = Field(index);
     if (text.empty())
         return 0;
-    const int hours = ReadInteger(Slice(text, 0, 2));
-    const int minutes = ReadInteger(Slice(text, 2, 2));
-    const int seconds = ReadInteger(Slice(text, 4, 2));
+    const int hours = ReadNmeaInteger(Slice(text, 0, 2));
+    const int minutes = ReadNmeaInteger(Slice(text, 2, 2));
+    const int seconds = ReadNmeaInteger(Slice(text, 4, 2));
     return hours * 3600 + minutes * 60 + seconds;
 }
 
 int CNmeaSentence::FieldMilliseconds(int index) const
 {
-    const std::string fraction = Slice(Field(index), 6, std::string::npos);
+    const std::string_view fraction = Slice(Field(index), 6, std::string_view::npos);
     if (fraction.empty() || fraction[0] != '.')
         return 0;
-    return std::clamp(static_cast<int>(std::lround(ReadReal(fraction) * 1000)), 0, 999);
+    return std::clamp(static_cast<int>(std::lround(ReadNmeaReal(fraction) * 1000)), 0, 999);
 }

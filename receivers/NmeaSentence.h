@@ -7,8 +7,10 @@
 
 #include "Object.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
-#include <vector>
+#include <string_view>
 
 class CNmeaSentence : public CObject {
 public:
@@ -32,13 +34,14 @@ public:
 
     std::string GetText() const { return m_text; }
     // "P" for a proprietary sentence, else the two talker letters ("GP");
-    // empty for an invalid sentence.
-    std::string GetTalker() const;
+    // empty for an invalid sentence. Like every field, a view into the
+    // sentence's own text, good while the sentence lives.
+    std::string_view GetTalker() const;
     // The sentence type: "RMC", or four letters for a proprietary one ("GRMZ");
     // empty for an invalid sentence.
-    std::string GetType() const;
+    std::string_view GetType() const;
     // Field 0 (the address) included; 0 for an invalid sentence.
-    int GetFieldCount() const { return static_cast<int>(m_fields.size()); }
+    int GetFieldCount() const { return m_fieldCount; }
 
 protected:
     // A typed sentence refuses a sentence of another type, and one too short
@@ -48,7 +51,7 @@ protected:
 
     // Field readers for the typed sentences. An invalid sentence, or a field
     // number the sentence does not have, reads as empty, 0 or false.
-    const std::string& Field(int index) const;
+    std::string_view Field(int index) const;
     bool FieldIs(int index, const char* value) const { return Field(index) == value; }
     int FieldInteger(int index) const;
     double FieldReal(int index) const;
@@ -67,12 +70,23 @@ private:
     // Where the "*" before the checksum must stand; npos when the text does
     // not end in a line feed or is too short for a sentence.
     size_t ChecksumStar() const;
-    Framing CheckFraming() const;
-    void Split();
+    // One pass over the text checks its framing and checksum and notes its
+    // commas; a valid sentence is then cut into fields at them.
+    Framing Parse();
+    void Split(const std::uint8_t* commas, size_t commaCount, size_t star);
     double FieldAngle(int value, int hemisphere, size_t degreeDigits, const char* positive) const;
 
+    // The longest sentence the standard allows, "$" through CR LF; it cannot
+    // hold more fields than characters.
+    static constexpr size_t kLongestSentence = 82;
+    static constexpr size_t kMaxFields = kLongestSentence;
+
     std::string m_text;
-    std::vector<std::string> m_fields;
+    // Where each field begins and ends in the text: the fields are read in
+    // place, never copied out.
+    std::array<std::uint8_t, kMaxFields> m_fieldBegin{};
+    std::array<std::uint8_t, kMaxFields> m_fieldEnd{};
+    int m_fieldCount = 0;
     bool m_checked = false;   // passed its framing and checksum check
     bool m_valid = false;
     bool m_tooLong = false;
