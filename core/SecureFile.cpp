@@ -1,10 +1,6 @@
 #include "SecureFile.h"
 
-#include <sys/mman.h>
-#include <sys/sendfile.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -24,30 +20,8 @@ void PutInt32(std::int32_t value, unsigned char* p)
 
 constexpr int kIdentifiersEnd = 20;   // version, length and the three identifiers
 
-// Copies count bytes of the file from offset on into pages, the system
-// copying them into a new memory file mapped over the pages: false when
-// the system cannot, or the file ends first.
-bool MapCopyOver(void* pages, int descriptor, std::uint64_t offset, std::size_t count)
-{
-    const int copy = memfd_create("qz-nav-block", MFD_CLOEXEC);
-    if (copy < 0)
-        return false;
-    bool copied = ftruncate(copy, static_cast<off_t>(count)) == 0;
-    auto from = static_cast<off_t>(offset);
-    for (std::size_t left = count; copied && left > 0;) {
-        const ssize_t sent = sendfile(copy, descriptor, &from, left);
-        if (sent < 0 && errno == EINTR)
-            continue;
-        copied = sent > 0;
-        if (copied)
-            left -= static_cast<std::size_t>(sent);
-    }
-    // Populated at once: every page is read as soon as the block is in place.
-    copied = copied && mmap(pages, count, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_FIXED | MAP_POPULATE, copy, 0) !=
-                           MAP_FAILED;
-    close(copy);
-    return copied;
-}
+// The most one Read is asked for at a time.
+constexpr std::size_t kReadPieceBytes = std::size_t(1) << 30;
 
 } // namespace
 
@@ -158,7 +132,7 @@ void CSecureFile::SeekData(std::int32_t offset)
     Seek(std::int64_t(offset) + m_nHeaderLength, begin);
 }
 
-bool CSecureFile::ReadIntoPages(void* pages, std::size_t count)
+bool CSecureFile::ReadExactly(void* to, std::size_t count)
 {
     // Sized against the file as it is now, which may have been cut short
     // since it opened.
@@ -166,13 +140,14 @@ bool CSecureFile::ReadIntoPages(void* pages, std::size_t count)
     const std::uint64_t length = GetLength();
     if (position > length || count > length - position)
         return false;
-    // A file the system cannot copy so (a file that ends early among them)
-    // is read as usual.
-    if (count > 0 && !MapCopyOver(pages, GetDescriptor(), position, count) &&
-        Read(pages, static_cast<unsigned>(count)) != count) {
-        Seek(static_cast<std::int64_t>(position), begin);
-        return false;
+    auto* const bytes = static_cast<unsigned char*>(to);
+    for (std::size_t done = 0; done < count;) {
+        const auto piece = static_cast<unsigned>(std::min(count - done, kReadPieceBytes));
+        if (Read(bytes + done, piece) != piece) {
+            Seek(static_cast<std::int64_t>(position), begin);
+            return false;
+        }
+        done += piece;
     }
-    Seek(static_cast<std::int64_t>(position + count), begin);
     return true;
 }

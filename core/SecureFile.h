@@ -38,16 +38,10 @@ public:
     // Seeks to offset bytes past the end of the header.
     void SeekData(std::int32_t offset);
 
-    // Reads the next count bytes into pages, a block of whole pages that the
-    // system mapped (at least count bytes, page-aligned), and moves past
-    // them. The block is mapped afresh onto a copy of the bytes that the
-    // system makes without passing them through this process, so a page
-    // costs one first touch when it is read rather than one for the copy
-    // and one for the read; the copy is the block's own, however the file
-    // changes afterwards. False, with the position kept, when the file holds
-    // fewer than count bytes from the position on (the block's bytes are then
-    // unspecified). Count 0 reads nothing.
-    bool ReadIntoPages(void* pages, std::size_t count);
+    // Reads the next count bytes, however many, and moves past them. False,
+    // with the position kept, when the file holds fewer than count bytes from
+    // the position on (the bytes at to are then unspecified).
+    bool ReadExactly(void* to, std::size_t count);
 
     std::int32_t GetVersion() const { return m_nVersion; }
     std::int32_t GetHeaderLength() const { return m_nHeaderLength; }

@@ -2,15 +2,46 @@
 
 #include <sys/mman.h>
 
-void* MapFilledBlock(std::size_t bytes)
+#include <cstdint>
+
+namespace {
+
+// The huge pages of the machines we run on. Elsewhere a block still works,
+// page by page.
+constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+
+std::size_t WholeHugePages(std::size_t bytes)
 {
-    void* block = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
-    if (block == MAP_FAILED)
+    return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+}
+
+} // namespace
+
+void* MapHugePageBlock(std::size_t bytes)
+{
+    if (bytes > SIZE_MAX - 2 * kHugePageBytes)
         throw std::bad_alloc();
+    const std::size_t length = WholeHugePages(bytes);
+    // Mapped one huge page longer, so that the mapping holds the block from a
+    // huge-page boundary on; the ends either side are given back.
+    const std::size_t reserved = length + kHugePageBytes;
+    void* mapped = mmap(nullptr, reserved, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (mapped == MAP_FAILED)
+        throw std::bad_alloc();
+    auto* const start = static_cast<char*>(mapped);
+    const std::uintptr_t past = reinterpret_cast<std::uintptr_t>(start) % kHugePageBytes;
+    const std::size_t lead = past == 0 ? 0 : kHugePageBytes - past;
+    char* const block = start + lead;
+    if (lead > 0)
+        munmap(start, lead);
+    munmap(block + length, reserved - lead - length);
+    // Asked for, as the system gives huge pages only where they are asked
+    // for; it may still give small ones.
+    madvise(block, length, MADV_HUGEPAGE);
     return block;
 }
 
-void UnmapFilledBlock(void* block, std::size_t bytes)
+void UnmapHugePageBlock(void* block, std::size_t bytes)
 {
-    munmap(block, bytes);
+    munmap(block, WholeHugePages(bytes));
 }

@@ -1,8 +1,8 @@
 #pragma once
 // An allocator whose resize leaves new bytes as they come from the heap
 // rather than zero-filling them: for blocks that a file read fills at once.
-// Large blocks are mapped from the system with their pages already in
-// place, so that filling them takes no page fault per page.
+// Large blocks are mapped from the system in huge pages, so that filling one
+// takes a page fault per 2 MB rather than one per 4 kB.
 
 #include <cstddef>
 #include <memory>
@@ -10,13 +10,14 @@
 #include <utility>
 
 // Blocks of at least this many bytes are mapped rather than taken from the
-// heap (which maps blocks this large too, but leaves their pages to fault).
+// heap (which maps blocks this large too, but in small pages).
 constexpr std::size_t kMappedBlockBytes = 128 * 1024;
 
-// A block of bytes mapped with its pages in place; throws std::bad_alloc
-// when the system has none to give.
-void* MapFilledBlock(std::size_t bytes);
-void UnmapFilledBlock(void* block, std::size_t bytes);
+// A block of bytes on a huge-page boundary, whole huge pages long, which the
+// system fills with huge pages as they are first touched; throws
+// std::bad_alloc when the system has no room for it.
+void* MapHugePageBlock(std::size_t bytes);
+void UnmapHugePageBlock(void* block, std::size_t bytes);
 
 template <typename T>
 class CDefaultInitAllocator : public std::allocator<T> {
@@ -38,14 +39,14 @@ public:
             return std::allocator<T>::allocate(count);
         if (count > std::size_t(-1) / sizeof(T))
             throw std::bad_array_new_length();
-        return static_cast<T*>(MapFilledBlock(count * sizeof(T)));
+        return static_cast<T*>(MapHugePageBlock(count * sizeof(T)));
     }
     void deallocate(T* block, std::size_t count)
     {
         if (count < kMappedBlockBytes / sizeof(T))
             std::allocator<T>::deallocate(block, count);
         else
-            UnmapFilledBlock(block, count * sizeof(T));
+            UnmapHugePageBlock(block, count * sizeof(T));
     }
 
     template <typename U>

@@ -119,11 +119,7 @@ public:
             return Fail(std::string(what) + (itemBytes == 1 ? " size " : " count ") + std::to_string(count) +
                         " does not fit the file");
         block.resize(size_t(count) * size_t(itemBytes));
-        // A block large enough to be mapped gets its pages from the file.
-        const bool read = block.size() >= kMappedBlockBytes
-                              ? m_file.ReadIntoPages(block.data(), block.size())
-                              : m_file.Read(block.data(), static_cast<unsigned>(block.size())) == block.size();
-        if (!read)
+        if (!m_file.ReadExactly(block.data(), block.size()))
             return Fail(std::string("ends inside ") + what);
         ScrambleNavBlock(block.data(), block.size());
         return true;

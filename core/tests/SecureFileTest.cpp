@@ -2,8 +2,6 @@
 
 #include "ScratchFolder.h"
 
-#include <sys/mman.h>
-
 #include <filesystem>
 
 namespace {
@@ -158,31 +156,9 @@ TEST_F(SecureFile, HeadersBeforeVersionOneHaveNoNameField)
     EXPECT_EQ(ByteAt(file), 'd');
 }
 
-} // namespace
-
-// Whole pages from the system, as the blocks read into them come.
-class CPages {
-public:
-    explicit CPages(size_t bytes) : m_nBytes(bytes)
-    {
-        m_pPages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        EXPECT_NE(m_pPages, MAP_FAILED);
-    }
-    ~CPages() { munmap(m_pPages, m_nBytes); }
-    CPages(const CPages&) = delete;
-    CPages& operator=(const CPages&) = delete;
-
-    void* Get() const { return m_pPages; }
-    std::string Text(size_t count) const { return std::string(static_cast<const char*>(m_pPages), count); }
-
-private:
-    void* m_pPages;
-    size_t m_nBytes;
-};
-
-TEST_F(SecureFile, ReadsIntoPagesOnlyWithinTheFileAsItIsNow)
+TEST_F(SecureFile, ReadsExactlyOnlyWithinTheFileAsItIsNow)
 {
-    // Data past the first page, so the copy starts off a page boundary.
+    // Data past the first page, so a read starts off a page boundary.
     std::string data(9000, '\0');
     for (size_t i = 0; i < data.size(); ++i)
         data[i] = static_cast<char>(i * 7);
@@ -190,41 +166,26 @@ TEST_F(SecureFile, ReadsIntoPagesOnlyWithinTheFileAsItIsNow)
     CSecureFile file;
     ASSERT_TRUE(file.OpenDataFile(At("map.dat"), 1, CFile::modeRead));
 
-    const CPages pages(3 * 4096);
+    std::string bytes(3 * 4096, '\0');
     file.SeekData(4000);
-    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 500));
-    EXPECT_EQ(pages.Text(500), data.substr(4000, 500));
+    ASSERT_TRUE(file.ReadExactly(bytes.data(), 500));
+    EXPECT_EQ(bytes.substr(0, 500), data.substr(4000, 500));
     EXPECT_EQ(file.GetPosition(), 106u + 4500);
 
-    EXPECT_TRUE(file.ReadIntoPages(pages.Get(), 0));
-    EXPECT_EQ(pages.Text(500), data.substr(4000, 500)) << "nothing to read";
-    EXPECT_FALSE(file.ReadIntoPages(pages.Get(), 4501)) << "one byte past the end";
+    EXPECT_TRUE(file.ReadExactly(bytes.data(), 0));
+    EXPECT_EQ(bytes.substr(0, 500), data.substr(4000, 500)) << "nothing to read";
+    EXPECT_FALSE(file.ReadExactly(bytes.data(), 4501)) << "one byte past the end";
     EXPECT_EQ(file.GetPosition(), 106u + 4500);
-    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 4500));
-    EXPECT_EQ(pages.Text(4500), data.substr(4500));
+    ASSERT_TRUE(file.ReadExactly(bytes.data(), 4500));
+    EXPECT_EQ(bytes.substr(0, 4500), data.substr(4500));
 
     // A file cut short after it opened is measured again before each read.
     file.SeekData(100);
     std::filesystem::resize_file(At("map.dat"), 106 + 200);
-    EXPECT_FALSE(file.ReadIntoPages(pages.Get(), 101));
+    EXPECT_FALSE(file.ReadExactly(bytes.data(), 101));
     EXPECT_EQ(file.GetPosition(), 106u + 100);
-    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), 100));
-    EXPECT_EQ(pages.Text(100), data.substr(100, 100));
+    ASSERT_TRUE(file.ReadExactly(bytes.data(), 100));
+    EXPECT_EQ(bytes.substr(0, 100), data.substr(100, 100));
 }
 
-TEST_F(SecureFile, PagesReadKeepTheirBytesWhenTheFileIsCutShortOrRewritten)
-{
-    const std::string data(3 * 4096 + 500, 'x');
-    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", data));
-    CSecureFile file;
-    ASSERT_TRUE(file.OpenDataFile(At("cut.dat"), 1, CFile::modeRead));
-    file.SeekData(0);
-    const CPages pages(data.size());
-    ASSERT_TRUE(file.ReadIntoPages(pages.Get(), data.size()));
-
-    // Another program shortens the file in place, then writes it anew.
-    std::filesystem::resize_file(At("cut.dat"), 100);
-    EXPECT_EQ(pages.Text(data.size()), data);
-    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", std::string(data.size(), 'y')));
-    EXPECT_EQ(pages.Text(data.size()), data);
-}
+} // namespace

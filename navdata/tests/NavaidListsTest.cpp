@@ -8,7 +8,9 @@
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <latch>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -164,6 +166,50 @@ TEST_F(NavaidLists, MissingFilesAnswerEmpty)
     EXPECT_EQ(vors.FindRecordAt(CChartPoint(40, -100)), CNavInfoData::kNoRecord);
     EXPECT_EQ(fixes.FindByIdentAt("ARCHI", nullptr), nullptr);
     EXPECT_TRUE(LogLines().empty());
+}
+
+// The fixes' variations are cached as threads ask for them: map builds ask
+// at once.
+class FixMagVarThreads : public NavFilesTest {};
+
+TEST_F(FixMagVarThreads, ThreadsAskingAtOnceGetTheNearestAirportsVariation)
+{
+    WriteFixes("ident,lat,lon\n"
+               "SOUTH,30.1,-100\n"
+               "MIDDL,35.2,-90\n"
+               "NORTH,40.1,-80\n"
+               "FARAW,60,-150\n");
+    WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                  "KAAA,AAA,SOUTH FIELD,,30,-100,100,7,5000,3\n"
+                  "KBBB,BBB,MIDDLE FIELD,,35,-90,200,-3,5000,3\n"
+                  "KCCC,CCC,NORTH FIELD,,40,-80,300,12,5000,3\n");
+    const CWPTList fixes(DataRoot(), m_access.get());
+    CAirportList airports(DataRoot(), m_access.get());
+    theAirportList = &airports;
+
+    const std::vector<int> expected = {7, -3, 12, 0};   // the last has no airport near it
+    constexpr int kThreads = 4, kRounds = 50;
+    std::vector<std::vector<int>> seen(kThreads);
+    std::latch start(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&, t] {
+            start.arrive_and_wait();
+            for (int round = 0; round < kRounds; ++round)
+                for (int record = 0; record < fixes.GetRecordCount(); ++record) {
+                    const std::unique_ptr<CWaypoint> fix(fixes.BuildWaypoint(record));
+                    seen[t].push_back(fix->GetMagVar());
+                }
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    theAirportList = nullptr;
+
+    std::vector<int> all;
+    for (int round = 0; round < kRounds; ++round)
+        all.insert(all.end(), expected.begin(), expected.end());
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(seen[t], all) << "thread " << t;
 }
 
 } // namespace

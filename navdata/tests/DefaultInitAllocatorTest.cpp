@@ -1,0 +1,33 @@
+#include "NavBytes.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+
+// Large blocks are mapped on huge-page boundaries, with the ends of the
+// mapping given back: every byte of a block must stay the block's through
+// every size it grows to, the heap's and the mapped ones.
+TEST(DefaultInitAllocator, BlocksKeepTheirBytesAcrossTheHeapAndHugePageSizes)
+{
+    NavBytes bytes;
+    const std::size_t sizes[] = {kMappedBlockBytes - 1, kMappedBlockBytes, kHugePage + 1};
+    for (const std::size_t size : sizes) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(size);
+        for (std::size_t i = filled; i < size; ++i)
+            bytes[i] = static_cast<unsigned char>(i * 7 + i / 251);
+        if (size >= kMappedBlockBytes) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()) % kHugePage, 0u) << size;
+        }
+        std::size_t wrong = 0;
+        for (std::size_t i = 0; i < size; ++i)
+            wrong += bytes[i] != static_cast<unsigned char>(i * 7 + i / 251);
+        EXPECT_EQ(wrong, 0u) << size;
+    }
+}
+
+} // namespace
