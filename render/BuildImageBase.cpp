@@ -159,10 +159,9 @@ std::vector<SImageSize> CBuildImageBase::GetPictureSizes() const
     const int height = rect.bottom - rect.top;
     const int squeezed = SqueezedHeight(height);
     // Tips, label mask and main picture (squeezed with a compositor, else
-    // squeezed after drawing), composite and overlay; the turned background
-    // of a build without compositor.
-    std::vector<SImageSize> sizes{{width, squeezed}, {width, squeezed}, {width, m_pRenderer ? squeezed : height},
-                                  {width, height}, {width, height}};
+    // squeezed after drawing); the turned background of a build without
+    // compositor. Overlay and composite wait until asked for.
+    std::vector<SImageSize> sizes{{width, squeezed}, {width, squeezed}, {width, m_pRenderer ? squeezed : height}};
     if (!m_pRenderer && IsTurned())
         sizes.push_back({width, height});
     return sizes;
@@ -222,10 +221,6 @@ void CBuildImageBase::Build()
     for (int i = 0; i < m_layers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_layers.GetAt(i))->Draw(m_pMainImage.get(), 0);
 
-    m_pCompositeImage = PooledImage(width, height, 0);
-    m_pOverlayImage = PooledImage(width, height, kOverlayKey);
-    m_pOverlayImage->SetTransparentColor(kOverlayKey);
-
     m_pLabelList->PlaceLabels();
     // The occupancy mask only serves the placing: its memory goes back now
     // rather than with the build.
@@ -265,8 +260,24 @@ void CBuildImageBase::ResetRenderer()
     m_pRenderer->Unlock(lock);
 }
 
+SImageSize CBuildImageBase::GetCompositeSize() const
+{
+    return {m_imageRect.right - m_imageRect.left, m_imageRect.bottom - m_imageRect.top};
+}
+
+void CBuildImageBase::TakeOverlayPictures()
+{
+    if (m_pCompositeImage || !IsBuilt())
+        return;
+    const SImageSize size = GetCompositeSize();
+    m_pCompositeImage = PooledImage(size.cx, size.cy, 0);
+    m_pOverlayImage = PooledImage(size.cx, size.cy, kOverlayKey);
+    m_pOverlayImage->SetTransparentColor(kOverlayKey);
+}
+
 void CBuildImageBase::PrepareOverlayImage()
 {
+    TakeOverlayPictures();
     if (!m_pMainImage || !m_pCompositeImage)
         return;
     m_pCompositeImage->CopyPixels(*m_pMainImage);
@@ -277,6 +288,7 @@ void CBuildImageBase::PrepareOverlayImage()
 
 int CBuildImageBase::DrawOverlayLayers(int flag)
 {
+    TakeOverlayPictures();
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)
         static_cast<CBaseLayer*>(m_overlayLayers.GetAt(i))->Draw(m_pCompositeImage.get(), flag);
     return m_overlayLayers.GetSize();
@@ -315,10 +327,9 @@ POINT CBuildImageBase::GetScrollOffsetFor(const CChartPoint& point, const RECT& 
 {
     const POINT a = PointToPixel(m_centerPoint);
     const POINT b = PointToPixel(point);
-    const int compositeWidth = m_pCompositeImage ? m_pCompositeImage->GetWidth() : 0;
-    const int compositeHeight = m_pCompositeImage ? m_pCompositeImage->GetHeight() : 0;
-    return {compositeWidth / 2 - (client.right - client.left) / 2 - (a.x - b.x),
-            compositeHeight / 2 - (client.bottom - client.top) / 2 - (a.y - b.y)};
+    const SImageSize composite = GetCompositeSize();
+    return {composite.cx / 2 - (client.right - client.left) / 2 - (a.x - b.x),
+            composite.cy / 2 - (client.bottom - client.top) / 2 - (a.y - b.y)};
 }
 
 bool CBuildImageBase::IsRectOutsideImage(POINT currentCentrePixel, const RECT& client) const

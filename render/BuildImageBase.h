@@ -2,9 +2,9 @@
 // The builder of one map picture: a window-sized part of the world at one
 // zoom level, optionally turned track-up. It owns the projection of the
 // view, the mapping of the picture being built, the pictures (main, tip
-// index, overlay, composite), the layers that draw into the main picture,
-// the hover tips they leave and the labels they collect, which it places at
-// the end of the build.
+// index, and overlay and composite once asked for), the layers that draw
+// into the main picture, the hover tips they leave and the labels they
+// collect, which it places at the end of the build.
 //
 // With a frame compositor (OpenGL mode) the builder paints no background
 // into its picture: it tells the compositor which tiles to keep and lets the
@@ -83,7 +83,10 @@ public:
     void ClearBuilt() { m_built = 0; }
 
     // The main picture's pixels with the overlay laid over them, white
-    // transparent, in the composite picture.
+    // transparent, in the composite picture. The overlay and composite
+    // pictures are made by the first of these two calls after the build, as
+    // the build would have made them: a window drawing through a compositor
+    // never asks for them, so its builds do without their memory.
     void PrepareOverlayImage();
     // Every overlay layer draws into the composite picture; returns how many.
     int DrawOverlayLayers(int flag);
@@ -124,8 +127,11 @@ public:
     std::uint64_t GetBuildSerial() const { return m_buildSerial; }
     CDisplayMapPrefs* GetDisplaySettings() const { return m_pSettings; }
     CGDImage* GetMainImage() const { return m_pMainImage.get(); }
+    // Null until PrepareOverlayImage or DrawOverlayLayers made them.
     CGDImage* GetOverlayImage() const { return m_pOverlayImage.get(); }
     CGDImage* GetCompositeImage() const { return m_pCompositeImage.get(); }
+    // The composite picture's size, made or not: the unsqueezed picture.
+    SImageSize GetCompositeSize() const;
     CGDImage* GetRotatedBackgroundImage() const { return m_pRotatedBackground.get(); }
     CGDImage* GetTipImage() const { return m_pTipImage.get(); }
     // CTipElement items.
@@ -141,6 +147,8 @@ private:
     void DeleteTips();
     // The pictures go back to the shared pool (BuildPicturePool.h).
     void RetirePictures();
+    // The overlay and composite pictures, taken once the build has drawn.
+    void TakeOverlayPictures();
     RECT ImageRect() const;
     bool IsTurned() const;
     int SqueezedHeight(int height) const;

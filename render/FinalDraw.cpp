@@ -132,10 +132,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
 
     const POINT a = builder.PointToPixel(builder.GetCenterPoint());
     const POINT d{a.x - frame.centrePixel.x, a.y - frame.centrePixel.y};
-    const CGDImage* composite = builder.GetCompositeImage();
-    const int compositeWidth = composite ? composite->GetWidth() : 0;
-    const int compositeHeight = composite ? composite->GetHeight() : 0;
-    frame.scroll = {compositeWidth / 2 - pictureWidth / 2 - d.x, compositeHeight / 2 - pictureHeight / 2 - d.y};
+    const SImageSize composite = builder.GetCompositeSize();
+    frame.scroll = {composite.cx / 2 - pictureWidth / 2 - d.x, composite.cy / 2 - pictureHeight / 2 - d.y};
     frame.origin = {frame.centrePixel.x - pictureWidth / 2, frame.centrePixel.y - pictureHeight / 2};
     frame.angleDeg = settings.GetRotationAngle();
 

@@ -463,13 +463,13 @@ void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
         }
         DrawSegment(Project(frame, from), Project(frame, active->GetPosition()), color, kRouteWidth);
     }
-    CGDImage* measure = frame.builder.GetCompositeImage();
-    if (prefs->GetShowNextBearingText() != 1 || !measure)
+    if (prefs->GetShowNextBearingText() != 1)
         return;
     char text[64];
     std::snprintf(text, sizeof text, "%s %.0f\260", frame.route->GetActiveIdent().c_str(),
                   frame.route->GetCourseToActive());
-    const SImageSize size = measure->GetTextExtent(text, kBearingTextPoints, true);
+    // Measuring needs no pixels.
+    const SImageSize size = CGDImage().GetTextExtent(text, kBearingTextPoints, true);
     CGDImage picture(size.cx + 4, size.cy + 4);
     picture.FillAll(kBearingTextBackground);
     picture.DrawText(text, {1, 1}, kWhite, kBearingTextPoints, true, -1);

@@ -82,7 +82,7 @@ TEST(BuildImage, PictureIsSqueezedByLatitudeFromZoomLevelTwo)
         EXPECT_EQ(view.builder->GetMainImage()->GetHeight(), c.scaledHeight);
         EXPECT_EQ(view.builder->GetTipImage()->GetHeight(), c.scaledHeight);
         EXPECT_EQ(view.builder->GetMainImage()->GetWidth(), 400);
-        EXPECT_EQ(view.builder->GetCompositeImage()->GetHeight(), 300);
+        EXPECT_EQ(view.builder->GetCompositeSize().cy, 300);
         EXPECT_EQ(view.builder->GetPixelRect().bottom, c.scaledHeight);
     }
 }
@@ -112,15 +112,18 @@ TEST(BuildImage, BuildLaysOutThePictureAroundTheView)
     EXPECT_NEAR(back.GetLatitude(), centre.GetLatitude(), 0.01);
     EXPECT_NEAR(back.GetLongitude(), centre.GetLongitude(), 0.01);
 
-    // Tips start empty, the labels' mask went back once they were placed,
-    // the overlay is all key.
+    // Tips start empty, the labels' mask went back once they were placed;
+    // the overlay pictures wait for the first overlay drawing, which finds
+    // the overlay all key.
     EXPECT_EQ(view.builder->GetTipList()->GetSize(), 0);
     EXPECT_EQ(view.builder->GetTipImage()->GetPixel(10, 10), CBuildImageBase::kNoTip);
     EXPECT_FALSE(view.builder->GetLabelList()->HasMask());
-    EXPECT_EQ(view.builder->GetOverlayImage()->GetPixel(5, 5), CBuildImageBase::kOverlayKey);
+    EXPECT_EQ(view.builder->GetOverlayImage(), nullptr);
+    EXPECT_EQ(view.builder->GetCompositeImage(), nullptr);
     EXPECT_EQ(view.builder->GetMainImage()->GetPixel(5, 5), 0xFFFFFF);
     EXPECT_EQ(view.builder->DrawOverlayLayers(7), 1);
     EXPECT_EQ(log.back(), "draw 7 400x300");
+    EXPECT_EQ(view.builder->GetOverlayImage()->GetPixel(5, 5), CBuildImageBase::kOverlayKey);
     // The window keeps the middle of the picture in the middle of its client area.
     EXPECT_EQ(view.builder->GetScrollOffsetFor(centre, {0, 0, 300, 200}).x, 200 - 150);
 }

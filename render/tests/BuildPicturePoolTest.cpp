@@ -49,7 +49,8 @@ TEST(BuildPicturePool, TakesKeptPicturesOfTheSizeAndKeepsOneBuildsWorth)
 // Two builders of one view, the second made after the first is retired, as
 // the map window makes them: the second refills the first's pictures and
 // ends with the same ones. The label mask goes back as soon as the labels
-// are placed.
+// are placed; the overlay and composite are taken only when first asked
+// for, so a build that is never asked holds only its tip and main pictures.
 TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
 {
     CDisplayMapPrefs settings(nullptr);
@@ -66,14 +67,22 @@ TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
 
     auto first = build();
     EXPECT_FALSE(first->GetLabelList()->HasMask());
+    EXPECT_EQ(first->GetOverlayImage(), nullptr);
+    EXPECT_EQ(first->GetCompositeImage(), nullptr);
     first->GetMainImage()->DrawLine(0, 0, 100, 100, 0x0000FF);
+    first->DrawOverlayLayers(0);
+    first->GetOverlayImage()->DrawLine(0, 100, 100, 0, 0x00FF00);
+    first->PrepareOverlayImage();
     first.reset();
     const int kept = pool.GetSize();
     ASSERT_GE(kept, 5);
 
     auto second = build();
+    EXPECT_EQ(pool.GetSize(), kept - 2);
+    second->PrepareOverlayImage();
     EXPECT_EQ(pool.GetSize(), kept - 4);
     auto fresh = build();
+    fresh->PrepareOverlayImage();
     EXPECT_TRUE(second->GetMainImage()->Equals(*fresh->GetMainImage()));
     EXPECT_EQ(second->GetMainImage()->GetPixel(50, 50), 0xFFFFFF);
     EXPECT_TRUE(second->GetTipImage()->Equals(*fresh->GetTipImage()));
@@ -105,8 +114,8 @@ TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
 
     builder.Build();
     ASSERT_NE(builder.GetScaledHeight(), 482);
-    // All five taken; the label mask is back.
-    EXPECT_EQ(pool.GetSize(), kept - 5 + 1);
+    // Tips, main picture and label mask taken; the mask is back.
+    EXPECT_EQ(pool.GetSize(), kept - 3 + 1);
 }
 
 // A window that goes cancels what it asked for: another window's fill goes
