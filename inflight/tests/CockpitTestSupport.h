@@ -38,7 +38,7 @@ public:
             activeFrame = static_cast<int>(reinterpret_cast<intptr_t>(data));
         if (code == 659)
             static_cast<CDetermineActiveWindow*>(data)->Answer(this);
-        if (code == 670 || code == 671)
+        if ((code == 670 || code == 671) && data)
             handovers.emplace_back(code, static_cast<CInflightStatus*>(data)->IsPageKept());
     }
     int type = -2;
