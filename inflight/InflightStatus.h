@@ -19,6 +19,12 @@ public:
     // The held copy; null when there is none.
     CWaypoint* GetWaypoint() const { return m_pWaypoint.get(); }
 
+    // Set around a switch that shows the same page again: the page's windows
+    // still hand over (671, 670), but its maps stay shown and keep drawing.
+    void SetPageKept(bool kept) { m_pageKept = kept; }
+    bool IsPageKept() const { return m_pageKept; }
+
 private:
     std::unique_ptr<CWaypoint> m_pWaypoint;
+    bool m_pageKept = false;
 };

@@ -146,11 +146,23 @@ void CTileList::SelectPage(int index)
 {
     if (!GetPage(index))
         return;
-    OnAppNotify(inflight::kPageLeft, m_pStatus.get());
+    LeavePage(index);
     m_current = index;
     Remember();
     ShowCurrentPage();
+    EnterPage();
+}
+
+void CTileList::LeavePage(int next)
+{
+    m_pStatus->SetPageKept(next == m_current);
+    OnAppNotify(inflight::kPageLeft, m_pStatus.get());
+}
+
+void CTileList::EnterPage()
+{
     OnAppNotify(inflight::kPageShown, m_pStatus.get());
+    m_pStatus->SetPageKept(false);
 }
 
 void CTileList::ShowCurrentPage()
@@ -175,7 +187,7 @@ void CTileList::ShowCurrentPage()
 
 void CTileList::ShowSelectorPage(int index, int againCode)
 {
-    OnAppNotify(inflight::kPageLeft, m_pStatus.get());
+    LeavePage(index);
     if (m_current == index) {
         if (Current())
             Current()->OnAppNotify(againCode, nullptr);
@@ -184,7 +196,7 @@ void CTileList::ShowSelectorPage(int index, int againCode)
         Remember();
         ShowCurrentPage();
     }
-    OnAppNotify(inflight::kPageShown, m_pStatus.get());
+    EnterPage();
 }
 
 void CTileList::ShowChartSelectPage()

@@ -62,6 +62,10 @@ private:
     // The selector page at index: asked for again when current (againCode),
     // else switched to.
     void ShowSelectorPage(int index, int againCode);
+    // 671 to the current page before the switch to next, 670 to the page
+    // shown after it; the status says when the page stays the same.
+    void LeavePage(int next);
+    void EnterPage();
     void Remember();
     CTilePage* Current() const { return GetPage(m_current); }
 

@@ -1,20 +1,11 @@
 #include "PagePlatesViewWnd.h"
 
-#include "PlateWnd.h"
-
-CPagePlatesViewWnd::CPagePlatesViewWnd(QWidget* parent) : CTileDialog(parent), m_pPlate(new CPlateWnd(this))
+CPagePlatesViewWnd::CPagePlatesViewWnd(QWidget* parent)
+    : CSingleWindowPage(parent, [](QWidget* page) {
+          auto* plate = new CPlateWnd(page);
+          plate->setObjectName("Approach");
+          plate->SetShowScrollBars(false);
+          return plate;
+      })
 {
-    m_pPlate->setObjectName("Approach");
-    m_pPlate->SetShowScrollBars(false);
-    m_pPlate->show();
-}
-
-void CPagePlatesViewWnd::OnAppNotify(int code, void* data)
-{
-    m_pPlate->OnAppNotify(code, data);
-}
-
-void CPagePlatesViewWnd::resizeEvent(QResizeEvent*)
-{
-    m_pPlate->setGeometry(rect());
 }

@@ -2,23 +2,14 @@
 // The cockpit's plate view page: the shell's approach plate window filling
 // the page, fed the cockpit's notifications.
 
-#include "TileDialog.h"
+#include "PlateWnd.h"
+#include "SingleWindowPage.h"
 
-class CPlateWnd;
-
-class CPagePlatesViewWnd : public CTileDialog {
+class CPagePlatesViewWnd : public CSingleWindowPage<CPlateWnd> {
 public:
     static constexpr int kBlockKind = 21;
 
     explicit CPagePlatesViewWnd(QWidget* parent);
 
-    void OnAppNotify(int code, void* data) override;
-
-    CPlateWnd* GetPlate() const { return m_pPlate; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CPlateWnd* m_pPlate;
+    CPlateWnd* GetPlate() const { return Hosted(); }
 };

@@ -1,20 +1,10 @@
 #include "PageProfileWnd.h"
 
-#include "ProfileWnd.h"
-
 CPageProfileWnd::CPageProfileWnd(CEntireRouteList* trip, QWidget* parent)
-    : CTileDialog(parent), m_pProfile(new CProfileWnd(this))
+    : CSingleWindowPage(parent, [trip](QWidget* page) {
+          auto* profile = new CProfileWnd(page);
+          profile->SetRoute(trip);
+          return profile;
+      })
 {
-    m_pProfile->SetRoute(trip);
-    m_pProfile->show();
-}
-
-void CPageProfileWnd::OnAppNotify(int code, void* data)
-{
-    m_pProfile->OnAppNotify(code, data);
-}
-
-void CPageProfileWnd::resizeEvent(QResizeEvent*)
-{
-    m_pProfile->setGeometry(rect());
 }

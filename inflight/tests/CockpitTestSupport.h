@@ -5,8 +5,10 @@
 
 #include "DetermineActiveWindow.h"
 #include "IApplication.h"
+#include "InflightStatus.h"
 #include "TileWindow.h"
 
+#include <utility>
 #include <vector>
 
 class CCodeRecordingApp : public IApplication {
@@ -36,12 +38,16 @@ public:
             activeFrame = static_cast<int>(reinterpret_cast<intptr_t>(data));
         if (code == 659)
             static_cast<CDetermineActiveWindow*>(data)->Answer(this);
+        if ((code == 670 || code == 671) && data)
+            handovers.emplace_back(code, static_cast<CInflightStatus*>(data)->IsPageKept());
     }
     int type = -2;
     SCockpitRect rect;
     bool shown = false;
     int activeFrame = -1;
     std::vector<int> codes;
+    // Each page switch notification with whether the page stays shown.
+    std::vector<std::pair<int, bool>> handovers;
 };
 
 class CRecordingTileHost : public CTileHost {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <tuple>
+#include <utility>
 
 namespace {
 
@@ -228,6 +229,28 @@ TEST_F(TileListTest, SwitchingPagesNotifiesAndRemembers)
     list.OnAppNotify(664, nullptr);
     EXPECT_EQ(list.GetCurrentPage(), CTileList::kChartSelectPage);
     EXPECT_EQ(remembered.GetPage(), CTileList::kChartSelectPage);
+}
+
+// A switch to the page already shown still hands over, but tells the page it
+// stays: its maps keep drawing instead of stopping and starting again.
+TEST_F(TileListTest, TheStatusSaysWhenASwitchShowsTheSamePageAgain)
+{
+    using Handovers = std::vector<std::pair<int, bool>>;
+    list.Load(&host);
+    list.SetPageArea(800, 600, 45);
+    list.ShowCurrentPage();
+    const auto take = [&](std::size_t window) { return std::exchange(host.windows.at(window)->handovers, {}); };
+
+    list.SelectPage(0);
+    EXPECT_EQ(take(0), (Handovers{{671, true}, {670, true}})) << "page 0 again";
+    list.SelectPage(3);
+    EXPECT_EQ(take(0), (Handovers{{671, false}})) << "page 0 left";
+    EXPECT_EQ(take(2), (Handovers{{670, false}})) << "page 3 shown";
+    list.ShowChartSelectPage();
+    list.ShowChartSelectPage();
+    EXPECT_EQ(take(2), (Handovers{{671, false}}));
+    EXPECT_EQ(take(4), (Handovers{{670, false}, {671, true}, {670, true}})) << "the chart selector asked for again";
+    EXPECT_FALSE(list.GetStatus()->IsPageKept());
 }
 
 TEST_F(TileListTest, APressMakesItsTileActiveAndMaximiseShowsItAlone)

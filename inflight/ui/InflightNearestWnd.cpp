@@ -4,6 +4,7 @@
 #include "ListWindowLayout.h"
 #include "MapWnd.h"
 #include "NearestListWnd.h"
+#include "PageMapNotify.h"
 
 CInflightNearestWnd::CInflightNearestWnd(QWidget* parent)
     : CTileDialog(parent), m_pDisplay(std::make_unique<CDisplayMapPrefs>())
@@ -29,7 +30,7 @@ CInflightNearestWnd::~CInflightNearestWnd()
 void CInflightNearestWnd::OnAppNotify(int code, void* data)
 {
     m_pList->OnAppNotify(code, data);
-    m_pMap->OnAppNotify(code, data);
+    NotifyPageMap(*m_pMap, code, data);
 }
 
 const CWaypoint* CInflightNearestWnd::GetSelected() const

@@ -15,6 +15,7 @@
 #include "MapPlateWnd.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PageMapNotify.h"
 #include "Plate.h"
 #include "Plates.h"
 #include "Waypoint.h"
@@ -256,6 +257,6 @@ void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
     default:
         break;
     }
-    m_pMap->OnAppNotify(code, data);
+    NotifyPageMap(*m_pMap, code, data);
     m_pMenu->OnAppNotify(code, data);
 }

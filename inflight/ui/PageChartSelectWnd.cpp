@@ -11,6 +11,7 @@
 #include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "PageButton.h"
+#include "PageMapNotify.h"
 #include "RasterList.h"
 #include "TabCtrlEx.h"
 #include "Waypoint.h"
@@ -147,7 +148,7 @@ void CPageChartSelectWnd::OnAppNotify(int code, void* data)
     default:
         break;
     }
-    m_pMap->OnAppNotify(code, data);
+    NotifyPageMap(*m_pMap, code, data);
     m_pMenu->OnPageNotify(code, data);
 }
 

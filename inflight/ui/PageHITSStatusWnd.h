@@ -1,22 +1,14 @@
 #pragma once
 // The in-flight page of the 3-D view's status strip.
 
-#include "TileDialog.h"
+#include "HITSStatusWnd.h"
+#include "SingleWindowPage.h"
 
-class CHITSStatusWnd;
-
-class CPageHITSStatusWnd : public CTileDialog {
+class CPageHITSStatusWnd : public CSingleWindowPage<CHITSStatusWnd> {
 public:
     static constexpr int kBlockKind = 35;
 
-    explicit CPageHITSStatusWnd(QWidget* parent);
+    explicit CPageHITSStatusWnd(QWidget* parent) : CSingleWindowPage(parent) {}
 
-    void OnAppNotify(int code, void* data) override;
-    CHITSStatusWnd* GetStrip() const { return m_pStrip; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CHITSStatusWnd* m_pStrip;
+    CHITSStatusWnd* GetStrip() const { return Hosted(); }
 };

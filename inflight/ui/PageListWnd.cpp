@@ -1,14 +1,15 @@
 #include "PageListWnd.h"
 
 #include "InflightCodes.h"
-#include "PageStatusWnd.h"
 
+// Shown for good: a page choice or Close hides only the cockpit's own menu.
 CPageListWnd::CPageListWnd(QWidget* parent, CTileList* pages)
-    : CTileDialog(parent), m_pMenu(new CPageStatusWnd(this, pages))
+    : CSingleWindowPage(parent, [pages](QWidget* page) {
+          auto* menu = new CPageStatusWnd(page, pages);
+          menu->setObjectName("PageListWnd");
+          return menu;
+      })
 {
-    m_pMenu->setObjectName("PageListWnd");
-    // Shown for good: a page choice or Close hides only the cockpit's own menu.
-    m_pMenu->show();
 }
 
 // The menu hears nothing itself: the cockpit marks and relabels its own
@@ -16,12 +17,7 @@ CPageListWnd::CPageListWnd(QWidget* parent, CTileList* pages)
 void CPageListWnd::OnAppNotify(int code, void*)
 {
     if (code == inflight::kPageShown)
-        m_pMenu->MarkCurrentPage();
+        GetMenu()->MarkCurrentPage();
     else if (code == inflight::kPagesRelabelled)
-        m_pMenu->RebuildPageButtons();
-}
-
-void CPageListWnd::resizeEvent(QResizeEvent*)
-{
-    m_pMenu->setGeometry(rect());
+        GetMenu()->RebuildPageButtons();
 }

@@ -2,12 +2,12 @@
 // The in-flight page of the page menu: the pilot's pages as buttons, the
 // current one checked, filling the page.
 
-#include "TileDialog.h"
+#include "PageStatusWnd.h"
+#include "SingleWindowPage.h"
 
-class CPageStatusWnd;
 class CTileList;
 
-class CPageListWnd : public CTileDialog {
+class CPageListWnd : public CSingleWindowPage<CPageStatusWnd> {
 public:
     static constexpr int kBlockKind = 30;
 
@@ -15,11 +15,5 @@ public:
     CPageListWnd(QWidget* parent, CTileList* pages);
 
     void OnAppNotify(int code, void* data) override;
-    CPageStatusWnd* GetMenu() const { return m_pMenu; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CPageStatusWnd* m_pMenu;
+    CPageStatusWnd* GetMenu() const { return Hosted(); }
 };

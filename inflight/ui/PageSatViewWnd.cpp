@@ -3,15 +3,16 @@
 #include "DetermineActiveWindow.h"
 #include "InflightCodes.h"
 #include "RendererGlobals.h"
-#include "SatlliteViewWnd.h"
 
 #include <QPainter>
 
 CPageSatViewWnd::CPageSatViewWnd(QWidget* parent)
-    : CTileDialog(parent), m_pSkyPlot(new CSatlliteViewWnd(ReceiverSourceOf(g_pMovingMapCtrl), this))
+    : CSingleWindowPage(parent, [](QWidget* page) {
+          auto* skyPlot = new CSatlliteViewWnd(ReceiverSourceOf(g_pMovingMapCtrl), page);
+          skyPlot->setObjectName("SatViewWnd");
+          return skyPlot;
+      })
 {
-    m_pSkyPlot->setObjectName("SatViewWnd");
-    m_pSkyPlot->show();
 }
 
 void CPageSatViewWnd::OnAppNotify(int code, void* data)
@@ -19,17 +20,12 @@ void CPageSatViewWnd::OnAppNotify(int code, void* data)
     if (code == inflight::kActiveWindowProbe) {
         auto* probe = static_cast<CDetermineActiveWindow*>(data);
         probe->Answer(static_cast<QWidget*>(this));
-        probe->Answer(static_cast<QWidget*>(m_pSkyPlot));
+        probe->Answer(static_cast<QWidget*>(GetSkyPlot()));
     }
-    m_pSkyPlot->OnAppNotify(code, data);
+    CSingleWindowPage::OnAppNotify(code, data);
 }
 
 void CPageSatViewWnd::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor(192, 192, 192));
-}
-
-void CPageSatViewWnd::resizeEvent(QResizeEvent*)
-{
-    m_pSkyPlot->setGeometry(rect());
 }

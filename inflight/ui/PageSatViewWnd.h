@@ -1,21 +1,16 @@
 #pragma once
 // The in-flight page of the GPS satellites' sky plot.
 
-#include "TileDialog.h"
+#include "SatlliteViewWnd.h"
+#include "SingleWindowPage.h"
 
-class CSatlliteViewWnd;
-
-class CPageSatViewWnd : public CTileDialog {
+class CPageSatViewWnd : public CSingleWindowPage<CSatlliteViewWnd> {
 public:
     explicit CPageSatViewWnd(QWidget* parent);
 
     void OnAppNotify(int code, void* data) override;
-    CSatlliteViewWnd* GetSkyPlot() const { return m_pSkyPlot; }
+    CSatlliteViewWnd* GetSkyPlot() const { return Hosted(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CSatlliteViewWnd* m_pSkyPlot;
 };

@@ -13,6 +13,7 @@
 #include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "PageButton.h"
+#include "PageMapNotify.h"
 #include "VectorLayerRows.h"
 #include "VectorMenuRows.h"
 #include "Waypoint.h"
@@ -142,7 +143,7 @@ void CPageVectorWnd::OnAppNotify(int code, void* data)
     TrackOwnMenu(code, data);
     if (code == NOTIFY_MAP_REBUILT || code == inflight::kZoomOut || code == inflight::kZoomIn)
         m_pDetails->SetArea(m_pMap->GetVisibleChartRect());
-    m_pMap->OnAppNotify(code, data);
+    NotifyPageMap(*m_pMap, code, data);
     m_pMenu->OnPageNotify(code, data);
     m_pDetails->OnAppNotify(code, data);
 }

@@ -1,20 +1,12 @@
 #pragma once
 // The in-flight page of the satellite-weather status list.
 
-#include "TileDialog.h"
+#include "InflightXMStatus.h"
+#include "SingleWindowPage.h"
 
-class CInflightXMStatus;
-
-class CPageXMStatusWnd : public CTileDialog {
+class CPageXMStatusWnd : public CSingleWindowPage<CInflightXMStatus> {
 public:
-    explicit CPageXMStatusWnd(QWidget* parent);
+    explicit CPageXMStatusWnd(QWidget* parent) : CSingleWindowPage(parent) {}
 
-    void OnAppNotify(int code, void* data) override;
-    CInflightXMStatus* GetStatus() const { return m_pStatus; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CInflightXMStatus* m_pStatus;
+    CInflightXMStatus* GetStatus() const { return Hosted(); }
 };

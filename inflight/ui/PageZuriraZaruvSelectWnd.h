@@ -2,11 +2,10 @@
 // The in-flight page of the airport directory: the directory's tree and
 // search box beside its pages, in a split window as on the main window's tab.
 
-#include "TileDialog.h"
+#include "SingleWindowPage.h"
+#include "SplitWnd.h"
 
-class CSplitWnd;
-
-class CPageZuriraZaruvSelectWnd : public CTileDialog {
+class CPageZuriraZaruvSelectWnd : public CSingleWindowPage<CSplitWnd> {
 public:
     static constexpr unsigned kPanelId = 2002;
     static constexpr unsigned kTreeId = 3003;
@@ -16,12 +15,5 @@ public:
 
     // Every code goes on to both panes.
     void OnAppNotify(int code, void* data) override;
-    void RecalcLayout() override;
-    CSplitWnd* GetPanel() const { return m_pPanel; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    CSplitWnd* m_pPanel;
+    CSplitWnd* GetPanel() const { return Hosted(); }
 };

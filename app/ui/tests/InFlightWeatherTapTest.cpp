@@ -3,28 +3,22 @@
 
 #include "AirportList.h"
 #include "DataFileAccess.h"
-#include "EntireRouteList.h"
-#include "FakeMessageBox.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
 #include "InFlightWnd.h"
 #include "InflightCommands.h"
 #include "InflightListCtrl.h"
 #include "InflightPrefs.h"
-#include "MainFrame.h"
+#include "MainWindowFixture.h"
 #include "MapWindowGlobals.h"
 #include "MapWnd.h"
 #include "Metar.h"
 #include "MetarList.h"
 #include "NavListGlobals.h"
 #include "PageVectorWnd.h"
-#include "ProgramPrefs.h"
-#include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "SatelliteWeather.h"
-#include "ShellFixture.h"
 #include "Waypoint.h"
-#include "WinApp.h"
 #include "XMCurrent.h"
 #include "XMMapInfoListWnd.h"
 #include "XMMapPrefs.h"
@@ -33,35 +27,24 @@
 
 #include <QTest>
 
-#include <cstdlib>
-#include <memory>
-
 namespace {
 
 constexpr int kMetarRow = 105;
 
-class InFlightWeatherTapTest : public ShellFixture {
+class InFlightWeatherTapTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        MainWindowFixture::SetUp();
         ShellGlobals().documentsFolder = folder.string() + "/";
-        app = std::make_unique<CWinApp>();
-        app->SetRegistryKey("Aurifal");
-        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
-        prefs = std::make_unique<CProgramPrefs>(folder);
+        LoadProgramPrefs();
         theAllPrefs->GetInflightPrefs()->SetStartXM(0);
         theAirportList = &airports;
         // The receiver's METAR product, as the weather's poll files it.
         store.StoreProduct(1513, MakeXMTextProduct(5, std::string("XM KSEA 121753Z 16008KT 10SM FEW030 12/06 A3002") + '\0', 1));
         PublishXMStore(&store);
-        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
-        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
-                                             folder.string() + "/");
-        frame = std::make_unique<CMainFrame>();
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
+        OpenDocument();
+        MakeFrame();
         SetMapWindowGlobals(frame->GetSharedGLContext());
     }
     void TearDown() override
@@ -70,11 +53,7 @@ protected:
         ClearMapWindowGlobals();
         PublishXMStore(nullptr);
         theAirportList = nullptr;
-        doc.reset();
-        trip.reset();
-        prefs.reset();
-        app.reset();
-        ShellFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
     // The cockpit's first vector map page.
@@ -109,11 +88,6 @@ protected:
     CDataFileAccess access{sampleRoot};
     CAirportList airports{sampleRoot, &access};
     CXMCurrent store;
-    std::unique_ptr<CWinApp> app;
-    std::unique_ptr<CProgramPrefs> prefs;
-    std::unique_ptr<CEntireRouteList> trip;
-    std::unique_ptr<CQzEngineDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 }  // namespace

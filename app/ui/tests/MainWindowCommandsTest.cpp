@@ -43,6 +43,7 @@
 #include "WeatherCommands.h"
 #include "MainFrame.h"
 #include "MainMenu.h"
+#include "MainWindowFixture.h"
 #include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MovingMapCtrl.h"
@@ -189,41 +190,17 @@ struct SimulatedGps {
     CMovingMapCtrl ctrl;
 };
 
-class MainWindowCommandsTest : public ShellFixture {
+class MainWindowCommandsTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        MainWindowFixture::SetUp();
         ShellGlobals().documentsFolder = folder.string() + "/";
-        app = std::make_unique<CWinApp>();
-        app->SetRegistryKey("Aurifal");
-        auto dialog = std::make_unique<CFakeFileDialog>();
-        files = dialog.get();
-        app->SetFileDialog(std::move(dialog));
-        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
-        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
+        UseFakeFileDialog();
+        OpenDocument();
         FillTrip();
-        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
-                                             folder.string() + "/");
+        appCommandTarget = &appCommands;
         MakeFrame();
-    }
-    void TearDown() override
-    {
-        frame.reset();
-        doc.reset();
-        trip.reset();
-        app.reset();
-        ShellFixture::TearDown();
-    }
-
-    // The main window over the document, as the program opens it.
-    void MakeFrame()
-    {
-        frame = std::make_unique<CMainFrame>();
-        frame->SetAppCommandTarget(&appCommands);
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
     }
 
     // KSEA, SEA, KPAE in one leg.
@@ -297,12 +274,7 @@ protected:
         return entries;
     }
 
-    std::unique_ptr<CWinApp> app;
-    CFakeFileDialog* files = nullptr;
-    std::unique_ptr<CEntireRouteList> trip;
-    std::unique_ptr<CQzEngineDoc> doc;
     AppCommands appCommands;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
@@ -917,7 +889,7 @@ TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
     // View Script Config... shows the loaded script; OK gives the view the
     // one the dialog ends with, none once it was closed.
     int rows = -1;
-    PickMenuEntry(*frame, "View", CViewScriptPlayer::kConfigureCommand, [&](QWidget* modal) {
+    PickMenuEntry("View", CViewScriptPlayer::kConfigureCommand, [&](QWidget* modal) {
         auto* dialog = dynamic_cast<CViewScriptDlg*>(modal);
         ASSERT_NE(dialog, nullptr);
         rows = static_cast<QTreeWidget*>(dialog->GetDlgItem(CViewScriptDlg::kListId))->topLevelItemCount();

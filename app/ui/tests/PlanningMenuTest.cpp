@@ -8,19 +8,10 @@
 #include "AppGlobals.h"
 #include "CGPoint.h"
 #include "ChartDot.h"
-#include "EntireRouteList.h"
-#include "FakeFileDialog.h"
-#include "FakeMessageBox.h"
-#include "MainFrame.h"
-#include "MenuEntryPicker.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "MomentArm.h"
 #include "PrefsDlg.h"
-#include "ProgramPrefs.h"
-#include "QzEngineDoc.h"
-#include "QzEngineView.h"
-#include "ShellFixture.h"
-#include "WinApp.h"
 
 #include <QListWidget>
 #include <QMenu>
@@ -28,27 +19,20 @@
 #include <QTabBar>
 #include <QTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
 
-class PlanningMenuTest : public ShellFixture {
+class PlanningMenuTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        app = std::make_unique<CWinApp>();
-        app->SetRegistryKey("Aurifal");
-        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
-        auto fileDialog = std::make_unique<CFakeFileDialog>();
-        files = fileDialog.get();
-        app->SetFileDialog(std::move(fileDialog));
+        MainWindowFixture::SetUp();
+        UseFakeFileDialog();
         WriteWholeFile(folder / "docs/Aircraft/N172.acft", "<Aircraft/>");
         // Edit/Aircraft opens the Preferences dialog, which needs the
         // preferences and their folders.
-        programPrefs = std::make_unique<CProgramPrefs>(folder);
+        LoadProgramPrefs();
         aircraft = std::make_unique<CAircraftList>(folder.string() + "/docs/");
         CAircraft& skyhawk = *aircraft->GetAircraft(0);
         skyhawk.SetDescription("Skyhawk");
@@ -63,40 +47,20 @@ protected:
         for (const auto& [weight, arm] : {std::pair{0.0, 35.0}, {0.0, 60.0}, {700.0, 60.0}, {700.0, 35.0}})
             skyhawk.GetEnvelope().Add(new CCGPoint(weight, arm));
         g_pAircraftList = aircraft.get();
-        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), aircraft.get());
-        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), aircraft.get(), folder.string() + "/",
-                                             folder.string() + "/");
+        OpenDocument(aircraft.get());
         ShellGlobals().documentsFolder = folder.string() + "/docs/";
-        frame = std::make_unique<CMainFrame>();
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        MakeFrame();
+        ShowFrame();
     }
     void TearDown() override
     {
-        frame.reset();
-        doc.reset();
-        trip.reset();
+        CloseMainWindow();
         g_pAircraftList = nullptr;
         aircraft.reset();
-        programPrefs.reset();
-        app.reset();
-        ShellFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
-    void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
-    {
-        ::PickMenuEntry(*frame, popup, id, answer);
-    }
-
-    std::unique_ptr<CWinApp> app;
-    CFakeFileDialog* files = nullptr;
-    std::unique_ptr<CProgramPrefs> programPrefs;
     std::unique_ptr<CAircraftList> aircraft;
-    std::unique_ptr<CEntireRouteList> trip;
-    std::unique_ptr<CQzEngineDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(PlanningMenuTest, WeightAndBalanceOpensOnTheTripsAircraftAndShowsThePointInside)

@@ -4,19 +4,11 @@
 
 #include "AppGlobals.h"
 #include "Edition.h"
-#include "EntireRouteList.h"
-#include "FakeMessageBox.h"
 #include "FolderBrowseDlg.h"
+#include "MainWindowFixture.h"
 #include "ModalAnswer.h"
-#include "MainFrame.h"
-#include "MenuEntryPicker.h"
 #include "PilotList.h"
 #include "PrefsDlg.h"
-#include "ProgramPrefs.h"
-#include "QzEngineDoc.h"
-#include "QzEngineView.h"
-#include "ShellFixture.h"
-#include "WinApp.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,64 +18,41 @@
 #include <QTest>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <set>
 
 namespace {
 
-class PrefsMenuTest : public ShellFixture {
+class PrefsMenuTest : public MainWindowFixture {
 protected:
     void SetUp() override
     {
-        ShellFixture::SetUp();
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-        app = std::make_unique<CWinApp>();
-        app->SetRegistryKey("Aurifal");
-        app->SetMessageBox(std::make_unique<CFakeMessageBox>());
-        programPrefs = std::make_unique<CProgramPrefs>(folder);
+        MainWindowFixture::SetUp();
+        LoadProgramPrefs();
         pilots = std::make_unique<CPilotList>(folder.string() + "/");
         g_pPilots = pilots.get();
         g_nEdition = EDITION_MAPCRATE_PRO;
-        trip = std::make_unique<CEntireRouteList>(*app->GetProfile(), nullptr);
-        doc = std::make_unique<CQzEngineDoc>(trip.get(), app->GetProfile(), nullptr, folder.string() + "/",
-                                             folder.string() + "/");
-        frame = std::make_unique<CMainFrame>();
-        frame->GetView()->SetDocument(doc.get());
-        frame->InitialUpdateFrame();
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        OpenDocument();
+        MakeFrame();
+        ShowFrame();
     }
     void TearDown() override
     {
-        frame.reset();
-        doc.reset();
-        trip.reset();
+        CloseMainWindow();
         g_nEdition = EDITION_AURIFAL;
         g_pPilots = nullptr;
         pilots->DeleteAll();
         pilots.reset();
-        programPrefs.reset();
-        app.reset();
-        ShellFixture::TearDown();
+        MainWindowFixture::TearDown();
     }
 
-    void PickMenuEntry(const QString& popup, UINT id, const std::function<void(QWidget*)>& answer) const
-    {
-        ::PickMenuEntry(*frame, popup, id, answer);
-    }
     static int CurrentPage(const QWidget* dialog)
     {
         const auto* prefsDlg = dynamic_cast<const CPrefsDlg*>(dialog);
         return prefsDlg ? prefsDlg->GetCurrentPageId() : -1;
     }
 
-    std::unique_ptr<CWinApp> app;
-    std::unique_ptr<CProgramPrefs> programPrefs;
     std::unique_ptr<CPilotList> pilots;
-    std::unique_ptr<CEntireRouteList> trip;
-    std::unique_ptr<CQzEngineDoc> doc;
-    std::unique_ptr<CMainFrame> frame;
 };
 
 TEST_F(PrefsMenuTest, MapPreferencesOpensTheGeneralPageWithItsSettingsGrid)
