@@ -403,10 +403,13 @@ int CQzEngineApp::ExitInstance()
 
 bool CQzEngineApp::WaitForThread(CWinThread* thread)
 {
-    return WaitForThreadEnd(thread, kThreadEndBound, [this] {
-        if (m_pClosing)
-            m_pClosing->Pump();
-    });
+    return WaitForThreadEnd(thread, kThreadEndBound, [this] { PumpClosingWindow(); });
+}
+
+void CQzEngineApp::PumpClosingWindow()
+{
+    if (m_pClosing)
+        m_pClosing->Pump();
 }
 
 void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::string& servicesFolder)
@@ -444,31 +447,23 @@ void CQzEngineApp::StartDataLoader(const std::string& dataRoot, const std::strin
 
 void CQzEngineApp::LookUpSavedAccount()
 {
-    if (m_strAccountPath.empty() || m_pAccountLookupThread)
+    if (m_strAccountPath.empty() || m_accountLookup.thread)
         return;
     // The look-up's own copy of the saved record: the program's belongs to the main thread.
-    m_pAccountLookupThread = StartAccountLookup([accountPath = m_strAccountPath]() -> std::unique_ptr<CUserInfo> {
-        auto record = std::make_unique<CUserInfo>();
-        if (!record->Load(accountPath) || record->m_strEmail.empty() || record->m_strPassword.empty())
-            return nullptr;
-        if (CInternet::CheckConnection() != 1)
-            return nullptr;
-        record->LookupAccount(theServerBase);
-        return record;
+    m_accountLookup = StartAccountLookup([accountPath = m_strAccountPath](const std::atomic<bool>& stop) {
+        return ::LookUpSavedAccount(accountPath, stop);
     });
 }
 
 void CQzEngineApp::EndAccountLookup()
 {
-    if (!m_pAccountLookupThread)
+    if (!m_accountLookup.thread)
         return;
-    if (!WaitForThread(m_pAccountLookupThread)) {
+    if (!StopAccountLookup(m_accountLookup, kThreadEndBound, [this] { PumpClosingWindow(); })) {
         // Left to the end of the process: the thread owns all it reads.
         LogLine("The account look-up did not end in time; shutting down without it.");
-    } else {
-        delete m_pAccountLookupThread;
+        m_accountLookup = {};
     }
-    m_pAccountLookupThread = nullptr;
 }
 
 std::optional<int> CQzEngineApp::GetLoaderFinishedCount() const

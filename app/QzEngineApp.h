@@ -16,6 +16,7 @@
 // download and pending working folders, the data-file access, the globals,
 // the instance guard.
 
+#include "AccountLookup.h"
 #include "BackupCommands.h"
 #include "CommandTarget.h"
 #include "CoreObject.h"
@@ -134,7 +135,7 @@ private:
     void ApplyLookedUpAccount(std::unique_ptr<CUserInfo> lookedUp);
     // Once loaded, the saved account is looked up on a thread of its own.
     void LookUpSavedAccount();
-    // Waits a bounded time for the look-up to end.
+    // Stops the look-up and waits a bounded time for it to end.
     void EndAccountLookup();
     // Unless in the portable layout, an account without e-mail or password
     // is set up when the server answers.
@@ -153,6 +154,7 @@ private:
     void DeleteWorkingFolders() const;
     // Waits with the bound, keeping the shut-down window (if any) painting.
     bool WaitForThread(CWinThread* thread);
+    void PumpClosingWindow();
 
     std::unique_ptr<CLimitSingleInstance> m_pInstanceGuard;
     std::unique_ptr<CExtractErrorWatch> m_pExtractErrors;
@@ -168,7 +170,7 @@ private:
     std::string m_strSavedAppName;
     CDataLoader* m_pDataLoader = nullptr;
     CWinThread* m_pLoaderThread = nullptr;
-    CWinThread* m_pAccountLookupThread = nullptr;
+    SAccountLookupRun m_accountLookup;
 
     std::vector<std::string> m_arguments;
     CQzCommandLineInfo m_cmdInfo;

@@ -15,7 +15,7 @@ std::string FirstLine(const std::string& text)
 
 } // namespace
 
-int CInternet::CheckConnection()
+int CInternet::CheckConnection(const std::atomic<bool>* stop)
 {
     if (!IsServerBaseSet())
         return 0;
@@ -23,6 +23,7 @@ int CInternet::CheckConnection()
     client.SetConnectTimeoutMs(kConnectTimeoutMs);
     client.SetTransferTimeoutMs(kTransferTimeoutMs);
     client.SetMaxBodyBytes(kMaxReplyBytes);
+    client.SetStopFlag(stop);
     const SHttpReply reply = client.Get(theServerBase + "getok.php");
     // An error page (a proxy's or the server's own) says nothing about the script.
     return reply.IsSuccess() && FirstLine(reply.body) == "OK" ? 1 : 0;

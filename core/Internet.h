@@ -4,6 +4,7 @@
 
 #include "CoreObject.h"
 
+#include <atomic>
 #include <cstddef>
 
 class CInternet : public CCoreObject {
@@ -15,6 +16,7 @@ public:
 
     // 1 when the server's "getok.php" answers with a success status and a
     // first line of exactly "OK"; 0 otherwise (no network, no server, an error
-    // page, time-out, server address unset). Blocks until it knows; any thread.
-    static int CheckConnection();
+    // page, time-out, server address unset). Blocks until it knows, or until
+    // *stop turns true (then 0); any thread.
+    static int CheckConnection(const std::atomic<bool>* stop = nullptr);
 };

@@ -62,6 +62,40 @@ struct CurlDeleter {
 struct HeaderListDeleter {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
 };
+struct MultiDeleter {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+
+// The transfer of easy, as curl_easy_perform runs it, but waking at least
+// every stopCheckMs to look at the stop flag. stopped tells whether the flag
+// ended it.
+CURLcode PerformUnlessStopped(CURL* easy, const std::atomic<bool>* stop, long stopCheckMs, bool& stopped)
+{
+    stopped = false;
+    std::unique_ptr<CURLM, MultiDeleter> multi(curl_multi_init());
+    if (!multi || curl_multi_add_handle(multi.get(), easy) != CURLM_OK)
+        return CURLE_OUT_OF_MEMORY;
+    CURLcode result = CURLE_OK;
+    int running = 1;
+    while (running) {
+        if (stop && stop->load()) {
+            stopped = true;
+            result = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_perform(multi.get(), &running) != CURLM_OK
+            || (running && curl_multi_poll(multi.get(), nullptr, 0, static_cast<int>(stopCheckMs), nullptr) != CURLM_OK)) {
+            result = CURLE_OUT_OF_MEMORY;
+            break;
+        }
+    }
+    int queued = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi.get(), &queued))
+        if (message->msg == CURLMSG_DONE && message->easy_handle == easy)
+            result = message->data.result;
+    curl_multi_remove_handle(multi.get(), easy);
+    return result;
+}
 
 } // namespace
 
@@ -116,10 +150,13 @@ SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postB
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &sink);
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
-    const CURLcode result = curl_easy_perform(h);
+    bool stopped = false;
+    const CURLcode result = PerformUnlessStopped(h, m_pStop, kStopCheckMs, stopped);
     if (result != CURLE_OK) {
         reply.body.clear();
-        if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED)
+        if (stopped)
+            reply.error = "request stopped";
+        else if (sink.overflow || result == CURLE_FILESIZE_EXCEEDED)
             reply.error = "reply larger than " + std::to_string(m_maxBodyBytes) + " bytes";
         else
             reply.error = *errorText ? errorText : curl_easy_strerror(result);

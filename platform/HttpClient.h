@@ -4,10 +4,13 @@
 // Every request is bounded: it gives up when the connection is not made in
 // time, when the whole transfer takes too long and when the reply grows past
 // a size limit, so no caller (start-up included) can hang on a silent server
-// or fill memory from a broken one. Only http and https are spoken; a redirect
+// or fill memory from a broken one. A request given a stop flag also gives up
+// soon after the flag is set, so a thread can be ended while its server is
+// silent. Only http and https are spoken; a redirect
 // may not downgrade https to http nor lead to any other scheme. Replies always
 // come fresh from the server, never from a cache on the way.
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -31,12 +34,17 @@ public:
     static constexpr long kDefaultTransferTimeoutMs = 60000;
     static constexpr std::size_t kDefaultMaxBodyBytes = 16u * 1024u * 1024u;
     static constexpr long kMaxRedirects = 5;
+    // How often a request looks at its stop flag while it waits on the server.
+    static constexpr long kStopCheckMs = 50;
 
     void SetConnectTimeoutMs(long milliseconds) { m_connectTimeoutMs = milliseconds; }
     // The limit on the whole request, from connecting to the last byte.
     void SetTransferTimeoutMs(long milliseconds) { m_transferTimeoutMs = milliseconds; }
     // A reply whose body would exceed this many bytes counts as not received.
     void SetMaxBodyBytes(std::size_t bytes) { m_maxBodyBytes = bytes; }
+    // A request gives up (not received) once *stop is true; the flag must
+    // outlive the request. Null: no stop.
+    void SetStopFlag(const std::atomic<bool>* stop) { m_pStop = stop; }
 
     long GetConnectTimeoutMs() const { return m_connectTimeoutMs; }
     long GetTransferTimeoutMs() const { return m_transferTimeoutMs; }
@@ -55,4 +63,5 @@ private:
     long m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     long m_transferTimeoutMs = kDefaultTransferTimeoutMs;
     std::size_t m_maxBodyBytes = kDefaultMaxBodyBytes;
+    const std::atomic<bool>* m_pStop = nullptr;
 };

@@ -247,6 +247,12 @@ int CCheckNewSoftware::IsDownloading() const
     return m_nDownloading;
 }
 
+bool CCheckNewSoftware::HasDownloadEnded() const
+{
+    // The download runs on the thread the check ran on.
+    return IsDownloading() && IsCheckFinished();
+}
+
 std::int64_t CCheckNewSoftware::GetDownloadedBytes() const
 {
     const CSingleLock lock = ScopedLock();

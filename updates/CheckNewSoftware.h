@@ -72,6 +72,9 @@ public:
     // True once OfferInstall asked to install (whatever the answer).
     bool HasAsked() const { return m_nAsked != 0; }
     int IsDownloading() const;
+    // True once the installer download of this run has ended, whether the
+    // installer arrived or not.
+    bool HasDownloadEnded() const;
     std::int64_t GetDownloadedBytes() const;
     // data root + "Download/" + the installer's name; empty until an offer came.
     std::string GetInstallerPath() const;

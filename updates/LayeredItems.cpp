@@ -2,8 +2,10 @@
 
 #include <map>
 
-const std::vector<std::string>* GetItemLevels(int itemId)
+std::vector<std::string> GetItemStems(int itemId, const std::string& stem, const std::string& fileName)
 {
+    if (!stem.empty())
+        return {stem};
     static const std::map<int, std::vector<std::string>> levels = {
         {133, {"terr3"}},
         {205, {"terr2", "terr4", "terr5", "terr6", "terr7"}},
@@ -11,5 +13,5 @@ const std::vector<std::string>* GetItemLevels(int itemId)
         {137, {"satlevel9"}},
     };
     const auto found = levels.find(itemId);
-    return found == levels.end() ? nullptr : &found->second;
+    return found == levels.end() ? std::vector<std::string>{fileName} : found->second;
 }

@@ -6,5 +6,7 @@
 #include <string>
 #include <vector>
 
-// The level names of an item id in order; null for an item of one file set.
-const std::vector<std::string>* GetItemLevels(int itemId);
+// The stems an item's files are looked for by: a layered item's levels in
+// order when no stem is given; otherwise the stem given, or else the item's
+// own file name.
+std::vector<std::string> GetItemStems(int itemId, const std::string& stem, const std::string& fileName);

@@ -2,11 +2,11 @@
 
 #include "BinPackageExtractor.h"
 #include "DataFileLog.h"
-#include "DirInfo.h"
 #include "ExtractBINException.h"
 #include "FileException.h"
 #include "ItemStatus.h"
 #include "Path.h"
+#include "SnapshotFiles.h"
 #include "SubscriptionItem.h"
 
 #include <filesystem>
@@ -43,15 +43,9 @@ void CleanUp(const SExtractPaths& paths, const CBinPackageExtractor& extractor, 
     fs::remove(paths.package, error);
     for (const std::string& written : extractor.GetWrittenFiles())
         fs::remove(written, error);
-    const CDirInfo leftovers(paths.target + "/", paths.stem + ".*", "");
-    for (int i = 0; i < leftovers.GetItemCount(); ++i) {
-        std::string name;
-        std::string relativePath;
-        std::uint64_t size = 0;
-        leftovers.GetItem(i, name, relativePath, size);
-        if (!name.empty() && relativePath.empty())
-            fs::remove(leftovers.GetItemDiskPath(i), error);
-    }
+    for (const SSnapshotFile& leftover : ListFiles(paths.target + "/", paths.stem + ".*", ""))
+        if (leftover.relativePath.empty())
+            fs::remove(leftover.diskPath, error);
 }
 
 } // namespace

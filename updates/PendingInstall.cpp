@@ -1,13 +1,13 @@
 #include "PendingInstall.h"
 
 #include "DataFileLog.h"
-#include "DirInfo.h"
 #include "FileCombiner.h"
 #include "FileException.h"
 #include "ItemStatus.h"
 #include "LayeredItems.h"
 #include "Path.h"
 #include "SecureFile.h"
+#include "SnapshotFiles.h"
 #include "SubscriptionItem.h"
 
 #include <filesystem>
@@ -39,13 +39,8 @@ CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot
 bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& stem)
 {
     SFileCounts counts;
-    const auto* levels = stem.empty() ? GetItemLevels(item.m_nID) : nullptr;
-    if (levels) {
-        for (const std::string& level : *levels)
-            InstallFiles(item, level, counts);
-    } else {
-        InstallFiles(item, stem.empty() ? item.m_strFilename : stem, counts);
-    }
+    for (const std::string& itemStem : GetItemStems(item.m_nID, stem, item.m_strFilename))
+        InstallFiles(item, itemStem, counts);
     // Every level of a layered item counts: one level left behind keeps it Update Ready.
     if (counts.dealtWith > 0 && counts.left == 0)
         item.SetStatus(ItemStatus::kCurrent);
@@ -54,15 +49,9 @@ bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& st
 
 void CPendingInstall::InstallFiles(const CSubscriptionItem& item, const std::string& stem, SFileCounts& counts)
 {
-    const CDirInfo files(m_strPending, CSubscriptionItem::StemOf(stem) + "*.*", item.m_strInstallPath + "\\");
-    for (int i = 0; i < files.GetItemCount(); ++i) {
-        std::string fileName;
-        std::string relativeFolder;
-        std::uint64_t size = 0;
-        files.GetItem(i, fileName, relativeFolder, size);
-        if (fileName.empty())
-            continue;
-        if (InstallFile(item, relativeFolder, fileName) == EFileResult::kLeft)
+    for (const SSnapshotFile& file :
+         ListFiles(m_strPending, CSubscriptionItem::StemOf(stem) + "*.*", item.m_strInstallPath + "\\")) {
+        if (InstallFile(item, file.relativePath, file.name) == EFileResult::kLeft)
             ++counts.left;
         else
             ++counts.dealtWith;

@@ -81,10 +81,10 @@ public:
     std::string m_strMediaPath;
 
 private:
-    // The installed or pending scan; pending adds up every counted file and
-    // takes any revision.
+    // The installed or pending scan of one stem; pending adds up every
+    // counted file and takes any revision.
     int ScanFiles(const std::string& root, const std::string& stem, bool pending);
-    // A layered item's levels one by one (every level is looked at), else ScanFiles.
+    // ScanFiles of each of the item's stems (every level of a layered item is looked at).
     int CheckLevels(const std::string& root, const std::string& stem, bool pending);
     // Counts a data file whose header carries the item's id (and, unless
     // anyRevision, a revision no lower than the item's); takes the header's

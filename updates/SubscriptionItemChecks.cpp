@@ -3,12 +3,12 @@
 
 #include "SubscriptionItem.h"
 
-#include "DirInfo.h"
 #include "FileException.h"
 #include "ItemStatus.h"
 #include "LayeredItems.h"
 #include "Path.h"
 #include "SecureFile.h"
+#include "SnapshotFiles.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,24 +42,16 @@ bool CSubscriptionItem::CountDataFile(const std::string& path, bool anyRevision)
 
 int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& stem, bool pending)
 {
-    const std::string name = StemOf(stem.empty() ? m_strFilename : stem);
+    const std::string name = StemOf(stem);
     if (!pending || m_nExtractedSize < 0)
         m_nExtractedSize = 0;
-    const CDirInfo files(root, name + "*.*", m_strInstallPath + "\\");
     int result = 0;
-    for (int i = 0; i < files.GetItemCount(); ++i) {
-        std::string fileName;
-        std::string relativePath;
-        std::uint64_t size = 0;
-        files.GetItem(i, fileName, relativePath, size);
-        if (fileName.empty())
-            continue;
-        const std::string path = files.GetItemDiskPath(i);
-        const bool counted = m_nFileType == 1 ? CountDataFile(path, pending)
-                                              : OpensForReading(path, CFile::modeDiskPath);
+    for (const SSnapshotFile& file : ListFiles(root, name + "*.*", m_strInstallPath + "\\")) {
+        const bool counted = m_nFileType == 1 ? CountDataFile(file.diskPath, pending)
+                                              : OpensForReading(file.diskPath, CFile::modeDiskPath);
         if (!counted)
             continue;
-        m_nExtractedSize += static_cast<std::int64_t>(size);
+        m_nExtractedSize += static_cast<std::int64_t>(file.sizeBytes);
         result = 1;
         if (!pending)
             break;
@@ -72,12 +64,9 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
 int CSubscriptionItem::CheckLevels(const std::string& root, const std::string& stem, bool pending)
 {
     const CSingleLock lock = ScopedLock();
-    const auto* levels = stem.empty() ? GetItemLevels(m_nID) : nullptr;
-    if (!levels)
-        return ScanFiles(root, stem, pending);
     int all = 1;
-    for (const std::string& level : *levels)
-        all &= ScanFiles(root, level, pending);
+    for (const std::string& itemStem : GetItemStems(m_nID, stem, m_strFilename))
+        all &= ScanFiles(root, itemStem, pending);
     return all;
 }
 
@@ -119,15 +108,9 @@ int CSubscriptionItem::CheckDownloadParts(const std::string& folder)
     for (int part = 0; part < m_nNumberFiles; ++part) {
         char mask[32];
         std::snprintf(mask, sizeof mask, "-%.3d.bin", part);
-        const CDirInfo files(folder, stem + mask, m_strInstallPath + "\\");
-        for (int i = 0; i < files.GetItemCount(); ++i) {
-            std::string fileName;
-            std::string relativePath;
-            std::uint64_t size = 0;
-            files.GetItem(i, fileName, relativePath, size);
-            if (!fileName.empty() && OpensForReading(files.GetItemDiskPath(i), CFile::modeDiskPath))
+        for (const SSnapshotFile& file : ListFiles(folder, stem + mask, m_strInstallPath + "\\"))
+            if (OpensForReading(file.diskPath, CFile::modeDiskPath))
                 ++count;
-        }
     }
     if (count != m_nNumberFiles)
         return 0;

@@ -111,10 +111,12 @@ CUserInfo::SCreateResult CUserInfo::CreateAccount(const std::string& serverBase)
     return {true, {}};
 }
 
-void CUserInfo::LookupAccount(const std::string& serverBase)
+void CUserInfo::LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop)
 {
     const std::string form = "lookup=1&email=" + EncodeFormValue(m_strEmail) + "&password=" + EncodeFormValue(m_strPassword);
-    const SHttpReply reply = CHttpClient().Post(serverBase + kScript, form);
+    CHttpClient client;
+    client.SetStopFlag(stop);
+    const SHttpReply reply = client.Post(serverBase + kScript, form);
     if (reply.IsSuccess())
         ApplyLookupReply(reply.body);
 }

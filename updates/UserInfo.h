@@ -6,6 +6,7 @@
 
 #include "CoreObject.h"
 
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -40,8 +41,9 @@ public:
     // Sends the new-account form to serverBase (ending with "/").
     SCreateResult CreateAccount(const std::string& serverBase) const;
     // Looks the account up; only a reply that is the account record fills
-    // the record and marks it verified. Anything else changes nothing.
-    void LookupAccount(const std::string& serverBase);
+    // the record and marks it verified. Anything else changes nothing, as
+    // does a look-up given up because *stop turned true.
+    void LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop = nullptr);
     // Applies a lookup reply's body; false (record unchanged) when it is not
     // an account record: "*** No Record ***", markup, more lines than a
     // record has, a newsletter that is not a number.

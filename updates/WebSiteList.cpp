@@ -1,6 +1,6 @@
 #include "WebSiteList.h"
 
-#include "DirInfo.h"
+#include "SnapshotFiles.h"
 #include "WebSite.h"
 
 #include <algorithm>
@@ -41,13 +41,10 @@ std::string LowerCase(std::string text)
 
 CWebSiteList::CWebSiteList(const std::string& servicesFolder)
 {
-    const CDirInfo tree(servicesFolder, "*.*", "");
-    for (int i = 0; i < tree.GetItemCount(); ++i) {
-        std::string name, relative;
-        std::uint64_t size = 0;
-        if (!tree.GetItem(i, name, relative, size) || LowerCase(name) != kFileName)
+    for (const SSnapshotFile& found : ListFiles(servicesFolder, "*.*", "")) {
+        if (LowerCase(found.name) != kFileName)
             continue;
-        std::ifstream file(tree.GetItemDiskPath(i), std::ios::binary);
+        std::ifstream file(found.diskPath, std::ios::binary);
         if (!file)
             continue;
         std::ostringstream text;

@@ -184,7 +184,8 @@ TEST_F(AccountLookupTest, CountsTheFinishedDataSetsAndLooksTheSavedAccountUp)
 }
 
 // A server that keeps the look-up waiting holds nothing back: loading ends
-// while the request is still open, and the record stays as it was.
+// while the request is still open, the record stays as it was, and the
+// program's end does not wait for the server.
 TEST_F(AccountLookupTest, AServerThatAnswersLateDoesNotHoldTheEndOfLoading)
 {
     STestHttpResponse silent;
@@ -195,8 +196,7 @@ TEST_F(AccountLookupTest, AServerThatAnswersLateDoesNotHoldTheEndOfLoading)
     ASSERT_TRUE(LoadSampleData(app, view));
     ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/auregister.php") == 1; }, 10000));
     EXPECT_EQ(program.m_nVerified, 0);
-    // The look-up fails when the server goes; the app waits for its thread as it ends.
-    server.Stop();
+    // The app's end stops the look-up the server still keeps waiting.
 }
 
 TEST_F(DataLoaderTest, DirectoryDataSetIsBuiltByTheProgramsHookAndPublishedOnce)

@@ -18,7 +18,7 @@ constexpr int kAurifalSoftwareId = 9;
 
 } // namespace
 
-CSoftwareUpdateOffer::CSoftwareUpdateOffer(CCheckNewSoftware* checker, int edition, QWidget* mainWindow)
+CSoftwareUpdateOffer::CSoftwareUpdateOffer(CCheckNewSoftware* checker, int edition, QWidget* mainWindow, int timerMs)
     : QObject(mainWindow), m_pChecker(checker), m_pTimer(new QTimer(this))
 {
     if (!m_pChecker)
@@ -42,7 +42,7 @@ CSoftwareUpdateOffer::CSoftwareUpdateOffer(CCheckNewSoftware* checker, int editi
         [mainWindow] { QTimer::singleShot(0, mainWindow, [mainWindow] { mainWindow->close(); }); });
     m_pChecker->StartCheck(edition == kMapcrateEdition ? kMapcrateSoftwareId : kAurifalSoftwareId, kRevision);
     connect(m_pTimer, &QTimer::timeout, this, [this] { OnTimer(); });
-    m_pTimer->start(kTimerMs);
+    m_pTimer->start(timerMs);
 }
 
 bool CSoftwareUpdateOffer::IsRunning() const
@@ -56,10 +56,16 @@ void CSoftwareUpdateOffer::OnTimer()
         m_pTimer->stop();
         return;
     }
+    // Read first: a download that ends after this still gets the tick below.
+    const bool downloadEnded = m_pChecker->HasDownloadEnded();
     // The download manager's ticks refresh the Updater views only while data
     // download; the installer's row follows these, up to its last bytes.
     if (m_pChecker->IsDownloading())
         if (IApplication* app = AfxGetApp())
             app->PostThreadMessage(WM_APP_DOWNLOAD_TICK, 0, 0);
+    // An installer that arrived is announced here; a download that failed
+    // leaves nothing to offer until the next run.
     m_pChecker->OfferInstall();
+    if (downloadEnded)
+        m_pTimer->stop();
 }

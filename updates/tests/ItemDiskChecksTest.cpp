@@ -2,23 +2,18 @@
 // in the download folder, extracted files waiting in the pending folder.
 
 #include "BinPackageWriter.h"
+#include "DataItemFixture.h"
 #include "ItemStatus.h"
-#include "ScratchFolder.h"
-#include "SubscriptionItem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class ItemDiskChecks : public ScratchFolderTest {
+class ItemDiskChecks : public DataItemFixture {
 protected:
     void SetUp() override
     {
-        ScratchFolderTest::SetUp();
-        item.m_nID = 500;
-        item.m_nFileType = 1;
-        item.m_strFilename = "data.bin";
-        item.m_strInstallPath = "US\\Wx";
+        DataItemFixture::SetUp();
         item.m_nRevisionNum = 3;
         item.SetStatus(ItemStatus::kNotInstalled);
     }
@@ -26,8 +21,6 @@ protected:
     {
         WriteWholeFile(root / relative, MakeDataFile(id, 2611, revision, "payload"));
     }
-
-    CSubscriptionItem item;
 };
 
 TEST_F(ItemDiskChecks, InstalledFilesCountFromTheirHeaderRevision)

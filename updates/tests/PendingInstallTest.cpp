@@ -1,30 +1,23 @@
 // Installing extracted files from the pending folder into the data folders.
 
 #include "BinPackageWriter.h"
+#include "DataItemFixture.h"
 #include "FileCombiner.h"
 #include "ItemStatus.h"
 #include "PendingInstall.h"
-#include "ScratchFolder.h"
-#include "SubscriptionItem.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class PendingInstall : public ScratchFolderTest {
+class PendingInstall : public DataItemFixture {
 protected:
     void SetUp() override
     {
-        ScratchFolderTest::SetUp();
-        item.m_nID = 500;
-        item.m_nFileType = 1;
-        item.m_strFilename = "data.bin";
-        item.m_strInstallPath = "US\\Wx";
+        DataItemFixture::SetUp();
         item.SetStatus(ItemStatus::kUpdateReady);
     }
     bool Install() { return CPendingInstall(FolderAt("Pending"), FolderAt("Data")).InstallItem(item, ""); }
-
-    CSubscriptionItem item;
 };
 
 TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
