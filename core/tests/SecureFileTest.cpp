@@ -188,4 +188,21 @@ TEST_F(SecureFile, ReadsExactlyOnlyWithinTheFileAsItIsNow)
     EXPECT_EQ(bytes.substr(0, 100), data.substr(100, 100));
 }
 
+TEST_F(SecureFile, ABlockReadKeepsItsBytesWhenTheFileIsCutShortOrRewritten)
+{
+    const std::string data(3 * 4096 + 500, 'x');
+    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", data));
+    CSecureFile file;
+    ASSERT_TRUE(file.OpenDataFile(At("cut.dat"), 1, CFile::modeRead));
+    file.SeekData(0);
+    std::string bytes(data.size(), '\0');
+    ASSERT_TRUE(file.ReadExactly(bytes.data(), data.size()));
+
+    // Another program shortens the file in place, then writes it anew.
+    std::filesystem::resize_file(At("cut.dat"), 100);
+    EXPECT_EQ(bytes, data);
+    WriteWholeFile(At("cut.dat"), Container(2, 106, "MAPPED    ", std::string(data.size(), 'y')));
+    EXPECT_EQ(bytes, data);
+}
+
 } // namespace
