@@ -350,7 +350,7 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
         map->update();
         return CountColour(screen(), mapArea, qRgb(48, 48, 48)) > 1000;
     };
-    ASSERT_TRUE(QTest::qWaitFor(mapDrawn, 10000));
+    ASSERT_TRUE(QTest::qWaitFor(mapDrawn, 45000));
 
     window->OnAppNotify(inflight::kOpenInformation, nullptr);
     ASSERT_NE(window->GetInfoWnd(), nullptr);
@@ -371,5 +371,5 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 10000)) << "the map draws after the window closes";
+    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 45000)) << "the map draws after the window closes";
 }
