@@ -18,12 +18,15 @@ function(qz_library name)
   target_link_libraries(qz_${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# qz_tests(NAME [ENV <VAR=value...>] [LABELS <labels...>] [LINKS <targets...>]):
+# qz_tests(NAME [BY_SUITE] [ENV <VAR=value...>] [LABELS <labels...>] [LINKS <targets...>]):
 # the test program NAME_tests from tests/*.cpp, linked with qz_NAME.
+# BY_SUITE: one process runs each test suite in every build, not only under
+# the sanitizers (QZ_TESTS_BY_SUITE), for a program that takes seconds to
+# start (the web engine's): its tests are then named NAME_tests:Suite.
 # Tests are listed when ctest runs, never at build time, so that programs which
 # need a display build on machines without one.
 function(qz_tests name)
-  cmake_parse_arguments(ARG "" "" "ENV;LABELS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BY_SUITE" "" "ENV;LABELS;LINKS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
@@ -38,7 +41,7 @@ function(qz_tests name)
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
   endif()
-  if(QZ_TESTS_BY_SUITE)
+  if(QZ_TESTS_BY_SUITE OR ARG_BY_SUITE)
     qz_add_test_suites(${name}_tests "${ARG_ENV}" "${ARG_LABELS}")
   else()
     # Listing a sanitizer build's tests on a busy machine can take longer than

@@ -171,11 +171,16 @@ TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
     SComSettings settings;
     settings.portName = port.string();
     m_prefs.SetComSettings(settings);
-    // Once the device is gone the idle pauses shrink a hundredfold: the 30 s
-    // of silence pass in a moment.
+    // Once the device is gone the idle pauses of one silence (the reads up to
+    // the lost signal) shrink a hundredfold: the 30 s pass in a moment. The
+    // pauses after it are real, so a test slow to answer the lost signal does
+    // not meet a second one.
     std::atomic<bool> unplugged{false};
+    std::atomic<int> shortPauses{0};
     auto ctrl = MakeCtrl();
-    ctrl->SetIdlePause([&unplugged](DWORD ms) { Sleep(unplugged ? ms / 100 : ms); });
+    ctrl->SetIdlePause([&](DWORD ms) {
+        Sleep(unplugged && shortPauses++ < CReceiverPort::kLostSignalReads ? ms / 100 : ms);
+    });
     ctrl->OpenDevice(nullptr, nullptr);
     m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
     ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
