@@ -15,16 +15,22 @@
 // temporary folder when first needed and removed at exit.
 
 #include "AirportList.h"
+#include "AirwayList.h"
 #include "ChartPoint.h"
 #include "ChartRect.h"
+#include "CommList.h"
 #include "CoreList.h"
 #include "DataFileAccess.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
+#include "OBSList.h"
 #include "RealNavSet.h"
+#include "RunwayList.h"
+#include "SUASList.h"
 #include "SecureFile.h"
 #include "SqliteNavMirror.h"
 #include "SyntheticNavFolder.h"
+#include "TermList.h"
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
@@ -233,6 +239,50 @@ void BM_OpenAllListsFresh(benchmark::State& state)
         const CWPTList fixes(root, &access);
         benchmark::DoNotOptimize(airports.GetRecordCount() + vors.GetRecordCount() + ndbs.GetRecordCount() +
                                  fixes.GetRecordCount());
+    });
+}
+
+// The files of every list in the navigation folder, read whole: the floor
+// for opening them all.
+void BM_ReadEveryListFileFresh(benchmark::State& state)
+{
+    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        const std::pair<std::int32_t, const char*> files[] = {
+            {CAirportList::kFileId, "airport.dat"}, {CVORList::kFileId, "vor.dat"},
+            {CNDBList::kFileId, "ndb.dat"},         {CWPTList::kFileId, "wpt.dat"},
+            {CAirwayList::kFileId, "airway.dat"},   {COBSList::kFileId, "dof.dat"},
+            {CCommList::kFileId, "comm.dat"},       {CRunwayList::kFileId, "runway.dat"},
+            {CTermList::kFileId, "term.dat"},       {CSUASList::kFileId, "suas.dat"}};
+        for (const auto& [fileId, name] : files) {
+            const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
+            if (!file)
+                continue;
+            std::vector<char> bytes(file->GetLength());
+            file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+            benchmark::DoNotOptimize(bytes.data());
+        }
+    });
+}
+
+// Every list of the navigation folder opened in a fresh process.
+void BM_OpenEveryListFresh(benchmark::State& state)
+{
+    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        const CAirportList airports(root, &access);
+        const CVORList vors(root, &access);
+        const CNDBList ndbs(root, &access);
+        const CWPTList fixes(root, &access);
+        const CAirwayList airways(root, &access);
+        const COBSList obstacles(root, &access);
+        const CCommList comms(root, false, &access);
+        const CRunwayList runways(root, false, &access);
+        const CTermList terminal(root, &access);
+        const CSUASList specialUse(root, &access);
+        benchmark::DoNotOptimize(airports.GetRecordCount() + fixes.GetRecordCount() + airways.GetSegmentCount());
     });
 }
 
@@ -482,6 +532,8 @@ void Sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_OpenAllLists)->Apply(Sizes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadListFilesFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenAllListsFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadEveryListFileFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenEveryListFresh)->Apply(Sizes)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AirportLookupIdent)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_AirportLookupIdentMissing)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FixFindFirstByPrefix)->Apply(Sizes)->Unit(benchmark::kMicrosecond);
