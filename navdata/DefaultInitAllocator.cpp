@@ -1,6 +1,7 @@
 #include "DefaultInitAllocator.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <cstdint>
 
@@ -10,9 +11,13 @@ namespace {
 // page by page.
 constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
 
-std::size_t WholeHugePages(std::size_t bytes)
+// A block's mapping ends at the small page that holds its last byte: the
+// system backs each whole huge page of it with one huge page and the tail
+// with small ones, so a block never holds more memory than it asks for.
+std::size_t WholePages(std::size_t bytes)
 {
-    return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+    static const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    return (bytes + page - 1) / page * page;
 }
 
 } // namespace
@@ -21,7 +26,7 @@ void* MapHugePageBlock(std::size_t bytes)
 {
     if (bytes > SIZE_MAX - 2 * kHugePageBytes)
         throw std::bad_alloc();
-    const std::size_t length = WholeHugePages(bytes);
+    const std::size_t length = WholePages(bytes);
     // Mapped one huge page longer, so that the mapping holds the block from a
     // huge-page boundary on; the ends either side are given back.
     const std::size_t reserved = length + kHugePageBytes;
@@ -43,5 +48,5 @@ void* MapHugePageBlock(std::size_t bytes)
 
 void UnmapHugePageBlock(void* block, std::size_t bytes)
 {
-    munmap(block, WholeHugePages(bytes));
+    munmap(block, WholePages(bytes));
 }

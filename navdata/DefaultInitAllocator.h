@@ -1,8 +1,8 @@
 #pragma once
 // An allocator whose resize leaves new bytes as they come from the heap
 // rather than zero-filling them: for blocks that a file read fills at once.
-// Large blocks are mapped from the system in huge pages, so that filling one
-// takes a page fault per 2 MB rather than one per 4 kB.
+// Large blocks are mapped from the system on a huge-page boundary, so that
+// filling one takes a page fault per whole 2 MB of it rather than one per 4 kB.
 
 #include <cstddef>
 #include <memory>
@@ -13,9 +13,10 @@
 // heap (which maps blocks this large too, but in small pages).
 constexpr std::size_t kMappedBlockBytes = 128 * 1024;
 
-// A block of bytes on a huge-page boundary, whole huge pages long, which the
-// system fills with huge pages as they are first touched; throws
-// std::bad_alloc when the system has no room for it.
+// A block of bytes on a huge-page boundary, mapped to the small page of its
+// last byte, which the system fills with huge pages where whole ones fit as
+// they are first touched; throws std::bad_alloc when the system has no room
+// for it.
 void* MapHugePageBlock(std::size_t bytes);
 void UnmapHugePageBlock(void* block, std::size_t bytes);
 

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 
 namespace {
@@ -28,6 +32,20 @@ TEST(DefaultInitAllocator, BlocksKeepTheirBytesAcrossTheHeapAndHugePageSizes)
             wrong += bytes[i] != static_cast<unsigned char>(i * 7 + i / 251);
         EXPECT_EQ(wrong, 0u) << size;
     }
+}
+
+// A block holds no memory past the small page of its last byte, however far
+// that is from the next huge-page boundary.
+TEST(DefaultInitAllocator, ABlockIsMappedOnlyAsFarAsItsLastPage)
+{
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t size = kHugePage + 3 * page + 1;
+    NavBytes bytes(size);
+    unsigned char* const end = bytes.data() + 4 * page + kHugePage;
+    EXPECT_EQ(msync(end - page, page, MS_ASYNC), 0) << "the last page is the block's";
+    errno = 0;
+    EXPECT_EQ(msync(end, page, MS_ASYNC), -1) << "the page after it is not mapped";
+    EXPECT_EQ(errno, ENOMEM);
 }
 
 } // namespace
