@@ -113,7 +113,10 @@ void CCheckNewSoftware::RunCheck()
 {
     char query[64];
     std::snprintf(query, sizeof query, "?softwareid=%d&rev=1", m_nSoftwareId);
-    const SHttpReply reply = CHttpClient().Get(m_strServerBase + kCheckScript + query);
+    // The program's end (the destructor) waits for this thread: a silent server must not hold it.
+    CHttpClient client;
+    client.SetStopFlag(&m_bStop);
+    const SHttpReply reply = client.Get(m_strServerBase + kCheckScript + query);
     SSoftwareOffer offer;
     bool offered = false;
     if (reply.IsSuccess()) {

@@ -43,7 +43,8 @@ public:
     // dataRoot ends with a separator; serverBase is the maker's script
     // server, ending with "/".
     CCheckNewSoftware(std::string dataRoot, std::string serverBase);
-    // Waits for the check or download thread.
+    // Stops the check or download thread (a request waiting on a silent
+    // server is given up) and waits for it.
     ~CCheckNewSoftware() override;
     CCheckNewSoftware(const CCheckNewSoftware&) = delete;
     CCheckNewSoftware& operator=(const CCheckNewSoftware&) = delete;

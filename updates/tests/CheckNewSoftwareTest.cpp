@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -167,4 +168,20 @@ TEST_F(CheckNewSoftwareTest, DownloadCutShortIsNeverOffered)
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
     EXPECT_TRUE(launched.empty());
+}
+
+// The program's end deletes the checker: a check still waiting on a silent
+// server is given up then, not waited out to its transfer limit.
+TEST_F(CheckNewSoftwareTest, DeletingTheCheckerEndsACheckASilentServerKeepsWaiting)
+{
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/updatesoftware.php?softwareid=9&rev=1", silent);
+    auto checker = std::make_unique<CCheckNewSoftware>(FolderAt("data"), server.BaseUrl());
+    checker->StartCheck(9, 1032);
+    ASSERT_TRUE(WaitFor([&] { return server.RequestCount("/updatesoftware.php?softwareid=9&rev=1") == 1; }));
+    const auto start = std::chrono::steady_clock::now();
+    checker.reset();
+    // Far below the request's own limits (seconds), far above the stop's wake-ups.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
