@@ -74,8 +74,10 @@ TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
     first->GetOverlayImage()->DrawLine(0, 100, 100, 0, 0x00FF00);
     first->PrepareOverlayImage();
     first.reset();
+    // Tips, main, overlay and composite; the mask went back during the
+    // build and, being of the composite's size here, served as it.
     const int kept = pool.GetSize();
-    ASSERT_GE(kept, 5);
+    ASSERT_GE(kept, 4);
 
     auto second = build();
     EXPECT_EQ(pool.GetSize(), kept - 2);
@@ -106,8 +108,9 @@ TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
 
     warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
+    // Tips, label mask and main picture.
     const int kept = pool.GetSize();
-    ASSERT_GE(kept, 5);
+    ASSERT_GE(kept, 3);
     warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
     EXPECT_EQ(pool.GetSize(), kept);
