@@ -338,8 +338,13 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
     const SampleDirectory directory;
     auto window = Open(1024, 768);
     const WId shown = window->winId();
-    // What the screen shows, not what the widgets would paint.
-    const auto screen = [&] { return window->screen()->grabWindow(shown).toImage(); };
+    // What the screen shows, not what the widgets would paint. Tests running
+    // beside this one share its X server: the window is raised before each
+    // look, so that another test's window never stands in for it.
+    const auto screen = [&] {
+        window->raise();
+        return window->screen()->grabWindow(shown).toImage();
+    };
     auto* tile = dynamic_cast<CTilePageWnd*>(window->GetPages().GetPage(0)->GetBottomPanel()->GetWindow());
     ASSERT_NE(tile, nullptr);
     CMapWnd* map = tile->GetBlockMap(0);
