@@ -209,22 +209,35 @@ void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
     }
 }
 
-// The files of the four lists read whole, as a floor for opening them.
-void BM_ReadListFilesFresh(benchmark::State& state)
+using SListFiles = std::vector<std::pair<std::int32_t, const char*>>;
+
+// The files read whole in a fresh process, as a floor for opening their
+// lists; a file the set lacks is passed over.
+void ReadFilesFresh(benchmark::State& state, const SListFiles& files)
 {
     const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
     MeasureInChild(state, [&] {
         const CDataFileAccess access(root);
-        const std::pair<std::int32_t, const char*> files[] = {
-            {CAirportList::kFileId, "airport.dat"}, {CVORList::kFileId, "vor.dat"},
-            {CNDBList::kFileId, "ndb.dat"}, {CWPTList::kFileId, "wpt.dat"}};
         for (const auto& [fileId, name] : files) {
             const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
+            if (!file)
+                continue;
             std::vector<char> bytes(file->GetLength());
             file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
             benchmark::DoNotOptimize(bytes.data());
         }
     });
+}
+
+const SListFiles kPointListFiles = {{CAirportList::kFileId, "airport.dat"},
+                                    {CVORList::kFileId, "vor.dat"},
+                                    {CNDBList::kFileId, "ndb.dat"},
+                                    {CWPTList::kFileId, "wpt.dat"}};
+
+// The files of the four lists.
+void BM_ReadListFilesFresh(benchmark::State& state)
+{
+    ReadFilesFresh(state, kPointListFiles);
 }
 
 // The four lists opened in a fresh process.
@@ -242,28 +255,17 @@ void BM_OpenAllListsFresh(benchmark::State& state)
     });
 }
 
-// The files of every list in the navigation folder, read whole: the floor
-// for opening them all.
+// The files of every list in the navigation folder.
 void BM_ReadEveryListFileFresh(benchmark::State& state)
 {
-    const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
-    MeasureInChild(state, [&] {
-        const CDataFileAccess access(root);
-        const std::pair<std::int32_t, const char*> files[] = {
-            {CAirportList::kFileId, "airport.dat"}, {CVORList::kFileId, "vor.dat"},
-            {CNDBList::kFileId, "ndb.dat"},         {CWPTList::kFileId, "wpt.dat"},
-            {CAirwayList::kFileId, "airway.dat"},   {COBSList::kFileId, "dof.dat"},
-            {CCommList::kFileId, "comm.dat"},       {CRunwayList::kFileId, "runway.dat"},
-            {CTermList::kFileId, "term.dat"},       {CSUASList::kFileId, "suas.dat"}};
-        for (const auto& [fileId, name] : files) {
-            const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
-            if (!file)
-                continue;
-            std::vector<char> bytes(file->GetLength());
-            file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
-            benchmark::DoNotOptimize(bytes.data());
-        }
-    });
+    SListFiles files = kPointListFiles;
+    files.insert(files.end(), {{CAirwayList::kFileId, "airway.dat"},
+                               {COBSList::kFileId, "dof.dat"},
+                               {CCommList::kFileId, "comm.dat"},
+                               {CRunwayList::kFileId, "runway.dat"},
+                               {CTermList::kFileId, "term.dat"},
+                               {CSUASList::kFileId, "suas.dat"}});
+    ReadFilesFresh(state, files);
 }
 
 // Every list of the navigation folder opened in a fresh process.
