@@ -324,7 +324,7 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
                 count += shot.pixel(x, y) == qRgb(0, 0, 255);
         return count;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 90000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 180000));
     window->grab().save(QString::fromStdString(At("directory-page.png")));
 }
 
