@@ -245,13 +245,9 @@ void BM_OpenAllListsFresh(benchmark::State& state)
 {
     const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
     MeasureInChild(state, [&] {
-        const CDataFileAccess access(root);
-        const CAirportList airports(root, &access);
-        const CVORList vors(root, &access);
-        const CNDBList ndbs(root, &access);
-        const CWPTList fixes(root, &access);
-        benchmark::DoNotOptimize(airports.GetRecordCount() + vors.GetRecordCount() + ndbs.GetRecordCount() +
-                                 fixes.GetRecordCount());
+        const SNavLists lists(root);
+        benchmark::DoNotOptimize(lists.airports.GetRecordCount() + lists.vors.GetRecordCount() +
+                                 lists.ndbs.GetRecordCount() + lists.fixes.GetRecordCount());
     });
 }
 
@@ -273,18 +269,16 @@ void BM_OpenEveryListFresh(benchmark::State& state)
 {
     const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
     MeasureInChild(state, [&] {
-        const CDataFileAccess access(root);
-        const CAirportList airports(root, &access);
-        const CVORList vors(root, &access);
-        const CNDBList ndbs(root, &access);
-        const CWPTList fixes(root, &access);
-        const CAirwayList airways(root, &access);
-        const COBSList obstacles(root, &access);
-        const CCommList comms(root, false, &access);
-        const CRunwayList runways(root, false, &access);
-        const CTermList terminal(root, &access);
-        const CSUASList specialUse(root, &access);
-        benchmark::DoNotOptimize(airports.GetRecordCount() + fixes.GetRecordCount() + airways.GetSegmentCount());
+        SNavLists points(root);
+        CDataFileAccess* const access = &points.access;
+        const CAirwayList airways(root, access);
+        const COBSList obstacles(root, access);
+        const CCommList comms(root, false, access);
+        const CRunwayList runways(root, false, access);
+        const CTermList terminal(root, access);
+        const CSUASList specialUse(root, access);
+        benchmark::DoNotOptimize(points.airports.GetRecordCount() + points.fixes.GetRecordCount() +
+                                 airways.GetSegmentCount());
     });
 }
 
