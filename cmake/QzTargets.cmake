@@ -18,25 +18,52 @@ function(qz_library name)
   target_link_libraries(qz_${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
-# qz_tests(NAME [BY_SUITE] [ENV <VAR=value...>] [LABELS <labels...>] [LINKS <targets...>]):
-# the test program NAME_tests from tests/*.cpp, linked with qz_NAME.
+# qz_paths(TARGET <Accessor> <folder> [<Accessor> <folder>...]): defines the
+# named accessors of cmake/paths/QzPaths.h (qz::SourceDir(), ...) for TARGET
+# in one source generated for it alone. Absolute paths never reach a compile
+# line: the compiler cache rewrites the paths of a command line relative to
+# the checkout, never a macro's value, so a -D path made every source of the
+# program miss the cache in a fresh clone.
+function(qz_paths target)
+  set(body "#include \"QzPaths.h\"\n")
+  set(pairs ${ARGN})
+  while(pairs)
+    list(POP_FRONT pairs accessor folder)
+    string(APPEND body "const char* qz::${accessor}() { return R\"(${folder})\"; }\n")
+  endwhile()
+  set(generated "${CMAKE_CURRENT_BINARY_DIR}/${target}_paths.cpp")
+  file(GENERATE OUTPUT "${generated}" CONTENT "${body}")
+  target_sources(${target} PRIVATE "${generated}")
+  target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/paths)
+endfunction()
+
+# qz_tests(NAME [BY_SUITE] [ENV <VAR=value...>] [LABELS <labels...>] [LINKS <targets...>]
+#          [PATHS <Accessor> <folder>...]):
+# the test program NAME_tests from tests/*.cpp, linked with qz_NAME. Its
+# sources find the checkout with qz::SourceDir() and their folder's
+# tests/data with qz::TestDataDir(); PATHS adds more (see qz_paths).
 # BY_SUITE: one process runs each test suite in every build, not only under
 # the sanitizers (QZ_TESTS_BY_SUITE), for a program that takes seconds to
 # start (the web engine's): its tests are then named NAME_tests:Suite.
 # Tests are listed when ctest runs, never at build time, so that programs which
 # need a display build on machines without one.
 function(qz_tests name)
-  cmake_parse_arguments(ARG "BY_SUITE" "" "ENV;LABELS;LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "BY_SUITE" "" "ENV;LABELS;LINKS;PATHS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
   if(NOT sources)
     return()
   endif()
   add_executable(${name}_tests ${sources})
+  # Qt's test library gives its users their absolute folders for QFINDTESTDATA,
+  # which no test here uses; on the compile line they too would keep a fresh
+  # clone from sharing the cache.
+  if(TARGET Qt6::Test)
+    set_property(TARGET Qt6::Test PROPERTY INTERFACE_COMPILE_DEFINITIONS QT_TESTLIB_LIB)
+  endif()
   target_include_directories(${name}_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
   target_link_libraries(${name}_tests PRIVATE qz_${name} ${ARG_LINKS} GTest::gtest GTest::gtest_main)
-  target_compile_definitions(${name}_tests PRIVATE
-    QZ_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
-    QZ_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  qz_paths(${name}_tests SourceDir "${PROJECT_SOURCE_DIR}" TestDataDir "${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ${ARG_PATHS})
   set(props ENVIRONMENT "${ARG_ENV}")
   if(ARG_LABELS)
     list(APPEND props LABELS "${ARG_LABELS}")
@@ -69,13 +96,17 @@ include([==[${PROJECT_SOURCE_DIR}/cmake/QzTestSuites.cmake]==])
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${base}_include.cmake")
 endfunction()
 
-# qz_bench(NAME [LINKS <targets...>]): the benchmark program NAME_bench from bench/*.cpp.
+# qz_bench(NAME [LINKS <targets...>] [PATHS <Accessor> <folder>...]): the
+# benchmark program NAME_bench from bench/*.cpp, with the same paths as the
+# folder's tests.
 function(qz_bench name)
-  cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "LINKS;PATHS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/bench/*.cpp)
   if(NOT sources OR NOT QZ_BUILD_BENCH)
     return()
   endif()
   add_executable(${name}_bench ${sources})
   target_link_libraries(${name}_bench PRIVATE qz_${name} ${ARG_LINKS} benchmark::benchmark benchmark::benchmark_main)
+  qz_paths(${name}_bench SourceDir "${PROJECT_SOURCE_DIR}" TestDataDir "${CMAKE_CURRENT_SOURCE_DIR}/tests/data"
+    ${ARG_PATHS})
 endfunction()

@@ -1,5 +1,6 @@
 #include "FuzzFolder.h"
 
+#include "QzPaths.h"
 #include "Token.h"
 
 #include <cstdlib>
@@ -26,7 +27,7 @@ const std::string& FuzzFolder(bool withSampleData)
         if (!mkdtemp(name.data()))
             std::abort();
         if (withSampleData)
-            std::filesystem::copy(QZ_SOURCE_DIR "/data", name, std::filesystem::copy_options::recursive);
+            std::filesystem::copy(std::string(qz::SourceDir()) + "/data", name, std::filesystem::copy_options::recursive);
         SetDebugLogPath("/dev/null");
         return SFolder{name};
     }();

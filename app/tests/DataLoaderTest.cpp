@@ -19,6 +19,7 @@
 #include "Plates.h"
 #include "Path.h"
 #include "QzEngineApp.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
@@ -39,7 +40,7 @@
 
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 class StatusRecorder : public CAppNotifyReceiver {
 public:

@@ -5,6 +5,7 @@
 #include "AircraftList.h"
 #include "AppTestSupport.h"
 #include "EntireRouteList.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
 #include "RouteList.h"
@@ -28,7 +29,7 @@ std::map<std::string, SPlace> ReadPlaces(const char* file, int identColumn, int 
                                          const std::string& leftOut = "")
 {
     std::map<std::string, SPlace> places;
-    std::ifstream in(std::string(QZ_SOURCE_DIR) + "/tools/sources/" + file);
+    std::ifstream in(std::string(qz::SourceDir()) + "/tools/sources/" + file);
     std::string line;
     while (std::getline(in, line)) {
         CTokenList fields(line, ',');
@@ -46,7 +47,7 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
     CRegistryProfile profile((m_folder / "profile.ini").string());
     CEntireRouteList trip(profile, nullptr);
     std::string pending;
-    ASSERT_EQ(CRouteFile::Load(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts", trip, pending),
+    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
               CRouteFile::ELoad::Read);
 
     // The VOR test signals share their VORs' identifiers.
@@ -70,7 +71,7 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
 TEST_F(SampleRouteTest, IsFlownByTheSampleAircraftInRealTimes)
 {
     // The data set's aircraft is the only one, so the route takes it.
-    CAircraftList aircraft(std::string(QZ_SOURCE_DIR) + "/data");
+    CAircraftList aircraft(std::string(qz::SourceDir()) + "/data");
     ASSERT_EQ(aircraft.GetSize(), 1);
     const CAircraft& plane = *aircraft.GetAircraft(0);
     EXPECT_GE(plane.GetTAS(), 115);
@@ -83,7 +84,7 @@ TEST_F(SampleRouteTest, IsFlownByTheSampleAircraftInRealTimes)
     CRegistryProfile profile((m_folder / "profile.ini").string());
     CEntireRouteList trip(profile, &aircraft);
     std::string pending;
-    ASSERT_EQ(CRouteFile::Load(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts", trip, pending),
+    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
               CRouteFile::ELoad::Read);
     ASSERT_NE(trip.GetLegAt(0), nullptr);
     EXPECT_GT(trip.GetLegAt(0)->GetTotalTime(), 0) << "no leg of the log takes 0:00";

@@ -8,6 +8,7 @@
 #include "GDImage.h"
 #include "NavListGlobals.h"
 #include "Plates.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "Waypoint.h"
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-const std::string kBooksRoot = std::string(QZ_SOURCE_DIR) + "/data/US/";
+const std::string kBooksRoot = std::string(qz::SourceDir()) + "/data/US/";
 const CChartPoint kSeattleTacoma(47.44988888, -122.31177777);
 
 TEST(SampleCharts, PlatesDiagramsAndDirectoryPagesOfTheSampleAirports)
@@ -81,7 +82,7 @@ protected:
     void SetUp() override { theAirportList = &airports; }
     void TearDown() override { theAirportList = nullptr; }
 
-    const std::string dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string dataRoot = std::string(qz::SourceDir()) + "/data/";
     CDataFileAccess access{dataRoot};
     CAirportList airports{dataRoot, &access};
 };

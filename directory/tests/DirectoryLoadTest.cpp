@@ -1,5 +1,6 @@
 #include "DirectoryFixture.h"
 #include "GDImage.h"
+#include "QzPaths.h"
 #include "SearchResultsList.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -136,7 +137,7 @@ TEST_F(DirectoryFixture, SetLoadsTheContiguousRegionsOnly)
 TEST_F(DirectoryFixture, SampleDataSetHasItsWashingtonDirectory)
 {
     CZuriraZaruvStateList set;
-    set.LoadAllStates(DirectoryFolder(std::string(QZ_SOURCE_DIR) + "/data/", "US\\"));
+    set.LoadAllStates(DirectoryFolder(std::string(qz::SourceDir()) + "/data/", "US\\"));
     ASSERT_EQ(set.GetSize(), 1);
     EXPECT_GT(set.At(0)->GetAirportCount(), 100);
     const auto sea = set.SearchByFields("KSEA", "", "", "");

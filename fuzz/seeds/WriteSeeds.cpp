@@ -20,6 +20,7 @@
 #include "MemoryFile.h"
 #include "Pilot.h"
 #include "PilotList.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
@@ -117,7 +118,7 @@ void WritePackageSeeds(const fs::path& scratch)
     memory.WriteInt(42);
     memory.Save((scratch / "memory.dat").string());
     WriteSeed("Package", "memory", 1, ReadAll(scratch / "memory.dat"));
-    WriteSeed("Package", "header", 2, ReadAll(QZ_SOURCE_DIR "/data/US/Nav/ndb.dat"));
+    WriteSeed("Package", "header", 2, ReadAll(std::string(qz::SourceDir()) + "/data/US/Nav/ndb.dat"));
 }
 
 // A downloaded package of all three chunk codecs, and a catalogue document.
@@ -229,7 +230,7 @@ void WriteWeatherSeeds()
 void WriteCatalogueSeed()
 {
     CMemoryFile catalogue(CMemoryFile::kPackedLimit);
-    if (!catalogue.Load(QZ_SOURCE_DIR "/data/Services/Quazel/subdata.dat"))
+    if (!catalogue.Load(std::string(qz::SourceDir()) + "/data/Services/Quazel/subdata.dat"))
         return;
     Bytes records;
     for (std::uint8_t byte = 0;; records.push_back(byte)) {
@@ -250,7 +251,7 @@ void WriteDirectorySeeds()
 
 void WriteRouteSeeds(const fs::path& scratch)
 {
-    WriteSeed("Route", "xml", 0, ReadAll(QZ_SOURCE_DIR "/data/SeattleToEverett.dts"), false);
+    WriteSeed("Route", "xml", 0, ReadAll(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts"), false);
     const std::string path = (scratch / "binary.dts").string();
     WriteBinaryRoute(path);
     WriteSeed("Route", "binary", 0, ReadAll(path), false);
@@ -258,7 +259,7 @@ void WriteRouteSeeds(const fs::path& scratch)
 
 void WritePlanningSeeds(const fs::path& scratch)
 {
-    WriteSeed("PlanningFiles", "aircraft", 0, ReadAll(QZ_SOURCE_DIR "/planning/tests/data/Skyhawk.acft"));
+    WriteSeed("PlanningFiles", "aircraft", 0, ReadAll(std::string(qz::SourceDir()) + "/planning/tests/data/Skyhawk.acft"));
     const std::string track = "01 02 05 38.500000 -77.250000 90.00 120.00 03500\n"
                               "01 02 10 38.510000 -77.240000 92.00 121.00 03600\n";
     WriteSeed("PlanningFiles", "track", 1, Bytes(track.begin(), track.end()));

@@ -2,6 +2,7 @@
 #include "DetermineActiveWindow.h"
 #include "InflightButtonStatus.h"
 #include "InflightStatus.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "TileConfigRemList.h"
 #include "TileList.h"
@@ -311,7 +312,7 @@ TEST(InflightButtonStatus, ResetSetsOnlyTheFirstFlag)
 // The fuzz program's seeds are files the reader takes whole.
 TEST_F(TileListTest, TheSeedLayoutsRead)
 {
-    const std::string seeds = std::string(QZ_SOURCE_DIR) + "/fuzz/corpus/InFlight/";
+    const std::string seeds = std::string(qz::SourceDir()) + "/fuzz/corpus/InFlight/";
     list.SetFilePath(seeds + "defaults.xml");
     ASSERT_EQ(list.Load(&host), CTileList::LoadResult::Read) << list.GetLoadError();
     EXPECT_EQ(PageTypes(list), kDefaults);

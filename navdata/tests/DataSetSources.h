@@ -3,6 +3,7 @@
 // plainly, so the tests can hold the data set to them.
 
 #include "CsvTable.h"
+#include "QzPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,13 @@
 #include <map>
 #include <string>
 
-inline const std::string kDataSetRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+inline const std::string kDataSetRoot = std::string(qz::SourceDir()) + "/data/";
 
 inline SCsvTable ReadDataSetSource(const std::string& relative)
 {
     SCsvTable table;
     std::string error;
-    EXPECT_TRUE(ReadCsvFile(std::string(QZ_SOURCE_DIR) + "/tools/sources/" + relative, table, error)) << error;
+    EXPECT_TRUE(ReadCsvFile(std::string(qz::SourceDir()) + "/tools/sources/" + relative, table, error)) << error;
     return table;
 }
 

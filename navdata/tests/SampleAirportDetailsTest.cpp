@@ -4,6 +4,7 @@
 #include "CommItem.h"
 #include "CommList.h"
 #include "CoreList.h"
+#include "QzPaths.h"
 #include "RunwayList.h"
 #include "SidStarList.h"
 #include "SidStarSegment.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 
 TEST(SampleAirportDetails, FrequenciesAndRunways)
 {

@@ -9,6 +9,7 @@
 #include "DataFileAccess.h"
 #include "DataSetSources.h"
 #include "OBSList.h"
+#include "QzPaths.h"
 #include "SUASList.h"
 #include "TermList.h"
 #include "VORList.h"
@@ -29,7 +30,7 @@ TEST_F(SampleLayoutFiles, ObstaclesLoad)
 {
     // The state's obstacle file and those of the strips beside it.
     int records = 0;
-    for (const auto& file : std::filesystem::directory_iterator(std::string(QZ_SOURCE_DIR) +
+    for (const auto& file : std::filesystem::directory_iterator(std::string(qz::SourceDir()) +
                                                                 "/tools/sources/faa-dof-2024-02-18")) {
         std::ifstream source(file.path());
         for (std::string line; std::getline(source, line);)

@@ -5,6 +5,7 @@
 #include "CheckListItem.h"
 #include "FileException.h"
 #include "MomentArm.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 
 namespace {
 
-const std::string kSample = std::string(QZ_TEST_DATA_DIR) + "/Skyhawk.acft";
+const std::string kSample = std::string(qz::TestDataDir()) + "/Skyhawk.acft";
 
 class AircraftFile : public ScratchFolderTest {
 protected:

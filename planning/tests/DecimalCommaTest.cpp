@@ -3,6 +3,7 @@
 #include "Aircraft.h"
 #include "CGPoint.h"
 #include "DecimalCommaLocale.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "Track.h"
 
@@ -35,7 +36,7 @@ TEST_F(DecimalComma, TrackLogLines)
 
 TEST_F(DecimalComma, AircraftFiles)
 {
-    const std::string sample = std::string(QZ_TEST_DATA_DIR) + "/Skyhawk.acft";
+    const std::string sample = std::string(qz::TestDataDir()) + "/Skyhawk.acft";
     CAircraft aircraft;
     ASSERT_EQ(aircraft.ReadFile(sample), 1);
     EXPECT_DOUBLE_EQ(aircraft.GetEnvelope().GetPoint(2)->GetInches(), 39.5);

@@ -7,6 +7,7 @@
 #include "DataFileAccess.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
+#include "QzPaths.h"
 #include "VORList.h"
 #include "WPTList.h"
 
@@ -33,7 +34,7 @@ public:
     WashingtonLists(const WashingtonLists&) = delete;
     WashingtonLists& operator=(const WashingtonLists&) = delete;
 
-    static inline const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    static inline const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
     const CDataFileAccess access{kDataRoot};
     CAirportList airports{kDataRoot, &access};
     CVORList vors{kDataRoot, &access};

@@ -4,6 +4,7 @@
 #include "GPSReceiver.h"
 #include "MagVarSource.h"
 #include "NavListGlobals.h"
+#include "QzPaths.h"
 #include "WaitFor.h"
 #include "ReceiverError.h"
 #include "ReceiverTestSupport.h"
@@ -115,7 +116,7 @@ TEST_F(GPSReceiverTest, CourseIsKeptOnlyAboveFiveKnotsWithTheNearestAirportsVari
 
 TEST_F(GPSReceiverTest, CourseTakesTheVariationOfTheInstalledAirportList)
 {
-    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
     const CDataFileAccess access(sampleRoot);
     CAirportList airports(sampleRoot, &access);
     ASSERT_GT(airports.GetRecordCount(), 0);

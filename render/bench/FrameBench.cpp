@@ -17,6 +17,7 @@
 #include "GreatCircle.h"
 #include "LatLngsGL.h"
 #include "NDBList.h"
+#include "QzPaths.h"
 #include "RotatedCoordSystem.h"
 #include "SoftwareGl.h"
 #include "VORList.h"
@@ -32,7 +33,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 struct SPoint {
     CChartPoint position;

@@ -5,6 +5,7 @@
 #include "ChartCoordObject.h"
 #include "DataSetFolders.h"
 #include "Elevation.h"
+#include "QzPaths.h"
 #include "TAWSImage.h"
 #include "TerrainTilesList.h"
 
@@ -17,7 +18,7 @@ constexpr int kHeight = 1024;
 
 struct SView {
     DataSetFolders folders;
-    CTerrainTilesList terrain{QZ_TERRAIN_DATA, folders};
+    CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
     CChartCoordObject coords{CChartRect(-121.9, -121.3, 47.6, 47.25), RECT{0, 0, kWidth, kHeight}};
     CTAWSImage picture{kWidth, kHeight, true};
 

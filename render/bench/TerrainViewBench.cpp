@@ -5,6 +5,7 @@
 #include "DataSetFolders.h"
 #include "HitsPrefs.h"
 #include "HITSTerrain.h"
+#include "QzPaths.h"
 #include "SoftwareGl.h"
 #include "TerrainManager.h"
 #include "TerrainTilesList.h"
@@ -19,7 +20,7 @@ constexpr int kHeight = 1024;
 struct SScene {
     SoftwareGl gl;
     DataSetFolders folders;
-    CTerrainTilesList terrain{QZ_TERRAIN_DATA, folders};
+    CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
     CHitsPrefs settings;
     STerrainSources sources;
 
@@ -31,7 +32,7 @@ struct SScene {
         settings.SetAngle(300);
         settings.SetTilt(-0.15);
         settings.SetElev(300);
-        sources.dataPath = QZ_TERRAIN_DATA;
+        sources.dataPath = qz::TerrainDataDir();
         sources.folders = &folders;
         sources.terrain = &terrain;
     }

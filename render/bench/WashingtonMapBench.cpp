@@ -19,6 +19,7 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "OBSList.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "RunwayList.h"
@@ -41,7 +42,7 @@ namespace {
 
 constexpr int kWidth = 1280;
 constexpr int kHeight = 1024;
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 
 // Every symbol a plain square of its own shade.
 CGDImage* FindBenchIcon(const std::string& name)

@@ -8,6 +8,7 @@
 #include "GDImage.h"
 #include "MapTiles.h"
 #include "MapTilesList.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
@@ -152,7 +153,7 @@ protected:
     void SetUp() override
     {
         BackgroundLayer::SetUp();
-        m_terrain = std::make_unique<CTerrainTilesList>(QZ_TERRAIN_DATA, m_folders);
+        m_terrain = std::make_unique<CTerrainTilesList>(qz::TerrainDataDir(), m_folders);
         g_pTerrainTiles = m_terrain.get();
     }
     void TearDown() override

@@ -15,6 +15,7 @@
 #include "MapTiles.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
+#include "QzPaths.h"
 #include "RasterChart.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
@@ -36,7 +37,7 @@ class ChartImageBuilder : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         theRasterList = &charts;
         builder.SetCenter(kSeattle);
         builder.SetViewRect({0, 0, 640, 480});

@@ -18,6 +18,7 @@
 #include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 const CChartPoint kSeattle(47.45, -122.31);
 
 // The sample data set's airports, plates and charts, installed as the

@@ -10,6 +10,7 @@
 #include "MapTiles.h"
 #include "MapTilesList.h"
 #include "OGLBackgroundLayer.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "SatLayer.h"
@@ -42,7 +43,7 @@ protected:
     void BuildAt(int kind, int zoom)
     {
         m_settings.SetBackground(kind);
-        CBuildImageBase builder(zoom, &m_settings, &m_store, QZ_TERRAIN_DATA, nullptr, false);
+        CBuildImageBase builder(zoom, &m_settings, &m_store, qz::TerrainDataDir(), nullptr, false);
         builder.SetRenderer(&m_renderer);
         const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
         builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
@@ -61,8 +62,8 @@ protected:
     }
 
     DataSetFolders m_folders;
-    CTerrainTilesList m_terrain{QZ_TERRAIN_DATA, m_folders};
-    CMapTilesList m_store{"TB", QZ_TERRAIN_DATA, m_folders};
+    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
+    CMapTilesList m_store{"TB", qz::TerrainDataDir(), m_folders};
     CDisplayMapPrefs m_settings{nullptr};
     CFinalDraw m_renderer;
 };

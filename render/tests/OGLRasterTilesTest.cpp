@@ -10,6 +10,7 @@
 #include "GLTestFixture.h"
 #include "OGLBackgroundLayer.h"
 #include "OGLImage.h"
+#include "QzPaths.h"
 #include "RasterChart.h"
 #include "RasterChartFixture.h"
 #include "RasterList.h"
@@ -234,7 +235,7 @@ using OGLRasterFrame = GLTest;
 TEST_F(OGLRasterFrame, SectionalBackgroundShowsTheSampleChart)
 {
     CRasterList charts;
-    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
     ASSERT_TRUE(charts.HasSectionals());
     theRasterList = &charts;
     {

@@ -9,6 +9,7 @@
 #include "MapTiles.h"
 #include "MovingMapCtrl.h"
 #include "ProfileImage.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "SecureFile.h"
@@ -86,7 +87,7 @@ struct SProfilePlaces {
 class RouteProfile : public testing::Test {
 protected:
     DataSetFolders m_folders;
-    CTerrainTilesList m_terrain{QZ_TERRAIN_DATA, m_folders};
+    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
     CMapTiles* Tiles() { return m_terrain.GetTiles(CTerrainList::kLevel); }
 };
 

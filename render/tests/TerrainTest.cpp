@@ -8,6 +8,7 @@
 #include "ElevationColors.h"
 #include "GLTestFixture.h"
 #include "MapTiles.h"
+#include "QzPaths.h"
 #include "TAWSImage.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
@@ -79,7 +80,7 @@ TEST(TawsRule, WarningColoursByClearanceFromSamplesAndFromImages)
 TEST(TerrainFiles, LevelsOpenOnceAndOnlyTwoToSeven)
 {
     DataSetFolders folders;
-    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
     CMapTiles* level5 = terrain.GetTiles(5);
     ASSERT_NE(level5, nullptr);
     EXPECT_TRUE(level5->HasFile());
@@ -96,7 +97,7 @@ TEST(TerrainFiles, LevelsOpenOnceAndOnlyTwoToSeven)
 TEST(TerrainFiles, SampleRegionIsRealWhereSrtmCoversItAndModelledAround)
 {
     DataSetFolders folders;
-    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
     const struct {
         const char* place;
         double latitude;
@@ -144,7 +145,7 @@ TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)
 TEST(TerrainFiles, WarningLayerBlendsOverTheMapWhereTerrainIsNear)
 {
     DataSetFolders folders;
-    CTerrainTilesList terrain(QZ_TERRAIN_DATA, folders);
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
     // Around Snoqualmie Pass at 1000 m: the ridges are red, the map elsewhere untouched.
     const CChartCoordObject coords(CChartRect(-121.5, -121.3, 47.5, 47.35), RECT{0, 0, 120, 90});
     CBuildTawsLayer layer(&terrain);

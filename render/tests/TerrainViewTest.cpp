@@ -9,6 +9,7 @@
 #include "NavListGlobals.h"
 #include "OBSList.h"
 #include "ObstacleFileWriter.h"
+#include "QzPaths.h"
 #include "SUASList.h"
 #include "ScratchFolder.h"
 #include "TermList.h"
@@ -143,7 +144,7 @@ TEST_F(TerrainView, PatchIsBuiltAgainOnlyWhenTheEyeDriftsPastFiftyPixels)
 
 TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
 {
-    CTerrainTilesList terrain(QZ_TERRAIN_DATA, m_folders);
+    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
     m_sources.terrain = &terrain;
     // Snoqualmie Pass, in the sample region's terrain.
     m_settings.SetCurrentPos(CChartPoint(47.42, -121.41));

@@ -1,3 +1,4 @@
+#include "QzPaths.h"
 #include "ReportTestSupport.h"
 
 #include "DataFileAccess.h"
@@ -161,7 +162,7 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
 
 TEST_F(FlightLogTest, VorRowsShowTheFrequencyOfTheVorAtThatPosition)
 {
-    const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
     const CDataFileAccess access(root);
     CVORList vors(root, &access);
     ASSERT_GT(vors.GetRecordCount(), 0);

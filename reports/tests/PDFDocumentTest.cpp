@@ -1,6 +1,7 @@
 #include "PdfTestSupport.h"
 
 #include "FileException.h"
+#include "QzPaths.h"
 
 #include <cstdlib>
 #include <functional>
@@ -146,7 +147,7 @@ startxref
 
 TEST_F(DocumentTest, CrossReferenceEntriesPointAtTheirObjects)
 {
-    const std::vector<unsigned char> jpeg = ReadBytes(QZ_TEST_DATA_DIR "/red16x8.jpg");
+    const std::vector<unsigned char> jpeg = ReadBytes(std::string(qz::TestDataDir()) + "/red16x8.jpg");
     struct Case {
         const char* name;
         std::function<void(CPDF&)> build;
@@ -175,7 +176,7 @@ TEST_F(DocumentTest, CrossReferenceEntriesPointAtTheirObjects)
 
 TEST_F(DocumentTest, PagesAndImagesAreNumberedInFileOrder)
 {
-    const std::vector<unsigned char> jpeg = ReadBytes(QZ_TEST_DATA_DIR "/red16x8.jpg");
+    const std::vector<unsigned char> jpeg = ReadBytes(std::string(qz::TestDataDir()) + "/red16x8.jpg");
     CPDF pdf(PathOf("doc.pdf"));
     pdf.AddPage(CPDF::kPortrait);
     pdf.AddImage(jpeg, 16, 8, 100, 100, 1.0);

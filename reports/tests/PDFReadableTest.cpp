@@ -2,6 +2,7 @@
 // they are installed, to prove that a real reader accepts the files.
 
 #include "PdfTestSupport.h"
+#include "QzPaths.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void WriteSample(const std::string& path)
     pdf.AddPage(CPDF::kPortrait);
     pdf.AddFooter("Jane Doe", date);
     pdf.AddText("Flight (FAA) C:\\Plans\\trip.dts", 14, 306, 740, CPDF::kAlignCenter);
-    pdf.AddImage(ReadBytes(QZ_TEST_DATA_DIR "/red16x8.jpg"), 16, 8, 100, 500, 10.0);
+    pdf.AddImage(ReadBytes(std::string(qz::TestDataDir()) + "/red16x8.jpg"), 16, 8, 100, 500, 10.0);
     pdf.SetLineWidth(1.5);
     pdf.SetStrokeColor(0, 0, 1);
     pdf.MoveTo(72, 700);

@@ -1,6 +1,7 @@
 // Reports of a trip over the sample data set, written to the reports folder
 // and read back by real PDF tools when they are installed.
 
+#include "QzPaths.h"
 #include "ReportTestSupport.h"
 #include "PdfTools.h"
 
@@ -41,7 +42,7 @@ protected:
     // KSEA to KPAE by the SEA and PAE VORs, points taken from the sample set.
     std::unique_ptr<CEntireRouteList> SampleTrip()
     {
-        const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+        const std::string root = std::string(qz::SourceDir()) + "/data/";
         const CDataFileAccess access(root);
         const CAirportList airports(root, &access);
         vorList = std::make_unique<CVORList>(root, &access);

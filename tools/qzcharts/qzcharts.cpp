@@ -10,6 +10,7 @@
 // written below the output root.
 
 #include "FileException.h"
+#include "QzPaths.h"
 #include "SampleCharts.h"
 
 #include <cstdio>
@@ -34,8 +35,8 @@ int main(int argc, char** argv)
     std::string error;
     const std::vector<SSampleAirportName> airports = {
         {"KSEA", "SEATTLE"}, {"KBFI", "SEATTLE"}, {"KRNT", "RENTON"}, {"KPAE", "EVERETT"}};
-    const std::string runways = QZ_SOURCE_DIR "/tools/sources/ourairports-2026-08-22/runways.csv";
-    if (!ReadSampleSources(QZ_SOURCE_DIR "/data", runways, airports, kWest, kEast, kNorth, kSouth, sources, error)) {
+    const std::string runways = std::string(qz::SourceDir()) + "/tools/sources/ourairports-2026-08-22/runways.csv";
+    if (!ReadSampleSources(std::string(qz::SourceDir()) + "/data", runways, airports, kWest, kEast, kNorth, kSouth, sources, error)) {
         std::fprintf(stderr, "qzcharts: %s\n", error.c_str());
         return 1;
     }

@@ -1,3 +1,4 @@
+#include "QzPaths.h"
 #include "RealNavSet.h"
 
 #include "DataFileAccess.h"
@@ -12,7 +13,7 @@ const CRealNavSet& CRealNavSet::Nation()
 }
 
 CRealNavSet::CRealNavSet()
-    : m_root(std::string(QZ_NATION_DATA) + "/")
+    : m_root(std::string(qz::NationDataDir()) + "/")
 {
     if (!std::filesystem::exists(m_root + "US/Nav/airport.dat")) {
         std::fprintf(stderr, "No real nation-sized set in %s (the build found no raw sources): "

@@ -5,6 +5,7 @@
 #include "CatalogueWriter.h"
 #include "DataFileAccess.h"
 #include "ItemStatus.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
@@ -97,7 +98,7 @@ TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
 // lies outside data/ (the build writes it), so it alone is not installed.
 TEST(SubscriptionMngrSampleData, InstalledSetsAreCurrent)
 {
-    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
     const CDataFileAccess sample(sampleRoot);
     CSubscriptionMngr sampleManager(sampleRoot, &sample);
     sampleManager.BuildItemList();

@@ -1,5 +1,6 @@
 // The Web Info tab's site list from the websites.dat files below Services.
 
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "WebSite.h"
 #include "WebSiteList.h"
@@ -60,7 +61,7 @@ TEST_F(WebSiteListTest, EveryFileBelowServicesCountsWhateverItsCase)
 // The sample data set brings its list of agencies' sites: every line an entry.
 TEST(SampleWebSiteListTest, EveryLineOfTheSampleListIsASite)
 {
-    const std::string services = std::string(QZ_SOURCE_DIR) + "/data/Services/";
+    const std::string services = std::string(qz::SourceDir()) + "/data/Services/";
     const std::string text = ReadWholeFile(services + "Quazel/websites.dat");
     CWebSiteList sample(services);
     const int count = sample.GetSize();

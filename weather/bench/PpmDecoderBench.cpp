@@ -3,6 +3,7 @@
 // order 16 (it cuts off its oldest contexts). Throughput counts output bytes.
 
 #include "PpmDecoder.h"
+#include "QzPaths.h"
 
 #include <benchmark/benchmark.h>
 
@@ -17,7 +18,7 @@ constexpr std::size_t kReportBytes = 120000;
 
 std::vector<unsigned char> ReadData(const std::string& name)
 {
-    std::ifstream in(std::string(QZ_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(qz::TestDataDir()) + "/" + name, std::ios::binary);
     return std::vector<unsigned char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 

@@ -3,6 +3,7 @@
 #include "PpmEncoder.h"
 
 #include "MutationRounds.h"
+#include "QzPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 Bytes ReadData(const std::string& name)
 {
-    std::ifstream in(std::string(QZ_TEST_DATA_DIR) + "/" + name, std::ios::binary);
+    std::ifstream in(std::string(qz::TestDataDir()) + "/" + name, std::ios::binary);
     EXPECT_TRUE(in) << name;
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }

@@ -18,6 +18,7 @@
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "SearchDlg.h"
 #include "SplitWnd.h"
 #include "TabConfigObject.h"
@@ -279,7 +280,7 @@ TEST_F(ApproachPanes, FullScreenKeepsItsPageWhenThePaneMovesOn)
 
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The main window over the sample data set: its icon package and plates.
 class ApproachTab : public ShellFixture {

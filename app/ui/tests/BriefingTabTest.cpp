@@ -8,6 +8,7 @@
 #include "IconList.h"
 #include "PageTabOpener.h"
 #include "PendingList.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "ShellFixture.h"
 #include "TabBriefingLeftPane.h"
@@ -86,7 +87,7 @@ protected:
     }
 
     CWinApp app;
-    CIconList icons{std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat"};
+    CIconList icons{std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat"};
     CPendingList pending;
     CMainFrame frame;
     CSplitWnd* panel = nullptr;

@@ -24,6 +24,7 @@
 #include "PrefsDlg.h"
 #include "ProgramPrefs.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
@@ -56,7 +57,7 @@
 
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 class ChartTabTest : public ShellFixture {
 protected:

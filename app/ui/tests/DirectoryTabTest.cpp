@@ -14,6 +14,7 @@
 #include "MainFrame.h"
 #include "PixelCount.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "SearchResultsList.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
@@ -38,7 +39,7 @@
 
 namespace {
 
-const std::string kData = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kData = std::string(qz::SourceDir()) + "/data/";
 
 class DirectoryTabTest : public ShellFixture {
 protected:

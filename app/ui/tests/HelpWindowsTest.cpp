@@ -12,6 +12,7 @@
 #include "HelpCommands.h"
 #include "LicenseDlg.h"
 #include "ModalAnswer.h"
+#include "QzPaths.h"
 #include "ServerBase.h"
 #include "ShellFixture.h"
 #include "WinApp.h"
@@ -111,7 +112,7 @@ TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)
 
     // Without a manual of its own the program shows the data set's.
     const std::string programFolder = folder.string() + "/";
-    const std::string dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string dataRoot = std::string(qz::SourceDir()) + "/data/";
     EXPECT_EQ(CHelpCommands::ManualPath(programFolder, dataRoot), programFolder + CHelpCommands::kManualFile);
     std::filesystem::remove(folder / CHelpCommands::kManualFile);
     const std::string shipped = CHelpCommands::ManualPath(programFolder, dataRoot);

@@ -17,6 +17,7 @@
 #include "NavListGlobals.h"
 #include "PageVectorWnd.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "SatelliteWeather.h"
 #include "Waypoint.h"
 #include "XMCurrent.h"
@@ -84,7 +85,7 @@ protected:
         return false;
     }
 
-    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
     CDataFileAccess access{sampleRoot};
     CAirportList airports{sampleRoot, &access};
     CXMCurrent store;

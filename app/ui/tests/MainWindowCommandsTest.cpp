@@ -35,6 +35,7 @@
 #include "InFlightButtonWnd.h"
 #include "InflightPrefs.h"
 #include "ProgramPrefs.h"
+#include "QzPaths.h"
 #include "TilePage.h"
 #include "TilePanel.h"
 #include "TileWindow.h"
@@ -347,7 +348,7 @@ TEST_F(MainWindowCommandsTest, BackupAndRestoreAreOnThePortableFileMenuOnly)
 TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
 {
     CRasterList charts;
-    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
     theRasterList = &charts;
     QAction* entry = nullptr;
     for (QAction* action : OpenedMenuEntries())
@@ -471,7 +472,7 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
     // blank page stands in the viewer until a report is chosen.
     const SShellGlobals shellBefore = ShellGlobals();
     ShellGlobals().programFolder = folder.string() + "/";
-    ShellGlobals().dataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    ShellGlobals().dataRoot = std::string(qz::SourceDir()) + "/data/";
     right->OnAppNotify(NOTIFY_REPORT_SELECTED, nullptr);
     EXPECT_EQ(right->GetViewer()->GetPageCount(), 1);
     ShellGlobals() = shellBefore;
@@ -503,7 +504,7 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
 // kept in the user waypoints, then the chosen airport.
 TEST_F(MainWindowCommandsTest, EmergencyLandReplacesTheTripByTheDiversion)
 {
-    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
     SimulatedGps simulation(folder);
     CMovingMapCtrl& gps = simulation.ctrl;
     CDataFileAccess access{sampleRoot};
@@ -1128,7 +1129,7 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
 // that airport over the cockpit, drawn by the web engine.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsTheDirectoryPageOfARouteAirport)
 {
-    const std::string data = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string data = std::string(qz::SourceDir()) + "/data/";
     g_pHTMLBlocks = new CHTMLBlockList;
     g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
     g_pZuriraZaruvData = new CZuriraZaruvStateList;
@@ -1275,7 +1276,7 @@ TEST_F(MainWindowCommandsTest, ThePlateKeyShowsThePlateAirportsAroundTheAircraft
     SimulatedGps simulation(folder);
     ShellGlobals().gps = &simulation.ctrl;
     g_pMovingMap = &simulation.ctrl;
-    const std::string sampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
     CDataFileAccess access{sampleRoot};
     CAirportList airports{sampleRoot, &access};
     theAirportList = &airports;

@@ -19,6 +19,7 @@
 #include "NotifyCodes.h"
 #include "QuickPlanDlg.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "RouteBuildCommands.h"
 #include "RouteFile.h"
@@ -48,7 +49,7 @@
 
 namespace {
 
-const std::string kSampleRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The Washington airports of the sample data, installed while it lives.
 struct InstalledAirports {

@@ -14,6 +14,7 @@
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "QzSystemLog.h"
 #include "SettingsWizard.h"
 #include "ShellFixture.h"
@@ -100,7 +101,7 @@ protected:
     {
         ShellFixture::SetUp();
         // The data set is copied, so that anything the program wrote into it would show.
-        std::filesystem::copy(std::filesystem::path(QZ_SOURCE_DIR) / "data", folder / "data",
+        std::filesystem::copy(std::filesystem::path(qz::SourceDir()) / "data", folder / "data",
                               std::filesystem::copy_options::recursive);
         for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_RUNTIME_DIR"})
             ::setenv(name, folder.c_str(), 1);

@@ -4,6 +4,7 @@
 #include "MainMenu.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
+#include "QzPaths.h"
 #include "RecordingPanes.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
@@ -149,7 +150,7 @@ TEST_F(TabConfigTest, DefaultTabsLeaveOutTheUpdaterWhenPortable)
 
 TEST_F(TabConfigTest, TabsShowTheirIconsFromTheIconStore)
 {
-    CIconList icons(std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat");
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
     CGDImage* icon = icons.FindImage("vor.png");
     ASSERT_NE(icon, nullptr);
     icon->SetTransparentColor(icon->GetPixel(0, 0) & 0xFFFFFF);   // the symbol's background

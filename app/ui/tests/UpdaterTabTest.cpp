@@ -10,6 +10,7 @@
 #include "NotifyCodes.h"
 #include "PageTabOpener.h"
 #include "PixelCount.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "ServerBase.h"
 #include "ShellFixture.h"
@@ -144,7 +145,7 @@ TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTh
     ShellGlobals().programFolder = folder.string() + "/program/";
     WriteWholeFile(folder / "program/Services/Quazel/websites.dat", "Field Notes\t" + server.BaseUrl() + "field.html\r\n");
     // The toolbar's pictures come from the data set's icon package.
-    CIconList icons{std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat"};
+    CIconList icons{std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat"};
     g_pIcons = &icons;
     CSplitWnd* panel = OpenTab("WebInfo");
     g_pIcons = nullptr;

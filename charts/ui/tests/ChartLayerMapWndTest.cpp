@@ -18,6 +18,7 @@
 #include "NotifyRecorder.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "RendererGlobals.h"
 #include "WinApp.h"
@@ -34,7 +35,7 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The windows' parent: keeps the messages they send and post.
 class CMessageParent : public QWidget, public CMapMessageTarget {

@@ -9,6 +9,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
+#include "QzPaths.h"
 #include "RasterChart.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
@@ -34,7 +35,7 @@ protected:
     {
         app = std::make_unique<CWinApp>();
         app->SetNotifyReceiver(&receiver);
-        charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         theRasterList = &charts;
         window.resize(416, 316);   // a client of 400 x 300 beside the scroll bars
         window.show();

@@ -2,6 +2,7 @@
 #include "DirectoryPictures.h"
 #include "FGPrintDlg.h"
 #include "FGSearchResultsDlg.h"
+#include "QzPaths.h"
 #include "SearchResultsList.h"
 #include "ZuriraZaruvBaseDlg.h"
 
@@ -126,7 +127,7 @@ TEST_F(DirectoryPrint, ReportOfAnAirportWithThreeGraphics)
     constexpr std::time_t kMarch11th2013 = 1363000000;
     const std::string report = CFGPrintDlg::BuildReport(airport, pictures, "/opt/qz/", "/home/p/Local/", kMarch11th2013);
 
-    std::ifstream golden(std::string(QZ_TEST_DATA_DIR) + "/print.html", std::ios::binary);
+    std::ifstream golden(std::string(qz::TestDataDir()) + "/print.html", std::ios::binary);
     std::stringstream expected;
     expected << golden.rdbuf();
     EXPECT_EQ(report, expected.str());

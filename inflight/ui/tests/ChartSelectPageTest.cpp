@@ -13,6 +13,7 @@
 #include "MapWnd.h"
 #include "NotifyCodes.h"
 #include "PageChartSelectWnd.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "TabCtrlEx.h"
 #include "TilePageWnd.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-const std::string kSampleChartFolder = std::string(QZ_SOURCE_DIR) + "/data/US/Sectionals/Pacific";
+const std::string kSampleChartFolder = std::string(qz::SourceDir()) + "/data/US/Sectionals/Pacific";
 
 void ShowAt(QWidget& window, int width, int height)
 {

@@ -30,6 +30,7 @@
 #include "NearestSearch.h"
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
 #include "RouteListWnd.h"
@@ -563,7 +564,7 @@ TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
 // the route changed and the choice is made, and the check follows it.
 TEST_F(CockpitListsTest, SidStarPickerAppliesTheTappedSidToTheFirstLeg)
 {
-    const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
     CDataFileAccess access{root};
     CSidStarList sids(root, "sid.dat", &access);
     const std::vector<std::string> names = sids.GetProcedureNames("KSEA");

@@ -11,6 +11,7 @@
 #include "InstrumentHeading.h"
 #include "InstrumentTurn.h"
 #include "MasterHitsWnd.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "ShotColours.h"
 #include "TerrainViewWnd.h"
@@ -38,7 +39,7 @@ struct SSamplePictures {
         icons.DeleteAll();
     }
     static inline CIconList* package = nullptr;
-    CIconList icons{std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat"};
+    CIconList icons{std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat"};
 };
 
 // Pixels of the HSI's clear key or its scaled shades.

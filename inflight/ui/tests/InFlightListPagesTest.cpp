@@ -16,6 +16,7 @@
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
 #include "Plates.h"
+#include "QzPaths.h"
 #include "TabCtrlEx.h"
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
@@ -185,7 +186,7 @@ TEST_F(InFlightListPagesTest, DirectToStartsAtTheActiveOrTheChosenRoutePoint)
 TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
 {
     CPlates plates;
-    plates.LoadBooks(std::string(QZ_SOURCE_DIR) + "/data/US/", true);
+    plates.LoadBooks(std::string(qz::SourceDir()) + "/data/US/", true);
     thePlates = &plates;
     window->GetPages().GetPage(0)->ApplyConfiguration(tiletype::kDirectTo, tiletype::kNone);
     QApplication::processEvents();

@@ -18,6 +18,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "PageVectorWnd.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
@@ -46,7 +47,7 @@ constexpr int kStepSeconds = 60;
 // The points of the route file that scripts/run.sh opens.
 void LoadSampleRoute(CEntireRouteList& trip)
 {
-    std::ifstream in(std::string(QZ_SOURCE_DIR) + "/data/SeattleToEverett.dts");
+    std::ifstream in(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts");
     std::stringstream text;
     text << in.rdbuf();
     const std::string route = text.str();
@@ -102,7 +103,7 @@ protected:
         g_pMasterGLContext = master.get();
         g_pFindIcon = &FindTestIcon;
         profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
-        aircraft = std::make_unique<CAircraftList>(std::string(QZ_SOURCE_DIR) + "/data");
+        aircraft = std::make_unique<CAircraftList>(std::string(qz::SourceDir()) + "/data");
         trip = std::make_unique<CEntireRouteList>(*profile, aircraft.get());
         trip->SetAircraft(aircraft->GetAircraft(0));
         LoadSampleRoute(*trip);

@@ -22,6 +22,7 @@
 #include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
+#include "QzPaths.h"
 #include "RecentIP.h"
 #include "RecentIPList.h"
 #include "RendererGlobals.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(QZ_SOURCE_DIR) + "/data/";
+const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The plate view the shell lends the page, reduced to what the page asks of it.
 class CFakePlateView : public CInflightPlateView {

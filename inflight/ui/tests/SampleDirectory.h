@@ -4,6 +4,7 @@
 
 #include "AppGlobals.h"
 #include "HTMLBlockList.h"
+#include "QzPaths.h"
 #include "ZuriraZaruvStateList.h"
 
 #include <string>
@@ -11,7 +12,7 @@
 struct SampleDirectory {
     SampleDirectory()
     {
-        const std::string data = std::string(QZ_SOURCE_DIR) + "/data/";
+        const std::string data = std::string(qz::SourceDir()) + "/data/";
         g_pHTMLBlocks = new CHTMLBlockList;
         g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
         g_pZuriraZaruvData = new CZuriraZaruvStateList;

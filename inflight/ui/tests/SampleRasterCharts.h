@@ -3,6 +3,7 @@
 // program's chart list, for the life of the object.
 
 #include "ChartGlobals.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 
 #include <string>
@@ -10,7 +11,7 @@
 struct SSampleRasterCharts {
     SSampleRasterCharts()
     {
-        charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
         theRasterList = &charts;
     }
     ~SSampleRasterCharts() { theRasterList = nullptr; }

@@ -2,6 +2,7 @@
 // is active.
 
 #include "IconList.h"
+#include "QzPaths.h"
 #include "RouteListBox.h"
 #include "TripDialogFixture.h"
 
@@ -23,7 +24,7 @@ int ChangedInRow(const QImage& before, const QImage& after, int row)
 
 TEST_F(RouteListBoxTest, TheActivePointIsMarkedOnlyWhileAReceiverIsActive)
 {
-    CIconList icons(std::string(QZ_SOURCE_DIR) + "/data/Services/Quazel/images/images.dat");
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
     AddLeg({"KAAA", "BBB", "KCCC"});
     trip->SetActiveIndex(1);
     CRouteListBox list;

@@ -4,6 +4,7 @@
 #include "CGPoint.h"
 #include "ChartDot.h"
 #include "PlanningDialogFixture.h"
+#include "QzPaths.h"
 #include "WeightBalanceDlg.h"
 
 #include <QLabel>
@@ -88,7 +89,7 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
 TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
 {
     CAircraft sample;
-    ASSERT_EQ(sample.ReadFile(QZ_SOURCE_DIR "/data/Aircraft/Skyhawk.acft"), 1);
+    ASSERT_EQ(sample.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
     CWeightBalanceDlg dialog;
     dialog.SetAircraft(&sample);
     AnswerNextModal([&](QWidget*) {

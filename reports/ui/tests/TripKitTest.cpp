@@ -11,6 +11,7 @@
 #include "MapGlobals.h"
 #include "PDFMap.h"
 #include "Pilot.h"
+#include "QzPaths.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
 #include "ReportFiles.h"
@@ -28,7 +29,7 @@ protected:
         folder = MakeScratchFolder("qz-tripkit");
         profile = std::make_unique<CRegistryProfile>((folder / "profile.ini").string());
         trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
-        const std::string root = std::string(QZ_SOURCE_DIR) + "/data/";
+        const std::string root = std::string(qz::SourceDir()) + "/data/";
         const CDataFileAccess access(root);
         const CAirportList airports(root, &access);
         for (const char* ident : {"KSEA", "KPAE"})
@@ -97,7 +98,7 @@ TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
 TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
 {
     CRasterList charts;
-    charts.LoadCharts(std::string(QZ_SOURCE_DIR) + "/data/US/");
+    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
     STripKitChoices choices;
     choices.faaForm = 0;
     choices.sectional = 1;

@@ -2,6 +2,7 @@
 // a made-up airport whose facts come from every source the import reads.
 
 #include "DirectoryImporter.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "SearchResultsList.h"
 #include "ZuriraZaruvStateList.h"
@@ -17,7 +18,7 @@ protected:
     void SetUp() override
     {
         ScratchFolderTest::SetUp();
-        fs::copy(fs::path(QZ_SOURCE_DIR) / "tools/sources", root / "sources", fs::copy_options::recursive);
+        fs::copy(fs::path(qz::SourceDir()) / "tools/sources", root / "sources", fs::copy_options::recursive);
     }
 
     void Append(const std::string& source, const std::string& line) const

@@ -2,6 +2,7 @@
 // degrees the FAA gives navaids whose variation it set in 2025.
 
 #include "MagneticModel.h"
+#include "QzPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(MagneticModel, DeclinationAtKnownPlaces)
 {
     CMagneticModel model;
     std::string error;
-    ASSERT_TRUE(model.Load(std::string(QZ_SOURCE_DIR) + "/tools/sources/wmm2025/WMM2025.COF", error)) << error;
+    ASSERT_TRUE(model.Load(std::string(qz::SourceDir()) + "/tools/sources/wmm2025/WMM2025.COF", error)) << error;
     struct SCase {
         const char* place;
         double latitude, longitude, east;
@@ -26,7 +27,7 @@ TEST(MagneticModel, RefusesAFileWithoutCoefficients)
 {
     CMagneticModel model;
     std::string error;
-    EXPECT_FALSE(model.Load(std::string(QZ_SOURCE_DIR) + "/tools/sources/dataset/dataset.xml", error));
+    EXPECT_FALSE(model.Load(std::string(qz::SourceDir()) + "/tools/sources/dataset/dataset.xml", error));
     EXPECT_FALSE(error.empty());
 }
 

@@ -5,6 +5,7 @@
 #include "AirportList.h"
 #include "DataFileAccess.h"
 #include "NavDataImporter.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "VORList.h"
 
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kSources = fs::path(QZ_SOURCE_DIR) / "tools/sources";
+const fs::path kSources = fs::path(qz::SourceDir()) / "tools/sources";
 const std::string kDescription = (kSources / "dataset/dataset.xml").string();
 
 class NavDataImporterTest : public ScratchFolderTest {

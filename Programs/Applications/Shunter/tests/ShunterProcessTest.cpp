@@ -1,6 +1,7 @@
 // Shunter as QzEngine meets it: a program of its own, started with a folder
 // move asked for in the shared profile and watched through "Complete".
 
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
 
@@ -32,7 +33,7 @@ protected:
         for (std::string& entry : environment)
             envp.push_back(entry.data());
         envp.push_back(nullptr);
-        std::string program = QZ_SHUNTER_PROGRAM;
+        std::string program = qz::ShunterProgram();
         char* argv[] = {program.data(), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
