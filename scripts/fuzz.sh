@@ -12,6 +12,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/clang-build.sh"
+source "$root/scripts/timed.sh"
 seconds=${1:-10}
 [ $# -gt 0 ] && shift
 names=("$@")
@@ -23,7 +24,7 @@ if [ ${#names[@]} -eq 0 ]; then
 fi
 targets=()
 for name in "${names[@]}"; do targets+=("fuzz_$name"); done
-clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON -- "${targets[@]}"
+timed "fuzz build" clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON -- "${targets[@]}"
 
 findings="$root/build-asan/fuzz-findings"
 mkdir -p "$findings"

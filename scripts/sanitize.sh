@@ -6,6 +6,13 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/clang-build.sh"
+source "$root/scripts/timed.sh"
+# ctest_in FOLDER [ctest options...]: runs tests of one build folder.
+ctest_in() {
+  local dir=$1
+  shift
+  (cd "$root/$dir" && xvfb-run -a ctest --output-on-failure --no-tests=error "$@")
+}
 
 export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
 export XDG_CACHE_HOME="$root/build-asan/test-cache" XDG_RUNTIME_DIR="$root/build-asan/test-runtime"
@@ -15,26 +22,25 @@ mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # per core; the web engine's programs compute a lot under the sanitizer and
 # run one per core.
 jobs=$((2 * $(nproc)))
-clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON
+timed "ASan build" clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON
 # Leaks inside the system's own libraries (fonts, Mesa, Qt's plug-ins) are
 # theirs, not ours.
 export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:allocator_may_return_null=1:intercept_strndup=0
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitizer/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-(cd "$root/build-asan" && xvfb-run -a ctest --output-on-failure --no-tests=error -j"$jobs" -LE 'x11|webengine')
+timed "ASan tests" ctest_in build-asan -j"$jobs" -LE 'x11|webengine'
 # The programs that start the web engine: its Chromium library frees some of
 # its objects with a size other than the one they were made with.
-(cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-   xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" -L webengine)
+ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
+  timed "ASan web engine tests" ctest_in build-asan -j"$(nproc)" -L webengine
 # Qt's X11 tests: the GL driver is unloaded before the leak check, which then
 # cannot tell whose its leftovers are.
-(cd "$root/build-asan" && ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" \
-   xvfb-run -a ctest --output-on-failure --no-tests=error -j"$jobs" -L x11)
+ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in build-asan -j"$jobs" -L x11
 
 # The suites whose tests start threads: the workers and their queues, the
 # download, polling, receiver, loader and map-build threads, and the fixes'
 # variation cache. As under AddressSanitizer, one process runs each suite.
 threaded=':(CoreThread|Locks|FixMagVarThreads|WinThread|MessageQueue|AppThreadMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*)$'
-clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests
+timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizer/tsan.supp"
-(cd "$root/build-tsan" && xvfb-run -a ctest --output-on-failure --no-tests=error -j"$jobs" -R "$threaded")
+timed "TSan tests" ctest_in build-tsan -j"$jobs" -R "$threaded"

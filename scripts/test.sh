@@ -2,8 +2,9 @@
 # Sets up the machine, builds everything and runs every test.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh"
+source "$root/scripts/timed.sh"
+timed setup bash "$root/scripts/setup.sh"
+timed build bash "$root/scripts/build.sh"
 
 cd "$root/build"
 export LIBGL_ALWAYS_SOFTWARE=1            # the same rasteriser on every machine
@@ -11,4 +12,4 @@ export QTWEBENGINE_DISABLE_SANDBOX=1      # tests may run as root
 export XDG_CACHE_HOME="$root/build/test-cache"
 export XDG_RUNTIME_DIR="$root/build/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+timed tests xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
