@@ -9,14 +9,18 @@ clang_build() {
   [ $# -gt 0 ] && shift
   targets=("$@")
   export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=1
-  # A folder already configured with these options is only built (the fuzz
-  # run after the sanitizer run): ninja itself runs cmake again when a build
-  # file changed or a globbed folder gained a source.
-  local configured="$root/$dir/qz-configured-with" wanted="$sanitizers ${options[*]}"
+  # A folder already configured with this very command is only built (the
+  # fuzz run after the sanitizer run): ninja itself runs cmake again when a
+  # build file changed or a globbed folder gained a source. The record goes
+  # before a configure and comes back only when it succeeds: a failed one may
+  # have left other options in the cache.
+  local configure=(cmake -S "$root" -B "$root/$dir" -G Ninja
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_BENCH=OFF
+    -DQZ_SANITIZE="$sanitizers" "${options[@]}")
+  local configured="$root/$dir/qz-configured-with" wanted="CC=clang CXX=clang++ ${configure[*]}"
   if [ ! -f "$root/$dir/build.ninja" ] || [ "$(cat "$configured" 2>/dev/null)" != "$wanted" ]; then
-    CC=clang CXX=clang++ cmake -S "$root" -B "$root/$dir" -G Ninja \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQZ_BUILD_BENCH=OFF \
-      -DQZ_SANITIZE="$sanitizers" "${options[@]}" >/dev/null
+    rm -f "$configured"
+    CC=clang CXX=clang++ "${configure[@]}" >/dev/null
     echo "$wanted" >"$configured"
   fi
   if [ ${#targets[@]} -gt 0 ]; then
