@@ -5,7 +5,7 @@
 #include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "GreatCircle.h"
-#include "NavDataScramble.h"
+#include "ScrambledBlockRead.h"
 #include "SecureFile.h"
 #include "Waypoint.h"
 
@@ -119,9 +119,8 @@ public:
             return Fail(std::string(what) + (itemBytes == 1 ? " size " : " count ") + std::to_string(count) +
                         " does not fit the file");
         block.resize(size_t(count) * size_t(itemBytes));
-        if (!m_file.ReadExactly(block.data(), block.size()))
+        if (!ReadScrambledBlock(m_file, block.data(), block.size()))
             return Fail(std::string("ends inside ") + what);
-        ScrambleNavBlock(block.data(), block.size());
         return true;
     }
 

@@ -6,6 +6,7 @@
 
 #include "AirspaceList.h"
 #include "ChartPoint.h"
+#include "DefaultInitAllocator.h"
 
 #include <vector>
 
@@ -34,5 +35,5 @@ public:
 
 private:
     SAirspaceRecord m_current;
-    std::vector<STermPoint> m_points;
+    std::vector<STermPoint, CDefaultInitAllocator<STermPoint>> m_points;
 };
