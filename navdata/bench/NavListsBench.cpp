@@ -42,6 +42,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -173,7 +174,29 @@ void BM_OpenAllLists(benchmark::State& state)
 struct SChildCost {
     double seconds = -1;    // CPU time; -1 when the child could not report
     double pageFaults = 0;  // minor faults: first touches of fresh memory
+    double heldKb = 0;      // what the work noted with NoteHeldMemory
 };
+
+// The memory resident in this process, kB.
+double ResidentKb()
+{
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// The memory a child's work holds at its peak: the growth of the resident
+// memory from before the work to the call.
+double theWorkStartKb = 0;
+double theHeldKb = 0;
+void NoteHeldMemory()
+{
+    theHeldKb = ResidentKb() - theWorkStartKb;
+}
 
 SChildCost CostInChild(const std::function<void()>& work)
 {
@@ -187,12 +210,13 @@ SChildCost CostInChild(const std::function<void()>& work)
         timespec start{}, end{};
         rusage before{}, after{};
         getrusage(RUSAGE_SELF, &before);
+        theWorkStartKb = ResidentKb();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
         work();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
         getrusage(RUSAGE_SELF, &after);
         const SChildCost spent{double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9,
-                               double(after.ru_minflt - before.ru_minflt)};
+                               double(after.ru_minflt - before.ru_minflt), theHeldKb};
         const bool written = write(channel[1], &spent, sizeof spent) == sizeof spent;
         _exit(written ? 0 : 1);
     }
@@ -209,7 +233,7 @@ SChildCost CostInChild(const std::function<void()>& work)
 // faults.
 void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
 {
-    double faults = 0;
+    double faults = 0, heldKb = 0;
     for (auto _ : state) {
         const SChildCost cost = CostInChild(work);
         if (cost.seconds < 0) {
@@ -218,8 +242,11 @@ void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
         }
         state.SetIterationTime(cost.seconds);
         faults += cost.pageFaults;
+        heldKb += cost.heldKb;
     }
     state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    if (heldKb > 0)
+        state.counters["heldKB"] = benchmark::Counter(heldKb, benchmark::Counter::kAvgIterations);
 }
 
 using SListFiles = std::vector<std::pair<std::int32_t, const char*>>;
@@ -310,6 +337,7 @@ void BM_OpenEveryListFresh(benchmark::State& state)
         const CRunwayList runways(root, false, access);
         const CTermList terminal(root, access);
         const CSUASList specialUse(root, access);
+        NoteHeldMemory();
         benchmark::DoNotOptimize(points.airports.GetRecordCount() + points.fixes.GetRecordCount() +
                                  airways.GetSegmentCount());
     });
