@@ -12,9 +12,9 @@
 
 #include "AirwayEdge.h"
 #include "AirwayLandmarks.h"
+#include "BlockPool.h"
 #include "ChartPoint.h"
 #include "CoreObject.h"
-#include "DefaultInitAllocator.h"
 #include "Types.h"
 
 #include <atomic>
@@ -189,11 +189,11 @@ private:
     int NumberGraphPoint(double latitude, double longitude) const;
 
     std::int32_t m_nLeadingWord = -1;
-    // Taken whole as the file is read, in blocks whose pages go in at once.
-    std::vector<SAirwaySegment, CDefaultInitAllocator<SAirwaySegment>> m_segments;
+    // Kept in the pool of list blocks, each taken whole as the file is read.
+    std::vector<SAirwaySegment, CPooledBlockAllocator<SAirwaySegment>> m_segments;
     std::vector<std::string> m_names;                  // texts of the name entries
     std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
-    std::vector<SAirwaySegmentEnd, CDefaultInitAllocator<SAirwaySegmentEnd>> m_ends;
+    std::vector<SAirwaySegmentEnd, CPooledBlockAllocator<SAirwaySegmentEnd>> m_ends;
     mutable std::mutex m_graphLock;                    // held while the graph is numbered
     mutable std::atomic<bool> m_graphBuilt{false};
     mutable SGraph m_graph;

@@ -90,7 +90,7 @@ bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<uns
     return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
 }
 
-bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, NavBytes& block, bool scrambled,
+bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled,
                              const std::string& what)
 {
     return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));

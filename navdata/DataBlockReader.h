@@ -4,7 +4,7 @@
 // the file really holds. The first problem stops every later read and is kept
 // for the log line, so a reader chains its reads and looks once at the end.
 
-#include "NavBytes.h"
+#include "BlockPool.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +30,7 @@ public:
     bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
                const std::string& what);
     // The same, read into a block that is not zero-filled first.
-    bool Block(std::int32_t& count, int itemBytes, NavBytes& block, bool scrambled, const std::string& what);
+    bool Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled, const std::string& what);
     // Bytes between the file position and the end of the file.
     std::uint64_t Left() const;
 

@@ -4,7 +4,7 @@
 // fixed width, and are sorted by it in byte order. This keeps such a block as
 // read and finds an airport's records in it.
 
-#include "NavBytes.h"
+#include "BlockPool.h"
 
 #include <cstdint>
 #include <string>
@@ -42,6 +42,6 @@ private:
 
     int m_nRecordBytes;
     int m_nIdentBytes;
-    NavBytes m_records;
-    std::vector<std::string> m_idents;
+    PooledNavBytes m_records;
+    std::vector<std::string, CPooledBlockAllocator<std::string>> m_idents;
 };

@@ -111,7 +111,8 @@ public:
     }
 
     // A count of items of itemBytes each, and then the scrambled block of them.
-    bool Block(std::int32_t& count, int itemBytes, NavBytes& block, const char* what)
+    template <typename Bytes>
+    bool Block(std::int32_t& count, int itemBytes, Bytes& block, const char* what)
     {
         if (!Int(count, what))
             return false;

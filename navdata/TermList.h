@@ -5,8 +5,8 @@
 // record and the drawing buffer.
 
 #include "AirspaceList.h"
+#include "BlockPool.h"
 #include "ChartPoint.h"
-#include "DefaultInitAllocator.h"
 
 #include <vector>
 
@@ -35,5 +35,5 @@ public:
 
 private:
     SAirspaceRecord m_current;
-    std::vector<STermPoint, CDefaultInitAllocator<STermPoint>> m_points;
+    std::vector<STermPoint, CPooledBlockAllocator<STermPoint>> m_points;
 };
