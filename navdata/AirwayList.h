@@ -111,8 +111,8 @@ public:
                                std::vector<CChartPoint>& out) const;
 
     // The graph by number: every distinct position of a segment end or its
-    // far end, numbered once at load, with the segments leaving it in the
-    // order of the segment ends.
+    // far end, numbered once on first use, with the segments leaving it in
+    // the order of the segment ends.
     int GetGraphPointCount() const { return static_cast<int>(Graph().points.size()); }
     // The number of the graph point exactly at the position; -1 for none.
     int FindGraphPoint(const CChartPoint& position) const;
