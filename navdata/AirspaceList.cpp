@@ -34,12 +34,12 @@ CChartRect SAirspaceRecord::GetBounds() const
 }
 
 bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, const std::string& fileName,
-                         int pointBytes, std::vector<unsigned char>& points,
+                         int pointBytes, NavBytes& points,
                          const std::function<bool(const unsigned char* point)>& isOnEarth)
 {
     const bool loaded = ReadNavFile(access, fileId, m_strDataRoot, fileName, [&](CNavBlockReader& in) {
         std::int32_t recordCount = 0, pointCount = 0;
-        std::vector<unsigned char> records;
+        NavBytes records;
         if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
             !in.Block(recordCount, kRecordBytes, records, "airspace records") ||
             !in.Block(pointCount, pointBytes, points, "boundary points"))

@@ -9,6 +9,7 @@
 #include "AirspaceDrawingBuffer.h"
 #include "ChartRect.h"
 #include "CoreThreadObject.h"
+#include "NavBytes.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,7 +59,7 @@ protected:
     // one that fails its checks (logged): every boundary must lie inside the
     // point block, and every point must pass isOnEarth when one is given.
     bool Load(const CDataFileAccess* access, std::int32_t fileId, const std::string& fileName, int pointBytes,
-              std::vector<unsigned char>& points,
+              NavBytes& points,
               const std::function<bool(const unsigned char* point)>& isOnEarth = {});
     // Null for a number that is no record.
     const SAirspaceRecord* Record(int record) const

@@ -60,35 +60,38 @@ CAirwayList::CAirwayList(const std::string& dataRoot, const CDataFileAccess* acc
         m_segmentsByName.clear();
         m_ends.clear();
     }
-    IndexGraph();
 }
 
 bool CAirwayList::Load(const CDataFileAccess* access)
 {
     return ReadNavFile(access, kFileId, m_strDataRoot, "airway.dat", [this](CNavBlockReader& in) {
+        // The segments and their ends go straight into the lists piece by
+        // piece, so that no copy of the file's largest blocks is ever held;
+        // they are checked once everything has been read, in the order a
+        // whole-block reading would meet their problems.
         std::int32_t segmentCount = 0, nameCount = 0, nameBytes = 0, endCount = 0;
-        std::vector<unsigned char> segments, offsets, nameBlock, ends;
+        std::vector<unsigned char> offsets, nameBlock;
         if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
-            !in.Block(segmentCount, kSegmentBytes, segments, "segments") ||
+            !in.BlockInPieces(segmentCount, kSegmentBytes, "segments",
+                              [&](const unsigned char* piece, int items) {
+                                  m_segments.reserve(size_t(segmentCount));
+                                  AddSegments(piece, items);
+                                  return true;
+                              }) ||
             !in.Block(nameCount, 4, offsets, "name offsets") || !in.Block(nameBytes, 1, nameBlock, "name block") ||
-            !in.Block(endCount, kEndBytes, ends, "segment ends"))
+            !in.BlockInPieces(endCount, kEndBytes, "segment ends", [&](const unsigned char* piece, int items) {
+                m_ends.reserve(size_t(endCount));
+                AddEnds(piece, items);
+                return true;
+            }))
             return in.GetProblem();
 
         if (std::string problem = ReadNameTexts(offsets, nameBlock, m_names); !problem.empty())
             return problem;
         m_segmentsByName.resize(m_names.size());
 
-        m_segments.resize(size_t(segmentCount));
         for (std::int32_t s = 0; s < segmentCount; ++s) {
-            const unsigned char* p = segments.data() + size_t(s) * kSegmentBytes;
-            SAirwaySegment& segment = m_segments[size_t(s)];
-            segment.startLatitude = NavReal(p);
-            segment.startLongitude = NavReal(p + 8);
-            segment.endLatitude = NavReal(p + 16);
-            segment.endLongitude = NavReal(p + 24);
-            segment.segmentClass = NavInt32(p + 32);
-            segment.nameIndex = NavInt32(p + 36);
-            segment.endKinds = NavInt16(p + 40);
+            const SAirwaySegment& segment = m_segments[size_t(s)];
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
                 return "segment " + std::to_string(s) + " names entry " + std::to_string(segment.nameIndex) +
                        " of " + std::to_string(nameCount);
@@ -97,24 +100,42 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (segment.nameIndex >= 0)
                 m_segmentsByName[size_t(segment.nameIndex)].push_back(s);
         }
-
-        m_ends.resize(size_t(endCount));
-        for (std::int32_t e = 0; e < endCount; ++e) {
-            const unsigned char* p = ends.data() + size_t(e) * kEndBytes;
-            SAirwaySegmentEnd& end = m_ends[size_t(e)];
-            const std::string name = NavText(p, kEndNameBytes);
-            std::memcpy(end.airwayName, name.data(), name.size());
-            end.latitude = NavReal(p + 8);
-            end.longitude = NavReal(p + 16);
-            end.otherLatitude = NavReal(p + 24);
-            end.otherLongitude = NavReal(p + 32);
-            end.meaFt = NavInt32(p + 40);
-            end.classFlags = NavInt32(p + 44);
-            if (e > 0 && end.latitude < m_ends[size_t(e) - 1].latitude)
+        for (std::int32_t e = 1; e < endCount; ++e)
+            if (m_ends[size_t(e)].latitude < m_ends[size_t(e) - 1].latitude)
                 return "segment end " + std::to_string(e) + " out of latitude order";
-        }
         return std::string();
     });
+}
+
+void CAirwayList::AddSegments(const unsigned char* piece, int items)
+{
+    for (int i = 0; i < items; ++i) {
+        const unsigned char* p = piece + size_t(i) * kSegmentBytes;
+        SAirwaySegment& segment = m_segments.emplace_back();
+        segment.startLatitude = NavReal(p);
+        segment.startLongitude = NavReal(p + 8);
+        segment.endLatitude = NavReal(p + 16);
+        segment.endLongitude = NavReal(p + 24);
+        segment.segmentClass = NavInt32(p + 32);
+        segment.nameIndex = NavInt32(p + 36);
+        segment.endKinds = NavInt16(p + 40);
+    }
+}
+
+void CAirwayList::AddEnds(const unsigned char* piece, int items)
+{
+    for (int i = 0; i < items; ++i) {
+        const unsigned char* p = piece + size_t(i) * kEndBytes;
+        SAirwaySegmentEnd& end = m_ends.emplace_back();
+        const auto* zero = static_cast<const unsigned char*>(std::memchr(p, 0, kEndNameBytes));
+        std::memcpy(end.airwayName, p, zero ? size_t(zero - p) : size_t(kEndNameBytes));
+        end.latitude = NavReal(p + 8);
+        end.longitude = NavReal(p + 16);
+        end.otherLatitude = NavReal(p + 24);
+        end.otherLongitude = NavReal(p + 32);
+        end.meaFt = NavInt32(p + 40);
+        end.classFlags = NavInt32(p + 44);
+    }
 }
 
 const SAirwaySegment& CAirwayList::Segment(int segment) const
@@ -147,38 +168,43 @@ size_t CAirwayList::SPointKeyHash::operator()(const PointKey& key) const
     return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
 }
 
-int CAirwayList::NumberGraphPoint(double latitude, double longitude)
+int CAirwayList::NumberGraphPoint(double latitude, double longitude) const
 {
     const auto [at, added] =
-        m_graphNumbers.emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graphPoints.size()));
+        m_graph.numbers.emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graph.points.size()));
     if (added) {
-        m_graphPoints.emplace_back(latitude, longitude);
+        m_graph.points.emplace_back(latitude, longitude);
         const double lat = DegToRad(latitude), lon = DegToRad(longitude);
-        m_graphVectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
+        m_graph.vectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
     }
     return at->second;
 }
 
-void CAirwayList::IndexGraph()
+void CAirwayList::BuildGraph() const
 {
-    m_graphNumbers.reserve(m_ends.size());
-    m_endPoints.resize(m_ends.size());
+    const std::lock_guard<std::mutex> lock(m_graphLock);
+    if (m_graphBuilt.load(std::memory_order_relaxed))
+        return;
+    m_graph.numbers.reserve(m_ends.size());
+    m_graph.endPoints.resize(m_ends.size());
     std::vector<std::int32_t> farPoints(m_ends.size());
     for (size_t e = 0; e < m_ends.size(); ++e) {
-        m_endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
+        m_graph.endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
         farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
     }
     for (const std::int32_t classBit : {1, 2})
         IndexClass(classBit, farPoints);
+    m_graphBuilt.store(true, std::memory_order_release);
 }
 
-void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints)
+void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints) const
 {
-    SClassGraph& graph = m_classGraphs[classBit - 1];
-    graph.firstEdges.assign(m_graphPoints.size() + 1, 0);
+    SClassGraph& graph = m_graph.classGraphs[classBit - 1];
+    const std::vector<std::int32_t>& endPoints = m_graph.endPoints;
+    graph.firstEdges.assign(m_graph.points.size() + 1, 0);
     for (size_t e = 0; e < m_ends.size(); ++e)
         if (m_ends[e].classFlags & classBit)
-            ++graph.firstEdges[size_t(m_endPoints[e]) + 1];
+            ++graph.firstEdges[size_t(endPoints[e]) + 1];
     for (size_t p = 1; p < graph.firstEdges.size(); ++p)
         graph.firstEdges[p] += graph.firstEdges[p - 1];
     graph.edges.resize(size_t(graph.firstEdges.back()));
@@ -187,7 +213,7 @@ void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32
         const SAirwaySegmentEnd& end = m_ends[e];
         if (!(end.classFlags & classBit))
             continue;
-        SAirwayEdge& edge = graph.edges[size_t(next[size_t(m_endPoints[e])]++)];
+        SAirwayEdge& edge = graph.edges[size_t(next[size_t(endPoints[e])]++)];
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
         edge.lengthNm = GreatCircleDistanceNm(CChartPoint(end.latitude, end.longitude),
@@ -200,13 +226,14 @@ const CAirwayLandmarks& CAirwayList::GetGraphLandmarks(int classFlag) const
 {
     static const CAirwayLandmarks none;
     const int bit = ClassBit(classFlag);
-    return bit ? m_classGraphs[bit - 1].landmarks : none;
+    return bit ? Graph().classGraphs[bit - 1].landmarks : none;
 }
 
 int CAirwayList::FindGraphPoint(const CChartPoint& position) const
 {
-    const auto found = m_graphNumbers.find(KeyOf(position.GetLatitude(), position.GetLongitude()));
-    return found == m_graphNumbers.end() ? -1 : found->second;
+    const auto& numbers = Graph().numbers;
+    const auto found = numbers.find(KeyOf(position.GetLatitude(), position.GetLongitude()));
+    return found == numbers.end() ? -1 : found->second;
 }
 
 int CAirwayList::FindLatitudeIndex(double latitude) const
@@ -241,6 +268,7 @@ int CAirwayList::FindPointLatitudeIndex(double latitude) const
 
 CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) const
 {
+    const std::vector<std::int32_t>& endPoints = Graph().endPoints;
     std::unordered_set<std::int32_t> seen;
     auto* points = new CCoreList;
     for (int e = FindPointLatitudeIndex(box.GetSouth()); e < GetSegmentPointCount(); ++e) {
@@ -250,7 +278,7 @@ CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) co
         if (!OfClass(end, classFlag))
             continue;
         const CChartPoint position(end.latitude, end.longitude);
-        if (box.ContainsPoint(position) && seen.insert(m_endPoints[size_t(e)]).second)
+        if (box.ContainsPoint(position) && seen.insert(endPoints[size_t(e)]).second)
             points->Add(new CChartPoint(position));
     }
     return points;
@@ -274,7 +302,7 @@ void CAirwayList::AddNeighbourPositions(const CChartPoint& point, int classFlag,
         return;
     for (const SAirwayEdge& edge : GetGraphEdges(from, classFlag))
         if (EdgeAllows(edge, altitudeFt))
-            out.push_back(m_graphPoints[size_t(edge.toPoint)]);
+            out.push_back(GetGraphPoint(edge.toPoint));
 }
 
 CAirwayList::Numbers CAirwayList::FindSegmentPointsAt(const CChartPoint& point, int classFlag) const

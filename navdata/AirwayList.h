@@ -2,7 +2,9 @@
 // The published airways ("airway.dat") twice over: as segments, for drawing
 // and for finding an airway by name, and as segment ends sorted by latitude,
 // the graph that the airway router walks and with which the navigation log
-// names the airway between two points. Built once, then only read.
+// names the airway between two points. The segments are read at load; the
+// graph is numbered once, when first asked for, by whichever thread asks
+// first. Then only read.
 //
 // Class arguments: 1 asks for low airways (segment-end flag 1), 0 for high
 // airways (flag 2); any other value matches nothing. Every list returned is
@@ -10,11 +12,14 @@
 
 #include "AirwayEdge.h"
 #include "AirwayLandmarks.h"
+#include "BlockPool.h"
 #include "ChartPoint.h"
 #include "CoreObject.h"
 #include "Types.h"
 
+#include <atomic>
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -106,15 +111,15 @@ public:
                                std::vector<CChartPoint>& out) const;
 
     // The graph by number: every distinct position of a segment end or its
-    // far end, numbered once at load, with the segments leaving it in the
-    // order of the segment ends.
-    int GetGraphPointCount() const { return static_cast<int>(m_graphPoints.size()); }
+    // far end, numbered once on first use, with the segments leaving it in
+    // the order of the segment ends.
+    int GetGraphPointCount() const { return static_cast<int>(Graph().points.size()); }
     // The number of the graph point exactly at the position; -1 for none.
     int FindGraphPoint(const CChartPoint& position) const;
-    const CChartPoint& GetGraphPoint(int point) const { return m_graphPoints[size_t(point)]; }
+    const CChartPoint& GetGraphPoint(int point) const { return Graph().points[size_t(point)]; }
     // The point as a unit vector from the earth's centre: the straight line
     // between two such points is never longer than their great circle.
-    const SUnitVector& GetGraphVector(int point) const { return m_graphVectors[size_t(point)]; }
+    const SUnitVector& GetGraphVector(int point) const { return Graph().vectors[size_t(point)]; }
     // The segments of the class (a class argument, 1 low or 0 high) leaving
     // the point; none for another class.
     std::span<const SAirwayEdge> GetGraphEdges(int point, int classFlag) const
@@ -122,7 +127,7 @@ public:
         const int bit = ClassBit(classFlag);
         if (!bit)
             return {};
-        const SClassGraph& graph = m_classGraphs[bit - 1];
+        const SClassGraph& graph = Graph().classGraphs[bit - 1];
         return {graph.edges.data() + graph.firstEdges[size_t(point)],
                 graph.edges.data() + graph.firstEdges[size_t(point) + 1]};
     }
@@ -147,28 +152,6 @@ public:
     const std::string& GetDataRoot() const { return m_strDataRoot; }
 
 private:
-    bool Load(const CDataFileAccess* access);
-    const SAirwaySegment& Segment(int segment) const;
-    void IndexGraph();
-    void IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints);
-    int NumberGraphPoint(double latitude, double longitude);
-
-    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
-    using PointKey = std::pair<double, double>;
-    struct SPointKeyHash {
-        size_t operator()(const PointKey& key) const;
-    };
-    static PointKey KeyOf(double latitude, double longitude) { return {latitude + 0.0, longitude + 0.0}; }
-
-    std::int32_t m_nLeadingWord = -1;
-    std::vector<SAirwaySegment> m_segments;
-    std::vector<std::string> m_names;                  // texts of the name entries
-    std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
-    std::vector<SAirwaySegmentEnd> m_ends;
-    std::vector<std::int32_t> m_endPoints;             // graph point of each segment end
-    std::vector<CChartPoint> m_graphPoints;
-    std::vector<SUnitVector> m_graphVectors;           // of each graph point
-    std::unordered_map<PointKey, std::int32_t, SPointKeyHash> m_graphNumbers;
     // The segments of one class by the point they leave, so that the path
     // search reads none of the other class.
     struct SClassGraph {
@@ -176,7 +159,44 @@ private:
         std::vector<SAirwayEdge> edges;
         CAirwayLandmarks landmarks;
     };
-    SClassGraph m_classGraphs[2];                      // low, high
+    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
+    using PointKey = std::pair<double, double>;
+    struct SPointKeyHash {
+        size_t operator()(const PointKey& key) const;
+    };
+    static PointKey KeyOf(double latitude, double longitude) { return {latitude + 0.0, longitude + 0.0}; }
+    struct SGraph {
+        std::vector<std::int32_t> endPoints;   // graph point of each segment end
+        std::vector<CChartPoint> points;
+        std::vector<SUnitVector> vectors;      // of each graph point
+        std::unordered_map<PointKey, std::int32_t, SPointKeyHash> numbers;
+        SClassGraph classGraphs[2];            // low, high
+    };
+
+    bool Load(const CDataFileAccess* access);
+    void AddSegments(const unsigned char* piece, int items);
+    void AddEnds(const unsigned char* piece, int items);
+    const SAirwaySegment& Segment(int segment) const;
+    // The graph, numbered on the first call.
+    const SGraph& Graph() const
+    {
+        if (!m_graphBuilt.load(std::memory_order_acquire))
+            BuildGraph();
+        return m_graph;
+    }
+    void BuildGraph() const;
+    void IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints) const;
+    int NumberGraphPoint(double latitude, double longitude) const;
+
+    std::int32_t m_nLeadingWord = -1;
+    // Kept in the pool of list blocks, each taken whole as the file is read.
+    std::vector<SAirwaySegment, CPooledBlockAllocator<SAirwaySegment>> m_segments;
+    std::vector<std::string> m_names;                  // texts of the name entries
+    std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
+    std::vector<SAirwaySegmentEnd, CPooledBlockAllocator<SAirwaySegmentEnd>> m_ends;
+    mutable std::mutex m_graphLock;                    // held while the graph is numbered
+    mutable std::atomic<bool> m_graphBuilt{false};
+    mutable SGraph m_graph;
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "DataFileAccess.h"
 #include "DataFileLog.h"
-#include "NavDataScramble.h"
+#include "ScrambledBlockRead.h"
 #include "SecureFile.h"
 
 #include <algorithm>
@@ -56,19 +56,44 @@ bool CDataBlockReader::Skip(std::uint64_t count, const std::string& what)
     return true;
 }
 
-bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
-                             const std::string& what)
+namespace {
+
+// Sizes a block of bytes for CountedBlock.
+template <typename Bytes>
+auto SizeTo(Bytes& block)
+{
+    return [&block](std::size_t bytes) {
+        block.resize(bytes);
+        return block.data();
+    };
+}
+
+} // namespace
+
+bool CDataBlockReader::CountedBlock(std::int32_t& count, int itemBytes, bool scrambled, const std::string& what,
+                                    const std::function<unsigned char*(std::size_t bytes)>& sizeTo)
 {
     if (!Int(count, "the count of " + what))
         return false;
     if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
         return Fail(what + ": count " + std::to_string(count) + " does not fit the file");
-    block.resize(std::size_t(count) * std::size_t(itemBytes));
-    if (!Bytes(block.data(), block.size(), what))
-        return false;
-    if (scrambled)
-        ScrambleNavBlock(block.data(), block.size());
-    return true;
+    const std::size_t bytes = std::size_t(count) * std::size_t(itemBytes);
+    unsigned char* const block = sizeTo(bytes);
+    if (!scrambled)
+        return Bytes(block, bytes, what);
+    return ReadScrambledBlock(m_file, block, bytes) || Fail("ends inside " + what);
+}
+
+bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
+                             const std::string& what)
+{
+    return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
+}
+
+bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled,
+                             const std::string& what)
+{
+    return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
 }
 
 std::uint64_t CDataBlockReader::Left() const

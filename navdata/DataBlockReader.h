@@ -4,6 +4,8 @@
 // the file really holds. The first problem stops every later read and is kept
 // for the log line, so a reader chains its reads and looks once at the end.
 
+#include "BlockPool.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -27,6 +29,8 @@ public:
     // A count, then count items of itemBytes each, unscrambled when asked.
     bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
                const std::string& what);
+    // The same, read into a block that is not zero-filled first.
+    bool Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled, const std::string& what);
     // Bytes between the file position and the end of the file.
     std::uint64_t Left() const;
 
@@ -43,6 +47,10 @@ public:
     static bool TextAt(const unsigned char* bytes, int width, std::string& text);
 
 private:
+    // Reads the count, then sizes the block with sizeTo, which returns where
+    // the items go, and fills it.
+    bool CountedBlock(std::int32_t& count, int itemBytes, bool scrambled, const std::string& what,
+                      const std::function<unsigned char*(std::size_t bytes)>& sizeTo);
     bool Bytes(void* buffer, std::size_t count, const std::string& what);
 
     CFile& m_file;

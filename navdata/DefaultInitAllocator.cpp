@@ -43,6 +43,10 @@ void* MapHugePageBlock(std::size_t bytes)
     // Asked for, as the system gives huge pages only where they are asked
     // for; it may still give small ones.
     madvise(block, length, MADV_HUGEPAGE);
+    // A block is filled whole as soon as it is taken, so its pages are all
+    // put in at once rather than one fault at a time; a system that cannot
+    // leaves them to the faults.
+    madvise(block, length, MADV_POPULATE_WRITE);
     return block;
 }
 

@@ -2,7 +2,8 @@
 // An allocator whose resize leaves new bytes as they come from the heap
 // rather than zero-filling them: for blocks that a file read fills at once.
 // Large blocks are mapped from the system on a huge-page boundary, so that
-// filling one takes a page fault per whole 2 MB of it rather than one per 4 kB.
+// filling one takes a page fault per whole 2 MB of it rather than one per 4 kB,
+// and their pages are put in as they are mapped.
 
 #include <cstddef>
 #include <memory>

@@ -4,6 +4,8 @@
 // fixed width, and are sorted by it in byte order. This keeps such a block as
 // read and finds an airport's records in it.
 
+#include "BlockPool.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,6 +42,6 @@ private:
 
     int m_nRecordBytes;
     int m_nIdentBytes;
-    std::vector<unsigned char> m_records;
-    std::vector<std::string> m_idents;
+    PooledNavBytes m_records;
+    std::vector<std::string, CPooledBlockAllocator<std::string>> m_idents;
 };

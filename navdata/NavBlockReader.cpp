@@ -3,6 +3,7 @@
 #include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "NavDataScramble.h"
+#include "ScrambledBlockRead.h"
 #include "SecureFile.h"
 
 #include <algorithm>
@@ -24,17 +25,41 @@ bool CNavBlockReader::Int(std::int32_t& value, const char* what)
     return true;
 }
 
-bool CNavBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what)
+namespace {
+
+// Sizes a block of bytes for CountedBlock.
+template <typename Bytes>
+auto SizeTo(Bytes& block)
+{
+    return [&block](std::size_t bytes) {
+        block.resize(bytes);
+        return block.data();
+    };
+}
+
+} // namespace
+
+bool CNavBlockReader::CountedBlock(std::int32_t& count, int itemBytes, const char* what,
+                                   const std::function<unsigned char*(std::size_t bytes)>& sizeTo)
 {
     if (!Int(count, what))
         return false;
     if (count < 0 || std::uint64_t(count) * std::uint64_t(itemBytes) > Left())
         return Fail(std::string(what) + " count " + std::to_string(count) + " does not fit the file");
-    block.resize(std::size_t(count) * std::size_t(itemBytes));
-    if (!block.empty() && m_file.Read(block.data(), static_cast<unsigned>(block.size())) != block.size())
+    const std::size_t bytes = std::size_t(count) * std::size_t(itemBytes);
+    if (!ReadScrambledBlock(m_file, sizeTo(bytes), bytes))
         return Fail(std::string("ends inside ") + what);
-    ScrambleNavBlock(block.data(), block.size());
     return true;
+}
+
+bool CNavBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what)
+{
+    return CountedBlock(count, itemBytes, what, SizeTo(block));
+}
+
+bool CNavBlockReader::Block(std::int32_t& count, int itemBytes, NavBytes& block, const char* what)
+{
+    return CountedBlock(count, itemBytes, what, SizeTo(block));
 }
 
 bool CNavBlockReader::BlockInPieces(std::int32_t& count, int itemBytes, const char* what,

@@ -5,6 +5,8 @@
 // anything is allocated for it, and the first problem stops the reading; a
 // file that fails reads as missing, with one line in the log.
 
+#include "NavBytes.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -22,6 +24,8 @@ public:
     // A count of items of itemBytes each, then the scrambled block of them,
     // returned unscrambled.
     bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, const char* what);
+    // The same, read into a block that is not zero-filled first.
+    bool Block(std::int32_t& count, int itemBytes, NavBytes& block, const char* what);
     // The same block handed to take unscrambled in pieces of whole items, so
     // that nothing its size is held; take returns false to stop (the result
     // is then false, with no problem of the reader's).
@@ -33,6 +37,10 @@ public:
 
 private:
     std::uint64_t Left() const;
+    // Reads the count, then sizes the block with sizeTo, which returns where
+    // the items go, and fills it.
+    bool CountedBlock(std::int32_t& count, int itemBytes, const char* what,
+                      const std::function<unsigned char*(std::size_t bytes)>& sizeTo);
 
     CFile& m_file;
     std::string m_problem;

@@ -5,7 +5,7 @@
 #include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "GreatCircle.h"
-#include "NavDataScramble.h"
+#include "ScrambledBlockRead.h"
 #include "SecureFile.h"
 #include "Waypoint.h"
 
@@ -111,7 +111,8 @@ public:
     }
 
     // A count of items of itemBytes each, and then the scrambled block of them.
-    bool Block(std::int32_t& count, int itemBytes, NavBytes& block, const char* what)
+    template <typename Bytes>
+    bool Block(std::int32_t& count, int itemBytes, Bytes& block, const char* what)
     {
         if (!Int(count, what))
             return false;
@@ -119,9 +120,8 @@ public:
             return Fail(std::string(what) + (itemBytes == 1 ? " size " : " count ") + std::to_string(count) +
                         " does not fit the file");
         block.resize(size_t(count) * size_t(itemBytes));
-        if (!m_file.ReadExactly(block.data(), block.size()))
+        if (!ReadScrambledBlock(m_file, block.data(), block.size()))
             return Fail(std::string("ends inside ") + what);
-        ScrambleNavBlock(block.data(), block.size());
         return true;
     }
 

@@ -11,6 +11,7 @@
 
 #include "CoreObject.h"
 #include "DataNames.h"
+#include "BlockPool.h"
 #include "NavBytes.h"
 #include "RecordGrid.h"
 
@@ -152,7 +153,7 @@ private:
     std::int32_t m_nLeadingWord = -1;
     std::int32_t m_nCycle = 0;
     int m_nRecordCount = 0;
-    NavBytes m_records;
+    PooledNavBytes m_records;
     CRecordGrid m_grid;
     std::uint32_t m_nSerial;
 };

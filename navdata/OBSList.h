@@ -9,6 +9,7 @@
 // reads only what it selected itself. A thread that selected nothing, or a
 // number that is no record, reads zeros.
 
+#include "BlockPool.h"
 #include "CoreObject.h"
 
 #include <cstdint>
@@ -64,7 +65,7 @@ private:
     const SObstacle& Selected() const;
 
     std::int32_t m_nLeadingWord = -1;
-    std::vector<SObstacle> m_records;
+    std::vector<SObstacle, CPooledBlockAllocator<SObstacle>> m_records;
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
     // Tells the threads' selections of this list from those of any other;

@@ -11,7 +11,7 @@ constexpr int kPointBytes = 16;
 CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
     : CAirspaceList(dataRoot)
 {
-    std::vector<unsigned char> block;
+    NavBytes block;
     // Points are stored as plain degrees: a damaged file can hold any value.
     const auto isOnEarth = [](const unsigned char* point) {
         const double latitude = NavReal(point);

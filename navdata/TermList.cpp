@@ -12,7 +12,7 @@ constexpr double kMicroDegrees = 1000000.0;
 CTermList::CTermList(const std::string& dataRoot, const CDataFileAccess* access)
     : CAirspaceList(dataRoot)
 {
-    std::vector<unsigned char> block;
+    NavBytes block;
     if (!Load(access, kFileId, "term.dat", kPointBytes, block))
         return;
     m_points.resize(size_t(GetPointCount()));

@@ -5,6 +5,7 @@
 // record and the drawing buffer.
 
 #include "AirspaceList.h"
+#include "BlockPool.h"
 #include "ChartPoint.h"
 
 #include <vector>
@@ -34,5 +35,5 @@ public:
 
 private:
     SAirspaceRecord m_current;
-    std::vector<STermPoint> m_points;
+    std::vector<STermPoint, CPooledBlockAllocator<STermPoint>> m_points;
 };

@@ -64,7 +64,7 @@ void Sets(benchmark::internal::Benchmark* bench, const std::vector<std::int64_t>
 }
 
 // Reading "airway.dat" builds the graph: segments, names and the
-// latitude-sorted segment ends.
+// latitude-sorted segment ends, and the graph numbered on its first use.
 void BM_AirwayGraphBuild(benchmark::State& state)
 {
     const auto [root, access] = Set(state.range(0));   // written before the timing starts
@@ -72,7 +72,7 @@ void BM_AirwayGraphBuild(benchmark::State& state)
     for (auto _ : state) {
         const CAirwayList list(root, access);
         ends = list.GetSegmentPointCount();
-        benchmark::DoNotOptimize(ends);
+        benchmark::DoNotOptimize(ends + list.GetGraphPointCount());
     }
     state.counters["segment_ends"] = ends;
 }

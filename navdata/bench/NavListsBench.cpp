@@ -37,10 +37,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <map>
@@ -167,49 +169,100 @@ void BM_OpenAllLists(benchmark::State& state)
     state.counters["records"] = records;
 }
 
-// The CPU time, seconds, that the work takes in a child process, which starts
-// with none of the parent's lists open, as the program does; -1 when the
-// child could not report.
-double CpuSecondsInChild(const std::function<void()>& work)
+// What the work costs in a child process, which starts with none of the
+// parent's lists open, as the program does.
+struct SChildCost {
+    double seconds = -1;    // CPU time; -1 when the child could not report
+    double pageFaults = 0;  // minor faults: first touches of fresh memory
+    double heldKb = 0;      // what the work noted with NoteHeldMemory
+};
+
+// The memory resident in this process, kB.
+double ResidentKb()
 {
+    long pages = 0, resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(statm);
+    }
+    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
+}
+
+// The memory a child's work holds at its peak: the growth of the resident
+// memory from before the work to the call.
+double theWorkStartKb = 0;
+double theHeldKb = 0;
+void NoteHeldMemory()
+{
+    theHeldKb = ResidentKb() - theWorkStartKb;
+}
+
+SChildCost CostInChild(const std::function<void()>& work)
+{
+    SChildCost cost;
     int channel[2];
     if (pipe(channel) != 0)
-        return -1;
+        return cost;
     const pid_t child = fork();
     if (child == 0) {
         close(channel[0]);
         timespec start{}, end{};
+        rusage before{}, after{};
+        getrusage(RUSAGE_SELF, &before);
+        theWorkStartKb = ResidentKb();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
         work();
         clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-        const double seconds = double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9;
-        const bool written = write(channel[1], &seconds, sizeof seconds) == sizeof seconds;
+        getrusage(RUSAGE_SELF, &after);
+        const SChildCost spent{double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9,
+                               double(after.ru_minflt - before.ru_minflt), theHeldKb};
+        const bool written = write(channel[1], &spent, sizeof spent) == sizeof spent;
         _exit(written ? 0 : 1);
     }
     close(channel[1]);
-    double seconds = -1;
-    if (child < 0 || read(channel[0], &seconds, sizeof seconds) != sizeof seconds)
-        seconds = -1;
+    if (child < 0 || read(channel[0], &cost, sizeof cost) != sizeof cost)
+        cost = SChildCost();
     close(channel[0]);
     if (child > 0)
         waitpid(child, nullptr, 0);
-    return seconds;
+    return cost;
 }
 
-// Times the work in a fresh child process per iteration.
+// Times the work in a fresh child process per iteration, counting its page
+// faults.
 void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
 {
+    double faults = 0, heldKb = 0;
     for (auto _ : state) {
-        const double seconds = CpuSecondsInChild(work);
-        if (seconds < 0) {
+        const SChildCost cost = CostInChild(work);
+        if (cost.seconds < 0) {
             state.SkipWithError("the child process did not report");
             return;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(cost.seconds);
+        faults += cost.pageFaults;
+        heldKb += cost.heldKb;
     }
+    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
+    if (heldKb > 0)
+        state.counters["heldKB"] = benchmark::Counter(heldKb, benchmark::Counter::kAvgIterations);
 }
 
 using SListFiles = std::vector<std::pair<std::int32_t, const char*>>;
+
+// Reads each file whole.
+void ReadFiles(const CDataFileAccess& access, const std::string& root, const SListFiles& files)
+{
+    for (const auto& [fileId, name] : files) {
+        const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
+        if (!file)
+            continue;
+        std::vector<char> bytes(file->GetLength());
+        file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
 
 // The files read whole in a fresh process, as a floor for opening their
 // lists; a file the set lacks is passed over.
@@ -218,14 +271,7 @@ void ReadFilesFresh(benchmark::State& state, const SListFiles& files)
     const std::string& root = theSets.Root(static_cast<int>(state.range(0)));
     MeasureInChild(state, [&] {
         const CDataFileAccess access(root);
-        for (const auto& [fileId, name] : files) {
-            const std::unique_ptr<CSecureFile> file = access.OpenDataFileById(fileId, root, name);
-            if (!file)
-                continue;
-            std::vector<char> bytes(file->GetLength());
-            file->Read(bytes.data(), static_cast<unsigned>(bytes.size()));
-            benchmark::DoNotOptimize(bytes.data());
-        }
+        ReadFiles(access, root, files);
     });
 }
 
@@ -251,16 +297,30 @@ void BM_OpenAllListsFresh(benchmark::State& state)
     });
 }
 
+// The files of the lists beside the four point lists, in the order of
+// OpenOtherList.
+const SListFiles kOtherListFiles = {{CAirwayList::kFileId, "airway.dat"}, {COBSList::kFileId, "dof.dat"},
+                                    {CCommList::kFileId, "comm.dat"},     {CRunwayList::kFileId, "runway.dat"},
+                                    {CTermList::kFileId, "term.dat"},     {CSUASList::kFileId, "suas.dat"}};
+
+// Opens the list of kOtherListFiles[list] and lets it go.
+void OpenOtherList(std::size_t list, const std::string& root, const CDataFileAccess* access)
+{
+    switch (list) {
+    case 0: benchmark::DoNotOptimize(CAirwayList(root, access).GetSegmentCount()); break;
+    case 1: benchmark::DoNotOptimize(COBSList(root, access).GetCount()); break;
+    case 2: benchmark::DoNotOptimize(CCommList(root, false, access).GetRecordCount()); break;
+    case 3: benchmark::DoNotOptimize(CRunwayList(root, false, access).GetRecordCount()); break;
+    case 4: benchmark::DoNotOptimize(CTermList(root, access).GetCount()); break;
+    case 5: benchmark::DoNotOptimize(CSUASList(root, access).GetCount()); break;
+    }
+}
+
 // The files of every list in the navigation folder.
 void BM_ReadEveryListFileFresh(benchmark::State& state)
 {
     SListFiles files = kPointListFiles;
-    files.insert(files.end(), {{CAirwayList::kFileId, "airway.dat"},
-                               {COBSList::kFileId, "dof.dat"},
-                               {CCommList::kFileId, "comm.dat"},
-                               {CRunwayList::kFileId, "runway.dat"},
-                               {CTermList::kFileId, "term.dat"},
-                               {CSUASList::kFileId, "suas.dat"}});
+    files.insert(files.end(), kOtherListFiles.begin(), kOtherListFiles.end());
     ReadFilesFresh(state, files);
 }
 
@@ -277,8 +337,34 @@ void BM_OpenEveryListFresh(benchmark::State& state)
         const CRunwayList runways(root, false, access);
         const CTermList terminal(root, access);
         const CSUASList specialUse(root, access);
+        NoteHeldMemory();
         benchmark::DoNotOptimize(points.airports.GetRecordCount() + points.fixes.GetRecordCount() +
                                  airways.GetSegmentCount());
+    });
+}
+
+// Each list beside the four point lists (first argument: its place in
+// kOtherListFiles) opened alone in a fresh process, and its file read alone,
+// to show which list costs what.
+void BM_ReadOtherListFileFresh(benchmark::State& state)
+{
+    const SListFiles files = {kOtherListFiles[std::size_t(state.range(0))]};
+    state.SetLabel(files.front().second);
+    const std::string& root = theSets.Root(static_cast<int>(state.range(1)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        ReadFiles(access, root, files);
+    });
+}
+
+void BM_OpenOtherListFresh(benchmark::State& state)
+{
+    const auto list = std::size_t(state.range(0));
+    state.SetLabel(kOtherListFiles[list].second);
+    const std::string& root = theSets.Root(static_cast<int>(state.range(1)));
+    MeasureInChild(state, [&] {
+        const CDataFileAccess access(root);
+        OpenOtherList(list, root, &access);
     });
 }
 
@@ -553,6 +639,15 @@ void ListsAndSizes(benchmark::internal::Benchmark* bench)
             bench->Args({list, percent});
     }
 }
+// Every list beside the four point lists, on the real set or the made-up
+// nation.
+void OtherLists(benchmark::internal::Benchmark* bench)
+{
+    for (std::int64_t list = 0; list < std::int64_t(kOtherListFiles.size()); ++list)
+        bench->Args({list, CRealNavSet::Nation().IsPresent() ? 0 : 100});
+}
+BENCHMARK(BM_ReadOtherListFileFresh)->Apply(OtherLists)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenOtherListFresh)->Apply(OtherLists)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindIdent)->Apply(ListsAndSizes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SqlFindIdent)->Apply(ListsAndSizes)->Unit(benchmark::kMicrosecond);
 

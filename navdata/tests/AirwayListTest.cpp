@@ -5,6 +5,10 @@
 #include "CoreList.h"
 #include "NavLayoutTestSupport.h"
 
+#include <atomic>
+#include <cstdio>
+#include <thread>
+
 namespace {
 
 // A junction B where V004 (low, two segments), V010 (low) and J100 (high)
@@ -212,6 +216,71 @@ TEST_F(AirwayList, AMissingOrBadFileIsAnEmptyList)
         EXPECT_NE(lines[0].find("airway.dat"), std::string::npos) << lines[0];
         EXPECT_NE(lines[0].find(c.problem), std::string::npos) << lines[0];
     }
+}
+
+// The segments and their ends are read in pieces of 1,024: a file of several
+// pieces reads every field of every one as written.
+TEST_F(AirwayList, AFileOfSeveralPiecesReadsWhole)
+{
+    constexpr int kCount = 1500;
+    const auto nameOf = [](int s) {
+        char name[8];
+        std::snprintf(name, sizeof name, "V%03d", s % 100);
+        return std::string(name);
+    };
+    std::vector<SAirwaySegmentSource> segments;
+    for (int s = 0; s < kCount; ++s)
+        segments.push_back(Segment(nameOf(s), 1, CChartPoint(30 + s * 0.01, -100), CChartPoint(30.005 + s * 0.01, -100.5),
+                                   1000 + s));
+    WriteNav("airway.dat", AirwayFileBytes(3, 612, segments));
+    const auto list = Open();
+    ASSERT_EQ(list->GetSegmentCount(), kCount);
+    ASSERT_EQ(list->GetSegmentPointCount(), 2 * kCount);
+    int wrong = 0;
+    for (int s = 0; s < kCount; ++s)
+        wrong += list->GetSegmentStartLatitude(s) != 30 + s * 0.01 || list->GetSegmentEndLongitude(s) != -100.5 ||
+                 list->GetAirwayName(s) != nameOf(s);
+    for (int e = 0; e < 2 * kCount; ++e) {
+        const SAirwaySegmentEnd* end = list->GetSegmentPointAt(e);
+        const int s = end->meaFt - 1000;
+        const bool first = end->latitude == 30 + s * 0.01 && end->otherLatitude == 30.005 + s * 0.01;
+        const bool second = end->latitude == 30.005 + s * 0.01 && end->otherLatitude == 30 + s * 0.01;
+        wrong += s < 0 || s >= kCount || !(first || second) || end->airwayName != nameOf(s) || end->classFlags != 1;
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
+// The graph is numbered when first asked for; threads that ask at once all
+// see it whole, as a list asked from one thread does.
+TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
+{
+    const auto shared = OpenSample();
+    const auto alone = Open();
+    const auto look = [](const CAirwayList& list) {
+        const int b = list.FindGraphPoint(B);
+        std::vector<int> seen = {list.GetGraphPointCount(), b, list.FindGraphPoint(D)};
+        for (const SAirwayEdge& edge : list.GetGraphEdges(b, 1))
+            seen.push_back(edge.toPoint);
+        seen.push_back(static_cast<int>(Points(list.GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)).size()));
+        return seen;
+    };
+    const std::vector<int> expected = look(*alone);
+    ASSERT_EQ(expected[0], 7);
+
+    std::atomic<bool> go{false};
+    std::vector<std::vector<int>> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& result : seen)
+        threads.emplace_back([&] {
+            while (!go.load())
+                std::this_thread::yield();
+            result = look(*shared);
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    for (const auto& result : seen)
+        EXPECT_EQ(result, expected);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -46,6 +47,21 @@ TEST(DefaultInitAllocator, ABlockIsMappedOnlyAsFarAsItsLastPage)
     errno = 0;
     EXPECT_EQ(msync(end, page, MS_ASYNC), -1) << "the page after it is not mapped";
     EXPECT_EQ(errno, ENOMEM);
+}
+
+// A mapped block is filled whole as soon as it is taken, so its pages are all
+// put in at once, before anything is written to it.
+TEST(DefaultInitAllocator, AMappedBlockIsInPlaceBeforeItIsWritten)
+{
+    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t size = kMappedBlockBytes + 5 * page;
+    NavBytes bytes(size);
+    std::vector<unsigned char> resident(size / page);
+    ASSERT_EQ(mincore(bytes.data(), size, resident.data()), 0);
+    std::size_t missing = 0;
+    for (const unsigned char flags : resident)
+        missing += (flags & 1) == 0;
+    EXPECT_EQ(missing, 0u);
 }
 
 } // namespace
