@@ -1,5 +1,6 @@
 #include "AirwayLandmarks.h"
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 #include <queue>
@@ -58,14 +59,33 @@ int Farthest(const std::vector<double>& way)
     return farthest;
 }
 
+// Whether every edge has one back from its far end at no greater length.
+bool EveryEdgeHasOneBack(std::span<const std::int32_t> firstEdges, std::span<const SAirwayEdge> edges)
+{
+    for (size_t p = 0; p + 1 < firstEdges.size(); ++p) {
+        for (int e = firstEdges[p]; e < firstEdges[p + 1]; ++e) {
+            const SAirwayEdge& edge = edges[size_t(e)];
+            const auto back = edges.begin() + firstEdges[size_t(edge.toPoint)];
+            const auto end = edges.begin() + firstEdges[size_t(edge.toPoint) + 1];
+            if (std::none_of(back, end, [&](const SAirwayEdge& other) {
+                    return other.toPoint == std::int32_t(p) && other.lengthNm <= edge.lengthNm;
+                }))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 void CAirwayLandmarks::Build(std::span<const std::int32_t> firstEdges, std::span<const SAirwayEdge> edges)
 {
     m_nLandmarks = 0;
+    m_bTwoWay = false;
     m_distances.clear();
     if (firstEdges.size() < 2 || edges.empty())
         return;
+    m_bTwoWay = EveryEdgeHasOneBack(firstEdges, edges);
     // Each landmark is the point farthest from those chosen before it, the
     // first the one farthest from the busiest point.
     std::vector<double> nearestLandmark = WaysFrom(BusiestPoint(firstEdges), firstEdges, edges);
@@ -81,5 +101,5 @@ void CAirwayLandmarks::Build(std::span<const std::int32_t> firstEdges, std::span
     m_distances.resize(points * ways.size());
     for (size_t p = 0; p < points; ++p)
         for (size_t l = 0; l < ways.size(); ++l)
-            m_distances[p * ways.size() + l] = float(ways[l][p]);
+            m_distances[p * ways.size() + l] = ways[l][p];
 }

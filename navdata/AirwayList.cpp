@@ -216,8 +216,11 @@ void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32
         SAirwayEdge& edge = graph.edges[size_t(next[size_t(endPoints[e])]++)];
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
-        edge.lengthNm = GreatCircleDistanceNm(CChartPoint(end.latitude, end.longitude),
-                                              CChartPoint(end.otherLatitude, end.otherLongitude));
+        // Measured from the lower-numbered end, so that a segment is exactly
+        // as long either way.
+        const auto [near, far] = std::minmax(m_endPoints[e], farPoints[e]);
+        edge.lengthNm = SAirwayEdge::WholeGrainsNm(
+            GreatCircleDistanceNm(m_graphPoints[size_t(near)], m_graphPoints[size_t(far)]));
     }
     graph.landmarks.Build(graph.firstEdges, graph.edges);
 }

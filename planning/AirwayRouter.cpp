@@ -52,6 +52,7 @@ std::vector<std::vector<int>> CAirwayRouter::FindGraphPaths(const CChartPoint& s
                                                             const std::vector<CChartPoint>& targets, int classFlag,
                                                             int altitudeFt)
 {
+    m_nOpened = 0;
     std::vector<std::vector<int>> ways(targets.size());
     const int startPoint = m_pAirways ? m_pAirways->FindGraphPoint(start) : -1;
     if (startPoint < 0)
@@ -115,9 +116,14 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
                                                  landmarks.LowerBoundNm(point, target)));
         return leastNm;
     };
+    // A point from which the landmarks say no target can be reached is never
+    // listed: nothing beyond it leads anywhere, and among points of infinite
+    // estimate the work list's order would mean nothing.
+    constexpr double kNoWayNm = std::numeric_limits<double>::infinity();
     SPointState& first = StateOf(startPoint);
     first.costNm = 0;
-    first.listed = m_workList.Insert(startPoint, leastLeftNm(startPoint));
+    if (const double leftNm = leastLeftNm(startPoint); leftNm < kNoWayNm)
+        first.listed = m_workList.Insert(startPoint, leftNm, 0);
 
     std::vector<std::vector<int>> ways(targetPoints.size());
     size_t left = targetPoints.size();
@@ -138,6 +144,7 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
         }
         if (left == 0)
             break;
+        ++m_nOpened;
         for (const SAirwayEdge& edge : m_pAirways->GetGraphEdges(point, classFlag)) {
             if (!CAirwayList::EdgeAllows(edge, altitudeFt))
                 continue;
@@ -145,9 +152,12 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
             SPointState& next = StateOf(edge.toPoint);
             if (!(costNm < next.costNm))
                 continue;
+            const double leftNm = leastLeftNm(edge.toPoint);
+            if (!(leftNm < kNoWayNm))
+                continue;
             next.costNm = costNm;
             next.previous = point;
-            next.listed = m_workList.Insert(edge.toPoint, costNm + leastLeftNm(edge.toPoint));
+            next.listed = m_workList.Insert(edge.toPoint, costNm + leftNm, costNm);
         }
     }
     return ways;

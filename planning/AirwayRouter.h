@@ -8,9 +8,15 @@
 // so far plus the longer of two bounds on what is left: the straight line
 // through the earth to the target, and the bound the graph's landmarks give
 // (CAirwayLandmarks). No way over the graph is shorter than either, so the
-// first time the target
-// leaves the list its way is a shortest one; a point whose cost falls later
-// is put back in order, and one that already left is opened again.
+// first time the target leaves the list its way is a shortest one; a point
+// whose cost falls later is put back in order, and one that already left is
+// opened again.
+//
+// Of equal estimates the point flown farther leaves first. A landmark behind
+// the start bounds every point it reaches through the start at exactly the
+// way through the start, so all of them tie with the target however far off
+// the way they lie; taken first come first, they would all be opened before
+// the target left.
 //
 // As a list the router stays empty, so that its owner's DeleteAll has
 // nothing to delete.
@@ -45,6 +51,9 @@ public:
     // of the targets' bounds, a lower bound for every one of them.
     std::vector<std::vector<int>> FindGraphPaths(const CChartPoint& start, const std::vector<CChartPoint>& targets,
                                                  int classFlag, int altitudeFt);
+    // The points the last search opened (followed the segments of): what it
+    // cost, for the benchmarks and tests.
+    int GetOpenedCount() const { return m_nOpened; }
 
 private:
     // The ways from the start point to the target points, in their order;
@@ -73,4 +82,5 @@ private:
     // so that a search of a few points does not reset them all.
     std::vector<SPointState> m_points;
     std::uint32_t m_nSearch = 0;
+    int m_nOpened = 0;
 };

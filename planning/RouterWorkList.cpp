@@ -8,10 +8,10 @@ void CRouterWorkList::RemoveAll()
     m_nNextTicket = 0;
 }
 
-CRouterWorkList::Ticket CRouterWorkList::Insert(int point, double estimate)
+CRouterWorkList::Ticket CRouterWorkList::Insert(int point, double estimate, double flown)
 {
     const Ticket ticket = m_nNextTicket++;
-    m_heap.push_back({estimate, ticket, point});
+    m_heap.push_back({estimate, flown, ticket, point});
     std::push_heap(m_heap.begin(), m_heap.end(), SLeavesLater());
     return ticket;
 }

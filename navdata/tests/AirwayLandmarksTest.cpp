@@ -74,10 +74,39 @@ TEST(AirwayLandmarks, BoundsNeverExceedTheWayAndMatchItAlongALine)
     landmarks.Build(graph.firstEdges, graph.edges);
 
     EXPECT_GE(landmarks.GetLandmarkCount(), 2);
+    // The spur cannot be flown back: no bound from the landmarks' ways back.
+    EXPECT_FALSE(landmarks.IsTwoWay());
     ExpectBoundsBelowEveryWay(graph, landmarks);
-    // Along the line the bound is the way itself, less a rounding.
-    EXPECT_NEAR(landmarks.LowerBoundNm(0, 7), graph.way[0][7], 0.02);
-    EXPECT_NEAR(landmarks.LowerBoundNm(6, 1), graph.way[6][1], 0.02);
+    // Along the line the bound is the way itself, exactly.
+    EXPECT_EQ(landmarks.LowerBoundNm(0, 7), graph.way[0][7]);
+    EXPECT_EQ(landmarks.LowerBoundNm(6, 1), graph.way[6][1]);
+}
+
+TEST(AirwayLandmarks, OnATwoWayGraphTheWayBackFromALandmarkBoundsTheWayToIt)
+{
+    // A star: centre 0, arms of 100 to 50 nm to points 1 to 6, the landmarks,
+    // and a short one to point 7, which no landmark lies behind. Only the
+    // way back from landmark 1 tells how far point 7 is from it; with a
+    // one-way segment elsewhere that way back is not taken.
+    std::vector<std::tuple<int, int, double>> arms;
+    for (int arm = 1; arm <= 6; ++arm)
+        arms.emplace_back(0, arm, 110 - 10 * arm);
+    arms.emplace_back(0, 7, 1.5);
+    const SSmallGraph twoWay(9, BothWays(arms));
+    auto oneWay = BothWays(arms);
+    oneWay.emplace_back(7, 8, 1);
+    const SSmallGraph withOneWay(9, oneWay);
+
+    for (const SSmallGraph* graph : {&twoWay, &withOneWay}) {
+        CAirwayLandmarks landmarks;
+        landmarks.Build(graph->firstEdges, graph->edges);
+        EXPECT_EQ(landmarks.IsTwoWay(), graph == &twoWay);
+        ExpectBoundsBelowEveryWay(*graph, landmarks);
+        if (graph == &twoWay)
+            EXPECT_EQ(landmarks.LowerBoundNm(7, 1), 101.5);
+        else
+            EXPECT_LT(landmarks.LowerBoundNm(7, 1), 101.5);
+    }
 }
 
 TEST(AirwayLandmarks, AGraphWithoutSegmentsBoundsNothing)

@@ -388,17 +388,20 @@ std::pair<int, int> CityNodes(std::int64_t pair, std::int64_t real)
 }
 
 // The router's search between the airway points nearest the two cities, its
-// length less the plain Dijkstra's as excess_nm (0 when it is a shortest way).
+// length less the plain Dijkstra's as excess_nm (0 when it is a shortest way)
+// and the points it opened.
 void BM_CoastToCoastSearch(benchmark::State& state)
 {
     const CNation& nation = Nation(state.range(1));
     const auto [from, to] = CityNodes(state.range(0), state.range(1));
     const CAirwayGraph& graph = Graph(state.range(1));
     double lengthNm = 0;
+    int opened = 0;
     for (auto _ : state) {
         CAirwayRouter router(&nation.Airways());
         CCoreList* path = router.FindPath(graph.Point(from), graph.Point(to), 1, -1);
         state.PauseTiming();
+        opened = router.GetOpenedCount();
         lengthNm = path->IsEmpty() ? -1 : PathLengthNm(*path);
         router.DeleteAll();
         SafeDeleteList(path);
@@ -406,6 +409,7 @@ void BM_CoastToCoastSearch(benchmark::State& state)
     }
     state.counters["length_nm"] = lengthNm;
     state.counters["excess_nm"] = lengthNm - graph.ShortestNm(from, to);
+    state.counters["opened"] = opened;
 }
 BENCHMARK(BM_CoastToCoastSearch)->Apply(CityPairs)->Unit(benchmark::kMillisecond);
 

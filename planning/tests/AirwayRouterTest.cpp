@@ -53,4 +53,58 @@ TEST_F(AirwayRouterTest, OneSearchFindsEachTargetsShortestWay)
     router.DeleteAll();
 }
 
+// A way S - M - T that bends north, far longer than the straight line from
+// S to T; short dead ends K from S toward T; long arms from the three to the
+// graph's far points (its landmarks), W behind S and E beyond T among them.
+// W reaches every K through S, so its bound ties each K with the way to T,
+// and the straight line, short from K to T, tells them apart no better.
+TEST_F(AirwayRouterTest, TheSearchOpensNoPointThatOnlyTiesWithTheWay)
+{
+    std::vector<SAirwaySegmentSource> segments = {
+        AirwaySegment("V050", 1, 40, 31, 42, 32), AirwaySegment("V050", 1, 42, 32, 40, 33),
+        AirwaySegment("V051", 1, 40, 25, 40, 31), AirwaySegment("V052", 1, 40, 33, 40, 39),
+        AirwaySegment("V053", 1, 42, 32, 48, 32), AirwaySegment("V054", 1, 42, 32, 36, 32),
+        AirwaySegment("V055", 1, 40, 33, 45, 38), AirwaySegment("V056", 1, 40, 33, 35, 38)};
+    for (int k = 1; k <= 4; ++k)
+        segments.push_back(AirwaySegment("V057", 1, 40, 31, 40 - 0.1 * k, 31.2));
+    Install("", "", segments);
+
+    CAirwayRouter router(airways.get());
+    const std::vector<int> way = router.FindGraphPath({40, 31}, {40, 33}, CRouter::kLowClass, CRouter::kNoAltitude);
+    ASSERT_EQ(way.size(), 3u);
+    EXPECT_EQ(airways->GetGraphPoint(way[1]), CChartPoint(42, 32));
+    // S and M, no K.
+    EXPECT_EQ(router.GetOpenedCount(), 2);
+}
+
+// Two ways of the same length, mirrored across the equator: the first
+// listed is kept, whichever way round the segments are written.
+TEST_F(AirwayRouterTest, OfTwoWaysOfEqualLengthTheFirstListedIsKept)
+{
+    for (const double first : {1.0, -1.0}) {
+        Install("", "", {AirwaySegment("V070", 1, 0, 0, first, 1), AirwaySegment("V070", 1, first, 1, 0, 2),
+                         AirwaySegment("V071", 1, 0, 0, -first, 1), AirwaySegment("V071", 1, -first, 1, 0, 2)});
+        CAirwayRouter router(airways.get());
+        const std::vector<int> way = router.FindGraphPath({0, 0}, {0, 2}, CRouter::kLowClass, CRouter::kNoAltitude);
+        ASSERT_EQ(way.size(), 3u);
+        EXPECT_EQ(airways->GetGraphPoint(way[1]), CChartPoint(first, 1));
+    }
+}
+
+// A target the start's part of the graph does not reach: the landmarks know
+// it, so the search opens nothing; a target the altitude cuts off is still
+// searched for over what the altitude leaves.
+TEST_F(AirwayRouterTest, ATargetOutOfReachIsNotSearchedFor)
+{
+    Install("", "", {AirwaySegment("V060", 1, 41, 50, 41, 51), AirwaySegment("V060", 1, 41, 51, 41, 52, 9000),
+                     AirwaySegment("V061", 1, 43, 50, 43, 51)});
+    CAirwayRouter router(airways.get());
+
+    EXPECT_TRUE(router.FindGraphPath({41, 50}, {43, 51}, CRouter::kLowClass, CRouter::kNoAltitude).empty());
+    EXPECT_EQ(router.GetOpenedCount(), 0);
+    EXPECT_TRUE(router.FindGraphPath({41, 50}, {41, 52}, CRouter::kLowClass, 5000).empty());
+    EXPECT_EQ(router.GetOpenedCount(), 2);
+    EXPECT_EQ(router.FindGraphPath({41, 50}, {41, 52}, CRouter::kLowClass, 9000).size(), 3u);
+}
+
 } // namespace
