@@ -141,21 +141,17 @@ CGDImage* COpenGLOb::ReadBack(CGDImage* reuse) const
     const int height = m_pContext->GetTargetHeight();
     if (width <= 0 || height <= 0)
         return nullptr;
-    std::unique_ptr<CGDImage> made;
-    if (!reuse || reuse->GetWidth() != width || reuse->GetHeight() != height) {
-        made = std::make_unique<CGDImage>(width, height);
-        reuse = made.get();
-    }
     // Read in the target's own order: the driver then copies rather than
     // converts each pixel.
-    const bool read = reuse->ReadBottomUpBgra([&](std::uint8_t* pixels) {
+    const auto read = [&](std::uint8_t* pixels) {
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
         return true;
-    });
-    if (!read)
-        return nullptr;
-    return made ? made.release() : reuse;
+    };
+    if (reuse && reuse->GetWidth() == width && reuse->GetHeight() == height && reuse->ReadBottomUpBgra(read))
+        return reuse;
+    auto made = std::make_unique<CGDImage>(width, height);
+    return made->ReadBottomUpBgra(read) ? made.release() : nullptr;
 }
 
 CGDImage* COpenGLOb::EndFrame(bool readBack, CGDImage* reuse)
