@@ -354,6 +354,28 @@ std::unique_ptr<CGDImage> CGDImage::FromBottomUpBgra(const std::uint8_t* bgra, i
     return image;
 }
 
+bool CGDImage::ReadBottomUpBgra(const std::function<bool(std::uint8_t*)>& read)
+{
+    static_assert(std::endian::native == std::endian::little);
+    if (!m_pImage || !m_bOwnsBlock || !IsBlockIntact())
+        return false;
+    m_pGLBuffer.reset();
+    if (!read(reinterpret_cast<std::uint8_t*>(Row(0))))
+        return false;
+    // The rows change places pairwise, alpha cleared on the way.
+    const int width = GetWidth();
+    for (int top = 0, bottom = GetHeight() - 1; top <= bottom; ++top, --bottom) {
+        int* upper = Row(top);
+        int* lower = Row(bottom);
+        for (int x = 0; x < width; ++x) {
+            const int above = upper[x] & 0xFFFFFF;
+            upper[x] = lower[x] & 0xFFFFFF;
+            lower[x] = above;
+        }
+    }
+    return true;
+}
+
 ImageBytes CGDImage::GetGLAlphaMask(int color) const
 {
     const auto c = static_cast<unsigned>(color);

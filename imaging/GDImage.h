@@ -182,6 +182,12 @@ public:
     static std::unique_ptr<CGDImage> FromRGBA(const std::uint8_t* rgba, int width, int height);
     // The same from bottom-up rows of blue, green, red, alpha bytes.
     static std::unique_ptr<CGDImage> FromBottomUpBgra(const std::uint8_t* bgra, int width, int height);
+    // The same in place: read writes the picture's pixels as bottom-up
+    // blue, green, red, alpha bytes into the buffer it is given, which is
+    // the picture's own block, so a frame read back needs no copy beside
+    // it. False, read not called, for a picture without a block of its own;
+    // else what read returns.
+    bool ReadBottomUpBgra(const std::function<bool(std::uint8_t*)>& read);
     // For an image in OpenGL layout: rows back to top-down, red and blue
     // exchanged, the top byte cleared. Nothing for an ordinary image.
     void ConvertFromGLLayout();

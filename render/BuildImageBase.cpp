@@ -75,12 +75,7 @@ void CBuildImageBase::RetirePictures()
     for (std::unique_ptr<CGDImage>* picture :
          {&m_pMainImage, &m_pTipImage, &m_pOverlayImage, &m_pCompositeImage, &m_pRotatedBackground})
         Retire(*picture);
-    if (m_pLabelList) {
-        // A build cut short still holds its label mask.
-        std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
-        Retire(mask);
-        m_pLabelList.reset();
-    }
+    m_pLabelList.reset();
 }
 
 void CBuildImageBase::DeleteTips()
@@ -158,10 +153,10 @@ std::vector<SImageSize> CBuildImageBase::GetPictureSizes() const
     const int width = rect.right - rect.left;
     const int height = rect.bottom - rect.top;
     const int squeezed = SqueezedHeight(height);
-    // Tips, label mask and main picture (squeezed with a compositor, else
-    // squeezed after drawing); the turned background of a build without
-    // compositor. Overlay and composite wait until asked for.
-    std::vector<SImageSize> sizes{{width, squeezed}, {width, squeezed}, {width, m_pRenderer ? squeezed : height}};
+    // Tips and main picture (squeezed with a compositor, else squeezed after
+    // drawing); the turned background of a build without compositor.
+    // Overlay and composite wait until asked for.
+    std::vector<SImageSize> sizes{{width, squeezed}, {width, m_pRenderer ? squeezed : height}};
     if (!m_pRenderer && IsTurned())
         sizes.push_back({width, height});
     return sizes;
@@ -200,7 +195,7 @@ void CBuildImageBase::Build()
     // With a compositor nothing is drawn into the main picture before it
     // is squeezed, so it starts at its squeezed height.
     m_pMainImage = PooledImage(width, m_pRenderer ? m_scaledHeight : height, kWhite);
-    m_pLabelList = std::make_unique<CDrawTextList>(PooledImage(width, m_scaledHeight, CDrawTextList::kFree));
+    m_pLabelList = std::make_unique<CDrawTextList>(width, m_scaledHeight);
 
     if (!m_pRenderer) {
         m_pBackgroundLayer->SetOwner(this);
@@ -224,8 +219,7 @@ void CBuildImageBase::Build()
     m_pLabelList->PlaceLabels();
     // The occupancy mask only serves the placing: its memory goes back now
     // rather than with the build.
-    std::unique_ptr<CGDImage> mask = m_pLabelList->TakeMask();
-    Retire(mask);
+    m_pLabelList->DropMask();
     CBuildPicturePool::Shared().DiscardKept();
     m_built = 1;
     for (int i = 0; i < m_overlayLayers.GetSize(); ++i)

@@ -52,9 +52,9 @@ private:
     // with takesSeen, only while no picture was taken since that count.
     bool Keep(std::unique_ptr<CGDImage> picture, const std::uint64_t* takesSeen);
 
-    // A build's main, tip, overlay, composite, label mask and turned
-    // background pictures.
-    static constexpr std::size_t kMaxPictures = 6;
+    // A build's main, tip, overlay, composite and turned background
+    // pictures.
+    static constexpr std::size_t kMaxPictures = 5;
 
     std::mutex m_lock;
     std::deque<std::unique_ptr<CGDImage>> m_pictures;

@@ -3,14 +3,8 @@
 #include "GDImage.h"
 #include "TakenBits.h"
 
-CDrawTextList::CDrawTextList(int width, int height) : CDrawTextList(CGDImage::Reuse(nullptr, width, height, kFree))
+CDrawTextList::CDrawTextList(int width, int height) : m_pTaken(std::make_unique<CTakenBits>(width, height))
 {
-}
-
-CDrawTextList::CDrawTextList(std::unique_ptr<CGDImage> mask)
-    : m_pMask(std::move(mask)), m_pTaken(std::make_unique<CTakenBits>(m_pMask->GetWidth(), m_pMask->GetHeight()))
-{
-    m_pMask->SetTransparentColor(kFree);
 }
 
 CDrawTextList::~CDrawTextList()
@@ -37,18 +31,19 @@ CDrawTextItem* CDrawTextList::AddImage(bool fixed, CGDImage* picture, POINT anch
 
 void CDrawTextList::ReserveRect(int x, int y, int width, int height)
 {
-    if (!m_pMask)
-        return;
-    m_pMask->DrawRectangle({x, y, x + width, y + height}, kTaken, true);
-    m_pTaken->Take({x, y, x + width, y + height});
+    if (m_pTaken)
+        m_pTaken->Take({x, y, x + width, y + height});
 }
 
 void CDrawTextList::ReserveMask(int x, int y, const CGDImage& shape)
 {
-    if (!m_pMask)
-        return;
-    m_pMask->PasteImage(shape, x, y, 0, 0);
-    m_pTaken->Copy(*m_pMask, kTaken, {x, y, x + shape.GetWidth(), y + shape.GetHeight()});
+    if (m_pTaken)
+        m_pTaken->Paste(shape, x, y, kTaken);
+}
+
+void CDrawTextList::DropMask()
+{
+    m_pTaken.reset();
 }
 
 int CDrawTextList::Compare(CObject* newItem, CObject* element)
@@ -75,10 +70,12 @@ bool CDrawTextList::FindPlace(CDrawTextItem& item) const
 
 int CDrawTextList::PlaceLabels()
 {
-    if (!m_pMask)
+    if (!m_pTaken)
         return GetSize();
+    // Text extents come from the shared font caches: any picture measures.
+    CGDImage measure(1, 1);
     for (int i = 0; i < GetSize(); ++i)
-        ItemAt(i)->Measure(*m_pMask);
+        ItemAt(i)->Measure(measure);
 
     int kept = 0;
     for (int i = 0; i < GetSize(); ++i) {
@@ -89,7 +86,6 @@ int CDrawTextList::PlaceLabels()
         }
         // A kept label takes its last candidate, wherever that is.
         const RECT rect = item->GetRect();
-        m_pMask->DrawRectangle({rect.left, rect.top, rect.right, rect.bottom}, kTaken, true);
         m_pTaken->Take(rect);
         SetAt(kept++, item);
     }

@@ -5,8 +5,8 @@
 // priority, then second key, then arrival; a label that finds no free place
 // is dropped, unless its second key asks to keep it.
 //
-// The occupancy mask is a picture of the map's size in which every taken
-// pixel holds kTaken; the search reads a copy of it kept one bit a pixel.
+// The occupancy mask holds one bit for each pixel of the map: a map-sized
+// picture would cost a build as much memory as its main picture.
 
 #include "DrawTextItem.h"
 #include "GDImage.h"
@@ -18,12 +18,13 @@ class CTakenBits;
 
 class CDrawTextList : public CSortedList {
 public:
+    // The colour a reserved shape marks its taken pixels with; kFree is the
+    // usual key colour of such shapes.
     static constexpr int kTaken = 0x808080;
     static constexpr int kFree = 0xFAFAFF;
 
+    // Nothing taken in a mask of the map's size.
     CDrawTextList(int width, int height);
-    // Over a mask picture filled with kFree.
-    explicit CDrawTextList(std::unique_ptr<CGDImage> mask);
     // Deletes the labels.
     ~CDrawTextList() override;
 
@@ -35,7 +36,7 @@ public:
                             int fontSize);
 
     // Marks a symbol's rectangle taken. Reserving and placing do nothing
-    // once the mask is handed over (TakeMask).
+    // once the mask is dropped (DropMask).
     void ReserveRect(int x, int y, int width, int height);
     // Marks the kTaken pixels of a shape taken; its pixels of the key colour
     // (its transparent colour) are left alone.
@@ -48,18 +49,16 @@ public:
     int Compare(CObject* newItem, CObject* element) override;
 
     CDrawTextItem* ItemAt(int index) const { return static_cast<CDrawTextItem*>(GetAt(index)); }
-    bool HasMask() const { return m_pMask != nullptr; }
-    const CGDImage& GetMask() const { return *m_pMask; }
-    // Hands the mask over for another list's use; this list keeps only its
-    // labels.
-    std::unique_ptr<CGDImage> TakeMask() { return std::move(m_pMask); }
+    bool HasMask() const { return m_pTaken != nullptr; }
+    const CTakenBits& GetMask() const { return *m_pTaken; }
+    // Lets the mask's memory go once the labels are placed; this list keeps
+    // only its labels.
+    void DropMask();
 
 private:
     // Where the label's rectangle is free and inside the mask; false when it
     // finds no such place.
     bool FindPlace(CDrawTextItem& item) const;
 
-    std::unique_ptr<CGDImage> m_pMask;
-    // The mask's kTaken pixels, kept beside it for the search.
     std::unique_ptr<CTakenBits> m_pTaken;
 };

@@ -202,6 +202,11 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
     m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
 
-    settings.SetMapSnapshot(std::shared_ptr<CGDImage>(EndFrame(frame.readBack)));
+    // A snapshot of the frame's size is refilled in place: each frame would
+    // otherwise map a new window-sized picture while the last is still held.
+    CGDImage* held = settings.GetMapSnapshot();
+    CGDImage* shot = EndFrame(frame.readBack, held);
+    if (shot != held)
+        settings.SetMapSnapshot(std::shared_ptr<CGDImage>(shot));
     Unlock(lock);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 int RoundToInt(double value)
@@ -134,20 +135,33 @@ bool COpenGLOb::BeginFrame()
     return true;
 }
 
-CGDImage* COpenGLOb::EndFrame(bool readBack)
+CGDImage* COpenGLOb::ReadBack(CGDImage* reuse) const
+{
+    const int width = m_pContext->GetTargetWidth();
+    const int height = m_pContext->GetTargetHeight();
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    // Read in the target's own order: the driver then copies rather than
+    // converts each pixel.
+    const auto read = [&](std::uint8_t* pixels) {
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
+        return true;
+    };
+    if (reuse && reuse->GetWidth() == width && reuse->GetHeight() == height && reuse->ReadBottomUpBgra(read))
+        return reuse;
+    auto made = std::make_unique<CGDImage>(width, height);
+    return made->ReadBottomUpBgra(read) ? made.release() : nullptr;
+}
+
+CGDImage* COpenGLOb::EndFrame(bool readBack, CGDImage* reuse)
 {
     if (!m_pContext || !m_pContext->IsCurrent())
         return nullptr;
     glMatrixMode(GL_MODELVIEW);
     glPopMatrix();
 
-    CGDImage* picture = nullptr;
-    // Read in the target's own order: the driver then copies rather than
-    // converts each pixel.
-    if (readBack && m_pContext->ReadPixelsBottomUpBgra(m_readBack))
-        picture = CGDImage::FromBottomUpBgra(m_readBack.data(), m_pContext->GetTargetWidth(),
-                                             m_pContext->GetTargetHeight())
-                      .release();
+    CGDImage* picture = readBack ? ReadBack(reuse) : nullptr;
     // The window shows the finished target.
     glFinish();
     m_pContext->DoneCurrent();

@@ -65,10 +65,12 @@ public:
     // pushes the model-view matrix. False when there is no context or no
     // size, or the context cannot be made current: then nothing is drawn.
     bool BeginFrame();
-    // Pops the matrix; with readBack a new picture of the frame (the caller's,
-    // 0x00RRGGBB, rows top-down), else null; finishes the frame and releases
-    // the context.
-    CGDImage* EndFrame(bool readBack);
+    // Pops the matrix; with readBack the frame as a picture (0x00RRGGBB,
+    // rows top-down), else null; finishes the frame and releases the
+    // context. The frame is read into reuse when that has the frame's size
+    // (a window's snapshot is refilled in place) and reuse is returned; else
+    // into a new picture, the caller's.
+    CGDImage* EndFrame(bool readBack, CGDImage* reuse = nullptr);
 
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -165,12 +167,13 @@ protected:
     // target of the drawing size.
     void MakeContext();
     void DeleteTiles();
+    // The current target read into reuse when it has the target's size, else
+    // into a new picture; null when there is nothing to read.
+    CGDImage* ReadBack(CGDImage* reuse) const;
 
     int m_viewportX = 0;
     int m_viewportY = 0;
     std::unique_ptr<CGLContext> m_pContext;
-    // The read-back's bytes, kept so that a frame reuses the memory.
-    std::vector<std::uint8_t> m_readBack;
     int m_width = 0;
     int m_height = 0;
     double m_xScale = 0;

@@ -10,15 +10,19 @@ CTakenBits::CTakenBits(int width, int height)
 {
 }
 
-void CTakenBits::Copy(const CGDImage& mask, int takenColor, const RECT& area)
+void CTakenBits::Paste(const CGDImage& shape, int x, int y, int takenColor)
 {
-    const int right = std::min<int>({area.right, m_width, mask.GetWidth()});
-    const int bottom = std::min<int>({area.bottom, m_height, mask.GetHeight()});
-    for (int y = std::max<int>(area.top, 0); y < bottom; ++y) {
-        std::uint64_t* row = &m_bits[static_cast<std::size_t>(y) * m_wordsPerRow];
-        for (int x = std::max<int>(area.left, 0); x < right; ++x) {
-            const std::uint64_t bit = std::uint64_t(1) << (x % 64);
-            row[x / 64] = mask.GetPixel(x, y) == takenColor ? row[x / 64] | bit : row[x / 64] & ~bit;
+    const int skip = shape.GetTransparentColor();
+    const int right = std::min(x + shape.GetWidth(), m_width);
+    const int bottom = std::min(y + shape.GetHeight(), m_height);
+    for (int row = std::max(y, 0); row < bottom; ++row) {
+        std::uint64_t* bits = &m_bits[static_cast<std::size_t>(row) * m_wordsPerRow];
+        for (int column = std::max(x, 0); column < right; ++column) {
+            const int pixel = shape.GetPixel(column - x, row - y);
+            if (skip != -1 && pixel == skip)
+                continue;
+            const std::uint64_t bit = std::uint64_t(1) << (column % 64);
+            bits[column / 64] = pixel == takenColor ? bits[column / 64] | bit : bits[column / 64] & ~bit;
         }
     }
 }

@@ -15,9 +15,11 @@ public:
     // Nothing taken.
     CTakenBits(int width, int height);
 
-    // The pixels of the area that hold the colour in the mask are taken,
-    // the others free.
-    void Copy(const CGDImage& mask, int takenColor, const RECT& area);
+    // The shape placed with its top-left pixel at (x, y), as a picture
+    // pasted there would take it: its pixels of its transparent colour leave
+    // the bits as they are; the others are taken where they hold takenColor
+    // and free elsewhere. Pixels outside the mask are left out.
+    void Paste(const CGDImage& shape, int x, int y, int takenColor);
     // Whether a pixel of the rectangle is taken; one reaching outside the
     // mask counts as taken.
     bool AnyTaken(const RECT& rect) const;

@@ -247,6 +247,24 @@ TEST(GDImage, GLBufferIsBottomUpRGBAAndCachedOnRequest)
     const std::vector<std::uint8_t> bottomUpBgra = {0x99, 0x88, 0x77, 9, 0x0C, 0x0B, 0x0A, 9,
                                                     0, 0, 0, 9, 0x66, 0x55, 0x44, 0};
     EXPECT_EQ(Pixels(*CGDImage::FromBottomUpBgra(bottomUpBgra.data(), 2, 2)), Pixels(*back));
+    // Read in place, over an odd number of rows too (the middle one stays).
+    for (const int rows : {2, 3}) {
+        std::vector<std::uint8_t> bytes(bottomUpBgra);
+        if (rows == 3)
+            bytes.insert(bytes.begin() + 8, {1, 2, 3, 9, 4, 5, 6, 9});
+        CGDImage refilled(2, rows);
+        refilled.FillAll(0x123456);
+        EXPECT_TRUE(refilled.ReadBottomUpBgra([&](std::uint8_t* pixels) {
+            std::copy(bytes.begin(), bytes.end(), pixels);
+            return true;
+        }));
+        EXPECT_EQ(Pixels(refilled), Pixels(*CGDImage::FromBottomUpBgra(bytes.data(), 2, rows)));
+    }
+    CGDImage empty;
+    EXPECT_FALSE(empty.ReadBottomUpBgra([](std::uint8_t*) {
+        ADD_FAILURE() << "read without pixels to read into";
+        return true;
+    }));
 
     image->FreeImage();
     image->Create(1, 1);

@@ -36,20 +36,20 @@ TEST(BuildPicturePool, TakesKeptPicturesOfTheSizeAndKeepsOneBuildsWorth)
     EXPECT_EQ(pool.GetSize(), 0);
     EXPECT_TRUE(taken->Equals(*Picture(30, 20, 0x222222)));
 
-    // Past six pictures the longest kept goes.
-    for (int i = 0; i < 7; ++i)
+    // Past five pictures the longest kept goes.
+    for (int i = 0; i < 6; ++i)
         pool.Give(Picture(10 + i, 10, 0));
-    EXPECT_EQ(pool.GetSize(), 6);
-    pool.Take(10, 10, 0);
-    EXPECT_EQ(pool.GetSize(), 6);
-    pool.Take(11, 10, 0);
     EXPECT_EQ(pool.GetSize(), 5);
+    pool.Take(10, 10, 0);
+    EXPECT_EQ(pool.GetSize(), 5);
+    pool.Take(11, 10, 0);
+    EXPECT_EQ(pool.GetSize(), 4);
 }
 
 // Two builders of one view, the second made after the first is retired, as
 // the map window makes them: the second refills the first's pictures and
-// ends with the same ones. The label mask goes back as soon as the labels
-// are placed; the overlay and composite are taken only when first asked
+// ends with the same ones. The label mask goes as soon as the labels are
+// placed; the overlay and composite are taken only when first asked
 // for, so a build that is never asked holds only its tip and main pictures.
 TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
 {
@@ -74,8 +74,7 @@ TEST(BuildPicturePool, NextBuildOfTheViewReusesTheRetiredPictures)
     first->GetOverlayImage()->DrawLine(0, 100, 100, 0, 0x00FF00);
     first->PrepareOverlayImage();
     first.reset();
-    // Tips, main, overlay and composite; the mask went back during the
-    // build and, being of the composite's size here, served as it.
+    // Tips, main, overlay and composite.
     const int kept = pool.GetSize();
     ASSERT_GE(kept, 4);
 
@@ -108,17 +107,17 @@ TEST(BuildPicturePool, WarmUpReadiesEveryPictureOfTheNextBuild)
 
     warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
-    // Tips, label mask and main picture.
+    // Tips and main picture.
     const int kept = pool.GetSize();
-    ASSERT_GE(kept, 3);
+    ASSERT_GE(kept, 2);
     warmUp.Start(&builder, builder.GetPictureSizes());
     warmUp.Wait();
     EXPECT_EQ(pool.GetSize(), kept);
 
     builder.Build();
     ASSERT_NE(builder.GetScaledHeight(), 482);
-    // Tips, main picture and label mask taken; the mask is back.
-    EXPECT_EQ(pool.GetSize(), kept - 3 + 1);
+    // Tips and main picture taken.
+    EXPECT_EQ(pool.GetSize(), kept - 2);
 }
 
 // A window that goes cancels what it asked for: another window's fill goes

@@ -25,6 +25,20 @@ bool Inside(const RECT& rect, int width, int height)
     return rect.left >= 0 && rect.top >= 0 && rect.right <= width && rect.bottom <= height;
 }
 
+bool Taken(const CDrawTextList& list, int x, int y)
+{
+    return list.GetMask().AnyTaken({x, y, x + 1, y + 1});
+}
+
+bool AllTaken(const CDrawTextList& list, const RECT& rect)
+{
+    for (int y = rect.top; y < rect.bottom; ++y)
+        for (int x = rect.left; x < rect.right; ++x)
+            if (!Taken(list, x, y))
+                return false;
+    return true;
+}
+
 TEST(DrawTextItem, CandidatesWalkRowsLeftwardsThenGrowTheSquare)
 {
     CGDImage mask(200, 200);
@@ -83,7 +97,7 @@ TEST(TakenBits, AnswersAsTheMaskDoes)
         bits.Take(taken);
     }
     mask.SetPixel(3, 3, CDrawTextList::kTaken);
-    bits.Copy(mask, CDrawTextList::kTaken, {0, 0, 10, 10});
+    bits.Paste(mask, 0, 0, CDrawTextList::kTaken);
     for (int top = -1; top < 40; top += 3)
         for (int left = -2; left < 150; left += 5)
             for (const auto& [width, height] : {std::pair{0, 2}, {3, 0}, {4, 3}, {64, 1}, {70, 6}, {140, 2}}) {
@@ -92,6 +106,35 @@ TEST(TakenBits, AnswersAsTheMaskDoes)
                                                                       CDrawTextList::kTaken))
                     << left << "," << top << " " << width << "x" << height;
             }
+}
+
+// A shape reserved in the bits leaves them as pasting it into a mask picture
+// leaves the picture: key pixels keep what is there, other colours free a
+// taken pixel; the parts outside the mask are cut off.
+TEST(TakenBits, PastesAShapeAsAPictureWouldTakeIt)
+{
+    CGDImage shape(70, 5);
+    shape.FillAll(CDrawTextList::kFree);
+    shape.SetTransparentColor(CDrawTextList::kFree);
+    shape.DrawRectangle({0, 0, 40, 3}, CDrawTextList::kTaken, true);
+    shape.DrawRectangle({20, 1, 50, 5}, 0x123456, true);
+    for (const auto& [x, y] : {std::pair{0, 0}, {-30, -2}, {100, 37}, {45, 10}, {-80, 0}}) {
+        SCOPED_TRACE(testing::Message() << x << "," << y);
+        CGDImage mask(150, 40);
+        mask.FillAll(CDrawTextList::kFree);
+        CTakenBits bits(150, 40);
+        for (const RECT& taken : {RECT{0, 0, 150, 2}, RECT{60, 10, 110, 14}, RECT{120, 36, 150, 40}}) {
+            mask.DrawRectangle({taken.left, taken.top, taken.right, taken.bottom}, CDrawTextList::kTaken, true);
+            bits.Take(taken);
+        }
+        mask.PasteImage(shape, x, y, 0, 0);
+        bits.Paste(shape, x, y, CDrawTextList::kTaken);
+        for (int row = 0; row < 40; ++row)
+            for (int column = 0; column < 150; ++column)
+                ASSERT_EQ(bits.AnyTaken({column, row, column + 1, row + 1}),
+                          mask.GetPixel(column, row) == CDrawTextList::kTaken)
+                    << column << "," << row;
+    }
 }
 
 TEST(DrawTextList, OrdersByPriorityThenSecondKeyThenArrival)
@@ -114,11 +157,12 @@ TEST(DrawTextList, ListWithoutItsMaskKeepsItsLabels)
     CDrawTextList list(100, 100);
     list.AddImage(false, Picture(10, 10), {50, 50}, 0, 0, 8);
     ASSERT_EQ(list.PlaceLabels(), 1);
-    const std::unique_ptr<CGDImage> mask = list.TakeMask();
-    ASSERT_NE(mask, nullptr);
+    list.DropMask();
     EXPECT_FALSE(list.HasMask());
+    CGDImage shape(100, 100);
+    shape.FillAll(kTaken);
     list.ReserveRect(0, 0, 100, 100);
-    list.ReserveMask(0, 0, *mask);
+    list.ReserveMask(0, 0, shape);
     EXPECT_EQ(list.PlaceLabels(), 1);
     EXPECT_EQ(list.ItemAt(0)->GetPosition().x, 50);
 }
@@ -145,11 +189,10 @@ TEST(DrawTextList, EarlierLabelTakesThePlaceAndLaterOnesSearchOn)
     EXPECT_EQ(low->GetRadius(), 13);
 
     // Placed labels are taken in the mask, and nothing else is.
-    const CGDImage& mask = list.GetMask();
-    EXPECT_TRUE(mask.IsRectAllColor({50, 50, 60, 60}, kTaken));
-    EXPECT_TRUE(mask.IsRectAllColor({34, 50, 44, 60}, kTaken));
-    EXPECT_EQ(mask.GetPixel(45, 55), CDrawTextList::kFree);
-    EXPECT_EQ(mask.GetPixel(33, 55), CDrawTextList::kFree);
+    EXPECT_TRUE(AllTaken(list, {50, 50, 60, 60}));
+    EXPECT_TRUE(AllTaken(list, {34, 50, 44, 60}));
+    EXPECT_FALSE(Taken(list, 45, 55));
+    EXPECT_FALSE(Taken(list, 33, 55));
 }
 
 TEST(DrawTextList, LabelsNearTheEdgeMoveInsideOrAreDropped)
@@ -180,7 +223,7 @@ TEST(DrawTextList, CollidingFixedLabelIsDroppedUnlessKeptByItsKey)
             EXPECT_EQ(fixed->GetTries(), 1);
             EXPECT_EQ(fixed->GetPosition().x, 42);
             EXPECT_EQ(fixed->GetPosition().y, 38);
-            EXPECT_TRUE(list.GetMask().IsRectAllColor({42, 38, 52, 44}, kTaken));
+            EXPECT_TRUE(AllTaken(list, {42, 38, 52, 44}));
         }
     }
     // Kept where it stands even when that is outside the picture.
@@ -201,10 +244,9 @@ TEST(DrawTextList, ReservedShapesTakeOnlyTheirGreyPixels)
     rose.SetTransparentColor(CDrawTextList::kFree);
     rose.FillCircle(10, 10, 6, kTaken);
     list.ReserveMask(10, 10, rose);
-    const CGDImage& mask = list.GetMask();
-    EXPECT_EQ(mask.GetPixel(20, 20), kTaken);
-    EXPECT_EQ(mask.GetPixel(11, 11), CDrawTextList::kFree);
-    EXPECT_EQ(mask.GetPixel(5, 5), CDrawTextList::kFree);
+    EXPECT_TRUE(Taken(list, 20, 20));
+    EXPECT_FALSE(Taken(list, 11, 11));
+    EXPECT_FALSE(Taken(list, 5, 5));
 
     // A label over the corner of the shape's box fits beside the disc.
     CDrawTextItem* label = list.AddImage(false, Picture(3, 3), {10, 10}, 1, 0, 8);

@@ -315,6 +315,38 @@ TEST_F(OpenGLOb, EndFrameReadsBackOnlyWhenAskedAndReleasesTheContext)
     EXPECT_FALSE(glGetString(GL_VERSION));          // nothing current any more
 }
 
+// A picture of the frame's size is refilled in place, as a window's snapshot
+// is each frame; one of another size is left alone for a new picture.
+TEST_F(OpenGLOb, EndFrameRefillsAPictureOfTheFramesSize)
+{
+    const auto draw = [](SFrame& frame) {
+        ASSERT_TRUE(frame.began);
+        const POINT corner[] = {{4, 2}, {20, 2}, {20, 10}};
+        frame.ob.DrawLineStrip(corner, 3, Colour(0x00FF00), 2);
+    };
+    SFrame fresh(40, 20);
+    draw(fresh);
+    const auto expected = fresh.End();
+    ASSERT_TRUE(expected);
+
+    CGDImage held(40, 20);
+    held.FillAll(0x123456);
+    SFrame refilled(40, 20);
+    draw(refilled);
+    EXPECT_EQ(refilled.ob.EndFrame(true, &held), &held);
+    EXPECT_TRUE(held.Equals(*expected));
+
+    CGDImage other(20, 40);
+    other.FillAll(0x123456);
+    SFrame resized(40, 20);
+    draw(resized);
+    const std::unique_ptr<CGDImage> made(resized.ob.EndFrame(true, &other));
+    ASSERT_TRUE(made);
+    EXPECT_NE(made.get(), &other);
+    EXPECT_TRUE(made->Equals(*expected));
+    EXPECT_EQ(other.GetPixel(0, 0), 0x123456);
+}
+
 TEST_F(OpenGLOb, WithoutMasterContextNothingIsDrawn)
 {
     g_pMasterGLContext = nullptr;
