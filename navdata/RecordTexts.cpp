@@ -18,49 +18,58 @@ constexpr double kShareHeldInSlots = 0.95;
 
 } // namespace
 
-bool CRecordTexts::Pack(int record, const TextOf& textOf, std::vector<unsigned char>& packed) const
-{
-    packed.clear();
-    for (int field = 0; field < m_nFields; ++field) {
-        const std::string_view text = textOf(record, field);
-        if (text.size() > kMaxText)
-            return false;
-        packed.push_back(static_cast<unsigned char>(text.size()));
-        packed.insert(packed.end(), text.begin(), text.end());
-    }
-    return true;
-}
-
 void CRecordTexts::Build(int recordCount, int fieldCount, const TextOf& textOf)
 {
     Clear();
     const size_t count = size_t(std::max(recordCount, 0));
     m_nFields = std::clamp(fieldCount, 0, kMaxFields);
-    std::vector<unsigned char> packed;
+    const size_t fields = size_t(m_nFields);
 
+    // The texts are looked up once, and the packed size of each record's
+    // taken, 0 for one whose text is too long to pack.
+    std::vector<std::string_view, CDefaultInitAllocator<std::string_view>> texts(count * fields);
+    std::vector<size_t> sizes(count, 0);
+    for (size_t r = 0; r < count; ++r) {
+        bool packs = true;
+        for (size_t f = 0; f < fields; ++f) {
+            const std::string_view text = textOf(int(r), int(f));
+            texts[r * fields + f] = text;
+            sizes[r] += 1 + text.size();
+            packs = packs && text.size() <= kMaxText;
+        }
+        if (!packs)
+            sizes[r] = 0;
+    }
     // The narrowest slot that holds the texts of most records.
-    std::vector<size_t> sizes(count);
-    for (size_t r = 0; r < count; ++r)
-        sizes[r] = Pack(int(r), textOf, packed) ? packed.size() : 0;
     m_nSlotBytes = kLeastSlotBytes;
     while (m_nSlotBytes < kMostSlotBytes &&
            double(std::count_if(sizes.begin(), sizes.end(), [&](size_t size) { return size < m_nSlotBytes; })) <
                kShareHeldInSlots * double(count))
         m_nSlotBytes *= 2;
 
-    m_slots.assign(count * m_nSlotBytes, 0);
+    m_slots.resize(count * m_nSlotBytes);
     for (size_t r = 0; r < count; ++r) {
         unsigned char* slot = m_slots.data() + r * m_nSlotBytes;
-        if (!Pack(int(r), textOf, packed)) {
+        unsigned char* packed = slot + 1;
+        if (fields > 0 && sizes[r] == 0) {
             slot[0] = kNotHeld;
-        } else if (packed.size() < m_nSlotBytes) {
-            slot[0] = static_cast<unsigned char>(packed.size());
-            std::memcpy(slot + 1, packed.data(), packed.size());
+            continue;
+        }
+        if (sizes[r] < m_nSlotBytes) {
+            slot[0] = static_cast<unsigned char>(sizes[r]);
         } else {
             slot[0] = kOverflows;
             const auto offset = static_cast<std::uint32_t>(m_overflow.size());
             std::memcpy(slot + 1, &offset, sizeof offset);
-            m_overflow.insert(m_overflow.end(), packed.begin(), packed.end());
+            m_overflow.resize(m_overflow.size() + sizes[r]);
+            packed = m_overflow.data() + offset;
+        }
+        for (size_t f = 0; f < fields; ++f) {
+            const std::string_view text = texts[r * fields + f];
+            *packed++ = static_cast<unsigned char>(text.size());
+            if (!text.empty())   // a missing text has no bytes at all
+                std::memcpy(packed, text.data(), text.size());
+            packed += text.size();
         }
     }
 }

@@ -6,6 +6,8 @@
 // waypoint from them reads some eight scattered cache lines. From the slot it
 // reads one, or two for the few records whose texts overflow it.
 
+#include "NavBytes.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,14 +32,13 @@ public:
     bool Get(int record, Views& views) const;
 
 private:
-    // Packs the texts as a length byte and the bytes of each; false when a
-    // text is longer than a length byte tells.
-    bool Pack(int record, const TextOf& textOf, std::vector<unsigned char>& packed) const;
+    // A slot, or the overflow, holds each text as a length byte and its bytes.
     void Unpack(const unsigned char* packed, Views& views) const;
 
     int m_nFields = 0;
     size_t m_nSlotBytes = 0;
-    std::vector<unsigned char> m_slots;
+    // Left as the system hands them out, but for what the build writes.
+    NavBytes m_slots;
     // The packed texts of the records too long for their slots.
     std::vector<unsigned char> m_overflow;
 };
