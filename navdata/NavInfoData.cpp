@@ -47,7 +47,7 @@ std::int32_t ToMicroDegrees(double degrees)
 // The least micro-degree value whose degrees (value / 1e6, as the records are
 // compared in degrees) lie at or above the edge: every value from it up does,
 // none below. One past INT32_MAX when no int32 does; INT32_MIN for an edge
-// that no degree value lies below, NaN among them.
+// that no degree value lies below, and for NaN, which no value lies below.
 std::int64_t LeastMicroAtOrAbove(double degrees)
 {
     if (std::isnan(degrees))
@@ -444,6 +444,10 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
         west = ToMicroDegrees(westDegrees);
         east = ToMicroDegrees(eastDegrees);
     } else {
+        // A longitude edge that is no number takes nothing in, a latitude
+        // edge no number no bound, as the comparisons in degrees did.
+        if (std::isnan(westDegrees) || std::isnan(eastDegrees))
+            return;
         south = LeastMicroAtOrAbove(southDegrees);
         north = GreatestMicroAtOrBelow(northDegrees);
         west = LeastMicroAtOrAbove(westDegrees);
