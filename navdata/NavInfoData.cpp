@@ -46,12 +46,9 @@ std::int32_t ToMicroDegrees(double degrees)
 
 // The least micro-degree value whose degrees (value / 1e6, as the records are
 // compared in degrees) lie at or above the edge: every value from it up does,
-// none below. One past INT32_MAX when no int32 does; INT32_MIN for an edge
-// that no degree value lies below, and for NaN, which no value lies below.
+// none below; one past INT32_MAX when no int32 does. The edge is a number.
 std::int64_t LeastMicroAtOrAbove(double degrees)
 {
-    if (std::isnan(degrees))
-        return INT32_MIN;
     const double guess = std::ceil(std::clamp(degrees * kMicroDegrees, double(INT32_MIN), double(INT32_MAX) + 1));
     auto micro = static_cast<std::int64_t>(guess);
     while (micro > INT32_MIN && double(micro - 1) / kMicroDegrees >= degrees)
@@ -64,8 +61,6 @@ std::int64_t LeastMicroAtOrAbove(double degrees)
 // The greatest value whose degrees lie at or below the edge, likewise.
 std::int64_t GreatestMicroAtOrBelow(double degrees)
 {
-    if (std::isnan(degrees))
-        return INT32_MAX;
     const double guess = std::floor(std::clamp(degrees * kMicroDegrees, double(INT32_MIN) - 1, double(INT32_MAX)));
     auto micro = static_cast<std::int64_t>(guess);
     while (micro < INT32_MAX && double(micro + 1) / kMicroDegrees <= degrees)
@@ -437,6 +432,9 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
     // Every map layer, nearest search and magnetic variation comes through
     // here, so the edges are turned once into the micro-degree values they
     // take in, and the records are tested as stored.
+    // A box with an edge that is no number holds nothing.
+    if (std::isnan(southDegrees) || std::isnan(northDegrees) || std::isnan(westDegrees) || std::isnan(eastDegrees))
+        return;
     std::int64_t south = 0, north = 0, west = 0, east = 0;
     if (m_layout.boxInMicroDegrees) {
         south = ToMicroDegrees(southDegrees);
@@ -444,10 +442,6 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
         west = ToMicroDegrees(westDegrees);
         east = ToMicroDegrees(eastDegrees);
     } else {
-        // A longitude edge that is no number takes nothing in, a latitude
-        // edge no number no bound, as the comparisons in degrees did.
-        if (std::isnan(westDegrees) || std::isnan(eastDegrees))
-            return;
         south = LeastMicroAtOrAbove(southDegrees);
         north = GreatestMicroAtOrBelow(northDegrees);
         west = LeastMicroAtOrAbove(westDegrees);
