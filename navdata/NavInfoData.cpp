@@ -411,6 +411,9 @@ void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, cons
     // one on each side; the record numbers are merged back into latitude order.
     const double west = box.GetWest();
     const double east = box.GetEast();
+    // A box with an edge that is no number holds nothing.
+    if (std::isnan(box.GetSouth()) || std::isnan(box.GetNorth()) || std::isnan(west) || std::isnan(east))
+        return;
     if (east - west >= 360) {
         CollectInBand(box.GetSouth(), box.GetNorth(), -180, 180, out, accept);
         return;
@@ -432,9 +435,6 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
     // Every map layer, nearest search and magnetic variation comes through
     // here, so the edges are turned once into the micro-degree values they
     // take in, and the records are tested as stored.
-    // A box with an edge that is no number holds nothing.
-    if (std::isnan(southDegrees) || std::isnan(northDegrees) || std::isnan(westDegrees) || std::isnan(eastDegrees))
-        return;
     std::int64_t south = 0, north = 0, west = 0, east = 0;
     if (m_layout.boxInMicroDegrees) {
         south = ToMicroDegrees(southDegrees);

@@ -80,7 +80,8 @@ public:
     // record at or above it.
     int FindLatitudeIndex(double latitude) const;
     // Appends the records inside the box, edges included, by latitude. A box
-    // whose west edge lies below -180 or east edge above 180 wraps round.
+    // whose west edge lies below -180 or east edge above 180 wraps round; one
+    // with an edge that is no number holds nothing.
     void CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept = {}) const;
     // The first record within 0.001 degree of the point in latitude and in
     // longitude; kNoRecord when none is.
