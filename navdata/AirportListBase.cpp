@@ -69,15 +69,16 @@ CWaypoint* CAirportListBase::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    // The texts are copied once each, straight from the name index.
-    const std::string_view icao = GetRecordNameView(record, kIcaoField);
-    const std::string_view location = GetRecordNameView(record, kLocationField);
+    // The texts are copied once each, from the record's own copy of them.
+    const CRecordTexts::Views texts = GetRecordNameViews(record);
+    const std::string_view icao = texts[kIcaoText];
+    const std::string_view location = texts[kLocationText];
     auto* waypoint = new CWaypoint(std::string(GetRecordInt(record, kIcaoField) == -1 ? location : icao),
-                                   std::string(GetRecordNameView(record, kNameField)), GetPosition(record),
-                                   CWaypoint::kAirport, GetMagVar(record), GetAirportType(record), -1);
+                                   std::string(texts[kNameText]), GetPosition(record), CWaypoint::kAirport,
+                                   GetMagVar(record), GetAirportType(record), -1);
     waypoint->SetIcao(std::string(icao));
     waypoint->SetAtaIdent(std::string(location));
-    waypoint->SetThirdName(std::string(GetRecordNameView(record, kFourthField)));
+    waypoint->SetThirdName(std::string(texts[kFourthText]));
     waypoint->SetElevation(GetElevation(record));
     waypoint->SetLongestRunway(GetLongestRunway(record));
     return waypoint;

@@ -69,6 +69,11 @@ protected:
     static constexpr int kLocationField = 4;
     static constexpr int kNameField = 8;
     static constexpr int kFourthField = 12;
+    // The same fields' places among the record's texts.
+    static constexpr size_t kIcaoText = 0;
+    static constexpr size_t kLocationText = 1;
+    static constexpr size_t kNameText = 2;
+    static constexpr size_t kFourthText = 3;
 
 private:
     int m_nNumbers;

@@ -29,7 +29,8 @@ CWaypoint* CNDBList::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    return new CWaypoint(GetIdent(record), GetName(record), GetRecordPosition(record), CWaypoint::kNDB,
+    const CRecordTexts::Views texts = GetRecordNameViews(record);
+    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), GetRecordPosition(record), CWaypoint::kNDB,
                          GetMagVar(record), 0, 0);
 }
 

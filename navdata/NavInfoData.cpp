@@ -44,12 +44,35 @@ std::int32_t ToMicroDegrees(double degrees)
     return static_cast<std::int32_t>(std::clamp(micro, double(INT32_MIN), double(INT32_MAX)));
 }
 
-// A grid edge a micro-degree beyond the box edge (step -1 or 1), so that no
-// record the edge takes in, however rounded, lies outside the grid's cells.
-std::int32_t GridEdge(double degrees, int step)
+// The least micro-degree value whose degrees (value / 1e6, as the records are
+// compared in degrees) lie at or above the edge: every value from it up does,
+// none below; one past INT32_MAX when no int32 does. The edge is a number.
+std::int64_t LeastMicroAtOrAbove(double degrees)
 {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(std::int64_t(ToMicroDegrees(degrees)) + step, INT32_MIN, INT32_MAX));
+    const double guess = std::ceil(std::clamp(degrees * kMicroDegrees, double(INT32_MIN), double(INT32_MAX) + 1));
+    auto micro = static_cast<std::int64_t>(guess);
+    while (micro > INT32_MIN && double(micro - 1) / kMicroDegrees >= degrees)
+        --micro;
+    while (micro <= INT32_MAX && double(micro) / kMicroDegrees < degrees)
+        ++micro;
+    return micro;
+}
+
+// The greatest value whose degrees lie at or below the edge, likewise.
+std::int64_t GreatestMicroAtOrBelow(double degrees)
+{
+    const double guess = std::floor(std::clamp(degrees * kMicroDegrees, double(INT32_MIN) - 1, double(INT32_MAX)));
+    auto micro = static_cast<std::int64_t>(guess);
+    while (micro < INT32_MAX && double(micro + 1) / kMicroDegrees <= degrees)
+        ++micro;
+    while (micro >= INT32_MIN && double(micro) / kMicroDegrees > degrees)
+        --micro;
+    return micro;
+}
+
+std::int32_t ClampToInt32(std::int64_t value)
+{
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
 }
 
 // What the great-circle distance from a point grows with, the haversine of
@@ -194,6 +217,8 @@ void CNavInfoData::Clear()
     m_nRecordCount = 0;
     m_records.clear();
     m_grid.Clear();
+    m_texts.Clear();
+    m_bTextsCopied = false;
 }
 
 bool CNavInfoData::Load(const CDataFileAccess* access, const std::string& dataRoot)
@@ -263,6 +288,31 @@ double CNavInfoData::GetRecordReal(int record, int offset) const
 CChartPoint CNavInfoData::GetRecordPosition(int record) const
 {
     return CChartPoint(Latitude(record) / kMicroDegrees, Longitude(record) / kMicroDegrees);
+}
+
+const CRecordTexts& CNavInfoData::Texts() const
+{
+    if (m_bTextsCopied)
+        return m_texts;
+    const std::lock_guard<std::mutex> lock(m_textsMutex);
+    if (!m_bTextsCopied) {
+        m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [this](int record, int field) {
+            return GetRecordNameView(record, m_layout.nameOffsets[size_t(field)]);
+        });
+        m_bTextsCopied = true;
+    }
+    return m_texts;
+}
+
+CRecordTexts::Views CNavInfoData::GetRecordNameViews(int record) const
+{
+    CRecordTexts::Views views;
+    if (!Texts().Get(record, views)) {
+        const size_t fields = std::min(views.size(), m_layout.nameOffsets.size());
+        for (size_t field = 0; field < fields; ++field)
+            views[field] = GetRecordNameView(record, m_layout.nameOffsets[field]);
+    }
+    return views;
 }
 
 int CNavInfoData::AddWaypoints(CCoreList& list, const RecordNumbers& records) const
@@ -340,31 +390,18 @@ int CNavInfoData::FindLatitudeIndex(double latitude) const
     return std::max(0, std::min(first, m_nRecordCount - 1) - 1);
 }
 
-template <typename Edge, typename Unit, typename Take>
-void CNavInfoData::ScanBox(int first, const RecordNumbers* candidates, Edge south, Edge north, Edge west, Edge east,
-                           Unit unit, Take take) const
+template <typename Take>
+void CNavInfoData::ScanBox(int first, std::int64_t south, std::int64_t north, std::int64_t west, std::int64_t east,
+                           Take take) const
 {
-    bool pastNorth = false;
-    const auto inside = [&](int r) {
-        const unsigned char* record = m_records.data() + size_t(r) * size_t(m_layout.recordBytes);
-        const Edge latitude = unit(GetInt32(record + m_layout.latitudeOffset));
-        pastNorth = latitude > north;
-        if (pastNorth || latitude < south)
-            return false;
-        const Edge longitude = unit(GetInt32(record + m_layout.longitudeOffset));
-        return longitude >= west && longitude <= east;
-    };
-    if (candidates) {
-        for (DWORD r : *candidates)
-            if (inside(static_cast<int>(r)))
-                take(static_cast<int>(r));
-        return;
-    }
     for (int r = first; r < m_nRecordCount; ++r) {
-        if (inside(r))
-            take(r);
-        else if (pastNorth)
+        const unsigned char* record = m_records.data() + size_t(r) * size_t(m_layout.recordBytes);
+        const std::int32_t latitude = GetInt32(record + m_layout.latitudeOffset);
+        if (latitude > north)
             break;
+        const std::int32_t longitude = GetInt32(record + m_layout.longitudeOffset);
+        if (latitude >= south && longitude >= west && longitude <= east)
+            take(r);
     }
 }
 
@@ -374,6 +411,9 @@ void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, cons
     // one on each side; the record numbers are merged back into latitude order.
     const double west = box.GetWest();
     const double east = box.GetEast();
+    // A box with an edge that is no number holds nothing.
+    if (std::isnan(box.GetSouth()) || std::isnan(box.GetNorth()) || std::isnan(west) || std::isnan(east))
+        return;
     if (east - west >= 360) {
         CollectInBand(box.GetSouth(), box.GetNorth(), -180, 180, out, accept);
         return;
@@ -389,29 +429,39 @@ void CNavInfoData::CollectInRect(const CChartRect& box, RecordNumbers& out, cons
     std::inplace_merge(out.begin() + start, out.begin() + middle, out.end());
 }
 
-void CNavInfoData::CollectInBand(double south, double north, double west, double east, RecordNumbers& out,
-                                 const RecordFilter& accept) const
+void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, double westDegrees, double eastDegrees,
+                                 RecordNumbers& out, const RecordFilter& accept) const
 {
     // Every map layer, nearest search and magnetic variation comes through
-    // here, so the edges are converted once and the records read in place.
+    // here, so the edges are turned once into the micro-degree values they
+    // take in, and the records are tested as stored.
+    std::int64_t south = 0, north = 0, west = 0, east = 0;
+    if (m_layout.boxInMicroDegrees) {
+        south = ToMicroDegrees(southDegrees);
+        north = ToMicroDegrees(northDegrees);
+        west = ToMicroDegrees(westDegrees);
+        east = ToMicroDegrees(eastDegrees);
+    } else {
+        south = LeastMicroAtOrAbove(southDegrees);
+        north = GreatestMicroAtOrBelow(northDegrees);
+        west = LeastMicroAtOrAbove(westDegrees);
+        east = GreatestMicroAtOrBelow(eastDegrees);
+    }
+    if (north < south || east < west)
+        return;
     const auto take = [&](int r) {
         if (!accept || accept(r))
             out.push_back(static_cast<DWORD>(r));
     };
-    RecordNumbers candidates;
-    const bool useGrid = east - west < kGridWidthDeg && m_nRecordCount > kFewRecords;
-    const int first = useGrid ? 0 : FindLatitudeIndex(south);
-    if (useGrid) {
-        m_grid.Collect(GridEdge(south, -1), GridEdge(north, 1), GridEdge(west, -1), GridEdge(east, 1), candidates);
-        std::sort(candidates.begin(), candidates.end());
+    if (eastDegrees - westDegrees < kGridWidthDeg && m_nRecordCount > kFewRecords) {
+        RecordNumbers inside;
+        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), inside);
+        std::sort(inside.begin(), inside.end());
+        for (DWORD r : inside)
+            take(static_cast<int>(r));
+        return;
     }
-    const RecordNumbers* inGrid = useGrid ? &candidates : nullptr;
-    if (m_layout.boxInMicroDegrees)
-        ScanBox(first, inGrid, ToMicroDegrees(south), ToMicroDegrees(north), ToMicroDegrees(west),
-                ToMicroDegrees(east), [](std::int32_t micro) { return micro; }, take);
-    else
-        ScanBox(first, inGrid, south, north, west, east, [](std::int32_t micro) { return micro / kMicroDegrees; },
-                take);
+    ScanBox(FindLatitudeIndex(southDegrees), south, north, west, east, take);
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const
@@ -436,8 +486,9 @@ void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, Record
     const CHaversineFrom haversine(point);
     // The nearest found so far, the farthest of them on top.
     std::vector<std::pair<double, DWORD>> nearest;
-    const auto offer = [&](DWORD record) {
-        const std::pair<double, DWORD> candidate(haversine(GetRecordPosition(static_cast<int>(record))), record);
+    const auto offer = [&](DWORD record, std::int32_t latitude, std::int32_t longitude) {
+        const std::pair<double, DWORD> candidate(
+            haversine(CChartPoint(latitude / kMicroDegrees, longitude / kMicroDegrees)), record);
         if (nearest.size() == count) {
             if (!(candidate < nearest.front()))
                 return;
@@ -450,20 +501,20 @@ void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, Record
 
     const int row = CRecordGrid::Row(ToMicroDegrees(point.GetLatitude()));
     const int column = CRecordGrid::Column(ToMicroDegrees(point.GetLongitude()));
-    RecordNumbers ring;
+    CRecordGrid::Places ring;
     for (int radius = 0;; ++radius) {
         // Rings half the globe wide would reach round to meet themselves:
         // a list that sparse is read whole.
         if (2 * radius + 1 > CRecordGrid::kColumns / 2) {
             nearest.clear();
             for (int r = 0; r < m_nRecordCount; ++r)
-                offer(static_cast<DWORD>(r));
+                offer(static_cast<DWORD>(r), Latitude(r), Longitude(r));
             break;
         }
         ring.clear();
         m_grid.CollectRing(row, column, radius, ring);
-        for (DWORD record : ring)
-            offer(record);
+        for (const CRecordGrid::SPlace& place : ring)
+            offer(place.record, place.latitude, place.longitude);
         const double cell = CRecordGrid::kCellDegrees;
         const double beyond = haversine.LeastOutside((row - radius) * cell - 90, (row + radius + 1) * cell - 90,
                                                      (column - radius) * cell - 180,

@@ -14,9 +14,12 @@
 #include "BlockPool.h"
 #include "NavBytes.h"
 #include "RecordGrid.h"
+#include "RecordTexts.h"
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,7 +81,8 @@ public:
     // record at or above it.
     int FindLatitudeIndex(double latitude) const;
     // Appends the records inside the box, edges included, by latitude. A box
-    // whose west edge lies below -180 or east edge above 180 wraps round.
+    // whose west edge lies below -180 or east edge above 180 wraps round; one
+    // with an edge that is no number holds nothing.
     void CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept = {}) const;
     // The first record within 0.001 degree of the point in latitude and in
     // longitude; kNoRecord when none is.
@@ -123,6 +127,9 @@ public:
         return m_names.GetName(IsRecord(record) ? GetRecordInt(record, offset) : -1);
     }
     CChartPoint GetRecordPosition(int record) const;
+    // The texts of the record's first four name fields, in the layout's
+    // order, as GetRecordNameView gives them; empty past the layout's fields.
+    CRecordTexts::Views GetRecordNameViews(int record) const;
 
 protected:
     explicit CNavInfoData(SNavRecordLayout layout);
@@ -136,12 +143,10 @@ private:
     void Clear();
     std::int32_t Latitude(int record) const { return GetRecordInt(record, m_layout.latitudeOffset); }
     std::int32_t Longitude(int record) const { return GetRecordInt(record, m_layout.longitudeOffset); }
-    // Hands take each record whose position lies within the edges (all
-    // included): of the candidates, given in record order, or else of the
-    // records from first on, stopping at the first north of the edges. unit
-    // turns a stored micro-degree value into the edges' unit.
-    template <typename Edge, typename Unit, typename Take>
-    void ScanBox(int first, const RecordNumbers* candidates, Edge south, Edge north, Edge west, Edge east, Unit unit,
+    // Hands take each record from first on whose position lies within the
+    // micro-degree edges (all included), stopping at the first north of them.
+    template <typename Take>
+    void ScanBox(int first, std::int64_t south, std::int64_t north, std::int64_t west, std::int64_t east,
                  Take take) const;
     // CollectInRect for edges that stay within -180 .. 180.
     void CollectInBand(double south, double north, double west, double east, RecordNumbers& out,
@@ -155,5 +160,10 @@ private:
     int m_nRecordCount = 0;
     PooledNavBytes m_records;
     CRecordGrid m_grid;
+    // The record texts, copied on the first waypoint built after a load.
+    const CRecordTexts& Texts() const;
+    mutable std::mutex m_textsMutex;
+    mutable std::atomic<bool> m_bTextsCopied = false;
+    mutable CRecordTexts m_texts;
     std::uint32_t m_nSerial;
 };

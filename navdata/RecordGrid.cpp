@@ -35,10 +35,12 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
     const size_t count = size_t(std::max(recordCount, 0));
     Numbers cellOf(count);
+    std::vector<SPlace, CDefaultInitAllocator<SPlace>> placeOf(count);
     for (size_t r = 0; r < count; ++r) {
-        std::int32_t latitude = 0, longitude = 0;
-        positionOf(int(r), latitude, longitude);
-        cellOf[r] = Cell(Row(latitude), Column(longitude));
+        SPlace& place = placeOf[r];
+        place.record = static_cast<std::uint32_t>(r);
+        positionOf(int(r), place.latitude, place.longitude);
+        cellOf[r] = Cell(Row(place.latitude), Column(place.longitude));
     }
     // Two stable counting passes, by column and then by row, order the
     // records by cell and by number within a cell in linear time.
@@ -57,11 +59,11 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
     for (size_t row = 1; row < m_rowStarts.size(); ++row)
         m_rowStarts[row] += m_rowStarts[row - 1];
     std::vector<std::uint32_t> next(m_rowStarts.begin(), m_rowStarts.end() - 1);
-    m_records.resize(count);
+    m_places.resize(count);
     m_cells.resize(count);
     for (const DWORD r : byColumn) {
         const std::uint32_t slot = next[cellOf[r] / kColumns]++;
-        m_records[slot] = r;
+        m_places[slot] = placeOf[r];
         m_cells[slot] = cellOf[r];
     }
 }
@@ -69,30 +71,48 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 void CRecordGrid::Clear()
 {
     m_cells.clear();
-    m_records.clear();
+    m_places.clear();
     m_rowStarts.clear();
 }
 
 void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                           std::vector<DWORD>& out) const
 {
-    if (north < south || east < west || m_records.empty())
+    if (north < south || east < west || m_places.empty())
         return;
-    for (int row = Row(south); row <= Row(north); ++row)
-        CollectColumns(row, Column(west), Column(east), out);
+    for (int row = Row(south); row <= Row(north); ++row) {
+        const auto [begin, end] = Columns(row, Column(west), Column(east));
+        for (const SPlace* place = begin; place != end; ++place)
+            out.push_back(place->record);
+    }
 }
 
-void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const
+void CRecordGrid::CollectInside(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
+                                std::vector<DWORD>& out) const
 {
-    if (m_records.empty())
+    if (north < south || east < west || m_places.empty())
+        return;
+    for (int row = Row(south); row <= Row(north); ++row) {
+        const auto [begin, end] = Columns(row, Column(west), Column(east));
+        for (const SPlace* place = begin; place != end; ++place)
+            if (place->latitude >= south && place->latitude <= north && place->longitude >= west &&
+                place->longitude <= east)
+                out.push_back(place->record);
+    }
+}
+
+template <typename Visit>
+void CRecordGrid::VisitRing(int row, int column, int radius, Visit visit) const
+{
+    if (m_places.empty())
         return;
     // count columns from the first, wrapping round at the antimeridian.
     const auto columns = [&](int r, int first, int count) {
         const int start = (first % kColumns + kColumns) % kColumns;
         const int end = start + count - 1;
-        CollectColumns(r, start, std::min(end, kColumns - 1), out);
+        visit(Columns(r, start, std::min(end, kColumns - 1)));
         if (end >= kColumns)
-            CollectColumns(r, 0, end - kColumns, out);
+            visit(Columns(r, 0, end - kColumns));
     };
     for (int r = std::max(row - radius, 0); r <= std::min(row + radius, kRows - 1); ++r) {
         if (r == row - radius || r == row + radius) {
@@ -105,10 +125,25 @@ void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD
     }
 }
 
-void CRecordGrid::CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const
+void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const
+{
+    VisitRing(row, column, radius, [&](std::pair<const SPlace*, const SPlace*> run) {
+        for (const SPlace* place = run.first; place != run.second; ++place)
+            out.push_back(place->record);
+    });
+}
+
+void CRecordGrid::CollectRing(int row, int column, int radius, Places& out) const
+{
+    VisitRing(row, column, radius,
+              [&](std::pair<const SPlace*, const SPlace*> run) { out.insert(out.end(), run.first, run.second); });
+}
+
+std::pair<const CRecordGrid::SPlace*, const CRecordGrid::SPlace*> CRecordGrid::Columns(int row, int firstColumn,
+                                                                                       int lastColumn) const
 {
     const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
     const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
     const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
-    out.insert(out.end(), m_records.begin() + (begin - m_cells.begin()), m_records.begin() + (end - m_cells.begin()));
+    return {m_places.data() + (begin - m_cells.begin()), m_places.data() + (end - m_cells.begin())};
 }

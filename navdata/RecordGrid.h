@@ -4,14 +4,16 @@
 // whose position lies in it. An area query then reads only the records of the
 // cells the area covers, however large the list or wide the country.
 //
-// Positions are int32 micro-degrees. The index only narrows the search: the
-// caller still tests each record it is handed against its own edges.
+// Positions are int32 micro-degrees. Each record's position is kept beside its
+// number, so that a query tests and measures the records of a cell from one
+// run of memory rather than from records scattered through the list.
 
 #include "DefaultInitAllocator.h"
 #include "Types.h"
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class CRecordGrid {
@@ -19,6 +21,14 @@ public:
     static constexpr double kCellDegrees = 0.25;
     static constexpr int kRows = 720;
     static constexpr int kColumns = 1440;
+
+    // A record's number and position, in micro-degrees.
+    struct SPlace {
+        std::uint32_t record;
+        std::int32_t latitude;
+        std::int32_t longitude;
+    };
+    using Places = std::vector<SPlace>;
 
     // A record's latitude and longitude in micro-degrees.
     using PositionOf = std::function<void(int record, std::int32_t& latitude, std::int32_t& longitude)>;
@@ -30,12 +40,18 @@ public:
     // within the edges, and others of the same cells.
     void Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                  std::vector<DWORD>& out) const;
+    // Appends, in no particular order, the records whose position lies
+    // within the edges, all included, and no others.
+    void CollectInside(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
+                       std::vector<DWORD>& out) const;
     // Appends, in no particular order, the records of the cells whose row
     // and column each lie radius away from the cell's, or less with the
     // other exactly radius away: the cells of one ring round it. Rows past
     // a pole are left out, columns wrap round the globe; a ring wider than
     // the globe would meet cells twice and must not be asked for.
     void CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const;
+    // The same cells' records with their positions.
+    void CollectRing(int row, int column, int radius, Places& out) const;
 
     // The cell of a position, in micro-degrees.
     static int Row(std::int32_t latitude);
@@ -47,13 +63,16 @@ private:
     using Numbers = std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>>;
 
     static std::uint32_t Cell(int row, int column);
-    // Appends the records of the row's cells from the first column to the
-    // last, both within the row.
-    void CollectColumns(int row, int firstColumn, int lastColumn, std::vector<DWORD>& out) const;
+    // The places of the row's cells from the first column to the last, both
+    // within the row.
+    std::pair<const SPlace*, const SPlace*> Columns(int row, int firstColumn, int lastColumn) const;
+    // Hands visit the places of each run of cells that make up the ring.
+    template <typename Visit>
+    void VisitRing(int row, int column, int radius, Visit visit) const;
 
     // Sorted by cell, and by record within a cell; a row's cells begin at
     // its row start.
     Numbers m_cells;
-    Numbers m_records;
+    std::vector<SPlace, CDefaultInitAllocator<SPlace>> m_places;
     std::vector<std::uint32_t> m_rowStarts;
 };

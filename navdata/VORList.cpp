@@ -33,7 +33,8 @@ CWaypoint* CVORList::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    return new CWaypoint(GetIdent(record), GetName(record), GetRecordPosition(record), CWaypoint::kVOR,
+    const CRecordTexts::Views texts = GetRecordNameViews(record);
+    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), GetRecordPosition(record), CWaypoint::kVOR,
                          GetMagVar(record), 0, 0);
 }
 

@@ -70,7 +70,7 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    std::string ident = GetIdent(record);
+    std::string ident(GetRecordNameViews(record)[0]);
     if (std::strtol(ident.c_str(), nullptr, 10) > 0)
         ident.clear();
     return new CWaypoint(std::move(ident), std::string(), GetRecordPosition(record), CWaypoint::kFix,

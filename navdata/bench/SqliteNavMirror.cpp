@@ -19,6 +19,10 @@
 namespace {
 
 constexpr const char* kRowColumns = "p.ident, p.name, p.lat, p.lon, p.type, p.magvar";
+// An airport's waypoint carries its other identifiers and texts and its
+// numbers too: its rows are read with these, as its list fills them.
+constexpr const char* kAirportColumns = "p.ident, p.name, p.lat, p.lon, p.type, p.magvar, p.icao, p.ata, p.third, "
+                                        "p.elevation, p.runway, p.airporttype";
 
 std::string AreaTable(int list)
 {
@@ -32,14 +36,17 @@ CSqliteNavMirror::CSqliteNavMirror(const std::vector<const CNavInfoData*>& lists
     if (sqlite3_open(":memory:", &m_db) != SQLITE_OK)
         throw std::runtime_error("sqlite3_open failed");
     Execute("CREATE TABLE point (id INTEGER PRIMARY KEY, list INTEGER, ident TEXT, name TEXT, lat REAL, lon REAL, "
-            "type INTEGER, magvar INTEGER)");
+            "type INTEGER, magvar INTEGER, icao TEXT, ata TEXT, third TEXT, elevation INTEGER, runway INTEGER, "
+            "airporttype INTEGER)");
     Execute("BEGIN");
-    sqlite3_stmt* insert = Prepare("INSERT INTO point VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
+    sqlite3_stmt* insert = Prepare("INSERT INTO point VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     std::int64_t id = 0;
     for (size_t list = 0; list < lists.size(); ++list) {
         const std::string area = AreaTable(static_cast<int>(list));
         Execute("CREATE VIRTUAL TABLE " + area + " USING rtree(id, minLat, maxLat, minLon, maxLon)");
         sqlite3_stmt* insertArea = Prepare("INSERT INTO " + area + " VALUES (?, ?, ?, ?, ?)");
+        const std::unique_ptr<CWaypoint> first(lists[list]->CreateWaypoint(0));
+        m_airportRows.push_back(first && first->GetType() == CWaypoint::kAirport);
         for (int r = 0; r < lists[list]->GetRecordCount(); ++r, ++id) {
             const std::unique_ptr<CWaypoint> waypoint(lists[list]->CreateWaypoint(r));
             const CChartPoint& at = waypoint->GetPosition();
@@ -51,6 +58,12 @@ CSqliteNavMirror::CSqliteNavMirror(const std::vector<const CNavInfoData*>& lists
             sqlite3_bind_double(insert, 6, at.GetLongitude());
             sqlite3_bind_int(insert, 7, waypoint->GetType());
             sqlite3_bind_int(insert, 8, waypoint->GetMagVar());
+            sqlite3_bind_text(insert, 9, waypoint->GetIcao().c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 10, waypoint->GetAtaIdent().c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(insert, 11, waypoint->GetThirdName().c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(insert, 12, waypoint->GetElevation());
+            sqlite3_bind_int(insert, 13, waypoint->GetLongestRunway());
+            sqlite3_bind_int(insert, 14, waypoint->GetAirportType());
             sqlite3_step(insert);
             sqlite3_reset(insert);
             sqlite3_bind_int64(insertArea, 1, id);
@@ -62,25 +75,27 @@ CSqliteNavMirror::CSqliteNavMirror(const std::vector<const CNavInfoData*>& lists
             sqlite3_reset(insertArea);
         }
         sqlite3_finalize(insertArea);
-        const std::string inside = " WHERE a.minLat >= ? AND a.maxLat <= ? AND a.minLon >= ? AND a.maxLon <= ?";
-        m_inBox.push_back(
-            Prepare(std::string("SELECT ") + kRowColumns + " FROM " + area + " a JOIN point p ON p.id = a.id" + inside));
-        m_idsInBox.push_back(Prepare("SELECT a.id, a.minLat, a.minLon FROM " + area + " a" + inside));
     }
     sqlite3_finalize(insert);
     Execute("COMMIT");
     Execute("CREATE INDEX point_ident ON point (list, ident)");
-    m_byIdent = Prepare(std::string("SELECT ") + kRowColumns + " FROM point p WHERE p.list = ? AND p.ident = ? LIMIT 1");
-    m_byId = Prepare(std::string("SELECT ") + kRowColumns + " FROM point p WHERE p.id = ?");
+    const std::string inside = " WHERE a.minLat >= ? AND a.maxLat <= ? AND a.minLon >= ? AND a.maxLon <= ?";
+    for (size_t list = 0; list < lists.size(); ++list) {
+        const std::string area = AreaTable(static_cast<int>(list));
+        const std::string columns = std::string("SELECT ") + (m_airportRows[list] ? kAirportColumns : kRowColumns);
+        m_inBox.push_back(Prepare(columns + " FROM " + area + " a JOIN point p ON p.id = a.id" + inside));
+        m_idsInBox.push_back(Prepare("SELECT a.id, a.minLat, a.minLon FROM " + area + " a" + inside));
+        m_byIdent.push_back(Prepare(columns + " FROM point p WHERE p.list = " + std::to_string(list) +
+                                    " AND p.ident = ? LIMIT 1"));
+        m_byId.push_back(Prepare(columns + " FROM point p WHERE p.id = ?"));
+    }
 }
 
 CSqliteNavMirror::~CSqliteNavMirror()
 {
-    for (const auto* statements : {&m_inBox, &m_idsInBox})
+    for (const auto* statements : {&m_inBox, &m_idsInBox, &m_byIdent, &m_byId})
         for (sqlite3_stmt* statement : *statements)
             sqlite3_finalize(statement);
-    sqlite3_finalize(m_byIdent);
-    sqlite3_finalize(m_byId);
     sqlite3_finalize(m_userContaining);
     sqlite3_close(m_db);
 }
@@ -99,14 +114,24 @@ void CSqliteNavMirror::Execute(const std::string& sql) const
         throw std::runtime_error(sqlite3_errmsg(m_db));
 }
 
-CWaypoint* CSqliteNavMirror::WaypointOfRow(sqlite3_stmt* row)
+CWaypoint* CSqliteNavMirror::WaypointOfRow(sqlite3_stmt* row, bool airport)
 {
     const auto text = [&](int column) {
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
         return std::string(value ? value : "");
     };
-    return new CWaypoint(text(0), text(1), CChartPoint(sqlite3_column_double(row, 2), sqlite3_column_double(row, 3)),
-                         sqlite3_column_int(row, 4), sqlite3_column_int(row, 5), 0, 0);
+    auto* waypoint =
+        new CWaypoint(text(0), text(1), CChartPoint(sqlite3_column_double(row, 2), sqlite3_column_double(row, 3)),
+                      sqlite3_column_int(row, 4), sqlite3_column_int(row, 5), airport ? sqlite3_column_int(row, 11) : 0,
+                      airport ? -1 : 0);
+    if (airport) {
+        waypoint->SetIcao(text(6));
+        waypoint->SetAtaIdent(text(7));
+        waypoint->SetThirdName(text(8));
+        waypoint->SetElevation(sqlite3_column_int(row, 9));
+        waypoint->SetLongestRunway(sqlite3_column_int(row, 10));
+    }
+    return waypoint;
 }
 
 void CSqliteNavMirror::BindBox(sqlite3_stmt* query, const CChartRect& box)
@@ -119,10 +144,10 @@ void CSqliteNavMirror::BindBox(sqlite3_stmt* query, const CChartRect& box)
 
 CWaypoint* CSqliteNavMirror::FindIdent(int list, const std::string& ident) const
 {
-    sqlite3_bind_int(m_byIdent, 1, list);
-    sqlite3_bind_text(m_byIdent, 2, ident.c_str(), static_cast<int>(ident.size()), SQLITE_STATIC);
-    CWaypoint* found = sqlite3_step(m_byIdent) == SQLITE_ROW ? WaypointOfRow(m_byIdent) : nullptr;
-    sqlite3_reset(m_byIdent);
+    sqlite3_stmt* query = m_byIdent[size_t(list)];
+    sqlite3_bind_text(query, 1, ident.c_str(), static_cast<int>(ident.size()), SQLITE_STATIC);
+    CWaypoint* found = sqlite3_step(query) == SQLITE_ROW ? WaypointOfRow(query, m_airportRows[size_t(list)]) : nullptr;
+    sqlite3_reset(query);
     return found;
 }
 
@@ -131,7 +156,7 @@ void CSqliteNavMirror::AddInRect(int list, const CChartRect& box, CCoreList& out
     sqlite3_stmt* query = m_inBox[size_t(list)];
     BindBox(query, box);
     while (sqlite3_step(query) == SQLITE_ROW)
-        out.Add(WaypointOfRow(query));
+        out.Add(WaypointOfRow(query, m_airportRows[size_t(list)]));
     sqlite3_reset(query);
 }
 
@@ -157,11 +182,12 @@ void CSqliteNavMirror::AddNearest(int list, const CChartPoint& point, size_t cou
         if (kept == count && byDistance.back().first <= reachNm)
             break;
     }
+    sqlite3_stmt* byId = m_byId[size_t(list)];
     for (const auto& [distance, id] : byDistance) {
-        sqlite3_bind_int64(m_byId, 1, id);
-        if (sqlite3_step(m_byId) == SQLITE_ROW)
-            out.Add(WaypointOfRow(m_byId));
-        sqlite3_reset(m_byId);
+        sqlite3_bind_int64(byId, 1, id);
+        if (sqlite3_step(byId) == SQLITE_ROW)
+            out.Add(WaypointOfRow(byId, m_airportRows[size_t(list)]));
+        sqlite3_reset(byId);
     }
 }
 
@@ -197,7 +223,7 @@ CCoreList* CSqliteNavMirror::FindUserPointsContaining(const std::string& text) c
     sqlite3_bind_text(m_userContaining, 1, upper.c_str(), static_cast<int>(upper.size()), SQLITE_STATIC);
     auto* found = new CCoreList;
     while (sqlite3_step(m_userContaining) == SQLITE_ROW)
-        found->Add(WaypointOfRow(m_userContaining));
+        found->Add(WaypointOfRow(m_userContaining, false));
     sqlite3_reset(m_userContaining);
     return found;
 }

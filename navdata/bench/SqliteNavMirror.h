@@ -2,7 +2,8 @@
 // The peer the navigation lists are measured against: the same records held
 // in an in-memory SQLite 3 database, one table with an index on the list and
 // identifier, an R*Tree of positions per list, and prepared statements. Its
-// answers are new waypoints, as the lists' are, built from the row alone.
+// answers are new waypoints, as the lists' are, built from the row alone and
+// with the same fields filled (an airport's identifiers, texts and numbers).
 
 #include "Types.h"
 
@@ -45,13 +46,17 @@ public:
 private:
     sqlite3_stmt* Prepare(const std::string& sql) const;
     void Execute(const std::string& sql) const;
-    static CWaypoint* WaypointOfRow(sqlite3_stmt* row);
+    // airport: the row holds the airport columns too.
+    static CWaypoint* WaypointOfRow(sqlite3_stmt* row, bool airport);
     static void BindBox(sqlite3_stmt* query, const CChartRect& box);
 
     sqlite3* m_db = nullptr;
-    sqlite3_stmt* m_byIdent = nullptr;
-    sqlite3_stmt* m_byId = nullptr;
-    // One per list: the rows inside a box, and the ids and positions alone.
+    // One per list: whether its rows are airports'.
+    std::vector<bool> m_airportRows;
+    // One per list: the row of an identifier and of an id, the rows inside a
+    // box, and the ids and positions alone.
+    std::vector<sqlite3_stmt*> m_byIdent;
+    std::vector<sqlite3_stmt*> m_byId;
     std::vector<sqlite3_stmt*> m_inBox;
     std::vector<sqlite3_stmt*> m_idsInBox;
     sqlite3_stmt* m_userContaining = nullptr;

@@ -228,6 +228,26 @@ TEST_F(NavInfoData, BoxOverManyRecordsTakesWhatAFullScanTakes)
     }
 }
 
+TEST_F(NavInfoData, ABoxWithAnEdgeThatIsNoNumberHoldsNothing)
+{
+    const auto list = OpenFixes();   // latitudes 10 .. 50 at longitude -100
+    const double nan = std::nan("");
+    const CChartRect boxes[] = {{nan, -99, 60, 0}, {-101, nan, 60, 0}, {-101, -99, nan, 0}, {-101, -99, 60, nan}};
+    for (const bool inMicroDegrees : {false, true}) {
+        SNavRecordLayout layout = TestLayout();
+        layout.boxInMicroDegrees = inMicroDegrees;
+        const CTestNavList list(layout, m_access.get(), FolderAt("data"));
+        for (const CChartRect& box : boxes) {
+            CNavInfoData::RecordNumbers records;
+            list.CollectInRect(box, records);
+            EXPECT_TRUE(records.empty()) << inMicroDegrees;
+        }
+        CNavInfoData::RecordNumbers all;
+        list.CollectInRect(CChartRect(-101, -99, 60, 0), all);
+        EXPECT_EQ(all.size(), 5u);
+    }
+}
+
 TEST_F(NavInfoData, PositionMatchTellsTheFirstRecordFromNone)
 {
     const auto list = OpenFixes();

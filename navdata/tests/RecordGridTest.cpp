@@ -62,6 +62,36 @@ TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
     EXPECT_EQ(cell, expectedCell);
 }
 
+TEST(RecordGridTest, InsideHandsOutTheRecordsWithinTheEdgesAndNoOthers)
+{
+    const std::vector<SPosition> positions = ScatteredPositions();
+    CRecordGrid grid;
+    grid.Build(int(positions.size()), [&](int r, std::int32_t& latitude, std::int32_t& longitude) {
+        latitude = positions[size_t(r)].latitude;
+        longitude = positions[size_t(r)].longitude;
+    });
+    // Edges on records, on cell edges, between them, and round the globe.
+    const std::int32_t p = positions[5].latitude, q = positions[5].longitude;
+    const std::int32_t boxes[][4] = {{p, p, q, q},
+                                     {p - 1, p + 1, q - 1, q + 1},
+                                     {p + 1, p + 200000, q - 200000, q - 1},
+                                     {46750000, 47250000, -122250000, -121750000},
+                                     {46750001, 47249999, -122249999, -121750001},
+                                     {-90000000, 90000000, -180000000, 180000000},
+                                     {90000000, 90000000, 180000000, 180000000},
+                                     {p, p - 1, q, q}};
+    for (const auto& box : boxes) {
+        std::vector<DWORD> expected, found;
+        for (size_t r = 0; r < positions.size(); ++r)
+            if (positions[r].latitude >= box[0] && positions[r].latitude <= box[1] &&
+                positions[r].longitude >= box[2] && positions[r].longitude <= box[3])
+                expected.push_back(DWORD(r));
+        grid.CollectInside(box[0], box[1], box[2], box[3], found);
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, expected) << box[0] << " " << box[1] << " " << box[2] << " " << box[3];
+    }
+}
+
 TEST(RecordGridTest, AnEmptyGridFindsNothing)
 {
     CRecordGrid grid;
