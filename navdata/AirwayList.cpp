@@ -218,9 +218,9 @@ void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32
         edge.meaFt = end.meaFt;
         // Measured from the lower-numbered end, so that a segment is exactly
         // as long either way.
-        const auto [near, far] = std::minmax(m_endPoints[e], farPoints[e]);
+        const auto [near, far] = std::minmax(endPoints[e], farPoints[e]);
         edge.lengthNm = SAirwayEdge::WholeGrainsNm(
-            GreatCircleDistanceNm(m_graphPoints[size_t(near)], m_graphPoints[size_t(far)]));
+            GreatCircleDistanceNm(m_graph.points[size_t(near)], m_graph.points[size_t(far)]));
     }
     graph.landmarks.Build(graph.firstEdges, graph.edges);
 }
