@@ -143,11 +143,7 @@ CGDImage* COpenGLOb::ReadBack(CGDImage* reuse) const
         return nullptr;
     // Read in the target's own order: the driver then copies rather than
     // converts each pixel.
-    const auto read = [&](std::uint8_t* pixels) {
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, pixels);
-        return true;
-    };
+    const auto read = [this](std::uint8_t* pixels) { return m_pContext->ReadPixelsBottomUpBgra(pixels); };
     if (reuse && reuse->GetWidth() == width && reuse->GetHeight() == height && reuse->ReadBottomUpBgra(read))
         return reuse;
     auto made = std::make_unique<CGDImage>(width, height);

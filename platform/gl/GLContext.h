@@ -41,10 +41,11 @@ public:
     // alpha), rows from the top down. False, with rgba emptied, when the
     // context is not current on the calling thread or has no target.
     bool ReadPixels(std::vector<std::uint8_t>& rgba) const;
-    // As ReadPixels, in the order a software target keeps its pixels (blue,
-    // green, red, alpha; rows from the bottom up), which the driver copies
-    // without converting each pixel.
-    bool ReadPixelsBottomUpBgra(std::vector<std::uint8_t>& bgra) const;
+    // As ReadPixels, into the target's width x height x 4 bytes at bgra, in
+    // the order a software target keeps its pixels (blue, green, red, alpha;
+    // rows from the bottom up), which the driver copies without converting
+    // each pixel. False, with the bytes undefined, when the read fails.
+    bool ReadPixelsBottomUpBgra(std::uint8_t* bgra) const;
 
     // A window system may keep a context of another API current on a thread
     // (a window composed through GLX keeps its context current between
@@ -62,7 +63,7 @@ protected:
 
 private:
     // The whole target in that pixel format, 4 bytes a pixel, rows bottom-up.
-    bool ReadTarget(std::vector<std::uint8_t>& pixels, unsigned format) const;
+    bool ReadTarget(std::uint8_t* pixels, unsigned format) const;
 
     int m_targetWidth = 0;
     int m_targetHeight = 0;

@@ -98,9 +98,14 @@ TEST_P(GLContextTest, DrawsAndReadsBackTopDown)
             const std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * 64 + x) * 4];
             expected.insert(expected.end(), {p[2], p[1], p[0], p[3]});
         }
-    std::vector<std::uint8_t> bgra;
-    ASSERT_TRUE(context->ReadPixelsBottomUpBgra(bgra));
+    std::vector<std::uint8_t> bgra(expected.size());
+    ASSERT_TRUE(context->ReadPixelsBottomUpBgra(bgra.data()));
     EXPECT_EQ(bgra, expected);
+
+    // An error drawing left behind is not the read's: it still succeeds.
+    glEnable(0);
+    ASSERT_TRUE(context->ReadPixels(rgba));
+    EXPECT_EQ(Rgb(rgba, 64, 8, 8), 0xFF0000u);
 }
 
 TEST_P(GLContextTest, LineStippleLeavesGaps)
