@@ -170,8 +170,9 @@ size_t CAirwayList::SPointKeyHash::operator()(const PointKey& key) const
 
 int CAirwayList::NumberGraphPoint(double latitude, double longitude) const
 {
+    // Looked up before a node is made: most positions are met more than once.
     const auto [at, added] =
-        m_graph.numbers.emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graph.points.size()));
+        m_graph.numbers.try_emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graph.points.size()));
     if (added) {
         m_graph.points.emplace_back(latitude, longitude);
         const double lat = DegToRad(latitude), lon = DegToRad(longitude);
@@ -187,7 +188,7 @@ void CAirwayList::BuildGraph() const
         return;
     m_graph.numbers.reserve(m_ends.size());
     m_graph.endPoints.resize(m_ends.size());
-    std::vector<std::int32_t> farPoints(m_ends.size());
+    GraphVector<std::int32_t> farPoints(m_ends.size());
     for (size_t e = 0; e < m_ends.size(); ++e) {
         m_graph.endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
         farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
@@ -197,10 +198,10 @@ void CAirwayList::BuildGraph() const
     m_graphBuilt.store(true, std::memory_order_release);
 }
 
-void CAirwayList::IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints) const
+void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const
 {
     SClassGraph& graph = m_graph.classGraphs[classBit - 1];
-    const std::vector<std::int32_t>& endPoints = m_graph.endPoints;
+    const auto& endPoints = m_graph.endPoints;
     graph.firstEdges.assign(m_graph.points.size() + 1, 0);
     for (size_t e = 0; e < m_ends.size(); ++e)
         if (m_ends[e].classFlags & classBit)
@@ -271,7 +272,7 @@ int CAirwayList::FindPointLatitudeIndex(double latitude) const
 
 CCoreList* CAirwayList::GetPointsInRect(const CChartRect& box, int classFlag) const
 {
-    const std::vector<std::int32_t>& endPoints = Graph().endPoints;
+    const auto& endPoints = Graph().endPoints;
     std::unordered_set<std::int32_t> seen;
     auto* points = new CCoreList;
     for (int e = FindPointLatitudeIndex(box.GetSouth()); e < GetSegmentPointCount(); ++e) {

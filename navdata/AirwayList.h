@@ -19,6 +19,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <span>
 #include <string>
@@ -154,9 +155,14 @@ public:
 private:
     // The segments of one class by the point they leave, so that the path
     // search reads none of the other class.
+    // The graph's larger blocks share the huge pages of the pool of list
+    // blocks: numbered in a fresh process, small pages would cost the first
+    // route a page fault per 4 kB.
+    template <typename T>
+    using GraphVector = std::vector<T, CPooledBlockAllocator<T>>;
     struct SClassGraph {
-        std::vector<std::int32_t> firstEdges;   // per point, then one past the last edge
-        std::vector<SAirwayEdge> edges;
+        GraphVector<std::int32_t> firstEdges;   // per point, then one past the last edge
+        GraphVector<SAirwayEdge> edges;
         CAirwayLandmarks landmarks;
     };
     // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
@@ -166,10 +172,12 @@ private:
     };
     static PointKey KeyOf(double latitude, double longitude) { return {latitude + 0.0, longitude + 0.0}; }
     struct SGraph {
-        std::vector<std::int32_t> endPoints;   // graph point of each segment end
-        std::vector<CChartPoint> points;
-        std::vector<SUnitVector> vectors;      // of each graph point
-        std::unordered_map<PointKey, std::int32_t, SPointKeyHash> numbers;
+        GraphVector<std::int32_t> endPoints;   // graph point of each segment end
+        GraphVector<CChartPoint> points;
+        GraphVector<SUnitVector> vectors;      // of each graph point
+        std::unordered_map<PointKey, std::int32_t, SPointKeyHash, std::equal_to<PointKey>,
+                           CPooledBlockAllocator<std::pair<const PointKey, std::int32_t>>>
+            numbers;
         SClassGraph classGraphs[2];            // low, high
     };
 
@@ -185,7 +193,7 @@ private:
         return m_graph;
     }
     void BuildGraph() const;
-    void IndexClass(std::int32_t classBit, const std::vector<std::int32_t>& farPoints) const;
+    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
     int NumberGraphPoint(double latitude, double longitude) const;
 
     std::int32_t m_nLeadingWord = -1;

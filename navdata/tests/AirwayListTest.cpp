@@ -1,6 +1,7 @@
 #include "AirwayFileWriter.h"
 #include "AirwayList.h"
 #include "AirwaySegmentPoint.h"
+#include "BlockPool.h"
 #include "ChartRect.h"
 #include "CoreList.h"
 #include "NavLayoutTestSupport.h"
@@ -281,6 +282,23 @@ TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
         thread.join();
     for (const auto& result : seen)
         EXPECT_EQ(result, expected);
+}
+
+// The graph is numbered in a fresh process at the first route: its large
+// blocks go in the pool of list blocks, in huge pages, rather than in small
+// pages that fault one by one.
+TEST_F(AirwayList, TheGraphsLargeBlocksAreKeptInThePool)
+{
+    constexpr int kCount = 20000;   // 40,000 points apart: their positions and vectors are large blocks
+    std::vector<SAirwaySegmentSource> segments;
+    for (int s = 0; s < kCount; ++s)
+        segments.push_back(Segment("V001", 1, CChartPoint(20 + s * 0.001, -100), CChartPoint(20 + s * 0.001, -100.5),
+                                   3000));
+    WriteNav("airway.dat", AirwayFileBytes(3, 612, segments));
+    const auto list = Open();
+    const std::size_t before = GetPooledUsedBytes();
+    ASSERT_EQ(list->GetGraphPointCount(), 2 * kCount);
+    EXPECT_GE(GetPooledUsedBytes() - before, 2 * kCount * (sizeof(CChartPoint) + sizeof(SUnitVector)));
 }
 
 } // namespace
