@@ -110,16 +110,24 @@ TEST(TakenBits, AnswersAsTheMaskDoes)
 
 // A shape reserved in the bits leaves them as pasting it into a mask picture
 // leaves the picture: key pixels keep what is there, other colours free a
-// taken pixel; the parts outside the mask are cut off.
+// taken pixel; the parts outside the mask are cut off, also of a shape
+// larger than the mask.
 TEST(TakenBits, PastesAShapeAsAPictureWouldTakeIt)
 {
-    CGDImage shape(70, 5);
-    shape.FillAll(CDrawTextList::kFree);
-    shape.SetTransparentColor(CDrawTextList::kFree);
-    shape.DrawRectangle({0, 0, 40, 3}, CDrawTextList::kTaken, true);
-    shape.DrawRectangle({20, 1, 50, 5}, 0x123456, true);
-    for (const auto& [x, y] : {std::pair{0, 0}, {-30, -2}, {100, 37}, {45, 10}, {-80, 0}}) {
-        SCOPED_TRACE(testing::Message() << x << "," << y);
+    struct SCase {
+        int width, height, x, y;
+    };
+    for (const SCase& c : {SCase{70, 5, 0, 0}, {70, 5, -30, -2}, {70, 5, 100, 37}, {70, 5, 45, 10},
+                           {70, 5, -80, 0}, {171, 45, -13, -3}, {163, 43, -1, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << " at " << c.x << "," << c.y);
+        CGDImage shape(c.width, c.height);
+        shape.FillAll(CDrawTextList::kFree);
+        shape.SetTransparentColor(CDrawTextList::kFree);
+        shape.DrawRectangle({0, 0, 40, 3}, CDrawTextList::kTaken, true);
+        shape.DrawRectangle({20, 1, 50, 5}, 0x123456, true);
+        shape.FillCircle(c.width - 40, c.height - 12, 9, CDrawTextList::kTaken);
+        const int x = c.x;
+        const int y = c.y;
         CGDImage mask(150, 40);
         mask.FillAll(CDrawTextList::kFree);
         CTakenBits bits(150, 40);
