@@ -75,18 +75,6 @@ void CRecordGrid::Clear()
     m_rowStarts.clear();
 }
 
-void CRecordGrid::Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
-                          std::vector<DWORD>& out) const
-{
-    if (north < south || east < west || m_places.empty())
-        return;
-    for (int row = Row(south); row <= Row(north); ++row) {
-        const auto [begin, end] = Columns(row, Column(west), Column(east));
-        for (const SPlace* place = begin; place != end; ++place)
-            out.push_back(place->record);
-    }
-}
-
 void CRecordGrid::CollectInside(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                                 std::vector<DWORD>& out) const
 {
@@ -123,14 +111,6 @@ void CRecordGrid::VisitRing(int row, int column, int radius, Visit visit) const
         if (radius > 0)
             columns(r, column + radius, 1);
     }
-}
-
-void CRecordGrid::CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const
-{
-    VisitRing(row, column, radius, [&](std::pair<const SPlace*, const SPlace*> run) {
-        for (const SPlace* place = run.first; place != run.second; ++place)
-            out.push_back(place->record);
-    });
 }
 
 void CRecordGrid::CollectRing(int row, int column, int radius, Places& out) const

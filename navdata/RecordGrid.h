@@ -36,21 +36,15 @@ public:
     void Build(int recordCount, const PositionOf& positionOf);
     void Clear();
 
-    // Appends, in no particular order, every record whose position lies
-    // within the edges, and others of the same cells.
-    void Collect(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
-                 std::vector<DWORD>& out) const;
     // Appends, in no particular order, the records whose position lies
     // within the edges, all included, and no others.
     void CollectInside(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
                        std::vector<DWORD>& out) const;
-    // Appends, in no particular order, the records of the cells whose row
-    // and column each lie radius away from the cell's, or less with the
-    // other exactly radius away: the cells of one ring round it. Rows past
-    // a pole are left out, columns wrap round the globe; a ring wider than
-    // the globe would meet cells twice and must not be asked for.
-    void CollectRing(int row, int column, int radius, std::vector<DWORD>& out) const;
-    // The same cells' records with their positions.
+    // Appends, in no particular order, the records, with their positions, of
+    // the cells whose row and column each lie radius away from the cell's, or
+    // less with the other exactly radius away: the cells of one ring round
+    // it. Rows past a pole are left out, columns wrap round the globe; a ring
+    // wider than the globe would meet cells twice and must not be asked for.
     void CollectRing(int row, int column, int radius, Places& out) const;
 
     // The cell of a position, in micro-degrees.

@@ -39,7 +39,7 @@ TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
     });
 
     std::vector<DWORD> found;
-    grid.Collect(-90000000, 90000000, -180000000, 180000000, found);
+    grid.CollectInside(-90000000, 90000000, -180000000, 180000000, found);
 
     const auto cellOf = [&](DWORD r) {
         const SPosition& p = positions[r];
@@ -53,8 +53,11 @@ TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
 
     // One cell's records, and a ring, come from the same order.
     const int row = CRecordGrid::Row(47100000), column = CRecordGrid::Column(-121900000);
+    CRecordGrid::Places places;
+    grid.CollectRing(row, column, 0, places);
     std::vector<DWORD> cell;
-    grid.CollectRing(row, column, 0, cell);
+    for (const CRecordGrid::SPlace& place : places)
+        cell.push_back(place.record);
     std::vector<DWORD> expectedCell;
     std::copy_if(expected.begin(), expected.end(), std::back_inserter(expectedCell),
                  [&](DWORD r) { return cellOf(r) == std::pair(row, column); });
@@ -97,9 +100,11 @@ TEST(RecordGridTest, AnEmptyGridFindsNothing)
     CRecordGrid grid;
     grid.Build(0, [](int, std::int32_t&, std::int32_t&) {});
     std::vector<DWORD> found;
-    grid.Collect(-90000000, 90000000, -180000000, 180000000, found);
-    grid.CollectRing(360, 720, 2, found);
+    grid.CollectInside(-90000000, 90000000, -180000000, 180000000, found);
+    CRecordGrid::Places ring;
+    grid.CollectRing(360, 720, 2, ring);
     EXPECT_TRUE(found.empty());
+    EXPECT_TRUE(ring.empty());
 }
 
 } // namespace
