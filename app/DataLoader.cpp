@@ -131,6 +131,8 @@ void CDataLoader::Run()
             LogLoadError("row " + std::to_string(row), e.what());
             badFiles.Add(e.what());
         }
+        if (object && !TestStopped())
+            Prepare(static_cast<Row>(row), object);
         CSingleLock* lock = Lock();
         m_results[row] = object;
         m_nFinished = kFinishedAfter[row];
@@ -208,6 +210,20 @@ CObject* CDataLoader::Build(Row row) const
         break;
     }
     return nullptr;
+}
+
+void CDataLoader::Prepare(Row row, const CObject* object)
+try {
+    if (row == Airways) {
+        if (const auto* airways = dynamic_cast<const CAirwayList*>(object))
+            airways->BuildGraph();
+    } else if (row == Airports || row == VORs || row == NDBs || row == Fixes) {
+        if (const auto* points = dynamic_cast<const CNavInfoData*>(object))
+            points->CopyRecordTexts();
+    }
+} catch (const std::exception& e) {
+    // The list was read; it does the work at its first use instead.
+    LogLoadError("row " + std::to_string(row) + " preparation", e.what());
 }
 
 std::string CDataLoader::GetDirectoryFolder() const

@@ -8,6 +8,8 @@
 // airport directory's regions come last, read by the builder the program
 // hands in (none: the directory has no data set).
 //
+// Each list is prepared for its first use before it goes into its slot.
+//
 // Stop makes Run return at its next test (between data sets); whatever the
 // main thread has not taken is deleted with the loader. The loader never
 // touches an object once it is in a slot, and writes no global.
@@ -95,6 +97,10 @@ public:
 private:
     bool TestStopped();
     CObject* Build(Row row) const;
+    // Does now the work a list would otherwise do at its first use (the
+    // airway graph, the point lists' record texts), so that neither the first
+    // route nor the first map pays for it.
+    static void Prepare(Row row, const CObject* object);
     static void DeleteResult(Row row, CObject* object);
     // The row is one of the point lists and read at least one point.
     static bool HoldsNavigationPoints(Row row, const CObject* object);

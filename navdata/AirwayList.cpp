@@ -181,11 +181,11 @@ int CAirwayList::NumberGraphPoint(double latitude, double longitude) const
     return at->second;
 }
 
-void CAirwayList::BuildGraph() const
+bool CAirwayList::BuildGraph() const
 {
     const std::lock_guard<std::mutex> lock(m_graphLock);
     if (m_graphBuilt.load(std::memory_order_relaxed))
-        return;
+        return false;
     m_graph.numbers.reserve(m_ends.size());
     m_graph.endPoints.resize(m_ends.size());
     GraphVector<std::int32_t> farPoints(m_ends.size());
@@ -196,6 +196,7 @@ void CAirwayList::BuildGraph() const
     for (const std::int32_t classBit : {1, 2})
         IndexClass(classBit, farPoints);
     m_graphBuilt.store(true, std::memory_order_release);
+    return true;
 }
 
 void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const

@@ -135,6 +135,10 @@ public:
     // Lower bounds on the ways over the segments of the class (a class
     // argument); none for another class.
     const CAirwayLandmarks& GetGraphLandmarks(int classFlag) const;
+    // Numbers the graph now, on the caller's thread, rather than at the first
+    // route or airway query: the data loader calls it before it hands the
+    // list over. True when this call numbered it; false when it was already.
+    bool BuildGraph() const;
     // Whether the edge's minimum en-route altitude is not above the altitude
     // (feet; -1: any).
     static bool EdgeAllows(const SAirwayEdge& edge, int altitudeFt)
@@ -192,7 +196,6 @@ private:
             BuildGraph();
         return m_graph;
     }
-    void BuildGraph() const;
     void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
     int NumberGraphPoint(double latitude, double longitude) const;
 

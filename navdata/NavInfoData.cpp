@@ -290,17 +290,23 @@ CChartPoint CNavInfoData::GetRecordPosition(int record) const
     return CChartPoint(Latitude(record) / kMicroDegrees, Longitude(record) / kMicroDegrees);
 }
 
-const CRecordTexts& CNavInfoData::Texts() const
+bool CNavInfoData::CopyRecordTexts() const
 {
     if (m_bTextsCopied)
-        return m_texts;
+        return false;
     const std::lock_guard<std::mutex> lock(m_textsMutex);
-    if (!m_bTextsCopied) {
-        m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [this](int record, int field) {
-            return GetRecordNameView(record, m_layout.nameOffsets[size_t(field)]);
-        });
-        m_bTextsCopied = true;
-    }
+    if (m_bTextsCopied)
+        return false;
+    m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [this](int record, int field) {
+        return GetRecordNameView(record, m_layout.nameOffsets[size_t(field)]);
+    });
+    m_bTextsCopied = true;
+    return true;
+}
+
+const CRecordTexts& CNavInfoData::Texts() const
+{
+    CopyRecordTexts();
     return m_texts;
 }
 

@@ -130,6 +130,10 @@ public:
     // The texts of the record's first four name fields, in the layout's
     // order, as GetRecordNameView gives them; empty past the layout's fields.
     CRecordTexts::Views GetRecordNameViews(int record) const;
+    // Copies the record texts now, on the caller's thread, rather than at the
+    // first waypoint built: the data loader calls it before it hands the list
+    // over. True when this call copied them; false when they were already.
+    bool CopyRecordTexts() const;
 
 protected:
     explicit CNavInfoData(SNavRecordLayout layout);

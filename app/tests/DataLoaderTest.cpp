@@ -2,6 +2,7 @@
 // and the application installs them one by one with their status texts.
 
 #include "AirportList.h"
+#include "AirwayList.h"
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AFDBookList.h"
@@ -13,7 +14,9 @@
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "HTMLBlockList.h"
+#include "NavInfoData.h"
 #include "NavListGlobals.h"
+#include "NDBList.h"
 #include "NotifyCodes.h"
 #include "Plate.h"
 #include "Plates.h"
@@ -30,6 +33,7 @@
 #include "UpdatesGlobals.h"
 #include "UserInfo.h"
 #include "VORList.h"
+#include "WPTList.h"
 #include "Waypoint.h"
 
 #include <QTest>
@@ -106,6 +110,13 @@ TEST_F(DataLoaderTest, InstallsEverySampleListWithItsStatusTexts)
         EXPECT_TRUE(installed);
     EXPECT_NE(g_pHTMLBlocks->GetBlockText("Footer"), nullptr);
     EXPECT_TRUE(view.vorsAtNotice);
+    // Handed over ready for use: neither the first route nor the first map
+    // numbers the airway graph or copies the points' record texts.
+    EXPECT_FALSE(theAirwayList.load()->BuildGraph());
+    for (const CNavInfoData* points :
+         {static_cast<const CNavInfoData*>(theAirportList.load()), static_cast<const CNavInfoData*>(theVORList.load()),
+          static_cast<const CNavInfoData*>(theNDBList.load()), static_cast<const CNavInfoData*>(theWPTList.load())})
+        EXPECT_FALSE(points->CopyRecordTexts());
 
     // Each progress message names the first list still awaited, in loading
     // order (a message handled late finds several lists and repeats the

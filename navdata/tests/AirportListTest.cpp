@@ -84,6 +84,27 @@ TEST_F(AirportList, WaypointsCarryEveryFieldOfTheRecord)
     EXPECT_EQ(list->BuildWaypoint(3), nullptr);
 }
 
+// The data loader copies the record texts before the first waypoint; asked
+// again, or after a waypoint copied them, it copies nothing more, and the
+// waypoints read the same names either way.
+TEST_F(AirportList, RecordTextsCopiedAheadAreCopiedOnce)
+{
+    WriteAirports(std::string(kHeader) + "KSFO,SFO,SAN FRANCISCO INTL,SAN FRANCISCO,37.618972,-122.374889,13,13,11870,3\n");
+    const auto ahead = Open();
+    EXPECT_TRUE(ahead->CopyRecordTexts());
+    EXPECT_FALSE(ahead->CopyRecordTexts());
+    const auto built = Open();
+    const std::unique_ptr<CWaypoint> first(built->BuildWaypoint(0));
+    EXPECT_FALSE(built->CopyRecordTexts());
+
+    for (const auto* list : {ahead.get(), built.get()}) {
+        const std::unique_ptr<CWaypoint> sfo(list->BuildWaypoint(0));
+        EXPECT_EQ(sfo->GetIdent(), "KSFO");
+        EXPECT_EQ(sfo->GetName(), "SAN FRANCISCO INTL");
+        EXPECT_EQ(sfo->GetThirdName(), "SAN FRANCISCO");
+    }
+}
+
 TEST_F(AirportList, LookupIdentFindsBothFormsOfAnIdentifierAndSaysWhenNothingMatches)
 {
     WriteAirports(std::string(kHeader) + "KOAK,,METROPOLITAN OAKLAND,,37.72,-122.22,9,13,10520,3\n"

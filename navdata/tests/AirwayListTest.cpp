@@ -284,6 +284,21 @@ TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
         EXPECT_EQ(result, expected);
 }
 
+// The data loader numbers the graph before the first query; asked again, or
+// after a query numbered it, it numbers nothing more.
+TEST_F(AirwayList, TheGraphNumberedAheadIsNumberedOnce)
+{
+    const auto ahead = OpenSample();
+    EXPECT_TRUE(ahead->BuildGraph());
+    EXPECT_FALSE(ahead->BuildGraph());
+    EXPECT_EQ(ahead->GetGraphPointCount(), 7);
+
+    const auto queried = OpenSample();
+    ASSERT_EQ(queried->GetGraphPointCount(), 7);
+    EXPECT_FALSE(queried->BuildGraph());
+    EXPECT_EQ(queried->GetGraphPointCount(), 7);
+}
+
 // The graph is numbered in a fresh process at the first route: its large
 // blocks go in the pool of list blocks, in huge pages, rather than in small
 // pages that fault one by one.
