@@ -35,7 +35,7 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
     const size_t count = size_t(std::max(recordCount, 0));
     Numbers cellOf(count);
-    std::vector<SPlace, CDefaultInitAllocator<SPlace>> placeOf(count);
+    std::vector<SPlace, CPooledBlockAllocator<SPlace>> placeOf(count);
     for (size_t r = 0; r < count; ++r) {
         SPlace& place = placeOf[r];
         place.record = static_cast<std::uint32_t>(r);

@@ -8,7 +8,7 @@
 // number, so that a query tests and measures the records of a cell from one
 // run of memory rather than from records scattered through the list.
 
-#include "DefaultInitAllocator.h"
+#include "BlockPool.h"
 #include "Types.h"
 
 #include <cstdint>
@@ -52,9 +52,9 @@ public:
     static int Column(std::int32_t longitude);
 
 private:
-    // Record and cell numbers, left as the heap hands them out when resized:
-    // the build writes every one.
-    using Numbers = std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>>;
+    // Record and cell numbers, left unfilled when resized (the build writes
+    // every one), large ones in the pool's huge pages with the lists' records.
+    using Numbers = std::vector<std::uint32_t, CPooledBlockAllocator<std::uint32_t>>;
 
     static std::uint32_t Cell(int row, int column);
     // The places of the row's cells from the first column to the last, both
@@ -67,6 +67,6 @@ private:
     // Sorted by cell, and by record within a cell; a row's cells begin at
     // its row start.
     Numbers m_cells;
-    std::vector<SPlace, CDefaultInitAllocator<SPlace>> m_places;
+    std::vector<SPlace, CPooledBlockAllocator<SPlace>> m_places;
     std::vector<std::uint32_t> m_rowStarts;
 };
