@@ -56,20 +56,6 @@ bool CDataBlockReader::Skip(std::uint64_t count, const std::string& what)
     return true;
 }
 
-namespace {
-
-// Sizes a block of bytes for CountedBlock.
-template <typename Bytes>
-auto SizeTo(Bytes& block)
-{
-    return [&block](std::size_t bytes) {
-        block.resize(bytes);
-        return block.data();
-    };
-}
-
-} // namespace
-
 bool CDataBlockReader::CountedBlock(std::int32_t& count, int itemBytes, bool scrambled, const std::string& what,
                                     const std::function<unsigned char*(std::size_t bytes)>& sizeTo)
 {

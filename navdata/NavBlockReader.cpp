@@ -25,20 +25,6 @@ bool CNavBlockReader::Int(std::int32_t& value, const char* what)
     return true;
 }
 
-namespace {
-
-// Sizes a block of bytes for CountedBlock.
-template <typename Bytes>
-auto SizeTo(Bytes& block)
-{
-    return [&block](std::size_t bytes) {
-        block.resize(bytes);
-        return block.data();
-    };
-}
-
-} // namespace
-
 bool CNavBlockReader::CountedBlock(std::int32_t& count, int itemBytes, const char* what,
                                    const std::function<unsigned char*(std::size_t bytes)>& sizeTo)
 {

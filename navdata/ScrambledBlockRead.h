@@ -15,3 +15,15 @@ constexpr std::size_t kScrambledPieceBytes = 64 * 1024;
 // Reads count bytes at the file's position into to, unscrambled. False when
 // the file ends first (to then holds what was read).
 bool ReadScrambledBlock(CFile& file, unsigned char* to, std::size_t count);
+
+// A block reader's sizer for a vector of bytes: resizes the vector to the
+// block's bytes (leaving them unfilled where its allocator does) and gives
+// the memory to read into.
+template <typename Bytes>
+auto SizeTo(Bytes& block)
+{
+    return [&block](std::size_t bytes) {
+        block.resize(bytes);
+        return block.data();
+    };
+}
