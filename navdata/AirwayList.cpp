@@ -186,6 +186,9 @@ bool CAirwayList::BuildGraph() const
     const std::lock_guard<std::mutex> lock(m_graphLock);
     if (m_graphBuilt.load(std::memory_order_relaxed))
         return false;
+    // From nothing: a build cut short (out of memory) leaves numbers given to
+    // points that were never added.
+    m_graph = SGraph();
     m_graph.numbers.reserve(m_ends.size());
     m_graph.endPoints.resize(m_ends.size());
     GraphVector<std::int32_t> farPoints(m_ends.size());

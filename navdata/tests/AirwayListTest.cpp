@@ -7,6 +7,12 @@
 #include "NavLayoutTestSupport.h"
 
 #include <atomic>
+#include <cstdlib>
+#include <new>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cstdio>
 #include <thread>
 
@@ -314,6 +320,57 @@ TEST_F(AirwayList, TheGraphsLargeBlocksAreKeptInThePool)
     const std::size_t before = GetPooledUsedBytes();
     ASSERT_EQ(list->GetGraphPointCount(), 2 * kCount);
     EXPECT_GE(GetPooledUsedBytes() - before, 2 * kCount * (sizeof(CChartPoint) + sizeof(SUnitVector)));
+}
+
+// A numbering cut short by want of memory (the data loader logs it and
+// hands the list over) is done again whole at the first route: each point
+// keeps one number and the position of that number.
+TEST_F(AirwayList, AGraphCutShortByWantOfMemoryIsNumberedWholeAfter)
+{
+    constexpr int kCount = 20000;
+    std::vector<SAirwaySegmentSource> segments;
+    for (int s = 0; s < kCount; ++s)
+        segments.push_back(Segment("V001", 1, CChartPoint(20 + s * 0.001, -100), CChartPoint(20 + s * 0.001, -100.5),
+                                   3000));
+    WriteNav("airway.dat", AirwayFileBytes(3, 612, segments));
+    // In a child, whose address space is held to a little more than it uses
+    // while the graph is numbered, by steps, so that the numbering fails at
+    // different places.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        int cutShort = 0, wrong = 0;
+        for (std::size_t extra = 0; extra <= (std::size_t(8) << 20); extra += 64 * 1024) {
+            const auto list = Open();
+            rlimit limit{};
+            getrlimit(RLIMIT_AS, &limit);
+            const rlimit whole = limit;
+            long pages = 0;
+            if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+                if (std::fscanf(statm, "%ld", &pages) != 1)
+                    pages = 0;
+                std::fclose(statm);
+            }
+            limit.rlim_cur = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + extra;
+            setrlimit(RLIMIT_AS, &limit);
+            try {
+                list->BuildGraph();
+            } catch (const std::bad_alloc&) {
+                ++cutShort;
+            }
+            setrlimit(RLIMIT_AS, &whole);
+            list->BuildGraph();
+            bool right = list->GetGraphPointCount() == 2 * kCount;
+            for (int p = 0; right && p < list->GetGraphPointCount(); ++p)
+                right = list->FindGraphPoint(list->GetGraphPoint(p)) == p;
+            wrong += right ? 0 : 1;
+        }
+        std::_Exit(cutShort == 0 ? 2 : wrong == 0 ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: a graph numbered wrongly after a cut; 2: no numbering was cut short";
 }
 
 } // namespace
