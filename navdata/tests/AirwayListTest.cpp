@@ -327,6 +327,11 @@ TEST_F(AirwayList, TheGraphsLargeBlocksAreKeptInThePool)
 // keeps one number and the position of that number.
 TEST_F(AirwayList, AGraphCutShortByWantOfMemoryIsNumberedWholeAfter)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "a sanitizer's shadow memory needs more address space than this test allows";
+#endif
+#endif
     constexpr int kCount = 20000;
     std::vector<SAirwaySegmentSource> segments;
     for (int s = 0; s < kCount; ++s)
