@@ -77,10 +77,10 @@ private:
     int* m_end;
 };
 
-// Calls emit(value, count) for each run of equal values, in order. A run that
-// reaches limit is emitted at limit and the run goes on from 1.
+// Calls take(value, count) for each run of equal values, in order. A run that
+// reaches limit is taken at limit and the run goes on from 1.
 template <class Value, class Emit>
-void ForEachRun(const std::vector<Value>& values, int limit, Emit emit)
+void ForEachRun(const std::vector<Value>& values, int limit, Emit take)
 {
     if (values.empty())
         return;
@@ -88,15 +88,15 @@ void ForEachRun(const std::vector<Value>& values, int limit, Emit emit)
     int count = 1;
     for (std::size_t i = 1; i < values.size(); ++i) {
         if (values[i] != current) {
-            emit(current, count);
+            take(current, count);
             current = values[i];
             count = 1;
         } else if (count == limit) {
-            emit(current, count);
+            take(current, count);
             count = 1;
         } else {
             ++count;
         }
     }
-    emit(current, count);
+    take(current, count);
 }

@@ -8,7 +8,7 @@
 
 class CClimbRate {
 public:
-    explicit CClimbRate(int slots) : m_average(slots) {}
+    explicit CClimbRate(int fixCount) : m_average(fixCount) {}
 
     // A fix of the receiver. Without a three-dimensional fix the receiver
     // reports no altitude (zero), which is no reading: it changes nothing.

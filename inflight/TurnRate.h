@@ -8,7 +8,7 @@
 
 class CTurnRate {
 public:
-    explicit CTurnRate(int slots) : m_average(slots) {}
+    explicit CTurnRate(int fixCount) : m_average(fixCount) {}
 
     // A fix's true course; true when the time moved on and a new rate
     // entered the average.

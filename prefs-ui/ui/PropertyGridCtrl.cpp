@@ -119,7 +119,7 @@ bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (auto* line = qobject_cast<QLineEdit*>(watched); line && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
-            emit line->editingFinished();
+            Q_EMIT line->editingFinished();
             return true;
         }
     }

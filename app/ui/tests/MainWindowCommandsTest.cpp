@@ -262,7 +262,7 @@ protected:
     {
         std::vector<QAction*> entries;
         std::function<void(QMenu*)> walk = [&](QMenu* menu) {
-            emit menu->aboutToShow();
+            Q_EMIT menu->aboutToShow();
             for (QAction* action : menu->actions()) {
                 if (action->menu())
                     walk(action->menu());
@@ -371,7 +371,7 @@ TEST_F(MainWindowCommandsTest, RasterChartsShowsTheChartAtTheTripsFirstPoint)
         for (int i = 0; i < pane.GetKindChoice()->count(); ++i)
             kinds.push_back(pane.GetKindChoice()->itemText(i).toStdString());
         pane.GetScaleChoice()->setCurrentIndex(5);
-        emit pane.GetScaleChoice()->activated(5);
+        Q_EMIT pane.GetScaleChoice()->activated(5);
         CDisplayChartWnd& viewer = *pane.GetViewer();
         if (viewer.GetChart())
             chartName = viewer.GetChart()->GetChartName();

@@ -20,7 +20,7 @@ inline void PickMenuEntry(const QMainWindow& window, const QString& popup, UINT 
     for (QAction* menu : window.menuBar()->actions()) {
         if (menu->text() != popup)
             continue;
-        emit menu->menu()->aboutToShow();
+        Q_EMIT menu->menu()->aboutToShow();
         for (QAction* action : menu->menu()->actions()) {
             if (action->data().toUInt() == id)
                 entry = action;

@@ -214,7 +214,7 @@ TEST_F(RoutePaneTest, EditRouteListOpensTheSampleRoutesNavigationLog)
     for (QAction* menu : frame->menuBar()->actions()) {
         if (menu->text() != "Route")
             continue;
-        emit menu->menu()->aboutToShow();
+        Q_EMIT menu->menu()->aboutToShow();
         for (QAction* action : menu->menu()->actions())
             entry = action->data().toUInt() == 32870 ? action : entry;
     }
@@ -282,7 +282,7 @@ TEST_F(RoutePaneTest, TheRouteWizardOpensFromTheRouteMenuOnTheTrip)
 {
     QAction* entry = nullptr;
     for (QAction* popup : frame->menuBar()->actions()) {
-        emit popup->menu()->aboutToShow();
+        Q_EMIT popup->menu()->aboutToShow();
         for (QAction* action : popup->menu()->actions())
             entry = action->data().toUInt() == CRouteBuildCommands::kRouteWizardCommand ? action : entry;
     }

@@ -55,7 +55,7 @@ protected:
             auto* item = static_cast<CDialog*>(modal);
             auto* tabs = static_cast<QComboBox*>(item->GetDlgItem(CViewScriptItemDlg::kTabId));
             tabs->setCurrentIndex(tab);
-            emit tabs->activated(tab);
+            Q_EMIT tabs->activated(tab);
             static_cast<QSpinBox*>(item->GetDlgItem(CViewScriptItemDlg::kDurationId))->setValue(duration);
             static_cast<QComboBox*>(item->GetDlgItem(CViewScriptItemDlg::kZoomId))->setCurrentIndex(zoom);
             static_cast<QComboBox*>(item->GetDlgItem(CViewScriptItemDlg::kFocusId))->setCurrentIndex(focus);
@@ -182,7 +182,7 @@ TEST_F(ViewScriptDlgTest, TheItemDialogOffersTheChosenPanelsZooms)
             auto* dialog = static_cast<CDialog*>(modal);
             auto* tabs = static_cast<QComboBox*>(dialog->GetDlgItem(CViewScriptItemDlg::kTabId));
             tabs->setCurrentIndex(c.tab);
-            emit tabs->activated(c.tab);
+            Q_EMIT tabs->activated(c.tab);
             const auto* zoom = static_cast<QComboBox*>(dialog->GetDlgItem(CViewScriptItemDlg::kZoomId));
             EXPECT_EQ(zoom->count(), c.zooms) << c.tab;
             EXPECT_EQ(zoom->isEnabled(), c.choices) << c.tab;
