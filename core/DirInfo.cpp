@@ -1,6 +1,7 @@
 #include "DirInfo.h"
 
 #include "Archive.h"
+#include "AtomicFile.h"
 #include "Path.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
     std::vector<std::string> entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != ".." && MatchesMask(name, mask))
+        // A file still being written (or left by a writer that died) is no
+        // file yet: no snapshot takes it.
+        if (name != "." && name != ".." && MatchesMask(name, mask) && !CAtomicFile::IsTemporaryName(name))
             entries.push_back(name);
     }
     ::closedir(dir);
@@ -230,8 +233,12 @@ bool CDirInfo::TransferTo(const std::string& destination, bool move) const
         if (move) {
             done = MoveWithoutReplacing(from, to);
         } else {
-            std::error_code error;
-            done = std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+            try {
+                CAtomicFile::CopyWhole(from, to, CFile::modeDiskPath);
+                done = true;
+            } catch (const CFileException&) {
+                done = false;
+            }
         }
         allDone = allDone && done;
     }
