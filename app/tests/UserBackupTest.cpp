@@ -68,6 +68,29 @@ TEST_F(UserBackupTest, RestoreGivesBackTheDocumentsAndLocalFilesButThePictures)
         << "nor beside the documents";
 }
 
+// The pilots and the account record hold passwords and are saved for their
+// owner alone; a restore must not make them readable by every local user.
+TEST_F(UserBackupTest, RestoredFilesAreForTheOwnerAlone)
+{
+    FillDocuments();
+    const char* const secrets[] = {"docs/Local/Pilots.DAT", "settings/Local/UserInfo.dat"};
+    for (const char* secret : secrets) {
+        WriteWholeFile(root / secret, "password");
+        std::filesystem::permissions(root / secret, std::filesystem::perms(0600));
+    }
+    CUserBackup backup = Backup();
+    backup.Backup();
+    ASSERT_EQ(backup.Restore(), CUserBackup::RestoreResult::Restored) << backup.GetError();
+    const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    for (const char* restored : {"docs/FlightPlans/KSEA-KPDX.rte", "docs/Aircraft/N123.acft", "docs/Local/Pilots.DAT",
+                                 "settings/Local/lastroute.dts", "settings/Local/UserPts.DAT",
+                                 "settings/Local/UserInfo.dat"})
+        EXPECT_EQ(std::filesystem::status(root / restored).permissions() & others, std::filesystem::perms::none)
+            << restored;
+    for (const char* secret : secrets)
+        EXPECT_EQ(ReadWholeFile(root / secret), "password");
+}
+
 TEST_F(UserBackupTest, ARestoreThatCannotReadBothPackagesChangesNothing)
 {
     CUserBackup backup = Backup();
