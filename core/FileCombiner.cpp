@@ -224,7 +224,13 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
     // Backups copy Pilots.DAT with its passwords: the owner alone reads them.
     // The package is written beside the one it replaces, which stays the
     // pilot's backup until the new one is whole.
-    CAtomicFile package(packagePath, CFile::modeReadWrite | CFile::modeOwnerOnly);
+    CAtomicFile package(packagePath, CFile::modeWrite | CFile::modeOwnerOnly);
+    CombineFolder(sourceFolder, package);
+    package.Commit();
+}
+
+void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& package)
+{
     PutInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");
@@ -265,7 +271,6 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
         package.SeekToEnd();
     }
     PutInt32(package, kEndMark);
-    package.Commit();
 }
 
 void CFileCombiner::Fail(const std::string& problem)
