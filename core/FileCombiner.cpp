@@ -350,7 +350,7 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
     // The package keeps no modes and a backup holds the pilots' passwords:
     // what it unpacks is for the owner alone.
     CAtomicFile out;
-    if (!out.Open(target, CFile::modeWrite | CFile::modeOwnerOnly | CFile::modeDiskPath | CAtomicFile::modeNoFollow)) {
+    if (!out.Open(target, CFile::modeWrite | CFile::modeOwnerOnly | CFile::modeDiskPath)) {
         Fail(quoted + ": cannot be written");
         return false;
     }

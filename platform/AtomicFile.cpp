@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -65,17 +64,6 @@ void SyncFolder(const std::string& folder)
     ::close(fd);
 }
 
-// The file a path names: the end of a chain of links, or the path itself.
-std::string FileBehind(const std::string& path)
-{
-    namespace fs = std::filesystem;
-    std::error_code error;
-    if (!fs::is_symlink(path, error))
-        return path;
-    const fs::path resolved = fs::weakly_canonical(path, error);
-    return error ? path : resolved.string();
-}
-
 } // namespace
 
 CAtomicFile::CAtomicFile(const std::string& fileName, unsigned openFlags)
@@ -93,8 +81,7 @@ CAtomicFile::~CAtomicFile()
 bool CAtomicFile::Open(const std::string& fileName, unsigned openFlags, CFileException* error)
 {
     Discard();
-    const std::string given = (openFlags & modeDiskPath) ? fileName : NativePath(fileName);
-    const std::string target = (openFlags & modeNoFollow) ? given : FileBehind(given);
+    const std::string target = (openFlags & modeDiskPath) ? fileName : NativePath(fileName);
     const std::string folder = FolderOf(target);
     const std::string name = target.substr(target.rfind('/') + 1);
     const auto fail = [&](int failure) {

@@ -17,9 +17,6 @@
 
 class CAtomicFile : public CFile {
 public:
-    // For names taken from outside input, which must not be led out of their
-    // folder: a link at the name is replaced, not the file it leads to.
-    static constexpr unsigned modeNoFollow = 0x40000;
 
     CAtomicFile() = default;
     // Opens the temporary file or throws CFileException.
@@ -31,9 +28,10 @@ public:
     // Flags: modeWrite or modeReadWrite, modeOwnerOnly (the new file is made
     // readable by its owner alone), modeDiskPath; the others are ignored. The
     // new file keeps the permission bits of the file it replaces (narrowed to
-    // the owner with modeOwnerOnly). When fileName is a symbolic link, the
-    // file it leads to is replaced and the link stays (modeNoFollow below: the link
-    // itself is replaced).
+    // the owner with modeOwnerOnly). A symbolic link at fileName is replaced
+    // by the new file; the file it led to is left as it was (a data root
+    // made of links to the sample data keeps the sample untouched, and no
+    // name from outside input is led out of its folder).
     bool Open(const std::string& fileName, unsigned openFlags, CFileException* error = nullptr) override;
     // Failures name the file being replaced, not the temporary one.
     void Write(const void* buffer, unsigned count) override;

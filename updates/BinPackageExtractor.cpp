@@ -81,7 +81,7 @@ std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package, std::vector<std:
         throw CExtractBINException("entry name leaves the target folder: " + name);
 
     const std::string path = NativePath(m_strTarget) + "/" + name;
-    auto out = std::make_unique<CAtomicFile>(path, CFile::modeWrite | CFile::modeDiskPath | CAtomicFile::modeNoFollow);
+    auto out = std::make_unique<CAtomicFile>(path, CFile::modeWrite | CFile::modeDiskPath);
     if (method == 1 || method == 2)
         CopyChunks(package, *out, method == 2);
     const auto size = static_cast<std::int64_t>(out->GetLength());

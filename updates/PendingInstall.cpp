@@ -98,7 +98,7 @@ bool CPendingInstall::ReplaceFile(const std::string& from, const std::string& to
         return true;
     // Another volume: copy beside the target, then rename over it.
     try {
-        CAtomicFile::CopyWhole(from, to, CFile::modeDiskPath | CAtomicFile::modeNoFollow);
+        CAtomicFile::CopyWhole(from, to, CFile::modeDiskPath);
     } catch (const CFileException&) {
         return false;
     }

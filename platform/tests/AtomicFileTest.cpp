@@ -55,7 +55,7 @@ TEST_F(AtomicFile, OldFileStaysUntilCommitAndAfterAFailure)
     EXPECT_FALSE(fs::exists(root / "missing"));
 }
 
-TEST_F(AtomicFile, ReplacementKeepsModeAndLinks)
+TEST_F(AtomicFile, ReplacementKeepsModeAndReplacesLinks)
 {
     const fs::path secret = root / "Pilots.DAT";
     WriteWholeFile(secret, "old");
@@ -71,13 +71,15 @@ TEST_F(AtomicFile, ReplacementKeepsModeAndLinks)
     CAtomicFile::WriteWhole((root / "fresh.dat").string(), "new", 3, CFile::modeOwnerOnly);
     EXPECT_EQ(ModeOf(root / "fresh.dat"), 0600u);
 
-    // A linked file is replaced where it lies; the link stays a link.
+    // A link at the name is replaced by the new file; what it led to stays
+    // as it was.
     fs::create_directories(root / "elsewhere");
-    WriteWholeFile(root / "elsewhere" / "real.xml", "old");
+    WriteWholeFile(root / "elsewhere" / "real.xml", "sample");
     fs::create_symlink(root / "elsewhere" / "real.xml", root / "link.xml");
-    ASSERT_TRUE(SaveTextFile((root / "link.xml").string(), "through the link"));
-    EXPECT_TRUE(fs::is_symlink(root / "link.xml"));
-    EXPECT_EQ(ReadWholeFile(root / "elsewhere" / "real.xml"), "through the link");
+    ASSERT_TRUE(SaveTextFile((root / "link.xml").string(), "saved"));
+    EXPECT_FALSE(fs::is_symlink(root / "link.xml"));
+    EXPECT_EQ(ReadWholeFile(root / "link.xml"), "saved");
+    EXPECT_EQ(ReadWholeFile(root / "elsewhere" / "real.xml"), "sample");
 }
 
 TEST_F(AtomicFile, TemporaryNamesAreKnownAndLeftoversOfDeadWritersGo)
