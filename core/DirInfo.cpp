@@ -205,14 +205,21 @@ void CDirInfo::DeleteTree(bool keepFiles) const
     // Backwards, so that every folder is emptied before it is removed.
     std::vector<SItem> items;
     CollectItems(items);
+    // A file a writer that died left half-made is in no snapshot, but would
+    // keep its folder from going.
+    const auto removeFolder = [keepFiles](const std::string& folder) {
+        if (!keepFiles)
+            CAtomicFile::RemoveLeftovers(folder);
+        ::rmdir(folder.c_str());
+    };
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const std::string path = DiskPath(item->diskFolder, item->name);
         if (item->name.empty())
-            ::rmdir(path.c_str());
+            removeFolder(path);
         else if (!keepFiles)
             ::unlink(path.c_str());
     }
-    ::rmdir(DiskPath(m_strDiskFolder, "").c_str());
+    removeFolder(DiskPath(m_strDiskFolder, ""));
 }
 
 bool CDirInfo::TransferTo(const std::string& destination, bool move) const
