@@ -127,6 +127,7 @@ void SavePilots(const fs::path& root, int count)
         pilots.Add(pilot);
     }
     pilots.Save();
+    pilots.DeleteAll();   // the list does not own its pilots
 }
 
 void SavePoints(const fs::path& root, int count)
@@ -137,6 +138,7 @@ void SavePoints(const fs::path& root, int count)
     for (int i = 0; i < count; ++i)
         points.Add(Point("UP" + std::to_string(i), 47.0 + i * 0.01, -122.0 - i * 0.01));
     points.Save((root / "data").string() + "/");
+    points.DeleteAll();
 }
 
 // The data item of the update cases: id 500, "data.bin", under "US\Wx".
