@@ -42,6 +42,8 @@ long WriterOf(const std::string& name)
     if (name.empty() || name.front() != '.' || mark == std::string::npos)
         return 0;
     const char* digits = name.c_str() + mark + 4;
+    if (*digits < '0' || *digits > '9')
+        return 0;
     char* end = nullptr;
     const long pid = std::strtol(digits, &end, 10);
     if (end == digits || *end != '-' || end[1] < '0' || end[1] > '9')

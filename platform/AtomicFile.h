@@ -17,7 +17,6 @@
 
 class CAtomicFile : public CFile {
 public:
-
     CAtomicFile() = default;
     // Opens the temporary file or throws CFileException.
     CAtomicFile(const std::string& fileName, unsigned openFlags);

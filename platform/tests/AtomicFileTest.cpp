@@ -93,6 +93,7 @@ TEST_F(AtomicFile, TemporaryNamesAreKnownAndLeftoversOfDeadWritersGo)
         {"route.xml.~qz123-0", false},
         {".route.xml.~qz-0", false},
         {".route.xml.~qz12x-0", false},
+        {".route.xml.~qz-5-0", false},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CAtomicFile::IsTemporaryName(c.name), c.temporary) << c.name;
