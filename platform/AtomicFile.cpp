@@ -105,7 +105,8 @@ bool CAtomicFile::Open(const std::string& fileName, unsigned openFlags, CFileExc
 
     static std::atomic<unsigned> counter{0};
     const unsigned access = (openFlags & 0x3) == modeReadWrite ? modeReadWrite : modeWrite;
-    const std::string prefix = (folder == "/" ? "" : folder) + "/" + TemporaryPrefix(name) + std::to_string(::getpid()) + "-";
+    const std::string prefix =
+        (folder == "/" ? "" : folder) + "/" + TemporaryPrefix(name) + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::string temporary = prefix + std::to_string(counter++);
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
@@ -177,12 +178,10 @@ void CAtomicFile::Commit()
     if (m_strTemporary.empty())
         return;
     Seal();
-    try {
-        if (std::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0)
-            throw CFileException(CFileException::CauseFromErrno(errno), m_strGivenName, errno);
-    } catch (const CFileException&) {
+    if (std::rename(m_strTemporary.c_str(), m_strTarget.c_str()) != 0) {
+        const int failure = errno;
         Discard();
-        throw;
+        throw CFileException(CFileException::CauseFromErrno(failure), m_strGivenName, failure);
     }
     m_strTemporary.clear();
     SyncFolder(FolderOf(m_strTarget));
