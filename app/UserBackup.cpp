@@ -1,5 +1,6 @@
 #include "UserBackup.h"
 
+#include "AtomicFile.h"
 #include "DirInfo.h"
 #include "FileCombiner.h"
 #include "FileException.h"
@@ -52,11 +53,20 @@ void CUserBackup::Backup() const
 {
     std::error_code ignored;
     std::filesystem::create_directories(NativePath(m_strBackupFolder), ignored);
+    // Both packages are written beside the old pair, which stays the pilot's
+    // backup until both new ones are whole; then they are put in place
+    // together, so a restore never mixes an old package with a new one.
+    CAtomicFile documents(m_strBackupFolder + kDocumentsPackage, CFile::modeWrite | CFile::modeOwnerOnly);
+    CAtomicFile local(m_strBackupFolder + kLocalPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CFileCombiner combiner;
-    combiner.CombineFolder(m_strDocumentsRoot, m_strBackupFolder + kDocumentsPackage);
+    combiner.CombineFolder(m_strDocumentsRoot, documents);
     for (const char* name : kSkippedPictures)
         combiner.AddSkipName(name);
-    combiner.CombineFolder(m_strLocalFolder, m_strBackupFolder + kLocalPackage);
+    combiner.CombineFolder(m_strLocalFolder, local);
+    documents.Seal();
+    local.Seal();
+    documents.Commit();
+    local.Commit();
 }
 
 CUserBackup::RestoreResult CUserBackup::Restore()

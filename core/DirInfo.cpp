@@ -1,6 +1,7 @@
 #include "DirInfo.h"
 
 #include "Archive.h"
+#include "AtomicFile.h"
 #include "Path.h"
 
 #include <algorithm>
@@ -67,7 +68,9 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
     std::vector<std::string> entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
-        if (name != "." && name != ".." && MatchesMask(name, mask))
+        // A file still being written (or left by a writer that died) is no
+        // file yet: no snapshot takes it.
+        if (name != "." && name != ".." && MatchesMask(name, mask) && !CAtomicFile::IsTemporaryName(name))
             entries.push_back(name);
     }
     ::closedir(dir);
@@ -202,14 +205,21 @@ void CDirInfo::DeleteTree(bool keepFiles) const
     // Backwards, so that every folder is emptied before it is removed.
     std::vector<SItem> items;
     CollectItems(items);
+    // A file a writer that died left half-made is in no snapshot, but would
+    // keep its folder from going.
+    const auto removeFolder = [keepFiles](const std::string& folder) {
+        if (!keepFiles)
+            CAtomicFile::RemoveLeftovers(folder);
+        ::rmdir(folder.c_str());
+    };
     for (auto item = items.rbegin(); item != items.rend(); ++item) {
         const std::string path = DiskPath(item->diskFolder, item->name);
         if (item->name.empty())
-            ::rmdir(path.c_str());
+            removeFolder(path);
         else if (!keepFiles)
             ::unlink(path.c_str());
     }
-    ::rmdir(DiskPath(m_strDiskFolder, "").c_str());
+    removeFolder(DiskPath(m_strDiskFolder, ""));
 }
 
 bool CDirInfo::TransferTo(const std::string& destination, bool move) const
@@ -230,8 +240,12 @@ bool CDirInfo::TransferTo(const std::string& destination, bool move) const
         if (move) {
             done = MoveWithoutReplacing(from, to);
         } else {
-            std::error_code error;
-            done = std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing, error);
+            try {
+                CAtomicFile::CopyWhole(from, to, CFile::modeDiskPath);
+                done = true;
+            } catch (const CFileException&) {
+                done = false;
+            }
         }
         allDone = allDone && done;
     }

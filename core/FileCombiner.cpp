@@ -1,5 +1,6 @@
 #include "FileCombiner.h"
 
+#include "AtomicFile.h"
 #include "DirInfo.h"
 #include "FileString.h"
 #include "Path.h"
@@ -8,13 +9,10 @@
 #include <bzlib.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -141,42 +139,25 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
     return std::mismatch(realBase.begin(), realBase.end(), realFolder.begin(), realFolder.end()).first == realBase.end();
 }
 
-// A new, empty file beside the one to be written; renamed over it once complete.
-int CreateTemporaryFile(const std::string& folder, std::string& path)
+// False when the file could not be written.
+bool WriteAll(CFile& out, const char* bytes, unsigned count)
 {
-    static std::atomic<unsigned> counter{0};
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        path = folder + "/.qz-unpack-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-        const int fd = ::open(path.c_str(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0644);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+    try {
+        out.Write(bytes, count);
+        return true;
+    } catch (const CFileException&) {
+        return false;
     }
-    return -1;
 }
 
-bool WriteAll(int fd, const char* bytes, size_t count)
-{
-    while (count > 0) {
-        const ssize_t n = ::write(fd, bytes, count);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        bytes += n;
-        count -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-
-// Unpacks one entry's packed bytes from the package into fd, never past the
-// stated size. False when fd could not be written; problem names a stream that
-// does not hold.
+// Unpacks one entry's packed bytes from the package into out, never past the
+// stated size. False when out could not be written; problem names a stream
+// that does not hold.
 bool DecompressEntry(CFile& file, std::uint64_t packedOffset, std::uint32_t packedBytes, std::uint32_t unpackedBytes,
-                     int fd, std::string& problem)
+                     CFile& out, std::string& problem)
 {
     BzStream stream(false);
-    std::vector<char> in(kChunkBytes), out(kChunkBytes);
+    std::vector<char> in(kChunkBytes), buffer(kChunkBytes);
     std::uint32_t packedLeft = packedBytes;
     std::uint64_t unpacked = 0;
     file.Seek(static_cast<std::int64_t>(packedOffset), CFile::begin);
@@ -189,7 +170,7 @@ bool DecompressEntry(CFile& file, std::uint64_t packedOffset, std::uint32_t pack
             stream->next_in = in.data();
             stream->avail_in = got;
         }
-        stream->next_out = out.data();
+        stream->next_out = buffer.data();
         stream->avail_out = kChunkBytes;
         const int result = BZ2_bzDecompress(stream.Get());
         const unsigned produced = kChunkBytes - stream->avail_out;
@@ -202,7 +183,7 @@ bool DecompressEntry(CFile& file, std::uint64_t packedOffset, std::uint32_t pack
             problem = "it unpacks to more than its stated size";
             return true;
         }
-        if (!WriteAll(fd, out.data(), produced))
+        if (!WriteAll(out, buffer.data(), produced))
             return false;
         if (result == BZ_STREAM_END) {
             if (unpacked != unpackedBytes)
@@ -241,7 +222,15 @@ void CFileCombiner::AddRename(const std::string& from, const std::string& to)
 void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::string& packagePath)
 {
     // Backups copy Pilots.DAT with its passwords: the owner alone reads them.
-    CFile package(packagePath, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary | CFile::modeOwnerOnly);
+    // The package is written beside the one it replaces, which stays the
+    // pilot's backup until the new one is whole.
+    CAtomicFile package(packagePath, CFile::modeWrite | CFile::modeOwnerOnly);
+    CombineFolder(sourceFolder, package);
+    package.Commit();
+}
+
+void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& package)
+{
     PutInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");
@@ -282,7 +271,6 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
         package.SeekToEnd();
     }
     PutInt32(package, kEndMark);
-    package.Close();
 }
 
 void CFileCombiner::Fail(const std::string& problem)
@@ -357,28 +345,25 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
         return false;
     }
 
-    std::string temporary;
-    const int fd = CreateTemporaryFile(folder, temporary);
-    if (fd < 0) {
+    // The file is written beside its final name and renamed over it only when
+    // complete, so a bad entry never leaves a cut or undefined file behind.
+    // The package keeps no modes and a backup holds the pilots' passwords:
+    // what it unpacks is for the owner alone.
+    CAtomicFile out;
+    if (!out.Open(target, CFile::modeWrite | CFile::modeOwnerOnly | CFile::modeDiskPath)) {
         Fail(quoted + ": cannot be written");
         return false;
     }
-
-    // The file is written beside its final name and renamed over it only when
-    // complete, so a bad entry never leaves a cut or undefined file behind.
     std::string problem;
-    bool written;
-    try {
-        written = DecompressEntry(file, entry.packedOffset, entry.packedBytes, entry.unpackedBytes, fd, problem);
-    } catch (const CFileException&) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        throw;
+    bool written = DecompressEntry(file, entry.packedOffset, entry.packedBytes, entry.unpackedBytes, out, problem);
+    if (problem.empty() && written) {
+        try {
+            out.Commit();
+            return true;
+        } catch (const CFileException&) {
+        }
     }
-    written = (::close(fd) == 0) && written;
-    if (problem.empty() && written && std::rename(temporary.c_str(), target.c_str()) == 0)
-        return true;
-    ::unlink(temporary.c_str());
+    out.Discard();
     Fail(quoted + (problem.empty() ? ": cannot be written" : ": " + problem));
     return false;
 }

@@ -27,7 +27,12 @@ public:
     // separator). Throws CFileException when the package cannot be written, a
     // source file cannot be read, or a file is too large for the format (4 GiB
     // and more); the package then lacks its end mark.
+    // The package is written beside the file it replaces, which stays until
+    // the new one is whole.
     void CombineFolder(const std::string& sourceFolder, const std::string& packagePath);
+    // Writes the package into an open, empty file (packages that are put in
+    // place together).
+    void CombineFolder(const std::string& sourceFolder, CFile& package);
 
     // Unpacks the package that starts at the file's position below the
     // destination folder, replacing files of the same names. A package whose

@@ -1,5 +1,6 @@
 #include "MemoryFile.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "MD5Digest.h"
 
@@ -162,7 +163,7 @@ void CMemoryFile::ReadString(std::string& text)
     m_nCursor += length;
 }
 
-bool CMemoryFile::Save(const std::string& path) const
+bool CMemoryFile::Save(const std::string& path, bool ownerOnly) const
 {
     if (m_bOverflow || m_nCursor > kPackedLimit)
         return false;
@@ -185,10 +186,10 @@ bool CMemoryFile::Save(const std::string& path) const
     Scramble(packed);
 
     try {
-        CFile file(path, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary);
+        CAtomicFile file(path, CFile::modeWrite | (ownerOnly ? unsigned(CFile::modeOwnerOnly) : 0u));
         file.Write(header, sizeof header);
         file.Write(packed.data(), packedLength);
-        file.Close();
+        file.Commit();
     } catch (const CFileException&) {
         return false;
     }

@@ -41,10 +41,11 @@ public:
 
     std::int32_t GetCursor() const { return m_nCursor; }
 
-    // Writes the packed form of the first cursor bytes. False when the data
-    // is incomplete or too large for the packed form, or the file cannot be
-    // written; the file is then left as it was unless writing it failed.
-    bool Save(const std::string& path) const;
+    // Writes the packed form of the first cursor bytes through a temporary
+    // file (CAtomicFile). False when the data is incomplete or too large for
+    // the packed form, or the file cannot be written; the file is then left as
+    // it was. ownerOnly: the saved file is readable by its owner alone.
+    bool Save(const std::string& path, bool ownerOnly = false) const;
     // Reads a packed file into the buffer; true only when its version, lengths
     // and both digests hold. A refused file leaves the buffer as it was. The
     // cursor does not move.

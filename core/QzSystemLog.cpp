@@ -1,5 +1,6 @@
 #include "QzSystemLog.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "MachineID.h"
 
@@ -106,8 +107,8 @@ bool CQzSystemLog::WriteLog(const std::string& folder) const
     fileName += "QzSystem.log";
 
     const std::string text = LogText();
-    CFile file;
-    if (!file.Open(fileName, CFile::modeCreate | CFile::modeWrite))
+    CAtomicFile file;
+    if (!file.Open(fileName, CFile::modeWrite))
         return false;
     try {
         file.Write(text.data(), static_cast<unsigned>(text.size()));

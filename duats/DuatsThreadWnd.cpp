@@ -1,6 +1,7 @@
 #include "DuatsThreadWnd.h"
 
 #include "AppMessages.h"
+#include "AtomicFile.h"
 #include "CoreList.h"
 #include "DUATSConnect.h"
 #include "DirInfo.h"
@@ -147,7 +148,7 @@ void CDuatsThreadWnd::EndSession()
         const std::string path = TempFolder() + StampName(m_clock());
         std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
         try {
-            CFile file(path, CFile::modeCreate | CFile::modeWrite);
+            CAtomicFile file(path, CFile::modeWrite);
             file.Write(copy.data(), static_cast<unsigned>(copy.size() - 1));
             file.Close();
         } catch (const CFileException&) {

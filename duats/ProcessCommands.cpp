@@ -1,6 +1,7 @@
 #include "ProcessCommands.h"
 
 #include "AppMessages.h"
+#include "AtomicFile.h"
 #include "CoreList.h"
 #include "DUATSBase.h"
 #include "DuatsLog.h"
@@ -308,13 +309,14 @@ void CProcessCommands::WritePicture(size_t end) const
         if (static_cast<unsigned char>(m_received[i]) == 255 && m_pConnection->DoublesByte255())
             ++i;
     }
-    CFile file;
-    if (!file.Open(m_strPictureFile + ".PNG", CFile::modeCreate | CFile::modeWrite)) {
+    CAtomicFile file;
+    if (!file.Open(m_strPictureFile + ".PNG", CFile::modeWrite)) {
         LogDuats("the chart " + m_strPictureFile + ".PNG cannot be written");
         return;
     }
     try {
         file.Write(picture.data(), static_cast<unsigned>(picture.size()));
+        file.Close();
     } catch (const CFileException&) {
         LogDuats("the chart " + m_strPictureFile + ".PNG cannot be written");
     }
@@ -322,8 +324,8 @@ void CProcessCommands::WritePicture(size_t end) const
 
 bool CProcessCommands::SaveCapture()
 {
-    CFile file;
-    if (!file.Open(m_strBriefingFile, CFile::modeCreate | CFile::modeWrite)) {
+    CAtomicFile file;
+    if (!file.Open(m_strBriefingFile, CFile::modeWrite)) {
         LogDuats("the briefing file " + m_strBriefingFile + " cannot be written");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "GDImage.h"
 
+#include "AtomicFile.h"
 #include "BlockReader.h"
 #include "BlockWriter.h"
 #include "File.h"
@@ -32,9 +33,7 @@ ImageBytes ReadWholeFile(const std::string& path)
 
 void WriteWholeFile(const std::string& path, const ImageBytes& bytes)
 {
-    CFile file(path, CFile::modeCreate | CFile::modeWrite);
-    file.Write(bytes.data(), static_cast<unsigned>(bytes.size()));
-    file.Close();
+    CAtomicFile::WriteWhole(path, bytes.data(), bytes.size());
 }
 
 } // namespace
@@ -69,11 +68,16 @@ void CGDImage::SaveJpeg(const std::string& path, int quality)
 {
     if (!m_pImage)
         return;
-    std::FILE* stream = std::fopen(NativePath(path).c_str(), "wb");
-    if (!stream)
+    int size = 0;
+    void* bytes = gdImageJpegPtr(m_pImage, &size, quality);
+    if (!bytes)
         return;
-    SaveJpegToStream(stream, quality);
-    std::fclose(stream);
+    try {
+        CAtomicFile::WriteWhole(path, bytes, static_cast<std::size_t>(size));
+    } catch (const CFileException&) {
+        // nothing written: the old picture, if any, stays
+    }
+    gdFree(bytes);
 }
 
 bool CGDImage::LoadJpegFromStream(std::FILE* stream)

@@ -3,8 +3,10 @@
 #include "Aircraft.h"
 #include "AircraftList.h"
 #include "AllPrefs.h"
+#include "AtomicFile.h"
 #include "EntireRouteList.h"
 #include "FileException.h"
+#include "Path.h"
 
 #include <filesystem>
 
@@ -57,8 +59,16 @@ bool CAircraftProfiles::AddFromFile(const std::string& path)
 
 bool CAircraftProfiles::CopyProfileFile(const std::string& from, const std::string& to)
 {
+    // Never over a profile that is there.
     std::error_code error;
-    return std::filesystem::copy_file(from, to, std::filesystem::copy_options::none, error) && !error;
+    if (std::filesystem::exists(NativePath(to), error) || error)
+        return false;
+    try {
+        CAtomicFile::CopyWhole(NativePath(from), to);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
 }
 
 std::string CAircraftProfiles::CompletePath(const std::string& path)

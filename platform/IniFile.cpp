@@ -73,7 +73,7 @@ CIniFile CIniFile::Load(const std::string& path)
 
 bool CIniFile::Save(const std::string& path) const
 {
-    return SaveTextFile(path, ToText(), ".new");
+    return SaveTextFile(path, ToText());
 }
 
 std::string CIniFile::NewLineEnd() const

@@ -15,8 +15,8 @@ public:
 
     // The file's text parsed; an empty INI when the file cannot be read.
     static CIniFile Load(const std::string& path);
-    // Writes ToText() through path + ".new", synced and renamed into place; a
-    // failed write removes it. The folder is not made: false when it does not
+    // Writes ToText() through a temporary file, synced and renamed into place
+    // (CAtomicFile); a failed write removes it. The folder is not made: false when it does not
     // exist or the file cannot be written.
     bool Save(const std::string& path) const;
 

@@ -1,5 +1,6 @@
 #include "PDF.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "HelveticaWidths.h"
 #include "PDFBase.h"
@@ -113,7 +114,7 @@ void CPDF::Save()
     // never got a page would otherwise go out with every number 0.
     Renumber();
 
-    CFile file(m_strOutputPath, CFile::modeCreate | CFile::modeWrite);
+    CAtomicFile file(m_strOutputPath, CFile::modeWrite);
     // Objects are gathered in a buffer that goes out whenever it fills, so a
     // document takes a few writes; the buffer keeps its memory between them.
     std::string out;

@@ -1,5 +1,6 @@
 #include "BinPackageExtractor.h"
 
+#include "AtomicFile.h"
 #include "ExtractBINException.h"
 #include "Path.h"
 #include "SecureFile.h"
@@ -7,7 +8,7 @@
 #include <bzlib.h>
 #include <zlib.h>
 
-#include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -51,12 +52,20 @@ std::int64_t CBinPackageExtractor::Extract(const std::string& packagePath)
     package.SeekData(0);
     const std::int64_t entriesEnd = static_cast<std::int64_t>(package.GetLength()) - kTrailerBytes;
     std::int64_t total = 0;
+    // Every entry waits under a temporary name until the whole package has
+    // been read: a bad entry or a kill half-way leaves no file under a final
+    // name that the pending check or the install would take.
+    std::vector<std::unique_ptr<CAtomicFile>> entries;
     while (static_cast<std::int64_t>(package.GetPosition()) < entriesEnd)
-        total += ExtractEntry(package);
+        total += ExtractEntry(package, entries);
+    for (const auto& entry : entries) {
+        entry->Commit();
+        m_written.push_back(entry->GetTargetPath());
+    }
     return total;
 }
 
-std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package)
+std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package, std::vector<std::unique_ptr<CAtomicFile>>& entries)
 {
     const std::int32_t method = ReadInt32(package);
     if (method < 0)
@@ -72,14 +81,13 @@ std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package)
         throw CExtractBINException("entry name leaves the target folder: " + name);
 
     const std::string path = NativePath(m_strTarget) + "/" + name;
-    CFile out(path, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath);
-    m_written.push_back(path);
+    auto out = std::make_unique<CAtomicFile>(path, CFile::modeWrite | CFile::modeDiskPath);
     if (method == 1 || method == 2)
-        CopyChunks(package, out, method == 2);
-    out.Close();
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    return error ? 0 : static_cast<std::int64_t>(size);
+        CopyChunks(package, *out, method == 2);
+    const auto size = static_cast<std::int64_t>(out->GetLength());
+    out->Seal();
+    entries.push_back(std::move(out));
+    return size;
 }
 
 void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte)

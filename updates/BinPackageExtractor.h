@@ -15,9 +15,11 @@
 // written outside the target folder.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+class CAtomicFile;
 class CFile;
 
 class CBinPackageExtractor {
@@ -32,15 +34,19 @@ public:
     // Unpacks the package and answers the bytes written. Throws
     // CFileException when the package is missing, has no version-2 header or
     // a file cannot be written, CExtractBINException when an entry is bad.
-    // The files written so far stay; GetWrittenFiles names them.
+    // The entries are written under temporary names and put in place
+    // together once the whole package has been read, so a failure (or a kill)
+    // leaves none of them under its name; only a failure while putting them
+    // in place leaves some, which GetWrittenFiles names.
     std::int64_t Extract(const std::string& packagePath);
-    // The Linux paths of the files this extraction created.
+    // The Linux paths of the files this extraction put in place.
     const std::vector<std::string>& GetWrittenFiles() const { return m_written; }
 
     static bool IsPlainFileName(const std::string& name);
 
 private:
-    std::int64_t ExtractEntry(CFile& package);
+    // Writes one entry to a sealed temporary file added to entries; answers its bytes.
+    std::int64_t ExtractEntry(CFile& package, std::vector<std::unique_ptr<CAtomicFile>>& entries);
     // Appends the chunks of one entry to out; codecByte says whether each
     // chunk carries its codec (method 2) or is zlib (method 1).
     void CopyChunks(CFile& package, CFile& out, bool codecByte);

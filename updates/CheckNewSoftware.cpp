@@ -1,5 +1,6 @@
 #include "CheckNewSoftware.h"
 
+#include "AtomicFile.h"
 #include "CoreThread.h"
 #include "HttpClient.h"
 #include "PartFetcher.h"
@@ -18,7 +19,6 @@ namespace {
 
 constexpr const char* kCheckScript = "updatesoftware.php";
 constexpr const char* kDownloadFolder = "Download/";
-constexpr const char* kPartialName = "download.tmp";
 constexpr mode_t kOwnerRunnable = S_IRUSR | S_IWUSR | S_IXUSR;
 
 struct EvpDeleter {
@@ -145,32 +145,35 @@ void CCheckNewSoftware::RunDownload()
     }
     std::error_code ignored;
     std::filesystem::create_directories(m_strDataRoot + kDownloadFolder, ignored);
-    const std::string partial = m_strDataRoot + kDownloadFolder + kPartialName;
-    std::ofstream file(partial, std::ios::binary | std::ios::trunc);
-    if (!file)
+    // The installer takes its name only once it is whole and its digest
+    // holds; a download cut short leaves nothing that is ever offered.
+    CAtomicFile file;
+    if (!file.Open(installer, CFile::modeWrite | CFile::modeDiskPath))
         return;
     CSha256 sha;
     std::int64_t received = 0;
     const CPartFetcher::EResult result = CPartFetcher::Fetch(
         url,
         [&](const char* data, std::size_t size) {
-            file.write(data, static_cast<std::streamsize>(size));
+            try {
+                file.Write(data, static_cast<unsigned>(size));
+            } catch (const CFileException&) {
+                return false;
+            }
             sha.Update(data, size);
             received += static_cast<std::int64_t>(size);
             const CSingleLock lock = ScopedLock();
             m_nDownloadedBytes = received;
-            return static_cast<bool>(file);
+            return true;
         },
         [this] { return !m_bStop.load(); });
-    file.close();
-    if (result != CPartFetcher::EResult::kComplete || !file)
-        return;   // a download cut short stays "download.tmp" and is never offered
-    if (sha.HexDigest() != digest) {
-        std::filesystem::remove(partial, ignored);
+    if (result != CPartFetcher::EResult::kComplete || sha.HexDigest() != digest)
         return;
+    try {
+        file.SetPermissions(kOwnerRunnable);
+        file.Commit();
+    } catch (const CFileException&) {
     }
-    std::filesystem::rename(partial, installer, ignored);
-    ::chmod(installer.c_str(), kOwnerRunnable);
 }
 
 std::string CCheckNewSoftware::GetVerifiedInstaller() const

@@ -1,5 +1,6 @@
 #include "PackageExtraction.h"
 
+#include "AtomicFile.h"
 #include "BinPackageExtractor.h"
 #include "DataFileLog.h"
 #include "ExtractBINException.h"
@@ -65,6 +66,7 @@ void CPackageExtraction::Extract(const SExtractJob& job)
     try {
         std::error_code error;
         fs::create_directories(paths.target, error);
+        CAtomicFile::RemoveLeftovers(paths.target);   // of an extraction that was killed
         const std::int64_t total = extractor.Extract(paths.package);
         fs::remove(paths.package, error);
         const CSingleLock lock = job.item->ScopedLock();

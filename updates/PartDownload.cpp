@@ -1,5 +1,6 @@
 #include "PartDownload.h"
 
+#include "AtomicFile.h"
 #include "DataFileLog.h"
 #include "File.h"
 #include "ItemStatus.h"
@@ -42,13 +43,15 @@ bool SameDigest(std::string a, std::string b)
     return a == b;
 }
 
-// Writes the parts one after another into the temporary file; answers the
-// state the item ends in, or -1 when the manager shuts down.
-int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionItem& item, const std::string& tempPath)
+// Writes the parts one after another into a temporary file beside the
+// package, which takes the package's name only once it is whole and matches
+// the catalogue; answers the state the item ends in, or -1 when the manager
+// shuts down.
+int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionItem& item, const std::string& package)
 {
-    CFile temp;
-    if (!temp.Open(tempPath, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath)) {
-        LogBadDataFile(tempPath, "download file could not be created");
+    CAtomicFile temp;
+    if (!temp.Open(package, CFile::modeWrite | CFile::modeDiskPath)) {
+        LogBadDataFile(package, "download file could not be created");
         return ItemStatus::kDownloadError;
     }
     std::int64_t total = 0;
@@ -78,10 +81,13 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
         if (result != CPartFetcher::EResult::kComplete)
             return ItemStatus::kDownloadError;
     }
-    temp.Close();
-    if (!CPartDownload::IsExpectedPackage(tempPath, plan.size, plan.checksum)) {
-        std::error_code error;
-        fs::remove(tempPath, error);
+    try {
+        temp.Seal();
+        if (!CPartDownload::IsExpectedPackage(temp.GetTemporaryPath(), plan.size, plan.checksum))
+            return ItemStatus::kDownloadError;
+        temp.Commit();   // replaces a package of an earlier run
+    } catch (const CFileException&) {
+        LogBadDataFile(package, "download could not be put in place");
         return ItemStatus::kDownloadError;
     }
     return ItemStatus::kDownloaded;
@@ -131,20 +137,9 @@ UINT CPartDownload::ThreadProc(void* param)
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count());
     item.m_nDownloadedBytes.store(0);
-    const std::string tempPath = plan.localFolder + plan.stem + ".tmp";
-    const int status = FetchParts(plan, manager, item, tempPath);
+    const int status = FetchParts(plan, manager, item, plan.localFolder + plan.stem + ".bin");
     if (status < 0)
         return 0;   // shutting down: the item stays Downloading
-    if (status == ItemStatus::kDownloaded) {
-        const std::string package = plan.localFolder + plan.stem + ".bin";
-        std::error_code error;
-        fs::rename(tempPath, package, error);   // replaces a package of an earlier run
-        if (error) {
-            LogBadDataFile(package, "download could not be put in place");
-            item.SetStatus(ItemStatus::kDownloadError);
-            return 0;
-        }
-    }
     item.SetStatus(status);
     return 0;
 }
@@ -155,8 +150,10 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
     const std::string folder = NativePath(downloadFolder + item.m_strInstallPath + "\\");
     const std::string package = folder + item.m_strFilename;
     bool whole = true;
+    // The parts are joined beside the package's name, which the joined file
+    // takes only once it is whole and matches the catalogue.
     try {
-        CFile out(package, CFile::modeCreate | CFile::modeWrite | CFile::modeDiskPath);
+        CAtomicFile out(package, CFile::modeWrite | CFile::modeDiskPath);
         std::vector<unsigned char> buffer(kMergeReadBytes);
         for (int part = 0; part < item.m_nNumberFiles; ++part) {
             const std::string partPath = folder + PartName(item.GetStem(), part);
@@ -171,14 +168,17 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
             }
             in.Close();
         }
-        out.Close();
+        out.Seal();
+        whole = whole && IsExpectedPackage(out.GetTemporaryPath(), item.m_nFileSize, item.m_strChecksum);
+        if (whole)
+            out.Commit();
     } catch (const CFileException&) {
         whole = false;
     }
     std::error_code error;
     for (int part = 0; part < item.m_nNumberFiles; ++part)
         fs::remove(folder + PartName(item.GetStem(), part), error);
-    if (!whole || !IsExpectedPackage(package, item.m_nFileSize, item.m_strChecksum)) {
+    if (!whole) {
         LogBadDataFile(package, "download parts do not make the whole package");
         fs::remove(package, error);
         item.SetStatus(ItemStatus::kDownloadError);

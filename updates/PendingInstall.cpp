@@ -1,5 +1,6 @@
 #include "PendingInstall.h"
 
+#include "AtomicFile.h"
 #include "DataFileLog.h"
 #include "FileCombiner.h"
 #include "FileException.h"
@@ -96,14 +97,9 @@ bool CPendingInstall::ReplaceFile(const std::string& from, const std::string& to
     if (!error)
         return true;
     // Another volume: copy beside the target, then rename over it.
-    const std::string copy = to + ".new";
-    if (!fs::copy_file(from, copy, fs::copy_options::overwrite_existing, error)) {
-        fs::remove(copy, error);
-        return false;
-    }
-    fs::rename(copy, to, error);
-    if (error) {
-        fs::remove(copy, error);
+    try {
+        CAtomicFile::CopyWhole(from, to, CFile::modeDiskPath);
+    } catch (const CFileException&) {
         return false;
     }
     fs::remove(from, error);

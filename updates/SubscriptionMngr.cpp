@@ -1,6 +1,7 @@
 #include "SubscriptionMngr.h"
 
 #include "AppMessages.h"
+#include "AtomicFile.h"
 #include "CoreThread.h"
 #include "DataFileAccess.h"
 #include "DownloadServer.h"
@@ -555,8 +556,15 @@ void CSubscriptionMngr::StartMediaCopy()
 UINT CSubscriptionMngr::MediaCopyThreadProc(void* param)
 {
     const std::unique_ptr<SMediaCopyJob> job(static_cast<SMediaCopyJob*>(param));
-    std::error_code error;
-    const bool copied = fs::copy_file(job->source, job->target, fs::copy_options::none, error);
+    bool copied = false;
+    try {
+        std::error_code error;
+        if (!fs::exists(job->target, error)) {
+            CAtomicFile::CopyWhole(job->source, job->target, CFile::modeDiskPath);
+            copied = true;
+        }
+    } catch (const CFileException&) {
+    }
     // A failed copy ends the copying, so the manager does not wait on it for ever.
     job->item->SetStatus(copied ? kOnLocalDisk : kDownloadError);
     return 0;

@@ -3,7 +3,6 @@
 #include "HttpClient.h"
 #include "MemoryFile.h"
 
-#include <sys/stat.h>
 
 #include <cctype>
 #include <cstdio>
@@ -17,7 +16,6 @@ namespace {
 constexpr std::int32_t kFormatVersion = 1;
 constexpr std::int32_t kSavedBytes = 64 * 1024;
 constexpr std::size_t kMaxLineBytes = 256;
-constexpr mode_t kOwnerOnly = S_IRUSR | S_IWUSR;
 
 const char* const kNoConnection =
     "Quazel was unable to connect to the Internet.  Please check your Internet connection and try again.";
@@ -181,16 +179,11 @@ void CUserInfo::ReadFrom(CMemoryFile& file)
 
 bool CUserInfo::Save(const std::string& path) const
 {
-    // Made owner-only before the password is written into it.
-    if (FILE* created = std::fopen(path.c_str(), "ab")) {
-        std::fclose(created);
-        ::chmod(path.c_str(), kOwnerOnly);
-    }
+    // Written beside the old record and renamed over it, owner-only from its
+    // first byte: a kill or a full disk keeps the e-mail and password saved.
     CMemoryFile file(kSavedBytes);
     WriteTo(file);
-    const bool saved = file.Save(path);
-    ::chmod(path.c_str(), kOwnerOnly);
-    return saved;
+    return file.Save(path, true);
 }
 
 bool CUserInfo::Load(const std::string& path)

@@ -1,5 +1,6 @@
 #include "XMProductType35.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "FileException.h"
 #include "TFRList.h"
@@ -66,8 +67,8 @@ void CXMProductType35::WriteDump() const
     if (folder.empty())
         return;
     try {
-        CFile file;
-        if (!file.Open(folder + kDumpFileName, CFile::modeCreate | CFile::modeWrite | CFile::typeBinary)) {
+        CAtomicFile file;
+        if (!file.Open(folder + kDumpFileName, CFile::modeWrite)) {
             LogBadBlock(35, "cannot write " + folder + kDumpFileName);
             return;
         }

@@ -4,6 +4,7 @@
 #include "BackupCommands.h"
 #include "FakeMessageBox.h"
 #include "IMessageBox.h"
+#include "KilledWriter.h"
 #include "ScratchFolder.h"
 #include "UserBackup.h"
 #include "WinApp.h"
@@ -66,6 +67,66 @@ TEST_F(UserBackupTest, RestoreGivesBackTheDocumentsAndLocalFilesButThePictures)
     EXPECT_EQ(Files("common").size(), 2u) << "no restore leftovers beside the packages";
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), std::filesystem::directory_iterator()), 3)
         << "nor beside the documents";
+}
+
+// A backup killed half-way keeps the old pair of packages: never a package
+// cut short, nor a new documents package beside an old "Local" one.
+TEST_F(UserBackupTest, ABackupKilledHalfWayKeepsTheOldPair)
+{
+    FillDocuments();
+    Backup().Backup();
+    const std::string oldDocuments = ReadWholeFile(root / "common/docs.qzb");
+    const std::string oldLocal = ReadWholeFile(root / "common/local.qzb");
+
+    // New documents, and a "Local" folder whose package is the larger.
+    WriteWholeFile(root / "docs/FlightPlans/new.rte", "new");
+    std::string noise(300000, '\0');
+    unsigned seed = 1;
+    for (char& c : noise)
+        c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 24);
+    WriteWholeFile(root / "settings/Local/terrain.cache", noise);
+    CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("sizes")).Backup();
+    const auto documentsBytes = std::filesystem::file_size(root / "sizes/docs.qzb");
+    const auto localBytes = std::filesystem::file_size(root / "sizes/local.qzb");
+    ASSERT_GT(localBytes, documentsBytes + 1000);
+
+    // Killed while the "Local" package is written, the documents' one whole.
+    EXPECT_EQ(RunWriterKilledAt((documentsBytes + localBytes) / 2,
+                                [&] {
+                                    Backup().Backup();
+                                    return true;
+                                }),
+              EWriterEnd::kKilled);
+    EXPECT_EQ(ReadWholeFile(root / "common/docs.qzb"), oldDocuments);
+    EXPECT_EQ(ReadWholeFile(root / "common/local.qzb"), oldLocal);
+
+    Backup().Backup();
+    EXPECT_EQ(ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "sizes/docs.qzb"));
+    EXPECT_EQ(ReadWholeFile(root / "common/local.qzb"), ReadWholeFile(root / "sizes/local.qzb"));
+    EXPECT_EQ(Files("common").size(), 2u) << "no leftover beside the packages";
+}
+
+// The pilots and the account record hold passwords and are saved for their
+// owner alone; a restore must not make them readable by every local user.
+TEST_F(UserBackupTest, RestoredFilesAreForTheOwnerAlone)
+{
+    FillDocuments();
+    const char* const secrets[] = {"docs/Local/Pilots.DAT", "settings/Local/UserInfo.dat"};
+    for (const char* secret : secrets) {
+        WriteWholeFile(root / secret, "password");
+        std::filesystem::permissions(root / secret, std::filesystem::perms(0600));
+    }
+    CUserBackup backup = Backup();
+    backup.Backup();
+    ASSERT_EQ(backup.Restore(), CUserBackup::RestoreResult::Restored) << backup.GetError();
+    const auto others = std::filesystem::perms::group_all | std::filesystem::perms::others_all;
+    for (const char* restored : {"docs/FlightPlans/KSEA-KPDX.rte", "docs/Aircraft/N123.acft", "docs/Local/Pilots.DAT",
+                                 "settings/Local/lastroute.dts", "settings/Local/UserPts.DAT",
+                                 "settings/Local/UserInfo.dat"})
+        EXPECT_EQ(std::filesystem::status(root / restored).permissions() & others, std::filesystem::perms::none)
+            << restored;
+    for (const char* secret : secrets)
+        EXPECT_EQ(ReadWholeFile(root / secret), "password");
 }
 
 TEST_F(UserBackupTest, ARestoreThatCannotReadBothPackagesChangesNothing)

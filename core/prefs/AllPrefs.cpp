@@ -2,6 +2,7 @@
 
 #include "AppDataPaths.h"
 #include "AptFilterPrefs.h"
+#include "AtomicFile.h"
 #include "DialogWndSizePrefs.h"
 #include "DirectToPrefs.h"
 #include "DirectoryLocPrefs.h"
@@ -171,10 +172,12 @@ void CAllPrefs::ReadGlobals(CXercesXMLParser& parser, CMarkupNode* globals)
 void CAllPrefs::KeepDamagedFile(const std::string& path)
 {
     const std::string copy = NativePath(JoinPath(m_settingsPath, kDamagedCopy));
-    std::error_code error;
-    std::filesystem::copy_file(path, copy, std::filesystem::copy_options::overwrite_existing, error);
-    if (!error)
+    try {
+        CAtomicFile::CopyWhole(path, copy, CFile::modeDiskPath);
         m_damagedCopyPath = copy;
+    } catch (const CFileException&) {
+        // the damaged file is still where it was
+    }
 }
 
 bool CAllPrefs::Save() const

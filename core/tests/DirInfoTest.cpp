@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <functional>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -136,6 +137,22 @@ TEST_F(DirInfoTest, SerialisesChildrenAndFileRecords)
     EXPECT_EQ(fileObject->m_nSize, 1234);
     delete tree;
     delete item;
+}
+
+// A file still being written is no file of the snapshot; one that a writer
+// that died left behind does not keep its folder from being deleted.
+TEST_F(DirInfoTest, PassesOverTemporaryFilesAndDeletesThoseOfDeadWriters)
+{
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    WriteWholeFile(root / "A/route.dts", "r");
+    WriteWholeFile(root / "A/S" / (".route.dts.~qz" + std::to_string(gone) + "-0"), "half");
+    const CDirInfo info(FolderAt("A"), "*.*", "");
+    EXPECT_EQ(Items(info), (std::vector<Item>{{"", "S\\", 0}, {"route.dts", "", 1}}));
+    DeleteDirectory(FolderAt("A"), false);
+    EXPECT_FALSE(fs::exists(root / "A"));
 }
 
 TEST_F(DirInfoTest, DeletesTreesAndKeepsFilesWhenAsked)

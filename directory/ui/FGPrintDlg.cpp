@@ -3,6 +3,7 @@
 #include "BrowserWnd.h"
 #include "DirectoryPictures.h"
 #include "FBOList.h"
+#include "SaveTextFile.h"
 #include "ZuriraZaruvAirport.h"
 #include "ZuriraZaruvBaseDlg.h"
 
@@ -12,7 +13,6 @@
 #include <QWebEngineView>
 
 #include <cstdio>
-#include <fstream>
 #include <initializer_list>
 #include <set>
 
@@ -202,9 +202,8 @@ void CFGPrintDlg::showEvent(QShowEvent* event)
         const std::string path = CZuriraZaruvBaseDlg::LocalFolder() + "print.html";
         if (m_pAirport) {
             const CDirectoryPictureSet none;
-            std::ofstream file(path, std::ios::binary | std::ios::trunc);
-            file << BuildReport(*m_pAirport, m_pictures ? *m_pictures : none, CZuriraZaruvBaseDlg::AppFolder(),
-                                CZuriraZaruvBaseDlg::LocalFolder(), std::time(nullptr));
+            SaveTextFile(path, BuildReport(*m_pAirport, m_pictures ? *m_pictures : none, CZuriraZaruvBaseDlg::AppFolder(),
+                                           CZuriraZaruvBaseDlg::LocalFolder(), std::time(nullptr)));
         }
         SetPageAddress("file://" + path);
         m_pPrint = new QPushButton(QStringLiteral("Print"), this);

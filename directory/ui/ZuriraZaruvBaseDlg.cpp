@@ -10,13 +10,13 @@
 #include "HTMLBlockList.h"
 #include "HtmlDialog.h"
 #include "Path.h"
+#include "SaveTextFile.h"
 #include "ZuriraZaruvAirport.h"
 
 #include <QTimer>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 using DirectoryPages::CHTMLDialog;
 
@@ -133,13 +133,9 @@ void CZuriraZaruvBaseDlg::ShowHelpTopic(const std::string& name)
 {
     const char* block = g_pHTMLBlocks ? g_pHTMLBlocks->GetBlockText(name) : nullptr;
     const std::string path = LocalFolder() + "help.html";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << HelpTopicText(block ? block : "", AppFolder());
     // A help page that cannot be written is not shown.
-    if (file.good()) {
-        file.close();
+    if (SaveTextFile(path, HelpTopicText(block ? block : "", AppFolder())))
         ShowHtmlDialog(path, this);
-    }
 }
 
 void CZuriraZaruvBaseDlg::ShowHtmlDialog(const std::string& path, QWidget* parent)

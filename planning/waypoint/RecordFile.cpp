@@ -2,17 +2,14 @@
 
 #include "FileNumbers.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "Path.h"
 #include "Token.h"
 
-#include <cerrno>
 #include <cstdint>
-#include <cstdio>
-#include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
-#include <unistd.h>
 
 CRecordFile::CRecordFile(std::string kind, int minRecordSize, unsigned permissions)
     : m_kind(std::move(kind)), m_minRecordSize(minRecordSize), m_permissions(permissions)
@@ -55,25 +52,14 @@ void CRecordFile::Save(const std::string& path, int count, const std::function<v
     if (!m_damagedPath.empty() && m_damagedPath == target)
         SetAside(target);
 
-    const std::string temporary = target + ".tmp";
-    std::remove(temporary.c_str());   // a leftover of a crash; made again below with our permissions
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, m_permissions);
-    if (fd < 0)
-        throw CFileException(CFileException::CauseFromErrno(errno), temporary, errno);
-    ::close(fd);
-    try {
-        CFile file(temporary, CFile::modeWrite);
-        WriteFileInt32(file, 1);
-        WriteFileInt32(file, count);
-        for (int i = 0; i < count; ++i)
-            writeRecord(file, i);
-        file.Flush();
-        file.Close();
-        CFile::Rename(temporary, target);
-    } catch (const CFileException&) {
-        std::remove(temporary.c_str());
-        throw;
-    }
+    // Files for the owner alone stay so; the others keep the mode they have.
+    const unsigned ownerOnly = (m_permissions & 077) ? 0u : unsigned(CFile::modeOwnerOnly);
+    CAtomicFile file(target, CFile::modeWrite | CFile::modeDiskPath | ownerOnly);
+    WriteFileInt32(file, 1);
+    WriteFileInt32(file, count);
+    for (int i = 0; i < count; ++i)
+        writeRecord(file, i);
+    file.Commit();
 }
 
 void CRecordFile::SetAside(const std::string& path)

@@ -4,6 +4,8 @@
 #include "DataItemFixture.h"
 #include "FileCombiner.h"
 #include "ItemStatus.h"
+#include "KilledWriter.h"
+#include "PackageExtraction.h"
 #include "PendingInstall.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +98,47 @@ TEST_F(PendingInstall, HeldPackageUnpacksBesideTheDataSetNotInTheWorkingFolder)
     EXPECT_TRUE(Install());
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/inner/readme.txt"), "held");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "inner/readme.txt"));
+}
+
+TEST_F(PendingInstall, KilledExtractionLeavesNothingToInstallAndTheNextOneInstallsWholeFiles)
+{
+    const std::string installed = MakeDataFile(500, 2611, 3, "the airports a pilot flies with");
+    WriteWholeFile(root / "Data/US/Wx/data.dat", installed);
+    std::vector<SBinChunk> chunks;
+    std::string fresh;
+    for (int i = 0; i < 30; ++i) {
+        const std::string piece = i == 0 ? MakeDataFile(500, 2612, 4, "") : std::string(5000, static_cast<char>('a' + i));
+        chunks.push_back({i % 3, piece});
+        fresh += piece;
+    }
+    CBinPackageWriter writer(500);
+    writer.AddChunkEntry("data.dat", chunks);
+    writer.AddZlibEntry("data.idx", {MakeDataFile(500, 2612, 4, std::string(20000, 'i'))});
+    WriteWholeFile(root / "Download/US/Wx/data.bin", writer.GetBytes());
+    const SExtractJob job{FolderAt("Pending"), FolderAt("Download"), &item};
+
+    for (const std::uint64_t killAt : {std::uint64_t{1}, fresh.size() / 2, fresh.size() - 1}) {
+        SCOPED_TRACE("killed at byte " + std::to_string(killAt));
+        ASSERT_EQ(RunWriterKilledAt(killAt, [&] {
+                      CPackageExtraction::Extract(job);
+                      return true;
+                  }),
+                  EWriterEnd::kKilled);
+        // The next start finds nothing ready and installs nothing.
+        EXPECT_EQ(item.CheckPending(FolderAt("Pending"), ""), 0);
+        Install();
+        EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), installed);
+        EXPECT_TRUE(std::filesystem::exists(root / "Download/US/Wx/data.bin"));
+    }
+
+    // The package is still there: extracted whole, it is installed whole.
+    CPackageExtraction::Extract(job);
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+    EXPECT_EQ(item.CheckPending(FolderAt("Pending"), ""), 1);
+    EXPECT_TRUE(Install());
+    EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), fresh);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Pending"))
+        EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " left in the pending folder";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "FolderMove.h"
 
+#include "AtomicFile.h"
 #include "DirInfo.h"
 #include "Path.h"
 
@@ -68,8 +69,11 @@ bool CFolderMove::CopyTree(const CDirInfo& tree, const std::string& destination)
         fs::create_directories(folder, error);
         if (name.empty())
             continue;
-        copied = fs::copy_file(tree.GetItemDiskPath(i), folder + "/" + name, fs::copy_options::overwrite_existing,
-                               error) && copied;
+        try {
+            CAtomicFile::CopyWhole(tree.GetItemDiskPath(i), folder + "/" + name, CFile::modeDiskPath);
+        } catch (const CFileException&) {
+            copied = false;
+        }
         m_step();
     }
     return copied;

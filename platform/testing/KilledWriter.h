@@ -1,0 +1,51 @@
+#pragma once
+// Kills a writer half-way: the work runs in a child process whose files
+// cannot grow past a byte count. The write that would pass it ends the child
+// at once (SIGXFSZ, whose default action is to end the process like SIGKILL:
+// no handler, no destructor, no flush), as a power cut or a kill would at
+// that byte. The parent then looks at what the child left on the disk.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+enum class EWriterEnd { kKilled, kFinished, kFailed };
+
+// Runs work in a child whose file writes stop at limitBytes per file.
+// kFinished when work returned true, kFailed when it returned false or the
+// child ended any other way, kKilled when the limit ended it.
+inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::function<bool()>& work)
+{
+    const pid_t child = ::fork();
+    if (child < 0)
+        return EWriterEnd::kFailed;
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        const rlimit size{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+        ::signal(SIGXFSZ, SIG_DFL);
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        bool done = false;
+        try {
+            done = work();
+        } catch (...) {
+        }
+        // No destructors of the parent's objects run in the child.
+        ::_exit(done ? 0 : 1);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0) {
+        if (errno != EINTR)
+            return EWriterEnd::kFailed;
+    }
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+        return EWriterEnd::kKilled;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EWriterEnd::kFinished : EWriterEnd::kFailed;
+}
