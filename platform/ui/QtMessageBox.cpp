@@ -49,10 +49,30 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// A shown window that stays on top of the others, such as the start-up
+// splash; null when there is none.
+QWidget* ShownWindowOnTop()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+            return window;
+    }
+    return nullptr;
+}
+
 int ShowHere(const std::string& text, const std::string& caption, UINT type)
 {
+    // Before the main window is there (a damaged route named at start-up,
+    // the loader's messages) nothing is active, and a box without an owner
+    // opened under the splash, which stays on top: the program looked hung
+    // while it waited for an answer no one could see. The box belongs to
+    // the window on top then, and stays on top itself while one is shown.
+    QWidget* onTop = ShownWindowOnTop();
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    owner ? owner : onTop);
+    if (onTop)
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     for (const int id : MessageBoxButtons(type))
         box.addButton(StandardButtonOf(id));
     box.setDefaultButton(StandardButtonOf(MessageBoxDefaultButton(type)));

@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -93,6 +94,18 @@ int ThreadCount()
     for (std::string name; std::getline(names, name);)
         count += IsToolkitThread(name) ? 0 : 1;
     return count;
+}
+
+// The splash of a computer where the agreement has been read before.
+std::unique_ptr<IStartupWindow> MakeAgreedStart(const std::string& programFolder, const std::string& dataRoot)
+{
+    struct AgreedStart : CSettingsWizard {
+        using CSettingsWizard::CSettingsWizard;
+        bool ShowLicenseAgreement(bool) override { return true; }
+    };
+    auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
+    wizard->ShowSplash();
+    return wizard;
 }
 
 class StartUpTest : public ShellFixture {
@@ -303,16 +316,7 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
     std::filesystem::copy_file(folder / "data/US/Nav/vor.dat", folder / "data/Pending/US/Nav/vor.dat");
     CQzEngineApp app;
     app.SetMessageBox(std::make_unique<CFakeMessageBox>());
-    // The agreement has been read on this computer before.
-    app.SetStartupWindowFactory([](const std::string& programFolder, const std::string& dataRoot) {
-        struct AgreedStart : CSettingsWizard {
-            using CSettingsWizard::CSettingsWizard;
-            bool ShowLicenseAgreement(bool) override { return true; }
-        };
-        auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
-        wizard->ShowSplash();
-        return std::unique_ptr<IStartupWindow>(std::move(wizard));
-    });
+    app.SetStartupWindowFactory(&MakeAgreedStart);
     app.SetMainFrameFactory(&MakeMainFrame);
 
     bool asked = false;
@@ -337,6 +341,51 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
         EXPECT_TRUE(asked);
         EXPECT_TRUE(g_pSubscriptions->IsUpdateReady()) << "No leaves the data waiting";
         EXPECT_TRUE(std::filesystem::exists(folder / "data/Pending/US/Nav/vor.dat"));
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(checked);
+}
+
+// A damaged route file named at start: its message comes while the splash,
+// which stays on top, is still up and there is no main window. The box is
+// the splash's and stays on top too, so the pilot sees what the program
+// waits for; after OK the start goes on with a new route.
+TEST_F(StartUpTest, AMessageDuringTheStartIsShownAboveTheSplash)
+{
+    const std::filesystem::path route = folder / "Damaged.dts";
+    std::ofstream(route) << "<?xml version=\"1.0\"?>\n<Route><Waypoint><Type>1</Ty";
+    CQzEngineApp app;
+    app.SetCommandLine({route.string()});
+    app.SetStartupWindowFactory(&MakeAgreedStart);
+    app.SetMainFrameFactory(&MakeMainFrame);
+
+    std::string told;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        told = box->text().toStdString();
+        QWidget* splash = nullptr;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (dynamic_cast<CSettingsWizard*>(window) && window->isVisible())
+                splash = window;
+        ASSERT_NE(splash, nullptr) << "the splash is up while the route is read";
+        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the box is not under the splash";
+        EXPECT_EQ(box->parentWidget(), splash) << "the box belongs to the splash";
+        splash->grab().save(QString::fromStdString((folder / "splash-under-box.png").string()));
+        box->button(QMessageBox::Ok)->click();
+    });
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || !host->Frame().isVisible())
+            return;
+        checked = true;
+        EXPECT_EQ(told, CQzEngineDoc::kDamaged + route.string());
         host->Frame().RouteCommand(ID_APP_EXIT);
     });
     poll.start(50);
