@@ -350,10 +350,10 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
 }
 
 // A damaged route file named at start: its message comes while the splash,
-// which stays on top, is still up and there is no main window. The box is
-// the splash's and stays on top too, so the pilot sees what the program
-// waits for; after OK the start goes on with a new route.
-TEST_F(StartUpTest, AMessageDuringTheStartIsShownAboveTheSplash)
+// which stays on top, is still up and there is no main window. The splash
+// steps aside while the box is up, so the pilot sees what the program waits
+// for; after OK the start goes on with a new route.
+TEST_F(StartUpTest, AMessageDuringTheStartIsNotHiddenByTheSplash)
 {
     const std::filesystem::path route = folder / "Damaged.dts";
     std::ofstream(route) << "<?xml version=\"1.0\"?>\n<Route><Waypoint><Type>1</Ty";
@@ -367,15 +367,16 @@ TEST_F(StartUpTest, AMessageDuringTheStartIsShownAboveTheSplash)
         auto* box = qobject_cast<QMessageBox*>(modal);
         ASSERT_NE(box, nullptr) << modal->metaObject()->className();
         told = box->text().toStdString();
-        QWidget* splash = nullptr;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (dynamic_cast<CSettingsWizard*>(window) && window->isVisible())
-                splash = window;
-        ASSERT_NE(splash, nullptr) << "the splash is up while the route is read";
-        EXPECT_TRUE(splash->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        EXPECT_TRUE(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "the box is not under the splash";
-        EXPECT_EQ(box->parentWidget(), splash) << "the box belongs to the splash";
-        splash->grab().save(QString::fromStdString((folder / "splash-under-box.png").string()));
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        int splashes = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* splash = dynamic_cast<CSettingsWizard*>(window)) {
+                ++splashes;
+                EXPECT_FALSE(splash->isVisible()) << "the splash is aside while the box is up";
+                EXPECT_NE(box->parentWidget(), splash);
+            }
+        }
+        EXPECT_EQ(splashes, 1);
         box->button(QMessageBox::Ok)->click();
     });
     bool checked = false;
