@@ -47,6 +47,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -106,6 +107,27 @@ std::unique_ptr<IStartupWindow> MakeAgreedStart(const std::string& programFolder
     auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
     wizard->ShowSplash();
     return wizard;
+}
+
+// Runs the program until its main window is shown, checks it there and
+// exits; true when the check ran and the program ended well. Bounded: a
+// start or exit that hangs fails rather than stalling the run.
+bool RunToMainWindow(CQzEngineApp& app, const std::function<void(CMainFrameHost& host)>& check)
+{
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || !host->Frame().isVisible())
+            return;
+        checked = true;
+        check(*host);
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    const int exitCode = app.Run();
+    return checked && exitCode == 0;
 }
 
 class StartUpTest : public ShellFixture {
@@ -268,24 +290,13 @@ TEST_F(StartUpTest, TheFirstStartShowsTheSplashAndTheAgreementBeforeTheMainWindo
         agree->click();
         agreed = true;
     });
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        if (!host || checked || !host->Frame().isVisible())
-            return;
-        checked = true;
+    EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
         EXPECT_TRUE(agreed);
         ASSERT_NE(wizard, nullptr);
         EXPECT_FALSE(wizard->isVisible()) << "the splash goes once the main window is up";
         EXPECT_EQ(app.GetProfileString("License", "LastVersionRan", ""), g_szVersion);
         EXPECT_EQ(app.GetProfileInt("License", "ShowIt", 0), 1) << "Do not show this again was left unchecked";
-        host->Frame().RouteCommand(ID_APP_EXIT);
-    });
-    poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(checked);
+    }));
 }
 
 TEST_F(StartUpTest, QuitInTheAgreementEndsTheStartWithoutAMainWindow)
@@ -379,20 +390,9 @@ TEST_F(StartUpTest, AMessageDuringTheStartIsNotHiddenByTheSplash)
         EXPECT_EQ(splashes, 1);
         box->button(QMessageBox::Ok)->click();
     });
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        if (!host || checked || !host->Frame().isVisible())
-            return;
-        checked = true;
+    EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
         EXPECT_EQ(told, CQzEngineDoc::kDamaged + route.string());
-        host->Frame().RouteCommand(ID_APP_EXIT);
-    });
-    poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(checked);
+    }));
 }
 
 // A newer program on the configured server: the download is agreed to, and
