@@ -20,7 +20,7 @@ constexpr std::uint64_t kMinNewRecordBytes = 4 + kRawBytes + 5;
 constexpr std::uint64_t kPageBytes = 8;
 
 // The installed airport for a book's identifier; null when there is none.
-std::unique_ptr<CWaypoint> LookupAirport(const std::string& ident)
+std::unique_ptr<CWaypoint> FindInstalledAirport(const std::string& ident)
 {
     const CAirportList* airports = theAirportList.load();
     if (ident.empty() || !airports)
@@ -30,7 +30,7 @@ std::unique_ptr<CWaypoint> LookupAirport(const std::string& ident)
 
 } // namespace
 
-bool CAFDBook::Load(const std::string& folder, const std::string& name)
+bool CAFDBook::Load(const std::string& folder, const std::string& name, bool lookupAirports)
 {
     m_strFolder = folder;
     m_strName = name;
@@ -39,6 +39,9 @@ bool CAFDBook::Load(const std::string& folder, const std::string& name)
     for (const bool newForm : {true, false}) {
         try {
             ReadIndex(folder + name + (newForm ? ".HDR2" : ".HDR"), newForm);
+            m_bNamesFromAirportList = !newForm;
+            if (lookupAirports)
+                LookupAirports();
             return true;
         } catch (const CFileException&) {
             m_airports.clear();
@@ -78,20 +81,31 @@ CAFDBook::SAirport CAFDBook::ReadAirport(CChartFileReader& reader, bool newForm)
     char raw[kRawBytes];
     reader.ReadBytes(raw, sizeof raw);
     SAirport airport;
-    airport.ident = FixedFieldText(raw, kIdentBytes);
+    airport.bookIdent = FixedFieldText(raw, kIdentBytes);
+    airport.ident = airport.bookIdent;
     std::uint32_t offset = 0;
     for (int i = kRawBytes - 1; i >= kIdentBytes; --i)
         offset = offset << 8 | static_cast<unsigned char>(raw[i]);
     airport.pageOffset = static_cast<std::int32_t>(offset);
     if (newForm)
         airport.name = reader.ReadString();
-    if (const std::unique_ptr<CWaypoint> known = LookupAirport(airport.ident)) {
-        if (!known->GetIdent().empty())
-            airport.ident = known->GetIdent();
-        if (!newForm)
-            airport.name = known->GetName();
-    }
     return airport;
+}
+
+void CAFDBook::LookupAirports()
+{
+    for (SAirport& airport : m_airports)
+        LookupAirport(airport);
+}
+
+void CAFDBook::LookupAirport(SAirport& airport) const
+{
+    airport.ident = airport.bookIdent;
+    const std::unique_ptr<CWaypoint> known = FindInstalledAirport(airport.bookIdent);
+    if (known && !known->GetIdent().empty())
+        airport.ident = known->GetIdent();
+    if (m_bNamesFromAirportList)
+        airport.name = known ? known->GetName() : std::string();
 }
 
 int CAFDBook::PageAt(std::int32_t offset) const

@@ -17,12 +17,18 @@ public:
         std::string ident;
         std::string name;
         std::int32_t pageOffset = 0;
+        // The identifier as the book gives it (often the FAA code).
+        std::string bookIdent;
     };
 
     // Reads folder + name + ".HDR2" or, when that cannot be read in full,
-    // folder + name + ".HDR"; false when neither can. Identifiers the
-    // navigation data knows become their ICAO identifiers.
-    bool Load(const std::string& folder, const std::string& name);
+    // folder + name + ".HDR"; false when neither can. With lookupAirports,
+    // identifiers the installed airport list knows become their ICAO
+    // identifiers (and, from an old index, the airports' names).
+    bool Load(const std::string& folder, const std::string& name, bool lookupAirports = true);
+    // Looks every airport up again in the installed airport list, from the
+    // identifier the book gives: for books read before the list was there.
+    void LookupAirports();
 
     // The airport's page index: its airport index in a book without a page
     // list, else the page that starts at its offset; -1 when the book does
@@ -49,11 +55,14 @@ private:
     // Reads one index; throws CFileException when it cannot be read whole.
     void ReadIndex(const std::string& path, bool newForm);
     static SAirport ReadAirport(CChartFileReader& reader, bool newForm);
+    void LookupAirport(SAirport& airport) const;
     int PageAt(std::int32_t offset) const;
 
     std::string m_strName;
     std::string m_strFolder;
     std::vector<SAirport> m_airports;
     bool m_bHasPageList = false;
+    // An old index holds no names: they come from the airport list.
+    bool m_bNamesFromAirportList = false;
     std::vector<std::int32_t> m_pageOffsets;
 };

@@ -11,8 +11,11 @@
 
 class CAFDBookList {
 public:
-    // Loads the books below base + the directory's data folder.
-    void LoadBooks(const std::string& base);
+    // Loads the books below base + the directory's data folder; see
+    // CAFDBook::Load for lookupAirports.
+    void LoadBooks(const std::string& base, bool lookupAirports = true);
+    // Every book's airports looked up again in the installed airport list.
+    void LookupAirports();
 
     int GetSize() const { return static_cast<int>(m_books.size()); }
     const CAFDBook& GetBook(int index) const { return *m_books.at(static_cast<std::size_t>(index)); }

@@ -44,13 +44,14 @@ void CInstalledCharts::Load(const std::string& dataRoot, const CDataFileAccess* 
     // thread, where the airport list is sure to be installed.
     m_pPlates->LoadBooks(dataRoot, false);
     m_pDiagrams->LoadIndex(SetRoot(dataRoot, access, kDiagramsFileId) + "US\\");
-    m_pDirectory->LoadBooks(dataRoot);
+    m_pDirectory->LoadBooks(dataRoot, false);
     m_pRasterList->LoadCharts(SetRoot(dataRoot, access, kRasterChartsFileId));
 }
 
 void CInstalledCharts::Publish()
 {
     m_pPlates->LookupAirports();
+    m_pDirectory->LookupAirports();
     thePlates = m_pPlates.get();
     theAptDiagramList = m_pDiagrams.get();
     theAFDBookList = m_pDirectory.get();

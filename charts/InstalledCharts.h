@@ -27,7 +27,8 @@ public:
     // of its catalogue entry. A set that is missing or damaged stays empty.
     void Load(const std::string& dataRoot, const CDataFileAccess* access);
     // On the main thread, after the airport list is installed: the plates
-    // find their airports, and the sets become the run's.
+    // and the directory books find their airports, and the sets become the
+    // run's.
     void Publish();
 
     CPlates* GetPlates() const { return m_pPlates.get(); }

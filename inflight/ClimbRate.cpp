@@ -11,8 +11,13 @@ constexpr double kLevelBandFpm = 100;
 
 bool CClimbRate::AddFix(const CCoreTime& time, double altitudeFt, bool hasAltitude)
 {
-    if (!hasAltitude || time == m_lastTime)
+    if (!hasAltitude)
         return false;
+    if (time == m_lastTime) {
+        if (m_sameTime == SameTimeFix::KeepsAltitude)
+            m_lastAltitudeFt = altitudeFt;
+        return false;
+    }
     double rate = (altitudeFt - m_lastAltitudeFt) / (SecondsBetweenFixes(m_lastTime, time) / 60.0);
     if (rate > -kLevelBandFpm && rate < kLevelBandFpm)
         rate = 0;

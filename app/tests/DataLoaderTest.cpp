@@ -39,8 +39,10 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -78,10 +80,14 @@ protected:
     }
 
     // Runs the loader over the sample data set until it is done.
-    static bool LoadSampleData(CQzEngineApp& app, StatusRecorder& view)
+    // busyUntil: the main thread handles no message until the loader has
+    // finished that many data sets, as while the program makes its windows.
+    static bool LoadSampleData(CQzEngineApp& app, StatusRecorder& view, int busyUntil = 0)
     {
         app.SetNotifyReceiver(&view);
         app.StartDataLoader(kSampleRoot, kSampleRoot);
+        for (int waitedMs = 0; waitedMs < 30000 && app.GetLoaderFinishedCount().value_or(0) < busyUntil; waitedMs += 10)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const bool finished = QTest::qWaitFor(
             [&] { return std::count(view.codes.begin(), view.codes.end(), NOTIFY_LOADING_FINISHED) == 1; }, 30000);
         app.SetNotifyReceiver(nullptr);
@@ -331,6 +337,25 @@ TEST_F(DataLoaderTest, InstallsTheSampleChartsWithTheirAirports)
     DeleteGlobalObjects();
     EXPECT_EQ(thePlates.load(), nullptr);
     EXPECT_EQ(theRasterList.load(), nullptr);
+}
+
+// The program makes its windows while the loader reads: the chart sets are
+// read before the main thread has installed the airport list. The sample
+// directory book lists its airports by FAA code ("SEA"), and the cockpit
+// asks for them by the airport list's identifiers all the same.
+TEST_F(DataLoaderTest, TheDirectoryBooksFindTheirAirportsWhenReadBeforeTheAirportList)
+{
+    constexpr int kChartsFinished = 16;
+    CQzEngineApp app;
+    StatusRecorder view;
+    ASSERT_TRUE(LoadSampleData(app, view, kChartsFinished));
+    const CAFDBookList* books = theAFDBookList.load();
+    ASSERT_NE(books, nullptr);
+    for (const char* ident : {"KSEA", "KPAE"}) {
+        const int book = books->FindBookForAirport(ident);
+        ASSERT_EQ(book, 0) << ident;
+        EXPECT_GE(books->FindAirportInBook(book, ident), 0) << ident;
+    }
 }
 
 TEST(DataLoaderSlots, TakeHandsEachObjectOverOnce)

@@ -23,5 +23,5 @@ private:
     std::unique_ptr<CInstrumentAltitudeTape> m_altitudeTape;
     std::unique_ptr<CInstrumentVerticalTape> m_verticalTape;
     double m_altitudeFt = 0;
-    CClimbRate m_climb{1};
+    CClimbRate m_climb{1, CClimbRate::SameTimeFix::KeepsAltitude};
 };

@@ -5,7 +5,11 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -49,10 +53,49 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// While a box is up, the shown windows that stay on top of the others (the
+// start-up splash) step aside, and come back when it closes. Before the main
+// window is there (a damaged route named at start-up, the loader's
+// messages) a box opened under the splash and the program looked hung while
+// it waited for an answer no one could see; raised over it by the window
+// manager, the box stayed unpainted.
+class CWindowsOnTopAside {
+public:
+    CWindowsOnTopAside()
+    {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+                window->hide();
+                m_hidden.emplace_back(window);
+            }
+        }
+    }
+    ~CWindowsOnTopAside()
+    {
+        for (const QPointer<QWidget>& window : m_hidden) {
+            if (window)
+                window->show();
+        }
+    }
+    CWindowsOnTopAside(const CWindowsOnTopAside&) = delete;
+    CWindowsOnTopAside& operator=(const CWindowsOnTopAside&) = delete;
+
+    bool IsAside(const QWidget* window) const
+    {
+        return std::any_of(m_hidden.begin(), m_hidden.end(),
+                           [window](const QPointer<QWidget>& hidden) { return hidden == window; });
+    }
+
+private:
+    std::vector<QPointer<QWidget>> m_hidden;
+};
+
 int ShowHere(const std::string& text, const std::string& caption, UINT type)
 {
+    const CWindowsOnTopAside aside;
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,
-                    QApplication::activeWindow());
+                    aside.IsAside(owner) ? nullptr : owner);
     for (const int id : MessageBoxButtons(type))
         box.addButton(StandardButtonOf(id));
     box.setDefaultButton(StandardButtonOf(MessageBoxDefaultButton(type)));

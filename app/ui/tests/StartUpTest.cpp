@@ -33,6 +33,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -46,6 +47,7 @@
 #include <cstdlib>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <thread>
@@ -93,6 +95,39 @@ int ThreadCount()
     for (std::string name; std::getline(names, name);)
         count += IsToolkitThread(name) ? 0 : 1;
     return count;
+}
+
+// The splash of a computer where the agreement has been read before.
+std::unique_ptr<IStartupWindow> MakeAgreedStart(const std::string& programFolder, const std::string& dataRoot)
+{
+    struct AgreedStart : CSettingsWizard {
+        using CSettingsWizard::CSettingsWizard;
+        bool ShowLicenseAgreement(bool) override { return true; }
+    };
+    auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
+    wizard->ShowSplash();
+    return wizard;
+}
+
+// Runs the program until its main window is shown, checks it there and
+// exits; true when the check ran and the program ended well. Bounded: a
+// start or exit that hangs fails rather than stalling the run.
+bool RunToMainWindow(CQzEngineApp& app, const std::function<void(CMainFrameHost& host)>& check)
+{
+    bool checked = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || !host->Frame().isVisible())
+            return;
+        checked = true;
+        check(*host);
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    const int exitCode = app.Run();
+    return checked && exitCode == 0;
 }
 
 class StartUpTest : public ShellFixture {
@@ -255,24 +290,13 @@ TEST_F(StartUpTest, TheFirstStartShowsTheSplashAndTheAgreementBeforeTheMainWindo
         agree->click();
         agreed = true;
     });
-    bool checked = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
-        if (!host || checked || !host->Frame().isVisible())
-            return;
-        checked = true;
+    EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
         EXPECT_TRUE(agreed);
         ASSERT_NE(wizard, nullptr);
         EXPECT_FALSE(wizard->isVisible()) << "the splash goes once the main window is up";
         EXPECT_EQ(app.GetProfileString("License", "LastVersionRan", ""), g_szVersion);
         EXPECT_EQ(app.GetProfileInt("License", "ShowIt", 0), 1) << "Do not show this again was left unchecked";
-        host->Frame().RouteCommand(ID_APP_EXIT);
-    });
-    poll.start(50);
-    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_TRUE(checked);
+    }));
 }
 
 TEST_F(StartUpTest, QuitInTheAgreementEndsTheStartWithoutAMainWindow)
@@ -303,16 +327,7 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
     std::filesystem::copy_file(folder / "data/US/Nav/vor.dat", folder / "data/Pending/US/Nav/vor.dat");
     CQzEngineApp app;
     app.SetMessageBox(std::make_unique<CFakeMessageBox>());
-    // The agreement has been read on this computer before.
-    app.SetStartupWindowFactory([](const std::string& programFolder, const std::string& dataRoot) {
-        struct AgreedStart : CSettingsWizard {
-            using CSettingsWizard::CSettingsWizard;
-            bool ShowLicenseAgreement(bool) override { return true; }
-        };
-        auto wizard = std::make_unique<AgreedStart>(programFolder, dataRoot);
-        wizard->ShowSplash();
-        return std::unique_ptr<IStartupWindow>(std::move(wizard));
-    });
+    app.SetStartupWindowFactory(&MakeAgreedStart);
     app.SetMainFrameFactory(&MakeMainFrame);
 
     bool asked = false;
@@ -343,6 +358,41 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
     QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(checked);
+}
+
+// A damaged route file named at start: its message comes while the splash,
+// which stays on top, is still up and there is no main window. The splash
+// steps aside while the box is up, so the pilot sees what the program waits
+// for; after OK the start goes on with a new route.
+TEST_F(StartUpTest, AMessageDuringTheStartIsNotHiddenByTheSplash)
+{
+    const std::filesystem::path route = folder / "Damaged.dts";
+    std::ofstream(route) << "<?xml version=\"1.0\"?>\n<Route><Waypoint><Type>1</Ty";
+    CQzEngineApp app;
+    app.SetCommandLine({route.string()});
+    app.SetStartupWindowFactory(&MakeAgreedStart);
+    app.SetMainFrameFactory(&MakeMainFrame);
+
+    std::string told;
+    AnswerNextModal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr) << modal->metaObject()->className();
+        told = box->text().toStdString();
+        EXPECT_EQ(app.GetMainFrame(), nullptr);
+        int splashes = 0;
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (auto* splash = dynamic_cast<CSettingsWizard*>(window)) {
+                ++splashes;
+                EXPECT_FALSE(splash->isVisible()) << "the splash is aside while the box is up";
+                EXPECT_NE(box->parentWidget(), splash);
+            }
+        }
+        EXPECT_EQ(splashes, 1);
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
+        EXPECT_EQ(told, CQzEngineDoc::kDamaged + route.string());
+    }));
 }
 
 // A newer program on the configured server: the download is agreed to, and

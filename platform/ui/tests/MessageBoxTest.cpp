@@ -101,4 +101,31 @@ TEST(MessageBox, QtBoxAskedByAWorkerIsShownByTheMainThread)
     EXPECT_EQ(answer, IDYES);
 }
 
+// A window that stays on top of the others (the start-up splash) steps
+// aside while a box is up, so that the box is never under it nor owned by
+// it, and comes back after; other windows stay as they are.
+TEST(MessageBox, AWindowOnTopStepsAsideWhileABoxIsUp)
+{
+    QWidget onTop(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QWidget plain;
+    onTop.show();
+    plain.show();
+    QApplication::setActiveWindow(&onTop);
+    bool onTopShown = true;
+    bool plainShown = false;
+    QWidget* owner = &onTop;
+    AnswerNextModal([&](QWidget* modal) {
+        onTopShown = onTop.isVisible();
+        plainShown = plain.isVisible();
+        owner = modal->parentWidget();
+        if (QMessageBox* box = AsBox(modal))
+            box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(CQtMessageBox().Show("The flight plan is damaged and was not opened", "Quazel", MB_OK | MB_ICONERROR), IDOK);
+    EXPECT_FALSE(onTopShown);
+    EXPECT_NE(owner, &onTop);
+    EXPECT_TRUE(plainShown);
+    EXPECT_TRUE(onTop.isVisible()) << "back once the box is answered";
+}
+
 } // namespace
