@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 class CAircraft;
 class CChartPoint;
@@ -135,10 +136,11 @@ public:
     // Typed route text, flight-plan texts and procedures.
     // Replaces the points by those a route typed as on a flight plan names
     // (identifiers, airways between them, "*G", "*V[-ft]", "*J[-ft]" for a
-    // route builder's stretch); tokens that name nothing add nothing. Does
-    // nothing while the airway list is not loaded. The user waypoints are
-    // borrowed and may be null.
-    void SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints);
+    // route builder's stretch); tokens that name nothing add nothing and are
+    // answered, in the order typed (upper case), so that the pilot can be
+    // told. Does nothing while the airway list is not loaded. The user
+    // waypoints are borrowed and may be null.
+    std::vector<std::string> SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints);
     // A new point for an identifier, the navaid or fix nearest `near` when
     // several share it; null for none or for fewer than three characters.
     static CWaypoint* FindPointByName(const std::string& token, const CChartPoint* near,
