@@ -78,9 +78,12 @@ void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)
     pdf.AddPage(CPDF::kPortrait);
     pdf.AddFooter(GetReportPilotName(pilot));
     AddHeader(pdf);
-    // Every page of a leg that cannot be flown says so under its title.
+    // Every page of a leg that cannot be flown says so under its title; one
+    // that stays below its planned altitude says how high it gets.
     if (!m_strNotFlyable.empty())
         pdf.AddText("Not flyable: " + m_strNotFlyable + ".", 10, 306, 748, CPDF::kAlignCenter);
+    else if (!m_strCruiseNotReached.empty())
+        pdf.AddText(m_strCruiseNotReached + ".", 10, 306, 748, CPDF::kAlignCenter);
     m_nRow = 0;
 }
 
@@ -94,6 +97,7 @@ void CPDFFlightLog::AddHeader(CPDF& pdf)
 void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteList& leg)
 {
     m_strNotFlyable = leg.GetNotFlyableReason();
+    m_strCruiseNotReached = leg.GetCruiseNotReached();
     m_bOnBoardKnown = true;
     StartPage(pdf, pilot);
     m_dRemainingDistance = leg.GetTotalDistance();

@@ -75,5 +75,6 @@ private:
     // Why the leg cannot be flown; empty when it can. Its time and fuel
     // then print as "--" from where they stop being true.
     std::string m_strNotFlyable;
+    std::string m_strCruiseNotReached;
     bool m_bOnBoardKnown = true;
 };

@@ -209,6 +209,17 @@ TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
     };
     for (const Expect& e : expected)
         EXPECT_TRUE(Contains(content, e.part)) << e.what << ": " << e.part;
+
+    // Calm at 22000 ft: flown, but only up to 9000 ft, which the page says.
+    leg->SetAltitude(22000, false);
+    leg->ComputeNavLog(&aircraft, nullptr, true);
+    CPDF calm(PathOf("calm.pdf"));
+    CPDFFlightLog().AddFlightLog(calm, pilot, *leg);
+    const std::string calmContent = FirstPageContent(calm);
+    EXPECT_TRUE(Contains(calmContent, TextAt("The aircraft cannot climb and descend between these points at its rates "
+                                             "above 9000 ft.",
+                                             10, 306, 748, C)));
+    EXPECT_FALSE(Contains(calmContent, "(--)")) << "every figure is there";
 }
 
 TEST_F(FlightLogTest, VorRowsShowTheFrequencyOfTheVorAtThatPosition)
