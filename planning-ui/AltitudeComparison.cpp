@@ -15,6 +15,7 @@ constexpr int kDefaultCeilingFt = 24000;
 struct STotals {
     double seconds = 0;
     double fuel = 0;
+    std::string notFlyable;   // the first reason met; no figures then
 };
 
 std::string HoursMinutes(double seconds)
@@ -76,16 +77,28 @@ std::vector<SAltitudeRow> CompareAltitudes(const CEntireRouteList& trip, int leg
             copy.SetAltitude(altitude, false);
             for (auto [source, totals] : {std::pair{winds, &withWinds}, {nullptr, &calm}}) {
                 copy.ComputeNavLog(trip.GetAircraft(), source, true);
+                // An altitude the profile cannot reach would show the
+                // figures of a lower flight.
+                const std::string& reason =
+                    copy.IsFlyable() ? copy.GetCruiseNotReached() : copy.GetNotFlyableReason();
+                if (totals->notFlyable.empty())
+                    totals->notFlyable = reason;
                 totals->seconds += copy.GetTotalTime();
                 totals->fuel += copy.GetFuelUsed(false);
             }
         }
         SAltitudeRow row;
         row.altitudeFt = altitude;
-        row.windTime = HoursMinutes(withWinds.seconds);
-        row.windFuel = Fuel(withWinds.fuel);
-        row.calmTime = HoursMinutes(calm.seconds);
-        row.calmFuel = Fuel(calm.fuel);
+        row.windNotFlyable = withWinds.notFlyable;
+        row.calmNotFlyable = calm.notFlyable;
+        if (row.windNotFlyable.empty()) {
+            row.windTime = HoursMinutes(withWinds.seconds);
+            row.windFuel = Fuel(withWinds.fuel);
+        }
+        if (row.calmNotFlyable.empty()) {
+            row.calmTime = HoursMinutes(calm.seconds);
+            row.calmFuel = Fuel(calm.fuel);
+        }
         row.current = legChoice > 0 && altitude == legs.front()->GetAltitude();
         rows.push_back(row);
     }

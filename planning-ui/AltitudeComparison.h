@@ -10,12 +10,17 @@
 class CEntireRouteList;
 class IWindsAloftSource;
 
+// A half of a row (with winds, without) that cannot be flown, or whose
+// profile cannot reach the altitude, has no time or fuel text, only the
+// reason, the same the leg's own log gives at that altitude.
 struct SAltitudeRow {
     int altitudeFt = 0;
     std::string windTime;   // "hhmm"
     std::string windFuel;   // "%.1f"
     std::string calmTime;
     std::string calmFuel;
+    std::string windNotFlyable;
+    std::string calmNotFlyable;
     bool current = false;   // the leg flies at this altitude now
 };
 

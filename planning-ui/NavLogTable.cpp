@@ -26,7 +26,8 @@ std::string DashWhenEmpty(const std::string& text)
 
 // What a segment shows: its start's airway, MEA, heading and ground speed,
 // and the distance, time and fuel summed over the climb and descent points
-// on it.
+// on it. A part the aircraft cannot fly leaves the segment no time or fuel
+// figure: counting that part as free would understate both.
 struct SSegment {
     int row = 0;
     std::string airway;
@@ -36,9 +37,11 @@ struct SSegment {
     double distance = 0;
     double seconds = 0;
     double fuel = 0;
+    bool flyable = true;
 
-    void Start(const CWaypoint& point, int startRow)
+    void Start(const CWaypoint& point, int startRow, bool partFlyable)
     {
+        flyable = partFlyable;
         row = startRow;
         airway = point.GetTrimmedAirwayName();
         mea = point.GetAirwayMEA();
@@ -48,8 +51,9 @@ struct SSegment {
         seconds = point.GetSegmentTime();
         fuel = point.GetFuelUsed();
     }
-    void Add(const CWaypoint& point)
+    void Add(const CWaypoint& point, bool partFlyable)
     {
+        flyable = flyable && partFlyable;
         distance += point.GetSegmentDistance();
         seconds += point.GetSegmentTime();
         fuel += point.GetFuelUsed();
@@ -61,8 +65,8 @@ struct SSegment {
                 Format("%.0f", groundSpeed),
                 Format("%.0f%s", heading, kDegree),
                 Format("%.1f", distance),
-                CNavLogTable::FormatTime(seconds),
-                Format("%.1f", fuel)};
+                flyable ? CNavLogTable::FormatTime(seconds) : CNavLogTable::kNoFigure,
+                flyable ? Format("%.1f", fuel) : CNavLogTable::kNoFigure};
     }
 };
 
@@ -103,6 +107,10 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
     for (size_t legIndex = 0; legIndex < legs.size(); ++legIndex) {
         const CRouteList& leg = *legs[legIndex];
         const int count = routePoints[legIndex];
+        if (!leg.IsFlyable())
+            m_notices.push_back(leg.GetTitle() + " cannot be flown: " + leg.GetNotFlyableReason() + ".");
+        else if (!leg.GetCruiseNotReached().empty())
+            m_notices.push_back(leg.GetTitle() + ": " + leg.GetCruiseNotReached() + ".");
         int segmentRow = pointRow;
         int routeIndex = 0;
         SSegment segment;
@@ -110,7 +118,7 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
             const CWaypoint& point = *leg.GetPointAt(i);
             if (!point.IsRoutePoint()) {
                 // Folds into the segment it lies on, whichever row that took.
-                segment.Add(point);
+                segment.Add(point, leg.IsSegmentFlyable(i));
                 if (routeIndex > 0)
                     SetCells(segment.row, kFirstSegmentColumn, segment.Cells());
                 continue;
@@ -124,7 +132,9 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
                         : Format("%.0f%s @ %.0f", point.GetWindDirection(), kDegree, point.GetWindSpeed()));
             SetCell(pointRow, 3, Format("%d%s", point.GetMagVar(), kDegree));
             SetCell(pointRow, kCrossingColumn, first ? "-" : Format("%.0f", point.GetPlannedAltitude()));
-            SetCell(pointRow, 5, first ? "-" : point.GetEtaText());
+            // A point the log could give no time over (one past a segment
+            // that cannot be flown) has no estimate to show.
+            SetCell(pointRow, 5, first ? "-" : point.GetEtaText().empty() ? kNoFigure : point.GetEtaText());
             if (first || routeIndex == count - 1) {
                 ++pointRow;
             } else {
@@ -132,7 +142,7 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
                 pointRow += 2;
             }
             if (routeIndex < count - 1) {
-                segment.Start(point, segmentRow);
+                segment.Start(point, segmentRow, leg.IsSegmentFlyable(i));
                 SetCells(segment.row, kFirstSegmentColumn, segment.Cells());
                 Span(segmentRow, segmentRow + 1, kFirstSegmentColumn, kColumns - 1);
                 segmentRow += routeIndex < count - 2 ? 2 : 1;

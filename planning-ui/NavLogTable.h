@@ -4,6 +4,8 @@
 // the segments' rows (each segment spans the two rows between its points).
 // Climb and descent points take no row: they fold into the segment they lie
 // on, which keeps the heading, ground speed, airway and MEA of its start.
+// Where the aircraft cannot fly, time, fuel and the estimated times after it
+// read kNoFigure and a notice says why.
 
 #include <string>
 #include <vector>
@@ -24,12 +26,17 @@ public:
     // Columns 0 to 5 describe a point, 6 to 12 the segment that starts there.
     static constexpr int kFirstSegmentColumn = 6;
     static constexpr int kCrossingColumn = 4;
+    // What a time, fuel or estimated time reads when the log has none.
+    static constexpr const char* kNoFigure = "--";
 
     explicit CNavLogTable(const CEntireRouteList& trip);
 
     int GetRowCount() const { return static_cast<int>(m_cells.size()); }
     const std::string& GetCell(int row, int column) const { return m_cells[row][column]; }
     const std::vector<SNavLogSpan>& GetSpans() const { return m_spans; }
+    // One line for each leg that cannot be flown, saying why, or whose
+    // profile stays below its planned altitude.
+    const std::vector<std::string>& GetNotices() const { return m_notices; }
 
     static const char* const kHeaders[kColumns];
     // Rows of the table for a trip whose legs have these route-point counts.
@@ -47,4 +54,5 @@ private:
 
     std::vector<std::vector<std::string>> m_cells;
     std::vector<SNavLogSpan> m_spans;
+    std::vector<std::string> m_notices;
 };

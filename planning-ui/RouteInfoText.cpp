@@ -18,6 +18,12 @@ std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip)
     std::snprintf(distanceText, sizeof distanceText, "Distance: %.1f", distance);
     std::snprintf(fuelText, sizeof fuelText, "Fuel Used: %.1f", fuel);
     // Four digits, hours then minutes; 100 hours or more leave the line empty.
-    const std::string eteText = ete.size() == 4 ? "   ETE: " + ete.substr(0, 2) + ":" + ete.substr(2) : "";
+    std::string eteText = ete.size() == 4 ? "   ETE: " + ete.substr(0, 2) + ":" + ete.substr(2) : "";
+    // A leg the aircraft cannot fly has no true time or fuel: a sum would
+    // count the stretch it cannot fly as free.
+    if (leg && !leg->IsFlyable()) {
+        std::snprintf(fuelText, sizeof fuelText, "Fuel Used: --");
+        eteText = "   ETE: --:--";
+    }
     return {"Time to First Stop", distanceText, fuelText, eteText};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The four lines of the "Route Information" window: the trip up to its first
 // stop, that is its first leg. Read from the trip without changing it: a trip
-// without legs reads as an empty leg flown by the trip's aircraft.
+// without legs reads as an empty leg flown by the trip's aircraft. A first
+// leg that cannot be flown shows no fuel or time figure.
 
 #include <array>
 #include <string>

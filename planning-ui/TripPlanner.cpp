@@ -1,6 +1,7 @@
 #include "TripPlanner.h"
 
 #include "EntireRouteList.h"
+#include "RegistryProfile.h"
 #include "RouteList.h"
 #include "Waypoint.h"
 #include "WaypointCopy.h"
@@ -27,12 +28,37 @@ bool CTripPlanner::PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, c
     return true;
 }
 
-void CTripPlanner::PlanFromText(CEntireRouteList& trip, const std::string& text, const CUserWaypointList* userPoints)
+std::vector<std::string> CTripPlanner::PlanFromText(CEntireRouteList& trip, const std::string& text,
+                                                     const CUserWaypointList* userPoints)
 {
+    // Read into a leg of its own, whose profile keeps nothing, so that a
+    // refused text changes neither the trip nor the altitude kept for the
+    // next leg.
+    CRegistryProfile keepsNothing{std::string()};
+    CRouteList typed(keepsNothing, nullptr);
+    std::vector<std::string> unused = typed.SetFromRouteString(text, userPoints);
+    if (!unused.empty())
+        return unused;
+
     const int altitudeFt = trip.GetLegAt(0)->GetAltitude();
     trip.Clear();
     CRouteList* leg = trip.GetLegAt(0);
-    leg->SetFromRouteString(text, userPoints);
+    for (int i = 0; i < typed.GetSize(); ++i)
+        leg->Add(typed.GetAt(i));
+    typed.RemoveAll();
     leg->SetAltitude(altitudeFt, true);
     trip.SetWinds(nullptr);
+    return {};
+}
+
+std::string CTripPlanner::DescribeUnusedWords(const std::vector<std::string>& words)
+{
+    std::string list;
+    for (const std::string& word : words)
+        list += (list.empty() ? "" : ", ") + word;
+    return (words.size() == 1 ? "This word of the route names no airport, navaid, fix, user waypoint or airway "
+                                "that could be used: "
+                              : "These words of the route name no airport, navaid, fix, user waypoint or airway "
+                                "that could be used: ") +
+           list + ".\n\nThe route was not changed. Correct the text, or remove those words.";
 }

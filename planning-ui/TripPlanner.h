@@ -3,6 +3,7 @@
 // to a destination by a router, or from a route typed as text.
 
 #include <string>
+#include <vector>
 
 class CEntireRouteList;
 class CUserWaypointList;
@@ -21,6 +22,13 @@ public:
     static bool PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, const CWaypoint* destination,
                         int routeType);
     // The trip becomes the one leg the text describes, at the cruise altitude
-    // of its old first leg, its navigation log computed without winds.
-    static void PlanFromText(CEntireRouteList& trip, const std::string& text, const CUserWaypointList* userPoints);
+    // of its old first leg, its navigation log computed without winds. A leg
+    // made from part of what was typed is no plan of the pilot's: when a word
+    // names nothing the route can use, the trip is left as it was and those
+    // words are answered (in upper case, in the order typed); an empty answer
+    // means the trip was replaced.
+    static std::vector<std::string> PlanFromText(CEntireRouteList& trip, const std::string& text,
+                                                 const CUserWaypointList* userPoints);
+    // What the pilot is told about words of a typed route that were not used.
+    static std::string DescribeUnusedWords(const std::vector<std::string>& words);
 };

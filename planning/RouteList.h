@@ -11,6 +11,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 class CAircraft;
 class CChartPoint;
@@ -99,10 +100,21 @@ public:
     // ground speed, 0 or below, with no time and no fuel, and the points
     // after it have no estimated time), or when the last profile could not
     // fit its climb and descent into the leg (every point then keeps its
-    // planned altitude).
+    // planned altitude, and no point after the first has an estimated time).
     bool IsFlyable() const { return GetNotFlyableReason().empty(); }
     // Why the leg cannot be flown; empty when it can.
     const std::string& GetNotFlyableReason() const;
+    // False when the last log could give the segment that starts at this
+    // array index no true time or fuel: one into a headwind at least as
+    // strong as the airspeed, or any segment of a leg whose profile did not
+    // fit (its figures would be those of a flight at the planned altitude
+    // from the ground up). Such a segment's time and fuel, the leg's totals
+    // and the estimated times after it are no figures to show.
+    bool IsSegmentFlyable(int arrayIndex) const;
+    // Empty when the last profile reached the planned cruise altitude; else
+    // says that the climb and descent do not fit below it and how high the
+    // leg gets. The log then holds the figures of that lower flight.
+    const std::string& GetCruiseNotReached() const { return m_strCruiseNotReached; }
     // Where "now" comes from for the estimated times: the system clock
     // unless a test hands in its own.
     void SetClock(ClockSource clock) { m_clock = std::move(clock); }
@@ -135,10 +147,11 @@ public:
     // Typed route text, flight-plan texts and procedures.
     // Replaces the points by those a route typed as on a flight plan names
     // (identifiers, airways between them, "*G", "*V[-ft]", "*J[-ft]" for a
-    // route builder's stretch); tokens that name nothing add nothing. Does
-    // nothing while the airway list is not loaded. The user waypoints are
-    // borrowed and may be null.
-    void SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints);
+    // route builder's stretch); tokens that name nothing add nothing and are
+    // answered, in the order typed (upper case), so that the pilot can be
+    // told. Does nothing while the airway list is not loaded. The user
+    // waypoints are borrowed and may be null.
+    std::vector<std::string> SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints);
     // A new point for an identifier, the navaid or fix nearest `near` when
     // several share it; null for none or for fewer than three characters.
     static CWaypoint* FindPointByName(const std::string& token, const CChartPoint* near,
@@ -209,6 +222,8 @@ private:
     int SavedAltitude() const;
     // The estimated time over every point from the departure time on.
     void ComputeEtas();
+    // What GetCruiseNotReached says after a profile that fitted.
+    std::string DescribeCruiseNotReached() const;
 
     CRegistryProfile& m_profile;
     CAircraft* m_pAircraft = nullptr;
@@ -227,4 +242,5 @@ private:
     ClockSource m_clock = SystemClockNow;
     std::string m_strProfileProblem;
     std::string m_strSegmentProblem;
+    std::string m_strCruiseNotReached;
 };

@@ -9,6 +9,7 @@
 #include "Waypoint.h"
 #include "WindsAloftSource.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -65,6 +66,7 @@ void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSourc
     if (withProfile) {
         CRouteLegList profile(*this, *aircraft);
         m_strProfileProblem = profile.ComputeProfile() ? "" : kProfileNotFlyable;
+        m_strCruiseNotReached = m_strProfileProblem.empty() ? DescribeCruiseNotReached() : "";
         m_nCurrentAltitude = m_nAltitude;
     }
     // The first pass fixes the segment altitudes at which the winds are
@@ -79,6 +81,34 @@ void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSourc
 const std::string& CRouteList::GetNotFlyableReason() const
 {
     return m_strProfileProblem.empty() ? m_strSegmentProblem : m_strProfileProblem;
+}
+
+std::string CRouteList::DescribeCruiseNotReached() const
+{
+    // Each stretch cruises at the planned altitude of the point it leads to.
+    double plannedFt = -1e9;
+    for (int i = 1; i < GetSize(); ++i) {
+        if (GetPointAt(i)->IsRoutePoint())
+            plannedFt = std::max(plannedFt, GetPointAt(i)->GetPlannedAltitude());
+    }
+    double reachedFt = -1e9;
+    for (int i = 0; i < GetSize(); ++i)
+        reachedFt = std::max(reachedFt, GetPointAt(i)->GetActualAltitude());
+    if (GetSize() < 2 || reachedFt >= plannedFt - 0.5)
+        return {};
+    // Said the same for every altitude above the reach, so that a list of
+    // altitudes gives it once.
+    char text[160];
+    std::snprintf(text, sizeof text,
+                  "The aircraft cannot climb and descend between these points at its rates above %.0f ft", reachedFt);
+    return text;
+}
+
+bool CRouteList::IsSegmentFlyable(int arrayIndex) const
+{
+    if (!m_strProfileProblem.empty())
+        return false;
+    return m_strSegmentProblem.empty() || GetPointAt(arrayIndex)->GetGroundSpeed() > 0;
 }
 
 void CRouteList::ComputeSegments(const CAircraft& aircraft)
@@ -140,7 +170,7 @@ void CRouteList::ComputeEtas()
     bool reached = true;
     for (int i = 0; i + 1 < GetSize(); ++i) {
         const CWaypoint* from = GetPointAt(i);
-        reached = reached && from->GetGroundSpeed() > 0;
+        reached = reached && IsSegmentFlyable(i);
         if (!reached) {
             GetPointAt(i + 1)->SetEta("");
             continue;

@@ -86,6 +86,38 @@ int NearestSegmentStart(const CAirwayList& airways, const CAirwayList::Numbers& 
     return nearest;
 }
 
+// Where the airway first meets the next one: the end of one of its segments
+// that is also the end of one of the other's. False when they never meet.
+bool FindJunction(const CAirwayList& airways, const std::string& airway, const std::string& nextAirway,
+                  CChartPoint& junction)
+{
+    const CAirwayList::Numbers first = airways.FindSegmentsOfAirway(airway);
+    const CAirwayList::Numbers second = airways.FindSegmentsOfAirway(nextAirway);
+    for (DWORD a : first) {
+        const CChartPoint end = SegmentEnd(airways, a);
+        for (DWORD b : second) {
+            if (SamePosition(end, SegmentEnd(airways, b))) {
+                junction = end;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// True when the airway's segment nearest the target starts where the one
+// nearest the point starts: the point already stands on the airway's last
+// stretch to the target, so following it adds no point in between.
+bool LeadsStraightTo(const CAirwayList& airways, const std::string& airway, const CChartPoint& from,
+                     const CChartPoint& to)
+{
+    const CAirwayList::Numbers segments = airways.FindSegmentsOfAirway(airway);
+    const int nearFrom = NearestSegmentStart(airways, segments, from);
+    const int nearTo = NearestSegmentStart(airways, segments, to);
+    return nearFrom >= 0 && nearTo >= 0 &&
+           SamePosition(SegmentStart(airways, segments[nearFrom]), SegmentStart(airways, segments[nearTo]));
+}
+
 // The VOR, else the fix, at an airway point; null when neither is there.
 CWaypoint* NavaidAt(const CChartPoint& point)
 {
@@ -243,24 +275,17 @@ CCoreList* CRouteList::ExpandAirwayJunction(const std::string& airway, const CWa
                                             const std::string& nextAirway)
 {
     const CAirwayList* airways = theAirwayList.load();
-    if (!airways)
+    CChartPoint junction;
+    if (!airways || !FindJunction(*airways, airway, nextAirway, junction))
         return nullptr;
-    const CAirwayList::Numbers first = airways->FindSegmentsOfAirway(airway);
-    const CAirwayList::Numbers second = airways->FindSegmentsOfAirway(nextAirway);
-    for (DWORD a : first) {
-        const CChartPoint end = SegmentEnd(*airways, a);
-        for (DWORD b : second) {
-            if (SamePosition(end, SegmentEnd(*airways, b)))
-                return ExpandAirway(airway, from, end);
-        }
-    }
-    return nullptr;
+    return ExpandAirway(airway, from, junction);
 }
 
-void CRouteList::SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints)
+std::vector<std::string> CRouteList::SetFromRouteString(const std::string& text, const CUserWaypointList* userPoints)
 {
-    if (!theAirwayList.load())
-        return;
+    const CAirwayList* airways = theAirwayList.load();
+    if (!airways)
+        return {};
     std::string upper = text;
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -277,23 +302,42 @@ void CRouteList::SetFromRouteString(const std::string& text, const CUserWaypoint
             last = found[k];
     }
 
+    std::vector<std::string> unused;
     for (int k = 0; k < count; ++k) {
         if (found[k]) {
             Add(found[k]);
             continue;
         }
-        if (k == 0 || k == count - 1 || IsEmpty())
-            continue;
-        const CWaypoint& previous = *GetPointAt(GetUpperBound());
-        const CWaypoint* next = found[k + 1];
         const std::string& token = tokens.GetToken(k);
+        // Two blanks in a row are no word the pilot typed.
+        if (token.empty())
+            continue;
         CCoreList* stretch = nullptr;
-        if (next && IsShorthand(token))
-            stretch = BuildShorthand(token, previous, *next, altitudeFt);
-        else if (next)
-            stretch = ExpandAirway(token, previous, next->GetPosition());
-        else
-            stretch = ExpandAirwayJunction(token, previous, tokens.GetToken(k + 1));
+        bool used = false;
+        if (k > 0 && k < count - 1 && !IsEmpty()) {
+            const CWaypoint& previous = *GetPointAt(GetUpperBound());
+            const CWaypoint* next = found[k + 1];
+            if (next && IsShorthand(token))
+                stretch = BuildShorthand(token, previous, *next, altitudeFt);
+            else if (next)
+                stretch = ExpandAirway(token, previous, next->GetPosition());
+            else
+                stretch = ExpandAirwayJunction(token, previous, tokens.GetToken(k + 1));
+            used = stretch != nullptr;
+            // A builder may rightly find nothing to add between its two
+            // points; an airway that gives no point was followed only when
+            // the point before already stands on its last stretch to the
+            // next point or junction.
+            if (stretch && stretch->IsEmpty() && !IsShorthand(token)) {
+                CChartPoint target;
+                if (next)
+                    target = next->GetPosition();
+                used = (next || FindJunction(*airways, token, tokens.GetToken(k + 1), target)) &&
+                       LeadsStraightTo(*airways, token, previous.GetPosition(), target);
+            }
+        }
+        if (!used)
+            unused.push_back(token);
         if (!stretch)
             continue;
         for (int i = 0; i < stretch->GetSize(); ++i)
@@ -303,4 +347,5 @@ void CRouteList::SetFromRouteString(const std::string& text, const CUserWaypoint
     }
     RemoveDuplicates();
     SetAltitude(altitudeFt, true);
+    return unused;
 }

@@ -14,6 +14,8 @@
 namespace {
 
 constexpr int kNameWidth = 131;   // the point column less its margins
+// A time or fuel the log could not give.
+const char* const kNoFigure = "--";
 
 struct SHeader {
     const char* text;
@@ -76,6 +78,12 @@ void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)
     pdf.AddPage(CPDF::kPortrait);
     pdf.AddFooter(GetReportPilotName(pilot));
     AddHeader(pdf);
+    // Every page of a leg that cannot be flown says so under its title; one
+    // that stays below its planned altitude says how high it gets.
+    if (!m_strNotFlyable.empty())
+        pdf.AddText("Not flyable: " + m_strNotFlyable + ".", 10, 306, 748, CPDF::kAlignCenter);
+    else if (!m_strCruiseNotReached.empty())
+        pdf.AddText(m_strCruiseNotReached + ".", 10, 306, 748, CPDF::kAlignCenter);
     m_nRow = 0;
 }
 
@@ -88,6 +96,9 @@ void CPDFFlightLog::AddHeader(CPDF& pdf)
 
 void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteList& leg)
 {
+    m_strNotFlyable = leg.GetNotFlyableReason();
+    m_strCruiseNotReached = leg.GetCruiseNotReached();
+    m_bOnBoardKnown = true;
     StartPage(pdf, pilot);
     m_dRemainingDistance = leg.GetTotalDistance();
     m_dRemainingTime = leg.GetTotalTime();
@@ -109,16 +120,24 @@ void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteLis
         }
         AddPointRow(pdf, point, m_nRow);
         if (p < last)
-            AddSegment(pdf, point, *leg.GetPointAt(p + 1), m_nRow);
+            AddSegment(pdf, point, *leg.GetPointAt(p + 1), leg.IsSegmentFlyable(p), m_nRow);
         ++m_nRow;
     }
 
-    AddTotalFuel(pdf, leg.GetFuelUsed(true), m_nRow);
+    // Totals that count a stretch the aircraft cannot fly as free are no
+    // totals.
+    if (m_strNotFlyable.empty())
+        AddTotalFuel(pdf, leg.GetFuelUsed(true), m_nRow);
+    else
+        AddTotal(pdf, 325, 380, m_nRow, kNoFigure, "Total Fuel", nullptr);
     AddTotalDistance(pdf, leg.GetTotalDistance(), m_nRow);
-    AddTotalTime(pdf, leg.GetTotalTime(), m_nRow);
+    if (m_strNotFlyable.empty())
+        AddTotalTime(pdf, leg.GetTotalTime(), m_nRow);
+    else
+        AddTotal(pdf, 485, 550, m_nRow, kNoFigure, "Total Time", "(hh:mm)");
 }
 
-void CPDFFlightLog::AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint& to, int row)
+void CPDFFlightLog::AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint& to, bool flyable, int row)
 {
     AddRouteCell(pdf, from, row);
     AddAltitudeCell(pdf, to, row);
@@ -126,16 +145,31 @@ void CPDFFlightLog::AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint
     AddWindsCell(pdf, from, row);
 
     m_dRemainingFuel = std::max(0.0, m_dRemainingFuel - from.GetFuelUsed());
-    AddFuelRequiredCell(pdf, from.GetFuelUsed(), m_dRemainingFuel, row);
-
     m_dFuelOnBoard -= from.GetFuelUsed();
     if (m_dFuelOnBoard <= 0)
         m_dFuelOnBoard = 0;
     m_dRemainingDistance = std::max(0.0, m_dRemainingDistance - from.GetSegmentDistance());
     m_dRemainingTime = std::max(0.0, m_dRemainingTime - from.GetSegmentTime());
-    AddFuelOnboardCell(pdf, m_dFuelOnBoard, row);
-    AddDistanceCell(pdf, from.GetSegmentDistance(), m_dRemainingDistance, row);
-    AddTimeCell(pdf, from.GetSegmentTime(), m_dRemainingTime, row);
+    if (m_strNotFlyable.empty()) {
+        AddFuelRequiredCell(pdf, from.GetFuelUsed(), m_dRemainingFuel, row);
+        AddFuelOnboardCell(pdf, m_dFuelOnBoard, row);
+        AddDistanceCell(pdf, from.GetSegmentDistance(), m_dRemainingDistance, row);
+        AddTimeCell(pdf, from.GetSegmentTime(), m_dRemainingTime, row);
+    } else {
+        // What remains takes in the stretch that cannot be flown, so it is
+        // no figure anywhere on the leg; what is left on board is known only
+        // up to that stretch.
+        m_bOnBoardKnown = m_bOnBoardKnown && flyable;
+        AddSplitCell(pdf, 325, 380, row, flyable ? FixedText(from.GetFuelUsed(), 1) : kNoFigure, kNoFigure);
+        if (m_bOnBoardKnown) {
+            AddFuelOnboardCell(pdf, m_dFuelOnBoard, row);
+        } else {
+            StrokeSegmentBox(pdf, 380, 420, row);
+            pdf.AddText(kNoFigure, 12, 400, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+        }
+        AddDistanceCell(pdf, from.GetSegmentDistance(), m_dRemainingDistance, row);
+        AddSplitCell(pdf, 485, 550, row, flyable ? HoursMinutesText(from.GetSegmentTime()) : kNoFigure, kNoFigure);
+    }
     AddGroundSpeedCell(pdf, from, row);
 }
 

@@ -3,6 +3,8 @@
 // point (name, ident or frequency, position) and, half a row lower between
 // two point rows, the segment's cells (route, altitude, magnetic course,
 // winds, fuel, distance, time, ground speed), closed by the leg's totals.
+// A leg that cannot be flown says why on each page, and prints no time or
+// fuel that would count the stretch it cannot fly as free.
 // A page holds 14 segments; a page's last point opens the next page again.
 
 #include "CoreObject.h"
@@ -48,7 +50,7 @@ public:
 
 private:
     void StartPage(CPDF& pdf, const CPilot& pilot);
-    void AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint& to, int row);
+    void AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint& to, bool flyable, int row);
     // Strokes the box from left to right over the segment row.
     void StrokeSegmentBox(CPDF& pdf, int left, int right, int row);
     // A box with a diagonal: the segment's value top left, what remains
@@ -70,4 +72,9 @@ private:
     std::string m_strAirway;
     std::string m_strMEA;
     int m_nRow = 0;
+    // Why the leg cannot be flown; empty when it can. Its time and fuel
+    // then print as "--" from where they stop being true.
+    std::string m_strNotFlyable;
+    std::string m_strCruiseNotReached;
+    bool m_bOnBoardKnown = true;
 };

@@ -2,6 +2,7 @@
 // of the legs, "All Legs" summing every leg.
 
 #include "AltitudeComparison.h"
+#include "FakeWinds.h"
 #include "TripFixture.h"
 
 #include <gtest/gtest.h>
@@ -45,11 +46,46 @@ TEST_F(AltitudeComparisonTest, RowsLeaveTheTripAndTheKeptAltitudeAlone)
 TEST_F(AltitudeComparisonTest, AllLegsSumsEveryLeg)
 {
     MakeTrip({{"KAAA", "BBB", "KCCC"}, {"KCCC", "KDDD"}});
-    const auto fuel = [&](int choice) { return std::stod(CompareAltitudes(*trip, choice, nullptr, {6000})[0].calmFuel); };
+    // 4000 ft: the highest cruise whose climb and descent fit the 30 nm leg.
+    const auto fuel = [&](int choice) { return std::stod(CompareAltitudes(*trip, choice, nullptr, {4000})[0].calmFuel); };
     EXPECT_GT(fuel(2), 0);
     EXPECT_NEAR(fuel(0), fuel(1) + fuel(2), 0.11);
     EXPECT_FALSE(CompareAltitudes(*trip, 0, nullptr, {6000})[0].current) << "no one leg's altitude to shade";
     EXPECT_TRUE(CompareAltitudes(*trip, -1, nullptr, {6000}).empty());
+}
+
+// KAAA to KBBB, 60 nm north at sea level: 9000 ft is the highest cruise
+// whose climb (2.5 nm per 1000 ft) and descent (4 nm per 1000 ft) fit. A
+// 100 kt headwind stops the 90 kt climb. What cannot be flown gets the
+// leg's own reason and no figures.
+TEST_F(AltitudeComparisonTest, AnAltitudeThatCannotBeFlownGivesItsReasonAndNoFigures)
+{
+    MakeTrip({{"KAAA", "KBBB"}});
+    trip->GetLegAt(0)->GetPointAt(1)->SetPosition(CChartPoint(1.0, 0));
+    FakeWinds headwind;
+    headwind.Add(0.5, 0, 0, 100);
+    const std::vector<SAltitudeRow> rows = CompareAltitudes(*trip, 1, &headwind, {6000, 9000, 10000, 22000});
+    ASSERT_EQ(rows.size(), 4u);
+    struct Expect {
+        bool calmFlyable;
+        std::string calmReason;
+    };
+    const std::string tooHigh = "The aircraft cannot climb and descend between these points at its rates above 9000 ft";
+    const Expect expected[] = {{true, ""}, {true, ""}, {false, tooHigh}, {false, tooHigh}};
+    for (size_t k = 0; k < rows.size(); ++k) {
+        const SAltitudeRow& row = rows[k];
+        SCOPED_TRACE(row.altitudeFt);
+        EXPECT_EQ(row.calmNotFlyable, expected[k].calmReason);
+        EXPECT_EQ(!row.calmTime.empty() && !row.calmFuel.empty(), expected[k].calmFlyable);
+        EXPECT_NE(row.windNotFlyable, "") << "the climb into the wind is never flown";
+        EXPECT_EQ(row.windTime, "");
+        EXPECT_EQ(row.windFuel, "");
+    }
+    EXPECT_EQ(rows[0].windNotFlyable, CRouteList::kHeadwindNotFlyable);
+    // The same reason the trip gives at that altitude.
+    trip->GetLegAt(0)->SetAltitude(22000, false);
+    trip->SetWinds(nullptr);
+    EXPECT_EQ(trip->GetLegAt(0)->GetCruiseNotReached(), rows[3].calmNotFlyable);
 }
 
 } // namespace

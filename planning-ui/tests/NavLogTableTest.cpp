@@ -1,7 +1,9 @@
 // The navigation log's rows: points and segments interleaved, legs joined at
 // their stop, climb and descent points folded into their segment.
 
+#include "FakeWinds.h"
 #include "NavLogTable.h"
+#include "RouteInfoText.h"
 #include "TripFixture.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +84,61 @@ TEST_F(NavLogTableTest, ClimbAndDescentPointsFoldIntoTheirSegment)
     }
     EXPECT_EQ(table.GetCell(1, 9), "90\u00B0") << "the segment keeps its start's heading";
     EXPECT_EQ(table.GetCell(3, 9), "45\u00B0");
+}
+
+// KAAA - BBB - KCCC north at sea level, 42.5 nm and 35.5 nm, at 6000 ft,
+// into a north wind. Calm: the first segment climbs 15 nm at 90 kt (10 min,
+// 2.0 gal) and cruises 27.5 nm at 120 kt (13.75 min, 2.29 gal); the second
+// cruises 11.5 nm (5.75 min, 0.96 gal) and descends 24 nm at 120 kt (12 min,
+// 1.6 gal). A part that cannot be flown leaves its whole segment without
+// time or fuel, the points after it without an estimate and the totals
+// without figures; a notice says why.
+TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
+{
+    struct Case {
+        int headwindKt;
+        std::vector<std::string> firstSegment;    // time, fuel
+        std::vector<std::string> secondSegment;
+        std::vector<std::string> etas;            // BBB, KCCC
+        bool notice;
+    };
+    const Case cases[] = {
+        {0, {"00:24", "4.3"}, {"00:18", "2.6"}, {"12:23", "12:41"}, false},
+        // A climb at 90 - 101 kt; cruise and descent at 19 kt: 35.5 nm in
+        // 112 min, 11.5 / 19 x 10 + 24 / 19 x 8 = 16.2 gal.
+        {101, {"--", "--"}, {"01:52", "16.2"}, {"--", "--"}, true},
+        {130, {"--", "--"}, {"--", "--"}, {"--", "--"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.headwindKt);
+        trip->Clear();
+        MakeTrip({{"KAAA", "BBB", "KCCC"}});
+        CRouteList& leg = *trip->GetLegAt(0);
+        leg.GetPointAt(1)->SetPosition(CChartPoint(42.5 / 60, 0));
+        leg.GetPointAt(2)->SetPosition(CChartPoint(78.0 / 60, 0));
+        leg.SetDepartTime("1200");
+        FakeWinds winds;
+        winds.Add(0.5, 0, 0, c.headwindKt);
+        trip->SetWinds(&winds);
+
+        const CNavLogTable table(*trip);
+        ASSERT_EQ(table.GetRowCount(), 5);
+        EXPECT_EQ((std::vector<std::string>{table.GetCell(1, 11), table.GetCell(1, 12)}), c.firstSegment);
+        EXPECT_EQ((std::vector<std::string>{table.GetCell(3, 11), table.GetCell(3, 12)}), c.secondSegment);
+        EXPECT_EQ((std::vector<std::string>{table.GetCell(2, 5), table.GetCell(4, 5)}), c.etas);
+        EXPECT_EQ(table.GetCell(1, 10), "42.5") << "the distance is still true";
+        if (c.notice) {
+            EXPECT_EQ(table.GetNotices(),
+                      std::vector<std::string>{"KAAA -> KCCC cannot be flown: " +
+                                               std::string(CRouteList::kHeadwindNotFlyable) + "."});
+        } else {
+            EXPECT_TRUE(table.GetNotices().empty());
+        }
+        // The route information window's totals.
+        const std::array<std::string, 4> info = RouteInfoLines(*trip);
+        EXPECT_EQ(info[2] == "Fuel Used: --", c.notice) << info[2];
+        EXPECT_EQ(info[3] == "   ETE: --:--", c.notice) << info[3];
+    }
 }
 
 TEST(NavLogTime, RoundsToTheNearestMinute)

@@ -13,6 +13,8 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -31,12 +33,15 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
 
 CCompareAltitudeWnd::CCompareAltitudeWnd(CEntireRouteList& trip, const IWindsAloftSource* winds, QWidget* parent)
     : CDialog(kTemplateId, "", parent), m_trip(trip), m_pWinds(winds), m_pLegs(new QComboBox(this)),
-      m_pAltitude(new QLineEdit(this)), m_pGrid(new QTableWidget(this))
+      m_pAltitude(new QLineEdit(this)), m_pGrid(new QTableWidget(this)), m_pNotice(new QLabel(this))
 {
     setWindowFlags(Qt::Widget);
     SetControlId(m_pLegs, kLegChoiceId);
     SetControlId(m_pAltitude, kAltitudeId);
     SetControlId(m_pGrid, kGridId);
+    SetControlId(m_pNotice, kNoticeId);
+    m_pNotice->setWordWrap(true);
+    m_pNotice->hide();
     auto* add = new QPushButton(QStringLiteral("Add"), this);
     SetControlId(add, kAddId);
     add->setAutoDefault(false);
@@ -47,6 +52,7 @@ CCompareAltitudeWnd::CCompareAltitudeWnd(CEntireRouteList& trip, const IWindsAlo
     layout->addWidget(m_pAltitude, 0, 2);
     layout->addWidget(add, 0, 3);
     layout->addWidget(m_pGrid, 1, 0, 1, 4);
+    layout->addWidget(m_pNotice, 2, 0, 1, 4);
     layout->setColumnStretch(0, 1);
     m_pGrid->horizontalHeader()->hide();
     m_pGrid->verticalHeader()->hide();
@@ -103,6 +109,16 @@ void CCompareAltitudeWnd::ShowRows()
     m_pGrid->setSpan(0, 1, 1, 2);
     m_pGrid->setSpan(0, 3, 1, 2);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    // Each reason once, with the altitudes it holds for.
+    std::vector<std::pair<std::string, QStringList>> reasons;
+    const auto noteReason = [&reasons](const std::string& reason, int altitudeFt) {
+        auto found = std::find_if(reasons.begin(), reasons.end(), [&](const auto& r) { return r.first == reason; });
+        if (found == reasons.end())
+            found = reasons.insert(reasons.end(), {reason, {}});
+        const QString altitude = QString::number(altitudeFt);
+        if (!found->second.contains(altitude))
+            found->second << altitude;
+    };
     for (size_t k = 0; k < m_rows.size(); ++k) {
         const SAltitudeRow& values = m_rows[k];
         const int row = kHeaderRows + static_cast<int>(k);
@@ -110,20 +126,43 @@ void CCompareAltitudeWnd::ShowRows()
         altitude->setBackground(palette().button());
         m_pGrid->setItem(row, 0, altitude);
         const std::string* texts[] = {&values.windTime, &values.windFuel, &values.calmTime, &values.calmFuel};
+        const std::string* reasonOf[] = {&values.windNotFlyable, &values.calmNotFlyable};
         for (int column = 1; column <= 4; ++column) {
-            QTableWidgetItem* cell = Cell(QString::fromStdString(*texts[column - 1]), right);
+            const std::string& reason = *reasonOf[(column - 1) / 2];
+            QTableWidgetItem* cell = reason.empty() ? Cell(QString::fromStdString(*texts[column - 1]), right)
+                                                    : Cell(QString::fromLatin1(kNotFlyable), Qt::AlignCenter);
+            if (!reason.empty())
+                cell->setToolTip(QString::fromStdString(reason));
             if (values.current)
                 cell->setBackground(kCurrentShade);
             m_pGrid->setItem(row, column, cell);
         }
+        // No figures, so the half is one cell.
+        for (int half = 0; half < 2; ++half) {
+            if (!reasonOf[half]->empty()) {
+                m_pGrid->setSpan(row, 1 + 2 * half, 1, 2);
+                noteReason(*reasonOf[half], values.altitudeFt);
+            }
+        }
     }
+    QStringList notice;
+    for (const auto& [reason, altitudes] : reasons)
+        notice << QStringLiteral("%1 at %2 ft: %3.")
+                      .arg(QString::fromLatin1(kNotFlyable), altitudes.join(QStringLiteral(", ")),
+                           QString::fromStdString(reason));
+    m_pNotice->setText(notice.join(QLatin1Char('\n')));
+    m_pNotice->setVisible(!notice.isEmpty());
 }
 
 void CCompareAltitudeWnd::SortByColumn(int column)
 {
     const auto number = [column](const SAltitudeRow& row) {
         const std::string* texts[] = {nullptr, &row.windTime, &row.windFuel, &row.calmTime, &row.calmFuel};
-        return column == 0 ? row.altitudeFt : MarkupText::ToDouble(*texts[column]);
+        if (column == 0)
+            return static_cast<double>(row.altitudeFt);
+        // What cannot be flown is no better than any figure.
+        const std::string& reason = column <= 2 ? row.windNotFlyable : row.calmNotFlyable;
+        return reason.empty() ? MarkupText::ToDouble(*texts[column]) : std::numeric_limits<double>::infinity();
     };
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [&](const SAltitudeRow& a, const SAltitudeRow& b) { return number(a) < number(b); });

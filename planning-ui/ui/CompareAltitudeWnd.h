@@ -2,7 +2,8 @@
 // The altitude comparison of a trip's legs: the leg choice (with more than
 // one leg, "All Legs" first), an altitude to add, and a grid of time and fuel
 // with and without winds per candidate altitude. Hosted by "Compare
-// Altitudes".
+// Altitudes". An altitude whose profile (or whose winds) the aircraft cannot
+// fly reads "Not flyable" in place of figures, with the reason underneath.
 
 #include "AltitudeComparison.h"
 #include "Dialog.h"
@@ -13,6 +14,7 @@
 class CEntireRouteList;
 class IWindsAloftSource;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTableWidget;
 
@@ -24,6 +26,9 @@ public:
     static constexpr int kAddId = 1006;
     static constexpr int kGridId = 2001;
     static constexpr int kHeaderRows = 2;
+    // Under the grid: why the rows marked "Not flyable" cannot be flown.
+    static constexpr int kNoticeId = 1161;
+    static constexpr const char* kNotFlyable = "Not flyable";
 
     CCompareAltitudeWnd(CEntireRouteList& trip, const IWindsAloftSource* winds, QWidget* parent);
 
@@ -53,4 +58,5 @@ private:
     QComboBox* m_pLegs;
     QLineEdit* m_pAltitude;
     QTableWidget* m_pGrid;
+    QLabel* m_pNotice;
 };

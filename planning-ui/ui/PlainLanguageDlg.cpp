@@ -32,7 +32,13 @@ void CPlainLanguageDlg::OnOK()
         const std::string text = m_pRoute->text().toStdString();
         if (m_pPrefs)
             m_pPrefs->SetText(text);
-        CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
+        const std::vector<std::string> unused = CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
+        if (!unused.empty()) {
+            // The pilot corrects the text; the trip stays as it was.
+            AfxMessageBox(CTripPlanner::DescribeUnusedWords(unused), MB_ICONWARNING);
+            m_pRoute->setFocus();
+            return;
+        }
         if (IApplication* app = AfxGetApp()) {
             app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
             app->Notify(NOTIFY_ROUTE_PLANNED, nullptr);

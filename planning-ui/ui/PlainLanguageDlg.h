@@ -19,7 +19,9 @@ public:
 
 protected:
     void OnInitDialog() override;
-    // Replaces the trip once the airways have loaded; closes with OK either way.
+    // Replaces the trip once the airways have loaded and closes with OK; a
+    // text with words the route cannot use is shown to the pilot, and the
+    // dialog stays open on it with the trip unchanged.
     void OnOK() override;
 
 private:

@@ -60,13 +60,17 @@ CRouteListShowDlg::CRouteListShowDlg(CEntireRouteList& trip, const CMasterWindLi
                                      QWidget* parent)
     : CDialog(kTemplateId, "Route List", parent), m_trip(trip), m_pWindList(winds), m_pPrefs(prefs),
       m_pLog(MakeGrid(this)), m_pWinds(MakeGrid(this)),
-      m_pLocation(new QLabel(QStringLiteral("Winds Aloft Location: None"), this)),
+      m_pLocation(new QLabel(QStringLiteral("Winds Aloft Location: None"), this)), m_pNotice(new QLabel(this)),
       m_pUseWinds(new QCheckBox(QStringLiteral("Use Winds"), this))
 {
     SetControlId(m_pLog, kLogId);
     SetControlId(m_pWinds, kWindsId);
     SetControlId(m_pLocation, kLocationId);
     SetControlId(m_pUseWinds, kUseWindsId);
+    SetControlId(m_pNotice, kNoticeId);
+    m_pNotice->setWordWrap(true);
+    m_pNotice->setStyleSheet(QStringLiteral("color: #b00000; font-weight: bold"));
+    m_pNotice->hide();
     auto* close = new QPushButton(QStringLiteral("Close"), this);
     SetControlId(close, IDOK);
     close->setDefault(true);
@@ -142,6 +146,12 @@ void CRouteListShowDlg::FillLog()
         for (int column = span.firstColumn; column <= span.lastColumn; ++column)
             m_pLog->setSpan(span.firstRow, column, span.lastRow - span.firstRow + 1, 1);
     }
+    QStringList notices;
+    for (const std::string& notice : table.GetNotices())
+        notices << QString::fromStdString(notice);
+    m_pNotice->setText(notices.join(QLatin1Char('\n')));
+    m_pNotice->setVisible(!notices.isEmpty());
+    LayoutControls();
 }
 
 void CRouteListShowDlg::ShowWindsOfRow(int row)
@@ -201,7 +211,11 @@ void CRouteListShowDlg::LayoutControls()
 {
     const int w = width();
     const int h = height();
-    m_pLog->setGeometry(0, 0, w - 150, h - 40);
+    // The notice takes its lines off the bottom of the log.
+    const int noticeHeight =
+        m_pNotice->isHidden() ? 0 : m_pNotice->heightForWidth(w - 160) + 6;
+    m_pLog->setGeometry(0, 0, w - 150, h - 40 - noticeHeight);
+    m_pNotice->setGeometry(5, h - 37 - noticeHeight, w - 160, noticeHeight);
     m_pLocation->setGeometry(w - 140, 5, 140, 15);
     m_pWinds->setGeometry(w - 140, 20, 140, h - 60);
     GetDlgItem(IDOK)->setGeometry(w / 2 - 35, h - 30, 80, 25);

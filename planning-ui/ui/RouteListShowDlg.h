@@ -21,6 +21,8 @@ public:
     static constexpr int kWindsId = 2002;
     static constexpr int kLocationId = 1513;
     static constexpr int kUseWindsId = 1241;
+    // Under the log: why a leg cannot be flown; hidden while every leg can.
+    static constexpr int kNoticeId = 1514;
     static constexpr int kWindLevels[] = {3000, 6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000, 45000, 53000};
 
     // winds and prefs may be null.
@@ -51,5 +53,6 @@ private:
     QTableWidget* m_pLog;
     QTableWidget* m_pWinds;
     QLabel* m_pLocation;
+    QLabel* m_pNotice;
     QCheckBox* m_pUseWinds;
 };

@@ -1,53 +1,11 @@
-#include "GreatCircle.h"
+#include "FakeWinds.h"
 #include "TripFixture.h"
-#include "WindsAloftSource.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 namespace {
-
-// Stations with one wind at every altitude.
-class FakeWinds : public IWindsAloftSource {
-public:
-    struct SStation : IWindsAloftStation {
-        CChartPoint position;
-        int direction = 0;
-        int speedKt = 0;
-        void GetWindAtAltitude(double, int& d, int& s) const override
-        {
-            d = direction;
-            s = speedKt;
-        }
-    };
-
-    void Add(double lat, double lon, int direction, int speedKt)
-    {
-        SStation station;
-        station.position = CChartPoint(lat, lon);
-        station.direction = direction;
-        station.speedKt = speedKt;
-        m_stations.push_back(station);
-    }
-
-    const IWindsAloftStation* FindNearestWinds(const CChartPoint& point) const override
-    {
-        const SStation* nearest = nullptr;
-        double best = 1e9;
-        for (const SStation& station : m_stations) {
-            const double d = GreatCircleDistanceNm(point, station.position);
-            if (d < best) {
-                best = d;
-                nearest = &station;
-            }
-        }
-        return nearest;
-    }
-
-private:
-    std::vector<SStation> m_stations;
-};
 
 class NavLogTest : public TripTest {
 protected:
@@ -180,6 +138,90 @@ TEST_F(NavLogTest, HeadwindAsStrongAsTheAirspeedMakesTheLegUnflyable)
     // Calm again: flyable once more.
     trip->GetLegAt(0)->ComputeNavLog(&aircraft, nullptr, false);
     EXPECT_TRUE(trip->IsFlyable());
+}
+
+// Which segments hold no true time or fuel, on a leg flown north from KAAA
+// (0 ft) 60 nm to KBBB (0 ft) into a north wind: climb 15 nm at 90 kt,
+// cruise at 120 kt, descent 24 nm at 120 kt.
+TEST_F(NavLogTest, SegmentsWithoutTrueFiguresAreMarkedAndTheirEstimatesLeftOut)
+{
+    struct Case {
+        const char* what;
+        int altitudeFt;
+        int headwindKt;
+        std::vector<bool> flyable;   // climb, cruise, descent; or the two stretches without a profile
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"calm", 6000, 0, {true, true, true}, ""},
+        {"the climb only: 90 - 100 kt", 6000, 100, {false, true, true}, CRouteList::kHeadwindNotFlyable},
+        {"a headwind equal to the cruise speed", 6000, 120, {false, false, false}, CRouteList::kHeadwindNotFlyable},
+        {"just below it", 6000, 119, {false, true, true}, CRouteList::kHeadwindNotFlyable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        MakeTrip({{"KAAA", "KBBB"}});
+        trip->GetLegAt(0)->GetPointAt(1)->SetPosition(CChartPoint(1.0, 0));
+        trip->GetLegAt(0)->SetAltitude(c.altitudeFt, false);
+        trip->GetLegAt(0)->SetDepartTime("1200");
+        FakeWinds winds;
+        winds.Add(0.5, 0, 0, c.headwindKt);
+        trip->SetWinds(&winds);
+        const CRouteList& leg = *trip->GetLegAt(0);
+        ASSERT_EQ(leg.GetSize(), 4);
+        bool reached = true;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(leg.IsSegmentFlyable(i), c.flyable[i]) << i;
+            reached = reached && c.flyable[i];
+            EXPECT_EQ(leg.GetPointAt(i + 1)->GetEtaText().empty(), !reached) << "the time over point " << i + 1;
+        }
+        EXPECT_EQ(leg.GetPointAt(0)->GetEtaText(), "12:00");
+        EXPECT_EQ(leg.GetNotFlyableReason(), c.reason);
+    }
+
+    // A profile that does not fit: no segment has a true time, no point
+    // after the departure an estimate, though each segment still holds the
+    // figures of a flight at the planned altitude.
+    trip->Clear();
+    CRouteList& leg = *trip->GetLegAt(0);
+    leg.Add(Airport("KHI", 0, 0, 9000));
+    leg.Add(Airport("KLO", 0.2, 0, 0));
+    leg.SetAltitude(6000, false);
+    leg.SetDepartTime("1200");
+    leg.ComputeNavLog(&aircraft, nullptr, true);
+    ASSERT_EQ(leg.GetNotFlyableReason(), CRouteList::kProfileNotFlyable);
+    EXPECT_FALSE(leg.IsSegmentFlyable(0));
+    EXPECT_GT(leg.GetPointAt(0)->GetSegmentTime(), 0);
+    EXPECT_EQ(leg.GetPointAt(0)->GetEtaText(), "12:00");
+    EXPECT_EQ(leg.GetPointAt(1)->GetEtaText(), "");
+}
+
+// Climbing 1000 ft per 2.5 nm and descending 1000 ft per 4 nm, 6000 ft take
+// 39 nm and 22000 ft 143 nm: on 60 nm the profile cannot reach 22000 ft
+// (it lowers the cruise in steps of 1000 ft to 9000 ft) and says so.
+TEST_F(NavLogTest, AProfileThatCannotReachThePlannedAltitudeSaysHowHighItGets)
+{
+    struct Case {
+        int altitudeFt;
+        const char* said;
+    };
+    const Case cases[] = {
+        {6000, ""},
+        {9000, ""},
+        {10000, "The aircraft cannot climb and descend between these points at its rates above 9000 ft"},
+        {22000, "The aircraft cannot climb and descend between these points at its rates above 9000 ft"},
+    };
+    for (const Case& c : cases) {
+        trip->Clear();
+        MakeTrip({{"KAAA", "KBBB"}});
+        CRouteList& leg = *trip->GetLegAt(0);
+        leg.GetPointAt(1)->SetPosition(CChartPoint(0, 1.0));
+        leg.SetAltitude(c.altitudeFt, false);
+        trip->SetWinds(nullptr);
+        EXPECT_EQ(leg.GetCruiseNotReached(), c.said) << c.altitudeFt;
+        EXPECT_TRUE(leg.IsFlyable()) << "the lower flight is flown: " << c.altitudeFt;
+    }
 }
 
 TEST_F(NavLogTest, NothingChangesWithoutAnAircraft)

@@ -83,6 +83,31 @@ TEST_F(RouteText, TextsBecomePoints)
         EXPECT_EQ(leg->GetPointAt(i)->GetPlannedAltitude(), 8000);
 }
 
+// Words that add nothing are answered in the order typed, so the pilot can
+// be told; two blanks in a row are no word.
+TEST_F(RouteText, WordsThatAddNothingAreAnswered)
+{
+    struct Case {
+        const char* text;
+        Idents unused;
+    };
+    const Case cases[] = {
+        {"KDEP AAA V4 DDD KARR", {}},
+        {"AAA V4 V10 SSS", {}},
+        {"AAA *G DDD", {}},
+        {"AAA  DDD", {}},
+        {"", {}},
+        {"AAA ZZZZ DDD", {"ZZZZ"}},
+        {"AAA V99 DDD", {"V99"}},
+        {"AAA V4", {"V4"}},
+        {"V4 AAA", {"V4"}},
+        {"AAA *X DDD", {"*X"}},
+        {"fly from aaa to ddd at 5500", {"FLY", "FROM", "TO", "AT", "5500"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(leg->SetFromRouteString(c.text, nullptr), c.unused) << c.text;
+}
+
 TEST_F(RouteText, UserWaypointsAreFoundByPartOfTheirNames)
 {
     CUserWaypointList users(FolderAt("user"));

@@ -18,7 +18,7 @@ protected:
         CRegistryProfile profile((root / "profile.ini").string());
         CRouteList leg(profile, nullptr);
         leg.SetAltitude(6000, false);
-        leg.SetFromRouteString(text, nullptr);
+        unused = leg.SetFromRouteString(text, nullptr);
         std::vector<std::string> idents;
         for (int i = 0; i < leg.GetSize(); ++i)
             idents.push_back(leg.GetPointAt(i)->GetIdent());
@@ -26,6 +26,7 @@ protected:
     }
 
     WashingtonLists lists;
+    std::vector<std::string> unused;   // the words of the last text that added nothing
 };
 
 TEST_F(WashingtonRoute, VictorAirwaysExpandThroughTheirPoints)
@@ -35,9 +36,20 @@ TEST_F(WashingtonRoute, VictorAirwaysExpandThroughTheirPoints)
     // fixes to Whidbey in a straight line, which the leg keeps as one; it
     // turns at Paine.
     EXPECT_EQ(Read("KSEA SEA V23 PAE KPAE"), (Idents{"KSEA", "SEA", "PAE", "KPAE"}));
+    EXPECT_EQ(unused, Idents{}) << "one segment of V23 is followed, though it adds no point";
     EXPECT_EQ(Read("KSEA SEA V23 HUH KBLI"), (Idents{"KSEA", "SEA", "PAE", "HUH", "KBLI"}));
+    EXPECT_EQ(unused, Idents{});
     // A high airway across the state: J70 from Seattle east to Ephrata, by two fixes in line.
     EXPECT_EQ(Read("KSEA SEA J70 EPH KEPH"), (Idents{"KSEA", "SEA", "EPH", "KEPH"}));
+    EXPECT_EQ(unused, Idents{});
+}
+
+// Seattle and Bellingham are names of places the data hold; the other words
+// name nothing a route can use, and each is answered.
+TEST_F(WashingtonRoute, WordsOfAPlainSentenceAreAnswered)
+{
+    EXPECT_EQ(Read("fly from Seattle to Bellingham at 5500"), (std::vector<std::string>{"SEA", "WA93"}));
+    EXPECT_EQ(unused, (std::vector<std::string>{"FLY", "FROM", "TO", "AT", "5500"}));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 #include "ReportTestSupport.h"
 
 #include "DataFileAccess.h"
+#include "FakeWinds.h"
+#include "TripFixture.h"
 #include "NavListGlobals.h"
 #include "PDFFlightLog.h"
 #include "VORList.h"
@@ -158,6 +160,66 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
     EXPECT_EQ(departure->GetName().rfind(shown, 0), 0u);
     EXPECT_LT(CPDF::GetTextWidth(shown, 10), 131);
     EXPECT_GE(CPDF::GetTextWidth(departure->GetName().substr(0, shown.size() + 1), 10), 131);
+}
+
+// KAAA to KBBB, 60 nm north at sea level and 6000 ft into a 101 kt north
+// wind: the 90 kt climb (15 nm) cannot be flown, the cruise (21 nm) and the
+// descent (24 nm) go at 19 kt. What remains, what is left on board after
+// the climb and the totals would count the climb as free: none is printed,
+// and the page says why.
+TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
+{
+    CAircraft aircraft;
+    SetSimplePerformance(aircraft);
+    auto leg = NewLeg();
+    leg->SetFuelOnBoard(50);
+    leg->Add(Point("KAAA", "ALPHA", CWaypoint::kAirport, 0, 0));
+    leg->Add(Point("KBBB", "BRAVO", CWaypoint::kAirport, 1, 0));
+    leg->SetAltitude(6000, false);
+    FakeWinds winds;
+    winds.Add(0.5, 0, 0, 101);
+    leg->ComputeNavLog(&aircraft, &winds, true);
+    ASSERT_EQ(leg->GetSize(), 4);
+
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    const std::string content = FirstPageContent(pdf);
+    const int L = CPDF::kAlignLeft, C = CPDF::kAlignCenter, R = CPDF::kAlignRight;
+    struct Expect {
+        const char* what;
+        std::string part;
+    };
+    // Segment row tops: 700 (climb), 660 (cruise), 620 (descent); totals 540.
+    const Expect expected[] = {
+        {"why", TextAt("Not flyable: " + std::string(CRouteList::kHeadwindNotFlyable) + ".", 10, 306, 748, C)},
+        {"climb fuel", TextAt("--", 12, 327, 687, L)},
+        {"fuel still required", TextAt("--", 12, 378, 664, R)},
+        {"on board after the climb", TextAt("--", 12, 400, 675, C)},
+        {"climb time", TextAt("--", 12, 487, 687, L)},
+        {"time still to fly", TextAt("--", 12, 548, 664, R)},
+        {"distance", TextAt("15.0", 12, 422, 687, L)},
+        {"distance left", TextAt("45.0", 12, 483, 664, R)},
+        {"cruise fuel 21 / 19 x 10", TextAt("11.1", 12, 327, 647, L)},
+        {"cruise time", TextAt("1:06", 12, 487, 647, L)},
+        {"still unknown on board", TextAt("--", 12, 400, 635, C)},
+        {"descent fuel 24 / 19 x 8", TextAt("10.1", 12, 327, 607, L)},
+        {"total fuel", TextAt("--", 12, 352, 515, C)},
+        {"total time", TextAt("--", 12, 517, 515, C)},
+        {"total distance", TextAt("60", 12, 452, 515, C)},
+    };
+    for (const Expect& e : expected)
+        EXPECT_TRUE(Contains(content, e.part)) << e.what << ": " << e.part;
+
+    // Calm at 22000 ft: flown, but only up to 9000 ft, which the page says.
+    leg->SetAltitude(22000, false);
+    leg->ComputeNavLog(&aircraft, nullptr, true);
+    CPDF calm(PathOf("calm.pdf"));
+    CPDFFlightLog().AddFlightLog(calm, pilot, *leg);
+    const std::string calmContent = FirstPageContent(calm);
+    EXPECT_TRUE(Contains(calmContent, TextAt("The aircraft cannot climb and descend between these points at its rates "
+                                             "above 9000 ft.",
+                                             10, 306, 748, C)));
+    EXPECT_FALSE(Contains(calmContent, "(--)")) << "every figure is there";
 }
 
 TEST_F(FlightLogTest, VorRowsShowTheFrequencyOfTheVorAtThatPosition)

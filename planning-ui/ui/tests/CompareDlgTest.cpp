@@ -6,6 +6,7 @@
 #include "TripDialogFixture.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QTableWidget>
 
 namespace {
@@ -47,6 +48,41 @@ TEST_F(CompareDlgTest, HundredsJoinInOrderAndSelectOnAllLegsSetsEveryLeg)
             EXPECT_EQ(trip->GetLegAt(leg)->GetAltitude(), 8500) << leg;
         QTest::keyClick(Control(&dialog, CCompareAltitudeWnd::kAltitudeId), Qt::Key_Escape);
         EXPECT_FALSE(dialog.GetCompareWnd()->isHidden()) << "Escape closes the dialog, not its comparison";
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// Each leg is 30 nm: climbing 2.5 nm and descending 4 nm per 1000 ft, only
+// 2000 and 4000 ft fit; above, the profile would fly 4000 ft.
+TEST_F(CompareDlgTest, AltitudesTheLegsCannotReachReadNotFlyableWithTheReason)
+{
+    CCompareDlg dialog(*trip, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        const QTableWidget* grid = dialog.GetCompareWnd()->GetGrid();
+        EXPECT_EQ(grid->rowCount(), CCompareAltitudeWnd::kHeaderRows + 11);
+        const auto expectRows = [&] {
+            for (int row = CCompareAltitudeWnd::kHeaderRows; row < grid->rowCount(); ++row) {
+                const bool fits = grid->item(row, 0)->text().toInt() <= 4000;
+                SCOPED_TRACE(grid->item(row, 0)->text().toStdString());
+                for (const int column : {1, 3}) {
+                    EXPECT_EQ(grid->item(row, column)->text() == CCompareAltitudeWnd::kNotFlyable, !fits);
+                    EXPECT_EQ(grid->columnSpan(row, column), fits ? 1 : 2) << "no figure beside it";
+                }
+                EXPECT_EQ(grid->item(row, 2)->text().toDouble() > 0, fits);
+            }
+        };
+        expectRows();
+        const auto* notice = Control<QLabel>(&dialog, CCompareAltitudeWnd::kNoticeId);
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_EQ(notice->text(), "Not flyable at 6000, 8000, 10000, 12000, 14000, 16000, 18000, 20000, 22000 ft: "
+                                  "The aircraft cannot climb and descend between these points at its rates above "
+                                  "4000 ft.");
+        // Sorted by time, what cannot be flown comes last, never first.
+        dialog.GetCompareWnd()->SortByColumn(1);
+        expectRows();
+        for (int row = CCompareAltitudeWnd::kHeaderRows; row < CCompareAltitudeWnd::kHeaderRows + 2; ++row)
+            EXPECT_LE(grid->item(row, 0)->text().toInt(), 4000);
+        QTest::keyClick(Control(&dialog, CCompareAltitudeWnd::kAltitudeId), Qt::Key_Escape);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }

@@ -64,6 +64,41 @@ TEST_F(RouteBuildDlgTest, PlainLanguageReplacesTheTripAtItsAltitudeAndKeepsTheTe
     EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
 }
 
+// Nothing is planned from part of a text: the words that name nothing are
+// shown, the trip and the kept altitude stay, and the dialog stays open on
+// the text for the pilot to correct.
+TEST_F(RouteBuildDlgTest, PlainLanguageNamesTheWordsItCannotUseAndLeavesTheTrip)
+{
+    AddLeg({"KAAA", "KBBB"});
+    trip->GetLegAt(0)->SetAltitude(7500, true);
+    CPlainLanguagePrefs prefs;
+    NotifyRecorder heard;
+    app->SetNotifyReceiver(&heard);
+    CPlainLanguageDlg dialog(*trip, &prefs);
+    AnswerNextModal([&](QWidget* modal) {
+        Type(modal, CPlainLanguageDlg::kRouteId, "fly from Seattle to Bellingham at 5500");
+        QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+        EXPECT_TRUE(modal->isVisible());
+        EXPECT_EQ(ShownTexts(), std::vector<std::string>{
+                                    "These words of the route name no airport, navaid, fix, user waypoint or airway "
+                                    "that could be used: FLY, FROM, TO, AT, 5500.\n\nThe route was not changed. "
+                                    "Correct the text, or remove those words."});
+        EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"}));
+        EXPECT_EQ(profile->GetProfileInt("StartUp", "Altitude", -1), 7500);
+        EXPECT_TRUE(heard.codes.empty());
+        EXPECT_EQ(Control<QLineEdit>(modal, CPlainLanguageDlg::kRouteId)->text(),
+                  "fly from Seattle to Bellingham at 5500");
+
+        Type(modal, CPlainLanguageDlg::kRouteId, "KSEA SEA V23 HUH KBLI");
+        QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    app->SetNotifyReceiver(nullptr);
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "HUH", "KBLI"}));
+    EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), 7500);
+    EXPECT_EQ(ShownTexts().size(), 1u);
+}
+
 TEST_F(RouteBuildDlgTest, TheWindsRouterListsARouteForEachAltitude)
 {
     AddLeg({"KAAA", "KBBB"});

@@ -95,4 +95,33 @@ TEST_F(RouteListShowDlgTest, ATypedCrossingAltitudeBecomesThePointsPlannedAltitu
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// A 130 kt wind from the east on the way east: no segment can be flown.
+TEST_F(RouteListShowDlgTest, ALegThatCannotBeFlownShowsNoTimeOrFuelAndSaysWhy)
+{
+    CMasterWindList gale;
+    gale.FindOrAddList("FD")->FindOrAddStation("GAL")->DecodeRow(
+        "GAL 5930 5930+05 5930+00", "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000");
+    trip->SetWinds(&gale);
+    CRouteListShowDlg dialog(*trip, &gale, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        const QTableWidget* log = dialog.GetLog();
+        const auto* notice = Control<QLabel>(&dialog, CRouteListShowDlg::kNoticeId);
+        for (const auto& [row, column] : {std::pair{1, 11}, {1, 12}, {3, 11}, {3, 12}, {2, 5}, {4, 5}})
+            EXPECT_EQ(Cell(log, row, column), "--") << row << ", " << column;
+        EXPECT_LE(Cell(log, 1, 8).toDouble(), 0) << "the ground speed is shown as it is";
+        EXPECT_FALSE(notice->isHidden());
+        EXPECT_EQ(notice->text(), "KAAA -> KCCC cannot be flown: A headwind is as strong as the aircraft's airspeed.");
+        EXPECT_LE(log->geometry().bottom(), notice->geometry().top()) << "the notice is not under the log";
+
+        QTest::mouseClick(Control<QCheckBox>(&dialog, CRouteListShowDlg::kUseWindsId), Qt::LeftButton);
+        EXPECT_NE(Cell(log, 1, 11), "--") << "calm, it flies";
+        EXPECT_NE(Cell(log, 4, 5), "--");
+        EXPECT_TRUE(notice->isHidden());
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    trip->SetWinds(nullptr);
+    gale.DeleteAll();
+}
+
 } // namespace
