@@ -14,6 +14,7 @@
 #include "EntireRouteList.h"
 #include "FakeDuatsHost.h"
 #include "ModalAnswer.h"
+#include "NotifyCodes.h"
 #include "PendingList.h"
 #include "ProcessCommands.h"
 #include "RouteList.h"
@@ -132,15 +133,17 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
 // and no request is deleted before the session is over.
 TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
 {
-    CPendingList pending;
     int deleted = 0;
     int deletedWhileSent = 0;
-    CDuatsCommands* running = nullptr;
+    int deletedUntaken = 0;
+    bool sending = false;
     const auto gone = [&] {
         ++deleted;
-        if (running && running->IsSessionRunning())
+        if (sending)
             ++deletedWhileSent;
     };
+    // Declared after what its requests' deletion reports to.
+    CPendingList pending;
     auto* plan = new CWatched<CDFileFlightPlan>(gone, m_trip.get(), &m_pilot);
     plan->Fields().SetNumber("FlightType", 0);
     plan->Fields().SetNumber("NumAboard", 2);
@@ -167,11 +170,12 @@ TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
     CDuatsCommands::SContext context = LoopbackContext(host);
     context.pending = &pending;
     context.notify = [&](int code, void*) {
+        if (code == NOTIFY_SHOW_DUATS_STATUS || code == NOTIFY_HIDE_DUATS_STATUS)
+            sending = code == NOTIFY_SHOW_DUATS_STATUS;
         if (shown)
             shown->OnAppNotify(code);
     };
     CDuatsCommands commands(context, FixedClock());
-    running = &commands;
     CDUATSCommandDlg::SContext windowContext;
     windowContext.trip = m_trip.get();
     windowContext.pending = &pending;
@@ -198,7 +202,6 @@ TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
     EXPECT_EQ(list->count(), 0);
     // Another route opened, then a new one started: the requests the
     // session never took go at once.
-    int deletedUntaken = 0;
     pending.Add(new CWatched<CEncodeDecode>([&] { ++deletedUntaken; }, m_trip.get()));
     pending.DeleteAll();
     EXPECT_EQ(deletedUntaken, 1);
@@ -232,7 +235,6 @@ TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
                   "File Flight Plan: the host refused it: ERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"),
               std::string::npos)
         << m_pBox->Shown().front().text;
-    running = nullptr;
 }
 
 TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
