@@ -41,6 +41,10 @@ public:
     // Once its session has ended: why the host did not take the request, as
     // its answer in the capture says; empty when it did or nothing was asked.
     virtual std::string GetHostRefusal(const std::string&) const { return {}; }
+    // The session is about to drop the first count bytes of its full
+    // capture (given whole): a request that reads its answer from the
+    // capture judges what would be lost now and moves what it keeps.
+    virtual void CaptureDropping(const std::string&, size_t) {}
 
     // The fields at the file's position, led by a version number. A reader
     // answers false when the stored fields are damaged.

@@ -4,6 +4,7 @@
 #include "ProcessDUATCommand.h"
 #include "ProcessList.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -24,6 +25,10 @@ std::string LineAround(const std::string& text, size_t at)
 
 CProcessList* CDuatsPlanRequest::BuildScript()
 {
+    // A request sent again is judged by this session's answer alone.
+    m_nAnswerFrom = -1;
+    m_bAnswerRead = false;
+    m_strReadRefusal.clear();
     auto* script = new CProcessList;
     auto* command = new CProcessDUATCommand("quit)", GetCommandLine(), GetName());
     script->Add(command);
@@ -42,15 +47,20 @@ CProcessList* CDuatsPlanRequest::BuildScript()
 void CDuatsPlanRequest::HandleReply(const char*, int length)
 {
     m_nAnswerFrom = length;
+    m_bAnswerRead = false;
+    m_strReadRefusal.clear();
 }
 
-std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
+std::string CDuatsPlanRequest::AnswerAt(const std::string& capture, size_t from, bool& complete)
 {
-    if (m_nAnswerFrom < 0 || static_cast<size_t>(m_nAnswerFrom) > capture.size())
-        return "the host never took the request";
     // The answer runs to the host's next command prompt.
-    std::string answer = capture.substr(static_cast<size_t>(m_nAnswerFrom));
-    answer = answer.substr(0, answer.find("quit)"));
+    const size_t end = capture.find("quit)", from);
+    complete = end != std::string::npos;
+    return capture.substr(from, complete ? end - from : std::string::npos);
+}
+
+std::string CDuatsPlanRequest::ReadRefusal(const std::string& answer)
+{
     const std::string upper = CDuatsPlanChecks::UpperCase(answer);
     for (const char* refusal : kRefusals) {
         const size_t at = upper.find(refusal);
@@ -58,4 +68,34 @@ std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
             return "the host refused it: " + LineAround(answer, at);
     }
     return {};
+}
+
+void CDuatsPlanRequest::CaptureDropping(const std::string& capture, size_t count)
+{
+    if (m_bAnswerRead || m_nAnswerFrom < 0)
+        return;
+    const auto from = static_cast<size_t>(m_nAnswerFrom);
+    if (from >= count) {
+        m_nAnswerFrom -= static_cast<long long>(count);
+        return;
+    }
+    // The answer's beginning goes: what has come of it is read now.
+    bool complete = false;
+    m_strReadRefusal = ReadRefusal(AnswerAt(capture, std::min(from, capture.size()), complete));
+    if (complete || !m_strReadRefusal.empty()) {
+        m_bAnswerRead = true;
+        return;
+    }
+    // An answer still coming goes on in the text that stays.
+    m_nAnswerFrom = 0;
+}
+
+std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
+{
+    if (m_bAnswerRead)
+        return m_strReadRefusal;
+    if (m_nAnswerFrom < 0 || static_cast<size_t>(m_nAnswerFrom) > capture.size())
+        return "the host never took the request";
+    bool complete = false;
+    return ReadRefusal(AnswerAt(capture, static_cast<size_t>(m_nAnswerFrom), complete));
 }

@@ -14,11 +14,21 @@ public:
     CProcessList* BuildScript() override;
     void HandleReply(const char* capture, int length) override;
     std::string GetHostRefusal(const std::string& capture) const override;
+    void CaptureDropping(const std::string& capture, size_t count) override;
 
 protected:
     virtual std::string ConfirmingAnswer() const = 0;
 
 private:
+    // The answer that begins at from: the text up to the host's next command
+    // prompt, or to the end while that prompt has not come.
+    static std::string AnswerAt(const std::string& capture, size_t from, bool& complete);
+    // Why the answer says the plan was not taken; empty when it was.
+    static std::string ReadRefusal(const std::string& answer);
+
     // Where the host's answer begins in the capture; -1 before it.
     long long m_nAnswerFrom = -1;
+    // The answer was read before the capture dropped it, with this verdict.
+    bool m_bAnswerRead = false;
+    std::string m_strReadRefusal;
 };

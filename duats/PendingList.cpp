@@ -7,6 +7,7 @@
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -18,7 +19,47 @@ constexpr std::uint64_t kTypeIdBytes = 4;
 
 CPendingList::~CPendingList()
 {
+    // At exit the list goes with every request it holds, lent or not.
+    GiveBack();
     DeleteAll();
+}
+
+void CPendingList::Lend()
+{
+    m_bLent = true;
+    for (int i = 0; i < GetSize(); ++i)
+        m_lent.push_back(GetRequest(i));
+}
+
+void CPendingList::GiveBack()
+{
+    m_bLent = false;
+    m_lent.clear();
+    for (CDUATSBase* request : m_retired)
+        delete request;
+    m_retired.clear();
+}
+
+void CPendingList::Retire(CDUATSBase* request)
+{
+    if (m_bLent && std::find(m_lent.begin(), m_lent.end(), request) != m_lent.end())
+        m_retired.push_back(request);
+    else
+        delete request;
+}
+
+void CPendingList::DeleteAt(int index)
+{
+    CDUATSBase* request = GetRequest(index);
+    RemoveAt(index);
+    Retire(request);
+}
+
+void CPendingList::DeleteAll()
+{
+    for (int i = 0; i < GetSize(); ++i)
+        Retire(GetRequest(i));
+    RemoveAll();
 }
 
 CDUATSBase* CPendingList::GetRequest(int index) const

@@ -234,17 +234,24 @@ void CProcessCommands::CaptureByte(unsigned char byte)
     const bool printable = byte >= 32 && byte <= 126;
     if (!printable && byte != 10)
         return;
-    if (m_capture.size() + 2 >= kBufferSize) {
-        if (!m_bCaptureDropLogged)
-            LogDuats("the briefing text is longer than the capture holds; its oldest text is dropped");
-        m_bCaptureDropLogged = true;
-        m_capture.erase(0, kCaptureDrop);
-        m_nCaptureMasked = m_nCaptureMasked > kCaptureDrop ? m_nCaptureMasked - kCaptureDrop : 0;
-    }
+    if (m_capture.size() + 2 >= kBufferSize)
+        DropOldestCapture();
     if (byte == 10)
         m_capture += "\r\n";
     else
         m_capture += static_cast<char>(byte);
+}
+
+void CProcessCommands::DropOldestCapture()
+{
+    if (!m_bCaptureDropLogged)
+        LogDuats("the briefing text is longer than the capture holds; its oldest text is dropped");
+    m_bCaptureDropLogged = true;
+    // A request whose answer is in the text that goes reads it first.
+    for (CDUATSBase* request : m_sentRequests)
+        request->CaptureDropping(m_capture, kCaptureDrop);
+    m_capture.erase(0, kCaptureDrop);
+    m_nCaptureMasked = m_nCaptureMasked > kCaptureDrop ? m_nCaptureMasked - kCaptureDrop : 0;
 }
 
 void CProcessCommands::MaskSecrets()

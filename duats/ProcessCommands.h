@@ -82,6 +82,7 @@ private:
     void ReadInput();
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
+    void DropOldestCapture();
     bool MatchPrompt(const std::string& text);
     void AppendSessionText(const char* bytes, size_t count);
     void WritePicture(size_t end) const;

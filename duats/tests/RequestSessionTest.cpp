@@ -98,6 +98,75 @@ TEST_F(RequestSessionTest, HostsAnswerToAFilingDecidesItsSuccess)
     }
 }
 
+// A briefing longer than the capture holds makes the session drop its
+// oldest text; the host's answer to a plan is read before it goes, and a
+// plan's place in what stays moves with the text, so a refusal is told and
+// a filed plan is not called refused.
+TEST_F(RequestSessionTest, PlanAnswerOutlivesTheCapturesOldestText)
+{
+    const std::string refused = "\r\nERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED";
+    const std::vector<std::string> refusal = {
+        "File Flight Plan: the host refused it: ERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"};
+    const struct {
+        size_t before;   // briefing bytes before the plan
+        std::string answer;
+        size_t within;   // briefing bytes the host sends on in its answer
+        size_t after;    // briefing bytes of the request after the plan
+        std::vector<std::string> failures;
+    } cases[] = {
+        {0, refused, 0, 1100000, refusal},
+        {300000, refused, 0, 800000, refusal},
+        {0, refused, 1100000, 0, refusal},
+        {0, "\r\nFlight plan filed. Reference 1234", 0, 1100000, {}},
+        {300000, "\r\nFlight plan filed. Reference 1234", 0, 800000, {}},
+    };
+    const auto briefing = [](size_t bytes) {
+        std::string text;
+        while (text.size() < bytes)
+            text += "\r\nMETAR KSEA 041853Z 18010KT 10SM FEW040 08/03 A3002";
+        return text;
+    };
+    for (const auto& row : cases) {
+        m_requests.DeleteAll();
+        m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+        m_requests.Add(Plan().release());
+        m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + Say(briefing(row.before)) +
+                            CFakeDuatsHost::CommandPrompt() + Ask("\r\n(F)ile, (E)dit or quit:") +
+                            Say(row.answer + briefing(row.within)) + CFakeDuatsHost::CommandPrompt() +
+                            Say(briefing(row.after)) + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+        auto session = Run(host);
+        EXPECT_FALSE(session->IsAborted());
+        EXPECT_EQ(host.Lines().size(), 8u);
+        EXPECT_EQ(session->GetFailures(), row.failures) << row.before << " " << row.within << " " << row.after;
+    }
+}
+
+// A plan left in the pending list goes again at the next Connect; when that
+// session ends before the host answers it, the last session's answer does
+// not count.
+TEST_F(RequestSessionTest, PlanSentAgainIsJudgedByItsNewAnswerAlone)
+{
+    m_requests.Add(Plan().release());
+    {
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                            Ask("\r\n(F)ile, (E)dit or quit:") + Say("\r\nFlight plan filed. Reference 1234") +
+                            CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+        EXPECT_TRUE(Run(host)->GetFailures().empty());
+    }
+    // The host's banner is longer this time, and the line drops after the plan.
+    CFakeDuatsHost host(Say(std::string(400, '=') + "\r\n") + CFakeDuatsHost::LogOn() +
+                        CFakeDuatsHost::CommandPrompt() + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
+                                                      FixedClock());
+    session->BuildBriefingScript();
+    ASSERT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= 4u; }));
+    for (int tick = 0; tick < 20; ++tick)
+        session->ProcessInput();
+    EXPECT_EQ(session->GetFailures(), (std::vector<std::string>{"File Flight Plan: the host never took the request"}));
+}
+
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
 {
     m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());

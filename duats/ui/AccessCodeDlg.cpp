@@ -1,8 +1,10 @@
 #include "AccessCodeDlg.h"
 
 #include "FieldError.h"
+#include "FileException.h"
 #include "Pilot.h"
 #include "QtText.h"
+#include "WinApp.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -48,8 +50,15 @@ void CAccessCodeDlg::OnOK()
     if (m_pPilot) {
         m_pPilot->SetDuatsAccessCode(accessCode);
         m_pPilot->SetDuatsPassword(password);
-        if (m_savePilots)
-            m_savePilots();
+        try {
+            if (m_savePilots)
+                m_savePilots();
+        } catch (const CFileException& e) {
+            // The log-on goes on with what was typed; the pilot learns it is not kept.
+            AfxMessageBox(std::string("The access code and password could not be saved for the next start: ") +
+                              e.what(),
+                          MB_OK | MB_ICONWARNING);
+        }
     }
     EndDialog(IDOK);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // "Enter DUATS Access Code": the pilot's DUATS access code (8 to 10
 // characters) and password, asked for before a log-on when either is
-// missing. OK stores both in the pilot and saves the pilot list.
+// missing. OK stores both in the pilot and saves the pilot list; a list
+// that cannot be saved is told, and the log-on goes on.
 
 #include "Dialog.h"
 

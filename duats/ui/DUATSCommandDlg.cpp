@@ -276,9 +276,7 @@ void CDUATSCommandDlg::RemoveSelected()
     const int index = m_pPending->currentRow();
     if (!m_context.pending || index < 0 || index >= m_context.pending->GetSize())
         return;
-    CDUATSBase* request = m_context.pending->GetRequest(index);
-    m_context.pending->RemoveAt(index);
-    delete request;
+    m_context.pending->DeleteAt(index);
     Changed();
 }
 
@@ -303,7 +301,8 @@ void CDUATSCommandDlg::UpdateButtons()
     const bool pendingChosen = !m_pPending->selectedItems().isEmpty();
     const int service = m_pServices->selectedItems().isEmpty() ? -1 : m_pServices->currentRow();
     GetDlgItem(kAddId)->setEnabled(!m_bSessionRunning && HasDialog(ServiceKind(service)));
-    GetDlgItem(kConnectId)->setEnabled(pendingShown);
+    // While a session runs Connect ends it, whatever the list holds by now.
+    GetDlgItem(kConnectId)->setEnabled(pendingShown || m_bSessionRunning);
     GetDlgItem(kEmptyId)->setEnabled(pendingShown);
     GetDlgItem(kEditId)->setEnabled(pendingChosen);
     GetDlgItem(kRemoveId)->setEnabled(pendingChosen);

@@ -124,6 +124,10 @@ void CDuatsCommands::OnConnect()
     }
     if (!m_context.pending || m_context.pending->GetSize() == 0 || !EnsureLogon())
         return;
+    // The pilot may edit the list while it is sent; what the session took
+    // stays alive until it ends.
+    m_context.pending->Lend();
+    m_bPendingLent = true;
     Start(m_context.pending, false, true, &CProcessCommands::BuildBriefingScript);
 }
 
@@ -261,6 +265,10 @@ void CDuatsCommands::Notify(int code, void* data) const
 
 void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
 {
+    // The session reads its requests no more.
+    if (m_bPendingLent && m_context.pending)
+        m_context.pending->GiveBack();
+    m_bPendingLent = false;
     Notify(NOTIFY_BRIEFING_SESSION, nullptr);
     if (m_bWeatherImport) {
         m_bWeatherImport = false;

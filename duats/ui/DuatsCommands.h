@@ -101,6 +101,8 @@ private:
 
     SContext m_context;
     CDuatsSessionDriver m_driver;
+    // The running session sends the pending list, lent to it.
+    bool m_bPendingLent = false;
     // The running session brings the winds and METARs home.
     bool m_bWeatherImport = false;
     // The running session asks the online flight planner for a route, flown

@@ -22,6 +22,18 @@ namespace {
 constexpr const char* kCancelCommand =
     "<PendingCommands><Command><Type>19</Type><AircraftID>N123AB</AircraftID></Command></PendingCommands>";
 
+// A pending command that counts its deletion.
+class CCountedCommand : public CDUATSBase {
+public:
+    explicit CCountedCommand(int& deleted) : m_deleted(deleted) {}
+    ~CCountedCommand() override { ++m_deleted; }
+    std::string& GetCommandLine() override { return m_strCommandText; }
+    int GetTypeId() const override { return 19; }
+
+private:
+    int& m_deleted;
+};
+
 class QzEngineDocTest : public ShellFixture {
 protected:
     void SetUp() override
@@ -248,6 +260,28 @@ TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
     std::string pending;
     ASSERT_EQ(CRouteFile::Load(last, read, pending), CRouteFile::ELoad::Read);
     EXPECT_EQ(read.GetWaypointCount(), 3);
+}
+
+// A route opened or started while a session sends the pending commands
+// takes them off the list, but the session's requests stay until it gives
+// them back.
+TEST_F(QzEngineDocTest, ARouteOpenedWhileTheCommandsAreSentLeavesThemToTheSession)
+{
+    int deleted = 0;
+    CPendingList& pending = *doc->GetPendingList();
+    pending.Add(new CCountedCommand(deleted));
+    pending.Lend();
+    doc->OnFileNew();
+    EXPECT_EQ(pending.GetSize(), 0);
+    pending.Add(new CCountedCommand(deleted));
+    files->Answer(WriteRoute("north.dts", {"KSEA", "KPAE"}, kCancelCommand));
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_OPEN));
+    ASSERT_EQ(pending.GetSize(), 1);
+    EXPECT_EQ(pending.GetRequest(0)->GetTypeId(), 19);
+    EXPECT_EQ(deleted, 1) << "the command added after the session took the list goes at once";
+    pending.GiveBack();
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(pending.GetSize(), 1);
 }
 
 } // namespace

@@ -3,8 +3,10 @@
 // pilot is told when the session is complete; the online flight planner's
 // route table becomes the trip.
 
+#include "DFileFlightPlan.h"
 #include "DFlightPlanner.h"
 #include "DPreferredRoute.h"
+#include "DUATSCommandDlg.h"
 #include "DuatsCommands.h"
 #include "DuatsSocket.h"
 #include "DuatsUiFixture.h"
@@ -12,6 +14,7 @@
 #include "EntireRouteList.h"
 #include "FakeDuatsHost.h"
 #include "ModalAnswer.h"
+#include "NotifyCodes.h"
 #include "PendingList.h"
 #include "ProcessCommands.h"
 #include "RouteList.h"
@@ -19,9 +22,25 @@
 #include "Waypoint.h"
 
 #include <QAbstractButton>
+#include <QListWidget>
 #include <QTest>
 
 namespace {
+
+// A request that tells when it is deleted.
+template <class Request>
+class CWatched : public Request {
+public:
+    template <class... Args>
+    explicit CWatched(std::function<void()> deleted, Args&&... args)
+        : Request(std::forward<Args>(args)...), m_deleted(std::move(deleted))
+    {
+    }
+    ~CWatched() override { m_deleted(); }
+
+private:
+    std::function<void()> m_deleted;
+};
 
 class DuatsCommandsTest : public DuatsUiTest {
 protected:
@@ -106,6 +125,116 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
     // The pending list stays the pilot's.
     EXPECT_EQ(pending.GetSize(), 3);
     EXPECT_EQ(notes.front(), 25);
+}
+
+// While the pending list is being sent the pilot removes the plan the host
+// is slow to answer, empties the list and opens another route: the session
+// sends what it took, the host's refusal of the removed plan is still told,
+// and no request is deleted before the session is over.
+TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
+{
+    int deleted = 0;
+    int deletedWhileSent = 0;
+    int deletedUntaken = 0;
+    bool sending = false;
+    const auto gone = [&] {
+        ++deleted;
+        if (sending)
+            ++deletedWhileSent;
+    };
+    // Declared after what its requests' deletion reports to.
+    CPendingList pending;
+    auto* plan = new CWatched<CDFileFlightPlan>(gone, m_trip.get(), &m_pilot);
+    plan->Fields().SetNumber("FlightType", 0);
+    plan->Fields().SetNumber("NumAboard", 2);
+    plan->Fields().SetText("FuelOnBoard", "0400");
+    plan->Fields().SetText("ETE", "0130");
+    pending.Add(plan);
+    auto* encode = new CWatched<CEncodeDecode>(gone, m_trip.get());
+    encode->Fields().SetText("Input", "SEA");
+    pending.Add(encode);
+    auto* preferred = new CWatched<CDPreferredRoute>(gone, m_trip.get());
+    preferred->Fields().SetText("Deptarture", "SEA");
+    preferred->Fields().SetText("Destination", "PDX");
+    pending.Add(preferred);
+
+    // The host holds over the plan until the pilot is done.
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Hold, ""},
+                                                 {SHostAction::Send, "\r\n(F)ile, (E)dit or quit:"},
+                                                 {SHostAction::Expect, ""},
+                                                 {SHostAction::Send, "\r\nERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"}} +
+                        CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::CommandPrompt() +
+                        CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    CDUATSCommandDlg* shown = nullptr;
+    CDuatsCommands::SContext context = LoopbackContext(host);
+    context.pending = &pending;
+    context.notify = [&](int code, void*) {
+        if (code == NOTIFY_SHOW_DUATS_STATUS || code == NOTIFY_HIDE_DUATS_STATUS)
+            sending = code == NOTIFY_SHOW_DUATS_STATUS;
+        if (shown)
+            shown->OnAppNotify(code);
+    };
+    CDuatsCommands commands(context, FixedClock());
+    CDUATSCommandDlg::SContext windowContext;
+    windowContext.trip = m_trip.get();
+    windowContext.pending = &pending;
+    windowContext.folders = m_folders;
+    windowContext.connect = [&] { commands.OnConnect(); };
+    CDUATSCommandDlg window(windowContext);
+    window.Create();
+    window.show();
+    shown = &window;
+    const auto click = [&](int id) {
+        auto* button = qobject_cast<QAbstractButton*>(window.GetDlgItem(id));
+        ASSERT_TRUE(button->isEnabled()) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    };
+
+    click(CDUATSCommandDlg::kConnectId);
+    ASSERT_TRUE(commands.IsSessionRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.Lines().size() >= 4; }, 10000));
+    auto* list = qobject_cast<QListWidget*>(window.GetDlgItem(CDUATSCommandDlg::kPendingId));
+    list->setCurrentRow(0);
+    click(CDUATSCommandDlg::kRemoveId);
+    EXPECT_EQ(list->count(), 2);
+    click(CDUATSCommandDlg::kEmptyId);
+    EXPECT_EQ(list->count(), 0);
+    // Another route opened, then a new one started: the requests the
+    // session never took go at once.
+    pending.Add(new CWatched<CEncodeDecode>([&] { ++deletedUntaken; }, m_trip.get()));
+    pending.DeleteAll();
+    EXPECT_EQ(deletedUntaken, 1);
+    auto* opened = new CWatched<CEncodeDecode>([&] { ++deletedUntaken; }, m_trip.get());
+    opened->Fields().SetText("Input", "PDX");
+    pending.Add(opened);
+    window.RefillPending();
+    // The running session can still be ended from the window.
+    EXPECT_TRUE(window.GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
+
+    AnswerNextModal([&](QWidget* modal) {
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(static_cast<CDialog*>(modal)->GetDlgItem(
+                              CSessionCompleteDlg::kCloseId)),
+                          Qt::LeftButton);
+    });
+    QTest::qWait(300);
+    host.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    EXPECT_EQ(deletedWhileSent, 0);
+    EXPECT_EQ(deleted, 3) << "the removed requests go once the session is over";
+    EXPECT_EQ(deletedUntaken, 1);
+    ASSERT_EQ(pending.GetSize(), 1);
+    EXPECT_EQ(pending.GetRequest(0), opened);
+    const std::vector<std::string> lines = host.Lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[4], "F");
+    EXPECT_EQ(std::vector<std::string>(lines.begin() + 5, lines.end()),
+              (std::vector<std::string>{"#ENCS\\N123AB\\SEA", "#DECS\\N123AB\\SEAPDX", "#BYE\\Y"}));
+    ASSERT_FALSE(m_pBox->Shown().empty());
+    EXPECT_NE(m_pBox->Shown().front().text.find(
+                  "File Flight Plan: the host refused it: ERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"),
+              std::string::npos)
+        << m_pBox->Shown().front().text;
 }
 
 TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)

@@ -1,6 +1,7 @@
 // The DUATS request dialogs and the command window, driven as a pilot would:
 // fields typed with QTest, OK pressed, the message shown and the request kept.
 
+#include "AccessCodeDlg.h"
 #include "DAbRoute.h"
 #include "DFileDomICAOFlightPlan.h"
 #include "DFileICAOFlightPlan.h"
@@ -8,6 +9,7 @@
 #include "DUATSCommandDlg.h"
 #include "DuatsRequestDlg.h"
 #include "DuatsUiFixture.h"
+#include "FileException.h"
 #include "ModalAnswer.h"
 #include "PendingList.h"
 #include "SelectedWeatherList.h"
@@ -236,6 +238,26 @@ TEST_F(DuatsDialogsTest, CommandWindowQueuesRequestsInOrderAndCancelAddsNothing)
     EXPECT_EQ(pending.GetSize(), 0);
     EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kConnectId)->isEnabled());
     EXPECT_FALSE(window.GetDlgItem(CDUATSCommandDlg::kEmptyId)->isEnabled());
+}
+
+// A pilot list that cannot be written (its folder is missing) is told; the
+// code typed still serves the log-on.
+TEST_F(DuatsDialogsTest, AccessCodeThatCannotBeSavedIsToldAndStillUsed)
+{
+    CAccessCodeDlg dialog(&m_pilot, [] {
+        throw CFileException(CFileException::badPath, "/data/Local/Pilots.DAT.tmp", ENOENT);
+    });
+    AnswerNextModal([&](QWidget* modal) {
+        Type(modal, CAccessCodeDlg::kAccessCodeId, "12345678");
+        Type(modal, CAccessCodeDlg::kPasswordId, "secret");
+        Click(modal, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(m_pilot.GetDuatsAccessCode(), "12345678");
+    EXPECT_EQ(m_pilot.GetDuatsPassword(), "secret");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages().front().find("could not be saved"), std::string::npos) << Messages().front();
+    EXPECT_NE(Messages().front().find("Pilots.DAT"), std::string::npos) << Messages().front();
 }
 
 // With DirectConnect 1 a request runs at once and the pending list stays as it was.
