@@ -10,7 +10,7 @@ namespace {
 
 // Words of the host's answer that say it did not take the plan.
 constexpr std::array kRefusals = {"ERROR", "INVALID", "REJECT", "UNABLE", "NOT FILED", "NOT ACCEPTED",
-                                  "NOT FOUND", "DENIED"};
+                                  "NOT FOUND", "DENIED", "NOT CANCEL"};
 
 std::string LineAround(const std::string& text, size_t at)
 {
@@ -50,7 +50,12 @@ std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
         return "the host never took the request";
     // The answer runs to the host's next command prompt.
     std::string answer = capture.substr(static_cast<size_t>(m_nAnswerFrom));
-    answer = answer.substr(0, answer.find("quit)"));
+    const size_t prompt = answer.find("quit)");
+    // Confirmed by hand, the change is made only once the pilot has answered
+    // the host's question and the host is back at its prompt.
+    if (prompt == std::string::npos && ConfirmingAnswer().empty())
+        return "the host's question was not answered, so it was not confirmed";
+    answer = answer.substr(0, prompt);
     const std::string upper = CDuatsPlanChecks::UpperCase(answer);
     for (const char* refusal : kRefusals) {
         const size_t at = upper.find(refusal);

@@ -63,7 +63,7 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
         if (g_pPilots)
             g_pPilots->Save();
     };
-    context.dataRoot = ShellGlobals().dataRoot;
+    context.weatherRoot = ShellGlobals().weatherRoot;
     context.applicationFolder = DuatsFilesFolder();
     context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.prefs = DuatsPrefs();
@@ -81,7 +81,7 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     context.pending = ShellGlobals().pending;
     context.pilot = CurrentPilot;
     context.folders.applicationFolder = DuatsFilesFolder();
-    context.folders.dataFolder = ShellGlobals().dataRoot;
+    context.folders.dataFolder = ShellGlobals().weatherRoot;
     context.folders.prefs = DuatsPrefs();
     context.folders.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.folders.aircraftList = g_pAircraftList;
