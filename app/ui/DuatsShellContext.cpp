@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "FileException.h"
 #include "MainFrame.h"
 #include "NotifyCodes.h"
 #include "PilotList.h"
@@ -60,8 +61,15 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
     context.pilots = g_pPilots;
     context.pilot = CurrentPilot;
     context.savePilots = [] {
-        if (g_pPilots)
+        if (!g_pPilots)
+            return;
+        try {
             g_pPilots->Save();
+        } catch (const CFileException& e) {
+            // The codes stay with the pilot for this run; the session goes on.
+            AfxMessageBox(std::string("The pilot's DUATS access code and password could not be saved: ") + e.what(),
+                          MB_OK | MB_ICONWARNING);
+        }
     };
     context.weatherRoot = ShellGlobals().weatherRoot;
     context.applicationFolder = DuatsFilesFolder();
