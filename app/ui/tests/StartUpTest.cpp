@@ -21,7 +21,7 @@
 #include "RegistryProfile.h"
 #include "StartupStatusDlg.h"
 #include "CheckNewSoftware.h"
-#include "DuatsConnection.h"
+#include "ChunkedConnection.h"
 #include "DuatsShellContext.h"
 #include "NotifyCodes.h"
 #include "PageTabOpener.h"
@@ -216,16 +216,6 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written beside the log";
 }
 
-// A host that has not answered yet.
-class CQuietHost : public IDuatsConnection {
-public:
-    int ReadBytes(char*, int) override { return 0; }
-    void WriteBytes(const char*, int) override {}
-    std::string GetFailure() override { return {}; }
-    bool DoublesByte255() const override { return true; }
-    bool IsModem() const override { return false; }
-};
-
 // With the data root only read, a DUATS session of the main view still saves
 // its briefing: in the folder the program made for it at start, where the
 // DUATS tab lists it.
@@ -244,7 +234,9 @@ TEST_F(StartUpTest, ASessionsBriefingIsSavedWhereTheDuatsTabListsIt)
             return;
         checked = true;
         const CDuatsCommands::SContext duats = MakeDuatsSessionContext(nullptr, {}, {});
-        CProcessCommands session(std::make_unique<CQuietHost>(), duats.weatherRoot, nullptr, "", "", "");
+        // A host that has not said a word yet.
+        CProcessCommands session(std::make_unique<CChunkedConnection>(std::deque<std::string>{}, false),
+                                 duats.weatherRoot, nullptr, "", "", "");
         session.BuildRegistrationScript();
         briefing = session.GetBriefingFile();
         EXPECT_TRUE(session.SaveCapture()) << briefing;
