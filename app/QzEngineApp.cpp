@@ -333,7 +333,7 @@ bool CQzEngineApp::InitInstance()
     if (!m_pMainFrame)
         return false;
     SetFrameNotifyReceiver(m_pMainFrame.get());
-    const CCleanup cleanup(dataRoot, *theAllPrefs->GetDuatsPrefs());
+    const CCleanup cleanup(g_pAppPaths->GetWorkPath(), *theAllPrefs->GetDuatsPrefs());
     cleanup.DeleteOldBriefings();
     cleanup.DeleteOldWeatherCharts();
     m_pMainFrame->ShowMaximized();

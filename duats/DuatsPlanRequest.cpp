@@ -11,7 +11,7 @@ namespace {
 
 // Words of the host's answer that say it did not take the plan.
 constexpr std::array kRefusals = {"ERROR", "INVALID", "REJECT", "UNABLE", "NOT FILED", "NOT ACCEPTED",
-                                  "NOT FOUND", "DENIED"};
+                                  "NOT FOUND", "DENIED", "NOT CANCEL"};
 
 std::string LineAround(const std::string& text, size_t at)
 {
@@ -97,5 +97,10 @@ std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
     if (m_nAnswerFrom < 0 || static_cast<size_t>(m_nAnswerFrom) > capture.size())
         return "the host never took the request";
     bool complete = false;
-    return ReadRefusal(AnswerAt(capture, static_cast<size_t>(m_nAnswerFrom), complete));
+    const std::string answer = AnswerAt(capture, static_cast<size_t>(m_nAnswerFrom), complete);
+    // Confirmed by hand, the change is made only once the pilot has answered
+    // the host's question and the host is back at its prompt.
+    if (!complete && ConfirmingAnswer().empty())
+        return "the host's question was not answered, so it was not confirmed";
+    return ReadRefusal(answer);
 }

@@ -209,6 +209,7 @@ void CProcessCommands::ReadInput()
 void CProcessCommands::Receive(const char* bytes, int count)
 {
     m_received.append(bytes, static_cast<size_t>(count));
+    m_nReceivedTotal += count;
     if (m_received.size() >= kBufferSize) {
         // A host that sends this much without a prompt we await has lost us;
         // its oldest bytes go so the newest can still match.
@@ -276,17 +277,8 @@ bool CProcessCommands::MatchPrompt(const std::string& text)
     for (size_t i = 0; i < count; ++i) {
         const bool match = m_received[i] == first && i + text.size() <= count &&
                            m_received.compare(i, text.size(), text) == 0;
-        if (!match) {
-            // At the interactive prompt only a prompt at the very start counts;
-            // the pilot's dialogue goes straight to the session text.
-            if (m_bInteractive && m_nCurrentStep == 5) {
-                AppendSessionText(m_received.data(), count);
-                m_received.clear();
-                MaskSecrets();
-                return false;
-            }
+        if (!match)
             continue;
-        }
         if (!m_bMarkerSeen)
             AppendSessionText(m_received.data(), count);
         else if (m_bPictureMarker)

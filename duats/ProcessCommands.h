@@ -71,6 +71,9 @@ public:
     // Null until a byte has been consumed at a prompt.
     const char* GetSessionText() const { return m_sessionText.empty() ? nullptr : m_sessionText.c_str(); }
     int GetReceivedCount() const { return static_cast<int>(m_received.size()); }
+    // Every byte the host has sent since the session began, consumed or not:
+    // it grows while the host talks, even when the buffers are full.
+    long long GetReceivedTotal() const { return m_nReceivedTotal; }
     const std::string& GetStatusText() const { return m_strStatusText; }
     const std::string& GetBriefingFile() const { return m_strBriefingFile; }
     int GetCurrentStep() const { return m_nCurrentStep; }
@@ -100,6 +103,7 @@ private:
     std::string m_strStatusText;
     int m_nCurrentStep = 0;
     std::string m_received;
+    long long m_nReceivedTotal = 0;
     std::string m_capture;
     std::string m_sessionText;
     // How far each text has been searched for the secrets.

@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "FileException.h"
 #include "MainFrame.h"
 #include "NotifyCodes.h"
 #include "PilotList.h"
@@ -60,10 +61,17 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
     context.pilots = g_pPilots;
     context.pilot = CurrentPilot;
     context.savePilots = [] {
-        if (g_pPilots)
+        if (!g_pPilots)
+            return;
+        try {
             g_pPilots->Save();
+        } catch (const CFileException& e) {
+            // The codes stay with the pilot for this run; the session goes on.
+            AfxMessageBox(std::string("The pilot's DUATS access code and password could not be saved: ") + e.what(),
+                          MB_OK | MB_ICONWARNING);
+        }
     };
-    context.dataRoot = ShellGlobals().dataRoot;
+    context.weatherRoot = ShellGlobals().weatherRoot;
     context.applicationFolder = DuatsFilesFolder();
     context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.prefs = DuatsPrefs();
@@ -81,7 +89,7 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     context.pending = ShellGlobals().pending;
     context.pilot = CurrentPilot;
     context.folders.applicationFolder = DuatsFilesFolder();
-    context.folders.dataFolder = ShellGlobals().dataRoot;
+    context.folders.dataFolder = ShellGlobals().weatherRoot;
     context.folders.prefs = DuatsPrefs();
     context.folders.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.folders.aircraftList = g_pAircraftList;

@@ -26,6 +26,7 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
         shell.portable = g_pAppPaths->IsPortable();
         documents = g_pAppPaths->GetDocumentPath();
         shell.dataRoot = g_pAppPaths->GetDataPath();
+        shell.weatherRoot = g_pAppPaths->GetWorkPath();
     }
     shell.documentsFolder = documents;
     shell.gps = g_pMovingMap;
@@ -40,7 +41,8 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
     SDuatsRequestFolders requestFolders;
     if (g_pAppPaths) {
         requestFolders.applicationFolder = g_pAppPaths->GetAppPath();
-        requestFolders.dataFolder = g_pAppPaths->GetDataPath();
+        // The requests' charts go where the briefing tab lists them.
+        requestFolders.dataFolder = g_pAppPaths->GetWorkPath();
     }
     requestFolders.prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
     requestFolders.profile = app.GetProfile();

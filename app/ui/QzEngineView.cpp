@@ -101,7 +101,7 @@ void CQzEngineView::OnInitialUpdate()
     m_pTraffic = std::make_unique<CTrafficSession>(theAllPrefs ? theAllPrefs->GetTrafficPrefs() : nullptr,
                                                    ShellGlobals().gps);
     m_pTripCommands = std::make_unique<CTripCommands>(
-        m_pRoute, ShellGlobals().dataRoot,
+        m_pRoute, ShellGlobals().weatherRoot,
         CTripCommands::STabSelection{[this] { return m_pTabBar ? m_pTabBar->currentIndex() : -1; },
                                      [this] { return SelectedPanel(); }},
         this);
@@ -527,7 +527,7 @@ void CQzEngineView::StartDuatsThread()
     if (m_pDuatsThread)
         return;
     const CDuatsPrefs* prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
-    auto thread = std::make_unique<CDuatsThread>(g_pAppPaths ? g_pAppPaths->GetDataPath() : std::string(),
+    auto thread = std::make_unique<CDuatsThread>(g_pAppPaths ? g_pAppPaths->GetWorkPath() : std::string(),
                                                  prefs ? *prefs : CDuatsPrefs());
     if (!thread->CreateThread())
         return;

@@ -19,6 +19,9 @@ struct SShellGlobals {
     std::string settingsFolder;          // the folder set's settings folder, ending with a separator
     std::string documentsFolder;         // the folder set's documents folder, ending with a separator
     std::string dataRoot;                // the data root, ending with a separator
+    std::string weatherRoot;             // the folder of the briefings, the weather charts and the fetched
+                                         // weather, ending with a separator: the data root, or the user's
+                                         // folder when the data root is only read (QZ_DATA_ROOT)
     bool portable = false;               // the folder set is in the portable layout
     CFontList* fonts = nullptr;          // the shared font cache
     CIconList* icons = nullptr;          // the icon store

@@ -152,7 +152,7 @@ int CTabBriefingLeftPane::OnAppNotify(int code, void* data)
 
 std::string CTabBriefingLeftPane::BriefingsFolder() const
 {
-    return ShellGlobals().dataRoot + "WeatherBriefings/";
+    return ShellGlobals().weatherRoot + "WeatherBriefings/";
 }
 
 void CTabBriefingLeftPane::FillTextList()
@@ -178,7 +178,7 @@ void CTabBriefingLeftPane::FillChartTree()
     const QSignalBlocker quiet(m_pTree);
     m_pTree->clear();
     m_treeObjects.clear();
-    const std::string chartsFolder = ShellGlobals().dataRoot + "WeatherCharts/";
+    const std::string chartsFolder = ShellGlobals().weatherRoot + "WeatherCharts/";
     const CDirInfo charts(chartsFolder, "*.*", "");
     std::vector<std::string> downloads;
     ForEachItem(charts, [&](const std::string& name, const std::string& relativePath) {

@@ -15,6 +15,8 @@
 
 #include <QComboBox>
 #include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr int kTopStripPx = 35;
 CTabBriefingRightPane::CTabBriefingRightPane(UINT templateId, QWidget* parent)
     : CSplitDialog(templateId, parent),
       m_pToolBar(MakePlateToolBar(this, kButtons, [this](int id) { OnToolBarButton(id); })),
-      m_pChartWnd(new CWeatherChartWnd(ShellGlobals().dataRoot,
+      m_pChartWnd(new CWeatherChartWnd(ShellGlobals().weatherRoot,
                                        CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr, this)),
       m_pFontSize(new QComboBox(this)),
       m_pEdit(new CBriefEdit(this))
@@ -57,11 +59,8 @@ int CTabBriefingRightPane::OnAppNotify(int code, void* data)
             ExportPdf(static_cast<const char*>(data));
         break;
     case NOTIFY_SHOW_BRIEFING:
-        if (data) {
-            m_pEdit->setPlainText(QString::fromStdString(*static_cast<const std::string*>(data)));
-            m_pEdit->verticalScrollBar()->setValue(m_pEdit->verticalScrollBar()->maximum());
-            m_pEdit->setFocus();
-        }
+        if (data)
+            ShowText(*static_cast<const std::string*>(data));
         break;
     case NOTIFY_BRIEFING_SESSION:
         m_pEdit->SetSession(static_cast<CProcessCommands*>(data));
@@ -77,6 +76,25 @@ int CTabBriefingRightPane::OnAppNotify(int code, void* data)
     default: break;
     }
     return CSplitDialog::OnAppNotify(code, data);
+}
+
+void CTabBriefingRightPane::ShowText(const std::string& text)
+{
+    // A live session's text grows at its end, tick by tick: only what is new
+    // is added, so a long briefing is not laid out again each time.
+    const bool grows = m_pEdit->document()->revision() == m_nShownRevision && text.size() > m_shownText.size() &&
+                       text.compare(0, m_shownText.size(), m_shownText) == 0;
+    if (grows) {
+        QTextCursor end(m_pEdit->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(QString::fromStdString(text.substr(m_shownText.size())));
+    } else if (text != m_shownText || m_pEdit->document()->revision() != m_nShownRevision) {
+        m_pEdit->setPlainText(QString::fromStdString(text));
+    }
+    m_shownText = text;
+    m_nShownRevision = m_pEdit->document()->revision();
+    m_pEdit->verticalScrollBar()->setValue(m_pEdit->verticalScrollBar()->maximum());
+    m_pEdit->setFocus();
 }
 
 void CTabBriefingRightPane::OnToolBarButton(int commandId)

@@ -6,6 +6,8 @@
 
 #include "SplitDialog.h"
 
+#include <string>
+
 class CBriefEdit;
 class CToolBarWnd;
 class CWeatherChartWnd;
@@ -35,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Replaces the edit box's text, scrolled to its end.
+    void ShowText(const std::string& text);
     void ApplyFontSize(int index);
     void ShowView(int view);
     void ExportPdf(const char* path);
@@ -45,4 +49,7 @@ private:
     QComboBox* m_pFontSize;
     CBriefEdit* m_pEdit;
     int m_nShownView = kViewText;
+    // The text last shown, and the edit box's document as it left it.
+    std::string m_shownText;
+    int m_nShownRevision = -1;
 };

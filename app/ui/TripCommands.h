@@ -29,8 +29,9 @@ public:
         std::function<int()> panel;
     };
 
-    // dataRoot ends with a separator; parent owns the NEXRAD file choice.
-    CTripCommands(CEntireRouteList* trip, std::string dataRoot, STabSelection selection, QWidget* parent);
+    // weatherRoot, whose WeatherCharts folder holds the NEXRAD downloads, ends
+    // with a separator; parent owns the NEXRAD file choice.
+    CTripCommands(CEntireRouteList* trip, std::string weatherRoot, STabSelection selection, QWidget* parent);
     ~CTripCommands() override;
     CTripCommands(const CTripCommands&) = delete;
     CTripCommands& operator=(const CTripCommands&) = delete;

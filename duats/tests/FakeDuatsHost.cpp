@@ -51,12 +51,19 @@ std::vector<std::string> CFakeDuatsHost::Lines() const
 bool CFakeDuatsHost::ReadLine(int connection, std::string& line)
 {
     for (;;) {
-        const size_t end = m_pending.find('\n');
+        // A line ends at a line feed, or at the carriage return a terminal
+        // sends for the pilot's Enter; the line feed of a CR LF goes with it.
+        if (m_bAfterReturn && !m_pending.empty() && m_pending[0] == '\n')
+            m_pending.erase(0, 1);
+        const size_t end = m_pending.find_first_of("\r\n");
         if (end != std::string::npos) {
+            m_bAfterReturn = m_pending[end] == '\r';
             line = m_pending.substr(0, end);
             m_pending.erase(0, end + 1);
             return true;
         }
+        if (!m_pending.empty())
+            m_bAfterReturn = false;
         pollfd ready{connection, POLLIN, 0};
         for (;;) {
             if (poll(&ready, 1, 50) > 0)

@@ -24,7 +24,7 @@ public:
     int Port() const { return m_port; }
     // Lets a Hold go on.
     void Release();
-    // The lines the client sent, without their line feeds.
+    // The lines the client sent, without their line ends.
     std::vector<std::string> Lines() const;
 
     // The log-on prompts as the host prints them, each answered by one line.
@@ -46,6 +46,7 @@ private:
     bool m_bStopping = false;
     std::vector<std::string> m_lines;
     std::string m_pending;
+    bool m_bAfterReturn = false;
     std::thread m_thread;
 };
 

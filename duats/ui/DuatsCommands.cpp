@@ -28,17 +28,17 @@
 CDuatsCommands::CDuatsCommands(SContext context, ClockSource clock)
     : m_context(std::move(context)),
       m_driver({[this](bool running) { Notify(running ? NOTIFY_SHOW_DUATS_STATUS : NOTIFY_HIDE_DUATS_STATUS, nullptr); },
-                [this](const std::string& status) {
-                    std::string text = status;
-                    Notify(NOTIFY_SHOW_BRIEFING, &text);
+                [this](const std::string& capture) {
+                    Notify(NOTIFY_SHOW_BRIEFING, const_cast<std::string*>(&capture));
                 },
+                [this](CProcessCommands* session) { Notify(NOTIFY_BRIEFING_SESSION, session); },
                 [this](CProcessCommands& session) { OnSessionEnded(session); }},
                std::move(clock))
 {
     if (!m_context.makeSession) {
         m_context.makeSession = [this](CCoreList* requests, const std::string& code, const std::string& password) {
             static const CDuatsPrefs kDefaults;
-            return std::make_unique<CProcessCommands>(m_context.dataRoot, requests, code, password,
+            return std::make_unique<CProcessCommands>(m_context.weatherRoot, requests, code, password,
                                                       m_context.prefs ? *m_context.prefs : kDefaults);
         };
     }
@@ -197,10 +197,10 @@ void CDuatsCommands::OnImportWeather()
 
 void CDuatsCommands::OnDeleteBriefings()
 {
-    if (m_context.dataRoot.empty())
+    if (m_context.weatherRoot.empty())
         return;
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(m_context.dataRoot) / "WeatherBriefings";
+    const std::filesystem::path folder = std::filesystem::path(m_context.weatherRoot) / "WeatherBriefings";
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.is_regular_file(error))
             std::filesystem::remove(entry.path(), error);
@@ -210,10 +210,10 @@ void CDuatsCommands::OnDeleteBriefings()
 
 void CDuatsCommands::OnDeleteCharts()
 {
-    if (m_context.dataRoot.empty())
+    if (m_context.weatherRoot.empty())
         return;
     static const CDuatsPrefs kDefaults;
-    CCleanup(m_context.dataRoot, m_context.prefs ? *m_context.prefs : kDefaults).DeleteWeatherChartsOlderThan(0);
+    CCleanup(m_context.weatherRoot, m_context.prefs ? *m_context.prefs : kDefaults).DeleteWeatherChartsOlderThan(0);
     Notify(NOTIFY_BRIEFINGS_DELETED, nullptr);
 }
 
@@ -245,16 +245,12 @@ void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogo
         m_context.makeSession(requests, pilot ? pilot->GetDuatsAccessCode() : std::string(),
                               pilot ? pilot->GetDuatsPassword() : std::string());
     ((*session).*script)();
-    const bool interactive = script == &CProcessCommands::BuildInteractiveScript;
-    if (interactive)
+    if (script == &CProcessCommands::BuildInteractiveScript)
         session->SetInteractive(true);
-    CProcessCommands* live = session.get();
     // The pilot watches the session in the DUATS tab.
     if (m_context.selectPanel)
         m_context.selectPanel(kDuatsPanel);
     m_driver.Start(std::move(session), ownsRequests);
-    if (interactive)
-        Notify(NOTIFY_BRIEFING_SESSION, live);
 }
 
 void CDuatsCommands::Notify(int code, void* data) const
@@ -269,7 +265,6 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
     if (m_bPendingLent && m_context.pending)
         m_context.pending->GiveBack();
     m_bPendingLent = false;
-    Notify(NOTIFY_BRIEFING_SESSION, nullptr);
     if (m_bWeatherImport) {
         m_bWeatherImport = false;
         if (const char* text = session.GetSessionText()) {

@@ -46,8 +46,9 @@ public:
         // The pilot who logs on; null when there is none.
         std::function<CPilot*()> pilot;
         std::function<void()> savePilots;
-        // The data root, whose WeatherBriefings folder takes the briefings.
-        std::string dataRoot;
+        // The folder whose WeatherBriefings and WeatherCharts folders take
+        // the session's briefing and charts.
+        std::string weatherRoot;
         // The program's folder, with the weather product file.
         std::string applicationFolder;
         CRegistryProfile* profile = nullptr;

@@ -12,6 +12,8 @@ CDuatsSessionDriver::CDuatsSessionDriver(SHooks hooks, ClockSource clock)
 
 CDuatsSessionDriver::~CDuatsSessionDriver()
 {
+    if (m_pSession && m_bWithPilot && m_hooks.pilot)
+        m_hooks.pilot(nullptr);
     if (m_pSession && m_bOwnsRequests)
         m_pSession->DeleteRequests();
 }
@@ -20,12 +22,14 @@ void CDuatsSessionDriver::Start(std::unique_ptr<CProcessCommands> session, bool 
 {
     m_pSession = std::move(session);
     m_bOwnsRequests = ownsRequests;
-    m_bNoStallCheck = false;
-    m_nLastStep = -1;
-    m_stepTime = m_clock();
-    m_strLastStatus.clear();
+    m_bWithPilot = false;
+    m_nLastReceived = 0;
+    m_lastReceivedTime = m_clock();
+    m_nShownCaptureLength = 0;
     if (m_hooks.running)
         m_hooks.running(true);
+    // An interactive log-on is the pilot's from the start.
+    HandToPilot();
     m_timer.start();
 }
 
@@ -52,28 +56,43 @@ void CDuatsSessionDriver::Tick()
         End();
         return;
     }
-    if (!m_bNoStallCheck)
-        CheckStall();
-    if (m_pSession->GetStatusText() != m_strLastStatus) {
-        m_strLastStatus = m_pSession->GetStatusText();
-        if (m_hooks.status)
-            m_hooks.status(m_strLastStatus);
-    }
+    ShowCapture();
+    HandToPilot();
+    CheckStall();
+}
+
+void CDuatsSessionDriver::ShowCapture()
+{
+    if (m_pSession->GetCaptureLength() == m_nShownCaptureLength)
+        return;
+    m_nShownCaptureLength = m_pSession->GetCaptureLength();
+    if (m_hooks.capture)
+        m_hooks.capture(m_pSession->GetCaptureText());
+}
+
+void CDuatsSessionDriver::HandToPilot()
+{
+    const bool interactive = m_pSession->IsInteractive();
+    if (interactive == m_bWithPilot)
+        return;
+    m_bWithPilot = interactive;
+    // The watch starts afresh when the script takes the line back.
+    m_lastReceivedTime = m_clock();
+    if (m_hooks.pilot)
+        m_hooks.pilot(interactive ? m_pSession.get() : nullptr);
 }
 
 void CDuatsSessionDriver::CheckStall()
 {
-    // Once the pilot has the line, silence is the pilot's.
-    if (m_pSession->IsInteractive()) {
-        m_bNoStallCheck = true;
+    // While the pilot has the line, silence is the pilot's.
+    if (m_bWithPilot)
         return;
-    }
     const std::time_t now = m_clock();
-    if (m_pSession->GetCurrentStep() != m_nLastStep) {
-        m_nLastStep = m_pSession->GetCurrentStep();
-        m_stepTime = now;
+    if (m_pSession->GetReceivedTotal() != m_nLastReceived) {
+        m_nLastReceived = m_pSession->GetReceivedTotal();
+        m_lastReceivedTime = now;
     }
-    if (now - m_stepTime >= kStallSeconds)
+    if (now - m_lastReceivedTime >= kStallSeconds)
         m_pSession->SetAborted(true);
 }
 
@@ -81,12 +100,16 @@ void CDuatsSessionDriver::End()
 {
     m_timer.stop();
     std::unique_ptr<CProcessCommands> session = std::move(m_pSession);
+    // No key of the pilot's reaches a session that is going.
+    m_bWithPilot = false;
+    if (m_hooks.pilot)
+        m_hooks.pilot(nullptr);
     if (!session->SaveCapture())
         AfxMessageBox("The briefing could not be saved to " + session->GetBriefingFile() + ".", MB_OK);
     if (m_hooks.running)
         m_hooks.running(false);
-    if (m_hooks.status)
-        m_hooks.status(session->GetStatusText());
+    if (m_hooks.capture)
+        m_hooks.capture(session->GetCaptureText());
     const std::vector<std::string> failures = session->GetFailures();
     if (!failures.empty()) {
         std::string text = "DUATS did not take these requests:";

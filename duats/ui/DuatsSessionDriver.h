@@ -1,10 +1,12 @@
 #pragma once
 // Drives the one DUATS session the main view runs: a tick every 100 ms until
-// the script is done or the session is cancelled. A non-interactive session
-// whose step has not moved for 45 seconds is cancelled; an interactive one
-// waits on the pilot and is exempt. When the session ends, its capture is
-// saved, the requests the host or the checks refused are shown to the pilot,
-// and the owner hears of it before the session goes.
+// the script is done or the session is cancelled. A session whose host has
+// sent nothing for 45 seconds is cancelled, unless a step waits on the pilot:
+// then the session is handed to the pilot, whose keys go to the host, and the
+// watch rests until the script goes on. The host's text is shown as it
+// arrives. When the session ends, its capture is saved, the requests the
+// host or the checks refused are shown to the pilot, and the owner hears of
+// it before the session goes.
 
 #include "RootTime.h"
 
@@ -24,11 +26,15 @@ public:
 
     struct SHooks {
         // A session starts (true) or has ended (false).
-        std::function<void(bool running)> running;
-        // The session's status text changed.
-        std::function<void(const std::string& status)> status;
+        std::function<void(bool running)> running = {};
+        // The host's text captured so far: each time it grows, and once more
+        // when the session has ended.
+        std::function<void(const std::string& capture)> capture = {};
+        // The session waits on the pilot's keys (the live session), or no
+        // longer does (null): the script went on or the session ended.
+        std::function<void(CProcessCommands* session)> pilot = {};
         // The session ended, its capture saved; it is deleted after this.
-        std::function<void(CProcessCommands& session)> ended;
+        std::function<void(CProcessCommands& session)> ended = {};
     };
 
     explicit CDuatsSessionDriver(SHooks hooks, ClockSource clock = SystemClockNow);
@@ -44,6 +50,8 @@ public:
     void Tick();
 
 private:
+    void ShowCapture();
+    void HandToPilot();
     void CheckStall();
     void End();
 
@@ -52,8 +60,9 @@ private:
     QTimer m_timer;
     std::unique_ptr<CProcessCommands> m_pSession;
     bool m_bOwnsRequests = false;
-    bool m_bNoStallCheck = false;
-    int m_nLastStep = -1;
-    std::time_t m_stepTime = 0;
-    std::string m_strLastStatus;
+    // The pilot has the session.
+    bool m_bWithPilot = false;
+    long long m_nLastReceived = 0;
+    std::time_t m_lastReceivedTime = 0;
+    int m_nShownCaptureLength = 0;
 };

@@ -4,10 +4,18 @@
 
 #include "BriefEdit.h"
 #include "BriefingPdf.h"
+#include "DCancelPlan.h"
+#include "DuatsCommands.h"
+#include "DuatsShellContext.h"
+#include "DuatsSocket.h"
+#include "EncodeDecode.h"
+#include "FakeDuatsHost.h"
 #include "FakeMessageBox.h"
 #include "IconList.h"
 #include "PageTabOpener.h"
 #include "PendingList.h"
+#include "Pilot.h"
+#include "ProcessCommands.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "ShellFixture.h"
@@ -54,6 +62,7 @@ protected:
         ShellFixture::SetUp();
         const std::filesystem::path data = folder / "data";
         ShellGlobals().dataRoot = data.string() + "/";
+        ShellGlobals().weatherRoot = ShellGlobals().dataRoot;
         ShellGlobals().programFolder = (folder / "program").string() + "/";
         WriteFile(data / "WeatherBriefings" / "20120910083000.txt", kOlderBriefing);
         WriteFile(data / "WeatherBriefings" / "20120911120000.txt", "NEWER\n");
@@ -200,4 +209,135 @@ TEST(BriefingPdf, RunsOntoANewPageBelowTheBottomMargin)
     EXPECT_NE(written.find("30 750 Td\n(LINE 69) Tj"), std::string::npos);
     EXPECT_NE(written.find("30 640 Td\n(LINE 80) Tj"), std::string::npos);
     EXPECT_NE(written.find("/Count 2"), std::string::npos);
+}
+
+namespace {
+
+// A session run from the DUATS tab against a DUATS host on the loopback, by
+// the main view's session commands as the program makes them, for a pilot
+// with an access code.
+class BriefingTabSession : public BriefingTab {
+protected:
+    void SetUp() override
+    {
+        BriefingTab::SetUp();
+        auto box = std::make_unique<CFakeMessageBox>();
+        boxes = box.get();
+        app.SetMessageBox(std::move(box));
+        pilot.SetDuatsAccessCode("12345678");
+        pilot.SetDuatsPassword("secret");
+    }
+
+    std::unique_ptr<CDuatsCommands> Commands(CFakeDuatsHost& host)
+    {
+        CDuatsCommands::SContext context = MakeDuatsSessionContext(&frame, {}, {});
+        context.pilot = [this] { return &pilot; };
+        // In flight: no session-complete dialog to answer.
+        context.inFlight = [] { return true; };
+        context.makeSession = [&host, root = context.weatherRoot](CCoreList* requests, const std::string& code,
+                                                                  const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()), root,
+                                                      requests, code, password, "540732");
+        };
+        return std::make_unique<CDuatsCommands>(std::move(context));
+    }
+
+    std::string Shown() const { return right->GetEdit()->toPlainText().toStdString(); }
+    bool Shows(const std::string& text) const { return Shown().find(text) != std::string::npos; }
+
+    CPilot pilot;
+    CFakeMessageBox* boxes = nullptr;
+};
+
+CEncodeDecode* EncodeRequest()
+{
+    auto* request = new CEncodeDecode;
+    request->Fields().SetText("AircraftID", "N123AB");
+    request->Fields().SetText("Input", "SEA");
+    return request;
+}
+
+} // namespace
+
+TEST_F(BriefingTabSession, ThePaneShowsTheHostsTextAsItArrivesAndAtTheEnd)
+{
+    pending.Add(EncodeRequest());
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, "\r\nSEA = SEATTLE VORTAC\r\n"},
+                                                 {SHostAction::Hold, ""},
+                                                 {SHostAction::Send, "SEA = SEATTLE-TACOMA INTL\r\n"}} +
+                        CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    std::unique_ptr<CDuatsCommands> commands = Commands(host);
+    commands->OnConnect();
+    ASSERT_TRUE(commands->IsSessionRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shows("SEATTLE VORTAC"); }, 5000)) << Shown();
+    EXPECT_TRUE(commands->IsSessionRunning()) << "shown while the host is still sending";
+    EXPECT_TRUE(Shows("Enter password:"));
+    EXPECT_FALSE(Shows("secret")) << "the password never shows";
+
+    host.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands->IsSessionRunning(); }, 5000));
+    for (const char* text : {"SEATTLE VORTAC", "SEATTLE-TACOMA INTL", "Transaction number: 123", "end DUAT session"})
+        EXPECT_TRUE(Shows(text)) << text << " in:\n" << Shown();
+    EXPECT_TRUE(boxes->Shown().empty()) << boxes->Shown().front().text;
+    // The saved briefing heads the list, and reads as the pane shows it.
+    ASSERT_EQ(left->GetList()->count(), 3);
+    QListWidget* list = left->GetList();
+    const std::string shownAtEnd = Shown();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(Shown(), shownAtEnd);
+}
+
+// Cancel Flight Plan, queued after another request, hands the session to the
+// pilot at the host's question: the pilot's answer typed in the pane goes to
+// the host and the session goes on; a session ended before the answer tells
+// the pilot that the plan was not cancelled.
+TEST_F(BriefingTabSession, TheHostsQuestionIsThePilotsToAnswerInThePane)
+{
+    for (const bool answered : {true, false}) {
+        SCOPED_TRACE(answered ? "answered" : "disconnected");
+        pending.DeleteAll();
+        pending.Add(EncodeRequest());
+        auto* cancel = new CDCancelPlan;
+        cancel->Fields().SetText("AircraftID", "N123AB");
+        pending.Add(cancel);
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                            std::vector<SHostAction>{{SHostAction::Send, "\r\nSEA = SEATTLE VORTAC\r\n"}} +
+                            CFakeDuatsHost::CommandPrompt() +
+                            std::vector<SHostAction>{{SHostAction::Send, "\r\nCancel flight plan for N123AB [Y/N]? "},
+                                                     {SHostAction::Expect, ""},
+                                                     {SHostAction::Send, "\r\nFlight plan N123AB cancelled.\r\n"}} +
+                            CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+        std::unique_ptr<CDuatsCommands> commands = Commands(host);
+        const size_t boxesBefore = boxes->Shown().size();
+        commands->OnConnect();
+        // The question stands last in the pane, below what the last session left there.
+        const std::string question = "[Y/N]? ";
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return Shown().size() > question.size() && Shown().rfind(question) == Shown().size() - question.size(); },
+            5000))
+            << Shown();
+        if (answered) {
+            QTest::keyClicks(right->GetEdit(), "Y");
+            QTest::keyClick(right->GetEdit(), Qt::Key_Return);
+        } else {
+            commands->OnConnect();   // Disconnect
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands->IsSessionRunning(); }, 5000))
+            << "the session waits on an answer nobody can give";
+        if (answered) {
+            const std::vector<std::string> lines = host.Lines();
+            ASSERT_GE(lines.size(), 7u);
+            EXPECT_EQ(lines[5], "Y");
+            EXPECT_EQ(lines[6], "#BYE\\Y");
+            EXPECT_TRUE(Shows("cancelled."));
+            EXPECT_EQ(boxes->Shown().size(), boxesBefore) << boxes->Shown().back().text;
+        } else {
+            ASSERT_EQ(boxes->Shown().size(), boxesBefore + 1);
+            EXPECT_NE(boxes->Shown().back().text.find("Cancel Flight Plan: "), std::string::npos)
+                << boxes->Shown().back().text;
+        }
+        // Keys typed after the session has ended reach no session.
+        QTest::keyClicks(right->GetEdit(), "N");
+    }
 }

@@ -1,6 +1,7 @@
 // The DUATS tab as a pilot reaches it: the command window in the tab's left
 // pane, a request prepared in its dialog and queued for the next Connect.
 
+#include "AppGlobals.h"
 #include "DUATSCommandDlg.h"
 #include "DuatsCommands.h"
 #include "DuatsShellContext.h"
@@ -9,6 +10,7 @@
 #include "ModalAnswer.h"
 #include "PageTabOpener.h"
 #include "PendingList.h"
+#include "PilotList.h"
 #include "PrefsCommands.h"
 #include "PrefsDlg.h"
 #include "ProgramPrefs.h"
@@ -113,6 +115,25 @@ TEST_F(ShellFixture, DuatsWindowsReadTheirListsFromTheServicesTree)
 
     std::filesystem::create_directories(program / "Services");
     EXPECT_EQ(MakeDuatsCommandWindowContext().folders.applicationFolder, ShellGlobals().programFolder);
+}
+
+// An access code typed at a log-on whose pilot file cannot be written (the
+// data root is only read) stays with the pilot for the run, and the pilot is
+// told; the program goes on.
+TEST_F(ShellFixture, AnAccessCodeThatCannotBeSavedIsTold)
+{
+    CWinApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* boxes = box.get();
+    app.SetMessageBox(std::move(box));
+    CPilotList pilots((folder / "data").string() + "/");   // without its Local folder
+    CPilotList* const programPilots = g_pPilots;
+    g_pPilots = &pilots;
+    const CDuatsCommands::SContext context = MakeDuatsSessionContext(nullptr, {}, {});
+    EXPECT_NO_THROW(context.savePilots());
+    g_pPilots = programPilots;
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_NE(boxes->Shown()[0].text.find("could not be saved"), std::string::npos) << boxes->Shown()[0].text;
 }
 
 // The command window's Setup and the main view's DUATS setup command open the

@@ -838,7 +838,7 @@ TEST_F(MainWindowCommandsTest, ShowNexradShowsTheChosenDownloadAndTakesItOffAgai
 {
     std::filesystem::create_directories(folder / "WeatherCharts" / "20120910083000");
     std::ofstream(folder / "WeatherCharts" / "20120910083000" / "xnxreg05.png") << "png";
-    ShellGlobals().dataRoot = folder.string() + "/";
+    ShellGlobals().weatherRoot = folder.string() + "/";
     MakeFrame();
     DataRecorder recorder;
     app->SetNotifyReceiver(&recorder);

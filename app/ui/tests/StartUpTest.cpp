@@ -21,6 +21,13 @@
 #include "RegistryProfile.h"
 #include "StartupStatusDlg.h"
 #include "CheckNewSoftware.h"
+#include "ChunkedConnection.h"
+#include "DuatsShellContext.h"
+#include "NotifyCodes.h"
+#include "PageTabOpener.h"
+#include "Path.h"
+#include "ProcessCommands.h"
+#include "TabBriefingLeftPane.h"
 #include "SubscriptionItemsView.h"
 #include "SubscriptionMngr.h"
 #include "UpdatesGlobals.h"
@@ -32,6 +39,7 @@
 #include "Waypoint.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -241,6 +249,46 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
         if (entry.path().filename() == "QzSystem.log")
             systemLog = ReadWholeFile(entry.path());
     EXPECT_NE(systemLog.find("\r\nOpenGL Settings\r\nVendor: "), std::string::npos) << "written beside the log";
+}
+
+// With the data root only read, a DUATS session of the main view still saves
+// its briefing: in the folder the program made for it at start, where the
+// DUATS tab lists it.
+TEST_F(StartUpTest, ASessionsBriefingIsSavedWhereTheDuatsTabListsIt)
+{
+    const std::set<std::string> dataFiles = FilesBelow(folder / "data");
+    CQzEngineApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    app.SetMainFrameFactory(&MakeMainFrame);
+    bool checked = false;
+    std::string briefing;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
+        if (!host || checked || app.GetDataLoader())
+            return;
+        checked = true;
+        const CDuatsCommands::SContext duats = MakeDuatsSessionContext(nullptr, {}, {});
+        // A host that has not said a word yet.
+        CProcessCommands session(std::make_unique<CChunkedConnection>(std::deque<std::string>{}, false),
+                                 duats.weatherRoot, nullptr, "", "", "");
+        session.BuildRegistrationScript();
+        briefing = session.GetBriefingFile();
+        EXPECT_TRUE(session.SaveCapture()) << briefing;
+        app.Notify(NOTIFY_HIDE_DUATS_STATUS, nullptr);
+        CSplitWnd* panel = OpenPageTab(host->Frame(), "DUATS");
+        auto* pane = panel ? dynamic_cast<CTabBriefingLeftPane*>(panel->GetFirstPane()) : nullptr;
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->GetList()->count(), 1) << "the saved briefing is listed";
+        host->Frame().RouteCommand(ID_APP_EXIT);
+    });
+    poll.start(50);
+    QTimer::singleShot(60000, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(app.Run(), 0);
+    poll.stop();
+    EXPECT_TRUE(checked);
+    EXPECT_TRUE(std::filesystem::exists(NativePath(briefing))) << briefing;
+    EXPECT_EQ(FilesBelow(folder / "data"), dataFiles) << "the data root is only read";
 }
 
 // The first start of the program: the splash comes up with the agreement

@@ -1,13 +1,17 @@
-// The main view's DUATS session on its timer: a session whose step has not
-// moved for 45 seconds is cancelled, unless the pilot has the line; the
+// The main view's DUATS session on its timer: a session whose host has sent
+// nothing for 45 seconds is cancelled, unless the pilot has the line; the
 // requests the session could not send are shown to the pilot.
 
 #include "CoreList.h"
 #include "DFileFlightPlan.h"
 #include "DuatsConnection.h"
 #include "DuatsSessionDriver.h"
+#include "DuatsSocket.h"
 #include "DuatsUiFixture.h"
+#include "FakeDuatsHost.h"
 #include "ProcessCommands.h"
+
+#include <QTest>
 
 namespace {
 
@@ -33,8 +37,8 @@ protected:
 
     CDuatsSessionDriver::SHooks Hooks()
     {
-        return {[this](bool running) { m_running.push_back(running); }, {},
-                [this](CProcessCommands& session) { m_endedAborted = session.IsAborted(); }};
+        return {.running = [this](bool running) { m_running.push_back(running); },
+                .ended = [this](CProcessCommands& session) { m_endedAborted = session.IsAborted(); }};
     }
 
     std::time_t m_now = kFixedNow;
@@ -59,6 +63,75 @@ TEST_F(DuatsSessionDriverTest, AStalledSessionIsCancelledAfter45Seconds)
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_TRUE(m_endedAborted);
     EXPECT_EQ(m_running, (std::vector<bool>{true, false}));
+}
+
+// A host that sends one line a second, then either logs off or falls silent
+// in the middle of its briefing: the watch counts from its last byte, not
+// from the last prompt the script answered.
+TEST_F(DuatsSessionDriverTest, AHostStillSendingIsNeverCutOff)
+{
+    struct SCase {
+        int lines;           // one a second, all before the host's next prompt
+        bool logsOff;        // then the prompt and the log-off, or silence
+    };
+    for (const SCase& c : {SCase{60, true}, SCase{30, false}}) {
+        SCOPED_TRACE(c.lines);
+        std::vector<SHostAction> script = CFakeDuatsHost::LogOn();
+        for (int line = 0; line < c.lines; ++line)
+            script.insert(script.end(), {{SHostAction::Hold, ""},
+                                         {SHostAction::Send, "FD line " + std::to_string(line) + " 3000 9900\r\n"}});
+        script.push_back({SHostAction::Hold, ""});
+        if (c.logsOff)
+            script = script + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff();
+        CFakeDuatsHost host(script);
+
+        std::string shown;
+        bool ended = false;
+        bool aborted = false;
+        CDuatsSessionDriver driver({.capture = [&](const std::string& capture) { shown = capture; },
+                                    .ended =
+                                        [&](CProcessCommands& session) {
+                                            ended = true;
+                                            aborted = session.IsAborted();
+                                        }},
+                                   [this] { return m_now; });
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                          m_dataFolder, nullptr, "12345678", "secret", "540732",
+                                                          [this] { return m_now; });
+        session->SetQuiet(true);
+        session->BuildBriefingScript();
+        driver.Start(std::move(session), false);
+        for (int line = 0; line < c.lines; ++line) {
+            host.Release();
+            const std::string awaited = "FD line " + std::to_string(line) + " ";
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] {
+                    driver.Tick();   // as the timer does, without waiting for it
+                    return shown.find(awaited) != std::string::npos;
+                },
+                5000))
+                << "cut off before line " << line << " at " << m_now - kFixedNow << " s";
+            m_now += 1;
+        }
+        if (c.logsOff) {
+            host.Release();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return ended; }, 5000));
+            EXPECT_FALSE(aborted);
+            EXPECT_NE(shown.find("end DUAT session"), std::string::npos);
+            continue;
+        }
+        // Silent from here on: 44 seconds are waited out, the 45th ends it.
+        m_now += CDuatsSessionDriver::kStallSeconds - 2;
+        driver.Tick();
+        driver.Tick();
+        EXPECT_TRUE(driver.IsRunning());
+        m_now += 1;
+        driver.Tick();
+        driver.Tick();
+        EXPECT_TRUE(ended);
+        EXPECT_TRUE(aborted);
+        EXPECT_NE(shown.find("FD line 29 "), std::string::npos) << "the whole briefing is shown at the end";
+    }
 }
 
 TEST_F(DuatsSessionDriverTest, AnInteractiveSessionWaitsOnThePilot)
