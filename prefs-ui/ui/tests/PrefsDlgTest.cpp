@@ -3,8 +3,12 @@
 // field that fails its check keeps the dialog open, and each edition offers
 // its own pages.
 
+#include "AircraftList.h"
+#include "AircraftListDlg.h"
+#include "AircraftProfiles.h"
 #include "AppGlobals.h"
 #include "DisplayMapPrefs.h"
+#include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "InflightPrefs.h"
@@ -193,6 +197,34 @@ TEST(PrefsCtrl, ClicksSwitchOneLevelOrAllLevelsToOneSide)
         Levels levels = c.before;
         EXPECT_EQ(CPrefsCtrl::ApplyClick(c.x, levels), c.hit) << c.x;
         EXPECT_EQ(levels, c.after) << c.x;
+    }
+}
+
+// The aircraft page stores the files it lists at once; closing the dialog,
+// with OK as with Cancel, keeps them through a restart.
+TEST_F(PrefsDlgTest, AnAircraftOpenedOnItsPageIsKeptThroughARestart)
+{
+    auto dialog = std::make_unique<CFakeFileDialog>();
+    CFakeFileDialog& files = *dialog;
+    app->SetFileDialog(std::move(dialog));
+    for (const int closeWith : {IDOK, IDCANCEL}) {
+        const std::string path = At("elsewhere/" + std::to_string(closeWith) + ".acft");
+        WriteWholeFile(path, "<Aircraft><BasicData><Description>Tiger</Description></BasicData></Aircraft>");
+        CAircraftList aircraft(FolderAt("documents"));
+        CAircraftProfiles profiles(aircraft, nullptr, prefs.get());
+        services.aircraft = &profiles;
+        services.documentsFolder = FolderAt("documents");
+        files.Answer(path);
+        Run(CPrefsDlg::kAircraftPage, [](CPrefsDlg& shown) {
+            QTest::mouseClick(shown.GetPage(CPrefsDlg::kAircraftPage)
+                                  ->findChild<QPushButton*>(QString::number(CAircraftListDlg::kOpenId)),
+                              Qt::LeftButton);
+        }, closeWith);
+        EXPECT_EQ(aircraft.GetSize(), 1) << closeWith;
+
+        CAllPrefs restarted(1, *folders, nullptr);
+        const std::vector<std::string>& listed = restarted.GetAircraftFiles();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << closeWith;
     }
 }
 
