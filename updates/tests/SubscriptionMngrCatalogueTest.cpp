@@ -4,7 +4,9 @@
 #include "BinPackageWriter.h"
 #include "CatalogueWriter.h"
 #include "DataFileAccess.h"
+#include "DataFileLog.h"
 #include "ItemStatus.h"
+#include "Path.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "SubscriptionItem.h"
@@ -91,6 +93,65 @@ TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
     EXPECT_EQ(manager->GetProducts().GetSize(), 0);
     EXPECT_EQ(manager->GetItems().GetSize(), 2);
     EXPECT_FALSE(manager->LoadCatalog(At("none.xml/below")));
+}
+
+// Install folders and package names of both catalogues (the data catalogue's
+// records, the subscription document's items) are joined to the download,
+// pending and data folders: one that leads out of them keeps its item out of
+// the working list, says so in the log, and nothing outside is touched (the
+// download parts lying where such a folder points are not merged and deleted).
+TEST_F(SubscriptionMngrCatalogue, NamesLeadingOutOfTheFoldersAreRefused)
+{
+    struct Case { const char* folder; const char* package; };
+    const Case cases[] = {
+        {"..\\..\\escaped", "wx.bin"}, {"../escaped", "wx.bin"},     {"US\\..\\..\\..\\escaped", "wx.bin"},
+        {"\\escaped", "wx.bin"},         {"/tmp/escaped", "wx.bin"},   {"C:\\escaped", "wx.bin"},
+        {"US\\Wx", "..\\wx.bin"},       {"US\\Wx", "../../wx.bin"}, {"US\\Wx", ".."},
+    };
+    const std::filesystem::path download = root / "data" / "Download";
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.folder) + " " + c.package;
+        // Parts of a whole download where the folder points outside.
+        const std::filesystem::path outside = (download / ToNativeSeparators(c.folder)).lexically_normal();
+        const bool pointsOutside = outside.string().rfind(download.string(), 0) != 0 &&
+                                   outside.string().rfind(root.string(), 0) == 0;
+        if (pointsOutside)
+            WriteWholeFile(outside / "wx-000.bin", "part");
+
+        SCatalogue records;
+        records.files = {{116, 1, 2, 0, "US\\Nav", "US Navigation", "airport.bin"},
+                         {300, 4, 1, 0, c.folder, "Weather", c.package}};
+        ASSERT_TRUE(WriteCatalogue(records, At("escaping/Services/Quazel/subdata.dat")));
+        const CDataFileAccess escaping(At("escaping"));
+        WriteWholeFile(root / "catalogue.xml",
+                       "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
+                       "<DownloadContents><SubscriptionItem ID=\"300\" FileType=\"4\" Name=\"Weather\" Filename=\"" +
+                           std::string(c.package) + "\" InstallPath=\"" + c.folder +
+                           "\"><ID>300</ID><RevisionNum>2</RevisionNum><NumberFiles>1</NumberFiles>"
+                           "</SubscriptionItem></DownloadContents></SubscriptionProduct></ActiveSubscriptions>"
+                           "</SubscriptionData>");
+        for (const bool fromRecords : {true, false}) {
+            CBadDataFileRecorder told;
+            CSubscriptionMngr reader(FolderAt("data"), fromRecords ? &escaping : nullptr);
+            if (fromRecords)
+                reader.BuildItemList();
+            else
+                ASSERT_TRUE(reader.LoadCatalog(At("catalogue.xml")));
+            {
+                const CSingleLock lock = reader.ScopedLock();
+                EXPECT_EQ(reader.GetItems().FindById(300), nullptr) << label << " " << fromRecords;
+                EXPECT_EQ(reader.GetItems().FindById(116) != nullptr, fromRecords) << label;
+            }
+            ASSERT_EQ(told.GetProblems().size(), 1u) << label << " " << fromRecords;
+            EXPECT_NE(told.GetProblems()[0].find("item 300 \"Weather\" is left out"), std::string::npos)
+                << told.GetProblems()[0];
+        }
+        if (pointsOutside) {
+            EXPECT_EQ(ReadWholeFile(outside / "wx-000.bin"), "part") << label;
+            EXPECT_FALSE(std::filesystem::exists(outside / "wx.bin")) << label;
+            std::filesystem::remove_all(outside);
+        }
+    }
 }
 
 // The shipped catalogue names each data set's package, whose stem finds the
