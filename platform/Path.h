@@ -16,8 +16,3 @@ std::string NativePath(const std::string& programPath);
 
 // Joins a folder and a "\"- or "/"-separated relative path with one '/'.
 std::string JoinPath(const std::string& folder, const std::string& relative);
-
-// Whether a "\"- or "/"-separated relative path taken from outside input
-// stays inside the folder it is joined to: not absolute, no drive, no ".."
-// component. The empty path names the folder itself.
-bool StaysInsideFolder(const std::string& relative);

@@ -2,7 +2,7 @@
 
 #include "BinPackageExtractor.h"
 #include "ItemStatus.h"
-#include "Path.h"
+#include "OutsideName.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 

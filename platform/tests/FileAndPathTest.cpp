@@ -1,6 +1,7 @@
 #include "Archive.h"
 #include "File.h"
 #include "ObArray.h"
+#include "OutsideName.h"
 #include "Path.h"
 #include "ScratchFolder.h"
 
