@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 using namespace ItemStatus;
@@ -155,19 +157,46 @@ TEST_F(SubscriptionMngrCatalogue, NamesLeadingOutOfTheFoldersAreRefused)
 }
 
 // The shipped catalogue names each data set's package, whose stem finds the
-// installed files: every set the sample holds shows as installed. Terrain
-// lies outside data/ (the build writes it), so it alone is not installed.
-TEST(SubscriptionMngrSampleData, InstalledSetsAreCurrent)
+// installed files: every set the sample holds shows as installed. The terrain
+// tiles lie outside data/ (the build writes them): on data/ alone the terrain
+// is not installed; on the data root the program runs on, data/ joined with
+// the tiles as a tree of links to both, it is.
+using SubscriptionMngrSampleData = ScratchFolderTest;
+
+TEST_F(SubscriptionMngrSampleData, SetsShowAsInstalledWhereTheirFilesAre)
 {
-    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
-    const CDataFileAccess sample(sampleRoot);
-    CSubscriptionMngr sampleManager(sampleRoot, &sample);
-    sampleManager.BuildItemList();
-    const CSingleLock lock = sampleManager.ScopedLock();
-    ASSERT_EQ(sampleManager.GetItems().GetSize(), 16);
-    for (int i = 0; i < sampleManager.GetItems().GetSize(); ++i) {
-        const CSubscriptionItem* item = sampleManager.GetItems().GetItem(i);
-        EXPECT_EQ(item->GetStatus(), item->m_nID == 134 ? kNotInstalled : kCurrent) << item->m_strName;
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(qz::SourceDir()) / "data";
+    const fs::path tiles = root / "terrain" / "US" / "US" / "Terrain";
+    for (int level = 2; level <= 7; ++level)
+        WriteWholeFile(tiles / ("Terr" + std::to_string(level) + ".DAT"), "tiles");
+    // As "cp -rs" makes it: the folders made anew, each file a link.
+    const fs::path joined = root / "data-root";
+    fs::create_directories(joined);
+    for (const fs::path& from : {sample, root / "terrain"}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path to = joined / fs::relative(entry.path(), from);
+            if (entry.is_directory())
+                fs::create_directories(to);
+            else
+                fs::create_symlink(entry.path(), to);
+        }
+    }
+
+    const std::set<int> terrain = {133, 205};
+    for (const fs::path& dataRoot : {sample, joined}) {
+        const bool withTiles = dataRoot == joined;
+        const std::string folder = dataRoot.string() + "/";
+        const CDataFileAccess access(folder);
+        CSubscriptionMngr manager(folder, &access);
+        manager.BuildItemList();
+        const CSingleLock lock = manager.ScopedLock();
+        ASSERT_EQ(manager.GetItems().GetSize(), 17);
+        for (int i = 0; i < manager.GetItems().GetSize(); ++i) {
+            const CSubscriptionItem* item = manager.GetItems().GetItem(i);
+            const bool installed = withTiles || terrain.count(item->m_nID) == 0;
+            EXPECT_EQ(item->GetStatus(), installed ? kCurrent : kNotInstalled) << item->m_strName << " " << folder;
+        }
     }
 }
 
