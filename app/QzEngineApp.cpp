@@ -304,7 +304,7 @@ bool CQzEngineApp::InitInstance()
     CreateUpdateObjects(dataRoot);
     StartTFRThread();
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
-    m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
+    g_pPilots->GetStartUpPilot(*GetProfile());
     if (portable) {
         // The packages stay on the computer, off the drive they save.
         m_pBackup = std::make_unique<CBackupCommands>(
@@ -580,10 +580,21 @@ void CQzEngineApp::OnRestored(const std::string& lastRoute)
         for (int i = 0; i < restored.GetSize(); ++i)
             g_pPilots->Add(restored.GetAt(i));
         restored.RemoveAll();
-        m_pCurrentPilot = g_pPilots->GetStartUpPilot(*GetProfile());
+        g_pPilots->GetStartUpPilot(*GetProfile());
     }
     std::string path = lastRoute;
     Notify(NOTIFY_RESTORE_FINISHED, &path);
+}
+
+CPilot* CQzEngineApp::GetCurrentPilot() const
+{
+    return g_pPilots ? g_pPilots->GetCurrent() : nullptr;
+}
+
+void CQzEngineApp::SetCurrentPilot(CPilot* pilot)
+{
+    if (g_pPilots)
+        g_pPilots->SetCurrent(pilot);
 }
 
 int CQzEngineApp::OnAppNotify(int code, void* data)

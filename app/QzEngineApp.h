@@ -100,8 +100,10 @@ public:
 
     // Entry 0 to 3 of the recently used files; empty when there is none.
     std::string GetRecentFile(int index) const;
-    CPilot* GetCurrentPilot() const { return m_pCurrentPilot; }
-    void SetCurrentPilot(CPilot* pilot) { m_pCurrentPilot = pilot; }
+    // The pilot list's current pilot: another pilot of the list once the
+    // current one is deleted, null only when there is no list or no pilot.
+    CPilot* GetCurrentPilot() const;
+    void SetCurrentPilot(CPilot* pilot);
     IMainFrame* GetMainFrame() const { return m_pMainFrame.get(); }
     const CQzCommandLineInfo& GetCommandLineInfo() const { return m_cmdInfo; }
 
@@ -162,7 +164,6 @@ private:
     bool m_bLoadingFinished = false;
     StartupWindowFactory m_startupWindowFactory;
     std::unique_ptr<IStartupWindow> m_pStartupWindow;
-    CPilot* m_pCurrentPilot = nullptr;
     CTFRDownloadThread* m_pTFRThread = nullptr;
     std::time_t m_tTFRDownloaded = 0;
     std::time_t (*m_clock)() = [] { return std::time(nullptr); };

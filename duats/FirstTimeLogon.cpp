@@ -112,7 +112,9 @@ void CFirstTimeLogon::StorePilot()
 {
     if (!m_pPilots)
         return;
-    CPilot* pilot = m_pPilot;
+    // The chosen pilot may have been deleted on the Pilots page while the
+    // session ran: then the registrant becomes a new pilot.
+    CPilot* pilot = m_pPilots->IndexOf(m_pPilot) >= 0 ? m_pPilot : nullptr;
     const bool same = pilot && pilot->GetLastName() == m_texts[kLastName] &&
                       pilot->GetCertificateNumber() == m_texts[kCertificate];
     if (!same) {

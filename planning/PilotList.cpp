@@ -84,5 +84,41 @@ CPilot* CPilotList::GetStartUpPilot(CRegistryProfile& profile)
         Add(pilot);
         profile.WriteProfileInt("StartUp", "Pilot", pilot->GetId());
     }
-    return FindById(profile.GetProfileInt("StartUp", "Pilot", 0));
+    m_pCurrent = FindById(profile.GetProfileInt("StartUp", "Pilot", 0));
+    return m_pCurrent;
+}
+
+CPilot* CPilotList::GetCurrent() const
+{
+    // A list emptied and filled again (a restored backup) may no longer hold it.
+    if (IndexOf(m_pCurrent) >= 0)
+        return m_pCurrent;
+    return IsEmpty() ? nullptr : GetPilot(0);
+}
+
+void CPilotList::SetCurrent(CPilot* pilot)
+{
+    if (IndexOf(pilot) >= 0)
+        m_pCurrent = pilot;
+}
+
+int CPilotList::IndexOf(const CPilot* pilot) const
+{
+    for (int i = 0; pilot && i < GetSize(); ++i) {
+        if (GetPilot(i) == pilot)
+            return i;
+    }
+    return -1;
+}
+
+bool CPilotList::DeleteAt(int index)
+{
+    if (index < 0 || index >= GetSize())
+        return false;
+    CPilot* pilot = GetPilot(index);
+    RemoveAt(index);
+    if (pilot == m_pCurrent)
+        m_pCurrent = IsEmpty() ? nullptr : GetPilot(0);
+    delete pilot;
+    return true;
 }

@@ -37,10 +37,23 @@ public:
     // The first pilot with that id, else the first pilot; null only when empty.
     CPilot* FindById(int id) const;
 
-    // The current pilot at start-up: when the list is empty, first adds
-    // "John Q." "Public" with the next id and stores that id in the profile
-    // ("StartUp", "Pilot"); then the pilot of the stored id (default 0).
+    // The current pilot at start-up, which becomes the current one: when the
+    // list is empty, first adds "John Q." "Public" with the next id and stores
+    // that id in the profile ("StartUp", "Pilot"); then the pilot of the
+    // stored id (default 0).
     CPilot* GetStartUpPilot(CRegistryProfile& profile);
+
+    // The pilot the program works for: DUATS log-ons, flight plans, reports.
+    // Always a pilot of the list; null only when the list is empty.
+    CPilot* GetCurrent() const;
+    // A pilot of the list; any other pointer leaves the choice as it was.
+    void SetCurrent(CPilot* pilot);
+    // The index of the pilot, -1 when it is not in the list.
+    int IndexOf(const CPilot* pilot) const;
+    // Takes the pilot at index out of the list and deletes it. When it was
+    // the current pilot, the first pilot left becomes current, as the next
+    // start would choose. False for an index outside the list.
+    bool DeleteAt(int index);
 
     // The damaged file found at loading, until a save set it aside.
     const std::string& GetDamagedFile() const { return m_file.GetDamagedFile(); }
@@ -50,4 +63,6 @@ public:
 private:
     std::string m_strFolder;
     CRecordFile m_file;
+    // Compared, never followed, unless it is still in the list.
+    CPilot* m_pCurrent = nullptr;
 };

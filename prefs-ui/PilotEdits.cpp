@@ -8,7 +8,7 @@ int CPilotEdits::Add(CPilot* pilot)
     pilot->SetId(m_pilots.GetNextId());
     m_pilots.Add(pilot);
     m_pilots.Save();
-    return IndexOf(pilot);
+    return m_pilots.IndexOf(pilot);
 }
 
 int CPilotEdits::Resort(int index)
@@ -17,25 +17,16 @@ int CPilotEdits::Resort(int index)
     m_pilots.RemoveAt(index);
     m_pilots.Add(pilot);
     m_pilots.Save();
-    return IndexOf(pilot);
+    return m_pilots.IndexOf(pilot);
 }
 
 bool CPilotEdits::Delete(int index)
 {
     if (m_pilots.GetSize() < 2 || index < 0 || index >= m_pilots.GetSize())
         return false;
-    delete m_pilots.GetPilot(index);
-    m_pilots.RemoveAt(index);
+    m_pilots.DeleteAt(index);
     m_pilots.Save();
     return true;
-}
-
-int CPilotEdits::IndexOf(const CPilot* pilot) const
-{
-    for (int i = 0; i < m_pilots.GetSize(); ++i)
-        if (m_pilots.GetPilot(i) == pilot)
-            return i;
-    return -1;
 }
 
 void CPilotEdits::Save()

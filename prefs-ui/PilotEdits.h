@@ -15,13 +15,12 @@ public:
     // After the pilot at index was renamed: moves it to its sorted place.
     // Its new index.
     int Resort(int index);
-    // Deletes the pilot at index unless it is the last one; false when it was kept.
+    // Deletes the pilot at index unless it is the last one; false when it was
+    // kept. Deleting the current pilot makes another one current.
     bool Delete(int index);
     // The pilots file, rewritten whole; throws CFileException when it cannot be written.
     void Save();
 
 private:
-    int IndexOf(const CPilot* pilot) const;
-
     CPilotList& m_pilots;
 };

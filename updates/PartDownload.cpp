@@ -93,6 +93,18 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
     return ItemStatus::kDownloaded;
 }
 
+// The manager never lists an item whose names lead out of its folders;
+// nothing is written for one that got there all the same.
+bool RefusesNames(CSubscriptionItem& item, const std::string& downloadFolder)
+{
+    const std::string problem = item.GetNameProblem();
+    if (problem.empty())
+        return false;
+    LogBadDataFile(downloadFolder + item.m_strInstallPath + "\\" + item.m_strFilename, "not downloaded: " + problem);
+    item.SetStatus(ItemStatus::kDownloadError);
+    return true;
+}
+
 } // namespace
 
 std::string CPartDownload::PartName(const std::string& stem, int index)
@@ -126,6 +138,8 @@ UINT CPartDownload::ThreadProc(void* param)
     {
         const CSingleLock managerLock = manager.ScopedLock();
         const CSingleLock itemLock = item.ScopedLock();
+        if (RefusesNames(item, manager.GetDownloadFolder()))
+            return 0;
         plan.stem = item.GetStem();
         plan.localFolder = NativePath(manager.GetDownloadFolder() + item.m_strInstallPath + "\\");
         plan.serverFolder = manager.GetDownloadServerUrl(item.m_nDownloadSlot) + "/" + item.m_strDownloadPath + "/";
@@ -147,6 +161,8 @@ UINT CPartDownload::ThreadProc(void* param)
 void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downloadFolder)
 {
     const CSingleLock lock = item.ScopedLock();
+    if (RefusesNames(item, downloadFolder))
+        return;
     const std::string folder = NativePath(downloadFolder + item.m_strInstallPath + "\\");
     const std::string package = folder + item.m_strFilename;
     bool whole = true;

@@ -1,6 +1,8 @@
 #include "SubscriptionItem.h"
 
+#include "BinPackageExtractor.h"
 #include "ItemStatus.h"
+#include "OutsideName.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
@@ -128,6 +130,15 @@ void CSubscriptionItem::WaitUnlocked()
 std::string CSubscriptionItem::GetStatusName() const
 {
     return GetItemStatusName(GetStatus(), m_nUpdateAvailable.load());
+}
+
+std::string CSubscriptionItem::GetNameProblem() const
+{
+    if (!StaysInsideFolder(m_strInstallPath))
+        return "the install folder \"" + m_strInstallPath + "\" leads out of the program's data folders";
+    if (!m_strFilename.empty() && !CBinPackageExtractor::IsPlainFileName(m_strFilename))
+        return "the package name \"" + m_strFilename + "\" is not a plain file name";
+    return {};
 }
 
 std::string CSubscriptionItem::StemOf(std::string name)

@@ -47,6 +47,11 @@ public:
     // A name with every ".bin" in it removed.
     static std::string StemOf(std::string name);
 
+    // What is wrong when the install folder or the package name from the
+    // catalogue would take the item's files out of the download, pending or
+    // data folder they are joined to; empty when both stay inside.
+    std::string GetNameProblem() const;
+
     // What lies on disk. Each answers 1 when it found the item's files (and
     // sets the state it stands for), else 0 with the state left alone.
     // stem: a level name, or empty for the item's own files.

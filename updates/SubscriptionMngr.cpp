@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CoreThread.h"
 #include "DataFileAccess.h"
+#include "DataFileLog.h"
 #include "DownloadServer.h"
 #include "File.h"
 #include "FileMaster.h"
@@ -131,6 +132,8 @@ void CSubscriptionMngr::ReadCatalogSections(CXercesXMLParser& parser, CMarkupNod
                 item.m_strInstallPath = m_pDataAccess->GetDataFileFolderPath(item.m_nID);
                 item.m_nPriority = m_pDataAccess->GetDataFileNumber3(item.m_nID);
             }
+            if (!HasSafeNames(item))
+                continue;
             RefreshItemStatus(item);
             MergeIntoWorkingList(item);
         }
@@ -138,8 +141,21 @@ void CSubscriptionMngr::ReadCatalogSections(CXercesXMLParser& parser, CMarkupNod
     m_products.Unlock(productsLock);
 }
 
+bool CSubscriptionMngr::HasSafeNames(const CSubscriptionItem& item) const
+{
+    const std::string problem = item.GetNameProblem();
+    if (problem.empty())
+        return true;
+    LogBadDataFile(m_strDownloadFolder + item.m_strInstallPath + "\\" + item.m_strFilename,
+                   "the catalogue's item " + std::to_string(item.m_nID) + " \"" + item.m_strName + "\" is left out: " +
+                       problem);
+    return false;
+}
+
 void CSubscriptionMngr::MergeIntoWorkingList(CSubscriptionItem& offered)
 {
+    if (!HasSafeNames(offered))
+        return;
     CSingleLock* listLock = m_items.Lock();
     CSubscriptionItem* held = m_items.FindById(offered.m_nID);
     bool inserted = false;
@@ -194,6 +210,10 @@ void CSubscriptionMngr::BuildItemList()
                     item->m_strInstallPath = m_pDataAccess->GetDataFileFolderPath(id);
                     item->m_nPriority = m_pDataAccess->GetDataFileNumber3(id);
                     item->SetStatus(kNotInstalled);
+                    if (!HasSafeNames(*item)) {
+                        delete item;
+                        continue;
+                    }
                     listLock = m_items.Lock();
                     m_items.Add(item);
                     m_items.Unlock(listLock);

@@ -117,6 +117,10 @@ private:
     // Posts the update-ready message once, when every started download has settled.
     void PostUpdateReadyOnce();
     void MergeIntoWorkingList(CSubscriptionItem& catalogueItem);
+    // False, with a line in the log, for an item whose install folder or
+    // package name would lead out of the download, pending or data folder:
+    // such an item never enters the working list.
+    bool HasSafeNames(const CSubscriptionItem& item) const;
 
     const std::string m_strDataRoot;
     const std::string m_strPendingFolder;

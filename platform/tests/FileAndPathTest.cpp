@@ -1,6 +1,7 @@
 #include "Archive.h"
 #include "File.h"
 #include "ObArray.h"
+#include "OutsideName.h"
 #include "Path.h"
 #include "ScratchFolder.h"
 
@@ -28,6 +29,18 @@ TEST(Path, MapsProgramSeparators)
 }
 
 using PathOnDisk = ScratchFolderTest;
+
+TEST(Path, TellsWhetherAnOutsideNameStaysInsideItsFolder)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},           {"US\\Nav", true},     {"US/Nav/", true},        {"a..b\\..c", true},
+        {"..", false},        {"..\\x", false},      {"US\\..\\..\\x", false}, {"US/../x", false},
+        {"x\\..", false},    {"\\x", false},        {"/x", false},            {"C:\\x", false},
+        {"C:x", false},
+    };
+    for (const auto& [path, inside] : cases)
+        EXPECT_EQ(StaysInsideFolder(path), inside) << path;
+}
 
 TEST_F(PathOnDisk, FindsEntriesWithoutRegardToCase)
 {

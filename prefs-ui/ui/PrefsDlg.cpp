@@ -206,6 +206,9 @@ void CPrefsDlg::OnOK()
     Notify(NOTIFY_MODAL_CLOSED);
     if (m_pPrefs->GetXMPrefs()->WriteXmLinkIni(*m_pWorking->GetXMPrefs()))
         AfxMessageBox(kXmLinkRestartMessage, MB_ICONINFORMATION);
+    // The aircraft page stores its file list in the program's preferences as
+    // it goes; the copy taken at opening must not put the old list back.
+    m_pWorking->GetAircraftFiles() = m_pPrefs->GetAircraftFiles();
     m_pPrefs->CopyFrom(*m_pWorking);
     if (!m_pPrefs->Save())
         AfxMessageBox("The preferences could not be written to\n" + m_pPrefs->GetPrefsPath() +

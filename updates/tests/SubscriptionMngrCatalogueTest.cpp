@@ -4,7 +4,9 @@
 #include "BinPackageWriter.h"
 #include "CatalogueWriter.h"
 #include "DataFileAccess.h"
+#include "DataFileLog.h"
 #include "ItemStatus.h"
+#include "Path.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "SubscriptionItem.h"
@@ -12,6 +14,8 @@
 #include "SubscriptionProduct.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -93,20 +97,106 @@ TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
     EXPECT_FALSE(manager->LoadCatalog(At("none.xml/below")));
 }
 
-// The shipped catalogue names each data set's package, whose stem finds the
-// installed files: every set the sample holds shows as installed. Terrain
-// lies outside data/ (the build writes it), so it alone is not installed.
-TEST(SubscriptionMngrSampleData, InstalledSetsAreCurrent)
+// Install folders and package names of both catalogues (the data catalogue's
+// records, the subscription document's items) are joined to the download,
+// pending and data folders: one that leads out of them keeps its item out of
+// the working list, says so in the log, and nothing outside is touched (the
+// download parts lying where such a folder points are not merged and deleted).
+TEST_F(SubscriptionMngrCatalogue, NamesLeadingOutOfTheFoldersAreRefused)
 {
-    const std::string sampleRoot = std::string(qz::SourceDir()) + "/data/";
-    const CDataFileAccess sample(sampleRoot);
-    CSubscriptionMngr sampleManager(sampleRoot, &sample);
-    sampleManager.BuildItemList();
-    const CSingleLock lock = sampleManager.ScopedLock();
-    ASSERT_EQ(sampleManager.GetItems().GetSize(), 16);
-    for (int i = 0; i < sampleManager.GetItems().GetSize(); ++i) {
-        const CSubscriptionItem* item = sampleManager.GetItems().GetItem(i);
-        EXPECT_EQ(item->GetStatus(), item->m_nID == 134 ? kNotInstalled : kCurrent) << item->m_strName;
+    struct Case { const char* folder; const char* package; };
+    const Case cases[] = {
+        {"..\\..\\escaped", "wx.bin"}, {"../escaped", "wx.bin"},     {"US\\..\\..\\..\\escaped", "wx.bin"},
+        {"\\escaped", "wx.bin"},         {"/tmp/escaped", "wx.bin"},   {"C:\\escaped", "wx.bin"},
+        {"US\\Wx", "..\\wx.bin"},       {"US\\Wx", "../../wx.bin"}, {"US\\Wx", ".."},
+    };
+    const std::filesystem::path download = root / "data" / "Download";
+    for (const Case& c : cases) {
+        const std::string label = std::string(c.folder) + " " + c.package;
+        // Parts of a whole download where the folder points outside.
+        const std::filesystem::path outside = (download / ToNativeSeparators(c.folder)).lexically_normal();
+        const bool pointsOutside = outside.string().rfind(download.string(), 0) != 0 &&
+                                   outside.string().rfind(root.string(), 0) == 0;
+        if (pointsOutside)
+            WriteWholeFile(outside / "wx-000.bin", "part");
+
+        SCatalogue records;
+        records.files = {{116, 1, 2, 0, "US\\Nav", "US Navigation", "airport.bin"},
+                         {300, 4, 1, 0, c.folder, "Weather", c.package}};
+        ASSERT_TRUE(WriteCatalogue(records, At("escaping/Services/Quazel/subdata.dat")));
+        const CDataFileAccess escaping(At("escaping"));
+        WriteWholeFile(root / "catalogue.xml",
+                       "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
+                       "<DownloadContents><SubscriptionItem ID=\"300\" FileType=\"4\" Name=\"Weather\" Filename=\"" +
+                           std::string(c.package) + "\" InstallPath=\"" + c.folder +
+                           "\"><ID>300</ID><RevisionNum>2</RevisionNum><NumberFiles>1</NumberFiles>"
+                           "</SubscriptionItem></DownloadContents></SubscriptionProduct></ActiveSubscriptions>"
+                           "</SubscriptionData>");
+        for (const bool fromRecords : {true, false}) {
+            CBadDataFileRecorder told;
+            CSubscriptionMngr reader(FolderAt("data"), fromRecords ? &escaping : nullptr);
+            if (fromRecords)
+                reader.BuildItemList();
+            else
+                ASSERT_TRUE(reader.LoadCatalog(At("catalogue.xml")));
+            {
+                const CSingleLock lock = reader.ScopedLock();
+                EXPECT_EQ(reader.GetItems().FindById(300), nullptr) << label << " " << fromRecords;
+                EXPECT_EQ(reader.GetItems().FindById(116) != nullptr, fromRecords) << label;
+            }
+            ASSERT_EQ(told.GetProblems().size(), 1u) << label << " " << fromRecords;
+            EXPECT_NE(told.GetProblems()[0].find("item 300 \"Weather\" is left out"), std::string::npos)
+                << told.GetProblems()[0];
+        }
+        if (pointsOutside) {
+            EXPECT_EQ(ReadWholeFile(outside / "wx-000.bin"), "part") << label;
+            EXPECT_FALSE(std::filesystem::exists(outside / "wx.bin")) << label;
+            std::filesystem::remove_all(outside);
+        }
+    }
+}
+
+// The shipped catalogue names each data set's package, whose stem finds the
+// installed files: every set the sample holds shows as installed. The terrain
+// tiles lie outside data/ (the build writes them): on data/ alone the terrain
+// is not installed; on the data root the program runs on, data/ joined with
+// the tiles as a tree of links to both, it is.
+using SubscriptionMngrSampleData = ScratchFolderTest;
+
+TEST_F(SubscriptionMngrSampleData, SetsShowAsInstalledWhereTheirFilesAre)
+{
+    namespace fs = std::filesystem;
+    const fs::path sample = fs::path(qz::SourceDir()) / "data";
+    const fs::path tiles = root / "terrain" / "US" / "US" / "Terrain";
+    for (int level = 2; level <= 7; ++level)
+        WriteWholeFile(tiles / ("Terr" + std::to_string(level) + ".DAT"), "tiles");
+    // As "cp -rs" makes it: the folders made anew, each file a link.
+    const fs::path joined = root / "data-root";
+    fs::create_directories(joined);
+    for (const fs::path& from : {sample, root / "terrain"}) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(from)) {
+            const fs::path to = joined / fs::relative(entry.path(), from);
+            if (entry.is_directory())
+                fs::create_directories(to);
+            else
+                fs::create_symlink(entry.path(), to);
+        }
+    }
+
+    const std::set<int> terrain = {133, 205};
+    for (const fs::path& dataRoot : {sample, joined}) {
+        const bool withTiles = dataRoot == joined;
+        const std::string folder = dataRoot.string() + "/";
+        const CDataFileAccess access(folder);
+        CSubscriptionMngr manager(folder, &access);
+        manager.BuildItemList();
+        const CSingleLock lock = manager.ScopedLock();
+        ASSERT_EQ(manager.GetItems().GetSize(), 17);
+        for (int i = 0; i < manager.GetItems().GetSize(); ++i) {
+            const CSubscriptionItem* item = manager.GetItems().GetItem(i);
+            const bool installed = withTiles || terrain.count(item->m_nID) == 0;
+            EXPECT_EQ(item->GetStatus(), installed ? kCurrent : kNotInstalled) << item->m_strName << " " << folder;
+        }
     }
 }
 

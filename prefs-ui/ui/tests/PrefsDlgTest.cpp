@@ -3,7 +3,12 @@
 // field that fails its check keeps the dialog open, and each edition offers
 // its own pages.
 
+#include "AircraftList.h"
+#include "AircraftListDlg.h"
+#include "AircraftProfiles.h"
+#include "AppGlobals.h"
 #include "DisplayMapPrefs.h"
+#include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "InflightPrefs.h"
@@ -22,6 +27,7 @@
 #include "PrefsPropertiesDlg.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
+#include "QzEngineApp.h"
 #include "WinApp.h"
 #include "WorkingPrefs.h"
 
@@ -194,6 +200,34 @@ TEST(PrefsCtrl, ClicksSwitchOneLevelOrAllLevelsToOneSide)
     }
 }
 
+// The aircraft page stores the files it lists at once; closing the dialog,
+// with OK as with Cancel, keeps them through a restart.
+TEST_F(PrefsDlgTest, AnAircraftOpenedOnItsPageIsKeptThroughARestart)
+{
+    auto dialog = std::make_unique<CFakeFileDialog>();
+    CFakeFileDialog& files = *dialog;
+    app->SetFileDialog(std::move(dialog));
+    for (const int closeWith : {IDOK, IDCANCEL}) {
+        const std::string path = At("elsewhere/" + std::to_string(closeWith) + ".acft");
+        WriteWholeFile(path, "<Aircraft><BasicData><Description>Tiger</Description></BasicData></Aircraft>");
+        CAircraftList aircraft(FolderAt("documents"));
+        CAircraftProfiles profiles(aircraft, nullptr, prefs.get());
+        services.aircraft = &profiles;
+        services.documentsFolder = FolderAt("documents");
+        files.Answer(path);
+        Run(CPrefsDlg::kAircraftPage, [](CPrefsDlg& shown) {
+            QTest::mouseClick(shown.GetPage(CPrefsDlg::kAircraftPage)
+                                  ->findChild<QPushButton*>(QString::number(CAircraftListDlg::kOpenId)),
+                              Qt::LeftButton);
+        }, closeWith);
+        EXPECT_EQ(aircraft.GetSize(), 1) << closeWith;
+
+        CAllPrefs restarted(1, *folders, nullptr);
+        const std::vector<std::string>& listed = restarted.GetAircraftFiles();
+        EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << closeWith;
+    }
+}
+
 TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)
 {
     CPilotList pilots(folders->GetSettingsPath());
@@ -206,6 +240,51 @@ TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)
     list->setCurrentRow(0);
     EXPECT_FALSE(remove->isEnabled());
     pilots.DeleteAll();
+}
+
+// The program's current pilot deleted on the Pilots page: another pilot of
+// the list becomes current, which the DUATS log-on, the DUATS command window
+// and the reports then read; a list emptied (a restore refills it) has none.
+class PilotsPageTest : public ScratchFolderTest {};
+
+TEST_F(PilotsPageTest, DeletingTheCurrentPilotLeavesAnotherPilotOrNone)
+{
+    std::filesystem::create_directories(root / "Local");
+    CQzEngineApp program;
+    program.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    CPilotList pilots(FolderAt(""));
+    g_pPilots = &pilots;
+    pilots.GetPilot(0)->SetLastName("Public");
+    auto* other = new CPilot;
+    other->SetLastName("Earhart");
+    pilots.Add(other);
+    const auto listed = [&pilots](const CPilot* pilot) {
+        for (int i = 0; i < pilots.GetSize(); ++i)
+            if (pilots.GetPilot(i) == pilot)
+                return true;
+        return false;
+    };
+
+    CPilotListDlg page(pilots);
+    page.LoadValues();
+    auto* list = page.findChild<QListWidget*>(QString::number(CPilotListDlg::kListId));
+    for (const std::string deleted : {"Public", "Earhart"}) {
+        const int row = pilots.GetPilot(0)->GetLastName() == deleted ? 0 : 1;
+        program.SetCurrentPilot(pilots.GetPilot(row));
+        list->setCurrentRow(row);
+        page.findChild<QPushButton*>(QString::number(CPilotListDlg::kDeleteId))->click();
+        const CPilot* current = program.GetCurrentPilot();
+        ASSERT_TRUE(listed(current)) << deleted;
+        EXPECT_NE(current->GetLastName(), deleted);
+        // Put back for the next round.
+        auto* again = new CPilot;
+        again->SetLastName(deleted);
+        pilots.Add(again);
+        page.LoadValues();
+    }
+    pilots.DeleteAll();
+    EXPECT_EQ(program.GetCurrentPilot(), nullptr);
+    g_pPilots = nullptr;
 }
 
 } // namespace
