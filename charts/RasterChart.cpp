@@ -111,40 +111,54 @@ std::string CRasterChart::GetPath(bool full) const
     return slash == std::string::npos ? m_strTilePath : m_strTilePath.substr(slash + 1);
 }
 
-CMapTiles* CRasterChart::GetTileFile(int zoom)
+std::shared_ptr<CMapTiles> CRasterChart::GetTileFile(int zoom)
 {
     const std::size_t level = Level(zoom);
     std::lock_guard<std::mutex> hold(m_tileFilesLock);
     if (!m_tileFiles[level])
-        m_tileFiles[level] = std::make_unique<CMapTiles>(m_zoomFiles[level], m_columns[level], m_rows[level],
+        m_tileFiles[level] = std::make_shared<CMapTiles>(m_zoomFiles[level], m_columns[level], m_rows[level],
                                                          m_nTileSize, m_nTileSize, 1, m_nOpenMode);
-    return m_tileFiles[level].get();
+    return m_tileFiles[level];
+}
+
+std::shared_ptr<CMapTiles> CRasterChart::CurrentTileFile(std::size_t level)
+{
+    std::lock_guard<std::mutex> hold(m_tileFilesLock);
+    return m_tileFiles[level];
 }
 
 void CRasterChart::CloseTileFile(int zoom)
 {
     const std::size_t level = Level(zoom);
-    std::lock_guard<std::mutex> hold(m_tileFilesLock);
-    if (m_tileFiles[level]) {
-        m_tileFiles[level]->FlushCache();
-        m_tileFiles[level].reset();
+    std::shared_ptr<CMapTiles> closed;
+    {
+        std::lock_guard<std::mutex> hold(m_tileFilesLock);
+        closed.swap(m_tileFiles[level]);
     }
+    if (!closed)
+        return;
+    // A reader on another thread may still hold the file; its cache is
+    // emptied between that reader's tiles, never under one.
+    const CSingleLock fileLock = closed->ScopedLock();
+    closed->FlushCache();
+}
+
+COGLImage* CRasterChart::ReadTile(CMapTiles& file, int column, int row)
+{
+    const CSingleLock fileLock = file.ScopedLock();
+    return file.LoadTileImage(column, row);
 }
 
 COGLImage* CRasterChart::GetTile(int column, int row, int zoom)
 {
-    const std::size_t level = Level(zoom);
-    CMapTiles* tiles = nullptr;
-    {
-        std::lock_guard<std::mutex> hold(m_tileFilesLock);
-        tiles = m_tileFiles[level].get();
-    }
-    return tiles ? tiles->LoadTileImage(column, row) : nullptr;
+    const std::shared_ptr<CMapTiles> file = CurrentTileFile(Level(zoom));
+    return file ? ReadTile(*file, column, row) : nullptr;
 }
 
 CGDImage* CRasterChart::BuildRawImage(int left, int top, int right, int bottom, int zoom)
 {
-    GetTileFile(zoom);
+    // Held for the whole picture, whoever closes the level meanwhile.
+    const std::shared_ptr<CMapTiles> file = GetTileFile(zoom);
     auto* image = new CGDImage;
     image->Create(std::max(0, right - left), std::max(0, bottom - top));
     image->FillAll(0xFFFFFF);
@@ -155,7 +169,7 @@ CGDImage* CRasterChart::BuildRawImage(int left, int top, int right, int bottom, 
     const int endRow = std::min(GetRows(zoom), bottom / size + 1);
     for (int column = firstColumn; column < endColumn; ++column)
         for (int row = firstRow; row < endRow; ++row) {
-            std::unique_ptr<CGDImage> tile(GetTile(column, row, zoom));
+            std::unique_ptr<CGDImage> tile(ReadTile(*file, column, row));
             if (!tile)
                 continue;
             tile->ConvertFromGLLayout();

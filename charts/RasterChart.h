@@ -52,11 +52,13 @@ public:
     const std::string& GetZoomFileName(int zoom) const { return m_zoomFiles[Level(zoom)]; }
 
     // The zoom level's tile file, opened on first use (from any thread).
-    CMapTiles* GetTileFile(int zoom);
+    // The caller shares it: a file closed by another thread while the caller
+    // still reads from it goes only when the caller lets go of it.
+    std::shared_ptr<CMapTiles> GetTileFile(int zoom);
+    // The chart forgets the level's file; the next GetTileFile opens it anew.
     void CloseTileFile(int zoom);
     // A newly decoded tile in OpenGL layout, owned by the caller; null when
-    // it is missing or does not decode, or the level's tile file was never
-    // opened.
+    // it is missing or does not decode, or the level's tile file is not open.
     COGLImage* GetTile(int column, int row, int zoom);
     // The pixels of the rectangle at the zoom level, in a new image owned by
     // the caller; white where the chart has no tile.
@@ -85,6 +87,11 @@ private:
     static CChartRect Bounds(const CRasterRegistrationList& list);
     CChartRect GridBounds() const { return Bounds(m_grid); }
     double ComputePixelsPerNm() const;
+    // The level's file as it is now, null when it is not open.
+    std::shared_ptr<CMapTiles> CurrentTileFile(std::size_t level);
+    // One tile read under the file's own lock: the file is read by seeking,
+    // so two threads reading it at once would mix up their tiles.
+    static COGLImage* ReadTile(CMapTiles& file, int column, int row);
     // The pixel row of the first grid point on the latitude.
     int FirstRowAt(double latitude, int otherwise) const;
 
@@ -103,8 +110,9 @@ private:
     std::array<std::string, kZoomLevels> m_zoomFiles;
     int m_nOpenMode = 1;
     double m_pixelsPerNm = 0;
-    // Guards the tile file slots, which the main thread and a build thread
-    // may open at the same time.
+    // Guards the tile file slots, which the main thread and build threads
+    // open, read and close at the same time. A reader holds its own share of
+    // the file for the whole read.
     std::mutex m_tileFilesLock;
-    std::array<std::unique_ptr<CMapTiles>, kZoomLevels> m_tileFiles;
+    std::array<std::shared_ptr<CMapTiles>, kZoomLevels> m_tileFiles;
 };

@@ -65,7 +65,9 @@ public:
     {
         const double sortValue = COGLBackgroundLayer::RasterSortValue(chart);
         const int index = COGLBackgroundLayer::RasterZoomIndex(chart.GetPixelsPerNm(), m_zoomLevel);
-        CMapTiles* file = chart.GetTileFile(index);
+        // Held for the whole pass: another builder leaving this chart closes
+        // the chart's file, which then stays open for this pass alone.
+        const std::shared_ptr<CMapTiles> file = chart.GetTileFile(index);
         if (!file || !file->HasFile() || file->GetTileWidth() < 1 || file->GetTileHeight() < 1)
             return;
         const int width = file->GetTileWidth();
@@ -84,7 +86,7 @@ public:
                 std::unique_ptr<COGLImage> picture;
                 {
                     const CSingleLock fileLock = file->ScopedLock();
-                    picture.reset(chart.GetTile(column, row, index));
+                    picture.reset(file->LoadTileImage(column, row));
                 }
                 if (!picture)
                     continue;

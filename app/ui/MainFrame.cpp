@@ -8,6 +8,7 @@
 #include "NotifyCodes.h"
 #include "Path.h"
 #include "PlaceholderToolWindows.h"
+#include "QtContextReleaser.h"
 #include "QtText.h"
 #include "QzEngineView.h"
 #include "RouteInfoWnd.h"
@@ -120,6 +121,11 @@ CMainFrame::CMainFrame() : m_pView(new CQzEngineView(this))
     m_pTimers->SetTimer(kClockTimerId, kClockPeriodMs);
 
     m_pSharedContext = CEglContext::Create();
+    // The web views make Qt compose this window through GL on this thread,
+    // and Qt then keeps its context current here between frames: the maps
+    // drawn by our contexts must be able to take the thread from it, or they
+    // stay on their last picture and print none.
+    InstallQtContextReleaser();
 
     if (app)
         app->SetFrameNotifyReceiver(this);

@@ -6,9 +6,12 @@
 #include "DataFileWriter.h"
 #include "FileException.h"
 #include "GDImage.h"
+#include "MapTiles.h"
 #include "RasterChartFixture.h"
 #include "ScratchFolder.h"
 
+#include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -116,15 +119,69 @@ TEST_F(RasterChart, TileFileOpenedOnceWhenAskedFromSeveralThreads)
     WriteSeattle(NorthUpChartIndex("Seattle SEC", 48, -123));
     const auto chart = LoadSeattle();
     for (int round = 0; round < 20; ++round) {
-        std::vector<CMapTiles*> files(4, nullptr);
+        std::vector<std::shared_ptr<CMapTiles>> files(4);
         std::vector<std::thread> threads;
         for (std::size_t i = 0; i < files.size(); ++i)
             threads.emplace_back([&, i] { files[i] = chart->GetTileFile(1); });
         for (std::thread& thread : threads)
             thread.join();
-        for (CMapTiles* file : files)
+        for (const std::shared_ptr<CMapTiles>& file : files)
             EXPECT_EQ(file, files.front());
         chart->CloseTileFile(1);
+    }
+}
+
+// A build thread draws pictures of a zoom level while another thread works
+// on the same chart: it draws too (the chart window on the main thread), or
+// it leaves the chart and comes back (a builder panning across the chart's
+// edge), which closes the level's file under the first one's feet. Every
+// picture holds every tile of the level, right.
+class RasterChartThreads : public RasterChart {
+protected:
+    // The whole of zoom level 1 (400 x 300, twelve tiles) is the full-size
+    // picture at half size.
+    static bool LevelOneIsWhole(CRasterChart& chart)
+    {
+        const std::unique_ptr<CGDImage> image(chart.BuildRawImage(0, 0, 400, 300, 1));
+        for (int y = 10; y < 300; y += 50)
+            for (int x = 10; x < 400; x += 50)
+                if (image->GetPixel(x, y) != BlockColour(x * 2, y * 2))
+                    return false;
+        return true;
+    }
+};
+
+TEST_F(RasterChartThreads, PicturesStayWholeWhileAnotherThreadDrawsOrClosesTheLevel)
+{
+    WriteSeattle(NorthUpChartIndex("Seattle SEC", 48, -123));
+    const struct {
+        const char* other;
+        std::function<bool(CRasterChart&)> step;
+    } cases[] = {
+        {"draws the same level", [](CRasterChart& chart) { return LevelOneIsWhole(chart); }},
+        {"leaves the chart and comes back",
+         [](CRasterChart& chart) {
+             chart.CloseTileFile(1);
+             return chart.GetTileFile(1)->HasFile();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.other);
+        const auto chart = LoadSeattle();
+        chart->GetTileFile(1);
+        std::atomic<bool> done{false};
+        std::atomic<int> otherFailures{0};
+        std::thread other([&] {
+            while (!done)
+                otherFailures += c.step(*chart) ? 0 : 1;
+        });
+        int failures = 0;
+        for (int round = 0; round < 300; ++round)
+            failures += LevelOneIsWhole(*chart) ? 0 : 1;
+        done = true;
+        other.join();
+        EXPECT_EQ(failures, 0);
+        EXPECT_EQ(otherFailures, 0);
     }
 }
 

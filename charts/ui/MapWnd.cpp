@@ -166,32 +166,41 @@ CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const
     return CChartPoint((a.GetLatitude() + b.GetLatitude()) / 2, (a.GetLongitude() + b.GetLongitude()) / 2);
 }
 
+const CGDImage* CMapWnd::DrawSnapshot(const CChartPoint& centre)
+{
+    // A picture left by an earlier frame must not pass for this one.
+    m_pSettings->SetMapSnapshot(nullptr);
+    m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, centre, RouteToDraw(), true);
+    const CGDImage* frame = m_pSettings->GetMapSnapshot();
+    return frame && frame->GetWidth() == width() && frame->GetHeight() == height() ? frame : nullptr;
+}
+
 CGDImage* CMapWnd::RenderToImage()
 {
     const SIZE size{width(), height()};
-    auto* result = new CGDImage(size.cx, size.cy);
-    CGDImage quarter(size.cx / 2, size.cy / 2);
     EnsureImage(true);
-    if (!m_pShownBuilder || !m_pRenderer)
-        return result;
+    if (!m_pShownBuilder || !m_pRenderer || size.cx < 1 || size.cy < 1)
+        return nullptr;
+    auto result = std::make_unique<CGDImage>(size.cx, size.cy);
+    CGDImage quarter(size.cx / 2, size.cy / 2);
     const POINT centre = m_pShownBuilder->PointToPixel(m_center);
     for (const POINT offset : QuarterOffsets(size)) {
-        const CChartPoint passCentre = PixelCentrePoint({centre.x + offset.x, centre.y + offset.y});
-        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, size, passCentre, RouteToDraw(), true);
-        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
-            quarter.PasteImage(*frame, 0, 0, 0, 0);
+        const CGDImage* frame = DrawSnapshot(PixelCentrePoint({centre.x + offset.x, centre.y + offset.y}));
+        if (!frame)
+            return nullptr;
+        quarter.PasteImage(*frame, 0, 0, 0, 0);
         result->PasteImage(quarter, offset.x, offset.y, 0, 0);
     }
-    return result;
+    return result.release();
 }
 
 void CMapWnd::RenderToPdf(const std::string& path)
 {
-    const CGDImage* snapshot = nullptr;
-    if (m_pShownBuilder && m_pRenderer) {
-        m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center, RouteToDraw(),
-                              true);
-        snapshot = m_pSettings->GetMapSnapshot();
+    EnsureImage(true);
+    const CGDImage* snapshot = m_pShownBuilder && m_pRenderer ? DrawSnapshot(m_center) : nullptr;
+    if (!snapshot) {
+        AfxMessageBox("The map could not be drawn, so there is nothing to print.");
+        return;
     }
     try {
         WriteMapPdfPage(path, snapshot);

@@ -54,10 +54,12 @@ public:
     // Readies, off this thread, what a build of the window's size needs.
     void WarmUpBuild();
     // The current view as one picture of the client size, drawn in four
-    // quarter passes; the caller's.
+    // quarter passes; the caller's. Null when the map cannot be drawn (no
+    // picture built, or the renderer could not draw or read a frame back).
     CGDImage* RenderToImage();
-    // The current view as a one-page PDF (Print Preview's chart page); a
-    // file that cannot be written is reported to the user.
+    // The current view as a one-page PDF (Print Preview's chart page). A map
+    // that cannot be drawn or a file that cannot be written is reported to
+    // the user, and no page is written.
     void RenderToPdf(const std::string& path);
     // The level and centre that show the whole trip.
     void ZoomToRoute();
@@ -110,6 +112,9 @@ private:
     CTipElement* ItemAt(int index) const;
     // The position of a picture pixel's middle.
     CChartPoint PixelCentrePoint(POINT pixel) const;
+    // A frame of the window's size around the centre, drawn now and read
+    // back; null when it could not be.
+    const CGDImage* DrawSnapshot(const CChartPoint& centre);
     void ScrollBy(int dx, int dy);
     void ShowHoverTip(POINT point);
     // The METAR tip of the DUATS weather under a window point, when that

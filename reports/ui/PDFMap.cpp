@@ -281,6 +281,10 @@ void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int c
         m_pMapWnd->CenterOn(centre);
         picture.reset(m_pMapWnd->RenderToImage());
     }
+    if (!picture) {
+        AddMissingMap(pdf);
+        return;
+    }
     const int right = picture->GetWidth() - 1;
     const int bottom = picture->GetHeight() - 1;
     picture->SetThickness(kFrameThickness);
@@ -290,4 +294,22 @@ void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int c
     picture->DrawLine(0, bottom, right, bottom, 0x000000);
     pdf.AddImage(picture->EncodeJpeg(kJpegQuality), picture->GetWidth(), picture->GetHeight(), kImageX, kImageY,
                  kImageScale);
+}
+
+void CPDFMap::AddMissingMap(CPDF& pdf)
+{
+    ++m_nMapsNotDrawn;
+    const double left = kImageX;
+    const double bottom = kImageY;
+    const double right = left + kWindowWidth * kImageScale;
+    const double top = bottom + kWindowHeight * kImageScale;
+    pdf.SetLineWidth(kFrameThickness * kImageScale);
+    pdf.MoveTo(left, bottom);
+    pdf.LineTo(right, bottom);
+    pdf.LineTo(right, top);
+    pdf.LineTo(left, top);
+    pdf.LineTo(left, bottom);
+    pdf.StrokePath(false);
+    pdf.AddText(kMapNotDrawnText, 16, static_cast<int>((left + right) / 2), static_cast<int>((bottom + top) / 2),
+                CPDF::kAlignCenter);
 }

@@ -53,10 +53,17 @@ public:
     // The centres of the strip pages of the points at a level, one per page.
     static std::vector<CChartPoint> StripCentres(const std::vector<CChartPoint>& points, int level);
 
+    // Pages on which the map could not be drawn; each says so in its frame
+    // in place of the picture.
+    int GetMapsNotDrawn() const { return m_nMapsNotDrawn; }
+    static constexpr const char* kMapNotDrawnText = "The map could not be drawn.";
+
 private:
     void CreateMapWindow();
     void DestroyMapWindow();
     void AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries);
+    // The picture's frame, empty but for the words that say the map is missing.
+    void AddMissingMap(CPDF& pdf);
     // One page per strip centre, with the title and, for a chart, its subtitle.
     void AddStripPages(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, int level, const char* subtitle,
                        int chartSeries);
@@ -65,4 +72,5 @@ private:
     const CRasterList* m_pCharts;
     std::unique_ptr<CDisplayMapPrefs> m_pWorkingSettings;
     std::unique_ptr<CMapWnd> m_pMapWnd;
+    int m_nMapsNotDrawn = 0;
 };

@@ -3,7 +3,22 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPdfDocument>
+#include <QPageLayout>
+#include <QPainter>
 #include <QPdfView>
+#include <QPrinter>
+
+#include <algorithm>
+
+namespace {
+
+// Pages go to the printer as pictures of this resolution at most: finer than
+// any report's drawing, and a letter page at a printer's 1200 dpi would take
+// half a gigabyte.
+constexpr int kMaxPrintDpi = 300;
+constexpr double kPointsPerInch = 72.0;
+
+} // namespace
 
 CPdfViewWnd::CPdfViewWnd(QWidget* parent)
     : QWidget(parent), m_pBytes(new QBuffer(this)), m_pDocument(new QPdfDocument(this)), m_pView(new QPdfView(this))
@@ -30,6 +45,40 @@ void CPdfViewWnd::ShowFile(const std::string& path)
 int CPdfViewWnd::GetPageCount() const
 {
     return m_pDocument->status() == QPdfDocument::Status::Ready ? m_pDocument->pageCount() : 0;
+}
+
+bool CPdfViewWnd::Print(QPrinter& printer) const
+{
+    const int pages = GetPageCount();
+    if (pages == 0)
+        return false;
+    const int first = printer.fromPage() > 0 ? std::min(printer.fromPage(), pages) - 1 : 0;
+    const int last = printer.toPage() > 0 ? std::min(printer.toPage(), pages) - 1 : pages - 1;
+    const int dpi = std::min(printer.resolution(), kMaxPrintDpi);
+    QPainter painter;
+    for (int page = first; page <= last; ++page) {
+        const QSizeF points = m_pDocument->pagePointSize(page);
+        printer.setPageOrientation(points.width() > points.height() ? QPageLayout::Landscape
+                                                                     : QPageLayout::Portrait);
+        if (page == first ? !painter.begin(&printer) : !printer.newPage())
+            return false;
+        const QSize pixels = (points * dpi / kPointsPerInch).toSize();
+        if (pixels.isEmpty())
+            continue;
+        // The page's own background is transparent: paper white beneath it.
+        QImage picture(pixels, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter onto(&picture);
+            onto.drawImage(0, 0, m_pDocument->render(page, pixels));
+        }
+        const QRect paper(QPoint(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
+        const QSize fitted = pixels.scaled(paper.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(QPoint((paper.width() - fitted.width()) / 2, (paper.height() - fitted.height()) / 2),
+                                fitted),
+                          picture);
+    }
+    return painter.end();
 }
 
 void CPdfViewWnd::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 class QBuffer;
 class QPdfDocument;
 class QPdfView;
+class QPrinter;
 
 class CPdfViewWnd : public QWidget {
 public:
@@ -22,6 +23,10 @@ public:
     // Pages of the file shown; 0 for none.
     int GetPageCount() const;
     QPdfView* GetView() const { return m_pView; }
+    // Prints the pages in the printer's range (all when it has none), each
+    // turned as the page is and fitted to the paper. False when nothing is
+    // shown or the printer cannot be written to.
+    bool Print(QPrinter& printer) const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -172,9 +172,15 @@ void CReportListWnd::OnTripKit()
     if (dialog.DoModal() != IDOK)
         return;
     const STripKitChoices choices = dialog.GetChoices();
+    std::string mapsNotDrawn;
     MakeReport([&](const CReportFiles& files) {
-        return CTripKit(files, sources).Write(*m_pTrip, CurrentPilot(), CurrentWinds(), choices, m_airports);
+        CTripKit kit(files, sources);
+        const std::string path = kit.Write(*m_pTrip, CurrentPilot(), CurrentWinds(), choices, m_airports);
+        mapsNotDrawn = kit.MapsNotDrawnMessage();
+        return path;
     });
+    if (!mapsNotDrawn.empty())
+        AfxMessageBox(mapsNotDrawn);
 }
 
 void CReportListWnd::ShowReport(const std::string* path)

@@ -63,8 +63,9 @@ std::vector<std::unique_ptr<CWaypoint>> CTripKit::AirportsWithPlates(const CEnti
 
 std::string CTripKit::Write(CEntireRouteList& trip, const CPilot& pilot, const IWindsAloftSource* winds,
                             const STripKitChoices& choices,
-                            const std::vector<std::unique_ptr<CWaypoint>>& airports) const
+                            const std::vector<std::unique_ptr<CWaypoint>>& airports)
 {
+    m_nMapsNotDrawn = 0;
     return m_files.WriteReport(trip, winds, "TK", [&](CPDF& pdf) {
         CPDFFAAPlan form;
         CPDFFlightLog log;
@@ -93,5 +94,14 @@ std::string CTripKit::Write(CEntireRouteList& trip, const CPilot& pilot, const I
             CPDFApproach().AddApproachPages(pdf, pilot, *m_sources.plates, chosen, minimums,
                                             CPDFApproach::kTwoPerPage);
         }
+        m_nMapsNotDrawn = map.GetMapsNotDrawn();
     });
+}
+
+std::string CTripKit::MapsNotDrawnMessage() const
+{
+    if (m_nMapsNotDrawn == 0)
+        return {};
+    return "The map could not be drawn on " + std::to_string(m_nMapsNotDrawn) +
+           (m_nMapsNotDrawn == 1 ? " page" : " pages") + " of the trip kit; those pages say so in place of the map.";
 }

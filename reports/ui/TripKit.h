@@ -32,7 +32,11 @@ public:
     // Writes "TK<time>.pdf" and answers its path; a file that cannot be
     // written throws CFileException.
     std::string Write(CEntireRouteList& trip, const CPilot& pilot, const IWindsAloftSource* winds,
-                      const STripKitChoices& choices, const std::vector<std::unique_ptr<CWaypoint>>& airports) const;
+                      const STripKitChoices& choices, const std::vector<std::unique_ptr<CWaypoint>>& airports);
+    // Map pages of the last Write on which the map could not be drawn.
+    int GetMapsNotDrawn() const { return m_nMapsNotDrawn; }
+    // What the pilot is told about them; empty when every map was drawn.
+    std::string MapsNotDrawnMessage() const;
 
     // Copies of the trip's airports, in trip order, that have plates.
     static std::vector<std::unique_ptr<CWaypoint>> AirportsWithPlates(const CEntireRouteList& trip,
@@ -43,4 +47,5 @@ public:
 private:
     const CReportFiles& m_files;
     STripKitSources m_sources;
+    int m_nMapsNotDrawn = 0;
 };

@@ -28,6 +28,10 @@
 #include "InFlightWnd.h"
 #include "Plates.h"
 #include "MapWindowGlobals.h"
+#include "MapWnd.h"
+#include "EglContext.h"
+#include "PrintCommands.h"
+#include "QtComposingContext.h"
 #include "MapPlateWnd.h"
 #include "MainPlateWnd.h"
 #include "InflightListCtrl.h"
@@ -203,6 +207,38 @@ protected:
         appCommandTarget = &appCommands;
         MakeFrame();
     }
+    void TearDown() override
+    {
+        if (mapMaster) {
+            frame.reset();
+            ClearMapWindowGlobals();
+            mapMaster.reset();
+        }
+        MainWindowFixture::TearDown();
+    }
+
+    // A new main window whose maps draw through a master context, as the
+    // program's do.
+    void MakeFrameDrawingMaps()
+    {
+        mapMaster = CEglContext::Create();
+        ASSERT_TRUE(mapMaster);
+        SetMapWindowGlobals(mapMaster.get());
+        MakeFrame();
+    }
+    // The shown frame's chart map, once its first picture is built, as the
+    // pilot sees it before printing it.
+    bool WaitForChartMap() const
+    {
+        CMapWnd* map = nullptr;
+        for (QWidget* child : frame->findChildren<QWidget*>())
+            if (auto* found = dynamic_cast<CMapWnd*>(child); found && found->isVisible())
+                map = found;
+        return map && QTest::qWaitFor([map] {
+                   map->update();
+                   return map->GetShownBuilder() && !map->IsBuildPending();
+               }, 20000);
+    }
 
     // KSEA, SEA, KPAE in one leg.
     void FillTrip()
@@ -276,6 +312,7 @@ protected:
     }
 
     AppCommands appCommands;
+    std::unique_ptr<CEglContext> mapMaster;
 };
 
 TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
@@ -581,9 +618,11 @@ TEST_F(MainWindowCommandsTest, ShowRouteWorksOnTheChartTabOnly)
 
 TEST_F(MainWindowCommandsTest, ShortcutsCarryOutTheirMenuCommands)
 {
+    MakeFrameDrawingMaps();
     frame->show();
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    ASSERT_TRUE(WaitForChartMap());
     files->AnswerCancel();
     QTest::keyClick(frame.get(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(files->Asked().size(), 1u) << "Ctrl+O opens the file dialog";
@@ -604,6 +643,39 @@ TEST_F(MainWindowCommandsTest, ShortcutsCarryOutTheirMenuCommands)
     QTest::keyClick(frame.get(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(files->Asked().size(), 2u) << "Ctrl+S on an unnamed route asks for a name";
     EXPECT_FALSE(files->Asked().back().open);
+}
+
+// Once a web view has been shown, Qt composes the main window through GL
+// and keeps its context current on the main thread between frames. File >
+// Print of the chart still holds the map: the main window lets the maps take
+// the thread from Qt's context.
+TEST_F(MainWindowCommandsTest, ThePrintedChartHoldsTheMapWhileQtComposesTheWindowThroughGL)
+{
+    MakeFrameDrawingMaps();
+    ShowFrame();
+    ASSERT_TRUE(WaitForChartMap());
+    bool previewed = false;
+    bool mapPrinted = false;
+    bool qtHasGL = false;
+    {
+        const QtComposingContext qtComposing;
+        qtHasGL = qtComposing.WasMade();
+        if (qtHasGL) {
+            QTimer::singleShot(0, [&] {
+                if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
+                    previewed = true;
+                    const std::string page = ReadWholeFile(preview->GetViewer()->GetShownPath());
+                    mapPrinted = page.find("/Subtype /Image") != std::string::npos;
+                    preview->close();
+                }
+            });
+            frame->RouteCommand(CPrintCommands::kPrintCommand);
+        }
+    }
+    if (!qtHasGL)
+        GTEST_SKIP() << "Qt has no GL context here";
+    EXPECT_TRUE(previewed);
+    EXPECT_TRUE(mapPrinted) << "the page holds the map, not its title alone";
 }
 
 TEST_F(MainWindowCommandsTest, PointsTheMapAddsGoIntoTheTrip)

@@ -6,9 +6,12 @@
 #include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
+#include "FakeMessageBox.h"
+#include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
 #include "NotifyCodes.h"
+#include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
 #include "Waypoint.h"
@@ -182,6 +185,42 @@ TEST_F(MapWndFixture, PrintPreviewsChartPageHoldsTheViewInAPdf)
     const std::string pdf = ReadWholeFile(path);
     EXPECT_NE(pdf.find("(Chart) Tj"), std::string::npos);
     EXPECT_NE(pdf.find("/Width 1000\r\n/Height 750\r\n"), std::string::npos);
+    RemoveScratchFolder(folder);
+}
+
+// While Qt holds the thread for its own context (it composes a window with a
+// web view through GL) and nothing lets it go, the map cannot draw a frame.
+// Then no picture is made: the report pages are not given a black one, and
+// Print Preview's page is not written but the pilot is told why.
+TEST_F(MapWndFixture, AMapThatCannotBeDrawnGivesNoPictureAndIsTold)
+{
+    CGLContext::SetForeignContextReleaser(nullptr);
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* shown = box.get();
+    app->SetMessageBox(std::move(box));
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-undrawn");
+    map->resize(200, 150);
+    map->EnsureImage(true);
+    std::string path = (folder / "chart.pdf").string();
+    {
+        const QtComposingContext qtComposing;
+        if (!qtComposing.WasMade()) {
+            RemoveScratchFolder(folder);
+            GTEST_SKIP() << "Qt has no GL context here";
+        }
+        EXPECT_EQ(std::unique_ptr<CGDImage>(map->RenderToImage()), nullptr);
+        map->OnAppNotify(NOTIFY_PANEL_MAP_PDF, &path);
+    }
+    EXPECT_FALSE(std::filesystem::exists(path)) << "no page with the title alone";
+    ASSERT_EQ(shown->Shown().size(), 1u);
+    EXPECT_EQ(shown->Shown().front().text, "The map could not be drawn, so there is nothing to print.");
+
+    // With the thread free again the same window prints its map.
+    const std::unique_ptr<CGDImage> picture(map->RenderToImage());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->GetWidth(), 200);
+    map->OnAppNotify(NOTIFY_PANEL_MAP_PDF, &path);
+    EXPECT_NE(ReadWholeFile(path).find("/Subtype /Image"), std::string::npos);
     RemoveScratchFolder(folder);
 }
 

@@ -12,6 +12,11 @@
 #include "ScratchFolder.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -61,6 +66,75 @@ TEST_F(PrintCommandsTest, PreviewShowsThePanelsPageAndTheFileGoesAfterwards)
     EXPECT_TRUE(maximised);
     EXPECT_TRUE(std::filesystem::exists(written)) << "kept while the viewer may still hold it";
     EXPECT_TRUE(QTest::qWaitFor([&] { return !std::filesystem::exists(written); }, 3000));
+}
+
+// The preview's Print button opens the system's print dialog; the pilot
+// picks a PDF file there, and the file holds every page of the preview,
+// each turned as it was, with its drawing on white paper.
+TEST_F(PrintCommandsTest, PrintButtonSendsEveryPageThroughThePrintDialog)
+{
+    const std::string shown = root.string() + "/shown.pdf";
+    {
+        CPDF pdf(shown);
+        pdf.AddPage(CPDF::kPortrait);
+        pdf.AddText("Chart", 20, 306, 765, CPDF::kAlignCenter);
+        pdf.AddPage(CPDF::kLandscape);
+        pdf.AddText("Approach Plates", 20, 396, 585, CPDF::kAlignCenter);
+        pdf.Save();
+    }
+    const std::string printed = root.string() + "/printed.pdf";
+    bool printEnabled = false;
+    bool printDialogShown = false;
+    CPrintDlg preview;
+    preview.SetFilePath(shown);
+    QTimer::singleShot(0, [&] {
+        auto* button = dynamic_cast<QPushButton*>(preview.GetDlgItem(CPrintDlg::kPrintId));
+        if (button) {
+            printEnabled = button->isEnabled();
+            QTimer::singleShot(0, [&] {
+                auto* dialog = dynamic_cast<QPrintDialog*>(QApplication::activeModalWidget());
+                printDialogShown = dialog != nullptr;
+                if (!dialog)
+                    return;
+                dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+                dialog->printer()->setOutputFileName(QString::fromStdString(printed));
+                dialog->done(QDialog::Accepted);
+            });
+            button->click();
+        }
+        static_cast<QPushButton*>(preview.GetDlgItem(IDCANCEL))->click();
+    });
+    preview.DoModal();
+    EXPECT_TRUE(printEnabled);
+    ASSERT_TRUE(printDialogShown);
+
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QString::fromStdString(printed)), QPdfDocument::Error::None);
+    ASSERT_EQ(document.pageCount(), 2);
+    // Either page's title lies in its top tenth, whatever paper the page is
+    // fitted to.
+    const bool landscape[] = {false, true};
+    for (int page = 0; page < 2; ++page) {
+        SCOPED_TRACE(page);
+        const QSizeF size = document.pagePointSize(page);
+        EXPECT_EQ(size.width() > size.height(), landscape[page]);
+        QImage picture(size.toSize() * 2, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        {
+            QPainter onto(&picture);
+            onto.drawImage(0, 0, document.render(page, picture.size()));
+        }
+        int titleInk = 0;
+        int elsewhereInk = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) > 128)
+                    continue;
+                (y < picture.height() / 8 ? titleInk : elsewhereInk) += 1;
+            }
+        EXPECT_GT(titleInk, 50) << "the title is printed";
+        EXPECT_EQ(elsewhereInk, 0) << "and the rest of the paper stays white";
+    }
 }
 
 } // namespace

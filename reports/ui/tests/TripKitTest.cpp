@@ -8,9 +8,11 @@
 #include "AirportList.h"
 #include "DataFileAccess.h"
 #include "EntireRouteList.h"
+#include "GLContext.h"
 #include "MapGlobals.h"
 #include "PDFMap.h"
 #include "Pilot.h"
+#include "QtComposingContext.h"
 #include "QzPaths.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
@@ -93,6 +95,40 @@ TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
         for (int x = 45; x < 565; x += 3)
             drawn += std::abs(overview.Darkness(x, y) - background) > 40;
     EXPECT_GT(drawn, 100) << "the map inside the frame";
+}
+
+// While Qt holds the thread for its own context and nothing lets it go, the
+// map pages cannot be drawn: each says so inside its frame, none carries a
+// black picture, and the trip kit counts them for the pilot.
+TEST_F(TripKitTest, MapPagesThatCannotBeDrawnSaySoInPlaceOfAPicture)
+{
+    CGLContext::SetForeignContextReleaser(nullptr);
+    STripKitChoices choices;
+    choices.faaForm = 0;
+    choices.overview = 1;
+    CPilot pilot;
+    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+    CTripKit kit(files, {settings.get(), nullptr, nullptr});
+    std::string path;
+    {
+        const QtComposingContext qtComposing;
+        if (!qtComposing.WasMade())
+            GTEST_SKIP() << "Qt has no GL context here";
+        path = kit.Write(*trip, pilot, nullptr, choices, {});
+    }
+    const std::string file = ReadWholeFile(path);
+    EXPECT_NE(file.find("(Overview Map) Tj"), std::string::npos);
+    EXPECT_EQ(file.find("/Subtype /Image"), std::string::npos) << "no picture of a map never drawn";
+    EXPECT_NE(file.find("(" + std::string(CPDFMap::kMapNotDrawnText) + ") Tj"), std::string::npos);
+    EXPECT_EQ(kit.GetMapsNotDrawn(), 1);
+    EXPECT_EQ(kit.MapsNotDrawnMessage(),
+              "The map could not be drawn on 1 page of the trip kit; those pages say so in place of the map.");
+    CheckWithQpdf(folder, path);
+
+    // Drawn again once the thread is free: no page is missing its map.
+    kit.Write(*trip, pilot, nullptr, choices, {});
+    EXPECT_EQ(kit.GetMapsNotDrawn(), 0);
+    EXPECT_EQ(kit.MapsNotDrawnMessage(), "");
 }
 
 TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
