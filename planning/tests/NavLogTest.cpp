@@ -140,6 +140,42 @@ TEST_F(NavLogTest, HeadwindAsStrongAsTheAirspeedMakesTheLegUnflyable)
     EXPECT_TRUE(trip->IsFlyable());
 }
 
+// A headwind as strong as the airspeed must not leave the aircraft the
+// hundredth of a knot that cutting the course to whole degrees gives: 30 nm
+// north-north-east (course 0.57 deg, taken as 0) at 120 kt.
+TEST_F(NavLogTest, AGroundSpeedThatIsOnlyTheCutCourseIsNotFlyable)
+{
+    struct Case {
+        const char* what;
+        int windFrom;
+        int windKt;
+        bool flyable;
+    };
+    const Case cases[] = {
+        {"as strong as the airspeed, from within the cut degree (0.02 kt)", 1, 120, false},
+        {"as strong as the airspeed, a degree further (0.07 kt, shown as 0)", 2, 120, false},
+        {"a knot to spare", 1, 119, true},
+        {"an ordinary headwind", 1, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        FakeWinds winds;
+        winds.Add(0, 0, c.windFrom, c.windKt);
+        CRouteList& leg = CruiseLeg({{0, 0}, {0.5, 0.005}});
+        leg.SetDepartTime("1200");
+        leg.ComputeNavLog(&aircraft, &winds, false);
+        const CWaypoint& first = *leg.GetPointAt(0);
+        ASSERT_GT(first.GetGroundSpeed(), 0);
+        EXPECT_EQ(leg.IsSegmentFlyable(0), c.flyable);
+        EXPECT_EQ(leg.IsFlyable(), c.flyable);
+        EXPECT_EQ(leg.GetPointAt(1)->GetEtaText().empty(), !c.flyable);
+        // The figures of a segment that can be flown keep their formula.
+        const double seconds = c.flyable ? first.GetSegmentDistance() / first.GetGroundSpeed() * 3600 : 0;
+        EXPECT_NEAR(first.GetSegmentTime(), seconds, 1e-6);
+    }
+}
+
 // Which segments hold no true time or fuel, on a leg flown north from KAAA
 // (0 ft) 60 nm to KBBB (0 ft) into a north wind: climb 15 nm at 90 kt,
 // cruise at 120 kt, descent 24 nm at 120 kt.
