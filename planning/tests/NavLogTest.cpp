@@ -134,6 +134,7 @@ TEST_F(NavLogTest, HeadwindAsStrongAsTheAirspeedMakesTheLegUnflyable)
         EXPECT_EQ(leg.GetPointAt(2)->GetEtaText(), "");
         EXPECT_EQ(leg.GetNotFlyableReason(), CRouteList::kHeadwindNotFlyable);
         EXPECT_FALSE(trip->IsFlyable());
+        EXPECT_EQ(leg.FormatTimeEnroute(), "") << "no time en route for a flight plan";
     }
     // Calm again: flyable once more.
     trip->GetLegAt(0)->ComputeNavLog(&aircraft, nullptr, false);
