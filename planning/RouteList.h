@@ -164,7 +164,8 @@ public:
                                            const std::string& nextAirway);
     // Flight-plan fields: the ends as a flight plan names them, the route of
     // flight, and "HHMM" of the time en route and of the fuel endurance at
-    // the aircraft's cruise flow ("0000" without one).
+    // the aircraft's cruise flow ("0000" without one). A leg that cannot be
+    // flown has no time en route: empty.
     std::string GetDeparturePlanIdent() const;
     std::string GetDestinationPlanIdent() const;
     std::string FormatRouteString() const;

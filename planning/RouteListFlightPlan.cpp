@@ -89,6 +89,10 @@ std::string CRouteList::FormatRouteString() const
 
 std::string CRouteList::FormatTimeEnroute() const
 {
+    // A sum over a stretch the aircraft cannot fly is no time en route: a
+    // plan filed or printed with it would carry a made-up figure.
+    if (!IsFlyable())
+        return {};
     const int seconds = WholeOf(GetTotalTime());
     return HoursMinutes(seconds / kSecondsPerHour, seconds % kSecondsPerHour / 60);
 }

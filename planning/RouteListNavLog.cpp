@@ -26,6 +26,41 @@ double ToRadians(double degrees)
     return degrees / 360 * 2 * kPi;
 }
 
+// The part of the wind along the course (negative: a headwind).
+double Tailwind(double windDirection, double windSpeed, double course)
+{
+    double angle = windDirection - 180 - course;
+    if (angle <= 0)
+        angle += 360;
+    return std::cos(ToRadians(angle)) * windSpeed;
+}
+
+// Below this the log shows a ground speed of 0 kt.
+constexpr double kSlowestGroundSpeedKt = 0.5;
+
+// Whether the aircraft makes no way on the segment from this point. The wind
+// is taken with the course cut to whole degrees, so a headwind exactly as
+// strong as the airspeed can leave a hundredth of a knot that is only the
+// cut (hundreds of hours for a few miles). A segment on which some course
+// within that degree gives no ground speed, or whose ground speed the log
+// would show as 0 kt, cannot be flown.
+bool MakesNoWay(const CWaypoint& from)
+{
+    const double groundSpeed = from.GetGroundSpeed();
+    if (groundSpeed < kSlowestGroundSpeedKt)
+        return true;
+    const double direction = from.GetWindDirection();
+    const double speed = from.GetWindSpeed();
+    const int cut = static_cast<int>(from.GetHeading());
+    const double airspeed = groundSpeed - Tailwind(direction, speed, cut);
+    // The headwind is strongest on the course the wind blows from.
+    const double windFrom = std::fmod(std::fmod(direction, 360) + 360, 360);
+    const bool facesIt = (windFrom >= cut && windFrom <= cut + 1) || windFrom + 360 <= cut + 1;
+    const double strongest =
+        facesIt ? -speed : std::min(Tailwind(direction, speed, cut), Tailwind(direction, speed, cut + 1));
+    return airspeed + strongest <= 0;
+}
+
 std::string FormatEta(int hour, double minute)
 {
     char text[32];
@@ -108,7 +143,7 @@ bool CRouteList::IsSegmentFlyable(int arrayIndex) const
 {
     if (!m_strProfileProblem.empty())
         return false;
-    return m_strSegmentProblem.empty() || GetPointAt(arrayIndex)->GetGroundSpeed() > 0;
+    return m_strSegmentProblem.empty() || !MakesNoWay(*GetPointAt(arrayIndex));
 }
 
 void CRouteList::ComputeSegments(const CAircraft& aircraft)
@@ -130,10 +165,7 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
 
         double distanceNm = 0;
         const double course = GreatCircleCourse(from->GetPosition(), to->GetPosition(), distanceNm);
-        double angle = from->GetWindDirection() - 180 - static_cast<int>(course);
-        if (angle <= 0)
-            angle += 360;
-        const double tailwind = std::cos(ToRadians(angle)) * from->GetWindSpeed();
+        const double tailwind = Tailwind(from->GetWindDirection(), from->GetWindSpeed(), static_cast<int>(course));
 
         double tas = aircraft.GetCruiseTAS(m_nCurrentAltitude, aircraft.GetPower());
         double fuelFlow = aircraft.GetFuelFlow();
@@ -145,16 +177,16 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
             fuelFlow = aircraft.GetDescendFuelFlow();
         }
         const double groundSpeed = tas + tailwind;
+        from->SetHeading(course);
+        from->SetGroundSpeed(groundSpeed);
         double seconds = 0;
-        if (groundSpeed > 0)
+        if (!MakesNoWay(*from))
             seconds = distanceNm / groundSpeed * 3600;
         else
             m_strSegmentProblem = kHeadwindNotFlyable;   // no time or fuel would be true: it never gets there
         from->SetSegmentDistance(distanceNm);
         from->SetTime(seconds);
         from->SetFuelUsed(seconds * fuelFlow / 3600);
-        from->SetHeading(course);
-        from->SetGroundSpeed(groundSpeed);
     }
     ComputeEtas();
 }

@@ -13,6 +13,7 @@
 #include "DStandardArea.h"
 #include "DStandardRoute.h"
 #include "EncodeDecode.h"
+#include "FakeWinds.h"
 #include "RequestFixture.h"
 #include "SelectedWeatherList.h"
 
@@ -226,6 +227,33 @@ TEST_F(RequestCommandLineTest, PlansThatCannotBeFiledAreRefusedWithTheReason)
     icao.Fields().SetText("ETE", "0130");
     EXPECT_EQ(icao.GetRefusal(), "");
     EXPECT_EQ(CDCancelPlan().GetRefusal(), "Invalid aircraft registration number.");
+}
+
+// Into a headwind stronger than the aircraft's airspeed the trip has no time
+// en route: every plan form takes none from it and is not filed until the
+// pilot enters one, never with a sum that counts the stretch as free.
+TEST_F(RequestCommandLineTest, APlanOverALegThatCannotBeFlownTakesNoTimeEnroute)
+{
+    FakeWinds headwind;
+    headwind.Add(46.5, -122.5, 180, 200);
+    m_trip->SetWinds(&headwind);
+    ASSERT_FALSE(m_trip->GetLegAt(0)->IsFlyable());
+
+    CDFileFlightPlan domestic(m_trip.get(), &m_pilot);
+    domestic.Fields().SetNumber("FlightType", 1);
+    domestic.Fields().SetNumber("NumAboard", 2);
+    domestic.Fields().SetText("FuelOnBoard", "0400");
+    EXPECT_EQ(domestic.Fields().Text("ETE"), "");
+    EXPECT_EQ(domestic.GetRefusal(), "Invalid Estimated Time Enroute.");
+    CDFileICAOFlightPlan icao(m_trip.get(), &m_pilot);
+    EXPECT_EQ(icao.Fields().Text("ETE"), "");
+    CDFileDomICAOFlightPlan domesticIcao(m_trip.get(), &m_pilot);
+    EXPECT_EQ(domesticIcao.Fields().Text("ETE"), "");
+
+    // The pilot's own estimate is filed.
+    domestic.Fields().SetText("ETE", "0145");
+    EXPECT_EQ(domestic.GetRefusal(), "");
+    m_trip->SetWinds(nullptr);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "BestWindRouter.h"
 #include "EntireRouteList.h"
+#include "NavLogTable.h"
 #include "RouteList.h"
 #include "TripPlanner.h"
 #include "WaypointDialogs.h"
@@ -104,10 +105,12 @@ void CRouterWindsDlg::FillGrid()
     for (int row = 0; row < rows; ++row) {
         const auto* leg = static_cast<const CRouteList*>(m_pCandidates->GetAt(row));
         const int seconds = static_cast<int>(leg->GetTotalTime());
+        // A sum over a stretch the aircraft cannot fly would call it free.
+        const QString time = leg->IsFlyable() ? Formatted("%d:%02d", seconds / 3600, seconds % 3600 / 60)
+                                              : QString::fromLatin1(CNavLogTable::kNoFigure);
         const QString cells[] = {Formatted("%d", leg->GetAltitude()), QString(),
                                  QString::fromStdString(leg->FormatRouteString()),
-                                 Formatted("%.1f", leg->GetTotalDistance()),
-                                 Formatted("%d:%02d", seconds / 3600, seconds % 3600 / 60)};
+                                 Formatted("%.1f", leg->GetTotalDistance()), time};
         for (int column = 0; column < m_pGrid->columnCount(); ++column)
             m_pGrid->setItem(row, column, new QTableWidgetItem(cells[column]));
     }

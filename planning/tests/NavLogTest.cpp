@@ -134,10 +134,47 @@ TEST_F(NavLogTest, HeadwindAsStrongAsTheAirspeedMakesTheLegUnflyable)
         EXPECT_EQ(leg.GetPointAt(2)->GetEtaText(), "");
         EXPECT_EQ(leg.GetNotFlyableReason(), CRouteList::kHeadwindNotFlyable);
         EXPECT_FALSE(trip->IsFlyable());
+        EXPECT_EQ(leg.FormatTimeEnroute(), "") << "no time en route for a flight plan";
     }
     // Calm again: flyable once more.
     trip->GetLegAt(0)->ComputeNavLog(&aircraft, nullptr, false);
     EXPECT_TRUE(trip->IsFlyable());
+}
+
+// A headwind as strong as the airspeed must not leave the aircraft the
+// hundredth of a knot that cutting the course to whole degrees gives: 30 nm
+// north-north-east (course 0.57 deg, taken as 0) at 120 kt.
+TEST_F(NavLogTest, AGroundSpeedThatIsOnlyTheCutCourseIsNotFlyable)
+{
+    struct Case {
+        const char* what;
+        int windFrom;
+        int windKt;
+        bool flyable;
+    };
+    const Case cases[] = {
+        {"as strong as the airspeed, from within the cut degree (0.02 kt)", 1, 120, false},
+        {"as strong as the airspeed, a degree further (0.07 kt, shown as 0)", 2, 120, false},
+        {"a knot to spare", 1, 119, true},
+        {"an ordinary headwind", 1, 60, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        FakeWinds winds;
+        winds.Add(0, 0, c.windFrom, c.windKt);
+        CRouteList& leg = CruiseLeg({{0, 0}, {0.5, 0.005}});
+        leg.SetDepartTime("1200");
+        leg.ComputeNavLog(&aircraft, &winds, false);
+        const CWaypoint& first = *leg.GetPointAt(0);
+        ASSERT_GT(first.GetGroundSpeed(), 0);
+        EXPECT_EQ(leg.IsSegmentFlyable(0), c.flyable);
+        EXPECT_EQ(leg.IsFlyable(), c.flyable);
+        EXPECT_EQ(leg.GetPointAt(1)->GetEtaText().empty(), !c.flyable);
+        // The figures of a segment that can be flown keep their formula.
+        const double seconds = c.flyable ? first.GetSegmentDistance() / first.GetGroundSpeed() * 3600 : 0;
+        EXPECT_NEAR(first.GetSegmentTime(), seconds, 1e-6);
+    }
 }
 
 // Which segments hold no true time or fuel, on a leg flown north from KAAA

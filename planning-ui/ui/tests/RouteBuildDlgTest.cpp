@@ -1,5 +1,7 @@
 // The plain-language router and the winds router over the Washington data.
 
+#include "FakeWinds.h"
+#include "NavLogTable.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "PlainLanguageDlg.h"
@@ -126,6 +128,23 @@ TEST_F(RouteBuildDlgTest, TheWindsRouterListsARouteForEachAltitude)
             << grid->item(row, 4)->text().toStdString();
     }
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"})) << "the trip is left alone";
+}
+
+// Into a north wind stronger than the airspeed no altitude gets to KBLI: no
+// row may give a time that counts the stretches it cannot fly as free.
+TEST_F(RouteBuildDlgTest, TheWindsRouterGivesNoTimeWhereTheRouteCannotBeFlown)
+{
+    AddLeg({"KAAA", "KBBB"});
+    FakeWinds headwind;
+    headwind.Add(47.6, -122.4, 360, 200);
+    CRouterWindsDlg dialog(*trip, &headwind);
+    Type(&dialog, CRouterWindsDlg::kDepartureId, "KSEA");
+    Type(&dialog, CRouterWindsDlg::kDestinationId, "KBLI");
+    QTest::mouseClick(Control<QPushButton>(&dialog, CRouterWindsDlg::kPlanItId), Qt::LeftButton);
+    const QTableWidget* grid = dialog.GetGrid();
+    ASSERT_GT(grid->rowCount(), 0);
+    for (int row = 0; row < grid->rowCount(); ++row)
+        EXPECT_EQ(grid->item(row, 4)->text().toStdString(), CNavLogTable::kNoFigure) << row;
 }
 
 } // namespace
