@@ -2,6 +2,7 @@
 
 #include "Track.h"
 
+#include "AtomicFile.h"
 #include "File.h"
 #include "Path.h"
 
@@ -105,21 +106,23 @@ void CTrackList::AppendToFile(const std::string& path)
         line.insert(line.size() - 1, 1, '\r');   // track files keep DOS line ends
         text += line;
     }
-    CFile file(path, CFile::modeWrite | CFile::modeCreate | CFile::modeNoTruncate);
-    const std::uint64_t oldLength = file.SeekToEnd();
+    // The file is written again whole beside the old one and renamed over
+    // it: a kill or a full disk mid-append leaves the old file, never a fix
+    // cut short that a reader would take for a whole one.
+    std::string whole;
     try {
-        file.Write(text.data(), static_cast<unsigned>(text.size()));
-        file.Close();
-    } catch (const CFileException&) {
-        // No half-written fixes: the next append writes them all again.
-        try {
-            file.SetLength(oldLength);
-        } catch (const CFileException&) {
-            // the original failure is the one to report
-        }
-        file.Abort();
-        throw;
+        CFile old(path, CFile::modeRead);
+        if (text.empty())
+            return;   // nothing new, and the file is there
+        char buffer[65536];
+        while (const unsigned count = old.Read(buffer, sizeof buffer))
+            whole.append(buffer, count);
+    } catch (const CFileException& error) {
+        if (error.m_cause != CFileException::fileNotFound)
+            throw;   // a file that is there but cannot be read is not replaced
     }
+    whole += text;
+    CAtomicFile::WriteWhole(path, whole.data(), whole.size());
     m_nWrittenCount = GetSize();
 }
 

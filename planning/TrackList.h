@@ -38,9 +38,9 @@ public:
     // opened), all counted as written.
     void Load(const std::string& path);
     // Appends the fixes not yet written to the file at path (made when
-    // missing). Throws CFileException when that fails; the file is then cut
-    // back to its old length and the fixes stay unwritten, so the next append
-    // writes them again.
+    // missing) through a temporary file renamed over it. Throws
+    // CFileException when that fails; the file is then as it was and the
+    // fixes stay unwritten, so the next append writes them again.
     void AppendToFile(const std::string& path);
     // Appends what is unwritten to the log's file, then empties the log.
     void CloseFile();

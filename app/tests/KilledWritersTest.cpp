@@ -21,6 +21,8 @@
 #include "ScratchFolder.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
+#include "Track.h"
+#include "TrackList.h"
 #include "UserBackup.h"
 #include "UserInfo.h"
 #include "UserWaypoint.h"
@@ -152,6 +154,20 @@ void SetDataItem(CSubscriptionItem& item, const std::string& package)
     item.m_nFileSize = static_cast<std::int64_t>(package.size());
 }
 
+// A track log of count fixes a minute apart, appended to the recording's file.
+bool AppendFixes(const fs::path& file, int count)
+{
+    CTrackList log;
+    log.Load(file.string());
+    const int first = log.GetSize();
+    for (int i = first; i < first + count; ++i)
+        log.RecordFix(new CTrack(CCoreTime(3600 + 60 * i), CChartPoint(47.45 + i * 0.01, -122.3),
+                                 CCourse(0, 0, CCourse::TrueCourse), CSpeed(110, CSpeed::Knots),
+                                 CElevation(3500, CElevation::Feet)));
+    log.AppendToFile(file.string());
+    return true;
+}
+
 std::string Package()
 {
     CBinPackageWriter writer(500);
@@ -255,6 +271,9 @@ const std::vector<SWriterCase>& Cases()
              pdf.Save();
              return true;
          }},
+        {"track log appended", At("docs/Tracks/20260101120000.trk"),
+         [](const fs::path& root) { AppendFixes(root / "docs/Tracks/20260101120000.trk", 30); },
+         [](const fs::path& root) { return AppendFixes(root / "docs/Tracks/20260101120000.trk", 40); }},
         {"picture", At("data/Local/image.png"), Old("data/Local/image.png"),
          [](const fs::path& root) {
              CGDImage image(200, 200);

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <csignal>
+#include <cstdio>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
 
@@ -130,6 +134,56 @@ TEST_F(AtomicFile, KilledAtAnyByteLeavesOldOrWholeNewFile)
         ASSERT_TRUE(SaveTextFile(path.string(), newText));
         EXPECT_TRUE(OthersIn(root, "prefs.xml").empty()) << killAt;
     }
+}
+
+TEST_F(AtomicFile, FullDiskReaderAndSecondWriterLeaveWholeFiles)
+{
+    const fs::path path = root / "prefs.xml";
+    WriteWholeFile(path, "old");
+    // A full disk: writes fail (the size limit with its signal ignored);
+    // the failure is reported and the old file stays with nothing beside it.
+    const pid_t full = ::fork();
+    if (full == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit size{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &size);
+        bool threw = false;
+        try {
+            CAtomicFile::WriteWhole(path.string(), std::string(1000, 'n').data(), 1000);
+        } catch (const CFileException& error) {
+            threw = error.m_strFileName == path.string();
+        }
+        ::_exit(threw ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(full, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_TRUE(OthersIn(root, "prefs.xml").empty());
+
+    // A reader that holds the file open keeps reading the old bytes; the
+    // name gives the new file.
+    std::FILE* reader = std::fopen(path.c_str(), "rb");
+    ASSERT_NE(reader, nullptr);
+    ASSERT_TRUE(SaveTextFile(path.string(), "new from the writer"));
+    char old[8] = {};
+    EXPECT_EQ(std::fread(old, 1, sizeof old, reader), 3u);
+    std::fclose(reader);
+    EXPECT_EQ(std::string(old), "old");
+
+    // Two processes saving at once: the name ends as one whole file.
+    CAtomicFile mine(path.string(), CFile::modeWrite);
+    mine.Write(std::string(5000, 'a').data(), 5000);
+    const pid_t other = ::fork();
+    if (other == 0)
+        ::_exit(SaveTextFile(path.string(), std::string(7000, 'b')) ? 0 : 1);
+    ::waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(fs::exists(mine.GetTemporaryPath()));   // a live writer's file is left alone
+    EXPECT_EQ(ReadWholeFile(path), std::string(7000, 'b'));
+    mine.Commit();
+    EXPECT_EQ(ReadWholeFile(path), std::string(5000, 'a'));
+    EXPECT_TRUE(OthersIn(root, "prefs.xml").empty());
 }
 
 } // namespace
