@@ -42,6 +42,57 @@ private:
     std::function<void()> m_deleted;
 };
 
+// The DUATS command window over a pending list, wired to the commands that
+// send it as the program wires them; sending tells whether a session runs
+// (kept by the caller, so that it outlives the requests that read it).
+class CWindowAndCommands {
+public:
+    CWindowAndCommands(CDuatsCommands::SContext context, CPendingList& pending, CEntireRouteList* trip,
+                       const SDuatsRequestFolders& folders, bool& sending)
+        : m_sending(sending), m_commands(Heard(std::move(context), pending), FixedClock()),
+          m_window(WindowContext(pending, trip, folders))
+    {
+        m_window.Create();
+        m_window.show();
+    }
+
+    CDuatsCommands& Commands() { return m_commands; }
+    CDUATSCommandDlg& Window() { return m_window; }
+    QListWidget* List() { return qobject_cast<QListWidget*>(m_window.GetDlgItem(CDUATSCommandDlg::kPendingId)); }
+    void Click(int id)
+    {
+        auto* button = qobject_cast<QAbstractButton*>(m_window.GetDlgItem(id));
+        ASSERT_TRUE(button->isEnabled()) << id;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+private:
+    CDuatsCommands::SContext Heard(CDuatsCommands::SContext context, CPendingList& pending)
+    {
+        context.pending = &pending;
+        context.notify = [this](int code, void*) {
+            if (code == NOTIFY_SHOW_DUATS_STATUS || code == NOTIFY_HIDE_DUATS_STATUS)
+                m_sending = code == NOTIFY_SHOW_DUATS_STATUS;
+            m_window.OnAppNotify(code);
+        };
+        return context;
+    }
+    CDUATSCommandDlg::SContext WindowContext(CPendingList& pending, CEntireRouteList* trip,
+                                             const SDuatsRequestFolders& folders)
+    {
+        CDUATSCommandDlg::SContext context;
+        context.trip = trip;
+        context.pending = &pending;
+        context.folders = folders;
+        context.connect = [this] { m_commands.OnConnect(); };
+        return context;
+    }
+
+    bool& m_sending;
+    CDuatsCommands m_commands;
+    CDUATSCommandDlg m_window;
+};
+
 class DuatsCommandsTest : public DuatsUiTest {
 protected:
     // The fixture's pilot, logged on to the host on the loopback.
@@ -166,30 +217,10 @@ TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
                                                  {SHostAction::Send, "\r\nERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"}} +
                         CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::CommandPrompt() +
                         CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
-    CDUATSCommandDlg* shown = nullptr;
-    CDuatsCommands::SContext context = LoopbackContext(host);
-    context.pending = &pending;
-    context.notify = [&](int code, void*) {
-        if (code == NOTIFY_SHOW_DUATS_STATUS || code == NOTIFY_HIDE_DUATS_STATUS)
-            sending = code == NOTIFY_SHOW_DUATS_STATUS;
-        if (shown)
-            shown->OnAppNotify(code);
-    };
-    CDuatsCommands commands(context, FixedClock());
-    CDUATSCommandDlg::SContext windowContext;
-    windowContext.trip = m_trip.get();
-    windowContext.pending = &pending;
-    windowContext.folders = m_folders;
-    windowContext.connect = [&] { commands.OnConnect(); };
-    CDUATSCommandDlg window(windowContext);
-    window.Create();
-    window.show();
-    shown = &window;
-    const auto click = [&](int id) {
-        auto* button = qobject_cast<QAbstractButton*>(window.GetDlgItem(id));
-        ASSERT_TRUE(button->isEnabled()) << id;
-        QTest::mouseClick(button, Qt::LeftButton);
-    };
+    CWindowAndCommands shown(LoopbackContext(host), pending, m_trip.get(), m_folders, sending);
+    CDuatsCommands& commands = shown.Commands();
+    CDUATSCommandDlg& window = shown.Window();
+    const auto click = [&](int id) { shown.Click(id); };
 
     click(CDUATSCommandDlg::kConnectId);
     ASSERT_TRUE(commands.IsSessionRunning());
@@ -235,6 +266,78 @@ TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
                   "File Flight Plan: the host refused it: ERROR: DEPARTURE TIME IN THE PAST - PLAN NOT FILED"),
               std::string::npos)
         << m_pBox->Shown().front().text;
+}
+
+// The pilot removes a request and presses Connect again while the list is
+// sent, which ends that session; the next Connect sends what is left, and
+// emptying the list during it deletes nothing the session still reads.
+TEST_F(DuatsCommandsTest, SessionEndedFromTheWindowLeavesTheNextOneItsRequests)
+{
+    int deleted = 0;
+    bool sending = false;
+    int deletedWhileSent = 0;
+    const auto gone = [&] {
+        ++deleted;
+        if (sending)
+            ++deletedWhileSent;
+    };
+    CPendingList pending;
+    for (const char* input : {"SEA", "PDX"}) {
+        auto* encode = new CWatched<CEncodeDecode>(gone, m_trip.get());
+        encode->Fields().SetText("Input", input);
+        pending.Add(encode);
+    }
+    // The first host holds over the first request until its session is
+    // over; the second holds over the request that is left.
+    CFakeDuatsHost first(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                         std::vector<SHostAction>{{SHostAction::Hold, ""}});
+    CFakeDuatsHost second(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                          std::vector<SHostAction>{{SHostAction::Hold, ""}} + CFakeDuatsHost::CommandPrompt() +
+                          CFakeDuatsHost::LogOff());
+    CDuatsCommands::SContext context = LoopbackContext(first);
+    int sessions = 0;
+    context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
+        const int port = sessions++ == 0 ? first.Port() : second.Port();
+        return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", port), m_dataFolder,
+                                                  requests, code, password, "540732", FixedClock());
+    };
+    CWindowAndCommands shown(context, pending, m_trip.get(), m_folders, sending);
+    CDuatsCommands& commands = shown.Commands();
+    QListWidget* list = shown.List();
+    const auto click = [&](int id) { shown.Click(id); };
+    const auto closeComplete = [&] {
+        AnswerNextModal([&](QWidget* modal) {
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(static_cast<CDialog*>(modal)->GetDlgItem(
+                                  CSessionCompleteDlg::kCloseId)),
+                              Qt::LeftButton);
+        });
+    };
+
+    click(CDUATSCommandDlg::kConnectId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.Lines().size() >= 3; }, 10000));
+    list->setCurrentRow(0);
+    click(CDUATSCommandDlg::kRemoveId);
+    EXPECT_EQ(deleted, 0);
+    closeComplete();
+    click(CDUATSCommandDlg::kConnectId);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    first.Release();
+    EXPECT_EQ(deleted, 1) << "the removed request goes with the session that held it";
+    ASSERT_EQ(pending.GetSize(), 1);
+
+    click(CDUATSCommandDlg::kConnectId);
+    ASSERT_TRUE(commands.IsSessionRunning());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.Lines().size() >= 3; }, 10000));
+    click(CDUATSCommandDlg::kEmptyId);
+    EXPECT_EQ(list->count(), 0);
+    closeComplete();
+    second.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    EXPECT_EQ(deletedWhileSent, 0);
+    EXPECT_EQ(deleted, 2);
+    const std::vector<std::string> lines = second.Lines();
+    ASSERT_GE(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "#ENCS\\N123AB\\PDX");
 }
 
 TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
