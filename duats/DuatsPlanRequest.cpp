@@ -98,9 +98,11 @@ std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
         return "the host never took the request";
     bool complete = false;
     const std::string answer = AnswerAt(capture, static_cast<size_t>(m_nAnswerFrom), complete);
-    // Confirmed by hand, the change is made only once the pilot has answered
-    // the host's question and the host is back at its prompt.
-    if (!complete && ConfirmingAnswer().empty())
-        return "the host's question was not answered, so it was not confirmed";
+    // The change is made only once the host is back at its prompt: an answer
+    // cut off before it (the line dropped, the pilot left the question
+    // unanswered) confirms nothing.
+    if (!complete)
+        return ConfirmingAnswer().empty() ? "the host's question was not answered, so it was not confirmed"
+                                          : "the host's answer was cut off before it was confirmed";
     return ReadRefusal(answer);
 }
