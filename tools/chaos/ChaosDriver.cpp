@@ -8,11 +8,13 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QLineEdit>
@@ -65,6 +67,9 @@ const Qt::Key kKeys[] = {
 // more often.
 const QRegularExpression kStopWords(QStringLiteral("remove|empty|delete|cancel|close|stop|disconnect|abort|clear"),
                                     QRegularExpression::CaseInsensitiveOption);
+
+// Buttons that end the program: rare, so that the walk has time for the rest.
+const QRegularExpression kQuitWords(QStringLiteral("^&?(quit|exit)\\b"), QRegularExpression::CaseInsensitiveOption);
 
 bool IsFileChooser(QWidget* window)
 {
@@ -366,8 +371,10 @@ void CChaosDriver::ActOnWindow(QWidget* window)
         if (qobject_cast<QScrollBar*>(child) && !Chance(20))
             continue;
         int weight = 0;
-        if (auto* button = qobject_cast<QAbstractButton*>(child))
-            weight = kStopWords.match(button->text() + QLatin1Char(' ') + button->objectName()).hasMatch() ? 6 : 3;
+        if (auto* button = qobject_cast<QAbstractButton*>(child)) {
+            const QString words = button->text() + QLatin1Char(' ') + button->objectName();
+            weight = kQuitWords.match(words).hasMatch() ? 1 : kStopWords.match(words).hasMatch() ? 6 : 3;
+        }
         else if (qobject_cast<QLineEdit*>(child) || qobject_cast<QComboBox*>(child) ||
                  qobject_cast<QAbstractSpinBox*>(child) || qobject_cast<QAbstractSlider*>(child) ||
                  qobject_cast<QTabBar*>(child) || qobject_cast<QAbstractItemView*>(child))
@@ -531,8 +538,26 @@ void CChaosDriver::TypeOddText(QWidget* edit)
     Key(edit, Qt::Key_A, Qt::ControlModifier);
     if (guard)
         Key(edit, Qt::Key_Delete);
-    if (guard && !text.isEmpty())
-        QTest::keyClicks(edit, text);
+    // A long text arrives as a pilot's paste does, in one piece: typed key
+    // by key it would keep the event loop busy for seconds on its own.
+    if (guard && text.size() > 60) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(edit, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        for (const QChar character : text) {
+            if (!guard)
+                break;
+            // Any character, as a keyboard of any layout sends it.
+            const int key = character.isLetterOrNumber() && character.unicode() < 128 ? int(character.toUpper().unicode())
+                                                                                       : int(Qt::Key_unknown);
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(edit, &press);
+            if (!guard)
+                break;
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(edit, &release);
+        }
+    }
     if (guard && Chance(40))
         Key(edit, Chance(70) ? Qt::Key_Return : Qt::Key_Tab);
 }
