@@ -40,8 +40,12 @@ ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in buil
 # The suites whose tests start threads: the workers and their queues, the
 # download, polling, receiver, loader and map-build threads, and the fixes'
 # variation cache, the airway graph numbered on first use and the pool of
-# list blocks. As under AddressSanitizer, one process runs each suite.
-threaded=':(CoreThread|Locks|AirwayList|BlockPool|FixMagVarThreads|WinThread|MessageQueue|AppThreadMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*)$'
-timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests
+# list blocks; then the windows that run such work while the user clicks:
+# the DUATS session's window and command menu, and the map windows whose
+# pictures are built on a thread. As under AddressSanitizer, one process runs
+# each suite.
+threaded=':(CoreThread|Locks|AirwayList|BlockPool|FixMagVarThreads|WinThread|MessageQueue|AppThreadMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*|DuatsCommandsTest|DuatsSessionDriverTest|MapWndFixture|MapWndMouse|ChartLayerMaps|DisplayChartWnd)$'
+timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests \
+  duats_ui_tests charts_ui_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizer/tsan.supp"
 timed "TSan tests" ctest_in build-tsan -j"$jobs" -R "$threaded"
