@@ -110,6 +110,36 @@ void Key(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoM
         QTest::keyRelease(widget, key, modifiers);
 }
 
+// Selects what the edit box holds and types text over it. A long text
+// arrives as a pilot's paste does, in one piece: typed key by key it would
+// keep the event loop busy for seconds on its own.
+void ReplaceText(QWidget* edit, const QString& text)
+{
+    QPointer<QWidget> guard(edit);
+    edit->setFocus();
+    Key(edit, Qt::Key_A, Qt::ControlModifier);
+    if (guard)
+        Key(edit, Qt::Key_Delete);
+    if (guard && text.size() > 60) {
+        QGuiApplication::clipboard()->setText(text);
+        Key(edit, Qt::Key_V, Qt::ControlModifier);
+        return;
+    }
+    for (const QChar character : text) {
+        if (!guard)
+            return;
+        // Any character, as a keyboard of any layout sends it.
+        const int key = character.isLetterOrNumber() && character.unicode() < 128 ? int(character.toUpper().unicode())
+                                                                                   : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(edit, &press);
+        if (!guard)
+            return;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
+        QApplication::sendEvent(edit, &release);
+    }
+}
+
 QPoint RandomPoint(const QRect& rect, const std::function<int(int)>& random)
 {
     return QPoint(rect.left() + random(std::max(1, rect.width())), rect.top() + random(std::max(1, rect.height())));
@@ -277,16 +307,25 @@ void CChaosDriver::ActOnChooser(QWidget* dialog)
     const QString run = m_settings.runFolder.isEmpty() ? QDir::tempPath() : m_settings.runFolder;
     if (!files) {
         // A folder picker: its edit box, when it has one, takes a folder of
-        // the run; else it is left.
+        // the run, typed as a pilot would, then OK when the picker offers it;
+        // else it is left.
         QLineEdit* edit = dialog->findChild<QLineEdit*>();
-        auto* chooser = qobject_cast<QDialog*>(dialog);
-        if (edit && edit->isVisible() && Chance(60) && chooser) {
+        QPushButton* ok = nullptr;
+        for (QPushButton* button : dialog->findChildren<QPushButton*>())
+            if (button->text().remove(QLatin1Char('&')).compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0)
+                ok = button;
+        QPointer<QWidget> guard(dialog);
+        if (edit && edit->isVisible() && ok && Chance(60)) {
             const QString folder = run + QStringLiteral("/chosen-%1").arg(Random(3));
             QDir().mkpath(folder);
             Log(QStringLiteral("folder picker: ") + folder);
-            edit->setText(folder);
-            chooser->accept();
-        } else if (chooser) {
+            ReplaceText(edit, folder);
+            if (guard && ok->isEnabled()) {
+                Click(ok, ok->rect().center());
+                return;
+            }
+        }
+        if (auto* chooser = qobject_cast<QDialog*>(guard.data())) {
             Log(QStringLiteral("folder picker: cancel"));
             chooser->reject();
         }
@@ -527,37 +566,14 @@ void CChaosDriver::PressKey(QWidget* target)
 
 void CChaosDriver::TypeOddText(QWidget* edit)
 {
-    QPointer<QWidget> guard(edit);
     QString text;
     if (Chance(10))
         text = QString(300 + Random(5000), QLatin1Char("X9 ."[Random(4)]));
     else
         text = QString::fromUtf8(kOddTexts[Random(std::size(kOddTexts))]);
     Log(QStringLiteral("type '%1' (%2 chars) into %3").arg(text.left(40)).arg(text.size()).arg(Describe(edit)));
-    edit->setFocus();
-    Key(edit, Qt::Key_A, Qt::ControlModifier);
-    if (guard)
-        Key(edit, Qt::Key_Delete);
-    // A long text arrives as a pilot's paste does, in one piece: typed key
-    // by key it would keep the event loop busy for seconds on its own.
-    if (guard && text.size() > 60) {
-        QGuiApplication::clipboard()->setText(text);
-        Key(edit, Qt::Key_V, Qt::ControlModifier);
-    } else {
-        for (const QChar character : text) {
-            if (!guard)
-                break;
-            // Any character, as a keyboard of any layout sends it.
-            const int key = character.isLetterOrNumber() && character.unicode() < 128 ? int(character.toUpper().unicode())
-                                                                                       : int(Qt::Key_unknown);
-            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(edit, &press);
-            if (!guard)
-                break;
-            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(character));
-            QApplication::sendEvent(edit, &release);
-        }
-    }
+    QPointer<QWidget> guard(edit);
+    ReplaceText(edit, text);
     if (guard && Chance(40))
         Key(edit, Chance(70) ? Qt::Key_Return : Qt::Key_Tab);
 }
