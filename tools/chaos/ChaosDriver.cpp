@@ -349,9 +349,16 @@ void CChaosDriver::ActOnChooser(QWidget* dialog)
         }
         file = choices[Random(static_cast<int>(choices.size()))];
     } else {
-        // Saved under a name of the run folder, now and then an odd one.
-        static const char* const names[] = {"saved.dts", "saved", "route two.dts", "..dts", "backup.qzb", "out.pdf"};
-        file = run + QLatin1Char('/') + QString::fromLatin1(names[Random(std::size(names))]);
+        // Saved under a name of the run folder, now and then an odd one,
+        // with the ending the dialog asks for (so that the file check reads
+        // each file as what it is), or none.
+        static const char* const names[] = {"saved", "route two", "..", "a.b", " ", "saved"};
+        QString ending;
+        const QRegularExpressionMatch pattern =
+            QRegularExpression(QStringLiteral("\\*(\\.[A-Za-z0-9]+)")).match(files->selectedNameFilter());
+        if (pattern.hasMatch() && Chance(85))
+            ending = pattern.captured(1);
+        file = run + QLatin1Char('/') + QString::fromLatin1(names[Random(std::size(names))]) + ending;
     }
     Log(QStringLiteral("file dialog '%1': ").arg(files->windowTitle()) + file);
     files->selectFile(file);

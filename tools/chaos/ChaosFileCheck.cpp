@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -82,7 +84,8 @@ int main(int argc, char* argv[])
         return 2;
     }
     const fs::path root = fs::absolute(argv[1]);
-    CRegistryProfile profile((root / "check-profile.ini").string());
+    // The routes' trip wants a profile: one of its own, outside the folder.
+    CRegistryProfile profile((fs::temp_directory_path() / ("qzchaos-check-" + std::to_string(::getpid()) + ".ini")).string());
 
     // By the end of the name; the first that matches reads the file.
     const std::vector<std::pair<std::string, Reader>> readers = {
