@@ -85,7 +85,8 @@ int main(int argc, char* argv[])
     }
     const fs::path root = fs::absolute(argv[1]);
     // The routes' trip wants a profile: one of its own, outside the folder.
-    CRegistryProfile profile((fs::temp_directory_path() / ("qzchaos-check-" + std::to_string(::getpid()) + ".ini")).string());
+    const fs::path profilePath = fs::temp_directory_path() / ("qzchaos-check-" + std::to_string(::getpid()) + ".ini");
+    CRegistryProfile profile(profilePath.string());
 
     // By the end of the name; the first that matches reads the file.
     const std::vector<std::pair<std::string, Reader>> readers = {
@@ -134,6 +135,8 @@ int main(int argc, char* argv[])
             ++bad;
         }
     }
+    for (const char* end : {"", ".lock"})
+        fs::remove(profilePath.string() + end, error);
     std::printf("checked %d user files below %s: %d unreadable\n", read, root.c_str(), bad);
     return bad == 0 ? 0 : 1;
 }
