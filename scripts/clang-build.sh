@@ -23,9 +23,11 @@ clang_build() {
     CC=clang CXX=clang++ "${configure[@]}" >/dev/null
     echo "$wanted" >"$configured"
   fi
+  # QZ_BUILD_JOBS caps the jobs on a machine shared with others.
+  local jobs=${QZ_BUILD_JOBS:-$(nproc)}
   if [ ${#targets[@]} -gt 0 ]; then
-    cmake --build "$root/$dir" -j"$(nproc)" --target "${targets[@]}"
+    cmake --build "$root/$dir" -j"$jobs" --target "${targets[@]}"
   else
-    cmake --build "$root/$dir" -j"$(nproc)"
+    cmake --build "$root/$dir" -j"$jobs"
   fi
 }

@@ -1,0 +1,140 @@
+#include "ChaosWatchdog.h"
+
+#include "ChaosLog.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <pthread.h>
+#include <string>
+#include <thread>
+#include <unistd.h>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+#define QZ_CHAOS_SANITIZER_STACKS 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QZ_CHAOS_SANITIZER_STACKS 1
+#endif
+#ifdef QZ_CHAOS_SANITIZER_STACKS
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+std::atomic<long long> theLastBeatMs{0};
+std::atomic<int> theLimitMs{5000};
+std::atomic<bool> theStackPrinted{false};
+pthread_t theMainThread;
+
+// Where the main thread was when the watch last looked.
+void* theSample[64];
+std::atomic<int> theSampleSize{-1};
+
+// Software rendering stands in for a graphics card here: the first picture
+// of a new kind has llvmpipe compile its shaders on the main thread, which
+// takes seconds on a busy machine. That is the driver working, not the
+// program hanging, so it gets this long.
+constexpr long long kDriverLimitMs = 60000;
+const char* const kDriverLibraries[] = {"swrast_dri", "libgallium", "libLLVM", "kms_swrast"};
+
+long long NowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+// Runs on the main thread, interrupted wherever it hangs.
+void PrintStack(int)
+{
+#ifdef QZ_CHAOS_SANITIZER_STACKS
+    __sanitizer_print_stack_trace();
+#else
+    void* frames[64];
+    backtrace_symbols_fd(frames, backtrace(frames, 64), STDERR_FILENO);
+#endif
+    theStackPrinted = true;
+}
+
+void TakeSample(int)
+{
+    theSampleSize = backtrace(theSample, 64);
+}
+
+// Whether the main thread is inside the software GL driver now.
+bool MainThreadInDriver()
+{
+    theSampleSize = -1;
+    std::signal(SIGUSR1, &TakeSample);
+    pthread_kill(theMainThread, SIGUSR1);
+    for (int waited = 0; waited < 20 && theSampleSize < 0; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    for (int i = 0; i < theSampleSize; ++i) {
+        Dl_info info;
+        if (!dladdr(theSample[i], &info) || !info.dli_fname)
+            continue;
+        for (const char* library : kDriverLibraries)
+            if (std::strstr(info.dli_fname, library))
+                return true;
+    }
+    return false;
+}
+
+void Watch()
+{
+    bool driverTold = false;
+    for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        const long long silentMs = NowMs() - theLastBeatMs.load();
+        if (silentMs <= theLimitMs.load()) {
+            driverTold = false;
+            continue;
+        }
+        if (silentMs <= kDriverLimitMs && MainThreadInDriver()) {
+            if (!driverTold)
+                ChaosLogLine("slow: the software GL driver keeps the main thread (compiling shaders); waited for");
+            driverTold = true;
+            continue;
+        }
+        const std::string what = "hang: the event loop has not answered for " + std::to_string(silentMs / 1000.0) +
+                                 " s; the main thread's stack follows on standard error";
+        ChaosLogLine(what);
+        std::fprintf(stderr, "chaos: %s\n", what.c_str());
+        std::signal(SIGUSR2, &PrintStack);
+        pthread_kill(theMainThread, SIGUSR2);
+        for (int waited = 0; waited < 40 && !theStackPrinted; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        _exit(CChaosWatchdog::kHangExitCode);
+    }
+}
+
+} // namespace
+
+void CChaosWatchdog::Start(int limitMs)
+{
+    theMainThread = pthread_self();
+    theLimitMs = limitMs;
+    theLastBeatMs = NowMs();
+    // The first backtrace loads the unwinder, which a signal handler must not.
+    void* frame[1];
+    backtrace(frame, 1);
+    auto* beat = new QTimer(QCoreApplication::instance());
+    QObject::connect(beat, &QTimer::timeout, [] { theLastBeatMs = NowMs(); });
+    beat->start(100);
+    std::thread(&Watch).detach();
+}
+
+void CChaosWatchdog::SetLimit(int limitMs)
+{
+    theLastBeatMs = NowMs();
+    theLimitMs = limitMs;
+}
