@@ -167,6 +167,24 @@ TEST_F(RequestSessionTest, PlanSentAgainIsJudgedByItsNewAnswerAlone)
     EXPECT_EQ(session->GetFailures(), (std::vector<std::string>{"File Flight Plan: the host never took the request"}));
 }
 
+// The line drops right after the plan's "F" went out: the host never got
+// back to its prompt, so nothing says the plan was filed.
+TEST_F(RequestSessionTest, PlanWhoseAnswerIsCutOffIsNotCountedAsFiled)
+{
+    m_requests.Add(Plan().release());
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        Ask("\r\n(F)ile, (E)dit or quit:") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
+                                                      FixedClock());
+    session->BuildBriefingScript();
+    ASSERT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= 5u; }));
+    for (int tick = 0; tick < 20; ++tick)
+        session->ProcessInput();
+    EXPECT_EQ(session->GetFailures(),
+              (std::vector<std::string>{"File Flight Plan: the host's answer was cut off before it was confirmed"}));
+}
+
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
 {
     m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());
