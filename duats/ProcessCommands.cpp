@@ -160,7 +160,11 @@ bool CProcessCommands::ProcessInput()
         }
     }
     for (int step = m_nCurrentStep; step < m_pScript->GetSize(); ++step) {
-        if (MatchPrompt(m_pScript->GetStep(step)->GetPrompt())) {
+        // A step that hands the line to the pilot waits until the host does:
+        // sent while the host still talks, the script's next line would
+        // answer the question the host asks the pilot.
+        const CProcessDUATCommand* command = m_pScript->GetStep(step);
+        if (MatchPrompt(command->GetPrompt(), command->GetGoesInteractive())) {
             FireStep(step);
             break;
         }
@@ -257,7 +261,7 @@ void CProcessCommands::MaskSecrets()
     m_nSessionMasked = m_sessionText.size();
 }
 
-bool CProcessCommands::MatchPrompt(const std::string& text)
+bool CProcessCommands::MatchPrompt(const std::string& text, bool last)
 {
     const size_t count = m_received.size();
     char bytesText[48];
@@ -269,7 +273,7 @@ bool CProcessCommands::MatchPrompt(const std::string& text)
     for (size_t i = 0; i < count; ++i) {
         const bool match = m_received[i] == first && i + text.size() <= count &&
                            m_received.compare(i, text.size(), text) == 0;
-        if (!match)
+        if (!match || (last && !OnlyBlanksFrom(i + text.size())))
             continue;
         if (!m_bMarkerSeen)
             AppendSessionText(m_received.data(), count);
@@ -280,6 +284,12 @@ bool CProcessCommands::MatchPrompt(const std::string& text)
         return true;
     }
     return false;
+}
+
+bool CProcessCommands::OnlyBlanksFrom(size_t from) const
+{
+    return std::all_of(m_received.begin() + static_cast<std::ptrdiff_t>(from), m_received.end(),
+                       [](char byte) { return byte == ' ' || byte == '\r' || byte == '\n' || byte == '\0'; });
 }
 
 void CProcessCommands::AppendSessionText(const char* bytes, size_t count)
