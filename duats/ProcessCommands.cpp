@@ -160,11 +160,12 @@ bool CProcessCommands::ProcessInput()
         }
     }
     for (int step = m_nCurrentStep; step < m_pScript->GetSize(); ++step) {
-        // A step that hands the line to the pilot waits until the host does:
-        // sent while the host still talks, the script's next line would
-        // answer the question the host asks the pilot.
+        // A command whose question the pilot answers waits until the host
+        // waits: sent while the host still talks, the host's prompt still to
+        // come would fire the script's next line as the answer.
         const CProcessDUATCommand* command = m_pScript->GetStep(step);
-        if (MatchPrompt(command->GetPrompt(), command->GetGoesInteractive())) {
+        const bool asksThePilot = command->GetGoesInteractive() && !command->GetSendText().empty();
+        if (MatchPrompt(command->GetPrompt(), asksThePilot)) {
             FireStep(step);
             break;
         }
