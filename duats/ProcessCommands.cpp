@@ -161,7 +161,12 @@ bool CProcessCommands::ProcessInput()
         }
     }
     for (int step = m_nCurrentStep; step < m_pScript->GetSize(); ++step) {
-        if (MatchPrompt(m_pScript->GetStep(step)->GetPrompt())) {
+        // A command whose question the pilot answers waits until the host
+        // waits: sent while the host still talks, the host's prompt still to
+        // come would fire the script's next line as the answer.
+        const CProcessDUATCommand* command = m_pScript->GetStep(step);
+        const bool asksThePilot = command->GetGoesInteractive() && !command->GetSendText().empty();
+        if (MatchPrompt(command->GetPrompt(), asksThePilot)) {
             FireStep(step);
             break;
         }
@@ -265,7 +270,7 @@ void CProcessCommands::MaskSecrets()
     m_nSessionMasked = m_sessionText.size();
 }
 
-bool CProcessCommands::MatchPrompt(const std::string& text)
+bool CProcessCommands::MatchPrompt(const std::string& text, bool last)
 {
     const size_t count = m_received.size();
     char bytesText[48];
@@ -277,7 +282,7 @@ bool CProcessCommands::MatchPrompt(const std::string& text)
     for (size_t i = 0; i < count; ++i) {
         const bool match = m_received[i] == first && i + text.size() <= count &&
                            m_received.compare(i, text.size(), text) == 0;
-        if (!match)
+        if (!match || (last && !OnlyBlanksFrom(i + text.size())))
             continue;
         if (!m_bMarkerSeen)
             AppendSessionText(m_received.data(), count);
@@ -288,6 +293,12 @@ bool CProcessCommands::MatchPrompt(const std::string& text)
         return true;
     }
     return false;
+}
+
+bool CProcessCommands::OnlyBlanksFrom(size_t from) const
+{
+    return std::all_of(m_received.begin() + static_cast<std::ptrdiff_t>(from), m_received.end(),
+                       [](char byte) { return byte == ' ' || byte == '\r' || byte == '\n' || byte == '\0'; });
 }
 
 void CProcessCommands::AppendSessionText(const char* bytes, size_t count)

@@ -86,7 +86,10 @@ private:
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
     void DropOldestCapture();
-    bool MatchPrompt(const std::string& text);
+    // last: only a prompt with nothing but blanks after it counts, the host
+    // waiting on it.
+    bool MatchPrompt(const std::string& text, bool last = false);
+    bool OnlyBlanksFrom(size_t from) const;
     void AppendSessionText(const char* bytes, size_t count);
     void WritePicture(size_t end) const;
     void FireStep(int index);

@@ -37,6 +37,20 @@ public:
     }
 };
 
+// A request whose question the pilot answers: its step hands the line over.
+class CQuestionRequest : public CTestRequest {
+public:
+    using CTestRequest::CTestRequest;
+    CProcessList* BuildScript() override
+    {
+        auto* script = new CProcessList;
+        auto* command = new CProcessDUATCommand("quit)", "#CNL " + GetLocation(), "Cancelling");
+        command->SetGoesInteractive(true);
+        script->Add(command);
+        return script;
+    }
+};
+
 class ProcessCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -111,6 +125,42 @@ TEST_F(ProcessCommandsTest, PromptSplitAcrossTwoReadsMatchesOnTheSecond)
     ASSERT_TRUE(TickUntil(*session, [&] { return session->GetCurrentStep() == 1; }));
     EXPECT_EQ(session->GetStatusText(), "Sending Access Code");
     EXPECT_EQ(session->GetReceivedCount(), 0);
+}
+
+TEST_F(ProcessCommandsTest, AQuestionAfterTextHoldingThePromptsWordsIsStillThePilots)
+{
+    // The command prompt's words stand inside a line of the briefing that
+    // arrives while the host is still sending; a request whose question the
+    // pilot answers comes next.
+    m_requests.Add(new CQuestionRequest(8, "N123AB"));
+    const std::string midLine = "\r\nNOTAM: PILOTS ENTER Y TO ACCEPT (or quit) THE CLOSURE OF RWY 16L\r\n";
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, midLine}, {SHostAction::Hold, ""},
+                                                 {SHostAction::Send, kReply}} +
+                        CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, "\r\nCancel flight plan for N123AB [Y/N]? "},
+                                                 {SHostAction::Expect, ""},
+                                                 {SHostAction::Send, "\r\nFlight plan N123AB cancelled.\r\n"}} +
+                        CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    auto session = Connect(host.Port());
+    session->BuildBriefingScript();
+    const auto captured = [&](const char* text) {
+        return std::string(session->GetCaptureText()).find(text) != std::string::npos;
+    };
+
+    ASSERT_TRUE(TickUntil(*session, [&] { return captured("RWY 16L"); }));
+    for (int tick = 0; tick < 5; ++tick)
+        session->ProcessInput();
+    host.Release();
+    ASSERT_TRUE(TickUntil(*session, [&] { return captured("[Y/N]? "); }));
+    for (int tick = 0; tick < 5; ++tick)
+        session->ProcessInput();
+    ASSERT_TRUE(session->IsInteractive()) << "the question is not the pilot's";
+    session->SendText("Y\n");
+    ASSERT_TRUE(RunSession(*session));
+    EXPECT_FALSE(session->IsAborted());
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"540732CODE1", "PASSWD", "", "#ABBL\\KSEA\\E\\", "#CNL N123AB",
+                                                      "Y", "#BYE\\Y"}));
 }
 
 TEST_F(ProcessCommandsTest, OptionalStepIsSkippedWhenItsPromptNeverComes)

@@ -25,7 +25,7 @@ void CDuatsSessionDriver::Start(std::unique_ptr<CProcessCommands> session, bool 
     m_bWithPilot = false;
     m_nLastReceived = 0;
     m_lastReceivedTime = m_clock();
-    m_nShownCaptureLength = 0;
+    m_nShownReceived = 0;
     if (m_hooks.running)
         m_hooks.running(true);
     // An interactive log-on is the pilot's from the start.
@@ -63,9 +63,12 @@ void CDuatsSessionDriver::Tick()
 
 void CDuatsSessionDriver::ShowCapture()
 {
-    if (m_pSession->GetCaptureLength() == m_nShownCaptureLength)
+    // Only bytes from the host change its text, but not always its length:
+    // an echo may overwrite a character, and a full capture drops its oldest
+    // text as it takes the newest.
+    if (m_pSession->GetReceivedTotal() == m_nShownReceived)
         return;
-    m_nShownCaptureLength = m_pSession->GetCaptureLength();
+    m_nShownReceived = m_pSession->GetReceivedTotal();
     if (m_hooks.capture)
         m_hooks.capture(m_pSession->GetCaptureText());
 }

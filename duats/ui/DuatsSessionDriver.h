@@ -64,5 +64,6 @@ private:
     bool m_bWithPilot = false;
     long long m_nLastReceived = 0;
     std::time_t m_lastReceivedTime = 0;
-    int m_nShownCaptureLength = 0;
+    // The host's bytes as far as the text shown.
+    long long m_nShownReceived = 0;
 };

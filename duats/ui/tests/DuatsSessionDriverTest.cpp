@@ -2,6 +2,7 @@
 // nothing for 45 seconds is cancelled, unless the pilot has the line; the
 // requests the session could not send are shown to the pilot.
 
+#include "ChunkedConnection.h"
 #include "CoreList.h"
 #include "DFileFlightPlan.h"
 #include "DuatsConnection.h"
@@ -131,6 +132,43 @@ TEST_F(DuatsSessionDriverTest, AHostStillSendingIsNeverCutOff)
         EXPECT_TRUE(ended);
         EXPECT_TRUE(aborted);
         EXPECT_NE(shown.find("FD line 29 "), std::string::npos) << "the whole briefing is shown at the end";
+    }
+}
+
+// The host's text shown as it arrives: a tick whose bytes change the text
+// but not its length (an echo that overwrites a character, the oldest text
+// dropped for as much new) still changes what the pilot sees.
+TEST_F(DuatsSessionDriverTest, TheShownTextFollowsEveryChangeOfTheHostsText)
+{
+    const std::string full(CProcessCommands::kBufferSize - 2, 'a');
+    struct SCase {
+        const char* name;
+        std::deque<std::string> reads;
+        std::string newest;   // how the text shown after the last read ends
+    };
+    const std::vector<SCase> cases = {
+        {"overwritten echo", {"Cancel flight plan [Y/N]? N", "\bY"}, "[Y/N]? Y"},
+        {"oldest text dropped", {full, std::string(CProcessCommands::kBufferSize / 4 - 3, 'b') + "END"}, "bbbEND"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string shown;
+        CDuatsSessionDriver driver({.capture = [&](const std::string& capture) { shown = capture; }},
+                                   [this] { return m_now; });
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CChunkedConnection>(c.reads, false),
+                                                          m_dataFolder, nullptr, "12345678", "secret", "540732",
+                                                          [this] { return m_now; });
+        session->SetQuiet(true);
+        session->BuildBriefingScript();
+        const CProcessCommands& live = *session;
+        driver.Start(std::move(session), false);
+        for (size_t read = 0; read < c.reads.size(); ++read)
+            driver.Tick();
+        ASSERT_TRUE(driver.IsRunning());
+        EXPECT_EQ(shown.size(), static_cast<size_t>(live.GetCaptureLength()));
+        EXPECT_EQ(shown.substr(shown.size() - c.newest.size()), c.newest);
+        driver.Cancel();
+        driver.Tick();
     }
 }
 
