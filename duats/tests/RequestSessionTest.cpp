@@ -34,6 +34,20 @@ protected:
         RequestTest::TearDown();
     }
 
+    // Runs a session against a host that hangs up once it has taken the
+    // given number of lines, and gives the failures the session reports.
+    std::vector<std::string> FailuresWhenTheLineDropsAfter(const CFakeDuatsHost& host, size_t lines)
+    {
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                          m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
+                                                          FixedClock());
+        session->BuildBriefingScript();
+        EXPECT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= lines; }));
+        for (int tick = 0; tick < 20; ++tick)
+            session->ProcessInput();
+        return session->GetFailures();
+    }
+
     std::unique_ptr<CProcessCommands> Run(const CFakeDuatsHost& host, bool logOn = true)
     {
         auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
@@ -157,14 +171,8 @@ TEST_F(RequestSessionTest, PlanSentAgainIsJudgedByItsNewAnswerAlone)
     // The host's banner is longer this time, and the line drops after the plan.
     CFakeDuatsHost host(Say(std::string(400, '=') + "\r\n") + CFakeDuatsHost::LogOn() +
                         CFakeDuatsHost::CommandPrompt() + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
-    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
-                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
-                                                      FixedClock());
-    session->BuildBriefingScript();
-    ASSERT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= 4u; }));
-    for (int tick = 0; tick < 20; ++tick)
-        session->ProcessInput();
-    EXPECT_EQ(session->GetFailures(), (std::vector<std::string>{"File Flight Plan: the host never took the request"}));
+    EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 4),
+              (std::vector<std::string>{"File Flight Plan: the host never took the request"}));
 }
 
 // The line drops right after the plan's "F" went out: the host never got
@@ -174,14 +182,7 @@ TEST_F(RequestSessionTest, PlanWhoseAnswerIsCutOffIsNotCountedAsFiled)
     m_requests.Add(Plan().release());
     CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
                         Ask("\r\n(F)ile, (E)dit or quit:") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
-    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
-                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
-                                                      FixedClock());
-    session->BuildBriefingScript();
-    ASSERT_TRUE(TickUntil(*session, [&] { return host.Lines().size() >= 5u; }));
-    for (int tick = 0; tick < 20; ++tick)
-        session->ProcessInput();
-    EXPECT_EQ(session->GetFailures(),
+    EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 5),
               (std::vector<std::string>{"File Flight Plan: the host's answer was cut off before it was confirmed"}));
 }
 
