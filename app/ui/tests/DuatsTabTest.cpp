@@ -132,6 +132,7 @@ TEST_F(ShellFixture, AnAccessCodeThatCannotBeSavedIsTold)
     const CDuatsCommands::SContext context = MakeDuatsSessionContext(nullptr, {}, {});
     EXPECT_NO_THROW(context.savePilots());
     g_pPilots = programPilots;
+    pilots.DeleteAll();
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_NE(boxes->Shown()[0].text.find("could not be saved"), std::string::npos) << boxes->Shown()[0].text;
 }
