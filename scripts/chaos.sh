@@ -162,7 +162,7 @@ export seconds seed run bin
 status=0
 started=$SECONDS
 xvfb-run -a -s "-screen 0 1600x1200x24" bash "$root/scripts/chaos.sh" --inside-x || status=$?
-echo "timed: chaos walk: $((SECONDS - started)) s" >&2
+timed_report "chaos walk" $((SECONDS - started))
 
 if [ "$status" -eq 0 ]; then
   echo "chaos: clean: seed $seed, $seconds s"

@@ -6,5 +6,13 @@ timed() {
   local name=$1 start=$SECONDS
   shift
   "$@"
-  echo "timed: $name: $((SECONDS - start)) s" >&2
+  timed_report "$name" $((SECONDS - start))
+}
+
+# timed_report NAME SECONDS: the line timed prints; with QZ_TIMED_LOG set it
+# is also kept in that file, for a summary at the end of a long run.
+timed_report() {
+  local line="timed: $1: $2 s"
+  echo "$line" >&2
+  if [ -n "${QZ_TIMED_LOG:-}" ]; then echo "$line" >>"$QZ_TIMED_LOG"; fi
 }
