@@ -21,6 +21,16 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/clang-build.sh"
 source "$root/scripts/timed.sh"
 
+# The pilot has agreed to the licence before, but for one start in four: its
+# Quit ends the program, which would leave the walk little time, and a
+# licence declined is asked again at every later start in the same home.
+agree_to_licence() {
+  local profile="$HOME/.config/Quazel/Aurifal.ini"
+  [ $(($1 % 4)) -ne 3 ] || return 0
+  grep -q '^\[License\]' "$profile" 2>/dev/null ||
+    printf '[License]\nShowIt=0\nLastVersionRan=%s\n' "$version" >>"$profile"
+}
+
 # Runs the program again and again under one X server until the time is
 # spent; 0 when every run was clean.
 walk() {
@@ -31,6 +41,7 @@ walk() {
     [ "$left" -gt 0 ] || break
     part=$((part + 1))
     local part_seed=$((seed + part - 1))
+    agree_to_licence "$part_seed"
     echo "=== start $part, seed $part_seed, $left s left" >>"$QZ_CHAOS_LOG"
     echo "chaos: start $part of the program, seed $part_seed, $left s left"
     local status=0
@@ -136,11 +147,7 @@ cat >"$home/.local/share/Quazel/Local/prefsV6.xml" <<EOF
 </Preferences>
 EOF
 printf '[Settings]\nServerBase=http://127.0.0.1:%s/\n' "$HTTP_PORT" >"$home/.config/Quazel/Aurifal.ini"
-# The pilot has agreed to the licence before, but for one seed in four: its
-# Quit ends the program, which would leave the walk little time.
 version=$(sed -n 's/^project(QzEngine VERSION \([0-9.]*\).*/\1/p' "$root/CMakeLists.txt")
-[ $((seed % 4)) -eq 3 ] ||
-  printf '[License]\nShowIt=0\nLastVersionRan=%s\n' "$version" >>"$home/.config/Quazel/Aurifal.ini"
 
 export HOME="$home" XDG_CONFIG_HOME="$home/.config" XDG_RUNTIME_DIR="$run/runtime" XDG_CACHE_HOME="$run/cache"
 unset XDG_DATA_HOME XDG_DOCUMENTS_DIR
@@ -156,7 +163,7 @@ export ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0:strict_string_chec
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QZ_CHAOS_LOG="$run/actions.log" QZ_CHAOS_RUN_FOLDER="$run/routes"
 export QZ_CHAOS_ROUTES="$run/routes/SeattleToEverett.dts:$run/routes/Second route.dts"
-export seconds seed run bin
+export seconds seed run bin version
 
 # Not through timed: its result would hide the walk's.
 status=0
