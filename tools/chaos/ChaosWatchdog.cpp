@@ -99,7 +99,9 @@ void Watch()
             driverTold = false;
             continue;
         }
-        if (silentMs <= kDriverLimitMs && MainThreadInDriver()) {
+        // The driver's first picture is many calls into it with Qt's code
+        // between them: once it was seen in this silence, the silence is its.
+        if (silentMs <= kDriverLimitMs && (driverTold || MainThreadInDriver())) {
             if (!driverTold)
                 ChaosLogLine("slow: the software GL driver keeps the main thread (compiling shaders); waited for");
             driverTold = true;
