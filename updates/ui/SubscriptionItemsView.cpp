@@ -1,5 +1,6 @@
 #include "SubscriptionItemsView.h"
 
+#include "AllowedItemsList.h"
 #include "AppGlobals.h"
 #include "CheckNewSoftware.h"
 #include "DataFileAccess.h"
@@ -8,6 +9,7 @@
 #include "IconList.h"
 #include "ItemStatus.h"
 #include "NotifyCodes.h"
+#include "SingleLock.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
 #include "UpdaterFormat.h"
@@ -43,6 +45,18 @@ const CSubscribeList* Catalogue(const CSubscriptionMngr& manager)
 }
 
 } // namespace
+
+// What one row shows of an item, copied under the item's lock.
+struct CSubscriptionItemsView::SItemRow {
+    int id;
+    int status;
+    int updateAvailable;
+    std::string name;
+    std::string endDate;
+    std::int64_t fileSize;
+    std::int64_t extractedSize;
+    std::int64_t downloadedBytes;
+};
 
 CSubscriptionItemsView::CSubscriptionItemsView(QWidget* parent)
     : QWidget(parent),
@@ -106,23 +120,30 @@ void CSubscriptionItemsView::RefreshGrid()
         m_nLastSubscription = filters.GetSelectedSubscription();
         m_pGrid->ClearSelectionOfRows();
     }
-    // Item fields are read without their locks; a row a tick old is
-    // corrected by the next tick.
-    const CAllowedItemsList& items = manager->GetItems();
+    // The manager's threads add, replace and rescan items while the grid is
+    // filled, so each shown row is copied under the list's and its item's lock.
+    std::vector<SItemRow> shown;
+    CAllowedItemsList& items = manager->GetItems();
     const CSubscribeList* catalogue = Catalogue(*manager);
-    std::vector<const CSubscriptionItem*> shown;
-    for (int i = 0; i < items.GetSize(); ++i)
-        if (filters.Passes(*items.GetItem(i), catalogue))
-            shown.push_back(items.GetItem(i));
+    CSingleLock* listLock = items.Lock();
+    for (int i = 0; i < items.GetSize(); ++i) {
+        const CSubscriptionItem& item = *items.GetItem(i);
+        const CSingleLock itemLock = item.ScopedLock();
+        if (filters.Passes(item, catalogue))
+            shown.push_back({item.m_nID, item.GetStatus(), item.m_nUpdateAvailable.load(), item.m_strName,
+                             item.m_strEndDate, item.m_nFileSize, item.m_nExtractedSize,
+                             item.m_nDownloadedBytes.load()});
+    }
+    items.Unlock(listLock);
     const bool software = g_pSoftwareCheck && g_pSoftwareCheck->IsDownloading();
     m_pGrid->SetItemRowCount(static_cast<int>(shown.size()) + (software ? 1 : 0));
     if (software)
         FillSoftwareRow();
     int row = static_cast<int>(m_rowMap.size()) + 1;
-    for (const CSubscriptionItem* item : shown) {
-        FillRow(*item, row++);
-        m_rowMap.push_back(item->m_nID);
-        if (item->m_nUpdateAvailable.load() == 1)
+    for (const SItemRow& item : shown) {
+        FillRow(item, row++);
+        m_rowMap.push_back(item.id);
+        if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
     }
     m_pGrid->viewport()->update();
@@ -141,25 +162,24 @@ void CSubscriptionItemsView::FillSoftwareRow()
     m_rowMap.push_back(kSoftwareRow);
 }
 
-void CSubscriptionItemsView::FillRow(const CSubscriptionItem& item, int row)
+void CSubscriptionItemsView::FillRow(const SItemRow& item, int row)
 {
-    const int status = item.GetStatus();
-    if (status == ItemStatus::kUpdateReady && !g_pSubscriptions->IsDownloading())
+    if (item.status == ItemStatus::kUpdateReady && !g_pSubscriptions->IsDownloading())
         m_pGrid->SetChecked(row, false);
-    m_pGrid->SetText(row, 1, item.m_strName);
-    m_pGrid->SetText(row, 2, item.m_strEndDate.empty() ? "n/a" : FormatCatalogueDate(item.m_strEndDate));
+    m_pGrid->SetText(row, 1, item.name);
+    m_pGrid->SetText(row, 2, item.endDate.empty() ? "n/a" : FormatCatalogueDate(item.endDate));
     std::string size;
-    if (status == ItemStatus::kDownloading)
-        size = FormatProgressSize(static_cast<double>(item.m_nDownloadedBytes.load()), static_cast<double>(item.m_nFileSize));
-    else if (item.m_nExtractedSize >= 1)
-        size = FormatSize(static_cast<double>(item.m_nExtractedSize));
-    else if (item.m_nFileSize < 1)
+    if (item.status == ItemStatus::kDownloading)
+        size = FormatProgressSize(static_cast<double>(item.downloadedBytes), static_cast<double>(item.fileSize));
+    else if (item.extractedSize >= 1)
+        size = FormatSize(static_cast<double>(item.extractedSize));
+    else if (item.fileSize < 1)
         size = "Unknown";
     else
-        size = FormatSize(static_cast<double>(item.m_nFileSize));
+        size = FormatSize(static_cast<double>(item.fileSize));
     m_pGrid->SetText(row, 3, size);
-    m_pGrid->SetText(row, 4, item.GetStatusName());
-    m_pGrid->SetRowColour(row, GetItemStatusColor(status, item.m_nUpdateAvailable.load()));
+    m_pGrid->SetText(row, 4, GetItemStatusName(item.status, item.updateAvailable));
+    m_pGrid->SetRowColour(row, GetItemStatusColor(item.status, item.updateAvailable));
 }
 
 void CSubscriptionItemsView::UpdateButtons()

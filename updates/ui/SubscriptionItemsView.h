@@ -11,7 +11,6 @@
 
 #include <vector>
 
-class CSubscriptionItem;
 class CUpdaterGrid;
 class QPushButton;
 
@@ -48,7 +47,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void FillRow(const CSubscriptionItem& item, int row);
+    struct SItemRow;
+    void FillRow(const SItemRow& item, int row);
     void FillSoftwareRow();
     int RowOf(int itemId) const;
     void RecalcLayout();
