@@ -176,6 +176,68 @@ std::unique_ptr<CGDImage> InsertMark()
     return picture;
 }
 
+// The cockpit's lists show the symbols larger, on black rows: drawn on a
+// 64-pixel canvas and scaled to 36 by the list, with lines thick enough to
+// survive the scaling.
+constexpr int kListSide = 64;
+constexpr int kListFixGrey = 0xC8C8C8;
+constexpr int kNextPointGreen = 0x20C040;
+
+std::unique_ptr<CGDImage> ListVor()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    SImagePoint corners[6];
+    for (int i = 0; i < 6; ++i)
+        corners[i] = OnCircle(*picture, 28, 30 + 60 * i);
+    picture->SetThickness(5);
+    picture->DrawPolygon(corners, 6, kVorBlue);
+    picture->SetThickness(1);
+    Annulus(*picture, -1, 6, kVorBlue);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> ListNdb()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    for (int i = 0; i < 12; ++i) {
+        const SImagePoint dot = OnCircle(*picture, 26, 30.0 * i);
+        picture->FillCircle(dot.x, dot.y, 3, kNdbPlum);
+    }
+    Annulus(*picture, -1, 9, kNdbPlum);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> ListFix()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    const SImagePoint corners[3] = {{32, 6}, {58, 54}, {6, 54}};
+    picture->SetThickness(6);
+    picture->DrawPolygon(corners, 3, kListFixGrey);
+    picture->SetThickness(1);
+    return picture;
+}
+
+// The route list's mark of the point flown to: an arrow pointing at it.
+std::unique_ptr<CGDImage> NextPointMark()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    const SImagePoint arrow[] = {{6, 20}, {34, 20}, {34, 6}, {60, 32}, {34, 58}, {34, 44}, {6, 44}};
+    picture->DrawFilledPolygon(arrow, 7, kNextPointGreen);
+    return picture;
+}
+
+// The lists' mark of an airport with approach plates: a page of text.
+std::unique_ptr<CGDImage> PlatesMark()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    picture->DrawRectangle({12, 4, 52, 60}, kWhite, true);
+    picture->SetThickness(3);
+    for (int y = 14; y <= 50; y += 9)
+        picture->DrawThickLine(18, y, 46, y, kObstacleBlack);
+    picture->SetThickness(1);
+    return picture;
+}
+
 int PowerOfTwoAtLeast(int side)
 {
     int power = 1;
@@ -239,5 +301,14 @@ std::vector<SNamedPicture> DrawNavSymbols()
     add("waypoint", UserWaypoint());
     add("checkpoint", RoutePoint());
     add("insertat", InsertMark());
+    add("aptctrl36", Airport(kListSide, 22, kToweredBlue, true, false));
+    add("aptsvc36", Airport(kListSide, 22, kAirportMagenta, true, false));
+    add("aptnosvc36", Airport(kListSide, 22, kAirportMagenta, false, false));
+    add("aptpvt36", Airport(kListSide, 22, kAirportMagenta, false, true));
+    add("vor36", ListVor());
+    add("ndb36", ListNdb());
+    add("wpt36", ListFix());
+    add("nextwaypoint", NextPointMark());
+    add("fullscreen36", PlatesMark());
     return symbols;
 }
