@@ -161,23 +161,28 @@ TEST_F(InFlightListPagesTest, TheRouteListMarksThePointFlownToWithThePackagesIco
     CockpitSources().gps = &gps;
     CInflightListCtrl* list = Shown<CRouteListWnd>()->GetList();
     const int rowHeight = list->GetItem(0)->m_height;
-    // The icon column of the active row, in the window's picture.
-    const auto greenInIconColumn = [&](int row) {
+    // Pixels of the row's icon column, inside its separator lines, in the
+    // window's picture, whose colour passes the test.
+    const auto inIconColumn = [&](int row, auto test) {
         const QImage shot = window->grab().toImage();
         const QPoint corner = list->mapTo(window.get(), QPoint(0, row * rowHeight));
-        int green = 0;
-        for (int y = corner.y(); y < corner.y() + rowHeight; ++y)
-            for (int x = corner.x(); x < corner.x() + 40; ++x) {
-                const QColor pixel(shot.pixel(x, y));
-                green += pixel.green() > 150 && pixel.red() < 100 && pixel.blue() < 120;
-            }
-        return green;
+        int count = 0;
+        for (int y = corner.y() + 3; y < corner.y() + rowHeight - 3; ++y)
+            for (int x = corner.x(); x < corner.x() + 40; ++x)
+                count += test(QColor(shot.pixel(x, y)));
+        return count;
     };
+    const auto green = [](const QColor& pixel) {
+        return pixel.green() > 150 && pixel.red() < 100 && pixel.blue() < 120;
+    };
+    const auto pale = [](const QColor& pixel) { return pixel.lightness() > 200; };
+    const auto greenInIconColumn = [&](int row) { return inIconColumn(row, green); };
     trip->SetActiveIndex(1);
     app->Notify(NOTIFY_GPS_POSITION, nullptr);
     QApplication::processEvents();
     EXPECT_GT(greenInIconColumn(1), 100) << "the arrow on the point flown to";
     EXPECT_EQ(greenInIconColumn(2), 0) << "no arrow on the next row";
+    EXPECT_EQ(inIconColumn(1, pale), 0) << "the arrow on the row's black, without a pale square around it";
     trip->SetActiveIndexManual(1);
     app->Notify(NOTIFY_GPS_POSITION, nullptr);
     QApplication::processEvents();
