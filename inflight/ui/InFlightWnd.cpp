@@ -86,6 +86,10 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
     m_pTabs->SetCommandHandler([this](int value) { OnCommand(value); });
     RelabelTabs();
     SelectPage(0);
+    // Showing the first page asked the application to have the soft keys
+    // filled in, but the main view hands its notifications on only once this
+    // window exists: the window hears it itself.
+    OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
 }
 
 CInFlightWnd::~CInFlightWnd()

@@ -20,6 +20,7 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
+#include "RouteListWnd.h"
 #include "SampleDirectory.h"
 #include "ScratchFolder.h"
 #include "ShotColours.h"
@@ -65,6 +66,26 @@ TEST_F(CockpitWindowTest, TheWindowShowsItsFirstPageAndSoftKeys)
     const QColor key(shot.pixel(931 + 46, 40));
     EXPECT_NE(key, QColor(99, 102, 136)) << "a key is drawn over the bar's background";
     EXPECT_TRUE(messages->Shown().empty()) << "no file is no problem";
+}
+
+// The main view hears of the window only once it is made, so what the first
+// page tells the soft keys while the window is built is the window's own to
+// hear: right after entering, the route list's tile offers its own menu, and
+// "Menu" opens it before the main menu.
+TEST_F(CockpitWindowTest, TheFirstPageFillsTheSoftKeysAsTheWindowOpens)
+{
+    auto window = Open(1024, 768);
+    EXPECT_EQ(window->GetSoftKeys()->GetButtonState().m_tileHasMenu, 1);
+    CRouteListWnd* routes = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CRouteListWnd*>(child); found && found->isVisible())
+            routes = found;
+    ASSERT_NE(routes, nullptr);
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kMenu);
+    EXPECT_TRUE(routes->IsMenuShown()) << "the tile's own menu first";
+    EXPECT_FALSE(window->GetMainMenu()->IsShown());
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kMenu);
+    EXPECT_TRUE(window->GetMainMenu()->IsShown()) << "the main menu second";
 }
 
 TEST_F(CockpitWindowTest, TabsPageMenuAndPageCommandsSwitchPages)
