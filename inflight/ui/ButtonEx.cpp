@@ -53,7 +53,7 @@ void CButtonEx::SetButtonCaption(int id, unsigned colour, const std::string& lin
         auto& looks = m_looks[i];
         if (!looks)
             looks = std::make_unique<CButtonLooks>();
-        looks->Prepare(button);
+        looks->Forget();
         break;
     }
     update();
@@ -88,9 +88,7 @@ CGDImage* CButtonEx::LookOf(int index)
     const auto looks = m_looks.find(index);
     if (looks == m_looks.end())
         return nullptr;
-    const CInflightButton& button = *m_buttons.GetButton(index);
-    looks->second->Fit(button);
-    return looks->second->Choose(button);
+    return looks->second->Choose(*m_buttons.GetButton(index));
 }
 
 QImage CButtonEx::Compose()

@@ -28,7 +28,7 @@ public:
     void SetCommandHandler(CommandHandler handler) { m_onCommand = std::move(handler); }
 
     void AddButton(int id);
-    // Stores the caption and renders the button's looks.
+    // Stores the caption; the looks are made again when the button is next drawn.
     void SetButtonCaption(int id, unsigned colour, const std::string& line1, int size1, const std::string& line2 = "",
                           int size2 = -1);
     void SetButtonImage(int id, const std::string& name) { m_buttons.SetButtonImage(id, name); }

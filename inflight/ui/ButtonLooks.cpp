@@ -90,10 +90,7 @@ std::unique_ptr<CGDImage> Copy(const CGDImage& look)
 std::unique_ptr<CGDImage> Inverted(const CGDImage& look)
 {
     auto copy = Copy(look);
-    for (int y = 0; y < copy->GetHeight(); ++y) {
-        for (int x = 0; x < copy->GetWidth(); ++x)
-            copy->SetPixel(x, y, copy->GetPixel(x, y) ^ 0xFFFFFF);
-    }
+    copy->Invert();
     return copy;
 }
 
@@ -109,34 +106,49 @@ std::unique_ptr<CGDImage> Faded(const CGDImage& look)
 CButtonLooks::CButtonLooks() = default;
 CButtonLooks::~CButtonLooks() = default;
 
-void CButtonLooks::Prepare(const CInflightButton& button)
+void CButtonLooks::Forget()
 {
-    const SCockpitRect& rect = button.m_rect;
-    m_size = rect.Width() > 0 && rect.Height() > 0 ? SImageSize{rect.Width(), rect.Height()} : DesignSize(button);
-    m_normal = Render(button, m_size, 0x7C84B8, 0x262A4A);
-    m_pressed = Inverted(*m_normal);
-    m_disabled = Faded(*m_normal);
-    if (button.m_highlightable) {
-        m_highlighted = Render(button, m_size, 0x5CC45C, 0x185018);
-        m_highlightedPressed = Inverted(*m_highlighted);
-    } else {
-        m_highlighted.reset();
-        m_highlightedPressed.reset();
+    for (auto& look : m_looks)
+        look.reset();
+}
+
+CGDImage& CButtonLooks::Made(Look look, const CInflightButton& button)
+{
+    std::unique_ptr<CGDImage>& made = m_looks[look];
+    if (made)
+        return *made;
+    switch (look) {
+    case kPressed:
+        made = Inverted(Made(kNormal, button));
+        break;
+    case kDisabled:
+        made = Faded(Made(kNormal, button));
+        break;
+    case kHighlighted:
+        made = Render(button, m_size, 0x5CC45C, 0x185018);
+        break;
+    case kHighlightedPressed:
+        made = Inverted(Made(kHighlighted, button));
+        break;
+    default:
+        made = Render(button, m_size, 0x7C84B8, 0x262A4A);
+        break;
     }
+    return *made;
 }
 
-void CButtonLooks::Fit(const CInflightButton& button)
+CGDImage* CButtonLooks::Choose(const CInflightButton& button)
 {
     const SCockpitRect& rect = button.m_rect;
-    if (rect.Width() > 0 && rect.Height() > 0 && m_size != SImageSize{rect.Width(), rect.Height()})
-        Prepare(button);
-}
-
-CGDImage* CButtonLooks::Choose(const CInflightButton& button) const
-{
-    if (button.m_highlighted && m_highlighted)
-        return button.m_pressed ? m_highlightedPressed.get() : m_highlighted.get();
+    const SImageSize size =
+        rect.Width() > 0 && rect.Height() > 0 ? SImageSize{rect.Width(), rect.Height()} : DesignSize(button);
+    if (size != m_size) {
+        Forget();
+        m_size = size;
+    }
+    if (button.m_highlighted && button.m_highlightable)
+        return &Made(button.m_pressed ? kHighlightedPressed : kHighlighted, button);
     if (button.m_pressed)
-        return m_pressed.get();
-    return button.m_enabled ? m_normal.get() : m_disabled.get();
+        return &Made(kPressed, button);
+    return &Made(button.m_enabled ? kNormal : kDisabled, button);
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The pictures of one touch button: its face with an embossed caption, and
 // the pressed (colours inverted), disabled (faded) and highlighted (green)
-// versions of it, made once per caption and key size, pixel for pixel.
+// versions of it, pixel for pixel. Each is made when it is first shown, at
+// the size the button is drawn: a window builds its keys before it lays them
+// out, and most keys never show most of their states.
 
 #include "ImageGeometry.h"
 
+#include <array>
 #include <memory>
 
 class CGDImage;
@@ -17,19 +20,17 @@ public:
     CButtonLooks(const CButtonLooks&) = delete;
     CButtonLooks& operator=(const CButtonLooks&) = delete;
 
-    // Renders the looks of the button's picture name and caption at the size
-    // of its rectangle (the picture's design size while it has none).
-    void Prepare(const CInflightButton& button);
-    // Renders them again when the button's rectangle has changed size.
-    void Fit(const CInflightButton& button);
-    // The look for the button's current state; null before Prepare.
-    CGDImage* Choose(const CInflightButton& button) const;
+    // The button's caption or picture changed: the looks made so far go.
+    void Forget();
+    // The look for the button's current state at the size of its rectangle
+    // (the picture's design size while it has none), made when first asked
+    // for and again when the rectangle has changed size.
+    CGDImage* Choose(const CInflightButton& button);
 
 private:
-    SImageSize m_size;   // what the looks were made for
-    std::unique_ptr<CGDImage> m_normal;
-    std::unique_ptr<CGDImage> m_pressed;
-    std::unique_ptr<CGDImage> m_disabled;
-    std::unique_ptr<CGDImage> m_highlighted;
-    std::unique_ptr<CGDImage> m_highlightedPressed;
+    enum Look { kNormal, kPressed, kDisabled, kHighlighted, kHighlightedPressed, kLooks };
+    CGDImage& Made(Look look, const CInflightButton& button);
+
+    SImageSize m_size;   // what the looks held were made for
+    std::array<std::unique_ptr<CGDImage>, kLooks> m_looks;
 };

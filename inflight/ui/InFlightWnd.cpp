@@ -86,6 +86,13 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
     m_pTabs->SetCommandHandler([this](int value) { OnCommand(value); });
     RelabelTabs();
     SelectPage(0);
+    // The main view hands its notifications to this window only once it
+    // exists, so what is asked while it is built is answered here: the soft
+    // keys are filled in for the first page, and the banner decides at once
+    // (with no receiver started, no receiver news comes to make it warn).
+    OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
+    m_pBanner->UpdateState();
+    ShowBannerAsWanted();
 }
 
 CInFlightWnd::~CInFlightWnd()

@@ -176,6 +176,68 @@ std::unique_ptr<CGDImage> InsertMark()
     return picture;
 }
 
+// The cockpit's lists show the symbols larger, on black rows, at 36 pixels:
+// drawn at that size, so the list need not scale them and their transparent
+// colour stays exact.
+constexpr int kListSide = 36;
+constexpr int kListFixGrey = 0xC8C8C8;
+constexpr int kNextPointGreen = 0x20C040;
+
+std::unique_ptr<CGDImage> ListVor()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    SImagePoint corners[6];
+    for (int i = 0; i < 6; ++i)
+        corners[i] = OnCircle(*picture, 16, 30 + 60 * i);
+    picture->SetThickness(3);
+    picture->DrawPolygon(corners, 6, kVorBlue);
+    picture->SetThickness(1);
+    Annulus(*picture, -1, 3.5, kVorBlue);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> ListNdb()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    for (int i = 0; i < 12; ++i) {
+        const SImagePoint dot = OnCircle(*picture, 15, 30.0 * i);
+        picture->FillCircle(dot.x, dot.y, 2, kNdbPlum);
+    }
+    Annulus(*picture, -1, 5, kNdbPlum);
+    return picture;
+}
+
+std::unique_ptr<CGDImage> ListFix()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    const SImagePoint corners[3] = {{18, 3}, {33, 30}, {3, 30}};
+    picture->SetThickness(3);
+    picture->DrawPolygon(corners, 3, kListFixGrey);
+    picture->SetThickness(1);
+    return picture;
+}
+
+// The route list's mark of the point flown to: an arrow pointing at it.
+std::unique_ptr<CGDImage> NextPointMark()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    const SImagePoint arrow[] = {{3, 11}, {19, 11}, {19, 3}, {34, 18}, {19, 33}, {19, 25}, {3, 25}};
+    picture->DrawFilledPolygon(arrow, 7, kNextPointGreen);
+    return picture;
+}
+
+// The lists' mark of an airport with approach plates: a page of text.
+std::unique_ptr<CGDImage> PlatesMark()
+{
+    auto picture = Blank(kListSide, kSymbolKey);
+    picture->DrawRectangle({7, 2, 29, 34}, kWhite, true);
+    picture->SetThickness(2);
+    for (int y = 8; y <= 28; y += 5)
+        picture->DrawThickLine(10, y, 26, y, kObstacleBlack);
+    picture->SetThickness(1);
+    return picture;
+}
+
 int PowerOfTwoAtLeast(int side)
 {
     int power = 1;
@@ -239,5 +301,15 @@ std::vector<SNamedPicture> DrawNavSymbols()
     add("waypoint", UserWaypoint());
     add("checkpoint", RoutePoint());
     add("insertat", InsertMark());
+    // The lists draw these with the painter, not as textures.
+    addAsDrawn("aptctrl36", Airport(kListSide, 12.5, kToweredBlue, true, false));
+    addAsDrawn("aptsvc36", Airport(kListSide, 12.5, kAirportMagenta, true, false));
+    addAsDrawn("aptnosvc36", Airport(kListSide, 12.5, kAirportMagenta, false, false));
+    addAsDrawn("aptpvt36", Airport(kListSide, 12.5, kAirportMagenta, false, true));
+    addAsDrawn("vor36", ListVor());
+    addAsDrawn("ndb36", ListNdb());
+    addAsDrawn("wpt36", ListFix());
+    addAsDrawn("nextwaypoint", NextPointMark());
+    addAsDrawn("fullscreen36", PlatesMark());
     return symbols;
 }

@@ -7,6 +7,7 @@
 #include "FGDialog1.h"
 #include "FakeMessageBox.h"
 #include "InFlightButtonWnd.h"
+#include "InFlightGPSWarn.h"
 #include "InFlightNumpad.h"
 #include "InFlightWnd.h"
 #include "InflightModalCodes.h"
@@ -20,6 +21,7 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
+#include "RouteListWnd.h"
 #include "SampleDirectory.h"
 #include "ScratchFolder.h"
 #include "ShotColours.h"
@@ -44,7 +46,8 @@
 
 // The first page of the defaults: the route list and the vector map side by
 // side, the route list's tile framed in red as the active one, the soft keys
-// drawn along the right edge.
+// drawn along the right edge; no receiver is connected, so the pages sit
+// below the 50-pixel GPS banner.
 TEST_F(CockpitWindowTest, TheWindowShowsItsFirstPageAndSoftKeys)
 {
     auto window = Open(1024, 768);
@@ -52,8 +55,8 @@ TEST_F(CockpitWindowTest, TheWindowShowsItsFirstPageAndSoftKeys)
     auto* top = dynamic_cast<CTilePageWnd*>(page->GetTopPanel()->GetWindow());
     auto* bottom = dynamic_cast<CTilePageWnd*>(page->GetBottomPanel()->GetWindow());
     ASSERT_TRUE(top && bottom);
-    EXPECT_EQ(top->geometry(), QRect(0, 0, 465, 768));
-    EXPECT_EQ(bottom->geometry(), QRect(465, 0, 466, 768));
+    EXPECT_EQ(top->geometry(), QRect(0, 50, 465, 718));
+    EXPECT_EQ(bottom->geometry(), QRect(465, 50, 466, 718));
     EXPECT_EQ(window->GetSoftKeys()->geometry(), QRect(931, 0, 93, 768));
     ASSERT_EQ(bottom->GetBlockCount(), 1);
     EXPECT_NE(bottom->GetBlockMap(0), nullptr) << "the vector tile shows the moving map";
@@ -65,6 +68,40 @@ TEST_F(CockpitWindowTest, TheWindowShowsItsFirstPageAndSoftKeys)
     const QColor key(shot.pixel(931 + 46, 40));
     EXPECT_NE(key, QColor(99, 102, 136)) << "a key is drawn over the bar's background";
     EXPECT_TRUE(messages->Shown().empty()) << "no file is no problem";
+}
+
+// The main view hears of the window only once it is made, so what the first
+// page tells the soft keys while the window is built is the window's own to
+// hear: right after entering, the route list's tile offers its own menu, and
+// "Menu" opens it before the main menu.
+TEST_F(CockpitWindowTest, TheFirstPageFillsTheSoftKeysAsTheWindowOpens)
+{
+    auto window = Open(1024, 768);
+    EXPECT_EQ(window->GetSoftKeys()->GetButtonState().m_tileHasMenu, 1);
+    CRouteListWnd* routes = nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CRouteListWnd*>(child); found && found->isVisible())
+            routes = found;
+    ASSERT_NE(routes, nullptr);
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kMenu);
+    EXPECT_TRUE(routes->IsMenuShown()) << "the tile's own menu first";
+    EXPECT_FALSE(window->GetMainMenu()->IsShown());
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kMenu);
+    EXPECT_TRUE(window->GetMainMenu()->IsShown()) << "the main menu second";
+}
+
+// Entering the cockpit with no receiver connected (none started with it, so
+// no fix or receiver news ever comes) warns at once, above the pages.
+TEST_F(CockpitWindowTest, WithoutAReceiverTheBannerWarnsAsTheWindowOpens)
+{
+    auto window = Open(1024, 768);
+    CInFlightGPSWarn* banner = window->GetBanner();
+    EXPECT_TRUE(banner->isVisible());
+    EXPECT_EQ(banner->GetState().GetGps(), CGpsWarnState::kNoReceiver);
+    EXPECT_EQ(banner->GetState().Look(true).line1, "No GPS Connected");
+    const auto* page = dynamic_cast<const QWidget*>(window->GetPages().GetPage(0)->GetTopPanel()->GetWindow());
+    ASSERT_NE(page, nullptr);
+    EXPECT_GE(page->geometry().top(), banner->geometry().bottom()) << "the pages move below the banner";
 }
 
 TEST_F(CockpitWindowTest, TabsPageMenuAndPageCommandsSwitchPages)

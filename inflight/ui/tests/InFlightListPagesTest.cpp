@@ -4,6 +4,8 @@
 #include "DirectToMainWnd.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
+#include "GPSPrefs.h"
+#include "IconList.h"
 #include "InflightButton.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightKeyboard.h"
@@ -12,6 +14,7 @@
 #include "InflightListCtrl.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
+#include "MovingMapCtrl.h"
 #include "InflightPlateMapSlctWnd.h"
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
@@ -20,6 +23,7 @@
 #include "TabCtrlEx.h"
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
+#include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteListWnd.h"
 #include "TilePage.h"
@@ -131,6 +135,65 @@ TEST_F(InFlightListPagesTest, TheRoutePageEditsTheTripFromItsMenu)
     QApplication::processEvents();
     ASSERT_EQ(trip->GetWaypointCount(), count + 1);
     EXPECT_EQ(list->GetItemCount(), count + 1) << "every route list heard the change";
+}
+
+// With a receiver active the route list marks the point flown to, with the
+// arrow of the program's own icon package while the trip sequences and with
+// the fix symbol while the point is held; the lists' point symbols are there
+// too.
+TEST_F(InFlightListPagesTest, TheRouteListMarksThePointFlownToWithThePackagesIcons)
+{
+    static CIconList* package = nullptr;
+    CIconList icons{std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat"};
+    package = &icons;
+    g_pFindIcon = [](const std::string& name) { return package->FindImage(name); };
+    for (const char* name : {"nextwaypoint.png", "wpt36.png", "aptctrl36.png", "aptsvc36.png", "aptpvt36.png",
+                             "aptnosvc36.png", "vor36.png", "ndb36.png", "fullscreen36.png"})
+        EXPECT_NE(icons.FindImage(name), nullptr) << name;
+
+    CRegistryProfile profile(At("profile.ini"));
+    CGPSPrefs gpsPrefs(nullptr);
+    gpsPrefs.SetDataSource(-1);   // active without a device
+    CMovingMapCtrl gps(profile);
+    gps.SetGPSPrefs(&gpsPrefs);
+    gps.OpenDevice(nullptr, nullptr);
+    g_pMovingMapCtrl = &gps;
+    CockpitSources().gps = &gps;
+    CInflightListCtrl* list = Shown<CRouteListWnd>()->GetList();
+    const int rowHeight = list->GetItem(0)->m_height;
+    // Pixels of the row's icon column, inside its separator lines, in the
+    // window's picture, whose colour passes the test.
+    const auto inIconColumn = [&](int row, auto test) {
+        const QImage shot = window->grab().toImage();
+        const QPoint corner = list->mapTo(window.get(), QPoint(0, row * rowHeight));
+        int count = 0;
+        for (int y = corner.y() + 3; y < corner.y() + rowHeight - 3; ++y)
+            for (int x = corner.x(); x < corner.x() + 40; ++x)
+                count += test(QColor(shot.pixel(x, y)));
+        return count;
+    };
+    const auto green = [](const QColor& pixel) {
+        return pixel.green() > 150 && pixel.red() < 100 && pixel.blue() < 120;
+    };
+    const auto pale = [](const QColor& pixel) { return pixel.lightness() > 200; };
+    const auto greenInIconColumn = [&](int row) { return inIconColumn(row, green); };
+    trip->SetActiveIndex(1);
+    app->Notify(NOTIFY_GPS_POSITION, nullptr);
+    QApplication::processEvents();
+    EXPECT_GT(greenInIconColumn(1), 100) << "the arrow on the point flown to";
+    EXPECT_EQ(greenInIconColumn(2), 0) << "no arrow on the next row";
+    EXPECT_EQ(inIconColumn(1, pale), 0) << "the arrow on the row's black, without a pale square around it";
+    trip->SetActiveIndexManual(1);
+    app->Notify(NOTIFY_GPS_POSITION, nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(greenInIconColumn(1), 0) << "a held point shows the fix symbol instead";
+    EXPECT_NE(list->GetItem(1)->GetImage(0), nullptr);
+
+    gps.CloseDevice();
+    CockpitSources().gps = nullptr;
+    g_pMovingMapCtrl = nullptr;
+    g_pFindIcon = nullptr;
+    icons.DeleteAll();
 }
 
 // The direct-to page flies straight to the chosen point.
