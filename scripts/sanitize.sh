@@ -43,6 +43,6 @@ ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in buil
 # list blocks and the scanned charts' tile files, which build threads read
 # and close. As under AddressSanitizer, one process runs each suite.
 threaded=':(CoreThread|Locks|AirwayList|BlockPool|FixMagVarThreads|RasterChartThreads|WinThread|MessageQueue|AppThreadMessages|TFRDownload|XMThread|DuatsThread|ProcessCommands|Modem|[A-Za-z]*Receiver[A-Za-z]*|TrafficDevice|DataLoader|SubscriptionMngr[A-Za-z]*|Shunter[A-Za-z]*|[A-Za-z]*Build[A-Za-z]*)$'
-timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests charts_tests
+timed "TSan build" clang_build build-tsan thread -DQZ_TESTS_BY_SUITE=ON -- core_tests platform_tests navdata_tests weather_tests receivers_tests render_tests app_tests duats_tests updates_tests shunter_tests charts_tests charts_ui_tests
 export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$root/scripts/sanitizer/tsan.supp"
 timed "TSan tests" ctest_in build-tsan -j"$jobs" -R "$threaded"

@@ -7,6 +7,7 @@
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
+#include "FinalDraw.h"
 #include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
@@ -14,6 +15,7 @@
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
+#include "SingleLock.h"
 #include "Waypoint.h"
 
 #include <QAction>
@@ -390,4 +392,52 @@ TEST_F(MapWndFixture, MapFollowingFasterThanItBuildsShowsEachPictureAndCatchesUp
     EXPECT_NEAR(map->GetShownBuilder()->GetCenterPoint().GetLongitude(), aircraft.GetLongitude(), 0.01);
     map->EnsureImage(false);
     EXPECT_FALSE(map->IsBuildPending());
+}
+
+// The map's settings are the application's (or a cockpit page's): the
+// preferences dialog's OK replaces the level settings inside them, and a
+// page may hand the window other settings and delete its old ones, all while
+// a build runs on its thread. Holding the compositor's lock keeps the build
+// waiting until the settings changed; without it the two run side by side.
+class MapBuildSettings : public MapWndFixture {};
+
+TEST_F(MapBuildSettings, SettingsReplacedWhileTheMapBuildsAreNotReadByTheBuild)
+{
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"OK in the preferences dialog",
+         [this] {
+             CDisplayMapPrefs edited(nullptr);
+             edited.CopyFrom(*settings);
+             settings->CopyFrom(edited);
+         }},
+        {"other settings handed, the old ones deleted",
+         [this] {
+             auto next = std::make_unique<CDisplayMapPrefs>(nullptr);
+             next->CopyFrom(*settings);
+             map->SetDisplayPrefs(next.get());
+             settings = std::move(next);
+         }},
+    };
+    for (const auto& change : changes) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(testing::Message() << change.change << (held ? ", build waiting" : ", build running"));
+            // A hidden window builds only where the test asks.
+            map = std::make_unique<CMapWnd>();
+            map->SetDisplayPrefs(settings.get());
+            map->resize(400, 300);
+            CFinalDraw* renderer = map->GetRenderer();
+            CSingleLock* lock = held ? renderer->Lock() : nullptr;
+            map->EnsureImage(false);
+            ASSERT_TRUE(map->IsBuildPending());
+            change.apply();
+            if (lock)
+                renderer->Unlock(lock);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+            ASSERT_NE(map->GetShownBuilder(), nullptr);
+            EXPECT_EQ(map->GetShownBuilder()->GetZoomLevel(), 4);
+        }
+    }
 }
