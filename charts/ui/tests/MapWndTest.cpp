@@ -441,3 +441,36 @@ TEST_F(MapBuildSettings, SettingsReplacedWhileTheMapBuildsAreNotReadByTheBuild)
         }
     }
 }
+
+// What changes the picture while a build runs (OK in the preferences
+// dialog, the other background, newly loaded maps): the build that was
+// already running shows when it is done, and the next paint builds the
+// change; the map never rests on a picture made before it.
+TEST_F(MapWndFixture, ChangeMadeWhileTheMapBuildsIsBuiltAfterIt)
+{
+    map->hide();   // builds start only where the test asks, as paints would
+    const struct {
+        const char* change;
+        int code;
+    } changes[] = {
+        {"map layers", NOTIFY_MAPS_REDRAW},
+        {"map settings", NOTIFY_MAP_SETTINGS_CHANGED},
+        {"background", 60},
+        {"maps loaded", NOTIFY_LOADER_MAPS_DONE},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        map->EnsureImage(false);
+        ASSERT_TRUE(map->IsBuildPending());
+        map->OnAppNotify(change.code, nullptr);
+        map->EnsureImage(false);   // a paint while it builds
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+        ASSERT_NE(map->GetShownBuilder(), nullptr);
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        map->EnsureImage(false);   // the paint after it
+        EXPECT_TRUE(map->IsBuildPending()) << "the change is built";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+        EXPECT_NE(map->GetShownBuilder()->GetBuildSerial(), before);
+    }
+}
