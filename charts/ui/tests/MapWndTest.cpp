@@ -474,3 +474,40 @@ TEST_F(MapWndFixture, ChangeMadeWhileTheMapBuildsIsBuiltAfterIt)
         EXPECT_NE(map->GetShownBuilder()->GetBuildSerial(), before);
     }
 }
+
+// Clicks on a scroll bar's arrows or page area, and its keys, are whole
+// steps: once the view has left the picture the map builds the new one, as
+// it does after the thumb is let go. The scroll bars are driven as the
+// pilot's clicks drive them.
+TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
+{
+    const struct {
+        const char* step;
+        Qt::Orientation bar;
+        QAbstractSlider::SliderAction action;
+        int times;
+    } steps[] = {
+        {"page right", Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 2},
+        {"page up", Qt::Vertical, QAbstractSlider::SliderPageStepSub, 2},
+        {"line left", Qt::Horizontal, QAbstractSlider::SliderSingleStepSub, 40},
+        {"line down", Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 40},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        QScrollBar* bar = step.bar == Qt::Horizontal ? map->GetHorizontalBar() : map->GetVerticalBar();
+        for (int i = 0; i < step.times; ++i)
+            bar->triggerAction(step.action);
+        map->repaint();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            map->repaint();
+            return !map->IsBuildPending() && map->GetShownBuilder() &&
+                   map->GetShownBuilder()->GetBuildSerial() != before;
+        }, 5000)) << "the view left the picture and no new one was built";
+        const CChartRect visible = map->GetVisibleChartRect();
+        const CChartPoint centre = map->GetCenter();
+        EXPECT_TRUE(visible.GetWest() < centre.GetLongitude() && centre.GetLongitude() < visible.GetEast() &&
+                    visible.GetSouth() < centre.GetLatitude() && centre.GetLatitude() < visible.GetNorth());
+    }
+}
