@@ -54,7 +54,7 @@ void Retire(std::unique_ptr<CGDImage>& picture)
 
 CBuildImageBase::CBuildImageBase(int zoomLevel, CDisplayMapPrefs* settings, CMapTilesList* mapTiles,
                                  const std::string& dataFolder, IconFinder findIcon, bool tiled)
-    : m_dataFolder(dataFolder), m_pMapTiles(mapTiles), m_pSettings(settings),
+    : m_dataFolder(dataFolder), m_pMapTiles(mapTiles),
       m_pBackgroundLayer(std::make_unique<CBackgroundLayer>()), m_findIcon(findIcon), m_zoomLevel(zoomLevel),
       m_pProjection(std::make_unique<CMapProjection>()), m_backgroundKind(settings ? settings->GetBackground() : 0),
       m_tiled(tiled)

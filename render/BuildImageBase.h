@@ -46,8 +46,9 @@ public:
     // The tip index picture's value where no item lies.
     static constexpr int kNoTip = -1;
 
-    // settings, mapTiles and the icon lookup stay the caller's. The
-    // background kind is read from the settings now. tiled: the projection
+    // mapTiles and the icon lookup stay the caller's. Of the settings only
+    // the background kind is read, now: the window may replace them while
+    // the build runs. tiled: the projection
     // takes the tiled-background world sizes.
     CBuildImageBase(int zoomLevel, CDisplayMapPrefs* settings, CMapTilesList* mapTiles,
                     const std::string& dataFolder, IconFinder findIcon, bool tiled);
@@ -125,7 +126,6 @@ public:
     bool IsBuilt() const { return m_built != 0; }
     // Different for every build the program makes; 0 before the first.
     std::uint64_t GetBuildSerial() const { return m_buildSerial; }
-    CDisplayMapPrefs* GetDisplaySettings() const { return m_pSettings; }
     CGDImage* GetMainImage() const { return m_pMainImage.get(); }
     // Null until PrepareOverlayImage or DrawOverlayLayers made them.
     CGDImage* GetOverlayImage() const { return m_pOverlayImage.get(); }
@@ -157,7 +157,6 @@ private:
     int m_aspect = 0;
     std::string m_dataFolder;
     CMapTilesList* m_pMapTiles;
-    CDisplayMapPrefs* m_pSettings;
     std::unique_ptr<CBackgroundLayer> m_pBackgroundLayer;
     std::unique_ptr<CGDImage> m_pMainImage;
     std::unique_ptr<CGDImage> m_pOverlayImage;

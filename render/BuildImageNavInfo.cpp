@@ -82,8 +82,20 @@ void WalkView(const CChartRect& view, int first, int count, PositionAt positionA
 
 } // namespace
 
-CBuildImageNavInfo::CBuildImageNavInfo(CUserWaypointList* userWaypoints) : m_pUserWaypoints(userWaypoints)
+CBuildImageNavInfo::CBuildImageNavInfo(const CUserWaypointList* userWaypoints)
 {
+    if (!userWaypoints)
+        return;
+    for (int i = 0; i < userWaypoints->GetSize(); ++i)
+        if (const CUserWaypoint* point = userWaypoints->GetUserWaypoint(i))
+            m_userWaypoints.push_back(point->GetPosition());
+}
+
+void CBuildImageNavInfo::SetMapPrefs(const CMapPrefs* levelPrefs)
+{
+    m_layers.reset();
+    if (levelPrefs)
+        m_layers = levelPrefs->GetLayers();
 }
 
 CBuildImageNavInfo::~CBuildImageNavInfo() = default;
@@ -110,8 +122,8 @@ void CBuildImageNavInfo::Draw(CGDImage*, int)
         m_pScratch = std::make_unique<CGDImage>(main.GetWidth(), main.GetHeight());
     }
 
-    if (m_pPrefs) {
-        const SMapLevelLayers& on = m_pPrefs->GetLayers();
+    if (m_layers) {
+        const SMapLevelLayers& on = *m_layers;
         if (on.latLngLines != 0)
             DrawLatLngLines();
         if (on.airways != 0)
@@ -359,15 +371,11 @@ void CBuildImageNavInfo::DrawAirports(int type, int minimumRunwayFt, bool label,
 
 void CBuildImageNavInfo::DrawUserWaypoints()
 {
-    CGDImage* picture = Symbol("waypoint", 0);
-    if (!m_pUserWaypoints)
+    if (m_userWaypoints.empty())
         return;
+    CGDImage* picture = Symbol("waypoint", 0);
     const CChartRect view = GetOwner()->GetViewChartRect();
-    for (int i = 0; i < m_pUserWaypoints->GetSize(); ++i) {
-        const CUserWaypoint* point = m_pUserWaypoints->GetUserWaypoint(i);
-        if (!point)
-            continue;
-        const CChartPoint& position = point->GetPosition();
+    for (const CChartPoint& position : m_userWaypoints) {
         if (view.GetWest() - kViewSlackDeg > position.GetLongitude() ||
             view.GetEast() + kViewSlackDeg < position.GetLongitude() ||
             view.GetNorth() + kViewSlackDeg < position.GetLatitude())

@@ -12,18 +12,19 @@
 // feature into the tip index picture in its tip's index.
 
 #include "BaseLayer.h"
+#include "ChartPoint.h"
+#include "MapPrefs.h"
 #include "PixelTypes.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 class CAirspaceDrawingBuffer;
-class CChartPoint;
 class CDrawTextList;
 class CFinalDraw;
 class CGDImage;
-class CMapPrefs;
 class CUserWaypointList;
 struct SImagePoint;
 
@@ -37,14 +38,17 @@ public:
     static constexpr int kTipFix = 4;
     static constexpr int kTipAirway = 5;
 
-    // The list stays the caller's (the application's user waypoints); null
-    // draws none.
-    explicit CBuildImageNavInfo(CUserWaypointList* userWaypoints);
+    // Made on the window's thread while the build runs on its own: the
+    // positions of the user waypoints (the application's list; null draws
+    // none) are copied now, so that the pilot may edit the list meanwhile.
+    explicit CBuildImageNavInfo(const CUserWaypointList* userWaypoints);
     ~CBuildImageNavInfo() override;
 
-    // Both before the builder takes the layer. The settings stay the caller's.
+    // Both before the builder takes the layer. The level's layer choices are
+    // copied: the preferences dialog or the window may replace the settings
+    // while the build runs. Null draws only the user waypoints.
     void SetZoomLevel(int level) { m_zoomLevel = level; }
-    void SetMapPrefs(const CMapPrefs* levelPrefs) { m_pPrefs = levelPrefs; }
+    void SetMapPrefs(const CMapPrefs* levelPrefs);
     int GetZoomLevel() const { return m_zoomLevel; }
 
     // Runs the passes the level's settings switch on; the picture argument is
@@ -101,8 +105,8 @@ private:
     void ProjectOutline(CAirspaceDrawingBuffer& buffer, const std::vector<CChartPoint>& points,
                         std::vector<POINT>& outline) const;
 
-    CUserWaypointList* m_pUserWaypoints;
+    std::vector<CChartPoint> m_userWaypoints;
     int m_zoomLevel = 1;
-    const CMapPrefs* m_pPrefs = nullptr;
+    std::optional<SMapLevelLayers> m_layers;
     std::unique_ptr<CGDImage> m_pScratch;
 };

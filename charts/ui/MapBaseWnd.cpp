@@ -386,7 +386,10 @@ void CMapBaseWnd::resizeEvent(QResizeEvent* event)
 
 bool CMapBaseWnd::StartBuildThread(std::unique_ptr<CBuildImageBase> builder)
 {
-    return m_buildThread.Start(std::move(builder), static_cast<void*>(this));
+    if (!m_buildThread.Start(std::move(builder), static_cast<void*>(this)))
+        return false;
+    m_buildGeneration = m_imageGeneration;
+    return true;
 }
 
 void CMapBaseWnd::OnBuildDoneMessage(LPARAM window)
@@ -410,7 +413,9 @@ void CMapBaseWnd::Rebuild()
         return;
     }
     m_pShownBuilder = std::move(finished);
-    m_imageStale = 0;
+    // Shown all the same, as the newest picture there is; a change made
+    // while it was built is built next.
+    m_imageStale = m_buildGeneration != m_imageGeneration ? 1 : 0;
     m_scrollOrigin = m_pShownBuilder->GetScrollOffsetFor(m_center, ClientRect());
     SetScrollRanges();
     Notify(NOTIFY_MAP_REBUILT);
@@ -444,6 +449,7 @@ void CMapBaseWnd::DrawShownFrame()
 void CMapBaseWnd::InvalidateImage()
 {
     m_imageStale = 1;
+    ++m_imageGeneration;
     if (m_pRenderer) {
         m_pRenderer->DeleteAircraftIcon();
         m_pRenderer->DeletePlateMarkers();

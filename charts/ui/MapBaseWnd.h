@@ -174,6 +174,11 @@ protected:
     // The shown picture no longer matches the data or the settings; the
     // next paint rebuilds while it still shows.
     int m_imageStale = 0;
+    // Counts the changes that make the picture stale; a build carries the
+    // count it started with, so that one started before a change does not
+    // pass for its picture.
+    unsigned m_imageGeneration = 0;
+    unsigned m_buildGeneration = 0;
     CChartPoint m_center;
     int m_noScrollBars = 0;
     int m_zoomSaveDisabled = 0;

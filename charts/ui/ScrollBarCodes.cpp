@@ -19,6 +19,11 @@ void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(in
         default: return;
         }
         onScroll(code, bar->sliderPosition());
+        // A click on an arrow or the page area, a key or the wheel is a whole
+        // step: the scroll ends with it. Only the dragged thumb goes on,
+        // until it is let go.
+        if (code != kScrollThumbTrack)
+            onScroll(kScrollEnd, bar->sliderPosition());
     });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, context,
                      [bar, onScroll] { onScroll(kScrollThumbPosition, bar->sliderPosition()); });

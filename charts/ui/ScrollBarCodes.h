@@ -1,7 +1,9 @@
 #pragma once
 // A scroll bar's user actions as the window system's scroll codes
 // (MapViewRules.h): each step, page or thumb move of the bar calls the
-// handler with its code and the thumb's position.
+// handler with its code and the thumb's position. A step or page is
+// followed by the end code at once, a thumb move by the thumb-position code
+// when the thumb is let go.
 
 #include <functional>
 

@@ -33,6 +33,8 @@
 #include "ScratchFolder.h"
 #include "TermList.h"
 #include "TipElement.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
 #include "VORList.h"
 #include "WPTList.h"
 
@@ -539,6 +541,52 @@ TEST_F(NavLayer, PlainPictureDrawsTerminalClassesInTheirLineStyles)
     }
     EXPECT_GT(dashes, 40);
     EXPECT_GT(gaps, 40);
+}
+
+// A window queues its build and goes on: the pilot may press OK in the
+// preferences dialog (which replaces the level settings), close the window
+// that owns them, or delete a user waypoint before the build thread draws.
+// The build draws what there was when it was queued, and reads nothing the
+// window let go of.
+TEST_F(NavLayer, BuildDrawsTheSettingsAndUserWaypointsItWasQueuedWith)
+{
+    SNavWindow probe(5, false);
+    InstallAirports("KAAA,AAA,ALPHA FIELD,," + probe.Row(40, 50) + ",0,0,5000,1\n");
+    const CChartPoint ownPoint = probe.At(140, 50);
+    const struct {
+        const char* change;
+        bool destroy;
+    } cases[] = {{"changed", false}, {"destroyed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        SNavWindow window(5, false);
+        auto prefs = std::make_unique<CMapPrefs>(5);
+        prefs->GetLayers() = SMapLevelLayers{};
+        prefs->GetLayers().airports = 1;
+        auto points = std::make_unique<CUserWaypointList>(Root());
+        auto* point = new CUserWaypoint;
+        point->SetIdent("HOME");
+        point->SetPosition(ownPoint);
+        points->Add(point);
+
+        auto* layer = new CBuildImageNavInfo(points.get());
+        layer->SetZoomLevel(5);
+        layer->SetMapPrefs(prefs.get());
+        window.builder.AddLayer(layer);
+        points->DeleteAll();
+        if (c.destroy) {
+            prefs.reset();
+            points.reset();
+        } else {
+            prefs->GetLayers().airports = 0;
+        }
+        window.builder.Build();
+
+        const CGDImage& picture = *window.builder.GetMainImage();
+        EXPECT_TRUE(NearAny(picture, 40, 50, 0x00C000, 8)) << std::hex << Pixel(picture, 40, 50);
+        EXPECT_NE(Pixel(picture, 140, 50) & 0xFFFFFF, 0xFFFFFFu) << "the user waypoint is drawn";
+        EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirport).size(), 1u);
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
+#include "FinalDraw.h"
 #include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
@@ -14,6 +15,7 @@
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
+#include "SingleLock.h"
 #include "Waypoint.h"
 
 #include <QAction>
@@ -390,4 +392,122 @@ TEST_F(MapWndFixture, MapFollowingFasterThanItBuildsShowsEachPictureAndCatchesUp
     EXPECT_NEAR(map->GetShownBuilder()->GetCenterPoint().GetLongitude(), aircraft.GetLongitude(), 0.01);
     map->EnsureImage(false);
     EXPECT_FALSE(map->IsBuildPending());
+}
+
+// The map's settings are the application's (or a cockpit page's): the
+// preferences dialog's OK replaces the level settings inside them, and a
+// page may hand the window other settings and delete its old ones, all while
+// a build runs on its thread. Holding the compositor's lock keeps the build
+// waiting until the settings changed; without it the two run side by side.
+class MapBuildSettings : public MapWndFixture {};
+
+TEST_F(MapBuildSettings, SettingsReplacedWhileTheMapBuildsAreNotReadByTheBuild)
+{
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } changes[] = {
+        {"OK in the preferences dialog",
+         [this] {
+             CDisplayMapPrefs edited(nullptr);
+             edited.CopyFrom(*settings);
+             settings->CopyFrom(edited);
+         }},
+        {"other settings handed, the old ones deleted",
+         [this] {
+             auto next = std::make_unique<CDisplayMapPrefs>(nullptr);
+             next->CopyFrom(*settings);
+             map->SetDisplayPrefs(next.get());
+             settings = std::move(next);
+         }},
+    };
+    for (const auto& change : changes) {
+        for (const bool held : {true, false}) {
+            SCOPED_TRACE(testing::Message() << change.change << (held ? ", build waiting" : ", build running"));
+            // A hidden window builds only where the test asks.
+            map = std::make_unique<CMapWnd>();
+            map->SetDisplayPrefs(settings.get());
+            map->resize(400, 300);
+            CFinalDraw* renderer = map->GetRenderer();
+            CSingleLock* lock = held ? renderer->Lock() : nullptr;
+            map->EnsureImage(false);
+            ASSERT_TRUE(map->IsBuildPending());
+            change.apply();
+            if (lock)
+                renderer->Unlock(lock);
+            ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+            ASSERT_NE(map->GetShownBuilder(), nullptr);
+            EXPECT_EQ(map->GetShownBuilder()->GetZoomLevel(), 4);
+        }
+    }
+}
+
+// What changes the picture while a build runs (OK in the preferences
+// dialog, the other background, newly loaded maps): the build that was
+// already running shows when it is done, and the next paint builds the
+// change; the map never rests on a picture made before it.
+TEST_F(MapWndFixture, ChangeMadeWhileTheMapBuildsIsBuiltAfterIt)
+{
+    map->hide();   // builds start only where the test asks, as paints would
+    const struct {
+        const char* change;
+        int code;
+    } changes[] = {
+        {"map layers", NOTIFY_MAPS_REDRAW},
+        {"map settings", NOTIFY_MAP_SETTINGS_CHANGED},
+        {"background", 60},
+        {"maps loaded", NOTIFY_LOADER_MAPS_DONE},
+    };
+    for (const auto& change : changes) {
+        SCOPED_TRACE(change.change);
+        map->OnAppNotify(NOTIFY_MAPS_REDRAW, nullptr);
+        map->EnsureImage(false);
+        ASSERT_TRUE(map->IsBuildPending());
+        map->OnAppNotify(change.code, nullptr);
+        map->EnsureImage(false);   // a paint while it builds
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+        ASSERT_NE(map->GetShownBuilder(), nullptr);
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        map->EnsureImage(false);   // the paint after it
+        EXPECT_TRUE(map->IsBuildPending()) << "the change is built";
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+        EXPECT_NE(map->GetShownBuilder()->GetBuildSerial(), before);
+    }
+}
+
+// Clicks on a scroll bar's arrows or page area, and its keys, are whole
+// steps: once the view has left the picture the map builds the new one, as
+// it does after the thumb is let go. The scroll bars are driven as the
+// pilot's clicks drive them.
+TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
+{
+    const struct {
+        const char* step;
+        Qt::Orientation bar;
+        QAbstractSlider::SliderAction action;
+        int times;
+    } steps[] = {
+        {"page right", Qt::Horizontal, QAbstractSlider::SliderPageStepAdd, 2},
+        {"page up", Qt::Vertical, QAbstractSlider::SliderPageStepSub, 2},
+        {"line left", Qt::Horizontal, QAbstractSlider::SliderSingleStepSub, 40},
+        {"line down", Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 40},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        QScrollBar* bar = step.bar == Qt::Horizontal ? map->GetHorizontalBar() : map->GetVerticalBar();
+        for (int i = 0; i < step.times; ++i)
+            bar->triggerAction(step.action);
+        map->repaint();
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            map->repaint();
+            return !map->IsBuildPending() && map->GetShownBuilder() &&
+                   map->GetShownBuilder()->GetBuildSerial() != before;
+        }, 5000)) << "the view left the picture and no new one was built";
+        const CChartRect visible = map->GetVisibleChartRect();
+        const CChartPoint centre = map->GetCenter();
+        EXPECT_TRUE(visible.GetWest() < centre.GetLongitude() && centre.GetLongitude() < visible.GetEast() &&
+                    visible.GetSouth() < centre.GetLatitude() && centre.GetLatitude() < visible.GetNorth());
+    }
 }
