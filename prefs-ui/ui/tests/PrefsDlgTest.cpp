@@ -235,21 +235,16 @@ TEST_F(PrefsDlgTest, AnAircraftOpenedOnItsPageIsKeptThroughARestart)
 // leave one of them with the other's type and destructor).
 TEST_F(PrefsDlgTest, TheAircraftPageAndTheEditorItOpensKeepTheirOwnKinds)
 {
-    auto dialog = std::make_unique<CFakeFileDialog>();
-    CFakeFileDialog& files = *dialog;
-    app->SetFileDialog(std::move(dialog));
-    const std::string path = At("elsewhere/Tiger.acft");
-    WriteWholeFile(path, "<Aircraft><BasicData><Description>Tiger</Description></BasicData></Aircraft>");
+    WriteWholeFile(FolderAt("documents") + "Aircraft/Tiger.acft",
+                   "<Aircraft><BasicData><Description>Tiger</Description></BasicData></Aircraft>");
     CAircraftList aircraft(FolderAt("documents"));
+    ASSERT_EQ(aircraft.GetSize(), 1);
     CAircraftProfiles profiles(aircraft, nullptr, prefs.get());
     services.aircraft = &profiles;
-    services.documentsFolder = FolderAt("documents");
-    files.Answer(path);
     int editorPages = 0;
     Run(CPrefsDlg::kAircraftPage, [&](CPrefsDlg& shown) {
         QWidget* page = shown.GetPage(CPrefsDlg::kAircraftPage);
         EXPECT_NE(dynamic_cast<CPrefsPage*>(page), nullptr);
-        QTest::mouseClick(page->findChild<QPushButton*>(QString::number(CAircraftListDlg::kOpenId)), Qt::LeftButton);
         page->findChild<QListWidget*>(QString::number(CAircraftListDlg::kListId))->setCurrentRow(0);
         AnswerNextModal([&](QWidget* modal) {
             auto* editor = dynamic_cast<CAircraftMainDlg*>(modal);
