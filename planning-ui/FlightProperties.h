@@ -23,8 +23,17 @@ public:
     // First name, middle initial and last name; "[No Name Entered]" for none.
     static std::string PilotLine(const CPilot& pilot);
 
+    static constexpr const char* kBadAltitude =
+        "Please enter the altitude as a flight level (85 for 8500 feet) or in whole feet up to 99999.";
+    static constexpr const char* kBadFuel = "Please enter the fuel on board as a number of 0 or more.";
+    static constexpr const char* kBadSouls = "Please enter the persons on board as a whole number of 0 or more.";
+
     static Texts Read(const CRouteList& leg);
-    // Stores the texts on the leg; the altitude and persons on board become
-    // the start-up values the profile keeps.
+    // The first field whose text is no value of its kind, with the message
+    // that says so; kFieldCount and no message when every field reads.
+    static EField Check(const Texts& texts, const char*& refusal);
+    // Stores the texts, which Check accepted, on the leg; the altitude and
+    // persons on board become the start-up values the profile keeps. The
+    // altitude counts in hundreds of feet below 1000, in feet from there.
     static void Apply(const Texts& texts, CRouteList& leg, CRegistryProfile& profile);
 };

@@ -122,7 +122,8 @@ CFuelStopPlan::SSearchPoint CFuelStopPlan::FindSearchPoint(CEntireRouteList& tri
     const CRouteList* leg = trip.GetLegAt(trip.GetSize() - 1);
     const int points = leg->GetWaypointCount();
     const double legNm = leg->GetTotalDistance();
-    if (points < 2 || result.distanceNm <= kShortestSearchNm || result.distanceNm >= legNm)
+    // Written so that a distance that is no number ("nan" typed) is refused too.
+    if (points < 2 || !(result.distanceNm > kShortestSearchNm && result.distanceNm < legNm))
         return Refused(kNotFound);
     result.position = GreatCirclePointAtDistance(leg->GetWaypointAt(0)->GetPosition(),
                                                  leg->GetWaypointAt(points - 1)->GetPosition(), result.distanceNm);

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -89,6 +90,17 @@ CGDImage* CCGEnvelope::CreateChartImage(int width, int height, double weight1, d
         greatestWeight = std::max(greatestWeight, point->GetWeight());
         leastArm = std::min(leastArm, point->GetInches());
         greatestArm = std::max(greatestArm, point->GetInches());
+    }
+    // A loading past the envelope is still shown, with room for its dot:
+    // the pilot judges it against the outline, and a mark off the chart
+    // would look like no loading at all.
+    for (const auto& [weight, arm] : {std::pair{weight1, arm1}, std::pair{weight2, arm2}}) {
+        if (!(weight > 0) || !std::isfinite(weight) || !std::isfinite(arm))
+            continue;
+        leastWeight = std::min(leastWeight, weight);
+        greatestWeight = std::max(greatestWeight, weight);
+        leastArm = std::min(leastArm, arm);
+        greatestArm = std::max(greatestArm, arm);
     }
     // A margin round the envelope so that it never touches the axes.
     greatestWeight += 100;

@@ -36,6 +36,7 @@ constexpr double kFarSegmentNm = 99999;
 constexpr double kNavaidBoxDeg = 0.001;
 // A fix on an airway that turns less than this is not worth naming.
 constexpr double kStraightDeg = 2;
+constexpr long kHighestShorthandFt = 99999;
 
 bool IsShorthand(const std::string& token)
 {
@@ -173,10 +174,12 @@ CCoreList* BuildShorthand(const std::string& token, const CWaypoint& previous, c
     int tokenAltitudeFt = -1;
     const size_t dash = token.find('-');
     if (dash != std::string::npos) {
-        const int named = std::atoi(token.c_str() + dash + 1);
-        if (named != 0) {
-            tokenAltitudeFt = named;
-            altitudeFt = named;
+        // Only an altitude an aircraft flies at counts; a negative one or a
+        // number past what an int holds would become the leg's altitude.
+        const long named = std::strtol(token.c_str() + dash + 1, nullptr, 10);
+        if (named > 0 && named <= kHighestShorthandFt) {
+            tokenAltitudeFt = static_cast<int>(named);
+            altitudeFt = tokenAltitudeFt;
         }
     }
     if (!theRouteBuilder)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class FuelStopPlanTest : public TripTest {
@@ -75,7 +77,7 @@ TEST_F(FuelStopPlanTest, TheSearchPointLiesAlongTheLastLegBeyondFiveMiles)
     ASSERT_TRUE(found.found);
     EXPECT_NEAR(GreatCircleDistanceNm(CChartPoint(0, 0), found.position), 120, 0.01);
     EXPECT_NEAR(found.position.GetLatitude(), 0, 1e-9);
-    for (double refused : {0.0, 5.0, legNm, legNm + 1})
+    for (double refused : {0.0, 5.0, legNm, legNm + 1, -120.0, std::nan(""), HUGE_VAL})
         EXPECT_EQ(at(refused).refusal, CFuelStopPlan::kNotFound) << refused;
     EXPECT_TRUE(at(5.01).found);
 }

@@ -40,7 +40,7 @@ constexpr SButton kButtons[] = {
 } // namespace
 
 CAircraftCheckListDlg::CAircraftCheckListDlg(CAircraft* workingCopy, QWidget* parent)
-    : CAircraftPage(kTemplateId, workingCopy, parent), m_pLists(new QListWidget), m_pItems(new QListWidget)
+    : CAircraftEditorPage(kTemplateId, workingCopy, parent), m_pLists(new QListWidget), m_pItems(new QListWidget)
 {
     SetControlId(m_pLists, kListsId);
     SetControlId(m_pItems, kItemsId);

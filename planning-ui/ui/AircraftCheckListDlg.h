@@ -3,14 +3,14 @@
 // the chosen one on the right, each side with New, Edit, Delete and the four
 // moves (Top, Up, Down, Bottom).
 
-#include "AircraftPage.h"
+#include "AircraftEditorPage.h"
 
 #include <string>
 
 class CCoreList;
 class QListWidget;
 
-class CAircraftCheckListDlg : public CAircraftPage {
+class CAircraftCheckListDlg : public CAircraftEditorPage {
 public:
     static constexpr UINT kTemplateId = 230;
     static constexpr int kListsId = 1353;

@@ -45,7 +45,7 @@ constexpr SColorBox kColors[] = {
 } // namespace
 
 CAircraftGeneralDlg::CAircraftGeneralDlg(CAircraft* workingCopy, QWidget* parent)
-    : CAircraftPage(kTemplateId, workingCopy, parent), m_pForm(new CFieldForm(this))
+    : CAircraftEditorPage(kTemplateId, workingCopy, parent), m_pForm(new CFieldForm(this))
 {
     m_pForm->AddText(1003, "Manufacturer", m_strManufacturer);
     m_pForm->AddText(1119, "Model", m_strModel);

@@ -4,7 +4,7 @@
 // and can also be typed; the colours follow the check boxes in the order they
 // are ticked.
 
-#include "AircraftPage.h"
+#include "AircraftEditorPage.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ class QButtonGroup;
 class QLabel;
 class QLineEdit;
 
-class CAircraftGeneralDlg : public CAircraftPage {
+class CAircraftGeneralDlg : public CAircraftEditorPage {
 public:
     static constexpr UINT kTemplateId = 171;
     static constexpr int kEquipmentCodeId = 1176;

@@ -30,7 +30,7 @@ void CAircraftMainDlg::OnInitDialog()
     CAircraft* copy = m_pWorkingCopy.get();
     m_pGeneral = new CAircraftGeneralDlg(copy, m_pTabs);
     m_pPerformance = new CAircraftPerformanceDlg(copy, m_pTabs);
-    CAircraftPage* const pages[] = {m_pGeneral, m_pPerformance, new CAircraftArmDlg(copy, m_pTabs),
+    CAircraftEditorPage* const pages[] = {m_pGeneral, m_pPerformance, new CAircraftArmDlg(copy, m_pTabs),
                                     new CAircraftEnv(copy, m_pTabs), new CAircraftCheckListDlg(copy, m_pTabs)};
     const char* const captions[] = {"General", "Performance", "Moment Arms", "CG Envelope", "Check Lists"};
     for (int tab = 0; tab < 5; ++tab) {

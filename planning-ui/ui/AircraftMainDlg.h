@@ -9,7 +9,7 @@
 
 class CAircraft;
 class CAircraftGeneralDlg;
-class CAircraftPage;
+class CAircraftEditorPage;
 class CAircraftPerformanceDlg;
 class QTabWidget;
 

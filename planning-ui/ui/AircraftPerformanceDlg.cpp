@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 CAircraftPerformanceDlg::CAircraftPerformanceDlg(CAircraft* workingCopy, QWidget* parent)
-    : CAircraftPage(kTemplateId, workingCopy, parent)
+    : CAircraftEditorPage(kTemplateId, workingCopy, parent)
 {
     auto* layout = new QVBoxLayout(this);
     m_pClimb = AddGroup("Climb");

@@ -2,11 +2,11 @@
 // "Performance": climb, cruise and descent figures of the profile. A cruise
 // altitude under 1000 is taken as hundreds of feet.
 
-#include "AircraftPage.h"
+#include "AircraftEditorPage.h"
 
 class CFieldForm;
 
-class CAircraftPerformanceDlg : public CAircraftPage {
+class CAircraftPerformanceDlg : public CAircraftEditorPage {
 public:
     static constexpr UINT kTemplateId = 173;
 

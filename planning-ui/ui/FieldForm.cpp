@@ -5,6 +5,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -63,7 +64,8 @@ void CFieldForm::AddDouble(int id, const char* label, double& value)
                       [read](const QString& text) {
                           bool ok = false;
                           *read = text.trimmed().toDouble(&ok);
-                          return ok;
+                          // "inf" and "nan" read as numbers but are no figure.
+                          return ok && std::isfinite(*read);
                       },
                       [read, &value] { value = *read; }, kNumberRefusal});
 }

@@ -183,6 +183,20 @@ void CFlightPropertiesDlg::OnEditAircraft()
 
 void CFlightPropertiesDlg::OnOK()
 {
+    // Every leg is read before anything changes, so a refused cell leaves
+    // the trip, the pilot and the aircraft as they were.
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
+        const char* refusal = nullptr;
+        const CFlightProperties::EField field = CFlightProperties::Check(LegTexts(leg), refusal);
+        if (field == CFlightProperties::kFieldCount)
+            continue;
+        AfxMessageBox(refusal, MB_ICONWARNING);
+        QTableWidgetItem* cell = m_pGrid->item(kHeaderRows + 2 * leg + kFieldRow[field], kFieldColumn[field]);
+        m_pGrid->setFocus();
+        m_pGrid->setCurrentItem(cell);
+        m_pGrid->editItem(cell);
+        return;
+    }
     const int pilotIndex = m_pPilotBox->currentIndex();
     CPilot* pilot = m_pPilots && pilotIndex >= 0 ? m_pPilots->GetPilot(pilotIndex) : nullptr;
     if (pilot) {
@@ -192,14 +206,18 @@ void CFlightPropertiesDlg::OnOK()
     }
     if (CAircraft* profile = SelectedAircraft())
         m_trip.SetAircraft(profile);
-    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
-        const int first = kHeaderRows + 2 * leg;
-        CFlightProperties::Texts texts;
-        for (int field = 0; field < CFlightProperties::kFieldCount; ++field)
-            texts[field] = m_pGrid->item(first + kFieldRow[field], kFieldColumn[field])->text().toStdString();
-        CFlightProperties::Apply(texts, *LegAt(m_trip, leg), m_profile);
-    }
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg)
+        CFlightProperties::Apply(LegTexts(leg), *LegAt(m_trip, leg), m_profile);
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     EndDialog(IDOK);
+}
+
+CFlightProperties::Texts CFlightPropertiesDlg::LegTexts(int leg) const
+{
+    const int first = kHeaderRows + 2 * leg;
+    CFlightProperties::Texts texts;
+    for (int field = 0; field < CFlightProperties::kFieldCount; ++field)
+        texts[field] = m_pGrid->item(first + kFieldRow[field], kFieldColumn[field])->text().toStdString();
+    return texts;
 }

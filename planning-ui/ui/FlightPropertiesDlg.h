@@ -4,6 +4,7 @@
 // reaches the trip before OK.
 
 #include "Dialog.h"
+#include "FlightProperties.h"
 
 #include <functional>
 
@@ -49,6 +50,7 @@ private:
     void FillGrid();
     void OnEditAircraft();
     CAircraft* SelectedAircraft() const;
+    CFlightProperties::Texts LegTexts(int leg) const;
 
     CEntireRouteList& m_trip;
     CPilotList* m_pPilots;

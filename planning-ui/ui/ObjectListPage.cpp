@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 CObjectListPage::CObjectListPage(UINT templateId, int listId, CAircraft* workingCopy, QWidget* parent)
-    : CAircraftPage(templateId, workingCopy, parent), m_pList(new QListWidget(this)), m_pSide(new QVBoxLayout)
+    : CAircraftEditorPage(templateId, workingCopy, parent), m_pList(new QListWidget(this)), m_pSide(new QVBoxLayout)
 {
     SetControlId(m_pList, listId);
     const auto makeButton = [this](const char* text, int id, void (CObjectListPage::*handler)()) {

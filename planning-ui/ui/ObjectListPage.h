@@ -3,7 +3,7 @@
 // loading stations, the envelope corners) with Add, Edit and Delete; an
 // object is added or changed through its own small dialog.
 
-#include "AircraftPage.h"
+#include "AircraftEditorPage.h"
 
 #include <QString>
 
@@ -13,7 +13,7 @@ class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
-class CObjectListPage : public CAircraftPage {
+class CObjectListPage : public CAircraftEditorPage {
 public:
     static constexpr int kAddId = 1006;
     static constexpr int kEditId = 1009;

@@ -4,7 +4,6 @@
 #include "DialogWndSizePrefs.h"
 #include "EntireRouteList.h"
 #include "IApplication.h"
-#include "MarkupText.h"
 #include "MasterWindList.h"
 #include "NavLogTable.h"
 #include "NotifyCodes.h"
@@ -19,11 +18,13 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <charconv>
 
 namespace {
 
 constexpr int kLogWidths[CNavLogTable::kColumns] = {50, 125, 60, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40};
 constexpr int kWindsWidth = 60;
+constexpr long kHighestCrossingFt = 99999;
 
 QTableWidget* MakeGrid(QWidget* parent)
 {
@@ -181,8 +182,19 @@ void CRouteListShowDlg::OnEndEditCell(QTableWidgetItem* cell)
     CWaypoint* point = m_trip.GetWaypointAt(CNavLogTable::PointOfRow(cell->row()));
     if (!point)
         return;
-    // The whole number the text starts with; letters alone give 0.
-    point->SetPlannedAltitude(MarkupText::ToInt(cell->text().toStdString()));
+    // The whole number the text starts with ("4500 ft" is 4500). Text with
+    // no number, or one no aircraft crosses at, leaves the point as it was:
+    // read as 0 feet it would take the route down to the sea.
+    const std::string text = cell->text().trimmed().toStdString();
+    long feet = -1;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), feet);
+    if (error != std::errc() || feet < 0 || feet > kHighestCrossingFt) {
+        AfxMessageBox(kBadCrossing, MB_ICONWARNING);
+        const QSignalBlocker block(m_pLog);
+        cell->setText(QString::asprintf("%.0f", point->GetPlannedAltitude()));
+        return;
+    }
+    point->SetPlannedAltitude(static_cast<int>(feet));
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
 }

@@ -23,6 +23,8 @@ public:
     static constexpr int kUseWindsId = 1241;
     // Under the log: why a leg cannot be flown; hidden while every leg can.
     static constexpr int kNoticeId = 1514;
+    static constexpr const char* kBadCrossing =
+        "Please enter the crossing altitude as a whole number of feet, from 0 to 99999.";
     static constexpr int kWindLevels[] = {3000, 6000, 9000, 12000, 18000, 24000, 30000, 34000, 39000, 45000, 53000};
 
     // winds and prefs may be null.

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QTableWidget>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kColumns = 4;
@@ -131,7 +133,9 @@ void CWeightBalanceDlg::OnEndLabelEdit(QTableWidgetItem* cell)
     if (cell->column() != 1 || station < 0 || station >= m_pAircraft->GetMomentArms().GetSize())
         return;
     // The leading number counts ("170 lb" loads 170); text that is not a
-    // number loads nothing.
-    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(MarkupText::ToDouble(cell->text().toStdString()));
+    // number loads nothing, and neither does "inf" or "nan", which would
+    // turn every total and the centre of gravity into words.
+    const double weight = MarkupText::ToDouble(cell->text().toStdString());
+    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(std::isfinite(weight) ? weight : 0);
     Recalculate();
 }

@@ -182,6 +182,46 @@ TEST_F(AircraftFile, MissingValuesKeepTheirDefaults)
     EXPECT_DOUBLE_EQ(aircraft.GetEnvelope().GetPoint(0)->GetWeight(), 0);
 }
 
+// A damaged or hand-edited file may hold "nan", "inf" or a number past the
+// largest real; such a value reads as the value's default, never as a speed,
+// fuel flow, weight or arm that would turn every figure of the log into words.
+TEST_F(AircraftFile, ValuesThatAreNoFiguresReadAsTheirDefaults)
+{
+    CAircraft aircraft;
+    ASSERT_EQ(ReadBody(aircraft,
+                       "<BasicData><FuelOnBoard>nan</FuelOnBoard><StartupFuel>inf</StartupFuel>"
+                       "<ClimbFuelFlow>-inf</ClimbFuelFlow><ClimbTAS>1e999</ClimbTAS><FuelFlow>NAN</FuelFlow>"
+                       "<TAS>infinity</TAS><DescendFuelFlow>-nan</DescendFuelFlow><DescendTAS>nan(7)</DescendTAS>"
+                       "</BasicData>"
+                       "<MomentArms><MomentArm><Name>Pilot</Name><DefaultWeight>170</DefaultWeight>"
+                       "<LoadedWeight>nan</LoadedWeight><Inches>inf</Inches></MomentArm>"
+                       "<MomentArm><Name>Fuel</Name><DefaultWeight>inf</DefaultWeight><Inches>48</Inches></MomentArm>"
+                       "</MomentArms>"
+                       "<Envelope><EnvPt><Inches>nan</Inches><Weight>1e400</Weight></EnvPt></Envelope>"),
+              1);
+    const struct {
+        const char* value;
+        double read, expected;
+    } cases[] = {
+        {"FuelOnBoard", aircraft.GetFuelOnBoard(), 0},
+        {"StartupFuel", aircraft.GetStartupFuel(), 0},
+        {"ClimbFuelFlow", aircraft.GetClimbFuelFlow(), 0},
+        {"ClimbTAS", aircraft.GetClimbTAS(), 0},
+        {"FuelFlow", aircraft.GetFuelFlow(), 0},
+        {"TAS", aircraft.GetTAS(), 0},
+        {"DescendFuelFlow", aircraft.GetDescendFuelFlow(), 0},
+        {"DescendTAS", aircraft.GetDescendTAS(), 0},
+        {"Pilot LoadedWeight", aircraft.GetMomentArms().GetArm(0)->GetLoadedWeight(), 170},
+        {"Pilot Inches", aircraft.GetMomentArms().GetArm(0)->GetInches(), 0},
+        {"Fuel DefaultWeight", aircraft.GetMomentArms().GetArm(1)->GetDefaultWeight(), 0},
+        {"Fuel LoadedWeight", aircraft.GetMomentArms().GetArm(1)->GetLoadedWeight(), 0},
+        {"EnvPt Inches", aircraft.GetEnvelope().GetPoint(0)->GetInches(), 0},
+        {"EnvPt Weight", aircraft.GetEnvelope().GetPoint(0)->GetWeight(), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.read, c.expected) << c.value;
+}
+
 TEST_F(AircraftFile, FilesThatDoNotRead)
 {
     CAircraft missing;

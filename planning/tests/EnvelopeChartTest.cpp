@@ -55,6 +55,24 @@ std::vector<int> RowsOf(const CGDImage& image, int column, int color)
     return rows;
 }
 
+// The centres of the discs of that colour lying wholly inside the plot of a
+// chart of the given size: pixels whose neighbours 3 away on both axes share
+// the colour (a one-pixel mark line never does).
+std::vector<std::pair<int, int>> DiscsInPlot(const CGDImage& image, int color)
+{
+    std::vector<std::pair<int, int>> centres;
+    const int plotBottom = image.GetHeight() - 30;
+    for (int y = 3; y <= plotBottom - 3; ++y) {
+        for (int x = 50 + 3; x < image.GetWidth() - 3; ++x) {
+            if (image.GetPixel(x, y) == color && image.GetPixel(x - 3, y) == color &&
+                image.GetPixel(x + 3, y) == color && image.GetPixel(x, y - 3) == color &&
+                image.GetPixel(x, y + 3) == color)
+                centres.emplace_back(x, y);
+        }
+    }
+    return centres;
+}
+
 int CountColor(const CGDImage& image, int color)
 {
     int count = 0;
@@ -110,6 +128,42 @@ TEST(EnvelopeChart, MarksOnlyLoadingsWithWeight)
     EXPECT_EQ(marked->GetPixel(x1, 220), 0xC00000);         // line from the arm axis
     EXPECT_EQ(marked->GetPixel(x1 + 4, y1), 0xC00000);      // the disc
     EXPECT_EQ(marked->GetPixel(XOfArm(44), YOfWeight(2300)), 0x40C040);
+}
+
+// A loading is marked wherever it lies: inside the envelope, on its edges,
+// and past every edge, however far; a mark off the chart would read as no
+// loading at all.
+TEST(EnvelopeChart, EveryLoadingIsMarkedInsideThePlot)
+{
+    CCGEnvelope envelope;
+    FillExample(envelope);
+    const struct {
+        double weight, arm;
+        const char* where;
+    } cases[] = {
+        {2000, 41, "inside"},
+        {2550, 43, "on the gross weight edge"},
+        {1500, 41, "on the lower edge"},
+        {1700, 35, "on the forward edge"},
+        {2000, 47, "on the aft edge"},
+        {2600, 41, "just over gross"},
+        {3400, 41, "far over gross"},
+        {800, 41, "far below the least weight"},
+        {2000, 30, "far forward"},
+        {2000, 60, "far aft"},
+        {4000, 20, "over gross and far forward"},
+        {2000, 34.5, "forward, within the margin"},
+    };
+    for (const auto& c : cases) {
+        const std::unique_ptr<CGDImage> chart(envelope.CreateChartImage(300, 260, c.weight, c.arm, c.weight, c.arm));
+        EXPECT_FALSE(DiscsInPlot(*chart, 0x40C040).empty()) << c.where;
+        // The red outline is still drawn for the pilot to judge against.
+        EXPECT_GT(CountColor(*chart, 0xFF0000), 100) << c.where;
+    }
+    // Loadings that lie on the chart as the envelope draws it leave its scale alone.
+    const std::unique_ptr<CGDImage> inside(envelope.CreateChartImage(300, 260, 2000, 40, 2300, 44));
+    EXPECT_EQ(inside->GetPixel(XOfArm(40), YOfWeight(2000)), 0xC00000);
+    EXPECT_EQ(RowsOf(*inside, 47, kBlack), (std::vector<int>{YOfWeight(2500), YOfWeight(2000), YOfWeight(1500)}));
 }
 
 TEST(EnvelopeChart, EmptyEnvelopeDrawsAxesAndTicksOnly)

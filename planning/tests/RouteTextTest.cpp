@@ -132,6 +132,21 @@ TEST_F(RouteText, AirwayShorthandSetsTheAltitudeItNames)
     EXPECT_EQ(profile->GetProfileInt("StartUp", "Altitude", 0), 6000);
 }
 
+// An altitude no aircraft flies at, or a number past what the text can
+// hold, is no altitude: the leg keeps its own and the builder gets none.
+TEST_F(RouteText, AirwayShorthandIgnoresAltitudesNoAircraftFlies)
+{
+    Read("AAA *V-6000 DDD");
+    for (const char* text : {"AAA *V--500 DDD", "AAA *V-99999999999 DDD", "AAA *J-4294973296 DDD", "AAA *V-100000 DDD"}) {
+        builder.calls.clear();
+        EXPECT_EQ(Read(text), (Idents{"AAA", "AWY", "DDD"})) << text;
+        EXPECT_EQ(leg->GetAltitude(), 6000) << text;
+        ASSERT_EQ(builder.calls.size(), 1u) << text;
+        EXPECT_EQ(builder.calls[0].substr(builder.calls[0].rfind(' ') + 1), "-1") << text;
+    }
+    EXPECT_EQ(profile->GetProfileInt("StartUp", "Altitude", 0), 6000);
+}
+
 TEST_F(RouteText, NothingChangesWithoutTheAirwayList)
 {
     Read("AAA DDD");

@@ -110,6 +110,41 @@ TEST_F(AircraftEditorTest, RegistrationMustStartWithALetterAndLowAltitudesAreHun
     EXPECT_EQ(profile.GetTAS(), 118.5);
 }
 
+// A number field takes figures only: "inf", "nan" and numbers past the
+// largest real are refused by name, and neither a corner nor a station is added.
+TEST_F(AircraftEditorTest, NumberFieldsRefuseEndlessAndUndefinedValues)
+{
+    const struct {
+        int page, listId, field;
+        const char* typed;
+    } cases[] = {
+        {3, CAircraftEnv::kListId, 1003, "inf"},      {3, CAircraftEnv::kListId, 1119, "nan"},
+        {3, CAircraftEnv::kListId, 1003, "1e999"},    {2, CAircraftArmDlg::kListId, 1003, "-inf"},
+        {2, CAircraftArmDlg::kListId, 1119, "NaN"},
+    };
+    EXPECT_EQ(Edit([&](CAircraftMainDlg& editor) {
+                  for (const auto& c : cases) {
+                      bool refused = false;
+                      AnswerNextModal([&](QWidget* dialog) {
+                          if (Control<QLineEdit>(dialog, 1266))
+                              Type(dialog, 1266, "Rear seat");
+                          Type(dialog, 1003, "100");
+                          Type(dialog, 1119, "40");
+                          Type(dialog, c.field, c.typed);
+                          Click(dialog, IDOK);
+                          refused = dialog->isVisible();
+                          QTest::keyClick(dialog, Qt::Key_Escape);
+                      });
+                      Click(Page(editor, c.page), CObjectListPage::kAddId);
+                      EXPECT_TRUE(refused) << c.typed;
+                      EXPECT_TRUE(Lines(Page(editor, c.page), c.listId).isEmpty()) << c.typed;
+                  }
+                  QTest::keyClick(&editor, Qt::Key_Escape);
+              }),
+              IDCANCEL);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>(std::size(cases), "Please enter a number."));
+}
+
 TEST_F(AircraftEditorTest, StationsAndCornersAreListedAndCancelKeepsTheProfile)
 {
     AddStation(profile, "Pilot", 170, 37);

@@ -68,8 +68,48 @@ TEST_F(FlightPropertiesDlgTest, TypedValuesReachTheLegsOnOk)
     EXPECT_EQ(trip->GetLegAt(0)->GetSouls(), 3);
     EXPECT_EQ(trip->GetLegAt(0)->GetRemarks(), "Picnic");
     EXPECT_EQ(trip->GetLegAt(1)->GetFlightType(), -1);
-    EXPECT_EQ(trip->GetLegAt(1)->GetAltitude(), 850000) << "every value counts in hundreds";
+    EXPECT_EQ(trip->GetLegAt(1)->GetAltitude(), 8500) << "from 1000 on the value is feet";
     EXPECT_EQ(profile->GetProfileInt("StartUp", "Souls", -1), 0) << "the last leg's persons on board stay";
+}
+
+// A cell that holds no value of its field is refused by name, the cell gets
+// the focus, and nothing of the trip changes until every cell reads.
+TEST_F(FlightPropertiesDlgTest, CellsThatAreNoValuesAreRefusedAndChangeNothing)
+{
+    const struct {
+        int row, column;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {2, 4, "abc", CFlightProperties::kBadAltitude},      {4, 4, "99999999", CFlightProperties::kBadAltitude},
+        {2, 4, "-45", CFlightProperties::kBadAltitude},      {4, 4, "", CFlightProperties::kBadAltitude},
+        {2, 4, "21474837", CFlightProperties::kBadAltitude}, {2, 5, "inf", CFlightProperties::kBadFuel},
+        {4, 5, "nan", CFlightProperties::kBadFuel},          {2, 5, "-10", CFlightProperties::kBadFuel},
+        {2, 5, "lots", CFlightProperties::kBadFuel},         {4, 6, "two", CFlightProperties::kBadSouls},
+        {2, 6, "-1", CFlightProperties::kBadSouls},
+    };
+    const int altitudeBefore = trip->GetLegAt(0)->GetAltitude();
+    const double fuelBefore = trip->GetLegAt(1)->GetFuelOnBoard();
+    for (const auto& c : cases) {
+        const size_t shownBefore = boxes->Shown().size();
+        CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+        AnswerNextModal([&](QWidget*) {
+            QTableWidget* grid = dialog.GetGrid();
+            Type(grid, 2, 1, "ifr");
+            Type(grid, c.row, c.column, c.typed);
+            Click(&dialog, IDOK);
+            EXPECT_TRUE(dialog.isVisible()) << c.typed;
+            EXPECT_EQ(grid->currentRow(), c.row) << c.typed;
+            EXPECT_EQ(grid->currentColumn(), c.column) << c.typed;
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDCANCEL) << c.typed;
+        ASSERT_EQ(ShownTexts().size(), shownBefore + 1) << c.typed;
+        EXPECT_EQ(ShownTexts().back(), c.refusal) << c.typed;
+        EXPECT_EQ(trip->GetLegAt(0)->GetFlightType(), -1) << c.typed;
+        EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), altitudeBefore) << c.typed;
+        EXPECT_EQ(trip->GetLegAt(1)->GetFuelOnBoard(), fuelBefore) << c.typed;
+    }
 }
 
 TEST_F(FlightPropertiesDlgTest, AnotherAircraftRewritesTheCellsAndCancelKeepsTheTrip)

@@ -86,6 +86,25 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
     EXPECT_EQ(profile.GetMomentArms().GetArm(2)->GetLoadedWeight(), 50);
 }
 
+// Words a number reader takes for endless or undefined values are no weight
+// either: they load nothing, and the totals stay figures.
+TEST_F(WeightBalanceDlgTest, TypedWeightsThatAreNoFiguresLoadNothing)
+{
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        for (const char* typed : {"inf", "nan", "1e999", "-infinity", "NAN(1)"}) {
+            TypeWeight(dialog, 2, typed);
+            EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << typed;
+            EXPECT_EQ(Cell(dialog, 4, 1), "410.0") << typed;
+            EXPECT_EQ(Cell(dialog, 5, 2), "43.44") << typed;
+        }
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(profile.GetMomentArms().GetArm(2)->GetLoadedWeight(), 0);
+}
+
 TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
 {
     CAircraft sample;

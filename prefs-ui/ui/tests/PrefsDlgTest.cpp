@@ -5,6 +5,7 @@
 
 #include "AircraftList.h"
 #include "AircraftListDlg.h"
+#include "AircraftMainDlg.h"
 #include "AircraftProfiles.h"
 #include "AppGlobals.h"
 #include "DisplayMapPrefs.h"
@@ -226,6 +227,37 @@ TEST_F(PrefsDlgTest, AnAircraftOpenedOnItsPageIsKeptThroughARestart)
         const std::vector<std::string>& listed = restarted.GetAircraftFiles();
         EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << closeWith;
     }
+}
+
+// The Aircraft page hosts the aircraft list, whose Edit opens the aircraft
+// editor: the page and the editor's own pages live in one program, and each
+// stays the kind of window it was made as (a class name shared by both would
+// leave one of them with the other's type and destructor).
+TEST_F(PrefsDlgTest, TheAircraftPageAndTheEditorItOpensKeepTheirOwnKinds)
+{
+    WriteWholeFile(FolderAt("documents") + "Aircraft/Tiger.acft",
+                   "<Aircraft><BasicData><Description>Tiger</Description></BasicData></Aircraft>");
+    CAircraftList aircraft(FolderAt("documents"));
+    ASSERT_EQ(aircraft.GetSize(), 1);
+    CAircraftProfiles profiles(aircraft, nullptr, prefs.get());
+    services.aircraft = &profiles;
+    int editorPages = 0;
+    Run(CPrefsDlg::kAircraftPage, [&](CPrefsDlg& shown) {
+        QWidget* page = shown.GetPage(CPrefsDlg::kAircraftPage);
+        EXPECT_NE(dynamic_cast<CPrefsPage*>(page), nullptr);
+        page->findChild<QListWidget*>(QString::number(CAircraftListDlg::kListId))->setCurrentRow(0);
+        AnswerNextModal([&](QWidget* modal) {
+            auto* editor = dynamic_cast<CAircraftMainDlg*>(modal);
+            ASSERT_NE(editor, nullptr);
+            for (int tab = 0; tab < editor->GetTabs()->count(); ++tab) {
+                EXPECT_NE(dynamic_cast<CDialog*>(editor->GetTabs()->widget(tab)), nullptr) << tab;
+                ++editorPages;
+            }
+            editor->findChild<QPushButton*>(QString::number(IDCANCEL))->click();
+        });
+        QTest::mouseClick(page->findChild<QPushButton*>(QString::number(CAircraftListDlg::kEditId)), Qt::LeftButton);
+    });
+    EXPECT_EQ(editorPages, 5);
 }
 
 TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)

@@ -7,9 +7,9 @@
 
 class CAircraft;
 
-class CAircraftPage : public CDialog {
+class CAircraftEditorPage : public CDialog {
 public:
-    CAircraftPage(UINT templateId, CAircraft* workingCopy, QWidget* parent);
+    CAircraftEditorPage(UINT templateId, CAircraft* workingCopy, QWidget* parent);
 
     // Fills the page's controls from the working copy once the editor opens.
     virtual void InitPage() = 0;
