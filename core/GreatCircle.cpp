@@ -15,6 +15,9 @@ double RadToDeg(double radians)
 
 namespace {
 
+// Within this of a pole (about 11 cm) a start counts as the pole itself.
+constexpr double kPoleToleranceDeg = 1e-6;
+
 // Central angle between two points given in radians.
 double CentralAngle(double lat1, double lon1, double lat2, double lon2)
 {
@@ -64,6 +67,18 @@ double GreatCircleCourse(const CChartPoint& from, const CChartPoint& to, double&
     const double lon2 = DegToRad(to.GetLongitude());
     const double d = CentralAngle(lat1, lon1, lat2, lon2);
     distanceNm = d * kNmPerRadian;
+
+    // At a pole the formula below divides by the cosine of 90 degrees and its
+    // answer is noise. Every way leads south (north there), and the course is
+    // the one taken a step off the pole along the meridian the start is
+    // written on: the longitude difference, turned.
+    if (90 - std::fabs(from.GetLatitude()) < kPoleToleranceDeg) {
+        const double dLon = to.GetLongitude() - from.GetLongitude();
+        double course = std::fmod(from.GetLatitude() > 0 ? 180 - dLon : dLon, 360);
+        if (course < 0)
+            course += 360;
+        return course;
+    }
 
     // x is the cosine of the course; rounding can push it just outside -1 .. 1.
     const double x = (std::sin(lat2) - std::sin(lat1) * std::cos(d)) / (std::sin(d) * std::cos(lat1));

@@ -465,7 +465,10 @@ int CMarkup::GetAttribBool(const std::string& name, int defaultValue) const
 double CMarkup::GetAttribDouble(const std::string& name, double defaultValue) const
 {
     const std::string text = GetAttrib(name);
-    return text.empty() ? defaultValue : ToDouble(text);
+    double value = defaultValue;
+    if (!text.empty())
+        ToFiniteDouble(text, value);
+    return value;
 }
 
 std::string CMarkup::GetElemString(const std::string& name, const std::string& defaultValue)
@@ -487,7 +490,10 @@ int CMarkup::GetElemInt(const std::string& name, int defaultValue)
 double CMarkup::GetElemDouble(const std::string& name, double defaultValue)
 {
     const std::string text = GetElemString(name, {});
-    return text.empty() ? defaultValue : ToDouble(text);
+    double value = defaultValue;
+    if (!text.empty())
+        ToFiniteDouble(text, value);
+    return value;
 }
 
 bool CMarkup::AddElem(const std::string& name, const std::string& text)

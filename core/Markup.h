@@ -67,6 +67,8 @@ public:
     std::string GetAttrib(const std::string& name) const;
     int GetAttribInt(const std::string& name, int defaultValue) const;
     int GetAttribBool(const std::string& name, int defaultValue) const;
+    // The real readers also give the default for a number that is not finite
+    // ("nan", "inf", "1e999"): no file of the program holds such a value.
     double GetAttribDouble(const std::string& name, double defaultValue) const;
     // Forward finds at the current level: the element's text, or the default
     // when the element is missing or its text is empty.

@@ -6,6 +6,7 @@
 #include <array>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace MarkupText {
@@ -178,6 +179,15 @@ double ToDouble(const std::string& text)
 {
     double value = 0.0;
     return ReadPlainNumber(text, value) ? value : ReadCReal(text);
+}
+
+bool ToFiniteDouble(const std::string& text, double& value)
+{
+    const double read = ToDouble(text);
+    if (!std::isfinite(read))
+        return false;
+    value = read;
+    return true;
 }
 
 std::string FormatInt(int value)

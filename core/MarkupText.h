@@ -54,6 +54,9 @@ int ToInt(const std::string& text);
 // Text to a real as strtod reads it, always with '.' as the decimal point
 // whatever locale the process runs in.
 double ToDouble(const std::string& text);
+// Sets value to the text's number; false, leaving value alone, when the
+// number is not finite (NaN, infinity, or too large for a double).
+bool ToFiniteDouble(const std::string& text, double& value);
 
 // "%d" and "%.6f", again independent of the process locale.
 std::string FormatInt(int value);

@@ -13,7 +13,7 @@ int CAirportList2::GetNearestMagVar(const CChartPoint& point) const
 {
     for (double h : {0.5, 1.0, 2.0, 4.0}) {
         RecordNumbers records;
-        CollectInRect(point.GetRectAround(h, h), records);
+        CollectInRect(NearestSearchBox(point, h), records);
         if (!records.empty())
             return GetMagVar(static_cast<int>(records.front()));
     }

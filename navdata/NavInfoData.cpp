@@ -533,12 +533,24 @@ void CNavInfoData::CollectNearest(const CChartPoint& point, size_t count, Record
         out.push_back(record);
 }
 
+CChartRect CNavInfoData::NearestSearchBox(const CChartPoint& point, double halfSizeDeg)
+{
+    CChartRect box = point.GetRectAround(halfSizeDeg, halfSizeDeg);
+    // A box reaching a pole holds it, and with it every meridian: what lies
+    // just over the pole is as near as what lies just before it.
+    if (box.GetNorth() >= 90 || box.GetSouth() <= -90) {
+        box.SetWest(-180);
+        box.SetEast(180);
+    }
+    return box;
+}
+
 int CNavInfoData::FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,
                                     const RecordFilter& accept) const
 {
     for (double h : halfSizes) {
         RecordNumbers records;
-        CollectInRect(point.GetRectAround(h, h), records, accept);
+        CollectInRect(NearestSearchBox(point, h), records, accept);
         int nearest = kNoRecord;
         double best = kNoDistanceNm;
         for (DWORD record : records) {

@@ -87,6 +87,9 @@ public:
     // The first record within 0.001 degree of the point in latitude and in
     // longitude; kNoRecord when none is.
     int FindRecordAt(const CChartPoint& point) const;
+    // The box of the nearest searches: the half size in degrees each way,
+    // every longitude once it reaches a pole.
+    static CChartRect NearestSearchBox(const CChartPoint& point, double halfSizeDeg);
     // The record nearest the point in the first box, of the given half sizes
     // in degrees, that holds any accepted record; kNoRecord when none does.
     int FindNearestRecord(const CChartPoint& point, const std::vector<double>& halfSizes,

@@ -8,6 +8,7 @@
 #include "XercesXMLParser.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 
 namespace {
@@ -22,7 +23,8 @@ std::string FormatCoordinate(double degrees)
     return std::string(text, result.ptr);
 }
 
-// The leading number of the text, whatever the user's locale; 0 when there is none.
+// The leading number of the text, whatever the user's locale; 0 when there is
+// none or it is not finite ("nan" and "inf" read as numbers otherwise).
 double ParseCoordinate(const std::string& text)
 {
     size_t start = text.find_first_not_of(" \t");
@@ -30,7 +32,8 @@ double ParseCoordinate(const std::string& text)
         ++start;
     double degrees = 0;
     if (start == std::string::npos ||
-        std::from_chars(text.data() + start, text.data() + text.size(), degrees).ec != std::errc())
+        std::from_chars(text.data() + start, text.data() + text.size(), degrees).ec != std::errc() ||
+        !std::isfinite(degrees))
         return 0;
     return degrees;
 }

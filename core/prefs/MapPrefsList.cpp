@@ -68,11 +68,17 @@ void CMapPrefsList::CopyFrom(const CMapPrefsList& other)
 {
     if (&other == this)
         return;
-    DeleteAll();
+    // The levels both lists have are copied in place: a map build on its own
+    // thread, or a page of the cockpit, may hold one while the preferences
+    // dialog copies its edits back.
+    while (GetSize() > other.GetSize()) {
+        delete static_cast<CMapPrefs*>(GetAt(GetSize() - 1));
+        RemoveAt(GetSize() - 1);
+    }
     for (int i = 0; i < other.GetSize(); ++i) {
-        auto* level = new CMapPrefs(i + 1);
-        level->CopyFrom(*static_cast<const CMapPrefs*>(other.GetAt(i)));
-        Add(level);
+        if (i == GetSize())
+            Add(new CMapPrefs(i + 1));
+        static_cast<CMapPrefs*>(GetAt(i))->CopyFrom(*static_cast<const CMapPrefs*>(other.GetAt(i)));
     }
     m_navToolTip = other.m_navToolTip;
     m_aptToolTip = other.m_aptToolTip;

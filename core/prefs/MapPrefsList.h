@@ -28,8 +28,9 @@ public:
     void ReadXml(CXercesXMLParser* parser, CMarkupNode* displayElement);
     void WriteXml(CXMLOutFile* writer, CMarkupNode* displayElement) const;
 
-    // Replaces every level by a copy of the other list's; level objects taken
-    // from this list before are gone afterwards.
+    // Makes every level a copy of the other list's: the levels both lists
+    // have are copied in place, so a level object taken before stays valid;
+    // levels beyond the other's count are deleted, missing ones added.
     void CopyFrom(const CMapPrefsList& other);
 
     int GetNavToolTip() const { return m_navToolTip; }

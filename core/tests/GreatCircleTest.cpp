@@ -75,6 +75,43 @@ TEST(GreatCircle, CourseStaysDefinedNearTheLimitsOfTheArithmetic)
     EXPECT_NEAR(std::fmod(GreatCircleCourse(CChartPoint(10, 0), CChartPoint(20, 180), distanceNm), 360), 0, 1e-6);
 }
 
+TEST(GreatCircle, CourseFromAPoleIsTheOneItTakesJustOffThePole)
+{
+    // At a pole every way is south (north): the course is measured from the
+    // meridian the start is written on, as it is a few metres away from it.
+    struct Case { CChartPoint from, to; double course; };
+    const Case cases[] = {
+        {{90, 0}, {80, 0}, 180},
+        {{90, 0}, {80, 90}, 90},
+        {{90, 0}, {80, -150}, 330},
+        {{90, 0}, {80, 180}, 0},
+        {{90, -122}, {47.5, -122}, 180},
+        {{90, 0}, {-90, 0}, 180},
+        {{-90, 0}, {-80, 0}, 0},
+        {{-90, 0}, {-80, 90}, 90},
+        {{-90, 0}, {-80, -150}, 210},
+        {{-90, 45}, {-80, -135}, 180},
+        {{89.99999999, 0}, {80, 0}, 180},
+        {{89.99999999, 0}, {80, 90}, 90},
+        {{-89.99999999, 0}, {-80, -150}, 210},
+        // Toward a pole nothing changes.
+        {{80, 10}, {90, 0}, 0},
+        {{-80, 10}, {-90, 0}, 180},
+    };
+    for (const Case& c : cases) {
+        double distanceNm = -1;
+        const double course = GreatCircleCourse(c.from, c.to, distanceNm);
+        EXPECT_NEAR(std::fmod(course, 360), c.course, 0.001)
+            << c.from.GetLatitude() << "," << c.from.GetLongitude() << " -> " << c.to.GetLatitude() << ","
+            << c.to.GetLongitude();
+        EXPECT_NEAR(distanceNm, GreatCircleDistanceNm(c.from, c.to), 1e-9);
+    }
+    // Just off the pole the usual formula gives the same courses.
+    double distanceNm;
+    EXPECT_NEAR(GreatCircleCourse(CChartPoint(89.99, 0), CChartPoint(80, -150), distanceNm), 330, 0.3);
+    EXPECT_NEAR(GreatCircleCourse(CChartPoint(-89.99, 0), CChartPoint(-80, 90), distanceNm), 90, 0.1);
+}
+
 TEST(GreatCircle, DestinationUsesItsOwnEarthRadius)
 {
     const CChartPoint end = GreatCircleDestination(CChartPoint(0, 0), 90, 60);

@@ -195,6 +195,28 @@ TEST(Markup, ElementGettersFallBackOnlyForMissingOrEmptyText)
     EXPECT_EQ(xml.GetElemString("s", "dflt"), "  ") << "white space is text";
 }
 
+TEST(Markup, ARealThatIsNoFiniteNumberKeepsTheDefault)
+{
+    // A weight, an arm or a fuel flow of a damaged file must not come in as
+    // NaN or infinity: every test against a limit would then pass or fail
+    // at random.
+    struct Case { const char* text; double wanted; };
+    const Case cases[] = {
+        {"nan", 9}, {"NaN", 9}, {"-nan", 9}, {"inf", 9}, {"-Infinity", 9},
+        {"1e999", 9}, {"-1e999", 9}, {"nan(1)", 9}, {"infinite", 9},
+        {"2.5", 2.5}, {"-0.5", -0.5}, {"1e3x", 1000}, {"abc", 0}, {"1e-400", 0},
+    };
+    for (const Case& c : cases) {
+        CMarkup xml;
+        const std::string doc = std::string("<r a=\"") + c.text + "\"><x>" + c.text + "</x></r>";
+        ASSERT_TRUE(xml.SetDoc(doc));
+        ASSERT_TRUE(xml.FindElem());
+        EXPECT_DOUBLE_EQ(xml.GetAttribDouble("a", 9), c.wanted) << c.text;
+        xml.IntoElem();
+        EXPECT_DOUBLE_EQ(xml.GetElemDouble("x", 9), c.wanted) << c.text;
+    }
+}
+
 TEST(Markup, DefaultedReadsMustFollowDocumentOrder)
 {
     CMarkup xml;

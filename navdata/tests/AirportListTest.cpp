@@ -172,6 +172,30 @@ TEST_F(AirportList, SearchesReachAcrossTheAntimeridian)
     EXPECT_EQ(TakeIdents(inside), (std::vector<std::string>{"PAWE"}));
 }
 
+TEST_F(AirportList, SearchesReachingOverAPoleTakeEveryLongitudeThere)
+{
+    // A box whose edge lies past a pole holds the pole and so every meridian:
+    // the airport 18 nm away over the pole is nearer than the one 114 nm
+    // down the same meridian.
+    WriteAirports(std::string(kHeader) + "NOVR,,OVER,,89.8,180,0,20,0,0\n"
+                                         "NDWN,,DOWN,,88,2,0,-3,0,0\n"
+                                         "SOVR,,SOUTH OVER,,-89.7,-90,0,40,0,0\n"
+                                         "SDWN,,SOUTH DOWN,,-87.9,88,0,-5,0,0\n");
+    const auto list = Open();
+    const std::pair<CChartPoint, const char*> cases[] = {
+        {CChartPoint(89.9, 0), "NOVR"},
+        {CChartPoint(89.9, 1.5), "NOVR"},
+        {CChartPoint(-89.9, 90), "SOVR"},
+        {CChartPoint(88.1, 2), "NDWN"},
+    };
+    for (const auto& [point, ident] : cases) {
+        const std::unique_ptr<CWaypoint> nearest(list->FindNearest(point));
+        ASSERT_NE(nearest, nullptr) << ident;
+        EXPECT_EQ(nearest->GetIdent(), ident);
+        EXPECT_EQ(list->GetNearestMagVar(point), nearest->GetMagVar()) << ident;
+    }
+}
+
 TEST_F(AirportList, SecondDataSetReadsItsLongerRecordsAndTakesTheFirstAirportOfTheBox)
 {
     WriteAirports(std::string(kHeader) + "KFIR,,FIRST,,40.4,-100.4,100,1,3000,4\n"

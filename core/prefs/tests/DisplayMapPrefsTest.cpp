@@ -41,6 +41,35 @@ TEST_F(DisplayMapPrefsProfile, StartsFromTheProfileCentreAndWritesItsOwnBack)
     EXPECT_EQ(unseeded.GetCenter(), CChartPoint(45, -110));
 }
 
+TEST_F(DisplayMapPrefsProfile, ACentreThatIsNoFiniteNumberIsNotTakenOrWrittenBack)
+{
+    // Once in, such a centre would be written back at every close and the
+    // map would never again find where to look.
+    const struct {
+        const char* lat;
+        const char* lng;
+        CChartPoint centre;
+    } cases[] = {
+        {"nan", "inf", CChartPoint(0, 0)},
+        {"-NaN", "-infinity", CChartPoint(0, 0)},
+        {" nan", "1e999", CChartPoint(0, 0)},
+        {"47.5x", " -122.25", CChartPoint(47.5, -122.25)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(profile->WriteProfileString("Settings", "Lat", c.lat));
+        ASSERT_TRUE(profile->WriteProfileString("Settings", "Lng", c.lng));
+        const CChartPoint centre = CDisplayMapPrefs(profile.get()).GetCenter();
+        EXPECT_EQ(centre.GetLatitude(), c.centre.GetLatitude()) << c.lat;
+        EXPECT_EQ(centre.GetLongitude(), c.centre.GetLongitude()) << c.lng;
+    }
+
+    CDisplayMapPrefs prefs(nullptr);
+    ParsedFixture file("<MapCenterLat>nan</MapCenterLat><MapCenterLng>-inf</MapCenterLng>", "DisplayPrefs");
+    prefs.ReadXml(file.Parser(), file.Root());
+    EXPECT_EQ(prefs.GetCenter().GetLatitude(), 45) << "the file's centre is no number: the old one stays";
+    EXPECT_EQ(prefs.GetCenter().GetLongitude(), -110);
+}
+
 TEST(DisplayMapPrefs, ZoomLevelHasOnlyAnUpperBound)
 {
     const struct {

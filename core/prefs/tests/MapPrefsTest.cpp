@@ -3,6 +3,7 @@
 #include "PrefsFixture.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -153,11 +154,41 @@ TEST(MapPrefsList, CopyMakesNewLevelsOfTheOthersCount)
 
     target->CopyFrom(*source);
     ASSERT_EQ(target->GetSize(), 3);
-    EXPECT_NE(target->GetLevelPrefs(1), old);
+    EXPECT_EQ(target->GetLevelPrefs(1), old) << "a level both lists have is copied in place";
     EXPECT_NE(target->GetLevelPrefs(3), source->GetLevelPrefs(3));
     EXPECT_EQ(target->GetLevelPrefs(3)->GetLevel(), 3);
     EXPECT_EQ(Level(target, 3).wpts, 7);
     EXPECT_EQ(target->GetOrient(), 0);
+}
+
+TEST(MapPrefsList, ALevelHeldByAMapBuildStaysWholeThroughACopy)
+{
+    // A map build on its own thread reads the layers of its level through the
+    // pointer it was given; the preferences dialog's OK copies a new list in
+    // meanwhile. The level must still be there, holding the new choices.
+    ListPtr edited = NewList();
+    edited->GetLevelPrefs(4)->GetLayers().wpts = 1;
+    edited->GetLevelPrefs(4)->GetLayers().airspace = 3;
+    ListPtr shown = NewList();
+    const CMapPrefs* heldByBuild = shown->GetLevelPrefs(4);
+    std::vector<const CMapPrefs*> levels;
+    for (int level = 1; level <= 8; ++level)
+        levels.push_back(shown->GetLevelPrefs(level));
+
+    shown->CopyFrom(*edited);
+    for (int level = 1; level <= 8; ++level)
+        ASSERT_EQ(shown->GetLevelPrefs(level), levels[size_t(level - 1)]) << "level " << level;
+    EXPECT_EQ(heldByBuild->GetLayers().wpts, 1);
+    EXPECT_EQ(heldByBuild->GetLayers().airspace, 3);
+    EXPECT_EQ(heldByBuild->GetLevel(), 4);
+
+    ListPtr longer(new CMapPrefsList(9));
+    longer->GetLevelPrefs(9)->GetLayers().wpts = 5;
+    shown->CopyFrom(*longer);
+    ASSERT_EQ(shown->GetSize(), 9);
+    EXPECT_EQ(shown->GetLevelPrefs(4), heldByBuild);
+    EXPECT_EQ(shown->GetLevelPrefs(9)->GetLevel(), 9);
+    EXPECT_EQ(Level(shown, 9).wpts, 5);
 }
 
 } // namespace
