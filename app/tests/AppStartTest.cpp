@@ -4,10 +4,13 @@
 // saves over them.
 
 #include "AppDataPaths.h"
+#include "AppGlobals.h"
 #include "AppMessages.h"
 #include "AppTestSupport.h"
 #include "FakeMessageBox.h"
 #include "Internet.h"
+#include "Pilot.h"
+#include "PilotList.h"
 #include "QzEngineApp.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
@@ -195,6 +198,19 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
         }
     }
     m_app.ExitInstance();
+}
+
+// A data root without its "Local" folder (a fresh one, the sample set) still
+// keeps the pilots and the user waypoints edited in the program.
+TEST_F(AppStartTest, PilotsAreKeptInADataRootThatHadNoLocalFolder)
+{
+    std::filesystem::remove_all(m_folder / "data" / "Local");
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_NE(g_pPilots, nullptr);
+    g_pPilots->GetCurrent()->SetDuatsAccessCode("12345678");
+    EXPECT_NO_THROW(g_pPilots->Save());
+    m_app.ExitInstance();
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "data" / "Local" / "Pilots.DAT"));
 }
 
 } // namespace
