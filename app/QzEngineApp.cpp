@@ -507,15 +507,20 @@ void CQzEngineApp::StartTFRThread()
     m_pTFRThread->ResumeThread();
 }
 
-void CQzEngineApp::EndTFRThread()
+std::string CQzEngineApp::EndTFRThread()
 {
+    m_bTFRAsked = false;
     if (!m_pTFRThread)
-        return;
-    if (WaitForThread(m_pTFRThread))
+        return {};
+    std::string failure;
+    if (WaitForThread(m_pTFRThread)) {
+        failure = m_pTFRThread->GetFailure();
         delete m_pTFRThread;
-    else
+    } else {
         LogLine("The TFR download did not end in time; shutting down without it.");
+    }
     m_pTFRThread = nullptr;
+    return failure;
 }
 
 void CQzEngineApp::MakeWorkingFolders() const
@@ -523,7 +528,9 @@ void CQzEngineApp::MakeWorkingFolders() const
     const std::string settings = g_pAppPaths->GetSettingsPath();
     const std::string documents = g_pAppPaths->GetDocumentPath();
     const std::string work = g_pAppPaths->GetWorkPath();
-    std::vector<std::string> folders{JoinPath(settings, "Local")};
+    // The data root's "Local" holds the pilots and the user waypoints: a data
+    // root without it (a fresh one, the sample set) could keep neither.
+    std::vector<std::string> folders{JoinPath(settings, "Local"), JoinPath(g_pAppPaths->GetDataPath(), "Local")};
     for (const char* name : {"FlightPlans", "Reports", "Tracks", "Preview", "Aircraft"})
         folders.push_back(JoinPath(documents, name));
     for (const char* name : {"WeatherBriefings", "WeatherCharts", "TempWX"})
@@ -563,8 +570,10 @@ bool CQzEngineApp::OnCommand(UINT id)
         return true;
     if (id != kUpdateTFRsCommand)
         return false;
+    // A download already running answers the pilot just as well.
     if (!m_pTFRThread)
         StartTFRThread();
+    m_bTFRAsked = m_pTFRThread != nullptr;
     return true;
 }
 
@@ -766,7 +775,12 @@ void CQzEngineApp::OnReceiverError(WPARAM wParam)
 void CQzEngineApp::OnTFRFailed()
 {
     Notify(NOTIFY_TFR_FAILED, nullptr);
-    EndTFRThread();
+    const bool asked = m_bTFRAsked;
+    const std::string failure = EndTFRThread();
+    if (asked)
+        AfxMessageBox("The TFRs could not be updated: " + (failure.empty() ? std::string("the download failed") : failure) +
+                          ".\nThe map keeps the TFRs it had.",
+                      MB_ICONWARNING);
 }
 
 void CQzEngineApp::OnDownloadTick()

@@ -79,8 +79,9 @@ public:
     int OnAppNotify(int code, void* data) override;
 
     // The application's menu commands, last in the main frame's routing:
-    // Update TFRs starts a TFR download unless one runs; in the portable
-    // layout, Backup and Restore.
+    // Update TFRs starts a TFR download unless one runs; a download the pilot
+    // asked for that fails is told with its reason. In the portable layout,
+    // Backup and Restore.
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;
 
@@ -150,7 +151,8 @@ private:
     // read again and the view reopens the last route.
     void OnRestored(const std::string& lastRoute);
     void ReplaceTFRList(const std::string* text);
-    void EndTFRThread();
+    // Waits for the TFR thread and deletes it; returns why it failed, if it did.
+    std::string EndTFRThread();
     void StartTFRThread();
     void MakeWorkingFolders() const;
     void DeleteWorkingFolders() const;
@@ -165,6 +167,9 @@ private:
     StartupWindowFactory m_startupWindowFactory;
     std::unique_ptr<IStartupWindow> m_pStartupWindow;
     CTFRDownloadThread* m_pTFRThread = nullptr;
+    // The running TFR download is one the pilot waits for (Update TFRs); the
+    // one at start-up fails with no more than its status line.
+    bool m_bTFRAsked = false;
     std::time_t m_tTFRDownloaded = 0;
     std::time_t (*m_clock)() = [] { return std::time(nullptr); };
     int m_nAcceleratorsOn = 0;

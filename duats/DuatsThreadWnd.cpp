@@ -167,16 +167,18 @@ void CDuatsThreadWnd::DeleteRequests()
     m_pRequests = nullptr;
 }
 
-void CDuatsThreadWnd::ImportWeatherText(char* text)
+bool CDuatsThreadWnd::ImportWeatherText(char* text, bool keepWhenEmpty)
 {
     const CProcessDuats reply(text);
     auto winds = std::make_unique<CMasterWindList>();
     winds->ParseDuatsReply(reply);
     auto metars = std::make_unique<CMetarList>();
     metars->ParseDuatsReply(reply);
+    const bool found = winds->GetSize() > 0 || metars->GetSize() > 0;
     IApplication* app = AfxGetApp();
-    if (!app)
-        return;
+    if (!app || (keepWhenEmpty && !found))
+        return found;
     app->PostThreadMessage(WM_APP_METARS_LOADED, std::move(metars));
     app->PostThreadMessage(WM_APP_WINDS_LOADED, std::move(winds));
+    return found;
 }

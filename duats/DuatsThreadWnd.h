@@ -39,8 +39,10 @@ public:
     bool OnTimer();
     bool HasSession() const { return m_pSession != nullptr; }
     // Decodes a DUATS reply (changed in place) into a winds list and a METAR
-    // list and posts both to the main thread.
-    static void ImportWeatherText(char* text);
+    // list and posts both to the main thread; true when the reply held winds
+    // aloft or METARs. With keepWhenEmpty, a reply that held neither posts
+    // nothing, so the lists the program has stay.
+    static bool ImportWeatherText(char* text, bool keepWhenEmpty = false);
 
 private:
     std::string TempFolder() const { return m_strDataFolder + "TempWX\\"; }

@@ -145,6 +145,7 @@ bool CProcessCommands::ProcessInput()
         if (!m_bAborted)
             LogDuats(failure);
         m_strStatusText = failure;
+        m_strConnectionFailure = failure;
         m_bAborted = true;
         Post(WM_APP_DUATS_STATUS, m_strStatusText);
         return false;

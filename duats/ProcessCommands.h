@@ -75,6 +75,8 @@ public:
     // it grows while the host talks, even when the buffers are full.
     long long GetReceivedTotal() const { return m_nReceivedTotal; }
     const std::string& GetStatusText() const { return m_strStatusText; }
+    // Why the line to the host could not be made or was lost; empty when it was not.
+    const std::string& GetConnectionFailure() const { return m_strConnectionFailure; }
     const std::string& GetBriefingFile() const { return m_strBriefingFile; }
     int GetCurrentStep() const { return m_nCurrentStep; }
 
@@ -104,6 +106,7 @@ private:
     std::vector<CDUATSBase*> m_sentRequests;
     std::vector<std::string> m_refusals;
     std::string m_strStatusText;
+    std::string m_strConnectionFailure;
     int m_nCurrentStep = 0;
     std::string m_received;
     long long m_nReceivedTotal = 0;

@@ -26,30 +26,29 @@ bool CTFRDownloadThread::InitInstance()
 
 bool CTFRDownloadThread::Download()
 {
-    if (!IsServerBaseSet()) {
-        WriteTFRLog("download skipped: no server address set");
-        return false;
-    }
+    if (!IsServerBaseSet())
+        return Fail("no server address is set in the program's settings");
     CHttpClient client;
     client.SetMaxBodyBytes(kMaxTextBytes);
     SHttpReply reply = client.Get(theServerBase + "tfrcsc.php");
-    if (!reply.received) {
-        WriteTFRLog("download failed: " + reply.error);
-        return false;
-    }
-    if (!reply.IsSuccess()) {
-        WriteTFRLog("download failed: HTTP status " + std::to_string(reply.status));
-        return false;
-    }
+    if (!reply.received)
+        return Fail("the server could not be reached: " + reply.error);
+    if (!reply.IsSuccess())
+        return Fail("the server answered with HTTP status " + std::to_string(reply.status));
     // An empty or broken reply must not replace the restrictions the maps show.
     CXercesXMLParser parser;
     parser.SetDoc(reply.body);
     int count = 0;
     std::string problem;
-    if (!CTFRList::FindSet(&parser, count, problem)) {
-        WriteTFRLog("download failed: the reply is not a TFR set: " + problem);
-        return false;
-    }
+    if (!CTFRList::FindSet(&parser, count, problem))
+        return Fail("the server's reply is not a TFR set: " + problem);
     m_strText = std::move(reply.body);
     return true;
+}
+
+bool CTFRDownloadThread::Fail(const std::string& reason)
+{
+    m_strFailure = reason;
+    WriteTFRLog("download failed: " + reason);
+    return false;
 }

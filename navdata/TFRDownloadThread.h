@@ -24,6 +24,9 @@ public:
 
     // The received text; read it only once WM_APP_TFR_RECEIVED arrived.
     const std::string& GetText() const { return m_strText; }
+    // Why no TFR set arrived, in words for the pilot; read it only once the
+    // thread has ended after WM_APP_TFR_FAILED.
+    const std::string& GetFailure() const { return m_strFailure; }
 
 protected:
     // The whole work of the thread; the thread then ends with exit code 0.
@@ -32,6 +35,9 @@ protected:
 private:
     // True when the text holds a TFR set.
     bool Download();
+    // Keeps the reason and writes it to the log; always false.
+    bool Fail(const std::string& reason);
 
     std::string m_strText;
+    std::string m_strFailure;
 };

@@ -70,7 +70,13 @@ CPDFFlightLog::CPDFFlightLog() : m_nRowHeight(40), m_nTableTop(720)
 
 std::string CPDFFlightLog::GetReportPilotName(const CPilot& pilot)
 {
-    return pilot.GetFirstName() + " " + pilot.GetLastName();
+    // A pilot not named yet gives no name at all, so the footer reads
+    // "Prepared on ..." rather than naming a blank.
+    const std::string& first = pilot.GetFirstName();
+    const std::string& last = pilot.GetLastName();
+    if (first.empty() || last.empty())
+        return first + last;
+    return first + " " + last;
 }
 
 void CPDFFlightLog::StartPage(CPDF& pdf, const CPilot& pilot)

@@ -26,7 +26,8 @@ public:
     // Prints the whole leg, starting on a new page. VOR frequencies come
     // from the installed VOR list when there is one.
     void AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteList& leg);
-    // "First Last": whom a report is prepared for.
+    // "First Last", or the one name a pilot has, or nothing: whom a report is
+    // prepared for.
     static std::string GetReportPilotName(const CPilot& pilot);
 
     // Upper edges of the rows with that index on a page.

@@ -4,10 +4,13 @@
 // saves over them.
 
 #include "AppDataPaths.h"
+#include "AppGlobals.h"
 #include "AppMessages.h"
 #include "AppTestSupport.h"
 #include "FakeMessageBox.h"
 #include "Internet.h"
+#include "Pilot.h"
+#include "PilotList.h"
 #include "QzEngineApp.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
@@ -140,6 +143,74 @@ TEST_F(AppStartTest, AccountInfoRequestReachesTheFrame)
     AfxGetApp()->PostThreadMessage(WM_APP_ACCOUNT_INFO, 0, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->accountSetups == 1; }));
     m_app.ExitInstance();
+}
+
+// Update TFRs that brings no TFR set home tells the pilot why; the download
+// of the start, which nobody asked for, only marks its status line.
+TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
+{
+    CTestHttpServer server;
+    server.SetResponse("/scripts/tfrcsc.php", 500, "Internal error");
+    CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+        .WriteProfileString("Settings", "ServerBase", server.BaseUrl() + "scripts");
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/scripts/tfrcsc.php") == 1; }, 10000));
+    const auto tfrBoxes = [&] {
+        std::vector<std::string> texts;
+        for (const auto& shown : m_box->Shown()) {
+            if (shown.text.find("TFR") != std::string::npos)
+                texts.push_back(shown.text);
+        }
+        return texts;
+    };
+    QTest::qWait(300);
+    EXPECT_TRUE(tfrBoxes().empty()) << tfrBoxes().front();
+
+    struct SCase {
+        int status;
+        const char* body;
+        bool serverSet;
+        const char* reason;   // empty: the download works and nothing is told
+    };
+    const SCase cases[] = {
+        {500, "Internal error", true, "HTTP status 500"},
+        {200, "<HTML><BODY>Down for maintenance</BODY></HTML>", true, "not a TFR set"},
+        {200, "<?xml version=\"1.0\"?><TFRSET><TFRCOUNT>1</TFRCOUNT><TFR1><ID>1</ID></TFR1></TFRSET>", true, ""},
+        {200, "", false, "no server address"},
+    };
+    std::size_t told = 0;
+    for (const SCase& c : cases) {
+        server.SetResponse("/scripts/tfrcsc.php", c.status, c.body);
+        theServerBase = c.serverSet ? server.BaseUrl() + "scripts/" : kServerBaseUnset;
+        const std::time_t before = m_app.GetTFRDownloadTime();
+        const int requests = server.RequestCount("/scripts/tfrcsc.php");
+        ASSERT_TRUE(m_app.OnCommand(CQzEngineApp::kUpdateTFRsCommand));
+        if (*c.reason) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return tfrBoxes().size() == told + 1; }, 10000)) << c.reason;
+            const std::string text = tfrBoxes().back();
+            EXPECT_EQ(text.rfind("The TFRs could not be updated: ", 0), 0u) << text;
+            EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            ++told;
+        } else {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.GetTFRDownloadTime() != before; }, 10000));
+            EXPECT_GT(server.RequestCount("/scripts/tfrcsc.php"), requests);
+            EXPECT_EQ(tfrBoxes().size(), told);
+        }
+    }
+    m_app.ExitInstance();
+}
+
+// A data root without its "Local" folder (a fresh one, the sample set) still
+// keeps the pilots and the user waypoints edited in the program.
+TEST_F(AppStartTest, PilotsAreKeptInADataRootThatHadNoLocalFolder)
+{
+    std::filesystem::remove_all(m_folder / "data" / "Local");
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_NE(g_pPilots, nullptr);
+    g_pPilots->GetCurrent()->SetDuatsAccessCode("12345678");
+    EXPECT_NO_THROW(g_pPilots->Save());
+    m_app.ExitInstance();
+    EXPECT_TRUE(std::filesystem::is_regular_file(m_folder / "data" / "Local" / "Pilots.DAT"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "TabChartRightPane.h"
 
+#include "AppGlobals.h"
 #include "Edition.h"
 #include "IconList.h"
 #include "NotifyCodes.h"
@@ -9,6 +10,8 @@
 #include "TabChartTopPane.h"
 #include "ToolBarWnd.h"
 #include "WinApp.h"
+
+#include <QLabel>
 
 #include <algorithm>
 
@@ -20,6 +23,13 @@ constexpr UINT kProfileTemplate = 256;
 
 constexpr int kToolBarTop = 4;
 constexpr int kToolBarHeight = 30;
+
+// The status box sits right of the toolbar, past the room of the chart-type
+// and level choices.
+constexpr int kStatusLeftOfToolBar = 165;
+constexpr int kStatusWidth = 100;
+constexpr int kStatusHeight = 29;
+constexpr int kStatusLargestPoints = 10;
 
 // The map's mouse-mode buttons, and the codes that set and ask for the mode.
 constexpr int kFirstModeButton = 52;
@@ -77,8 +87,21 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     m_pInnerSplit->SetBottomPane(new CTabChartBottonPane(kProfileTemplate, m_pInnerSplit), kProfileTemplate,
                                  PANE_DIALOG);
     CreateToolBar();
+    m_pStatus = new QLabel(this);
+    m_pStatus->setObjectName(QString::fromLatin1(kStatusName));
+    m_pStatus->setAutoFillBackground(true);
+    QPalette palette = m_pStatus->palette();
+    palette.setColor(QPalette::Window, QColor(212, 208, 200));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    m_pStatus->setPalette(palette);
+    m_pStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pStatus->setContentsMargins(3, 1, 0, 0);
+    // Winds already loaded before the tab was first shown.
+    if (g_pWinds)
+        m_strWindsText = "Winds: Okay";
     RecalcLayout();
     UpdateButtonStates();
+    ShowStatus();
 }
 
 CTabChartRightPane::~CTabChartRightPane()
@@ -145,10 +168,48 @@ void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pen
 
 int CTabChartRightPane::OnAppNotify(int code, void* data)
 {
-    if (code == NOTIFY_CHART_COMMAND)
+    switch (code) {
+    case NOTIFY_CHART_COMMAND:
         ToggleProfile();
+        break;
+    case NOTIFY_WINDS_IMPORTED:
+        if (data) {
+            m_strWindsText = "Winds: " + std::to_string(*static_cast<const int*>(data));
+            ShowStatus();
+        }
+        break;
+    case NOTIFY_WINDS_OKAY:
+        m_strWindsText = "Winds: Okay";
+        ShowStatus();
+        break;
+    case NOTIFY_TFR_TEXT:
+        m_strTFRText = "TFRs: Okay";
+        ShowStatus();
+        break;
+    case NOTIFY_TFR_FAILED:
+        m_strTFRText = "TFRs: ERROR";
+        ShowStatus();
+        break;
+    default:
+        break;
+    }
     m_pInnerSplit->NotifyPanes(code, data);
     return 0;
+}
+
+void CTabChartRightPane::ShowStatus()
+{
+    const QString text = QString::fromStdString(m_strWindsText + "\n" + m_strTFRText);
+    QFont font = m_pStatus->font();
+    const int room = kStatusWidth - 3;
+    for (int points = kStatusLargestPoints; points > 1; --points) {
+        font.setPointSize(points);
+        const QFontMetrics metrics(font);
+        if (metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, text).width() <= room)
+            break;
+    }
+    m_pStatus->setFont(font);
+    m_pStatus->setText(text);
 }
 
 void CTabChartRightPane::ToggleProfile()
@@ -173,4 +234,7 @@ void CTabChartRightPane::RecalcLayout()
     // Without the profile its pane lies below the visible area.
     m_pInnerSplit->SetSplitPosition(height - GetProfileHeight() - kControlStripPx);
     m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarHeight);
+    if (m_pStatus)
+        m_pStatus->setGeometry(m_pToolBar->GetTotalWidth() + kStatusLeftOfToolBar, kToolBarTop, kStatusWidth,
+                               kStatusHeight);
 }

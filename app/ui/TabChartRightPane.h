@@ -1,12 +1,16 @@
 #pragma once
 // The right side of the chart tab: the map's toolbar at the top (mouse modes,
-// show route), below it an inner split window with the map above and the
-// route profile below. The profile's share follows the profile setting of
-// the registry profile.
+// show route) with the two status lines of the winds-aloft and TFR
+// downloads beside it, below it an inner split window with the map above and
+// the route profile below. The profile's share follows the profile setting
+// of the registry profile.
 
 #include "SplitDialog.h"
 
+#include <string>
+
 class CSplitWnd;
+class QLabel;
 class CTabChartTopPane;
 class CToolBarWnd;
 
@@ -26,6 +30,8 @@ public:
     CTabChartTopPane* GetMapPane() const { return m_pMapPane; }
     CToolBarWnd* GetToolBar() const { return m_pToolBar; }
     int GetProfileHeight() const { return m_nProfileShown ? kProfileHeightPx : 0; }
+    // The status lines, as shown beside the toolbar.
+    static constexpr const char* kStatusName = "DownloadStatus";
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -38,9 +44,14 @@ private:
     void RecalcLayout();
     // Shows or hides the profile below the map and keeps the choice.
     void ToggleProfile();
+    // Shows the winds and TFR lines, in a face small enough to fit the box.
+    void ShowStatus();
 
     CSplitWnd* m_pInnerSplit = nullptr;
     CTabChartTopPane* m_pMapPane = nullptr;
     CToolBarWnd* m_pToolBar = nullptr;
     int m_nProfileShown = 1;
+    QLabel* m_pStatus = nullptr;
+    std::string m_strWindsText = "Winds: Loading...";
+    std::string m_strTFRText = "TFRs: Loading...";
 };

@@ -25,6 +25,12 @@
 #include <filesystem>
 #include <vector>
 
+namespace {
+
+constexpr char kImportFailed[] = "Winds and METARs could not be imported.";
+
+} // namespace
+
 CDuatsCommands::CDuatsCommands(SContext context, ClockSource clock)
     : m_context(std::move(context)),
       m_driver({[this](bool running) { Notify(running ? NOTIFY_SHOW_DUATS_STATUS : NOTIFY_HIDE_DUATS_STATUS, nullptr); },
@@ -267,9 +273,18 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
     m_bPendingLent = false;
     if (m_bWeatherImport) {
         m_bWeatherImport = false;
+        bool imported = false;
         if (const char* text = session.GetSessionText()) {
             std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
-            CDuatsThreadWnd::ImportWeatherText(copy.data());
+            imported = CDuatsThreadWnd::ImportWeatherText(copy.data(), true);
+        }
+        // The session ends with no window of its own: a failed import would
+        // otherwise leave the pilot believing the weather is fresh.
+        if (!imported) {
+            const std::string& failure = session.GetConnectionFailure();
+            AfxMessageBox(std::string(kImportFailed) + "\n\n" +
+                              (failure.empty() ? "The DUATS session ended without any winds aloft or METARs." : failure),
+                          MB_OK | MB_ICONWARNING);
         }
         return;
     }

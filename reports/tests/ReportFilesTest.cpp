@@ -143,6 +143,37 @@ TEST_F(ReportFilesTest, FlightPlanHasAFormPagePerLeg)
     EXPECT_LT(page.Darkness(300, 600), 20);
 }
 
+// The footer names the pilot the report is for; a pilot with no name yet
+// (the one a first start makes) leaves the footer without a name rather
+// than "Prepared for  on".
+TEST_F(ReportFilesTest, EveryReportsFooterNamesThePilotOrNobody)
+{
+    struct SCase {
+        const char* first;
+        const char* last;
+        const char* footer;
+    };
+    const SCase cases[] = {
+        {"Jane", "Doe", "(Prepared for Jane Doe on May 0"},
+        {"", "Doe", "(Prepared for Doe on May 0"},
+        {"Jane", "", "(Prepared for Jane on May 0"},
+        {"", "", "(Prepared on May 0"},
+    };
+    auto trip = SampleTrip();
+    const std::string documents = PathOf("docs") + "/";
+    for (const SCase& c : cases) {
+        pilot.SetFirstName(c.first);
+        pilot.SetLastName(c.last);
+        CReportFiles files(documents, FixedClock);
+        for (const std::string& path : {files.WriteFlightPlan(*trip, pilot, nullptr),
+                                        files.WriteFlightLog(*trip, pilot, nullptr),
+                                        files.WriteWeightBalance(*trip, pilot, nullptr)}) {
+            EXPECT_NE(ReadWholeFile(path).find(c.footer), std::string::npos)
+                << path << " for \"" << c.first << "\" \"" << c.last << "\"";
+        }
+    }
+}
+
 TEST_F(ReportFilesTest, AReportThatCannotBeWrittenThrows)
 {
     std::ofstream(PathOf("docs")) << "a file where the folder should be";

@@ -48,6 +48,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QLabel>
 #include <QTest>
 
 #include <algorithm>
@@ -320,6 +321,42 @@ TEST_F(ChartTabTest, TheProfileBelowTheMapShowsTheRouteAndItsButtonHidesIt)
     clickProfile();
     EXPECT_EQ(chart.right->GetProfileHeight(), CTabChartRightPane::kProfileHeightPx);
     EXPECT_EQ(toolbar->GetButtonState(62), 1);
+}
+
+// Beside the map's toolbar two lines tell how the winds-aloft and TFR
+// downloads went: a TFR download that failed shows as an error there.
+TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
+{
+    SShownChart chart(app);
+    ASSERT_NE(chart.right, nullptr);
+    auto* status = chart.right->findChild<QLabel*>(QStringLiteral("DownloadStatus"));
+    ASSERT_NE(status, nullptr) << "no status lines beside the toolbar";
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_GT(status->x(), chart.right->GetToolBar()->geometry().right());
+    EXPECT_LE(status->geometry().bottom(), CTabChartRightPane::kControlStripPx);
+    EXPECT_EQ(status->text().toStdString(), "Winds: Loading...\nTFRs: Loading...");
+
+    int reports = 312;
+    std::string tfrs = "<?xml version=\"1.0\"?><TFRSET><TFRCOUNT>0</TFRCOUNT></TFRSET>";
+    const struct {
+        int code;
+        void* data;
+        const char* shown;
+    } steps[] = {
+        {NOTIFY_TFR_FAILED, nullptr, "Winds: Loading...\nTFRs: ERROR"},
+        {NOTIFY_WINDS_IMPORTED, &reports, "Winds: 312\nTFRs: ERROR"},
+        {NOTIFY_WINDS_OKAY, nullptr, "Winds: Okay\nTFRs: ERROR"},
+        {NOTIFY_TFR_TEXT, &tfrs, "Winds: Okay\nTFRs: Okay"},
+        {NOTIFY_TFR_FAILED, nullptr, "Winds: Okay\nTFRs: ERROR"},
+    };
+    for (const auto& step : steps) {
+        app.Notify(step.code, step.data);
+        EXPECT_EQ(status->text().toStdString(), step.shown) << step.code;
+        // Both lines fit the box.
+        const QFontMetrics metrics(status->font());
+        EXPECT_LE(metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, status->text()).width(), status->width())
+            << step.code;
+    }
 }
 
 TEST_F(ChartTabTest, TheProfileStandsATfrUnderTheRouteInRed)

@@ -3,6 +3,8 @@
 // pilot is told when the session is complete; the online flight planner's
 // route table becomes the trip.
 
+#include "AppMessages.h"
+#include "CoreList.h"
 #include "DFileFlightPlan.h"
 #include "DFlightPlanner.h"
 #include "DPreferredRoute.h"
@@ -384,6 +386,65 @@ TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
     ASSERT_EQ(m_trip->GetWaypointCount(), 3);
     EXPECT_EQ(m_trip->GetWaypointAt(0)->GetIdent(), "KSEA");
+}
+
+TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheLists)
+{
+    // A port nobody listens on, and a host that hangs up after the log-on
+    // (the session then stalls until the watch ends it).
+    int closedPort = 0;
+    {
+        CFakeDuatsHost gone({});
+        closedPort = gone.Port();
+    }
+    CFakeDuatsHost hangsUp(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    struct SCase {
+        const char* name;
+        int port;
+        const char* reason;
+    };
+    const SCase cases[] = {
+        {"nobody listens", closedPort, "Error in Connection"},
+        {"host hangs up", hangsUp.Port(), "without any winds aloft or METARs"},
+    };
+    for (const SCase& c : cases) {
+        int posted = 0;
+        for (const UINT message : {WM_APP_WINDS_LOADED, WM_APP_METARS_LOADED}) {
+            m_app.SetThreadMessageHandler(message, [&](WPARAM wParam, LPARAM) {
+                ++posted;
+                std::unique_ptr<CCoreList> list(reinterpret_cast<CCoreList*>(wParam));
+                list->DeleteAll();
+            });
+        }
+        const std::size_t boxesBefore = m_pBox->Shown().size();
+        std::time_t now = kFixedNow;
+        CDuatsCommands::SContext context;
+        context.pilot = [this] { return &m_pilot; };
+        m_pilot.SetDuatsAccessCode("12345678");
+        m_pilot.SetDuatsPassword("secret");
+        context.trip = m_trip.get();
+        context.applicationFolder = m_appFolder;
+        context.profile = m_profile.get();
+        context.prefs = &m_prefs;
+        context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", c.port),
+                                                      m_dataFolder, requests, code, password, "540732",
+                                                      [&] { return now; });
+        };
+        CDuatsCommands commands(context, [&] { return now; });
+        ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kImportWeatherCommand)) << c.name;
+        ASSERT_TRUE(commands.IsSessionRunning()) << c.name;
+        QTest::qWait(500);
+        now += 60;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000)) << c.name;
+        QTest::qWait(50);
+
+        const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+        ASSERT_EQ(shown.size(), boxesBefore + 1) << c.name;
+        EXPECT_EQ(shown.back().text.rfind("Winds and METARs could not be imported.", 0), 0u) << shown.back().text;
+        EXPECT_NE(shown.back().text.find(c.reason), std::string::npos) << shown.back().text;
+        EXPECT_EQ(posted, 0) << c.name << ": the winds and METARs the program has are kept";
+    }
 }
 
 } // namespace
