@@ -5,6 +5,8 @@
 #include "RegistryProfile.h"
 #include "WinApp.h"
 
+#include <atomic>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -49,8 +51,10 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
 
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1);
     m_profile.WriteProfileInt(kSection, "Complete", 0);
-    WaitForShunter(kFolderMoveStall, {});
+    const bool finished = WaitForShunter(kFolderMoveStall, {});
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
+    if (!finished)
+        m_showMessage(kMoveNotFinished);
     return true;
 }
 
@@ -58,6 +62,8 @@ bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
 {
     if (!manager || !manager->IsUpdateReady() || !manager->AskToApply())
         return false;
+    // A run killed while it waited for a folder move left the mark behind.
+    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
     m_profile.WriteProfileInt(kSection, "Complete", 0);
     WaitForShunter(kPendingInstallStall, m_programFolder);
     manager->BuildItemList();
@@ -66,24 +72,33 @@ bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
     return true;
 }
 
-void CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)
+bool CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)
 {
     auto deadline = m_now() + stallLimit;
     int last = m_profile.GetProfileInt(kSection, "Complete", -1);
-    m_launch(m_programFolder + kProgramName, workingFolder);
-    while (last >= 0) {
-        if (m_now() >= deadline)
-            break;
-        m_sleep(kPollInterval);
+    const EndProbe ended = m_launch(m_programFolder + kProgramName, workingFolder);
+    if (!ended)
+        return false;
+    while (true) {
+        // Asked before Complete is read, so that a last value written just
+        // before the end is seen.
+        const bool gone = ended();
         const int complete = m_profile.GetProfileInt(kSection, "Complete", -1);
+        if (complete < 0)
+            return true;
+        if (gone)
+            return false;
         if (complete != last) {
             last = complete;
             deadline = m_now() + stallLimit;
+        } else if (m_now() >= deadline) {
+            return false;
         }
+        m_sleep(kPollInterval);
     }
 }
 
-void StartProgramDetached(const std::string& program, const std::string& workingFolder)
+CShunterHandOff::EndProbe StartProgramDetached(const std::string& program, const std::string& workingFolder)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -92,9 +107,16 @@ void StartProgramDetached(const std::string& program, const std::string& working
     std::string argument0 = program;
     char* argv[] = {argument0.data(), nullptr};
     pid_t child = 0;
+    CShunterHandOff::EndProbe probe;
     if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0) {
         // Reaped by a watcher of its own, so that no finished child lingers.
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::thread([child, ended] {
+            waitpid(child, nullptr, 0);
+            *ended = true;
+        }).detach();
+        probe = [ended] { return ended->load(); };
     }
     posix_spawn_file_actions_destroy(&actions);
+    return probe;
 }
