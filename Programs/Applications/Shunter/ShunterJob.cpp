@@ -64,6 +64,8 @@ void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot
     }
     const std::string why = result == CFolderMove::EResult::kNoSpace
                                 ? "There is not enough free disk space in " + currentRoot
+                            : result == CFolderMove::EResult::kOverlaps
+                                ? currentRoot + " is inside the folders or holds them, so there is no way"
                                 : "Not every file could be copied to " + currentRoot;
     if (m_pPrefs) {
         CDirectoryLocPrefs& locations = *m_pPrefs->GetDirectoryLocPrefs();

@@ -5,7 +5,8 @@
 // data root's "Pending" folder. "Complete" counts up while the job runs and
 // turns -1 at its end; QzEngine waits for that.
 //
-// A folder group that cannot be moved (too little free space, or a file that
+// A folder group that cannot be moved (too little free space, a new root
+// inside its old folders or holding them, or a file that
 // would not copy) stays whole where it was; the preferences are set back to
 // that root, so QzEngine never starts on an empty one, and the pilot is told.
 

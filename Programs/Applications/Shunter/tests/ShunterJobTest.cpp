@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 class ShunterJob : public ScratchFolderTest {
@@ -94,6 +97,60 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
     EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Not every file"), std::string::npos);
+}
+
+TEST_F(ShunterJob, RootsThatShareFoldersLoseNoFile)
+{
+    // A copy onto itself, or into a folder that is deleted once the copy is
+    // made, would take the only copy of the data with it.
+    namespace fs = std::filesystem;
+    struct SCase {
+        const char* what;
+        std::function<void(const fs::path& root)> arrange;
+        bool moved;   // the group counts as being at its new root
+    };
+    const SCase cases[] = {
+        {"one folder under two names", [](const fs::path& r) { fs::create_directory_symlink(r / "old", r / "new"); },
+         true},
+        {"the new root inside a folder to be moved",
+         [](const fs::path& r) {
+             fs::create_directories(r / "old/NData/here");
+             fs::create_directory_symlink(r / "old/NData/here", r / "new");
+         },
+         false},
+        {"a sub-folder linked to its new place",
+         [](const fs::path& r) {
+             fs::create_directories(r / "new/NData");
+             fs::create_directories(r / "old");
+             fs::create_directory_symlink(r / "new/NData", r / "old/NData");
+         },
+         true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "old");
+        fs::remove(root / "new");
+        fs::remove_all(root / "new");
+        messages.clear();
+        prefs->GetDirectoryLocPrefs()->SetDataPath(paths->GetDataPath());
+        c.arrange(root);
+        AskForDataMove();
+        job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
+        job->SetMessageShower([this](const std::string& text) { messages.push_back(text); });
+        job->Run();
+        const fs::path dataAt = root / (c.moved ? "new" : "old");
+        EXPECT_EQ(ReadWholeFile(dataAt / "NData/US/nav.dat"), std::string(1000, 'n'));
+        EXPECT_EQ(ReadWholeFile(dataAt / "Download/part.bin"), std::string(24, 'd'));
+        if (c.moved) {
+            EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+            EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find("inside"), std::string::npos) << messages[0];
+        }
+    }
 }
 
 TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)
