@@ -4,9 +4,14 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "DirInfo.h"
+#include "DataFileAccess.h"
 #include "DirectoryLocPrefs.h"
+#include "FileMaster.h"
+#include "OutsideName.h"
 #include "RegistryProfile.h"
 #include "SubscriptionMngr.h"
+
+#include <algorithm>
 
 CShunterJob::CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs)
     : m_profile(profile), m_paths(paths), m_pPrefs(prefs), m_freeSpace(&GetFreeDiskSpace)
@@ -46,12 +51,33 @@ void CShunterJob::MoveFolders()
         m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
     ProgressStep();
     if (previousData != m_paths.GetDataPath())
-        MoveGroup({"data", "LastDataPath", CFolderMove::DataFolders()}, previousData, m_paths.GetDataPath());
+        MoveGroup({"data", "LastDataPath", DataGroupFolders()}, previousData, m_paths.GetDataPath());
     ProgressStep();
     if (previousDocuments != m_paths.GetDocumentPath())
         MoveGroup({"document", "LastDocumentPath", CFolderMove::DocumentFolders()}, previousDocuments,
                   m_paths.GetDocumentPath());
     ProgressStep();
+}
+
+std::vector<std::string> CShunterJob::DataGroupFolders() const
+{
+    std::vector<std::string> folders = CFolderMove::DataFolders();
+    if (!m_pDataAccess)
+        return folders;
+    // The data sets themselves live in the top folders the catalogue installs
+    // them to ("US\" of "US\Nav"); a name that leads out of the root, or is
+    // the root itself, is never moved.
+    const CCoreList& files = m_pDataAccess->GetCatalogFileList();
+    for (int i = 0; i < files.GetSize(); ++i) {
+        const std::string& installFolder = static_cast<const CFileMaster*>(files.GetAt(i))->m_strInstallFolder;
+        const std::string top = installFolder.substr(0, installFolder.find_first_of("\\/"));
+        if (top.empty() || top == "." || !StaysInsideFolder(top))
+            continue;
+        const std::string folder = top + "\\";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    return folders;
 }
 
 void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)

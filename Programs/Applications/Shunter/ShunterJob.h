@@ -1,7 +1,8 @@
 #pragma once
 // The one job of a Shunter run, chosen by what QzEngine wrote to the profile
 // section "FilesMoved": move the data and document folders to the roots the
-// pilot chose (MoveCustomDir 1), or install the downloads that wait in the
+// pilot chose (MoveCustomDir 1; the data folders include those the catalogue
+// installs its data sets to), or install the downloads that wait in the
 // data root's "Pending" folder. "Complete" counts up while the job runs and
 // turns -1 at its end; QzEngine waits for that.
 //
@@ -51,6 +52,8 @@ private:
         const std::vector<std::string>& folders;
     };
     void ProgressStep();
+    // The fixed data folders and the top folders of the catalogue's data sets.
+    std::vector<std::string> DataGroupFolders() const;
     void MoveFolders();
     void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot);
     void InstallPending();

@@ -71,6 +71,37 @@ TEST_F(ShunterJob, DataMoveCountsUpAndRecordsTheNewRoot)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ShunterJob, DataMoveTakesTheFoldersTheCatalogueInstallsTo)
+{
+    // The data sets live where the catalogue installs them ("US\Nav", ...):
+    // a move that left them behind started the program on a root without
+    // its charts and navigation data.
+    SCatalogue catalogue;
+    catalogue.files = {{1, 2, 5, 0, "US\\TPPs", "Plates", "NW1.bin"},
+                       {116, 1, 1, 0, "US\\Nav", "Airports", "airport.bin"},
+                       {7, 1, 1, 0, "Canada\\Nav", "Canada", "c.bin"},
+                       {8, 1, 1, 0, "..\\Escape", "Outside", "x.bin"},
+                       {9, 1, 1, 0, "NData\\US", "Listed", "n.bin"}};
+    ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
+    const CDataFileAccess access(FolderAt("program"));
+    job->SetDataAccess(&access);
+    AskForDataMove();
+    WriteWholeFile(root / "old/US/Nav/airport.bin", "airports");
+    WriteWholeFile(root / "old/US/TPPs/NW1.bin", "plates");
+    WriteWholeFile(root / "old/Canada/Nav/c.bin", "canada");
+    WriteWholeFile(root / "Escape/keep.txt", "outside the data root");
+    job->Run();
+    EXPECT_EQ(ReadWholeFile(root / "new/US/Nav/airport.bin"), "airports");
+    EXPECT_EQ(ReadWholeFile(root / "new/US/TPPs/NW1.bin"), "plates");
+    EXPECT_EQ(ReadWholeFile(root / "new/Canada/Nav/c.bin"), "canada");
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/US/nav.dat"), std::string(1000, 'n'));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/US"));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/Canada"));
+    EXPECT_EQ(ReadWholeFile(root / "Escape/keep.txt"), "outside the data root");
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ShunterJob, MoveWithExactlyTheSpaceNeededMovesNothingAndSaysSo)
 {
     AskForDataMove();
