@@ -49,8 +49,10 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     if (lastData == paths.GetDataPath() && lastDocuments == paths.GetDocumentPath())
         return false;
 
-    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1);
-    m_profile.WriteProfileInt(kSection, "Complete", 0);
+    if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {
+        TellProfileUnwritable("The data and document folders could not be moved to the folders you chose");
+        return false;
+    }
     const bool finished = WaitForShunter(kFolderMoveStall, {});
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
     if (!finished)
@@ -63,13 +65,23 @@ bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
     if (!manager || !manager->IsUpdateReady() || !manager->AskToApply())
         return false;
     // A run killed while it waited for a folder move left the mark behind.
-    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
-    m_profile.WriteProfileInt(kSection, "Complete", 0);
+    if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {
+        TellProfileUnwritable("The downloaded data could not be installed");
+        return false;
+    }
     WaitForShunter(kPendingInstallStall, m_programFolder);
     manager->BuildItemList();
     if (manager->IsUpdateReady())
         m_showMessage(kNotAllUpdated);
     return true;
+}
+
+void CShunterHandOff::TellProfileUnwritable(const std::string& what)
+{
+    // Shunter learns its job from the profile, and the wait would take the
+    // last run's end for this one's.
+    m_showMessage(what + ": the settings file " + m_profile.GetFilePath() +
+                  " cannot be written.\nIt is tried again at the next start.");
 }
 
 bool CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)

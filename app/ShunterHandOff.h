@@ -13,7 +13,8 @@
 // started or has ended without that, or when Complete has not changed for
 // the stall limit (Shunter stuck): start-up then goes on with the folders as
 // they are, and a folder move left unfinished is told and tried again at the
-// next start (the recorded roots still differ).
+// next start (the recorded roots still differ). Shunter is not started when
+// the section cannot be written: the pilot is told instead.
 
 #include <chrono>
 #include <functional>
@@ -67,6 +68,8 @@ public:
     bool WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
 
 private:
+    void TellProfileUnwritable(const std::string& what);
+
     CRegistryProfile& m_profile;
     std::string m_programFolder;
     Clock m_now;

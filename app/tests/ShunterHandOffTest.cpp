@@ -225,3 +225,33 @@ TEST_F(ShunterHandOffTest, AShunterThatIsMissingOrDiesEndsTheWaitAndIsTold)
 }
 
 } // namespace
+
+namespace {
+
+// A profile that cannot be written (a full disk, a read-only settings
+// folder): Shunter would not know its job, and the wait would read the last
+// run's end as this run's.
+TEST_F(ShunterHandOffTest, AProfileThatCannotBeWrittenStartsNoShunterAndIsTold)
+{
+    WriteWholeFile(m_folder / "blocker", "a file where the settings folder must be");
+    CRegistryProfile unwritable((m_folder / "blocker/Aurifal.ini").string());
+    CShunterHandOff handOff(unwritable, "/opt/qz/");
+    handOff.SetClock([this] { return m_now; }, [this](std::chrono::milliseconds ms) { m_now += ms; });
+    handOff.SetLauncher([this](const std::string& program, const std::string&) {
+        m_launched.push_back(program);
+        return [] { return false; };
+    });
+    handOff.SetMessageShower([this](const std::string& text) { m_messages.push_back(text); });
+
+    CAppDataPaths moved("QzEngine", Sources(m_folder.string()));
+    moved.SetFromPrefs(m_folder.string() + "/newdata", "");
+    handOff.RunFolderMove(moved);
+    FakeUpdates pending;
+    handOff.RunPendingInstall(&pending);
+    EXPECT_TRUE(m_launched.empty());
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (const std::string& told : m_messages)
+        EXPECT_NE(told.find(unwritable.GetFilePath()), std::string::npos) << told;
+}
+
+} // namespace
