@@ -46,7 +46,8 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
     const std::string lastDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
-    if (lastData == paths.GetDataPath() && lastDocuments == paths.GetDocumentPath())
+    const bool dataMoves = lastData != paths.GetDataPath() && !paths.IsDataRootFixed();
+    if (!dataMoves && lastDocuments == paths.GetDocumentPath())
         return false;
 
     if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {

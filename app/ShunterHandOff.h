@@ -56,7 +56,8 @@ public:
     void SetMessageShower(MessageShower show);
 
     // Moves the roots when either differs (exactly, letter case included)
-    // from the one Shunter last recorded; never in the portable layout.
+    // from the one Shunter last recorded; never in the portable layout, and
+    // never the data root QZ_DATA_ROOT names for the run.
     // True when Shunter was started.
     bool RunFolderMove(const CAppDataPaths& paths);
     // Installs waiting downloads when the manager (may be null) has some and

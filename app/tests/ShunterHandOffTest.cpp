@@ -126,6 +126,21 @@ TEST_F(ShunterHandOffTest, FolderMoveStartsOnlyWhenARootDiffersFromTheRecordedOn
     EXPECT_EQ(m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", -5), 0);
 }
 
+TEST_F(ShunterHandOffTest, ADataRootNamedForTheRunIsNeverMovedInto)
+{
+    // QZ_DATA_ROOT names a tree that is only read (scripts/run.sh makes it
+    // afresh at every start): the pilot's data recorded elsewhere must not
+    // be moved into it.
+    SAppFolderSources sources = Sources(m_folder.string());
+    sources.dataRoot = m_folder.string() + "/sample";
+    const CAppDataPaths paths("QzEngine", sources);
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", m_folder.string() + "/pilots-data/");
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
+    m_script = {{1s, -1}};
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_launched.empty());
+}
+
 // A download manager with pending data that Shunter does or does not install.
 class FakeUpdates : public IPendingUpdates {
 public:

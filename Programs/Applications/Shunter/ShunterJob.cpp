@@ -50,7 +50,8 @@ void CShunterJob::MoveFolders()
     const std::string previousDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
     ProgressStep();
-    if (previousData != m_paths.GetDataPath())
+    // A data root named for the run is only read.
+    if (previousData != m_paths.GetDataPath() && !m_paths.IsDataRootFixed())
         MoveGroup({"data", "LastDataPath", DataGroupFolders()}, previousData, m_paths.GetDataPath());
     ProgressStep();
     if (previousDocuments != m_paths.GetDocumentPath())

@@ -32,8 +32,8 @@ protected:
         sources.volumeRoot = FolderAt("volume");
         sources.userDataFolder = FolderAt("user");
         sources.userDocumentsFolder = FolderAt("documents");
-        sources.dataRoot = At("new");
         paths = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+        paths->SetFromPrefs(FolderAt("new"), "");
         prefs = std::make_unique<CAllPrefs>(0, *paths, profile.get());
         job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
         job->SetProgressObserver([this](int value) { complete.push_back(value); });
@@ -100,6 +100,27 @@ TEST_F(ShunterJob, DataMoveTakesTheFoldersTheCatalogueInstallsTo)
     EXPECT_EQ(ReadWholeFile(root / "Escape/keep.txt"), "outside the data root");
     EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
     EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShunterJob, ADataRootNamedForTheRunTakesNoDataWhileTheDocumentsMove)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = FolderAt("program");
+    sources.programFilePath = At("program/Shunter");
+    sources.volumeRoot = FolderAt("volume");
+    sources.userDataFolder = FolderAt("user");
+    sources.userDocumentsFolder = FolderAt("documents");
+    sources.dataRoot = At("sample");   // QZ_DATA_ROOT
+    const CAppDataPaths fixed("qzengine.exe", sources);
+    CShunterJob sampleRun(*profile, fixed, prefs.get());
+    AskForDataMove();
+    profile->WriteProfileString("FilesMoved", "LastDocumentPath", FolderAt("olddocs"));
+    WriteWholeFile(root / "olddocs/FlightPlans/trip.fpl", "plan");
+    sampleRun.Run();
+    EXPECT_EQ(ReadWholeFile(root / "old/NData/US/nav.dat"), std::string(1000, 'n'));
+    EXPECT_FALSE(std::filesystem::exists(root / "sample/NData"));
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+    EXPECT_EQ(ReadWholeFile(root / "documents/Quazel/FlightPlans/trip.fpl"), "plan");
 }
 
 TEST_F(ShunterJob, MoveWithExactlyTheSpaceNeededMovesNothingAndSaysSo)
