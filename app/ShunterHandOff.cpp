@@ -5,6 +5,8 @@
 #include "RegistryProfile.h"
 #include "WinApp.h"
 
+#include <atomic>
+#include <memory>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <thread>
@@ -44,13 +46,18 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
     const std::string lastDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
-    if (lastData == paths.GetDataPath() && lastDocuments == paths.GetDocumentPath())
+    const bool dataMoves = lastData != paths.GetDataPath() && !paths.IsDataRootFixed();
+    if (!dataMoves && lastDocuments == paths.GetDocumentPath())
         return false;
 
-    m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1);
-    m_profile.WriteProfileInt(kSection, "Complete", 0);
-    WaitForShunter(kFolderMoveStall, {});
+    if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {
+        TellProfileUnwritable("The data and document folders could not be moved to the folders you chose");
+        return false;
+    }
+    const bool finished = WaitForShunter(kFolderMoveStall, {});
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
+    if (!finished)
+        m_showMessage(kMoveNotFinished);
     return true;
 }
 
@@ -58,7 +65,11 @@ bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
 {
     if (!manager || !manager->IsUpdateReady() || !manager->AskToApply())
         return false;
-    m_profile.WriteProfileInt(kSection, "Complete", 0);
+    // A run killed while it waited for a folder move left the mark behind.
+    if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {
+        TellProfileUnwritable("The downloaded data could not be installed");
+        return false;
+    }
     WaitForShunter(kPendingInstallStall, m_programFolder);
     manager->BuildItemList();
     if (manager->IsUpdateReady())
@@ -66,24 +77,41 @@ bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)
     return true;
 }
 
-void CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)
+void CShunterHandOff::TellProfileUnwritable(const std::string& what)
+{
+    // Shunter learns its job from the profile, and the wait would take the
+    // last run's end for this one's.
+    m_showMessage(what + ": the settings file " + m_profile.GetFilePath() +
+                  " cannot be written.\nIt is tried again at the next start.");
+}
+
+bool CShunterHandOff::WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder)
 {
     auto deadline = m_now() + stallLimit;
     int last = m_profile.GetProfileInt(kSection, "Complete", -1);
-    m_launch(m_programFolder + kProgramName, workingFolder);
-    while (last >= 0) {
-        if (m_now() >= deadline)
-            break;
-        m_sleep(kPollInterval);
+    const EndProbe ended = m_launch(m_programFolder + kProgramName, workingFolder);
+    if (!ended)
+        return false;
+    while (true) {
+        // Asked before Complete is read, so that a last value written just
+        // before the end is seen.
+        const bool gone = ended();
         const int complete = m_profile.GetProfileInt(kSection, "Complete", -1);
+        if (complete < 0)
+            return true;
+        if (gone)
+            return false;
         if (complete != last) {
             last = complete;
             deadline = m_now() + stallLimit;
+        } else if (m_now() >= deadline) {
+            return false;
         }
+        m_sleep(kPollInterval);
     }
 }
 
-void StartProgramDetached(const std::string& program, const std::string& workingFolder)
+CShunterHandOff::EndProbe StartProgramDetached(const std::string& program, const std::string& workingFolder)
 {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -92,9 +120,16 @@ void StartProgramDetached(const std::string& program, const std::string& working
     std::string argument0 = program;
     char* argv[] = {argument0.data(), nullptr};
     pid_t child = 0;
+    CShunterHandOff::EndProbe probe;
     if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv, environ) == 0) {
         // Reaped by a watcher of its own, so that no finished child lingers.
-        std::thread([child] { waitpid(child, nullptr, 0); }).detach();
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        std::thread([child, ended] {
+            waitpid(child, nullptr, 0);
+            *ended = true;
+        }).detach();
+        probe = [ended] { return ended->load(); };
     }
     posix_spawn_file_actions_destroy(&actions);
+    return probe;
 }

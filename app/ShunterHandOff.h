@@ -9,9 +9,12 @@
 //   Complete                        0 before each start; Shunter writes a
 //                                   changing count while it works and a
 //                                   negative value when it is done.
-// The wait ends when Complete turns negative, or when it has not changed
-// for the stall limit (Shunter missing, refused or stuck): start-up then
-// goes on with the folders as they are.
+// The wait ends when Complete turns negative, when Shunter could not be
+// started or has ended without that, or when Complete has not changed for
+// the stall limit (Shunter stuck): start-up then goes on with the folders as
+// they are, and a folder move left unfinished is told and tried again at the
+// next start (the recorded roots still differ). Shunter is not started when
+// the section cannot be written: the pilot is told instead.
 
 #include <chrono>
 #include <functional>
@@ -25,8 +28,11 @@ class CShunterHandOff {
 public:
     using Clock = std::function<std::chrono::steady_clock::time_point()>;
     using Sleeper = std::function<void(std::chrono::milliseconds)>;
-    // Starts the program with the working folder (empty: inherit ours).
-    using Launcher = std::function<void(const std::string& program, const std::string& workingFolder)>;
+    // Tells whether the started program has ended.
+    using EndProbe = std::function<bool()>;
+    // Starts the program with the working folder (empty: inherit ours); an
+    // empty probe when it could not be started.
+    using Launcher = std::function<EndProbe(const std::string& program, const std::string& workingFolder)>;
     using MessageShower = std::function<void(const std::string& text)>;
 
     static constexpr std::chrono::milliseconds kFolderMoveStall = std::chrono::minutes(15);
@@ -38,6 +44,9 @@ public:
     static constexpr const char* kNotAllUpdated =
         "Error: Not all files were updated.\nPlease restart the program.\n"
         "If this problem continues, please contact technical support.";
+    static constexpr const char* kMoveNotFinished =
+        "The data and document folders could not be moved to the folders you chose: "
+        "Shunter did not finish.\nThe move is tried again at the next start.";
 
     // The real clock, sleep, program start and message box.
     CShunterHandOff(CRegistryProfile& profile, std::string programFolder);
@@ -47,17 +56,21 @@ public:
     void SetMessageShower(MessageShower show);
 
     // Moves the roots when either differs (exactly, letter case included)
-    // from the one Shunter last recorded; never in the portable layout.
+    // from the one Shunter last recorded; never in the portable layout, and
+    // never the data root QZ_DATA_ROOT names for the run.
     // True when Shunter was started.
     bool RunFolderMove(const CAppDataPaths& paths);
     // Installs waiting downloads when the manager (may be null) has some and
     // the user agrees. True when Shunter was started.
     bool RunPendingInstall(IPendingUpdates* manager);
 
-    // Starts Shunter and waits as described above.
-    void WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
+    // Starts Shunter and waits as described above; true when Shunter told
+    // its end.
+    bool WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
 
 private:
+    void TellProfileUnwritable(const std::string& what);
+
     CRegistryProfile& m_profile;
     std::string m_programFolder;
     Clock m_now;
@@ -68,4 +81,4 @@ private:
 
 // Starts a program without a shell (its path is taken as it is, never parsed)
 // and without waiting for it.
-void StartProgramDetached(const std::string& program, const std::string& workingFolder);
+CShunterHandOff::EndProbe StartProgramDetached(const std::string& program, const std::string& workingFolder);

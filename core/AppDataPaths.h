@@ -62,6 +62,9 @@ public:
     std::string GetDocumentPath() const { return m_strDocumentPath; }
     std::string GetDocumentDefaultPath() const { return m_strDocumentDefaultPath; }
     bool IsPortable() const { return m_bPortable; }
+    // True when QZ_DATA_ROOT named the data root for this run: it is only
+    // read, never moved into or out of.
+    bool IsDataRootFixed() const { return m_bDataRootFixed; }
 
 private:
     std::string m_strAppPath;

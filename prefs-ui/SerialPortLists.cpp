@@ -74,3 +74,10 @@ int CSerialPortLists::IndexOfPort(const std::vector<std::string>& ports, const s
     const auto found = std::find(ports.begin(), ports.end(), name);
     return found == ports.end() ? 0 : static_cast<int>(found - ports.begin());
 }
+
+std::vector<std::string> CSerialPortLists::WithStoredPort(std::vector<std::string> found, const std::string& stored)
+{
+    if (!stored.empty() && std::find(found.begin(), found.end(), stored) == found.end())
+        found.push_back(stored);
+    return found;
+}

@@ -56,10 +56,17 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
     }
     std::int64_t total = 0;
     bool writeFailed = false;
+    bool tooLong = false;
     const auto keepGoing = [&manager] { return !manager.IsShuttingDown() && manager.AreDownloadsEnabled(); };
     const auto sink = [&](const char* data, std::size_t size) {
         if (!keepGoing())
             return false;
+        // Bytes past the catalogue's size can only make a wrong package:
+        // the transfer ends there rather than fill the disk.
+        if (static_cast<std::int64_t>(size) > plan.size - total) {
+            tooLong = true;
+            return false;
+        }
         try {
             temp.Write(data, static_cast<unsigned>(size));
         } catch (const CFileException&) {
@@ -76,6 +83,10 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
             continue;
         if (manager.IsShuttingDown())
             return -1;
+        if (tooLong) {
+            LogBadDataFile(package, "download is longer than the catalogue gives");
+            return ItemStatus::kDownloadError;
+        }
         if (result == CPartFetcher::EResult::kAborted && !writeFailed)
             return ItemStatus::kUpdateAvailable;
         if (result != CPartFetcher::EResult::kComplete)

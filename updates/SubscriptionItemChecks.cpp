@@ -56,8 +56,10 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
         if (!pending)
             break;
     }
-    if (result)
-        SetStatus(pending ? ItemStatus::kUpdateReady : ItemStatus::kCurrent);
+    // Installed data is current only once every level is there (below);
+    // any level waiting in the pending folder is there to be installed.
+    if (result && pending)
+        SetStatus(ItemStatus::kUpdateReady);
     return result;
 }
 
@@ -67,6 +69,8 @@ int CSubscriptionItem::CheckLevels(const std::string& root, const std::string& s
     int all = 1;
     for (const std::string& itemStem : GetItemStems(m_nID, stem, m_strFilename))
         all &= ScanFiles(root, itemStem, pending);
+    if (all && !pending)
+        SetStatus(ItemStatus::kCurrent);
     return all;
 }
 

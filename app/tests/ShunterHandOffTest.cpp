@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -35,6 +37,7 @@ protected:
         m_handOff->SetLauncher([this](const std::string& program, const std::string& folder) {
             m_launched.push_back(program + "|" + folder);
             m_started = m_now;
+            return [] { return false; };   // runs on for as long as the script says
         });
         m_handOff->SetMessageShower([this](const std::string& text) { m_messages.push_back(text); });
     }
@@ -77,7 +80,7 @@ TEST_F(ShunterHandOffTest, WaitEndsWithinOnePollOnceCompleteTurnsNegative)
 
 TEST_F(ShunterHandOffTest, WaitEndsAfterTheStallLimitWithoutChange)
 {
-    // Shunter never starts: Complete stays 0.
+    // Shunter started but stuck: Complete stays 0.
     const auto took = Wait();
     EXPECT_GE(took, 3min);
     EXPECT_LE(took, 3min + CShunterHandOff::kPollInterval);
@@ -123,6 +126,21 @@ TEST_F(ShunterHandOffTest, FolderMoveStartsOnlyWhenARootDiffersFromTheRecordedOn
     EXPECT_EQ(m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", -5), 0);
 }
 
+TEST_F(ShunterHandOffTest, ADataRootNamedForTheRunIsNeverMovedInto)
+{
+    // QZ_DATA_ROOT names a tree that is only read (scripts/run.sh makes it
+    // afresh at every start): the pilot's data recorded elsewhere must not
+    // be moved into it.
+    SAppFolderSources sources = Sources(m_folder.string());
+    sources.dataRoot = m_folder.string() + "/sample";
+    const CAppDataPaths paths("QzEngine", sources);
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", m_folder.string() + "/pilots-data/");
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
+    m_script = {{1s, -1}};
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_launched.empty());
+}
+
 // A download manager with pending data that Shunter does or does not install.
 class FakeUpdates : public IPendingUpdates {
 public:
@@ -155,6 +173,100 @@ TEST_F(ShunterHandOffTest, PendingInstallRunsOnYesAndTellsWhenDataIsStillPending
     EXPECT_TRUE(m_handOff->RunPendingInstall(&stuck));
     EXPECT_EQ(m_messages, std::vector<std::string>{CShunterHandOff::kNotAllUpdated});
     EXPECT_EQ(m_launched.size(), 2u);
+}
+
+TEST_F(ShunterHandOffTest, AnInstallNeverInheritsTheMoveMarkOfARunKilledWhileItWaited)
+{
+    // A run killed while Shunter moved the folders never cleared the mark;
+    // Shunter reads it to choose its job, so this start's install would
+    // have been a move of nothing, at every start.
+    m_profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+    int markAtStart = -5;
+    m_handOff->SetLauncher([this, &markAtStart](const std::string&, const std::string&) {
+        markAtStart = m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", 0);
+        m_started = m_now;
+        return [] { return false; };
+    });
+    FakeUpdates installed;
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunPendingInstall(&installed));
+    EXPECT_EQ(markAtStart, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The real start of the program against a Shunter that is not there or
+// dies before it is done; only the clock is quickened, each poll a
+// millisecond of real time.
+TEST_F(ShunterHandOffTest, AShunterThatIsMissingOrDiesEndsTheWaitAndIsTold)
+{
+    struct SCase {
+        const char* what;
+        const char* script;   // nullptr: no program at all
+    };
+    const SCase cases[] = {
+        {"missing", nullptr},
+        {"ends at once", "#!/bin/sh\nexit 0\n"},
+        {"killed", "#!/bin/sh\nkill -KILL $$\n"},
+    };
+    const auto paths = std::make_unique<CAppDataPaths>("QzEngine", Sources(m_folder.string()));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path program = m_folder / "prog" / "Shunter";
+        std::filesystem::create_directories(program.parent_path());
+        std::filesystem::remove(program);
+        if (c.script) {
+            std::ofstream(program) << c.script;
+            std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+        }
+        m_profile->WriteProfileString("FilesMoved", "LastDataPath", m_folder.string() + "/old/");
+        CShunterHandOff handOff(*m_profile, (m_folder / "prog").string() + "/");
+        handOff.SetClock([this] { return m_now; },
+                         [this](std::chrono::milliseconds ms) {
+                             m_now += ms;
+                             std::this_thread::sleep_for(1ms);
+                         });
+        std::vector<std::string> told;
+        handOff.SetMessageShower([&told](const std::string& text) { told.push_back(text); });
+        const Clock::time_point start = m_now;
+        handOff.RunFolderMove(*paths);
+        EXPECT_LT(m_now - start, 1min);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0], CShunterHandOff::kMoveNotFinished);
+        EXPECT_EQ(m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", -5), 0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A profile that cannot be written (a full disk, a read-only settings
+// folder): Shunter would not know its job, and the wait would read the last
+// run's end as this run's.
+TEST_F(ShunterHandOffTest, AProfileThatCannotBeWrittenStartsNoShunterAndIsTold)
+{
+    WriteWholeFile(m_folder / "blocker", "a file where the settings folder must be");
+    CRegistryProfile unwritable((m_folder / "blocker/Aurifal.ini").string());
+    CShunterHandOff handOff(unwritable, "/opt/qz/");
+    handOff.SetClock([this] { return m_now; }, [this](std::chrono::milliseconds ms) { m_now += ms; });
+    handOff.SetLauncher([this](const std::string& program, const std::string&) {
+        m_launched.push_back(program);
+        return [] { return false; };
+    });
+    handOff.SetMessageShower([this](const std::string& text) { m_messages.push_back(text); });
+
+    CAppDataPaths moved("QzEngine", Sources(m_folder.string()));
+    moved.SetFromPrefs(m_folder.string() + "/newdata", "");
+    handOff.RunFolderMove(moved);
+    FakeUpdates pending;
+    handOff.RunPendingInstall(&pending);
+    EXPECT_TRUE(m_launched.empty());
+    ASSERT_EQ(m_messages.size(), 2u);
+    for (const std::string& told : m_messages)
+        EXPECT_NE(told.find(unwritable.GetFilePath()), std::string::npos) << told;
 }
 
 } // namespace

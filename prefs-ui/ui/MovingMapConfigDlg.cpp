@@ -92,7 +92,8 @@ bool CMovingMapConfigDlg::ReceiverActive() const
 void CMovingMapConfigDlg::LoadValues()
 {
     const SComSettings serial = m_gps.GetComSettings();
-    m_ports = m_services.serialPorts ? m_services.serialPorts() : std::vector<std::string>();
+    m_ports = CSerialPortLists::WithStoredPort(
+        m_services.serialPorts ? m_services.serialPorts() : std::vector<std::string>(), serial.portName);
     FillPortList(*m_pPort, m_ports);
     m_pDevice->setCurrentIndex(m_gps.GetDataSource());
     (m_gps.GetSimCustom() ? m_pCustomSpeed : m_pProfile)->setChecked(true);

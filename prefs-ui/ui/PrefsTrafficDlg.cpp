@@ -42,9 +42,11 @@ CPrefsTrafficDlg::CPrefsTrafficDlg(CTrafficPrefs& traffic, const SPrefsServices&
 
 void CPrefsTrafficDlg::LoadValues()
 {
-    m_ports = m_services.serialPorts ? m_services.serialPorts() : std::vector<std::string>();
+    const std::string stored = m_traffic.GetComSettings().portName;
+    m_ports = CSerialPortLists::WithStoredPort(
+        m_services.serialPorts ? m_services.serialPorts() : std::vector<std::string>(), stored);
     FillPortList(*m_pPort, m_ports);
-    m_pPort->setCurrentIndex(CSerialPortLists::IndexOfPort(m_ports, m_traffic.GetComSettings().portName));
+    m_pPort->setCurrentIndex(CSerialPortLists::IndexOfPort(m_ports, stored));
     m_pShadowing->setCurrentIndex(m_traffic.GetAirframeShadowing());
     m_pInverse->setChecked(m_traffic.GetInverseColors() != 0);
     m_pSimple->setChecked(m_traffic.GetSimpleDisplay() != 0);

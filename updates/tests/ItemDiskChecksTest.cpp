@@ -55,8 +55,14 @@ TEST_F(ItemDiskChecks, LayeredItemNeedsEveryLevel)
     item.m_nID = 205;
     Put("US/Wx/terr2.dat", 9, 205);
     EXPECT_EQ(item.CheckInstalled(FolderAt(""), ""), 0);
-    EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);   // set by the terr2 level alone
+    // One level of five is no installed terrain: the item stays to be
+    // downloaded rather than show as current with levels missing.
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kNotInstalled);
     EXPECT_EQ(item.m_nExtractedSize, 0);                  // as the last level (terr7) found it
+    for (const char* level : {"terr4", "terr5", "terr6", "terr7"})
+        Put(std::string("US/Wx/") + level + ".dat", 9, 205);
+    EXPECT_EQ(item.CheckInstalled(FolderAt(""), ""), 1);
+    EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
 }
 
 TEST_F(ItemDiskChecks, PartsCountOnlyWhenEveryOneIsThere)

@@ -203,6 +203,38 @@ TEST_F(SubscriptionMngr, WrongDownloadsEndInDownloadError)
     EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx501.tmp"));
 }
 
+TEST_F(SubscriptionMngr, BytesPastTheCataloguesSizeAreNeverWritten)
+{
+    // A server that sends far more than the catalogue gives (a broken
+    // server, or a page in place of the part) would fill the disk before
+    // the size was looked at.
+    struct SCase {
+        int id;
+        int parts;
+        std::size_t firstPartBytes;
+    };
+    const SCase cases[] = {
+        {503, 1, 6000000},   // one part far past the whole
+        {504, 2, 2000},      // the first part already past the whole: the second is never asked for
+    };
+    std::vector<SOffer> offers;
+    for (const SCase& c : cases) {
+        const std::string id = std::to_string(c.id);
+        server.SetResponse("/items/" + id + "/wx" + id + "-000.bin", 200, std::string(c.firstPartBytes, 'x'));
+        server.SetResponse("/items/" + id + "/wx" + id + "-001.bin", 200, std::string(10, 'x'));
+        offers.push_back({c.id, 1, 1000, c.parts, ""});
+    }
+    Offer(offers);
+    manager->QueueDownloads(nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.id);
+        ASSERT_TRUE(WaitFor([&] { return Status(c.id) == kDownloadError; })) << ::testing::PrintToString(Walk(c.id));
+        const CSingleLock lock = manager->ScopedLock();
+        EXPECT_LE(manager->GetItems().FindById(c.id)->m_nDownloadedBytes.load(), 1000);
+    }
+    EXPECT_EQ(server.RequestCount("/items/504/wx504-001.bin"), 0);
+}
+
 TEST_F(SubscriptionMngr, AtMostTwoDownloadsAndStopEndsThem)
 {
     STestHttpResponse silent;

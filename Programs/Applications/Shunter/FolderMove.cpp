@@ -9,6 +9,33 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The folder a name leads to on the disk, links followed as far as they exist.
+fs::path WhereOnDisk(const std::string& folder)
+{
+    std::error_code error;
+    fs::path path = fs::weakly_canonical(NativePath(folder), error);
+    if (error)
+        path = fs::absolute(NativePath(folder), error).lexically_normal();
+    while (!path.empty() && !path.has_filename() && path != path.root_path())
+        path = path.parent_path();   // no closing separator
+    return path;
+}
+
+// True when inner is outer or lies below it.
+bool IsWithin(const fs::path& inner, const fs::path& outer)
+{
+    auto in = inner.begin();
+    for (auto out = outer.begin(); out != outer.end(); ++out, ++in) {
+        if (in == inner.end() || *in != *out)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 const std::vector<std::string>& CFolderMove::DataFolders()
 {
     static const std::vector<std::string> folders = {"NData\\",   "Supplemental\\", "WeatherBriefings\\",
@@ -31,21 +58,31 @@ CFolderMove::CFolderMove(ProgressStep step, FreeSpace freeSpace)
 CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, const std::string& currentRoot,
                                             const std::vector<std::string>& subFolders)
 {
-    std::vector<std::unique_ptr<CDirInfo>> trees;
-    std::uint64_t needed = 0;
-    for (const std::string& folder : subFolders) {
-        trees.push_back(std::make_unique<CDirInfo>(previousRoot + folder, "*.*", ""));
-        needed += trees.back()->GetTotalSize();
-    }
     std::error_code error;
     fs::create_directories(NativePath(currentRoot), error);
+    std::vector<std::unique_ptr<CDirInfo>> trees;
+    std::vector<std::string> targets;
+    std::uint64_t needed = 0;
+    for (const std::string& folder : subFolders) {
+        const fs::path from = WhereOnDisk(previousRoot + folder);
+        const fs::path to = WhereOnDisk(currentRoot + folder);
+        if (from == to)
+            continue;   // already in place
+        if (IsWithin(from, to) || IsWithin(to, from)) {
+            m_step();
+            return EResult::kOverlaps;
+        }
+        trees.push_back(std::make_unique<CDirInfo>(previousRoot + folder, "*.*", ""));
+        targets.push_back(currentRoot + folder);
+        needed += trees.back()->GetTotalSize();
+    }
     const std::uint64_t free = m_freeSpace(currentRoot);
     m_step();
     if (free <= needed)
         return EResult::kNoSpace;
     bool copied = true;
     for (std::size_t i = 0; i < trees.size(); ++i)
-        copied = CopyTree(*trees[i], currentRoot + subFolders[i]) && copied;
+        copied = CopyTree(*trees[i], targets[i]) && copied;
     if (!copied)
         return EResult::kCopyFailed;
     for (const auto& tree : trees) {

@@ -4,7 +4,10 @@
 // progress step after each file so a waiting program sees the work go on,
 // and deleted at the old place only when every file arrived. A group that
 // does not fit (free space must exceed what it needs) or whose copy failed
-// stays where it was, whole.
+// stays where it was, whole. A sub-folder that already is its new place under
+// another name (a link) stays as it is; a group whose new place lies inside
+// one of its old folders, or holds one, is not moved at all: deleting the old
+// folder would delete the copy with it.
 
 #include <cstdint>
 #include <functional>
@@ -15,7 +18,7 @@ class CDirInfo;
 
 class CFolderMove {
 public:
-    enum class EResult { kMoved, kNoSpace, kCopyFailed };
+    enum class EResult { kMoved, kNoSpace, kCopyFailed, kOverlaps };
     using ProgressStep = std::function<void()>;
     // Bytes free on the volume of a path.
     using FreeSpace = std::function<std::uint64_t(const std::string& path)>;

@@ -4,9 +4,14 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "DirInfo.h"
+#include "DataFileAccess.h"
 #include "DirectoryLocPrefs.h"
+#include "FileMaster.h"
+#include "OutsideName.h"
 #include "RegistryProfile.h"
 #include "SubscriptionMngr.h"
+
+#include <algorithm>
 
 CShunterJob::CShunterJob(CRegistryProfile& profile, const CAppDataPaths& paths, CAllPrefs* prefs)
     : m_profile(profile), m_paths(paths), m_pPrefs(prefs), m_freeSpace(&GetFreeDiskSpace)
@@ -45,13 +50,35 @@ void CShunterJob::MoveFolders()
     const std::string previousDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
     ProgressStep();
-    if (previousData != m_paths.GetDataPath())
-        MoveGroup({"data", "LastDataPath", CFolderMove::DataFolders()}, previousData, m_paths.GetDataPath());
+    // A data root named for the run is only read.
+    if (previousData != m_paths.GetDataPath() && !m_paths.IsDataRootFixed())
+        MoveGroup({"data", "LastDataPath", DataGroupFolders()}, previousData, m_paths.GetDataPath());
     ProgressStep();
     if (previousDocuments != m_paths.GetDocumentPath())
         MoveGroup({"document", "LastDocumentPath", CFolderMove::DocumentFolders()}, previousDocuments,
                   m_paths.GetDocumentPath());
     ProgressStep();
+}
+
+std::vector<std::string> CShunterJob::DataGroupFolders() const
+{
+    std::vector<std::string> folders = CFolderMove::DataFolders();
+    if (!m_pDataAccess)
+        return folders;
+    // The data sets themselves live in the top folders the catalogue installs
+    // them to ("US\" of "US\Nav"); a name that leads out of the root, or is
+    // the root itself, is never moved.
+    const CCoreList& files = m_pDataAccess->GetCatalogFileList();
+    for (int i = 0; i < files.GetSize(); ++i) {
+        const std::string& installFolder = static_cast<const CFileMaster*>(files.GetAt(i))->m_strInstallFolder;
+        const std::string top = installFolder.substr(0, installFolder.find_first_of("\\/"));
+        if (top.empty() || top == "." || !StaysInsideFolder(top))
+            continue;
+        const std::string folder = top + "\\";
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(folder);
+    }
+    return folders;
 }
 
 void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)
@@ -64,6 +91,8 @@ void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot
     }
     const std::string why = result == CFolderMove::EResult::kNoSpace
                                 ? "There is not enough free disk space in " + currentRoot
+                            : result == CFolderMove::EResult::kOverlaps
+                                ? currentRoot + " is inside the folders or holds them, so there is no way"
                                 : "Not every file could be copied to " + currentRoot;
     if (m_pPrefs) {
         CDirectoryLocPrefs& locations = *m_pPrefs->GetDirectoryLocPrefs();

@@ -1,11 +1,13 @@
 #pragma once
 // The one job of a Shunter run, chosen by what QzEngine wrote to the profile
 // section "FilesMoved": move the data and document folders to the roots the
-// pilot chose (MoveCustomDir 1), or install the downloads that wait in the
+// pilot chose (MoveCustomDir 1; the data folders include those the catalogue
+// installs its data sets to), or install the downloads that wait in the
 // data root's "Pending" folder. "Complete" counts up while the job runs and
 // turns -1 at its end; QzEngine waits for that.
 //
-// A folder group that cannot be moved (too little free space, or a file that
+// A folder group that cannot be moved (too little free space, a new root
+// inside its old folders or holding them, or a file that
 // would not copy) stays whole where it was; the preferences are set back to
 // that root, so QzEngine never starts on an empty one, and the pilot is told.
 
@@ -50,6 +52,8 @@ private:
         const std::vector<std::string>& folders;
     };
     void ProgressStep();
+    // The fixed data folders and the top folders of the catalogue's data sets.
+    std::vector<std::string> DataGroupFolders() const;
     void MoveFolders();
     void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot);
     void InstallPending();

@@ -29,6 +29,7 @@
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
+#include "TrafficPrefs.h"
 #include "WinApp.h"
 #include "WorkingPrefs.h"
 
@@ -258,6 +259,43 @@ TEST_F(PrefsDlgTest, TheAircraftPageAndTheEditorItOpensKeepTheirOwnKinds)
         QTest::mouseClick(page->findChild<QPushButton*>(QString::number(CAircraftListDlg::kEditId)), Qt::LeftButton);
     });
     EXPECT_EQ(editorPages, 5);
+}
+
+TEST_F(PrefsDlgTest, AReceiversPortThatIsNotPluggedInIsKeptThroughOk)
+{
+    // A pilot planning at home with the receiver unplugged: opening its page
+    // and pressing OK must not forget the port it is set to.
+    struct SCase {
+        const char* what;
+        std::vector<std::string> found;
+    };
+    const SCase cases[] = {
+        {"no port found", {}},
+        {"other ports found", {"/dev/ttyS0", "/dev/ttyS1"}},
+        {"the port found", {"/dev/ttyS0", "/dev/ttyUSB7"}},
+    };
+    const auto port = [this](int page) {
+        return page == CPrefsDlg::kGpsPage ? prefs->GetGPSPrefs()->GetComSettings().portName
+                                           : prefs->GetTrafficPrefs()->GetComSettings().portName;
+    };
+    for (const int page : {CPrefsDlg::kGpsPage, CPrefsDlg::kTrafficPage}) {
+        for (const SCase& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + " on page " + std::to_string(page));
+            SComSettings serial = prefs->GetGPSPrefs()->GetComSettings();
+            serial.portName = "/dev/ttyUSB7";
+            prefs->GetGPSPrefs()->SetComSettings(serial);
+            serial = prefs->GetTrafficPrefs()->GetComSettings();
+            serial.portName = "/dev/ttyUSB7";
+            prefs->GetTrafficPrefs()->SetComSettings(serial);
+            services.serialPorts = [&c] { return c.found; };
+            EXPECT_EQ(Run(page, [](CPrefsDlg&) {}), IDOK);
+            EXPECT_EQ(port(page), "/dev/ttyUSB7");
+            CAllPrefs restarted(1, *folders, nullptr);
+            EXPECT_EQ(page == CPrefsDlg::kGpsPage ? restarted.GetGPSPrefs()->GetComSettings().portName
+                                                  : restarted.GetTrafficPrefs()->GetComSettings().portName,
+                      "/dev/ttyUSB7");
+        }
+    }
 }
 
 TEST_F(PrefsDlgTest, TheLastPilotCannotBeDeleted)

@@ -15,6 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+
 namespace {
 
 class ShunterJob : public ScratchFolderTest {
@@ -29,8 +32,8 @@ protected:
         sources.volumeRoot = FolderAt("volume");
         sources.userDataFolder = FolderAt("user");
         sources.userDocumentsFolder = FolderAt("documents");
-        sources.dataRoot = At("new");
         paths = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+        paths->SetFromPrefs(FolderAt("new"), "");
         prefs = std::make_unique<CAllPrefs>(0, *paths, profile.get());
         job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
         job->SetProgressObserver([this](int value) { complete.push_back(value); });
@@ -68,6 +71,58 @@ TEST_F(ShunterJob, DataMoveCountsUpAndRecordsTheNewRoot)
     EXPECT_TRUE(messages.empty());
 }
 
+TEST_F(ShunterJob, DataMoveTakesTheFoldersTheCatalogueInstallsTo)
+{
+    // The data sets live where the catalogue installs them ("US\Nav", ...):
+    // a move that left them behind started the program on a root without
+    // its charts and navigation data.
+    SCatalogue catalogue;
+    catalogue.files = {{1, 2, 5, 0, "US\\TPPs", "Plates", "NW1.bin"},
+                       {116, 1, 1, 0, "US\\Nav", "Airports", "airport.bin"},
+                       {7, 1, 1, 0, "Canada\\Nav", "Canada", "c.bin"},
+                       {8, 1, 1, 0, "..\\Escape", "Outside", "x.bin"},
+                       {9, 1, 1, 0, "NData\\US", "Listed", "n.bin"}};
+    ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
+    const CDataFileAccess access(FolderAt("program"));
+    job->SetDataAccess(&access);
+    AskForDataMove();
+    WriteWholeFile(root / "old/US/Nav/airport.bin", "airports");
+    WriteWholeFile(root / "old/US/TPPs/NW1.bin", "plates");
+    WriteWholeFile(root / "old/Canada/Nav/c.bin", "canada");
+    WriteWholeFile(root / "Escape/keep.txt", "outside the data root");
+    job->Run();
+    EXPECT_EQ(ReadWholeFile(root / "new/US/Nav/airport.bin"), "airports");
+    EXPECT_EQ(ReadWholeFile(root / "new/US/TPPs/NW1.bin"), "plates");
+    EXPECT_EQ(ReadWholeFile(root / "new/Canada/Nav/c.bin"), "canada");
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/US/nav.dat"), std::string(1000, 'n'));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/US"));
+    EXPECT_FALSE(std::filesystem::exists(root / "old/Canada"));
+    EXPECT_EQ(ReadWholeFile(root / "Escape/keep.txt"), "outside the data root");
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(ShunterJob, ADataRootNamedForTheRunTakesNoDataWhileTheDocumentsMove)
+{
+    SAppFolderSources sources;
+    sources.workingDirectory = FolderAt("program");
+    sources.programFilePath = At("program/Shunter");
+    sources.volumeRoot = FolderAt("volume");
+    sources.userDataFolder = FolderAt("user");
+    sources.userDocumentsFolder = FolderAt("documents");
+    sources.dataRoot = At("sample");   // QZ_DATA_ROOT
+    const CAppDataPaths fixed("qzengine.exe", sources);
+    CShunterJob sampleRun(*profile, fixed, prefs.get());
+    AskForDataMove();
+    profile->WriteProfileString("FilesMoved", "LastDocumentPath", FolderAt("olddocs"));
+    WriteWholeFile(root / "olddocs/FlightPlans/trip.fpl", "plan");
+    sampleRun.Run();
+    EXPECT_EQ(ReadWholeFile(root / "old/NData/US/nav.dat"), std::string(1000, 'n'));
+    EXPECT_FALSE(std::filesystem::exists(root / "sample/NData"));
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+    EXPECT_EQ(ReadWholeFile(root / "documents/Quazel/FlightPlans/trip.fpl"), "plan");
+}
+
 TEST_F(ShunterJob, MoveWithExactlyTheSpaceNeededMovesNothingAndSaysSo)
 {
     AskForDataMove();
@@ -94,6 +149,60 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
     EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Not every file"), std::string::npos);
+}
+
+TEST_F(ShunterJob, RootsThatShareFoldersLoseNoFile)
+{
+    // A copy onto itself, or into a folder that is deleted once the copy is
+    // made, would take the only copy of the data with it.
+    namespace fs = std::filesystem;
+    struct SCase {
+        const char* what;
+        std::function<void(const fs::path& root)> arrange;
+        bool moved;   // the group counts as being at its new root
+    };
+    const SCase cases[] = {
+        {"one folder under two names", [](const fs::path& r) { fs::create_directory_symlink(r / "old", r / "new"); },
+         true},
+        {"the new root inside a folder to be moved",
+         [](const fs::path& r) {
+             fs::create_directories(r / "old/NData/here");
+             fs::create_directory_symlink(r / "old/NData/here", r / "new");
+         },
+         false},
+        {"a sub-folder linked to its new place",
+         [](const fs::path& r) {
+             fs::create_directories(r / "new/NData");
+             fs::create_directories(r / "old");
+             fs::create_directory_symlink(r / "new/NData", r / "old/NData");
+         },
+         true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(root / "old");
+        fs::remove(root / "new");
+        fs::remove_all(root / "new");
+        messages.clear();
+        prefs->GetDirectoryLocPrefs()->SetDataPath(paths->GetDataPath());
+        c.arrange(root);
+        AskForDataMove();
+        job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
+        job->SetMessageShower([this](const std::string& text) { messages.push_back(text); });
+        job->Run();
+        const fs::path dataAt = root / (c.moved ? "new" : "old");
+        EXPECT_EQ(ReadWholeFile(dataAt / "NData/US/nav.dat"), std::string(1000, 'n'));
+        EXPECT_EQ(ReadWholeFile(dataAt / "Download/part.bin"), std::string(24, 'd'));
+        if (c.moved) {
+            EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+            EXPECT_TRUE(messages.empty());
+        } else {
+            EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+            EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_NE(messages[0].find("inside"), std::string::npos) << messages[0];
+        }
+    }
 }
 
 TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)

@@ -24,7 +24,6 @@ protected:
             "XDG_CONFIG_HOME=" + At("config"),
             "XDG_DATA_HOME=" + At("home/share"),
             "XDG_RUNTIME_DIR=" + At("runtime"),
-            "QZ_DATA_ROOT=" + At("new"),
             "QT_QPA_PLATFORM=offscreen",
         };
         std::filesystem::create_directories(root / "runtime");
@@ -51,6 +50,10 @@ TEST_F(ShunterProcess, FolderMoveReportsItsStepsUntilDone)
     profile.WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
     profile.WriteProfileInt("FilesMoved", "Complete", 0);
     profile.WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+    // The pilot chose the new data root in the preferences.
+    WriteWholeFile(root / "home/share/Quazel/Local/prefsV6.xml",
+                   "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<Preferences><DirectoryLocations><DataPath>" +
+                       FolderAt("new") + "</DataPath></DirectoryLocations></Preferences>\n");
     for (int i = 0; i < 40; ++i)
         WriteWholeFile(root / "old/NData" / ("f" + std::to_string(i) + ".dat"), std::string(200000, 'n'));
 
