@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CoreList.h"
 #include "DUATSBase.h"
+#include "DuatsCommandLine.h"
 #include "DuatsLog.h"
 #include "DuatsPrefs.h"
 #include "DuatsSocket.h"
@@ -187,7 +188,9 @@ void CProcessCommands::FireStep(int index)
     m_bPicturePending = step->GetPictureFollows();
     m_bMarkerSeen = false;
     m_bPictureMarker = false;
-    SendText(step->GetSendText() + "\n");
+    // One step answers one prompt: a line break inside its text would answer
+    // the host's next questions before they are asked.
+    SendText(CDuatsCommandLine::OneLine(step->GetSendText()) + "\n");
     m_strPictureFile = step->GetPictureFile();
     m_strStatusText = step->GetStatusText();
     m_nCurrentStep = index + 1;

@@ -285,6 +285,31 @@ TEST_F(RequestSessionTest, LookupAnswersTheHostWithoutLoggingOn)
     EXPECT_NE(std::string(session->GetCaptureText()).find("12345678"), std::string::npos);
 }
 
+// Each answer is one line: a line break inside a name or a password would
+// answer the host's next questions before they are asked.
+TEST_F(RequestSessionTest, AnAnswerHoldingALineBreakGoesAsOneLine)
+{
+    auto* lookup = new CLookupCode;
+    lookup->SetLastName("Ear\nhart");
+    lookup->SetCertificateNumber("1234\r\n567");
+    m_requests.Add(lookup);
+    CFakeDuatsHost lookupHost(Ask("Last name:") + Ask("\r\nCertificate number:") +
+                              Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
+                              Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") +
+                              Say("\r\nend DUAT session\r\n") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    Run(lookupHost, false);
+    EXPECT_EQ(lookupHost.Lines(), (std::vector<std::string>{"Ear hart", "1234  567", "", "", ""}));
+    m_requests.DeleteAll();
+
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, &m_requests, "CODE1", "PASS\nWORD", "540732",
+                                                      FixedClock());
+    session->BuildBriefingScript();
+    EXPECT_TRUE(RunSession(*session));
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"540732CODE1", "PASS WORD", "", "#BYE\\Y"}));
+}
+
 TEST_F(RequestSessionTest, LoopChartGivesEightMapStepsAndEightPictures)
 {
     CDWeatherGraphics charts(m_appFolder, m_dataFolder);
