@@ -26,6 +26,16 @@ std::vector<SHostAction> Say(const std::string& text)
     return {{SHostAction::Send, text}};
 }
 
+// The host's questions of an access-code lookup, each answered by a line,
+// then its goodbye.
+std::vector<SHostAction> LookupDialogue()
+{
+    return Ask("Last name:") + Ask("\r\nCertificate number:") +
+           Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
+           Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") + Say("\r\nend DUAT session\r\n") +
+           std::vector<SHostAction>{{SHostAction::HangUp, ""}};
+}
+
 class RequestSessionTest : public RequestTest {
 protected:
     void TearDown() override
@@ -275,10 +285,7 @@ TEST_F(RequestSessionTest, LookupAnswersTheHostWithoutLoggingOn)
     lookup->SetLastName("Earhart");
     lookup->SetCertificateNumber("1234567");
     m_requests.Add(lookup);
-    CFakeDuatsHost host(Ask("Last name:") + Ask("\r\nCertificate number:") +
-                        Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
-                        Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") +
-                        Say("\r\nend DUAT session\r\n") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    CFakeDuatsHost host(LookupDialogue());
     auto session = Run(host, false);
     EXPECT_FALSE(session->IsAborted());
     EXPECT_EQ(host.Lines(), (std::vector<std::string>{"Earhart", "1234567", "", "", ""}));
@@ -293,10 +300,7 @@ TEST_F(RequestSessionTest, AnAnswerHoldingALineBreakGoesAsOneLine)
     lookup->SetLastName("Ear\nhart");
     lookup->SetCertificateNumber("1234\r\n567");
     m_requests.Add(lookup);
-    CFakeDuatsHost lookupHost(Ask("Last name:") + Ask("\r\nCertificate number:") +
-                              Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
-                              Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") +
-                              Say("\r\nend DUAT session\r\n") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    CFakeDuatsHost lookupHost(LookupDialogue());
     Run(lookupHost, false);
     EXPECT_EQ(lookupHost.Lines(), (std::vector<std::string>{"Ear hart", "1234  567", "", "", ""}));
     m_requests.DeleteAll();
