@@ -4,6 +4,7 @@
 #include "AtomicFile.h"
 #include "CoreList.h"
 #include "DUATSBase.h"
+#include "DuatsCommandLine.h"
 #include "DuatsLog.h"
 #include "DuatsPrefs.h"
 #include "DuatsSocket.h"
@@ -188,7 +189,10 @@ void CProcessCommands::FireStep(int index)
     m_bPicturePending = step->GetPictureFollows();
     m_bMarkerSeen = false;
     m_bPictureMarker = false;
-    SendText(step->GetSendText() + "\n");
+    m_bPictureCut = false;
+    // One step answers one prompt: a line break inside its text would answer
+    // the host's next questions before they are asked.
+    SendText(CDuatsCommandLine::OneLine(step->GetSendText()) + "\n");
     m_strPictureFile = step->GetPictureFile();
     m_strStatusText = step->GetStatusText();
     m_nCurrentStep = index + 1;
@@ -222,7 +226,20 @@ void CProcessCommands::Receive(const char* bytes, int count)
         if (!m_bReceiveDropLogged)
             LogDuats("the host sent more than the receive buffer holds without a prompt; the oldest bytes are dropped");
         m_bReceiveDropLogged = true;
-        m_received.erase(0, m_received.size() - (kBufferSize - 1));
+        const size_t drop = m_received.size() - (kBufferSize - 1);
+        // Bytes before a chart would have gone to the session text at the
+        // next prompt, so they go there now; a chart that loses its start
+        // (or its marker) is not kept, and the pilot is told.
+        const bool chartGoes = m_bPicturePending && (m_bMarkerSeen ? m_bPictureMarker
+                                                                   : m_received.find("%P") < drop);
+        if (chartGoes && !m_bPictureCut) {
+            LogDuats("the chart " + m_strPictureFile + ".PNG is larger than the session can take; it is not kept");
+            m_refusals.push_back(m_strStatusText + ": the chart is larger than the session can take and was not kept");
+            m_bPictureCut = true;
+        }
+        if (!m_bMarkerSeen)
+            AppendSessionText(m_received.data(), drop);
+        m_received.erase(0, drop);
     }
     if (m_bPicturePending)
         return;
@@ -304,6 +321,12 @@ bool CProcessCommands::OnlyBlanksFrom(size_t from) const
 
 void CProcessCommands::AppendSessionText(const char* bytes, size_t count)
 {
+    if (m_sessionText.size() + count > kMaxSessionText) {
+        if (!m_bSessionTextFullLogged)
+            LogDuats("the session text is full; the host's further text is not kept for the weather import");
+        m_bSessionTextFullLogged = true;
+        return;
+    }
     for (size_t i = 0; i < count; ++i) {
         if (bytes[i] != '\0')
             m_sessionText += bytes[i];
@@ -312,6 +335,8 @@ void CProcessCommands::AppendSessionText(const char* bytes, size_t count)
 
 void CProcessCommands::WritePicture(size_t end) const
 {
+    if (m_bPictureCut)
+        return;
     std::string picture;
     picture.reserve(end);
     for (size_t i = 0; i < end; ++i) {

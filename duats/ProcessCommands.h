@@ -27,6 +27,9 @@ class IDuatsConnection;
 class CProcessCommands : public CCoreObject {
 public:
     static constexpr size_t kBufferSize = 1024000;
+    // Far more than any session's briefings; a host streaming without end
+    // cannot take all memory.
+    static constexpr size_t kMaxSessionText = 32u * 1024 * 1024;
     static constexpr int kReadChunk = 65535;
     static constexpr const char* kClosingPrompt = "end DUAT session";
 
@@ -117,12 +120,16 @@ private:
     size_t m_nSessionMasked = 0;
     bool m_bCaptureDropLogged = false;
     bool m_bReceiveDropLogged = false;
+    bool m_bSessionTextFullLogged = false;
     std::vector<char> m_chunk;
     bool m_bQuiet = false;
     std::string m_strPictureFile;
     bool m_bMarkerSeen = false;
     bool m_bPictureMarker = false;
     bool m_bPicturePending = false;
+    // The chart's first bytes (or its marker) went from the full receive
+    // buffer.
+    bool m_bPictureCut = false;
     std::string m_strClientCode;
     std::string m_strAccessCode;
     std::string m_strPassword;

@@ -51,6 +51,24 @@ public:
     }
 };
 
+// A request for one chart: its picture follows the command.
+class CChartRequest : public CTestRequest {
+public:
+    CChartRequest(std::string pictureFile) : CTestRequest(12, "chart"), m_strPictureFile(std::move(pictureFile)) {}
+    CProcessList* BuildScript() override
+    {
+        auto* script = new CProcessList;
+        auto* step = new CProcessDUATCommand("quit)", "#MAP\\sfc00\\", "Surface analysis");
+        step->SetPictureFollows(true);
+        step->SetPictureFile(m_strPictureFile);
+        script->Add(step);
+        return script;
+    }
+
+private:
+    std::string m_strPictureFile;
+};
+
 class ProcessCommandsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -272,6 +290,54 @@ TEST_F(ProcessCommandsTest, HostThatNeverPromptsCannotOverrunTheBuffers)
     const std::string log = ReadText(m_scratch / "debug.log");
     EXPECT_NE(log.find("oldest text is dropped"), std::string::npos) << log;
     EXPECT_NE(log.find("oldest bytes are dropped"), std::string::npos) << log;
+}
+
+// A host that sends more than the receive buffer holds before its next
+// prompt: a briefing still reaches the weather import from its first line,
+// and a chart that lost its start is not kept, and the pilot is told.
+TEST_F(ProcessCommandsTest, MoreThanTheBufferBeforeAPromptLosesNoBriefingAndKeepsNoCutChart)
+{
+    std::string briefing = "\r\n***  Surface Observations\r\nMETAR KSEA 041853Z 18010KT 10SM FEW040 08/03 A3002\r\n";
+    while (briefing.size() < CProcessCommands::kBufferSize + 200000)
+        briefing += "METAR KBFI 041853Z 17008KT 10SM SCT050 09/02 A3001\r\n";
+    std::deque<std::string> chunks = {"last name:", "password:", "RETURN", "quit)", briefing, "quit)",
+                                      "end DUAT session"};
+    CProcessCommands session(std::make_unique<CChunkedConnection>(chunks, false), m_dataFolder, &m_requests,
+                             "CODE1", "PASSWD", "540732", FixedClock());
+    session.BuildBriefingScript();
+    bool done = false;
+    for (int tick = 0; tick < 20 && !done; ++tick)
+        done = session.ProcessInput();
+    EXPECT_TRUE(done);
+    ASSERT_NE(session.GetSessionText(), nullptr);
+    const std::string text = session.GetSessionText();
+    EXPECT_NE(text.find("***  Surface Observations\r\nMETAR KSEA"), std::string::npos);
+    EXPECT_GE(text.size(), briefing.size());
+    EXPECT_TRUE(session.GetFailures().empty());
+
+    const std::string chartFile = m_dataFolder + "WeatherCharts\\sfc00";
+    std::filesystem::create_directories(m_scratch / "data" / "WeatherCharts");
+    m_requests.DeleteAll();
+    m_requests.Add(new CChartRequest(chartFile));
+    const std::string picture = "\x89PNG\r\n" + std::string(CProcessCommands::kBufferSize + 100000, 'p');
+    // The marker read alone, and with the chart in the same read.
+    for (const auto& marked : {std::deque<std::string>{"%P", picture}, std::deque<std::string>{"%P" + picture}}) {
+        std::filesystem::remove(m_scratch / "data" / "WeatherCharts" / "sfc00.PNG");
+        chunks = {"last name:", "password:", "RETURN", "quit)"};
+        chunks.insert(chunks.end(), marked.begin(), marked.end());
+        chunks.insert(chunks.end(), {"quit)", "end DUAT session"});
+        CProcessCommands charts(std::make_unique<CChunkedConnection>(chunks, false), m_dataFolder, &m_requests,
+                                "CODE1", "PASSWD", "540732", FixedClock());
+        charts.BuildBriefingScript();
+        done = false;
+        for (int tick = 0; tick < 20 && !done; ++tick)
+            done = charts.ProcessInput();
+        EXPECT_TRUE(done);
+        EXPECT_FALSE(std::filesystem::exists(m_scratch / "data" / "WeatherCharts" / "sfc00.PNG"));
+        EXPECT_EQ(charts.GetFailures(),
+                  std::vector<std::string>{
+                      "Surface analysis: the chart is larger than the session can take and was not kept"});
+    }
 }
 
 TEST_F(ProcessCommandsTest, CaptureKeepsPrintableTextAndHonoursBackspaces)

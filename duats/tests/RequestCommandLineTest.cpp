@@ -172,6 +172,39 @@ TEST_F(RequestCommandLineTest, FlightPlanLinesHaveTheirFieldCountsAndClosingBack
     }
 }
 
+// What the pilot typed into a field or a stored route brought in stays in
+// its own field: a line break (a long route typed on two lines), a tab or a
+// backslash inside a field neither ends the line nor starts another field.
+TEST_F(RequestCommandLineTest, SeparatorsInsideAFieldKeepTheLineAndItsFieldCount)
+{
+    struct SCase {
+        const char* element;
+        const char* typed;
+        size_t index;
+        const char* sent;
+    };
+    const SCase cases[] = {
+        {"RouteOfFlight", "SEA V23\r\nBTG", 9, "SEA V23  BTG"},
+        {"RouteOfFlight", "SEA\nV23", 9, "SEA V23"},
+        {"Remarks", "NO\\RADIO", 11, "NO RADIO"},
+        {"Remarks", "A\tB\x7f", 11, "A B "},
+        {"PilotPhone", "555\n#BYE\\Y", 16, "555 #BYE Y"},
+    };
+    for (const SCase& c : cases) {
+        CDFileFlightPlan plan(m_trip.get(), &m_pilot);
+        plan.Fields().SetNumber("FlightType", 0);
+        plan.Fields().SetText(c.element, c.typed);
+        const std::string line = plan.GetCommandLine();
+        EXPECT_EQ(line.find_first_of("\r\n\t\x7f"), std::string::npos) << c.element;
+        const std::vector<std::string> fields = LineFields(line);
+        ASSERT_EQ(fields.size(), 23u) << c.element;
+        EXPECT_EQ(fields[c.index], c.sent) << c.element;
+    }
+    CDAbRoute briefing(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    briefing.Fields().SetText("RouteOfFlight", "SEA\nOLM\\BTG");
+    EXPECT_EQ(briefing.GetCommandLine(), "#WRAS\\N123AB\\\\1830\\KSEA\\KPDX\\KSLE\\65\\SEA OLM BTG\\50\\Y\\Y\\Y");
+}
+
 // A plan is checked before it goes: each case breaks one field of a plan
 // that passes.
 TEST_F(RequestCommandLineTest, PlansThatCannotBeFiledAreRefusedWithTheReason)

@@ -26,6 +26,16 @@ std::vector<SHostAction> Say(const std::string& text)
     return {{SHostAction::Send, text}};
 }
 
+// The host's questions of an access-code lookup, each answered by a line,
+// then its goodbye.
+std::vector<SHostAction> LookupDialogue()
+{
+    return Ask("Last name:") + Ask("\r\nCertificate number:") +
+           Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
+           Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") + Say("\r\nend DUAT session\r\n") +
+           std::vector<SHostAction>{{SHostAction::HangUp, ""}};
+}
+
 class RequestSessionTest : public RequestTest {
 protected:
     void TearDown() override
@@ -275,14 +285,33 @@ TEST_F(RequestSessionTest, LookupAnswersTheHostWithoutLoggingOn)
     lookup->SetLastName("Earhart");
     lookup->SetCertificateNumber("1234567");
     m_requests.Add(lookup);
-    CFakeDuatsHost host(Ask("Last name:") + Ask("\r\nCertificate number:") +
-                        Ask("\r\nYour access code is 12345678\r\nPress RETURN (or enter spaces):") +
-                        Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") +
-                        Say("\r\nend DUAT session\r\n") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    CFakeDuatsHost host(LookupDialogue());
     auto session = Run(host, false);
     EXPECT_FALSE(session->IsAborted());
     EXPECT_EQ(host.Lines(), (std::vector<std::string>{"Earhart", "1234567", "", "", ""}));
     EXPECT_NE(std::string(session->GetCaptureText()).find("12345678"), std::string::npos);
+}
+
+// Each answer is one line: a line break inside a name or a password would
+// answer the host's next questions before they are asked.
+TEST_F(RequestSessionTest, AnAnswerHoldingALineBreakGoesAsOneLine)
+{
+    auto* lookup = new CLookupCode;
+    lookup->SetLastName("Ear\nhart");
+    lookup->SetCertificateNumber("1234\r\n567");
+    m_requests.Add(lookup);
+    CFakeDuatsHost lookupHost(LookupDialogue());
+    Run(lookupHost, false);
+    EXPECT_EQ(lookupHost.Lines(), (std::vector<std::string>{"Ear hart", "1234  567", "", "", ""}));
+    m_requests.DeleteAll();
+
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, &m_requests, "CODE1", "PASS\nWORD", "540732",
+                                                      FixedClock());
+    session->BuildBriefingScript();
+    EXPECT_TRUE(RunSession(*session));
+    EXPECT_EQ(host.Lines(), (std::vector<std::string>{"540732CODE1", "PASS WORD", "", "#BYE\\Y"}));
 }
 
 TEST_F(RequestSessionTest, LoopChartGivesEightMapStepsAndEightPictures)

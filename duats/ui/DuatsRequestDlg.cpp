@@ -258,6 +258,14 @@ void CDuatsRequestDlg::OnOK()
         EndDialog(IDCANCEL);
         return;
     }
+    // The host takes a backslash for the end of a field: what follows would
+    // land in the next one.
+    for (const SDuatsControl& control : m_table.controls) {
+        if (control.element && ControlText(control).find('\\') != std::string::npos) {
+            ShowFieldError("DUATS does not accept a backslash (\\) in a field.", GetDlgItem(control.id));
+            return;
+        }
+    }
     const bool withWinds = WindsChosen();
     for (const SDuatsCheck& check : m_table.checks) {
         if (check.onlyWithWinds && !withWinds)

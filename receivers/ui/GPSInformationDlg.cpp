@@ -20,6 +20,9 @@
 
 namespace {
 
+// A time to go that cannot be told.
+constexpr const char* kNoTime = "__:__:__";
+
 struct SRow {
     CGPSInformationDlg::EReadout id;
     const char* label;
@@ -32,10 +35,10 @@ constexpr SRow kGroups[3][4] = {
      {CGPSInformationDlg::kTrack, "TRACK:", "____\u00b0"},
      {CGPSInformationDlg::kSpeed, "SPD:", "___ kts"}},
     {{CGPSInformationDlg::kNext, "NEXT:", "____"},
-     {CGPSInformationDlg::kNextTime, "ETE:", "__:__:__"},
+     {CGPSInformationDlg::kNextTime, "ETE:", kNoTime},
      {CGPSInformationDlg::kNextDistance, "DIST:", "___ nm"}},
     {{CGPSInformationDlg::kDest, "DEST:", "____"},
-     {CGPSInformationDlg::kDestTime, "ETE:", "__:__:__"},
+     {CGPSInformationDlg::kDestTime, "ETE:", kNoTime},
      {CGPSInformationDlg::kDestDistance, "DIST:", "___ nm"}},
 };
 
@@ -91,13 +94,14 @@ int CGPSInformationDlg::OnAppNotify(int code, void*)
             SetText(id, "");
         return 0;
     }
-    // Standing still, the times to go would be endless: the last ones stay.
-    if (speed.GetValue(CSpeed::Knots) > 0) {
-        SetText(kNextDistance, m_pTrip->GetDistanceToActive().Format(CDistance::NauticalMiles));
-        SetText(kDestDistance, m_pTrip->GetDistanceToLegEnd().Format(CDistance::NauticalMiles));
-        SetText(kNextTime, FormatTime(m_pTrip->GetTimeToActive(speed)));
-        SetText(kDestTime, FormatTime(m_pTrip->GetTimeToLegEnd(speed)));
-    }
+    // The distances are the points' own; standing still, the times to go
+    // cannot be told, and a time kept from before would belong to another
+    // moment or another point.
+    SetText(kNextDistance, m_pTrip->GetDistanceToActive().Format(CDistance::NauticalMiles));
+    SetText(kDestDistance, m_pTrip->GetDistanceToLegEnd().Format(CDistance::NauticalMiles));
+    const bool moving = speed.GetValue(CSpeed::Knots) > 0;
+    SetText(kNextTime, moving ? FormatTime(m_pTrip->GetTimeToActive(speed)) : kNoTime);
+    SetText(kDestTime, moving ? FormatTime(m_pTrip->GetTimeToLegEnd(speed)) : kNoTime);
     SetText(kNext, m_pTrip->GetActiveIdent());
     SetText(kDest, m_pTrip->GetNextStopIdent());
     return 0;

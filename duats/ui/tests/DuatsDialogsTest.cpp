@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -94,6 +95,35 @@ TEST_F(DuatsDialogsTest, AbbreviatedRouteRefusesBadFieldsAndKeepsTheRequestOnlyO
     EXPECT_EQ(request.Fields().Text("Altitude"), "85");
     EXPECT_EQ(request.Fields().Text("DepartTime"), "+60");
     EXPECT_EQ(request.Fields().Text("Departure"), "KBFI");
+}
+
+// A backslash the pilot types is refused where it was typed; a route typed
+// over two lines goes to the host as one line, its words apart.
+TEST_F(DuatsDialogsTest, ABackslashInAFieldIsRefusedAndARouteOnTwoLinesGoesAsOne)
+{
+    CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    request.GetProducts()->SelectCode("METAR", false);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        auto* route = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(1061));
+        ASSERT_NE(route, nullptr);
+        route->clear();
+        QTest::keyClicks(route, "SEA\\OLM");
+        Click(modal, IDOK);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "DUATS does not accept a backslash (\\) in a field.");
+        EXPECT_EQ(dialog.focusWidget(), route);
+        EXPECT_EQ(request.Fields().Text("RouteOfFlight"), "SEA");
+        route->clear();
+        QTest::keyClicks(route, "SEA");
+        QTest::keyClick(route, Qt::Key_Return);
+        QTest::keyClicks(route, "OLM");
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(request.Fields().Text("RouteOfFlight"), "SEA\nOLM");
+    EXPECT_NE(request.GetCommandLine().find("\\SEA OLM\\"), std::string::npos) << request.GetCommandLine();
 }
 
 TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)

@@ -1,11 +1,20 @@
 // The GPS windows: where the sky plot puts a satellite and when it redraws,
-// the satellite dialog's boxes and bars, and the raw data view's newest 25
-// messages with its pause.
+// the satellite dialog's boxes and bars, the raw data view's newest 25
+// messages with its pause, and the GPS page's distances and times to go.
 
+#include "EntireRouteList.h"
+#include "GPSInfoStatic.h"
+#include "GPSInformationDlg.h"
+#include "GPSReceiver.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "RawDataViewDlg.h"
 #include "SatlliteViewDlg.h"
 #include "SatlliteViewWnd.h"
+#include "RegistryProfile.h"
+#include "RouteList.h"
+#include "ScratchFolder.h"
+#include "Waypoint.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -137,6 +146,61 @@ TEST(RawDataView, KeepsTheNewest25NewestFirst)
     dialog.reject();
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(receiver.showRawData);
+}
+
+// A receiver whose fix the test sets; it reads no device.
+class CFixReceiver : public CGPSReceiver {
+public:
+    CFixReceiver()
+    {
+        SetRunning(true);
+        SetPositionValid(true);
+    }
+
+protected:
+    void Run() override {}
+};
+
+using GpsPage = ScratchFolderTest;
+
+// KSEA to KBLI by KPAE: 27.6 nm to KPAE, 80.9 nm to KBLI. Standing still, the
+// distances still follow the points the pilot makes active, and no time to
+// go is told; a time kept from before would be another point's.
+TEST_F(GpsPage, DistancesFollowTheActivePointAndStandingStillTellsNoTime)
+{
+    CRegistryProfile profile(At("profile.ini"));
+    CEntireRouteList trip(profile, nullptr);
+    CRouteList* leg = trip.GetLegAt(0);
+    for (const auto& [ident, lat, lon] : {std::tuple{"KSEA", 47.45, -122.31}, std::tuple{"KPAE", 47.91, -122.28},
+                                          std::tuple{"KBLI", 48.79, -122.54}})
+        leg->Add(new CWaypoint(ident, ident, CChartPoint(lat, lon), CWaypoint::kAirport, 0, 0, 0));
+    auto receiver = std::make_shared<CFixReceiver>();
+    CMovingMapCtrl gps(profile);
+    gps.OpenReceiver(receiver);
+    CGPSInformationDlg page(&gps);
+    page.SetTrip(&trip);
+    const auto readout = [&](CGPSInformationDlg::EReadout id) {
+        return page.findChild<CGPSInfoStatic*>(QString::number(id))->GetText().toStdString();
+    };
+
+    receiver->SetPosition(CChartPoint(47.45, -122.31));
+    trip.SetCurrentPosition(CChartPoint(47.45, -122.31));
+    trip.SetActiveIndexManual(1);
+    receiver->SetSpeed(CSpeed(100, CSpeed::Knots));
+    page.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(readout(CGPSInformationDlg::kNext), "KPAE");
+    EXPECT_EQ(readout(CGPSInformationDlg::kNextDistance), "28 nm");
+    EXPECT_EQ(readout(CGPSInformationDlg::kNextTime), "00:16:34");
+
+    receiver->SetSpeed(CSpeed(0, CSpeed::Knots));
+    trip.SetActiveIndexManual(2);
+    page.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(readout(CGPSInformationDlg::kNext), "KBLI");
+    EXPECT_EQ(readout(CGPSInformationDlg::kNextDistance), "81 nm");
+    EXPECT_EQ(readout(CGPSInformationDlg::kDestDistance), "81 nm");
+    EXPECT_EQ(readout(CGPSInformationDlg::kNextTime), "__:__:__");
+    EXPECT_EQ(readout(CGPSInformationDlg::kDestTime), "__:__:__");
+    gps.CloseDevice();
 }
 
 } // namespace
