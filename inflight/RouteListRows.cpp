@@ -43,6 +43,15 @@ double LegCourseInto(const CEntireRouteList& trip, int index)
     return CCourse(previous->GetHeading(), previous->GetMagVar(), CCourse::TrueCourse).GetValue(CCourse::MagneticCourse);
 }
 
+// The time to the point at the ground speed; none while the aircraft is
+// not moving (no receiver, or standing), when any time would be a guess.
+std::string TimeTo(CEntireRouteList& trip, int index, double groundSpeedKt)
+{
+    if (groundSpeedKt <= kMinimumTimeSpeedKt)
+        return kFlown;
+    return Time(trip.GetTimeToPoint(CSpeed(groundSpeedKt, CSpeed::Knots), index));
+}
+
 // A row per point with its identifier, the rest filled by fill(row, index,
 // whether the point lies before the active one).
 template <typename Fill>
@@ -63,16 +72,14 @@ std::vector<SRouteListRow> Rows(CEntireRouteList& trip, Fill fill)
 
 std::vector<SRouteListRow> RowsAfterRouteChange(CEntireRouteList& trip, double groundSpeedKt)
 {
-    const CSpeed speed(groundSpeedKt, CSpeed::Knots);
     return Rows(trip, [&](SRouteListRow& row, int i, bool flown) {
-        row.time = flown ? kFlown : Time(trip.GetTimeToPoint(speed, i));
+        row.time = flown ? kFlown : TimeTo(trip, i, groundSpeedKt);
     });
 }
 
 std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverActive, double groundSpeedKt)
 {
     const int active = trip.GetActiveIndex();
-    const CSpeed speed(groundSpeedKt, CSpeed::Knots);
     return Rows(trip, [&](SRouteListRow& row, int i, bool flown) {
         if (flown) {
             row.bearing = row.distance = row.time = kFlown;
@@ -85,7 +92,7 @@ std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverAct
             row.bearing = Degrees(LegCourseInto(trip, i));
         }
         row.distance = Miles(trip.GetDistanceToPoint(i));
-        row.time = groundSpeedKt > kMinimumTimeSpeedKt ? Time(trip.GetTimeToPoint(speed, i)) : kFlown;
+        row.time = TimeTo(trip, i, groundSpeedKt);
     });
 }
 

@@ -23,7 +23,8 @@ constexpr const char* kHeldIcon = "wpt36.png";
 // Below this ground speed a time en route means nothing.
 constexpr double kMinimumTimeSpeedKt = 5.0;
 
-// The rows after a route change: identifiers and times (at any speed).
+// The rows after a route change: identifiers and times (as after a fix, none
+// at the minimum speed or below).
 std::vector<SRouteListRow> RowsAfterRouteChange(CEntireRouteList& trip, double groundSpeedKt);
 // The rows after a position fix: every column; the active point's mark and
 // the course to it only while a receiver is active.

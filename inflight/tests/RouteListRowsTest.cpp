@@ -39,9 +39,17 @@ TEST_F(RouteListRowsTest, PointsFlownShowDashes)
 
 TEST_F(RouteListRowsTest, TimesNeedMoreThanFiveKnotsAndAHeldPointShowsItsMark)
 {
-    EXPECT_EQ(routelist::RowsAfterFix(*trip, true, 5.0)[4].time, "-");
-    EXPECT_NE(routelist::RowsAfterFix(*trip, true, 5.1)[4].time, "-");
-    EXPECT_NE(routelist::RowsAfterRouteChange(*trip, 0)[4].time, "-") << "no minimum after a route change";
+    // After a fix and after a route change alike: standing or without a
+    // receiver (speed 0) there is no time to show, not a time of zero.
+    const struct {
+        double knots;
+        bool timed;
+    } speeds[] = {{0, false}, {5.0, false}, {5.1, true}, {120, true}};
+    for (const auto& speed : speeds) {
+        for (const auto& rows : {routelist::RowsAfterFix(*trip, true, speed.knots),
+                                 routelist::RowsAfterRouteChange(*trip, speed.knots)})
+            EXPECT_EQ(rows[4].time != "-", speed.timed) << speed.knots << " kt: " << rows[4].time;
+    }
 
     trip->SetActiveIndexManual(2);
     const std::vector<SRouteListRow> held = routelist::RowsAfterFix(*trip, true, 120);

@@ -1,10 +1,10 @@
+#include "ActiveReceiver.h"
 #include "ButtonEx.h"
 #include "ChartGlobals.h"
 #include "CockpitSources.h"
 #include "DirectToMainWnd.h"
 #include "DirectToWnd.h"
 #include "EglContext.h"
-#include "GPSPrefs.h"
 #include "IconList.h"
 #include "InflightButton.h"
 #include "InFlightButtonWnd.h"
@@ -14,7 +14,6 @@
 #include "InflightListCtrl.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
-#include "MovingMapCtrl.h"
 #include "InflightPlateMapSlctWnd.h"
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
@@ -23,7 +22,6 @@
 #include "TabCtrlEx.h"
 #include "NotifyCodes.h"
 #include "PointPickerWnd.h"
-#include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteListWnd.h"
 #include "TilePage.h"
@@ -151,14 +149,8 @@ TEST_F(InFlightListPagesTest, TheRouteListMarksThePointFlownToWithThePackagesIco
                              "aptnosvc36.png", "vor36.png", "ndb36.png", "fullscreen36.png"})
         EXPECT_NE(icons.FindImage(name), nullptr) << name;
 
-    CRegistryProfile profile(At("profile.ini"));
-    CGPSPrefs gpsPrefs(nullptr);
-    gpsPrefs.SetDataSource(-1);   // active without a device
-    CMovingMapCtrl gps(profile);
-    gps.SetGPSPrefs(&gpsPrefs);
-    gps.OpenDevice(nullptr, nullptr);
-    g_pMovingMapCtrl = &gps;
-    CockpitSources().gps = &gps;
+    SActiveReceiver active(At("profile.ini"));
+    CockpitSources().gps = &active.gps;
     CInflightListCtrl* list = Shown<CRouteListWnd>()->GetList();
     const int rowHeight = list->GetItem(0)->m_height;
     // Pixels of the row's icon column, inside its separator lines, in the
@@ -189,9 +181,7 @@ TEST_F(InFlightListPagesTest, TheRouteListMarksThePointFlownToWithThePackagesIco
     EXPECT_EQ(greenInIconColumn(1), 0) << "a held point shows the fix symbol instead";
     EXPECT_NE(list->GetItem(1)->GetImage(0), nullptr);
 
-    gps.CloseDevice();
     CockpitSources().gps = nullptr;
-    g_pMovingMapCtrl = nullptr;
     g_pFindIcon = nullptr;
     icons.DeleteAll();
 }

@@ -1,5 +1,6 @@
 // The GPS, traffic and 3-D view pages and the block windows the tiles make.
 
+#include "ActiveReceiver.h"
 #include "BlockPrefsDisplayMap.h"
 #include "BlockPrefsHITS.h"
 #include "DisplayMapPrefs.h"
@@ -194,13 +195,7 @@ TEST_F(InFlightPagesTest, GpsPageButtonsFollowTheReceiver)
     EXPECT_TRUE(configure->isVisibleTo(&page));
     EXPECT_FALSE(raw->isVisibleTo(&page));
 
-    CRegistryProfile profile(At("profile.ini"));
-    CGPSPrefs gpsPrefs(nullptr);
-    gpsPrefs.SetDataSource(-1);   // active without a device
-    CMovingMapCtrl gps(profile);
-    gps.SetGPSPrefs(&gpsPrefs);
-    gps.OpenDevice(nullptr, nullptr);
-    g_pMovingMapCtrl = &gps;
+    const SActiveReceiver active(At("profile.ini"));
     page.OnCommand(CPageSatSignalWnd::kConnect);
     EXPECT_EQ((std::vector<int>(app.codes.end() - 3, app.codes.end())),
               (std::vector<int>{NOTIFY_GPS_STOPPED, NOTIFY_GPS_POSITION, NOTIFY_MOVING_MAP_MODE}));
@@ -209,7 +204,6 @@ TEST_F(InFlightPagesTest, GpsPageButtonsFollowTheReceiver)
     EXPECT_TRUE(raw->isVisibleTo(&page));
     page.OnCommand(CPageSatSignalWnd::kRawData);
     EXPECT_TRUE(page.GetRawDataDlg()->isVisible());
-    gps.CloseDevice();
 }
 
 // "Manual" shows the viewpoint buttons under the view and hides them again;
