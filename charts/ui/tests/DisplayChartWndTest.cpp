@@ -19,6 +19,7 @@
 
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +101,35 @@ TEST_F(DisplayChartWnd, KeptPictureServesScrollsOfUpTo300Pixels)
     window.UpdateChartImage();
     EXPECT_EQ(window.GetImageRect().top, 1);
     EXPECT_EQ(window.GetChartImage()->GetHeight(), 900);
+}
+
+// Clicks on a scroll bar's arrows or page area are whole steps, as the
+// released thumb is: once the view leaves the kept picture a new one is cut.
+TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
+{
+    QScrollBar* vertical = nullptr;
+    for (QScrollBar* bar : window.findChildren<QScrollBar*>())
+        if (bar->orientation() == Qt::Vertical)
+            vertical = bar;
+    ASSERT_NE(vertical, nullptr);
+    const struct {
+        const char* step;
+        QAbstractSlider::SliderAction action;
+        int times;
+    } steps[] = {
+        {"page up", QAbstractSlider::SliderPageStepSub, 1},
+        {"line down", QAbstractSlider::SliderSingleStepAdd, 14},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        window.UpdateChartImage();
+        const RECT built = window.GetImageRect();
+        for (int i = 0; i < step.times; ++i)
+            vertical->triggerAction(step.action);
+        ASSERT_NE(window.GetVerticalPosition(), built.top + 300) << "the bar moved";
+        window.UpdateChartImage();
+        EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);
+    }
 }
 
 TEST_F(DisplayChartWnd, ScalesKeepTheCentreAndTheMenuGreysWhatCannotBeDone)
