@@ -2,6 +2,7 @@
 
 #include "UserWaypoint.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -79,6 +80,8 @@ std::optional<CUserWaypointFields::SRefusal> CUserWaypointFields::Validate()
          {kLongitudeMinutesId, "Please enter a valid longitude, no more than 180 degrees."}},
         {runwayLengthFt >= 0 && runwayLengthFt <= 20000,
          {kRunwayLengthId, "Please enter a valid runway length, between 0 and 20000."}},
+        {std::labs(TypedVariationDegrees()) <= kMostVariationDeg,
+         {kVariationId, "Please enter a valid variation, from W180 to E180."}},
     };
     for (const auto& rule : rules) {
         if (!rule.valid)
@@ -95,9 +98,16 @@ CChartPoint CUserWaypointFields::GetPosition() const
 
 int CUserWaypointFields::GetTypedVariation() const
 {
+    const long degrees = std::clamp(TypedVariationDegrees(), -kMostVariationDeg - 1, kMostVariationDeg + 1);
+    return static_cast<int>(degrees);
+}
+
+long CUserWaypointFields::TypedVariationDegrees() const
+{
     if (variation.size() < 2)
         return 0;
-    const int degrees = static_cast<int>(std::atol(variation.c_str() + 1));
+    // strtol stops at the largest long rather than wrapping.
+    const long degrees = std::strtol(variation.c_str() + 1, nullptr, 10);
     return std::toupper(static_cast<unsigned char>(variation[0])) == 'W' ? -degrees : degrees;
 }
 

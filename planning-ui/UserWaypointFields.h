@@ -45,6 +45,8 @@ public:
     // The variation typed, east positive: a leading "W" or "w" is west, text
     // shorter than two characters is 0.
     int GetTypedVariation() const;
+    // A variation no place on earth has (more than 180 degrees) is refused.
+    static constexpr long kMostVariationDeg = 180;
     static std::string FormatVariation(int magVar);
     // Everything but the variation, which the caller settles.
     void WriteTo(CUserWaypoint& point, int magVar) const;
@@ -62,4 +64,8 @@ public:
     int runwayLengthFt = 0;
     double frequency = 0;
     std::string comments;
+
+private:
+    // The variation typed as a long, not yet cut to an int's range.
+    long TypedVariationDegrees() const;
 };

@@ -20,6 +20,8 @@ enum { kClimb = 0, kCruise = 1, kDescent = 2 };
 
 constexpr int kMinutesPerHour = 60;
 constexpr int kHoursPerDay = 24;
+// Minutes ahead of now a departure may be typed with: about 19 years.
+constexpr size_t kLongestMinutesAhead = 7;
 
 double ToRadians(double degrees)
 {
@@ -76,16 +78,29 @@ void DepartureTime(const std::string& departTime, const ClockSource& clock, int&
     now.SetToNow(clock);
     hour = now.GetHour();
     minute = now.GetMinute();
+    // Only a time of day or a whole number of minutes ahead counts: "2575",
+    // "-100" or "+-30" would give an hour or a minute no clock shows.
+    const auto allDigits = [](const std::string& text) {
+        return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
     if (!departTime.empty() && departTime[0] == '+') {
-        minute += std::atoi(departTime.c_str() + 1);
+        const std::string ahead = departTime.substr(1);
+        if (!allDigits(ahead) || ahead.size() > kLongestMinutesAhead)
+            return;
+        minute += std::atoi(ahead.c_str());
         if (minute >= kMinutesPerHour) {
             const int whole = static_cast<int>(minute);
             hour += whole / kMinutesPerHour;
             minute = whole % kMinutesPerHour;
         }
-    } else if (departTime.size() == 4) {
-        hour = std::atoi(departTime.substr(0, 2).c_str());
-        minute = std::atoi(departTime.substr(2, 2).c_str());
+    } else if (departTime.size() == 4 && allDigits(departTime)) {
+        const int typedHour = std::atoi(departTime.substr(0, 2).c_str());
+        const int typedMinute = std::atoi(departTime.substr(2, 2).c_str());
+        // 2400 is midnight, as some write it.
+        if (typedMinute >= kMinutesPerHour || typedHour > kHoursPerDay)
+            return;
+        hour = typedHour;
+        minute = typedMinute;
     }
     hour %= kHoursPerDay;
 }

@@ -88,6 +88,9 @@ TEST(UserWaypointFieldsTest, OkRefusesTheFirstBadFieldAndKeepsPointsOnTheGlobe)
         {[](CUserWaypointFields& f) { f.longitudeDegrees = 180; f.longitudeMinutes = 59; },
          CUserWaypointFields::kLongitudeMinutesId},
         {[](CUserWaypointFields& f) { f.runwayLengthFt = 20001; }, CUserWaypointFields::kRunwayLengthId},
+        {[](CUserWaypointFields& f) { f.variation = "W181"; }, CUserWaypointFields::kVariationId},
+        {[](CUserWaypointFields& f) { f.variation = "E4294967297"; }, CUserWaypointFields::kVariationId},
+        {[](CUserWaypointFields& f) { f.variation = "W99999999999999999999"; }, CUserWaypointFields::kVariationId},
     };
     for (const auto& c : cases) {
         fields = valid();
@@ -99,6 +102,7 @@ TEST(UserWaypointFieldsTest, OkRefusesTheFirstBadFieldAndKeepsPointsOnTheGlobe)
     fields = valid();
     fields.latitudeDegrees = 90;
     fields.longitudeDegrees = 180;
+    fields.variation = "E180";
     EXPECT_FALSE(fields.Validate()) << "the pole and the 180th meridian themselves";
 }
 

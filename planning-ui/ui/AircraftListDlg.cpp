@@ -183,6 +183,13 @@ void CAircraftListDlg::OnEdit()
     editor.SetAircraft(profile);
     if (editor.DoModal() != IDOK)
         return;
+    // The trip flying this profile takes its new speeds and flows at once.
+    CEntireRouteList* trip = m_profiles.GetTrip();
+    if (trip && trip->GetAircraft() == profile) {
+        trip->SetWinds(trip->GetWinds());
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    }
     FillList();
     UpdateButtons();
 }

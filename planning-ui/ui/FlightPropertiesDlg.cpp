@@ -177,8 +177,17 @@ void CFlightPropertiesDlg::OnEditAircraft()
         return;
     CAircraftMainDlg editor(this);
     editor.SetAircraft(profile);
-    if (editor.DoModal() == IDOK)
-        FillAircraft();
+    if (editor.DoModal() != IDOK)
+        return;
+    // The editor has saved the profile. When the trip flies with it, its log
+    // follows the new speeds and flows now, whether this dialog then ends
+    // with OK or Cancel.
+    if (profile == m_trip.GetAircraft()) {
+        m_trip.SetWinds(m_trip.GetWinds());
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    }
+    FillAircraft();
 }
 
 void CFlightPropertiesDlg::OnOK()

@@ -31,6 +31,7 @@ public:
 
     // Not owned; the caller keeps it alive while the dialog runs.
     void SetWaypoint(const CWaypoint* point) { m_pWaypoint = point; }
+    const CWaypoint* GetWaypoint() const { return m_pWaypoint; }
 
     QTabBar* GetTabs() const { return m_pTabs; }
     // The page of the tab, null until the tab was first shown.

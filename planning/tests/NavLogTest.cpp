@@ -42,6 +42,20 @@ TEST_F(NavLogTest, EstimatedTimesFollowTheDepartureTime)
     }
 }
 
+// A typed departure that is no time of day leaves from now (23:30 on the
+// clock) rather than at an hour or minute no clock shows.
+TEST_F(NavLogTest, DepartureTimesThatAreNoTimeLeaveNow)
+{
+    for (const char* departTime : {"2575", "2460", "-100", "12:3", "+-30", "+99999999999", "+1e3"}) {
+        trip->Clear();
+        CRouteList& leg = CruiseLeg({{0, 0}, {0, 0.5}});
+        leg.SetDepartTime(departTime);
+        leg.ComputeNavLog(&aircraft, nullptr, false);
+        EXPECT_EQ(leg.GetPointAt(0)->GetEtaText(), "23:30") << departTime;
+        EXPECT_EQ(leg.GetPointAt(1)->GetEtaText(), "23:45") << departTime;
+    }
+}
+
 TEST_F(NavLogTest, WindComponentGivesTheGroundSpeed)
 {
     struct Case { int direction; int speedKt; double groundSpeed; };

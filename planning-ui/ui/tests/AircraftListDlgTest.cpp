@@ -3,6 +3,7 @@
 
 #include "AircraftList.h"
 #include "AircraftListDlg.h"
+#include "AircraftMainDlg.h"
 #include "AircraftProfiles.h"
 #include "EntireRouteList.h"
 #include "NotifyCodes.h"
@@ -10,6 +11,8 @@
 #include "PlanningDialogFixture.h"
 #include "ProfileFiles.h"
 #include "RegistryProfile.h"
+#include "RouteList.h"
+#include "Waypoint.h"
 
 namespace {
 
@@ -112,6 +115,34 @@ TEST_F(AircraftListDlgTest, CopyOntoAnExistingFileDoesNothingButSaySo)
     PressAndEdit(CAircraftListDlg::kCopyId, true, [](QWidget* editor) { Type(editor, 1175, "Archer II"); });
     EXPECT_EQ(Lines(page.get(), CAircraftListDlg::kListId),
               (QStringList{"Archer  (N9)", "Archer II  (N9)", "Skyhawk  (N123)"}));
+}
+
+// Editing the profile the trip flies with recomputes the trip's log at once;
+// editing another one leaves the trip alone.
+TEST_F(AircraftListDlgTest, EditingTheTripsProfileRecomputesTheTrip)
+{
+    NotifyRecorder heard;
+    app->SetNotifyReceiver(&heard);
+    Choose(1);
+    Click(page.get(), CAircraftListDlg::kSelectId);
+    trip->GetLegAt(0)->Add(new CWaypoint("KAAA", "A", CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, -1));
+    trip->GetLegAt(0)->Add(new CWaypoint("KBBB", "B", CChartPoint(47.5, -122), CWaypoint::kAirport, 0, 0, -1));
+    trip->SetWinds(nullptr);
+    ASSERT_EQ(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 0);
+    const auto setTas = [](QWidget* editor) {
+        auto* tabs = Control<QTabWidget>(editor, CAircraftMainDlg::kTabsId);
+        tabs->setCurrentIndex(1);
+        Type(tabs->widget(1), 1183, "120");
+    };
+    Choose(0);
+    PressAndEdit(CAircraftListDlg::kEditId, true, setTas);
+    EXPECT_EQ(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 0) << "another profile";
+    EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 1) << "the Select only";
+    Choose(1);
+    PressAndEdit(CAircraftListDlg::kEditId, true, setTas);
+    EXPECT_GT(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 100);
+    EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 2);
+    app->SetNotifyReceiver(nullptr);
 }
 
 TEST_F(AircraftListDlgTest, DeleteTakesTheFileAndTheTripMovesOnButNeverEmptiesTheList)

@@ -2,14 +2,18 @@
 // OK, and another aircraft rewriting the altitude and fuel cells.
 
 #include "AircraftList.h"
+#include "AircraftMainDlg.h"
 #include "FlightProperties.h"
 #include "FlightPropertiesDlg.h"
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
 #include "Pilot.h"
 #include "PlanningDialogFixture.h"
 #include "ProfileFiles.h"
 #include "TripFixture.h"
 
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 
 namespace {
@@ -137,6 +141,37 @@ TEST(FlightPropertiesText, PilotsAndFlightTypes)
     for (const auto& [text, type] : {std::pair{"dvfr", 2}, {"IFR", 1}, {"Vfr", 0}, {"", -1}, {"VFR/IFR", -1}})
         EXPECT_EQ(CFlightProperties::FlightTypeFromText(text), type) << text;
     EXPECT_EQ(CFlightProperties::FlightTypeText(-1), "");
+}
+
+} // namespace
+
+namespace {
+
+// The trip flies with the profile the pilot edits from here: its figures
+// follow the new performance at once, even when the pilot then cancels the
+// flight's properties, which change nothing else.
+TEST_F(FlightPropertiesDlgTest, EditingTheTripsAircraftRecomputesItsLog)
+{
+    NotifyRecorder heard;
+    app->SetNotifyReceiver(&heard);
+    trip->SetWinds(nullptr);
+    ASSERT_EQ(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 0) << "the profile has no speed yet";
+    CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+    AnswerNextModal([&](QWidget*) {
+        AnswerNextModal([&](QWidget* editor) {
+            auto* tabs = Control<QTabWidget>(editor, CAircraftMainDlg::kTabsId);
+            tabs->setCurrentIndex(1);
+            PlanningDialogTest::Type(tabs->widget(1), 1183, "120");
+            Click(editor, IDOK);
+        });
+        Click(&dialog, CFlightPropertiesDlg::kEditAircraftId);
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(list->GetAircraft(1)->GetTAS(), 120);
+    EXPECT_GT(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 100);
+    EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 1);
+    app->SetNotifyReceiver(nullptr);
 }
 
 } // namespace

@@ -120,6 +120,32 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
 }
 
+// A fix that arrives while the pilot reads an airport's information may take
+// that airport out of the list; the information stays whole.
+TEST_F(WaypointDialogsTest, EmergencyInformationOutlivesTheFixThatDropsItsAirport)
+{
+    CChartPoint aircraft(47.0, -122.0);
+    CEmergencyLandDlg dialog(Airports(3), nullptr, [&] { return aircraft; }, nullptr);
+    std::string shownIdent;
+    AnswerNextModal([&](QWidget*) {
+        AnswerNextModal([&](QWidget* modal) {
+            auto* info = dynamic_cast<CInfoDlg*>(modal);
+            ASSERT_NE(info, nullptr);
+            // Far away now: no airport of the list is left in the search box.
+            aircraft = CChartPoint(50.0, -122.0);
+            dialog.RefreshAirports();
+            // The next tab is made now, from the airport shown.
+            info->GetTabs()->setCurrentIndex(1);
+            shownIdent = info->GetWaypoint() ? info->GetWaypoint()->GetIdent() : "";
+            Click(info, IDOK);
+        });
+        Click(&dialog, CEmergencyLandDlg::kInfoId);
+        Click(&dialog, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(shownIdent, "K2");
+}
+
 TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
 {
     CLandAirportDlg dialog(nullptr, [](const CChartRect& box, CCoreList& out) {
