@@ -22,13 +22,17 @@ protected:
         ScratchFolderTest::SetUp();
         fs::create_directories(root / "bin");
         fs::create_directories(root / "volume");
+        m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", Sources());
+    }
+    SAppFolderSources Sources() const
+    {
         SAppFolderSources sources;
         sources.workingDirectory = At("bin");
         sources.programFilePath = At("bin/qzengine.exe");
         sources.volumeRoot = At("volume");
         sources.userDataFolder = At("share");
         sources.userDocumentsFolder = At("Documents");
-        m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+        return sources;
     }
     std::unique_ptr<CAppDataPaths> m_folders;
 };
@@ -86,12 +90,7 @@ TEST_F(DirectoryLocPrefsTest, ADataRootNamedForTheRunIsNeverSavedAsThePilotsChoi
 {
     // Saved as the data folder, a QZ_DATA_ROOT tree (scripts/run.sh's) made
     // the next ordinary start move the pilot's data into it.
-    SAppFolderSources sources;
-    sources.workingDirectory = At("bin");
-    sources.programFilePath = At("bin/qzengine.exe");
-    sources.volumeRoot = At("volume");
-    sources.userDataFolder = At("share");
-    sources.userDocumentsFolder = At("Documents");
+    SAppFolderSources sources = Sources();
     sources.dataRoot = At("sample");
     const CAppDataPaths namedForTheRun("qzengine.exe", sources);
     ASSERT_EQ(namedForTheRun.GetDataPath(), At("sample") + "/");
