@@ -41,13 +41,7 @@ void CShunterHandOff::SetMessageShower(MessageShower show)
 
 bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
 {
-    if (paths.IsPortable())
-        return false;
-    const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
-    const std::string lastDocuments =
-        m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
-    const bool dataMoves = lastData != paths.GetDataPath() && !paths.IsDataRootFixed();
-    if (!dataMoves && lastDocuments == paths.GetDocumentPath())
+    if (paths.IsPortable() || !AnyRootToMove(paths))
         return false;
 
     if (!m_profile.WriteProfileInt(kSection, "MoveCustomDir", 1) || !m_profile.WriteProfileInt(kSection, "Complete", 0)) {
@@ -56,9 +50,19 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     }
     const bool finished = WaitForShunter(kFolderMoveStall, {});
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
-    if (!finished)
+    // Ended before its last word but after recording the new roots: moved.
+    if (!finished && AnyRootToMove(paths))
         m_showMessage(kMoveNotFinished);
     return true;
+}
+
+bool CShunterHandOff::AnyRootToMove(const CAppDataPaths& paths) const
+{
+    const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
+    const std::string lastDocuments =
+        m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
+    const bool dataMoves = lastData != paths.GetDataPath() && !paths.IsDataRootFixed();
+    return dataMoves || lastDocuments != paths.GetDocumentPath();
 }
 
 bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)

@@ -69,6 +69,8 @@ public:
     bool WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
 
 private:
+    // A root differs from the one Shunter last recorded.
+    bool AnyRootToMove(const CAppDataPaths& paths) const;
     void TellProfileUnwritable(const std::string& what);
 
     CRegistryProfile& m_profile;

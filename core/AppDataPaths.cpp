@@ -78,6 +78,7 @@ CAppDataPaths::CAppDataPaths(const std::string& programFileName, const SAppFolde
         m_strDocumentPath = WithSeparator(userDocuments) + "Quazel/";
     }
 
+    m_strOrdinaryDataDefaultPath = m_strDataPath;
     if (!sources.dataRoot.empty()) {
         std::string dataRoot = sources.dataRoot;
         if (dataRoot.front() != '/')

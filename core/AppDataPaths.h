@@ -59,6 +59,9 @@ public:
     // QZ_DATA_ROOT is only read, and the download path takes its place.
     std::string GetWorkPath() const { return m_bDataRootFixed ? m_strDownloadPath : m_strDataPath; }
     std::string GetDataDefaultPath() const { return m_strDataDefaultPath; }
+    // The default data folder of a run without QZ_DATA_ROOT: what the
+    // preferences keep as the pilot's data folder while a named root is used.
+    std::string GetOrdinaryDataDefaultPath() const { return m_strOrdinaryDataDefaultPath; }
     std::string GetDocumentPath() const { return m_strDocumentPath; }
     std::string GetDocumentDefaultPath() const { return m_strDocumentDefaultPath; }
     bool IsPortable() const { return m_bPortable; }
@@ -76,4 +79,5 @@ private:
     std::string m_strDocumentDefaultPath;
     bool m_bPortable = false;
     bool m_bDataRootFixed = false;   // QZ_DATA_ROOT chose the data root
+    std::string m_strOrdinaryDataDefaultPath;
 };

@@ -270,3 +270,23 @@ TEST_F(ShunterHandOffTest, AProfileThatCannotBeWrittenStartsNoShunterAndIsTold)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ShunterHandOffTest, AShunterThatEndsAfterRecordingTheNewRootsIsNotToldAsAFailure)
+{
+    // Killed between recording the last root and writing its end: the
+    // folders are where the pilot chose, and nothing is tried again.
+    CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    paths.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
+    m_handOff->SetLauncher([this, &paths](const std::string&, const std::string&) {
+        m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());
+        m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
+        return [] { return true; };   // gone without writing -1
+    });
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_messages.empty());
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));   // nothing left to move
+}
+
+} // namespace

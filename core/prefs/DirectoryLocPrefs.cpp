@@ -10,7 +10,7 @@ constexpr const char* kDocumentKey = "DocumentPath";
 }
 
 CDirectoryLocPrefs::CDirectoryLocPrefs(const CAppDataPaths& folders)
-    : m_strDataDefaultPath(folders.GetDataDefaultPath()),
+    : m_strDataDefaultPath(folders.GetOrdinaryDataDefaultPath()),
       m_strDocumentDefaultPath(folders.GetDocumentDefaultPath())
 {
     SetDefaults();

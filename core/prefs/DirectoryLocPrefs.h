@@ -1,7 +1,9 @@
 #pragma once
 // The data folder and the document folder the user has chosen. Both default
-// to the folder set's paths as computed at start-up, so the folder set must
-// exist before this group is made. Saved as the "DirectoryLocations" element
+// to the folder set's paths as computed at start-up (the data folder to the
+// one a run without QZ_DATA_ROOT takes, so that a root named for one run is
+// never saved as the pilot's), so the folder set must exist before this
+// group is made. Saved as the "DirectoryLocations" element
 // of the preferences file; the folder set takes its folders from it once the
 // preferences are loaded.
 

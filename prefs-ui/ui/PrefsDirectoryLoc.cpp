@@ -165,6 +165,9 @@ void CPrefsDirectoryLoc::Browse(SRoot& root, const char* title, const std::strin
 bool CPrefsDirectoryLoc::ApplyValues()
 {
     m_locations.SetDocumentPath(FromQString(m_documents.box->text()));
-    m_locations.SetDataPath(FromQString(m_data.box->text()));
+    // A data root QZ_DATA_ROOT names for this run is shown, never kept as
+    // the pilot's data folder.
+    if (!m_folders.IsDataRootFixed())
+        m_locations.SetDataPath(FromQString(m_data.box->text()));
     return true;
 }

@@ -22,13 +22,17 @@ protected:
         ScratchFolderTest::SetUp();
         fs::create_directories(root / "bin");
         fs::create_directories(root / "volume");
+        m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", Sources());
+    }
+    SAppFolderSources Sources() const
+    {
         SAppFolderSources sources;
         sources.workingDirectory = At("bin");
         sources.programFilePath = At("bin/qzengine.exe");
         sources.volumeRoot = At("volume");
         sources.userDataFolder = At("share");
         sources.userDocumentsFolder = At("Documents");
-        m_folders = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
+        return sources;
     }
     std::unique_ptr<CAppDataPaths> m_folders;
 };
@@ -80,6 +84,23 @@ TEST_F(DirectoryLocPrefsTest, RoundTripCopyAndHandOverToTheFolderSet)
     EXPECT_EQ(m_folders->GetDataPath(), prefs.GetDataPath());
     EXPECT_EQ(m_folders->GetDownloadPath(), prefs.GetDataPath());
     EXPECT_EQ(m_folders->GetDocumentPath(), prefs.GetDocumentPath());
+}
+
+TEST_F(DirectoryLocPrefsTest, ADataRootNamedForTheRunIsNeverSavedAsThePilotsChoice)
+{
+    // Saved as the data folder, a QZ_DATA_ROOT tree (scripts/run.sh's) made
+    // the next ordinary start move the pilot's data into it.
+    SAppFolderSources sources = Sources();
+    sources.dataRoot = At("sample");
+    const CAppDataPaths namedForTheRun("qzengine.exe", sources);
+    ASSERT_EQ(namedForTheRun.GetDataPath(), At("sample") + "/");
+
+    CDirectoryLocPrefs prefs(namedForTheRun);
+    EXPECT_EQ(WriteGroup(prefs).find("sample"), std::string::npos);
+    CDirectoryLocPrefs nextStart(*m_folders);
+    ExpectRoundTrip(prefs, nextStart);
+    m_folders->SetFromPrefs(nextStart);
+    EXPECT_EQ(m_folders->GetDataPath(), m_folders->GetDataDefaultPath());
 }
 
 TEST(SubscriptionPrefs, ReadsWritesAndCopiesTheSwitch)

@@ -74,4 +74,23 @@ TEST_F(DataFoldersPageTest, DefaultRootsOpenWithBrowseOffAndApplyStoresTheBoxes)
     EXPECT_EQ(locations.GetDataPath(), folders->GetDataDefaultPath());
 }
 
+TEST_F(DataFoldersPageTest, OkInARunOnANamedDataRootKeepsThePilotsDataFolder)
+{
+    // QZ_DATA_ROOT names this run's data root; the page shows it, but OK
+    // must not make it the pilot's data folder for the runs after.
+    SAppFolderSources sources;
+    sources.workingDirectory = root.string();
+    sources.userDataFolder = FolderAt("data");
+    sources.userDocumentsFolder = FolderAt("documents");
+    sources.dataRoot = At("sample");
+    const CAppDataPaths namedForTheRun("QzEngine", sources);
+    CDirectoryLocPrefs& locations = *prefs->GetDirectoryLocPrefs();
+    locations.SetDataPath(FolderAt("pilots-data"));
+    CPrefsDirectoryLoc page(locations, namedForTheRun);
+    page.LoadValues();
+    ASSERT_TRUE(page.ApplyValues());
+    EXPECT_EQ(locations.GetDataPath(), FolderAt("pilots-data"));
+    EXPECT_EQ(locations.GetDocumentPath(), namedForTheRun.GetDocumentPath());
+}
+
 } // namespace

@@ -26,18 +26,22 @@ protected:
     {
         ScratchFolderTest::SetUp();
         profile = std::make_unique<CRegistryProfile>(At("profile.ini"));
+        paths = std::make_unique<CAppDataPaths>("qzengine.exe", Sources());
+        paths->SetFromPrefs(FolderAt("new"), "");
+        prefs = std::make_unique<CAllPrefs>(0, *paths, profile.get());
+        job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
+        job->SetProgressObserver([this](int value) { complete.push_back(value); });
+        job->SetMessageShower([this](const std::string& text) { messages.push_back(text); });
+    }
+    SAppFolderSources Sources() const
+    {
         SAppFolderSources sources;
         sources.workingDirectory = FolderAt("program");
         sources.programFilePath = At("program/Shunter");
         sources.volumeRoot = FolderAt("volume");
         sources.userDataFolder = FolderAt("user");
         sources.userDocumentsFolder = FolderAt("documents");
-        paths = std::make_unique<CAppDataPaths>("qzengine.exe", sources);
-        paths->SetFromPrefs(FolderAt("new"), "");
-        prefs = std::make_unique<CAllPrefs>(0, *paths, profile.get());
-        job = std::make_unique<CShunterJob>(*profile, *paths, prefs.get());
-        job->SetProgressObserver([this](int value) { complete.push_back(value); });
-        job->SetMessageShower([this](const std::string& text) { messages.push_back(text); });
+        return sources;
     }
     // A data move from old/ to the current data root.
     void AskForDataMove()
@@ -104,12 +108,7 @@ TEST_F(ShunterJob, DataMoveTakesTheFoldersTheCatalogueInstallsTo)
 
 TEST_F(ShunterJob, ADataRootNamedForTheRunTakesNoDataWhileTheDocumentsMove)
 {
-    SAppFolderSources sources;
-    sources.workingDirectory = FolderAt("program");
-    sources.programFilePath = At("program/Shunter");
-    sources.volumeRoot = FolderAt("volume");
-    sources.userDataFolder = FolderAt("user");
-    sources.userDocumentsFolder = FolderAt("documents");
+    SAppFolderSources sources = Sources();
     sources.dataRoot = At("sample");   // QZ_DATA_ROOT
     const CAppDataPaths fixed("qzengine.exe", sources);
     CShunterJob sampleRun(*profile, fixed, prefs.get());
