@@ -3,6 +3,7 @@
 #include "ChartPoint.h"
 #include "CoreList.h"
 #include "DataBlockReader.h"
+#include "EarthPosition.h"
 #include "Path.h"
 #include "SecureFile.h"
 #include "SidStarSegment.h"
@@ -22,6 +23,18 @@ constexpr std::int32_t kKindWithSecondName = 2;
 std::string FixName(const std::string& procedure, std::int32_t fix)
 {
     return "fix " + std::to_string(fix) + " of " + procedure;
+}
+
+// One fix: its name and a position on the earth. A position that is no
+// number, or lies past a pole or the antimeridian, would carry a route leg to
+// nowhere and every figure after it.
+bool ReadFix(CDataBlockReader& in, const std::string& what, std::string& name, CChartPoint& position)
+{
+    double latitude = 0, longitude = 0;
+    if (!in.Text(name, kTextBytes, what) || !in.Real(latitude, what) || !in.Real(longitude, what))
+        return false;
+    position.SetLatLon(latitude, longitude);
+    return IsOnEarth(position) || in.Fail(what + " lies at no place on earth");
 }
 
 } // namespace
@@ -63,9 +76,9 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
         if (!ReadHead(file, in, entry, head))
             return;
         for (std::int32_t i = 0; i < head.fixCount; ++i) {
-            const std::string what = FixName(head.name, i);
             std::string name;
-            if (!in.Text(name, kTextBytes, what) || !in.Skip(kPositionBytes, what))
+            CChartPoint position;
+            if (!ReadFix(in, FixName(head.name, i), name, position))
                 return;
         }
     }
@@ -124,14 +137,13 @@ CCoreList* CSidStarList::GetProcedureFixes(const std::string& airportIdent, cons
             return true;
         for (std::int32_t i = 0; i < head.fixCount; ++i) {
             std::string name;
-            double latitude = 0, longitude = 0;
-            const std::string what = FixName(head.name, i);
-            if (!in.Text(name, kTextBytes, what) || !in.Real(latitude, what) || !in.Real(longitude, what)) {
+            CChartPoint position;
+            if (!ReadFix(in, FixName(head.name, i), name, position)) {
                 // Half a procedure would make a wrong route: none at all.
                 fixes->DeleteAll();
                 break;
             }
-            fixes->Add(new CSidStarSegment(name, CChartPoint(latitude, longitude)));
+            fixes->Add(new CSidStarSegment(name, position));
         }
         return false;
     });

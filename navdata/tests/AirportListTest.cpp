@@ -42,6 +42,18 @@ std::vector<std::string> Idents(CCoreList* list)
     return idents;
 }
 
+// Each point finds its airport, and takes that airport's magnetic variation.
+void ExpectNearestWithItsVariation(const CAirportList& list,
+                                   std::initializer_list<std::pair<CChartPoint, const char*>> cases)
+{
+    for (const auto& [point, ident] : cases) {
+        const std::unique_ptr<CWaypoint> nearest(list.FindNearest(point));
+        ASSERT_NE(nearest, nullptr) << ident;
+        EXPECT_EQ(nearest->GetIdent(), ident);
+        EXPECT_EQ(list.GetNearestMagVar(point), nearest->GetMagVar()) << ident;
+    }
+}
+
 TEST(AirportIdents, AlternateFormOfUnitedStatesIdentifiers)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -153,17 +165,12 @@ TEST_F(AirportList, SearchesReachAcrossTheAntimeridian)
     WriteAirports(std::string(kHeader) + "PAWE,,WEST,,51.8,179.9,0,7,0,0\n"
                                          "PAEA,,EAST,,52.3,-179.6,0,8,0,0\n");
     const auto list = Open();
-    const std::pair<CChartPoint, const char*> cases[] = {
+    const std::initializer_list<std::pair<CChartPoint, const char*>> cases = {
         {CChartPoint(51.8, -179.95), "PAWE"},   // 5.6 nm west over the meridian
         {CChartPoint(52.3, 179.95), "PAEA"},
         {CChartPoint(51.8, 179.5), "PAWE"},
     };
-    for (const auto& [point, ident] : cases) {
-        const std::unique_ptr<CWaypoint> nearest(list->FindNearest(point));
-        ASSERT_NE(nearest, nullptr) << ident;
-        EXPECT_EQ(nearest->GetIdent(), ident);
-        EXPECT_EQ(list->GetNearestMagVar(point), nearest->GetMagVar()) << ident;
-    }
+    ExpectNearestWithItsVariation(*list, cases);
 
     CCoreList inside;
     list->AddInRect(CChartRect(179.5, 180.7, 53, 51), inside);   // by latitude from both sides
@@ -182,18 +189,13 @@ TEST_F(AirportList, SearchesReachingOverAPoleTakeEveryLongitudeThere)
                                          "SOVR,,SOUTH OVER,,-89.7,-90,0,40,0,0\n"
                                          "SDWN,,SOUTH DOWN,,-87.9,88,0,-5,0,0\n");
     const auto list = Open();
-    const std::pair<CChartPoint, const char*> cases[] = {
+    const std::initializer_list<std::pair<CChartPoint, const char*>> cases = {
         {CChartPoint(89.9, 0), "NOVR"},
         {CChartPoint(89.9, 1.5), "NOVR"},
         {CChartPoint(-89.9, 90), "SOVR"},
         {CChartPoint(88.1, 2), "NDWN"},
     };
-    for (const auto& [point, ident] : cases) {
-        const std::unique_ptr<CWaypoint> nearest(list->FindNearest(point));
-        ASSERT_NE(nearest, nullptr) << ident;
-        EXPECT_EQ(nearest->GetIdent(), ident);
-        EXPECT_EQ(list->GetNearestMagVar(point), nearest->GetMagVar()) << ident;
-    }
+    ExpectNearestWithItsVariation(*list, cases);
 }
 
 TEST_F(AirportList, SecondDataSetReadsItsLongerRecordsAndTakesTheFirstAirportOfTheBox)

@@ -3,6 +3,8 @@
 #include "SidStarList.h"
 #include "SidStarSegment.h"
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -18,6 +20,14 @@ Names TakeFixNames(CCoreList* list)
         names.push_back(static_cast<const CSidStarSegment*>(list->GetAt(i))->GetName());
     SafeDeleteList(list);
     return names;
+}
+
+// Puts a real over the 8 bytes at the offset.
+void PutReal(Bytes& bytes, std::size_t offset, double value)
+{
+    Bytes real;
+    AppendDouble(real, value);
+    std::copy(real.begin(), real.end(), bytes.begin() + long(offset));
 }
 
 class SidStarList : public AirportDetailTest {
@@ -107,6 +117,11 @@ TEST_F(SidStarList, ABadIndexReadsEmptyWithOneLogLine)
         {"an identifier without its end", [](Bytes& b) { std::fill_n(b.begin() + kFirstEntry, 8, 'A'); }},
         {"a name without its end", [](Bytes& b) { std::fill_n(b.begin() + kFirstBlock + 8, 50, 'N'); }},
         {"a fix name without its end", [](Bytes& b) { std::fill_n(b.begin() + kFirstBlock + 108, 50, 'F'); }},
+        // The first fix's latitude and longitude follow its name.
+        {"a latitude that is no number", [](Bytes& b) { PutReal(b, kFirstBlock + 158, std::nan("")); }},
+        {"an infinite longitude", [](Bytes& b) { PutReal(b, kFirstBlock + 166, HUGE_VAL); }},
+        {"a latitude past the pole", [](Bytes& b) { PutReal(b, kFirstBlock + 158, 200); }},
+        {"a longitude past the antimeridian", [](Bytes& b) { PutReal(b, kFirstBlock + 166, -540); }},
     };
     for (const auto& [what, edit] : cases) {
         Bytes bad = good;
@@ -133,6 +148,11 @@ TEST_F(SidStarList, AFileChangedAfterLoadingGivesNoHalfProcedure)
         {"a fix name without its end", [&] {
              Bytes b = whole;
              std::fill_n(b.begin() + long(secondFix), 50, 'N');
+             return b;
+         }()},
+        {"a fix moved to no place on earth", [&] {
+             Bytes b = whole;
+             PutReal(b, secondFix + 50, std::nan(""));
              return b;
          }()},
     };
