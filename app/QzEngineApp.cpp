@@ -528,9 +528,7 @@ void CQzEngineApp::MakeWorkingFolders() const
     const std::string settings = g_pAppPaths->GetSettingsPath();
     const std::string documents = g_pAppPaths->GetDocumentPath();
     const std::string work = g_pAppPaths->GetWorkPath();
-    // The data root's "Local" holds the pilots and the user waypoints: a data
-    // root without it (a fresh one, the sample set) could keep neither.
-    std::vector<std::string> folders{JoinPath(settings, "Local"), JoinPath(g_pAppPaths->GetDataPath(), "Local")};
+    std::vector<std::string> folders{JoinPath(settings, "Local")};
     for (const char* name : {"FlightPlans", "Reports", "Tracks", "Preview", "Aircraft"})
         folders.push_back(JoinPath(documents, name));
     for (const char* name : {"WeatherBriefings", "WeatherCharts", "TempWX"})

@@ -201,12 +201,13 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
 }
 
 // A data root without its "Local" folder (a fresh one, the sample set) still
-// keeps the pilots and the user waypoints edited in the program.
+// keeps the pilots edited in the program, though the start writes nothing there.
 TEST_F(AppStartTest, PilotsAreKeptInADataRootThatHadNoLocalFolder)
 {
     std::filesystem::remove_all(m_folder / "data" / "Local");
     Start(std::make_unique<CFakeMessageBox>());
     ASSERT_NE(g_pPilots, nullptr);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "data" / "Local")) << "the start only reads the data root";
     g_pPilots->GetCurrent()->SetDuatsAccessCode("12345678");
     EXPECT_NO_THROW(g_pPilots->Save());
     m_app.ExitInstance();

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -201,7 +202,9 @@ TEST_F(PilotFiles, UnreadableFileIsKeptAside)
 TEST_F(PilotFiles, SaveFailureIsReported)
 {
     CPilotList list(Root());
+    // A missing folder is made; a file where the folder should be is not.
     fs::remove_all(folder / "Local");
+    std::ofstream(folder / "Local") << "not a folder";
     EXPECT_THROW(list.Save(), CFileException);
     EXPECT_EQ(list.GetSize(), 1);
     list.DeleteAll();

@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 
 namespace {
@@ -126,7 +127,11 @@ TEST_F(ShellFixture, AnAccessCodeThatCannotBeSavedIsTold)
     auto box = std::make_unique<CFakeMessageBox>();
     CFakeMessageBox* boxes = box.get();
     app.SetMessageBox(std::move(box));
-    CPilotList pilots((folder / "data").string() + "/");   // without its Local folder
+    CPilotList pilots((folder / "data").string() + "/");
+    // A file where its Local folder should be: nothing can be written there.
+    std::filesystem::remove_all(folder / "data" / "Local");
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "data" / "Local") << "not a folder";
     CPilotList* const programPilots = g_pPilots;
     g_pPilots = &pilots;
     const CDuatsCommands::SContext context = MakeDuatsSessionContext(nullptr, {}, {});
