@@ -3,6 +3,7 @@
 #include "AirwaySegmentPoint.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "EarthPosition.h"
 #include "GreatCircle.h"
 #include "NavBlockReader.h"
 
@@ -95,14 +96,22 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
                 return "segment " + std::to_string(s) + " names entry " + std::to_string(segment.nameIndex) +
                        " of " + std::to_string(nameCount);
+            if (!IsOnEarth(CChartPoint(segment.startLatitude, segment.startLongitude)) ||
+                !IsOnEarth(CChartPoint(segment.endLatitude, segment.endLongitude)))
+                return "segment " + std::to_string(s) + " lies off the earth";
             if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
                 return "segment " + std::to_string(s) + " out of latitude order";
             if (segment.nameIndex >= 0)
                 m_segmentsByName[size_t(segment.nameIndex)].push_back(s);
         }
-        for (std::int32_t e = 1; e < endCount; ++e)
-            if (m_ends[size_t(e)].latitude < m_ends[size_t(e) - 1].latitude)
+        for (std::int32_t e = 0; e < endCount; ++e) {
+            const SAirwaySegmentEnd& end = m_ends[size_t(e)];
+            if (!IsOnEarth(CChartPoint(end.latitude, end.longitude)) ||
+                !IsOnEarth(CChartPoint(end.otherLatitude, end.otherLongitude)))
+                return "segment end " + std::to_string(e) + " lies off the earth";
+            if (e > 0 && end.latitude < m_ends[size_t(e) - 1].latitude)
                 return "segment end " + std::to_string(e) + " out of latitude order";
+        }
         return std::string();
     });
 }

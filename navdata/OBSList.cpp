@@ -1,6 +1,7 @@
 #include "OBSList.h"
 
 #include "ChartPoint.h"
+#include "EarthPosition.h"
 #include "NavBlockReader.h"
 
 #include <algorithm>
@@ -79,6 +80,10 @@ bool COBSList::Load(const CDataFileAccess* access)
                 m_records.reserve(size_t(count));
             for (int i = 0; i < items; ++i) {
                 const unsigned char* p = piece + size_t(i) * kRecordBytes;
+                if (!IsOnEarth(CChartPoint(NavReal(p), NavReal(p + 8)))) {
+                    problem = "obstacle " + std::to_string(m_records.size()) + " lies off the earth";
+                    return false;
+                }
                 if (!m_records.empty() && NavReal(p) < m_records.back().latitude) {
                     problem = "obstacle " + std::to_string(m_records.size()) + " out of latitude order";
                     return false;

@@ -7,6 +7,7 @@
 #include "NavLayoutTestSupport.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 #include <new>
 
@@ -209,6 +210,21 @@ TEST_F(AirwayList, AMissingOrBadFileIsAnEmptyList)
         {"end count beyond the file", AirwayFileFromParts(0, 1, 1, segment, names, 3, twice(end)),
          "segment ends count 3"},
         {"name offset outside the block", badOffset, "outside the name block"},
+        {"segment ending at no number",
+         AirwayFileFromParts(0, 1, 1, AirwaySegmentBytes(Segment("V004", 1, A, CChartPoint(std::nan(""), -100), 3000), 0),
+                             names, 1, end),
+         "segment 0 lies off the earth"},
+        {"segment starting past the pole",
+         AirwayFileFromParts(0, 1, 1, AirwaySegmentBytes(Segment("V004", 1, CChartPoint(91, -100), B, 3000), 0), names,
+                             1, end),
+         "segment 0 lies off the earth"},
+        {"end whose other end is infinite",
+         AirwayFileFromParts(0, 1, 1, segment, names, 1,
+                             AirwaySegmentEndBytes("V004", 40, -100, 40.5, -HUGE_VAL, 3000, 1)),
+         "segment end 0 lies off the earth"},
+        {"end past the antimeridian",
+         AirwayFileFromParts(0, 1, 1, segment, names, 1, AirwaySegmentEndBytes("V004", 40, 400, 40.5, -100, 3000, 1)),
+         "segment end 0 lies off the earth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

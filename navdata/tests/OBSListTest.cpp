@@ -3,6 +3,7 @@
 #include "OBSList.h"
 #include "ObstacleFileWriter.h"
 
+#include <cmath>
 #include <thread>
 
 namespace {
@@ -158,6 +159,12 @@ TEST_F(OBSList, AMissingOrBadFileIsAnEmptyList)
         {"negative count", ObstacleFileFromParts(0, 1, -1, {}), "obstacles count -1"},
         {"cut inside the records", Bytes(good.begin(), good.end() - 5), "obstacles count 5"},
         {"out of latitude order", ObstacleFileFromParts(0, 1, 2, records), "obstacle 1 out of latitude order"},
+        {"latitude that is no number", ObstacleFileFromParts(0, 1, 1, ObstacleRecordBytes({std::nan(""), -100, 1, 1})),
+         "obstacle 0 lies off the earth"},
+        {"infinite longitude", ObstacleFileFromParts(0, 1, 1, ObstacleRecordBytes({10, HUGE_VAL, 1, 1})),
+         "obstacle 0 lies off the earth"},
+        {"latitude past the pole", ObstacleFileFromParts(0, 1, 1, ObstacleRecordBytes({-95, -100, 1, 1})),
+         "obstacle 0 lies off the earth"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
