@@ -138,4 +138,30 @@ TEST_F(DuatsThreadTest, ThreadRunsTheSessionOnItsTimerAndPostsTheLists)
     EXPECT_NE(ReadText(m_scratch / "data" / "TempWX" / "20260304050607.txt").find("METAR KSEA"), std::string::npos);
 }
 
+// The weather import of the DUATS menu keeps the lists the program has when
+// a reply holds neither winds aloft nor METARs; the background import hands
+// over what it decoded, as it always has.
+TEST_F(DuatsThreadTest, ReplyWithoutWeatherReplacesNothingWhenTheListsAreKept)
+{
+    struct SCase {
+        const char* reply;
+        bool keepWhenEmpty;
+        bool found;
+        std::size_t posts;
+    };
+    const SCase cases[] = {
+        {"\r\nInvalid access code.\r\n", true, false, 0},
+        {"\r\nInvalid access code.\r\n", false, false, 1},
+    };
+    std::size_t before = 0;
+    for (const SCase& c : cases) {
+        std::string text = c.reply;
+        EXPECT_EQ(CDuatsThreadWnd::ImportWeatherText(text.data(), c.keepWhenEmpty), c.found) << c.reply;
+        const std::size_t metars = m_app.Posts(WM_APP_METARS_LOADED).size();
+        EXPECT_EQ(metars - before, c.posts) << c.reply << " keep " << c.keepWhenEmpty;
+        EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), metars);
+        before = metars;
+    }
+}
+
 } // namespace
