@@ -211,8 +211,10 @@ TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)
     ASSERT_GT(icons.GetSize(), 0);
     for (int i = 0; i < icons.GetSize(); ++i) {
         const CIcon& icon = *icons.GetIcon(i);
-        // The toolbar's pictures are drawn by the window, never as textures.
+        // The toolbar's pictures are drawn by the window, and the cockpit
+        // lists' symbols by the list, never as textures.
         if (icon.GetName().starts_with("vorrose") || icon.GetName().starts_with("button") ||
+            icon.GetName().ends_with("36.png") || icon.GetName() == "nextwaypoint.png" ||
             icon.GetName().starts_with("toolbar") || icon.GetName().ends_with("raster.png") ||
             icon.GetName().starts_with("fit") || icon.GetName() == "rotate90.png" || icon.GetName() == "fullscreen.png" ||
             icon.GetName() == "briefing.png" || icon.GetName() == "expandimage.png")
