@@ -3,7 +3,6 @@
 #include "XercesXMLParser.h"
 
 #include "File.h"
-#include "FiniteElem.h"
 #include "Markup.h"
 #include "MarkupNode.h"
 #include "XMLOutFile.h"
@@ -67,22 +66,22 @@ bool CAircraft::ReadText(std::string text)
         m_strRegistration = doc.GetElemString("Registration", "");
         m_strHomeBase = doc.GetElemString("HomeBase", "");
         m_strACType = doc.GetElemString("ACType", "");
-        m_dFuelOnBoard = GetFiniteElemDouble(doc, "FuelOnBoard", 0);
-        m_dStartupFuel = GetFiniteElemDouble(doc, "StartupFuel", 0);
+        m_dFuelOnBoard = doc.GetElemDouble("FuelOnBoard", 0);
+        m_dStartupFuel = doc.GetElemDouble("StartupFuel", 0);
         m_strACEquip = doc.GetElemString("ACEquip", "");
         m_strColor = doc.GetElemString("Color", "");
         m_nDuatsProfile = doc.GetElemInt("DuatsProfile", 0);
         m_strDescription = doc.GetElemString("Description", "");
         m_nROC = doc.GetElemInt("ROC", 0);
-        m_dClimbFuelFlow = GetFiniteElemDouble(doc, "ClimbFuelFlow", 0);
-        m_dClimbTAS = GetFiniteElemDouble(doc, "ClimbTAS", 0);
+        m_dClimbFuelFlow = doc.GetElemDouble("ClimbFuelFlow", 0);
+        m_dClimbTAS = doc.GetElemDouble("ClimbTAS", 0);
         m_nPower = doc.GetElemInt("Power", 0);
         m_nAltitude = doc.GetElemInt("Altitude", 0);
-        m_dFuelFlow = GetFiniteElemDouble(doc, "FuelFlow", 0);
-        m_dTAS = GetFiniteElemDouble(doc, "TAS", 0);
+        m_dFuelFlow = doc.GetElemDouble("FuelFlow", 0);
+        m_dTAS = doc.GetElemDouble("TAS", 0);
         m_nROD = doc.GetElemInt("ROD", 0);
-        m_dDescendFuelFlow = GetFiniteElemDouble(doc, "DescendFuelFlow", 0);
-        m_dDescendTAS = GetFiniteElemDouble(doc, "DescendTAS", 0);
+        m_dDescendFuelFlow = doc.GetElemDouble("DescendFuelFlow", 0);
+        m_dDescendTAS = doc.GetElemDouble("DescendTAS", 0);
         doc.OutOfElem();
     }
     m_checkLists.ReadXml(doc);

@@ -1,6 +1,5 @@
 #include "CGPoint.h"
 
-#include "FiniteElem.h"
 #include "Markup.h"
 #include "XMLOutFile.h"
 
@@ -8,8 +7,8 @@ void CCGPoint::ReadXml(CMarkup& parser)
 {
     if (!parser.IntoElem())
         return;
-    m_dInches = GetFiniteElemDouble(parser, "Inches", 0);
-    m_dWeight = GetFiniteElemDouble(parser, "Weight", 0);
+    m_dInches = parser.GetElemDouble("Inches", 0);
+    m_dWeight = parser.GetElemDouble("Weight", 0);
     parser.OutOfElem();
 }
 

@@ -1,6 +1,5 @@
 #include "MomentArm.h"
 
-#include "FiniteElem.h"
 #include "Markup.h"
 #include "XMLOutFile.h"
 
@@ -15,9 +14,9 @@ void CMomentArm::ReadXml(CMarkup& parser)
     if (!parser.IntoElem())
         return;
     m_strName = parser.GetElemString("Name", "");
-    m_dDefaultWeight = GetFiniteElemDouble(parser, "DefaultWeight", 0);
-    m_dLoadedWeight = GetFiniteElemDouble(parser, "LoadedWeight", m_dDefaultWeight);
-    m_dInches = GetFiniteElemDouble(parser, "Inches", 0);
+    m_dDefaultWeight = parser.GetElemDouble("DefaultWeight", 0);
+    m_dLoadedWeight = parser.GetElemDouble("LoadedWeight", m_dDefaultWeight);
+    m_dInches = parser.GetElemDouble("Inches", 0);
     parser.OutOfElem();
 }
 
