@@ -7,16 +7,20 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/clang-build.sh"
 source "$root/scripts/timed.sh"
-# ctest_in FOLDER [ctest options...]: runs tests of one build folder.
+# ctest_in FOLDER [ctest options...]: runs tests of one build folder, with
+# cache and runtime folders of the tests' own. Only the tests get them: the
+# compiler cache also lives under XDG_CACHE_HOME, and the builds share the
+# user's.
 ctest_in() {
   local dir=$1
   shift
-  (cd "$root/$dir" && xvfb-run -a ctest --output-on-failure --no-tests=error "$@")
+  local cache="$root/$dir/test-cache" runtime="$root/$dir/test-runtime"
+  mkdir -p "$cache" "$runtime" && chmod 700 "$runtime"
+  (cd "$root/$dir" && XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$runtime" \
+    xvfb-run -a ctest --output-on-failure --no-tests=error "$@")
 }
 
 export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
-export XDG_CACHE_HOME="$root/build-asan/test-cache" XDG_RUNTIME_DIR="$root/build-asan/test-runtime"
-mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 # Most tests wait on timers and threads more than they compute, so two run
 # per core; the web engine's programs compute a lot under the sanitizer and
