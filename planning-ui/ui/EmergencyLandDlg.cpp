@@ -165,14 +165,7 @@ void CEmergencyLandDlg::OnCancel()
 
 void CEmergencyLandDlg::OnInfo()
 {
-    const CWaypoint* selected = SelectedAirport();
-    if (!selected)
-        return;
-    // A fix while the information is read may take the airport out of the
-    // list and delete it: the dialog shows a copy of its own.
-    CWaypoint shown;
-    shown.CopyFrom(*selected);
-    CInfoDlg::ShowModal(&shown, this);
+    CInfoDlg::ShowModal(SelectedAirport(), this);
 }
 
 void CEmergencyLandDlg::OnFilter()

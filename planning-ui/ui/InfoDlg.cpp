@@ -66,8 +66,12 @@ void CInfoDlg::ShowModal(const CWaypoint* point, QWidget* parent)
 {
     if (!point)
         return;
+    // The window that opened it may delete its point while it is read (a new
+    // search, a fix that drops the airport): it shows a copy of its own.
+    CWaypoint shown;
+    shown.CopyFrom(*point);
     CInfoDlg dialog(parent);
-    dialog.SetWaypoint(point);
+    dialog.SetWaypoint(&shown);
     dialog.DoModal();
 }
 

@@ -26,7 +26,8 @@ public:
     static void SetDirectoryPaneMaker(DirectoryPaneMaker maker);
 
     explicit CInfoDlg(QWidget* parent);
-    // Opens the dialog on the point, when there is one, and waits for it.
+    // Opens the dialog on a copy of the point, when there is one, and waits
+    // for it.
     static void ShowModal(const CWaypoint* point, QWidget* parent);
 
     // Not owned; the caller keeps it alive while the dialog runs.

@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "ModalOrderKeeper.h"
 #include "QtFileDialog.h"
 #include "QtMessageBox.h"
 
@@ -91,8 +92,10 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    if (InitInstance() && QCoreApplication::instance())
+    if (InitInstance() && QCoreApplication::instance()) {
+        const CModalOrderKeeper modalOrder;
         QCoreApplication::exec();
+    }
     return ExitInstance();
 }
 

@@ -289,6 +289,39 @@ TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
     points.DeleteAll();
 }
 
+// A search made while the information of a found point is read (the search
+// window takes input again once the information shows a web page) replaces
+// the results; the information stays whole.
+TEST_F(WaypointDialogsTest, SearchInformationOutlivesTheNextSearch)
+{
+    CUserWaypointList points(FolderAt(""));
+    auto* home = new CUserWaypoint;
+    home->SetIdent("HOME");
+    home->SetName("Home strip");
+    points.Add(home);
+    SWaypointSearchSources sources;
+    sources.userPoints = &points;
+    CSearchDlg dialog(sources, nullptr);
+    std::string shownIdent;
+    AnswerNextModal([&](QWidget*) {
+        QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "home");
+        Click(&dialog, CSearchDlg::kSearchId);
+        AnswerNextModal([&](QWidget* modal) {
+            auto* info = dynamic_cast<CInfoDlg*>(modal);
+            ASSERT_NE(info, nullptr);
+            QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "x");
+            ASSERT_EQ(dialog.GetResults().GetSize(), 0);
+            shownIdent = info->GetWaypoint() ? info->GetWaypoint()->GetIdent() : "";
+            Click(info, IDOK);
+        });
+        Click(&dialog, CSearchDlg::kInfoId);
+        Click(&dialog, IDOK);
+    });
+    dialog.DoModal();
+    EXPECT_EQ(shownIdent, "HOME");
+    points.DeleteAll();
+}
+
 TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsPlace)
 {
     const CWaypoint vor("SEA", "SEATTLE", CChartPoint(47.4, -122.3), CWaypoint::kVOR, 20, 0, -1);
