@@ -41,11 +41,13 @@ void* theSample[64];
 std::atomic<int> theSampleSize{-1};
 
 // Software rendering stands in for a graphics card here: the first picture
-// of a new kind has llvmpipe compile its shaders on the main thread, which
-// takes seconds on a busy machine. That is the driver working, not the
-// program hanging, so it gets this long.
+// of a new kind has llvmpipe compile its shaders on the main thread, and a
+// window holding a GL view has Qt compose it through GL on every flush, which
+// take seconds on a busy machine. That is the driver working, not the program
+// hanging, so it gets this long.
 constexpr long long kDriverLimitMs = 60000;
 const char* const kDriverLibraries[] = {"swrast_dri", "libgallium", "libLLVM", "kms_swrast"};
+const char* const kComposingFunctions[] = {"rhiFlush", "QRhi"};
 
 long long NowMs()
 {
@@ -85,6 +87,9 @@ bool MainThreadInDriver()
         for (const char* library : kDriverLibraries)
             if (std::strstr(info.dli_fname, library))
                 return true;
+        for (const char* function : kComposingFunctions)
+            if (info.dli_sname && std::strstr(info.dli_sname, function))
+                return true;
     }
     return false;
 }
@@ -103,7 +108,7 @@ void Watch()
         // between them: once it was seen in this silence, the silence is its.
         if (silentMs <= kDriverLimitMs && (driverTold || MainThreadInDriver())) {
             if (!driverTold)
-                ChaosLogLine("slow: the software GL driver keeps the main thread (compiling shaders); waited for");
+                ChaosLogLine("slow: the software GL driver keeps the main thread (shaders, composing); waited for");
             driverTold = true;
             continue;
         }
