@@ -120,8 +120,9 @@ TEST_F(ChartLayers, TheSelectedAirportIsMarkedAndLabelledApart)
         selected += entry.selected ? 1 : 0;
         for (int i = 0; i < builder->GetLabelList()->GetSize(); ++i) {
             const CDrawTextItem& label = *builder->GetLabelList()->ItemAt(i);
-            if (label.GetText() == ident)
+            if (label.GetText() == ident) {
                 EXPECT_EQ(label.GetColor(), entry.selected ? 0x800000 : 0x008000) << ident;
+            }
         }
     }
     EXPECT_EQ(selected, 1);
