@@ -145,20 +145,29 @@ void CDuatsThreadWnd::EndSession()
 {
     m_nLastCaptureLength = -1;
     if (const char* text = m_pSession->GetSessionText()) {
-        const std::string path = TempFolder() + StampName(m_clock());
         std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
-        try {
-            CAtomicFile file(path, CFile::modeWrite);
-            file.Write(copy.data(), static_cast<unsigned>(copy.size() - 1));
-            file.Close();
-        } catch (const CFileException&) {
-            LogDuats("the weather text " + path + " cannot be kept");
-        }
+        // Only a whole fetch stands for the starts of the next 15 minutes; a
+        // session cut short (host silent, log-on refused, line dropped) is
+        // decoded for this run and the next start asks the host again.
+        if (!m_pSession->IsAborted())
+            KeepFetch(copy);
         ImportWeatherText(copy.data());
     }
     DeleteRequests();
     delete m_pSession;
     m_pSession = nullptr;
+}
+
+void CDuatsThreadWnd::KeepFetch(const std::vector<char>& text) const
+{
+    const std::string path = TempFolder() + StampName(m_clock());
+    try {
+        CAtomicFile file(path, CFile::modeWrite);
+        file.Write(text.data(), static_cast<unsigned>(text.size() - 1));
+        file.Close();
+    } catch (const CFileException&) {
+        LogDuats("the weather text " + path + " cannot be kept");
+    }
 }
 
 void CDuatsThreadWnd::DeleteRequests()

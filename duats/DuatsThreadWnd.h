@@ -11,6 +11,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class CCoreList;
 class CDUATSConnect;
@@ -50,6 +51,8 @@ private:
     static std::string StampName(std::time_t time);
     bool ImportRecentFetch();
     void EndSession();
+    // Writes a whole fetch (zero-terminated) to the cache, named by the time.
+    void KeepFetch(const std::vector<char>& text) const;
     void DeleteRequests();
 
     std::string m_strDataFolder;

@@ -55,7 +55,9 @@ protected:
     CRecordingApp m_app;
 };
 
-TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndOneFetchIsKept)
+// What arrived before the silence is decoded for this run; it is not kept as
+// the fetch of the next 15 minutes, so that the next start asks again.
+TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndItsCutFetchIsNotKept)
 {
     CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
                         std::vector<SHostAction>{{SHostAction::Send, kMetars}, {SHostAction::Hold, ""}});
@@ -82,9 +84,7 @@ TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndOneFetchIsKept)
     EXPECT_FALSE(wnd.OnTimer());
     EXPECT_FALSE(wnd.HasSession());
 
-    EXPECT_EQ(KeptFetches(), std::vector<std::string>{"20260304050628.txt"});
-    EXPECT_NE(ReadText(m_scratch / "data" / "TempWX" / "20260304050628.txt").find("Enter password:"),
-              std::string::npos);
+    EXPECT_TRUE(KeptFetches().empty());
     EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
     EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), 1u);
     EXPECT_FALSE(m_app.Posts(WM_APP_WINDS_IMPORTED).empty());
