@@ -67,6 +67,7 @@ void CWinds::DecodeRow(const std::string& row, const std::string& header)
             SLevel& level = m_levels[column.level];
             level.direction = value.direction;
             level.speedKt = value.speedKt;
+            level.forecast = value.forecast;
             if (column.keepTemperature)
                 level.temperature = value.temperature;
         }
@@ -81,8 +82,10 @@ CWinds::SLevel CWinds::DecodeGroup(std::string_view group)
 {
     SLevel level;
     level.temperature = kNoTemperature;
-    if (TrimRight(group).empty() || StartsWith(group, "9900"))
-        ; // calm, or light and variable
+    if (TrimRight(group).empty())
+        ; // no forecast at this level
+    else if (StartsWith(group, "9900"))
+        level.forecast = true;   // light and variable
     else {
         int directionTens = 0;
         int speed = 0;
@@ -95,6 +98,7 @@ CWinds::SLevel CWinds::DecodeGroup(std::string_view group)
             }
             level.direction = directionTens * 10;
             level.speedKt = speed;
+            level.forecast = true;
         }
     }
 
@@ -113,22 +117,35 @@ CWinds::SLevel CWinds::DecodeGroup(std::string_view group)
 
 void CWinds::GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) const
 {
-    if (!(altitudeFt >= kLevelFt[0])) {   // also a NaN altitude
-        direction = m_levels[0].direction;
-        speedKt = m_levels[0].speedKt;
+    int given[kLevelCount];
+    int count = 0;
+    for (int i = 0; i < kLevelCount; ++i)
+        if (m_levels[i].forecast)
+            given[count++] = i;
+    direction = 0;
+    speedKt = 0;
+    if (count == 0)
+        return;
+    const SLevel& lowest = m_levels[given[0]];
+    const SLevel& highest = m_levels[given[count - 1]];
+    if (!(altitudeFt >= kLevelFt[given[0]])) {   // also a NaN altitude
+        direction = lowest.direction;
+        speedKt = lowest.speedKt;
         return;
     }
-    if (altitudeFt >= kLevelFt[kLevelCount - 1]) {
-        direction = m_levels[kLevelCount - 1].direction;
-        speedKt = m_levels[kLevelCount - 1].speedKt;
+    if (altitudeFt >= kLevelFt[given[count - 1]]) {
+        direction = highest.direction;
+        speedKt = highest.speedKt;
         return;
     }
     int upper = 1;
-    while (altitudeFt >= kLevelFt[upper])
+    while (altitudeFt >= kLevelFt[given[upper]])
         ++upper;
-    const SLevel& low = m_levels[upper - 1];
-    const SLevel& high = m_levels[upper];
-    const double w = (kLevelFt[upper] - altitudeFt) / (kLevelFt[upper] - kLevelFt[upper - 1]);
+    const int lowFt = kLevelFt[given[upper - 1]];
+    const int highFt = kLevelFt[given[upper]];
+    const SLevel& low = m_levels[given[upper - 1]];
+    const SLevel& high = m_levels[given[upper]];
+    const double w = (highFt - altitudeFt) / (highFt - lowFt);
     InterpolateWind(w, low.direction, low.speedKt, high.direction, high.speedKt, direction, speedKt);
 }
 

@@ -19,12 +19,13 @@ public:
     // A temperature the forecast does not give.
     static constexpr int kNoTemperature = -999;
 
-    // One level. All zero until a forecast row fills it, so a level never
-    // given reads as calm.
+    // One level. All zero until a forecast row fills it; a level the
+    // forecast leaves blank (below the station's ground) keeps forecast false.
     struct SLevel {
         int direction = 0;    // degrees true, a multiple of 10
         int speedKt = 0;
         int temperature = 0;  // degrees Celsius
+        bool forecast = false; // a wind was given, calm included
     };
 
     CWinds() = default;
@@ -38,8 +39,10 @@ public:
     // One column group: "ddss" with an optional temperature, "9900" for light
     // and variable, a direction above 49 tens for speeds of 100 kt or more.
     static SLevel DecodeGroup(std::string_view group);
-    // The wind at the altitude, as vectors between the levels around it;
-    // below 3000 ft the 3000-ft wind, from 53000 ft the 53000-ft wind.
+    // The wind at the altitude, as vectors between the forecast levels around
+    // it; below the lowest forecast level its wind, from the highest one up
+    // its wind. A level left blank is passed over, not taken for a calm; a
+    // station with no forecast level is calm.
     void GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) const override;
     // Mixes the lower wind (d1, s1) with weight w and the upper (d2, s2) with
     // 1 - w as vectors; the direction is 0 to 359.

@@ -142,8 +142,8 @@ TEST(WindsAltitude, InterpolatesAsVectorsAndHoldsTheEndLevels)
         int direction, speed;
     };
     const Case cases[] = {
-        {4500, 290, 14}, {2000, 270, 10}, {3000, 270, 10}, {6000, 300, 20},
-        {60000, 360, 9}, {53000, 360, 9}, {7500, 300, 10},   // calm 9000 ft level halves the speed
+        {4500, 290, 14}, {2000, 270, 10}, {3000, 270, 10}, {6000, 300, 20}, {60000, 360, 9}, {53000, 360, 9},
+        {7500, 299, 19},   // the levels the short row leaves blank are passed over: 6000 to 45000 ft
     };
     for (const Case& c : cases) {
         int direction = -1, speed = -1;
@@ -151,6 +151,20 @@ TEST(WindsAltitude, InterpolatesAsVectorsAndHoldsTheEndLevels)
         EXPECT_EQ(direction, c.direction) << c.altitudeFt;
         EXPECT_EQ(speed, c.speed) << c.altitudeFt;
     }
+    // A station on high ground: no forecast at 3000 and 6000 ft, which is no
+    // calm; below 9000 ft its wind is the 9000-ft one.
+    CWinds high;
+    high.DecodeRow("DEN              2714+05 2420-01", kLowHeader);
+    const Case highCases[] = {{2000, 270, 14}, {7500, 270, 14}, {9000, 270, 14}, {10500, 252, 16}, {40000, 240, 20}};
+    for (const Case& c : highCases) {
+        int direction = -1, speed = -1;
+        high.GetWindAtAltitude(c.altitudeFt, direction, speed);
+        EXPECT_EQ(direction, c.direction) << "high ground " << c.altitudeFt;
+        EXPECT_EQ(speed, c.speed) << "high ground " << c.altitudeFt;
+    }
+    int calmDirection = -1, calmSpeed = -1;
+    CWinds().GetWindAtAltitude(5000, calmDirection, calmSpeed);
+    EXPECT_EQ(calmSpeed, 0) << "a station with no forecast level is calm";
     int direction = -1, speed = -1;
     CWinds::InterpolateWind(0.5, 90, 10, 270, 10, direction, speed);   // opposite winds cancel
     EXPECT_EQ(speed, 0);
