@@ -43,11 +43,19 @@ double LegCourseInto(const CEntireRouteList& trip, int index)
     return CCourse(previous->GetHeading(), previous->GetMagVar(), CCourse::TrueCourse).GetValue(CCourse::MagneticCourse);
 }
 
+// The distance to the point; none before the route is begun (no point
+// active), when there is nothing to measure from.
+std::string DistanceTo(const CEntireRouteList& trip, int index)
+{
+    return trip.GetActiveWaypoint() ? Miles(trip.GetDistanceToPoint(index)) : kFlown;
+}
+
 // The time to the point at the ground speed; none while the aircraft is
-// not moving (no receiver, or standing), when any time would be a guess.
+// not moving (no receiver, or standing), when any time would be a guess, nor
+// before the route is begun.
 std::string TimeTo(CEntireRouteList& trip, int index, double groundSpeedKt)
 {
-    if (groundSpeedKt <= kMinimumTimeSpeedKt)
+    if (groundSpeedKt <= kMinimumTimeSpeedKt || !trip.GetActiveWaypoint())
         return kFlown;
     return Time(trip.GetTimeToPoint(CSpeed(groundSpeedKt, CSpeed::Knots), index));
 }
@@ -91,7 +99,7 @@ std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverAct
         } else {
             row.bearing = Degrees(LegCourseInto(trip, i));
         }
-        row.distance = Miles(trip.GetDistanceToPoint(i));
+        row.distance = DistanceTo(trip, i);
         row.time = TimeTo(trip, i, groundSpeedKt);
     });
 }

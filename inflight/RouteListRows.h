@@ -27,7 +27,8 @@ constexpr double kMinimumTimeSpeedKt = 5.0;
 // at the minimum speed or below).
 std::vector<SRouteListRow> RowsAfterRouteChange(CEntireRouteList& trip, double groundSpeedKt);
 // The rows after a position fix: every column; the active point's mark and
-// the course to it only while a receiver is active.
+// the course to it only while a receiver is active; no distance or time
+// before the route is begun (no point active).
 std::vector<SRouteListRow> RowsAfterFix(CEntireRouteList& trip, bool receiverActive, double groundSpeedKt);
 
 }  // namespace routelist

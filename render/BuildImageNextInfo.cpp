@@ -21,6 +21,7 @@
 #include "RendererGlobals.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
@@ -69,13 +70,6 @@ std::string WholeNumber(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", value);
-    return text;
-}
-
-std::string TenthsNumber(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
     return text;
 }
 
@@ -207,13 +201,7 @@ void CBuildImageNextInfo::DrawSpeedBox(const SOverlay& overlay)
 void CBuildImageNextInfo::DrawLegBox(const SOverlay& overlay, bool nextStop)
 {
     const CEntireRouteList& trip = *overlay.trip;
-    const CSpeed speed = overlay.gps->GetSpeed();
-    const std::string rows[] = {
-        nextStop ? trip.GetNextStopIdent() : trip.GetActiveIdent(),
-        DurationText(nextStop ? trip.GetTimeToLegEnd(speed) : trip.GetTimeToActive(speed)),
-        TenthsNumber((nextStop ? trip.GetDistanceToLegEnd() : trip.GetDistanceToActive())
-                         .GetValue(CDistance::NauticalMiles)),
-    };
+    const std::array<std::string, 3> rows = LegBoxRows(trip, overlay.gps->GetSpeed(), nextStop);
     int widths[3];
     for (int i = 0; i < 3; ++i)
         widths[i] = TextWidth(rows[i], 20);

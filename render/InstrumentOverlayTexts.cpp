@@ -1,6 +1,9 @@
 #include "InstrumentOverlayTexts.h"
 
 #include "CoreTime.h"
+#include "Distance.h"
+#include "EntireRouteList.h"
+#include "Speed.h"
 
 #include <cstdio>
 
@@ -17,6 +20,21 @@ std::string DurationText(const CCoreTime& duration)
     std::snprintf(text, sizeof text, "%02d:%02d:%02d", duration.GetHours(), duration.GetMinutes(),
                   duration.GetSeconds());
     return text;
+}
+
+std::array<std::string, 3> LegBoxRows(const CEntireRouteList& trip, const CSpeed& groundSpeed, bool nextStop)
+{
+    const char* const noTime = "__:__:__";
+    if (!trip.GetActiveWaypoint())
+        return {"", noTime, "-"};
+    char distance[32];
+    std::snprintf(distance, sizeof distance, "%.1f",
+                  (nextStop ? trip.GetDistanceToLegEnd() : trip.GetDistanceToActive()).GetValue(CDistance::NauticalMiles));
+    const bool moving = groundSpeed.GetValue(CSpeed::Knots) > 0;
+    return {nextStop ? trip.GetNextStopIdent() : trip.GetActiveIdent(),
+            moving ? DurationText(nextStop ? trip.GetTimeToLegEnd(groundSpeed) : trip.GetTimeToActive(groundSpeed))
+                   : noTime,
+            distance};
 }
 
 int ArcLabelValue(int screenDeg, int referenceDeg)

@@ -57,6 +57,24 @@ TEST_F(RouteListRowsTest, TimesNeedMoreThanFiveKnotsAndAHeldPointShowsItsMark)
     EXPECT_EQ(routelist::RowsAfterFix(*trip, false, 120)[2].icon, "") << "no mark without a receiver";
 }
 
+// A route planned while flying is not begun until the aircraft passes one
+// of its points: with no point active there is nothing to measure from, so no
+// distance or time is shown, never 0 nm and 00:00:00 on every row.
+TEST_F(RouteListRowsTest, ARouteNotBegunShowsNoDistanceOrTime)
+{
+    trip->Clear();
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    ASSERT_EQ(trip->GetActiveIndex(), -1);
+    const std::vector<SRouteListRow> fixed = routelist::RowsAfterFix(*trip, true, 120);
+    const std::vector<SRouteListRow> changed = routelist::RowsAfterRouteChange(*trip, 120);
+    ASSERT_EQ(fixed.size(), 3u);
+    for (size_t i = 0; i < fixed.size(); ++i) {
+        EXPECT_EQ(fixed[i].distance, "-") << i;
+        EXPECT_EQ(fixed[i].time, "-") << i;
+        EXPECT_EQ(changed[i].time, "-") << i;
+    }
+}
+
 TEST_F(RouteListRowsTest, AnEmptyTripHasNoRows)
 {
     CEntireRouteList empty(*profile, nullptr);

@@ -89,7 +89,9 @@ int CGPSInformationDlg::OnAppNotify(int code, void*)
     SetText(kTrack, m_pGps->GetCourse().Format(CCourse::MagneticCourse));
     const CSpeed speed = m_pGps->GetSpeed();
     SetText(kSpeed, speed.Format(CSpeed::Knots));
-    if (!m_pTrip) {
+    // Without a trip, or with no point of it active (flying with no route, a
+    // route not yet begun), there is no point to tell a distance or time to.
+    if (!m_pTrip || !m_pTrip->GetActiveWaypoint()) {
         for (EReadout id : {kNext, kDest, kNextTime, kDestTime, kNextDistance, kDestDistance})
             SetText(id, "");
         return 0;

@@ -9,7 +9,12 @@
 #include "FinalDraw.h"
 #include "InstrumentOverlayTexts.h"
 #include "RotatedCoordSystem.h"
+#include "RouteList.h"
+#include "Speed.h"
 #include "Waypoint.h"
+
+#include <array>
+#include <tuple>
 
 namespace {
 
@@ -127,6 +132,39 @@ TEST_F(InstrumentOverlay, CornerBoxesShowTheirDataCrossedOutWithoutAFixAndTheHol
     MovingMapPrefs().SetInstrumentTrans(40);
     frame = window.Frame(&trip);
     EXPECT_GT(CountNear(*frame, tagArea, 0x330D0D, 0x0C), 300);
+}
+
+// KSEA to KBLI by KPAE, the aircraft at KSEA: 27.6 nm to KPAE, 16 min 34 s
+// at 100 kt, and 53.8 nm on to KBLI. Standing on the ramp no time can be told, and with a route not
+// yet begun (no point active) there is no point to measure to: the boxes say
+// so instead of "00:00:00" and "0.0".
+TEST_F(InstrumentOverlay, LegBoxesTellNoTimeStandingAndNothingBeforeAPointIsActive)
+{
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    for (const auto& [ident, lat, lon] : {std::tuple{"KSEA", 47.45, -122.31}, std::tuple{"KPAE", 47.91, -122.28},
+                                          std::tuple{"KBLI", 48.79, -122.54}})
+        trip.GetLegAt(0)->Add(new CWaypoint(ident, ident, CChartPoint(lat, lon), 1, 0, 0, 0));
+    // Flying south of the route, past none of its points.
+    trip.SetCurrentPosition(CChartPoint(47.0, -122.31));
+    using Rows = std::array<std::string, 3>;
+    EXPECT_EQ(LegBoxRows(trip, CSpeed(100, CSpeed::Knots), false), (Rows{"", "__:__:__", "-"})) << "not begun";
+    EXPECT_EQ(LegBoxRows(trip, CSpeed(100, CSpeed::Knots), true), (Rows{"", "__:__:__", "-"})) << "not begun";
+
+    // At KSEA the route begins: KPAE is the point flown to.
+    trip.SetCurrentPosition(CChartPoint(47.45, -122.31));
+    ASSERT_EQ(trip.GetActiveIdent(), "KPAE");
+    const struct {
+        double knots;
+        bool nextStop;
+        Rows rows;
+    } cases[] = {
+        {100, false, {"KPAE", "00:16:34", "27.6"}},
+        {0, false, {"KPAE", "__:__:__", "27.6"}},
+        {0, true, {"KBLI", "__:__:__", "81.4"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LegBoxRows(trip, CSpeed(c.knots, CSpeed::Knots), c.nextStop), c.rows)
+            << c.knots << " kt" << (c.nextStop ? ", next stop" : "");
 }
 
 TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTrackUp)

@@ -203,4 +203,39 @@ TEST_F(GpsPage, DistancesFollowTheActivePointAndStandingStillTellsNoTime)
     gps.CloseDevice();
 }
 
+
+// Flying with no route, or with a route none of whose points is active yet,
+// there is no point to tell a distance or a time to: the readouts stay empty,
+// never "0 nm" and "00:00:00" as if the aircraft were there.
+TEST_F(GpsPage, NoActivePointTellsNoDistanceOrTime)
+{
+    CRegistryProfile profile(At("profile.ini"));
+    auto receiver = std::make_shared<CFixReceiver>();
+    CMovingMapCtrl gps(profile);
+    gps.OpenReceiver(receiver);
+    receiver->SetPosition(CChartPoint(47.45, -122.31));
+    const struct {
+        const char* trip;
+        int points;
+        double knots;
+    } cases[] = {{"no points, moving", 0, 100}, {"no points, standing", 0, 0}, {"none active, moving", 2, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.trip);
+        CEntireRouteList trip(profile, nullptr);
+        for (int i = 0; i < c.points; ++i)
+            trip.GetLegAt(0)->Add(new CWaypoint("KPAE", "KPAE", CChartPoint(47.91 + i, -122.28), CWaypoint::kAirport,
+                                                0, 0, 0));
+        trip.SetCurrentPosition(CChartPoint(47.45, -122.31));
+        CGPSInformationDlg page(&gps);
+        page.SetTrip(&trip);
+        receiver->SetSpeed(CSpeed(c.knots, CSpeed::Knots));
+        page.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+        for (const auto id : {CGPSInformationDlg::kNext, CGPSInformationDlg::kNextTime,
+                              CGPSInformationDlg::kNextDistance, CGPSInformationDlg::kDest,
+                              CGPSInformationDlg::kDestTime, CGPSInformationDlg::kDestDistance})
+            EXPECT_EQ(page.findChild<CGPSInfoStatic*>(QString::number(id))->GetText().toStdString(), "") << id;
+    }
+    gps.CloseDevice();
+}
+
 } // namespace
