@@ -1,6 +1,5 @@
 #include "WinApp.h"
 
-#include "ModalOrderKeeper.h"
 #include "QtFileDialog.h"
 #include "QtMessageBox.h"
 
@@ -92,10 +91,8 @@ int CWinApp::ExitInstance()
 
 int CWinApp::Run()
 {
-    if (InitInstance() && QCoreApplication::instance()) {
-        const CModalOrderKeeper modalOrder;
+    if (InitInstance() && QCoreApplication::instance())
         QCoreApplication::exec();
-    }
     return ExitInstance();
 }
 

@@ -289,9 +289,9 @@ TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
     points.DeleteAll();
 }
 
-// A search made while the information of a found point is read (the search
-// window takes input again once the information shows a web page) replaces
-// the results; the information stays whole.
+// Whatever deletes a point while its information is read (here a new search
+// replacing the results; a fix or a recalculated route elsewhere), the
+// information stays whole.
 TEST_F(WaypointDialogsTest, SearchInformationOutlivesTheNextSearch)
 {
     CUserWaypointList points(FolderAt(""));
