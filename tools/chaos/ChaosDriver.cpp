@@ -234,7 +234,7 @@ void CChaosDriver::Step()
 
 QWidget* CChaosDriver::PickWindow()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
+    if (QWidget* modal = m_modals.Top())
         return modal;
     std::vector<QWidget*> windows;
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -266,7 +266,7 @@ void CChaosDriver::Act()
         ActOnChooser(window);
         return;
     }
-    const bool modal = QApplication::activeModalWidget() == window;
+    const bool modal = m_modals.Top() == window;
     // The menus are out of reach while a modal window is up.
     if (!modal && qobject_cast<QMainWindow*>(window) && Chance(30) && ActOnMenu())
         return;
@@ -621,7 +621,7 @@ void CChaosDriver::Finish()
         popup->close();
         return;
     }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    if (QWidget* modal = m_modals.Top()) {
         AnswerToQuit(modal);
         return;
     }

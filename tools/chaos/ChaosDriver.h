@@ -10,6 +10,8 @@
 // The walk never reaches outside its run folder: file and folder choosers
 // are answered with names inside it, never walked control by control.
 
+#include "ChaosModalStack.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -67,6 +69,7 @@ private:
     static QString Describe(const QWidget* widget);
 
     SSettings m_settings;
+    CChaosModalStack m_modals;
     std::mt19937_64 m_random;
     std::chrono::steady_clock::time_point m_start;
     std::uint64_t m_steps = 0;
