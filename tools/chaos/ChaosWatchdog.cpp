@@ -72,8 +72,9 @@ void TakeSample(int)
     theSampleSize = backtrace(theSample, 64);
 }
 
-// Whether the main thread is inside the software GL driver now.
-bool MainThreadInDriver()
+// Whether the main thread is inside the software GL driver, or Qt composing
+// through it, in this sample of its stack.
+bool SampleInDriver()
 {
     theSampleSize = -1;
     std::signal(SIGUSR1, &TakeSample);
@@ -90,6 +91,18 @@ bool MainThreadInDriver()
         for (const char* function : kComposingFunctions)
             if (info.dli_sname && std::strstr(info.dli_sname, function))
                 return true;
+    }
+    return false;
+}
+
+// One sample may fall where its stack cannot be read back (inside a copy of
+// the C library): a few, a fifth of a second apart.
+bool MainThreadInDriver()
+{
+    for (int sample = 0; sample < 5; ++sample) {
+        if (SampleInDriver())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return false;
 }
