@@ -62,7 +62,8 @@ void CInfoCoreDlg::paintEvent(QPaintEvent*)
         painter.drawImage(width() - m_pScroll->width() - 5 - diagram.width(), top + 5, diagram);
 
     const CWaypointFacts facts(*m_pWaypoint,
-                               {theCommList.load(), theVORList.load(), theNDBList.load(), theWPTList.load()});
+                               {theAirportList.load(), theCommList.load(), theVORList.load(), theNDBList.load(),
+                                theWPTList.load()});
     const QFont pageFont = painter.font();
     QFont titleFont(QStringLiteral("Arial"));
     titleFont.setPixelSize(24);
