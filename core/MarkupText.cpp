@@ -48,6 +48,10 @@ std::string Escape(std::string_view text, bool forAttribute)
         case '<': out += "&lt;"; break;
         case '&': out += "&amp;"; break;
         case '>': out += "&gt;"; break;
+        case '\0':
+            // Every reader stops at a zero byte: written, it would cut the
+            // file short there. No text of the program means anything by it.
+            break;
         case '\'':
             if (forAttribute)
                 out += "&apos;";

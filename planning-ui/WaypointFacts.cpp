@@ -1,5 +1,6 @@
 #include "WaypointFacts.h"
 
+#include "AirportList.h"
 #include "ChartPoint.h"
 #include "CommList.h"
 #include "NDBList.h"
@@ -42,6 +43,19 @@ const char* NavaidType(int classFlags)
     return "";
 }
 
+// The airport's longest runway. A route file stores no runway length, so a
+// point read from one carries none: the airport's record at the point tells.
+int LongestRunway(const CWaypoint& point, const CAirportList* airports)
+{
+    if (point.GetLongestRunway() != 0 || !airports)
+        return point.GetLongestRunway();
+    const int record = airports->FindRecordAt(point.GetPosition());
+    if (record == CNavInfoData::kNoRecord ||
+        (airports->GetIdent(record) != point.GetIdent() && airports->GetLocationIdent(record) != point.GetIdent()))
+        return point.GetLongestRunway();
+    return airports->GetLongestRunway(record);
+}
+
 } // namespace
 
 CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSources& sources)
@@ -52,7 +66,7 @@ CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSource
     if (point.GetType() == CWaypoint::kAirport) {
         if (point.GetElevation() != 0)
             m_rows.push_back({"Elevation", std::to_string(point.GetElevation())});
-        m_rows.push_back({"Longest Runway", std::to_string(point.GetLongestRunway())});
+        m_rows.push_back({"Longest Runway", std::to_string(LongestRunway(point, sources.airports))});
     }
     if (point.GetType() == CWaypoint::kFix && m_strTitle.empty() && sources.fixes) {
         const int record = sources.fixes->FindRecordAt(position);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CAirportList;
 class CCommList;
 class CNDBList;
 class CVORList;
@@ -13,6 +14,7 @@ class CWPTList;
 class CWaypoint;
 
 struct SWaypointFactSources {
+    const CAirportList* airports = nullptr;
     const CCommList* comms = nullptr;
     const CVORList* vors = nullptr;
     const CNDBList* ndbs = nullptr;

@@ -394,6 +394,12 @@ void CEntireRouteList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)
          child = parser.FindNextNode("RouteLeg", child)) {
         CRouteList* leg = NewLeg();
         leg->ReadXml(parser, child);
+        // A leg with no point to fly would throw the trip-wide numbering off
+        // by the joint it lacks, hiding a point of the legs around it.
+        if (leg->GetWaypointCount() == 0) {
+            delete leg;
+            continue;
+        }
         Add(leg);
     }
     StartAtFirstPoint();

@@ -208,6 +208,13 @@ int CRouteLeg::ComputeClimbLeg(const CAircraft& aircraft)
         SetEndAltitudes();
         return kComplete;
     }
+    // The stretch ends higher than its cruise altitude (a field above the
+    // altitude planned): the climb goes on to the end altitude, never down to
+    // the cruise altitude and then straight up at the end.
+    if (m_dCruiseAlt < m_dEndAlt) {
+        m_dCruiseAlt = m_dEndAlt;
+        ComputeDistances(aircraft);
+    }
     return LowerCruiseUntilItFits(aircraft, true);
 }
 

@@ -127,6 +127,25 @@ TEST_F(XmlFiles, WriteReadWriteGivesTheSameBytes)
     EXPECT_EQ(ReadWholeFile(At("one.xml")), ReadWholeFile(At("two.xml")));
 }
 
+// The reader stops at a zero byte, so a value holding one (a name taken from
+// a reply or a record) must not cut off the rest of the file it is saved in.
+TEST_F(XmlFiles, AZeroByteInAValueLeavesTheRestOfTheFileReadable)
+{
+    Trip trip;
+    trip.name = std::string("KS\0EA", 5);
+    trip.version = 2;
+    trip.note = std::string("a\0b", 3);
+    trip.legs = {{std::string("P\0AE", 4), 4500, 47.9, std::string("\0", 1)}, {"KBLI", 6000, 48.8, "last"}};
+    WriteTrip(trip, At("zero.xml"));
+    const Trip read = ReadTrip(At("zero.xml"));
+    EXPECT_EQ(read.name, "KSEA");
+    EXPECT_EQ(read.note, "ab");
+    ASSERT_EQ(read.legs.size(), 2u);
+    EXPECT_EQ(read.legs[0].ident, "PAE");
+    EXPECT_EQ(read.legs[1].ident, "KBLI");
+    EXPECT_EQ(read.legs[1].remarks, "last");
+}
+
 TEST_F(XmlFiles, ReaderFallsBackToItsDefaults)
 {
     CXercesXMLParser in;

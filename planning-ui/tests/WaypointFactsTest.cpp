@@ -3,6 +3,7 @@
 
 #include "WaypointFacts.h"
 
+#include "AirportList.h"
 #include "NavFilesFixture.h"
 #include "VORList.h"
 #include "Waypoint.h"
@@ -32,6 +33,36 @@ TEST_F(WaypointFactsTest, AnAirportAtSeaLevelShowsNoElevationButAlwaysItsRunway)
     EXPECT_EQ(Labels(facts), (std::vector<std::string>{"Position", "Elevation", "Longest Runway"}));
     EXPECT_EQ(facts.GetRows()[1].value, "433");
     EXPECT_EQ(facts.GetRows()[2].value, "11901");
+}
+
+// A route read from its file keeps no runway length (the file stores none):
+// the airport's own record tells it, never a runway of 0 ft.
+TEST_F(WaypointFactsTest, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
+{
+    WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                  "KSEA,SEA,SEATTLE-TACOMA INTL,SEATTLE,47.45,-122.31,433,16,11901,3\n"
+                  "KBFI,BFI,BOEING FIELD,SEATTLE,47.53,-122.30,21,16,10007,3\n");
+    const CAirportList airports(DataRoot(), m_access.get());
+    SWaypointFactSources sources;
+    sources.airports = &airports;
+    const struct {
+        const char* ident;
+        double latitude;
+        int carried;
+        const char* shown;
+    } cases[] = {
+        {"KSEA", 47.45, 0, "11901"},   // as read from a route file
+        {"KSEA", 47.45, 9000, "9000"}, // a length the point carries stands
+        {"KXYZ", 47.45, 0, "0"},       // another airport's record says nothing of it
+        {"KSEA", 40.00, 0, "0"},       // nor does a record elsewhere
+    };
+    for (const auto& c : cases) {
+        CWaypoint airport(c.ident, "AIRPORT", CChartPoint(c.latitude, -122.31), CWaypoint::kAirport, 16, 3, -1);
+        airport.SetLongestRunway(c.carried);
+        const CWaypointFacts facts(airport, sources);
+        ASSERT_EQ(Labels(facts), (std::vector<std::string>{"Position", "Longest Runway"})) << c.ident;
+        EXPECT_EQ(facts.GetRows()[1].value, c.shown) << c.ident << " at " << c.latitude << " carrying " << c.carried;
+    }
 }
 
 TEST_F(WaypointFactsTest, AVorNamesItsAltitudeTypeOnlyWhenItsClassSetsOne)

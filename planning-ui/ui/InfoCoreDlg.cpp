@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -24,6 +25,7 @@ constexpr int kLabelX = 10;
 constexpr int kValueX = 140;
 constexpr int kFirstRowY = 30;
 constexpr int kRowPitch = 20;
+constexpr int kDiagramMargin = 5;
 
 } // namespace
 
@@ -50,6 +52,43 @@ QImage CInfoCoreDlg::LoadDiagram() const
     }
 }
 
+QPoint CInfoCoreDlg::DiagramOrigin(int pageWidth, const QSize& diagram, int factsRight, int factsBottom)
+{
+    const int besideX = pageWidth - kDiagramMargin - diagram.width();
+    if (besideX >= factsRight + kDiagramMargin)
+        return {besideX, kDiagramMargin};
+    return {std::max(kDiagramMargin, besideX), factsBottom + kDiagramMargin};
+}
+
+namespace {
+
+QFont TitleFont()
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(24);
+    return font;
+}
+
+CWaypointFacts FactsOf(const CWaypoint& point)
+{
+    return CWaypointFacts(point, {theAirportList.load(), theCommList.load(), theVORList.load(), theNDBList.load(),
+                                  theWPTList.load()});
+}
+
+} // namespace
+
+QPoint CInfoCoreDlg::FactsExtent() const
+{
+    const CWaypointFacts facts = FactsOf(*m_pWaypoint);
+    const QFontMetrics rows(font());
+    int right = 5 + QFontMetrics(TitleFont()).horizontalAdvance(QString::fromStdString(facts.GetTitle()));
+    for (const SWaypointFact& row : facts.GetRows()) {
+        right = std::max(right, kLabelX + rows.horizontalAdvance(QString::fromStdString(row.label)));
+        right = std::max(right, kValueX + rows.horizontalAdvance(QString::fromLatin1(row.value)));
+    }
+    return {right, kFirstRowY + kRowPitch * static_cast<int>(facts.GetRows().size())};
+}
+
 void CInfoCoreDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -58,14 +97,15 @@ void CInfoCoreDlg::paintEvent(QPaintEvent*)
         return;
     const int top = -m_pScroll->value();
     const QImage diagram = LoadDiagram();
-    if (!diagram.isNull())
-        painter.drawImage(width() - m_pScroll->width() - 5 - diagram.width(), top + 5, diagram);
+    if (!diagram.isNull()) {
+        const QPoint extent = FactsExtent();
+        const QPoint at = DiagramOrigin(width() - m_pScroll->width(), diagram.size(), extent.x(), extent.y());
+        painter.drawImage(at.x(), top + at.y(), diagram);
+    }
 
-    const CWaypointFacts facts(*m_pWaypoint,
-                               {theCommList.load(), theVORList.load(), theNDBList.load(), theWPTList.load()});
+    const CWaypointFacts facts = FactsOf(*m_pWaypoint);
     const QFont pageFont = painter.font();
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(24);
+    const QFont titleFont = TitleFont();
     painter.setFont(titleFont);
     painter.drawText(QPoint(5, top + 5 + QFontMetrics(titleFont).ascent()), QString::fromStdString(facts.GetTitle()));
     painter.setFont(pageFont);
@@ -92,7 +132,13 @@ void CInfoCoreDlg::UpdateScrollRange()
         return;
     const QImage diagram = LoadDiagram();
     // The page scrolls only as far as the diagram reaches below it.
-    m_pScroll->setRange(0, diagram.isNull() ? 0 : std::max(0, diagram.height() + 5 - height()));
+    int bottom = 0;
+    if (!diagram.isNull()) {
+        const QPoint extent = FactsExtent();
+        bottom = DiagramOrigin(width() - m_pScroll->sizeHint().width(), diagram.size(), extent.x(), extent.y()).y() +
+                 diagram.height();
+    }
+    m_pScroll->setRange(0, std::max(0, bottom - height()));
     m_pScroll->setPageStep(std::max(1, height()));
     m_pScroll->setValue(0);
     m_pScroll->setVisible(m_pScroll->maximum() > 0);

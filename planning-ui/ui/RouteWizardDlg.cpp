@@ -110,7 +110,13 @@ void CRouteWizardDlg::OnNext()
 {
     ++m_nPage;
     if (m_nPage == kFuelStopPage) {
-        m_pPlan->CloseCandidates();
+        // The text last typed counts, as when the edit is left for another
+        // control: the plan never goes to the point the edit held before.
+        m_pPlan->CommitCandidates();
+        if (!m_pPlan->GetDeparture() || !m_pPlan->GetDestination()) {
+            --m_nPage;
+            return;
+        }
         if (CAircraft* aircraft = m_pPlan->GetSelectedAircraft())
             m_pWorking->SetAircraft(aircraft);
         m_pFuelStops->SetEndpoints(m_pPlan->GetDeparture(), m_pPlan->GetDestination());

@@ -312,6 +312,39 @@ TEST_F(TripFileTest, ATripOfOnePointHasNoActivePoint)
     EXPECT_EQ(read->GetActiveIdent(), "");
 }
 
+// A leg with no point (a damaged or hand-made file) is nothing to fly: it is
+// not taken, so it cannot hide the departure or a point of the next leg.
+TEST_F(TripFileTest, ALegWithoutPointsHidesNoPointOfTheOthers)
+{
+    const auto point = [](const char* ident, int lon) {
+        return std::string("<Waypoint><Type>1</Type><Ident>") + ident +
+               "</Ident><Position><Latitude>0</Latitude><Longitude>" + std::to_string(lon) +
+               "</Longitude></Position></Waypoint>";
+    };
+    const std::string empty = "<RouteLeg><Version>2</Version></RouteLeg>";
+    const std::string first = "<RouteLeg><Version>2</Version>" + point("AAA", 0) + point("BBB", 1) + point("CCC", 2) +
+                              "</RouteLeg>";
+    const std::string second = "<RouteLeg><Version>2</Version>" + point("CCC", 2) + point("DDD", 3) +
+                               point("EEE", 4) + "</RouteLeg>";
+    const struct {
+        std::string legs;
+        Idents expected;
+    } cases[] = {
+        {first + empty + second, {"AAA", "BBB", "CCC", "DDD", "EEE"}},
+        {empty + second, {"CCC", "DDD", "EEE"}},
+        {first + second + empty, {"AAA", "BBB", "CCC", "DDD", "EEE"}},
+    };
+    for (const auto& c : cases) {
+        auto read = Read("<RouteData><Globals/>" + c.legs + "</RouteData>");
+        Idents idents;
+        for (int i = 0; i < read->GetWaypointCount(); ++i)
+            idents.push_back(read->GetWaypointAt(i)->GetIdent());
+        EXPECT_EQ(idents, c.expected) << c.legs;
+        EXPECT_EQ(read->GetWaypoints().size(), c.expected.size()) << c.legs;
+        EXPECT_TRUE(read->IsLegEndPoint(read->GetWaypointCount() - 1)) << c.legs;
+    }
+}
+
 class BinaryTripTest : public TripFileTest {
 protected:
     // The trip of an older route file: header, then the points.

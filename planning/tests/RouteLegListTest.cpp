@@ -121,6 +121,32 @@ TEST_F(ProfileTest, ClimbTooShortForAHighFieldShowsTheAltitudeReached)
     ExpectProfile(leg, {{"KA", kRoute, 0, 0}, {"KB", kRoute, 0.1, 2400}});
 }
 
+// A field above the altitude planned is climbed to: the profile never sinks to
+// the cruise altitude and then rises to the field in no distance at all.
+TEST_F(ProfileTest, AFieldAboveTheCruiseAltitudeIsClimbedTo)
+{
+    // 30 nm to a 5000 ft field planned at 3000 ft: the 12.5 nm climb to it.
+    CRouteList& high = MakeLeg({{0, 0}, {0.5, 5000}});
+    high.SetAltitude(3000, false);
+    Compute(high);
+    ExpectProfile(high, {{"KA", kRoute, 0, 0},
+                         {"** Top Of Climb **", 20, 12.5 / 60, 5000},
+                         {"** Start Of Descent **", 21, 0.5, 5000},
+                         {"KB", kRoute, 0.5, 5000}});
+
+    // From a 4000 ft field 6 nm down towards 2000 ft (KB passed at 2500 ft),
+    // then 18 nm to a 6000 ft field: 8.75 nm of climb after KB.
+    trip->Clear();
+    CRouteList& mountains = MakeLeg({{0, 4000}, {0.1, 0}, {0.4, 6000}});
+    mountains.SetAltitude(2000, false);
+    Compute(mountains);
+    ExpectProfile(mountains, {{"KA", kRoute, 0, 4000},
+                              {"KB", kRoute, 0.1, 2500},
+                              {"** Top Of Climb **", 20, 0.1 + 8.75 / 60, 6000},
+                              {"** Start Of Descent **", 21, 0.4, 6000},
+                              {"KC", kRoute, 0.4, 6000}});
+}
+
 // The failure shows: the leg keeps its cruise altitude and says why it
 // cannot be flown, where it once dropped to 0 ft and looked flyable.
 TEST_F(ProfileTest, FirstLegThatCannotDescendIsNotFlyable)

@@ -206,6 +206,23 @@ TEST_F(RouteWizardDlgTest, FindStopSearchesAlongTheLastLegAndReportsAMissingAirc
     trip.reset();   // before the fleet it was made over
 }
 
+// "Next >>" pressed straight after typing an endpoint plans to what was
+// typed, never to the point the edit held before, which its name still shows.
+TEST_F(RouteWizardDlgTest, NextPlansToTheEndpointJustTyped)
+{
+    CRouteList* leg = trip->GetLegAt(0);
+    leg->Add(lists.airports.FindFirstByPrefix("KSEA"));
+    leg->Add(lists.airports.FindFirstByPrefix("KPAE"));
+    Open();
+    Type(wizard->GetPlanPage(), CRouteWizardPlanWnd::kDestinationId, "KBLI");
+    ASSERT_TRUE(Next()->isEnabled());
+    QTest::mouseClick(Next(), Qt::LeftButton);
+    ASSERT_EQ(wizard->GetPage(), CRouteWizardDlg::kFuelStopPage);
+    EXPECT_EQ(LegTitles(wizard->GetWorkingTrip()), std::vector<std::string>{"KSEA -> KBLI"});
+    EXPECT_EQ(Control<QLabel>(wizard->GetPlanPage(), CRouteWizardPlanWnd::kDestinationNameId)->text().toStdString(),
+              wizard->GetPlanPage()->GetDestination()->GetName());
+}
+
 TEST_F(RouteWizardDlgTest, TheBasicEditionGoesStraightToTheLegsAndBack)
 {
     g_nEdition = EDITION_AURIFAL;

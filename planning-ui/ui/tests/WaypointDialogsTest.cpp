@@ -3,7 +3,12 @@
 // waypoint information.
 
 #include "EmergencyLandDlg.h"
+#include "InfoCoreDlg.h"
 #include "InfoDlg.h"
+#include "AptDiagramList.h"
+#include "ChartFileWriter.h"
+#include "ChartGlobals.h"
+#include "FilledImage.h"
 #include "LandAirportDlg.h"
 #include "NotifyCodes.h"
 #include "SearchDlg.h"
@@ -353,6 +358,40 @@ TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsP
     EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndSaved", 0), 1);
     EXPECT_EQ(app->GetProfileInt(CInfoDlg::kSection, "InfoWndLeft", 0), 40);
     EXPECT_EQ(recorder.Count(NOTIFY_WAYPOINT_INFO), 2);
+}
+
+// A page no wider than the airport's diagram shows the diagram below the
+// facts: it never covers the position and elevation a pilot reads there.
+TEST_F(WaypointDialogsTest, TheDiagramLeavesTheFactsReadable)
+{
+    const std::unique_ptr<CGDImage> diagram = FilledImage(280, 120, 0x102030);
+    WriteDiagrams(FolderAt("US"), {{"KSEA", diagram.get()}});
+    CAptDiagramList diagrams;
+    ASSERT_TRUE(diagrams.LoadIndex(FolderAt("US")));
+    theAptDiagramList = &diagrams;
+    CWaypoint airport("KSEA", "SEATTLE-TACOMA", CChartPoint(47.45, -122.31), CWaypoint::kAirport, 16, 1, -1);
+    airport.SetElevation(433);
+    airport.SetLongestRunway(11901);
+    for (const int width : {700, 320}) {
+        CInfoCoreDlg page(nullptr);
+        page.SetWaypoint(&airport);
+        page.resize(width, 400);
+        const QImage shown = page.grab().toImage();
+        int diagramPixels = 0;
+        int coveredFacts = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                if (shown.pixelColor(x, y) != QColor(0x10, 0x20, 0x30))
+                    continue;
+                ++diagramPixels;
+                // The title and the rows of Position, Elevation and Longest Runway.
+                coveredFacts += x < 260 && y < 90;
+            }
+        }
+        EXPECT_EQ(diagramPixels, 280 * 120) << "the whole diagram shows on a page " << width << " wide";
+        EXPECT_EQ(coveredFacts, 0) << "on a page " << width << " wide";
+    }
+    theAptDiagramList = nullptr;
 }
 
 // The maps' requests: of several points under a click only the chosen one
