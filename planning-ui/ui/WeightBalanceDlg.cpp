@@ -134,8 +134,9 @@ void CWeightBalanceDlg::OnEndLabelEdit(QTableWidgetItem* cell)
         return;
     // The leading number counts ("170 lb" loads 170); text that is not a
     // number loads nothing, and neither does "inf" or "nan", which would
-    // turn every total and the centre of gravity into words.
+    // turn every total and the centre of gravity into words, nor a weight
+    // below zero, which would take load off the totals the pilot judges.
     const double weight = MarkupText::ToDouble(cell->text().toStdString());
-    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(std::isfinite(weight) ? weight : 0);
+    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(std::isfinite(weight) && weight > 0 ? weight : 0);
     Recalculate();
 }
