@@ -228,7 +228,8 @@ TEST_F(DuatsFlightPlannerDlgTest, EditingTheTripsAircraftRecomputesItsLog)
         auto* dialog = static_cast<CDialog*>(modal);
         Combo(dialog, Dlg::kAircraftListId)->setCurrentIndex(1);
         AnswerNextModal([&](QWidget* editor) {
-            auto* tabs = qobject_cast<QTabWidget*>(static_cast<CDialog*>(editor)->GetDlgItem(CAircraftMainDlg::kTabsId));
+            auto* tabs =
+                qobject_cast<QTabWidget*>(static_cast<CDialog*>(editor)->GetDlgItem(CAircraftMainDlg::kTabsId));
             ASSERT_NE(tabs, nullptr);
             tabs->setCurrentIndex(1);
             Type(tabs->widget(1), 1183, "120");
