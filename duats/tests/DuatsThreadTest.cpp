@@ -228,6 +228,11 @@ TEST_F(DuatsWeatherReplyTest, AKeptListIsReplacedOnlyByOneThatHoldsSomething)
         metarsBefore = metarPosts;
         windsBefore = windPosts;
     }
+    // The lists' items are the receiver's to free, as the application does.
+    for (const UINT message : {WM_APP_WINDS_LOADED, WM_APP_METARS_LOADED}) {
+        for (const CRecordingApp::SPost& post : m_app.Posts(message))
+            reinterpret_cast<CCoreList*>(post.wParam)->DeleteAll();
+    }
 }
 
 } // namespace
