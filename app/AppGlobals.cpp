@@ -58,6 +58,7 @@ CMovingMapCtrl* g_pMovingMap = nullptr;
 CMapTiles* g_pTerrainMap = nullptr;
 CEntireRouteList* g_pRoute = nullptr;
 CMasterWindList* g_pWinds = nullptr;
+bool g_bTFRFailed = false;
 CMetarList* g_pMetars = nullptr;
 CZaonXRX* g_pTrafficReceiver = nullptr;
 CXMCurrent* g_pXMStore = nullptr;
@@ -216,6 +217,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     theRouteBuilder = new CRouterRouteBuilder([](const std::string& text) { AfxMessageBox(text); });
 
     g_pTFRList = nullptr;
+    g_bTFRFailed = false;
     g_pXMStore = nullptr;
 }
 

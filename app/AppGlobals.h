@@ -56,6 +56,9 @@ extern CEntireRouteList* g_pRoute;
 
 // Filled during the run.
 extern CTFRList* g_pTFRList;              // by the TFR text notification
+// The last TFR download that ended failed; windows made after it ended read
+// this, as they never heard its notification.
+extern bool g_bTFRFailed;
 extern CMasterWindList* g_pWinds;         // by WM_APP_WINDS_LOADED
 extern CMetarList* g_pMetars;             // by WM_APP_METARS_LOADED
 extern CZaonXRX* g_pTrafficReceiver;      // by the traffic receiver's start

@@ -646,6 +646,7 @@ void CQzEngineApp::OnTFRReceived(WPARAM wParam)
     // The text stays the TFR thread's, which lives until it is deleted below.
     auto* text = reinterpret_cast<std::string*>(wParam);
     m_tTFRDownloaded = m_clock();
+    g_bTFRFailed = false;
     Notify(NOTIFY_TFR_TEXT, text);
     Notify(NOTIFY_MAPS_REDRAW, nullptr);
     EndTFRThread();
@@ -772,6 +773,7 @@ void CQzEngineApp::OnReceiverError(WPARAM wParam)
 
 void CQzEngineApp::OnTFRFailed()
 {
+    g_bTFRFailed = true;
     Notify(NOTIFY_TFR_FAILED, nullptr);
     const bool asked = m_bTFRAsked;
     const std::string failure = EndTFRThread();

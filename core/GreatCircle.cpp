@@ -101,6 +101,12 @@ CChartPoint GreatCircleDestination(const CChartPoint& start, double trueCourseDe
     const double lon1 = DegToRad(start.GetLongitude());
     const double ad = distanceNm / kDestinationEarthRadiusNm;
     const double lat = std::asin(std::sin(lat1) * std::cos(ad) + std::cos(lat1) * std::sin(ad) * std::cos(tc));
+    // From a pole the longitude below is noise, as the course is there: the
+    // course counts from the meridian the start is written on.
+    if (90 - std::fabs(start.GetLatitude()) < kPoleToleranceDeg) {
+        const double turned = start.GetLatitude() > 0 ? 180 - trueCourseDeg : trueCourseDeg;
+        return CChartPoint(RadToDeg(lat), start.GetLongitude() + turned);
+    }
     const double dlon = std::atan2(std::sin(tc) * std::sin(ad) * std::cos(lat1),
                                    std::cos(ad) - std::sin(lat1) * std::sin(lat));
     return CChartPoint(RadToDeg(lat), RadToDeg(lon1 + dlon));

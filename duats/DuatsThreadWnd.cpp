@@ -185,9 +185,13 @@ bool CDuatsThreadWnd::ImportWeatherText(char* text, bool keepWhenEmpty)
     metars->ParseDuatsReply(reply);
     const bool found = winds->GetSize() > 0 || metars->GetSize() > 0;
     IApplication* app = AfxGetApp();
-    if (!app || (keepWhenEmpty && !found))
+    if (!app)
         return found;
-    app->PostThreadMessage(WM_APP_METARS_LOADED, std::move(metars));
-    app->PostThreadMessage(WM_APP_WINDS_LOADED, std::move(winds));
+    // Kept lists are replaced only by lists that hold something: a reply cut
+    // off after its METARs leaves the winds the program has.
+    if (!keepWhenEmpty || metars->GetSize() > 0)
+        app->PostThreadMessage(WM_APP_METARS_LOADED, std::move(metars));
+    if (!keepWhenEmpty || winds->GetSize() > 0)
+        app->PostThreadMessage(WM_APP_WINDS_LOADED, std::move(winds));
     return found;
 }

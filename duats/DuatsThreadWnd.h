@@ -41,8 +41,8 @@ public:
     bool HasSession() const { return m_pSession != nullptr; }
     // Decodes a DUATS reply (changed in place) into a winds list and a METAR
     // list and posts both to the main thread; true when the reply held winds
-    // aloft or METARs. With keepWhenEmpty, a reply that held neither posts
-    // nothing, so the lists the program has stay.
+    // aloft or METARs. With keepWhenEmpty, a list the reply held nothing of
+    // is not posted, so the one the program has stays.
     static bool ImportWeatherText(char* text, bool keepWhenEmpty = false);
 
 private:

@@ -74,6 +74,13 @@ std::string CFlightProperties::PilotLine(const CPilot& pilot)
     return line.empty() ? "[No Name Entered]" : line;
 }
 
+std::string CFlightProperties::AltitudeText(int feet)
+{
+    if (feet >= kHundredsBelow && feet <= kHighestFeet && feet % 100 != 0)
+        return std::to_string(feet);
+    return std::to_string(feet / 100);
+}
+
 CFlightProperties::Texts CFlightProperties::Read(const CRouteList& leg)
 {
     char fuel[32];
@@ -81,7 +88,7 @@ CFlightProperties::Texts CFlightProperties::Read(const CRouteList& leg)
     return {FlightTypeText(leg.GetFlightType()),
             leg.GetDepartTime(),
             leg.GetAlternate(),
-            std::to_string(leg.GetAltitude() / 100),
+            AltitudeText(leg.GetAltitude()),
             fuel,
             std::to_string(leg.GetSouls()),
             leg.GetRemarks(),

@@ -28,6 +28,10 @@ public:
     static constexpr const char* kBadFuel = "Please enter the fuel on board as a number of 0 or more.";
     static constexpr const char* kBadSouls = "Please enter the persons on board as a whole number of 0 or more.";
 
+    // The altitude cell's text: hundreds of feet, as the column is headed,
+    // or whole feet where hundreds would cut some off (4550), so that OK
+    // without an edit keeps the altitude.
+    static std::string AltitudeText(int feet);
     static Texts Read(const CRouteList& leg);
     // The first field whose text is no value of its kind, with the message
     // that says so; kFieldCount and no message when every field reads.

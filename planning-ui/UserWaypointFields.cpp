@@ -106,8 +106,10 @@ long CUserWaypointFields::TypedVariationDegrees() const
 {
     if (variation.size() < 2)
         return 0;
-    // strtol stops at the largest long rather than wrapping.
-    const long degrees = std::strtol(variation.c_str() + 1, nullptr, 10);
+    // strtol stops at the largest long rather than wrapping; kept just past
+    // the limit, so that turning it west never overflows either.
+    const long degrees =
+        std::clamp(std::strtol(variation.c_str() + 1, nullptr, 10), -kMostVariationDeg - 1, kMostVariationDeg + 1);
     return std::toupper(static_cast<unsigned char>(variation[0])) == 'W' ? -degrees : degrees;
 }
 

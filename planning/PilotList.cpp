@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <filesystem>
 
 namespace {
 
@@ -51,10 +50,6 @@ int CPilotList::Compare(CObject* newItem, CObject* element)
 
 void CPilotList::Save()
 {
-    // A data root that never held a pilots file (a fresh one, the sample
-    // set) has no "Local" folder yet; the start only reads the data root.
-    std::error_code ignored;
-    std::filesystem::create_directories(std::filesystem::path(PathIn(m_strFolder)).parent_path(), ignored);
     m_file.Save(PathIn(m_strFolder), GetSize(), [this](CFile& file, int index) { GetPilot(index)->WriteRecord(file); });
 }
 

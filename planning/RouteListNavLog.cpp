@@ -96,8 +96,9 @@ void DepartureTime(const std::string& departTime, const ClockSource& clock, int&
     } else if (departTime.size() == 4 && allDigits(departTime)) {
         const int typedHour = std::atoi(departTime.substr(0, 2).c_str());
         const int typedMinute = std::atoi(departTime.substr(2, 2).c_str());
-        // 2400 is midnight, as some write it.
-        if (typedMinute >= kMinutesPerHour || typedHour > kHoursPerDay)
+        // 2400 is midnight, as some write it; 2430 is no time.
+        if (typedMinute >= kMinutesPerHour || typedHour > kHoursPerDay ||
+            (typedHour == kHoursPerDay && typedMinute > 0))
             return;
         hour = typedHour;
         minute = typedMinute;

@@ -20,6 +20,7 @@
 #include "Waypoint.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -174,10 +175,14 @@ CCoreList* BuildShorthand(const std::string& token, const CWaypoint& previous, c
     int tokenAltitudeFt = -1;
     const size_t dash = token.find('-');
     if (dash != std::string::npos) {
-        // Only an altitude an aircraft flies at counts; a negative one or a
-        // number past what an int holds would become the leg's altitude.
-        const long named = std::strtol(token.c_str() + dash + 1, nullptr, 10);
-        if (named > 0 && named <= kHighestShorthandFt) {
+        // Only an altitude an aircraft flies at counts; a negative one, a
+        // number past what an int holds, or one that goes on past a mark
+        // ("4,500" read as 4) would become the leg's altitude.
+        const char* first = token.c_str() + dash + 1;
+        const char* last = token.c_str() + token.size();
+        long named = 0;
+        const auto [stop, error] = std::from_chars(first, last, named);
+        if (error == std::errc() && stop == last && named > 0 && named <= kHighestShorthandFt) {
             tokenAltitudeFt = static_cast<int>(named);
             altitudeFt = tokenAltitudeFt;
         }

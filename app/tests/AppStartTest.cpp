@@ -165,6 +165,8 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
     };
     QTest::qWait(300);
     EXPECT_TRUE(tfrBoxes().empty()) << tfrBoxes().front();
+    // Kept for a chart tab made after it ended.
+    EXPECT_TRUE(g_bTFRFailed);
 
     struct SCase {
         int status;
@@ -190,11 +192,13 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
             const std::string text = tfrBoxes().back();
             EXPECT_EQ(text.rfind("The TFRs could not be updated: ", 0), 0u) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
+            EXPECT_TRUE(g_bTFRFailed) << c.reason;
             ++told;
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.GetTFRDownloadTime() != before; }, 10000));
             EXPECT_GT(server.RequestCount("/scripts/tfrcsc.php"), requests);
             EXPECT_EQ(tfrBoxes().size(), told);
+            EXPECT_FALSE(g_bTFRFailed);
         }
     }
     m_app.ExitInstance();

@@ -96,9 +96,14 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     m_pStatus->setPalette(palette);
     m_pStatus->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_pStatus->setContentsMargins(3, 1, 0, 0);
-    // Winds already loaded before the tab was first shown.
+    // Downloads that ended before the tab was first shown (the one of the
+    // start often ends before the main window is made).
     if (g_pWinds)
         m_strWindsText = "Winds: Okay";
+    if (g_bTFRFailed)
+        m_strTFRText = "TFRs: ERROR";
+    else if (g_pTFRList)
+        m_strTFRText = "TFRs: Okay";
     RecalcLayout();
     UpdateButtonStates();
     ShowStatus();

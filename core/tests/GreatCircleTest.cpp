@@ -112,6 +112,34 @@ TEST(GreatCircle, CourseFromAPoleIsTheOneItTakesJustOffThePole)
     EXPECT_NEAR(GreatCircleCourse(CChartPoint(-89.99, 0), CChartPoint(-80, 90), distanceNm), 90, 0.1);
 }
 
+// Leaving a pole on a course reaches the meridian that course leads to from
+// just off it, so a leg planned from the pole is flown where it was planned.
+TEST(GreatCircle, DestinationFromAPoleLiesOnTheMeridianItsCourseLeadsTo)
+{
+    // 600 nm on the destination sphere is 9.99326 degrees of arc.
+    struct Case { CChartPoint from; double course; CChartPoint to; };
+    const Case cases[] = {
+        {{90, 0}, 180, {80.00674, 0}},
+        {{90, 0}, 90, {80.00674, 90}},
+        {{90, 0}, 330, {80.00674, -150}},
+        {{90, 0}, 0, {80.00674, 180}},
+        {{90, -122}, 180, {80.00674, -122}},
+        {{-90, 0}, 0, {-80.00674, 0}},
+        {{-90, 0}, 210, {-80.00674, -150}},
+        {{-90, 45}, 180, {-80.00674, -135}},
+    };
+    for (const Case& c : cases) {
+        const CChartPoint to = GreatCircleDestination(c.from, c.course, 600);
+        EXPECT_NEAR(to.GetLatitude(), c.to.GetLatitude(), 1e-4) << c.from.GetLatitude() << "," << c.from.GetLongitude()
+                                                                << " on " << c.course;
+        EXPECT_NEAR(std::remainder(to.GetLongitude() - c.to.GetLongitude(), 360), 0, 1e-4)
+            << c.from.GetLatitude() << "," << c.from.GetLongitude() << " on " << c.course;
+        // And the course from the pole to there is the one flown.
+        double distanceNm = 0;
+        EXPECT_NEAR(std::fmod(GreatCircleCourse(c.from, to, distanceNm), 360), c.course, 1e-3);
+    }
+}
+
 TEST(GreatCircle, DestinationUsesItsOwnEarthRadius)
 {
     const CChartPoint end = GreatCircleDestination(CChartPoint(0, 0), 90, 60);

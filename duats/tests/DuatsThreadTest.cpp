@@ -1,3 +1,4 @@
+#include "AirportList.h"
 #include "AppMessages.h"
 #include "CoreList.h"
 #include "DUATSConnect.h"
@@ -5,11 +6,15 @@
 #include "DuatsThreadWnd.h"
 #include "DuatsTestSupport.h"
 #include "FakeDuatsHost.h"
+#include "NavFilesFixture.h"
+#include "NavListGlobals.h"
 #include "RecordingApp.h"
 #include "TestRequest.h"
 #include "Token.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -161,6 +166,72 @@ TEST_F(DuatsThreadTest, ReplyWithoutWeatherReplacesNothingWhenTheListsAreKept)
         EXPECT_EQ(metars - before, c.posts) << c.reply << " keep " << c.keepWhenEmpty;
         EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), metars);
         before = metars;
+    }
+}
+
+// With stations to place them at: a reply that brought one kind of weather
+// home and not the other (cut off after its METARs, or a host that had no
+// winds) replaces only the list it holds something of when the lists are to
+// be kept; the background import hands over both, as it always has.
+class DuatsWeatherReplyTest : public NavFilesTest {
+protected:
+    void SetUp() override
+    {
+        NavFilesTest::SetUp();
+        WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                      "KABC,ABC,ABC FIELD,,35,-100,1000,5,5000,0\n");
+        m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
+        theAirportList = m_airports.get();
+    }
+    void TearDown() override
+    {
+        theAirportList = nullptr;
+        NavFilesTest::TearDown();
+    }
+
+    std::unique_ptr<CAirportList> m_airports;
+    CRecordingApp m_app;
+};
+
+TEST_F(DuatsWeatherReplyTest, AKeptListIsReplacedOnlyByOneThatHoldsSomething)
+{
+    const std::string winds = "  ***  FD Winds Aloft Forecasts  ***\r\n"
+                              "DATA BASED ON 121200Z\n"
+                              "VALID 121800Z   FOR USE 1700-2100Z.\r\n"
+                              "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
+                              "ABC 2710 7315+05 9900-01 2415-05 2415    2415-05 247237 731560 990000\r\n"
+                              "*****\n";
+    const std::string metars = "  ***  Surface Observations  ***\n"
+                               "METAR KABC 121753Z 27010KT 10SM CLR 15/08 A2992\n"
+                               "*** end\n";
+    struct SCase {
+        std::string reply;
+        bool keepWhenEmpty;
+        std::size_t metarPosts;
+        std::size_t windPosts;
+    };
+    const SCase cases[] = {
+        {winds + metars, true, 1, 1},
+        {metars, true, 1, 0},
+        {winds, true, 0, 1},
+        {metars, false, 1, 1},
+    };
+    std::size_t metarsBefore = 0;
+    std::size_t windsBefore = 0;
+    for (const SCase& c : cases) {
+        std::string text = c.reply;
+        EXPECT_TRUE(CDuatsThreadWnd::ImportWeatherText(text.data(), c.keepWhenEmpty)) << c.reply;
+        const std::size_t metarPosts = m_app.Posts(WM_APP_METARS_LOADED).size();
+        const std::size_t windPosts = m_app.Posts(WM_APP_WINDS_LOADED).size();
+        EXPECT_EQ(metarPosts - metarsBefore, c.metarPosts) << c.reply << " keep " << c.keepWhenEmpty;
+        EXPECT_EQ(windPosts - windsBefore, c.windPosts) << c.reply << " keep " << c.keepWhenEmpty;
+        metarsBefore = metarPosts;
+        windsBefore = windPosts;
+    }
+    // The lists' items are the receiver's to free, as the application does.
+    for (const UINT message : {WM_APP_WINDS_LOADED, WM_APP_METARS_LOADED}) {
+        for (const CRecordingApp::SPost& post : m_app.Posts(message))
+            reinterpret_cast<CCoreList*>(post.wParam)->DeleteAll();
     }
 }
 

@@ -209,6 +209,7 @@ bool CDUATSCommandDlg::RunPlannerDialog(CDFlightPlanner* planner)
 {
     CDuatsFlightPlannerDlg dialog(m_context.folders.aircraftList);
     dialog.SetRequest(planner);
+    dialog.SetTrip(m_context.trip);
     return dialog.DoModal() == IDOK;
 }
 

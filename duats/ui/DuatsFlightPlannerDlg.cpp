@@ -5,7 +5,10 @@
 #include "AircraftMainDlg.h"
 #include "DFlightPlanner.h"
 #include "DuatsPlanChecks.h"
+#include "EntireRouteList.h"
 #include "FieldError.h"
+#include "IApplication.h"
+#include "NotifyCodes.h"
 #include "QtText.h"
 
 #include <QComboBox>
@@ -172,9 +175,16 @@ void CDuatsFlightPlannerDlg::EditAircraft()
     const int index = m_pAircraftBox->currentIndex();
     if (!m_pAircraftList || index < 0)
         return;
+    CAircraft* profile = m_pAircraftList->GetAircraft(index);
     CAircraftMainDlg editor(this);
-    editor.SetAircraft(m_pAircraftList->GetAircraft(index));
-    editor.DoModal();
+    editor.SetAircraft(profile);
+    // The editor has saved the profile: the trip flying it takes its new
+    // speeds and fuel flows now, not at some later change.
+    if (editor.DoModal() == IDOK && m_pTrip && m_pTrip->GetAircraft() == profile) {
+        m_pTrip->SetWinds(m_pTrip->GetWinds());
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    }
     // The description or registration may have changed.
     FillAircraftList();
 }

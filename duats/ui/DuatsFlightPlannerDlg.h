@@ -9,6 +9,7 @@
 class CAircraft;
 class CAircraftList;
 class CDFlightPlanner;
+class CEntireRouteList;
 class QComboBox;
 class QFormLayout;
 class QLineEdit;
@@ -39,6 +40,9 @@ public:
 
     // The request to edit, not owned; set before DoModal.
     void SetRequest(CDFlightPlanner* request) { m_pRequest = request; }
+    // The trip, not owned; may be null. When it flies the profile the pilot
+    // edits from here, its log follows the new performance.
+    void SetTrip(CEntireRouteList* trip) { m_pTrip = trip; }
 
 protected:
     void OnInitDialog() override;
@@ -58,6 +62,7 @@ private:
 
     const CAircraftList* m_pAircraftList;
     CDFlightPlanner* m_pRequest = nullptr;
+    CEntireRouteList* m_pTrip = nullptr;
     // The profile chosen in the list; null when none is.
     const CAircraft* m_pAircraft = nullptr;
     QLineEdit* m_pDepartTime;

@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
@@ -208,11 +209,28 @@ TEST_F(UserWaypointFiles, EarlierSetAsideFilesAreKept)
     EXPECT_FALSE(fs::exists(File().string() + ".bad3"));
 }
 
+// A data root that never held the file (a fresh one, the sample set) keeps
+// the points saved in it.
+TEST_F(UserWaypointFiles, ASaveMakesAMissingLocalFolder)
+{
+    fs::remove_all(folder / "Local");
+    CUserWaypointList list(Data());
+    list.Add(Point("HOME", "Grass Strip", 40.5, -75.25, -12));
+    EXPECT_NO_THROW(list.Save(Data()));
+    list.DeleteAll();
+    CUserWaypointList again(Data());
+    ASSERT_EQ(again.GetSize(), 1);
+    EXPECT_EQ(again.GetUserWaypoint(0)->GetIdent(), "HOME");
+    again.DeleteAll();
+}
+
 TEST_F(UserWaypointFiles, SaveFailureIsReportedAndKeepsTheList)
 {
     CUserWaypointList list(Data());
     list.Add(Point("HOME", "", 40.5, -75.25, -12));
+    // A missing folder is made; a file where the folder should be is not.
     fs::remove_all(folder / "Local");
+    std::ofstream(folder / "Local") << "not a folder";
     EXPECT_THROW(list.Save(Data()), CFileException);
     EXPECT_EQ(list.GetSize(), 1);
     EXPECT_FALSE(fs::exists(File()));

@@ -91,6 +91,8 @@ TEST(UserWaypointFieldsTest, OkRefusesTheFirstBadFieldAndKeepsPointsOnTheGlobe)
         {[](CUserWaypointFields& f) { f.variation = "W181"; }, CUserWaypointFields::kVariationId},
         {[](CUserWaypointFields& f) { f.variation = "E4294967297"; }, CUserWaypointFields::kVariationId},
         {[](CUserWaypointFields& f) { f.variation = "W99999999999999999999"; }, CUserWaypointFields::kVariationId},
+        {[](CUserWaypointFields& f) { f.variation = "W-99999999999999999999"; }, CUserWaypointFields::kVariationId},
+        {[](CUserWaypointFields& f) { f.variation = "E-99999999999999999999"; }, CUserWaypointFields::kVariationId},
     };
     for (const auto& c : cases) {
         fields = valid();

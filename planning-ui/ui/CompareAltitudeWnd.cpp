@@ -13,10 +13,14 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <limits>
 #include <utility>
 
 namespace {
+
+constexpr long kHighestAltitudeFt = 99999;
 
 constexpr int kColumnWidths[] = {48, 50, 50, 50, 50};
 const QColor kCurrentShade(228, 228, 228);
@@ -171,7 +175,17 @@ void CCompareAltitudeWnd::SortByColumn(int column)
 
 void CCompareAltitudeWnd::OnAdd()
 {
-    if (InsertAltitude(m_trip.GetComparisonAltitudes(), MarkupText::ToInt(m_pAltitude->text().toStdString())))
+    // A whole number of feet or hundreds, words after it allowed ("8500 ft");
+    // one cut at a mark ("4,500" read as 4) or past what an aircraft flies
+    // (a long number read as the largest int) adds nothing, as 0 does.
+    const std::string text = m_pAltitude->text().trimmed().toStdString();
+    long typed = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), typed);
+    const bool wholeNumber = stop == text.data() + text.size() || std::isspace(static_cast<unsigned char>(*stop)) ||
+                             std::isalpha(static_cast<unsigned char>(*stop));
+    if (error != std::errc() || !wholeNumber || typed > kHighestAltitudeFt)
+        return;
+    if (InsertAltitude(m_trip.GetComparisonAltitudes(), static_cast<int>(typed)))
         FillGrid();
 }
 

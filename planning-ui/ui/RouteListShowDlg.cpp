@@ -18,6 +18,7 @@
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 
 namespace {
@@ -184,11 +185,15 @@ void CRouteListShowDlg::OnEndEditCell(QTableWidgetItem* cell)
         return;
     // The whole number the text starts with ("4500 ft" is 4500). Text with
     // no number, or one no aircraft crosses at, leaves the point as it was:
-    // read as 0 feet it would take the route down to the sea.
+    // read as 0 feet it would take the route down to the sea. So does a
+    // number that goes on past a mark ("4,500" or "4.5"), which would read
+    // as 4 feet.
     const std::string text = cell->text().trimmed().toStdString();
     long feet = -1;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), feet);
-    if (error != std::errc() || feet < 0 || feet > kHighestCrossingFt) {
+    const bool wholeNumber = stop == text.data() + text.size() || std::isspace(static_cast<unsigned char>(*stop)) ||
+                             std::isalpha(static_cast<unsigned char>(*stop));
+    if (error != std::errc() || !wholeNumber || feet < 0 || feet > kHighestCrossingFt) {
         AfxMessageBox(kBadCrossing, MB_ICONWARNING);
         const QSignalBlocker block(m_pLog);
         cell->setText(QString::asprintf("%.0f", point->GetPlannedAltitude()));

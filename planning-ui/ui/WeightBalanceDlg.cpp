@@ -11,6 +11,7 @@
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <cmath>
@@ -34,6 +35,23 @@ QPixmap Legend()
     legend.FillCircle(5, 26, 5, kZeroFuelColor);
     legend.DrawText("Minimum useful fuel", {12, 20}, 0, 10, false, -1);
     return QPixmap::fromImage(GDImageToQImage(legend, -1));
+}
+
+// The weight a cell's text loads. The leading number counts ("170 lb" loads
+// 170), with commas between groups of three digits ("1,700"); text that is
+// no number, a number that goes on past another comma ("1,7", which would
+// load 1), "inf" or "nan", and a weight below zero load nothing.
+double TypedWeight(const QString& typed)
+{
+    static const QRegularExpression grouped(QStringLiteral("^\\s*\\d{1,3}(,\\d{3})+(?!\\d)"));
+    static const QRegularExpression cutAtComma(QStringLiteral("^\\s*[-+]?[\\d.]+,"));
+    QString text = typed;
+    if (const QRegularExpressionMatch match = grouped.match(text); match.hasMatch())
+        text.replace(0, match.capturedLength(), match.captured().remove(QLatin1Char(',')));
+    else if (cutAtComma.match(text).hasMatch())
+        return 0;
+    const double weight = MarkupText::ToDouble(text.toStdString());
+    return std::isfinite(weight) && weight > 0 ? weight : 0;
 }
 
 } // namespace
@@ -132,10 +150,9 @@ void CWeightBalanceDlg::OnEndLabelEdit(QTableWidgetItem* cell)
     const int station = cell->row() - 1;
     if (cell->column() != 1 || station < 0 || station >= m_pAircraft->GetMomentArms().GetSize())
         return;
-    // The leading number counts ("170 lb" loads 170); text that is not a
-    // number loads nothing, and neither does "inf" or "nan", which would
-    // turn every total and the centre of gravity into words.
-    const double weight = MarkupText::ToDouble(cell->text().toStdString());
-    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(std::isfinite(weight) ? weight : 0);
+    // "inf" or "nan" would turn every total and the centre of gravity into
+    // words; a weight below zero or one cut at a comma would take load off
+    // the totals the pilot judges.
+    m_pAircraft->GetMomentArms().GetArm(station)->SetLoadedWeight(TypedWeight(cell->text()));
     Recalculate();
 }

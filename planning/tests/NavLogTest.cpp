@@ -46,7 +46,7 @@ TEST_F(NavLogTest, EstimatedTimesFollowTheDepartureTime)
 // clock) rather than at an hour or minute no clock shows.
 TEST_F(NavLogTest, DepartureTimesThatAreNoTimeLeaveNow)
 {
-    for (const char* departTime : {"2575", "2460", "-100", "12:3", "+-30", "+99999999999", "+1e3"}) {
+    for (const char* departTime : {"2575", "2460", "2430", "-100", "12:3", "+-30", "+99999999999", "+1e3"}) {
         trip->Clear();
         CRouteList& leg = CruiseLeg({{0, 0}, {0, 0.5}});
         leg.SetDepartTime(departTime);

@@ -137,7 +137,8 @@ TEST_F(RouteText, AirwayShorthandSetsTheAltitudeItNames)
 TEST_F(RouteText, AirwayShorthandIgnoresAltitudesNoAircraftFlies)
 {
     Read("AAA *V-6000 DDD");
-    for (const char* text : {"AAA *V--500 DDD", "AAA *V-99999999999 DDD", "AAA *J-4294973296 DDD", "AAA *V-100000 DDD"}) {
+    for (const char* text : {"AAA *V--500 DDD", "AAA *V-99999999999 DDD", "AAA *J-4294973296 DDD", "AAA *V-100000 DDD",
+                             "AAA *V-4,500 DDD", "AAA *V-4.5 DDD"}) {
         builder.calls.clear();
         EXPECT_EQ(Read(text), (Idents{"AAA", "AWY", "DDD"})) << text;
         EXPECT_EQ(leg->GetAltitude(), 6000) << text;

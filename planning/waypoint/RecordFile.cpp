@@ -51,6 +51,10 @@ void CRecordFile::Save(const std::string& path, int count, const std::function<v
     const std::string target = NativePath(path);
     if (!m_damagedPath.empty() && m_damagedPath == target)
         SetAside(target);
+    // A data root that never held the file (a fresh one, the sample set) has
+    // no folder for it yet; the start only reads the data root.
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(target).parent_path(), ignored);
 
     // Files for the owner alone stay so; the others keep the mode they have.
     const unsigned ownerOnly = (m_permissions & 077) ? 0u : unsigned(CFile::modeOwnerOnly);

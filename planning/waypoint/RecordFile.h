@@ -29,8 +29,9 @@ public:
     LoadResult Load(const std::string& path, const std::function<bool(CFile&)>& readRecord);
 
     // Writes the version, count and the records written by writeRecord (index
-    // 0 .. count - 1) to path. Throws CFileException when anything fails; the
-    // old file is then as it was (or set aside, see above).
+    // 0 .. count - 1) to path, making its folder when there is none. Throws
+    // CFileException when anything fails; the old file is then as it was (or
+    // set aside, see above).
     void Save(const std::string& path, int count, const std::function<void(CFile&, int)>& writeRecord);
 
     // The file the last Load found damaged, until a save has set it aside.

@@ -361,6 +361,37 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     }
 }
 
+// A TFR download that ended before the chart tab was made (the one of the
+// start often ends before the main window is) shows on its status line too.
+TEST_F(ChartTabTest, ATfrDownloadThatEndedBeforeTheTabWasMadeShowsOnItsStatusLine)
+{
+    CTFRList tfrs;
+    const struct {
+        CTFRList* list;
+        bool failed;
+        const char* shown;
+    } cases[] = {
+        {nullptr, false, "Winds: Loading...\nTFRs: Loading..."},
+        {&tfrs, false, "Winds: Loading...\nTFRs: Okay"},
+        {nullptr, true, "Winds: Loading...\nTFRs: ERROR"},
+        {&tfrs, true, "Winds: Loading...\nTFRs: ERROR"},
+    };
+    for (const auto& c : cases) {
+        g_pTFRList = c.list;
+        g_bTFRFailed = c.failed;
+        SShownChart chart(app);
+        const auto* status =
+            chart.right ? chart.right->findChild<QLabel*>(QStringLiteral("DownloadStatus")) : nullptr;
+        if (!status) {
+            ADD_FAILURE() << "no status lines beside the toolbar";
+            continue;
+        }
+        EXPECT_EQ(status->text().toStdString(), c.shown) << c.list << " " << c.failed;
+    }
+    g_pTFRList = nullptr;
+    g_bTFRFailed = false;
+}
+
 TEST_F(ChartTabTest, TheProfileStandsATfrUnderTheRouteInRed)
 {
     // A restriction of 3 nm radius around the route's middle, up to 5000 ft.

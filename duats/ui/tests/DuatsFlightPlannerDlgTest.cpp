@@ -2,10 +2,12 @@
 // driven as a pilot would.
 
 #include "AircraftList.h"
+#include "AircraftMainDlg.h"
 #include "DFlightPlanner.h"
 #include "DUATSCommandDlg.h"
 #include "DuatsFlightPlannerDlg.h"
 #include "DuatsUiFixture.h"
+#include "EntireRouteList.h"
 #include "ModalAnswer.h"
 #include "PendingList.h"
 
@@ -13,6 +15,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 
 #include <functional>
@@ -205,6 +208,39 @@ TEST_F(DuatsFlightPlannerDlgTest, CommandWindowRunsThePlannerAtOnceAndNeverQueue
     EXPECT_EQ(planner->GetDestination(), "KPDX");
     EXPECT_EQ(planner->GetAircraft(), m_aircraftList->GetAircraft(1));
     EXPECT_EQ(pending.GetSize(), 0);
+}
+
+// The trip flies with the profile the pilot edits from the planner: its
+// figures follow the new performance at once, even when the planner is then
+// cancelled.
+TEST_F(DuatsFlightPlannerDlgTest, EditingTheTripsAircraftRecomputesItsLog)
+{
+    m_trip->SetAircraft(m_aircraftList->GetAircraft(1));
+    ASSERT_EQ(m_trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 0) << "the profile has no speed yet";
+    CDUATSCommandDlg::SContext context;
+    context.trip = m_trip.get();
+    context.folders = m_folders;
+    CDUATSCommandDlg window(context);
+    window.Create();
+    window.show();
+    qobject_cast<QListWidget*>(window.GetDlgItem(CDUATSCommandDlg::kServicesId))->setCurrentRow(0);
+    AnswerNextModal([&](QWidget* modal) {
+        auto* dialog = static_cast<CDialog*>(modal);
+        Combo(dialog, Dlg::kAircraftListId)->setCurrentIndex(1);
+        AnswerNextModal([&](QWidget* editor) {
+            auto* tabs =
+                qobject_cast<QTabWidget*>(static_cast<CDialog*>(editor)->GetDlgItem(CAircraftMainDlg::kTabsId));
+            ASSERT_NE(tabs, nullptr);
+            tabs->setCurrentIndex(1);
+            Type(tabs->widget(1), 1183, "120");
+            Click(editor, IDOK);
+        });
+        Click(dialog, Dlg::kEditAircraftId);
+        Click(dialog, IDCANCEL);
+    });
+    Click(&window, CDUATSCommandDlg::kAddId);
+    EXPECT_EQ(m_aircraftList->GetAircraft(1)->GetTAS(), 120);
+    EXPECT_GT(m_trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 100);
 }
 
 } // namespace

@@ -52,6 +52,26 @@ TEST_F(CompareDlgTest, HundredsJoinInOrderAndSelectOnAllLegsSetsEveryLeg)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// Text that gives no altitude adds no row: a number cut at a mark ("4,500"
+// would be 400 ft) or past what an aircraft flies.
+TEST_F(CompareDlgTest, TextThatIsNoAltitudeAddsNoRow)
+{
+    CCompareDlg dialog(*trip, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        const QStringList before = Altitudes(dialog);
+        for (const char* typed : {"4,500", "4.5", "99999999999", "100000", "high"}) {
+            Type(&dialog, CCompareAltitudeWnd::kAltitudeId, QString::fromLatin1(typed));
+            Click(&dialog, CCompareAltitudeWnd::kAddId);
+            EXPECT_EQ(Altitudes(dialog), before) << typed;
+        }
+        Type(&dialog, CCompareAltitudeWnd::kAltitudeId, QStringLiteral("8500 ft"));
+        Click(&dialog, CCompareAltitudeWnd::kAddId);
+        EXPECT_EQ(Altitudes(dialog).size(), before.size() + 1);
+        QTest::keyClick(Control(&dialog, CCompareAltitudeWnd::kAltitudeId), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // Each leg is 30 nm: climbing 2.5 nm and descending 4 nm per 1000 ft, only
 // 2000 and 4000 ft fit; above, the profile would fly 4000 ft.
 TEST_F(CompareDlgTest, AltitudesTheLegsCannotReachReadNotFlyableWithTheReason)

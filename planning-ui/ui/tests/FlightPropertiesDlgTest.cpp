@@ -76,6 +76,25 @@ TEST_F(FlightPropertiesDlgTest, TypedValuesReachTheLegsOnOk)
     EXPECT_EQ(profile->GetProfileInt("StartUp", "Souls", -1), 0) << "the last leg's persons on board stay";
 }
 
+// OK without an edit keeps every leg's altitude, one between two hundreds too.
+TEST_F(FlightPropertiesDlgTest, OkWithoutAnEditKeepsTheAltitudes)
+{
+    const struct {
+        int feet;
+        const char* shown;
+    } cases[] = {{4500, "45"}, {4550, "4550"}, {12500, "125"}, {10010, "10010"}};
+    for (const auto& c : cases) {
+        trip->GetLegAt(0)->SetAltitude(c.feet, true);
+        CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+        AnswerNextModal([&](QWidget*) {
+            EXPECT_EQ(dialog.GetGrid()->item(2, 4)->text().toStdString(), c.shown);
+            Click(&dialog, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), c.feet);
+    }
+}
+
 // A cell that holds no value of its field is refused by name, the cell gets
 // the focus, and nothing of the trip changes until every cell reads.
 TEST_F(FlightPropertiesDlgTest, CellsThatAreNoValuesAreRefusedAndChangeNothing)

@@ -85,14 +85,14 @@ TEST_F(RouteListShowDlgTest, ATypedCrossingAltitudeBecomesThePointsPlannedAltitu
         EXPECT_EQ(trip->GetWaypointAt(1)->GetPlannedAltitude(), 4500);
         EXPECT_EQ(notices.codes, std::vector<int>{NOTIFY_ROUTE_CHANGED});
         // Text that gives no altitude leaves the point and says so.
-        for (const char* typed : {"high", "", "-500", "99999999999", "ft 4500"}) {
+        for (const char* typed : {"high", "", "-500", "99999999999", "ft 4500", "4,500", "4.5"}) {
             dialog.GetLog()->item(2, 4)->setText(QString::fromLatin1(typed));
             EXPECT_EQ(trip->GetWaypointAt(1)->GetPlannedAltitude(), 4500) << typed;
             EXPECT_EQ(Cell(dialog.GetLog(), 2, 4), "4500") << typed;
             ASSERT_FALSE(ShownTexts().empty()) << typed;
             EXPECT_EQ(ShownTexts().back(), CRouteListShowDlg::kBadCrossing) << typed;
         }
-        EXPECT_EQ(ShownTexts().size(), 5u);
+        EXPECT_EQ(ShownTexts().size(), 7u);
         EXPECT_EQ(notices.codes, std::vector<int>{NOTIFY_ROUTE_CHANGED}) << "nothing changed";
         dialog.GetLog()->item(2, 1)->setText(QStringLiteral("Renamed"));
         EXPECT_EQ(trip->GetWaypointAt(1)->GetName(), "BBB name") << "other cells change only their text";

@@ -69,6 +69,9 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
     AnswerNextModal([&](QWidget*) {
         TypeWeight(dialog, 2, " 65 lb");
         EXPECT_EQ(Cell(dialog, 3, 1), "65.0") << "the leading number counts";
+        TypeWeight(dialog, 2, "1,700 lb");
+        EXPECT_EQ(Cell(dialog, 3, 1), "1700.0") << "with commas between thousands";
+        EXPECT_EQ(Cell(dialog, 4, 1), "2110.0");
         TypeWeight(dialog, 2, "x");
         EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << "a letter loads nothing";
         EXPECT_EQ(Cell(dialog, 4, 1), "410.0");
@@ -87,13 +90,14 @@ TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
 }
 
 // Words a number reader takes for endless or undefined values are no weight
-// either: they load nothing, and the totals stay figures.
+// either: they load nothing, and the totals stay figures. Nor is a weight
+// below zero, which would hide load from the totals.
 TEST_F(WeightBalanceDlgTest, TypedWeightsThatAreNoFiguresLoadNothing)
 {
     CWeightBalanceDlg dialog;
     dialog.SetAircraft(&profile);
     AnswerNextModal([&](QWidget*) {
-        for (const char* typed : {"inf", "nan", "1e999", "-infinity", "NAN(1)"}) {
+        for (const char* typed : {"inf", "nan", "1e999", "-infinity", "NAN(1)", "-170", "-0.5", "1,7", "2,50 lb"}) {
             TypeWeight(dialog, 2, typed);
             EXPECT_EQ(Cell(dialog, 3, 1), "0.0") << typed;
             EXPECT_EQ(Cell(dialog, 4, 1), "410.0") << typed;
