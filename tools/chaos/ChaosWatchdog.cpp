@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <unwind.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(undefined_behavior_sanitizer)
@@ -67,9 +68,28 @@ void PrintStack(int)
     theStackPrinted = true;
 }
 
+_Unwind_Reason_Code KeepFrame(_Unwind_Context* context, void* count)
+{
+    int& kept = *static_cast<int*>(count);
+    if (kept == static_cast<int>(std::size(theSample)))
+        return _URC_END_OF_STACK;
+    theSample[kept++] = reinterpret_cast<void*>(_Unwind_GetIP(context));
+    return _URC_NO_REASON;
+}
+
+// The unwinder that reads the tables of every library: the sanitizers'
+// backtrace() follows frame pointers only, and stops at the first frame of
+// the GL driver or the C library, which keep none.
+int UnwindMainThread()
+{
+    int kept = 0;
+    _Unwind_Backtrace(&KeepFrame, &kept);
+    return kept;
+}
+
 void TakeSample(int)
 {
-    theSampleSize = backtrace(theSample, 64);
+    theSampleSize = UnwindMainThread();
 }
 
 // Whether the main thread is inside the software GL driver, or Qt composing
@@ -144,9 +164,8 @@ void CChaosWatchdog::Start(int limitMs)
     theMainThread = pthread_self();
     theLimitMs = limitMs;
     theLastBeatMs = NowMs();
-    // The first backtrace loads the unwinder, which a signal handler must not.
-    void* frame[1];
-    backtrace(frame, 1);
+    // The first unwind loads the unwinder, which a signal handler must not.
+    UnwindMainThread();
     auto* beat = new QTimer(QCoreApplication::instance());
     QObject::connect(beat, &QTimer::timeout, [] { theLastBeatMs = NowMs(); });
     beat->start(100);
