@@ -9,6 +9,8 @@
 #include "Token.h"
 #include "Waypoint.h"
 
+#include <memory>
+
 using namespace ReportText;
 
 namespace {
@@ -16,6 +18,29 @@ constexpr const char* kSectionMarker = "***  Surface Observations";
 constexpr std::size_t kDuatsStationOffset = 6;   // after "METAR " or "SPECI "
 constexpr std::size_t kXMStationOffset = 3;
 constexpr std::size_t kShortestReport = 12;
+
+// The airport whose identifier is key, for the report's station field. The
+// name index also holds airport names, and other countries' stations share
+// their last three letters with U.S. identifiers: only an identifier equal
+// to the key counts, and an airport found by its short identifier must not
+// have a four-letter code other than the station's (SBGR is not KBGR).
+CWaypoint* FindStationAirport(const CAirportList& airports, const std::string& key, const std::string& station)
+{
+    std::unique_ptr<CCoreList> found(airports.FindAllExact(key));
+    CWaypoint* chosen = nullptr;
+    for (int i = 0; found && i < found->GetSize(); ++i) {
+        auto* airport = static_cast<CWaypoint*>(found->GetAt(i));
+        const bool named = airport->GetIdent() == key || airport->GetIcao() == key || airport->GetAtaIdent() == key;
+        const bool otherCode = !airport->GetIcao().empty() && airport->GetIcao() != station;
+        if (!chosen && named && !otherCode)
+            chosen = airport;
+        else
+            delete airport;
+    }
+    if (found)
+        found->RemoveAll();
+    return chosen;
+}
 } // namespace
 
 CMetarList::~CMetarList()
@@ -80,9 +105,9 @@ void CMetarList::AddReport(const std::string& text, std::size_t offset)
     if (Cut(text, offset, 4) == "COR ")
         offset += 4;
     const std::string station(Cut(text, offset, 4));
-    CWaypoint* waypoint = airports->FindFirstByPrefix(station);
+    CWaypoint* waypoint = FindStationAirport(*airports, station, station);
     if (!waypoint && station.size() == 4)
-        waypoint = airports->FindFirstByPrefix(station.substr(1));
+        waypoint = FindStationAirport(*airports, station.substr(1), station);
     if (!waypoint)
         return;
 
