@@ -3,6 +3,7 @@
 #include "AirportList.h"
 #include "NavListGlobals.h"
 #include "ReportText.h"
+#include "StationAirport.h"
 #include "TAF.h"
 #include "Token.h"
 #include "Waypoint.h"
@@ -39,7 +40,7 @@ CFullTAF::CFullTAF(const std::string& text) : m_strText(text)
         return;
     m_strStation = tokens.GetToken(station);
     if (const CAirportList* airports = theAirportList.load())
-        m_pAirport = airports->FindFirstByPrefix(m_strStation);
+        m_pAirport = FindStationAirport(*airports, m_strStation, m_strStation);
     if (!m_pAirport)
         return;
 

@@ -6,10 +6,9 @@
 #include "NavListGlobals.h"
 #include "ProcessDuats.h"
 #include "ReportText.h"
+#include "StationAirport.h"
 #include "Token.h"
 #include "Waypoint.h"
-
-#include <memory>
 
 using namespace ReportText;
 
@@ -18,29 +17,6 @@ constexpr const char* kSectionMarker = "***  Surface Observations";
 constexpr std::size_t kDuatsStationOffset = 6;   // after "METAR " or "SPECI "
 constexpr std::size_t kXMStationOffset = 3;
 constexpr std::size_t kShortestReport = 12;
-
-// The airport whose identifier is key, for the report's station field. The
-// name index also holds airport names, and other countries' stations share
-// their last three letters with U.S. identifiers: only an identifier equal
-// to the key counts, and an airport found by its short identifier must not
-// have a four-letter code other than the station's (SBGR is not KBGR).
-CWaypoint* FindStationAirport(const CAirportList& airports, const std::string& key, const std::string& station)
-{
-    std::unique_ptr<CCoreList> found(airports.FindAllExact(key));
-    CWaypoint* chosen = nullptr;
-    for (int i = 0; found && i < found->GetSize(); ++i) {
-        auto* airport = static_cast<CWaypoint*>(found->GetAt(i));
-        const bool named = airport->GetIdent() == key || airport->GetIcao() == key || airport->GetAtaIdent() == key;
-        const bool otherCode = !airport->GetIcao().empty() && airport->GetIcao() != station;
-        if (!chosen && named && !otherCode)
-            chosen = airport;
-        else
-            delete airport;
-    }
-    if (found)
-        found->RemoveAll();
-    return chosen;
-}
 } // namespace
 
 CMetarList::~CMetarList()

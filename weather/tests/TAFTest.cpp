@@ -84,6 +84,11 @@ TEST_F(TAFs, ForecastsOfUnknownStationsAreDropped)
     list.AddForecast("TAF KQQQ 121130Z 1212/1312 27010KT");
     list.AddForecast("TAF KXYZ 121130Z");
     list.AddForecast("");
+    // A station is an airport only by its whole identifier: not by the first
+    // letters of one (KXY), nor by an airport's name (SAME NAME for the
+    // forecast of SAME, Mendoza).
+    list.AddForecast("TAF SAME 121100Z 1212/1312 36005KT 9999 FEW040");
+    list.AddForecast("TAF KXY 121130Z 1212/1312 27010KT P6SM");
     EXPECT_EQ(list.GetSize(), 0);
     list.AddForecast(kExample);
     EXPECT_EQ(list.GetSize(), 1);
