@@ -90,4 +90,39 @@ TEST(SelectedWeatherBox, ChosenRowsShowACheckMark)
     EXPECT_FALSE(box.item(1)->isSelected());
 }
 
+// A title longer than its column stops short of the code column, so that the
+// code beside it stays readable, selected (bold) or not.
+TEST(SelectedWeatherBox, LongTitlesLeaveTheCodeColumnClear)
+{
+    const struct {
+        CSelectedWeatherBox::SColumns columns;
+        const char* title;
+        const char* code;
+    } cases[] = {
+        {CSelectedWeatherBox::kChartColumns, "12 hour significant weather prognosis", "sigwx12"},
+        {CSelectedWeatherBox::kProductColumns, "Severe weather watches, outlooks and convective advisories", "WW"},
+    };
+    for (const auto& c : cases) {
+        for (const bool chosen : {false, true}) {
+            CSelectedWeatherBox box(c.columns);
+            box.resize(420, 60);
+            box.AddRow(c.title, c.code, chosen);
+            box.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            const QImage shot = box.viewport()->grab().toImage();
+            const QRect row = box.visualItemRect(box.item(0));
+            int ink = 0;
+            for (int x = c.columns.code - 4; x < c.columns.code; ++x)
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    ink += qGray(shot.pixel(x, y)) < 160;
+            EXPECT_EQ(ink, 0) << c.title << (chosen ? " (chosen)" : "");
+            int codeInk = 0;
+            for (int x = c.columns.code; x < c.columns.code + 20; ++x)
+                for (int y = row.top(); y <= row.bottom(); ++y)
+                    codeInk += qGray(shot.pixel(x, y)) < 100;
+            EXPECT_GT(codeInk, 5) << c.code;
+        }
+    }
+}
+
 } // namespace
