@@ -234,6 +234,18 @@ TEST_F(RequestSessionTest, PlanTurnedDownBeforeItsQuestionLetsTheSessionGoOn)
     }
 }
 
+// The line drops right after the log-on: no request reached the host, and
+// each is told as not sent, not only the ones whose answer is judged.
+TEST_F(RequestSessionTest, RequestsTheSessionNeverSentAreToldAsSuch)
+{
+    m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+    m_requests.Add(new CDClosePlan(m_trip.get()));
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 3),
+              (std::vector<std::string>{"Abbreviated WX: Location: the session ended before it was sent",
+                                        "Close Flight Plan: the host never took the request"}));
+}
+
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
 {
     m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());

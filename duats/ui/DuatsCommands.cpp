@@ -252,6 +252,9 @@ void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogo
         m_context.makeSession(requests, pilot ? pilot->GetDuatsAccessCode() : std::string(),
                               pilot ? pilot->GetDuatsPassword() : std::string());
     ((*session).*script)();
+    // The import tells its own failure, with the connection's reason.
+    if (m_bWeatherImport)
+        session->SetReportUnsent(false);
     if (script == &CProcessCommands::BuildInteractiveScript)
         session->SetInteractive(true);
     // The pilot watches the session in the DUATS tab.
