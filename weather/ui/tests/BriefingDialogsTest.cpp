@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 QAbstractButton* Button(const CDialog& dialog, int id)
@@ -108,18 +110,22 @@ TEST(SelectedWeatherBox, LongTitlesLeaveTheCodeColumnClear)
             box.resize(420, 60);
             box.AddRow(c.title, c.code, chosen);
             box.show();
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
             const QImage shot = box.viewport()->grab().toImage();
             const QRect row = box.visualItemRect(box.item(0));
-            int ink = 0;
-            for (int x = c.columns.code - 4; x < c.columns.code; ++x)
-                for (int y = row.top(); y <= row.bottom(); ++y)
-                    ink += qGray(shot.pixel(x, y)) < 160;
-            EXPECT_EQ(ink, 0) << c.title << (chosen ? " (chosen)" : "");
-            int codeInk = 0;
-            for (int x = c.columns.code; x < c.columns.code + 20; ++x)
-                for (int y = row.top(); y <= row.bottom(); ++y)
-                    codeInk += qGray(shot.pixel(x, y)) < 100;
+            // Ink is whatever stands out from the row's background (white, or
+            // light blue with the focus).
+            const int background = qGray(shot.pixel(row.right() - 2, row.center().y()));
+            const auto inkIn = [&](int from, int to) {
+                int ink = 0;
+                for (int x = from; x < to; ++x)
+                    for (int y = row.top(); y <= row.bottom(); ++y)
+                        ink += std::abs(qGray(shot.pixel(x, y)) - background) > 40;
+                return ink;
+            };
+            EXPECT_EQ(inkIn(c.columns.code - 4, c.columns.code), 0) << c.title << (chosen ? " (chosen)" : "");
+            const int codeInk = inkIn(c.columns.code, c.columns.code + 20);
             EXPECT_GT(codeInk, 5) << c.code;
         }
     }
