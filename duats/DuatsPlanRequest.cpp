@@ -29,23 +29,36 @@ CProcessList* CDuatsPlanRequest::BuildScript()
     m_nAnswerFrom = -1;
     m_bAnswerRead = false;
     m_strReadRefusal.clear();
+    m_bCommandSent = false;
     auto* script = new CProcessList;
     auto* command = new CProcessDUATCommand("quit)", GetCommandLine(), GetName());
+    command->SetReplyHandler(this);
     script->Add(command);
     const std::string answer = ConfirmingAnswer();
     if (answer.empty()) {
         command->SetGoesInteractive(true);
-        command->SetReplyHandler(this);
         return script;
     }
+    // A host that turns the command down at once goes back to its command
+    // prompt without the question; the session then goes on with the next
+    // request instead of waiting for a question that never comes.
     auto* confirm = new CProcessDUATCommand("quit:", answer, GetName());
     confirm->SetReplyHandler(this);
+    confirm->SetOptional(true);
     script->Add(confirm);
     return script;
 }
 
 void CDuatsPlanRequest::HandleReply(const char*, int length)
 {
+    // With a confirming answer the command's own step only marks the
+    // command as sent: the answer that counts follows the confirmation.
+    const bool answerFollows = m_bCommandSent || ConfirmingAnswer().empty();
+    if (!m_bCommandSent)
+        m_nCommandFrom = length;
+    m_bCommandSent = true;
+    if (!answerFollows)
+        return;
     m_nAnswerFrom = length;
     m_bAnswerRead = false;
     m_strReadRefusal.clear();
@@ -72,6 +85,7 @@ std::string CDuatsPlanRequest::ReadRefusal(const std::string& answer)
 
 void CDuatsPlanRequest::CaptureDropping(const std::string& capture, size_t count)
 {
+    m_nCommandFrom = std::max(m_nCommandFrom - static_cast<long long>(count), 0LL);
     if (m_bAnswerRead || m_nAnswerFrom < 0)
         return;
     const auto from = static_cast<size_t>(m_nAnswerFrom);
@@ -94,6 +108,12 @@ std::string CDuatsPlanRequest::GetHostRefusal(const std::string& capture) const
 {
     if (m_bAnswerRead)
         return m_strReadRefusal;
+    if (m_nAnswerFrom < 0 && m_bCommandSent && !ConfirmingAnswer().empty()) {
+        bool back = false;
+        AnswerAt(capture, std::min(static_cast<size_t>(m_nCommandFrom), capture.size()), back);
+        if (back)
+            return "the host went back to its command prompt without asking to confirm it";
+    }
     if (m_nAnswerFrom < 0 || static_cast<size_t>(m_nAnswerFrom) > capture.size())
         return "the host never took the request";
     bool complete = false;

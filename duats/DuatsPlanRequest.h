@@ -26,6 +26,10 @@ private:
     // Why the answer says the plan was not taken; empty when it was.
     static std::string ReadRefusal(const std::string& answer);
 
+    // The command itself went to the host in this session.
+    bool m_bCommandSent = false;
+    // Where the host's answer to the command itself begins in the capture.
+    long long m_nCommandFrom = 0;
     // Where the host's answer begins in the capture; -1 before it.
     long long m_nAnswerFrom = -1;
     // The answer was read before the capture dropped it, with this verdict.

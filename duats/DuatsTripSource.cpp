@@ -5,6 +5,26 @@
 #include "Pilot.h"
 #include "RouteList.h"
 
+#include <initializer_list>
+
+namespace {
+
+// The texts that are not empty, in order, with the separator between them.
+std::string JoinPresent(std::initializer_list<std::string> parts, const char* separator)
+{
+    std::string joined;
+    for (const std::string& part : parts) {
+        if (part.empty())
+            continue;
+        if (!joined.empty())
+            joined += separator;
+        joined += part;
+    }
+    return joined;
+}
+
+} // namespace
+
 CDuatsTripSource::CDuatsTripSource(const CEntireRouteList* trip)
 {
     if (!trip)
@@ -61,10 +81,13 @@ std::string CDuatsTripSource::Alternate() const
 
 std::string CDuatsTripSource::PilotAddress(const CPilot& pilot)
 {
-    return pilot.GetStreet() + ", " + pilot.GetCity() + ", " + pilot.GetState() + " " + pilot.GetZip();
+    // "street, city, state zip", leaving out the parts the record lacks
+    // together with their separators.
+    return JoinPresent({JoinPresent({pilot.GetStreet(), pilot.GetCity(), pilot.GetState()}, ", "), pilot.GetZip()},
+                       pilot.GetState().empty() ? ", " : " ");
 }
 
 std::string CDuatsTripSource::PilotName(const CPilot& pilot)
 {
-    return pilot.GetFirstName() + " " + pilot.GetLastName();
+    return JoinPresent({pilot.GetFirstName(), pilot.GetLastName()}, " ");
 }

@@ -109,6 +109,7 @@ void CProcessCommands::AddRequestSteps()
             continue;
         }
         CProcessList* steps = request->BuildScript();
+        m_firstSteps.push_back(m_pScript->GetSize());
         m_pScript->TakeStepsFrom(*steps);
         delete steps;
         m_sentRequests.push_back(request);
@@ -380,15 +381,21 @@ void CProcessCommands::DeleteRequests()
     SafeDeleteList(m_pRequests);
     m_pRequests = nullptr;
     m_sentRequests.clear();
+    m_firstSteps.clear();
 }
 
 std::vector<std::string> CProcessCommands::GetFailures() const
 {
     std::vector<std::string> failures = m_refusals;
-    for (const CDUATSBase* request : m_sentRequests) {
+    for (size_t i = 0; i < m_sentRequests.size(); ++i) {
+        const CDUATSBase* request = m_sentRequests[i];
         const std::string refusal = request->GetHostRefusal(m_capture);
         if (!refusal.empty())
             failures.push_back(request->GetName() + ": " + refusal);
+        // A session that ended (line dropped, stalled, cancelled) before the
+        // request's first step never gave it to the host.
+        else if (m_bReportUnsent && m_nCurrentStep <= m_firstSteps[i])
+            failures.push_back(request->GetName() + ": the session ended before it was sent");
     }
     return failures;
 }

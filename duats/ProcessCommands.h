@@ -60,9 +60,14 @@ public:
     // Deletes the request list and its requests.
     void DeleteRequests();
     // Once the session has ended: each request that was refused before it
-    // was sent, or that the host refused, with the reason ("name: reason").
-    // Empty when every request went through.
+    // was sent, that the host refused, or that the session ended before
+    // sending, with the reason ("name: reason"). Empty when every request
+    // went through.
     std::vector<std::string> GetFailures() const;
+    // A session whose owner tells the pilot of its failure in its own words
+    // (the weather import) leaves the requests it never sent out of the
+    // failures.
+    void SetReportUnsent(bool report) { m_bReportUnsent = report; }
 
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetAborted(bool aborted) { m_bAborted = aborted; }
@@ -107,6 +112,9 @@ private:
     CCoreList* m_pRequests = nullptr;
     // The requests whose steps the script holds, and those refused.
     std::vector<CDUATSBase*> m_sentRequests;
+    // The script step each of them begins with.
+    std::vector<int> m_firstSteps;
+    bool m_bReportUnsent = true;
     std::vector<std::string> m_refusals;
     std::string m_strStatusText;
     std::string m_strConnectionFailure;

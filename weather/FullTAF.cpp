@@ -3,9 +3,12 @@
 #include "AirportList.h"
 #include "NavListGlobals.h"
 #include "ReportText.h"
+#include "StationAirport.h"
 #include "TAF.h"
 #include "Token.h"
 #include "Waypoint.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -25,7 +28,11 @@ bool IsIssueTime(const std::string& token)
 
 CFullTAF::CFullTAF(const std::string& text) : m_strText(text)
 {
-    const CTokenList tokens(text, ' ');
+    // A forecast keeps the lines it was issued in, a change group on each:
+    // a line end or a tab parts two groups as a blank does.
+    std::string groups = text;
+    std::replace_if(groups.begin(), groups.end(), [](char c) { return c == '\r' || c == '\n' || c == '\t'; }, ' ');
+    const CTokenList tokens(groups, ' ');
     // The product word, "AMD" or "COR" of an amended or corrected forecast,
     // the station and the issue time (which some forecasts leave out) come
     // before the first period.
@@ -39,7 +46,7 @@ CFullTAF::CFullTAF(const std::string& text) : m_strText(text)
         return;
     m_strStation = tokens.GetToken(station);
     if (const CAirportList* airports = theAirportList.load())
-        m_pAirport = airports->FindFirstByPrefix(m_strStation);
+        m_pAirport = FindStationAirport(*airports, m_strStation, m_strStation);
     if (!m_pAirport)
         return;
 

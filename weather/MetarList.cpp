@@ -6,6 +6,7 @@
 #include "NavListGlobals.h"
 #include "ProcessDuats.h"
 #include "ReportText.h"
+#include "StationAirport.h"
 #include "Token.h"
 #include "Waypoint.h"
 
@@ -80,9 +81,9 @@ void CMetarList::AddReport(const std::string& text, std::size_t offset)
     if (Cut(text, offset, 4) == "COR ")
         offset += 4;
     const std::string station(Cut(text, offset, 4));
-    CWaypoint* waypoint = airports->FindFirstByPrefix(station);
+    CWaypoint* waypoint = FindStationAirport(*airports, station, station);
     if (!waypoint && station.size() == 4)
-        waypoint = airports->FindFirstByPrefix(station.substr(1));
+        waypoint = FindStationAirport(*airports, station.substr(1), station);
     if (!waypoint)
         return;
 

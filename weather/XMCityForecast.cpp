@@ -3,6 +3,7 @@
 #include "AirportList.h"
 #include "NavListGlobals.h"
 #include "ReportText.h"
+#include "StationAirport.h"
 #include "Token.h"
 #include "Waypoint.h"
 #include "XMIndividualCity.h"
@@ -38,7 +39,7 @@ CXMCityForecast::CXMCityForecast(const std::string& line)
         return;
     m_strIdent = tokens.GetToken(0);
     if (const CAirportList* airports = theAirportList.load())
-        m_pAirport = airports->FindFirstByPrefix("K" + m_strIdent);
+        m_pAirport = FindStationAirport(*airports, "K" + m_strIdent, "K" + m_strIdent);
     if (!m_pAirport)
         return;
 

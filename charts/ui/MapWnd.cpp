@@ -418,7 +418,11 @@ int CMapWnd::OnAppNotify(int code, void* data)
             RenderToPdf(*static_cast<const std::string*>(data));
         break;
     case NOTIFY_SHOW_NEXRAD:
+        // The weather layer draws the download's images until the list is
+        // taken back (null), before its owner deletes it.
         m_pNexradImage = data;
+        if (CFinalDraw* renderer = GetRenderer())
+            renderer->SetNexradImage(static_cast<CNexradData*>(data));
         update();
         break;
     case 141:

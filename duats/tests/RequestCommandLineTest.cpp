@@ -14,6 +14,7 @@
 #include "DStandardRoute.h"
 #include "EncodeDecode.h"
 #include "FakeWinds.h"
+#include "Pilot.h"
 #include "RequestFixture.h"
 #include "SelectedWeatherList.h"
 
@@ -100,6 +101,38 @@ TEST_F(RequestCommandLineTest, SmallRequestsSendTheirLines)
     close.Fields().SetText("Departure", "");
     EXPECT_NE(close.GetCommandLine().find("C172/G\\\\KPDX"), std::string::npos);
     EXPECT_EQ(CDClosePlan().GetCommandLine(), "#CLOS\\\\\\\\\\\\");
+}
+
+// A pilot's record may lack parts of the name or address; the plan then
+// carries what there is, without separators around nothing (an empty record
+// gave the host the address ", , " and a blank name).
+TEST_F(RequestCommandLineTest, PilotNameAndAddressLeaveOutWhatThePilotHasNot)
+{
+    const struct {
+        const char *first, *last, *street, *city, *state, *zip;
+        const char *name, *address;
+    } cases[] = {
+        {"Amelia", "Earhart", "1 Hangar Row", "Atchison", "KS", "66002", "Amelia Earhart",
+         "1 Hangar Row, Atchison, KS 66002"},
+        {"", "", "", "", "", "", "", ""},
+        {"", "Earhart", "", "Atchison", "KS", "", "Earhart", "Atchison, KS"},
+        {"Amelia", "", "1 Hangar Row", "", "", "66002", "Amelia", "1 Hangar Row, 66002"},
+    };
+    for (const auto& c : cases) {
+        CPilot pilot;
+        pilot.SetFirstName(c.first);
+        pilot.SetLastName(c.last);
+        pilot.SetStreet(c.street);
+        pilot.SetCity(c.city);
+        pilot.SetState(c.state);
+        pilot.SetZip(c.zip);
+        const CDFileFlightPlan domestic(m_trip.get(), &pilot);
+        EXPECT_EQ(domestic.Fields().Text("PilotName"), c.name);
+        EXPECT_EQ(domestic.Fields().Text("PilotAddress"), c.address);
+        const CDFileICAOFlightPlan icao(m_trip.get(), &pilot);
+        EXPECT_EQ(icao.Fields().Text("Pilot"), c.name);
+        EXPECT_EQ(icao.Fields().Text("Address"), c.address);
+    }
 }
 
 TEST_F(RequestCommandLineTest, FlightPlanLinesHaveTheirFieldCountsAndClosingBackslash)

@@ -1,5 +1,6 @@
 #include "CoreList.h"
 #include "DAbLocation.h"
+#include "DClosePlan.h"
 #include "DFileFlightPlan.h"
 #include "DFlightPlanner.h"
 #include "DWeatherGraphics.h"
@@ -13,6 +14,8 @@
 #include "ProcessList.h"
 #include "RequestFixture.h"
 #include "WeatherFileList.h"
+
+#include <functional>
 
 namespace {
 
@@ -194,6 +197,53 @@ TEST_F(RequestSessionTest, PlanWhoseAnswerIsCutOffIsNotCountedAsFiled)
                         Ask("\r\n(F)ile, (E)dit or quit:") + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
     EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 5),
               (std::vector<std::string>{"File Flight Plan: the host's answer was cut off before it was confirmed"}));
+}
+
+// The host turns the command down at once and is back at its command prompt
+// without asking to confirm: the request is told as not taken, and the
+// requests after it and the log-off still go without waiting for a question
+// that never comes.
+TEST_F(RequestSessionTest, PlanTurnedDownBeforeItsQuestionLetsTheSessionGoOn)
+{
+    const struct {
+        std::function<CDUATSBase*()> make;
+        const char* command;
+        const char* answer;
+        const char* failure;
+    } cases[] = {
+        {[this] { return new CDClosePlan(m_trip.get()); }, "#CLOS\\N123AB", "\r\nNO ACTIVE FLIGHT PLAN FOR N123AB",
+         "Close Flight Plan: the host went back to its command prompt without asking to confirm it"},
+        {[this] { return Plan().release(); }, "#FPFS\\V", "\r\nDEPARTURE POINT NOT RECOGNIZED",
+         "File Flight Plan: the host went back to its command prompt without asking to confirm it"},
+    };
+    for (const auto& row : cases) {
+        m_requests.DeleteAll();
+        m_requests.Add(row.make());
+        m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + Say(row.answer) +
+                            CFakeDuatsHost::CommandPrompt() + Say("\r\nKSEA 041853Z") +
+                            CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+        auto session = Run(host);
+        EXPECT_FALSE(session->IsAborted()) << row.command;
+        const std::vector<std::string> lines = host.Lines();
+        ASSERT_EQ(lines.size(), 6u) << row.command;
+        EXPECT_EQ(lines[3].substr(0, std::string(row.command).size()), row.command);
+        EXPECT_EQ(lines[4].substr(0, 5), "#WABS");
+        EXPECT_EQ(lines[5], "#BYE\\Y");
+        EXPECT_EQ(session->GetFailures(), (std::vector<std::string>{row.failure}));
+    }
+}
+
+// The line drops right after the log-on: no request reached the host, and
+// each is told as not sent, not only the ones whose answer is judged.
+TEST_F(RequestSessionTest, RequestsTheSessionNeverSentAreToldAsSuch)
+{
+    m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+    m_requests.Add(new CDClosePlan(m_trip.get()));
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+    EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 3),
+              (std::vector<std::string>{"Abbreviated WX: Location: the session ended before it was sent",
+                                        "Close Flight Plan: the host never took the request"}));
 }
 
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)

@@ -28,6 +28,7 @@
 namespace {
 
 constexpr char kImportFailed[] = "Winds and METARs could not be imported.";
+constexpr char kNoPlannedRoute[] = "The online flight planner sent no route back; the trip is unchanged.";
 
 } // namespace
 
@@ -251,6 +252,9 @@ void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogo
         m_context.makeSession(requests, pilot ? pilot->GetDuatsAccessCode() : std::string(),
                               pilot ? pilot->GetDuatsPassword() : std::string());
     ((*session).*script)();
+    // The import tells its own failure, with the connection's reason.
+    if (m_bWeatherImport)
+        session->SetReportUnsent(false);
     if (script == &CProcessCommands::BuildInteractiveScript)
         session->SetInteractive(true);
     // The pilot watches the session in the DUATS tab.
@@ -290,25 +294,33 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
     }
     if (m_bRouteRequest) {
         m_bRouteRequest = false;
-        BuildPlannedRoute(session);
-        ShowSessionComplete(0);
+        if (BuildPlannedRoute(session)) {
+            ShowSessionComplete(0);
+            return;
+        }
+        // Refused, cut off or cancelled: the chart has no new plan to show.
+        const std::string& failure = session.GetConnectionFailure();
+        AfxMessageBox(std::string(kNoPlannedRoute) + (failure.empty() ? "" : "\n\n" + failure),
+                      MB_OK | MB_ICONWARNING);
+        ShowSessionComplete(1);
         return;
     }
     ShowSessionComplete(1);
 }
 
-void CDuatsCommands::BuildPlannedRoute(const CProcessCommands& session)
+bool CDuatsCommands::BuildPlannedRoute(const CProcessCommands& session)
 {
     if (!m_context.trip)
-        return;
+        return false;
     const char* text = session.GetSessionText();
     // A session that brought no route table back (refused, cut off,
     // cancelled) leaves the pilot's trip as it was.
     if (!BuildRouteFromDuatsReply(text ? text : "", m_nRouteAltitude, *m_context.trip))
-        return;
+        return false;
     Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     Notify(NOTIFY_SHOW_ROUTE, nullptr);
     Notify(NOTIFY_ROUTE_PLANNED, nullptr);
+    return true;
 }
 
 void CDuatsCommands::ShowSessionComplete(int hidePlanning)

@@ -95,8 +95,9 @@ private:
     void Start(CCoreList* requests, bool ownsRequests, bool withLogon, void (CProcessCommands::*script)());
     void Notify(int code, void* data) const;
     void OnSessionEnded(CProcessCommands& session);
-    // The trip from the planner's route table.
-    void BuildPlannedRoute(const CProcessCommands& session);
+    // The trip from the planner's route table; false, with the trip as it
+    // was, when the session brought none.
+    bool BuildPlannedRoute(const CProcessCommands& session);
     // Lets the pilot pick the tab to go on with, unless in flight.
     void ShowSessionComplete(int hidePlanning);
 

@@ -210,4 +210,46 @@ TEST_F(Metars, SatelliteReportsAndTheNearestStation)
     EXPECT_EQ(list.Find("KABC")->m_nWindSpeed, CWeatherCommon::kMissing);
 }
 
+// Reports from many countries reach a briefing; a station is an airport of
+// the data only by its own identifier. The form without the first letter
+// serves stations the data lists without their four-letter code (KO69 is
+// O69); it never names an airport that has a four-letter code of its own
+// (SBGR, Sao Paulo, is not BGR, Bangor, whose code is KBGR), and a name that
+// merely begins with the letters (PETALUMA for KPET) is no station.
+TEST_F(Metars, StationsAreFoundByTheirIdentifierOnly)
+{
+    InstallAirports("KBGR,BGR,BANGOR INTL,,44.8,-68.8,192,-17,11440,0\n"
+                    "KGCC,GCC,GILLETTE-CAMPBELL COUNTY,,44.3,-105.5,4365,9,7500,0\n"
+                    "CYVR,CYVR,VANCOUVER INTL,,49.2,-123.2,14,16,11500,0\n"
+                    ",O69,PETALUMA MUNI,,38.3,-122.6,90,14,3600,0\n"
+                    ",S43,HARVEY FLD,,47.9,-122.1,22,16,2671,0\n"
+                    "PANC,ANC,TED STEVENS ANCHORAGE INTL,,61.2,-150.0,151,-16,12400,0\n");
+    const struct {
+        const char* report;
+        const char* airport;   // the identifier of the airport found, empty when the report is dropped
+    } cases[] = {
+        {"METAR SBGR 141800Z 33008KT 9999 FEW030 28/18 Q1012", ""},
+        {"METAR EGCC 141750Z 24012KT 9999 BKN018 09/07 Q1003", ""},
+        {"METAR KPET 141753Z 27010KT 10SM CLR 15/08 A3002", ""},
+        {"METAR YMML 141800Z 18010KT CAVOK 15/08 Q1020", ""},
+        {"METAR RJTT 141800Z 34008KT 9999 FEW030 08/M02 Q1022 NOSIG", ""},
+        {"METAR KBGR 141753Z 36010KT 10SM OVC030 M02/M06 A2998", "KBGR"},
+        {"METAR CYVR 141800Z 09005KT 15SM -RA FEW015 BKN040 07/05 A2992 RMK SC1SC5", "CYVR"},
+        {"METAR KO69 141753Z 09004KT 2SM BR OVC004 12/11 A3001", "O69"},
+        {"METAR KS43 141755Z AUTO 00000KT 10SM CLR 04/M01 A3010", "S43"},
+        {"METAR PANC 141753Z 01006KT 10SM FEW050 M12/M18 A2985", "PANC"},
+    };
+    for (const auto& c : cases) {
+        CMetarList list;
+        list.AddReport(c.report, 6);
+        if (!*c.airport) {
+            EXPECT_EQ(list.GetSize(), 0) << c.report << " placed at "
+                                          << list.GetMetar(0)->GetStationWaypoint()->GetName();
+            continue;
+        }
+        ASSERT_EQ(list.GetSize(), 1) << c.report;
+        EXPECT_EQ(list.GetMetar(0)->GetStationWaypoint()->GetIdent(), c.airport) << c.report;
+    }
+}
+
 } // namespace

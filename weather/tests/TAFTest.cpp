@@ -68,6 +68,29 @@ TEST_F(TAFs, TheExampleGivesTwoPeriodsSplitAtFM)
     EXPECT_EQ(second.m_nFlightCategory, 0);
 }
 
+// Forecasts keep the line layout they were issued in: each change group on
+// a line of its own, indented or not, ended by a line feed or a carriage
+// return and line feed. A line end separates groups as a blank does.
+TEST_F(TAFs, LineBreaksSeparateGroupsAsBlanksDo)
+{
+    for (const char* text :
+         {"TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250\nFM121800 30015G25KT 5SM -SHRA BKN030",
+          "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250\r\n     FM121800 30015G25KT 5SM -SHRA BKN030\r\n",
+          "TAF\nKXYZ 121130Z\n  1212/1312 27010KT\tP6SM SCT250\n  FM121800 30015G25KT 5SM -SHRA BKN030="}) {
+        const CFullTAF forecast(text);
+        EXPECT_EQ(forecast.GetStation(), "KXYZ") << text;
+        ASSERT_EQ(forecast.GetSize(), 2) << text;
+        const CTAF& first = *forecast.GetPeriod(0);
+        EXPECT_EQ(first.GetPeriodHeader(), "1212/1312") << text;
+        EXPECT_EQ(first.m_nWindDirection, 270) << text;
+        EXPECT_DOUBLE_EQ(first.m_dVisibility, 6) << text;
+        const CTAF& second = *forecast.GetPeriod(1);
+        EXPECT_EQ(second.GetPeriodHeader(), "FM121800") << text;
+        EXPECT_EQ(second.m_nWindSpeed, 15) << text;
+        EXPECT_EQ(second.m_nCeiling, 3000) << text;
+    }
+}
+
 TEST_F(TAFs, ChangeGroupsOtherThanFromEndThePeriodsDecoding)
 {
     const CFullTAF forecast("TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 TEMPO 1220/1224 BKN010");
@@ -84,6 +107,11 @@ TEST_F(TAFs, ForecastsOfUnknownStationsAreDropped)
     list.AddForecast("TAF KQQQ 121130Z 1212/1312 27010KT");
     list.AddForecast("TAF KXYZ 121130Z");
     list.AddForecast("");
+    // A station is an airport only by its whole identifier: not by the first
+    // letters of one (KXY), nor by an airport's name (SAME NAME for the
+    // forecast of SAME, Mendoza).
+    list.AddForecast("TAF SAME 121100Z 1212/1312 36005KT 9999 FEW040");
+    list.AddForecast("TAF KXY 121130Z 1212/1312 27010KT P6SM");
     EXPECT_EQ(list.GetSize(), 0);
     list.AddForecast(kExample);
     EXPECT_EQ(list.GetSize(), 1);

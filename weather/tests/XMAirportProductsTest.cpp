@@ -37,7 +37,8 @@ protected:
                         "KABC,ABC,ABC FIELD,,36,-100,200,5,5000,0\n"
                         "KDEF,DEF,DEF FIELD,,36,-101,200,5,5000,0\n"
                         "KFAR,FAR,FARAWAY,,10,10,200,5,5000,0\n"
-                        "QRS,QRS,NO K FORM,,35.5,-100.5,200,5,5000,0\n");
+                        "QRS,QRS,NO K FORM,,35.5,-100.5,200,5,5000,0\n"
+                        ",1G3,KENT STATE UNIV,,41.15,-81.41,1134,-8,2700,0\n");
     }
 
     static Bytes NulTexts(std::uint8_t type, const std::string& texts)
@@ -83,6 +84,8 @@ TEST_F(XMAirportProducts, CityLines)
 
     for (const char* line : {"ABC SPR 085062-01003 +-20",   // three periods need 18 characters
                              "QRS S 085062 +-",             // no KQRS
+                             "FA S 070050 99",              // KFA only begins KFAR
+                             "ENT S 070050 99",             // KENT only begins an airport's name
                              "ABC S 085062",
                              "ABC SP 085062-01003 +",       // probabilities cut short
                              ""}) {

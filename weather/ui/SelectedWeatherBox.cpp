@@ -2,13 +2,18 @@
 
 #include "QtText.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCodeRole = Qt::UserRole;
 const QColor kFocusColour(128, 128, 255);
+// Blank pixels between a cut description and the code.
+constexpr int kColumnGap = 6;
 // A check mark; the symbol font's character 252.
 const QString kCheckMark = QString(QChar(0x2713));
 
@@ -40,8 +45,13 @@ public:
             painter->drawText(row.adjusted(m_columns.check, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, kCheckMark);
         }
         painter->setFont(text);
-        painter->drawText(row.adjusted(m_columns.description, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-                          index.data(Qt::DisplayRole).toString());
+        // A long description is cut with an ellipsis before the code column,
+        // which would otherwise be written over and unreadable.
+        const int descriptionWidth = std::max(m_columns.code - m_columns.description - kColumnGap, 0);
+        const QString description = QFontMetrics(text, painter->device()).elidedText(
+            index.data(Qt::DisplayRole).toString(), Qt::ElideRight, descriptionWidth);
+        painter->drawText(QRect(row.left() + m_columns.description, row.top(), descriptionWidth, row.height()),
+                          Qt::AlignLeft | Qt::AlignTop, description);
         painter->drawText(row.adjusted(m_columns.code, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                           index.data(kCodeRole).toString());
         painter->restore();

@@ -381,11 +381,21 @@ TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)
     CDuatsCommands::SContext context = LoopbackContext(host);
     context.trip = m_trip.get();
     context.inFlight = [] { return true; };
+    std::vector<int> notes;
+    context.notify = [&](int code, void*) { notes.push_back(code); };
+    const std::size_t boxesBefore = m_pBox->Shown().size();
     CDuatsCommands commands(context, FixedClock());
     commands.RunNow(OnlinePlanner(85));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
     ASSERT_EQ(m_trip->GetWaypointCount(), 3);
     EXPECT_EQ(m_trip->GetWaypointAt(0)->GetIdent(), "KSEA");
+    // The pilot is told that no route came, and no window is sent to a new plan.
+    const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+    ASSERT_EQ(shown.size(), boxesBefore + 1);
+    EXPECT_EQ(shown.back().text.rfind("The online flight planner sent no route back; the trip is unchanged.", 0), 0u)
+        << shown.back().text;
+    for (const int code : {73, 38, 220})
+        EXPECT_EQ(std::find(notes.begin(), notes.end(), code), notes.end()) << code;
 }
 
 TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheLists)

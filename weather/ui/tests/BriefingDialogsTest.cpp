@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace {
 
 QAbstractButton* Button(const CDialog& dialog, int id)
@@ -88,6 +90,45 @@ TEST(SelectedWeatherBox, ChosenRowsShowACheckMark)
     EXPECT_GT(checkInk, 5) << "the check mark";
     EXPECT_TRUE(box.item(0)->isSelected());
     EXPECT_FALSE(box.item(1)->isSelected());
+}
+
+// A title longer than its column stops short of the code column, so that the
+// code beside it stays readable, selected (bold) or not.
+TEST(SelectedWeatherBox, LongTitlesLeaveTheCodeColumnClear)
+{
+    const struct {
+        CSelectedWeatherBox::SColumns columns;
+        const char* title;
+        const char* code;
+    } cases[] = {
+        {CSelectedWeatherBox::kChartColumns, "12 hour significant weather prognosis", "sigwx12"},
+        {CSelectedWeatherBox::kProductColumns, "Severe weather watches, outlooks and convective advisories", "WW"},
+    };
+    for (const auto& c : cases) {
+        for (const bool chosen : {false, true}) {
+            CSelectedWeatherBox box(c.columns);
+            box.resize(420, 60);
+            box.AddRow(c.title, c.code, chosen);
+            box.show();
+            box.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+            const QImage shot = box.viewport()->grab().toImage();
+            const QRect row = box.visualItemRect(box.item(0));
+            // Ink is whatever stands out from the row's background (white, or
+            // light blue with the focus).
+            const int background = qGray(shot.pixel(row.right() - 2, row.center().y()));
+            const auto inkIn = [&](int from, int to) {
+                int ink = 0;
+                for (int x = from; x < to; ++x)
+                    for (int y = row.top(); y <= row.bottom(); ++y)
+                        ink += std::abs(qGray(shot.pixel(x, y)) - background) > 40;
+                return ink;
+            };
+            EXPECT_EQ(inkIn(c.columns.code - 4, c.columns.code), 0) << c.title << (chosen ? " (chosen)" : "");
+            const int codeInk = inkIn(c.columns.code, c.columns.code + 20);
+            EXPECT_GT(codeInk, 5) << c.code;
+        }
+    }
 }
 
 } // namespace
