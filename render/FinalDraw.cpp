@@ -103,9 +103,15 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
 
 void CFinalDraw::SetNexradImage(CNexradData* data)
 {
+    // The old set's textures belong to this object's context.
+    CSingleLock* lock = Lock();
+    const bool current = m_pContext && m_pContext->MakeCurrent();
     m_pNexrad = data;
     if (m_pDuatsWeather)
         m_pDuatsWeather->SetNexradData(data);
+    if (current)
+        m_pContext->DoneCurrent();
+    Unlock(lock);
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,

@@ -418,7 +418,8 @@ int CMapWnd::OnAppNotify(int code, void* data)
             RenderToPdf(*static_cast<const std::string*>(data));
         break;
     case NOTIFY_SHOW_NEXRAD:
-        m_pNexradImage = data;
+        m_pNexradImage = static_cast<CNexradData*>(data);
+        m_pRenderer->SetNexradImage(m_pNexradImage);
         update();
         break;
     case 141:
