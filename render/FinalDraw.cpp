@@ -202,11 +202,12 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     glPopMatrix();
     if (m_terrainUnavailable)
         DrawTerrainUnavailable();
+    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
+    // What the pilot drags lies over the instruments.
     if (settings.GetRouteDrag())
         DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
     if (settings.GetRulerDrag())
         DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
-    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
 
     // A snapshot of the frame's size is refilled in place: each frame would
     // otherwise map a new window-sized picture while the last is still held.
