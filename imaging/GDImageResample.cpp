@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <numbers>
 
@@ -22,17 +23,29 @@ SImageRect ClipTo(const SImageRect& rect, int width, int height)
 }
 
 // Weighted sums of the four bytes of the source pixels one new pixel covers.
+// Weights are whole numbers (lengths in steps of one new pixel), so the mean
+// of a flat area is its colour exactly.
 struct SByteSums {
-    double weight = 0;
-    double bytes[4] = {};  // blue, green, red, top
+    std::int64_t weight = 0;
+    std::int64_t bytes[4] = {};  // blue, green, red, top
 
-    void Add(int pixel, double w)
+    void Add(int pixel, std::int64_t w)
     {
         weight += w;
         for (int i = 0; i < 4; ++i)
             bytes[i] += w * ((static_cast<unsigned>(pixel) >> (8 * i)) & 0xFF);
     }
 };
+
+// How much of source line k (covering [k n, (k + 1) n)) lies in new line i
+// (covering [i N, (i + 1) N)), with N the old and n the new line count: both
+// measured in steps of 1 / n of a source line.
+std::int64_t Overlap(int k, int i, int oldCount, int newCount)
+{
+    const std::int64_t from = std::int64_t(i) * oldCount;
+    const std::int64_t to = from + oldCount;
+    return std::min(to, std::int64_t(k + 1) * newCount) - std::max(from, std::int64_t(k) * newCount);
+}
 
 } // namespace
 
@@ -198,29 +211,26 @@ void CGDImage::ResizeSmooth(SImageSize size)
     SetTransparentColor(-1);
     if (!BeginPending(size.cx, size.cy))
         return;
-    // The weight of source line k within [from, to): partial at both ends.
-    auto weight = [](int k, double from, double to) {
-        if (k == int(from))
-            return std::min(to - from, 1 - (from - int(from)));
-        if (k == int(to))
-            return to - int(to);
-        return 1.0;
-    };
+    // New pixel (j, i) averages the source area x from j W / cx to
+    // (j + 1) W / cx and y from i H / cy to (i + 1) H / cy, each source pixel
+    // weighted by the part of it inside; each byte is the mean truncated.
     for (int i = 0; i < size.cy; ++i) {
-        const double y0 = double(i) * H / size.cy;
-        const double y1 = double(i + 1) * H / size.cy;
+        const int firstRow = int(std::int64_t(i) * H / size.cy);
+        const std::int64_t endY = std::int64_t(i + 1) * H;  // in steps of 1 / cy
         int* to = m_pPending->Row(i);
         for (int j = 0; j < size.cx; ++j) {
-            const double x0 = double(j) * W / size.cx;
-            const double x1 = double(j + 1) * W / size.cx;
+            const int firstCol = int(std::int64_t(j) * W / size.cx);
+            const std::int64_t endX = std::int64_t(j + 1) * W;  // in steps of 1 / cx
             SByteSums sums;
-            for (int row = int(y0); row < y1 && row < H; ++row)
-                for (int col = int(x0); col < x1 && col < W; ++col)
-                    sums.Add(Row(row)[col], weight(row, y0, y1) * weight(col, x0, x1));
+            for (int row = firstRow; std::int64_t(row) * size.cy < endY && row < H; ++row) {
+                const std::int64_t rowWeight = Overlap(row, i, H, size.cy);
+                for (int col = firstCol; std::int64_t(col) * size.cx < endX && col < W; ++col)
+                    sums.Add(Row(row)[col], rowWeight * Overlap(col, j, W, size.cx));
+            }
             unsigned pixel = 0;
             for (int b = 0; b < 4; ++b) {
-                const double value = sums.weight > 0 ? sums.bytes[b] / sums.weight : sums.bytes[b];
-                pixel |= unsigned(std::min(255.0, value)) << (8 * b);
+                const std::int64_t value = sums.weight > 0 ? sums.bytes[b] / sums.weight : sums.bytes[b];
+                pixel |= unsigned(std::min<std::int64_t>(255, value)) << (8 * b);
             }
             to[j] = static_cast<int>(pixel);
         }

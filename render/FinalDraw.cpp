@@ -103,9 +103,15 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
 
 void CFinalDraw::SetNexradImage(CNexradData* data)
 {
+    // The old set's textures belong to this object's context.
+    CSingleLock* lock = Lock();
+    const bool current = m_pContext && m_pContext->MakeCurrent();
     m_pNexrad = data;
     if (m_pDuatsWeather)
         m_pDuatsWeather->SetNexradData(data);
+    if (current)
+        m_pContext->DoneCurrent();
+    Unlock(lock);
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
@@ -196,11 +202,12 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     glPopMatrix();
     if (m_terrainUnavailable)
         DrawTerrainUnavailable();
+    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
+    // What the pilot drags lies over the instruments.
     if (settings.GetRouteDrag())
         DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
     if (settings.GetRulerDrag())
         DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
-    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
 
     // A snapshot of the frame's size is refilled in place: each frame would
     // otherwise map a new window-sized picture while the last is still held.

@@ -420,9 +420,9 @@ int CMapWnd::OnAppNotify(int code, void* data)
     case NOTIFY_SHOW_NEXRAD:
         // The weather layer draws the download's images until the list is
         // taken back (null), before its owner deletes it.
-        m_pNexradImage = data;
+        m_pNexradImage = static_cast<CNexradData*>(data);
         if (CFinalDraw* renderer = GetRenderer())
-            renderer->SetNexradImage(static_cast<CNexradData*>(data));
+            renderer->SetNexradImage(m_pNexradImage);
         update();
         break;
     case 141:

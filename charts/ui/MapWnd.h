@@ -13,6 +13,7 @@
 
 class CGDImage;
 class CMapTipWnd;
+class CNexradData;
 class CRootInfoListBlock;
 class CTipElement;
 class CWaypoint;
@@ -141,7 +142,7 @@ private:
     int m_inserted = 0;
     int m_rulerVariationDeg = 0;
     int m_hoverIndex = -1;
-    const void* m_pNexradImage = nullptr;
+    CNexradData* m_pNexradImage = nullptr;   // the menu command's, drawn by the compositor
     int m_inTile = 0;
     CWaypointInflightList m_waypointList;
     CChartRect m_infoRect{0, 0, 0, 0};

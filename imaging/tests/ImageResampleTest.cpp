@@ -1,5 +1,6 @@
 #include "ImageFixtures.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -116,6 +117,33 @@ TEST(ImageResample, CanvasAndSmoothDropTheTransparentColour)
     std::unique_ptr<CGDImage> row(MakeImage(3, 1, {0, 90, 180}));
     row->ResizeSmooth({2, 1});
     EXPECT_EQ(Pixels(*row), (std::vector<int>{30, 150}));
+}
+
+// A flat area keeps its colour through any smooth resize: the weighted mean
+// of equal bytes is that byte, even where the weights (thirds, sevenths) do
+// not add up exactly. The cockpit's 64-pixel icons and the GL textures are
+// made this way.
+TEST(ImageResample, SmoothResizeKeepsAFlatColour)
+{
+    struct Case {
+        SImageSize from, to;
+    };
+    const Case cases[] = {
+        {{128, 128}, {64, 64}}, {{100, 100}, {64, 64}}, {{300, 200}, {64, 37}},  {{7, 7}, {3, 3}},
+        {{3, 3}, {7, 7}},       {{10, 1}, {3, 1}},      {{257, 3}, {256, 2}},    {{48, 48}, {64, 64}},
+    };
+    for (const int color : {0xFFFFFF, 0x336699, 0x010101, 0x7F807F}) {
+        for (const Case& c : cases) {
+            CGDImage image(c.from.cx, c.from.cy);
+            image.FillAll(color);
+            image.ResizeSmooth(c.to);
+            const std::vector<int> colors = Colors(image);
+            const auto off = std::find_if(colors.begin(), colors.end(), [&](int v) { return v != color; });
+            EXPECT_TRUE(off == colors.end()) << std::hex << color << std::dec << " " << c.from.cx << "x"
+                                             << c.from.cy << " to " << c.to.cx << "x" << c.to.cy << ": pixel "
+                                             << (off - colors.begin()) << " is " << std::hex << *off;
+        }
+    }
 }
 
 TEST(ImageResample, CopiesSkipTheSourceTransparentColour)

@@ -196,6 +196,43 @@ TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTra
     EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
 }
 
+// The ruler and the route rectangle the pilot drags lie over everything,
+// the instruments included: a line across the speed tape hides its white
+// scale where it passes.
+TEST_F(InstrumentOverlay, RubberBandsAreDrawnOverTheTapes)
+{
+    SOverlayWindow window(5);
+    PlaceAircraft(window.builder.PixelToPoint({200, 260}));
+    const RECT tape{8, 100, 108, 200};
+    auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    ASSERT_GT(CountNear(*frame, tape, 0xFFFFFF), 300) << "the speed tape's white scale and figures";
+
+    // A band of 4-pixel lines over the tape, 6 pixels apart, so the scale
+    // cannot slip between them.
+    const auto whiteUnderLines = [&](const CGDImage& shot) {
+        int white = 0;
+        for (int y = 102; y < 200; y += 6)
+            white += CountNear(shot, {10, y - 1, 100, y + 1}, 0xFFFFFF, 0x30);
+        return white;
+    };
+    ASSERT_GT(whiteUnderLines(*frame), 0);
+    for (const bool ruler : {true, false}) {
+        int white = 0;
+        for (int y = 102; y < 200; y += 6) {
+            if (ruler)
+                window.settings.SetRulerDrag(1, {0, y}, {150, y});
+            else
+                window.settings.SetRouteDrag(1, {0, y}, {150, y + 200});
+            frame = window.Frame();
+            white += CountNear(*frame, {10, y - 1, 100, y + 1}, 0xFFFFFF, 0x30);
+        }
+        window.settings.SetRulerDrag(0, {0, 0}, {0, 0});
+        window.settings.SetRouteDrag(0, {0, 0}, {0, 0});
+        EXPECT_EQ(white, 0) << (ruler ? "ruler" : "route rectangle");
+    }
+}
+
 TEST_F(InstrumentOverlay, ScaleBarFromZoomLevelFourAlsoWithoutAReceiver)
 {
     MovingMapPrefs().SetShowMapScale(1);

@@ -156,6 +156,21 @@ std::unique_ptr<CGDImage> TiltKey(bool up)
     return picture;
 }
 
+// The 3-D view's inset map: an arrow pointing up (north), the view turns it
+// to its heading; around it the key colour the view makes transparent.
+std::unique_ptr<CGDImage> DirectionArrow()
+{
+    constexpr int kInsetKey = 0xFAFAFF;
+    constexpr int kArrowFill = 0xFFD800;
+    constexpr int kArrowEdge = 0x202020;
+    auto picture = std::make_unique<CGDImage>(kButtonSide, kButtonSide);
+    picture->FillAll(kInsetKey);
+    const SImagePoint arrow[] = {{32, 10}, {46, 30}, {38, 30}, {38, 54}, {26, 54}, {26, 30}, {18, 30}};
+    picture->DrawFilledPolygon(arrow, 7, kArrowFill);
+    picture->DrawPolygon(arrow, 7, kArrowEdge);
+    return picture;
+}
+
 }  // namespace
 
 std::vector<SNamedPicture> DrawCockpitPictures()
@@ -174,5 +189,6 @@ std::vector<SNamedPicture> DrawCockpitPictures()
     add("moveback", MoveKey(false));
     add("tiltup", TiltKey(true));
     add("tiltdown", TiltKey(false));
+    add("directionarrow", DirectionArrow());
     return pictures;
 }

@@ -11,6 +11,7 @@
 #include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
+#include "NexradData.h"
 #include "NotifyCodes.h"
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
@@ -187,6 +188,44 @@ TEST_F(MapWndFixture, PrintPreviewsChartPageHoldsTheViewInAPdf)
     const std::string pdf = ReadWholeFile(path);
     EXPECT_NE(pdf.find("(Chart) Tj"), std::string::npos);
     EXPECT_NE(pdf.find("/Width 1000\r\n/Height 750\r\n"), std::string::npos);
+    RemoveScratchFolder(folder);
+}
+
+// Show Nexrad hands the chosen download to the map: its region pictures are
+// drawn over the map from the next frame on, and go when it is hidden again.
+TEST_F(MapWndFixture, NexradShownFromTheMenuIsDrawnOverTheMap)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-nexrad");
+    const std::filesystem::path download = folder / "WeatherCharts" / "20120910083000";
+    std::filesystem::create_directories(download);
+    {
+        // A region picture (title and legend strips included) of rain
+        // everywhere, over the map's centre 39 N 95 W.
+        CGDImage picture(160, 120);
+        picture.FillAll(0xFF0000);
+        picture.SavePng((download / "xnxreg07.png").string());
+    }
+    CNexradData nexrad(folder.string() + "/", "20120910083000");
+    ASSERT_EQ(nexrad.GetSize(), 1);
+    const auto redAtCentre = [this] {
+        map->repaint();
+        const CGDImage* frame = settings->GetMapSnapshot();
+        if (!frame)
+            return false;
+        const int pixel = frame->GetPixel(frame->GetWidth() / 2, frame->GetHeight() / 2);
+        return (pixel >> 16 & 0xFF) > 0xC0 && (pixel >> 8 & 0xFF) < 0x40 && (pixel & 0xFF) < 0x40;
+    };
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_FALSE(redAtCentre());
+
+    map->OnAppNotify(NOTIFY_SHOW_NEXRAD, &nexrad);
+    int shown = 0;
+    map->OnAppNotify(57, &shown);
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(redAtCentre());
+
+    map->OnAppNotify(NOTIFY_SHOW_NEXRAD, nullptr);
+    EXPECT_FALSE(redAtCentre());
     RemoveScratchFolder(folder);
 }
 

@@ -4,9 +4,11 @@
 #include "EglContext.h"
 #include "HITSTerrain.h"
 #include "HitsPrefs.h"
+#include "IconList.h"
 #include "IApplication.h"
 #include "IDataFileFolders.h"
 #include "NotifyCodes.h"
+#include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "TerrainViewWnd.h"
 
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -75,6 +78,64 @@ TEST(TerrainViewWnd, ShowsTheSkyOverTheTerrainAndTakesCommands)
         ASSERT_TRUE(window.GetView());
         EXPECT_EQ(window.GetView()->GetTerrainManager()->GetPatchBuilds(), 1);
     }
+    g_pMasterGLContext = nullptr;
+}
+
+// The inset map carries the heading arrow of the program's own icon package,
+// at its centre, turned to the view's heading.
+TEST(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
+{
+    StatusLog log;
+    const std::unique_ptr<CEglContext> master = CEglContext::Create();
+    ASSERT_TRUE(master) << "no EGL surfaceless context";
+    g_pMasterGLContext = master.get();
+    static CIconList* package = nullptr;
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    package = &icons;
+    g_pFindIcon = [](const std::string& name) { return package->FindImage(name); };
+    ASSERT_NE(icons.FindImage("directionarrow.png"), nullptr);
+    {
+        CHitsPrefs settings;
+        settings.SetManual(1);
+        settings.SetTilt(-0.25);
+        settings.SetThumbNail(1);
+        NoFolders folders;
+        STerrainSources sources;
+        sources.folders = &folders;
+        // The arrow's yellow pixels in a box of the window; the inset's
+        // centre is at (116, 116).
+        const auto yellow = [](const QImage& shown, int left, int top, int right, int bottom) {
+            int count = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x) {
+                    const QColor pixel(shown.pixel(x, y));
+                    count += pixel.red() > 160 && pixel.green() > 130 && pixel.blue() < pixel.red() - 80 ? 1 : 0;
+                }
+            return count;
+        };
+        for (const double heading : {0.0, 90.0}) {
+            settings.SetAngle(heading);
+            CTerrainViewWnd window(&settings, sources);
+            window.resize(320, 256);
+            const QImage shown = window.grab().toImage();
+            EXPECT_GT(yellow(shown, 96, 96, 137, 137), 200) << heading;
+            // The head's barbs reach further from the arrow's axis than its
+            // shaft (more than 6 pixels): above the centre when it points
+            // north, right of it when it points east.
+            const int north = yellow(shown, 102, 100, 110, 116) + yellow(shown, 123, 100, 131, 116);
+            const int south = yellow(shown, 102, 117, 110, 136) + yellow(shown, 123, 117, 131, 136);
+            const int east = yellow(shown, 117, 102, 136, 110) + yellow(shown, 117, 123, 136, 131);
+            const int west = yellow(shown, 96, 102, 116, 110) + yellow(shown, 96, 123, 116, 131);
+            if (heading == 0.0) {
+                EXPECT_GT(north, 20);
+                EXPECT_LT(south, north / 4) << "pointing north";
+            } else {
+                EXPECT_GT(east, 20);
+                EXPECT_LT(west, east / 4) << "pointing east";
+            }
+        }
+    }
+    g_pFindIcon = nullptr;
     g_pMasterGLContext = nullptr;
 }
 
