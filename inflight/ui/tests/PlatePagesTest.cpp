@@ -20,6 +20,9 @@
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
 #include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "RegistryProfile.h"
+#include "MovingMapCtrl.h"
 #include "Plate.h"
 #include "Plates.h"
 #include "QzPaths.h"
@@ -222,6 +225,31 @@ TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
     ASSERT_EQ(recent.GetSize(), 1) << "shown twice, listed once";
     EXPECT_EQ(recent.GetEntry(0)->GetPlate(), shown);
     recent.DeleteAll();
+}
+
+// Without a receiver (none connected, or lost in flight) the map opens where
+// the aircraft was last known, as the nearest list searches, not wherever
+// the page's settings were left: its list then holds the plates around it.
+TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
+{
+    const std::filesystem::path folder = MakeScratchFolder("plate-find");
+    {
+        CRegistryProfile profile((folder / "gps.ini").string());
+        profile.WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+        profile.WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+        CMovingMapCtrl gps(profile);
+        CockpitSources().gps = &gps;
+        display.SetCenter(CChartPoint(40.0, -98.0));   // left over Kansas
+        CMainPlateWnd page(nullptr, &display, &recent);
+        CInflightPlateMapSlctWnd* find = page.GetFind();
+        find->OnAppNotify(inflight::kPlateSelectShown, nullptr);
+        EXPECT_NEAR(find->GetMap()->GetCenter().GetLatitude(), 47.45, 1e-6);
+        EXPECT_NEAR(find->GetMap()->GetCenter().GetLongitude(), -122.31, 1e-6);
+        ShowLandscape(page);
+        EXPECT_TRUE(WaitForRows(*find)) << "the plates around the aircraft are listed";
+        CockpitSources().gps = nullptr;
+    }
+    RemoveScratchFolder(folder);
 }
 
 // In portrait (and square) the map takes the top half; the zoom menu lies
