@@ -296,6 +296,35 @@ TEST_F(PlatePages, TheMapMenuStepsTwoLevelsWithinOneToSeven)
     EXPECT_EQ(map->GetZoomLevel(), 3);
 }
 
+// The zoom keys change the level quietly, so the menu tells the soft keys to
+// ask again itself: after In from level 1, Out is offered; after In to 7,
+// In is not.
+TEST_F(PlatePages, TheSoftKeysFollowTheMapsZoomKeys)
+{
+    struct SRefreshCount : CAppNotifyReceiver {
+        int OnAppNotify(int code, void*) override
+        {
+            refreshes += code == inflight::kSoftKeysRefresh ? 1 : 0;
+            return 0;
+        }
+        int refreshes = 0;
+    } receiver;
+    app->SetNotifyReceiver(&receiver);
+    QWidget parent;
+    CInflightPlateMapSlctWnd find(&parent, &display);
+    CInflightMapPlateMenu* menu = find.GetMenu();
+    display.SetZoomLevel(1);
+    for (const int code : {inflight::kZoomIn, inflight::kZoomIn, inflight::kZoomIn, inflight::kZoomOut}) {
+        const int before = receiver.refreshes;
+        menu->OnAppNotify(code, nullptr);
+        EXPECT_GT(receiver.refreshes, before) << code;
+        const int level = find.GetMap()->GetZoomLevel();
+        for (int row = 0; row < CInflightMapPlateMenu::kRows; ++row)
+            EXPECT_EQ(menu->GetItem(row)->m_checkMark, level == 2 * row + 1 ? 1 : 0) << level << " " << row;
+    }
+    app->SetNotifyReceiver(nullptr);
+}
+
 // The written book of one airport: two pages of one approach, two pages of
 // alternate minimums, one more approach.
 class PlatePagesOfOneAirport : public PlatePages {
