@@ -167,9 +167,14 @@ void CGpsSession::OnTimer(UINT id)
     if (!m_pGps)
         return;
     if (!m_pGps->IsDeviceActive()) {
-        // The receiver's thread has ended: unplugged, failed or done.
+        // The receiver's thread has ended: unplugged, failed or done. Told
+        // as a disconnection is, so the cockpit's warning and the maps know
+        // the GPS is gone.
         m_pGps->CloseDevice();
         StopTimers();
+        Notify(NOTIFY_GPS_STOPPED);
+        Notify(NOTIFY_GPS_POSITION);
+        Notify(NOTIFY_MOVING_MAP_MODE);
         return;
     }
     if (id == kTrackFileTimerId) {

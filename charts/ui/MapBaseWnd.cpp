@@ -345,6 +345,13 @@ void CMapBaseWnd::StopTracking()
     m_keepRouteFitted = 0;
 }
 
+void CMapBaseWnd::FollowAircraft()
+{
+    if (m_pTrackButton)
+        m_pTrackButton->hide();
+    m_trackingMode = kTrackFollow;
+}
+
 void CMapBaseWnd::UpdateScrollBars()
 {
     // A map that follows a receiver scrolls itself.

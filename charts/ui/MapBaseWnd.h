@@ -100,6 +100,8 @@ public:
     void SetClock(std::function<long long()> clock) { m_clock = std::move(clock); }
 
     int GetTrackingMode() const { return m_trackingMode; }
+    // The view moves with every GPS fix again, as after "Track GPS".
+    void FollowAircraft();
     POINT GetScrollOrigin() const { return m_scrollOrigin; }
     int GetHorizontalPosition() const;
     int GetVerticalPosition() const;

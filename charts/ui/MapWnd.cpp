@@ -381,6 +381,9 @@ int CMapWnd::OnAppNotify(int code, void* data)
         break;
     case NOTIFY_ROUTE_CHANGED:
     case NOTIFY_ROUTE_REDRAW:
+        // The copy's points go: a point dragged in it is let go first.
+        if (m_pGrabbed)
+            EndPointDrag();
         CopyRoute();
         break;
     case 57:

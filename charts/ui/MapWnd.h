@@ -128,6 +128,9 @@ private:
     // point in the leg whose band the press touches.
     void GrabRoutePoint(POINT point);
     void InsertIntoLeg(POINT point);
+    // A point drag ends without a drop: the button counts as up and no
+    // point of the route copy is held.
+    void EndPointDrag();
     // A click in route mode: the navigation point under it goes to the trip.
     void AddPointAt(POINT point);
     // A dragged box in route mode: the level and centre that show it.

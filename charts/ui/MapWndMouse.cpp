@@ -124,7 +124,9 @@ void CMapWnd::OnMouseMove(POINT point)
                 const POINT p = UnrotatedPoint(point);
                 m_pGrabbed->SetPosition(m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y}));
             } else {
-                m_buttonDown = 0;   // the picture went: the drag ends
+                // The picture went: the drag ends and the route is the trip's.
+                EndPointDrag();
+                CopyRoute();
             }
             m_paintOnly = 1;
             update();
@@ -299,6 +301,14 @@ void CMapWnd::AddPointAt(POINT point)
         CopyRoute();
     }
     candidates.DeleteAll();
+    m_inserted = 0;
+}
+
+void CMapWnd::EndPointDrag()
+{
+    m_buttonDown = 0;
+    m_pGrabbed = nullptr;
+    m_grabbedIndex = -1;
     m_inserted = 0;
 }
 

@@ -422,6 +422,9 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         m_pInfo->OnAppNotify(code, data);
     if (code == inflight::kResetPages || code == inflight::kSelectPage)
         SyncTabs();
+    // The pages made anew by a reset go over the page menu it was pressed in.
+    if (code == inflight::kResetPages && m_pPageMenu->IsShown())
+        m_pPageMenu->raise();
     return 0;
 }
 

@@ -35,13 +35,17 @@ void CInflightMapPlateMenu::OnAppNotify(int code, void* data)
     case NOTIFY_MAP_VIEW_CHANGED:
         UpdateChecks();
         break;
+    // The level changes quietly, without the view-changed notice: the
+    // marks and the soft keys are brought up to date here.
     case inflight::kZoomIn:
         if (level + 2 <= kDeepestLevel)
             m_pTarget->SetZoomLevel(level + 2, true, true);
+        UpdateChecks();
         break;
     case inflight::kZoomOut:
         if (level - 2 > 0)
             m_pTarget->SetZoomLevel(level - 2, true, true);
+        UpdateChecks();
         break;
     case inflight::kSoftKeyQuery:
         if (auto* status = static_cast<CInflightButtonStatus*>(data)) {

@@ -1,8 +1,10 @@
 #include "InflightNearestWnd.h"
 
+#include "CockpitSources.h"
 #include "DisplayMapPrefs.h"
 #include "ListWindowLayout.h"
 #include "MapWnd.h"
+#include "MovingMapCtrl.h"
 #include "NearestListWnd.h"
 #include "PageMapNotify.h"
 
@@ -11,12 +13,18 @@ CInflightNearestWnd::CInflightNearestWnd(QWidget* parent)
 {
     setObjectName("NearestWnd");
     m_pDisplay->SetZoomLevel(kMapZoomLevel);
+    // The map shows where the list searches: the present position, the
+    // last known one without a fix.
+    if (CMovingMapCtrl* gps = CockpitSources().gps)
+        m_pDisplay->SetCenter(gps->GetPosition());
     m_pList = new CNearestListWnd(this);
     m_pMap = new CMapWnd(this);
     m_pMap->setObjectName("ChartWnd");
     m_pMap->SetInTile(true);
     m_pMap->SetDisplayPrefs(m_pDisplay.get());
     m_pMap->DisableZoomSave();
+    // Handing the settings over centres the map and stops its tracking.
+    m_pMap->FollowAircraft();
 }
 
 CInflightNearestWnd::~CInflightNearestWnd()

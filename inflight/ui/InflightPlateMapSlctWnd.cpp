@@ -247,7 +247,9 @@ void CInflightPlateMapSlctWnd::OnAppNotify(int code, void* data)
         }
         break;
     case inflight::kPlateSelectShown:
-        if (!m_centred && CockpitSources().gps && CockpitSources().gps->IsDeviceActive())
+        // Where the aircraft is: the receiver's position, or without one (none
+        // connected, or lost) the last known, where the nearest list searches.
+        if (!m_centred && CockpitSources().gps)
             m_pMap->SetCenterPoint(CockpitSources().gps->GetPosition());
         m_centred = true;
         break;

@@ -781,6 +781,24 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     EXPECT_EQ(files->Asked().back().request.filter, CGpsSession::kTrackFilter);
 }
 
+// A receiver whose thread ends by itself (a simulation with nothing left to
+// fly, an unplugged device) is announced as stopped at the next tick, as a
+// disconnection is: the cockpit's banner and the maps hear the GPS is gone.
+TEST_F(MainWindowCommandsTest, AReceiverThatEndsByItselfIsAnnouncedAsStopped)
+{
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
+    CGpsSession session(&gps, nullptr, nullptr, folder.string() + "/");
+    session.OnGpsStarted();   // no trip: nothing to fly, the thread ends
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !gps.IsDeviceActive(); }, 5000));
+    NotifyRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
+    session.OnTimer(CGpsSession::kPositionTimerId);
+    app->SetNotifyReceiver(frame->GetView());
+    EXPECT_EQ(recorder.codes, (std::vector<int>{NOTIFY_GPS_STOPPED, NOTIFY_GPS_POSITION, NOTIFY_MOVING_MAP_MODE}));
+    EXPECT_EQ(gps.GetMovingMode(), CMovingMapCtrl::ModeOff);
+}
+
 // Connected from the GPS menu, the route simulation flies the trip as the
 // pilot edits it: each route change hands it the new one.
 TEST_F(MainWindowCommandsTest, RouteSimulationFollowsTheEditedTrip)

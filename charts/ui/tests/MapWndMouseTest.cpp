@@ -159,3 +159,26 @@ TEST_F(MapWndMouse, FramesFollowTheTripsActivePointAndPositionWhileAPointIsDragg
     EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetCurrentPosition().GetLongitude(), -94.5);
     map->OnLButtonUp({far.x - 20, far.y});
 }
+
+// The trip changing under a dragged point (a plan made elsewhere, the
+// receiver's leg sequencing) refreshes the route copy, and the picture can
+// go (GL stopped); either ends the drag, and nothing of the dragged copy is
+// held or kept.
+TEST_F(MapWndMouse, ADragEndedByARouteChangeOrALostPictureHoldsNoPoint)
+{
+    const POINT far = WindowPoint(CChartPoint(39.0, -86.5));
+    const std::pair<int, void*> interruptions[] = {{NOTIFY_ROUTE_CHANGED, nullptr}, {671, nullptr}};
+    for (const auto& [code, data] : interruptions) {
+        map->OnLButtonDown(far);
+        ASSERT_EQ(map->GetGrabbedIndex(), 2) << code;
+        map->OnMouseMove({far.x - 20, far.y});
+        map->OnAppNotify(code, data);
+        map->OnMouseMove({far.x - 40, far.y + 10});
+        EXPECT_EQ(map->GetGrabbedPoint(), nullptr) << code;
+        map->OnLButtonUp({far.x - 40, far.y + 10});
+        EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetWaypointAt(2)->GetPosition().GetLongitude(), -86.5) << code;
+        EXPECT_EQ(trip->GetWaypointCount(), 3) << code;
+        map->OnAppNotify(670, nullptr);
+        ASSERT_TRUE(PaintAndWaitForImage()) << code;
+    }
+}

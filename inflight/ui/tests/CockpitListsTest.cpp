@@ -402,6 +402,32 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     CockpitSources().gps = nullptr;
 }
 
+TEST_F(CockpitListsTest, NearestMapShowsWhereTheListSearchesAndFollowsTheAircraft)
+{
+    WashingtonLists lists;
+    // No fix: the list and its map both start from the last known position.
+    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+    CMovingMapCtrl gps(*profile);
+    CockpitSources().gps = &gps;
+    g_pMovingMapCtrl = &gps;
+    {
+        CInflightMainNearestWnd window(nullptr);
+        receiver.window = &window;
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        window.OnAppNotify(inflight::kPageShown, nullptr);
+        const CMapWnd* map = window.GetNearest()->GetMap();
+        EXPECT_NEAR(map->GetCenter().GetLatitude(), 47.45, 1e-6);
+        EXPECT_NEAR(map->GetCenter().GetLongitude(), -122.31, 1e-6);
+        EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow) << "the small map moves with the aircraft";
+        receiver.window = nullptr;
+    }
+    g_pMovingMapCtrl = nullptr;
+    CockpitSources().gps = nullptr;
+}
+
 TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
 {
     CDisplayMapPrefs display;

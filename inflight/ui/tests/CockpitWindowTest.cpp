@@ -10,6 +10,7 @@
 #include "InFlightGPSWarn.h"
 #include "InFlightNumpad.h"
 #include "InFlightWnd.h"
+#include "InflightCodes.h"
 #include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightSetAlt.h"
@@ -134,6 +135,25 @@ TEST_F(CockpitWindowTest, TabsPageMenuAndPageCommandsSwitchPages)
     const QWidget* corner = window->childAt(1275, 715);
     EXPECT_TRUE(corner && (corner == window->GetSoftKeys() || window->GetSoftKeys()->isAncestorOf(corner)))
         << "the Show Bar key stays over the pages";
+}
+
+// Reset is pressed in the open page menu: the default pages made anew must
+// not cover it, or only its strip over the banner stays to be seen.
+TEST_F(CockpitWindowTest, ThePageMenuStaysOverThePagesAReset)
+{
+    auto window = Open(1280, 720);
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kPage);
+    CPageStatusWnd* menu = window->GetPageMenu();
+    ASSERT_TRUE(menu->isVisible());
+    window->OnAppNotify(inflight::kResetPages, nullptr);
+    EXPECT_EQ(window->GetPages().GetCurrentPage(), 0);
+    ASSERT_TRUE(menu->isVisible());
+    const QRect area = menu->geometry();
+    for (const QPoint point : {area.center(), QPoint(area.center().x(), area.bottom() - 5)}) {
+        const QWidget* top = window->childAt(point);
+        EXPECT_TRUE(top && (top == menu || menu->isAncestorOf(top)))
+            << point.x() << "," << point.y() << " shows " << (top ? top->objectName().toStdString() : "nothing");
+    }
 }
 
 TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)

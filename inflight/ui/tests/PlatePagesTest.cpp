@@ -20,6 +20,9 @@
 #include "MainPlateWnd.h"
 #include "MapPlateWnd.h"
 #include "NavListGlobals.h"
+#include "NotifyCodes.h"
+#include "RegistryProfile.h"
+#include "MovingMapCtrl.h"
 #include "Plate.h"
 #include "Plates.h"
 #include "QzPaths.h"
@@ -224,6 +227,31 @@ TEST_F(PlatePages, FindListsTheAirportsAndShowsAProceduresPlate)
     recent.DeleteAll();
 }
 
+// Without a receiver (none connected, or lost in flight) the map opens where
+// the aircraft was last known, as the nearest list searches, not wherever
+// the page's settings were left: its list then holds the plates around it.
+TEST_F(PlatePages, WithoutAReceiverTheFindMapOpensAtTheLastKnownPosition)
+{
+    const std::filesystem::path folder = MakeScratchFolder("plate-find");
+    {
+        CRegistryProfile profile((folder / "gps.ini").string());
+        profile.WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+        profile.WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+        CMovingMapCtrl gps(profile);
+        CockpitSources().gps = &gps;
+        display.SetCenter(CChartPoint(40.0, -98.0));   // left over Kansas
+        CMainPlateWnd page(nullptr, &display, &recent);
+        CInflightPlateMapSlctWnd* find = page.GetFind();
+        find->OnAppNotify(inflight::kPlateSelectShown, nullptr);
+        EXPECT_NEAR(find->GetMap()->GetCenter().GetLatitude(), 47.45, 1e-6);
+        EXPECT_NEAR(find->GetMap()->GetCenter().GetLongitude(), -122.31, 1e-6);
+        ShowLandscape(page);
+        EXPECT_TRUE(WaitForRows(*find)) << "the plates around the aircraft are listed";
+        CockpitSources().gps = nullptr;
+    }
+    RemoveScratchFolder(folder);
+}
+
 // In portrait (and square) the map takes the top half; the zoom menu lies
 // over the map's right edge only while it is shown.
 TEST_F(PlatePages, FindLaysTheMapOverTheListInPortrait)
@@ -266,6 +294,35 @@ TEST_F(PlatePages, TheMapMenuStepsTwoLevelsWithinOneToSeven)
     EXPECT_EQ(map->GetZoomLevel(), 1);
     menu->OnAppNotify(inflight::kZoomIn, nullptr);
     EXPECT_EQ(map->GetZoomLevel(), 3);
+}
+
+// The zoom keys change the level quietly, so the menu tells the soft keys to
+// ask again itself: after In from level 1, Out is offered; after In to 7,
+// In is not.
+TEST_F(PlatePages, TheSoftKeysFollowTheMapsZoomKeys)
+{
+    struct SRefreshCount : CAppNotifyReceiver {
+        int OnAppNotify(int code, void*) override
+        {
+            refreshes += code == inflight::kSoftKeysRefresh ? 1 : 0;
+            return 0;
+        }
+        int refreshes = 0;
+    } receiver;
+    app->SetNotifyReceiver(&receiver);
+    QWidget parent;
+    CInflightPlateMapSlctWnd find(&parent, &display);
+    CInflightMapPlateMenu* menu = find.GetMenu();
+    display.SetZoomLevel(1);
+    for (const int code : {inflight::kZoomIn, inflight::kZoomIn, inflight::kZoomIn, inflight::kZoomOut}) {
+        const int before = receiver.refreshes;
+        menu->OnAppNotify(code, nullptr);
+        EXPECT_GT(receiver.refreshes, before) << code;
+        const int level = find.GetMap()->GetZoomLevel();
+        for (int row = 0; row < CInflightMapPlateMenu::kRows; ++row)
+            EXPECT_EQ(menu->GetItem(row)->m_checkMark, level == 2 * row + 1 ? 1 : 0) << level << " " << row;
+    }
+    app->SetNotifyReceiver(nullptr);
 }
 
 // The written book of one airport: two pages of one approach, two pages of
