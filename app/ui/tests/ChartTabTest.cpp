@@ -425,13 +425,11 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
     ASSERT_NE(chart.map, nullptr);
     CToolBarWnd* toolbar = chart.right->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
-    // Every button of the pane has its picture in the data set; those whose
-    // windows are not built are greyed.
+    // Every button of the pane has its picture in the data set, and each has
+    // something to do.
     EXPECT_EQ(toolbar->GetTotalWidth(), 10 * (26 + CToolBarWnd::kSpacingPx));
-    for (const int id : {58, 52, 53, 54, 55, 56, 61, 62})
+    for (const int id : {58, 51, 52, 53, 54, 55, 56, 61, 57, 62})
         EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
-    for (const int id : {51, 57})
-        EXPECT_FALSE(toolbar->IsButtonEnabled(id)) << id;
     EXPECT_EQ(toolbar->GetButtonState(52), 1) << "the map starts in move mode";
     EXPECT_EQ(toolbar->GetButtonState(62), 1) << "the profile is shown, so its button is pressed";
 
@@ -440,8 +438,6 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
         QTest::mouseClick(window, Qt::LeftButton, {}, toolbar->mapTo(&chart.frame, toolbar->GetButtonCentre(id)));
         QApplication::processEvents();
     };
-    clickButton(51);
-    EXPECT_EQ(toolbar->GetButtonState(52), 1) << "a greyed button does nothing";
     clickButton(53);
     EXPECT_EQ(chart.map->GetMouseMode(), CMapBaseWnd::kModeRoute);
     EXPECT_EQ(toolbar->GetButtonState(53), 1);
