@@ -336,7 +336,9 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     EXPECT_TRUE(status->isVisible());
     EXPECT_GT(status->x(), chart.right->GetToolBar()->geometry().right());
     EXPECT_LE(status->geometry().bottom(), CTabChartRightPane::kControlStripPx);
-    EXPECT_EQ(status->text().toStdString(), "Winds: Loading...\nTFRs: Loading...");
+    // No winds are fetched at start-up (an import logs on to DUATS only when
+    // the pilot asks), so none are said to be loading.
+    EXPECT_EQ(status->text().toStdString(), "Winds: None\nTFRs: Loading...");
 
     int reports = 312;
     std::string tfrs = "<?xml version=\"1.0\"?><TFRSET><TFRCOUNT>0</TFRCOUNT></TFRSET>";
@@ -345,7 +347,7 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
         void* data;
         const char* shown;
     } steps[] = {
-        {NOTIFY_TFR_FAILED, nullptr, "Winds: Loading...\nTFRs: ERROR"},
+        {NOTIFY_TFR_FAILED, nullptr, "Winds: None\nTFRs: ERROR"},
         {NOTIFY_WINDS_IMPORTED, &reports, "Winds: 312\nTFRs: ERROR"},
         {NOTIFY_WINDS_OKAY, nullptr, "Winds: Okay\nTFRs: ERROR"},
         {NOTIFY_TFR_TEXT, &tfrs, "Winds: Okay\nTFRs: Okay"},
