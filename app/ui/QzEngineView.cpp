@@ -507,7 +507,7 @@ bool CQzEngineView::OnCommand(UINT id)
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() == kShowRouteCommand) {
-        cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
+        cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0, "Only on the Chart tab.");
         return true;
     }
     if (cmdUI.GetID() == kLaunchCommand) {

@@ -75,21 +75,22 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     switch (cmdUI.GetID()) {
     case kUserWaypointsCommand:
-        cmdUI.Enable(g_pUserWaypoints != nullptr);
+        cmdUI.Enable(g_pUserWaypoints != nullptr, "The user waypoints are still being read.");
         return true;
     case kSelectSidCommand:
     case kSelectStarCommand:
-        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
+        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0, "The route has no points yet.");
         return true;
     case kLandNearbyCommand:
     case kRouteInformationCommand:
-        cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
+        cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0, "Select a point of the route first.");
         return true;
     case kSearchCommand:
         cmdUI.Enable(true);
         return true;
     case kEmergencyLandCommand:
-        cmdUI.Enable(m_deviceActive && m_deviceActive());
+        cmdUI.Enable(m_deviceActive && m_deviceActive(),
+                     "An emergency landing starts from the GPS position: no GPS receiver is connected (GPS, Connect).");
         return true;
     default:
         return false;
