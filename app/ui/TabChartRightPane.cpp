@@ -70,7 +70,7 @@ constexpr SToolBarButton kButtons[] = {
 
 // Only the professional edition has the emergency and in-flight screens.
 constexpr SToolBarButton kEditionButtons[] = {
-    {505, "buttonemergency.png", "EMERGENCY LAND", 0, false},
+    {505, "buttonemergency.png", "EMERGENCY LAND", NOTIFY_EMERGENCY_LAND, true},
     {581, "buttoninflight.png", "In-Flight", NOTIFY_LAUNCH_INFLIGHT, true},
 };
 

@@ -22,6 +22,13 @@
 
 #include <memory>
 
+namespace {
+
+const char* const kEmergencyNeedsReceiver =
+    "An emergency landing starts from the GPS position: no GPS receiver is connected (GPS, Connect).";
+
+} // namespace
+
 CWaypointCommands::CWaypointCommands(CEntireRouteList* trip, CAllPrefs* prefs, std::string dataFolder,
                                      std::function<CChartPoint()> aircraft, QWidget* parent)
     : m_pTrip(trip), m_pPrefs(prefs), m_strDataFolder(std::move(dataFolder)), m_aircraft(std::move(aircraft)),
@@ -89,8 +96,7 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(true);
         return true;
     case kEmergencyLandCommand:
-        cmdUI.Enable(m_deviceActive && m_deviceActive(),
-                     "An emergency landing starts from the GPS position: no GPS receiver is connected (GPS, Connect).");
+        cmdUI.Enable(m_deviceActive && m_deviceActive(), kEmergencyNeedsReceiver);
         return true;
     default:
         return false;
@@ -102,6 +108,13 @@ void CWaypointCommands::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_OPEN_SEARCH:
         OnSearch();
+        break;
+    case NOTIFY_EMERGENCY_LAND:
+        // The toolbar's button: the landing needs the receiver's position.
+        if (m_deviceActive && m_deviceActive())
+            OnEmergencyLand();
+        else
+            AfxMessageBox(kEmergencyNeedsReceiver, MB_ICONWARNING);
         break;
     case NOTIFY_GPS_POSITION:
         if (m_pEmergency)

@@ -150,7 +150,7 @@ TEST_F(PrefsMenuTest, ChartToolBarButtonsOpenTheirDialogs)
     auto* chart = frame->GetView()->findChild<CTabChartRightPane*>();
     ASSERT_NE(chart, nullptr);
     CToolBarWnd* toolbar = chart->GetToolBar();
-    for (const int id : {58, 51, 52, 53, 54, 55, 56, 61, 57, 62, 581})
+    for (const int id : {58, 51, 52, 53, 54, 55, 56, 61, 57, 62, 505, 581})
         EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
 
     struct SCase {
@@ -180,6 +180,14 @@ TEST_F(PrefsMenuTest, ChartToolBarButtonsOpenTheirDialogs)
             EXPECT_EQ(page, CPrefsDlg::kGeneralPage);
         QApplication::processEvents();
     }
+    // EMERGENCY LAND with no receiver connected says why instead of landing
+    // at a position nobody has.
+    auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {},
+                      toolbar->mapTo(frame.get(), toolbar->GetButtonCentre(505)));
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_NE(boxes.Shown().back().text.find("no GPS receiver is connected"), std::string::npos)
+        << boxes.Shown().back().text;
     CloseMainWindow();
     ShellGlobals().icons = nullptr;
 }
