@@ -5,6 +5,7 @@
 #include "ZuriraZaruvAirport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -87,6 +88,18 @@ std::string FuelKind(const CZuriraZaruvFuel& report)
 {
     return report.GetBusiness() + '\n' + report.GetBrandName() + '\n' + report.GetPaymentName() + '\n' +
            report.GetFuelTypeName() + '\n' + report.GetServiceName();
+}
+
+// Dollars per gallon; a figure from the fuel file that is no price (not a
+// number, negative, or past any pump's) is shown as unknown.
+std::string PriceText(double dollarsPerGallon)
+{
+    constexpr double kNoPumpPrice = 10000.0;
+    if (!std::isfinite(dollarsPerGallon) || dollarsPerGallon < 0 || dollarsPerGallon >= kNoPumpPrice)
+        return "n/a";
+    char price[32];
+    std::snprintf(price, sizeof price, "$%.2f", dollarsPerGallon);
+    return price;
 }
 
 } // namespace
@@ -215,10 +228,8 @@ std::string CZuriraZaruvAirport::GetFuelPricesHtml(std::time_t now) const
         const std::string day = ReportDayText(report.GetDate());
         if (!(day > cutOff) || seen)
             continue;
-        char price[64];
-        std::snprintf(price, sizeof price, "$%.2f", report.GetPrice());
         html += "<TR><TD>" + day + "</TD><TD>" + HtmlEscape(report.GetBusiness()) + "</TD><TD>" +
-                report.GetBrandName() + "</TD><TD>" + report.GetFuelTypeName() + "</TD><TD>" + price + "</TD><TD>" +
+                report.GetBrandName() + "</TD><TD>" + report.GetFuelTypeName() + "</TD><TD>" + PriceText(report.GetPrice()) + "</TD><TD>" +
                 report.GetPaymentName() + "</TD><TD>" + report.GetServiceName() + "</TD></TR>";
         anyRow = true;
     }

@@ -84,5 +84,8 @@ std::string FormatPercent(double done, double total)
 std::string FormatCatalogueDate(const std::string& stamp)
 {
     const CRootTime date(stamp);
+    // A stamp that holds no calendar date is no date of the year 0.
+    if (date.GetYear() < 1 || date.GetMonth() < 1 || date.GetMonth() > 12 || date.GetDay() < 1 || date.GetDay() > 31)
+        return "n/a";
     return Format("%02d/%02d/%04d", date.GetMonth(), date.GetDay(), date.GetYear());
 }

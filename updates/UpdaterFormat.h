@@ -15,5 +15,6 @@ std::string FormatRemainingTime(std::int64_t seconds);
 std::string FormatTransferRate(double bytesPerSecond);
 // "25.0%"; "0.0%" when the done part is negative.
 std::string FormatPercent(double done, double total);
-// "MM/DD/YYYY" of a catalogue date stamp ("year:month:day...").
+// "MM/DD/YYYY" of a catalogue date stamp ("year:month:day..."); "n/a" when
+// the stamp holds no date.
 std::string FormatCatalogueDate(const std::string& stamp);

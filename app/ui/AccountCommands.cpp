@@ -24,7 +24,13 @@ bool CAccountCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != kAccountInfoCommand)
         return false;
-    cmdUI.Enable(IsServerBaseSet() && g_pUserInfo && !(g_pSubscriptions && g_pSubscriptions->IsDownloading()));
+    if (!IsServerBaseSet())
+        cmdUI.Enable(false, "The account is kept on the maker's server, and no server address is set in the program's "
+                            "settings.");
+    else if (!g_pUserInfo)
+        cmdUI.Enable(false, "The account record is still being read.");
+    else
+        cmdUI.Enable(!(g_pSubscriptions && g_pSubscriptions->IsDownloading()), "Not while data downloads run.");
     return true;
 }
 

@@ -71,19 +71,22 @@ bool CGpsSession::OnUpdateCommandUI(CCmdUI& cmdUI)
     const bool active = m_pGps && m_pGps->IsDeviceActive();
     switch (cmdUI.GetID()) {
     case kConnectCommand:
-        cmdUI.Enable(m_pGps != nullptr);
+        cmdUI.Enable(m_pGps != nullptr, "The GPS receiver's settings are still being read.");
         cmdUI.SetText(active ? "&Disconnect" : "&Connect");
         break;
     case kMovingAircraftCommand:
     case kMovingMapCommand: {
         const int mode = cmdUI.GetID() == kMovingAircraftCommand ? CMovingMapCtrl::ModeMovingAircraft
                                                                   : CMovingMapCtrl::ModeMovingMap;
-        cmdUI.Enable(active);
+        cmdUI.Enable(active, "No GPS receiver is connected (GPS, Connect).");
         cmdUI.SetCheck(m_pGps && m_pGps->GetMovingMode() == mode ? 1 : 0);
         break;
     }
     default:
-        cmdUI.Enable(m_pGps && m_pTrackLog && !active);
+        if (active)
+            cmdUI.Enable(false, "Not while the GPS receiver is connected: its track is being recorded.");
+        else
+            cmdUI.Enable(m_pGps && m_pTrackLog, "The GPS receiver's settings are still being read.");
         break;
     }
     return true;

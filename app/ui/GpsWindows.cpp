@@ -45,7 +45,7 @@ bool CGpsWindows::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (!HasCommand(cmdUI.GetID()))
         return false;
-    cmdUI.Enable(IsReceiverActive());
+    cmdUI.Enable(IsReceiverActive(), "No GPS receiver is connected (GPS, Connect).");
     const bool shown =
         cmdUI.GetID() == kSatelliteViewCommand ? m_pGps->GetShowSatView() : m_pGps->GetShowRawData();
     cmdUI.SetCheck(shown ? 1 : 0);

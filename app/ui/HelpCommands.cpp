@@ -29,7 +29,8 @@ bool CHelpCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     const UINT id = cmdUI.GetID();
     if (id != kChangeHistoryCommand && id != kNewsCommand)
         return false;
-    cmdUI.Enable(IsServerBaseSet());
+    cmdUI.Enable(IsServerBaseSet(), "The pages come from the maker's server, and no server address is set in the "
+                                    "program's settings.");
     return true;
 }
 

@@ -93,7 +93,7 @@ bool CInflightCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != kStartCommand)
         return false;
-    cmdUI.Enable(!m_pWindow);
+    cmdUI.Enable(!m_pWindow, "In-flight mode is already on.");
     return true;
 }
 

@@ -37,6 +37,8 @@ const char* const kPaneTexts[CMainFrame::kStatusPaneCount] = {"", "   Latitude /
 constexpr int kPanePosition = 1;
 constexpr int kPaneDistance = 2;
 constexpr int kPaneClock = 3;
+// How long the status bar tells why a key did nothing.
+constexpr int kReasonShownMs = 5000;
 
 // A tool window's place and visibility keys in "Local\tools.ini".
 struct SToolWindowKeys {
@@ -161,6 +163,8 @@ void CMainFrame::CreateMenuBar()
     std::function<void(QMenu*, const std::vector<SMenuEntry>&)> fill = [&](QMenu* menu,
                                                                           const std::vector<SMenuEntry>& entries) {
         QObject::connect(menu, &QMenu::aboutToShow, this, [this, menu] { UpdateMenu(menu); });
+        // A greyed entry tells why when the pointer rests on it.
+        menu->setToolTipsVisible(true);
         for (const SMenuEntry& entry : entries) {
             if (!entry.submenu.empty()) {
                 fill(menu->addMenu(QString::fromLatin1(entry.text)), entry.submenu);
@@ -199,8 +203,11 @@ void CMainFrame::AddAccelerator(UINT id, const char* text)
         return;
     auto* shortcut = new QShortcut(QKeySequence(QString::fromLatin1(tab + 1)), this);
     QObject::connect(shortcut, &QShortcut::activated, this, [this, id] {
-        if (RouteUpdateCommandUI(id).IsEnabled())
+        const CCmdUI cmdUI = RouteUpdateCommandUI(id);
+        if (cmdUI.IsEnabled())
             RouteCommand(id);
+        else if (!cmdUI.GetReason().empty())
+            statusBar()->showMessage(ToQString(cmdUI.GetReason()), kReasonShownMs);
     });
 }
 
@@ -309,7 +316,7 @@ CCmdUI CMainFrame::RouteUpdateCommandUI(UINT id)
 {
     CCmdUI cmdUI(id);
     if (!m_pView->HasCommand(id) && !HasCommand(id) && !(m_pAppTarget && m_pAppTarget->HasCommand(id))) {
-        cmdUI.Enable(false);
+        cmdUI.Enable(false, "This command is not available in this version of the program.");
         return cmdUI;
     }
     if (!m_pView->OnUpdateCommandUI(cmdUI) && !OnUpdateCommandUI(cmdUI) && m_pAppTarget)
@@ -369,6 +376,9 @@ void CMainFrame::UpdateMenu(QMenu* menu)
             continue;
         const CCmdUI cmdUI = RouteUpdateCommandUI(action->data().toUInt());
         action->setEnabled(cmdUI.IsEnabled());
+        const QString reason = ToQString(cmdUI.GetReason());
+        action->setToolTip(reason);
+        action->setStatusTip(reason);
         action->setCheckable(cmdUI.GetCheck() != 0);
         action->setChecked(cmdUI.GetCheck() != 0);
         if (cmdUI.GetText()) {

@@ -285,7 +285,7 @@ bool CQzEngineDoc::OnUpdateCommandUI(CCmdUI& cmdUI)
     const std::string path = CRecentFileList(m_pProfile).GetFile(index);
     if (path.empty()) {
         cmdUI.SetText(index == 0 ? "Recent File" : "");
-        cmdUI.Enable(false);
+        cmdUI.Enable(false, "No route file has been opened yet.");
     } else {
         cmdUI.SetText("&" + std::to_string(index + 1) + " " + path);
     }

@@ -311,6 +311,11 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         if (m_pTripCommands)
             m_pTripCommands->OnLandAt();
         break;
+    case NOTIFY_OPEN_PREFERENCES:
+        // The chart's preferences button: the dialog as Weather/Map Preferences opens it.
+        if (m_pPrefsCommands)
+            m_pPrefsCommands->OnCommand(CPrefsCommands::kMapPrefsCommand);
+        break;
     case NOTIFY_CHART_SHOW_NEXRAD:
         if (m_pTripCommands)
             m_pTripCommands->OnShowNexrad();
@@ -502,7 +507,7 @@ bool CQzEngineView::OnCommand(UINT id)
 bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() == kShowRouteCommand) {
-        cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0);
+        cmdUI.Enable(m_pTabBar && m_pTabBar->currentIndex() == 0, "Only on the Chart tab.");
         return true;
     }
     if (cmdUI.GetID() == kLaunchCommand) {

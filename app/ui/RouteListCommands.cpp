@@ -52,7 +52,8 @@ bool CRouteListCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     const SRouteListCommand* command = Find(cmdUI.GetID());
     if (!command)
         return false;
-    cmdUI.Enable(false);
+    // The route list of the chart tab enables what fits its selection.
+    cmdUI.Enable(false, "Select a point in the route list of the Chart tab first.");
     Notify(command->update, &cmdUI);
     return true;
 }

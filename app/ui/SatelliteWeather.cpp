@@ -43,7 +43,7 @@ bool CSatelliteWeather::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != kStartStopCommand)
         return false;
-    cmdUI.Enable(m_pPrefs != nullptr);
+    cmdUI.Enable(m_pPrefs != nullptr, "The preferences are still being read.");
     cmdUI.SetText(IsRunning() ? "Stop Baron Weather" : "Start Baron Weather");
     return true;
 }

@@ -22,14 +22,26 @@ const CGDImage* Icon(const char* name)
 }
 
 // Only web pages are shown: an address from the data files that names a
-// local file or a script is left blank, as is a page of the server while
-// its address is the unset placeholder (a host under ".invalid").
-QUrl WebUrl(const std::string& address)
+// local file or a script is refused, as is a page of the server while its
+// address is the unset placeholder (a host under ".invalid"). The reason,
+// empty for a web page.
+std::string RefusalOf(const std::string& address)
 {
+    if (address.empty())
+        return "There is no web page for this choice.";
     const QUrl url(QString::fromStdString(address));
-    const bool web = url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
-    const bool placeholder = url.host().endsWith(QLatin1String(".invalid"));
-    return web && !placeholder ? url : QUrl(QStringLiteral("about:blank"));
+    if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
+        return address + " is not a web page (http or https), so it is not opened here.";
+    if (url.host().endsWith(QLatin1String(".invalid")))
+        return "This page is on the maker's server, and no server address is set in the program's settings.";
+    return {};
+}
+
+// The browser's page for an address it does not open: the reason in words.
+QString RefusalPage(const std::string& reason)
+{
+    return QStringLiteral("<html><head><title>Page not shown</title></head><body><p>%1</p></body></html>")
+        .arg(QString::fromStdString(reason).toHtmlEscaped());
 }
 
 } // namespace
@@ -58,7 +70,11 @@ CTabBrowserRightPane::CTabBrowserRightPane(UINT templateId, QWidget* parent)
 
 void CTabBrowserRightPane::Navigate(const std::string& address)
 {
-    m_pBrowser->setUrl(WebUrl(address));
+    const std::string refusal = RefusalOf(address);
+    if (refusal.empty())
+        m_pBrowser->setUrl(QUrl(QString::fromStdString(address)));
+    else
+        m_pBrowser->setHtml(RefusalPage(refusal));
 }
 
 int CTabBrowserRightPane::OnAppNotify(int code, void* data)

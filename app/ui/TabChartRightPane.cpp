@@ -14,6 +14,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -39,33 +40,51 @@ constexpr int kQueryMouseMode = 142;
 constexpr int kSearchButton = 58;
 constexpr int kShowRouteButton = 61;
 constexpr int kProfileButton = 62;
+constexpr int kNexradButton = 57;
+
+constexpr int kMapNexradQuery = 57;
 
 struct SToolBarButton {
     int id;
     const char* image;
     const char* tooltip;
-    // Chart preferences and the NEXRAD overlay have no window to open yet.
+    // The notification a click broadcasts; 0 for the buttons the pane
+    // handles itself (the map's mouse modes).
+    int notifyCode;
+    // False greys the button.
     bool available;
 };
 
 constexpr SToolBarButton kButtons[] = {
-    {kSearchButton, "buttonsearch.png", "Search", true},
-    {51, "buttonchoice2.png", "Chart Preferences", false},
-    {52, "buttonhand.png", "Map: Move Mode", true},
-    {53, "buttonpointer.png", "Map: Router Mode", true},
-    {54, "buttonruler.png", "Map: Ruler Mode", true},
-    {55, "buttonszoomin.png", "Map: Zoom In Mode", true},
-    {56, "buttonszoomout.png", "Map: Zoom Out Mode", true},
-    {kShowRouteButton, "buttonviewroute.png", "Show Route", true},
-    {57, "buttonweather.png", "Toggle Nexrad Overlay", false},
-    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", true},
+    {kSearchButton, "buttonsearch.png", "Search", NOTIFY_OPEN_SEARCH, true},
+    {51, "buttonchoice2.png", "Chart Preferences", NOTIFY_OPEN_PREFERENCES, true},
+    {52, "buttonhand.png", "Map: Move Mode", 0, true},
+    {53, "buttonpointer.png", "Map: Router Mode", 0, true},
+    {54, "buttonruler.png", "Map: Ruler Mode", 0, true},
+    {55, "buttonszoomin.png", "Map: Zoom In Mode", 0, true},
+    {56, "buttonszoomout.png", "Map: Zoom Out Mode", 0, true},
+    {kShowRouteButton, "buttonviewroute.png", "Show Route", NOTIFY_SHOW_ROUTE, true},
+    {kNexradButton, "buttonweather.png", "Toggle Nexrad Overlay", NOTIFY_CHART_SHOW_NEXRAD, true},
+    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", NOTIFY_CHART_COMMAND, true},
 };
 
 // Only the professional edition has the emergency and in-flight screens.
 constexpr SToolBarButton kEditionButtons[] = {
-    {505, "buttonemergency.png", "EMERGENCY LAND", false},
-    {581, "buttoninflight.png", "In-Flight", false},
+    {505, "buttonemergency.png", "EMERGENCY LAND", NOTIFY_EMERGENCY_LAND, true},
+    {581, "buttoninflight.png", "In-Flight", NOTIFY_LAUNCH_INFLIGHT, true},
 };
+
+// The available button that broadcasts its notification when clicked; null
+// for the others.
+const SToolBarButton* FindBroadcastingButton(int id)
+{
+    for (const std::span<const SToolBarButton> table :
+         {std::span<const SToolBarButton>(kButtons), std::span<const SToolBarButton>(kEditionButtons)})
+        for (const SToolBarButton& button : table)
+            if (button.id == id && button.notifyCode != 0 && button.available)
+                return &button;
+    return nullptr;
+}
 
 const CGDImage* FindIcon(const char* name)
 {
@@ -134,19 +153,9 @@ void CTabChartRightPane::CreateToolBar()
 
 void CTabChartRightPane::OnToolBarButton(int commandId)
 {
-    if (commandId == kSearchButton) {
+    if (const SToolBarButton* button = FindBroadcastingButton(commandId)) {
         if (CWinApp* app = CWinApp::GetApp())
-            app->Notify(NOTIFY_OPEN_SEARCH, nullptr);
-        return;
-    }
-    if (commandId == kShowRouteButton) {
-        if (CWinApp* app = CWinApp::GetApp())
-            app->Notify(NOTIFY_SHOW_ROUTE, nullptr);
-        return;
-    }
-    if (commandId == kProfileButton) {
-        if (CWinApp* app = CWinApp::GetApp())
-            app->Notify(NOTIFY_CHART_COMMAND, nullptr);
+            app->Notify(button->notifyCode, nullptr);
         return;
     }
     const int mode = commandId - kFirstModeButton;
@@ -163,6 +172,9 @@ void CTabChartRightPane::UpdateButtonStates()
     for (int i = 0; i < kModeCount; ++i)
         m_pToolBar->SetButtonState(kFirstModeButton + i, mouseMode == kFirstModeCode + i ? 1 : 0);
     m_pToolBar->SetButtonState(kProfileButton, m_nProfileShown ? 1 : 0);
+    int nexradShown = 0;
+    m_pInnerSplit->NotifyPanes(kMapNexradQuery, &nexradShown);
+    m_pToolBar->SetButtonState(kNexradButton, nexradShown ? 1 : 0);
 }
 
 void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pending)
@@ -199,6 +211,9 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
         break;
     }
     m_pInnerSplit->NotifyPanes(code, data);
+    // The overlay's button shows whether the map now holds an image.
+    if (code == NOTIFY_SHOW_NEXRAD)
+        UpdateButtonStates();
     return 0;
 }
 

@@ -52,6 +52,8 @@ private:
     CToolBarWnd* m_pToolBar = nullptr;
     int m_nProfileShown = 1;
     QLabel* m_pStatus = nullptr;
-    std::string m_strWindsText = "Winds: Loading...";
+    // Nothing fetches winds at start-up (an import logs on to DUATS only when
+    // the pilot asks), so none are said to be loading until a list comes.
+    std::string m_strWindsText = "Winds: None";
     std::string m_strTFRText = "TFRs: Loading...";
 };

@@ -35,7 +35,7 @@ bool CTrafficSession::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != kConnectCommand)
         return false;
-    cmdUI.Enable(m_pPrefs != nullptr);
+    cmdUI.Enable(m_pPrefs != nullptr, "The preferences are still being read.");
     cmdUI.SetText(m_pReceiver && m_pReceiver->IsRunning() ? "&Disconnect" : "&Connect");
     return true;
 }

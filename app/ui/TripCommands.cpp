@@ -38,20 +38,22 @@ bool CTripCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     const int panel = m_selection.panel();
     switch (cmdUI.GetID()) {
     case kDeleteCommand:
-        cmdUI.Enable(m_pTrip && (panel == PANEL_CHART || panel == PANEL_RASTER_CHARTS) && CTripEdits(*m_pTrip).HasSelection());
+        cmdUI.Enable(m_pTrip && (panel == PANEL_CHART || panel == PANEL_RASTER_CHARTS) && CTripEdits(*m_pTrip).HasSelection(),
+                     "Select points of the route on the Chart or Raster Charts tab first.");
         break;
     case kSelectAllCommand:
-        cmdUI.Enable(m_pTrip && (index == 0 || index == 4) && m_pTrip->GetSize() > 0);
+        cmdUI.Enable(m_pTrip && (index == 0 || index == 4) && m_pTrip->GetSize() > 0,
+                     "Only on the Chart or Raster Charts tab, for a route with points.");
         break;
     case kLandAtCommand: {
         const auto choice = m_pTrip ? CTripEdits(*m_pTrip).GetLandAtChoice() : CTripEdits::LandAtChoice::None;
-        cmdUI.Enable(choice != CTripEdits::LandAtChoice::None);
+        cmdUI.Enable(choice != CTripEdits::LandAtChoice::None, "Select one point of the route between its ends first.");
         if (choice != CTripEdits::LandAtChoice::None)
             cmdUI.SetText(choice == CTripEdits::LandAtChoice::DontLand ? "Don't Land" : "Land");
         break;
     }
     default:
-        cmdUI.Enable(index == 0);
+        cmdUI.Enable(index == 0, "Only on the Chart tab.");
         break;
     }
     return true;

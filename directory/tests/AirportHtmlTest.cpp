@@ -1,5 +1,7 @@
 #include "DirectoryFixture.h"
 
+#include <limits>
+
 namespace {
 
 constexpr std::int32_t kKey = 7;
@@ -183,4 +185,24 @@ TEST_F(AirportHtml, FuelReportDatesAsTheCalendarHasThem)
     region.fuel = {{kKey, "A", 39, 45, "99999999999-06-15", 4.0, 253, 2}};
     EXPECT_NE(Make(region).GetFuelPricesHtml(LocalNoon(2026, 12, 13)).find("<TR><TD>3000:06:15</TD>"),
               std::string::npos);
+}
+
+// Prices and positions come from the region's files: one that is no number,
+// or no price at all, is shown as unknown, never as "$nan" or "$-3.00".
+TEST_F(AirportHtml, FiguresThatAreNoFiguresShowAsUnknown)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double price;
+        const char* shown;
+    } prices[] = {{6.25, "$6.25"}, {0.0, "$0.00"}, {nan, "n/a"}, {inf, "n/a"}, {-inf, "n/a"}, {-3.0, "n/a"},
+                  {1e300, "n/a"}};
+    for (const auto& row : prices) {
+        SDirectoryRegion region = Region();
+        region.fuel = {{kKey, "Bob", 39, 45, "2026-12-03", row.price, 253, 2}};
+        const std::string html = Make(region).GetFuelPricesHtml(LocalNoon(2026, 12, 13));
+        EXPECT_NE(html.find(std::string("<TD>Shell</TD><TD>100</TD><TD>") + row.shown + "</TD>"), std::string::npos)
+            << row.price << ": " << html;
+    }
 }

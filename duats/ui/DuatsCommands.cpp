@@ -102,21 +102,29 @@ bool CDuatsCommands::OnCommand(UINT id)
 
 bool CDuatsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
+    static const std::string kSessionRunning = "A DUATS session is running; it ends first (DUATS, Disconnect).";
     const bool running = m_driver.IsRunning();
     switch (cmdUI.GetID()) {
     case kConnectCommand:
-        cmdUI.Enable(!running && m_context.pending && m_context.pending->GetSize() > 0);
+        if (running)
+            cmdUI.Enable(false, kSessionRunning);
+        else
+            cmdUI.Enable(m_context.pending && m_context.pending->GetSize() > 0,
+                         "No DUATS requests are waiting: add them on the DUATS tab first.");
         return true;
     case kDisconnectCommand:
-        cmdUI.Enable(running);
+        cmdUI.Enable(running, "No DUATS session is running.");
         return true;
     case kInteractiveLogonCommand:
-        cmdUI.Enable(!running && m_context.pilot && m_context.pilot());
+        if (running)
+            cmdUI.Enable(false, kSessionRunning);
+        else
+            cmdUI.Enable(m_context.pilot && m_context.pilot(), "No pilot is chosen (Edit, Pilots...).");
         return true;
     case kLookUpAccessCodeCommand:
     case kNewUserCommand:
     case kImportWeatherCommand:
-        cmdUI.Enable(!running);
+        cmdUI.Enable(!running, kSessionRunning);
         return true;
     default:
         return false;

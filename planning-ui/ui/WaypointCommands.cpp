@@ -22,6 +22,13 @@
 
 #include <memory>
 
+namespace {
+
+const char* const kEmergencyNeedsReceiver =
+    "An emergency landing starts from the GPS position: no GPS receiver is connected (GPS, Connect).";
+
+} // namespace
+
 CWaypointCommands::CWaypointCommands(CEntireRouteList* trip, CAllPrefs* prefs, std::string dataFolder,
                                      std::function<CChartPoint()> aircraft, QWidget* parent)
     : m_pTrip(trip), m_pPrefs(prefs), m_strDataFolder(std::move(dataFolder)), m_aircraft(std::move(aircraft)),
@@ -75,21 +82,21 @@ bool CWaypointCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     switch (cmdUI.GetID()) {
     case kUserWaypointsCommand:
-        cmdUI.Enable(g_pUserWaypoints != nullptr);
+        cmdUI.Enable(g_pUserWaypoints != nullptr, "The user waypoints are still being read.");
         return true;
     case kSelectSidCommand:
     case kSelectStarCommand:
-        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
+        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0, "The route has no points yet.");
         return true;
     case kLandNearbyCommand:
     case kRouteInformationCommand:
-        cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0);
+        cmdUI.Enable(m_pTrip && FirstSelectedPoint(*m_pTrip) >= 0, "Select a point of the route first.");
         return true;
     case kSearchCommand:
         cmdUI.Enable(true);
         return true;
     case kEmergencyLandCommand:
-        cmdUI.Enable(m_deviceActive && m_deviceActive());
+        cmdUI.Enable(m_deviceActive && m_deviceActive(), kEmergencyNeedsReceiver);
         return true;
     default:
         return false;
@@ -101,6 +108,13 @@ void CWaypointCommands::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_OPEN_SEARCH:
         OnSearch();
+        break;
+    case NOTIFY_EMERGENCY_LAND:
+        // The toolbar's button: the landing needs the receiver's position.
+        if (m_deviceActive && m_deviceActive())
+            OnEmergencyLand();
+        else
+            AfxMessageBox(kEmergencyNeedsReceiver, MB_ICONWARNING);
         break;
     case NOTIFY_GPS_POSITION:
         if (m_pEmergency)

@@ -66,6 +66,22 @@ TEST(PropertyGridRow, AltitudeTextsReadBackAndAreShownInTheirOwnForm)
     EXPECT_EQ(CMFCPropertyGridPropertyEx::AltitudeText(-20), "None");
 }
 
+// A number typed past what the settings hold is held at their limit, never
+// wrapped round into another (a port of 99999999999 read as -1).
+TEST(PropertyGridRow, NumbersPastTheStoredRangeAreHeldAtItsEnds)
+{
+    struct Case { const char* typed; int value; };
+    const Case cases[] = {{"23", 23},     {"-7", -7},       {"80x", 80},         {"abc", 0},
+                          {"99999999999", 2147483647}, {"-99999999999", -2147483647 - 1}};
+    CMFCPropertyGridPropertyEx row("Port", std::string(), "", 36);
+    for (const Case& c : cases) {
+        row.SetTextValue(c.typed);
+        EXPECT_EQ(row.GetIntValue(), c.value) << c.typed;
+    }
+    row.SetTextValue("99999999999");
+    EXPECT_EQ(row.GetAltitudeValue(), 2147483647);
+}
+
 TEST(PropertyGridRow, DeviceRowsSkipUnnamedDevicesButKeepTheirIndices)
 {
     const FakeDevices devices({"Modem A", "", "Modem C"});

@@ -70,16 +70,20 @@ bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (!HasCommand(cmdUI.GetID()))
         return false;
-    bool enable = m_pPrefs && m_services.folders;
+    if (!m_pPrefs || !m_services.folders) {
+        cmdUI.Enable(false, "The preferences are still being read.");
+        return true;
+    }
     if (cmdUI.GetID() == kAircraftCommand)
-        enable = enable && m_services.aircraft;
+        cmdUI.Enable(m_services.aircraft != nullptr, "The aircraft list is still being read.");
     else if (cmdUI.GetID() == kPilotsCommand)
-        enable = enable && m_services.pilots;
+        cmdUI.Enable(m_services.pilots != nullptr, "The pilot list is still being read.");
     else if (cmdUI.GetID() == kGpsConfigureCommand)
-        enable = OffersPage(CPrefsDlg::kGpsPage);
+        cmdUI.Enable(OffersPage(CPrefsDlg::kGpsPage), "This edition of the program has no GPS settings.");
     else if (cmdUI.GetID() == kTrafficConfigureCommand)
-        enable = OffersPage(CPrefsDlg::kTrafficPage);
-    cmdUI.Enable(enable);
+        cmdUI.Enable(OffersPage(CPrefsDlg::kTrafficPage), "This edition of the program has no traffic settings.");
+    else
+        cmdUI.Enable(true);
     return true;
 }
 

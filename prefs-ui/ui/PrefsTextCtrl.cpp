@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 CPrefsTextCtrl::CPrefsTextCtrl(QWidget* parent) : CPrefsLabelRow(parent)
@@ -24,5 +26,8 @@ void CPrefsTextCtrl::SetValues(const std::array<int, kLevelCount>& values)
 
 int CPrefsTextCtrl::GetValue(int level) const
 {
-    return static_cast<int>(std::strtol(m_boxes[level]->text().toLatin1().constData(), nullptr, 10));
+    // A number past what the settings hold is held at their limit, never
+    // wrapped round into another.
+    const long long typed = std::strtoll(m_boxes[level]->text().toLatin1().constData(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(typed, INT_MIN, INT_MAX));
 }

@@ -35,6 +35,20 @@ TEST(UpdaterFormatTest, SizesProgressRatesAndPercentages)
     EXPECT_EQ(FormatPercent(-1, 100), "0.0%");
 }
 
+// An item's end date is the name in its data file's header: a name that holds
+// no date (the sample set's "SID") is no expiry of the year 0.
+TEST(UpdaterFormatTest, CatalogueDatesAreShownOnlyWhenTheyAreDates)
+{
+    const struct {
+        const char* stamp;
+        const char* text;
+    } dates[] = {{"2027:3:1", "03/01/2027"}, {"2027:12:31:10:00:00", "12/31/2027"}, {"SID", "n/a"},
+                 {"0:0:0", "n/a"},           {"2027:13:1", "n/a"},                  {"2027:2:0", "n/a"},
+                 {"2027:1:32", "n/a"},        {"", "n/a"}};
+    for (const auto& row : dates)
+        EXPECT_EQ(FormatCatalogueDate(row.stamp), row.text) << row.stamp;
+}
+
 TEST(UpdaterFormatTest, RemainingTimeTakesTheFirstRuleThatFits)
 {
     const struct {

@@ -290,5 +290,7 @@ void CSubscriptionItemsView::paintEvent(QPaintEvent*)
     BeginUpdaterPaint(painter, this);
     const QFontMetrics metrics(painter.font());
     painter.drawText(5, 5 + metrics.ascent(), "Subscription Items");
-    painter.drawText(width() - 395, height() - 30 + metrics.ascent(), "Download");
+    // Ends clear of the "Checked" button that follows it.
+    const int downloadLeft = std::min(width() - 395, width() - 325 - 6 - metrics.horizontalAdvance("Download"));
+    painter.drawText(downloadLeft, height() - 30 + metrics.ascent(), "Download");
 }

@@ -15,15 +15,20 @@
 #include "UpdatesGlobals.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr unsigned kExpiredColour = 0xF05050;
+constexpr const char* kRegionLabel = "Chart Region:";
+constexpr const char* kChartTypeLabel = "Chart Type:";
+constexpr const char* kShowLabel = "Show Subscriptions:";
 constexpr unsigned kWhite = 0xFFFFFF;
 
 struct SChoice {
@@ -300,9 +305,13 @@ void CSubscriptionProductsView::RecalcLayout()
     const auto place = [](QWidget* control, int left, int top, int right, int bottom) {
         control->setGeometry(QRect(QPoint(left, top), QPoint(right, bottom)).normalized());
     };
-    place(m_pRegion, x0 + 85, y0, cx, y0 + 25);
+    // The lists and choices start where the painted labels before them end,
+    // and the choices are as wide as their texts.
+    const QFontMetrics metrics(UpdaterViewFont());
+    const auto labelEnd = [&](int left, const char* label) { return left + metrics.horizontalAdvance(label) + 4; };
+    place(m_pRegion, std::max(x0 + 85, labelEnd(x0, kRegionLabel)), y0, cx, y0 + 25);
     m_pRegion->view()->setMinimumWidth(150);
-    place(m_pChartType, cx + 75, y0, x1, y0 + 25);
+    place(m_pChartType, std::max(cx + 75, labelEnd(cx + 5, kChartTypeLabel)), y0, x1, y0 + 25);
     m_pChartType->view()->setMinimumWidth(175);
     place(m_pPurchased, x0, y0 + 50, x1, cy - 35);
     const int w = m_pPurchased->width() - m_pPurchased->columnWidth(1) - 8;
@@ -312,8 +321,12 @@ void CSubscriptionProductsView::RecalcLayout()
     place(m_pAvailable, x0, cy + 25, x1, y1 - 30);
     m_pAvailable->setColumnWidth(0, std::max(5, m_pAvailable->width() - 24));
     place(m_pViewInfo, x1 - 100, y1 - 25, x1, y1);
-    place(m_pUpgradesOnly, x1 - 220, y1 - 25, x1 - 110, y1);
-    place(m_pAll, x1 - 270, y1 - 25, x1 - 230, y1);
+    const int upgradesLeft = std::min(x1 - 220, x1 - 110 - m_pUpgradesOnly->sizeHint().width());
+    place(m_pUpgradesOnly, upgradesLeft, y1 - 25, x1 - 110, y1);
+    const int allRight = std::min(x1 - 230, upgradesLeft - 10);
+    const int allLeft = std::min(x1 - 270, allRight - m_pAll->sizeHint().width());
+    place(m_pAll, allLeft, y1 - 25, allRight, y1);
+    m_nShowLabelLeft = std::min(x1 - 395, allLeft - 4 - metrics.horizontalAdvance(kShowLabel));
     update();
 }
 
@@ -329,9 +342,9 @@ void CSubscriptionProductsView::paintEvent(QPaintEvent*)
     BeginUpdaterPaint(painter, this);
     const int ascent = QFontMetrics(painter.font()).ascent();
     const int x0 = 5, x1 = width() - 5, y0 = 5, y1 = height() - 5, cx = width() / 2, cy = height() / 2;
-    painter.drawText(x0, y0 + 5 + ascent, "Chart Region:");
-    painter.drawText(cx + 5, y0 + 5 + ascent, "Chart Type:");
+    painter.drawText(x0, y0 + 5 + ascent, kRegionLabel);
+    painter.drawText(cx + 5, y0 + 5 + ascent, kChartTypeLabel);
     painter.drawText(x0, y0 + 30 + ascent, "Purchased Subscriptions:");
     painter.drawText(x0, cy + 5 + ascent, "Available Subscriptions:");
-    painter.drawText(x1 - 395, y1 - 20 + ascent, "Show Subscriptions:");
+    painter.drawText(m_nShowLabelLeft, y1 - 20 + ascent, kShowLabel);
 }

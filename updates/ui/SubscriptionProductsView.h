@@ -90,6 +90,8 @@ private:
     std::string m_strRegion;
     std::string m_strChartType;
     int m_nSelectedOrder = -1;
+    // Where "Show Subscriptions:" is painted, clear of the choices after it.
+    int m_nShowLabelLeft = 0;
     PageOpener m_openPage;
     std::function<std::time_t()> m_clock;
 };

@@ -336,7 +336,9 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     EXPECT_TRUE(status->isVisible());
     EXPECT_GT(status->x(), chart.right->GetToolBar()->geometry().right());
     EXPECT_LE(status->geometry().bottom(), CTabChartRightPane::kControlStripPx);
-    EXPECT_EQ(status->text().toStdString(), "Winds: Loading...\nTFRs: Loading...");
+    // No winds are fetched at start-up (an import logs on to DUATS only when
+    // the pilot asks), so none are said to be loading.
+    EXPECT_EQ(status->text().toStdString(), "Winds: None\nTFRs: Loading...");
 
     int reports = 312;
     std::string tfrs = "<?xml version=\"1.0\"?><TFRSET><TFRCOUNT>0</TFRCOUNT></TFRSET>";
@@ -345,7 +347,7 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
         void* data;
         const char* shown;
     } steps[] = {
-        {NOTIFY_TFR_FAILED, nullptr, "Winds: Loading...\nTFRs: ERROR"},
+        {NOTIFY_TFR_FAILED, nullptr, "Winds: None\nTFRs: ERROR"},
         {NOTIFY_WINDS_IMPORTED, &reports, "Winds: 312\nTFRs: ERROR"},
         {NOTIFY_WINDS_OKAY, nullptr, "Winds: Okay\nTFRs: ERROR"},
         {NOTIFY_TFR_TEXT, &tfrs, "Winds: Okay\nTFRs: Okay"},
@@ -456,13 +458,11 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
     ASSERT_NE(chart.map, nullptr);
     CToolBarWnd* toolbar = chart.right->GetToolBar();
     ASSERT_NE(toolbar, nullptr);
-    // Every button of the pane has its picture in the data set; those whose
-    // windows are not built are greyed.
+    // Every button of the pane has its picture in the data set, and each has
+    // something to do.
     EXPECT_EQ(toolbar->GetTotalWidth(), 10 * (26 + CToolBarWnd::kSpacingPx));
-    for (const int id : {58, 52, 53, 54, 55, 56, 61, 62})
+    for (const int id : {58, 51, 52, 53, 54, 55, 56, 61, 57, 62})
         EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
-    for (const int id : {51, 57})
-        EXPECT_FALSE(toolbar->IsButtonEnabled(id)) << id;
     EXPECT_EQ(toolbar->GetButtonState(52), 1) << "the map starts in move mode";
     EXPECT_EQ(toolbar->GetButtonState(62), 1) << "the profile is shown, so its button is pressed";
 
@@ -471,8 +471,6 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
         QTest::mouseClick(window, Qt::LeftButton, {}, toolbar->mapTo(&chart.frame, toolbar->GetButtonCentre(id)));
         QApplication::processEvents();
     };
-    clickButton(51);
-    EXPECT_EQ(toolbar->GetButtonState(52), 1) << "a greyed button does nothing";
     clickButton(53);
     EXPECT_EQ(chart.map->GetMouseMode(), CMapBaseWnd::kModeRoute);
     EXPECT_EQ(toolbar->GetButtonState(53), 1);

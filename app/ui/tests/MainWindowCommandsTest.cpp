@@ -128,6 +128,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <QStatusBar>
 #include <QTest>
 
 #include <cmath>
@@ -359,6 +360,35 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
     EXPECT_EQ(enabled, working);
     EXPECT_GT(greyed, 30) << "the commands whose work is not built yet";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// A greyed entry tells the pilot why, shown as its tip when the pointer
+// rests on it: no server address, no receiver, no session, not this tab...
+TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
+{
+    int greyed = 0;
+    for (QAction* entry : OpenedMenuEntries()) {
+        if (entry->isEnabled()) {
+            EXPECT_TRUE(entry->statusTip().isEmpty()) << entry->text().toStdString();
+            continue;
+        }
+        ++greyed;
+        EXPECT_FALSE(entry->statusTip().isEmpty()) << entry->text().toStdString() << " is greyed with no reason";
+        EXPECT_EQ(entry->toolTip(), entry->statusTip()) << entry->text().toStdString();
+        if (entry->data().toUInt() == CHelpCommands::kChangeHistoryCommand)
+            EXPECT_NE(entry->statusTip().indexOf(QStringLiteral("no server address")), -1)
+                << entry->statusTip().toStdString();
+    }
+    EXPECT_GT(greyed, 0);
+    for (QAction* popup : frame->menuBar()->actions())
+        EXPECT_TRUE(popup->menu()->toolTipsVisible()) << popup->text().toStdString();
+
+    // A key whose command is greyed says why in the status bar.
+    frame->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    QTest::keyClick(frame.get(), Qt::Key_Delete, Qt::ControlModifier);
+    EXPECT_NE(frame->statusBar()->currentMessage().indexOf(QStringLiteral("Select points of the route")), -1)
+        << frame->statusBar()->currentMessage().toStdString();
 }
 
 // Only the portable layout's File menu carries Backup and Restore, which

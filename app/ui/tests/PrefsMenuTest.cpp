@@ -1,19 +1,26 @@
 // The Preferences dialog reached from the running main window's menus: Map
 // Preferences opens it on the General page, checked on a screenshot, and
-// Edit/Pilots on the pilots page; the data-folders page's folder picker.
+// Edit/Pilots on the pilots page; the data-folders page's folder picker; the
+// chart tab's toolbar buttons that open a dialog.
 
 #include "AppGlobals.h"
 #include "Edition.h"
 #include "FolderBrowseDlg.h"
+#include "IconList.h"
 #include "MainWindowFixture.h"
 #include "ModalAnswer.h"
 #include "PilotList.h"
 #include "PrefsDlg.h"
+#include "QzPaths.h"
+#include "TabChartRightPane.h"
+#include "ToolBarWnd.h"
 
+#include <QDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTimer>
 #include <QTreeView>
 #include <QTest>
 
@@ -126,6 +133,63 @@ TEST_F(PrefsMenuTest, TheDataFoldersPagePicksAFolderInTheFolderPicker)
             colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 3u) << "the tree and the buttons are drawn";
     EXPECT_EQ(box.toStdString(), chosen.string() + "/");
+}
+
+// The chart's toolbar buttons open their dialogs from the running main
+// window: none of them is greyed for want of a window.
+TEST_F(PrefsMenuTest, ChartToolBarButtonsOpenTheirDialogs)
+{
+    // The toolbar shows the buttons whose pictures the data set's icon package has.
+    CIconList icons{std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat"};
+    ASSERT_GT(icons.GetSize(), 0);
+    CloseMainWindow();
+    ShellGlobals().icons = &icons;
+    OpenDocument();
+    MakeFrame();
+    ShowFrame();
+    auto* chart = frame->GetView()->findChild<CTabChartRightPane*>();
+    ASSERT_NE(chart, nullptr);
+    CToolBarWnd* toolbar = chart->GetToolBar();
+    for (const int id : {58, 51, 52, 53, 54, 55, 56, 61, 57, 62, 505, 581})
+        EXPECT_TRUE(toolbar->IsButtonEnabled(id)) << id;
+
+    struct SCase {
+        int button;
+        const char* title;
+    };
+    const SCase cases[] = {{51, "Preferences"}, {57, "Select Nexrad Files"}, {58, "Search"}};
+    for (const SCase& c : cases) {
+        QString title;
+        int page = -1;
+        // Answers the modal window the click opens, and only during this case.
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible())
+                return;
+            title = dialog->windowTitle();
+            page = CurrentPage(dialog);
+            dialog->reject();
+        });
+        answer.start(5);
+        QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {},
+                          toolbar->mapTo(frame.get(), toolbar->GetButtonCentre(c.button)));
+        QTest::qWaitFor([&] { return !title.isEmpty(); }, 2000);
+        EXPECT_EQ(title.toStdString(), c.title) << c.button;
+        if (c.button == 51)
+            EXPECT_EQ(page, CPrefsDlg::kGeneralPage);
+        QApplication::processEvents();
+    }
+    // EMERGENCY LAND with no receiver connected says why instead of landing
+    // at a position nobody has.
+    auto& boxes = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {},
+                      toolbar->mapTo(frame.get(), toolbar->GetButtonCentre(505)));
+    ASSERT_FALSE(boxes.Shown().empty());
+    EXPECT_NE(boxes.Shown().back().text.find("no GPS receiver is connected"), std::string::npos)
+        << boxes.Shown().back().text;
+    CloseMainWindow();
+    ShellGlobals().icons = nullptr;
 }
 
 } // namespace

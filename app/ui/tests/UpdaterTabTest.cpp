@@ -32,9 +32,11 @@
 #include "WinApp.h"
 
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -170,6 +172,40 @@ TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTh
     EXPECT_EQ(tree->GetInfoRoot()->childCount(), 2);
     EXPECT_EQ(tree->GetInfoRoot()->child(1)->text(0).toStdString(), "Dallas Fort Worth (KDFW)");
     EXPECT_NE(right->GetHomeAddress().find("aptinfo.php?aptident=KDFW"), std::string::npos);
+}
+
+// A page the tab will not or cannot show says why instead of staying blank:
+// the maker's pages while no server address is set, addresses that are no
+// web pages, and a choice that has no page.
+TEST_F(UpdaterTabTest, WebInfoTabSaysWhyAPageIsNotShown)
+{
+    ASSERT_FALSE(IsServerBaseSet());
+    CSplitWnd* panel = OpenTab("WebInfo");
+    ASSERT_NE(panel, nullptr);
+    auto* right = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
+    ASSERT_NE(right, nullptr);
+    const struct {
+        std::string address;
+        const char* reason;
+    } cases[] = {{theServerBase + "lookup.php", "no server address is set"},
+                 {"file:///etc/passwd", "file:///etc/passwd is not a web page"},
+                 {"javascript:alert(1)", "javascript:alert(1) is not a web page"},
+                 {"", "There is no web page for this choice"}};
+    QWebEngineView* browser = right->GetBrowser();
+    for (const auto& c : cases) {
+        std::string address = c.address;
+        QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+        panel->NotifyPanes(NOTIFY_WEB_ADDRESS, &address);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }, 30000)) << c.address;
+        auto text = std::make_shared<QString>();
+        EXPECT_TRUE(QTest::qWaitFor(
+            [&] {
+                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+                return text->contains(QString::fromLatin1(c.reason));
+            },
+            5000))
+            << c.address << ": " << text->toStdString();
+    }
 }
 
 // Expired data over the running main window: "Update from Internet" checks

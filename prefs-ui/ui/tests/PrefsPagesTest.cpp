@@ -1,11 +1,13 @@
 // Pages of the Preferences dialog on their own: the airport filter's public
 // switch is the stored private switch turned round, and the data folders page
-// opens on the roots in use.
+// opens on the roots in use; a number row reads its boxes as the pilot typed
+// them.
 
 #include "AirportFilterDlg.h"
 #include "AptFilterPrefs.h"
 #include "DirectoryLocPrefs.h"
 #include "PrefsDirectoryLoc.h"
+#include "PrefsTextCtrl.h"
 #include "WorkingPrefs.h"
 
 #include <QCheckBox>
@@ -20,6 +22,30 @@ template <class T>
 T* Control(const QWidget& page, int id)
 {
     return page.findChild<T*>(QString::number(id));
+}
+
+// A number too large for the settings file is held at the largest it takes,
+// never wrapped round into another (99999999999 feet read as 1215752191).
+TEST(NumberRow, BoxesAreReadAsTheirLeadingNumberHeldToTheStoredRange)
+{
+    const struct {
+        const char* typed;
+        int value;
+    } cases[] = {{"2500", 2500},
+                 {"-500", -500},
+                 {"12ft", 12},
+                 {"abc", 0},
+                 {"", 0},
+                 {"99999999999", 2147483647},
+                 {"-99999999999", -2147483647 - 1},
+                 {"999999999999999999999999", 2147483647}};
+    CPrefsTextCtrl row;
+    auto* box = row.findChild<QLineEdit*>();
+    ASSERT_NE(box, nullptr);
+    for (const auto& c : cases) {
+        box->setText(QString::fromLatin1(c.typed));
+        EXPECT_EQ(row.GetValue(0), c.value) << c.typed;
+    }
 }
 
 TEST(AirportFilterPage, PublicOnlyIsTheStoredPrivateSwitchTurnedRound)

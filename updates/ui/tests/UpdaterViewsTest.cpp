@@ -13,8 +13,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +154,38 @@ TEST(UpdaterProductsTest, CatalogueNamesLoseTheirOuterStarsAndBlanks)
         {"** Sectionals **", "Sectionals"}, {"*US * Plates*", "US * Plates"}, {"Plain", "Plain"}, {"* *", ""}};
     for (const auto& [name, shown] : rows)
         EXPECT_EQ(CSubscriptionProductsView::TrimmedName(name), shown) << name;
+}
+
+// The labels the views paint stand clear of their controls at the sizes the
+// Updater tab gives them: no label runs under a list, a button or a choice.
+TEST_F(UpdaterViewsTest, PaintedLabelsStandClearOfTheControls)
+{
+    g_pSubscriptions = manager.get();
+    CSubscriptionProductsView products(1);
+    CSubscriptionItemsView items;
+    const struct {
+        QWidget* view;
+        QSize size;
+    } cases[] = {{&products, {520, 960}}, {&products, {400, 600}}, {&items, {1050, 960}}, {&items, {800, 400}}};
+    for (const auto& c : cases) {
+        c.view->resize(c.size);
+        QApplication::processEvents();
+        // The view's own painting, without its controls on top.
+        QImage painted(c.size, QImage::Format_RGB32);
+        c.view->render(&painted, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        for (const QWidget* control : c.view->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (control->isHidden())
+                continue;
+            const QRect area = control->geometry().intersected(painted.rect());
+            int ink = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    ink += qGray(painted.pixel(x, y)) < 96 ? 1 : 0;
+            EXPECT_EQ(ink, 0) << control->metaObject()->className() << " " << control->objectName().toStdString()
+                              << " at " << c.size.width() << "x" << c.size.height();
+        }
+        // A choice shows its whole text.
+        for (const QRadioButton* button : c.view->findChildren<QRadioButton*>())
+            EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
 }
