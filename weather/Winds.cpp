@@ -35,9 +35,25 @@ constexpr SColumn kHighColumns[] = {
     {11, 6, 16, 10, true},
 };
 
+// The first point whose identifier (its own or its four-letter code) is the
+// station's. The list's name index also holds names: a prefix there took a
+// station no list knows for an airport whose name begins like it.
 CWaypoint* FindIn(const CNavInfoData* list, const std::string& ident)
 {
-    return list ? list->FindFirstByPrefix(ident) : nullptr;
+    if (!list)
+        return nullptr;
+    const std::unique_ptr<CCoreList> found(list->FindAllExact(ident));
+    CWaypoint* chosen = nullptr;
+    for (int i = 0; found && i < found->GetSize(); ++i) {
+        auto* point = static_cast<CWaypoint*>(found->GetAt(i));
+        if (!chosen && (point->GetIdent() == ident || point->GetIcao() == ident))
+            chosen = point;
+        else
+            delete point;
+    }
+    if (found)
+        found->RemoveAll();
+    return chosen;
 }
 
 } // namespace

@@ -51,7 +51,10 @@ protected:
     {
         NavFilesTest::SetUp();
         WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
-                      "KABC,ABC,ABC FIELD,,35,-100,1000,5,5000,0\n");
+                      "KABC,ABC,ABC FIELD,,35,-100,1000,5,5000,0\n"
+                      // Names beginning like stations it is not.
+                      "K9X9,9X9,HIGH PLAINS,,41,-101,3000,5,4000,0\n"
+                      "K8X8,8X8,XYZZY FARM,,42,-102,500,5,2000,0\n");
         WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
                   "XYZ,XYZ VORTAC,40,-90,128,2,113.5\n");
         m_airports = std::make_unique<CAirportList>(DataRoot(), m_access.get());
