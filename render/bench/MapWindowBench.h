@@ -8,6 +8,7 @@
 #include "BuildImageBase.h"
 #include "BuildImageNavInfo.h"
 #include "BuildWarmUp.h"
+#include "ChartPointListGL.h"
 #include "DataFileAccess.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextList.h"
@@ -30,6 +31,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -164,15 +166,27 @@ inline bool HasContext(benchmark::State& state)
     return false;
 }
 
-// Frames of a built map with the read-back every paint does.
-inline void TimeFrames(benchmark::State& state, SMapWindow& window)
+// Frames of a built map with the read-back every paint does; name tells
+// the kept picture (below) from the others.
+inline void TimeFrames(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     auto builder = window.Build();
     for (auto _ : state)
         window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+    // With QZ_BENCH_FRAMES naming a folder, the last frame is kept there as
+    // a picture, so that a change meant to be faster can be compared with
+    // the frames before it, pixel for pixel.
+    if (const char* folder = std::getenv("QZ_BENCH_FRAMES"); folder && window.settings.GetMapSnapshot()) {
+        window.settings.GetMapSnapshot()->SavePng(std::string(folder) + "/" + name + ".png");
+    }
     state.counters["labels"] = builder->GetLabelList()->GetSize();
     state.counters["icons"] = window.renderer.GetNavIconList().GetSize();
-    state.counters["airspaces"] = window.renderer.GetAirspaceList().GetSize();
+    const CCoreList& airspaces = window.renderer.GetAirspaceList();
+    int outlinePoints = 0;
+    for (int i = 0; i < airspaces.GetSize(); ++i)
+        outlinePoints += static_cast<const CChartPointListGL*>(airspaces.GetAt(i))->GetCount();
+    state.counters["airspaces"] = airspaces.GetSize();
+    state.counters["airspace_points"] = outlinePoints;
     state.counters["grid"] = window.renderer.GetGridLineList().GetSize();
 }
 

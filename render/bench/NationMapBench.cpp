@@ -47,7 +47,7 @@ void BM_NationFrame(benchmark::State& state)
     if (!HasContext(state))
         return;
     SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
-    TimeFrames(state, window);
+    TimeFrames(state, window, "nation-" + std::to_string(state.range(0)));
 }
 
 void BM_NationRebuild(benchmark::State& state)

@@ -69,7 +69,8 @@ void BM_WashingtonFrame(benchmark::State& state)
     if (!HasContext(state))
         return;
     const std::unique_ptr<SMapWindow> window(NewWindow(state));
-    TimeFrames(state, *window);
+    TimeFrames(state, *window,
+               "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
 }
 
 void BM_WashingtonRebuild(benchmark::State& state)
