@@ -25,13 +25,31 @@ std::vector<gdPoint> ToGdPoints(const SImagePoint* points, int count)
 
 // The width of the span across a thick line: thickness / the cosine (or the
 // sine) of the line's angle, at least 1.
-int SpanWidth(int thickness, std::int64_t dx, std::int64_t dy, bool mostlyHorizontal)
+int ComputeSpanWidth(int thickness, std::int64_t dx, std::int64_t dy, bool mostlyHorizontal)
 {
     if (dx == 0 && dy == 0)
         return 1;
     const double angle = std::atan2(double(dy), double(dx));
     const int span = int(thickness / (mostlyHorizontal ? std::cos(angle) : std::sin(angle)));
     return span == 0 ? 1 : span;
+}
+
+// The same, kept for the short lines of the usual thicknesses: an outline
+// of a wide map view is thousands of lines a few pixels long, whose few
+// slopes would each cost an arc tangent and a cosine again and again.
+// dx and dy are not negative.
+int SpanWidth(int thickness, std::int64_t dx, std::int64_t dy, bool mostlyHorizontal)
+{
+    constexpr int kThickest = 8;
+    constexpr int kLongest = 32;
+    if (thickness < 1 || thickness > kThickest || dx >= kLongest || dy >= kLongest)
+        return ComputeSpanWidth(thickness, dx, dy, mostlyHorizontal);
+    // 0 for a width not yet computed; mostlyHorizontal follows from dx and dy.
+    thread_local std::uint8_t widths[kThickest][kLongest][kLongest] = {};
+    std::uint8_t& kept = widths[thickness - 1][dx][dy];
+    if (kept == 0)
+        kept = static_cast<std::uint8_t>(ComputeSpanWidth(thickness, dx, dy, mostlyHorizontal));
+    return kept;
 }
 
 } // namespace

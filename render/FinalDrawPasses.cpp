@@ -146,9 +146,17 @@ void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, co
 {
     if (count < 1 || count >= kVertexBufferSize)
         return;
-    for (int i = 0; i < count; ++i)
-        m_vertices[i] = Project(frame, pointAt(i));
-    DrawLineStrip(m_vertices.data(), count, color, kOutlineWidth);
+    // A point on the same pixel as the one before adds a segment of no
+    // length, which draws nothing but costs the rasterizer as much as any:
+    // a wide view puts dozens of an outline's points on one pixel.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const POINT pixel = Project(frame, pointAt(i));
+        if (kept > 0 && pixel.x == m_vertices[kept - 1].x && pixel.y == m_vertices[kept - 1].y)
+            continue;
+        m_vertices[kept++] = pixel;
+    }
+    DrawLineStrip(m_vertices.data(), kept, color, kOutlineWidth);
 }
 
 void CFinalDraw::UpdateTawsTiles(int altitudeMetres)

@@ -1,0 +1,226 @@
+#pragma once
+// The map window's work at 1280 x 1024 on the software renderer, shared by
+// the map benchmarks: a data set installed as the program's lists, and a map
+// window's compositor and settings over it.
+
+#include "AirportList.h"
+#include "AirwayList.h"
+#include "BuildImageBase.h"
+#include "BuildImageNavInfo.h"
+#include "BuildWarmUp.h"
+#include "ChartPointListGL.h"
+#include "DataFileAccess.h"
+#include "DisplayMapPrefs.h"
+#include "DrawTextList.h"
+#include "EglContext.h"
+#include "FinalDraw.h"
+#include "GDImage.h"
+#include "GDTextItemList.h"
+#include "MapPrefsList.h"
+#include "NDBList.h"
+#include "NavListGlobals.h"
+#include "OBSList.h"
+#include "RendererGlobals.h"
+#include "RotatedCoordSystem.h"
+#include "RunwayList.h"
+#include "SUASList.h"
+#include "TermList.h"
+#include "VORList.h"
+#include "WPTList.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <ctime>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace mapbench {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 1024;
+
+// Every symbol a plain square of its own shade.
+inline CGDImage* FindBenchIcon(const std::string& name)
+{
+    static std::map<std::string, std::unique_ptr<CGDImage>> icons;
+    std::unique_ptr<CGDImage>& icon = icons[name];
+    if (!icon) {
+        icon = std::make_unique<CGDImage>(12, 12);
+        icon->FillAll(static_cast<int>(0x203040 + 0x10203 * icons.size()));
+    }
+    return icon.get();
+}
+
+// The process's master context and text cache, as a map window finds them.
+inline CEglContext* MasterContext()
+{
+    static const struct SShared {
+        std::unique_ptr<CEglContext> master = CEglContext::Create();
+        CGDTextItemList texts;
+        SShared()
+        {
+            g_pMasterGLContext = master.get();
+            g_pTextItems = &texts;
+        }
+    }* shared = new SShared;   // kept to the end: the lists' users outlive main
+    return shared->master.get();
+}
+
+// One data set's lists, opened once and kept for the whole process; Install
+// makes them the program's lists.
+class CMapDataSet {
+public:
+    CMapDataSet(const std::string& root, const CDataFileAccess* access)
+        : m_root(root), m_airports(new CAirportList(root, access)), m_vors(new CVORList(root, access)),
+          m_ndbs(new CNDBList(root, access)), m_fixes(new CWPTList(root, access)),
+          m_airways(new CAirwayList(root, access)), m_specialUse(new CSUASList(root, access)),
+          m_terminal(new CTermList(root, access)), m_runways(new CRunwayList(root, false, access)),
+          m_obstacles(new COBSList(root, access))
+    {
+    }
+
+    void Install() const
+    {
+        theAirportList = m_airports;
+        theVORList = m_vors;
+        theNDBList = m_ndbs;
+        theWPTList = m_fixes;
+        theAirwayList = m_airways;
+        theSUASList = m_specialUse;
+        theTermList = m_terminal;
+        theRunwayList = m_runways;
+        theOBSList = m_obstacles;
+    }
+
+    const std::string& GetRoot() const { return m_root; }
+    const CWPTList& GetFixes() const { return *m_fixes; }
+
+private:
+    std::string m_root;
+    CAirportList* m_airports;
+    CVORList* m_vors;
+    CNDBList* m_ndbs;
+    CWPTList* m_fixes;
+    CAirwayList* m_airways;
+    CSUASList* m_specialUse;
+    CTermList* m_terminal;
+    CRunwayList* m_runways;
+    COBSList* m_obstacles;
+};
+
+// A map window's compositor and settings at a zoom level around a centre.
+struct SMapWindow {
+    int level;
+    CChartPoint centre;
+    std::string root;
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+
+    SMapWindow(const CMapDataSet& data, int zoomLevel, const CChartPoint& at)
+        : level(zoomLevel), centre(at), root(data.GetRoot())
+    {
+        data.Install();
+        renderer.CreateContext(kWidth, kHeight, true);
+    }
+
+    // A builder over the compositor, its view around the centre.
+    std::unique_ptr<CBuildImageBase> NewBuilder()
+    {
+        auto builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, root, FindBenchIcon, false);
+        builder->SetRenderer(&renderer);
+        const POINT pixel = builder->GetProjection()->PointToPixel(centre);
+        builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 0);
+        builder->SetCenterPoint(centre);
+        return builder;
+    }
+
+    // What the window readies when it learns its size, done before its
+    // first build as the window is shown in between.
+    void WarmUp()
+    {
+        CBuildWarmUp::Shared().Start(this, NewBuilder()->GetPictureSizes());
+        CBuildWarmUp::Shared().Wait();
+    }
+
+    // A builder at the level around the centre, built as the window builds.
+    std::unique_ptr<CBuildImageBase> Build()
+    {
+        auto builder = NewBuilder();
+        auto* navigation = new CBuildImageNavInfo(nullptr);
+        navigation->SetZoomLevel(level);
+        navigation->SetMapPrefs(settings.GetMapPrefsList()->GetLevelPrefs(level));
+        builder->AddLayer(navigation);
+        builder->Build();
+        return builder;
+    }
+};
+
+inline bool HasContext(benchmark::State& state)
+{
+    if (MasterContext())
+        return true;
+    state.SkipWithError("no EGL surfaceless context");
+    return false;
+}
+
+// Frames of a built map with the read-back every paint does; name tells
+// the kept picture (below) from the others.
+inline void TimeFrames(benchmark::State& state, SMapWindow& window, const std::string& name)
+{
+    auto builder = window.Build();
+    for (auto _ : state)
+        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+    // With QZ_BENCH_FRAMES naming a folder, the last frame is kept there as
+    // a picture, so that a change meant to be faster can be compared with
+    // the frames before it, pixel for pixel.
+    if (const char* folder = std::getenv("QZ_BENCH_FRAMES"); folder && window.settings.GetMapSnapshot()) {
+        window.settings.GetMapSnapshot()->SavePng(std::string(folder) + "/" + name + ".png");
+    }
+    state.counters["labels"] = builder->GetLabelList()->GetSize();
+    state.counters["icons"] = window.renderer.GetNavIconList().GetSize();
+    const CCoreList& airspaces = window.renderer.GetAirspaceList();
+    int outlinePoints = 0;
+    for (int i = 0; i < airspaces.GetSize(); ++i)
+        outlinePoints += static_cast<const CChartPointListGL*>(airspaces.GetAt(i))->GetCount();
+    state.counters["airspaces"] = airspaces.GetSize();
+    state.counters["airspace_points"] = outlinePoints;
+    state.counters["grid"] = window.renderer.GetGridLineList().GetSize();
+}
+
+inline double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+// Rebuilds as the window makes them: a new builder over the same compositor.
+// The first build of the process is timed apart.
+inline void TimeRebuilds(benchmark::State& state, SMapWindow& window)
+{
+    static double firstMs = -1;
+    static double firstCpuMs = -1;
+    if (firstMs < 0) {
+        window.WarmUp();
+        const auto start = std::chrono::steady_clock::now();
+        const double startCpu = ThreadCpuMs();
+        window.Build();
+        firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        firstCpuMs = ThreadCpuMs() - startCpu;
+    }
+    state.counters["first_ms"] = firstMs;
+    state.counters["first_cpu_ms"] = firstCpuMs;
+    std::unique_ptr<CBuildImageBase> shown;
+    for (auto _ : state) {
+        auto next = window.Build();
+        // The window drops the shown build once the next one is in.
+        state.PauseTiming();
+        shown = std::move(next);
+        state.ResumeTiming();
+    }
+}
+
+} // namespace mapbench

@@ -1,0 +1,64 @@
+// The map window's work over the made-up nation-sized data set
+// (SyntheticNavSet.h: 20,000 airports, 70,000 fixes, 400,000 obstacles, the
+// airways and airspace over them) at 1280 x 1024 on the software renderer:
+// a frame with the read-back every paint does and a map rebuild at every
+// zoom level over the middle of the nation. The first rebuild of the
+// process is reported apart (first_ms); to time it at one level, run that
+// level alone, e.g. --benchmark_filter=BM_NationRebuild/1$.
+
+#include "MapWindowBench.h"
+#include "SyntheticNavFolder.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace mapbench;
+
+struct SNation {
+    CSyntheticNavFolder folder{"qz-map-bench", SSyntheticNavCounts::Nation()};
+    CMapDataSet data{folder.GetDataRoot(), folder.GetAccess()};
+    CChartPoint middle;
+
+    SNation()
+    {
+        const CWPTList& fixes = data.GetFixes();
+        double west = 180, east = -180, south = 90, north = -90;
+        for (int i = 0; i < fixes.GetRecordCount(); ++i) {
+            const CChartPoint p = fixes.GetRecordPosition(i);
+            west = std::min(west, p.GetLongitude());
+            east = std::max(east, p.GetLongitude());
+            south = std::min(south, p.GetLatitude());
+            north = std::max(north, p.GetLatitude());
+        }
+        middle = CChartPoint((south + north) / 2, (west + east) / 2);
+    }
+};
+
+SNation& Nation()
+{
+    static SNation nation;
+    return nation;
+}
+
+// range(0) of the benchmark is the zoom level.
+void BM_NationFrame(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    TimeFrames(state, window, "nation-" + std::to_string(state.range(0)));
+}
+
+void BM_NationRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    TimeRebuilds(state, window);
+}
+
+BENCHMARK(BM_NationFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+
+} // namespace
