@@ -373,10 +373,10 @@ TEST_F(ChartTabTest, ATfrDownloadThatEndedBeforeTheTabWasMadeShowsOnItsStatusLin
         bool failed;
         const char* shown;
     } cases[] = {
-        {nullptr, false, "Winds: Loading...\nTFRs: Loading..."},
-        {&tfrs, false, "Winds: Loading...\nTFRs: Okay"},
-        {nullptr, true, "Winds: Loading...\nTFRs: ERROR"},
-        {&tfrs, true, "Winds: Loading...\nTFRs: ERROR"},
+        {nullptr, false, "Winds: None\nTFRs: Loading..."},
+        {&tfrs, false, "Winds: None\nTFRs: Okay"},
+        {nullptr, true, "Winds: None\nTFRs: ERROR"},
+        {&tfrs, true, "Winds: None\nTFRs: ERROR"},
     };
     for (const auto& c : cases) {
         g_pTFRList = c.list;
