@@ -3,6 +3,25 @@
 #include "Token.h"
 #include "XMReportNumbers.h"
 
+#include <cmath>
+
+namespace {
+
+// The number before the hemisphere letter at `letter`: whole degrees in its
+// first `degreeDigits` digits, then minutes when two digits follow ("4530N"
+// is 45 degrees 30 minutes), else the rest as decimals of a degree.
+double Degrees(const std::string& field, std::size_t letter, int degreeDigits)
+{
+    const double number = XMLeadingNumber(field);
+    const int decimals = int(letter) - degreeDigits;
+    const double minutes = std::fmod(number, 100);
+    if (decimals == 2 && minutes < 60)
+        return (number - minutes) / 100 + minutes / 60;
+    return XMScaleDown(number, decimals);
+}
+
+} // namespace
+
 CAIREPReport::CAIREPReport(const std::string& line) : m_text(line)
 {
     ReadPosition();
@@ -15,7 +34,7 @@ void CAIREPReport::ReadPosition()
         return;
     const std::string& latitudeText = tokens.GetToken(2).empty() ? tokens.GetToken(3) : tokens.GetToken(2);
 
-    // Two whole degrees of latitude before the hemisphere letter, the rest decimals.
+    // Two whole degrees of latitude before the hemisphere letter, then minutes.
     double latitudeSign = 1;
     std::size_t p = latitudeText.find('N');
     if (p == std::string::npos) {
@@ -24,7 +43,7 @@ void CAIREPReport::ReadPosition()
     }
     if (p == std::string::npos)
         return;
-    const double latitude = latitudeSign * XMScaleDown(XMLeadingNumber(latitudeText), int(p) - 2);
+    const double latitude = latitudeSign * Degrees(latitudeText, p, 2);
 
     // Three whole degrees of longitude, in the same field or the next.
     std::string longitudeText = latitudeText.substr(p + 1);
@@ -38,5 +57,5 @@ void CAIREPReport::ReadPosition()
     }
     if (q == std::string::npos)
         return;
-    m_position.SetLatLon(latitude, longitudeSign * XMScaleDown(XMLeadingNumber(longitudeText), int(q) - 3));
+    m_position.SetLatLon(latitude, longitudeSign * Degrees(longitudeText, q, 3));
 }

@@ -58,10 +58,12 @@ TEST_F(XMPilotReports, AIREPPosition)
         double latitude, longitude;
     };
     const Case cases[] = {
-        {"ARP XYZ123 4530N12015W 1200 F350", 45.3, -120.15},
-        {"ARP XYZ123 4530N 12015W F350", 45.3, -120.15},
-        {"ARP XYZ123 3015S12015W F350", -30.15, -120.15},
-        {"ARP XYZ123  4530N12015E F350", 45.3, 120.15},   // empty third field: the fourth
+        // Degrees and minutes: 45 deg 30 min is 45.5 degrees, not 45.3.
+        {"ARP XYZ123 4530N12015W 1200 F350", 45.5, -120.25},
+        {"ARP XYZ123 4530N 12015W F350", 45.5, -120.25},
+        {"ARP XYZ123 3015S12015W F350", -30.25, -120.25},
+        {"ARP XYZ123  4530N12015E F350", 45.5, 120.25},   // empty third field: the fourth
+        {"ARP XYZ123 4559N17959W F350", 45 + 59 / 60.0, -(179 + 59 / 60.0)},
         {"ARP XYZ123 453012015W 1200", 0, 0},             // no hemisphere letter
         {"ARP XYZ123 4530N12015 1200", 0, 0},             // no longitude letter
         {"ARP XYZ123 4530N12015W", 0, 0},                 // three fields only
