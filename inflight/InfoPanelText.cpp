@@ -65,10 +65,8 @@ std::vector<SPanelText> MetarTexts(const CMetar& metar)
         line(ValueText("Temperature %.1f", metar.m_dTemperature));
         line(ValueText("Dew Point %.1f", metar.m_dDewPoint));
     }
-    if (metar.m_nGust < 1)
-        line(ValueText("Winds %d@%d", metar.m_nWindDirection, metar.m_nWindSpeed));
-    else
-        line(ValueText("Winds %d@%d G %d", metar.m_nWindDirection, metar.m_nWindSpeed, metar.m_nGust));
+    if (const std::string winds = metar.GetWindsText(); !winds.empty())
+        line(winds);
     if (metar.m_dVisibility != kMissing)
         line(ValueText("Visibility %.2f", metar.m_dVisibility));
     if (!metar.m_strWeatherCodes.empty())

@@ -3,6 +3,7 @@
 #include "CloudLayer.h"
 #include "ReportText.h"
 #include "Token.h"
+#include "ValueText.h"
 #include "Waypoint.h"
 
 #include <cctype>
@@ -471,6 +472,15 @@ bool CWeatherCommon::DecodeSky(std::string_view token, int elevationFt)
 void CWeatherCommon::AddSkyText(const std::string& text)
 {
     Append(m_strSky, text, ", ");
+}
+
+std::string CWeatherCommon::GetWindsText() const
+{
+    if (m_nWindSpeed == kMissing || m_nWindDirection == kMissing)
+        return {};
+    if (m_nGust < 1)
+        return ValueText("Winds %d@%d", m_nWindDirection, m_nWindSpeed);
+    return ValueText("Winds %d@%d G %d", m_nWindDirection, m_nWindSpeed, m_nGust);
 }
 
 std::string CWeatherCommon::GetCloudLayerText(int index) const

@@ -58,6 +58,9 @@ public:
     bool DecodeSky(std::string_view token, int elevationFt);
 
     std::string GetCloudLayerText(int index) const;
+    // "Winds ddd@ss", with " G gg" when it gusts; empty when the report gives
+    // no wind.
+    std::string GetWindsText() const;
     const CCoreList& GetCloudLayers() const { return m_cloudLayers; }
     const CWaypoint* GetStationWaypoint() const { return m_pStation; }
 

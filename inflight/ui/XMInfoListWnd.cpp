@@ -63,10 +63,8 @@ void AppendTemperatureAndWinds(std::string& text, const CWeatherCommon& weather)
         text += Format("Temperature %.1f\r\n", weather.m_dTemperature);
         text += Format("Dew Point %.1f\r\n", weather.m_dDewPoint);
     }
-    if (weather.m_nGust < 1)
-        text += Format("Winds %d@%d\r\n", weather.m_nWindDirection, weather.m_nWindSpeed);
-    else
-        text += Format("Winds %d@%d G %d\r\n", weather.m_nWindDirection, weather.m_nWindSpeed, weather.m_nGust);
+    if (const std::string winds = weather.GetWindsText(); !winds.empty())
+        text += winds + "\r\n";
 }
 
 void AppendCloudLayers(std::string& text, const CWeatherCommon& weather)

@@ -80,6 +80,11 @@ TEST(InfoPanel, AMetarWritesOnlyTheValuesItHasAndAGustOnlyWhenThereIsOne)
     lines = Texts(infopanel::MetarTexts(metar));
     EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature 12.5", "Dew Point 8.0",
                                                "Winds 180@10 G 22", "Light rain (-RA)"}));
+    // A report without a wind group gives no wind, not "-999@-999".
+    metar.m_nWindDirection = metar.m_nWindSpeed = metar.m_nGust = CWeatherCommon::kMissing;
+    lines = Texts(infopanel::MetarTexts(metar));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature 12.5", "Dew Point 8.0",
+                                               "Light rain (-RA)"}));
 }
 
 // A city forecast writes one line per day at the day's own height, the
