@@ -155,6 +155,8 @@ void CCheckNewSoftware::RunDownload()
     const CPartFetcher::EResult result = CPartFetcher::Fetch(
         url,
         [&](const char* data, std::size_t size) {
+            if (received + static_cast<std::int64_t>(size) > m_nInstallerLimit)
+                return false;
             try {
                 file.Write(data, static_cast<unsigned>(size));
             } catch (const CFileException&) {

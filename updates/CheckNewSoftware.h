@@ -39,6 +39,9 @@ public:
     // then closes.
     using Launch = std::function<bool(const std::string& installerPath)>;
     using Notice = std::function<void()>;
+    // The offer gives no size: a reply past this is no installer, and a
+    // server that never ends its reply must not fill the disk.
+    static constexpr std::int64_t kInstallerLimitBytes = std::int64_t{1} << 30;
 
     // dataRoot ends with a separator; serverBase is the maker's script
     // server, ending with "/".
@@ -58,6 +61,8 @@ public:
     // Told on the main thread when the installer downloaded in this run is
     // here and checked: the update is ready to install.
     void SetOnUpdateReady(Notice notice) { m_onUpdateReady = std::move(notice); }
+    // Before StartCheck; kInstallerLimitBytes unless set.
+    void SetInstallerLimit(std::int64_t bytes) { m_nInstallerLimit = bytes; }
 
     // Starts the check unless one runs.
     void StartCheck(int softwareId, int revision);
@@ -99,6 +104,7 @@ private:
     int m_nDownloadAsked = 0;
     CWinThread* m_pThread = nullptr;
     std::atomic<bool> m_bStop{false};
+    std::int64_t m_nInstallerLimit = kInstallerLimitBytes;
 
     // Under the lock.
     bool m_bCheckDone = false;

@@ -170,6 +170,22 @@ TEST_F(CheckNewSoftwareTest, DownloadCutShortIsNeverOffered)
     EXPECT_TRUE(launched.empty());
 }
 
+// The offer gives no size: a reply that runs past the limit is given up,
+// written no further, and never offered.
+TEST_F(CheckNewSoftwareTest, AReplyPastTheInstallerLimitIsGivenUp)
+{
+    server.SetResponse("/files/QzSetup-1033.run", 200, std::string(64 * 1024, 'x'));
+    Reply(OfferLine(1033));
+    CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
+    checker.SetInstallerLimit(16 * 1024);
+    RunUntilSettled(checker);
+    ASSERT_TRUE(WaitFor([&] { return checker.HasDownloadEnded(); }));
+    EXPECT_LE(checker.GetDownloadedBytes(), 16 * 1024);
+    EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
+    EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(updateReady, 0);
+}
+
 // The program's end deletes the checker: a check still waiting on a silent
 // server is given up then, not waited out to its transfer limit.
 TEST_F(CheckNewSoftwareTest, DeletingTheCheckerEndsACheckASilentServerKeepsWaiting)
