@@ -22,6 +22,8 @@ bool ReadRegionFile(const std::string& path, Read read)
     } catch (const CFileException&) {
         return false;
     }
+    // The region is read field by field.
+    file.EnableReadAhead();
     CDataBlockReader in(file);
     try {
         read(file, in);

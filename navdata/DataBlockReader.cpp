@@ -124,6 +124,8 @@ namespace {
 
 bool ReadOpened(std::unique_ptr<CSecureFile> file, const DataFileRead& read)
 {
+    // The readers take their files field by field.
+    file->EnableReadAhead();
     CDataBlockReader in(*file);
     try {
         read(*file, in);
