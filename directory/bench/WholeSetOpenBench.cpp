@@ -120,19 +120,23 @@ void WholeSet(benchmark::internal::Benchmark* bench)
     bench->Arg(CRealNavSet::Nation().IsPresent() ? 0 : 100);
 }
 
+// Reads each file whole.
+void ReadWhole(const std::vector<std::string>& paths)
+{
+    for (const std::string& path : paths) {
+        CFile file(path, CFile::modeRead | CFile::shareDenyNone);
+        std::vector<char> bytes(file.GetLength());
+        file.Read(bytes.data(), static_cast<unsigned>(bytes.size()));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+
 // The floor: every file of the set read whole.
 void BM_ReadWholeSetFilesFresh(benchmark::State& state)
 {
     const std::vector<std::string> paths = WholeSetFiles(SetRoot(state.range(0)));
     state.counters["files"] = double(paths.size());
-    fresh_process::MeasureInChild(state, [&] {
-        for (const std::string& path : paths) {
-            CFile file(path, CFile::modeRead | CFile::shareDenyNone);
-            std::vector<char> bytes(file.GetLength());
-            file.Read(bytes.data(), static_cast<unsigned>(bytes.size()));
-            benchmark::DoNotOptimize(bytes.data());
-        }
-    });
+    fresh_process::MeasureInChild(state, [&] { ReadWhole(paths); });
 }
 
 // The whole set opened as the data loader opens it.
@@ -173,7 +177,30 @@ void BM_OpenWholeSetFresh(benchmark::State& state)
     });
 }
 
+// The directory's part alone: its 49 region files read, and the regions
+// loaded.
+void BM_ReadDirectoryFilesFresh(benchmark::State& state)
+{
+    std::vector<std::string> paths;
+    for (const char* code : CZuriraZaruvStateList::kRegionCodes)
+        paths.push_back(Regions().Folder() + "fg_" + code + ".dat");
+    fresh_process::MeasureInChild(state, [&] { ReadWhole(paths); });
+}
+
+void BM_OpenDirectoryFresh(benchmark::State& state)
+{
+    const std::string directory = Regions().Folder();
+    fresh_process::MeasureInChild(state, [&] {
+        CZuriraZaruvStateList regions;
+        regions.LoadAllStates(directory);
+        fresh_process::NoteHeldMemory();
+        benchmark::DoNotOptimize(regions.GetSize());
+    });
+}
+
 BENCHMARK(BM_ReadWholeSetFilesFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWholeSetFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadDirectoryFilesFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDirectoryFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
