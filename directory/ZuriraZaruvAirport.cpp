@@ -130,7 +130,7 @@ void CZuriraZaruvAirport::operator delete(void* airport, std::size_t bytes)
     if (!airport)
         return;
     if (!kPackAirports || bytes != sizeof(CZuriraZaruvAirport))
-        ::operator delete(airport, bytes);
+        ::operator delete(airport);
     else
         AirportPlaces().Give(airport);
 }
