@@ -136,7 +136,7 @@ void CSecureFile::EnableReadAhead()
 {
     if (m_ahead || !IsOpen())
         return;
-    m_ahead = std::make_unique<unsigned char[]>(kReadAheadBytes);
+    m_ahead = std::make_unique_for_overwrite<unsigned char[]>(kReadAheadBytes);   // filled by reads before use
     m_aheadStart = CFile::GetPosition();
     m_aheadSize = 0;
     m_aheadAt = 0;
