@@ -132,6 +132,116 @@ void CSecureFile::SeekData(std::int32_t offset)
     Seek(std::int64_t(offset) + m_nHeaderLength, begin);
 }
 
+void CSecureFile::EnableReadAhead()
+{
+    if (m_ahead || !IsOpen())
+        return;
+    m_ahead = std::make_unique_for_overwrite<unsigned char[]>(kReadAheadBytes);   // filled by reads before use
+    m_aheadStart = CFile::GetPosition();
+    m_aheadSize = 0;
+    m_aheadAt = 0;
+}
+
+void CSecureFile::DropReadAhead()
+{
+    if (!m_ahead)
+        return;
+    const std::size_t unread = m_aheadSize - m_aheadAt;
+    m_ahead.reset();
+    m_aheadSize = 0;
+    m_aheadAt = 0;
+    if (unread > 0 && IsOpen())
+        CFile::Seek(-static_cast<std::int64_t>(unread), current);
+}
+
+bool CSecureFile::Open(const std::string& fileName, unsigned openFlags, CFileException* error)
+{
+    m_ahead.reset();
+    m_aheadSize = 0;
+    m_aheadAt = 0;
+    return CFile::Open(fileName, openFlags, error);
+}
+
+void CSecureFile::Close()
+{
+    m_ahead.reset();
+    m_aheadSize = 0;
+    m_aheadAt = 0;
+    CFile::Close();
+}
+
+unsigned CSecureFile::Read(void* buffer, unsigned count)
+{
+    if (!m_ahead)
+        return CFile::Read(buffer, count);
+    auto* to = static_cast<unsigned char*>(buffer);
+    unsigned done = 0;
+    while (done < count) {
+        if (m_aheadAt == m_aheadSize) {
+            // Whatever is left to read goes straight to the caller when it
+            // would fill the buffer anyway.
+            m_aheadStart += m_aheadSize;
+            m_aheadSize = 0;
+            m_aheadAt = 0;
+            if (count - done >= kReadAheadBytes) {
+                const unsigned direct = CFile::Read(to + done, count - done);
+                m_aheadStart += direct;
+                return done + direct;
+            }
+            m_aheadSize = CFile::Read(m_ahead.get(), static_cast<unsigned>(kReadAheadBytes));
+            if (m_aheadSize == 0)
+                break;
+        }
+        const std::size_t piece = std::min<std::size_t>(count - done, m_aheadSize - m_aheadAt);
+        std::memcpy(to + done, m_ahead.get() + m_aheadAt, piece);
+        m_aheadAt += piece;
+        done += static_cast<unsigned>(piece);
+    }
+    return done;
+}
+
+void CSecureFile::Write(const void* buffer, unsigned count)
+{
+    DropReadAhead();
+    CFile::Write(buffer, count);
+}
+
+std::uint64_t CSecureFile::Seek(std::int64_t offset, unsigned from)
+{
+    if (!m_ahead)
+        return CFile::Seek(offset, from);
+    if (from != end) {
+        const std::int64_t base = from == current ? std::int64_t(m_aheadStart + m_aheadAt) : 0;
+        const std::int64_t target = base + offset;
+        // Within the bytes read ahead the reader only moves among them.
+        if (target >= std::int64_t(m_aheadStart) && target <= std::int64_t(m_aheadStart + m_aheadSize)) {
+            m_aheadAt = std::size_t(target - std::int64_t(m_aheadStart));
+            return std::uint64_t(target);
+        }
+        const std::uint64_t position = CFile::Seek(target, begin);
+        m_aheadStart = position;
+        m_aheadSize = 0;
+        m_aheadAt = 0;
+        return position;
+    }
+    const std::uint64_t position = CFile::Seek(offset, end);
+    m_aheadStart = position;
+    m_aheadSize = 0;
+    m_aheadAt = 0;
+    return position;
+}
+
+std::uint64_t CSecureFile::GetPosition() const
+{
+    return m_ahead ? m_aheadStart + m_aheadAt : CFile::GetPosition();
+}
+
+void CSecureFile::SetLength(std::uint64_t newLength)
+{
+    DropReadAhead();
+    CFile::SetLength(newLength);
+}
+
 bool CSecureFile::ReadExactly(void* to, std::size_t count)
 {
     // Sized against the file as it is now, which may have been cut short

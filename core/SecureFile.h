@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CSecureFile : public CFile {
@@ -43,6 +44,22 @@ public:
     // the position on (the bytes at to are then unspecified).
     bool ReadExactly(void* to, std::size_t count);
 
+    // Reads ahead from now on, until the file is closed or opened again: a
+    // reader that takes a file field by field then costs one system call per
+    // kReadAheadBytes rather than one or more per field. Only for a file
+    // opened to read; positions, lengths and what each Read gives are the
+    // same as without it.
+    void EnableReadAhead();
+    static constexpr std::size_t kReadAheadBytes = 16 * 1024;
+
+    bool Open(const std::string& fileName, unsigned openFlags, CFileException* error = nullptr) override;
+    void Close() override;
+    unsigned Read(void* buffer, unsigned count) override;
+    void Write(const void* buffer, unsigned count) override;
+    std::uint64_t Seek(std::int64_t offset, unsigned from) override;
+    std::uint64_t GetPosition() const override;
+    void SetLength(std::uint64_t newLength) override;
+
     std::int32_t GetVersion() const { return m_nVersion; }
     std::int32_t GetHeaderLength() const { return m_nHeaderLength; }
     std::int32_t GetFirstId() const { return m_nFirstId; }
@@ -57,6 +74,10 @@ public:
     bool IsDataFileOpen() const { return m_bOpen; }
 
 private:
+    // Puts the system's file position back where the reader stands and
+    // forgets the bytes read ahead.
+    void DropReadAhead();
+
     std::int32_t m_nVersion;
     std::int32_t m_nHeaderLength;
     std::int32_t m_nFirstId;
@@ -66,4 +87,11 @@ private:
     unsigned char m_reservedA[kReservedABytes];
     unsigned char m_reservedB[kReservedBBytes];
     bool m_bOpen;
+    // The bytes read ahead: m_aheadSize of them, the first at file offset
+    // m_aheadStart, the reader at m_aheadAt among them. The system's file
+    // position is m_aheadStart + m_aheadSize while the buffer is there.
+    std::unique_ptr<unsigned char[]> m_ahead;
+    std::uint64_t m_aheadStart = 0;
+    std::size_t m_aheadSize = 0;
+    std::size_t m_aheadAt = 0;
 };

@@ -1,5 +1,6 @@
 #include "ZuriraZaruvAirport.h"
 
+#include "BlockPool.h"
 #include "DataBlockReader.h"
 #include "DataFileLog.h"
 #include "FileException.h"
@@ -7,7 +8,67 @@
 #include "Path.h"
 #include "SecureFile.h"
 
+#include <mutex>
+
 namespace {
+
+// The sanitizers keep the heap's own checks of every airport.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPackAirports = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+constexpr bool kPackAirports = false;
+#else
+constexpr bool kPackAirports = true;
+#endif
+#else
+constexpr bool kPackAirports = true;
+#endif
+
+// Places of one size cut from pooled 2 MB blocks, which are kept for the
+// run; freed places are taken again first.
+class CAirportPlaces {
+public:
+    static constexpr std::size_t kPlaceBytes =
+        (sizeof(CZuriraZaruvAirport) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
+        alignof(std::max_align_t);
+    static constexpr std::size_t kBlockBytes = 2 * 1024 * 1024;
+
+    void* Take()
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        if (m_freed) {
+            void* const place = m_freed;
+            m_freed = *static_cast<void**>(place);
+            return place;
+        }
+        if (m_end - m_next < std::ptrdiff_t(kPlaceBytes)) {
+            m_next = static_cast<char*>(TakePooledBlock(kBlockBytes));
+            m_end = m_next + kBlockBytes;
+        }
+        void* const place = m_next;
+        m_next += kPlaceBytes;
+        return place;
+    }
+    void Give(void* place)
+    {
+        const std::lock_guard<std::mutex> lock(m_lock);
+        *static_cast<void**>(place) = m_freed;
+        m_freed = place;
+    }
+
+private:
+    std::mutex m_lock;
+    void* m_freed = nullptr;
+    char* m_next = nullptr;
+    char* m_end = nullptr;
+};
+
+CAirportPlaces& AirportPlaces()
+{
+    static CAirportPlaces* const places = new CAirportPlaces;   // never destroyed: airports may outlive statics
+    return *places;
+}
 
 constexpr int kRaw = 0;
 constexpr int kPalette = 1;
@@ -56,6 +117,23 @@ CZuriraZaruvAirport::CZuriraZaruvAirport(const SFGAirportRecord& record, const S
 }
 
 CZuriraZaruvAirport::~CZuriraZaruvAirport() = default;
+
+void* CZuriraZaruvAirport::operator new(std::size_t bytes)
+{
+    if (!kPackAirports || bytes != sizeof(CZuriraZaruvAirport))
+        return ::operator new(bytes);
+    return AirportPlaces().Take();
+}
+
+void CZuriraZaruvAirport::operator delete(void* airport, std::size_t bytes)
+{
+    if (!airport)
+        return;
+    if (!kPackAirports || bytes != sizeof(CZuriraZaruvAirport))
+        ::operator delete(airport);
+    else
+        AirportPlaces().Give(airport);
+}
 
 std::int32_t CZuriraZaruvAirport::GetAirspaceImageIndex(int i) const
 {

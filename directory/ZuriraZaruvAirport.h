@@ -37,6 +37,13 @@ public:
                         std::string folder);
     ~CZuriraZaruvAirport() override;
 
+    // A nation's directory holds some 17,000 airports of about 1 KB each,
+    // made at start-up: they lie packed in huge pages (BlockPool.h), which
+    // the system fills 2 MB at a time, rather than each touching fresh
+    // small pages of the heap. A freed airport's place is taken again.
+    static void* operator new(std::size_t bytes);
+    static void operator delete(void* airport, std::size_t bytes);
+
     const std::string& GetIdent() const { return m_texts.ident; }
     const std::string& GetName() const { return m_texts.name; }
     const std::string& GetCity() const { return m_texts.city; }

@@ -22,6 +22,8 @@ bool ReadRegionFile(const std::string& path, Read read)
     } catch (const CFileException&) {
         return false;
     }
+    // The region is read field by field.
+    file.EnableReadAhead();
     CDataBlockReader in(file);
     try {
         read(file, in);
@@ -59,6 +61,7 @@ bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)
     if (!(in.Int(m_nCodeText, "the region code") && in.Int(m_nNameText, "the region name") &&
           in.Block(count, SFGAirportRecord::kBytes, block, false, "the airports")))
         return false;
+    m_records.reserve(block.size() / SFGAirportRecord::kBytes);
     for (std::size_t at = 0; at < block.size(); at += SFGAirportRecord::kBytes)
         m_records.push_back(SFGAirportRecord::FromBytes(block.data() + at));
     if (!(m_pool.Read(in, "the texts") && m_foi.Read(in, "the flight operations") &&

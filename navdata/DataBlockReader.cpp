@@ -7,13 +7,17 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 bool CDataBlockReader::Bytes(void* buffer, std::size_t count, const std::string& what)
 {
     if (!Good())
         return false;
-    if (count > Left() || (count > 0 && m_file.Read(buffer, static_cast<unsigned>(count)) != count))
+    // A file that holds fewer bytes gives fewer from Read, so its length
+    // need not be asked first; no file gives more than one Read takes.
+    if (count > std::numeric_limits<unsigned>::max() ||
+        (count > 0 && m_file.Read(buffer, static_cast<unsigned>(count)) != count))
         return Fail("ends inside " + what);
     return true;
 }
@@ -124,6 +128,8 @@ namespace {
 
 bool ReadOpened(std::unique_ptr<CSecureFile> file, const DataFileRead& read)
 {
+    // The readers take their files field by field.
+    file->EnableReadAhead();
     CDataBlockReader in(*file);
     try {
         read(*file, in);

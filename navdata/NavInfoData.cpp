@@ -321,11 +321,27 @@ CRecordTexts::Views CNavInfoData::GetRecordNameViews(int record) const
     return views;
 }
 
+void CNavInfoData::PrefetchRecord(int record) const
+{
+    if (!IsRecord(record))
+        return;
+    __builtin_prefetch(m_records.data() + size_t(record) * size_t(m_layout.recordBytes));
+    m_texts.Prefetch(record);
+}
+
 int CNavInfoData::AddWaypoints(CCoreList& list, const RecordNumbers& records) const
 {
-    for (DWORD record : records)
-        if (CWaypoint* waypoint = CreateWaypoint(static_cast<int>(record)))
+    // Records this far ahead are asked for while a waypoint is built.
+    constexpr size_t kAhead = 8;
+    Texts();
+    for (size_t i = 0; i < std::min(kAhead, records.size()); ++i)
+        PrefetchRecord(static_cast<int>(records[i]));
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (i + kAhead < records.size())
+            PrefetchRecord(static_cast<int>(records[i + kAhead]));
+        if (CWaypoint* waypoint = CreateWaypoint(static_cast<int>(records[i])))
             list.Add(waypoint);
+    }
     return static_cast<int>(records.size());
 }
 

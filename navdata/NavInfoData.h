@@ -141,6 +141,12 @@ public:
 protected:
     explicit CNavInfoData(SNavRecordLayout layout);
 
+    // Asks the processor for what building the record's waypoint reads (its
+    // bytes and texts), so that the waypoints of a box, whose records lie
+    // scattered through the list, wait for memory together rather than one
+    // by one.
+    virtual void PrefetchRecord(int record) const;
+
     // Reads the list's file from the data root through the data-file access.
     // False, with the list empty, when there is no access, the file is
     // missing (quietly) or it fails a check (logged).

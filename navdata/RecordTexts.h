@@ -30,6 +30,12 @@ public:
     // stands; false, with views untouched, for a record whose text is too long
     // to be held or that is not in the table.
     bool Get(int record, Views& views) const;
+    // Asks the processor for the record's slot ahead of a Get.
+    void Prefetch(int record) const
+    {
+        if (record >= 0 && size_t(record) * m_nSlotBytes < m_slots.size())
+            __builtin_prefetch(m_slots.data() + size_t(record) * m_nSlotBytes);
+    }
 
 private:
     // A slot, or the overflow, holds each text as a length byte and its bytes.

@@ -51,6 +51,13 @@ void CWPTList::SUnmap::operator()(std::uint64_t* words) const
     munmap(words, bytes);
 }
 
+void CWPTList::PrefetchRecord(int record) const
+{
+    CNavInfoData::PrefetchRecord(record);
+    if (IsRecord(record))
+        __builtin_prefetch(&m_magVars[size_t(record)]);
+}
+
 int CWPTList::GetMagVar(int record) const
 {
     const CAirportList* airports = theAirportList.load();

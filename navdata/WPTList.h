@@ -34,6 +34,10 @@ public:
     // none.
     CWaypoint* FindByIdentAt(const std::string& ident, const CChartPoint* point) const;
 
+protected:
+    // The record's variation too.
+    void PrefetchRecord(int record) const override;
+
 private:
     // The variation of the record from the installed airport list; 0 when
     // none is installed.

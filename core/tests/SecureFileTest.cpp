@@ -206,3 +206,79 @@ TEST_F(SecureFile, ABlockReadKeepsItsBytesWhenTheFileIsCutShortOrRewritten)
 }
 
 } // namespace
+
+// Reading ahead changes no answer: the same reads, seeks and writes on a file
+// with and without it give the same bytes, counts and positions, across the
+// edges of what is read ahead and past the end of the file.
+TEST_F(SecureFile, ReadingAheadGivesWhatPlainReadsGive)
+{
+    constexpr std::size_t kAhead = CSecureFile::kReadAheadBytes;
+    std::string data(kAhead * 3 + 123, '\0');
+    for (std::size_t i = 0; i < data.size(); ++i)
+        data[i] = static_cast<char>(i * 7 + i / 251);
+    WriteWholeFile(At("plain.dat"), Container(2, 106, "PLAIN     ", data));
+    WriteWholeFile(At("ahead.dat"), Container(2, 106, "PLAIN     ", data));
+
+    struct SStep {
+        const char* what;
+        char op;   // r: read count, b/c/e: seek from begin/current/end, w: write count bytes, x: ReadExactly
+        std::int64_t value;
+    };
+    const SStep steps[] = {
+        {"a field", 'r', 4},
+        {"a text", 'r', 50},
+        {"up to the edge of the first piece", 'r', std::int64_t(kAhead) - 60},
+        {"across it", 'r', 40},
+        {"back inside what was read", 'c', -30},
+        {"again", 'r', 8},
+        {"forward past what was read", 'c', std::int64_t(kAhead) + 5},
+        {"a field there", 'r', 4},
+        {"more than a piece at once", 'r', std::int64_t(kAhead) + 17},
+        {"to a data offset", 'b', 106 + 1000},
+        {"exactly", 'x', 12},
+        {"exactly past the end", 'x', std::int64_t(data.size())},
+        {"near the end", 'e', -10},
+        {"past the end", 'r', 30},
+        {"at the end", 'r', 4},
+        {"back from the end", 'e', -300},
+        {"a piece that ends short", 'r', 500},
+        {"to the start", 'b', 0},
+        {"a header's worth", 'r', 106},
+        {"written over", 'w', 16},
+        {"after the write", 'r', 64},
+    };
+    CSecureFile plain, ahead;
+    ASSERT_TRUE(plain.OpenDataFile(At("plain.dat"), 1, CFile::modeReadWrite));
+    ASSERT_TRUE(ahead.OpenDataFile(At("ahead.dat"), 1, CFile::modeReadWrite));
+    ahead.EnableReadAhead();
+    for (const SStep& step : steps) {
+        SCOPED_TRACE(step.what);
+        switch (step.op) {
+        case 'r': {
+            std::string a(std::size_t(step.value), '\0'), b(std::size_t(step.value), '\0');
+            EXPECT_EQ(ahead.Read(a.data(), unsigned(step.value)), plain.Read(b.data(), unsigned(step.value)));
+            EXPECT_EQ(a, b);
+            break;
+        }
+        case 'x': {
+            std::string a(std::size_t(step.value), '\0'), b(std::size_t(step.value), '\0');
+            EXPECT_EQ(ahead.ReadExactly(a.data(), a.size()), plain.ReadExactly(b.data(), b.size()));
+            EXPECT_EQ(a, b);
+            break;
+        }
+        case 'w': {
+            const std::string bytes(std::size_t(step.value), 'W');
+            ahead.Write(bytes.data(), unsigned(bytes.size()));
+            plain.Write(bytes.data(), unsigned(bytes.size()));
+            break;
+        }
+        default:
+            EXPECT_EQ(ahead.Seek(step.value, step.op == 'b' ? CFile::begin : step.op == 'c' ? CFile::current : CFile::end),
+                      plain.Seek(step.value, step.op == 'b' ? CFile::begin : step.op == 'c' ? CFile::current : CFile::end));
+        }
+        EXPECT_EQ(ahead.GetPosition(), plain.GetPosition());
+    }
+    ahead.Close();
+    plain.Close();
+    EXPECT_EQ(ReadWholeFile(At("ahead.dat")), ReadWholeFile(At("plain.dat"))) << "the write landed where it was asked";
+}

@@ -5,6 +5,10 @@
 #include "ZuriraZaruvStateList.h"
 
 #include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -147,6 +151,42 @@ TEST_F(DirectoryFixture, SampleDataSetHasItsWashingtonDirectory)
     EXPECT_NE(airport.GetFrequenciesHtml().find("<U>ATIS</U></STRONG><BR>118.0 Hrs 24, Ph 206-241-6025"),
               std::string::npos);
     EXPECT_NE(airport.GetGeneralInfoHtml().find("16L/34R"), std::string::npos);
+}
+
+// Airports are packed in places of their own, taken again once freed: every
+// airport alive at once keeps a place and texts of its own, however many
+// were made and freed before it.
+TEST_F(DirectoryFixture, AirportsMadeAndFreedInTurnKeepTheirOwnPlacesAndTexts)
+{
+    CZuriraZaruvStateList set;
+    set.LoadAllStates(DirectoryFolder(std::string(qz::SourceDir()) + "/data/", "US\\"));
+    ASSERT_EQ(set.GetSize(), 1);
+    const auto texts = [](const CSearchResultsList& airports) {
+        std::vector<std::string> out;
+        for (int i = 0; i < airports.GetSize(); ++i)
+            out.push_back(airports.At(i)->GetIdent() + "|" + airports.At(i)->GetName() + "|" + airports.At(i)->GetCity());
+        return out;
+    };
+    std::unique_ptr<CSearchResultsList> kept = set.SearchByText("");
+    ASSERT_GT(kept->GetSize(), 100);
+    const std::vector<std::string> expected = texts(*kept);
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<CSearchResultsList> again = set.SearchByText("");
+        kept.reset();   // its places are taken by the next round
+        std::unique_ptr<CSearchResultsList> more = set.SearchByText("");
+        std::set<const void*> places;
+        for (const CSearchResultsList* list : {again.get(), more.get()})
+            for (int i = 0; i < list->GetSize(); ++i)
+                places.insert(list->At(i));
+        const CFGAirportList& loaded = set.At(0)->GetAirportList();
+        for (int i = 0; i < loaded.GetSize(); ++i)
+            places.insert(loaded.At(i));
+        EXPECT_EQ(places.size(), std::size_t(again->GetSize() + more->GetSize() + loaded.GetSize()));
+        EXPECT_EQ(texts(*again), expected);
+        EXPECT_EQ(texts(*more), expected);
+        kept = std::move(more);
+    }
 }
 
 TEST_F(DirectoryFixture, PicturesAreReadOnceAndBadOffsetsGiveNone)

@@ -21,6 +21,7 @@
 #include "CommList.h"
 #include "CoreList.h"
 #include "DataFileAccess.h"
+#include "FreshProcessCost.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "OBSList.h"
@@ -37,13 +38,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -169,85 +164,8 @@ void BM_OpenAllLists(benchmark::State& state)
     state.counters["records"] = records;
 }
 
-// What the work costs in a child process, which starts with none of the
-// parent's lists open, as the program does.
-struct SChildCost {
-    double seconds = -1;    // CPU time; -1 when the child could not report
-    double pageFaults = 0;  // minor faults: first touches of fresh memory
-    double heldKb = 0;      // what the work noted with NoteHeldMemory
-};
-
-// The memory resident in this process, kB.
-double ResidentKb()
-{
-    long pages = 0, resident = 0;
-    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(statm, "%ld %ld", &pages, &resident) != 2)
-            resident = 0;
-        std::fclose(statm);
-    }
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / 1024.0;
-}
-
-// The memory a child's work holds at its peak: the growth of the resident
-// memory from before the work to the call.
-double theWorkStartKb = 0;
-double theHeldKb = 0;
-void NoteHeldMemory()
-{
-    theHeldKb = ResidentKb() - theWorkStartKb;
-}
-
-SChildCost CostInChild(const std::function<void()>& work)
-{
-    SChildCost cost;
-    int channel[2];
-    if (pipe(channel) != 0)
-        return cost;
-    const pid_t child = fork();
-    if (child == 0) {
-        close(channel[0]);
-        timespec start{}, end{};
-        rusage before{}, after{};
-        getrusage(RUSAGE_SELF, &before);
-        theWorkStartKb = ResidentKb();
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &start);
-        work();
-        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &end);
-        getrusage(RUSAGE_SELF, &after);
-        const SChildCost spent{double(end.tv_sec - start.tv_sec) + double(end.tv_nsec - start.tv_nsec) * 1e-9,
-                               double(after.ru_minflt - before.ru_minflt), theHeldKb};
-        const bool written = write(channel[1], &spent, sizeof spent) == sizeof spent;
-        _exit(written ? 0 : 1);
-    }
-    close(channel[1]);
-    if (child < 0 || read(channel[0], &cost, sizeof cost) != sizeof cost)
-        cost = SChildCost();
-    close(channel[0]);
-    if (child > 0)
-        waitpid(child, nullptr, 0);
-    return cost;
-}
-
-// Times the work in a fresh child process per iteration, counting its page
-// faults.
-void MeasureInChild(benchmark::State& state, const std::function<void()>& work)
-{
-    double faults = 0, heldKb = 0;
-    for (auto _ : state) {
-        const SChildCost cost = CostInChild(work);
-        if (cost.seconds < 0) {
-            state.SkipWithError("the child process did not report");
-            return;
-        }
-        state.SetIterationTime(cost.seconds);
-        faults += cost.pageFaults;
-        heldKb += cost.heldKb;
-    }
-    state.counters["faults"] = benchmark::Counter(faults, benchmark::Counter::kAvgIterations);
-    if (heldKb > 0)
-        state.counters["heldKB"] = benchmark::Counter(heldKb, benchmark::Counter::kAvgIterations);
-}
+using fresh_process::MeasureInChild;
+using fresh_process::NoteHeldMemory;
 
 using SListFiles = std::vector<std::pair<std::int32_t, const char*>>;
 
