@@ -136,7 +136,7 @@ int CMFCPropertyGridPropertyEx::GetIntValue() const
 {
     if (const int* number = std::get_if<int>(&GetValue()))
         return *number;
-    return static_cast<int>(std::strtol(std::get<std::string>(GetValue()).c_str(), nullptr, 10));
+    return PropertyIntFromText(std::get<std::string>(GetValue()));
 }
 
 int CMFCPropertyGridPropertyEx::GetAltitudeValue()

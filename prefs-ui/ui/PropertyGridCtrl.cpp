@@ -131,7 +131,7 @@ void CPropertyGridCtrl::Commit(CMFCPropertyGridProperty& row, const QString& tex
     if (m_refreshing)
         return;
     if (std::holds_alternative<int>(row.GetValue()))
-        row.SetValue(static_cast<int>(std::strtol(FromQString(text).c_str(), nullptr, 10)));
+        row.SetValue(PropertyIntFromText(FromQString(text)));
     else
         row.SetValue(FromQString(text));
     if (m_listener)
