@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -201,15 +202,35 @@ TEST_F(PrefsDlgTest, ARunwayLengthCellTakesReturnAndOnlyLengthsARunwayCanHave)
     EXPECT_TRUE(PrefsFileSaved());
 }
 
+// A message box that, as a real one does, takes the focus from the editor
+// while it is up: the editor reports its text again.
+class FocusTakingMessageBox : public CFakeMessageBox {
+public:
+    int Show(const std::string& text, const std::string& caption, UINT type) override
+    {
+        // The focus leaves the editor once.
+        if (auto* editor = qobject_cast<QLineEdit*>(std::exchange(focusFrom, nullptr)))
+            Q_EMIT editor->editingFinished();
+        return CFakeMessageBox::Show(text, caption, type);
+    }
+    QWidget* focusFrom = nullptr;
+};
+
 // Return in the DUATS port ends its edit; a port outside 1 to 65535, even
-// one whose digits wrap round into that range in an int, is refused.
+// one whose digits wrap round into that range in an int, is refused with
+// one warning.
 TEST_F(PrefsDlgTest, ADuatsPortOutsideTheTcpRangeIsRefusedInTheGrid)
 {
+    auto box = std::make_unique<FocusTakingMessageBox>();
+    FocusTakingMessageBox* focusTaking = box.get();
+    boxes = box.get();
+    app->SetMessageBox(std::move(box));
     prefs->GetDuatsPrefs()->SetIPPort(4000);
     const int result = Run(CPrefsDlg::kGeneralPage, [&](CPrefsDlg& dialog) {
         auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
         ASSERT_NE(general, nullptr);
         for (const char* typed : {"99999999999", "4294967297", "65536", "0"}) {
+            focusTaking->focusFrom = general->GetGrid()->GetValueEditor(CPropertySheetDUATSSetup::kPortRow);
             TypeInto(general->GetGrid()->GetValueEditor(CPropertySheetDUATSSetup::kPortRow), typed, true);
             EXPECT_TRUE(dialog.isVisible()) << typed;
             EXPECT_EQ(dialog.GetWorkingCopy()->GetDuatsPrefs()->GetIPPort(), 4000) << typed;
