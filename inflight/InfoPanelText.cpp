@@ -29,7 +29,7 @@ std::string CityTitle(const CWaypoint* point, const std::string& fallbackIdent)
 
 }  // namespace
 
-std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const CCommList* comms)
+std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources)
 {
     const CChartPoint& position = point.GetPosition();
     std::vector<SPanelText> texts{
@@ -38,9 +38,7 @@ std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, 
     if (point.GetType() != CWaypoint::kAirport || !generalPage)
         return texts;
     texts.push_back({ValueText("Elevation %d", point.GetElevation()), kLineX, 90, kLineSize});
-    texts.push_back({ValueText("Longest Runway %d", point.GetLongestRunway()), kLineX, 110, kLineSize});
-    SWaypointFactSources sources;
-    sources.comms = comms;
+    texts.push_back({ValueText("Longest Runway %d", AirportLongestRunway(point, sources.airports)), kLineX, 110, kLineSize});
     int y = 130;
     for (const SWaypointFact& line : CommFacts(point, sources)) {
         texts.push_back({line.label, kLineX, y, kLineSize});

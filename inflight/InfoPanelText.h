@@ -6,10 +6,11 @@
 // its decoded values; a TAF period its words one to a line; a city forecast
 // one line per day.
 
+#include "WaypointFacts.h"
+
 #include <string>
 #include <vector>
 
-class CCommList;
 class CFullTAF;
 class CMetar;
 class CWaypoint;
@@ -28,8 +29,9 @@ constexpr int kHeaderSize = 18;
 constexpr int kLineSize = 14;
 
 // generalPage: the "General" tab (else "Diagram", whose picture goes at
-// (5, 70) below the texts).
-std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const CCommList* comms);
+// (5, 70) below the texts). The airports give the runway of a point read from
+// a route file, the comms its frequencies.
+std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, const SWaypointFactSources& sources);
 std::vector<SPanelText> MetarTexts(const CMetar& metar);
 // The words of one period, split at every blank; nothing for a period the
 // forecast does not have.

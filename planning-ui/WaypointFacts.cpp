@@ -43,9 +43,9 @@ const char* NavaidType(int classFlags)
     return "";
 }
 
-// The airport's longest runway. A route file stores no runway length, so a
-// point read from one carries none: the airport's record at the point tells.
-int LongestRunway(const CWaypoint& point, const CAirportList* airports)
+} // namespace
+
+int AirportLongestRunway(const CWaypoint& point, const CAirportList* airports)
 {
     if (point.GetLongestRunway() != 0 || !airports)
         return point.GetLongestRunway();
@@ -56,8 +56,6 @@ int LongestRunway(const CWaypoint& point, const CAirportList* airports)
     return airports->GetLongestRunway(record);
 }
 
-} // namespace
-
 CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSources& sources)
     : m_strTitle(point.GetName())
 {
@@ -66,7 +64,7 @@ CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSource
     if (point.GetType() == CWaypoint::kAirport) {
         if (point.GetElevation() != 0)
             m_rows.push_back({"Elevation", std::to_string(point.GetElevation())});
-        m_rows.push_back({"Longest Runway", std::to_string(LongestRunway(point, sources.airports))});
+        m_rows.push_back({"Longest Runway", std::to_string(AirportLongestRunway(point, sources.airports))});
     }
     if (point.GetType() == CWaypoint::kFix && m_strTitle.empty() && sources.fixes) {
         const int record = sources.fixes->FindRecordAt(position);

@@ -44,6 +44,11 @@ private:
 // or NDB found at the point's position (none when no navaid lies there).
 std::vector<SWaypointFact> CommFacts(const CWaypoint& point, const SWaypointFactSources& sources);
 
+// An airport's longest runway in feet. A route file stores no runway length,
+// so a point read from one carries none: the airport's record at the point,
+// with the same identifier, tells it then.
+int AirportLongestRunway(const CWaypoint& point, const CAirportList* airports);
+
 // The address of the maker's airport information page for an airport, below
 // serverBase, with the identifier encoded for a URL.
 std::string AirportInfoPageAddress(const std::string& serverBase, const std::string& ident);

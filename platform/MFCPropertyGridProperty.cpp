@@ -1,5 +1,16 @@
 #include "MFCPropertyGridProperty.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+int PropertyIntFromText(const std::string& text)
+{
+    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(typed, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
 CMFCPropertyGridProperty::CMFCPropertyGridProperty(const std::string& name, const PropertyValue& value,
                                                    const std::string& description, unsigned id)
     : m_name(name), m_value(value), m_description(description), m_id(id)

@@ -11,6 +11,11 @@
 
 using PropertyValue = std::variant<std::string, int>;
 
+// The leading signed number of a typed value, 0 when it starts with none. A
+// number too long for an int reads as the nearest one it holds, never wrapped
+// round into another.
+int PropertyIntFromText(const std::string& text);
+
 class CMFCPropertyGridProperty {
 public:
     // A value row.

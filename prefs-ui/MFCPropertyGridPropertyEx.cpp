@@ -4,22 +4,11 @@
 #include "DeviceSource.h"
 #include "MFCPropertyGridFileProperty.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-
-// The number a row's text begins with; one past what the settings hold is
-// held at their limit, never wrapped round into another.
-int LeadingInt(const std::string& text)
-{
-    const long long typed = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(typed, INT_MIN, INT_MAX));
-}
 
 constexpr const char* kNoDevices = "No Devices Found";
 
@@ -146,7 +135,7 @@ int CMFCPropertyGridPropertyEx::GetIntValue() const
 {
     if (const int* number = std::get_if<int>(&GetValue()))
         return *number;
-    return LeadingInt(std::get<std::string>(GetValue()));
+    return PropertyIntFromText(std::get<std::string>(GetValue()));
 }
 
 int CMFCPropertyGridPropertyEx::GetAltitudeValue()
@@ -157,7 +146,7 @@ int CMFCPropertyGridPropertyEx::GetAltitudeValue()
         altitudeFt = -1;
     } else if (text != "Surface") {
         text.erase(text.find_last_not_of(" MSL") + 1);
-        altitudeFt = LeadingInt(text);
+        altitudeFt = PropertyIntFromText(text);
     }
     SetAltitudeValue(altitudeFt);
     return altitudeFt;

@@ -4,6 +4,7 @@
 #include "ChoiceTexts.h"
 #include "DeviceSource.h"
 #include "DuatsPrefs.h"
+#include "SettingsPrompt.h"
 
 namespace {
 
@@ -11,6 +12,7 @@ constexpr const char* kConnectionTypes[] = {"Internet", "Dial Up"};
 constexpr const char* kTimeZones[] = {"Eastern", "Central", "Mountain", "Pacific", "Alaska", "Hawaii", "Other"};
 constexpr int kTimeZoneOffsets[] = {-5, -6, -7, -8, -9, -10};
 constexpr int kOtherZone = 6;
+constexpr int kMaxPort = 65535;
 
 } // namespace
 
@@ -102,7 +104,14 @@ void CPropertySheetDUATSSetup::ApplyProperty(CMFCPropertyGridProperty& changed)
         duats.SetIPAddress(row.GetTextValue());
         break;
     case kPortRow:
-        duats.SetIPPort(row.GetIntValue());
+        // The connection takes TCP ports only; anything else is refused here,
+        // where the pilot typed it, and the row shows the kept port again.
+        if (const int port = row.GetIntValue(); port >= 1 && port <= kMaxPort) {
+            duats.SetIPPort(port);
+        } else {
+            m_prompt.Warn("The DUATS port must be a number from 1 to 65535.");
+            row.SetIntValue(duats.GetIPPort());
+        }
         break;
     case kTimeZoneRow: {
         // The offset row shows the zone's offset; the stored other offset

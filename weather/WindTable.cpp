@@ -28,6 +28,10 @@ std::vector<SWindRow> CWindTable::Rows(const CWindsList& forecast)
         SWindRow row;
         row.station = station.GetStation();
         for (int level = 0; level < SWindRow::kLevelCount; ++level) {
+            // The table shows the forecast as given: a level the station has
+            // none for (below high ground, past a short row) stays empty.
+            if (!station.GetLevel(level).forecast)
+                continue;
             int direction = 0;
             int speedKt = 0;
             station.GetWindAtAltitude(kLevelsFt[level], direction, speedKt);

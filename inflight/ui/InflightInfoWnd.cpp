@@ -13,6 +13,7 @@
 #include "InfoPanelText.h"
 #include "InflightCodes.h"
 #include "Metar.h"
+#include "NavListGlobals.h"
 #include "Plate.h"
 #include "Plates.h"
 #include "TAF.h"
@@ -177,7 +178,8 @@ void CInflightInfoWnd::DrawTabPage()
         if (!point)
             return;
         m_pTabs->show();
-        DrawTexts(infopanel::WaypointTexts(*point, tab == kGeneralTab, theCommList.load()));
+        DrawTexts(infopanel::WaypointTexts(*point, tab == kGeneralTab,
+                                           {.airports = theAirportList.load(), .comms = theCommList.load()}));
         const CAptDiagramList* diagrams = theAptDiagramList.load();
         if (point->GetType() == CWaypoint::kAirport && tab != kGeneralTab && diagrams) {
             try {

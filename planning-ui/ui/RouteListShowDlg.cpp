@@ -167,7 +167,8 @@ void CRouteListShowDlg::ShowWindsOfRow(int row)
     for (size_t i = 0; i < std::size(kWindLevels); ++i) {
         int direction = 0;
         int speed = 0;
-        if (station)
+        // A level the station's forecast leaves blank shows no wind, as calm.
+        if (station && station->GetLevel(static_cast<int>(i)).forecast)
             station->GetWindAtAltitude(kWindLevels[i], direction, speed);
         const QString text = direction == 0 && speed == 0
                                  ? QStringLiteral("-")

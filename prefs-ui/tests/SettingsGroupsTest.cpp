@@ -196,6 +196,37 @@ TEST_F(SettingsGroupsTest, DuatsConnectionTypeAndTimeZoneSwitchTheirRows)
     EXPECT_EQ(duats.GetTimeZoneOther(), -4);
 }
 
+// The connection takes TCP ports only: a port outside 1 to 65535, however
+// long its digits, is refused with a warning and the kept one shown again.
+TEST_F(SettingsGroupsTest, DuatsPortOutsideTheTcpRangeIsRefused)
+{
+    CDuatsPrefs& duats = *prefs->GetDuatsPrefs();
+    duats.SetIPPort(4000);
+    NoDevices modems;
+    CPropertySheetDUATSSetup group(*prefs, prompt, modems);
+    using D = CPropertySheetDUATSSetup;
+    struct Case { const char* typed; int stored; bool warned; };
+    const Case cases[] = {
+        {"99999999999", 4000, true}, // wraps to 1215752191 in an int
+        {"4294967297", 4000, true},  // wraps to 1
+        {"65536", 4000, true},
+        {"0", 4000, true},
+        {"-23", 4000, true},
+        {"65535", 65535, false},
+        {"1", 1, false},
+        {"23", 23, false},
+    };
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        Edit(group, D::kPortRow, std::string(c.typed));
+        EXPECT_EQ(duats.GetIPPort(), c.stored) << c.typed;
+        EXPECT_EQ(group.Row(D::kPortRow)->GetIntValue(), c.stored) << c.typed;
+        ASSERT_EQ(prompt.shown.size(), c.warned ? 1u : 0u) << c.typed;
+        if (c.warned)
+            EXPECT_EQ(prompt.shown.back(), "The DUATS port must be a number from 1 to 65535.");
+    }
+}
+
 TEST_F(SettingsGroupsTest, MovingMapIconInstrumentsAndLimits)
 {
     CMovingMapPrefs& map = *prefs->GetMovingMapPrefs();

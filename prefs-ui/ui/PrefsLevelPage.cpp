@@ -4,8 +4,11 @@
 #include "PrefsCtrl.h"
 #include "PrefsDropListCtrl.h"
 #include "PrefsTextCtrl.h"
+#include "WinApp.h"
 
 #include <QLabel>
+
+#include <string>
 
 namespace {
 
@@ -50,6 +53,7 @@ CPrefsLevelPage::CPrefsLevelPage(CMapPrefsList& levels, int highlightedLevel, st
         case RowKind::Number:
             widgets.number = new CPrefsTextCtrl(this);
             widgets.number->SetRow(QString::fromLatin1(row.label), row.heading);
+            widgets.number->SetRange(row.minimum, row.maximum);
             made = widgets.number;
             rowHeight = 17;
             break;
@@ -88,6 +92,14 @@ void CPrefsLevelPage::LoadValues()
 
 bool CPrefsLevelPage::ApplyValues()
 {
+    // A number outside its row's range keeps every level as it was.
+    for (size_t i = 0; i < m_rows.size(); ++i)
+        if (m_widgets[i].number && m_widgets[i].number->FocusFirstOutOfRange() >= 0) {
+            AfxMessageBox(std::string(m_rows[i].label) + " must be a number from " + std::to_string(m_rows[i].minimum) +
+                              " to " + std::to_string(m_rows[i].maximum) + ".",
+                          MB_ICONWARNING);
+            return false;
+        }
     for (int level = 1; level <= kLevels; ++level) {
         CMapPrefs* prefs = m_levels.GetLevelPrefs(level);
         if (!prefs)

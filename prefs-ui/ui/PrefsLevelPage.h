@@ -26,6 +26,8 @@ public:
         int bit;                       // the bit of the field a flag row shows; -1 for the whole field
         QStringList choices;
         int advance;                   // pixels to the next row
+        int minimum = 0;               // the range a number row takes
+        int maximum = 0;
     };
 
     // reset: the level list's reset of the page's settings.

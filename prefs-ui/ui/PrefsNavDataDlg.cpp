@@ -10,13 +10,16 @@ using Row = CPrefsLevelPage::SRow;
 using Kind = CPrefsLevelPage::RowKind;
 using L = SMapLevelLayers;
 
+// The shortest runway of the airports drawn, in feet: no runway is longer.
+constexpr int kMaxRunwayFt = 20000;
+
 std::vector<Row> NavigationRows()
 {
     return {
         {"Airports", Kind::Flag, true, &L::airports, -1, {}, 16},
         {"Label", Kind::Flag, false, &L::aptLabel, -1, {}, 16},
         {"Only Public Use", Kind::Flag, false, &L::onlyPublicApt, -1, {}, 16},
-        {"Runway Length", Kind::Number, false, &L::runwayLength, -1, {}, 25},
+        {"Runway Length", Kind::Number, false, &L::runwayLength, -1, {}, 25, 0, kMaxRunwayFt},
         {"Lat/Long Lines", Kind::Flag, true, &L::latLngLines, -1, {}, 24},
         {"TFRs", Kind::Flag, true, &L::tfrs, -1, {}, 16},
         {"Label", Kind::Flag, false, &L::tfrLabels, -1, {}, 24},

@@ -128,14 +128,16 @@ bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
 
 void CPropertyGridCtrl::Commit(CMFCPropertyGridProperty& row, const QString& text)
 {
-    if (m_refreshing)
+    if (m_refreshing || m_committing)
         return;
+    m_committing = true;
     if (std::holds_alternative<int>(row.GetValue()))
-        row.SetValue(static_cast<int>(std::strtol(FromQString(text).c_str(), nullptr, 10)));
+        row.SetValue(PropertyIntFromText(FromQString(text)));
     else
         row.SetValue(FromQString(text));
     if (m_listener)
         m_listener(row);
+    m_committing = false;
     RefreshAll();
 }
 

@@ -51,4 +51,7 @@ private:
     std::vector<CMFCPropertyGridProperty*> m_groups;
     ChangeListener m_listener;
     bool m_refreshing = false;
+    // A row's check warns in a modal box, and the box takes the focus from
+    // the editor, which reports the same text again: it is taken once.
+    bool m_committing = false;
 };

@@ -4,6 +4,7 @@
 #include "NavListGlobals.h"
 #include "ProcessDuats.h"
 #include "VORList.h"
+#include "WindTable.h"
 #include "Winds.h"
 #include "WindsList.h"
 
@@ -241,3 +242,18 @@ TEST_F(WindsAloft, OnlyAnIndentedMarkerFollowedByAForecastOpensASection)
 }
 
 } // namespace
+
+// The winds table shows a station's forecast as given: the levels its row
+// leaves blank are empty cells, not the wind of the nearest level given.
+TEST(WindsAltitude, TheWindsTableLeavesTheLevelsAStationHasNoForecastForEmpty)
+{
+    CWindsList forecast("VALID 141800Z");
+    forecast.FindOrAddStation("DEN")->DecodeRow("DEN              2714+05 2420-01", kLowHeader);
+    forecast.FindOrAddStation("SEA")->DecodeRow("SEA 2710 3020+08", kLowHeader);
+    const std::vector<SWindRow> rows = CWindTable::Rows(forecast);
+    ASSERT_EQ(rows.size(), 2u);
+    using Cells = std::array<std::string, SWindRow::kLevelCount>;
+    EXPECT_EQ(rows[0].station, "DEN");
+    EXPECT_EQ(rows[0].cells, (Cells{"", "", "270 @ 14", "240 @ 20", "", "", "", "", "", "", ""}));
+    EXPECT_EQ(rows[1].cells, (Cells{"270 @ 10", "300 @ 20", "", "", "", "", "", "", "", "", ""}));
+}

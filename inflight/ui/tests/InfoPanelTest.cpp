@@ -2,6 +2,7 @@
 // a waypoint, a METAR and a city forecast, its tabs, and a TAF whose product
 // was replaced while it was shown.
 
+#include "CoreList.h"
 #include "FullTAF.h"
 #include "GDImageQt.h"
 #include "InFlightGridCtrl.h"
@@ -54,13 +55,46 @@ TEST(InfoPanel, AWaypointShowsItsNameAndPositionAndAnAirportItsFactsOnTheGeneral
     CWaypoint airport("KSEA", "SEATTLE-TACOMA INTL", CChartPoint(47.45, -122.31), CWaypoint::kAirport, 0, 0, 0);
     airport.SetElevation(433);
     const CWaypoint fix("ALDER", "ALDER", CChartPoint(47.0, -122.0), CWaypoint::kFix, 0, 0, 0);
-    const std::vector<SPanelText> general = infopanel::WaypointTexts(airport, true, nullptr);
+    const std::vector<SPanelText> general = infopanel::WaypointTexts(airport, true, {});
     EXPECT_EQ(general[0].text, "SEATTLE-TACOMA INTL (KSEA)");
     EXPECT_EQ(general[0].size, infopanel::kHeaderSize);
     EXPECT_TRUE(Has(general, "Elevation 433"));
-    EXPECT_EQ(infopanel::WaypointTexts(airport, false, nullptr).size(), 2u) << "the diagram tab: header and position";
+    EXPECT_EQ(infopanel::WaypointTexts(airport, false, {}).size(), 2u) << "the diagram tab: header and position";
     for (bool generalTab : {true, false})
-        EXPECT_EQ(infopanel::WaypointTexts(fix, generalTab, nullptr).size(), 2u);
+        EXPECT_EQ(infopanel::WaypointTexts(fix, generalTab, {}).size(), 2u);
+}
+
+// A route file keeps no runway length: an airport of an opened route shows
+// the runway of its record in the data, the panel as the page draws it.
+TEST(InfoPanel, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
+{
+    WashingtonLists lists;
+    CCoreList* found = lists.airports.LookupIdent("KSEA");
+    ASSERT_NE(found, nullptr);
+    const CChartPoint seaTac = static_cast<CWaypoint*>(found->GetAt(0))->GetPosition();
+    const std::string ident = static_cast<CWaypoint*>(found->GetAt(0))->GetIdent();
+    SafeDeleteList(found);
+    const int record = lists.airports.FindRecordAt(seaTac);
+    ASSERT_NE(record, CNavInfoData::kNoRecord);
+    const int runway = lists.airports.GetLongestRunway(record);
+    ASSERT_GT(runway, 0);
+    const auto airport = [&](int carried) {
+        auto* point = new CWaypoint(ident, "SEATTLE-TACOMA INTL", seaTac, CWaypoint::kAirport, 0, 0, 0);
+        point->SetLongestRunway(carried);
+        return point;
+    };
+    const std::unique_ptr<CWaypoint> fromRoute(airport(0));
+    EXPECT_TRUE(Has(infopanel::WaypointTexts(*fromRoute, true, {.airports = &lists.airports}),
+                    "Longest Runway " + std::to_string(runway)));
+
+    CInflightInfoWnd panel(nullptr);
+    panel.resize(400, 300);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode, Selection(CInflightInfoWnd::kWaypoint, airport(runway)));
+    const QImage fromData = GDImageToQImage(*panel.GetCanvas());
+    panel.OnAppNotify(CInflightInfoWnd::kSelectionCode, Selection(CInflightInfoWnd::kWaypoint, airport(0)));
+    EXPECT_EQ(GDImageToQImage(*panel.GetCanvas()), fromData) << "the page shows the runway of the record";
 }
 
 TEST(InfoPanel, AMetarWritesOnlyTheValuesItHasAndAGustOnlyWhenThereIsOne)

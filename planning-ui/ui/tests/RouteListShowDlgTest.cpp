@@ -71,6 +71,9 @@ TEST_F(RouteListShowDlgTest, OpeningKeepsTheTripsWindsAndTheBoxTakesThemOffAndBa
         dialog.ShowWindsOfRow(3);
         EXPECT_EQ(Control<QLabel>(&dialog, CRouteListShowDlg::kLocationId)->text(), "Winds Aloft Location: ABC");
         EXPECT_EQ(Cell(dialog.GetWindsGrid(), 1, 1), "270\u00B0 @ 10");
+        EXPECT_EQ(Cell(dialog.GetWindsGrid(), 2, 1), "300\u00B0 @ 20");
+        for (int row = 3; row <= 11; ++row)
+            EXPECT_EQ(Cell(dialog.GetWindsGrid(), row, 1), "-") << "the forecast gives no wind at " << row;
         EXPECT_EQ(Cell(dialog.GetWindsGrid(), 0, 0), "Altitude (MSL)");
         Click(&dialog, IDOK);
     });

@@ -9,6 +9,7 @@
 #include "AircraftProfiles.h"
 #include "AppGlobals.h"
 #include "DisplayMapPrefs.h"
+#include "DuatsPrefs.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
@@ -26,6 +27,7 @@
 #include "PrefsCtrl.h"
 #include "PrefsDlg.h"
 #include "PrefsPropertiesDlg.h"
+#include "PropertySheetDUATSSetup.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
@@ -42,6 +44,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -164,6 +167,79 @@ TEST_F(PrefsDlgTest, AnOutOfRangeSpeedKeepsTheDialogOpenAndSavesNothing)
     EXPECT_EQ(result, IDOK);
     EXPECT_EQ(prefs->GetGPSPrefs()->GetSimSpeedKt(), 140);
     EXPECT_TRUE(PrefsFileSaved());
+}
+
+// Return in a cell of the Navigation grid ends that cell's edit; the runway
+// length takes no sign, and a length past the longest runway, typed or as an
+// older file may hold it, keeps the dialog open with a warning.
+TEST_F(PrefsDlgTest, ARunwayLengthCellTakesReturnAndOnlyLengthsARunwayCanHave)
+{
+    CMapPrefsList& levels = *prefs->GetDisplayMapPrefs()->GetMapPrefsList();
+    levels.GetLevelPrefs(2)->GetLayers().runwayLength = -500;
+    const int result = Run(CPrefsDlg::kNavigationPage, [&](CPrefsDlg& dialog) {
+        auto* row = dialog.GetPage(CPrefsDlg::kNavigationPage)->findChild<QWidget*>("PrefsTextCtrl");
+        ASSERT_NE(row, nullptr);
+        const QList<QLineEdit*> cells = row->findChildren<QLineEdit*>();
+        ASSERT_EQ(cells.size(), 8);
+        struct Case { const char* typed; const char* kept; };
+        const Case cases[] = {{"-500", "500"}, {"20000", "20000"}, {"99999", "99999"}};
+        for (const Case& c : cases) {
+            TypeInto(cells[0], c.typed, true);
+            EXPECT_TRUE(dialog.isVisible()) << "Return after " << c.typed;
+            EXPECT_EQ(cells[0]->text().toStdString(), c.kept);
+        }
+        Button(dialog, IDOK)->click();
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text, "Runway Length must be a number from 0 to 20000.");
+        EXPECT_FALSE(PrefsFileSaved());
+        TypeInto(cells[0], "3000");
+        TypeInto(cells[1], "2500");
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(levels.GetLevelPrefs(1)->GetLayers().runwayLength, 3000);
+    EXPECT_EQ(levels.GetLevelPrefs(2)->GetLayers().runwayLength, 2500);
+    EXPECT_TRUE(PrefsFileSaved());
+}
+
+// A message box that, as a real one does, takes the focus from the editor
+// while it is up: the editor reports its text again.
+class FocusTakingMessageBox : public CFakeMessageBox {
+public:
+    int Show(const std::string& text, const std::string& caption, UINT type) override
+    {
+        // The focus leaves the editor once.
+        if (auto* editor = qobject_cast<QLineEdit*>(std::exchange(focusFrom, nullptr)))
+            Q_EMIT editor->editingFinished();
+        return CFakeMessageBox::Show(text, caption, type);
+    }
+    QWidget* focusFrom = nullptr;
+};
+
+// Return in the DUATS port ends its edit; a port outside 1 to 65535, even
+// one whose digits wrap round into that range in an int, is refused with
+// one warning.
+TEST_F(PrefsDlgTest, ADuatsPortOutsideTheTcpRangeIsRefusedInTheGrid)
+{
+    auto box = std::make_unique<FocusTakingMessageBox>();
+    FocusTakingMessageBox* focusTaking = box.get();
+    boxes = box.get();
+    app->SetMessageBox(std::move(box));
+    prefs->GetDuatsPrefs()->SetIPPort(4000);
+    const int result = Run(CPrefsDlg::kGeneralPage, [&](CPrefsDlg& dialog) {
+        auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+        ASSERT_NE(general, nullptr);
+        for (const char* typed : {"99999999999", "4294967297", "65536", "0"}) {
+            focusTaking->focusFrom = general->GetGrid()->GetValueEditor(CPropertySheetDUATSSetup::kPortRow);
+            TypeInto(general->GetGrid()->GetValueEditor(CPropertySheetDUATSSetup::kPortRow), typed, true);
+            EXPECT_TRUE(dialog.isVisible()) << typed;
+            EXPECT_EQ(dialog.GetWorkingCopy()->GetDuatsPrefs()->GetIPPort(), 4000) << typed;
+        }
+        EXPECT_EQ(boxes->Shown().size(), 4u);
+        TypeInto(general->GetGrid()->GetValueEditor(CPropertySheetDUATSSetup::kPortRow), "8023", true);
+    });
+    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(prefs->GetDuatsPrefs()->GetIPPort(), 8023);
 }
 
 TEST_F(PrefsDlgTest, ALevelChoiceNoListShowsIsKeptAndFlagsFollowTheClicks)
