@@ -52,6 +52,21 @@ public:
     CCoreList added;
 };
 
+// The search's only source: a user waypoint list holding HOME.
+struct SHomeSearch {
+    explicit SHomeSearch(const std::string& folder) : points(folder)
+    {
+        auto* home = new CUserWaypoint;
+        home->SetIdent("HOME");
+        home->SetName("Home strip");
+        points.Add(home);
+        sources.userPoints = &points;
+    }
+    ~SHomeSearch() { points.DeleteAll(); }
+    CUserWaypointList points;
+    SWaypointSearchSources sources;
+};
+
 class WaypointDialogsTest : public TripDialogTest {
 protected:
     void SetUp() override
@@ -264,14 +279,8 @@ TEST_F(WaypointDialogsTest, ALegWithoutArrivalsShowsNoStarFoundWithBothButtonsGr
 
 TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
 {
-    CUserWaypointList points(FolderAt(""));
-    auto* home = new CUserWaypoint;
-    home->SetIdent("HOME");
-    home->SetName("Home strip");
-    points.Add(home);
-    SWaypointSearchSources sources;
-    sources.userPoints = &points;
-    CSearchDlg dialog(sources, nullptr);
+    SHomeSearch search(FolderAt(""));
+    CSearchDlg dialog(search.sources, nullptr);
     AnswerNextModal([&](QWidget*) {
         QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "h");
         EXPECT_FALSE(Control(&dialog, CSearchDlg::kSearchId)->isEnabled());
@@ -291,7 +300,6 @@ TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
     ASSERT_EQ(recorder.added.GetSize(), 2);
     EXPECT_NE(recorder.added.GetAt(0), recorder.added.GetAt(1)) << "each Add sends its own copy";
     EXPECT_EQ(static_cast<CWaypoint*>(recorder.added.GetAt(1))->GetType(), CWaypoint::kUserPoint);
-    points.DeleteAll();
 }
 
 // Whatever deletes a point while its information is read (here a new search
@@ -299,14 +307,8 @@ TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
 // information stays whole.
 TEST_F(WaypointDialogsTest, SearchInformationOutlivesTheNextSearch)
 {
-    CUserWaypointList points(FolderAt(""));
-    auto* home = new CUserWaypoint;
-    home->SetIdent("HOME");
-    home->SetName("Home strip");
-    points.Add(home);
-    SWaypointSearchSources sources;
-    sources.userPoints = &points;
-    CSearchDlg dialog(sources, nullptr);
+    SHomeSearch search(FolderAt(""));
+    CSearchDlg dialog(search.sources, nullptr);
     std::string shownIdent;
     AnswerNextModal([&](QWidget*) {
         QTest::keyClicks(Control(&dialog, CSearchDlg::kTextId), "home");
@@ -324,7 +326,6 @@ TEST_F(WaypointDialogsTest, SearchInformationOutlivesTheNextSearch)
     });
     dialog.DoModal();
     EXPECT_EQ(shownIdent, "HOME");
-    points.DeleteAll();
 }
 
 TEST_F(WaypointDialogsTest, InformationTabsFollowTheKindAndCloseKeepsTheWindowsPlace)
