@@ -23,12 +23,17 @@ source "$root/scripts/timed.sh"
 
 # The pilot has agreed to the licence before, but for one start in four: its
 # Quit ends the program, which would leave the walk little time, and a
-# licence declined is asked again at every later start in the same home.
+# licence declined, or agreed without "do not show again", is asked again at
+# every later start in the same home. The agreement replaces whatever the
+# last start left in the section.
 agree_to_licence() {
   local profile="$HOME/.config/Quazel/Aurifal.ini"
   [ $(($1 % 4)) -ne 3 ] || return 0
-  grep -q '^\[License\]' "$profile" 2>/dev/null ||
-    printf '[License]\nShowIt=0\nLastVersionRan=%s\n' "$version" >>"$profile"
+  if [ -f "$profile" ]; then
+    awk '/^\[/ { skip = ($0 == "[License]") } !skip' "$profile" >"$profile.agreed"
+    mv "$profile.agreed" "$profile"
+  fi
+  printf '[License]\nShowIt=0\nLastVersionRan=%s\n' "$version" >>"$profile"
 }
 
 # Runs the program again and again under one X server until the time is
