@@ -137,6 +137,7 @@ TEST(TerrainViewWnd, TheInsetShowsTheHeadingArrowOfTheProgramsIcons)
     }
     g_pFindIcon = nullptr;
     g_pMasterGLContext = nullptr;
+    icons.DeleteAll();
 }
 
 } // namespace
