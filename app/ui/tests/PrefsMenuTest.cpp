@@ -190,6 +190,7 @@ TEST_F(PrefsMenuTest, ChartToolBarButtonsOpenTheirDialogs)
         << boxes.Shown().back().text;
     CloseMainWindow();
     ShellGlobals().icons = nullptr;
+    icons.DeleteAll();
 }
 
 } // namespace
