@@ -81,11 +81,18 @@ endfunction()
 # named TARGET:Suite. Under the sanitizers a big test program takes a second
 # or more just to start, so one process per test would spend most of the run
 # starting programs. Like gtest_discover_tests, the suites are listed when
-# ctest runs (by QzTestSuites.cmake).
+# ctest runs (by QzTestSuites.cmake). Under the leak checker each runs through
+# scripts/sanitizer/leak-check-retry.sh, which takes a crash of the checker
+# itself for no result.
 function(qz_add_test_suites target env labels)
   set(base "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites")
+  set(launcher "")
+  if(QZ_SANITIZE MATCHES "address")
+    set(launcher "${PROJECT_SOURCE_DIR}/scripts/sanitizer/leak-check-retry.sh")
+  endif()
   file(GENERATE OUTPUT "${base}_include.cmake" CONTENT "\
 set(qz_suites_exe [==[$<TARGET_FILE:${target}>]==])
+set(qz_suites_launcher [==[${launcher}]==])
 set(qz_suites_prefix [==[${target}]==])
 set(qz_suites_listed [==[${base}.cmake]==])
 set(qz_suites_dir [==[${CMAKE_CURRENT_BINARY_DIR}]==])
