@@ -6,6 +6,7 @@
 #include "FileException.h"
 #include "GDImage.h"
 #include "Path.h"
+#include "SanitizerBuild.h"
 #include "SecureFile.h"
 
 #include <mutex>
@@ -13,14 +14,8 @@
 namespace {
 
 // The sanitizers keep the heap's own checks of every airport.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#ifdef QZ_SANITIZED
 constexpr bool kPackAirports = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
-constexpr bool kPackAirports = false;
-#else
-constexpr bool kPackAirports = true;
-#endif
 #else
 constexpr bool kPackAirports = true;
 #endif

@@ -6,13 +6,7 @@
 // tenth of the rounds: every reader's memory use is still checked, the plain
 // build keeps the breadth.
 
-#if defined(__SANITIZE_ADDRESS__)
-#define QZ_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define QZ_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "SanitizerBuild.h"
 
 constexpr int MutationRounds(int plainRounds)
 {

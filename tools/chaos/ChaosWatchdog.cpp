@@ -1,6 +1,7 @@
 #include "ChaosWatchdog.h"
 
 #include "ChaosLog.h"
+#include "SanitizerBuild.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -18,15 +19,7 @@
 #include <unistd.h>
 #include <unwind.h>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(undefined_behavior_sanitizer)
-#define QZ_CHAOS_SANITIZER_STACKS 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define QZ_CHAOS_SANITIZER_STACKS 1
-#endif
-#ifdef QZ_CHAOS_SANITIZER_STACKS
+#ifdef QZ_SANITIZED
 #include <sanitizer/common_interface_defs.h>
 #endif
 
@@ -59,7 +52,7 @@ long long NowMs()
 // Runs on the main thread, interrupted wherever it hangs.
 void PrintStack(int)
 {
-#ifdef QZ_CHAOS_SANITIZER_STACKS
+#ifdef QZ_SANITIZED
     __sanitizer_print_stack_trace();
 #else
     void* frames[64];
