@@ -375,9 +375,10 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
         ++greyed;
         EXPECT_FALSE(entry->statusTip().isEmpty()) << entry->text().toStdString() << " is greyed with no reason";
         EXPECT_EQ(entry->toolTip(), entry->statusTip()) << entry->text().toStdString();
-        if (entry->data().toUInt() == CHelpCommands::kChangeHistoryCommand)
+        if (entry->data().toUInt() == CHelpCommands::kChangeHistoryCommand) {
             EXPECT_NE(entry->statusTip().indexOf(QStringLiteral("no server address")), -1)
                 << entry->statusTip().toStdString();
+        }
     }
     EXPECT_GT(greyed, 0);
     for (QAction* popup : frame->menuBar()->actions())

@@ -174,10 +174,11 @@ TEST_F(PrefsMenuTest, ChartToolBarButtonsOpenTheirDialogs)
         answer.start(5);
         QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {},
                           toolbar->mapTo(frame.get(), toolbar->GetButtonCentre(c.button)));
-        QTest::qWaitFor([&] { return !title.isEmpty(); }, 2000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !title.isEmpty(); }, 2000)) << c.button;
         EXPECT_EQ(title.toStdString(), c.title) << c.button;
-        if (c.button == 51)
+        if (c.button == 51) {
             EXPECT_EQ(page, CPrefsDlg::kGeneralPage);
+        }
         QApplication::processEvents();
     }
     // EMERGENCY LAND with no receiver connected says why instead of landing

@@ -56,24 +56,11 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
-#include <sstream>
 #include <thread>
 
 namespace {
-
-// The names of this process's threads, one a line.
-std::string ThreadNames()
-{
-    std::string names;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
-        std::ifstream comm(entry.path() / "comm");
-        std::string name;
-        std::getline(comm, name);
-        names += name + "\n";
-    }
-    return names;
-}
 
 // Every file and folder below the folder, relative to it.
 std::set<std::string> FilesBelow(const std::filesystem::path& folder)
@@ -95,14 +82,28 @@ bool IsToolkitThread(const std::string& name)
     return false;
 }
 
-// The threads of the program itself.
-int ThreadCount()
+// The threads of the program itself by id, with their names.
+std::map<int, std::string> ProgramThreads()
 {
-    std::istringstream names(ThreadNames());
-    int count = 0;
-    for (std::string name; std::getline(names, name);)
-        count += IsToolkitThread(name) ? 0 : 1;
-    return count;
+    std::map<int, std::string> threads;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(entry.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        if (!IsToolkitThread(name))
+            threads[std::stoi(entry.path().filename().string())] = name;
+    }
+    return threads;
+}
+
+// The names of the program's threads that were not running at `before`
+// (those of earlier tests in the same process may have ended meanwhile).
+std::string ThreadsStartedSince(const std::map<int, std::string>& before)
+{
+    std::string names;
+    for (const auto& [id, name] : ProgramThreads())
+        names += before.count(id) ? "" : name + "\n";
+    return names;
 }
 
 // The splash of a computer where the agreement has been read before.
@@ -158,7 +159,7 @@ protected:
 
 TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
 {
-    const int threadsBefore = ThreadCount();
+    const std::map<int, std::string> threadsBefore = ProgramThreads();
     const std::set<std::string> dataFiles = FilesBelow(folder / "data");
     const std::string route = (folder / "data" / "SeattleToEverett.dts").string();
     CQzEngineApp app;
@@ -236,9 +237,9 @@ TEST_F(StartUpTest, OpensTheCommandLineRouteShowsTheTabsAndExitsCleanly)
     // on for half a minute after their work is done.
     EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(5000));
     // A thread that has been told to end may still be leaving the kernel.
-    for (int wait = 0; wait < 100 && ThreadCount() != threadsBefore; ++wait)
+    for (int wait = 0; wait < 100 && !ThreadsStartedSince(threadsBefore).empty(); ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_EQ(ThreadCount(), threadsBefore) << "every thread the program started has ended:\n" << ThreadNames();
+    EXPECT_EQ(ThreadsStartedSince(threadsBefore), "") << "every thread the program started has ended";
     bool lastRouteWritten = false;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
         lastRouteWritten |= entry.path().filename() == "LastRoute.dts";
