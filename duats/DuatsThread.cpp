@@ -4,6 +4,7 @@
 #include "CoreList.h"
 #include "DUATSConnect.h"
 #include "DuatsThreadWnd.h"
+#include "Pilot.h"
 
 CDuatsThread::CDuatsThread(std::string dataFolder, const CDuatsPrefs& prefs, ClockSource clock)
     : m_strDataFolder(std::move(dataFolder)), m_prefs(prefs), m_clock(std::move(clock)), m_pQueue(new CCoreList)
@@ -16,6 +17,24 @@ CDuatsThread::~CDuatsThread()
     // The loop uses the worker and the queue until it ends.
     Join();
     SafeDeleteList(m_pQueue);
+}
+
+bool CDuatsThread::RequestWeatherImport(CCoreList* requests, const CPilot* pilot)
+{
+    // Without both codes the host would only refuse the log-on.
+    if (!pilot || m_prefs.GetConnectionType() != 0 || pilot->GetDuatsAccessCode().empty()
+        || pilot->GetDuatsPassword().empty()) {
+        SafeDeleteList(requests);
+        return false;
+    }
+    auto connect = std::make_unique<CDUATSConnect>(pilot->GetDuatsAccessCode(), pilot->GetDuatsPassword());
+    if (!PostThreadMessage(WM_DUATS_THREAD_REQUEST, reinterpret_cast<WPARAM>(requests),
+                           reinterpret_cast<LPARAM>(connect.get()))) {
+        SafeDeleteList(requests);
+        return false;
+    }
+    connect.release();
+    return true;
 }
 
 bool CDuatsThread::InitInstance()

@@ -13,6 +13,7 @@
 
 class CCoreList;
 class CDuatsThreadWnd;
+class CPilot;
 
 class CDuatsThread : public CCoreThread {
 public:
@@ -20,6 +21,11 @@ public:
     ~CDuatsThread() override;
     CDuatsThread(const CDuatsThread&) = delete;
     CDuatsThread& operator=(const CDuatsThread&) = delete;
+
+    // Asks the running thread to fetch the requests when the pilot can log
+    // on over the internet; otherwise deletes them. Takes the list over
+    // either way and answers whether it asked.
+    bool RequestWeatherImport(CCoreList* requests, const CPilot* pilot);
 
 protected:
     bool InitInstance() override;

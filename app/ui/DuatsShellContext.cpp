@@ -2,6 +2,7 @@
 
 #include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "DuatsThread.h"
 #include "FileException.h"
 #include "MainFrame.h"
 #include "NotifyCodes.h"
@@ -9,6 +10,7 @@
 #include "PrefsCommands.h"
 #include "QzEngineApp.h"
 #include "ShellGlobals.h"
+#include "WeatherImportRequests.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -99,4 +101,20 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     if (theAllPrefs)
         context.setup = ShowDuatsSetup;
     return context;
+}
+
+void StartBackgroundWeatherImport(CDuatsThread& thread)
+{
+    static const CDuatsPrefs kDefaults;
+    const CDuatsPrefs* prefs = DuatsPrefs();
+    CCoreList* requests = nullptr;
+    try {
+        requests = MakeWeatherImportRequests(DuatsFilesFolder(), prefs ? *prefs : kDefaults,
+                                             CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr,
+                                             ShellGlobals().route);
+    } catch (const CFileException&) {
+        // Nothing to ask for; the menu's import tells the pilot why.
+        return;
+    }
+    thread.RequestWeatherImport(requests, CurrentPilot());
 }

@@ -6,6 +6,7 @@
 #include "DUATSCommandDlg.h"
 #include "DuatsCommands.h"
 
+class CDuatsThread;
 class QWidget;
 
 // The main view's DUATS sessions; panels are selected through selectPanel.
@@ -13,3 +14,6 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
                                                  std::function<int()> tabCount);
 // The briefing tab's command window: its requests run through the view.
 CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext();
+// The start-up fetch of the whole country's winds aloft and METARs on the
+// view's DUATS thread, for the current pilot.
+void StartBackgroundWeatherImport(CDuatsThread& thread);

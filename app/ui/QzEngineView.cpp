@@ -536,8 +536,7 @@ void CQzEngineView::StartDuatsThread()
                                                  prefs ? *prefs : CDuatsPrefs());
     if (!thread->CreateThread())
         return;
-    // The thread waits idle: a fetch logs on to DUATS with the pilot's access
-    // code, and nothing at start-up has the pilot's leave to do that.
+    StartBackgroundWeatherImport(*thread);
     m_pDuatsThread = std::move(thread);
 }
 

@@ -8,6 +8,7 @@
 #include "FakeDuatsHost.h"
 #include "NavFilesFixture.h"
 #include "NavListGlobals.h"
+#include "Pilot.h"
 #include "RecordingApp.h"
 #include "TestRequest.h"
 #include "Token.h"
@@ -141,6 +142,54 @@ TEST_F(DuatsThreadTest, ThreadRunsTheSessionOnItsTimerAndPostsTheLists)
     EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
     EXPECT_EQ(KeptFetches(), std::vector<std::string>{"20260304050607.txt"});
     EXPECT_NE(ReadText(m_scratch / "data" / "TempWX" / "20260304050607.txt").find("METAR KSEA"), std::string::npos);
+}
+
+// The background import at start-up logs on only for a pilot with both codes
+// who reaches DUATS over the internet, and then runs as any request does.
+TEST_F(DuatsThreadTest, TheBackgroundImportAsksOnlyForAPilotWhoLogsOnOverTheInternet)
+{
+    struct SCase {
+        bool pilot;
+        const char* code;
+        const char* password;
+        int connection;
+        bool asks;
+    };
+    const SCase cases[] = {
+        {true, "CODE1", "PASSWD", 0, true}, {false, "", "", 0, false},          {true, "", "PASSWD", 0, false},
+        {true, "CODE1", "", 0, false},      {true, "CODE1", "PASSWD", 1, false},
+    };
+    for (const SCase& c : cases) {
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                            std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
+                            CFakeDuatsHost::LogOff());
+        m_prefs.SetIPPort(host.Port());
+        m_prefs.SetConnectionType(c.connection);
+        CPilot pilot;
+        pilot.SetDuatsAccessCode(c.code);
+        pilot.SetDuatsPassword(c.password);
+        CDuatsThread thread(m_dataFolder, m_prefs, FixedClock());
+        ASSERT_TRUE(thread.CreateThread());
+        const std::size_t before = m_app.Posts(WM_APP_WINDS_LOADED).size();
+        EXPECT_EQ(thread.RequestWeatherImport(Requests(), c.pilot ? &pilot : nullptr), c.asks) << c.code << c.connection;
+        if (c.asks) {
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (m_app.Posts(WM_APP_WINDS_LOADED).size() == before && std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        thread.PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
+        CCoreThread::WaitUntilFinished(&thread);
+        EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size() - before, c.asks ? 1u : 0u) << c.code << c.connection;
+        if (c.asks) {
+            ASSERT_FALSE(host.Lines().empty());
+            EXPECT_EQ(host.Lines().back(), "#BYE\\Y");
+        } else {
+            EXPECT_TRUE(host.Lines().empty()) << c.code << c.connection;
+        }
+        // The next case starts with no fetch kept.
+        std::filesystem::remove_all(m_scratch / "data" / "TempWX");
+        std::filesystem::create_directory(m_scratch / "data" / "TempWX");
+    }
 }
 
 // The weather import of the DUATS menu keeps the lists the program has when

@@ -336,8 +336,8 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     EXPECT_TRUE(status->isVisible());
     EXPECT_GT(status->x(), chart.right->GetToolBar()->geometry().right());
     EXPECT_LE(status->geometry().bottom(), CTabChartRightPane::kControlStripPx);
-    // No winds are fetched at start-up (an import logs on to DUATS only when
-    // the pilot asks), so none are said to be loading.
+    // Winds are said to be loading only once an import reports progress:
+    // without a pilot who logs on over the internet none is fetched.
     EXPECT_EQ(status->text().toStdString(), "Winds: None\nTFRs: Loading...");
 
     int reports = 312;

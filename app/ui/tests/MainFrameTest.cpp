@@ -183,8 +183,8 @@ TEST_F(MainFrameTest, AnswersItsEventsAndWindowMessages)
     app.SetNotifyReceiver(nullptr);
 }
 
-// The navigation lists' arrival starts one DUATS thread, which waits idle:
-// nothing logs on to DUATS at start-up. The view ends it when it goes.
+// The navigation lists' arrival starts one DUATS thread; without a current
+// pilot it waits idle. The view ends it when it goes.
 TEST_F(MainFrameTest, TheViewStartsTheDuatsThreadOnceTheNavigationListsCome)
 {
     CMainFrame frame;
