@@ -16,18 +16,27 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
-using SatelliteWeatherTest = ShellFixture;
+class SatelliteWeatherTest : public ShellFixture {
+protected:
+    // XM preferences whose product folder is the test's folder.
+    std::unique_ptr<CXMPrefs> PrefsPollingTheTestFolder() const
+    {
+        SXmLinkLocation location;
+        location.iniPath = (folder / "XMLink.ini").string();
+        location.defaultDataPath = folder.string() + "/";
+        auto prefs = std::make_unique<CXMPrefs>(location);
+        prefs->SetDataPath(folder.string() + "/");
+        return prefs;
+    }
+};
 
 TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
 {
-    SXmLinkLocation location;
-    location.iniPath = (folder / "XMLink.ini").string();
-    location.defaultDataPath = folder.string() + "/";
-    CXMPrefs prefs(location);
-    prefs.SetDataPath(folder.string() + "/");
-    CSatelliteWeather weather(&prefs);
+    const std::unique_ptr<CXMPrefs> prefs = PrefsPollingTheTestFolder();
+    CSatelliteWeather weather(prefs.get());
     CCmdUI menu(CSatelliteWeather::kStartStopCommand);
     ASSERT_TRUE(weather.OnUpdateCommandUI(menu));
     EXPECT_TRUE(menu.IsEnabled());
@@ -60,12 +69,8 @@ TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
 TEST_F(SatelliteWeatherTest, ReceptionKeepsTheTfrsThatCameOverTheSatelliteInTheDataFolder)
 {
     const CProgramPrefs program(folder);
-    SXmLinkLocation location;
-    location.iniPath = (folder / "XMLink.ini").string();
-    location.defaultDataPath = folder.string() + "/";
-    CXMPrefs prefs(location);
-    prefs.SetDataPath(folder.string() + "/");
-    CSatelliteWeather weather(&prefs);
+    const std::unique_ptr<CXMPrefs> prefs = PrefsPollingTheTestFolder();
+    CSatelliteWeather weather(prefs.get());
     weather.OnCommand(CSatelliteWeather::kStartStopCommand);
 
     const std::string xml = "<TFRSET>" + std::string(200, ' ') + "</TFRSET>";
