@@ -172,7 +172,10 @@ CProcessList* CDFlightPlanner::BuildScript()
     };
     if (UsesOnlineProfile()) {
         add("quit)", GetCommandLine());
-        add("[Y/N]?", "N");
+        // A host that turns the plan down at once (no route between the
+        // points) is back at its command prompt without this question; the
+        // session then logs off instead of waiting for it.
+        add("[Y/N]?", "N")->SetOptional(true);
         return script;
     }
     // Without an aircraft the request is refused before its script is asked for.

@@ -179,7 +179,11 @@ void CWinds::InterpolateWind(double w, int d1, int s1, int d2, int s2, int& dire
     if (y < 0)
         t = 180 - t;
     const double angle = x < 0 ? 360 - t : t;
-    speedKt = static_cast<int>(speed);
+    // Whole knots and degrees are cut off, but the sines and the square root
+    // leave a whole value a hair below itself (a lone 280 at 30 kt came out
+    // 279.99... at 29.99...): that hair is no part of the wind.
+    constexpr double kRoundingSlack = 1e-6;
+    speedKt = static_cast<int>(speed + kRoundingSlack);
     // A wind just west of north can round to 360: that is north, 0.
-    direction = static_cast<int>(angle) % 360;
+    direction = static_cast<int>(angle + kRoundingSlack) % 360;
 }

@@ -16,6 +16,9 @@ thread_local std::string xmLogSource;
 
 // A product stamped in the same minute as ten minutes ago, or earlier, is old.
 constexpr std::int64_t kCurrentSeconds = 600;
+// Receivers and computers disagree on the clock by minutes, not by a day: a
+// stamp further ahead is damaged.
+constexpr std::int64_t kAheadSeconds = 24 * 3600;
 
 std::int64_t WholeMinutes(std::int64_t seconds)
 {
@@ -156,7 +159,9 @@ std::time_t CXMDataBlock::Now()
 
 bool CXMDataBlock::IsCurrent() const
 {
-    return WholeMinutes(m_time) > WholeMinutes(std::int64_t(Now()) - kCurrentSeconds);
+    const std::int64_t now = std::int64_t(Now());
+    return WholeMinutes(m_time) > WholeMinutes(now - kCurrentSeconds)
+           && WholeMinutes(m_time) <= WholeMinutes(now + kAheadSeconds);
 }
 
 bool CXMDataBlock::DecompressPpm(const std::uint8_t* source, std::size_t length, std::size_t capacity,

@@ -1,5 +1,6 @@
 #include "SatelliteWeather.h"
 
+#include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "IApplication.h"
 #include "MapGlobals.h"
@@ -7,6 +8,7 @@
 #include "RendererGlobals.h"
 #include "XMCurrent.h"
 #include "XMPrefs.h"
+#include "XMProductType35.h"
 #include "XMThread.h"
 
 namespace {
@@ -64,6 +66,9 @@ void CSatelliteWeather::Start()
     if (IsRunning() || !m_pPrefs)
         return;
     PublishXMStore(new CXMCurrent);
+    // The TFRs that come over the satellite are kept in the data folder.
+    if (g_pAppPaths)
+        CXMProductType35::SetDumpFolder(g_pAppPaths->GetDataPath());
     m_pThread = std::make_unique<CXMThread>(m_pPrefs->GetDataPath(), g_pXMStore);
     m_worker = std::thread([thread = m_pThread.get()] { XMThreadProc(thread); });
     Notify(NOTIFY_XM_STARTED);

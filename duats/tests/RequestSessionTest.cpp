@@ -246,6 +246,27 @@ TEST_F(RequestSessionTest, RequestsTheSessionNeverSentAreToldAsSuch)
                                         "Close Flight Plan: the host never took the request"}));
 }
 
+// A planner request for a profile stored with DUATS that the host turns down
+// at once (no route between the points): the host is back at its command
+// prompt without its closing question, and the session logs off at once
+// instead of waiting for that question until its watch gives up.
+TEST_F(RequestSessionTest, OnlinePlannerTurnedDownAtOnceLetsTheSessionLogOff)
+{
+    auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+    planner->SetProfileType(CDFlightPlanner::kOnlineProfile);
+    planner->SetProfileNumber(2);
+    m_requests.Add(planner);
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        Say("\r\nNO ROUTE FOUND BETWEEN THESE POINTS") + CFakeDuatsHost::CommandPrompt() +
+                        CFakeDuatsHost::LogOff());
+    auto session = Run(host);
+    EXPECT_FALSE(session->IsAborted());
+    const std::vector<std::string> lines = host.Lines();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3].substr(0, 5), "#LOG\\");
+    EXPECT_EQ(lines[4], "#BYE\\Y");
+}
+
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
 {
     m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());

@@ -245,6 +245,32 @@ TEST_F(WindsAloft, OnlyAnIndentedMarkerFollowedByAForecastOpensASection)
 
 // The winds table shows a station's forecast as given: the levels its row
 // leaves blank are empty cells, not the wind of the nearest level given.
+// At a forecast level the wind is the one forecast there: the vector sum of a
+// lone level must not lose a knot or a degree to rounding (280 at 30 kt read
+// as 279 at 29 in the winds table and the navigation log).
+TEST(WindsAltitude, AWindAtAForecastLevelReadsAsGiven)
+{
+    int wrong = 0;
+    for (int d = 0; d < 360; d += 10) {
+        for (int s = 1; s < 200; ++s) {
+            int direction = -1, speed = -1;
+            CWinds::InterpolateWind(1, d, s, 90, 50, direction, speed);
+            wrong += direction != d || speed != s;
+            CWinds::InterpolateWind(0, 90, 50, d, s, direction, speed);
+            wrong += direction != d || speed != s;
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    CWindsList forecast("VALID 141800Z");
+    forecast.FindOrAddStation("SEA")->DecodeRow("SEA 2714 2725+05 2830-01 2835-05 2845-18 2855-30 286045 286555 287058",
+                                                kLowHeader);
+    const std::vector<SWindRow> rows = CWindTable::Rows(forecast);
+    ASSERT_EQ(rows.size(), 1u);
+    using Cells = std::array<std::string, SWindRow::kLevelCount>;
+    EXPECT_EQ(rows[0].cells, (Cells{"270 @ 14", "270 @ 25", "280 @ 30", "280 @ 35", "280 @ 45", "280 @ 55", "280 @ 60",
+                                    "280 @ 65", "280 @ 70", "", ""}));
+}
+
 TEST(WindsAltitude, TheWindsTableLeavesTheLevelsAStationHasNoForecastForEmpty)
 {
     CWindsList forecast("VALID 141800Z");

@@ -3,6 +3,7 @@
 #include "XMBlockWriter.h"
 #include "XMTestSupport.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -36,6 +37,13 @@ TEST_F(XMDataBlock, IsCurrentComparesWholeMinutes)
         {tenMinutesAgo + 30, true},        // 11:51:00
         {0, false},
         {-60, false},
+        // A time far ahead of the clock is a damaged stamp, not a product
+        // to keep: as the newest of its kind it would turn away every real
+        // one after it until that time came.
+        {kTestNow + 24 * 3600, true},
+        {kTestNow + 24 * 3600 + 60, false},
+        {kTestNow + 10LL * 365 * 24 * 3600, false},
+        {INT32_MAX, false},
     };
     for (const Case& c : cases) {
         CTestBlock block;

@@ -1,5 +1,6 @@
 #include "WeatherChartWnd.h"
 
+#include "File.h"
 #include "FileException.h"
 #include "GDImage.h"
 #include "GDImageQt.h"
@@ -10,11 +11,38 @@
 
 #include <QPainter>
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 namespace {
 
 constexpr const char* kSection = "Settings";
 constexpr const char* kExpandEntry = "WeatherExpand";
 const QColor kBackground(192, 192, 192);
+
+// Far larger than any chart the host sends.
+constexpr std::uint64_t kMaxChartBytes = std::uint64_t(1) << 28;
+
+// A chart or loop frame file: a PNG, or the small blank image of a file of
+// another kind. A PNG that does not decode (cut short or damaged on the line)
+// is left without pixels, so the window tells it as corrupted instead of
+// drawing a dot in its place. A file that cannot be read throws.
+void LoadChartFile(CGDImage& image, const std::string& path)
+{
+    CFile file(path, CFile::modeRead);
+    const std::uint64_t length = file.GetLength();
+    std::vector<std::uint8_t> bytes(length > kMaxChartBytes ? 0 : static_cast<std::size_t>(length));
+    bytes.resize(file.Read(bytes.data(), static_cast<unsigned>(bytes.size())));
+    file.Close();
+    const bool png = length > kMaxChartBytes || (bytes.size() > 4 && std::memcmp(bytes.data() + 1, "PNG", 3) == 0);
+    if (png) {
+        if (bytes.empty() || !image.DecodePng(bytes.data(), bytes.size()))
+            image.FreeImage();
+        return;
+    }
+    image.LoadFile(path);
+}
 
 // NEXRAD region images ("xnx...", "xnl...") come with loop frames.
 bool HasLoopFrames(const std::string& fileName)
@@ -51,7 +79,7 @@ void CWeatherChartWnd::ShowChart(const std::string& name)
     const std::string fileName = split == std::string::npos ? name : name.substr(split + 1);
     m_pChart = std::make_unique<CGDImage>();
     try {
-        m_pChart->LoadFile(CNexradFile::GetFolderPath(m_strRoot, folder) + fileName);
+        LoadChartFile(*m_pChart, CNexradFile::GetFolderPath(m_strRoot, folder) + fileName);
     } catch (const CFileException&) {
         m_pChart.reset();
         update();
@@ -71,8 +99,8 @@ void CWeatherChartWnd::LoadLoopFrames(const std::string& folder, const std::stri
     try {
         for (int k = 1; k <= kLoopFrames; ++k) {
             auto frame = std::make_unique<CGDImage>();
-            frame->LoadFile(CNexradFile::GetFolderPath(m_strRoot, folder) + "x" + std::to_string(k) + "x" +
-                            fileName.substr(3));
+            LoadChartFile(*frame, CNexradFile::GetFolderPath(m_strRoot, folder) + "x" + std::to_string(k) + "x" +
+                                      fileName.substr(3));
             if (m_bExpand && frame->HasImage())
                 StretchToWindow(*frame);
             m_frames[k - 1] = std::move(frame);

@@ -4,21 +4,39 @@
 #include "MapGlobals.h"
 #include "RendererGlobals.h"
 #include "SatelliteWeather.h"
+#include "ProgramPrefs.h"
 #include "ShellFixture.h"
 #include "XMCurrent.h"
 #include "XMPrefs.h"
+#include "XMProductType35.h"
 #include "XmLinkLocation.h"
 
-using SatelliteWeatherTest = ShellFixture;
+#include <zlib.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+class SatelliteWeatherTest : public ShellFixture {
+protected:
+    // XM preferences whose product folder is the test's folder.
+    std::unique_ptr<CXMPrefs> PrefsPollingTheTestFolder() const
+    {
+        SXmLinkLocation location;
+        location.iniPath = (folder / "XMLink.ini").string();
+        location.defaultDataPath = folder.string() + "/";
+        auto prefs = std::make_unique<CXMPrefs>(location);
+        prefs->SetDataPath(folder.string() + "/");
+        return prefs;
+    }
+};
 
 TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
 {
-    SXmLinkLocation location;
-    location.iniPath = (folder / "XMLink.ini").string();
-    location.defaultDataPath = folder.string() + "/";
-    CXMPrefs prefs(location);
-    prefs.SetDataPath(folder.string() + "/");
-    CSatelliteWeather weather(&prefs);
+    const std::unique_ptr<CXMPrefs> prefs = PrefsPollingTheTestFolder();
+    CSatelliteWeather weather(prefs.get());
     CCmdUI menu(CSatelliteWeather::kStartStopCommand);
     ASSERT_TRUE(weather.OnUpdateCommandUI(menu));
     EXPECT_TRUE(menu.IsEnabled());
@@ -44,4 +62,31 @@ TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
     CCmdUI greyed(CSatelliteWeather::kStartStopCommand);
     unset.OnUpdateCommandUI(greyed);
     EXPECT_FALSE(greyed.IsEnabled()) << "no preferences, no folder to poll";
+}
+
+// A TFR product that comes over the satellite is kept as "XMTFRDump.xml" in
+// the program's data folder once reception is on.
+TEST_F(SatelliteWeatherTest, ReceptionKeepsTheTfrsThatCameOverTheSatelliteInTheDataFolder)
+{
+    const CProgramPrefs program(folder);
+    const std::unique_ptr<CXMPrefs> prefs = PrefsPollingTheTestFolder();
+    CSatelliteWeather weather(prefs.get());
+    weather.OnCommand(CSatelliteWeather::kStartStopCommand);
+
+    const std::string xml = "<TFRSET>" + std::string(200, ' ') + "</TFRSET>";
+    uLongf packedSize = compressBound(uLong(xml.size()));
+    std::vector<std::uint8_t> block(14 + packedSize);
+    ASSERT_EQ(compress(block.data() + 14, &packedSize, reinterpret_cast<const Bytef*>(xml.data()), uLong(xml.size())),
+              Z_OK);
+    block.resize(14 + packedSize);
+    const std::int32_t sizes[] = {std::int32_t(packedSize), std::int32_t(xml.size()), 1700000000};
+    block[0] = 35;
+    block[1] = 0;
+    std::memcpy(block.data() + 2, sizes, sizeof sizes);   // little-endian, as the files are
+    const CXMProductType35 tfrs(block.data(), block.size());
+    weather.OnCommand(CSatelliteWeather::kStartStopCommand);
+
+    std::ifstream dump(g_pAppPaths->GetDataPath() + CXMProductType35::kDumpFileName, std::ios::binary);
+    ASSERT_TRUE(dump) << "no dump in " << g_pAppPaths->GetDataPath();
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(dump), {}), xml);
 }

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -120,6 +122,41 @@ TEST_F(WeatherChartWndTest, AChartWhoseFileIsGoneShowsThePromptOnWhite)
     window->ShowChart(Name("gone.png"));
     EXPECT_FALSE(window->IsAnimating());
     EXPECT_EQ(PixelAt(*window, 199, 99), qRgb(255, 255, 255));
+}
+
+// A download cut short or damaged on the line is a PNG that does not decode:
+// the window says so rather than drawing a dot of it on grey; a file of
+// another kind still shows as the small blank image on grey.
+TEST_F(WeatherChartWndTest, APngThatDoesNotDecodeIsToldAsCorrupted)
+{
+    PutChart("sfcanal.png", kRed);
+    const std::filesystem::path folder = root / "WeatherCharts" / kDownload;
+    std::string whole;
+    {
+        std::ifstream in(folder / "sfcanal.png", std::ios::binary);
+        whole.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool corrupted;
+    } cases[] = {
+        {"cut.png", whole.substr(0, whole.size() / 2), true},
+        {"garbage.png", "\x89PNG\r\n\x1a\n" + std::string(200, 'g'), true},
+        {"text.png", "CHART NOT AVAILABLE", false},
+    };
+    for (const auto& c : cases) {
+        std::ofstream(folder / c.name, std::ios::binary) << c.bytes;
+        auto window = Window();
+        window->ShowChart(Name(c.name));
+        const QImage shown = window->grab().toImage();
+        EXPECT_EQ(shown.pixel(199, 99) != kGrey, c.corrupted) << c.name;
+        int ink = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 12; x < 100; ++x)   // right of where a 10 x 10 image would be
+                ink += qGray(shown.pixel(x, y)) < 100;
+        EXPECT_EQ(ink > 20, c.corrupted) << c.name << ": the words, not a 10 x 10 dot";
+    }
 }
 
 }  // namespace
