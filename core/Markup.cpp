@@ -15,18 +15,6 @@ std::string WithName(const char* pattern, std::string_view name)
     return message;
 }
 
-// The first c at or after from, or npos. Between the tags of a document the
-// next one is mostly a few characters off, nearer than a call to the C
-// library's search pays for; a longer run is left to it.
-size_t FindChar(std::string_view doc, char c, size_t from)
-{
-    const size_t near = std::min(doc.size(), from + 8);
-    for (size_t at = from; at < near; ++at)
-        if (doc[at] == c)
-            return at;
-    return near < doc.size() ? doc.find(c, near) : std::string_view::npos;
-}
-
 // Whether the text starts with the name: a loop, as names are short.
 bool SameChars(std::string_view name, const char* text)
 {
@@ -467,7 +455,7 @@ std::string CMarkup::GetData() const
     const int content = elem.nStartR + 1;
     const int pos = SkipWhite(doc, content, elem.nEndL);
     constexpr std::string_view cdataOpen = "<![CDATA[";
-    if (pos + 11 < elem.nEndL && doc.compare(pos, cdataOpen.size(), cdataOpen) == 0) {
+    if (pos + 11 < elem.nEndL && doc[pos] == '<' && doc.compare(pos, cdataOpen.size(), cdataOpen) == 0) {
         const int inner = pos + static_cast<int>(cdataOpen.size());
         const std::string_view rest = doc.substr(inner, elem.nEndL - inner);
         const size_t close = rest.find("]]>");

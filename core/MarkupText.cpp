@@ -57,13 +57,13 @@ std::string Escape(std::string_view text, bool forAttribute)
 
 std::string DecodeEntities(std::string_view text)
 {
-    size_t amp = text.find('&');
+    size_t amp = FindChar(text, '&', 0);
     if (amp == std::string_view::npos)
         return std::string(text);
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
-    for (; amp != std::string_view::npos; amp = text.find('&', i)) {
+    for (; amp != std::string_view::npos; amp = FindChar(text, '&', i)) {
         out.append(text.data() + i, amp - i);
         i = amp + 1;
         char decoded = '&';

@@ -4,6 +4,7 @@
 // of element and attribute texts. The document's text is single-byte: the
 // system code page has no lead bytes, so every byte is one character.
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <string_view>
@@ -96,6 +97,19 @@ inline bool NextToken(std::string_view text, int limit, int& pos, Token& token, 
         ++pos;
     token.end = pos;
     return true;
+}
+
+// The first c in text at or after from, or npos. Between the tags of a
+// document the next one is mostly a few characters off, and the texts of
+// values are short: nearer than a call to the C library's search pays for.
+// A longer run is left to it.
+inline size_t FindChar(std::string_view text, char c, size_t from)
+{
+    const size_t near = std::min(text.size(), from + 16);
+    for (size_t at = from; at < near; ++at)
+        if (text[at] == c)
+            return at;
+    return near < text.size() ? text.find(c, near) : std::string_view::npos;
 }
 
 // The token's text as it stands in the document.
