@@ -15,6 +15,26 @@ std::string WithName(const char* pattern, std::string_view name)
     return message;
 }
 
+// Whether the text starts with the name: a loop, as names are short.
+bool SameChars(std::string_view name, const char* text)
+{
+    for (size_t i = 0; i < name.size(); ++i)
+        if (name[i] != text[i])
+            return false;
+    return true;
+}
+
+// The one tag length a name of a find can match, or -1 when shorter tags can
+// match it too (it goes on past them with a blank, '=', '/' or '['): finds
+// pass over the other tags by their indexed length, without reading them.
+int OnlyMatchingLength(const std::string& name)
+{
+    for (const char c : name)
+        if (c == ' ' || c == '=' || c == '/' || c == '[')
+            return -1;
+    return static_cast<int>(name.size());
+}
+
 // The text of a new element: "<name>text</name>" or "<name/>", one line.
 std::string ElementLine(const std::string& name, const std::string& escapedText)
 {
@@ -119,7 +139,7 @@ CMarkup::Scan CMarkup::ParseStartTag(int parent, int& cursor, int& entry)
     const std::string_view doc = m_strDoc;
     const int length = static_cast<int>(doc.size());
     for (;;) {
-        const size_t lessThan = doc.find('<', cursor);
+        const size_t lessThan = FindChar(doc, '<', size_t(cursor));
         if (lessThan == std::string_view::npos) {
             Fail("Element tag not found");
             return Scan::Failed;
@@ -146,7 +166,7 @@ CMarkup::Scan CMarkup::ParseStartTag(int parent, int& cursor, int& entry)
         if (first == '/')
             return Scan::ParentEnd;
         // Attributes are only looked at when asked for.
-        const size_t greaterThan = doc.find('>', token.end);
+        const size_t greaterThan = FindChar(doc, '>', size_t(token.end));
         if (greaterThan == std::string_view::npos) {
             Fail("End of tag not found");
             return Scan::Failed;
@@ -173,14 +193,14 @@ bool CMarkup::ParseEndTag(int entry)
     const std::string_view doc = m_strDoc;
     const int length = static_cast<int>(doc.size());
     const std::string_view name = TagName(entry);
-    const size_t lessThan = doc.find('<', m_aPos[entry].nEndL);
+    const size_t lessThan = FindChar(doc, '<', size_t(m_aPos[entry].nEndL));
     if (lessThan == std::string_view::npos)
         return Fail(WithName("End tag of %s element not found", name));
     m_aPos[entry].nEndL = static_cast<int>(lessThan);
     // Nearly every end tag is written "</name>"; others are read token by token.
     const size_t close = lessThan + 2 + name.size();
     if (!name.empty() && close < doc.size() && doc[lessThan + 1] == '/' && doc[close] == '>' &&
-        doc.compare(lessThan + 2, name.size(), name) == 0) {
+        SameChars(name, doc.data() + lessThan + 2)) {
         m_aPos[entry].nEndR = static_cast<int>(close);
         return true;
     }
@@ -300,7 +320,7 @@ void CMarkup::IndexName(int index)
 std::string_view CMarkup::TagName(int index) const
 {
     const ElemPos& elem = m_aPos[index];
-    return std::string_view(m_strDoc).substr(elem.nStartL + elem.nNameOffset, elem.nNameLength);
+    return std::string_view(m_strDoc.data() + elem.nStartL + elem.nNameOffset, size_t(elem.nNameLength));
 }
 
 bool CMarkup::TagMatches(int index, const std::string& name) const
@@ -345,9 +365,10 @@ bool CMarkup::FindAttrib(int index, const std::string& name, Token& value) const
 
 bool CMarkup::FindElem(const std::string& name)
 {
+    const int length = OnlyMatchingLength(name);
     int index = m_iPos ? m_aPos[m_iPos].iElemNext : m_aPos[m_iPosParent].iElemChild;
     for (; index; index = m_aPos[index].iElemNext) {
-        if (name.empty() || TagMatches(index, name)) {
+        if (name.empty() || ((length < 0 || m_aPos[index].nNameLength == length) && TagMatches(index, name))) {
             m_iPos = index;
             m_iPosChild = 0;
             m_nNodeType = 1;
@@ -361,9 +382,10 @@ bool CMarkup::FindChildElem(const std::string& name)
 {
     if (!m_iPos && !FindElem())
         return false;
+    const int length = OnlyMatchingLength(name);
     int index = m_iPosChild ? m_aPos[m_iPosChild].iElemNext : m_aPos[m_iPos].iElemChild;
     for (; index; index = m_aPos[index].iElemNext) {
-        if (name.empty() || TagMatches(index, name)) {
+        if (name.empty() || ((length < 0 || m_aPos[index].nNameLength == length) && TagMatches(index, name))) {
             m_iPosChild = index;
             return true;
         }
@@ -433,7 +455,7 @@ std::string CMarkup::GetData() const
     const int content = elem.nStartR + 1;
     const int pos = SkipWhite(doc, content, elem.nEndL);
     constexpr std::string_view cdataOpen = "<![CDATA[";
-    if (pos + 11 < elem.nEndL && doc.compare(pos, cdataOpen.size(), cdataOpen) == 0) {
+    if (pos + 11 < elem.nEndL && doc[pos] == '<' && doc.compare(pos, cdataOpen.size(), cdataOpen) == 0) {
         const int inner = pos + static_cast<int>(cdataOpen.size());
         const std::string_view rest = doc.substr(inner, elem.nEndL - inner);
         const size_t close = rest.find("]]>");

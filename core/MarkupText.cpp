@@ -13,23 +13,6 @@ namespace MarkupText {
 
 namespace {
 
-// Classes of the tokenizer's characters, looked up once per byte.
-enum CharClass : unsigned char { kName = 0, kWhite = 1, kPunctuation = 2 };
-
-constexpr auto kClasses = [] {
-    std::array<unsigned char, 256> classes{};
-    for (unsigned char c : std::string_view(" \t\n\r"))
-        classes[c] = kWhite;
-    for (unsigned char c : std::string_view("<>=\\/?!"))
-        classes[c] = kPunctuation;
-    return classes;
-}();
-
-CharClass ClassOf(char c)
-{
-    return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]);
-}
-
 struct Entity {
     std::string_view code;
     char character;
@@ -72,80 +55,22 @@ std::string Escape(std::string_view text, bool forAttribute)
 
 } // namespace
 
-bool IsWhite(char c)
-{
-    return ClassOf(c) == kWhite;
-}
-
-int SkipWhite(std::string_view text, int pos, int limit)
-{
-    while (pos < limit && IsWhite(text[pos]))
-        ++pos;
-    return pos;
-}
-
-bool NextToken(std::string_view text, int limit, int& pos, Token& token, bool* closed)
-{
-    pos = SkipWhite(text, pos, limit);
-    if (pos >= limit)
-        return false;
-    const char c = text[pos];
-    if (closed)
-        *closed = true;
-    if (c == '"' || c == '\'') {
-        token.quoted = true;
-        token.start = pos + 1;
-        int end = token.start;
-        while (end < limit && text[end] != c)
-            ++end;
-        token.end = end;
-        if (end < limit) {
-            pos = end + 1;
-        } else {
-            pos = limit;
-            if (closed)
-                *closed = false;
-        }
-        return true;
-    }
-    token.quoted = false;
-    token.start = pos;
-    if (ClassOf(c) == kPunctuation) {
-        token.end = ++pos;
-        return true;
-    }
-    while (pos < limit && ClassOf(text[pos]) == kName)
-        ++pos;
-    token.end = pos;
-    return true;
-}
-
-std::string_view TokenText(std::string_view text, const Token& token)
-{
-    return text.substr(token.start, token.Length());
-}
-
-bool NameMatches(std::string_view tokenText, std::string_view name)
-{
-    if (tokenText.size() > name.size() || name.compare(0, tokenText.size(), tokenText) != 0)
-        return false;
-    if (tokenText.size() == name.size())
-        return true;
-    const char next = name[tokenText.size()];
-    return next == ' ' || next == '=' || next == '/' || next == '[';
-}
-
 std::string DecodeEntities(std::string_view text)
 {
+    size_t amp = FindChar(text, '&', 0);
+    if (amp == std::string_view::npos)
+        return std::string(text);
     std::string out;
     out.reserve(text.size());
     size_t i = 0;
-    for (size_t amp; (amp = text.find('&', i)) != std::string_view::npos;) {
-        out += text.substr(i, amp - i);
+    for (; amp != std::string_view::npos; amp = FindChar(text, '&', i)) {
+        out.append(text.data() + i, amp - i);
         i = amp + 1;
         char decoded = '&';
         for (const Entity& entity : kEntities) {
-            if (text.compare(amp, entity.code.size(), entity.code) == 0) {
+            // The second character tells the entities apart but for &amp; and &apos;.
+            if (amp + 1 < text.size() && text[amp + 1] == entity.code[1] &&
+                text.compare(amp, entity.code.size(), entity.code) == 0) {
                 decoded = entity.character;
                 i = amp + entity.code.size();
                 break;
@@ -153,7 +78,7 @@ std::string DecodeEntities(std::string_view text)
         }
         out += decoded;
     }
-    out += text.substr(i);
+    out.append(text.data() + i, text.size() - i);
     return out;
 }
 

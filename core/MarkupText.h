@@ -4,6 +4,8 @@
 // of element and attribute texts. The document's text is single-byte: the
 // system code page has no lead bytes, so every byte is one character.
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -19,24 +21,118 @@ struct Token {
     int Length() const { return end - start; }
 };
 
-bool IsWhite(char c);
+// The tokenizer's steps are defined here, so that the parser's loops over
+// every byte of a document take them without a call.
+
+namespace Detail {
+
+// Classes of the tokenizer's characters, looked up once per byte.
+enum CharClass : unsigned char { kName = 0, kWhite = 1, kPunctuation = 2 };
+
+inline constexpr auto kClasses = [] {
+    std::array<unsigned char, 256> classes{};
+    for (unsigned char c : std::string_view(" \t\n\r"))
+        classes[c] = kWhite;
+    for (unsigned char c : std::string_view("<>=\\/?!"))
+        classes[c] = kPunctuation;
+    return classes;
+}();
+
+inline CharClass ClassOf(char c)
+{
+    return static_cast<CharClass>(kClasses[static_cast<unsigned char>(c)]);
+}
+
+} // namespace Detail
+
+inline bool IsWhite(char c)
+{
+    return Detail::ClassOf(c) == Detail::kWhite;
+}
+
+// The offset of the first character that is not white space from pos on, or limit.
+inline int SkipWhite(std::string_view text, int pos, int limit)
+{
+    while (pos < limit && IsWhite(text[pos]))
+        ++pos;
+    return pos;
+}
 
 // Reads the token at pos (after white space) from text[0 .. limit). A token is
 // a quoted string (single or double quotes; without its closing quote it runs
 // to limit, and closed says so), a run of characters that holds no white space
 // and none of < > = \ / ? !, or one of those punctuation characters alone.
 // Returns false at limit. On success pos stands just after the token.
-bool NextToken(std::string_view text, int limit, int& pos, Token& token, bool* closed = nullptr);
+inline bool NextToken(std::string_view text, int limit, int& pos, Token& token, bool* closed = nullptr)
+{
+    pos = SkipWhite(text, pos, limit);
+    if (pos >= limit)
+        return false;
+    const char c = text[pos];
+    if (closed)
+        *closed = true;
+    if (c == '"' || c == '\'') {
+        token.quoted = true;
+        token.start = pos + 1;
+        int end = token.start;
+        while (end < limit && text[end] != c)
+            ++end;
+        token.end = end;
+        if (end < limit) {
+            pos = end + 1;
+        } else {
+            pos = limit;
+            if (closed)
+                *closed = false;
+        }
+        return true;
+    }
+    token.quoted = false;
+    token.start = pos;
+    if (Detail::ClassOf(c) == Detail::kPunctuation) {
+        token.end = ++pos;
+        return true;
+    }
+    while (pos < limit && Detail::ClassOf(text[pos]) == Detail::kName)
+        ++pos;
+    token.end = pos;
+    return true;
+}
 
-// The offset of the first white-space character from pos on, or limit.
-int SkipWhite(std::string_view text, int pos, int limit);
+// The first c in text at or after from, or npos. Between the tags of a
+// document the next one is mostly a few characters off, and the texts of
+// values are short: nearer than a call to the C library's search pays for.
+// A longer run is left to it.
+inline size_t FindChar(std::string_view text, char c, size_t from)
+{
+    const size_t near = std::min(text.size(), from + 16);
+    for (size_t at = from; at < near; ++at)
+        if (text[at] == c)
+            return at;
+    return near < text.size() ? text.find(c, near) : std::string_view::npos;
+}
 
 // The token's text as it stands in the document.
-std::string_view TokenText(std::string_view text, const Token& token);
+inline std::string_view TokenText(std::string_view text, const Token& token)
+{
+    return std::string_view(text.data() + token.start, size_t(token.Length()));
+}
 
 // True when the token's text equals the first characters of name and name ends
 // there or goes on with a blank, '=', '/' or '['.
-bool NameMatches(std::string_view tokenText, std::string_view name);
+inline bool NameMatches(std::string_view tokenText, std::string_view name)
+{
+    // Names are short: compared here, byte by byte, rather than by a call.
+    if (tokenText.size() > name.size())
+        return false;
+    for (size_t i = 0; i < tokenText.size(); ++i)
+        if (tokenText[i] != name[i])
+            return false;
+    if (tokenText.size() == name.size())
+        return true;
+    const char next = name[tokenText.size()];
+    return next == ' ' || next == '=' || next == '/' || next == '[';
+}
 
 // Decodes &lt; &amp; &gt; &apos; &quot; wholly inside the text; any other
 // ampersand stays as it is.

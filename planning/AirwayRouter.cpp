@@ -90,8 +90,10 @@ std::vector<int> CAirwayRouter::WayTo(int point, int startPoint) const
 CAirwayRouter::SPointState& CAirwayRouter::StateOf(int point)
 {
     SPointState& state = m_points[size_t(point)];
-    if (state.search != m_nSearch)
-        state = {std::numeric_limits<double>::infinity(), -1, kNotListed, m_nSearch};
+    if (m_searchOf[size_t(point)] != m_nSearch) {
+        m_searchOf[size_t(point)] = m_nSearch;
+        state = {std::numeric_limits<double>::infinity(), kLeftUnknown, -1, kNotListed};
+    }
     return state;
 }
 
@@ -100,21 +102,27 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
 {
     // A new search number makes every state stale; when the numbers run
     // out, the states are reset once.
-    if (++m_nSearch == 0 || m_points.size() != size_t(m_pAirways->GetGraphPointCount())) {
+    const size_t pointCount = size_t(m_pAirways->GetGraphPointCount());
+    if (++m_nSearch == 0 || m_searchOf.size() != pointCount) {
         m_nSearch = 1;
-        m_points.assign(size_t(m_pAirways->GetGraphPointCount()), {0, -1, kNotListed, 0});
+        if (m_searchOf.size() != pointCount)
+            m_points.reset(new SPointState[pointCount]);
+        m_searchOf.assign(pointCount, 0);
     }
     m_workList.RemoveAll();
     const CAirwayLandmarks& landmarks = m_pAirways->GetGraphLandmarks(classFlag);
     // The least still to fly from a point to the nearest target: for each
-    // target the longer of two lower bounds.
-    const auto leastLeftNm = [&](int point) {
+    // target the longer of two lower bounds. Worked out once for each point
+    // the search reaches.
+    const auto leastLeftNm = [&](int point, SPointState& state) {
+        if (state.leftNm != kLeftUnknown)
+            return state.leftNm;
         double leastNm = std::numeric_limits<double>::infinity();
         for (const int target : targetPoints)
             leastNm = std::min(leastNm, std::max(ChordNm(m_pAirways->GetGraphVector(point),
                                                          m_pAirways->GetGraphVector(target)),
                                                  landmarks.LowerBoundNm(point, target)));
-        return leastNm;
+        return state.leftNm = leastNm;
     };
     // A point from which the landmarks say no target can be reached is never
     // listed: nothing beyond it leads anywhere, and among points of infinite
@@ -122,7 +130,7 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
     constexpr double kNoWayNm = std::numeric_limits<double>::infinity();
     SPointState& first = StateOf(startPoint);
     first.costNm = 0;
-    if (const double leftNm = leastLeftNm(startPoint); leftNm < kNoWayNm)
+    if (const double leftNm = leastLeftNm(startPoint, first); leftNm < kNoWayNm)
         first.listed = m_workList.Insert(startPoint, leftNm, 0);
 
     std::vector<std::vector<int>> ways(targetPoints.size());
@@ -152,7 +160,7 @@ std::vector<std::vector<int>> CAirwayRouter::Search(int startPoint, const std::v
             SPointState& next = StateOf(edge.toPoint);
             if (!(costNm < next.costNm))
                 continue;
-            const double leftNm = leastLeftNm(edge.toPoint);
+            const double leftNm = leastLeftNm(edge.toPoint, next);
             if (!(leftNm < kNoWayNm))
                 continue;
             next.costNm = costNm;

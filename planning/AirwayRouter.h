@@ -25,6 +25,7 @@
 #include "RouterWorkList.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class CAirwayList;
@@ -66,21 +67,26 @@ private:
     // What the search knows of a graph point.
     struct SPointState {
         double costNm;           // the best way found from the start; infinite while unreached
+        double leftNm;           // the least still to fly to a target; kLeftUnknown until worked out
         std::int32_t previous;   // the point that way comes from; -1 for the start
         CRouterWorkList::Ticket listed;   // the point's latest listing; kNotListed while it waits in none
-        std::uint32_t search;    // the search the rest belongs to
     };
 
     static constexpr CRouterWorkList::Ticket kNotListed = UINT32_MAX;
+    static constexpr double kLeftUnknown = -1;
 
     // The point's state in the current search, unreached until it reaches it.
     SPointState& StateOf(int point);
 
     const CAirwayList* m_pAirways;
     CRouterWorkList m_workList;
-    // By graph point; a state left by an earlier search reads as unreached,
-    // so that a search of a few points does not reset them all.
-    std::vector<SPointState> m_points;
+    // By graph point, the search its state belongs to: a state left by an
+    // earlier search reads as unreached, so that a search of a few points
+    // does not reset them all. Only these numbers are cleared for a new
+    // graph or router, a sixth of what clearing the states would write.
+    std::vector<std::uint32_t> m_searchOf;
+    // By graph point, left as they are until a search reaches them.
+    std::unique_ptr<SPointState[]> m_points;
     std::uint32_t m_nSearch = 0;
     int m_nOpened = 0;
 };
