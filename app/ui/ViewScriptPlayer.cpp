@@ -67,7 +67,7 @@ bool CViewScriptPlayer::HasCommand(UINT id) const
 bool CViewScriptPlayer::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() == kConfigureCommand) {
-        cmdUI.Enable(!m_bPlaying);
+        cmdUI.Enable(!m_bPlaying, "A view script is playing: stop it first (View Script Stop, or a click).");
         return true;
     }
     if (cmdUI.GetID() != kStartStopCommand)

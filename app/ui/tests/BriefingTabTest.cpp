@@ -13,8 +13,11 @@
 #include "FakeMessageBox.h"
 #include "IconList.h"
 #include "PageTabOpener.h"
+#include "PdfViewWnd.h"
 #include "PendingList.h"
 #include "Pilot.h"
+#include "PrintCommands.h"
+#include "PrintDlg.h"
 #include "ProcessCommands.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
@@ -25,10 +28,12 @@
 #include "WeatherChartWnd.h"
 #include "WinApp.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <fstream>
@@ -64,6 +69,7 @@ protected:
         ShellGlobals().dataRoot = data.string() + "/";
         ShellGlobals().weatherRoot = ShellGlobals().dataRoot;
         ShellGlobals().programFolder = (folder / "program").string() + "/";
+        ShellGlobals().documentsFolder = (folder / "documents").string() + "/";
         WriteFile(data / "WeatherBriefings" / "20120910083000.txt", kOlderBriefing);
         WriteFile(data / "WeatherBriefings" / "20120911120000.txt", "NEWER\n");
         WriteFile(data / "WeatherBriefings" / "notes.txt", "not a briefing\n");
@@ -186,6 +192,34 @@ TEST_F(BriefingTab, TabShowsTheBriefingAndTheChartOnScreen)
     shot = panel->grab().toImage();
     const QPoint chartAt = right->GetChartWnd()->mapTo(panel, QPoint(20, 20));
     EXPECT_EQ(shot.pixelColor(chartAt), kChartColour);
+}
+
+// File > Print on the DUATS tab previews the briefing it shows; with none
+// shown yet the pilot is told why and no empty page is previewed.
+TEST_F(BriefingTab, PrintPreviewsTheBriefingShownOrSaysWhyThereIsNone)
+{
+    const CCmdUI print = frame.RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
+    auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
+    std::string previewed;
+    // Answers the preview the command opens, and only during this test.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
+            previewed = ReadWholeFile(preview->GetViewer()->GetShownPath());
+            preview->close();
+        }
+    });
+    answer.start(5);
+
+    frame.RouteCommand(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(previewed.empty());
+    ASSERT_FALSE(boxes.Shown().empty()) << "Print did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabBriefingRightPane::kNoBriefingToPrint);
+
+    left->GetList()->setCurrentRow(1);
+    frame.RouteCommand(CPrintCommands::kPrintCommand);
+    EXPECT_NE(previewed.find("(END OF BRIEFING) Tj"), std::string::npos) << previewed.substr(0, 200);
 }
 
 // Eighty lines fill the first page from y 750 down to 80 and put the last

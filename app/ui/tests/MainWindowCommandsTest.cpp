@@ -391,6 +391,35 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
         << frame->statusBar()->currentMessage().toStdString();
 }
 
+// The entries greyed by another tab, an empty route or a playing view
+// script tell why as well.
+TEST_F(MainWindowCommandsTest, EntriesGreyedOnEveryTabEmptyRouteAndPlayingScriptSayWhy)
+{
+    const auto expectReasons = [&](const std::string& state) {
+        for (QAction* entry : OpenedMenuEntries())
+            if (!entry->isEnabled())
+                EXPECT_FALSE(entry->statusTip().isEmpty())
+                    << state << ": " << entry->text().toStdString() << " is greyed with no reason";
+    };
+    CTabBarWnd* tabs = frame->GetView()->GetTabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        expectReasons("the " + tabs->tabText(tab).trimmed().toStdString() + " tab");
+    }
+    tabs->setCurrentIndex(0);
+    auto* script = new CViewScriptList(folder.string() + "/");
+    script->Add(new CViewScriptItem(60, PANEL_CHART, 0, 0));
+    CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
+    player->GetControl().SetScript(script);
+    frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    ASSERT_TRUE(player->IsPlaying());
+    expectReasons("a view script playing");
+    frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    frame->RouteCommand(ID_FILE_NEW);
+    ASSERT_EQ(trip->GetWaypointCount(), 0);
+    expectReasons("an empty route");
+}
+
 // Only the portable layout's File menu carries Backup and Restore, which
 // the application carries out.
 TEST_F(MainWindowCommandsTest, BackupAndRestoreAreOnThePortableFileMenuOnly)
