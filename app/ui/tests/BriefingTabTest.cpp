@@ -29,12 +29,15 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QImage>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <fstream>
 #include <sstream>
@@ -220,6 +223,35 @@ TEST_F(BriefingTab, PrintPreviewsTheBriefingShownOrSaysWhyThereIsNone)
     left->GetList()->setCurrentRow(1);
     frame.RouteCommand(CPrintCommands::kPrintCommand);
     EXPECT_NE(previewed.find("(END OF BRIEFING) Tj"), std::string::npos) << previewed.substr(0, 200);
+}
+
+// Takes the addresses the program hands the desktop to open, in place of
+// the desktop: a text browser shows the file it is given.
+class DesktopOpener {
+public:
+    DesktopOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "setSource"); }
+    ~DesktopOpener() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    std::string Opened() const { return m_browser.source().toLocalFile().toStdString(); }
+
+private:
+    QTextBrowser m_browser;
+};
+
+// "View Briefing in Notepad" hands the selected briefing to the desktop's
+// text editor; with none selected the pilot is told why nothing opens.
+TEST_F(BriefingTab, ViewInEditorOpensTheSelectedBriefingOrSaysWhyNot)
+{
+    const DesktopOpener desktop;
+    auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
+    left->GetList()->setCurrentRow(1);
+    right->OnToolBarButton(CTabBriefingRightPane::kCmdViewInEditor);
+    EXPECT_EQ(std::filesystem::path(desktop.Opened()).filename(), "20120910083000.txt");
+    const std::size_t shown = boxes.Shown().size();
+
+    left->GetList()->setCurrentRow(-1);
+    right->OnToolBarButton(CTabBriefingRightPane::kCmdViewInEditor);
+    ASSERT_EQ(boxes.Shown().size(), shown + 1) << "the button did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabBriefingLeftPane::kNoBriefingToView);
 }
 
 // Eighty lines fill the first page from y 750 down to 80 and put the last
