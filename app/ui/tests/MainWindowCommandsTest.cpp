@@ -31,6 +31,7 @@
 #include "MapWnd.h"
 #include "EglContext.h"
 #include "PrintCommands.h"
+#include "TabChartTopPane.h"
 #include "QtComposingContext.h"
 #include "MapPlateWnd.h"
 #include "MainPlateWnd.h"
@@ -1009,6 +1010,27 @@ TEST_F(MainWindowCommandsTest, ShowNexradShowsTheChosenDownloadAndTakesItOffAgai
     EXPECT_EQ(recorder.codes.size(), 2u) << "no file choice the second time";
     EXPECT_EQ(recorder.data.back(), nullptr);
     app->SetNotifyReceiver(frame->GetView());
+}
+
+// A script file names its zoom as any number; a level the chart has not
+// leaves the map's level as it was.
+TEST_F(MainWindowCommandsTest, AViewScriptZoomNoTabOffersLeavesTheMapLevel)
+{
+    auto* chart = FindByType<CTabChartTopPane>(frame->GetView());
+    ASSERT_NE(chart, nullptr);
+    CMapWnd* map = chart->GetMapWnd();
+    CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
+    for (const int zoom : {2, 99, -7, 8}) {
+        auto* script = new CViewScriptList(folder.string() + "/");
+        script->Add(new CViewScriptItem(1, PANEL_CHART, zoom, 0));
+        player->GetControl().SetScript(script);
+        frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+        ASSERT_TRUE(player->IsPlaying());
+        frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+        delete player->GetControl().GetScript();
+        player->GetControl().SetScript(nullptr);
+        EXPECT_EQ(map->GetZoomLevel(), 3) << zoom;
+    }
 }
 
 TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
