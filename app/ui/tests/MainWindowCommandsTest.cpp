@@ -1246,6 +1246,28 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
+// The cockpit window's close box leaves in-flight mode as Escape does: the
+// main window comes back, and the program does not end with its last
+// shown window.
+TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
+{
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(frame->isVisible());
+    bool quit = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+    QApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_FALSE(window->close()) << "the close box is the pilot's way back, not an end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(frame->isVisible());
+    QObject::disconnect(watch);
+    EXPECT_FALSE(quit);
+}
+
 // In flight, the route list's Info shows the point's full-screen information
 // over the cockpit; the NRST key and the main menu's status windows open too.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
