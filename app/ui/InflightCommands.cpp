@@ -26,6 +26,7 @@
 #include "TileDialogFactory.h"
 #include "ZaonXRX.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -34,6 +35,25 @@
 #include <vector>
 
 namespace {
+
+// The cockpit's window is the only one shown while it flies: its close box
+// leaves in-flight mode, as Escape does, instead of ending the program
+// behind the pilot's back.
+class CCloseLeavesInflight : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Close)
+            return QObject::eventFilter(watched, event);
+        event->ignore();
+        if (IApplication* app = AfxGetApp())
+            app->Notify(NOTIFY_LEAVE_INFLIGHT, nullptr);
+        return true;
+    }
+};
 
 // The main menu's document commands and the main window's commands they are.
 UINT DocumentCommand(int menuCommand)
@@ -133,6 +153,7 @@ void CInflightCommands::Start()
     });
     Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
+    m_pWindow->installEventFilter(new CCloseLeavesInflight(m_pWindow.get()));
     m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));
     m_pWindow->GetBanner()->SetTrafficSource(TrafficAlertLevels);
     const bool fullScreen = theAllPrefs && theAllPrefs->GetInflightPrefs()->GetFullscreen();

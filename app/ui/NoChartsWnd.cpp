@@ -13,9 +13,13 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr QColor kGround{254, 255, 153};
+constexpr int kNotInstalledTextPx = 20;
+constexpr int kTextMarginPx = 10;
 
 } // namespace
 
@@ -44,8 +48,10 @@ void CNoChartsWnd::SetContent(const std::string& pictureFile, int xOffset, int y
     RecalcLayout();
 }
 
-void CNoChartsWnd::SetProgramContent(const std::string& pictureName, int y, const std::string& script)
+void CNoChartsWnd::SetProgramContent(const std::string& pictureName, int y, const std::string& script,
+                                     const std::string& notInstalled)
 {
+    m_strNotInstalled = notInstalled;
     const SShellGlobals& shell = ShellGlobals();
     SetContent(NativePath(JoinPath(GetServicesFolder(shell.programFolder, shell.dataRoot),
                                    "Services\\Quazel\\Images\\" + pictureName)),
@@ -69,6 +75,16 @@ void CNoChartsWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), kGround);
-    if (!m_picture.isNull())
+    if (!m_picture.isNull()) {
         painter.drawImage(width() / 2 - m_picture.width() / 2, 0, m_picture);
+        return;
+    }
+    // The picture tells the pilot what is missing; without it, words do.
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(kNotInstalledTextPx);
+    font.setBold(true);
+    painter.setFont(font);
+    painter.drawText(QRect(kTextMarginPx, kTextMarginPx, std::max(0, width() - 2 * kTextMarginPx),
+                           std::max(0, m_buttonOffset.y() - 2 * kTextMarginPx)),
+                     Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(m_strNotInstalled));
 }

@@ -24,8 +24,10 @@ public:
     void SetContent(const std::string& pictureFile, int xOffset, int y, const std::string& page);
 
     // SetContent with a picture of the program's image folder and a script
-    // of the maker's server, the button centred.
-    void SetProgramContent(const std::string& pictureName, int y, const std::string& script);
+    // of the maker's server, the button centred. Without the picture the
+    // pane says in words what is not installed.
+    void SetProgramContent(const std::string& pictureName, int y, const std::string& script,
+                           const std::string& notInstalled);
 
     QPushButton* GetUpgradeButton() const { return m_pUpgrade; }
     const std::string& GetPage() const { return m_strPage; }
@@ -41,4 +43,5 @@ private:
     QImage m_picture;
     QPushButton* m_pUpgrade = nullptr;
     std::string m_strPage;
+    std::string m_strNotInstalled;
 };

@@ -138,10 +138,16 @@ void CQzEngineView::OnInitialUpdate()
     m_pRouteBuild = std::make_unique<CRouteBuildCommands>(m_pRoute, theAllPrefs, this);
     m_pRouteBuild->SetWindsSource([] { return g_pWinds; });
 
-    // Only the chart panel has a printable page: its map.
+    // The chart panel prints its map, the DUATS panel the briefing it shows.
     m_pPrintCommands = std::make_unique<CPrintCommands>(
         ShellGlobals().documentsFolder,
-        CPrintCommands::SPanelAccess{[this] { return SelectedPanel() == PANEL_CHART ? NOTIFY_PANEL_MAP_PDF : 0; },
+        CPrintCommands::SPanelAccess{[this] {
+                                         switch (SelectedPanel()) {
+                                         case PANEL_CHART: return NOTIFY_PANEL_MAP_PDF;
+                                         case PANEL_DUATS: return NOTIFY_PANEL_BRIEFING_PDF;
+                                         default: return 0;
+                                         }
+                                     },
                                      [this](int code, void* data) { m_pTabList->NotifySelected(code, data); }},
         window());
     CDuatsCommands::SContext duats = MakeDuatsSessionContext(
@@ -511,12 +517,12 @@ bool CQzEngineView::OnUpdateCommandUI(CCmdUI& cmdUI)
         return true;
     }
     if (cmdUI.GetID() == kLaunchCommand) {
-        cmdUI.Enable(m_pLaunch != nullptr);
+        cmdUI.Enable(m_pLaunch != nullptr, "The main window is still being made.");
         cmdUI.SetCheck(m_pLaunch && m_pLaunch->isVisible() ? 1 : 0);
         return true;
     }
     if (cmdUI.GetID() == ID_VIEW_TAB_BAR) {
-        cmdUI.Enable(m_pTabList != nullptr);
+        cmdUI.Enable(m_pTabList != nullptr, "The main window is still being made.");
         cmdUI.SetCheck(m_pTabList && m_pTabList->IsBarShown() ? 1 : 0);
         return true;
     }

@@ -61,7 +61,8 @@ CTabApproachRightPane::CTabApproachRightPane(UINT templateId, QWidget* parent) :
     m_pPlateWnd->SetZoomChangedHandler([this](int index) { m_pZoomChoice->setCurrentIndex(index); });
 
     m_pPlaceholder = new CNoChartsWnd(this);
-    m_pPlaceholder->SetProgramContent("NoApproaches.jpg", 520, "forward.php?id=161");
+    m_pPlaceholder->SetProgramContent("NoApproaches.jpg", 520, "forward.php?id=161",
+                                      "No approach plates are installed. Upgrade shows the data updates that add them.");
 
     m_pZoomChoice = new QComboBox(this);
     m_pZoomChoice->setObjectName(QString::number(kZoomChoiceId));

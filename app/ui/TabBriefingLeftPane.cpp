@@ -11,6 +11,7 @@
 #include "TreeWeatherObject.h"
 #include "WeatherFile.h"
 #include "WeatherFileList.h"
+#include "WinApp.h"
 
 #include <QDesktopServices>
 #include <QListWidget>
@@ -220,10 +221,16 @@ void CTabBriefingLeftPane::ShowBriefing(int row)
 void CTabBriefingLeftPane::OpenBriefingInEditor() const
 {
     const int row = m_pList->currentRow();
-    if (row < 0 || row >= static_cast<int>(m_briefingNames.size()))
+    if (row < 0 || row >= static_cast<int>(m_briefingNames.size())) {
+        AfxMessageBox(kNoBriefingToView, MB_ICONWARNING);
         return;
+    }
     // The desktop's own text editor, started without waiting.
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(BriefingsFolder() + m_briefingNames[row])));
+    const std::string path = BriefingsFolder() + m_briefingNames[row];
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))))
+        AfxMessageBox("The briefing could not be opened in a text editor: the desktop has no program for text "
+                      "files.\nIt is kept in\n" + path,
+                      MB_ICONWARNING);
 }
 
 void CTabBriefingLeftPane::RecalcLayout()

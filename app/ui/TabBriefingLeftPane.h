@@ -23,6 +23,8 @@ public:
     static constexpr int kTabsId = 1545;
     static constexpr int kListId = 1038;
     static constexpr int kTreeId = 1098;
+    static constexpr const char* kNoBriefingToView =
+        "No briefing is selected: choose one in the WX Text list first.";
 
     CTabBriefingLeftPane(UINT templateId, QWidget* parent);
     ~CTabBriefingLeftPane() override;

@@ -18,6 +18,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <filesystem>
+
 namespace {
 
 constexpr SPlateButton kButtons[] = {
@@ -56,7 +58,7 @@ int CTabBriefingRightPane::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_PANEL_BRIEFING_PDF:
         if (data)
-            ExportPdf(static_cast<const char*>(data));
+            ExportPdf(*static_cast<const std::string*>(data));
         break;
     case NOTIFY_SHOW_BRIEFING:
         if (data)
@@ -133,12 +135,20 @@ void CTabBriefingRightPane::ShowView(int view)
     m_pChartWnd->setVisible(m_nShownView == kViewChart);
 }
 
-void CTabBriefingRightPane::ExportPdf(const char* path)
+void CTabBriefingRightPane::ExportPdf(const std::string& path)
 {
+    // Print shows no preview without the file: the pilot is told why here.
+    const std::string text = m_pEdit->toPlainText().toStdString();
+    if (text.find_first_not_of(" \t\r\n") == std::string::npos) {
+        AfxMessageBox(kNoBriefingToPrint, MB_ICONWARNING);
+        return;
+    }
     try {
-        WriteBriefingPdf(m_pEdit->toPlainText().toStdString(), path);
+        WriteBriefingPdf(text, path);
     } catch (const CFileException&) {
-        // The print preview reports the missing file.
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+        AfxMessageBox("The briefing could not be written for printing to\n" + path, MB_ICONWARNING);
     }
 }
 

@@ -21,6 +21,8 @@ public:
     enum { kViewText = 0, kViewChart = 1 };
     // The text heights of "Small", "Medium", "Large" and "Very Large".
     static constexpr int kFontHeights[] = {13, 14, 16, 18};
+    static constexpr const char* kNoBriefingToPrint =
+        "No briefing is shown: choose one in the WX Text list to print it.";
 
     CTabBriefingRightPane(UINT templateId, QWidget* parent);
 
@@ -41,7 +43,7 @@ private:
     void ShowText(const std::string& text);
     void ApplyFontSize(int index);
     void ShowView(int view);
-    void ExportPdf(const char* path);
+    void ExportPdf(const std::string& path);
     void RecalcLayout();
 
     CToolBarWnd* m_pToolBar;

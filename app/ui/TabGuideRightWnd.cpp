@@ -33,7 +33,8 @@ CTabGuideRightWnd::CTabGuideRightWnd()
     m_pViewer->setObjectName(QStringLiteral("AFDWnd"));
     m_pViewer->hide();
     m_pPlaceholder->setObjectName(QStringLiteral("NoCharts"));
-    m_pPlaceholder->SetProgramContent("NoZuriraZaruv.jpg", 540, "forward.php?id=238");
+    m_pPlaceholder->SetProgramContent("NoZuriraZaruv.jpg", 540, "forward.php?id=238",
+                                      "No airport directory is installed. Upgrade shows the data updates that add it.");
     m_pPlaceholder->hide();
     UpdateVisibility();
 }

@@ -73,7 +73,8 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
         if (charts && charts->HasChartsOfKind(CRasterList::KindWord(kind)))
             m_pKindChoice->addItem(QString::fromStdString(CRasterList::KindName(kind)), kind);
     m_pPlaceholder = new CNoChartsWnd(this);
-    m_pPlaceholder->SetProgramContent("NoRasters.jpg", 520, "forward.php?id=160");
+    m_pPlaceholder->SetProgramContent("NoRasters.jpg", 520, "forward.php?id=160",
+                                      "No raster charts are installed. Upgrade shows the data updates that add them.");
     m_pScaleChoice = new QComboBox(this);
     m_pScaleChoice->setObjectName(QString::number(kScaleChoiceId));
     for (const char* scale : kScales)

@@ -8,6 +8,7 @@
 #include "TabConfigObject.h"
 #include "ViewScriptDlg.h"
 #include "ViewScriptItem.h"
+#include "ViewScriptItemDlg.h"
 #include "ViewScriptList.h"
 #include "WinApp.h"
 #include "WindowTimers.h"
@@ -67,7 +68,7 @@ bool CViewScriptPlayer::HasCommand(UINT id) const
 bool CViewScriptPlayer::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() == kConfigureCommand) {
-        cmdUI.Enable(!m_bPlaying);
+        cmdUI.Enable(!m_bPlaying, "A view script is playing: stop it first (View Script Stop, or a click).");
         return true;
     }
     if (cmdUI.GetID() != kStartStopCommand)
@@ -137,8 +138,12 @@ void CViewScriptPlayer::Step()
                     m_pGps->SetMovingMode(MovingModeOf(item->m_nFocus));
                 if (IApplication* app = AfxGetApp())
                     app->Notify(NOTIFY_MOVING_MAP_MODE, nullptr);
-                m_view.ownNotify(ZoomCodeOf(panel),
-                                 reinterpret_cast<void*>(static_cast<std::intptr_t>(item->m_nZoom)));
+                // A script file may name any number: only a choice the tab
+                // offers is passed on, so a map never takes a level it has not.
+                const int choices = static_cast<int>(CViewScriptItemDlg::ZoomChoices(panel).size());
+                if (item->m_nZoom >= 0 && item->m_nZoom < choices)
+                    m_view.ownNotify(ZoomCodeOf(panel),
+                                     reinterpret_cast<void*>(static_cast<std::intptr_t>(item->m_nZoom)));
             }
         }
     }

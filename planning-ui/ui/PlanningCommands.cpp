@@ -47,11 +47,11 @@ bool CPlanningCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     if (!HasCommand(cmdUI.GetID()))
         return false;
     if (cmdUI.GetID() == kWeightBalanceCommand)
-        cmdUI.Enable(m_pTrip && m_pTrip->GetAircraft());
+        cmdUI.Enable(m_pTrip && m_pTrip->GetAircraft(), "The route has no aircraft: choose one in the route's properties.");
     else if (cmdUI.GetID() == kRouteListCommand)
-        cmdUI.Enable(m_pTrip != nullptr);
+        cmdUI.Enable(m_pTrip != nullptr, "The route is still being read.");
     else if (cmdUI.GetID() == kCompareCommand)
-        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0);
+        cmdUI.Enable(m_pTrip && m_pTrip->GetSize() > 0, "The route has no points yet.");
     return true;
 }
 

@@ -31,7 +31,7 @@ bool CPrintCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     if (cmdUI.GetID() != kPrintCommand)
         return false;
-    cmdUI.Enable(m_panel.printEvent() != 0);
+    cmdUI.Enable(m_panel.printEvent() != 0, kNothingToPrint);
     return true;
 }
 

@@ -16,6 +16,8 @@ class CPrintCommands : public CCommandTarget {
 public:
     static constexpr UINT kPrintCommand = 57607;
     static constexpr int kRemoveDelayMs = 500;
+    static constexpr const char* kNothingToPrint =
+        "This tab has nothing to print: the Chart tab prints its map, the DUATS tab the briefing it shows.";
 
     // How the command reaches the selected tab's panel.
     struct SPanelAccess {

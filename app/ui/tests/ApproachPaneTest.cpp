@@ -205,6 +205,23 @@ TEST_F(ApproachPanes, WithoutChartsThePanesOfferTheUpgrade)
     EXPECT_TRUE(recorder.pages[0].ends_with("forward.php?id=160"));
 }
 
+// An installation without the placeholder pictures (the sample set has
+// none) still tells the pilot above the button what is not installed.
+TEST_F(ApproachPanes, APlaceholderWithoutItsPictureSaysWhatIsMissing)
+{
+    CTabApproachRightPane approach(254, nullptr);
+    CTabRasterChartRightPane raster(259, nullptr);
+    for (CNoChartsWnd* placeholder : {approach.GetPlaceholder(), raster.GetPlaceholder()}) {
+        placeholder->resize(600, 700);
+        const QImage shot = placeholder->grab().toImage();
+        int drawn = 0;
+        for (int y = 0; y < 515; y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                drawn += shot.pixelColor(x, y) != QColor(254, 255, 153);
+        EXPECT_GT(drawn, 50) << placeholder->GetPage() << ": a plain yellow pane with only a button";
+    }
+}
+
 TEST_F(ApproachPanes, FindSelectsTheFirstApproach)
 {
     Install({{{"ABC", "TAKEOFF MINIMUMS"},

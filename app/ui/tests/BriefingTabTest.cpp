@@ -13,8 +13,11 @@
 #include "FakeMessageBox.h"
 #include "IconList.h"
 #include "PageTabOpener.h"
+#include "PdfViewWnd.h"
 #include "PendingList.h"
 #include "Pilot.h"
+#include "PrintCommands.h"
+#include "PrintDlg.h"
 #include "ProcessCommands.h"
 #include "QzPaths.h"
 #include "ScratchFolder.h"
@@ -25,11 +28,16 @@
 #include "WeatherChartWnd.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QDesktopServices>
 #include <QImage>
 #include <QListWidget>
 #include <QTabBar>
 #include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
+#include <QUrl>
 
 #include <fstream>
 #include <sstream>
@@ -64,6 +72,7 @@ protected:
         ShellGlobals().dataRoot = data.string() + "/";
         ShellGlobals().weatherRoot = ShellGlobals().dataRoot;
         ShellGlobals().programFolder = (folder / "program").string() + "/";
+        ShellGlobals().documentsFolder = (folder / "documents").string() + "/";
         WriteFile(data / "WeatherBriefings" / "20120910083000.txt", kOlderBriefing);
         WriteFile(data / "WeatherBriefings" / "20120911120000.txt", "NEWER\n");
         WriteFile(data / "WeatherBriefings" / "notes.txt", "not a briefing\n");
@@ -186,6 +195,63 @@ TEST_F(BriefingTab, TabShowsTheBriefingAndTheChartOnScreen)
     shot = panel->grab().toImage();
     const QPoint chartAt = right->GetChartWnd()->mapTo(panel, QPoint(20, 20));
     EXPECT_EQ(shot.pixelColor(chartAt), kChartColour);
+}
+
+// File > Print on the DUATS tab previews the briefing it shows; with none
+// shown yet the pilot is told why and no empty page is previewed.
+TEST_F(BriefingTab, PrintPreviewsTheBriefingShownOrSaysWhyThereIsNone)
+{
+    const CCmdUI print = frame.RouteUpdateCommandUI(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(print.IsEnabled()) << print.GetReason();
+    auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
+    std::string previewed;
+    // Answers the preview the command opens, and only during this test.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
+            previewed = ReadWholeFile(preview->GetViewer()->GetShownPath());
+            preview->close();
+        }
+    });
+    answer.start(5);
+
+    frame.RouteCommand(CPrintCommands::kPrintCommand);
+    EXPECT_TRUE(previewed.empty());
+    ASSERT_FALSE(boxes.Shown().empty()) << "Print did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabBriefingRightPane::kNoBriefingToPrint);
+
+    left->GetList()->setCurrentRow(1);
+    frame.RouteCommand(CPrintCommands::kPrintCommand);
+    EXPECT_NE(previewed.find("(END OF BRIEFING) Tj"), std::string::npos) << previewed.substr(0, 200);
+}
+
+// Takes the addresses the program hands the desktop to open, in place of
+// the desktop: a text browser shows the file it is given.
+class DesktopOpener {
+public:
+    DesktopOpener() { QDesktopServices::setUrlHandler(QStringLiteral("file"), &m_browser, "setSource"); }
+    ~DesktopOpener() { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    std::string Opened() const { return m_browser.source().toLocalFile().toStdString(); }
+
+private:
+    QTextBrowser m_browser;
+};
+
+// "View Briefing in Notepad" hands the selected briefing to the desktop's
+// text editor; with none selected the pilot is told why nothing opens.
+TEST_F(BriefingTab, ViewInEditorOpensTheSelectedBriefingOrSaysWhyNot)
+{
+    const DesktopOpener desktop;
+    auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
+    left->GetList()->setCurrentRow(1);
+    right->OnToolBarButton(CTabBriefingRightPane::kCmdViewInEditor);
+    EXPECT_EQ(std::filesystem::path(desktop.Opened()).filename(), "20120910083000.txt");
+    const std::size_t shown = boxes.Shown().size();
+
+    left->GetList()->setCurrentRow(-1);
+    right->OnToolBarButton(CTabBriefingRightPane::kCmdViewInEditor);
+    ASSERT_EQ(boxes.Shown().size(), shown + 1) << "the button did nothing and said nothing";
+    EXPECT_EQ(boxes.Shown().back().text, CTabBriefingLeftPane::kNoBriefingToView);
 }
 
 // Eighty lines fill the first page from y 750 down to 80 and put the last

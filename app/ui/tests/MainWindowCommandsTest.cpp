@@ -31,6 +31,7 @@
 #include "MapWnd.h"
 #include "EglContext.h"
 #include "PrintCommands.h"
+#include "TabChartTopPane.h"
 #include "QtComposingContext.h"
 #include "MapPlateWnd.h"
 #include "MainPlateWnd.h"
@@ -390,6 +391,35 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
     QTest::keyClick(frame.get(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_NE(frame->statusBar()->currentMessage().indexOf(QStringLiteral("Select points of the route")), -1)
         << frame->statusBar()->currentMessage().toStdString();
+}
+
+// The entries greyed by another tab, an empty route or a playing view
+// script tell why as well.
+TEST_F(MainWindowCommandsTest, EntriesGreyedOnEveryTabEmptyRouteAndPlayingScriptSayWhy)
+{
+    const auto expectReasons = [&](const std::string& state) {
+        for (QAction* entry : OpenedMenuEntries())
+            if (!entry->isEnabled())
+                EXPECT_FALSE(entry->statusTip().isEmpty())
+                    << state << ": " << entry->text().toStdString() << " is greyed with no reason";
+    };
+    CTabBarWnd* tabs = frame->GetView()->GetTabBar();
+    for (int tab = 0; tab < tabs->count(); ++tab) {
+        tabs->setCurrentIndex(tab);
+        expectReasons("the " + tabs->tabText(tab).trimmed().toStdString() + " tab");
+    }
+    tabs->setCurrentIndex(0);
+    auto* script = new CViewScriptList(folder.string() + "/");
+    script->Add(new CViewScriptItem(60, PANEL_CHART, 0, 0));
+    CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
+    player->GetControl().SetScript(script);
+    frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    ASSERT_TRUE(player->IsPlaying());
+    expectReasons("a view script playing");
+    frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    frame->RouteCommand(ID_FILE_NEW);
+    ASSERT_EQ(trip->GetWaypointCount(), 0);
+    expectReasons("an empty route");
 }
 
 // Only the portable layout's File menu carries Backup and Restore, which
@@ -983,6 +1013,27 @@ TEST_F(MainWindowCommandsTest, ShowNexradShowsTheChosenDownloadAndTakesItOffAgai
     app->SetNotifyReceiver(frame->GetView());
 }
 
+// A script file names its zoom as any number; a level the chart has not
+// leaves the map's level as it was.
+TEST_F(MainWindowCommandsTest, AViewScriptZoomNoTabOffersLeavesTheMapLevel)
+{
+    auto* chart = FindByType<CTabChartTopPane>(frame->GetView());
+    ASSERT_NE(chart, nullptr);
+    CMapWnd* map = chart->GetMapWnd();
+    CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
+    for (const int zoom : {2, 99, -7, 8}) {
+        auto* script = new CViewScriptList(folder.string() + "/");
+        script->Add(new CViewScriptItem(1, PANEL_CHART, zoom, 0));
+        player->GetControl().SetScript(script);
+        frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+        ASSERT_TRUE(player->IsPlaying());
+        frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+        delete player->GetControl().GetScript();
+        player->GetControl().SetScript(nullptr);
+        EXPECT_EQ(map->GetZoomLevel(), 3) << zoom;
+    }
+}
+
 TEST_F(MainWindowCommandsTest, AViewScriptShowsItsPanelsUntilTheNextClick)
 {
     CViewScriptPlayer* player = frame->GetView()->GetScriptPlayer();
@@ -1194,6 +1245,28 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
     QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// The cockpit window's close box leaves in-flight mode as Escape does: the
+// main window comes back, and the program does not end with its last
+// shown window.
+TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
+{
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_FALSE(frame->isVisible());
+    bool quit = false;
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
+    QApplication::setQuitOnLastWindowClosed(true);
+    EXPECT_FALSE(window->close()) << "the close box is the pilot's way back, not an end";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    EXPECT_TRUE(frame->isVisible());
+    QObject::disconnect(watch);
+    EXPECT_FALSE(quit);
 }
 
 // In flight, the route list's Info shows the point's full-screen information
