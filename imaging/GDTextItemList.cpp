@@ -10,6 +10,12 @@ int CGDTextItemList::Compare(CObject* newItem, CObject* element)
 
 CGDTextItem* CGDTextItemList::Find(const std::string& text, const std::string& fontPath, int pointSize) const
 {
+    const std::lock_guard<std::mutex> hold(m_lock);
+    return FindLocked(text, fontPath, pointSize);
+}
+
+CGDTextItem* CGDTextItemList::FindLocked(const std::string& text, const std::string& fontPath, int pointSize) const
+{
     // The first item whose text does not sort before the text, then forward
     // over the items of that text.
     int lo = 0;
@@ -32,7 +38,8 @@ CGDTextItem* CGDTextItemList::Find(const std::string& text, const std::string& f
 CGDImage* CGDTextItemList::GetTextImage(const std::string& text, const std::string& fontPath, SImageSize size,
                                         int pointSize)
 {
-    CGDTextItem* item = Find(text, fontPath, pointSize);
+    const std::lock_guard<std::mutex> hold(m_lock);
+    CGDTextItem* item = FindLocked(text, fontPath, pointSize);
     if (!item) {
         item = new CGDTextItem(text, fontPath, size, pointSize);
         Add(item);

@@ -1,10 +1,15 @@
 #pragma once
 // The renderings of texts drawn through the text cache, kept sorted by text.
 // One list serves the whole program (g_pTextItems) and grows for the whole
-// run; it has no lock, so it is used from one thread at a time.
+// run. Map builds draw their labels on their own threads while frames draw
+// theirs on the main thread, so every look-up and insertion takes the
+// list's lock; an item, once rendered, is never changed nor removed, so its
+// image is read without the lock.
 
 #include "GDTextItem.h"
 #include "SortedList.h"
+
+#include <mutex>
 
 class CGDTextItemList : public CSortedList {
 public:
@@ -17,6 +22,11 @@ public:
 
     CGDTextItem* ItemAt(int index) const { return static_cast<CGDTextItem*>(GetAt(index)); }
     int Compare(CObject* newItem, CObject* element) override;
+
+private:
+    CGDTextItem* FindLocked(const std::string& text, const std::string& fontPath, int pointSize) const;
+
+    mutable std::mutex m_lock;
 };
 
 // The program's text cache: null until the application creates it at start.

@@ -15,6 +15,7 @@
 #include "TipElement.h"
 
 #include <algorithm>
+#include <mutex>
 
 namespace {
 
@@ -311,9 +312,17 @@ CChartRect CBuildImageBase::PixelRectToChartRect(const RECT& pixels) const
 
 CGDImage* CBuildImageBase::LoadIcon(const std::string& name) const
 {
-    CGDImage* icon = m_findIcon ? m_findIcon(name + ".png") : nullptr;
-    if (icon)
-        icon->SetTransparentColor(kOverlayKey);
+    return WithOverlayKey(m_findIcon ? m_findIcon(name + ".png") : nullptr);
+}
+
+CGDImage* CBuildImageBase::WithOverlayKey(CGDImage* icon)
+{
+    static std::mutex keying;
+    if (icon) {
+        const std::lock_guard<std::mutex> hold(keying);
+        if (icon->GetTransparentColor() != kOverlayKey)
+            icon->SetTransparentColor(kOverlayKey);
+    }
     return icon;
 }
 

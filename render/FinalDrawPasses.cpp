@@ -508,11 +508,14 @@ void CFinalDraw::DrawAircraft(const SFrame& frame)
 {
     const CMovingMapPrefs* prefs = MovingMapPrefs();
     if (!m_pAircraftIcon) {
-        CGDImage* icon = frame.builder.LoadIcon(prefs->GetIcon());
+        const CGDImage* icon = frame.builder.LoadIcon(prefs->GetIcon());
         if (!icon)
             return;
-        icon->SetTransparentColor(kWhite);
-        m_pAircraftIcon = std::make_unique<COGLImage>(*icon, true, prefs->GetTrans());
+        // White is the own-ship's key; the package's picture keeps its own.
+        CGDImage keyed;
+        keyed.CopyFrom(*icon);
+        keyed.SetTransparentColor(kWhite);
+        m_pAircraftIcon = std::make_unique<COGLImage>(keyed, true, prefs->GetTrans());
         m_pAircraftIcon->MakeColorTransparent(kWhite);
         m_pAircraftIcon->ResizeToPowerOfTwo(true);
     }

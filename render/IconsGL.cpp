@@ -1,5 +1,6 @@
 #include "IconsGL.h"
 
+#include "BuildImageBase.h"
 #include "GDImage.h"
 #include "GLTexture.h"
 #include "RendererGlobals.h"
@@ -24,10 +25,8 @@ CIconsGL* CIconsGLList::FindOrAdd(std::uint32_t key)
         if (item->GetKey() == key)
             return item;
     }
-    CGDImage* icon = FindIconImage("checkpoint.png");
     // Icons are drawn on the work pictures' fill colour.
-    if (icon)
-        icon->SetTransparentColor(0xFAFAFF);
+    CGDImage* icon = CBuildImageBase::WithOverlayKey(FindIconImage("checkpoint.png"));
     auto* item = new CIconsGL(key, icon);
     Add(item);
     return item;

@@ -25,6 +25,11 @@ constexpr int kLightKind = 2;
 constexpr int kBrownKind = 3;
 constexpr int kTawsKind = 5;
 constexpr int kSatelliteKind = 13;
+// The key of the "G" tiles drawn over terrain detail, whose paper colour is
+// clear: kept apart from the opaque "G" tiles of the light background, so
+// that neither is found for the other. Above every background kind, so they
+// sort after the terrain they lie over.
+constexpr int kLightOverTerrainKind = 102;
 constexpr int kDetailLevel = 7;
 constexpr int kLastBaseLevel = 5;
 constexpr int kPaperColor = 0xF9F5D4;
@@ -159,17 +164,21 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
             && g_pTerrainTiles->HasTerrain(kDetailLevel))
             terrain = g_pTerrainTiles->GetTiles(kDetailLevel);
         if (terrain) {
+            // Tiles of the view are marked again as they are found; the
+            // opaque light tiles of the level, which would cover the relief,
+            // are left for the sweep.
             Locked(*renderer, [&] {
                 renderer->UnmarkBackgroundTilesExcept(level, -1);
-                renderer->MarkBackgroundTilesOfLevel(kDetailLevel, 1);
                 renderer->MarkBackgroundTilesOfLevel(level, 2);
             });
             const int size = CTerrainTilesList::kTileSize;
             const CChartCoordObject& mapping = *g_pTerrainTiles->GetLevelCoords(kDetailLevel);
             ForEachTileInView(mapping, view, size, size, mapping.GetPixelWidth() / size, mapping.GetPixelHeight() / size, [&](int column, int row, const CChartPoint* corners) {
                                   Locked(*renderer, [&] {
-                                      if (renderer->FindBackgroundTile(kDetailLevel, column, row, kind))
+                                      if (renderer->FindBackgroundTile(kDetailLevel, column, row, kind)) {
+                                          terrainDrawn = true;
                                           return;
+                                      }
                                       const CSingleLock fileLock = terrain->ScopedLock();
                                       const CGDImage* elevations = terrain->GetTileImage(column, row, true);
                                       if (!elevations)
@@ -192,6 +201,7 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         CMapTiles file(store->GetVariantPath(suffix, fileLevel), fileLevel, 1, 1);
         if (!file.HasFile())
             return;
+        const int tileKind = terrainDrawn ? kLightOverTerrainKind : kind;
         CCoordSystem mapping;
         mapping.SetZoomLevel(fileLevel, true);
         int columns = 0;
@@ -200,7 +210,7 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         ForEachTileInView(mapping, view, file.GetTileWidth(), file.GetTileHeight(), columns, rows,
                           [&](int column, int row, const CChartPoint* corners) {
                               Locked(*renderer, [&] {
-                                  if (renderer->FindBackgroundTile(fileLevel, column, row, kind))
+                                  if (renderer->FindBackgroundTile(fileLevel, column, row, tileKind))
                                       return;
                                   const CSingleLock fileLock = file.ScopedLock();
                                   COGLImage* picture = file.LoadTileImage(column, row);
@@ -209,7 +219,7 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                                   if (terrainDrawn)
                                       picture->MakeColorTransparent(GLByteOrder(kPaperColor));
                                   renderer->AddBackgroundTile(
-                                      WrapPicture(picture, corners, fileLevel, kind, column, row));
+                                      WrapPicture(picture, corners, fileLevel, tileKind, column, row));
                               });
                           });
     } catch (const CFileException&) {

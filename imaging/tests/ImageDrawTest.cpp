@@ -375,6 +375,35 @@ TEST_F(ImageTextCache, RendersEachTextFaceAndSizeOnce)
     EXPECT_EQ(untouched.GetPixel(0, 0), 0);
 }
 
+// Map builds of several windows and the frames on the main thread draw
+// labels through the one cache at once: each text, face and size is kept
+// once, in order, and every thread gets its rendering.
+TEST_F(ImageTextCache, ThreadsDrawCachedTextsAtTheSameTime)
+{
+    constexpr int kThreads = 4;
+    constexpr int kTexts = 400;
+    std::vector<std::thread> threads;
+    std::vector<int> missing(kThreads, 0);
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &missing] {
+            CGDImage image(60, 20);
+            for (int i = 0; i < kTexts; ++i) {
+                // Half the idents every window draws, half this window's own.
+                const std::string text = i % 2 == 0 ? "K" + std::to_string(i) : "W" + std::to_string(t * 1000 + i);
+                const SImageSize size = image.GetCachedTextExtent(text, 9, true);
+                image.DrawCachedText(text, {1, 1}, 0xFFFFFF, 9, true, size);
+                missing[t] += image.GetTextImage(text, 9, true, size) == nullptr;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(missing, std::vector<int>(kThreads, 0));
+    ASSERT_EQ(m_list.GetSize(), kTexts / 2 + kThreads * kTexts / 2);
+    for (int i = 1; i < m_list.GetSize(); ++i)
+        EXPECT_LT(m_list.ItemAt(i - 1)->m_strText, m_list.ItemAt(i)->m_strText);
+}
+
 TEST(ImageText, TextImagesBlendByCoverage)
 {
     std::unique_ptr<CGDImage> text(MakeImage(3, 2, {0xFFFFFF, 0x808080, 0, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF}));

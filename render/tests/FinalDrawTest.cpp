@@ -57,10 +57,11 @@ private:
 struct SMapWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
-    CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
+    CBuildImageBase builder;
     int labelColor = 0x0000FF;
 
-    SMapWindow()
+    explicit SMapWindow(IconFinder findIcon = nullptr)
+        : builder(3, &settings, nullptr, "", findIcon, false)
     {
         renderer.CreateContext(kWidth, kHeight, true);
         const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
@@ -323,6 +324,25 @@ void WriteTrafficRecording(const std::filesystem::path& path)
     std::ofstream out(path, std::ios::binary);
     for (int i = 0; i < 200; ++i)
         out << frame;
+}
+
+// The own-ship symbol is drawn with white as its key; the package's picture,
+// which the map builds of other windows paste meanwhile, keeps its own key.
+TEST_F(BearingToWaypoint, TheAircraftLeavesThePackagePictureAsItWas)
+{
+    static CGDImage arrow(16, 16);
+    arrow.FillAll(0xFFFFFF);
+    arrow.DrawRectangle({6, 2, 10, 14}, 0x000000, true);
+    SMapWindow window([](const std::string& name) { return name == "arroicon.png" ? &arrow : nullptr; });
+    PlaceAircraft(window.builder.PixelToPoint({100, 50}));
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    int dark = 0;
+    for (int y = 40; y <= 60; ++y)
+        for (int x = 90; x <= 110; ++x)
+            dark += (Pixel(*frame, x, y) & 0xFFFFFF) < 0x404040 ? 1 : 0;
+    EXPECT_GT(dark, 20) << "the aircraft is drawn";
+    EXPECT_EQ(arrow.GetTransparentColor(), 0xFAFAFF);
 }
 
 CZaonXRX* g_pTestTraffic = nullptr;

@@ -41,7 +41,9 @@
 #include <bit>
 #include <cmath>
 #include <filesystem>
+#include <latch>
 #include <map>
+#include <thread>
 
 namespace {
 
@@ -587,6 +589,44 @@ TEST_F(NavLayer, BuildDrawsTheSettingsAndUserWaypointsItWasQueuedWith)
         EXPECT_NE(Pixel(picture, 140, 50) & 0xFFFFFF, 0xFFFFFFu) << "the user waypoint is drawn";
         EXPECT_EQ(window.TipTexts(CBuildImageNavInfo::kTipAirport).size(), 1u);
     }
+}
+
+// Map windows build on threads of their own at the same time, all reading
+// the one icon package.
+class NavLayerBuilds : public NavLayer {};
+
+TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
+{
+    SNavWindow probe(5, false);
+    InstallAirports("KAAA,AAA,ALPHA FIELD,," + probe.Row(30, 30) + ",0,0,5000,1\n");
+    InstallVORs("VVV,VICTOR," + probe.Row(90, 30) + ",1,15,113.9\n");
+    InstallFixes("FIXAA," + probe.Row(150, 30) + "\n");
+    std::vector<std::unique_ptr<SNavWindow>> windows;
+    for (const bool openGL : {false, false, true}) {
+        windows.push_back(std::make_unique<SNavWindow>(5, openGL));
+        SMapLevelLayers& on = windows.back()->prefs.GetLayers();
+        on.airports = on.vors = on.wpts = 1;
+    }
+    // The package is loaded before the windows open.
+    for (const auto& [name, color] : kIconColors)
+        FindTestIcon(name);
+    std::latch start(static_cast<std::ptrdiff_t>(windows.size()));
+    std::vector<std::thread> builds;
+    for (auto& window : windows)
+        builds.emplace_back([&window, &start] {
+            start.arrive_and_wait();
+            window->Build();
+        });
+    for (std::thread& build : builds)
+        build.join();
+    const auto frame = windows[2]->Frame();
+    ASSERT_NE(frame, nullptr);
+    const CGDImage* pictures[] = {windows[0]->builder.GetMainImage(), windows[1]->builder.GetMainImage(), frame.get()};
+    for (const CGDImage* picture : pictures) {
+        EXPECT_TRUE(NearAny(*picture, 30, 30, 0x00C000, 8)) << std::hex << Pixel(*picture, 30, 30);
+        EXPECT_TRUE(NearAny(*picture, 150, 30, 0xFFFF00, 8)) << std::hex << Pixel(*picture, 150, 30);
+    }
+    EXPECT_EQ(FindTestIcon("wpt.png")->GetTransparentColor(), 0xFAFAFF);
 }
 
 } // namespace

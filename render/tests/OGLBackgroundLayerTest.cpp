@@ -5,6 +5,7 @@
 #include "BuildImageBase.h"
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
+#include "CoordSystem.h"
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
 #include "MapTiles.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -40,10 +42,10 @@ protected:
     }
 
     // One build of the kind over Seattle at the zoom level, then the sweep.
-    void BuildAt(int kind, int zoom)
+    void BuildAt(int kind, int zoom, CMapTilesList* store = nullptr)
     {
         m_settings.SetBackground(kind);
-        CBuildImageBase builder(zoom, &m_settings, &m_store, qz::TerrainDataDir(), nullptr, false);
+        CBuildImageBase builder(zoom, &m_settings, store ? store : &m_store, qz::TerrainDataDir(), nullptr, false);
         builder.SetRenderer(&m_renderer);
         const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
         builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
@@ -129,6 +131,54 @@ TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
     // At zoom 6 and below the terrain kind has no detail tiles: the prepared files only.
     BuildAt(1, 5);
     EXPECT_EQ(tiles.GetSize(), 0);
+}
+
+// The "G" picture lies over the terrain with its paper clear, and under
+// nothing with its paper shown: switching between the terrain and light
+// backgrounds never takes the one tile for the other, nor leaves the opaque
+// one over the relief.
+TEST_F(OGLBackground, LightTilesOverTheTerrainAndOfTheLightBackgroundStayApart)
+{
+    const std::filesystem::path root = MakeScratchFolder("qz-ogl-light");
+    const std::filesystem::path folder = root / "US" / "US" / "Background";
+    std::filesystem::create_directories(folder);
+    {
+        CCoordSystem mapping;
+        mapping.SetZoomLevel(7, true);
+        const POINT centre = mapping.PointToPixel(CChartPoint(47.45, -122.3));
+        CMapTiles file((folder / "raw").string(), 7, 0, 0);
+        CGDImage paper(512, 512);
+        paper.FillAll(0xF9F5D4);
+        paper.DrawRectangle({200, 200, 300, 300}, 0x000000, true);
+        for (int column = centre.x / 512 - 4; column <= centre.x / 512 + 4; ++column)
+            for (int row = centre.y / 512 - 4; row <= centre.y / 512 + 4; ++row)
+                ASSERT_TRUE(file.WriteTileCompact(column, row, paper));
+    }
+    InstallDataFile(folder / "raw", folder / "BackG7.DAT");
+    CMapTilesList store{"TB", root.string() + "/", m_folders};
+    const auto paperTiles = [this] {
+        std::set<CTextureTile*> tiles;
+        for (CTextureTile* tile : Tiles(m_renderer.GetBackgroundTiles()))
+            if (!dynamic_cast<CTextureDetailTerrainTile*>(tile))
+                tiles.insert(tile);
+        return tiles;
+    };
+
+    BuildAt(2, 7, &store);
+    const std::set<CTextureTile*> light = paperTiles();
+    ASSERT_FALSE(light.empty());
+    BuildAt(1, 7, &store);
+    const std::set<CTextureTile*> overTerrain = paperTiles();
+    ASSERT_FALSE(overTerrain.empty());
+    for (CTextureTile* tile : overTerrain)
+        EXPECT_EQ(light.count(tile), 0u) << "an opaque light tile over the relief";
+    // Found again, not made again, when no terrain tile is new.
+    BuildAt(1, 7, &store);
+    EXPECT_EQ(paperTiles(), overTerrain);
+    BuildAt(2, 7, &store);
+    for (CTextureTile* tile : paperTiles())
+        EXPECT_EQ(overTerrain.count(tile), 0u) << "a see-through tile on the light background";
+    RemoveScratchFolder(root);
 }
 
 TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
