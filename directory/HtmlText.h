@@ -5,6 +5,10 @@
 #include <string>
 
 std::string HtmlEscape(const std::string& text);
+// "file://" and the path with every byte but letters, digits, "-._~/:" in
+// %XX form: a folder named "Jo's #1" stays one address inside a quoted
+// attribute of a page, and no part of it is read as a query or a fragment.
+std::string FileAddress(const std::string& path);
 // The number the text begins with (after blanks, with its sign), held to the
 // int range; 0 when it begins with none.
 int LeadingNumber(const std::string& text);

@@ -68,6 +68,11 @@ void CDownloadProgress::Update(const CAllowedItemsList& items, std::int64_t nowS
         ++m_nActiveCount;
     }
 
+    // A slot no running download filled adds no rate: the one that held it
+    // has ended.
+    for (int slot = m_nActiveCount; slot < kSlots; ++slot)
+        m_slots[slot].rate = 0;
+
     m_dTotalRate = 0;
     if (m_nActiveCount > 0)
         for (SSlot& slot : m_slots)

@@ -33,6 +33,20 @@ constexpr int kExcludedFileId = 401;
 constexpr int kSoftwareInstaller = 2;
 constexpr auto kWaitSlice = std::chrono::milliseconds(50);
 
+// An item on its way in: fetched, copied or unpacked right now, or waiting
+// for the next of those steps. Queueing it again would fetch it a second
+// time beside itself.
+bool IsUnderWay(int status)
+{
+    switch (status) {
+    case kDownloadingQueued: case kDownloaded: case kExtracting: case kOnMediaDisk: case kMergingDownload:
+    case kOnLocalDisk: case kExtractPending: case kDownloadRequested: case kDownloading: case kCopying:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Given to the media-copy thread, which frees it.
 struct SMediaCopyJob {
     CSubscriptionItem* item;
@@ -300,13 +314,19 @@ bool CSubscriptionMngr::IsUpdateSettled() const
 
 void CSubscriptionMngr::QueueDownloads(const std::vector<int>* ids)
 {
-    CSingleLock* lock = m_items.Lock();
-    for (int i = 0; i < m_items.GetSize(); ++i) {
-        CSubscriptionItem& item = *m_items.GetItem(i);
-        if (item.m_nUpdateAvailable == 1 && (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end()))
-            item.SetStatus(kDownloadPending);
+    {
+        // Under the lock of the manager's cycle, which starts the downloads:
+        // an item is seen either before its download starts or under way.
+        const CSingleLock cycle = ScopedLock();
+        CSingleLock* lock = m_items.Lock();
+        for (int i = 0; i < m_items.GetSize(); ++i) {
+            CSubscriptionItem& item = *m_items.GetItem(i);
+            if (item.m_nUpdateAvailable == 1 && !IsUnderWay(item.GetStatus()) &&
+                (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end()))
+                item.SetStatus(kDownloadPending);
+        }
+        m_items.Unlock(lock);
     }
-    m_items.Unlock(lock);
     StartManagerThread();
 }
 

@@ -60,7 +60,8 @@ public:
     bool HasUpdateAvailable() const;
     bool IsUpdateSettled() const;
 
-    // Queues the offered items of these ids (every offered item when null).
+    // Queues the offered items of these ids (every offered item when null);
+    // an item already on its way in is left as it is.
     void QueueDownloads(const std::vector<int>* ids);
     // Ends the running downloads and returns the queued ones to Update Available.
     void StopDownloads();

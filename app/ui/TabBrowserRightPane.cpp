@@ -49,7 +49,7 @@ QString RefusalPage(const std::string& reason)
 CTabBrowserRightPane::CTabBrowserRightPane(UINT templateId, QWidget* parent)
     : CSplitDialog(templateId, parent),
       m_pToolBar(new CToolBarWnd(Icon("toolbarbackground.png"), this)),
-      m_strHome(IsServerBaseSet() ? theServerBase : std::string()),
+      m_strHome(theServerBase),
       m_pBrowser(new QWebEngineView(this))
 {
     m_pBrowser->setObjectName(QString::number(kBrowserId));

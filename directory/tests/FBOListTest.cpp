@@ -104,3 +104,32 @@ TEST_F(Businesses, OnFieldTableOfClickableNames)
                         entry(2, std::string(kPicture) + "9.gif'>", "Zulu") + "</TABLE></TD></TR></TABLE>");
     EXPECT_EQ(lines, (std::vector<std::string>{"", "oxygen", ""}));
 }
+
+// A program folder may carry any name (a stick called "Jo's #1"): its
+// pictures' addresses stay whole inside the quoted attribute, and nothing of
+// the folder is read as a fragment or a query.
+TEST(BusinessPictures, FolderNamesWithMarkupOrAddressCharactersStayOneAddress)
+{
+    const struct {
+        const char* folder;
+        const char* address;
+    } cases[] = {
+        {"/opt/qz/", "file:///opt/qz/"},
+        {"/media/jo/Jo's #1 Stick/", "file:///media/jo/Jo%27s%20%231%20Stick/"},
+        {"/tmp/a&b<c>?d%e\"f/", "file:///tmp/a%26b%3Cc%3E%3Fd%25e%22f/"},
+        {"/home/jos\xC3\xA9/", "file:///home/jos%C3%A9/"},
+    };
+    for (const auto& c : cases) {
+        SFGFBORecord record;
+        record.name = "Harbor Inn";
+        record.picture = 7;
+        CZuriraZaruvFBO business(record);
+        CFBOList list(c.folder);
+        list.Add(&business);
+        std::string text;
+        list.GetPrintText(text);
+        EXPECT_EQ(text, std::string("<IMG SRC='") + c.address + "Services/ZuriraZaruv/Images/Locations/7.gif'> "
+                                                                 "<B>Harbor Inn</B>  ")
+            << c.folder;
+    }
+}

@@ -1,5 +1,7 @@
 #include "BrowserWnd.h"
 
+#include "HtmlText.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +55,7 @@ std::string SlashedFolder(const std::string& folder)
 
 std::string FileAddressOfFolder(const std::string& folder)
 {
-    return "file://" + SlashedFolder(folder);
+    return FileAddress(SlashedFolder(folder));
 }
 
 CBrowserWnd::CBrowserWnd() : m_pView(new QWebEngineView(this))

@@ -2,6 +2,7 @@
 
 #include "Exception.h"
 #include "GDImage.h"
+#include "HtmlText.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ std::string CDirectoryPictureSet::FileName(const std::string& name) const
 
 std::string CDirectoryPictureSet::NewAddress(const std::string& path)
 {
-    return "file://" + path + "?v" + std::to_string(++m_nVersion);
+    return FileAddress(path) + "?v" + std::to_string(++m_nVersion);
 }
 
 void CDirectoryPictureSet::SetFullSize(int slot, SPictureSize size)

@@ -39,12 +39,13 @@ void CFGOffFieldDlg::BuildPage()
 {
     if (!m_pAirport)
         return;
-    BuildTabs(OffFieldPage);
     SetElementHtml("mainblock", AirportPageFrame("<TR BGCOLOR='#F9E1BB'><TD ALIGN=CENTER VALIGN=TOP>"
                                                  "<DIV id='Food'></DIV><DIV id='Recreational'></DIV></TD>"
                                                  "<TD VALIGN=TOP><DIV id='Lodging'></DIV>"
                                                  "<DIV id='Transportation'></DIV></TD></TR>"));
     UpdateData(false);
+    // Into the frame just pushed, which holds their places.
+    BuildTabs(OffFieldPage);
     const struct {
         const char* element;
         const char* title;

@@ -3,6 +3,7 @@
 #include "BrowserWnd.h"
 #include "DirectoryPictures.h"
 #include "FBOList.h"
+#include "HtmlText.h"
 #include "SaveTextFile.h"
 #include "ZuriraZaruvAirport.h"
 #include "ZuriraZaruvBaseDlg.h"
@@ -34,8 +35,8 @@ public:
     std::string Build()
     {
         m_text = "<HTML><HEAD><meta http-equiv='Content-Type' content='text/html; charset=iso-8859-1' />"
-                 "<link rel='stylesheet' href='file://" +
-                 SlashedFolder(m_appFolder) + "Services/ZuriraZaruv/print.css' type='text/css'></HEAD>"
+                 "<link rel='stylesheet' href='" +
+                 FileAddress(SlashedFolder(m_appFolder) + "Services/ZuriraZaruv/print.css") + "' type='text/css'></HEAD>"
                  "<BODY BGCOLOR='#FFFFFF'>";
         BuildInfoPage();
         BuildDiagramPage();
@@ -123,7 +124,7 @@ private:
 
     std::string Picture(const std::string& name, SPictureSize size) const
     {
-        return "<IMG SRC='file://" + SlashedFolder(m_local) + m_pictures.FileName(name) + "' WIDTH=" + std::to_string(size.width) +
+        return "<IMG SRC='" + FileAddress(SlashedFolder(m_local) + m_pictures.FileName(name)) + "' WIDTH=" + std::to_string(size.width) +
                " HEIGHT=" + std::to_string(size.height) + ">";
     }
 
@@ -205,7 +206,7 @@ void CFGPrintDlg::showEvent(QShowEvent* event)
             SaveTextFile(path, BuildReport(*m_pAirport, m_pictures ? *m_pictures : none, CZuriraZaruvBaseDlg::AppFolder(),
                                            CZuriraZaruvBaseDlg::LocalFolder(), std::time(nullptr)));
         }
-        SetPageAddress("file://" + path);
+        SetPageAddress(FileAddress(path));
         m_pPrint = new QPushButton(QStringLiteral("Print"), this);
         m_pPrint->show();
         connect(m_pPrint, &QPushButton::clicked, this, [this] { OnPrintButton(); });

@@ -34,7 +34,7 @@ void CFGSearchResultsDlg::ShowResults(const CSearchResultsList& list)
 {
     std::string menu;
     BuildNavMenu(menu);
-    const std::string images = "file://" + AppFolder() + "Services/ZuriraZaruv/images/";
+    const std::string images = FileAddress(AppFolder() + "Services/ZuriraZaruv/images/");
     SetElementHtml("mainblock",
                    "<table width='750' border='0' align='center' cellpadding='0' cellspacing='0'>"
                    "<tr><td bgcolor='#0000FF'>" +

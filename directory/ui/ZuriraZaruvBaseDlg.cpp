@@ -9,6 +9,7 @@
 #include "GDImage.h"
 #include "HTMLBlockList.h"
 #include "HtmlDialog.h"
+#include "HtmlText.h"
 #include "Path.h"
 #include "SaveTextFile.h"
 #include "ZuriraZaruvAirport.h"
@@ -141,7 +142,7 @@ void CZuriraZaruvBaseDlg::ShowHelpTopic(const std::string& name)
 void CZuriraZaruvBaseDlg::ShowHtmlDialog(const std::string& path, QWidget* parent)
 {
     CHTMLDialog dialog("", 400, 400, parent);
-    dialog.SetPageAddress("file://" + path);
+    dialog.SetPageAddress(FileAddress(path));
     dialog.exec();
 }
 

@@ -140,7 +140,7 @@ SHelpAction CZuriraZaruvBaseDlg::HelpMenuAction(int helpNumber)
 
 std::string CZuriraZaruvBaseDlg::HelpTopicText(std::string text, const std::string& appFolder)
 {
-    const std::string pictures = "file://" + SlashedFolder(appFolder) + "Services/ZuriraZaruv/";
+    const std::string pictures = FileAddress(SlashedFolder(appFolder) + "Services/ZuriraZaruv/");
     ReplaceAll(text, "/images/help-airport_diagram.jpg", pictures + "help-airport_diagram.jpg");
     ReplaceAll(text, "/images/help-airspace_graphic.jpg", pictures + "help-airspace_graphic.jpg");
     ReplaceAll(text, "<img src=\"images/airport-diagram-help.gif\" />", "");
@@ -150,7 +150,7 @@ std::string CZuriraZaruvBaseDlg::HelpTopicText(std::string text, const std::stri
 void CZuriraZaruvBaseDlg::BuildTabButton(std::string& out, int on, const std::string& caption,
                                          const std::string& id)
 {
-    const std::string images = "file://" + AppFolder() + "Services/ZuriraZaruv/images/";
+    const std::string images = FileAddress(AppFolder() + "Services/ZuriraZaruv/images/");
     const std::string look = on == 1 ? "on" : "off";
     out = "<table border='0' bordercolor='#00ff00' cellpadding='0'cellspacing='0'><tr><td width='17%'>"
           "<table border='0' cellpadding='0' cellspacing='0' width='100%'><tr>";
@@ -167,7 +167,7 @@ void CZuriraZaruvBaseDlg::BuildTabButton(std::string& out, int on, const std::st
 void CZuriraZaruvBaseDlg::BuildHeaderTable(std::string& out, const std::string& title, const std::string& divId,
                                            const std::string& rightText)
 {
-    const std::string images = "file://" + AppFolder() + "Services/ZuriraZaruv/images/";
+    const std::string images = FileAddress(AppFolder() + "Services/ZuriraZaruv/images/");
     out = "<table width='346' border='0' cellspacing='0' cellpadding='0'>\n<tr>\n";
     out += "<td valign='top' background='" + images + "header_blue.jpg'>\n";
     out += "<table width='100%' border='0' cellspacing='0' cellpadding='0'>\n<tr>\n<td><img src='" + images +
@@ -184,8 +184,7 @@ void CZuriraZaruvBaseDlg::BuildHeaderTable(std::string& out, const std::string& 
 std::string CZuriraZaruvBaseDlg::FooterRow(int width)
 {
     return "<TR><TD BGCOLOR='#FFFFFF' COLSPAN=2><TABLE ALIGN=CENTER WIDTH=" + std::to_string(width) +
-           " BACKGROUND='file://" + AppFolder() +
-           "Services/ZuriraZaruv/footer_blank.jpg'><TR><TD ALIGN=CENTER HEIGHT=35 CLASS='footer'>"
+           " BACKGROUND='" + FileAddress(AppFolder() + "Services/ZuriraZaruv/footer_blank.jpg") + "'><TR><TD ALIGN=CENTER HEIGHT=35 CLASS='footer'>"
            "<B>Directory information is for planning only. Not for Navigation.</B></TD></TR></TABLE></TD></TR>";
 }
 

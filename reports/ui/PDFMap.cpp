@@ -60,6 +60,25 @@ void AddPageTitle(CPDF& pdf, const CPilot& pilot, const char* title)
     pdf.AddText(title, 20, 306, 765, CPDF::kAlignCenter);
 }
 
+// The points with each longitude within half a turn of the one before, so
+// that a leg across the date line runs the short way round and its box and
+// its strip stay in one piece.
+std::vector<CChartPoint> Unwrapped(std::vector<CChartPoint> points)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const double before = points[i - 1].GetLongitude();
+        const double turns = std::round((points[i].GetLongitude() - before) / 360);
+        points[i] = CChartPoint(points[i].GetLatitude(), points[i].GetLongitude() - 360 * turns);
+    }
+    return points;
+}
+
+// A point of an unwrapped leg with its longitude back within -180 to 180.
+CChartPoint OnTheGlobe(const CChartPoint& point)
+{
+    return CChartPoint(point.GetLatitude(), std::remainder(point.GetLongitude(), 360.0));
+}
+
 struct SBox {
     double north = -99999999;
     double south = 99999999;
@@ -159,7 +178,7 @@ int CPDFMap::StripScaleLevel(int stripScale)
 
 int CPDFMap::OverviewLevel(const std::vector<CChartPoint>& points)
 {
-    const SBox box = BoundingBox(points);
+    const SBox box = BoundingBox(Unwrapped(points));
     int chosen = 1;
     for (int level = 2; level <= 8; ++level) {
         const CCoordSystem world = WorldAt(level);
@@ -172,8 +191,15 @@ int CPDFMap::OverviewLevel(const std::vector<CChartPoint>& points)
     return chosen;
 }
 
-std::vector<CChartPoint> CPDFMap::StripCentres(const std::vector<CChartPoint>& points, int level)
+CChartPoint CPDFMap::OverviewCentre(const std::vector<CChartPoint>& points)
 {
+    const SBox box = BoundingBox(Unwrapped(points));
+    return OnTheGlobe(CChartPoint((box.south + box.north) / 2, (box.west + box.east) / 2));
+}
+
+std::vector<CChartPoint> CPDFMap::StripCentres(const std::vector<CChartPoint>& legPoints, int level)
+{
+    const std::vector<CChartPoint> points = Unwrapped(legPoints);
     std::vector<CChartPoint> centres;
     if (points.empty())
         return centres;
@@ -183,7 +209,7 @@ std::vector<CChartPoint> CPDFMap::StripCentres(const std::vector<CChartPoint>& p
     for (std::size_t i = 1; i < points.size(); ++i) {
         const POINT target = world.PointToPixel(points[i]);
         while (!InView(target, centrePixel)) {
-            centres.push_back(centre);
+            centres.push_back(OnTheGlobe(centre));
             double distanceNm = 0;
             const double course = GreatCircleCourse(centre, points[i], distanceNm) * M_PI / 180;
             const POINT before = centrePixel;
@@ -198,7 +224,7 @@ std::vector<CChartPoint> CPDFMap::StripCentres(const std::vector<CChartPoint>& p
                 return centres;
         }
     }
-    centres.push_back(centre);
+    centres.push_back(OnTheGlobe(centre));
     return centres;
 }
 
@@ -207,10 +233,9 @@ void CPDFMap::AddOverviewMap(CPDF& pdf, const CPilot& pilot, const CRouteList& l
     const std::vector<CChartPoint> points = LegPoints(leg);
     if (points.empty())
         return;
-    const SBox box = BoundingBox(points);
     CreateMapWindow();
     AddPageTitle(pdf, pilot, "Overview Map");
-    AddMapImage(pdf, OverviewLevel(points), CChartPoint((box.south + box.north) / 2, (box.west + box.east) / 2), kNoChart);
+    AddMapImage(pdf, OverviewLevel(points), OverviewCentre(points), kNoChart);
     DestroyMapWindow();
 }
 

@@ -50,6 +50,8 @@ public:
     // The level at which the overview shows the whole leg: the last of 2 to
     // 8 at which its box stays within the window, 1 when level 2 does not.
     static int OverviewLevel(const std::vector<CChartPoint>& points);
+    // The middle of the leg's box, where the overview is centred.
+    static CChartPoint OverviewCentre(const std::vector<CChartPoint>& points);
     // The centres of the strip pages of the points at a level, one per page.
     static std::vector<CChartPoint> StripCentres(const std::vector<CChartPoint>& points, int level);
 

@@ -73,6 +73,26 @@ TEST_F(DownloadProgressTest, AStartThisSecondLeavesNoRateRatherThanDividingByZer
     EXPECT_EQ(FormatTransferRate(progress.GetTotalRate()), "");
 }
 
+// Two downloads run side by side, then one ends: the rate and the time left
+// are those of the one still running, not of it and the one that ended.
+TEST_F(DownloadProgressTest, ADownloadThatEndedNoLongerAddsItsRate)
+{
+    CSubscriptionItem* first = AddItem("Sectionals", ItemStatus::kDownloading, 1'000'000, 500'000);
+    CSubscriptionItem* second = AddItem("Terminal", ItemStatus::kDownloading, 1'000'000, 500'000);
+    first->m_nDownloadStart = kNow - 10;
+    second->m_nDownloadStart = kNow - 10;
+    progress.Update(items, kNow);
+    progress.Update(items, kNow + 1);
+    EXPECT_EQ(progress.GetActiveCount(), 2);
+    second->m_nDownloadedBytes = 1'000'000;
+    second->SetStatus(ItemStatus::kDownloaded);
+    first->m_nDownloadedBytes = 600'000;   // 50,000 bytes a second all along
+    progress.Update(items, kNow + 2);
+    EXPECT_EQ(progress.GetActiveCount(), 1);
+    EXPECT_EQ(FormatTransferRate(progress.GetTotalRate()), "48 KB/s");
+    EXPECT_EQ(progress.GetRemainingText(), "08 sec");   // 400,000 bytes at 50,000 a second
+}
+
 TEST_F(DownloadProgressTest, EachExtractionFailureIsToldOnce)
 {
     CExtractErrorWatch watch;

@@ -255,6 +255,29 @@ TEST_F(SubscriptionMngr, AtMostTwoDownloadsAndStopEndsThem)
     EXPECT_EQ(mostDownloading, 2);
 }
 
+// Asking again while an item downloads (a second press of Download All, or
+// Update from Internet) leaves the running download alone: the item is never
+// queued again and fetched a second time beside itself.
+TEST_F(SubscriptionMngr, QueueingAgainLeavesARunningDownloadAlone)
+{
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/items/600/wx600-000.bin", silent);
+    Offer({{600, 1, 10, 1, ""}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(600) == kDownloading; }));
+    manager->QueueDownloads(nullptr);
+    const std::vector<int> again{600};
+    manager->QueueDownloads(&again);
+    std::this_thread::sleep_for(2500ms);   // two more cycles of the manager
+    EXPECT_EQ(Status(600), kDownloading);
+    EXPECT_EQ(server.RequestCount("/items/600/wx600-000.bin"), 1);
+    manager->StopDownloads();
+    EXPECT_TRUE(WaitFor([&] { return Status(600) == kUpdateAvailable; }));
+    std::lock_guard guard(mutex);
+    EXPECT_EQ(downloading, 1);
+}
+
 TEST_F(SubscriptionMngr, UpdateDiskCopyExtractsOrEndsCopying)
 {
     const std::string package = Package(700);

@@ -2,6 +2,7 @@
 
 #include "Internet.h"
 #include "MessageDlg.h"
+#include "ServerBase.h"
 #include "SubscriptionMngr.h"
 #include "WinApp.h"
 
@@ -61,9 +62,11 @@ void CExpiredDataDlg::showEvent(QShowEvent* event)
 
 void CExpiredDataDlg::OnUpdateFromInternet()
 {
-    if (!CInternet::CheckConnection()) {
+    const bool serverSet = IsServerBaseSet();
+    if (!serverSet || !CInternet::CheckConnection()) {
         if (CWinApp* app = CWinApp::GetApp())
-            app->GetMessageBox().Show(kNoConnection, kNoConnectionCaption, MB_OK);
+            app->GetMessageBox().Show(serverSet ? kNoConnection : kNoServer,
+                                      serverSet ? kNoConnectionCaption : kNoServerCaption, MB_OK);
         return;
     }
     if (m_pManager)

@@ -2,8 +2,8 @@
 // Tells that navigation data are expired or missing. "View" answers IDOK
 // (the caller brings up the Updater), "Use Expired Data" IDCANCEL.
 // "Update from Internet" checks the maker's server, queues every download
-// the manager offers and answers IDCANCEL; without a connection it says so
-// and stays open.
+// the manager offers and answers IDCANCEL; without a connection, or without
+// a server address, it says which and stays open.
 
 #include "Dialog.h"
 
@@ -18,6 +18,10 @@ public:
     static constexpr const char* kNoConnection =
         "Quazel can not detect an Internet connetion.  Please check your connection and try again.";
     static constexpr const char* kNoConnectionCaption = "No Internet Connection";
+    // While no server address is set there is nothing to ask, whatever the connection.
+    static constexpr const char* kNoServer =
+        "The data updates come from the maker's server, and no server address is set in the program's settings.";
+    static constexpr const char* kNoServerCaption = "Update from Internet";
 
     // manager: queues the downloads; may be null while it is still being made.
     explicit CExpiredDataDlg(CSubscriptionMngr* manager, QWidget* parent = nullptr);

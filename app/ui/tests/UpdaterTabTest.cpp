@@ -192,19 +192,24 @@ TEST_F(UpdaterTabTest, WebInfoTabSaysWhyAPageIsNotShown)
                  {"javascript:alert(1)", "javascript:alert(1) is not a web page"},
                  {"", "There is no web page for this choice"}};
     QWebEngineView* browser = right->GetBrowser();
+    const auto shows = [browser](const char* reason) {
+        auto text = std::make_shared<QString>();
+        const bool shown = QTest::qWaitFor(
+            [&] {
+                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+                return text->contains(QString::fromLatin1(reason));
+            },
+            30000);
+        return shown ? std::string() : text->toStdString();
+    };
+    // The tab opens on its home page, the maker's.
+    EXPECT_EQ(shows("no server address is set"), "") << "first shown";
     for (const auto& c : cases) {
         std::string address = c.address;
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
         panel->NotifyPanes(NOTIFY_WEB_ADDRESS, &address);
         EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }, 30000)) << c.address;
-        auto text = std::make_shared<QString>();
-        EXPECT_TRUE(QTest::qWaitFor(
-            [&] {
-                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-                return text->contains(QString::fromLatin1(c.reason));
-            },
-            5000))
-            << c.address << ": " << text->toStdString();
+        EXPECT_EQ(shows(c.reason), "") << c.address;
     }
 }
 

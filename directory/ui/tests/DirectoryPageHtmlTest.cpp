@@ -132,3 +132,37 @@ TEST_F(DirectoryPrint, ReportOfAnAirportWithThreeGraphics)
     expected << golden.rdbuf();
     EXPECT_EQ(report, expected.str());
 }
+
+// The program's and the settings' folders may carry any name (a stick called
+// "Jo's #1"): every address the pages give them stays whole inside its quoted
+// attribute, with no part read as a fragment or a query.
+TEST_F(DirectoryPrint, FolderNamesWithMarkupOrAddressCharactersStayOneAddress)
+{
+    const std::string folder = "/media/jo/Jo's #1 <Stick>/";
+    const std::string address = "file:///media/jo/Jo%27s%20%231%20%3CStick%3E/";
+    SDirectoryRegion region{"WA", "Washington"};
+    region.airports = {Airport(1, "PAE", "SNOHOMISH CO (PAINE FLD)", "EVERETT")};
+    region.businesses = {{10, 1, 0, 4, "Harbor Inn", 4}};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+    CZuriraZaruvAirport& airport = *g_pZuriraZaruvData->At(0)->GetAirportList().At(0);
+    CDirectoryPictureSet pictures("pae-");
+    pictures.SetFullSize(0, {1200, 900});
+    const std::string report = CFGPrintDlg::BuildReport(airport, pictures, folder, folder + "Local/", 1363000000);
+    const std::string help =
+        CZuriraZaruvBaseDlg::HelpTopicText("<img src='/images/help-airport_diagram.jpg'>", folder);
+    const struct {
+        std::string page;
+        std::string wanted;
+    } cases[] = {
+        {report, "href='" + address + "Services/ZuriraZaruv/print.css'"},
+        {report, "SRC='" + address + "Local/pae-image3.PNG'"},
+        {report, "SRC='" + address + "Services/ZuriraZaruv/Images/Locations/4.gif'"},
+        {help, "src='" + address + "Services/ZuriraZaruv/help-airport_diagram.jpg'"},
+        {CDirectoryPictureSet().NewAddress(folder + "Local/a.PNG"), address + "Local/a.PNG?v1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NE(c.page.find(c.wanted), std::string::npos) << c.wanted;
+        EXPECT_EQ(c.page.find("Jo's"), std::string::npos) << c.wanted;
+    }
+}

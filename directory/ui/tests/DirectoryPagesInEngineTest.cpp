@@ -5,6 +5,7 @@
 #include "DirectoryPageFixture.h"
 #include "DirectoryPictures.h"
 #include "FGAirspaceDlg.h"
+#include "FGOffFieldDlg.h"
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
 #include "SearchResultsList.h"
@@ -131,6 +132,34 @@ TEST_F(DirectoryPagesInEngine, AirspaceGraphicsStopAtTheFirstMissingOne)
     EXPECT_EQ(page->GetElementHtml("insideAirspace3"), "");
     EXPECT_EQ(page->Pictures().GetFullSize(1), (SPictureSize{40, 20}));
     EXPECT_EQ(page->Pictures().GetFullSize(3), SPictureSize{});
+}
+
+// Every airport page carries the three tabs, so the pilot can go from any of
+// them to the others.
+TEST_F(DirectoryPagesInEngine, EveryAirportPageShowsItsThreeTabs)
+{
+    SDirectoryRegion region{"WA", "Washington"};
+    region.airports = {Airport(1, "PAE", "PAINE FLD", "EVERETT")};
+    region.businesses = {{10, 1, 0, 0, "Harbor Inn", 4}};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+    CZuriraZaruvAirport* airport = g_pZuriraZaruvData->At(0)->GetAirportList().At(0);
+    const std::string tabs = "['airportdata','airportairspace','airportofffield']"
+                             ".filter(function(id){return !!document.getElementById(id);}).length";
+
+    auto airspace = Show<CFGAirspaceDlg>("<html><body><div id='mainblock'></div></body></html>");
+    airspace->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+    airspace->SetAirport(airport);
+    auto offField = Show<CFGOffFieldDlg>("<html><body><div id='mainblock'></div></body></html>");
+    offField->SetAirport(airport);
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*offField, "String(!!document.getElementById('insideLodging'))") == "true"; }));
+    const std::pair<const char*, CZuriraZaruvBaseDlg*> pages[] = {{"airspace", airspace.get()},
+                                                                  {"off-field", offField.get()}};
+    for (const auto& [name, page] : pages)
+        EXPECT_TRUE(WaitFor([&, page = page] { return Evaluate(*page, "String(" + tabs + ")") == "3"; }, 5000))
+            << name << " page";
+    EXPECT_NE(Evaluate(*offField, "document.getElementById('insideLodging').textContent").find("Harbor Inn"),
+              std::string::npos);
 }
 
 TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)

@@ -62,4 +62,27 @@ TEST(PDFMap, StripPagesFollowTheLegEightHundredPixelsApart)
     }
 }
 
+// A leg across the date line (Adak to Shemya, some 360 nm west) is laid out
+// as the same leg ten degrees further east: the short way round, not round
+// the world, and every centre on the globe.
+TEST(PDFMap, ALegAcrossTheDateLineRunsTheShortWayRound)
+{
+    const std::vector<CChartPoint> across = {CChartPoint(51.88, -176.65), CChartPoint(52.71, 174.11)};
+    const std::vector<CChartPoint> east = {CChartPoint(51.88, -166.65), CChartPoint(52.71, -175.89)};
+    const auto east10 = [](double longitude) { return std::remainder(longitude + 10, 360.0); };
+    EXPECT_EQ(CPDFMap::OverviewLevel(across), CPDFMap::OverviewLevel(east));
+    EXPECT_NEAR(east10(CPDFMap::OverviewCentre(across).GetLongitude()), CPDFMap::OverviewCentre(east).GetLongitude(),
+                1e-6);
+    for (int level : {4, 7}) {
+        const auto centres = CPDFMap::StripCentres(across, level);
+        const auto expected = CPDFMap::StripCentres(east, level);
+        ASSERT_EQ(centres.size(), expected.size()) << "level " << level;
+        for (std::size_t i = 0; i < centres.size(); ++i) {
+            EXPECT_GE(centres[i].GetLongitude(), -180) << level << " " << i;
+            EXPECT_LE(centres[i].GetLongitude(), 180) << level << " " << i;
+            EXPECT_NEAR(east10(centres[i].GetLongitude()), expected[i].GetLongitude(), 0.01) << level << " " << i;
+        }
+    }
+}
+
 } // namespace

@@ -84,21 +84,38 @@ TEST_F(DataStateDlgTest, EachButtonAnswersAsTheShellExpects)
               IDCANCEL);
 }
 
-// Without a server the box says so and the choice stays with the user.
+// Without a server address, or with a server that cannot be reached or
+// answers with an error page, the box says which and the choice stays with
+// the user.
 TEST_F(DataStateDlgTest, UpdateFromInternetWithoutAConnectionStaysOpen)
 {
-    CExpiredDataDlg dialog(nullptr);
-    bool stillOpen = false;
-    EXPECT_EQ(RunWith(dialog, [&] {
-                  Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click();
-                  stillOpen = dialog.isVisible();
-                  Button(dialog, IDOK)->click();
-              }),
-              IDOK);
-    EXPECT_TRUE(stillOpen);
-    ASSERT_EQ(boxes->Shown().size(), 1u);
-    EXPECT_EQ(boxes->Shown()[0].text, CExpiredDataDlg::kNoConnection);
-    EXPECT_EQ(boxes->Shown()[0].caption, CExpiredDataDlg::kNoConnectionCaption);
+    CTestHttpServer server;
+    server.SetResponse("/getok.php", 500, "<html>Internal Server Error</html>");
+    const struct {
+        std::string serverBase;
+        const char* text;
+        const char* caption;
+    } cases[] = {
+        {kServerBaseUnset, CExpiredDataDlg::kNoServer, CExpiredDataDlg::kNoServerCaption},
+        {"http://127.0.0.1:9/", CExpiredDataDlg::kNoConnection, CExpiredDataDlg::kNoConnectionCaption},
+        {server.BaseUrl(), CExpiredDataDlg::kNoConnection, CExpiredDataDlg::kNoConnectionCaption},
+    };
+    for (const auto& c : cases) {
+        theServerBase = c.serverBase;
+        const std::size_t before = boxes->Shown().size();
+        CExpiredDataDlg dialog(nullptr);
+        bool stillOpen = false;
+        EXPECT_EQ(RunWith(dialog, [&] {
+                      Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click();
+                      stillOpen = dialog.isVisible();
+                      Button(dialog, IDOK)->click();
+                  }),
+                  IDOK);
+        EXPECT_TRUE(stillOpen) << c.serverBase;
+        ASSERT_EQ(boxes->Shown().size(), before + 1) << c.serverBase;
+        EXPECT_EQ(boxes->Shown().back().text, c.text) << c.serverBase;
+        EXPECT_EQ(boxes->Shown().back().caption, c.caption) << c.serverBase;
+    }
 }
 
 TEST_F(DataStateDlgTest, UpdateFromInternetWithAConnectionClosesAsUseExpiredData)
