@@ -67,7 +67,10 @@ void COpenGLOb::CreateSizedContext(int width, int height, bool square)
     m_width = width;
     m_height = height;
     ComputeScales(square);
-    MakeContext();
+    // A window being resized keeps its context: every frame sizes the
+    // target again, and a new context costs tens of milliseconds each time.
+    if (!m_pContext)
+        MakeContext();
     Unlock(lock);
 }
 

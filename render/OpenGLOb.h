@@ -161,7 +161,8 @@ protected:
     // 2 / height; 0 when either side is below 1.
     void ComputeScales(bool square);
     // CreateContext with a new drawing size and the square flag's scales, all
-    // under the object's lock: the map compositor's form of it.
+    // under the object's lock: the map compositor's form of it. A context
+    // already made is kept; the next frame sizes its target.
     void CreateSizedContext(int width, int height, bool square);
     // Drops the context and makes a new one from the master context with a
     // target of the drawing size.

@@ -33,6 +33,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cstdio>
+#include <cstdlib>
+
 
 CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 {
@@ -156,6 +159,22 @@ void CMapWnd::paintEvent(QPaintEvent*)
     m_pSettings->GetDuatsMapPrefs()->SetWeatherLists(globals.metars ? *globals.metars : nullptr,
                                                      globals.winds ? *globals.winds : nullptr);
     DrawShownFrame();
+    ReportRouteFitted();
+}
+
+void CMapWnd::ReportRouteFitted() const
+{
+    // Asked for by the start-up benchmark through the environment: one line
+    // on standard error once a frame from a finished build shows the route
+    // fitted to the window.
+    static const bool asked = std::getenv("QZ_REPORT_ROUTE_FITTED") != nullptr;
+    static bool told = false;
+    if (!asked || told || !m_keepRouteFitted || m_imageStale || IsBuildPending() || !IsImageBuilt()
+        || m_pShownBuilder->GetZoomLevel() != GetZoomLevel())
+        return;
+    told = true;
+    std::fputs("route fitted on the map\n", stderr);
+    std::fflush(stderr);
 }
 
 CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const

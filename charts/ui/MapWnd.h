@@ -107,6 +107,8 @@ private:
     // track-up map; the point itself otherwise.
     POINT UnrotatedPoint(POINT windowPoint) const;
     bool IsImageBuilt() const;
+    // The start-up benchmark's one line, when its environment asks for it.
+    void ReportRouteFitted() const;
     // The hover item under a window point (turned and moved by the scroll
     // origin); its index in the builder's tip list, or -1.
     int ItemIndexAt(POINT windowPoint) const;

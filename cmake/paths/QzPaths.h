@@ -18,5 +18,7 @@ const char* TerrainDataDir();
 const char* NationDataDir();
 // The Shunter program the build makes.
 const char* ShunterProgram();
+// The QzEngine program the build makes.
+const char* QzEngineProgram();
 
 }  // namespace qz
