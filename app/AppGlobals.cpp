@@ -12,6 +12,7 @@
 #include "CursorMgr.h"
 #include "DataFileAccess.h"
 #include "EntireRouteList.h"
+#include "FileException.h"
 #include "FontList.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
@@ -165,8 +166,14 @@ void MakeFirstAircraft(CAircraftList& aircraft, const std::string& dataRoot, con
     const bool sample = first->ReadFile(NativePath(JoinPath(dataRoot, "Aircraft\\Skyhawk.acft"))) == 1;
     first->SetFilePath(JoinPath(documentRoot, sample ? "Aircraft\\Skyhawk.acft" : "Aircraft\\Holder.acft"));
     aircraft.Add(first);
-    if (!first->Save())
-        WriteDebugLog("Could not write the aircraft " + first->GetFilePath());
+    if (!first->Save()) {
+        // A disk that takes no aircraft may take no log line either: the
+        // log is a help, never a reason to stop the start.
+        try {
+            WriteDebugLog("Could not write the aircraft " + first->GetFilePath());
+        } catch (const CFileException&) {
+        }
+    }
 }
 
 } // namespace

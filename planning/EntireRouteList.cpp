@@ -400,6 +400,17 @@ void CEntireRouteList::ReadXml(CXercesXMLParser& parser, CMarkupNode* node)
             delete leg;
             continue;
         }
+        // A later leg begins with the point the one before ends at; one that
+        // does not would lose its first point to that joint.
+        if (GetSize() > 0) {
+            const CRouteList* before = Leg(GetSize() - 1);
+            const CWaypoint* joint = before->GetWaypointAt(before->GetWaypointCount() - 1);
+            if (!joint->IsSame(*leg->GetWaypointAt(0))) {
+                auto* copy = new CWaypoint;
+                copy->CopyFrom(*joint);
+                leg->InsertWaypointAt(0, copy);
+            }
+        }
         Add(leg);
     }
     StartAtFirstPoint();

@@ -3,6 +3,7 @@
 // preferences that cannot be read are named to the user before anything
 // saves over them.
 
+#include "AircraftList.h"
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -201,6 +203,20 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
             EXPECT_FALSE(g_bTFRFailed);
         }
     }
+    m_app.ExitInstance();
+}
+
+// The first aircraft that cannot be saved where the text log cannot be
+// written either (a full or read-only disk) does not stop the start.
+TEST_F(AppStartTest, AFirstAircraftThatCannotBeSavedWhereNoLogCanStopsNothing)
+{
+    const std::filesystem::path documents = CAppDataPaths("QzEngine").GetDocumentPath();
+    std::filesystem::create_directories(documents);
+    std::ofstream(documents / "Aircraft") << "a file where the folder should be";
+    std::filesystem::create_directories(std::filesystem::path(CAppDataPaths("QzEngine").GetWorkPath()) / "QzLog.txt");
+    EXPECT_NO_THROW(Start(std::make_unique<CFakeMessageBox>()));
+    ASSERT_NE(g_pAircraftList, nullptr);
+    EXPECT_EQ(g_pAircraftList->GetCount(), 1);
     m_app.ExitInstance();
 }
 

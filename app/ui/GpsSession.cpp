@@ -27,7 +27,12 @@ void WriteTrackFile(const std::function<void()>& write)
     try {
         write();
     } catch (const CFileException& e) {
-        WriteDebugLog(std::string("The track file could not be written: ") + e.what());
+        // A full disk often takes the text log with it: the log is a help,
+        // never a reason to end the flight's recording.
+        try {
+            WriteDebugLog(std::string("The track file could not be written: ") + e.what());
+        } catch (const CFileException&) {
+        }
     }
 }
 

@@ -11,6 +11,7 @@
 #include "PilotList.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "Waypoint.h"
 #include "WinApp.h"
 
 #include <QComboBox>
@@ -19,6 +20,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -213,10 +217,34 @@ void CFlightPropertiesDlg::OnOK()
         if (m_choosePilot)
             m_choosePilot(pilot);
     }
+    // A leg whose altitude cell still reads as the leg's altitude keeps it,
+    // and its points keep the crossing altitudes typed for them: setting
+    // the aircraft and the altitude again would give every point the
+    // cruise altitude, or cut 750 ft to the 700 its cell shows.
+    struct SKept {
+        int altitudeFt;
+        std::vector<double> plannedFt;
+    };
+    std::vector<std::optional<SKept>> kept(static_cast<size_t>(m_trip.GetSize()));
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
+        const CRouteList* routeLeg = LegAt(m_trip, leg);
+        if (LegTexts(leg)[CFlightProperties::kAltitude] != CFlightProperties::AltitudeText(routeLeg->GetAltitude()))
+            continue;
+        SKept& legKept = kept[static_cast<size_t>(leg)].emplace(SKept{routeLeg->GetAltitude(), {}});
+        for (int point = 0; point < routeLeg->GetSize(); ++point)
+            legKept.plannedFt.push_back(routeLeg->GetPointAt(point)->GetPlannedAltitude());
+    }
     if (CAircraft* profile = SelectedAircraft())
         m_trip.SetAircraft(profile);
-    for (int leg = 0; leg < m_trip.GetSize(); ++leg)
-        CFlightProperties::Apply(LegTexts(leg), *LegAt(m_trip, leg), m_profile);
+    for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
+        CRouteList* routeLeg = LegAt(m_trip, leg);
+        CFlightProperties::Apply(LegTexts(leg), *routeLeg, m_profile);
+        if (const std::optional<SKept>& legKept = kept[static_cast<size_t>(leg)]) {
+            routeLeg->SetAltitude(legKept->altitudeFt, true);
+            for (int point = 0; point < routeLeg->GetSize(); ++point)
+                routeLeg->GetPointAt(point)->SetPlannedAltitude(legKept->plannedFt[static_cast<size_t>(point)]);
+        }
+    }
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
     EndDialog(IDOK);

@@ -313,7 +313,8 @@ TEST_F(TripFileTest, ATripOfOnePointHasNoActivePoint)
 }
 
 // A leg with no point (a damaged or hand-made file) is nothing to fly: it is
-// not taken, so it cannot hide the departure or a point of the next leg.
+// not taken, so it cannot hide the departure or a point of the next leg; nor
+// can a leg that does not begin with the point the one before ends at.
 TEST_F(TripFileTest, ALegWithoutPointsHidesNoPointOfTheOthers)
 {
     const auto point = [](const char* ident, int lon) {
@@ -333,6 +334,9 @@ TEST_F(TripFileTest, ALegWithoutPointsHidesNoPointOfTheOthers)
         {first + empty + second, {"AAA", "BBB", "CCC", "DDD", "EEE"}},
         {empty + second, {"CCC", "DDD", "EEE"}},
         {first + second + empty, {"AAA", "BBB", "CCC", "DDD", "EEE"}},
+        // A leg that does not begin where the one before ends begins there.
+        {first + "<RouteLeg><Version>2</Version>" + point("DDD", 3) + point("EEE", 4) + "</RouteLeg>",
+         {"AAA", "BBB", "CCC", "DDD", "EEE"}},
     };
     for (const auto& c : cases) {
         auto read = Read("<RouteData><Globals/>" + c.legs + "</RouteData>");

@@ -4,12 +4,14 @@
 #include "AircraftPage.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
+#include "DirectToPrefs.h"
 #include "Edition.h"
 #include "IApplication.h"
 #include "InflightPropertiesDlg.h"
 #include "MovingMapConfigDlg.h"
 #include "NotifyCodes.h"
 #include "PilotListDlg.h"
+#include "PlainLanguagePrefs.h"
 #include "PrefsAirspaceDlg.h"
 #include "PrefsDirectoryLoc.h"
 #include "PrefsNavDataDlg.h"
@@ -209,6 +211,11 @@ void CPrefsDlg::OnOK()
     // The aircraft page stores its file list in the program's preferences as
     // it goes; the copy taken at opening must not put the old list back.
     m_pWorking->GetAircraftFiles() = m_pPrefs->GetAircraftFiles();
+    // Nor what the program keeps for the run and no page edits: the recent
+    // direct-to targets, the last plain-language route and the map's course.
+    m_pWorking->GetDirectToPrefs()->CopyFrom(*m_pPrefs->GetDirectToPrefs());
+    m_pWorking->GetPlainLanguagePrefs()->CopyFrom(*m_pPrefs->GetPlainLanguagePrefs());
+    m_pWorking->SetCourse(m_pPrefs->GetCourse());
     m_pPrefs->CopyFrom(*m_pWorking);
     if (!m_pPrefs->Save())
         AfxMessageBox("The preferences could not be written to\n" + m_pPrefs->GetPrefsPath() +

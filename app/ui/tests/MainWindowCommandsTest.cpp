@@ -95,6 +95,8 @@
 #include "TabReportRightPane.h"
 #include "ReportListWnd.h"
 #include "ZaonXRX.h"
+#include "Token.h"
+#include "Track.h"
 #include "TrackList.h"
 #include "TrafficPrefs.h"
 #include "TrafficSession.h"
@@ -793,6 +795,22 @@ TEST_F(MainWindowCommandsTest, PointsTheMapReplacesTakeTheNewValuesAndKeepTheirA
         app->Notify(NOTIFY_MAP_CONTEXT_COMMAND, new CReplaceWaypoint(Point("XXX", CWaypoint::kVOR, 47), stale));
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "PAE", "SEA", "KBFI"}));
     app->SetFrameNotifyReceiver(frame.get());
+}
+
+// A track file that cannot be written on a disk where the program's text
+// log cannot be written either (a full disk) is told nowhere, but ends
+// nothing: the fixes stay for the next try.
+TEST_F(MainWindowCommandsTest, ATrackFileThatCannotBeWrittenWhereNoLogCanEndsNothing)
+{
+    std::ofstream(folder / "blocked") << "a file where a folder should be";
+    CTrackList log;
+    CGpsSession session(nullptr, &log, trip.get(), folder.string() + "/");
+    log.StartRecording((folder / "blocked" / "track.trk").string());
+    log.RecordFix(new CTrack);
+    SetDebugLogPath((folder / "blocked" / "QzLog.txt").string());
+    EXPECT_NO_THROW(session.OnCommand(CGpsSession::kCloseTrackCommand));
+    SetDebugLogPath((folder / "QzLog.txt").string());
+    EXPECT_EQ(log.GetSize(), 1);
 }
 
 // The route simulation stands in for a receiver: connected, the track log

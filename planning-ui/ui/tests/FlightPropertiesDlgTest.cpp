@@ -95,6 +95,40 @@ TEST_F(FlightPropertiesDlgTest, OkWithoutAnEditKeepsTheAltitudes)
     }
 }
 
+// OK without touching a leg's altitude leaves its cruise altitude and the
+// crossing altitudes typed for its points as they were, also where the cell
+// shows hundreds that cut some feet off (750 shown as 7).
+TEST_F(FlightPropertiesDlgTest, OkWithoutAnAltitudeEditKeepsTheCrossingAltitudes)
+{
+    const struct {
+        int feet;
+        double crossingFt;
+    } cases[] = {{4500, 6000}, {750, 1200}, {50, 3000}};
+    for (const auto& c : cases) {
+        trip->GetLegAt(0)->SetAltitude(c.feet, true);
+        trip->GetLegAt(0)->GetWaypointAt(1)->SetPlannedAltitude(c.crossingFt);
+        CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+        AnswerNextModal([&](QWidget*) {
+            Type(dialog.GetGrid(), 2, 6, "2");
+            Click(&dialog, IDOK);
+        });
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+        EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), c.feet);
+        EXPECT_EQ(trip->GetLegAt(0)->GetWaypointAt(0)->GetPlannedAltitude(), c.feet);
+        EXPECT_EQ(trip->GetLegAt(0)->GetWaypointAt(1)->GetPlannedAltitude(), c.crossingFt) << c.feet;
+        EXPECT_EQ(trip->GetLegAt(0)->GetSouls(), 2) << "the other cells still reach the leg";
+    }
+    // A typed altitude still sets the leg and every point.
+    CFlightPropertiesDlg dialog(*trip, nullptr, list.get(), *profile);
+    AnswerNextModal([&](QWidget*) {
+        Type(dialog.GetGrid(), 2, 4, "85");
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(trip->GetLegAt(0)->GetAltitude(), 8500);
+    EXPECT_EQ(trip->GetLegAt(0)->GetWaypointAt(1)->GetPlannedAltitude(), 8500);
+}
+
 // A cell that holds no value of its field is refused by name, the cell gets
 // the focus, and nothing of the trip changes until every cell reads.
 TEST_F(FlightPropertiesDlgTest, CellsThatAreNoValuesAreRefusedAndChangeNothing)

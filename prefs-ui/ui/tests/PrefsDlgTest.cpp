@@ -8,6 +8,9 @@
 #include "AircraftMainDlg.h"
 #include "AircraftProfiles.h"
 #include "AppGlobals.h"
+#include "ChartPoint.h"
+#include "CoreList.h"
+#include "DirectToPrefs.h"
 #include "DisplayMapPrefs.h"
 #include "DuatsPrefs.h"
 #include "FakeFileDialog.h"
@@ -24,6 +27,7 @@
 #include "Pilot.h"
 #include "PilotList.h"
 #include "PilotListDlg.h"
+#include "PlainLanguagePrefs.h"
 #include "PrefsCtrl.h"
 #include "PrefsDlg.h"
 #include "PrefsPropertiesDlg.h"
@@ -32,6 +36,7 @@
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
 #include "TrafficPrefs.h"
+#include "Waypoint.h"
 #include "WinApp.h"
 #include "WorkingPrefs.h"
 
@@ -130,6 +135,23 @@ TEST_F(PrefsDlgTest, CancelLeavesThePreferencesAndOkSavesAndAnnouncesThem)
     EXPECT_TRUE(PrefsFileSaved());
     EXPECT_EQ(heard.codes,
               (std::vector<int>{NOTIFY_MODAL_OPENED, NOTIFY_MODAL_CLOSED, NOTIFY_MAP_SETTINGS_CHANGED}));
+}
+
+// What the program keeps for the run alone and the dialog does not edit (the
+// recent direct-to targets, the last plain-language route, the course the
+// map turns by) is not put back to the copy taken at opening by OK.
+TEST_F(PrefsDlgTest, OkKeepsWhatTheProgramChangedWhileItWasOpen)
+{
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, [&](CPrefsDlg&) {
+                  prefs->GetDirectToPrefs()->AddRecent(CWaypoint("KBLI", "BELLINGHAM", CChartPoint(48.79, -122.54), 1, 0, 0, -1));
+                  prefs->GetPlainLanguagePrefs()->SetText("KSEA V23 KBLI");
+                  prefs->SetCourse(312);
+              }),
+              IDOK);
+    ASSERT_EQ(prefs->GetDirectToPrefs()->GetList()->GetSize(), 1);
+    EXPECT_EQ(static_cast<const CWaypoint*>(prefs->GetDirectToPrefs()->GetList()->GetAt(0))->GetIdent(), "KBLI");
+    EXPECT_EQ(prefs->GetPlainLanguagePrefs()->GetText(), "KSEA V23 KBLI");
+    EXPECT_EQ(prefs->GetCourse(), 312);
 }
 
 TEST_F(PrefsDlgTest, EachEditionOffersItsPagesAndAMissingStartPageOpensTheFirst)
