@@ -222,4 +222,25 @@ TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidest
     EXPECT_EQ(deeper->GetRenderer()->GetChartOutlineList().GetSize(), 0);
 }
 
+// A drag let go before the window painted its last move (a quick flick of
+// the mouse) still brings the picture of the view it ends on.
+TEST_F(ChartLayerMaps, ADragReleasedBeforeItsPaintBuildsTheViewItEndsOn)
+{
+    const auto covered = [](const CMapBaseWnd& map) {
+        const POINT centre{map.GetHorizontalPosition() + map.width() / 2,
+                           map.GetVerticalPosition() + map.height() / 2};
+        return map.GetShownBuilder() && !map.IsBuildPending()
+            && !map.GetShownBuilder()->IsRectOutsideImage(centre, {0, 0, map.width(), map.height()});
+    };
+    const auto flick = [&](CChartLayerMapWnd& map) {
+        ASSERT_TRUE(covered(map));
+        map.OnLButtonDown({200, 150});
+        map.OnMouseMove({200 - 500, 150 + 40});
+        map.OnLButtonUp({200 - 500, 150 + 40});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return covered(map); }, 5000)) << "the view past the picture stays unbuilt";
+    };
+    flick(*Show<CMapRasterWnd>(5));
+    flick(*Show<CMapPlateWnd>(5));
+}
+
 } // namespace
