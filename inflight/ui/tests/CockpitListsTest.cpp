@@ -567,6 +567,39 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
     EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
 }
 
+// The aircraft's editor puts its copy back over the profile (its check
+// lists made anew) and tells the route changed: the rows show the new lists,
+// the opened one still open, and no row holds a list that is gone.
+TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
+{
+    auto* before = new CCheckList;
+    before->SetName("Before start");
+    for (const char* text : {"Fuel on", "Mixture rich"}) {
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        before->Add(item);
+    }
+    aircraft.GetCheckLists().Add(before);
+    CCheckListWnd window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CInflightListCtrl* list = window.GetList();
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 3);
+
+    CAircraft edited;
+    edited.CopyFrom(aircraft);
+    edited.GetCheckLists().GetList(0)->GetItem(0)->SetDesc("Fuel both");
+    aircraft.CopyFrom(edited);
+    window.OnAppNotify(NOTIFY_ROUTE_CHANGED, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 3) << "the opened list stays open";
+    EXPECT_EQ(list->GetItem(1)->GetText(0), "Fuel both");
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(1)->m_top + rowHeight / 2));
+    EXPECT_EQ(aircraft.GetCheckLists().GetList(0)->GetItem(0)->GetMark(), 1) << "the tap marks the profile's item";
+}
+
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
 {
     MakeTrip({{"KAAA", "BBB", "KCCC"}});
