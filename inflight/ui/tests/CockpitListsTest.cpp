@@ -655,4 +655,41 @@ TEST_F(CockpitListsTest, SidStarPickerAppliesTheTappedSidToTheFirstLeg)
     EXPECT_FALSE(list->GetItem(0)->m_checkMark);
 }
 
+// The picker stays open while the trip changes (a direct-to, a plan made
+// in the main window): its rows follow the new departure, and a tap never
+// sets a procedure other than the one its row names.
+TEST_F(CockpitListsTest, SidStarPickerFollowsTheTripAndSetsOnlyTheNameTapped)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids(root, "sid.dat", &access);
+    const std::vector<std::string> seattle = sids.GetProcedureNames("KSEA");
+    const std::vector<std::string> portland = sids.GetProcedureNames("KPDX");
+    ASSERT_TRUE(seattle.size() >= 2 && portland.size() >= 2 && seattle[1] != portland[1]);
+    theSIDList = &sids;
+    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
+        theSIDList = nullptr;
+    });
+    MakeTrip({{"KSEA", "BBB", "KCCC"}});
+    CInflightSidStar picker(nullptr);
+    receiver.window = &picker;
+    picker.resize(600, 1200);
+    app->Notify(inflight::kSelectSid, nullptr);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    CInflightListCtrl* list = picker.GetList();
+
+    trip->GetLegAt(0)->GetPointAt(0)->SetIdent("KPDX");
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_EQ(list->GetItem(2)->GetText(0), portland[1]) << "the rows are the new departure's";
+
+    // A change the picker was not told of: the tap sets nothing it does not show.
+    trip->GetLegAt(0)->GetPointAt(0)->SetIdent("KSEA");
+    const std::string shown = list->GetItem(2)->GetText(0);
+    Tap(list, 100, list->GetItem(2)->m_top + list->GetItem(2)->m_height / 2);
+    const std::string set = trip->GetLegAt(0)->GetSidName();
+    EXPECT_TRUE(set.empty() || set == shown) << set << " set from a row reading " << shown;
+    EXPECT_EQ(list->GetItem(2)->GetText(0), seattle[1]) << "the rows are made again for the trip";
+}
+
 }  // namespace
