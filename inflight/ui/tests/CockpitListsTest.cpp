@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The application's notifications go to one window, as the tile framework
@@ -141,6 +143,44 @@ TEST_F(CockpitListsTest, TapsSelectAndToggleDragsScrollAndGreyedRowsStayQuiet)
     const QImage shot = list.grab().toImage();
     const int y = list.GetItem(2)->m_top + rowHeight / 2;
     EXPECT_EQ(QColor(shot.pixel(y % 2 + 100, y)), QColor(128, 128, 128)) << "greyed checkerboard";
+}
+
+// A list refilled under a resting finger (the nearest list's refresh, a
+// route change): the release taps no row, never the one that took the
+// pressed row's place.
+TEST_F(CockpitListsTest, RowsChangedUnderAPressTapNothing)
+{
+    const struct {
+        const char* change;
+        std::function<void(CInflightListCtrl&)> apply;
+    } changes[] = {
+        {"rows made anew",
+         [](CInflightListCtrl& list) {
+             list.DeleteAllItems();
+             for (const char* text : {"KPAE", "KBFI", "KRNT"})
+                 list.InsertItem(text, nullptr, 200, true, 0);
+         }},
+        {"a row put above",
+         [](CInflightListCtrl& list) { list.InsertItem("Opened", list.GetItem(0), 300, true, 0); }},
+    };
+    for (const auto& c : changes) {
+        CInflightListCtrl list(nullptr, 77);
+        std::vector<std::intptr_t> told;
+        list.SetNotifyHandler([&](const SInflightListNotify& notify) { told.push_back(notify.data); });
+        CInflightListItem* first = list.InsertItem("KSEA", nullptr, 100, false, 1);
+        first->m_expanded = 1;
+        for (std::intptr_t data : {101, 102})
+            list.InsertItem("Row", nullptr, data, false, 0);
+        list.RecalcLayout();
+        list.resize(400, 400);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QPoint second(200, list.GetItem(1)->m_top + list.GetItem(1)->m_height / 2);
+        QTest::mousePress(&list, Qt::LeftButton, {}, second);
+        c.apply(list);
+        QTest::mouseRelease(&list, Qt::LeftButton, {}, second);
+        EXPECT_EQ(told, std::vector<std::intptr_t>{}) << c.change;
+    }
 }
 
 TEST_F(CockpitListsTest, PagingButtonsHideWhileTheRowsFit)
