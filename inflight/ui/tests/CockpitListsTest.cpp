@@ -570,10 +570,9 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
 }
 
-TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+// "Before start": "Fuel on", "Mixture rich".
+CCheckList* BeforeStartList()
 {
-    auto* empty = new CCheckList;
-    empty->SetName("Empty");
     auto* before = new CCheckList;
     before->SetName("Before start");
     for (const char* text : {"Fuel on", "Mixture rich"}) {
@@ -581,6 +580,14 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
         item->SetDesc(text);
         before->Add(item);
     }
+    return before;
+}
+
+TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+{
+    auto* empty = new CCheckList;
+    empty->SetName("Empty");
+    CCheckList* before = BeforeStartList();
     aircraft.GetCheckLists().Add(empty);
     aircraft.GetCheckLists().Add(before);
     CCheckListWnd window(nullptr);
@@ -612,14 +619,7 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
 // the opened one still open, and no row holds a list that is gone.
 TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
 {
-    auto* before = new CCheckList;
-    before->SetName("Before start");
-    for (const char* text : {"Fuel on", "Mixture rich"}) {
-        auto* item = new CCheckListItem;
-        item->SetDesc(text);
-        before->Add(item);
-    }
-    aircraft.GetCheckLists().Add(before);
+    aircraft.GetCheckLists().Add(BeforeStartList());
     CCheckListWnd window(nullptr);
     window.resize(800, 600);
     window.show();
