@@ -427,6 +427,21 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     EXPECT_EQ(airport, "KSEA") << "the search centres on the last known position";
     EXPECT_TRUE(window.GetButton(0)->IsButtonEnabled(5103));
 
+    // A point the pilot taps stays the choice through the 15-second searches
+    // while it is listed (Direct To acts on it); a new showing starts again
+    // at the nearest airport.
+    CInflightListCtrl* rows = list->GetList();
+    const CInflightListItem* other = rows->GetItem(1);
+    ASSERT_LT(other->m_top + other->m_height, rows->height());
+    Tap(rows, 100, other->m_top + other->m_height / 2);
+    const std::string chosen = list->GetSelected()->GetIdent();
+    ASSERT_NE(chosen, airport);
+    list->Search();
+    EXPECT_EQ(list->GetSelected()->GetIdent(), chosen) << "kept through the refresh";
+    EXPECT_EQ(rows->GetSelectedIndex(), 1);
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    EXPECT_EQ(list->GetSelected()->GetIdent(), airport) << "shown anew";
+
     window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
     EXPECT_NE(list->GetList()->GetItem(0)->GetText(3), "") << "distances follow the fix";
 
