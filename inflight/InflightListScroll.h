@@ -32,6 +32,8 @@ public:
     // or without a press.
     int Release(int y);
     bool IsPressed() const { return m_pressed; }
+    // The rows changed under the press: its release taps none of them.
+    void ForgetPressedRow() { m_pressedRow = -1; }
     int GetPressedRow() const { return m_pressed ? m_pressedRow : -1; }
 
 private:

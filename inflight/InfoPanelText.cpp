@@ -61,7 +61,9 @@ std::vector<SPanelText> MetarTexts(const CMetar& metar)
         line(ValueText("Altimeter %.2f", metar.m_dAltimeter));
     if (metar.m_dTemperature != kMissing) {
         line(ValueText("Temperature %.1f", metar.m_dTemperature));
-        line(ValueText("Dew Point %.1f", metar.m_dDewPoint));
+        // "M05/": a report may give the temperature alone.
+        if (metar.m_dDewPoint != kMissing)
+            line(ValueText("Dew Point %.1f", metar.m_dDewPoint));
     }
     if (const std::string winds = metar.GetWindsText(); !winds.empty())
         line(winds);

@@ -118,6 +118,9 @@ void CChartLayerMapWnd::OnLButtonUp(POINT point)
     if (!m_pShownBuilder)
         return;
     if (!IsTap(m_panAnchor.x - point.x, m_panAnchor.y - point.y)) {
+        // The drag's last move may not have been painted yet: the paint
+        // that follows judges the picture against the view it ends on.
+        m_paintOnly = 0;
         update();
         UpdateCenterFromScroll();
         return;

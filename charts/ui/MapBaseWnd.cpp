@@ -455,6 +455,9 @@ void CMapBaseWnd::DrawShownFrame()
 
 void CMapBaseWnd::InvalidateImage()
 {
+    // A frame asked for without a build (a tip shown) is no reason to keep
+    // the old picture.
+    m_paintOnly = 0;
     m_imageStale = 1;
     ++m_imageGeneration;
     if (m_pRenderer) {

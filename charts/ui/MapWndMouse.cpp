@@ -226,6 +226,9 @@ void CMapWnd::OnLButtonUp(POINT point)
     switch (m_mouseMode) {
     case kModeSelect:
         m_dragEnd = point;
+        // The pan's last move may not have been painted yet: the paint
+        // that follows judges the picture against the view it ends on.
+        m_paintOnly = 0;
         update();
         UpdateCenterFromScroll();
         SendWeatherClick(m_dragStart, point);

@@ -8,6 +8,11 @@
 #include "EntireRouteList.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
+#include "NotifyCodes.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "WideButton.h"
 
 namespace {
@@ -61,6 +66,43 @@ void CCheckListWnd::OnAppNotify(int code, void*)
 {
     if (code == inflight::kPageShown || code == inflight::kRelayout)
         SetAircraft(TripAircraft());
+    else if (code == NOTIFY_ROUTE_CHANGED)
+        Refill();
+}
+
+void CCheckListWnd::Refill()
+{
+    // The trip's aircraft may be another, or its lists made anew (its
+    // editor's OK): no row may keep a list of before. The lists that were
+    // open open again.
+    std::vector<std::string> opened;
+    for (int i = 0; i < m_pList->GetItemCount(); ++i) {
+        const CInflightListItem* row = m_pList->GetItem(i);
+        if (row->GetLevel() == 0 && row->m_value && row->m_expanded)
+            opened.push_back(row->GetText(0));
+    }
+    m_pAircraft = TripAircraft();
+    Fill();
+    for (int i = 0; i < m_pList->GetItemCount(); ++i) {
+        CInflightListItem* row = m_pList->GetItem(i);
+        if (row->GetLevel() == 0 && std::find(opened.begin(), opened.end(), row->GetText(0)) != opened.end()) {
+            AddItemRows(row);
+            m_pList->ExpandItem(row);
+        }
+    }
+    UpdateMarks();
+}
+
+void CCheckListWnd::AddItemRows(CInflightListItem* row)
+{
+    auto* list = reinterpret_cast<CCheckList*>(row->m_data);
+    for (int i = 0; i < list->GetSize(); ++i) {
+        m_itemRows.push_back(std::make_unique<SItemRow>(SItemRow{list, list->GetItem(i)}));
+        CInflightListItem* itemRow = m_pList->InsertItem(
+            list->GetItem(i)->GetDesc(), row, reinterpret_cast<std::intptr_t>(m_itemRows.back().get()), true, 0);
+        itemRow->m_checkMark = list->GetItem(i)->GetMark() != 0;
+    }
+    row->m_value = 1;
 }
 
 void CCheckListWnd::Fill()
@@ -92,14 +134,7 @@ void CCheckListWnd::OnRowTapped(const SInflightListNotify& notify)
     CInflightListItem* row = notify.item;
     if (row->GetLevel() == 0 && row->m_value == 0) {
         // The item rows are made the first time their list opens.
-        auto* list = reinterpret_cast<CCheckList*>(row->m_data);
-        for (int i = 0; i < list->GetSize(); ++i) {
-            m_itemRows.push_back(std::make_unique<SItemRow>(SItemRow{list, list->GetItem(i)}));
-            CInflightListItem* itemRow = m_pList->InsertItem(
-                list->GetItem(i)->GetDesc(), row, reinterpret_cast<std::intptr_t>(m_itemRows.back().get()), true, 0);
-            itemRow->m_checkMark = list->GetItem(i)->GetMark() != 0;
-        }
-        row->m_value = 1;
+        AddItemRows(row);
     } else if (row->GetLevel() == 1) {
         CCheckListItem* item = reinterpret_cast<SItemRow*>(row->m_data)->item;
         item->SetMark(item->GetMark() ^ 1);

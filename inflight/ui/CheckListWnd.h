@@ -16,6 +16,7 @@ class CButtonEx;
 class CCheckList;
 class CCheckListItem;
 class CInflightListCtrl;
+class CInflightListItem;
 struct SInflightListNotify;
 
 class CCheckListWnd : public CTileDialog {
@@ -46,6 +47,10 @@ private:
     };
 
     void Fill();
+    // Fill again from the trip's aircraft, the open lists kept open.
+    void Refill();
+    // The item rows of a list's row, made the first time it opens.
+    void AddItemRows(CInflightListItem* row);
     void UpdateMarks();
     void OnRowTapped(const SInflightListNotify& notify);
     CCheckList* ListOfRow(int row) const;

@@ -214,6 +214,9 @@ void CInFlightWnd::CloseModals()
     for (CInflightModalWnd* window : {m_pDirectTo, m_pNearest}) {
         if (!window)
             continue;
+        // Left like a page: the nearest list stops searching.
+        if (window == m_pNearest && window->isVisible())
+            window->OnAppNotify(inflight::kPageLeft, nullptr);
         window->hide();
         m_pages.OnAppNotify(inflight::kShowPageAgain, nullptr);
         OnAppNotify(inflight::kSoftKeysRefresh, nullptr);
@@ -345,6 +348,8 @@ int CInFlightWnd::OnAppNotify(int code, void* data)
         break;
     case inflight::kNearest:
         OpenModal(m_pNearest, tiletype::kNearest);
+        // Shown like a page: its list searches again while it is open.
+        m_pNearest->OnAppNotify(inflight::kPageShown, nullptr);
         break;
     case inflight::kDirectTo:
         OpenModal(m_pDirectTo, tiletype::kDirectTo);

@@ -108,6 +108,7 @@ int CInflightListCtrl::GetColumnWidth(int column) const
 CInflightListItem* CInflightListCtrl::AddItem(const std::string& text)
 {
     CInflightListItem* item = m_items.AddItem(text);
+    m_scroll.ForgetPressedRow();
     RecalcLayout();
     update();
     return item;
@@ -117,6 +118,8 @@ CInflightListItem* CInflightListCtrl::InsertItem(const std::string& text, CInfli
                                                  std::intptr_t data, bool recalc, int hasChildren)
 {
     CInflightListItem* item = m_items.InsertItem(text, parent, data, hasChildren);
+    // A row pressed before now may stand elsewhere: the release taps none.
+    m_scroll.ForgetPressedRow();
     if (recalc)
         RecalcLayout();
     update();
@@ -126,11 +129,13 @@ CInflightListItem* CInflightListCtrl::InsertItem(const std::string& text, CInfli
 void CInflightListCtrl::DeleteAllItems()
 {
     m_selected = -1;
+    m_scroll.ForgetPressedRow();
     m_items.DeleteAll();
 }
 
 int CInflightListCtrl::DeleteChildItems(CInflightListItem* item)
 {
+    m_scroll.ForgetPressedRow();
     return m_items.DeleteChildItems(item);
 }
 

@@ -9,6 +9,8 @@
 #include "RouteList.h"
 #include "SidStarList.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kProcedureChosen = 701;
@@ -34,6 +36,10 @@ void CInflightSidStar::OnAppNotify(int code, void*)
         Fill(true);
     else if (code == inflight::kSelectStar)
         Fill(false);
+    // The trip changed (a direct-to, a plan made elsewhere): the rows are
+    // the procedures of its airport now.
+    else if (code == NOTIFY_ROUTE_CHANGED && m_pList->GetItemCount() > 0)
+        Fill(m_sids);
 }
 
 std::vector<std::string> CInflightSidStar::ProcedureNames() const
@@ -68,9 +74,12 @@ void CInflightSidStar::OnRowTapped(int row)
             leg->RemoveStar();
         NotifyApp(NOTIFY_ROUTE_CHANGED);
     } else if (leg && row > 0) {
+        // Only the procedure the row names, and only while the airport has
+        // it: a trip changed since the rows were made sets nothing.
         const std::vector<std::string> names = ProcedureNames();
-        if (row - 1 < static_cast<int>(names.size())) {
-            const std::string& name = names[static_cast<std::size_t>(row - 1)];
+        const CInflightListItem* tapped = m_pList->GetItem(row);
+        const std::string name = tapped ? tapped->GetText(0) : std::string();
+        if (std::find(names.begin(), names.end(), name) != names.end()) {
             if (m_sids)
                 leg->SetSid(name);
             else

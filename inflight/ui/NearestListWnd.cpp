@@ -43,8 +43,10 @@ CNearestListWnd::CNearestListWnd(QWidget* parent) : CTileDialog(parent)
     m_pList->SetColumnFormat(3, Qt::AlignRight);
     m_pList->SetStretchColumn(1);
     m_pList->SetNotifyHandler([this](const SInflightListNotify&) {
-        if (m_pList->GetSelectedIndex() >= 0)
+        if (m_pList->GetSelectedIndex() >= 0) {
             Select(m_pList->GetSelectedIndex());
+            m_pilotsChoice = true;
+        }
     });
     m_pFilters = new CTabCtrlEx(this);
     m_pFilters->setObjectName(QString::number(kFiltersId));
@@ -74,9 +76,11 @@ void CNearestListWnd::OnAppNotify(int code, void* data)
         UpdateBearings();
         break;
     case inflight::kNearest:
+        m_pilotsChoice = false;
         Search();
         break;
     case inflight::kPageShown:
+        m_pilotsChoice = false;
         Search();
         m_pRefresh->start();
         break;
@@ -115,7 +119,21 @@ void CNearestListWnd::Search()
             firstAirport = i;
     }
     m_pList->RecalcLayout();
-    // Without an airport the point chosen before stays the selection.
+    // A point the pilot tapped stays the choice while it is listed (the
+    // Direct To key acts on it); else the nearest airport. Without an
+    // airport the point chosen before stays the selection.
+    if (m_pilotsChoice && m_pSelected) {
+        for (int i = 0; i < m_results.GetSize(); ++i) {
+            const auto& point = *static_cast<const CWaypoint*>(m_results.GetAt(i));
+            if (point.GetIdent() == m_pSelected->GetIdent() && point.GetType() == m_pSelected->GetType() &&
+                point.GetPosition().GetLatitude() == m_pSelected->GetPosition().GetLatitude() &&
+                point.GetPosition().GetLongitude() == m_pSelected->GetPosition().GetLongitude()) {
+                Select(i);
+                return;
+            }
+        }
+    }
+    m_pilotsChoice = false;
     if (firstAirport >= 0)
         Select(firstAirport);
 }

@@ -53,6 +53,8 @@ private:
     CCoreList m_results;
     CCockpitIcons m_icons;
     std::unique_ptr<CWaypoint> m_pSelected;
+    // The selection is a point the pilot tapped, not the nearest airport.
+    bool m_pilotsChoice = false;
     int m_filter = 0;
     QTimer* m_pRefresh;
     std::function<void()> m_onSelectionChanged;

@@ -61,7 +61,9 @@ void AppendTemperatureAndWinds(std::string& text, const CWeatherCommon& weather)
 {
     if (!Missing(weather.m_dTemperature)) {
         text += Format("Temperature %.1f\r\n", weather.m_dTemperature);
-        text += Format("Dew Point %.1f\r\n", weather.m_dDewPoint);
+        // "M05/": a report may give the temperature alone.
+        if (!Missing(weather.m_dDewPoint))
+            text += Format("Dew Point %.1f\r\n", weather.m_dDewPoint);
     }
     if (const std::string winds = weather.GetWindsText(); !winds.empty())
         text += winds + "\r\n";

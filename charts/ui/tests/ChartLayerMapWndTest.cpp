@@ -12,6 +12,8 @@
 #include "FinalDraw.h"
 #include "MapMessageTarget.h"
 #include "MapPlateWnd.h"
+#include "MapTipWnd.h"
+#include "MapWnd.h"
 #include "MapRasterWnd.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
@@ -220,6 +222,56 @@ TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidest
 
     auto deeper = Show<CMapRasterWnd>(4);
     EXPECT_EQ(deeper->GetRenderer()->GetChartOutlineList().GetSize(), 0);
+}
+
+// A drag let go before the window painted its last move (a quick flick of
+// the mouse) still brings the picture of the view it ends on.
+TEST_F(ChartLayerMaps, ADragReleasedBeforeItsPaintBuildsTheViewItEndsOn)
+{
+    const auto covered = [](const CMapBaseWnd& map) {
+        const POINT centre{map.GetHorizontalPosition() + map.width() / 2,
+                           map.GetVerticalPosition() + map.height() / 2};
+        return map.GetShownBuilder() && !map.IsBuildPending()
+            && !map.GetShownBuilder()->IsRectOutsideImage(centre, {0, 0, map.width(), map.height()});
+    };
+    const auto flick = [&](CChartLayerMapWnd& map) {
+        ASSERT_TRUE(covered(map));
+        map.OnLButtonDown({200, 150});
+        map.OnMouseMove({200 - 500, 150 + 40});
+        map.OnLButtonUp({200 - 500, 150 + 40});
+        EXPECT_TRUE(QTest::qWaitFor([&] { return covered(map); }, 5000)) << "the view past the picture stays unbuilt";
+    };
+    flick(*Show<CMapRasterWnd>(5));
+    flick(*Show<CMapPlateWnd>(5));
+}
+
+// A tip shown for an item under the pointer asks for a frame without a
+// build; a change of the map's settings after it is still built.
+TEST_F(ChartLayerMaps, ASettingsChangeAfterAHoverTipIsBuilt)
+{
+    auto map = Show<CMapWnd>(7);
+    map->SetMouseMode(CMapBaseWnd::kModeRoute);
+    const CGDImage* hits = map->GetShownBuilder()->GetTipImage();
+    const CCoreList* items = map->GetShownBuilder()->GetTipList();
+    ASSERT_TRUE(hits && items && items->GetSize() > 0);
+    POINT over{-1, -1};
+    for (int y = 0; y < map->height() && over.x < 0; ++y)
+        for (int x = 0; x < map->width() && over.x < 0; ++x) {
+            const POINT q{x + map->GetScrollOrigin().x, y + map->GetScrollOrigin().y};
+            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+                continue;
+            const int index = hits->GetPixel(q.x, q.y);
+            if (index >= 0 && index < items->GetSize())
+                over = {x, y};
+        }
+    ASSERT_GE(over.x, 0) << "no item with a tip in view";
+    map->OnMouseMove(over);
+    ASSERT_TRUE(map->GetTipWindow()->isVisible());
+    const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+    map->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
+    }, 5000)) << "the changed settings were never drawn";
 }
 
 } // namespace

@@ -550,3 +550,18 @@ TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
                     visible.GetSouth() < centre.GetLatitude() && centre.GetLatitude() < visible.GetNorth());
     }
 }
+
+// A pan let go before the window painted its last move (a quick flick of
+// the mouse) still brings the picture of the view it ends on.
+TEST_F(MapWndFixture, APanReleasedBeforeItsPaintBuildsTheViewItEndsOn)
+{
+    map->SetMouseMode(CMapBaseWnd::kModeSelect);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+    map->OnLButtonDown({200, 150});
+    map->OnMouseMove({200 - 500, 150 + 40});
+    map->OnLButtonUp({200 - 500, 150 + 40});
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
+    }, 5000)) << "the view left the picture and no new one was built";
+}

@@ -45,6 +45,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 // The application's notifications go to one window, as the tile framework
@@ -141,6 +143,44 @@ TEST_F(CockpitListsTest, TapsSelectAndToggleDragsScrollAndGreyedRowsStayQuiet)
     const QImage shot = list.grab().toImage();
     const int y = list.GetItem(2)->m_top + rowHeight / 2;
     EXPECT_EQ(QColor(shot.pixel(y % 2 + 100, y)), QColor(128, 128, 128)) << "greyed checkerboard";
+}
+
+// A list refilled under a resting finger (the nearest list's refresh, a
+// route change): the release taps no row, never the one that took the
+// pressed row's place.
+TEST_F(CockpitListsTest, RowsChangedUnderAPressTapNothing)
+{
+    const struct {
+        const char* change;
+        std::function<void(CInflightListCtrl&)> apply;
+    } changes[] = {
+        {"rows made anew",
+         [](CInflightListCtrl& list) {
+             list.DeleteAllItems();
+             for (const char* text : {"KPAE", "KBFI", "KRNT"})
+                 list.InsertItem(text, nullptr, 200, true, 0);
+         }},
+        {"a row put above",
+         [](CInflightListCtrl& list) { list.InsertItem("Opened", list.GetItem(0), 300, true, 0); }},
+    };
+    for (const auto& c : changes) {
+        CInflightListCtrl list(nullptr, 77);
+        std::vector<std::intptr_t> told;
+        list.SetNotifyHandler([&](const SInflightListNotify& notify) { told.push_back(notify.data); });
+        CInflightListItem* first = list.InsertItem("KSEA", nullptr, 100, false, 1);
+        first->m_expanded = 1;
+        for (std::intptr_t data : {101, 102})
+            list.InsertItem("Row", nullptr, data, false, 0);
+        list.RecalcLayout();
+        list.resize(400, 400);
+        list.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+        const QPoint second(200, list.GetItem(1)->m_top + list.GetItem(1)->m_height / 2);
+        QTest::mousePress(&list, Qt::LeftButton, {}, second);
+        c.apply(list);
+        QTest::mouseRelease(&list, Qt::LeftButton, {}, second);
+        EXPECT_EQ(told, std::vector<std::intptr_t>{}) << c.change;
+    }
 }
 
 TEST_F(CockpitListsTest, PagingButtonsHideWhileTheRowsFit)
@@ -387,6 +427,21 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     EXPECT_EQ(airport, "KSEA") << "the search centres on the last known position";
     EXPECT_TRUE(window.GetButton(0)->IsButtonEnabled(5103));
 
+    // A point the pilot taps stays the choice through the 15-second searches
+    // while it is listed (Direct To acts on it); a new showing starts again
+    // at the nearest airport.
+    CInflightListCtrl* rows = list->GetList();
+    const CInflightListItem* other = rows->GetItem(1);
+    ASSERT_LT(other->m_top + other->m_height, rows->height());
+    Tap(rows, 100, other->m_top + other->m_height / 2);
+    const std::string chosen = list->GetSelected()->GetIdent();
+    ASSERT_NE(chosen, airport);
+    list->Search();
+    EXPECT_EQ(list->GetSelected()->GetIdent(), chosen) << "kept through the refresh";
+    EXPECT_EQ(rows->GetSelectedIndex(), 1);
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    EXPECT_EQ(list->GetSelected()->GetIdent(), airport) << "shown anew";
+
     window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
     EXPECT_NE(list->GetList()->GetItem(0)->GetText(3), "") << "distances follow the fix";
 
@@ -530,10 +585,9 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
 }
 
-TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+// "Before start": "Fuel on", "Mixture rich".
+CCheckList* BeforeStartList()
 {
-    auto* empty = new CCheckList;
-    empty->SetName("Empty");
     auto* before = new CCheckList;
     before->SetName("Before start");
     for (const char* text : {"Fuel on", "Mixture rich"}) {
@@ -541,6 +595,14 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
         item->SetDesc(text);
         before->Add(item);
     }
+    return before;
+}
+
+TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
+{
+    auto* empty = new CCheckList;
+    empty->SetName("Empty");
+    CCheckList* before = BeforeStartList();
     aircraft.GetCheckLists().Add(empty);
     aircraft.GetCheckLists().Add(before);
     CCheckListWnd window(nullptr);
@@ -565,6 +627,32 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
 
     window.SetAircraft(&aircraft);
     EXPECT_EQ(list->GetItemCount(), 4) << "the same aircraft again changes nothing";
+}
+
+// The aircraft's editor puts its copy back over the profile (its check
+// lists made anew) and tells the route changed: the rows show the new lists,
+// the opened one still open, and no row holds a list that is gone.
+TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
+{
+    aircraft.GetCheckLists().Add(BeforeStartList());
+    CCheckListWnd window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CInflightListCtrl* list = window.GetList();
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 3);
+
+    CAircraft edited;
+    edited.CopyFrom(aircraft);
+    edited.GetCheckLists().GetList(0)->GetItem(0)->SetDesc("Fuel both");
+    aircraft.CopyFrom(edited);
+    window.OnAppNotify(NOTIFY_ROUTE_CHANGED, nullptr);
+    ASSERT_EQ(list->GetItemCount(), 3) << "the opened list stays open";
+    EXPECT_EQ(list->GetItem(1)->GetText(0), "Fuel both");
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(1)->m_top + rowHeight / 2));
+    EXPECT_EQ(aircraft.GetCheckLists().GetList(0)->GetItem(0)->GetMark(), 1) << "the tap marks the profile's item";
 }
 
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
@@ -620,6 +708,43 @@ TEST_F(CockpitListsTest, SidStarPickerAppliesTheTappedSidToTheFirstLeg)
     EXPECT_EQ(receiver.codes, (std::vector<int>{inflight::kWindowPressed, NOTIFY_ROUTE_CHANGED, 701}));
     EXPECT_TRUE(list->GetItem(2)->m_checkMark);
     EXPECT_FALSE(list->GetItem(0)->m_checkMark);
+}
+
+// The picker stays open while the trip changes (a direct-to, a plan made
+// in the main window): its rows follow the new departure, and a tap never
+// sets a procedure other than the one its row names.
+TEST_F(CockpitListsTest, SidStarPickerFollowsTheTripAndSetsOnlyTheNameTapped)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids(root, "sid.dat", &access);
+    const std::vector<std::string> seattle = sids.GetProcedureNames("KSEA");
+    const std::vector<std::string> portland = sids.GetProcedureNames("KPDX");
+    ASSERT_TRUE(seattle.size() >= 2 && portland.size() >= 2 && seattle[1] != portland[1]);
+    theSIDList = &sids;
+    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
+        theSIDList = nullptr;
+    });
+    MakeTrip({{"KSEA", "BBB", "KCCC"}});
+    CInflightSidStar picker(nullptr);
+    receiver.window = &picker;
+    picker.resize(600, 1200);
+    app->Notify(inflight::kSelectSid, nullptr);
+    picker.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    CInflightListCtrl* list = picker.GetList();
+
+    trip->GetLegAt(0)->GetPointAt(0)->SetIdent("KPDX");
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_EQ(list->GetItem(2)->GetText(0), portland[1]) << "the rows are the new departure's";
+
+    // A change the picker was not told of: the tap sets nothing it does not show.
+    trip->GetLegAt(0)->GetPointAt(0)->SetIdent("KSEA");
+    const std::string shown = list->GetItem(2)->GetText(0);
+    Tap(list, 100, list->GetItem(2)->m_top + list->GetItem(2)->m_height / 2);
+    const std::string set = trip->GetLegAt(0)->GetSidName();
+    EXPECT_TRUE(set.empty() || set == shown) << set << " set from a row reading " << shown;
+    EXPECT_EQ(list->GetItem(2)->GetText(0), seattle[1]) << "the rows are made again for the trip";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "InflightSetAlt.h"
 #include "MapWnd.h"
 #include "ModalAnswer.h"
+#include "NearestListWnd.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
 #include "PageZuriraZaruvSelectWnd.h"
@@ -154,6 +155,29 @@ TEST_F(CockpitWindowTest, ThePageMenuStaysOverThePagesAReset)
         EXPECT_TRUE(top && (top == menu || menu->isAncestorOf(top)))
             << point.x() << "," << point.y() << " shows " << (top ? top->objectName().toStdString() : "nothing");
     }
+}
+
+// The nearest window of the NRST key keeps its list the nearest while it is
+// shown, searching again as a nearest page does, and stops once closed.
+TEST_F(CockpitWindowTest, TheNearestWindowSearchesAgainWhileShownAndStopsWhenClosed)
+{
+    auto window = Open(1024, 768);
+    window->OnAppNotify(inflight::kNearest, nullptr);
+    CInflightModalWnd* nearest = window->GetNearestWnd();
+    ASSERT_NE(nearest, nullptr);
+    CNearestListWnd* list = nullptr;
+    for (QWidget* child : nearest->findChildren<QWidget*>())
+        if (auto* found = dynamic_cast<CNearestListWnd*>(child))
+            list = found;
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->IsRefreshing()) << "opened";
+    auto* close = nearest->findChild<QWidget*>(QString::number(CInflightModalWnd::kCloseId));
+    ASSERT_NE(close, nullptr);
+    QTest::mouseClick(close, Qt::LeftButton, {}, close->rect().center());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !nearest->isVisible(); }, 2000));
+    EXPECT_FALSE(list->IsRefreshing()) << "closed";
+    window->OnAppNotify(inflight::kNearest, nullptr);
+    EXPECT_TRUE(list->IsRefreshing()) << "opened again";
 }
 
 TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)

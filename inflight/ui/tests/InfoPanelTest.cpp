@@ -119,6 +119,12 @@ TEST(InfoPanel, AMetarWritesOnlyTheValuesItHasAndAGustOnlyWhenThereIsOne)
     lines = Texts(infopanel::MetarTexts(metar));
     EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature 12.5", "Dew Point 8.0",
                                                "Light rain (-RA)"}));
+    // A temperature group without its dew point ("M05/") gives no dew point.
+    metar.m_dTemperature = -5;
+    metar.m_dDewPoint = CWeatherCommon::kMissing;
+    lines = Texts(infopanel::MetarTexts(metar));
+    EXPECT_EQ(lines, (std::vector<std::string>{"SEATTLE (KSEA)", "Altimeter 29.92", "Temperature -5.0",
+                                               "Light rain (-RA)"}));
 }
 
 // A city forecast writes one line per day at the day's own height, the

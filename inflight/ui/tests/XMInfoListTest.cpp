@@ -159,3 +159,29 @@ TEST_F(XMInfoListTest, PirepSelectionFindsOnlyReportsInTheArea)
     EXPECT_EQ(list.GetItem(list.GetSelectedIndex())->GetText(0), "XYZ UA /OV XYZ = 3511001 X");
     EXPECT_TRUE(window.GetRoot(CXMInfoListWnd::kPirepsRoot)->m_expanded);
 }
+
+// A report that leaves out its dew point and its wind ("M05/", no wind
+// group) tells only what it gives: no "-999" anywhere in its text.
+TEST_F(XMInfoListTest, AReportWithoutDewPointOrWindTellsNeither)
+{
+    Receive(5, 1513, std::string("XM KABC 121753Z 10SM CLR M05/ A3001") + '\0');
+    CXMInfoListWnd window(nullptr);
+    window.resize(600, 2000);
+    window.show();
+    window.SetArea(CChartRect(-101, -99, 37, 34));
+    CWaypoint abc;
+    abc.SetIdent("KABC");
+    window.SelectAirport(abc);
+    const CInflightListCtrl& list = *window.GetList();
+    const CInflightListItem* abcRow = Row(list, "KABC (ABC FIELD)");
+    ASSERT_NE(abcRow, nullptr);
+    std::string metarText;
+    for (int i = 0; i < list.GetItemCount(); ++i) {
+        const CInflightListItem* item = list.GetItem(i);
+        if (item->GetLevel() == 3 && item->GetParent()->GetParent() == abcRow && item->GetParent()->m_data == 1)
+            metarText = item->GetText(0);
+    }
+    EXPECT_NE(metarText.find("Altimeter 30.01\r\nTemperature -5.0\r\nVisibility 10.00"), std::string::npos)
+        << metarText;
+    EXPECT_EQ(metarText.find("-999"), std::string::npos) << metarText;
+}
