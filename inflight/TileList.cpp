@@ -1,5 +1,7 @@
 #include "TileList.h"
 
+#include "File.h"
+#include "FileException.h"
 #include "InflightCodes.h"
 #include "InflightStatus.h"
 #include "Path.h"
@@ -77,10 +79,18 @@ CTileList::LoadResult CTileList::Load(CTileHost* host)
     return result;
 }
 
-bool CTileList::Save() const
+bool CTileList::Save()
 {
-    if (m_strPath.empty() || !m_strLoadError.empty())
+    if (m_strPath.empty())
         return false;
+    if (!m_strLoadError.empty()) {
+        try {
+            CFile::SetAside(m_strPath);
+        } catch (const CFileException&) {
+            return false;
+        }
+        m_strLoadError.clear();
+    }
     CXMLOutFile writer("InFlight");
     CMarkupNode* root = writer.AddRootElem();
     for (int i = 0; i < GetSize(); ++i)

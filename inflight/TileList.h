@@ -34,12 +34,12 @@ public:
 
     // Reads the layout file; without a file that gives ten pages the list
     // holds the default pages. A file that exists but gives no ten pages is
-    // left as it is: GetLoadError says why, and Save does not replace it.
+    // kept: GetLoadError says why, and Save first sets it aside.
     LoadResult Load(CTileHost* host);
     const std::string& GetLoadError() const { return m_strLoadError; }
     // Writes the layout file; false when it could not be written or an
-    // unreadable file is being kept.
-    bool Save() const;
+    // unreadable file could not be set aside ("<name>.bad") first.
+    bool Save();
 
     void SetDefaultPages();
     void AddSystemPages();

@@ -152,6 +152,16 @@ void CFile::Rename(const std::string& oldName, const std::string& newName)
         throw CFileException(CFileException::CauseFromErrno(errno), oldName, errno);
 }
 
+std::string CFile::SetAside(const std::string& fileName)
+{
+    std::string aside = fileName + ".bad";
+    struct stat taken {};
+    for (int n = 2; ::stat(NativePath(aside).c_str(), &taken) == 0; ++n)
+        aside = fileName + ".bad" + std::to_string(n);
+    Rename(fileName, aside);
+    return aside;
+}
+
 void CFile::Remove(const std::string& fileName)
 {
     if (::unlink(NativePath(fileName).c_str()) != 0)

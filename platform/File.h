@@ -64,6 +64,10 @@ public:
 
     static void Rename(const std::string& oldName, const std::string& newName);
     static void Remove(const std::string& fileName);
+    // Moves a damaged file out of the way of its replacement, to
+    // "<name>.bad" (".bad2", ".bad3"... beside earlier ones), and answers
+    // its new name; throws when it cannot be moved.
+    static std::string SetAside(const std::string& fileName);
 
 protected:
     // The open file's descriptor, -1 when closed: for reads that map the file.

@@ -121,28 +121,39 @@ TEST_F(TileListTest, TheLayoutFileRoundTrips)
     again.SetFilePath("");
 }
 
-TEST_F(TileListTest, NineOrElevenPagesGiveTheDefaultsAndTheFileIsKept)
+TEST_F(TileListTest, NineOrElevenPagesGiveTheDefaultsAndTheFileIsSetAside)
 {
     for (int pages : {9, 11}) {
         const std::string xml = LayoutXml(pages);
         EXPECT_EQ(LoadText(xml), CTileList::LoadResult::Unreadable) << pages;
         EXPECT_EQ(PageTypes(list), kDefaults) << pages;
         EXPECT_NE(list.GetLoadError().find(std::to_string(pages)), std::string::npos) << list.GetLoadError();
-        EXPECT_FALSE(list.Save());
-        EXPECT_EQ(ReadWholeFile(path), xml) << "a file that does not read is never overwritten";
+        EXPECT_TRUE(list.Save());
+        EXPECT_EQ(ReadWholeFile(path + (pages == 9 ? ".bad" : ".bad2")), xml) << "a file that does not read is kept whole";
     }
     EXPECT_EQ(LoadText(LayoutXml(10)), CTileList::LoadResult::Read);
     EXPECT_EQ(std::get<1>(PageTypes(list)[0]), tiletype::kVector);
 }
 
-TEST_F(TileListTest, AnUnreadableFileIsReportedAndKept)
+// An unreadable file is set aside whole, beside earlier ones, so that the
+// pages the pilot sets up from the defaults are saved too.
+TEST_F(TileListTest, AnUnreadableFileIsReportedAndSetAsideByTheNextSave)
 {
-    for (const std::string xml : {"<InFlight><Page>", "<Other/>", "\x01\x02garbage"}) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"<InFlight><Page>", ".bad"}, {"<Other/>", ".bad2"}, {"\x01\x02garbage", ".bad3"}};
+    for (const auto& [xml, aside] : cases) {
         EXPECT_EQ(LoadText(xml), CTileList::LoadResult::Unreadable) << xml;
         EXPECT_FALSE(list.GetLoadError().empty());
         EXPECT_EQ(PageTypes(list), kDefaults);
-        EXPECT_FALSE(list.Save());
-        EXPECT_EQ(ReadWholeFile(path), xml);
+        EXPECT_EQ(ReadWholeFile(path), xml) << "kept until the pages are saved";
+        list.GetPage(3)->ApplyConfiguration(tiletype::kProfile, tiletype::kLandsat);
+        list.GetPage(3)->GetTopPanel()->GetBlockPrefs().FindOrAddBlock(0);
+        EXPECT_TRUE(list.Save());
+        EXPECT_EQ(ReadWholeFile(path + aside), xml);
+        CTileList again;
+        again.SetFilePath(path);
+        EXPECT_EQ(again.Load(&host), CTileList::LoadResult::Read) << xml;
+        EXPECT_EQ(PageTypes(again), PageTypes(list));
     }
 }
 

@@ -109,7 +109,7 @@ CInFlightWnd::~CInFlightWnd()
 void CInFlightWnd::ReportUnreadableLayout()
 {
     ReportProblem("The in-flight page layout could not be read: " + m_pages.GetLoadError() +
-                  "\nThe default pages are shown, and the file is kept as it is.");
+                  "\nThe default pages are shown; the file is kept beside them with \".bad\" added to its name.");
 }
 
 CTileWindow* CInFlightWnd::CreateTileWindow()

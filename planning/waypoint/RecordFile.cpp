@@ -73,11 +73,8 @@ void CRecordFile::SetAside(const std::string& path)
         m_damagedPath.clear();
         return;
     }
-    // Earlier damaged copies are kept too.
-    std::string aside = path + ".bad";
-    for (int n = 2; std::filesystem::exists(aside, ignored); ++n)
-        aside = path + ".bad" + std::to_string(n);
-    CFile::Rename(path, aside);   // throws: nothing is written over the old file
+    // Throws: nothing is written over the old file.
+    const std::string aside = CFile::SetAside(path);
     ::chmod(aside.c_str(), m_permissions);
     m_damagedPath.clear();
     m_setAsidePath = aside;

@@ -190,15 +190,17 @@ TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)
     EXPECT_NE(ReadWholeFile(layoutPath).find("<InFlight>"), std::string::npos);
 }
 
-TEST_F(CockpitWindowTest, AnUnreadableLayoutIsReportedAndNotOverwritten)
+TEST_F(CockpitWindowTest, AnUnreadableLayoutIsReportedAndSetAsideOnClosing)
 {
     WriteWholeFile(layoutPath, "<InFlight><Page>");
     auto window = Open(800, 600);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !messages->Shown().empty(); }, 2000));
     EXPECT_NE(messages->Shown()[0].text.find("could not be read"), std::string::npos);
+    EXPECT_NE(messages->Shown()[0].text.find(".bad"), std::string::npos) << "says where the file is kept";
     EXPECT_EQ(window->GetPages().GetSize(), 10);
     window.reset();
-    EXPECT_EQ(ReadWholeFile(layoutPath), "<InFlight><Page>");
+    EXPECT_EQ(ReadWholeFile(layoutPath + ".bad"), "<InFlight><Page>");
+    EXPECT_NE(ReadWholeFile(layoutPath).find("<Page>"), std::string::npos) << "the pages shown are saved";
 }
 
 TEST_F(CockpitWindowTest, ARouteChangeUnderADialogReachesThePagesAfterIt)
