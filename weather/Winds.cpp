@@ -161,6 +161,11 @@ void CWinds::GetWindAtAltitude(double altitudeFt, int& direction, int& speedKt) 
     const int highFt = kLevelFt[given[upper]];
     const SLevel& low = m_levels[given[upper - 1]];
     const SLevel& high = m_levels[given[upper]];
+    if (altitudeFt == lowFt) {   // a forecast level reads as forecast (north stays 360)
+        direction = low.direction;
+        speedKt = low.speedKt;
+        return;
+    }
     const double w = (highFt - altitudeFt) / (highFt - lowFt);
     InterpolateWind(w, low.direction, low.speedKt, high.direction, high.speedKt, direction, speedKt);
 }

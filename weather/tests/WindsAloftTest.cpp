@@ -261,14 +261,24 @@ TEST(WindsAltitude, AWindAtAForecastLevelReadsAsGiven)
         }
     }
     EXPECT_EQ(wrong, 0);
-    CWindsList forecast("VALID 141800Z");
-    forecast.FindOrAddStation("SEA")->DecodeRow("SEA 2714 2725+05 2830-01 2835-05 2845-18 2855-30 286045 286555 287058",
-                                                kLowHeader);
-    const std::vector<SWindRow> rows = CWindTable::Rows(forecast);
-    ASSERT_EQ(rows.size(), 1u);
     using Cells = std::array<std::string, SWindRow::kLevelCount>;
-    EXPECT_EQ(rows[0].cells, (Cells{"270 @ 14", "270 @ 25", "280 @ 30", "280 @ 35", "280 @ 45", "280 @ 55", "280 @ 60",
-                                    "280 @ 65", "280 @ 70", "", ""}));
+    const std::pair<const char*, Cells> cases[] = {
+        {"SEA 2714 2725+05 2830-01 2835-05 2845-18 2855-30 286045 286555 287058",
+         {"270 @ 14", "270 @ 25", "280 @ 30", "280 @ 35", "280 @ 45", "280 @ 55", "280 @ 60", "280 @ 65", "280 @ 70",
+          "", ""}},
+        // North is forecast as 36: 360 at every level, as below the lowest
+        // and above the highest, never 000.
+        {"SEA 3614 3625+05 3630-01 3635-05 3645-18 3655-30 366045 366555 367058",
+         {"360 @ 14", "360 @ 25", "360 @ 30", "360 @ 35", "360 @ 45", "360 @ 55", "360 @ 60", "360 @ 65", "360 @ 70",
+          "", ""}},
+    };
+    for (const auto& [row, cells] : cases) {
+        CWindsList forecast("VALID 141800Z");
+        forecast.FindOrAddStation("SEA")->DecodeRow(row, kLowHeader);
+        const std::vector<SWindRow> rows = CWindTable::Rows(forecast);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].cells, cells) << row;
+    }
 }
 
 TEST(WindsAltitude, TheWindsTableLeavesTheLevelsAStationHasNoForecastForEmpty)
