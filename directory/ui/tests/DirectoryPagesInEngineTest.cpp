@@ -1,15 +1,20 @@
 // The pages in the real web engine: typing into the search form, reading
 // the results page, and the airspace page's chain of graphics.
 
+#include "AirportDiagramDlg.h"
 #include "AppMessages.h"
+#include "DiagramViewer.h"
 #include "DirectoryPageFixture.h"
 #include "DirectoryPictures.h"
 #include "FGAirspaceDlg.h"
+#include "FGDialog1.h"
 #include "FGOffFieldDlg.h"
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
 #include "SearchResultsList.h"
 
+#include <QComboBox>
+#include <QTimer>
 #include <QWebEngineView>
 
 #include <gtest/gtest.h>
@@ -160,6 +165,47 @@ TEST_F(DirectoryPagesInEngine, EveryAirportPageShowsItsThreeTabs)
             << name << " page";
     EXPECT_NE(Evaluate(*offField, "document.getElementById('insideLodging').textContent").find("Harbor Inn"),
               std::string::npos);
+}
+
+// A click on the airport's diagram opens it whole in a window of its own,
+// fitted to the window's width.
+TEST_F(DirectoryPagesInEngine, AClickOnTheDiagramOpensItFittedToTheWidth)
+{
+    const std::vector<std::int32_t> offsets = WritePictures({{60, 120}});
+    SDirectoryRegion region{"WA", "Washington"};
+    SDirAirport paine = Airport(1, "PAE", "PAINE FLD", "EVERETT");
+    paine.diagram = offsets[0];
+    region.airports = {paine};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+
+    auto page = Show<CFGDialog1>("<html><body><div id='mainblock'></div></body></html>");
+    page->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+    page->SetAirport(g_pZuriraZaruvData->At(0)->GetAirportList().At(0));
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*page, "String(!!document.getElementById('showdiagram'))") == "true"; }));
+
+    // What the dialog shows, read while it runs, then closed.
+    std::string title, choice;
+    QSize shown, room;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* dialog = dynamic_cast<CAirportDiagramDlg*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        title = dialog->windowTitle().toStdString();
+        choice = dialog->GetZoomBox()->currentText().toStdString();
+        shown = dialog->GetViewer()->ShownSize();
+        room = dialog->GetViewer()->viewport()->size();
+        dialog->reject();
+    });
+    watch.start(200);
+    page->RunScript("document.getElementById('showdiagram').click()");
+    ASSERT_TRUE(WaitFor([&] { return !title.empty(); }));
+    watch.stop();
+    EXPECT_EQ(title, "Vidavu Verev Diagram");
+    EXPECT_EQ(choice, "Fit Horizontal");
+    EXPECT_EQ(shown.width(), room.width());
+    EXPECT_EQ(shown.height(), room.width() * 2);
 }
 
 TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
