@@ -1,7 +1,14 @@
 #include "MovingMapPrefs.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kIconKey = "MovingMapIcon";
+// The ranges the preferences page accepts; a hand-edited file gets no more.
+constexpr int kLeastTrans = 25;
+constexpr int kMostTrans = 100;
+constexpr int kLowestScreenPos = 0;
+constexpr int kHighestScreenPos = 100;
 }
 
 CMovingMapPrefs::CMovingMapPrefs()
@@ -48,6 +55,9 @@ void CMovingMapPrefs::ReadXml(CXercesXMLParser* reader, CMarkupNode* element)
     ReadPrefsFields(*this, Fields(), reader, element);
     if (iconSaved)
         m_strMovingMapIcon = reader->GetChildString(kIconKey, element, "");
+    m_nMovingMapTrans = std::clamp(m_nMovingMapTrans, kLeastTrans, kMostTrans);
+    m_nMovingMapInstrumentTrans = std::clamp(m_nMovingMapInstrumentTrans, kLeastTrans, kMostTrans);
+    m_nMovingMapAircraftScreenPos = std::clamp(m_nMovingMapAircraftScreenPos, kLowestScreenPos, kHighestScreenPos);
 }
 
 void CMovingMapPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* element) const

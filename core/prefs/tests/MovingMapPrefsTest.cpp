@@ -51,9 +51,29 @@ TEST(MovingMapPrefs, NumbersConvertLikeTheCLibraryWithoutRangeTests)
     const Case cases[] = {{"40abc", 40}, {"abc", 0}, {" -7", -7}, {"150", 150}};
     for (const Case& c : cases) {
         CMovingMapPrefs prefs;
-        ReadGroup(prefs, PrefsDoc(std::string("<Group><MovingMapInstrumentTrans>") + c.text +
-                                  "</MovingMapInstrumentTrans></Group>"));
-        EXPECT_EQ(prefs.GetInstrumentTrans(), c.value) << c.text;
+        ReadGroup(prefs, PrefsDoc(std::string("<Group><MovingMapProjectedCourseDist>") + c.text +
+                                  "</MovingMapProjectedCourseDist></Group>"));
+        EXPECT_EQ(prefs.GetProjectedCourseDist(), c.value) << c.text;
+    }
+}
+
+// A hand-edited file gets no transparency or aircraft position past what the
+// preferences page accepts: the drawing would overflow its colours or leave
+// the aircraft off the map's centre.
+TEST(MovingMapPrefs, TransparenciesAndTheScreenPositionAreHeldToThePagesRanges)
+{
+    struct Case { const char* text; int trans; int position; };
+    const Case cases[] = {{"150", 100, 100}, {" -7", 25, 0}, {"abc", 25, 0}, {"60", 60, 60},
+                          {"2147483647", 100, 100}, {"-2147483648", 25, 0}};
+    for (const Case& c : cases) {
+        CMovingMapPrefs prefs;
+        const std::string text = c.text;
+        ReadGroup(prefs, PrefsDoc("<Group><MovingMapTrans>" + text + "</MovingMapTrans><MovingMapInstrumentTrans>" +
+                                  text + "</MovingMapInstrumentTrans><MovingMapAircraftScreenPos>" + text +
+                                  "</MovingMapAircraftScreenPos></Group>"));
+        EXPECT_EQ(prefs.GetTrans(), c.trans) << c.text;
+        EXPECT_EQ(prefs.GetInstrumentTrans(), c.trans) << c.text;
+        EXPECT_EQ(prefs.GetAircraftScreenPos(), c.position) << c.text;
     }
 }
 
