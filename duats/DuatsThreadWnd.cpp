@@ -148,10 +148,12 @@ void CDuatsThreadWnd::EndSession()
         std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
         // Only a whole fetch stands for the starts of the next 15 minutes; a
         // session cut short (host silent, log-on refused, line dropped) is
-        // decoded for this run and the next start asks the host again.
-        if (!m_pSession->IsAborted())
+        // decoded for this run and the next start asks the host again. What
+        // it did not bring leaves the program's list as it is.
+        const bool cutShort = m_pSession->IsAborted();
+        if (!cutShort)
             KeepFetch(copy);
-        ImportWeatherText(copy.data());
+        ImportWeatherText(copy.data(), cutShort);
     }
     DeleteRequests();
     delete m_pSession;

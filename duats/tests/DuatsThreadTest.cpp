@@ -91,10 +91,35 @@ TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndItsCutFetchIsNot
     EXPECT_FALSE(wnd.HasSession());
 
     EXPECT_TRUE(KeptFetches().empty());
-    EXPECT_EQ(m_app.Posts(WM_APP_METARS_LOADED).size(), 1u);
-    EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size(), 1u);
+    // Without the airport list the cut text decodes to no list, so the
+    // program's are kept.
+    EXPECT_TRUE(m_app.Posts(WM_APP_METARS_LOADED).empty());
+    EXPECT_TRUE(m_app.Posts(WM_APP_WINDS_LOADED).empty());
     EXPECT_FALSE(m_app.Posts(WM_APP_WINDS_IMPORTED).empty());
     EXPECT_NE(ReadText(m_scratch / "debug.log").find("silent"), std::string::npos);
+}
+
+// A host that falls silent before any weather arrives leaves the program's
+// winds and METARs as they are: no empty list stands in for them (and is
+// announced as loaded).
+TEST_F(DuatsThreadTest, SilentHostBeforeAnyWeatherReplacesNoList)
+{
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::Hold, ""}});
+    m_prefs.SetIPPort(host.Port());
+    std::time_t now = kFixedNow;
+    CDuatsThreadWnd wnd(m_dataFolder, m_prefs, [&] { return now; });
+    wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
+    ASSERT_TRUE(wnd.HasSession());
+    for (int tick = 0; tick < 200; ++tick) {
+        ASSERT_TRUE(wnd.OnTimer());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    now += 21;
+    for (int tick = 0; tick < 5 && wnd.OnTimer(); ++tick) {
+    }
+    EXPECT_FALSE(wnd.HasSession());
+    EXPECT_TRUE(m_app.Posts(WM_APP_METARS_LOADED).empty());
+    EXPECT_TRUE(m_app.Posts(WM_APP_WINDS_LOADED).empty());
 }
 
 TEST_F(DuatsThreadTest, RecentKeptFetchIsDecodedAndOlderOnesDeleted)
