@@ -366,6 +366,9 @@ void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosit
     QScrollBar* bar = orientation == Qt::Vertical ? m_pVertBar : m_pHorzBar;
     bar->setValue(ScrolledPosition(code, bar->value(), trackPosition));
     if (ScrollCodeEndsDrag(code)) {
+        // The step or the thumb's last move may not have been painted yet:
+        // the paint that follows judges the picture against where it ends.
+        m_paintOnly = 0;
         m_scrollDrag = 0;
     } else {
         m_paintOnly = 1;

@@ -64,10 +64,12 @@ void CCheckListWnd::SetAircraft(CAircraft* aircraft)
 
 void CCheckListWnd::OnAppNotify(int code, void*)
 {
-    if (code == inflight::kPageShown || code == inflight::kRelayout)
-        SetAircraft(TripAircraft());
-    else if (code == NOTIFY_ROUTE_CHANGED)
+    // A page not shown hears no route change: an edit of the aircraft made
+    // meanwhile is found when it is shown again.
+    if (code == inflight::kPageShown || code == NOTIFY_ROUTE_CHANGED)
         Refill();
+    else if (code == inflight::kRelayout)
+        SetAircraft(TripAircraft());
 }
 
 void CCheckListWnd::Refill()

@@ -565,3 +565,28 @@ TEST_F(MapWndFixture, APanReleasedBeforeItsPaintBuildsTheViewItEndsOn)
         return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
     }, 5000)) << "the view left the picture and no new one was built";
 }
+
+// The scroll bars move the view past the picture's margin: a page step (its
+// end comes with it) and a thumb let go before its last move was painted.
+TEST_F(MapWndFixture, AScrollBarMovePastThePictureBuildsTheViewItEndsOn)
+{
+    const std::vector<std::function<void(QScrollBar*)>> moves = {
+        [](QScrollBar* bar) { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); },
+        [](QScrollBar* bar) {
+            bar->setSliderDown(true);
+            bar->setSliderPosition(bar->value() + 800);
+            bar->setSliderDown(false);
+        },
+    };
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        QScrollBar* bar = map->GetHorizontalBar();
+        ASSERT_GT(bar->maximum() - bar->value(), 800);
+        const std::uint64_t before = map->GetShownBuilder()->GetBuildSerial();
+        moves[i](bar);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
+        }, 5000)) << "the view left the picture and no new one was built";
+    }
+}

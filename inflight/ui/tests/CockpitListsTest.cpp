@@ -631,28 +631,33 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
 
 // The aircraft's editor puts its copy back over the profile (its check
 // lists made anew) and tells the route changed: the rows show the new lists,
-// the opened one still open, and no row holds a list that is gone.
+// the opened one still open, and no row holds a list that is gone. A page
+// left during the edit hears no route change; it finds the edit when shown.
 TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
 {
     aircraft.GetCheckLists().Add(BeforeStartList());
-    CCheckListWnd window(nullptr);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    CInflightListCtrl* list = window.GetList();
-    const int rowHeight = list->GetItem(0)->m_height;
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
-    ASSERT_EQ(list->GetItemCount(), 3);
+    for (const int told : {NOTIFY_ROUTE_CHANGED, inflight::kPageShown}) {
+        SCOPED_TRACE(told);
+        CCheckListWnd window(nullptr);
+        window.resize(800, 600);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        CInflightListCtrl* list = window.GetList();
+        const int rowHeight = list->GetItem(0)->m_height;
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
+        ASSERT_EQ(list->GetItemCount(), 3);
 
-    CAircraft edited;
-    edited.CopyFrom(aircraft);
-    edited.GetCheckLists().GetList(0)->GetItem(0)->SetDesc("Fuel both");
-    aircraft.CopyFrom(edited);
-    window.OnAppNotify(NOTIFY_ROUTE_CHANGED, nullptr);
-    ASSERT_EQ(list->GetItemCount(), 3) << "the opened list stays open";
-    EXPECT_EQ(list->GetItem(1)->GetText(0), "Fuel both");
-    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(1)->m_top + rowHeight / 2));
-    EXPECT_EQ(aircraft.GetCheckLists().GetList(0)->GetItem(0)->GetMark(), 1) << "the tap marks the profile's item";
+        CAircraft edited;
+        edited.CopyFrom(aircraft);
+        edited.GetCheckLists().GetList(0)->GetItem(0)->SetDesc(told == NOTIFY_ROUTE_CHANGED ? "Fuel both" : "Fuel left");
+        edited.GetCheckLists().GetList(0)->GetItem(0)->SetMark(0);
+        aircraft.CopyFrom(edited);
+        window.OnAppNotify(told, nullptr);
+        ASSERT_EQ(list->GetItemCount(), 3) << "the opened list stays open";
+        EXPECT_EQ(list->GetItem(1)->GetText(0), told == NOTIFY_ROUTE_CHANGED ? "Fuel both" : "Fuel left");
+        QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(1)->m_top + rowHeight / 2));
+        EXPECT_EQ(aircraft.GetCheckLists().GetList(0)->GetItem(0)->GetMark(), 1) << "the tap marks the profile's item";
+    }
 }
 
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
