@@ -315,13 +315,18 @@ CGDImage* CBuildImageBase::LoadIcon(const std::string& name) const
     return WithOverlayKey(m_findIcon ? m_findIcon(name + ".png") : nullptr);
 }
 
-CGDImage* CBuildImageBase::WithOverlayKey(CGDImage* icon)
+CGDImage* CBuildImageBase::LoadIconKeyed(const std::string& name, int key) const
+{
+    return WithKey(m_findIcon ? m_findIcon(name + ".png") : nullptr, key);
+}
+
+CGDImage* CBuildImageBase::WithKey(CGDImage* icon, int key)
 {
     static std::mutex keying;
     if (icon) {
         const std::lock_guard<std::mutex> hold(keying);
-        if (icon->GetTransparentColor() != kOverlayKey)
-            icon->SetTransparentColor(kOverlayKey);
+        if (icon->GetTransparentColor() != key)
+            icon->SetTransparentColor(key);
     }
     return icon;
 }

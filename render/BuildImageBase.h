@@ -100,11 +100,16 @@ public:
     // The shared icon "<name>.png" with its transparent colour set to the
     // overlay key, or null.
     CGDImage* LoadIcon(const std::string& name) const;
+    // The shared icon "<name>.png" with the key as its transparent colour,
+    // for an icon drawn on a key of its own (never also through LoadIcon),
+    // or null.
+    CGDImage* LoadIconKeyed(const std::string& name, int key) const;
     // Gives a picture of the shared icon package the overlay key as its
     // transparent colour. The package serves every window's build thread and
     // the frames at once: the key is written once, under a lock, and left
     // alone after, so no thread writes it while another pastes the icon.
-    static CGDImage* WithOverlayKey(CGDImage* icon);
+    static CGDImage* WithOverlayKey(CGDImage* icon) { return WithKey(icon, kOverlayKey); }
+    static CGDImage* WithKey(CGDImage* icon, int key);
     // The scroll offset that shows the point in the middle of the client
     // rectangle.
     POINT GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const;

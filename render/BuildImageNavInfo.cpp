@@ -262,10 +262,10 @@ void CBuildImageNavInfo::DrawVORs(int type, bool label)
         return;
     // The roses are a finishing touch: without their pictures the VORs
     // still show.
-    CGDImage* rose = ShowsRoses(m_zoomLevel) ? builder.LoadIcon(NameAt(kRoseNames, m_zoomLevel)) : nullptr;
+    // The rose is keyed white, once: other windows' builds paste the same
+    // picture meanwhile.
+    CGDImage* rose = ShowsRoses(m_zoomLevel) ? builder.LoadIconKeyed(NameAt(kRoseNames, m_zoomLevel), kRoseKey) : nullptr;
     CGDImage* roseMask = ShowsRoses(m_zoomLevel) ? builder.LoadIcon(NameAt(kRoseMaskNames, m_zoomLevel)) : nullptr;
-    if (rose)
-        rose->SetTransparentColor(kRoseKey);
     const int labelRadius = m_zoomLevel == 4 ? 24 : m_zoomLevel == 5 ? 20 : 12;
 
     CRendererLock lock(Renderer());

@@ -54,7 +54,7 @@ CSurfaceFront CSurfaceFront::Parse(const std::string& line)
 }
 
 std::vector<CSurfaceFront::SSymbol> CSurfaceFront::PlaceSymbols(const std::vector<POINT>& line, int spacing,
-                                                                int skip, int period, bool flip)
+                                                                int skip, int period, bool flip, const RECT* keep)
 {
     std::vector<SSymbol> symbols;
     int skipLeft = skip, periodLeft = period, spacingLeft = spacing;
@@ -86,7 +86,10 @@ std::vector<CSurfaceFront::SSymbol> CSurfaceFront::PlaceSymbols(const std::vecto
                 periodLeft = period;
             }
             if (on && --spacingLeft == 0) {
-                symbols.push_back({POINT{static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)}, angle});
+                const POINT centre{static_cast<int>(x + 0.5), static_cast<int>(y + 0.5)};
+                if (!keep || (centre.x >= keep->left && centre.x < keep->right && centre.y >= keep->top &&
+                              centre.y < keep->bottom))
+                    symbols.push_back({centre, angle});
                 spacingLeft = spacing;
             }
         }

@@ -33,9 +33,10 @@ public:
     // passed over, then the symbols are on and off in stretches of period
     // steps, and every spacing-th step while on places a symbol turned to
     // its segment (flip: the other way round). The counters run on across
-    // corners.
+    // corners. With keep, only the symbols centred inside it are given (the
+    // walk still counts every step, so those kept sit where they would).
     static std::vector<SSymbol> PlaceSymbols(const std::vector<POINT>& line, int spacing, int skip, int period,
-                                             bool flip);
+                                             bool flip, const RECT* keep = nullptr);
 
 private:
     Kind m_kind = kNone;

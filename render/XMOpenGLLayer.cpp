@@ -45,6 +45,7 @@
 #include "XMscits.h"
 
 #include <algorithm>
+#include <cmath>
 
 const char* const CXMOpenGLLayer::kSymbolIcons[kSymbolKinds] = {"frontwarmred.png", "frontcoldblue.png",
                                                                 "frontcoldpurple.png", "frontwarmpurple.png"};
@@ -488,7 +489,12 @@ void CXMOpenGLLayer::DrawFrontSymbols(COpenGLOb& gl, const std::vector<POINT>& l
         return;
     CGLTexture texture;
     texture.LoadFromImage(*m_symbols[kind], 100, false);
+    // A front may run far beyond the window (a continent across at a close
+    // zoom): only the symbols whose turned picture can reach the window are
+    // drawn, which is every one that shows.
+    const int reach = static_cast<int>(std::ceil(std::hypot(texture.GetWidth(), texture.GetHeight()) / 2)) + 1;
+    const RECT near{-reach, -reach, gl.GetWidth() + reach, gl.GetHeight() + reach};
     for (const CSurfaceFront::SSymbol& symbol :
-         CSurfaceFront::PlaceSymbols(line, kSymbolSpacing, skip, period, flip))
+         CSurfaceFront::PlaceSymbols(line, kSymbolSpacing, skip, period, flip, &near))
         gl.DrawTextureRotated(symbol.centre, texture, symbol.angleDeg);
 }

@@ -595,6 +595,24 @@ TEST_F(NavLayer, BuildDrawsTheSettingsAndUserWaypointsItWasQueuedWith)
 // the one icon package.
 class NavLayerBuilds : public NavLayer {};
 
+// Loads the icon package, then starts every window's build at the same
+// moment on a thread of its own and waits for them all.
+void BuildAtOnce(std::vector<std::unique_ptr<SNavWindow>>& windows)
+{
+    for (const auto& [name, color] : kIconColors)
+        FindTestIcon(name);
+    FindTestIcon("newvorlarge.png");
+    std::latch start(static_cast<std::ptrdiff_t>(windows.size()));
+    std::vector<std::thread> builds;
+    for (auto& window : windows)
+        builds.emplace_back([&window, &start] {
+            start.arrive_and_wait();
+            window->Build();
+        });
+    for (std::thread& build : builds)
+        build.join();
+}
+
 TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
 {
     SNavWindow probe(5, false);
@@ -607,18 +625,7 @@ TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
         SMapLevelLayers& on = windows.back()->prefs.GetLayers();
         on.airports = on.vors = on.wpts = 1;
     }
-    // The package is loaded before the windows open.
-    for (const auto& [name, color] : kIconColors)
-        FindTestIcon(name);
-    std::latch start(static_cast<std::ptrdiff_t>(windows.size()));
-    std::vector<std::thread> builds;
-    for (auto& window : windows)
-        builds.emplace_back([&window, &start] {
-            start.arrive_and_wait();
-            window->Build();
-        });
-    for (std::thread& build : builds)
-        build.join();
+    BuildAtOnce(windows);
     const auto frame = windows[2]->Frame();
     ASSERT_NE(frame, nullptr);
     const CGDImage* pictures[] = {windows[0]->builder.GetMainImage(), windows[1]->builder.GetMainImage(), frame.get()};
@@ -627,6 +634,26 @@ TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
         EXPECT_TRUE(NearAny(*picture, 150, 30, 0xFFFF00, 8)) << std::hex << Pixel(*picture, 150, 30);
     }
     EXPECT_EQ(FindTestIcon("wpt.png")->GetTransparentColor(), 0xFAFAFF);
+}
+
+// The closest level's VOR rose is drawn from the same package picture by
+// every window; its white key is set once, not again by each build.
+TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheVorRose)
+{
+    SNavWindow probe(8, false);
+    InstallVORs("VVV,VICTOR," + probe.Row(120, 80) + ",1,0,113.9\n");
+    std::vector<std::unique_ptr<SNavWindow>> windows;
+    for (const bool openGL : {false, false, true}) {
+        windows.push_back(std::make_unique<SNavWindow>(8, openGL));
+        windows.back()->prefs.GetLayers().vors = 1;
+    }
+    BuildAtOnce(windows);
+    const auto frame = windows[2]->Frame();
+    ASSERT_NE(frame, nullptr);
+    const CGDImage* pictures[] = {windows[0]->builder.GetMainImage(), windows[1]->builder.GetMainImage(), frame.get()};
+    for (const CGDImage* picture : pictures)
+        EXPECT_TRUE(NearAny(*picture, 120, 80 - 15, 0xFF0000, 40)) << std::hex << Pixel(*picture, 120, 65);
+    EXPECT_EQ(FindTestIcon("newvorlarge.png")->GetTransparentColor(), 0xFFFFFF);
 }
 
 } // namespace

@@ -123,6 +123,25 @@ TEST(SurfaceFront, SymbolsKeepTheirSpacingFromTheStartAndAroundCorners)
             EXPECT_NE(a.centre.x / 100, b.centre.x / 100) << a.centre.x << " and " << b.centre.x;
 }
 
+TEST(SurfaceFront, OnlySymbolsNearTheWindowAreKeptWhereTheWholeWalkPutsThem)
+{
+    // A front running two million pixels across (a continent at a close
+    // zoom) through a 400 x 300 window near its middle.
+    const std::vector<POINT> line{{-1000000, 150}, {1000000, 150}};
+    const RECT keep{-20, -20, 420, 320};
+    const auto all = CSurfaceFront::PlaceSymbols(line, 75, 0, 100000, false);
+    const auto kept = CSurfaceFront::PlaceSymbols(line, 75, 0, 100000, false, &keep);
+    std::vector<int> expected;
+    for (const auto& symbol : all)
+        if (symbol.centre.x >= keep.left && symbol.centre.x < keep.right)
+            expected.push_back(symbol.centre.x);
+    std::vector<int> got;
+    for (const auto& symbol : kept)
+        got.push_back(symbol.centre.x);
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(got.size(), 6u);
+}
+
 // The front symbols of the icon set, each one colour.
 CGDImage* FindSymbolIcon(const std::string& name)
 {
