@@ -19,11 +19,15 @@ CDuatsThread::~CDuatsThread()
     SafeDeleteList(m_pQueue);
 }
 
+bool CDuatsThread::CanFetchFor(const CPilot* pilot) const
+{
+    return pilot && m_prefs.GetConnectionType() == 0 && !pilot->GetDuatsAccessCode().empty()
+           && !pilot->GetDuatsPassword().empty();
+}
+
 bool CDuatsThread::RequestWeatherImport(CCoreList* requests, const CPilot* pilot)
 {
-    // Without both codes the host would only refuse the log-on.
-    if (!pilot || m_prefs.GetConnectionType() != 0 || pilot->GetDuatsAccessCode().empty()
-        || pilot->GetDuatsPassword().empty()) {
+    if (!CanFetchFor(pilot)) {
         SafeDeleteList(requests);
         return false;
     }

@@ -22,9 +22,12 @@ public:
     CDuatsThread(const CDuatsThread&) = delete;
     CDuatsThread& operator=(const CDuatsThread&) = delete;
 
-    // Asks the running thread to fetch the requests when the pilot can log
-    // on over the internet; otherwise deletes them. Takes the list over
-    // either way and answers whether it asked.
+    // Whether a background fetch can log on for the pilot: both DUATS codes
+    // (without them the host would only refuse), over the internet.
+    bool CanFetchFor(const CPilot* pilot) const;
+    // Asks the running thread to fetch the requests when it can for the
+    // pilot; otherwise deletes them. Takes the list over either way and
+    // answers whether it asked.
     bool RequestWeatherImport(CCoreList* requests, const CPilot* pilot);
 
 protected:

@@ -105,6 +105,11 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
 
 void StartBackgroundWeatherImport(CDuatsThread& thread)
 {
+    // Most starts have no pilot who can log on: the twelve requests, each
+    // reading the product list, are made only for one who can.
+    const CPilot* pilot = CurrentPilot();
+    if (!thread.CanFetchFor(pilot))
+        return;
     static const CDuatsPrefs kDefaults;
     const CDuatsPrefs* prefs = DuatsPrefs();
     CCoreList* requests = nullptr;
@@ -116,5 +121,5 @@ void StartBackgroundWeatherImport(CDuatsThread& thread)
         // Nothing to ask for; the menu's import tells the pilot why.
         return;
     }
-    thread.RequestWeatherImport(requests, CurrentPilot());
+    thread.RequestWeatherImport(requests, pilot);
 }

@@ -36,6 +36,20 @@ protected:
         RemoveScratchFolder(m_scratch);
     }
 
+    // A host that answers one request with METARs and lets the client log off.
+    static std::vector<SHostAction> MetarsSession()
+    {
+        return CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+               std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
+               CFakeDuatsHost::LogOff();
+    }
+    // Waits up to ten seconds for the winds list to have been posted count times.
+    void WaitForWindsPosts(std::size_t count) const
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (m_app.Posts(WM_APP_WINDS_LOADED).size() < count && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     static CCoreList* Requests()
     {
         auto* requests = new CCoreList;
@@ -149,17 +163,13 @@ TEST_F(DuatsThreadTest, OldFetchesOnlyStartASession)
 
 TEST_F(DuatsThreadTest, ThreadRunsTheSessionOnItsTimerAndPostsTheLists)
 {
-    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
-                        std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
-                        CFakeDuatsHost::LogOff());
+    CFakeDuatsHost host(MetarsSession());
     m_prefs.SetIPPort(host.Port());
     CDuatsThread thread(m_dataFolder, m_prefs, FixedClock());
     ASSERT_TRUE(thread.CreateThread());
     thread.PostThreadMessage(WM_DUATS_THREAD_REQUEST, reinterpret_cast<WPARAM>(Requests()),
                              reinterpret_cast<LPARAM>(new CDUATSConnect("CODE1", "PASSWD")));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (m_app.Posts(WM_APP_WINDS_LOADED).empty() && std::chrono::steady_clock::now() < deadline)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    WaitForWindsPosts(1);
     thread.PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
     CCoreThread::WaitUntilFinished(&thread);
 
@@ -185,9 +195,7 @@ TEST_F(DuatsThreadTest, TheBackgroundImportAsksOnlyForAPilotWhoLogsOnOverTheInte
         {true, "CODE1", "", 0, false},      {true, "CODE1", "PASSWD", 1, false},
     };
     for (const SCase& c : cases) {
-        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
-                            std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
-                            CFakeDuatsHost::LogOff());
+        CFakeDuatsHost host(MetarsSession());
         m_prefs.SetIPPort(host.Port());
         m_prefs.SetConnectionType(c.connection);
         CPilot pilot;
@@ -196,12 +204,10 @@ TEST_F(DuatsThreadTest, TheBackgroundImportAsksOnlyForAPilotWhoLogsOnOverTheInte
         CDuatsThread thread(m_dataFolder, m_prefs, FixedClock());
         ASSERT_TRUE(thread.CreateThread());
         const std::size_t before = m_app.Posts(WM_APP_WINDS_LOADED).size();
+        EXPECT_EQ(thread.CanFetchFor(c.pilot ? &pilot : nullptr), c.asks) << c.code << c.connection;
         EXPECT_EQ(thread.RequestWeatherImport(Requests(), c.pilot ? &pilot : nullptr), c.asks) << c.code << c.connection;
-        if (c.asks) {
-            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-            while (m_app.Posts(WM_APP_WINDS_LOADED).size() == before && std::chrono::steady_clock::now() < deadline)
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
+        if (c.asks)
+            WaitForWindsPosts(before + 1);
         thread.PostThreadMessage(WM_DUATS_THREAD_QUIT, 0, 0);
         CCoreThread::WaitUntilFinished(&thread);
         EXPECT_EQ(m_app.Posts(WM_APP_WINDS_LOADED).size() - before, c.asks ? 1u : 0u) << c.code << c.connection;
