@@ -341,7 +341,7 @@ void CSubscriptionProductsView::paintEvent(QPaintEvent*)
     QPainter painter(this);
     BeginUpdaterPaint(painter, this);
     const int ascent = QFontMetrics(painter.font()).ascent();
-    const int x0 = 5, x1 = width() - 5, y0 = 5, y1 = height() - 5, cx = width() / 2, cy = height() / 2;
+    const int x0 = 5, y0 = 5, y1 = height() - 5, cx = width() / 2, cy = height() / 2;
     painter.drawText(x0, y0 + 5 + ascent, kRegionLabel);
     painter.drawText(cx + 5, y0 + 5 + ascent, kChartTypeLabel);
     painter.drawText(x0, y0 + 30 + ascent, "Purchased Subscriptions:");
