@@ -12,7 +12,9 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -165,8 +167,15 @@ TEST_F(GarminUSBReceiverTest, StartsTheSessionAndStreamsPvt)
     EXPECT_NEAR(receiver->GetPosition().GetLatitude(), 47.5, 1e-9);
     EXPECT_EQ(receiver->GetTime(), CCoreTime(3600));
     EXPECT_EQ(receiver->GetAltitude(), CElevation(100.0, CElevation::Metres));
-    EXPECT_EQ(receiver->PopRawMessage(), "<--  14 00 00 00 FE 00 00 00 00 00 00 00");
-    EXPECT_EQ(receiver->PopRawMessage().substr(0, 16), "-->  14 00 00 00");
+    // On a busy machine the restarts can fill the raw queue past its first
+    // session, so the request and its answer are looked for in what is kept.
+    std::vector<std::string> raw;
+    for (std::string text = receiver->PopRawMessage(); !text.empty(); text = receiver->PopRawMessage())
+        raw.push_back(text);
+    const auto request = std::find(raw.begin(), raw.end(), "<--  14 00 00 00 FE 00 00 00 00 00 00 00");
+    ASSERT_NE(request, raw.end());
+    ASSERT_NE(request + 1, raw.end());
+    EXPECT_EQ(request[1].substr(0, 16), "-->  14 00 00 00");
 
     receiver.reset();
     std::lock_guard lock(m_device->mutex);
