@@ -282,3 +282,42 @@ TEST_F(SecureFile, ReadingAheadGivesWhatPlainReadsGive)
     plain.Close();
     EXPECT_EQ(ReadWholeFile(At("ahead.dat")), ReadWholeFile(At("plain.dat"))) << "the write landed where it was asked";
 }
+
+// Files whose length falls at the buffer's edges, read to their end and past
+// it in fields of odd sizes: every Read gives the bytes, count and position
+// a plain read gives, and so does a read after the file grew or was cut short
+// while it was being read.
+TEST_F(SecureFile, ReadingAheadMatchesPlainReadsAtTheBuffersEdges)
+{
+    constexpr std::size_t kAhead = CSecureFile::kReadAheadBytes;
+    const std::size_t lengths[] = {0, 1, kAhead - 1, kAhead, kAhead + 1};
+    const unsigned fields[] = {4, 7, unsigned(kAhead) - 3, 1, unsigned(kAhead), 5, unsigned(kAhead) + 9, 3};
+    for (const std::size_t length : lengths) {
+        SCOPED_TRACE(length);
+        std::string data(length, '\0');
+        for (std::size_t i = 0; i < length; ++i)
+            data[i] = static_cast<char>(i * 13 + i / 509);
+        WriteWholeFile(At("edge.dat"), data);
+        CSecureFile plain, ahead;
+        ASSERT_TRUE(plain.OpenDataFile(At("edge.dat"), 0, CFile::modeRead));
+        ASSERT_TRUE(ahead.OpenDataFile(At("edge.dat"), 0, CFile::modeRead));
+        ahead.EnableReadAhead();
+        const auto readBoth = [&](unsigned count) {
+            std::string a(count, '\0'), b(count, '\0');
+            const unsigned gotAhead = ahead.Read(a.data(), count);
+            EXPECT_EQ(gotAhead, plain.Read(b.data(), count)) << count;
+            EXPECT_EQ(a.substr(0, gotAhead), b.substr(0, gotAhead)) << count;
+            EXPECT_EQ(ahead.GetPosition(), plain.GetPosition()) << count;
+        };
+        for (const unsigned count : fields)
+            readBoth(count);
+        // Grown while read: the new bytes are read at the old end.
+        WriteWholeFile(At("edge.dat"), data + "grown");
+        readBoth(9);
+        // Cut short, then read again from the start.
+        std::filesystem::resize_file(At("edge.dat"), length / 2);
+        ASSERT_EQ(ahead.Seek(0, CFile::begin), plain.Seek(0, CFile::begin));
+        for (const unsigned count : fields)
+            readBoth(count);
+    }
+}

@@ -126,6 +126,55 @@ TEST_F(AircraftFile, ProfileBuiltInMemorySurvivesSaveAndRead)
     EXPECT_EQ(ReadWholeFile(At("again.acft")), ReadWholeFile(At("built.acft")));
 }
 
+// Texts a pilot may type, with '&', '<' and '>' at the first byte, about the
+// sixteenth and the last, and a text that looks like a CDATA section: each
+// reads back as typed, and the file read saves byte for byte again.
+TEST_F(AircraftFile, TextsWithMarkupCharactersAnywhereReadBackAsTyped)
+{
+    const std::string texts[] = {
+        "&",
+        "& Co",
+        "Skyhawk 172S N12&3",       // '&' at 15
+        "Skyhawk 172S N123&",       // at 16
+        "Skyhawk 172S N1234&x",     // at 17
+        "Doors closed and latched &",
+        "<closed>",
+        "Mixture rich, then <lean",
+        "Mixture rich, the<n lean",
+        "&amp; stays &amp;",
+        "&lt;&gt;&quot;&apos; typed",
+        "<![CDATA[not a section]]>",
+        "Seventeen chars!!",
+        "Pitot heat on > 0",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        CAircraft written;
+        written.SetFilePath(At("typed.acft"));
+        written.SetDescription(text);
+        written.SetRegistration(text);
+        auto* list = new CCheckList;
+        list->SetName(text);
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        list->Add(item);
+        written.GetCheckLists().Add(list);
+        ASSERT_TRUE(written.Save());
+
+        CAircraft read;
+        ASSERT_EQ(read.ReadFile(At("typed.acft")), 1);
+        EXPECT_EQ(read.GetDescription(), text);
+        EXPECT_EQ(read.GetRegistration(), text);
+        ASSERT_EQ(read.GetCheckLists().GetSize(), 1);
+        EXPECT_EQ(read.GetCheckLists().GetList(0)->GetName(), text);
+        ASSERT_EQ(read.GetCheckLists().GetList(0)->GetSize(), 1);
+        EXPECT_EQ(read.GetCheckLists().GetList(0)->GetItem(0)->GetDesc(), text);
+        read.SetFilePath(At("again.acft"));
+        ASSERT_TRUE(read.Save());
+        EXPECT_EQ(ReadWholeFile(At("again.acft")), ReadWholeFile(At("typed.acft")));
+    }
+}
+
 // The reader walks forward through the file, so where a section stands
 // decides whether it is read.
 TEST_F(AircraftFile, SectionOrderDecidesWhatIsRead)

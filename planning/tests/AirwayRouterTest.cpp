@@ -3,9 +3,14 @@
 
 #include "ChartPoint.h"
 #include "Router.h"
+#include "WashingtonLists.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+#include <queue>
+#include <random>
 #include <vector>
 
 namespace {
@@ -105,6 +110,97 @@ TEST_F(AirwayRouterTest, ATargetOutOfReachIsNotSearchedFor)
     EXPECT_TRUE(router.FindGraphPath({41, 50}, {41, 52}, CRouter::kLowClass, 5000).empty());
     EXPECT_EQ(router.GetOpenedCount(), 2);
     EXPECT_EQ(router.FindGraphPath({41, 50}, {41, 52}, CRouter::kLowClass, 9000).size(), 3u);
+}
+
+// The length of a shortest way over the graph by a textbook Dijkstra; -1
+// when there is none.
+double PlainShortestNm(const CAirwayList& airways, int from, int to, int classFlag, int altitudeFt)
+{
+    std::vector<double> best(size_t(airways.GetGraphPointCount()), std::numeric_limits<double>::infinity());
+    using Entry = std::pair<double, int>;
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    best[size_t(from)] = 0;
+    open.push({0, from});
+    while (!open.empty()) {
+        const auto [costNm, point] = open.top();
+        open.pop();
+        if (point == to)
+            return costNm;
+        if (costNm > best[size_t(point)])
+            continue;
+        for (const SAirwayEdge& edge : airways.GetGraphEdges(point, classFlag)) {
+            const double nextNm = costNm + edge.lengthNm;
+            if (CAirwayList::EdgeAllows(edge, altitudeFt) && nextNm < best[size_t(edge.toPoint)]) {
+                best[size_t(edge.toPoint)] = nextNm;
+                open.push({nextNm, edge.toPoint});
+            }
+        }
+    }
+    return -1;
+}
+
+// The length of a way as the graph's edges give it; infinite when two of its
+// points are not joined by an edge the altitude allows.
+double WayNm(const CAirwayList& airways, const std::vector<int>& way, int classFlag, int altitudeFt)
+{
+    double totalNm = 0;
+    for (size_t i = 1; i < way.size(); ++i) {
+        double legNm = std::numeric_limits<double>::infinity();
+        for (const SAirwayEdge& edge : airways.GetGraphEdges(way[i - 1], classFlag))
+            if (edge.toPoint == way[i] && CAirwayList::EdgeAllows(edge, altitudeFt))
+                legNm = std::min(legNm, edge.lengthNm);
+        totalNm += legNm;
+    }
+    return totalNm;
+}
+
+// One router asked again and again over the Washington airways, for pairs of
+// points of both classes, with and without an altitude, some with no way and
+// some from a point to itself: each way is as short as a plain Dijkstra's,
+// and a router of its own and a search for several targets at once find the
+// same ways.
+TEST(AirwayRouterWashington, AReusedRouterFindsAShortestWayForEveryPair)
+{
+    const WashingtonLists lists;
+    const CAirwayList& airways = lists.airways;
+    const int pointCount = airways.GetGraphPointCount();
+    ASSERT_GT(pointCount, 1000);
+    CAirwayRouter reused(&airways);
+    std::mt19937 random(17);
+    int withWay = 0, withNone = 0;
+    for (int i = 0; i < 400; ++i) {
+        const int from = int(random() % unsigned(pointCount));
+        const int to = i % 25 == 0 ? from : int(random() % unsigned(pointCount));
+        const int classFlag = i % 3 == 0 ? CRouter::kHighClass : CRouter::kLowClass;
+        const int altitudeFt = i % 4 == 0 ? 3000 + int(random() % 9000) : CRouter::kNoAltitude;
+        const CChartPoint start = airways.GetGraphPoint(from), target = airways.GetGraphPoint(to);
+        SCOPED_TRACE(testing::Message() << from << " to " << to << ", class " << classFlag << ", " << altitudeFt);
+
+        const std::vector<int> way = reused.FindGraphPath(start, target, classFlag, altitudeFt);
+        const double shortestNm = PlainShortestNm(airways, from, to, classFlag, altitudeFt);
+        if (shortestNm < 0) {
+            EXPECT_TRUE(way.empty());
+            ++withNone;
+            continue;
+        }
+        ++withWay;
+        ASSERT_FALSE(way.empty());
+        EXPECT_EQ(way.front(), from);
+        EXPECT_EQ(way.back(), to);
+        EXPECT_NEAR(WayNm(airways, way, classFlag, altitudeFt), shortestNm, 1e-6);
+        if (i % 5 == 0) {
+            CAirwayRouter fresh(&airways);
+            EXPECT_EQ(fresh.FindGraphPath(start, target, classFlag, altitudeFt), way);
+            const CChartPoint other = airways.GetGraphPoint(int(random() % unsigned(pointCount)));
+            const std::vector<std::vector<int>> ways =
+                reused.FindGraphPaths(start, {other, target, start}, classFlag, altitudeFt);
+            EXPECT_EQ(ways[1], way);
+            EXPECT_EQ(ways[2], std::vector<int>{from});
+        }
+    }
+    // Both kinds of pair were asked.
+    EXPECT_GT(withWay, 100);
+    EXPECT_GT(withNone, 20);
 }
 
 } // namespace
