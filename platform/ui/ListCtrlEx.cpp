@@ -33,13 +33,16 @@ protected:
 std::string CListCtrlEx::ShortenText(const std::string& text, int width, int margin,
                                      const std::function<int(const std::string&)>& measure)
 {
-    if (text.empty() || measure(text) + margin <= width)
-        return text;
+    // Each try measures a prefix anew, so the text is bounded first: a cell
+    // of any length must not hold the whole list up.
+    const std::string read = text.substr(0, kMaxTextLength);
+    if (read.empty() || measure(read) + margin <= width)
+        return read;
     const int ellipsis = measure("...");
-    std::size_t length = text.size() - 1;
-    while (length > 1 && measure(text.substr(0, length)) + margin + ellipsis > width)
+    std::size_t length = read.size() - 1;
+    while (length > 1 && measure(read.substr(0, length)) + margin + ellipsis > width)
         --length;
-    return text.substr(0, length) + "...";
+    return read.substr(0, length) + "...";
 }
 
 CListCtrlEx::CListCtrlEx(QWidget* parent) : QTreeWidget(parent)

@@ -15,9 +15,12 @@ public:
     static constexpr int kFirstColumnMargin = 4;
     static constexpr int kColumnMargin = 12;
 
-    // The text unchanged when its width plus the margin fits; otherwise the
-    // longest prefix (one character at least) that fits with "...", and
-    // "..." after it.
+    // A row is drawn from the first this many characters of each text.
+    static constexpr std::size_t kMaxTextLength = 259;
+
+    // The text (up to kMaxTextLength characters) unchanged when its width
+    // plus the margin fits; otherwise the longest prefix (one character at
+    // least) that fits with "...", and "..." after it.
     static std::string ShortenText(const std::string& text, int width, int margin,
                                    const std::function<int(const std::string&)>& measure);
 

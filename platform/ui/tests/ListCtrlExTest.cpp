@@ -26,6 +26,23 @@ TEST(ListCtrlEx, TextsTooWideForTheirColumnEndInDots)
         EXPECT_EQ(CListCtrlEx::ShortenText(c.text, c.width, c.margin, measure), c.shown) << c.text << " " << c.width;
 }
 
+// A row is drawn from the first 259 characters of each text, so a text of
+// any length costs no more to draw than one of that length.
+TEST(ListCtrlEx, VeryLongTextsAreDrawnFromTheirFirst259Characters)
+{
+    std::size_t measured = 0;
+    const auto measure = [&measured](const std::string& text) {
+        measured += text.size();
+        // Past this budget the row would take seconds to draw: answer "fits".
+        return measured > 1000000 ? 0 : text == "..." ? 9 : 5 * static_cast<int>(text.size());
+    };
+    const std::string huge(100000, 'W');
+    EXPECT_EQ(CListCtrlEx::ShortenText(huge, 50, 12, measure), "WWWWW...");
+    EXPECT_LT(measured, 100000u);
+    measured = 0;
+    EXPECT_EQ(CListCtrlEx::ShortenText(std::string(300, 'A'), 2000, 4, measure), std::string(259, 'A'));
+}
+
 TEST(ListCtrlEx, SelectsWholeRows)
 {
     CListCtrlEx list;
