@@ -2,6 +2,8 @@
 
 #include "QtText.h"
 
+#include <QHeaderView>
+#include <QPainter>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -58,4 +60,30 @@ void CListCtrlEx::SetFullRowSelect(bool on)
     setAllColumnsShowFocus(on);
     setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     viewport()->update();
+}
+
+void CListCtrlEx::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QTreeWidget::drawRow(painter, option, index);
+    const int rowEnd = header()->length() - header()->offset();
+    const int rightEdge = viewport()->width();
+    if (!m_fullRowSelect || rowEnd >= rightEdge || !selectionModel()->isSelected(index))
+        return;
+    // The colour group the cells' own highlight is drawn in.
+    QPalette::ColorGroup group = QPalette::Disabled;
+    if (option.state & QStyle::State_Enabled)
+        group = option.state & QStyle::State_Active ? QPalette::Active : QPalette::Inactive;
+    painter->fillRect(QRect(rowEnd, option.rect.top(), rightEdge - rowEnd, option.rect.height()),
+                      option.palette.brush(group, QPalette::Highlight));
+}
+
+QRegion CListCtrlEx::visualRegionForSelection(const QItemSelection& selection) const
+{
+    const QRegion rows = QTreeWidget::visualRegionForSelection(selection);
+    if (!m_fullRowSelect)
+        return rows;
+    QRegion wide;
+    for (const QRect& row : rows)
+        wide += QRect(row.left(), row.top(), std::max(row.width(), viewport()->width() - row.left()), row.height());
+    return wide;
 }

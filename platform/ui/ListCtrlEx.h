@@ -30,6 +30,14 @@ public:
     void SetFullRowSelect(bool on);
     bool IsFullRowSelect() const { return m_fullRowSelect; }
 
+protected:
+    // The row, and with full-row select the highlight of a selected row
+    // from its last column on to the right edge.
+    void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // With full-row select the rows reach the right edge, so a change of
+    // selection repaints them that far.
+    QRegion visualRegionForSelection(const QItemSelection& selection) const override;
+
 private:
     bool m_fullRowSelect = false;
 };

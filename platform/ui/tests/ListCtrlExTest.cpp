@@ -3,6 +3,11 @@
 
 #include "ListCtrlEx.h"
 
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +55,61 @@ TEST(ListCtrlEx, SelectsWholeRows)
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectRows);
     list.SetFullRowSelect(false);
     EXPECT_EQ(list.selectionBehavior(), QAbstractItemView::SelectItems);
+}
+
+// The list whose columns end well left of its right edge, with the
+// region a selection change repaints in reach.
+class CNarrowColumnsList : public CListCtrlEx {
+public:
+    using CListCtrlEx::visualRegionForSelection;
+
+    explicit CNarrowColumnsList(QWidget* parent) : CListCtrlEx(parent)
+    {
+        setHeaderLabels({QStringLiteral("Airport"), QStringLiteral("Distance"), QStringLiteral("Runway")});
+        header()->setStretchLastSection(false);
+        for (int column = 0; column < 3; ++column)
+            setColumnWidth(column, 50);
+        new QTreeWidgetItem(this, {QStringLiteral("KRNT"), QStringLiteral("4.2"), QString()});
+        new QTreeWidgetItem(this, {QStringLiteral("KBFI"), QStringLiteral("6.8"), QString()});
+    }
+
+    // The colour drawn in the row at x, and at the empty Runway cell.
+    std::pair<QRgb, QRgb> RowColors(int row, int x)
+    {
+        const QImage shot = viewport()->grab().toImage();
+        const int y = visualItemRect(topLevelItem(row)).center().y();
+        return {shot.pixel(x, y), shot.pixel(header()->sectionPosition(2) + 25, y)};
+    }
+};
+
+TEST(ListCtrlEx, ASelectedRowIsHighlightedToTheRightEdge)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* list = new CNarrowColumnsList(&window);
+    auto* elsewhere = new QLineEdit(&window);
+    layout->addWidget(list);
+    layout->addWidget(elsewhere);
+    window.resize(400, 200);
+    window.show();
+    list->setFocus();
+    list->setCurrentItem(list->topLevelItem(0));
+    const int nearRightEdge = list->viewport()->width() - 3;
+    ASSERT_GT(nearRightEdge, 160);
+
+    const auto [edge, emptyCell] = list->RowColors(0, nearRightEdge);
+    EXPECT_EQ(edge, emptyCell) << "the highlight stops at the last column";
+    EXPECT_NE(edge, list->RowColors(1, nearRightEdge).first) << "the row is drawn as the others";
+    // With the focus elsewhere the row is drawn as the list draws it then.
+    elsewhere->setFocus();
+    const auto [unfocusedEdge, unfocusedCell] = list->RowColors(0, nearRightEdge);
+    EXPECT_EQ(unfocusedEdge, unfocusedCell);
+
+    // A change of selection repaints the rows to the right edge.
+    QItemSelection first;
+    first.select(list->model()->index(0, 0), list->model()->index(0, 2));
+    EXPECT_TRUE(list->visualRegionForSelection(first).contains(
+        QPoint(nearRightEdge, list->visualItemRect(list->topLevelItem(0)).center().y())));
 }
 
 } // namespace
