@@ -23,7 +23,7 @@ protected:
         const std::string shown = CListCtrlEx::ShortenText(
             text, cell->rect.width(), margin,
             [&metrics](const std::string& part) { return metrics.horizontalAdvance(ToQString(part)); });
-        if (shown != text)
+        if (shown != text.substr(0, CListCtrlEx::kMaxTextLength))
             cell->displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
         cell->text = ToQString(shown);
         cell->textElideMode = Qt::ElideNone;
