@@ -15,6 +15,8 @@ namespace {
 
 const char* const kHelpTitle = "Help";
 const char* const kChangeHistoryTitle = "Change History";
+// The share of the screen a window too large for it is shown at.
+constexpr double kMostOfScreen = 0.9;
 
 // The saved place of a titled window, in screen pixels; empty for titles
 // that keep none, or when none was saved yet.
@@ -56,8 +58,14 @@ void CHTMLDialog::OnInitDialog()
     m_pBrowser->setUrl(PageUrl(m_strPageAddress));
     RestoreSavedSize();
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
-        QRect place = geometry();
-        place.moveCenter(screen->availableGeometry().center());
+        const QRect available = screen->availableGeometry();
+        QRect place(QPoint(), size());
+        // A size saved on a larger screen, or edited by hand, would put the
+        // Close button out of reach: such a window takes most of this
+        // screen, leaving room for its frame.
+        if (place.width() > available.width() || place.height() > available.height())
+            place.setSize(place.size().boundedTo(available.size() * kMostOfScreen));
+        place.moveCenter(available.center());
         setGeometry(place);
     }
     RecalcLayout();

@@ -2,6 +2,7 @@
 
 #include "AppNotify.h"
 #include "InfoDlg.h"
+#include "ListCtrlEx.h"
 #include "NotifyCodes.h"
 #include "Waypoint.h"
 
@@ -37,13 +38,12 @@ QPushButton* MakeButton(QWidget* parent, int id, const char* text)
 CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, const CAptFilterPrefs* filter,
                                      std::function<CChartPoint()> aircraft, QWidget* parent)
     : CDialog(kTemplateId, "Emergency Land", parent), m_airports(std::move(search), filter),
-      m_aircraft(std::move(aircraft)), m_pList(new QTreeWidget(this)),
+      m_aircraft(std::move(aircraft)), m_pList(new CListCtrlEx(this)),
       m_pLand(MakeButton(this, IDOK, "&EMERGENCY\nLAND")), m_pCancel(MakeButton(this, IDCANCEL, "&Cancel")),
       m_pInfo(MakeButton(this, kInfoId, "&Info...")), m_pFilter(MakeButton(this, kFilterId, "&Filter...")),
       m_pRefresh(MakeButton(this, kRefreshId, "&Refresh"))
 {
     SetControlId(m_pList, kListId);
-    m_pList->setRootIsDecorated(false);
     m_pList->setSelectionMode(QAbstractItemView::SingleSelection);
     m_pList->setColumnCount(CEmergencyAirports::ColumnCount);
     auto* header = new QTreeWidgetItem;

@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
+class CListCtrlEx;
 class QPushButton;
-class QTreeWidget;
 
 class CEmergencyLandDlg : public CDialog {
 public:
@@ -57,7 +57,7 @@ private:
     std::function<CChartPoint()> m_aircraft;
     std::function<bool()> m_editFilter;
     std::unique_ptr<CWaypoint> m_pChosen;
-    QTreeWidget* m_pList;
+    CListCtrlEx* m_pList;
     QPushButton* m_pLand;
     QPushButton* m_pCancel;
     QPushButton* m_pInfo;

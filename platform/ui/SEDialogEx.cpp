@@ -44,6 +44,9 @@ void CSEDialogEx::OnInitDialog()
 void CSEDialogEx::ShowModeless(bool show)
 {
     setParent(nullptr, windowFlags() | Qt::WindowMaximizeButtonHint);
+    // Without a parent the window would keep the program running after the
+    // pilot closed the main window; it ends with the program instead.
+    setAttribute(Qt::WA_QuitOnClose, false);
     Create();
     setVisible(show);
 }

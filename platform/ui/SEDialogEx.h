@@ -17,7 +17,8 @@ public:
 
     explicit CSEDialogEx(QWidget* parent = nullptr);
 
-    // Creates the window with a maximise box; shown when show is true.
+    // Creates the window with a maximise box; shown when show is true. It
+    // does not hold the program open once the main window has closed.
     void ShowModeless(bool show);
 
 protected:

@@ -21,6 +21,7 @@
 #include <QImage>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -85,6 +86,25 @@ TEST_F(HelpWindowsTest, HelpReopensAtItsClosedSizeOtherPagesAtTheirOwn)
     sameNews.ShowModeless(true);
     EXPECT_NE(sameNews.size(), QSize(300, 200)) << "only Help and Change History keep their size";
     EXPECT_FALSE(m_prefs->GetDialogWndSizePrefs()->HasChangeDlgRect());
+}
+
+// A size saved on a larger screen, or edited by hand, still opens a window
+// whose Close button the pilot can reach.
+TEST_F(HelpWindowsTest, HelpSavedLargerThanTheScreenOpensFittedToIt)
+{
+    CDialogWndSizePrefs& sizes = *m_prefs->GetDialogWndSizePrefs();
+    sizes.SetHelpDlgX(0);
+    sizes.SetHelpDlgY(0);
+    sizes.SetHelpDlgWidth(30000);
+    sizes.SetHelpDlgHeight(20000);
+    CHTMLDialog help("Help", 400, 400);
+    help.SetPageAddress((folder / "none.html").string());
+    help.ShowModeless(true);
+    const QRect screen = help.screen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(help.frameGeometry()));
+    const auto* close = help.GetDlgItem(IDCANCEL);
+    ASSERT_NE(close, nullptr);
+    EXPECT_TRUE(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
 }
 
 TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)

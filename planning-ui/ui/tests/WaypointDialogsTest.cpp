@@ -28,6 +28,8 @@
 #include "ChartRect.h"
 #include "File.h"
 
+#include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 
 #include <cstdlib>
@@ -138,6 +140,26 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->GetIdent(), "K0");
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
+}
+
+// The airports are listed in the owner-drawn list: the chosen one is
+// highlighted across the whole list, past the Type column.
+TEST_F(WaypointDialogsTest, EmergencyLandHighlightsTheChosenAirportAcrossTheList)
+{
+    CEmergencyLandDlg dialog(Airports(3), nullptr, [] { return CChartPoint(47.0, -122.0); }, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
+        dialog.resize(600, 365);
+        list->setFocus();
+        list->setCurrentItem(list->topLevelItem(1));
+        const int rightEdge = list->viewport()->width();
+        EXPECT_LT(list->header()->length() + 4, rightEdge) << "the columns end short of the edge";
+        const QImage shot = list->viewport()->grab().toImage();
+        const int y = list->visualItemRect(list->topLevelItem(1)).center().y();
+        EXPECT_EQ(shot.pixel(rightEdge - 2, y), list->palette().color(QPalette::Highlight).rgb());
+        Click(&dialog, IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
 // A fix that arrives while the pilot reads an airport's information may take

@@ -3,8 +3,10 @@
 #include "ModalAnswer.h"
 #include "SEDialogEx.h"
 
+#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,20 @@ TEST(SEDialogEx, CloseKeepsItsCornerWhenResizedAndEndsWithZero)
     modeless.ShowModeless(true);
     EXPECT_TRUE(modeless.isVisible());
     EXPECT_NE(modeless.GetDlgItem(IDCANCEL), nullptr);
+}
+
+// A modeless window left open must not keep the program running once the
+// pilot has closed the main window.
+TEST(SEDialogEx, AnOpenModelessWindowEndsWithTheMainWindow)
+{
+    QMainWindow main;
+    main.show();
+    CSEDialogEx modeless;
+    modeless.ShowModeless(true);
+    QTimer::singleShot(0, &main, [&main] { main.close(); });
+    // Still running after this long, the program was kept alive.
+    QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+    EXPECT_EQ(QCoreApplication::exec(), 0);
 }
 
 } // namespace
