@@ -26,6 +26,16 @@ class IDuatsConnection;
 
 class CProcessCommands : public CCoreObject {
 public:
+    // The host's answer to one request, as the session text holds it: from
+    // the request's first step to the host's next prompt after its steps.
+    struct SAnswer {
+        const CDUATSBase* request;
+        std::string text;
+        // The host was back at its prompt after the answer; an answer the
+        // session ended before (or a request it never sent) is not.
+        bool complete;
+    };
+
     static constexpr size_t kBufferSize = 1024000;
     // Far more than any session's briefings; a host streaming without end
     // cannot take all memory.
@@ -68,6 +78,8 @@ public:
     // (the weather import) leaves the requests it never sent out of the
     // failures.
     void SetReportUnsent(bool report) { m_bReportUnsent = report; }
+    // Once the session has ended: each request it sent, in order, with its answer.
+    std::vector<SAnswer> GetAnswers() const;
 
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetAborted(bool aborted) { m_bAborted = aborted; }
@@ -112,8 +124,12 @@ private:
     CCoreList* m_pRequests = nullptr;
     // The requests whose steps the script holds, and those refused.
     std::vector<CDUATSBase*> m_sentRequests;
-    // The script step each of them begins with.
+    // The script step each of them begins with, and the step after the last of them.
     std::vector<int> m_firstSteps;
+    int m_nRequestStepsEnd = 0;
+    // The session text's length as each step fired, by step; npos for a
+    // step that has not fired.
+    std::vector<size_t> m_textAtStep;
     bool m_bReportUnsent = true;
     std::vector<std::string> m_refusals;
     std::string m_strStatusText;

@@ -112,6 +112,27 @@ protected:
         return context;
     }
 
+    // The context of the weather import, logged on to the host at that port;
+    // the sessions read the clock given.
+    CDuatsCommands::SContext ImportContext(int port, const std::time_t& now)
+    {
+        CDuatsCommands::SContext context;
+        context.pilot = [this] { return &m_pilot; };
+        m_pilot.SetDuatsAccessCode("12345678");
+        m_pilot.SetDuatsPassword("secret");
+        context.trip = m_trip.get();
+        context.applicationFolder = m_appFolder;
+        context.profile = m_profile.get();
+        context.prefs = &m_prefs;
+        context.makeSession = [this, port, &now](CCoreList* requests, const std::string& code,
+                                                 const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", port),
+                                                      m_dataFolder, requests, code, password, "540732",
+                                                      [&now] { return now; });
+        };
+        return context;
+    }
+
     // A host whose planner answers with the reply, then logs off.
     static std::vector<SHostAction> PlannerHost(const std::string& reply)
     {
@@ -428,20 +449,7 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheL
         }
         const std::size_t boxesBefore = m_pBox->Shown().size();
         std::time_t now = kFixedNow;
-        CDuatsCommands::SContext context;
-        context.pilot = [this] { return &m_pilot; };
-        m_pilot.SetDuatsAccessCode("12345678");
-        m_pilot.SetDuatsPassword("secret");
-        context.trip = m_trip.get();
-        context.applicationFolder = m_appFolder;
-        context.profile = m_profile.get();
-        context.prefs = &m_prefs;
-        context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
-            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", c.port),
-                                                      m_dataFolder, requests, code, password, "540732",
-                                                      [&] { return now; });
-        };
-        CDuatsCommands commands(context, [&] { return now; });
+        CDuatsCommands commands(ImportContext(c.port, now), [&] { return now; });
         ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kImportWeatherCommand)) << c.name;
         ASSERT_TRUE(commands.IsSessionRunning()) << c.name;
         QTest::qWait(500);
@@ -455,6 +463,49 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheL
         EXPECT_NE(shown.back().text.find(c.reason), std::string::npos) << shown.back().text;
         EXPECT_EQ(posted, 0) << c.name << ": the winds and METARs the program has are kept";
     }
+}
+
+// The host answers the first of the twelve requests with its winds aloft
+// and no METARs, then falls silent until the watch ends the session: the
+// winds that came are taken, the METARs the program has are kept, and the
+// pilot is told what did not come.
+TEST_F(DuatsCommandsTest, WeatherImportThatBringsHomeOnlyPartTellsWhatIsMissing)
+{
+    const std::string winds = "\r\n  ***  FD Winds Aloft Forecasts  ***\r\n"
+                              "DATA BASED ON 121200Z\r\n"
+                              "VALID 121800Z   FOR USE 1700-2100Z.\r\n"
+                              "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
+                              "SEA 2710 2715+05 2720-01 2415-05 2415    2415-05 247237 731560 990000\r\n"
+                              "*****\r\n";
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, winds}} + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Hold, ""}});
+    std::vector<UINT> posted;
+    for (const UINT message : {WM_APP_WINDS_LOADED, WM_APP_METARS_LOADED}) {
+        m_app.SetThreadMessageHandler(message, [&posted, message](WPARAM wParam, LPARAM) {
+            posted.push_back(message);
+            std::unique_ptr<CCoreList> list(reinterpret_cast<CCoreList*>(wParam));
+            list->DeleteAll();
+        });
+    }
+    std::time_t now = kFixedNow;
+    CDuatsCommands commands(ImportContext(host.Port(), now), [&] { return now; });
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kImportWeatherCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.Lines().size() >= 5; }, 10000));
+    QTest::qWait(300);
+    now += 60;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    QTest::qWait(50);
+
+    EXPECT_EQ(posted, std::vector<UINT>{WM_APP_WINDS_LOADED}) << "the METARs the program has are kept";
+    const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text,
+              "Winds and METARs were imported only in part.\n\n"
+              "No METARs came; the program keeps the METARs it had.\n"
+              "No winds aloft came for CO, CT, DC, DE, FL, AK, AZ, GA, HI, IA, ID, IL, IN, KS, KY, LA, MA, MD, ME, "
+              "MI, MN, MO, MS, MT, NC, ND, NE, NH, NJ, NM, NV, NY, OH, OK, OR, PA, RI, SC, SD, TN, TX, UT, VA, VT, "
+              "WA, WI, WV, WY.");
 }
 
 } // namespace
