@@ -205,6 +205,15 @@ void CProcessCommands::FireStep(int index)
 void CProcessCommands::SendText(const std::string& text)
 {
     m_pConnection->WriteBytes(text.data(), static_cast<int>(text.size()));
+    m_nSentTotal += static_cast<long long>(text.size());
+}
+
+void CProcessCommands::Abort(const std::string& reason)
+{
+    if (!m_bAborted)
+        LogDuats(reason);
+    m_bAborted = true;
+    m_strAbortReason = reason;
 }
 
 void CProcessCommands::ReadInput()

@@ -83,7 +83,11 @@ public:
 
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetAborted(bool aborted) { m_bAborted = aborted; }
+    // Ends the session at the next tick, with the reason the pilot is told.
+    void Abort(const std::string& reason);
     bool IsAborted() const { return m_bAborted; }
+    // Why the owner ended the session; empty when it did not, or the pilot did.
+    const std::string& GetAbortReason() const { return m_strAbortReason; }
     void SetInteractive(bool interactive) { m_bInteractive = interactive; }
     bool IsInteractive() const { return m_bInteractive; }
     const char* GetCaptureText() const { return m_capture.c_str(); }
@@ -94,6 +98,8 @@ public:
     // Every byte the host has sent since the session began, consumed or not:
     // it grows while the host talks, even when the buffers are full.
     long long GetReceivedTotal() const { return m_nReceivedTotal; }
+    // Every byte sent to the host, by the script or typed by the pilot.
+    long long GetSentTotal() const { return m_nSentTotal; }
     const std::string& GetStatusText() const { return m_strStatusText; }
     // Why the line to the host could not be made or was lost; empty when it was not.
     const std::string& GetConnectionFailure() const { return m_strConnectionFailure; }
@@ -137,6 +143,7 @@ private:
     int m_nCurrentStep = 0;
     std::string m_received;
     long long m_nReceivedTotal = 0;
+    long long m_nSentTotal = 0;
     std::string m_capture;
     std::string m_sessionText;
     // How far each text has been searched for the secrets.
@@ -158,5 +165,6 @@ private:
     std::string m_strAccessCode;
     std::string m_strPassword;
     bool m_bAborted = false;
+    std::string m_strAbortReason;
     bool m_bInteractive = false;
 };

@@ -44,10 +44,12 @@ std::string Paragraphs(std::initializer_list<std::string> texts)
     return joined;
 }
 
-// Why the session ended early: the line failed; empty when it did not.
+// Why the session ended early: the line failed, or it fell silent; empty
+// when it did not, or the pilot ended it.
 const std::string& EndReason(const CProcessCommands& session)
 {
-    return session.GetConnectionFailure();
+    const std::string& failure = session.GetConnectionFailure();
+    return failure.empty() ? session.GetAbortReason() : failure;
 }
 
 } // namespace

@@ -505,7 +505,86 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsHomeOnlyPartTellsWhatIsMissing)
               "No METARs came; the program keeps the METARs it had.\n"
               "No winds aloft came for CO, CT, DC, DE, FL, AK, AZ, GA, HI, IA, ID, IL, IN, KS, KY, LA, MA, MD, ME, "
               "MI, MN, MO, MS, MT, NC, ND, NE, NH, NJ, NM, NV, NY, OH, OK, OR, PA, RI, SC, SD, TN, TX, UT, VA, VT, "
-              "WA, WI, WV, WY.");
+              "WA, WI, WV, WY.\n\n"
+              "The DUATS host sent nothing for 45 seconds, so the session was ended.");
+}
+
+// The planner with the program's aircraft profile and a route of the
+// pilot's own hands the pilot the line once it has chosen that routing,
+// until the host asks for the route. A host that never asks (silent, or gone
+// with the line still open) no longer holds the session for ever: it ends
+// once neither the host nor the pilot has said anything for 45 seconds, and
+// the pilot is told why; Disconnect ends it at once; the pilot's keys keep
+// it going.
+TEST_F(DuatsCommandsTest, PlannerWaitingForTheRoutePromptEndsWhenNobodyTalks)
+{
+    const auto ask = [](const char* prompt) {
+        return std::vector<SHostAction>{{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
+    };
+    const std::vector<SHostAction> toTheRouting =
+        CFakeDuatsHost::LogOn() + ask("\r\nEnter command (or quit)") + ask("\r\nPlanner menu (or quit)") +
+        ask("\r\nDeparture point:") + ask("\r\nDestination:") + ask("\r\nProposed departure time for this plan:") +
+        ask("\r\nRouting menu (or quit) ") + std::vector<SHostAction>{{SHostAction::Hold, ""}};
+    constexpr std::size_t kLinesToTheRouting = 9;
+    enum EEnd { kNobodyTalks, kPilotTypesThenNobodyTalks, kDisconnect };
+    struct SCase {
+        const char* name;
+        EEnd end;
+        const char* told;
+    };
+    const SCase cases[] = {
+        {"nobody talks", kNobodyTalks,
+         "Neither the DUATS host nor the pilot sent anything for 45 seconds, so the session was ended."},
+        {"the pilot types, then nobody talks", kPilotTypesThenNobodyTalks,
+         "Neither the DUATS host nor the pilot sent anything for 45 seconds, so the session was ended."},
+        {"the pilot disconnects", kDisconnect, ""},
+    };
+    m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());
+    for (const SCase& c : cases) {
+        CFakeDuatsHost host(toTheRouting);
+        std::time_t now = kFixedNow;
+        CDuatsCommands::SContext context = LoopbackContext(host);
+        context.trip = m_trip.get();
+        context.inFlight = [] { return true; };
+        CProcessCommands* withPilot = nullptr;
+        context.notify = [&](int code, void* data) {
+            if (code == NOTIFY_BRIEFING_SESSION)
+                withPilot = static_cast<CProcessCommands*>(data);
+        };
+        const std::size_t boxesBefore = m_pBox->Shown().size();
+        CDuatsCommands commands(context, [&] { return now; });
+        auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+        planner->SetAircraft(&m_aircraft);
+        planner->SetRouting(CDFlightPlanner::kUserRoute);
+        planner->SetUserRoute("V23 SEA");
+        commands.RunNow(planner);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.Lines().size() >= kLinesToTheRouting; }, 10000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return withPilot != nullptr; }, 10000)) << c.name;
+        if (c.end == kPilotTypesThenNobodyTalks) {
+            now += 40;
+            QTest::qWait(200);
+            withPilot->SendText("V");
+            QTest::qWait(200);
+            now += 40;
+            QTest::qWait(300);
+            EXPECT_TRUE(commands.IsSessionRunning()) << c.name << ": the pilot's keys keep the session going";
+            now += 10;
+        } else if (c.end == kDisconnect) {
+            ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kDisconnectCommand));
+        } else {
+            QTest::qWait(300);
+            now += 10 * 60;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 5000)) << c.name;
+        EXPECT_EQ(withPilot, nullptr) << c.name << ": the pilot's keys go nowhere once the session has ended";
+        EXPECT_EQ(m_trip->GetWaypointCount(), 3) << c.name;
+        const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+        ASSERT_EQ(shown.size(), boxesBefore + 1) << c.name;
+        std::string expected = "The online flight planner sent no route back; the trip is unchanged.";
+        if (*c.told)
+            expected += std::string("\n\n") + c.told;
+        EXPECT_EQ(shown.back().text, expected) << c.name;
+    }
 }
 
 } // namespace
