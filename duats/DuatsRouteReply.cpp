@@ -11,6 +11,7 @@
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <sstream>
 
@@ -51,6 +52,14 @@ bool PositionTokens(const std::string& line, std::string& latitude, std::string&
     latitude = tokens[0];
     longitude = tokens[1].empty() && tokens.size() > 2 ? tokens[2] : tokens[1];
     return true;
+}
+
+// Not a number, endless, past a pole or past the date line: the host's
+// text is damaged there.
+bool IsPlaceOnEarth(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90 &&
+           std::fabs(longitude) <= 180;
 }
 
 CChartRect BoxAround(const SDuatsRoutePoint& entry, double halfSide)
@@ -157,7 +166,7 @@ std::vector<SDuatsRoutePoint> ParseDuatsRouteReply(const std::string& text)
         if (kind != 0 && positionLine < lines.size() && PositionTokens(lines[positionLine], latitude, longitude)) {
             const double lat = DuatsRouteAngle(latitude);
             const double lon = DuatsRouteAngle(longitude);
-            if (lat != 0 && lon != 0)
+            if (lat != 0 && lon != 0 && IsPlaceOnEarth(lat, lon))
                 points.push_back({kind, lat, -lon});
         }
         i = positionLine;

@@ -114,6 +114,7 @@ void CProcessCommands::AddRequestSteps()
         delete steps;
         m_sentRequests.push_back(request);
     }
+    m_nRequestStepsEnd = m_pScript->GetSize();
 }
 
 void CProcessCommands::BuildBriefingScript()
@@ -197,11 +198,22 @@ void CProcessCommands::FireStep(int index)
     m_strPictureFile = step->GetPictureFile();
     m_strStatusText = step->GetStatusText();
     m_nCurrentStep = index + 1;
+    m_textAtStep.resize(static_cast<size_t>(m_pScript->GetSize()), std::string::npos);
+    m_textAtStep[static_cast<size_t>(index)] = m_sessionText.size();
 }
 
 void CProcessCommands::SendText(const std::string& text)
 {
     m_pConnection->WriteBytes(text.data(), static_cast<int>(text.size()));
+    m_nSentTotal += static_cast<long long>(text.size());
+}
+
+void CProcessCommands::Abort(const std::string& reason)
+{
+    if (!m_bAborted)
+        LogDuats(reason);
+    m_bAborted = true;
+    m_strAbortReason = reason;
 }
 
 void CProcessCommands::ReadInput()
@@ -398,6 +410,32 @@ std::vector<std::string> CProcessCommands::GetFailures() const
             failures.push_back(request->GetName() + ": the session ended before it was sent");
     }
     return failures;
+}
+
+std::vector<CProcessCommands::SAnswer> CProcessCommands::GetAnswers() const
+{
+    const auto firedAt = [this](size_t step) {
+        return step < m_textAtStep.size() ? m_textAtStep[step] : std::string::npos;
+    };
+    // The first step at or after from that fired: an optional one may not have.
+    const auto firstFiredFrom = [&](size_t from) {
+        for (size_t step = from; step < m_textAtStep.size(); ++step) {
+            if (firedAt(step) != std::string::npos)
+                return firedAt(step);
+        }
+        return std::string::npos;
+    };
+    std::vector<SAnswer> answers;
+    for (size_t i = 0; i < m_sentRequests.size(); ++i) {
+        const size_t first = static_cast<size_t>(m_firstSteps[i]);
+        const size_t next = static_cast<size_t>(i + 1 < m_firstSteps.size() ? m_firstSteps[i + 1] : m_nRequestStepsEnd);
+        const size_t from = firedAt(first);
+        const size_t to = firstFiredFrom(next);
+        const bool complete = from != std::string::npos && to != std::string::npos;
+        answers.push_back({m_sentRequests[i], complete ? m_sessionText.substr(from, to - from) : std::string(),
+                           complete});
+    }
+    return answers;
 }
 
 void CProcessCommands::Post(UINT message, const std::string& text) const

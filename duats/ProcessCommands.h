@@ -26,6 +26,16 @@ class IDuatsConnection;
 
 class CProcessCommands : public CCoreObject {
 public:
+    // The host's answer to one request, as the session text holds it: from
+    // the request's first step to the host's next prompt after its steps.
+    struct SAnswer {
+        const CDUATSBase* request;
+        std::string text;
+        // The host was back at its prompt after the answer; an answer the
+        // session ended before (or a request it never sent) is not.
+        bool complete;
+    };
+
     static constexpr size_t kBufferSize = 1024000;
     // Far more than any session's briefings; a host streaming without end
     // cannot take all memory.
@@ -68,10 +78,16 @@ public:
     // (the weather import) leaves the requests it never sent out of the
     // failures.
     void SetReportUnsent(bool report) { m_bReportUnsent = report; }
+    // Once the session has ended: each request it sent, in order, with its answer.
+    std::vector<SAnswer> GetAnswers() const;
 
     void SetQuiet(bool quiet) { m_bQuiet = quiet; }
     void SetAborted(bool aborted) { m_bAborted = aborted; }
+    // Ends the session at the next tick, with the reason the pilot is told.
+    void Abort(const std::string& reason);
     bool IsAborted() const { return m_bAborted; }
+    // Why the owner ended the session; empty when it did not, or the pilot did.
+    const std::string& GetAbortReason() const { return m_strAbortReason; }
     void SetInteractive(bool interactive) { m_bInteractive = interactive; }
     bool IsInteractive() const { return m_bInteractive; }
     const char* GetCaptureText() const { return m_capture.c_str(); }
@@ -82,6 +98,8 @@ public:
     // Every byte the host has sent since the session began, consumed or not:
     // it grows while the host talks, even when the buffers are full.
     long long GetReceivedTotal() const { return m_nReceivedTotal; }
+    // Every byte sent to the host, by the script or typed by the pilot.
+    long long GetSentTotal() const { return m_nSentTotal; }
     const std::string& GetStatusText() const { return m_strStatusText; }
     // Why the line to the host could not be made or was lost; empty when it was not.
     const std::string& GetConnectionFailure() const { return m_strConnectionFailure; }
@@ -112,8 +130,12 @@ private:
     CCoreList* m_pRequests = nullptr;
     // The requests whose steps the script holds, and those refused.
     std::vector<CDUATSBase*> m_sentRequests;
-    // The script step each of them begins with.
+    // The script step each of them begins with, and the step after the last of them.
     std::vector<int> m_firstSteps;
+    int m_nRequestStepsEnd = 0;
+    // The session text's length as each step fired, by step; npos for a
+    // step that has not fired.
+    std::vector<size_t> m_textAtStep;
     bool m_bReportUnsent = true;
     std::vector<std::string> m_refusals;
     std::string m_strStatusText;
@@ -121,6 +143,7 @@ private:
     int m_nCurrentStep = 0;
     std::string m_received;
     long long m_nReceivedTotal = 0;
+    long long m_nSentTotal = 0;
     std::string m_capture;
     std::string m_sessionText;
     // How far each text has been searched for the secrets.
@@ -142,5 +165,6 @@ private:
     std::string m_strAccessCode;
     std::string m_strPassword;
     bool m_bAborted = false;
+    std::string m_strAbortReason;
     bool m_bInteractive = false;
 };

@@ -38,6 +38,12 @@ int CMetarList::Compare(CObject* newItem, CObject* element)
 int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
 {
     DeleteAll();
+    ForEachDuatsReport(reply, [this](const std::string& report) { AddReport(report, kDuatsStationOffset); });
+    return reply.GetLineCount();
+}
+
+void CMetarList::ForEachDuatsReport(const CProcessDuats& reply, const std::function<void(const std::string&)>& hand)
+{
     const int count = reply.GetLineCount();
     for (int i = reply.FindSection(0, kSectionMarker); i < count; i = reply.FindSection(i, kSectionMarker)) {
         std::string report;
@@ -47,7 +53,7 @@ int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
                 break;
             if (StartsWith(line, "METAR") || StartsWith(line, "SPECI")) {
                 if (!report.empty())
-                    AddReport(report, kDuatsStationOffset);
+                    hand(report);
                 report = line;
                 continue;
             }
@@ -59,10 +65,9 @@ int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
                 report += " " + continuation;
         }
         if (!report.empty())
-            AddReport(report, kDuatsStationOffset);
+            hand(report);
         ++i;
     }
-    return count;
 }
 
 int CMetarList::AddXMReports(const std::vector<std::string>& reports)

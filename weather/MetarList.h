@@ -6,6 +6,7 @@
 
 #include "SortedList.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     // Deletes every report, then decodes every "Surface Observations"
     // section of the reply. Returns the reply's line count.
     int ParseDuatsReply(const CProcessDuats& reply);
+    // Hands on each METAR or SPECI of the reply's "Surface Observations"
+    // sections, its wrapped lines joined, whether or not its station is known.
+    static void ForEachDuatsReport(const CProcessDuats& reply, const std::function<void(const std::string&)>& hand);
     // The report texts of a satellite-weather product (station at offset 3).
     // Returns how many texts were given.
     int AddXMReports(const std::vector<std::string>& reports);

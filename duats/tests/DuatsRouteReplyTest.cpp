@@ -60,6 +60,27 @@ TEST(DuatsRouteReply, EntriesNeedAKindAndAPositionOffZero)
     EXPECT_DOUBLE_EQ(points[1].longitude, -121.5);
 }
 
+// A position that is no place on earth (not a number, endless, past a pole
+// or past the date line) does not parse: the planner's own point would
+// otherwise stand there in the trip.
+TEST(DuatsRouteReply, PositionsThatAreNoPlaceOnEarthAreNotTaken)
+{
+    const char* positions[] = {"nan:00 122:15", "47:30 inf:00", "1e999:00 122:15", "47:30 -nan:00",
+                               "95:00 122:15",  "-91:00 122:15", "47:30 180:30",  "47:30 -181:00"};
+    for (const char* position : positions) {
+        const std::string reply = "---+---\n 1. Wpt.  A\n x\n  " + std::string(position) +
+                                  "\n---+---\n 2. RNAV  B\n x\n  47:30 122:15\n";
+        const std::vector<SDuatsRoutePoint> points = ParseDuatsRouteReply(reply);
+        ASSERT_EQ(points.size(), 1u) << position;
+        EXPECT_EQ(points[0].kind, SDuatsRoutePoint::kRnav) << position;
+    }
+    // The poles and the date line themselves are places.
+    const std::vector<SDuatsRoutePoint> edges = ParseDuatsRouteReply("---+\n 1. Wpt.  A\n x\n  90:00 180:00\n");
+    ASSERT_EQ(edges.size(), 1u);
+    EXPECT_DOUBLE_EQ(edges[0].latitude, 90);
+    EXPECT_DOUBLE_EQ(edges[0].longitude, -180);
+}
+
 TEST(DuatsRouteReply, TheTripIsReplacedOnlyByATable)
 {
     CRegistryProfile profile("");

@@ -19,6 +19,7 @@
 #include "Pilot.h"
 #include "ProcessCommands.h"
 #include "SessionCompleteDlg.h"
+#include "WeatherImportGaps.h"
 #include "WeatherImportRequests.h"
 #include "WinApp.h"
 
@@ -28,7 +29,28 @@
 namespace {
 
 constexpr char kImportFailed[] = "Winds and METARs could not be imported.";
+constexpr char kNoWeather[] = "The DUATS session ended without any winds aloft or METARs.";
+constexpr char kImportPartial[] = "Winds and METARs were imported only in part.";
 constexpr char kNoPlannedRoute[] = "The online flight planner sent no route back; the trip is unchanged.";
+
+// The texts that are not empty, a blank line between them.
+std::string Paragraphs(std::initializer_list<std::string> texts)
+{
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (!text.empty())
+            joined += (joined.empty() ? "" : "\n\n") + text;
+    }
+    return joined;
+}
+
+// Why the session ended early: the line failed, or it fell silent; empty
+// when it did not, or the pilot ended it.
+const std::string& EndReason(const CProcessCommands& session)
+{
+    const std::string& failure = session.GetConnectionFailure();
+    return failure.empty() ? session.GetAbortReason() : failure;
+}
 
 } // namespace
 
@@ -290,14 +312,17 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
             std::vector<char> copy(text, text + std::char_traits<char>::length(text) + 1);
             imported = CDuatsThreadWnd::ImportWeatherText(copy.data(), true);
         }
-        // The session ends with no window of its own: a failed import would
-        // otherwise leave the pilot believing the weather is fresh.
+        // The session ends with no window of its own: a failed or partial
+        // import would otherwise leave the pilot believing the weather is fresh.
         if (!imported) {
-            const std::string& failure = session.GetConnectionFailure();
-            AfxMessageBox(std::string(kImportFailed) + "\n\n" +
-                              (failure.empty() ? "The DUATS session ended without any winds aloft or METARs." : failure),
+            const bool lineFailed = !session.GetConnectionFailure().empty();
+            AfxMessageBox(Paragraphs({kImportFailed, lineFailed ? "" : kNoWeather, EndReason(session)}),
                           MB_OK | MB_ICONWARNING);
+            return;
         }
+        const std::string gaps = CWeatherImportGaps(session).Describe();
+        if (!gaps.empty())
+            AfxMessageBox(Paragraphs({kImportPartial, gaps, EndReason(session)}), MB_OK | MB_ICONWARNING);
         return;
     }
     if (m_bRouteRequest) {
@@ -307,9 +332,7 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
             return;
         }
         // Refused, cut off or cancelled: the chart has no new plan to show.
-        const std::string& failure = session.GetConnectionFailure();
-        AfxMessageBox(std::string(kNoPlannedRoute) + (failure.empty() ? "" : "\n\n" + failure),
-                      MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Paragraphs({kNoPlannedRoute, EndReason(session)}), MB_OK | MB_ICONWARNING);
         ShowSessionComplete(1);
         return;
     }

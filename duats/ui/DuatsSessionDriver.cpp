@@ -23,8 +23,9 @@ void CDuatsSessionDriver::Start(std::unique_ptr<CProcessCommands> session, bool 
     m_pSession = std::move(session);
     m_bOwnsRequests = ownsRequests;
     m_bWithPilot = false;
-    m_nLastReceived = 0;
-    m_lastReceivedTime = m_clock();
+    m_bPilotsSession = m_pSession->IsInteractive();
+    m_nLastTraffic = 0;
+    m_lastTrafficTime = m_clock();
     m_nShownReceived = 0;
     if (m_hooks.running)
         m_hooks.running(true);
@@ -79,24 +80,31 @@ void CDuatsSessionDriver::HandToPilot()
     if (interactive == m_bWithPilot)
         return;
     m_bWithPilot = interactive;
-    // The watch starts afresh when the script takes the line back.
-    m_lastReceivedTime = m_clock();
+    // The watch starts afresh when the line changes hands.
+    m_lastTrafficTime = m_clock();
     if (m_hooks.pilot)
         m_hooks.pilot(interactive ? m_pSession.get() : nullptr);
 }
 
 void CDuatsSessionDriver::CheckStall()
 {
-    // While the pilot has the line, silence is the pilot's.
-    if (m_bWithPilot)
+    // The pilot who logged on to talk to the host has the line as long as
+    // they like. A step of the script that hands the pilot the line still
+    // awaits the host's next prompt: when neither the host nor the pilot says
+    // anything, nothing will come of the session.
+    if (m_bWithPilot && m_bPilotsSession)
         return;
     const std::time_t now = m_clock();
-    if (m_pSession->GetReceivedTotal() != m_nLastReceived) {
-        m_nLastReceived = m_pSession->GetReceivedTotal();
-        m_lastReceivedTime = now;
+    const long long traffic = m_pSession->GetReceivedTotal() + m_pSession->GetSentTotal();
+    if (traffic != m_nLastTraffic) {
+        m_nLastTraffic = traffic;
+        m_lastTrafficTime = now;
     }
-    if (now - m_lastReceivedTime >= kStallSeconds)
-        m_pSession->SetAborted(true);
+    if (now - m_lastTrafficTime < kStallSeconds)
+        return;
+    const std::string silent = m_bWithPilot ? "Neither the DUATS host nor the pilot sent anything"
+                                            : "The DUATS host sent nothing";
+    m_pSession->Abort(silent + " for " + std::to_string(kStallSeconds) + " seconds, so the session was ended.");
 }
 
 void CDuatsSessionDriver::End()

@@ -1,9 +1,10 @@
 #pragma once
 // Drives the one DUATS session the main view runs: a tick every 100 ms until
 // the script is done or the session is cancelled. A session whose host has
-// sent nothing for 45 seconds is cancelled, unless a step waits on the pilot:
-// then the session is handed to the pilot, whose keys go to the host, and the
-// watch rests until the script goes on. The host's text is shown as it
+// sent nothing for 45 seconds is cancelled, with the reason. A step may hand
+// the line to the pilot, whose keys then go to the host: the session waits
+// while either of them talks. The pilot's own interactive log-on is never
+// cancelled for silence. The host's text is shown as it
 // arrives. When the session ends, its capture is saved, the requests the
 // host or the checks refused are shown to the pilot, and the owner hears of
 // it before the session goes.
@@ -62,8 +63,11 @@ private:
     bool m_bOwnsRequests = false;
     // The pilot has the session.
     bool m_bWithPilot = false;
-    long long m_nLastReceived = 0;
-    std::time_t m_lastReceivedTime = 0;
+    // The session is the pilot's interactive log-on.
+    bool m_bPilotsSession = false;
+    // The bytes the host and the pilot have sent, when they last changed.
+    long long m_nLastTraffic = 0;
+    std::time_t m_lastTrafficTime = 0;
     // The host's bytes as far as the text shown.
     long long m_nShownReceived = 0;
 };

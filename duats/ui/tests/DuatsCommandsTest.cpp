@@ -112,6 +112,27 @@ protected:
         return context;
     }
 
+    // The context of the weather import, logged on to the host at that port;
+    // the sessions read the clock given.
+    CDuatsCommands::SContext ImportContext(int port, const std::time_t& now)
+    {
+        CDuatsCommands::SContext context;
+        context.pilot = [this] { return &m_pilot; };
+        m_pilot.SetDuatsAccessCode("12345678");
+        m_pilot.SetDuatsPassword("secret");
+        context.trip = m_trip.get();
+        context.applicationFolder = m_appFolder;
+        context.profile = m_profile.get();
+        context.prefs = &m_prefs;
+        context.makeSession = [this, port, &now](CCoreList* requests, const std::string& code,
+                                                 const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", port),
+                                                      m_dataFolder, requests, code, password, "540732",
+                                                      [&now] { return now; });
+        };
+        return context;
+    }
+
     // A host whose planner answers with the reply, then logs off.
     static std::vector<SHostAction> PlannerHost(const std::string& reply)
     {
@@ -428,20 +449,7 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheL
         }
         const std::size_t boxesBefore = m_pBox->Shown().size();
         std::time_t now = kFixedNow;
-        CDuatsCommands::SContext context;
-        context.pilot = [this] { return &m_pilot; };
-        m_pilot.SetDuatsAccessCode("12345678");
-        m_pilot.SetDuatsPassword("secret");
-        context.trip = m_trip.get();
-        context.applicationFolder = m_appFolder;
-        context.profile = m_profile.get();
-        context.prefs = &m_prefs;
-        context.makeSession = [&](CCoreList* requests, const std::string& code, const std::string& password) {
-            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", c.port),
-                                                      m_dataFolder, requests, code, password, "540732",
-                                                      [&] { return now; });
-        };
-        CDuatsCommands commands(context, [&] { return now; });
+        CDuatsCommands commands(ImportContext(c.port, now), [&] { return now; });
         ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kImportWeatherCommand)) << c.name;
         ASSERT_TRUE(commands.IsSessionRunning()) << c.name;
         QTest::qWait(500);
@@ -454,6 +462,128 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheL
         EXPECT_EQ(shown.back().text.rfind("Winds and METARs could not be imported.", 0), 0u) << shown.back().text;
         EXPECT_NE(shown.back().text.find(c.reason), std::string::npos) << shown.back().text;
         EXPECT_EQ(posted, 0) << c.name << ": the winds and METARs the program has are kept";
+    }
+}
+
+// The host answers the first of the twelve requests with its winds aloft
+// and no METARs, then falls silent until the watch ends the session: the
+// winds that came are taken, the METARs the program has are kept, and the
+// pilot is told what did not come.
+TEST_F(DuatsCommandsTest, WeatherImportThatBringsHomeOnlyPartTellsWhatIsMissing)
+{
+    const std::string winds = "\r\n  ***  FD Winds Aloft Forecasts  ***\r\n"
+                              "DATA BASED ON 121200Z\r\n"
+                              "VALID 121800Z   FOR USE 1700-2100Z.\r\n"
+                              "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
+                              "SEA 2710 2715+05 2720-01 2415-05 2415    2415-05 247237 731560 990000\r\n"
+                              "*****\r\n";
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Send, winds}} + CFakeDuatsHost::CommandPrompt() +
+                        std::vector<SHostAction>{{SHostAction::Hold, ""}});
+    std::vector<UINT> posted;
+    for (const UINT message : {WM_APP_WINDS_LOADED, WM_APP_METARS_LOADED}) {
+        m_app.SetThreadMessageHandler(message, [&posted, message](WPARAM wParam, LPARAM) {
+            posted.push_back(message);
+            std::unique_ptr<CCoreList> list(reinterpret_cast<CCoreList*>(wParam));
+            list->DeleteAll();
+        });
+    }
+    std::time_t now = kFixedNow;
+    CDuatsCommands commands(ImportContext(host.Port(), now), [&] { return now; });
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kImportWeatherCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host.Lines().size() >= 5; }, 10000));
+    QTest::qWait(300);
+    now += 60;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    QTest::qWait(50);
+
+    EXPECT_EQ(posted, std::vector<UINT>{WM_APP_WINDS_LOADED}) << "the METARs the program has are kept";
+    const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text,
+              "Winds and METARs were imported only in part.\n\n"
+              "No METARs came; the program keeps the METARs it had.\n"
+              "No winds aloft came for CO, CT, DC, DE, FL, AK, AZ, GA, HI, IA, ID, IL, IN, KS, KY, LA, MA, MD, ME, "
+              "MI, MN, MO, MS, MT, NC, ND, NE, NH, NJ, NM, NV, NY, OH, OK, OR, PA, RI, SC, SD, TN, TX, UT, VA, VT, "
+              "WA, WI, WV, WY.\n\n"
+              "The DUATS host sent nothing for 45 seconds, so the session was ended.");
+}
+
+// The planner with the program's aircraft profile and a route of the
+// pilot's own hands the pilot the line once it has chosen that routing,
+// until the host asks for the route. A host that never asks (silent, or gone
+// with the line still open) no longer holds the session for ever: it ends
+// once neither the host nor the pilot has said anything for 45 seconds, and
+// the pilot is told why; Disconnect ends it at once; the pilot's keys keep
+// it going.
+TEST_F(DuatsCommandsTest, PlannerWaitingForTheRoutePromptEndsWhenNobodyTalks)
+{
+    const auto ask = [](const char* prompt) {
+        return std::vector<SHostAction>{{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
+    };
+    const std::vector<SHostAction> toTheRouting =
+        CFakeDuatsHost::LogOn() + ask("\r\nEnter command (or quit)") + ask("\r\nPlanner menu (or quit)") +
+        ask("\r\nDeparture point:") + ask("\r\nDestination:") + ask("\r\nProposed departure time for this plan:") +
+        ask("\r\nRouting menu (or quit) ") + std::vector<SHostAction>{{SHostAction::Hold, ""}};
+    constexpr std::size_t kLinesToTheRouting = 9;
+    enum EEnd { kNobodyTalks, kPilotTypesThenNobodyTalks, kDisconnect };
+    struct SCase {
+        const char* name;
+        EEnd end;
+        const char* told;
+    };
+    const SCase cases[] = {
+        {"nobody talks", kNobodyTalks,
+         "Neither the DUATS host nor the pilot sent anything for 45 seconds, so the session was ended."},
+        {"the pilot types, then nobody talks", kPilotTypesThenNobodyTalks,
+         "Neither the DUATS host nor the pilot sent anything for 45 seconds, so the session was ended."},
+        {"the pilot disconnects", kDisconnect, ""},
+    };
+    m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());
+    for (const SCase& c : cases) {
+        CFakeDuatsHost host(toTheRouting);
+        std::time_t now = kFixedNow;
+        CDuatsCommands::SContext context = LoopbackContext(host);
+        context.trip = m_trip.get();
+        context.inFlight = [] { return true; };
+        CProcessCommands* withPilot = nullptr;
+        context.notify = [&](int code, void* data) {
+            if (code == NOTIFY_BRIEFING_SESSION)
+                withPilot = static_cast<CProcessCommands*>(data);
+        };
+        const std::size_t boxesBefore = m_pBox->Shown().size();
+        CDuatsCommands commands(context, [&] { return now; });
+        auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+        planner->SetAircraft(&m_aircraft);
+        planner->SetRouting(CDFlightPlanner::kUserRoute);
+        planner->SetUserRoute("V23 SEA");
+        commands.RunNow(planner);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return host.Lines().size() >= kLinesToTheRouting; }, 10000)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return withPilot != nullptr; }, 10000)) << c.name;
+        if (c.end == kPilotTypesThenNobodyTalks) {
+            now += 40;
+            QTest::qWait(200);
+            withPilot->SendText("V");
+            QTest::qWait(200);
+            now += 40;
+            QTest::qWait(300);
+            EXPECT_TRUE(commands.IsSessionRunning()) << c.name << ": the pilot's keys keep the session going";
+            now += 10;
+        } else if (c.end == kDisconnect) {
+            ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kDisconnectCommand));
+        } else {
+            QTest::qWait(300);
+            now += 10 * 60;
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 5000)) << c.name;
+        EXPECT_EQ(withPilot, nullptr) << c.name << ": the pilot's keys go nowhere once the session has ended";
+        EXPECT_EQ(m_trip->GetWaypointCount(), 3) << c.name;
+        const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+        ASSERT_EQ(shown.size(), boxesBefore + 1) << c.name;
+        std::string expected = "The online flight planner sent no route back; the trip is unchanged.";
+        if (*c.told)
+            expected += std::string("\n\n") + c.told;
+        EXPECT_EQ(shown.back().text, expected) << c.name;
     }
 }
 
