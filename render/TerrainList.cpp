@@ -85,6 +85,8 @@ void CTerrainList::SamplePoints(const std::vector<CWaypoint*>& points, CMapTiles
         const CChartPoint& to = points[i]->GetPosition();
         for (;;) {
             const double distance = GreatCircleDistanceNm(from, to);
+            if (!std::isfinite(distance))
+                break;   // a point that is no place on earth: the next leg starts from the last real one
             if (distance + carry < kStepNm) {
                 carry += distance;
                 from = to;

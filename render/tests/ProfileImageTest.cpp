@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -112,6 +113,14 @@ TEST_F(RouteProfile, TerrainIsSampledEvery2NmAlongThePathInFeet)
             const CChartPoint mark = GreatCircleDestination(CChartPoint(47.0, -121.5), 0, 2.0 * i);
             EXPECT_NEAR(samples.SampleAt(i)->GetPosition().GetLatitude(), mark.GetLatitude(), 2e-4) << i;
         }
+    }
+    // A point that is no place on earth (a damaged or hand-made route) is
+    // passed over: the path runs on from the last real point.
+    for (const double bad : {std::nan(""), HUGE_VAL}) {
+        STrip trip({North(0), North(3), {bad, bad}, North(9)}, 6000);
+        CTerrainList samples;
+        samples.SampleRoute(trip.trip, Tiles());
+        EXPECT_EQ(samples.GetSize(), 5) << bad;
     }
     // Metres become feet by the exact factor, not three.
     EXPECT_EQ(CTerrainList::MetresToFeet(1000), 3281);
