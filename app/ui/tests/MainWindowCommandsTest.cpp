@@ -400,10 +400,12 @@ TEST_F(MainWindowCommandsTest, EveryGreyedMenuEntrySaysWhy)
 TEST_F(MainWindowCommandsTest, EntriesGreyedOnEveryTabEmptyRouteAndPlayingScriptSayWhy)
 {
     const auto expectReasons = [&](const std::string& state) {
-        for (QAction* entry : OpenedMenuEntries())
-            if (!entry->isEnabled())
+        for (QAction* entry : OpenedMenuEntries()) {
+            if (!entry->isEnabled()) {
                 EXPECT_FALSE(entry->statusTip().isEmpty())
                     << state << ": " << entry->text().toStdString() << " is greyed with no reason";
+            }
+        }
     };
     CTabBarWnd* tabs = frame->GetView()->GetTabBar();
     for (int tab = 0; tab < tabs->count(); ++tab) {
