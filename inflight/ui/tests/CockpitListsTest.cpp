@@ -660,6 +660,44 @@ TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
     }
 }
 
+// Coming back to the check-list page, or a route change while it shows,
+// keeps the pilot's place in a long list: the row selected (which "Select
+// All" acts on) and how far the list was scrolled.
+TEST_F(CockpitListsTest, CheckListsKeepThePilotsPlaceWhenShownAgain)
+{
+    auto* cruise = new CCheckList;
+    cruise->SetName("Cruise");
+    for (int i = 0; i < 40; ++i) {
+        auto* item = new CCheckListItem;
+        item->SetDesc("Step " + std::to_string(i + 1));
+        cruise->Add(item);
+    }
+    aircraft.GetCheckLists().Add(BeforeStartList());
+    aircraft.GetCheckLists().Add(cruise);
+    CCheckListWnd window(nullptr);
+    window.resize(800, 600);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CInflightListCtrl* list = window.GetList();
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight + rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 42);
+    list->PageDown();
+    const int scrolled = list->GetScrollPos();
+    ASSERT_GT(scrolled, 0);
+    list->SetSelectedIndex(1);
+
+    for (const int told : {inflight::kPageShown, NOTIFY_ROUTE_CHANGED}) {
+        SCOPED_TRACE(told);
+        window.OnAppNotify(told, nullptr);
+        ASSERT_EQ(list->GetItemCount(), 42);
+        EXPECT_EQ(list->GetSelectedIndex(), 1);
+        EXPECT_EQ(list->GetScrollPos(), scrolled);
+    }
+    window.MarkAll(1);
+    EXPECT_EQ(cruise->GetItem(39)->GetMark(), 1) << "Select All acts on the list still selected";
+}
+
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
 {
     MakeTrip({{"KAAA", "BBB", "KCCC"}});
