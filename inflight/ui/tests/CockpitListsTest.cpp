@@ -46,6 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -585,17 +587,30 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
 }
 
+CCheckList* NewCheckList(const std::string& name, const std::vector<std::string>& items)
+{
+    auto* list = new CCheckList;
+    list->SetName(name);
+    for (const std::string& text : items) {
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        list->Add(item);
+    }
+    return list;
+}
+
 // "Before start": "Fuel on", "Mixture rich".
 CCheckList* BeforeStartList()
 {
-    auto* before = new CCheckList;
-    before->SetName("Before start");
-    for (const char* text : {"Fuel on", "Mixture rich"}) {
-        auto* item = new CCheckListItem;
-        item->SetDesc(text);
-        before->Add(item);
-    }
-    return before;
+    return NewCheckList("Before start", {"Fuel on", "Mixture rich"});
+}
+
+// Shows the window with the room a page gives it; false when it never showed.
+bool ShowCheckLists(CCheckListWnd& window)
+{
+    window.resize(800, 600);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
@@ -606,9 +621,7 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
     aircraft.GetCheckLists().Add(empty);
     aircraft.GetCheckLists().Add(before);
     CCheckListWnd window(nullptr);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ShowCheckLists(window));
     CInflightListCtrl* list = window.GetList();
     ASSERT_EQ(list->GetItemCount(), 2);
 
@@ -639,9 +652,7 @@ TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
     for (const int told : {NOTIFY_ROUTE_CHANGED, inflight::kPageShown}) {
         SCOPED_TRACE(told);
         CCheckListWnd window(nullptr);
-        window.resize(800, 600);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ShowCheckLists(window));
         CInflightListCtrl* list = window.GetList();
         const int rowHeight = list->GetItem(0)->m_height;
         QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
@@ -665,19 +676,14 @@ TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
 // All" acts on) and how far the list was scrolled.
 TEST_F(CockpitListsTest, CheckListsKeepThePilotsPlaceWhenShownAgain)
 {
-    auto* cruise = new CCheckList;
-    cruise->SetName("Cruise");
-    for (int i = 0; i < 40; ++i) {
-        auto* item = new CCheckListItem;
-        item->SetDesc("Step " + std::to_string(i + 1));
-        cruise->Add(item);
-    }
+    std::vector<std::string> steps;
+    for (int i = 0; i < 40; ++i)
+        steps.push_back("Step " + std::to_string(i + 1));
+    CCheckList* cruise = NewCheckList("Cruise", steps);
     aircraft.GetCheckLists().Add(BeforeStartList());
     aircraft.GetCheckLists().Add(cruise);
     CCheckListWnd window(nullptr);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ShowCheckLists(window));
     CInflightListCtrl* list = window.GetList();
     const int rowHeight = list->GetItem(0)->m_height;
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight + rowHeight / 2));
