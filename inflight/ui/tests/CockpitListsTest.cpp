@@ -704,6 +704,52 @@ TEST_F(CockpitListsTest, CheckListsKeepThePilotsPlaceWhenShownAgain)
     EXPECT_EQ(cruise->GetItem(39)->GetMark(), 1) << "Select All acts on the list still selected";
 }
 
+// The aircraft's editor may delete the list the pilot has open and
+// selected, rename it or add to it, while the page shows or while it is
+// left: no tap nor "Select All" afterwards reaches a list that is gone.
+TEST_F(CockpitListsTest, CheckListsSurviveTheOpenListDeletedRenamedOrGrown)
+{
+    const struct {
+        const char* edit;
+        std::function<void(CAllCheckList&)> apply;
+        int rowsAfter;
+    } edits[] = {
+        {"delete", [](CAllCheckList& lists) { delete lists.GetList(0); lists.RemoveAt(0); }, 1},
+        {"rename", [](CAllCheckList& lists) { lists.GetList(0)->SetName("Start"); }, 2},
+        {"add",
+         [](CAllCheckList& lists) {
+             auto* item = new CCheckListItem;
+             item->SetDesc("Magnetos");
+             lists.GetList(0)->Add(item);
+         },
+         5},
+    };
+    for (const auto& edit : edits)
+        for (const int told : {NOTIFY_ROUTE_CHANGED, inflight::kPageShown}) {
+            SCOPED_TRACE(std::string(edit.edit) + " " + std::to_string(told));
+            aircraft.GetCheckLists().DeleteAll();
+            aircraft.GetCheckLists().Add(BeforeStartList());
+            aircraft.GetCheckLists().Add(NewCheckList("Taxi", {"Brakes"}));
+            CCheckListWnd window(nullptr);
+            ASSERT_TRUE(ShowCheckLists(window));
+            CInflightListCtrl* list = window.GetList();
+            const int rowHeight = list->GetItem(0)->m_height;
+            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
+            ASSERT_EQ(list->GetItemCount(), 4);
+            list->SetSelectedIndex(2);
+
+            CAircraft edited;
+            edited.CopyFrom(aircraft);
+            edit.apply(edited.GetCheckLists());
+            aircraft.CopyFrom(edited);
+            window.OnAppNotify(told, nullptr);
+            EXPECT_EQ(list->GetItemCount(), edit.rowsAfter);
+            window.MarkAll(1);
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(row)->m_top + rowHeight / 2));
+        }
+}
+
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
 {
     MakeTrip({{"KAAA", "BBB", "KCCC"}});
