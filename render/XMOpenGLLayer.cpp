@@ -491,9 +491,13 @@ void CXMOpenGLLayer::DrawFrontSymbols(COpenGLOb& gl, const std::vector<POINT>& l
     texture.LoadFromImage(*m_symbols[kind], 100, false);
     // A front may run far beyond the window (a continent across at a close
     // zoom): only the symbols whose turned picture can reach the window are
-    // drawn, which is every one that shows.
+    // drawn, which is every one that shows. A track-up frame turns the
+    // window's points about its middle, so whatever the turn brings into
+    // view lies within half its diagonal of the middle.
     const int reach = static_cast<int>(std::ceil(std::hypot(texture.GetWidth(), texture.GetHeight()) / 2)) + 1;
-    const RECT near{-reach, -reach, gl.GetWidth() + reach, gl.GetHeight() + reach};
+    const int radius = static_cast<int>(std::ceil(std::hypot(gl.GetWidth(), gl.GetHeight()) / 2)) + reach;
+    const POINT middle{gl.GetWidth() / 2, gl.GetHeight() / 2};
+    const RECT near{middle.x - radius, middle.y - radius, middle.x + radius, middle.y + radius};
     for (const CSurfaceFront::SSymbol& symbol :
          CSurfaceFront::PlaceSymbols(line, kSymbolSpacing, skip, period, flip, &near))
         gl.DrawTextureRotated(symbol.centre, texture, symbol.angleDeg);

@@ -21,8 +21,9 @@ void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(in
         onScroll(code, bar->sliderPosition());
         // A click on an arrow or the page area, a key or the wheel is a whole
         // step: the scroll ends with it. Only the dragged thumb goes on,
-        // until it is let go.
-        if (code != kScrollThumbTrack)
+        // until it is let go; the wheel moves the thumb too, but nobody
+        // holds it.
+        if (code != kScrollThumbTrack || !bar->isSliderDown())
             onScroll(kScrollEnd, bar->sliderPosition());
     });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, context,

@@ -76,13 +76,20 @@ void CCheckListWnd::Refill()
 {
     // The trip's aircraft may be another, or its lists made anew (its
     // editor's OK): no row may keep a list of before. The lists that were
-    // open open again.
+    // open open again, and the pilot keeps his place: the list scrolled as
+    // far, and the row selected while the same row is there again.
     std::vector<std::string> opened;
     for (int i = 0; i < m_pList->GetItemCount(); ++i) {
         const CInflightListItem* row = m_pList->GetItem(i);
         if (row->GetLevel() == 0 && row->m_value && row->m_expanded)
             opened.push_back(row->GetText(0));
     }
+    const int selected = m_pList->GetSelectedIndex();
+    const CInflightListItem* selectedRow = m_pList->GetItem(selected);
+    const std::string selectedText = selectedRow ? selectedRow->GetText(0) : std::string();
+    const int selectedLevel = selectedRow ? selectedRow->GetLevel() : -1;
+    const int scrolled = m_pList->GetScrollPos();
+
     m_pAircraft = TripAircraft();
     Fill();
     for (int i = 0; i < m_pList->GetItemCount(); ++i) {
@@ -92,6 +99,10 @@ void CCheckListWnd::Refill()
             m_pList->ExpandItem(row);
         }
     }
+    const CInflightListItem* again = m_pList->GetItem(selected);
+    if (again && again->GetLevel() == selectedLevel && again->GetText(0) == selectedText)
+        m_pList->SetSelectedIndex(selected);
+    m_pList->SetScrollPos(scrolled);
     UpdateMarks();
 }
 

@@ -211,22 +211,23 @@ bool CInflightListCtrl::IsDownShown() const
     return !m_pDown->isHidden();
 }
 
-void CInflightListCtrl::PageUp()
+void CInflightListCtrl::SetScrollPos(int pos)
 {
-    if (m_items.GetSize() == 0)
-        return;
-    m_scroll.PageUp();
+    m_scroll.SetPos(pos);
     UpdatePagingButtons();
     update();
 }
 
+void CInflightListCtrl::PageUp()
+{
+    if (m_items.GetSize() > 0)
+        SetScrollPos(m_scroll.GetPos() - m_scroll.GetPage());
+}
+
 void CInflightListCtrl::PageDown()
 {
-    if (m_items.GetSize() == 0)
-        return;
-    m_scroll.PageDown();
-    UpdatePagingButtons();
-    update();
+    if (m_items.GetSize() > 0)
+        SetScrollPos(m_scroll.GetPos() + m_scroll.GetPage());
 }
 
 int CInflightListCtrl::RowHeight(int index, const QFontMetrics& metrics) const

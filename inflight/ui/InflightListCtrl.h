@@ -89,6 +89,8 @@ public:
     // The top of the list at the row: the heights of the showing rows before it.
     void ScrollToItem(int index);
     int GetScrollPos() const { return m_scroll.GetPos(); }
+    // Scrolls to the position, kept within the range.
+    void SetScrollPos(int pos);
     const CInflightListScroll& GetScroll() const { return m_scroll; }
     bool IsUpShown() const;
     bool IsDownShown() const;

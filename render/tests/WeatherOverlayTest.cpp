@@ -269,6 +269,36 @@ int CountNear(const CGDImage& frame, const SImageRect& area, unsigned rgb, int t
     return count;
 }
 
+// A track-up map turns the frame about the window's middle: a front that
+// lies above the window before the turn crosses it after, with its symbols.
+TEST_F(WeatherOverlay, FrontSymbolsShowWhereATrackUpTurnBringsTheFront)
+{
+    g_pFindIcon = FindSymbolIcon;
+    CXMOpenGLLayer layer;
+    // The 30th parallel 100 pixels above the window's middle, beyond its top.
+    CBuildImageBase builder(3, &m_settings, nullptr, "", nullptr, true);
+    const POINT middle = builder.GetProjection()->PointToPixel(CChartPoint(30, -93));
+    builder.SetViewParams({0, 0, kWidth, kHeight}, middle.x, middle.y + 100, 0);
+    builder.Build();
+    const POINT start = CWeatherGLBaseLayer::Project(builder, CChartPoint(30, -99), {0, 0});
+    const POINT end = CWeatherGLBaseLayer::Project(builder, CChartPoint(30, -87), {0, 0});
+    ASSERT_NEAR(start.y, kHeight / 2 - 100, 1);
+    ASSERT_LT(start.x, kWidth / 2 - kHeight);
+    ASSERT_GT(end.x, kWidth / 2 + kHeight);
+
+    ASSERT_TRUE(m_gl.BeginFrame());
+    glMatrixMode(GL_MODELVIEW);
+    glRotated(90, 0, 0, 1);
+    layer.DrawSurfaceAnalysis(builder, m_gl, {0, 0}, {"COLD 3099 3087"});
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    ASSERT_TRUE(frame);
+    // Turned a quarter to the left, the front runs down the window 100
+    // pixels left of its middle, its symbols along it.
+    const int x = kWidth / 2 - 100;
+    EXPECT_GT(CountNear(*frame, {x - 5, 0, x + 5, kHeight}, 0x0000FF, 8), 0) << "the front's line";
+    EXPECT_GT(CountNear(*frame, {x - 20, 0, x + 20, kHeight}, 0x00C000, 8), 150) << "its symbols";
+}
+
 std::string Airport(const char* id, const CChartPoint& at)
 {
     char row[128];

@@ -15,6 +15,7 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "ScratchFolder.h"
+#include "ScrollBarWheel.h"
 #include "WinApp.h"
 
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -104,7 +106,8 @@ TEST_F(DisplayChartWnd, KeptPictureServesScrollsOfUpTo300Pixels)
 }
 
 // Clicks on a scroll bar's arrows or page area are whole steps, as the
-// released thumb is: once the view leaves the kept picture a new one is cut.
+// released thumb and the wheel over the bar are: once the view leaves the
+// kept picture a new one is cut.
 TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
 {
     QScrollBar* vertical = nullptr;
@@ -112,20 +115,25 @@ TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
         if (bar->orientation() == Qt::Vertical)
             vertical = bar;
     ASSERT_NE(vertical, nullptr);
+    const auto repeat = [vertical](QAbstractSlider::SliderAction action, int times) {
+        return [vertical, action, times] {
+            for (int i = 0; i < times; ++i)
+                vertical->triggerAction(action);
+        };
+    };
     const struct {
         const char* step;
-        QAbstractSlider::SliderAction action;
-        int times;
+        std::function<void()> move;
     } steps[] = {
-        {"page up", QAbstractSlider::SliderPageStepSub, 1},
-        {"line down", QAbstractSlider::SliderSingleStepAdd, 14},
+        {"page up", repeat(QAbstractSlider::SliderPageStepSub, 1)},
+        {"line down", repeat(QAbstractSlider::SliderSingleStepAdd, 14)},
+        {"wheel up", [vertical] { WheelBy(vertical, -301); }},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         window.UpdateChartImage();
         const RECT built = window.GetImageRect();
-        for (int i = 0; i < step.times; ++i)
-            vertical->triggerAction(step.action);
+        step.move();
         ASSERT_NE(window.GetVerticalPosition(), built.top + 300) << "the bar moved";
         window.UpdateChartImage();
         EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);

@@ -16,6 +16,7 @@
 #include "QtComposingContext.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
+#include "ScrollBarWheel.h"
 #include "SingleLock.h"
 #include "Waypoint.h"
 
@@ -567,7 +568,8 @@ TEST_F(MapWndFixture, APanReleasedBeforeItsPaintBuildsTheViewItEndsOn)
 }
 
 // The scroll bars move the view past the picture's margin: a page step (its
-// end comes with it) and a thumb let go before its last move was painted.
+// end comes with it), a thumb let go before its last move was painted, and
+// the wheel over a bar (a move of the thumb that nobody holds).
 TEST_F(MapWndFixture, AScrollBarMovePastThePictureBuildsTheViewItEndsOn)
 {
     const std::vector<std::function<void(QScrollBar*)>> moves = {
@@ -577,6 +579,7 @@ TEST_F(MapWndFixture, AScrollBarMovePastThePictureBuildsTheViewItEndsOn)
             bar->setSliderPosition(bar->value() + 800);
             bar->setSliderDown(false);
         },
+        [](QScrollBar* bar) { WheelBy(bar, 800); },
     };
     for (std::size_t i = 0; i < moves.size(); ++i) {
         SCOPED_TRACE(i);

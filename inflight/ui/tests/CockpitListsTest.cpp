@@ -46,6 +46,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -585,17 +587,30 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
 }
 
+CCheckList* NewCheckList(const std::string& name, const std::vector<std::string>& items)
+{
+    auto* list = new CCheckList;
+    list->SetName(name);
+    for (const std::string& text : items) {
+        auto* item = new CCheckListItem;
+        item->SetDesc(text);
+        list->Add(item);
+    }
+    return list;
+}
+
 // "Before start": "Fuel on", "Mixture rich".
 CCheckList* BeforeStartList()
 {
-    auto* before = new CCheckList;
-    before->SetName("Before start");
-    for (const char* text : {"Fuel on", "Mixture rich"}) {
-        auto* item = new CCheckListItem;
-        item->SetDesc(text);
-        before->Add(item);
-    }
-    return before;
+    return NewCheckList("Before start", {"Fuel on", "Mixture rich"});
+}
+
+// Shows the window with the room a page gives it; false when it never showed.
+bool ShowCheckLists(CCheckListWnd& window)
+{
+    window.resize(800, 600);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
 }
 
 TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
@@ -606,9 +621,7 @@ TEST_F(CockpitListsTest, CheckListsOpenToTheirItemsAndMarkTheListWhenAllAreDone)
     aircraft.GetCheckLists().Add(empty);
     aircraft.GetCheckLists().Add(before);
     CCheckListWnd window(nullptr);
-    window.resize(800, 600);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(ShowCheckLists(window));
     CInflightListCtrl* list = window.GetList();
     ASSERT_EQ(list->GetItemCount(), 2);
 
@@ -639,9 +652,7 @@ TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
     for (const int told : {NOTIFY_ROUTE_CHANGED, inflight::kPageShown}) {
         SCOPED_TRACE(told);
         CCheckListWnd window(nullptr);
-        window.resize(800, 600);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(ShowCheckLists(window));
         CInflightListCtrl* list = window.GetList();
         const int rowHeight = list->GetItem(0)->m_height;
         QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
@@ -658,6 +669,85 @@ TEST_F(CockpitListsTest, CheckListsFollowAnEditOfTheAircraft)
         QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(1)->m_top + rowHeight / 2));
         EXPECT_EQ(aircraft.GetCheckLists().GetList(0)->GetItem(0)->GetMark(), 1) << "the tap marks the profile's item";
     }
+}
+
+// Coming back to the check-list page, or a route change while it shows,
+// keeps the pilot's place in a long list: the row selected (which "Select
+// All" acts on) and how far the list was scrolled.
+TEST_F(CockpitListsTest, CheckListsKeepThePilotsPlaceWhenShownAgain)
+{
+    std::vector<std::string> steps;
+    for (int i = 0; i < 40; ++i)
+        steps.push_back("Step " + std::to_string(i + 1));
+    CCheckList* cruise = NewCheckList("Cruise", steps);
+    aircraft.GetCheckLists().Add(BeforeStartList());
+    aircraft.GetCheckLists().Add(cruise);
+    CCheckListWnd window(nullptr);
+    ASSERT_TRUE(ShowCheckLists(window));
+    CInflightListCtrl* list = window.GetList();
+    const int rowHeight = list->GetItem(0)->m_height;
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight + rowHeight / 2));
+    ASSERT_EQ(list->GetItemCount(), 42);
+    list->PageDown();
+    const int scrolled = list->GetScrollPos();
+    ASSERT_GT(scrolled, 0);
+    list->SetSelectedIndex(1);
+
+    for (const int told : {inflight::kPageShown, NOTIFY_ROUTE_CHANGED}) {
+        SCOPED_TRACE(told);
+        window.OnAppNotify(told, nullptr);
+        ASSERT_EQ(list->GetItemCount(), 42);
+        EXPECT_EQ(list->GetSelectedIndex(), 1);
+        EXPECT_EQ(list->GetScrollPos(), scrolled);
+    }
+    window.MarkAll(1);
+    EXPECT_EQ(cruise->GetItem(39)->GetMark(), 1) << "Select All acts on the list still selected";
+}
+
+// The aircraft's editor may delete the list the pilot has open and
+// selected, rename it or add to it, while the page shows or while it is
+// left: no tap nor "Select All" afterwards reaches a list that is gone.
+TEST_F(CockpitListsTest, CheckListsSurviveTheOpenListDeletedRenamedOrGrown)
+{
+    const struct {
+        const char* edit;
+        std::function<void(CAllCheckList&)> apply;
+        int rowsAfter;
+    } edits[] = {
+        {"delete", [](CAllCheckList& lists) { delete lists.GetList(0); lists.RemoveAt(0); }, 1},
+        {"rename", [](CAllCheckList& lists) { lists.GetList(0)->SetName("Start"); }, 2},
+        {"add",
+         [](CAllCheckList& lists) {
+             auto* item = new CCheckListItem;
+             item->SetDesc("Magnetos");
+             lists.GetList(0)->Add(item);
+         },
+         5},
+    };
+    for (const auto& edit : edits)
+        for (const int told : {NOTIFY_ROUTE_CHANGED, inflight::kPageShown}) {
+            SCOPED_TRACE(std::string(edit.edit) + " " + std::to_string(told));
+            aircraft.GetCheckLists().DeleteAll();
+            aircraft.GetCheckLists().Add(BeforeStartList());
+            aircraft.GetCheckLists().Add(NewCheckList("Taxi", {"Brakes"}));
+            CCheckListWnd window(nullptr);
+            ASSERT_TRUE(ShowCheckLists(window));
+            CInflightListCtrl* list = window.GetList();
+            const int rowHeight = list->GetItem(0)->m_height;
+            QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, rowHeight / 2));
+            ASSERT_EQ(list->GetItemCount(), 4);
+            list->SetSelectedIndex(2);
+
+            CAircraft edited;
+            edited.CopyFrom(aircraft);
+            edit.apply(edited.GetCheckLists());
+            aircraft.CopyFrom(edited);
+            window.OnAppNotify(told, nullptr);
+            EXPECT_EQ(list->GetItemCount(), edit.rowsAfter);
+            window.MarkAll(1);
+            for (int row = 0; row < list->GetItemCount(); ++row)
+                QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(200, list->GetItem(row)->m_top + rowHeight / 2));
+        }
 }
 
 TEST_F(CockpitListsTest, SidStarPickerWithoutProceduresOffersNone)
