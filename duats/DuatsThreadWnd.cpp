@@ -35,6 +35,13 @@ bool ReadWholeFile(const std::string& diskPath, std::vector<char>& text)
     }
 }
 
+// The winds line of the chart tab counted the bytes of an import that
+// brought no winds; the program's list stays, and the line says so.
+void PostNoNewWinds(IApplication& app)
+{
+    app.PostThreadMessage(WM_APP_WINDS_FAILED, 0, 0);
+}
+
 } // namespace
 
 CDuatsThreadWnd::CDuatsThreadWnd(std::string dataFolder, const CDuatsPrefs& prefs, ClockSource clock)
@@ -154,6 +161,8 @@ void CDuatsThreadWnd::EndSession()
         if (!cutShort)
             KeepFetch(copy);
         ImportWeatherText(copy.data(), cutShort);
+    } else if (IApplication* app = AfxGetApp()) {
+        PostNoNewWinds(*app);
     }
     DeleteRequests();
     delete m_pSession;
@@ -195,5 +204,7 @@ bool CDuatsThreadWnd::ImportWeatherText(char* text, bool keepWhenEmpty)
         app->PostThreadMessage(WM_APP_METARS_LOADED, std::move(metars));
     if (!keepWhenEmpty || winds->GetSize() > 0)
         app->PostThreadMessage(WM_APP_WINDS_LOADED, std::move(winds));
+    else
+        PostNoNewWinds(*app);
     return found;
 }

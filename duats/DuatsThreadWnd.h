@@ -42,7 +42,8 @@ public:
     // Decodes a DUATS reply (changed in place) into a winds list and a METAR
     // list and posts both to the main thread; true when the reply held winds
     // aloft or METARs. With keepWhenEmpty, a list the reply held nothing of
-    // is not posted, so the one the program has stays.
+    // is not posted, so the one the program has stays (for the winds, the
+    // main thread hears that none came).
     static bool ImportWeatherText(char* text, bool keepWhenEmpty = false);
 
 private:

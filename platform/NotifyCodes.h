@@ -101,6 +101,7 @@ constexpr int NOTIFY_ROUTE_PLANNED = 220;
 constexpr int NOTIFY_MODAL_OPENED = 221;
 constexpr int NOTIFY_MODAL_CLOSED = 222;
 constexpr int NOTIFY_VOR_LIST_LOADED = 224;
+constexpr int NOTIFY_WINDS_FAILED = 225;             // an import brought no winds; the list stays
 constexpr int NOTIFY_GPS_POSITION = 501;
 constexpr int NOTIFY_MOVING_MAP_MODE = 502;
 constexpr int NOTIFY_EMERGENCY_LAND = 505;

@@ -91,19 +91,10 @@ void CPropertySheetAppearance::ApplyProperty(CMFCPropertyGridProperty& changed)
     case kAirportDiagramsRow:
         display.GetMapPrefsList()->SetAptToolTip(row.GetOnOffValue());
         break;
-    case kRouteLineTransRow: {
-        const int percent = row.GetIntValue();
-        if (percent <= 24) {
-            m_prompt.Warn("The line transparency value must be larger than 25.");
-            row.SetIntValue(25);
-        } else if (percent > 100) {
-            m_prompt.Warn("The line transparency value must be smaller than 100.");
-            row.SetIntValue(100);
-        } else {
-            display.SetRouteLineTrans(percent);
-        }
+    case kRouteLineTransRow:
+        display.SetRouteLineTrans(HoldToRange(row, 25, 100, "The line transparency value must be larger than 25.",
+                                              "The line transparency value must be smaller than 100."));
         break;
-    }
     default:
         return;
     }

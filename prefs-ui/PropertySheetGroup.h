@@ -32,6 +32,13 @@ public:
     }
 
 protected:
+    // The number typed into the row, held to least..most: past an end the
+    // row goes back to that end, after the end's warning when it has one.
+    // The row then shows the number to store, so the page never shows a
+    // value the preferences do not keep.
+    int HoldToRange(CMFCPropertyGridPropertyEx& row, int least, int most, const std::string& belowLeast,
+                    const std::string& aboveMost);
+
     CAllPrefs& m_prefs;
     ISettingsPrompt& m_prompt;
 };

@@ -60,17 +60,18 @@ CPropertySheetMovingMap::CPropertySheetMovingMap(CAllPrefs& prefs, ISettingsProm
     };
     AddIconRow("Aircraft Icon", map.GetIcon(), "Icon to be displayed for the current GPS position", kIconRow);
     AddNumberRow("Aircraft Transparency", map.GetTrans(), "Transparency level of aircraft icon.  Range 25 to 100.",
-                 kIconTransRow, 25, 100);
+                 kIconTransRow, CMovingMapPrefs::kLeastTrans, CMovingMapPrefs::kMostTrans);
     AddListRow("Instrument Display Type", ChoiceText(kInstrumentTypes, map.GetInstrumentType()),
                "Type of instruments to display on screen", kInstrumentTypeRow,
                {kInstrumentTypes[0], kInstrumentTypes[1], kInstrumentTypes[2]});
     AddNumberRow("Instrument Transparency", map.GetInstrumentTrans(),
-                 "Transparency level of instruments.  Range 25 to 100.", kInstrumentTransRow, 25, 100);
+                 "Transparency level of instruments.  Range 25 to 100.", kInstrumentTransRow, CMovingMapPrefs::kLeastTrans,
+                 CMovingMapPrefs::kMostTrans);
     addSwitch(kShowNextDestRow);
     addSwitch(kCompassArcRow);
     AddNumberRow("Aircraft Screen Position", map.GetAircraftScreenPos(),
-                 "Position of aircraft icon on the screen.  0 is at the bottom, 100 in the center.", kScreenPosRow, 0,
-                 100);
+                 "Position of aircraft icon on the screen.  0 is at the bottom, 100 in the center.", kScreenPosRow,
+                 CMovingMapPrefs::kLowestScreenPos, CMovingMapPrefs::kHighestScreenPos);
     AddListRow("Map Orientation", ChoiceText(kOrientations, prefs.GetOrientation()),
                "Orientation of the map when in moving map mode", kOrientationRow, {kOrientations[0], kOrientations[1]});
     for (const unsigned id : {kBearingLineRow, kBearingTextRow, kTrackRow, kMapScaleRow, kProjectedCourseRow})
@@ -104,20 +105,11 @@ void CPropertySheetMovingMap::LoadValues()
     EnableDependentRows();
 }
 
-bool CPropertySheetMovingMap::CheckTransparency(CMFCPropertyGridPropertyEx& row, const char* what)
+int CPropertySheetMovingMap::HeldTransparency(CMFCPropertyGridPropertyEx& row, const char* what)
 {
-    const int percent = row.GetIntValue();
-    if (percent <= 24) {
-        m_prompt.Warn(std::string("The ") + what + " transparency value must be larger than 25.");
-        row.SetIntValue(25);
-        return false;
-    }
-    if (percent > 100) {
-        m_prompt.Warn(std::string("The ") + what + " transparency value must be smaller than 100.");
-        row.SetIntValue(100);
-        return false;
-    }
-    return true;
+    const std::string name = std::string("The ") + what + " transparency value must be ";
+    return HoldToRange(row, CMovingMapPrefs::kLeastTrans, CMovingMapPrefs::kMostTrans, name + "larger than 25.",
+                       name + "smaller than 100.");
 }
 
 void CPropertySheetMovingMap::ApplyProperty(CMFCPropertyGridProperty& changed)
@@ -137,26 +129,18 @@ void CPropertySheetMovingMap::ApplyProperty(CMFCPropertyGridProperty& changed)
             }
         break;
     case kIconTransRow:
-        if (CheckTransparency(row, "aircraft"))
-            map.SetTrans(row.GetIntValue());
+        map.SetTrans(HeldTransparency(row, "aircraft"));
         break;
     case kInstrumentTypeRow:
         if (const int type = ChoiceIndex(kInstrumentTypes, row.GetTextValue()); type >= 0)
             map.SetInstrumentType(type);
         break;
     case kInstrumentTransRow:
-        if (CheckTransparency(row, "instrument"))
-            map.SetInstrumentTrans(row.GetIntValue());
+        map.SetInstrumentTrans(HeldTransparency(row, "instrument"));
         break;
     case kScreenPosRow:
-        if (row.GetIntValue() < 0) {
-            row.SetIntValue(0);
-        } else if (row.GetIntValue() > 100) {
-            m_prompt.Warn("The aircraft position value must be smaller than 100.");
-            row.SetIntValue(100);
-        } else {
-            map.SetAircraftScreenPos(row.GetIntValue());
-        }
+        map.SetAircraftScreenPos(HoldToRange(row, CMovingMapPrefs::kLowestScreenPos, CMovingMapPrefs::kHighestScreenPos,
+                                             "", "The aircraft position value must be smaller than 100."));
         break;
     case kOrientationRow:
         if (const int orientation = ChoiceIndex(kOrientations, row.GetTextValue()); orientation >= 0)

@@ -23,7 +23,7 @@ public:
 
 private:
     void EnableDependentRows();
-    // A transparency of 25 to 100 is stored; outside, the row goes back to the
-    // nearest limit after a warning.
-    bool CheckTransparency(CMFCPropertyGridPropertyEx& row, const char* what);
+    // The typed transparency held to 25..100, with the warning that names
+    // what it is of when it is past either end.
+    int HeldTransparency(CMFCPropertyGridPropertyEx& row, const char* what);
 };

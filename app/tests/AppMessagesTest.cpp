@@ -135,6 +135,21 @@ TEST_F(AppMessages, TfrTextReplacesTheListBeforeAnyWindowSeesIt)
     EXPECT_EQ(g_pTFRList, nullptr);
 }
 
+// A weather import that brought no winds is heard by the windows, which
+// then stop counting its bytes.
+TEST_F(AppMessages, AnImportWithoutWindsReachesTheWindows)
+{
+    CQzEngineApp app;
+    std::vector<std::pair<char, Recorder::SSeen>> log;
+    Recorder view(log, 'v');
+    app.SetNotifyReceiver(&view);
+    AfxGetApp()->PostThreadMessage(WM_APP_WINDS_FAILED, 0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !log.empty(); }));
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].second.code, NOTIFY_WINDS_FAILED);
+    app.SetNotifyReceiver(nullptr);
+}
+
 TEST_F(AppMessages, ReceiverErrorsAndDataUpdatesShowTheirMessages)
 {
     CQzEngineApp app;

@@ -199,6 +199,12 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
         m_strWindsText = "Winds: Okay";
         ShowStatus();
         break;
+    case NOTIFY_WINDS_FAILED:
+        // The import that counted its bytes here ended without winds: the
+        // map keeps the ones it has, if any.
+        m_strWindsText = g_pWinds ? "Winds: Okay" : "Winds: ERROR";
+        ShowStatus();
+        break;
     case NOTIFY_TFR_TEXT:
         m_strTFRText = "TFRs: Okay";
         ShowStatus();

@@ -4,11 +4,6 @@
 
 namespace {
 constexpr const char* kIconKey = "MovingMapIcon";
-// The ranges the preferences page accepts; a hand-edited file gets no more.
-constexpr int kLeastTrans = 25;
-constexpr int kMostTrans = 100;
-constexpr int kLowestScreenPos = 0;
-constexpr int kHighestScreenPos = 100;
 }
 
 CMovingMapPrefs::CMovingMapPrefs()

@@ -16,6 +16,13 @@ class CXercesXMLParser;
 
 class CMovingMapPrefs : public CCoreObject {
 public:
+    // The ranges the preferences page accepts, and reading holds a
+    // hand-edited file to.
+    static constexpr int kLeastTrans = 25;
+    static constexpr int kMostTrans = 100;
+    static constexpr int kLowestScreenPos = 0;
+    static constexpr int kHighestScreenPos = 100;
+
     CMovingMapPrefs();
 
     void SetDefaults();

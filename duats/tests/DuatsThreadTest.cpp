@@ -136,6 +136,40 @@ TEST_F(DuatsThreadTest, SilentHostBeforeAnyWeatherReplacesNoList)
     EXPECT_TRUE(m_app.Posts(WM_APP_WINDS_LOADED).empty());
 }
 
+// The chart tab counts an import's bytes as they come; one that ends without
+// winds (host silent, line dropped mid-reply, nothing ever said) is told as
+// such, or its last count would stand there as if it still ran.
+TEST_F(DuatsThreadTest, AnImportThatEndsWithoutWindsIsToldAsSuch)
+{
+    const std::vector<SHostAction> logOn = CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt();
+    const std::string cutWinds = "\r\n  ***  FD Winds Aloft Forecasts  ***\r\nDATA BASED ON 121200Z\r\n";
+    struct SCase {
+        const char* name;
+        std::vector<SHostAction> script;
+    };
+    const SCase cases[] = {
+        {"silent", logOn + std::vector<SHostAction>{{SHostAction::Send, cutWinds}, {SHostAction::Hold, ""}}},
+        {"hung up", logOn + std::vector<SHostAction>{{SHostAction::Send, cutWinds}, {SHostAction::HangUp, ""}}},
+        {"never answered", {{SHostAction::HangUp, ""}}},
+    };
+    for (const SCase& c : cases) {
+        CFakeDuatsHost host(c.script);
+        m_prefs.SetIPPort(host.Port());
+        std::time_t now = kFixedNow;
+        CDuatsThreadWnd wnd(m_dataFolder, m_prefs, [&] { return now; });
+        const std::size_t before = m_app.Posts(WM_APP_WINDS_FAILED).size();
+        wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
+        for (int tick = 0; tick < 400 && wnd.OnTimer(); ++tick) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            if (tick == 300)
+                now += CDuatsThreadWnd::kSilenceSeconds + 1;
+        }
+        EXPECT_FALSE(wnd.HasSession()) << c.name;
+        EXPECT_TRUE(m_app.Posts(WM_APP_WINDS_LOADED).empty()) << c.name;
+        EXPECT_EQ(m_app.Posts(WM_APP_WINDS_FAILED).size() - before, 1u) << c.name;
+    }
+}
+
 TEST_F(DuatsThreadTest, RecentKeptFetchIsDecodedAndOlderOnesDeleted)
 {
     m_prefs.SetIPPort(1);

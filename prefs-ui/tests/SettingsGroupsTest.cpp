@@ -63,7 +63,8 @@ TEST_F(SettingsGroupsTest, AppearanceBackgroundAndLineTransparency)
     EXPECT_FALSE(group.Row(A::kVectorOnRasterRow)->IsEnabled());
 
     struct Case { int typed; int stored; int shown; bool warned; };
-    const Case cases[] = {{25, 25, 25, false}, {100, 100, 100, false}, {24, 100, 25, true}, {101, 100, 100, true}};
+    // A number set back to a limit is the one kept: the row shows what is stored.
+    const Case cases[] = {{25, 25, 25, false}, {100, 100, 100, false}, {24, 25, 25, true}, {101, 100, 100, true}};
     for (const Case& c : cases) {
         prompt.shown.clear();
         Edit(group, A::kRouteLineTransRow, c.typed);
@@ -248,7 +249,7 @@ TEST_F(SettingsGroupsTest, MovingMapIconInstrumentsAndLimits)
     EXPECT_FALSE(group.Row(M::kInstrumentTransRow)->IsEnabled());
 
     Edit(group, M::kInstrumentTransRow, 20);
-    EXPECT_EQ(map.GetInstrumentTrans(), 66);
+    EXPECT_EQ(map.GetInstrumentTrans(), 25);
     EXPECT_EQ(prompt.shown.back(), "The instrument transparency value must be larger than 25.");
     Edit(group, M::kScreenPosRow, 101);
     EXPECT_EQ(map.GetAircraftScreenPos(), 100);
@@ -259,6 +260,47 @@ TEST_F(SettingsGroupsTest, MovingMapIconInstrumentsAndLimits)
     group.RestoreDefaults();
     EXPECT_EQ(map.GetIcon(), "cessnaicon");
     EXPECT_EQ(prefs->GetOrientation(), 1);
+}
+
+// A number typed at, just past or far past an end of its range: one past it
+// goes back to the end, with the end's warning, and the end is what is kept,
+// so the page never shows what the preferences do not hold.
+TEST_F(SettingsGroupsTest, MovingMapNumbersPastTheirRangeKeepTheEndTheRowShows)
+{
+    CMovingMapPrefs& map = *prefs->GetMovingMapPrefs();
+    CPropertySheetMovingMap group(*prefs, prompt);
+    using M = CPropertySheetMovingMap;
+    struct Case {
+        unsigned row;
+        int typed;
+        int kept;
+        const char* warning;
+    };
+    const char* const aircraftLow = "The aircraft transparency value must be larger than 25.";
+    const char* const aircraftHigh = "The aircraft transparency value must be smaller than 100.";
+    const char* const instrumentLow = "The instrument transparency value must be larger than 25.";
+    const char* const positionHigh = "The aircraft position value must be smaller than 100.";
+    const Case cases[] = {
+        {M::kIconTransRow, 25, 25, ""},          {M::kIconTransRow, 24, 25, aircraftLow},
+        {M::kIconTransRow, 100, 100, ""},        {M::kIconTransRow, 101, 100, aircraftHigh},
+        {M::kIconTransRow, 60, 60, ""},          {M::kIconTransRow, -5000, 25, aircraftLow},
+        {M::kInstrumentTransRow, 0, 25, instrumentLow}, {M::kScreenPosRow, 0, 0, ""},
+        {M::kScreenPosRow, 50, 50, ""},          {M::kScreenPosRow, -1, 0, ""},
+        {M::kScreenPosRow, 101, 100, positionHigh}, {M::kScreenPosRow, 50, 50, ""},
+        {M::kScreenPosRow, 99999, 100, positionHigh},
+    };
+    const auto kept = [&](unsigned row) {
+        return row == M::kIconTransRow ? map.GetTrans()
+               : row == M::kInstrumentTransRow ? map.GetInstrumentTrans() : map.GetAircraftScreenPos();
+    };
+    for (const Case& c : cases) {
+        prompt.shown.clear();
+        Edit(group, c.row, c.typed);
+        EXPECT_EQ(kept(c.row), c.kept) << c.row << " typed " << c.typed;
+        EXPECT_EQ(group.Row(c.row)->GetIntValue(), c.kept) << c.row << " typed " << c.typed;
+        EXPECT_EQ(prompt.shown, *c.warning ? std::vector<std::string>{c.warning} : std::vector<std::string>{})
+            << c.row << " typed " << c.typed;
+    }
 }
 
 TEST_F(SettingsGroupsTest, ReceiverDataFolderGetsItsSeparatorAndAWarningWhenMissing)

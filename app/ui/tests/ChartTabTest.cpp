@@ -18,6 +18,7 @@
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
 #include "MapWnd.h"
+#include "MasterWindList.h"
 #include "ModalAnswer.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
@@ -361,6 +362,16 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
         EXPECT_LE(metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, status->text()).width(), status->width())
             << step.code;
     }
+    // An import that ends without winds leaves no count standing as if it
+    // still ran: the map has the winds it had, or none.
+    CMasterWindList winds;
+    for (CMasterWindList* held : {static_cast<CMasterWindList*>(nullptr), &winds}) {
+        g_pWinds = held;
+        app.Notify(NOTIFY_WINDS_IMPORTED, &reports);
+        app.Notify(NOTIFY_WINDS_FAILED, nullptr);
+        EXPECT_EQ(status->text().toStdString(), held ? "Winds: Okay\nTFRs: ERROR" : "Winds: ERROR\nTFRs: ERROR");
+    }
+    g_pWinds = nullptr;
 }
 
 // A TFR download that ended before the chart tab was made (the one of the
