@@ -22,7 +22,7 @@
 using DirectoryPages::CHTMLDialog;
 
 CZuriraZaruvBaseDlg::CZuriraZaruvBaseDlg()
-    : m_timers([this](UINT id) { OnTimer(id); }), m_pictures(std::make_shared<CDirectoryPictureSet>())
+    : m_pictures(std::make_shared<CDirectoryPictureSet>()), m_timers([this](UINT id) { OnTimer(id); })
 {
     SetFolders(AppFolder(), g_pAppPaths ? g_pAppPaths->GetDataPath() : std::string());
     OnClick("HelpMenu", [this](const SClickedElement& element) { OnHelpMenu(element); });

@@ -223,8 +223,9 @@ TEST_F(SettingsGroupsTest, DuatsPortOutsideTheTcpRangeIsRefused)
         EXPECT_EQ(duats.GetIPPort(), c.stored) << c.typed;
         EXPECT_EQ(group.Row(D::kPortRow)->GetIntValue(), c.stored) << c.typed;
         ASSERT_EQ(prompt.shown.size(), c.warned ? 1u : 0u) << c.typed;
-        if (c.warned)
+        if (c.warned) {
             EXPECT_EQ(prompt.shown.back(), "The DUATS port must be a number from 1 to 65535.");
+        }
     }
 }
 
