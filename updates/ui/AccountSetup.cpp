@@ -51,10 +51,8 @@ void CAccountSetup::Run()
         }
         case kForm: {
             CUserInfoDlg form(m_record, m_nMode,
-                              [this](CUserInfo& record, std::string& error) {
-                                  const CUserInfo::SCreateResult result = record.CreateAccount(m_strServerBase);
-                                  error = result.error;
-                                  return result.created;
+                              [serverBase = m_strServerBase](const CUserInfo& account, const std::atomic<bool>& stop) {
+                                  return account.CreateAccount(serverBase, &stop);
                               },
                               m_pParent);
             if (m_run(form) != IDOK) {
