@@ -4,6 +4,7 @@
 #include "WinApp.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
 
@@ -126,6 +127,30 @@ TEST(MessageBox, AWindowOnTopStepsAsideWhileABoxIsUp)
     EXPECT_NE(owner, &onTop);
     EXPECT_TRUE(plainShown);
     EXPECT_TRUE(onTop.isVisible()) << "back once the box is answered";
+}
+
+// A dialog the window on top opened (the splash's account dialogs) has its
+// box over it; the window on top stays, for shown again it would cover the
+// dialog.
+TEST(MessageBox, AWindowOnTopStaysUnderItsOwnDialogsBox)
+{
+    QWidget onTop(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    QDialog dialog(&onTop);
+    onTop.show();
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    bool onTopShown = false;
+    QWidget* owner = nullptr;
+    AnswerNextModal([&](QWidget* modal) {
+        onTopShown = onTop.isVisible();
+        owner = modal->parentWidget();
+        if (QMessageBox* box = AsBox(modal))
+            box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(CQtMessageBox().Show("Quazel was unable to verify your account information.", "Quazel", MB_OK), IDOK);
+    EXPECT_TRUE(onTopShown);
+    EXPECT_EQ(owner, &dialog);
+    EXPECT_TRUE(dialog.isVisible());
 }
 
 } // namespace
