@@ -358,7 +358,7 @@ void CQzEngineApp::RunStartupAccountSetup()
         return;
     CUserInfo& record = *g_pUserInfo;
     const std::string path = m_strAccountPath;
-    m_pStartupWindow->RunAccountSetup(record, [&record, path] { record.Save(path); });
+    m_pStartupWindow->RunAccountSetup(record, [&record, path] { return record.Save(path); });
 }
 
 int CQzEngineApp::ExitInstance()

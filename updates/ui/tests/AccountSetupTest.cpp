@@ -38,7 +38,7 @@ protected:
     // Runs the sequence; each dialog gets the next answer and is named in walk.
     void RunWith(int mode, std::deque<int> answers)
     {
-        CAccountSetup setup(record, mode, server.BaseUrl(), [this] { ++saves; });
+        CAccountSetup setup(record, mode, server.BaseUrl(), [this] { return ++saves > 0; });
         setup.SetDialogRunner([&](CDialog& dialog) {
             walk.push_back(dialog.GetTemplateId());
             const int answer = answers.empty() ? IDCANCEL : answers.front();
@@ -271,7 +271,7 @@ TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
         saves = 0;
         const std::size_t boxesBefore = boxes->Shown().size();
         std::deque<int> choices{IDOK, IDCANCEL};   // Create New Account, then Close Account Setup
-        CAccountSetup setup(record, 1, server.BaseUrl(), [this] { ++saves; });
+        CAccountSetup setup(record, 1, server.BaseUrl(), [this] { return ++saves > 0; });
         setup.SetDialogRunner([&](CDialog& dialog) {
             if (dialog.GetTemplateId() != CUserInfoDlg::kTemplateId) {
                 const int answer = choices.front();
@@ -305,4 +305,19 @@ TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
         EXPECT_EQ(saves, 0) << row.name;
         EXPECT_TRUE(choices.empty()) << row.name;
     }
+}
+
+TEST_F(AccountSetupTest, AnAccountThatCouldNotBeSavedIsSaidSo)
+{
+    // The form closed unchanged from the Help menu; the record will not save.
+    CAccountSetup setup(record, 1, server.BaseUrl(), [] { return false; });
+    std::deque<int> answers{IDOK, IDOK};   // Create New Account, the form's Close
+    setup.SetDialogRunner([&answers](CDialog&) {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    setup.Run();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_NE(boxes->Shown()[0].text.find("could not save your account"), std::string::npos) << boxes->Shown()[0].text;
 }
