@@ -104,7 +104,11 @@ private:
 
 int ShowHere(const std::string& text, const std::string& caption, UINT type)
 {
+    // Just after another box closed no window may be active yet; the modal
+    // dialog that asks is the owner then.
     QWidget* owner = QApplication::activeWindow();
+    if (!owner)
+        owner = QApplication::activeModalWidget();
     const CWindowsOnTopAside aside(owner);
     QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,
                     aside.IsAside(owner) ? nullptr : owner);
