@@ -34,11 +34,6 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
       m_record(record),
       m_nMode(mode),
       m_create(std::move(create)),
-      m_pEmailConfirm(new QLineEdit(this)),
-      m_pPasswordConfirm(new QLineEdit(this)),
-      m_pNewsletter(new QCheckBox("Yes, I would like to receive the Quazel Electronic Newsletter.", this)),
-      m_pClose(new QPushButton("Close", this)),
-      m_pSubmit(new QPushButton("Submit", this)),
       m_wait(this)
 {
     const SField fields[] = {
@@ -48,17 +43,30 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
         {kZipId, "Zip", &CUserInfo::m_strZip},                    {kPhoneId, "Phone", &CUserInfo::m_strPhone},
         {kEmailId, "Email", &CUserInfo::m_strEmail},              {kPasswordId, "Password", &CUserInfo::m_strPassword},
     };
+    // The controls are made in the order Tab walks them: down the form, each
+    // confirmation after its field, then the buttons from left to right.
     auto* form = new QFormLayout;
     for (const SField& field : fields) {
         auto* edit = new QLineEdit(this);
         SetControlId(edit, field.id);
         m_fields.emplace_back(field, edit);
         form->addRow(field.label, edit);
-        if (field.id == kEmailId)
+        if (field.id == kEmailId) {
+            m_pEmailConfirm = new QLineEdit(this);
             form->addRow("Confirm Email", m_pEmailConfirm);
-        if (field.id == kPasswordId)
+        }
+        if (field.id == kPasswordId) {
+            m_pPasswordConfirm = new QLineEdit(this);
             form->addRow("Confirm Password", m_pPasswordConfirm);
+        }
     }
+    m_pNewsletter = new QCheckBox("Yes, I would like to receive the Quazel Electronic Newsletter.", this);
+    auto* back = new QPushButton("<< Back", this);
+    m_pSubmit = new QPushButton("Submit", this);
+    m_pClose = new QPushButton("Close", this);
+    // Enter closes (or continues), never goes back.
+    m_pClose->setDefault(true);
+    back->setAutoDefault(false);
     Field(kPasswordId)->setEchoMode(QLineEdit::Password);
     m_pPasswordConfirm->setEchoMode(QLineEdit::Password);
     SetControlId(m_pEmailConfirm, kEmailConfirmId);
@@ -66,7 +74,6 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
     SetControlId(m_pNewsletter, kNewsletterId);
     SetControlId(m_pClose, IDOK);
     SetControlId(m_pSubmit, kSubmitId);
-    auto* back = new QPushButton("<< Back", this);
     SetControlId(back, IDCANCEL);
     form->addRow(m_pNewsletter);
     auto* buttons = new QHBoxLayout;

@@ -73,10 +73,10 @@ private:
     Creator m_create;
     bool m_bSubmitted = false;
     std::vector<std::pair<SField, QLineEdit*>> m_fields;
-    QLineEdit* m_pEmailConfirm;
-    QLineEdit* m_pPasswordConfirm;
-    QCheckBox* m_pNewsletter;
-    QPushButton* m_pClose;
-    QPushButton* m_pSubmit;
+    QLineEdit* m_pEmailConfirm = nullptr;
+    QLineEdit* m_pPasswordConfirm = nullptr;
+    QCheckBox* m_pNewsletter = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QPushButton* m_pSubmit = nullptr;
     CDialogWait m_wait;
 };

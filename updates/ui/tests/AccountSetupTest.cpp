@@ -321,3 +321,20 @@ TEST_F(AccountSetupTest, AnAccountThatCouldNotBeSavedIsSaidSo)
     ASSERT_EQ(boxes->Shown().size(), 1u);
     EXPECT_NE(boxes->Shown()[0].text.find("could not save your account"), std::string::npos) << boxes->Shown()[0].text;
 }
+
+TEST_F(AccountSetupTest, TabWalksTheFormInTheOrderItIsLaidOutAndEnterIsCloseNotBack)
+{
+    CUserInfoDlg form(record, 1, {});
+    form.Create();
+    std::vector<std::string> walked;
+    QWidget* widget = Edit(form, CUserInfoDlg::kFirstNameId);
+    for (int step = 0; step < 64 && widget != &form; ++step, widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            walked.push_back(widget->objectName().toStdString());
+    }
+    const std::vector<std::string> laidOut{"1229", "1230", "1233", "1231", "1191", "1192", "1193", "1235",
+                                           "1232", "1002", "1003", "1119", "1227", "2",    "1483", "1"};
+    EXPECT_EQ(walked, laidOut);
+    EXPECT_TRUE(Button(form, IDOK)->isDefault());
+    EXPECT_FALSE(Button(form, IDCANCEL)->autoDefault());
+}
