@@ -9,6 +9,7 @@
 #include "AppMessages.h"
 #include "CheckNewSoftware.h"
 #include "Cleanup.h"
+#include "ConnectionCheck.h"
 #include "DataFileAccess.h"
 #include "DataLoader.h"
 #include "DirInfo.h"
@@ -19,7 +20,6 @@
 #include "ExtractErrorWatch.h"
 #include "HTMLBlockList.h"
 #include "IApplication.h"
-#include "Internet.h"
 #include "LimitSingleInstance.h"
 #include "MasterWindList.h"
 #include "MissingDataMessage.h"
@@ -355,11 +355,11 @@ void CQzEngineApp::RunStartupAccountSetup()
     if (!g_pUserInfo->m_strEmail.empty() && !g_pUserInfo->m_strPassword.empty())
         return;
     // Asks nothing while the server address is unset.
-    if (CInternet::CheckConnection() != 1)
+    if (!CheckConnectionKeepingWindowsAlive())
         return;
     CUserInfo& record = *g_pUserInfo;
     const std::string path = m_strAccountPath;
-    m_pStartupWindow->RunAccountSetup(record, [&record, path] { record.Save(path); });
+    m_pStartupWindow->RunAccountSetup(record, [&record, path] { return record.Save(path); });
 }
 
 int CQzEngineApp::ExitInstance()

@@ -16,8 +16,9 @@ public:
     virtual ~IStartupWindow() = default;
     // Shows the agreement when forced or due; false when the user refused it.
     virtual bool ShowLicenseAgreement(bool forced) = 0;
-    // The account set-up sequence over the record; save keeps the record.
-    virtual void RunAccountSetup(CUserInfo& record, std::function<void()> save) = 0;
+    // The account set-up sequence over the record; save keeps the record,
+    // false when it could not.
+    virtual void RunAccountSetup(CUserInfo& record, std::function<bool()> save) = 0;
     // Asks whether downloaded data that wait to be installed go in now; true
     // on Yes. Callable from any thread: the question is asked on the main one.
     virtual bool AskToInstallPendingData() = 0;

@@ -27,6 +27,7 @@ constexpr UINT WM_APP_XM_PRODUCT = 0x85DD;              // 0 / notification code
 constexpr UINT WM_APP_SHOW_WEBINFO = 0x86A4;            // the page / 0
 constexpr UINT WM_APP_ACCOUNT_INFO = 0x86A5;            // 0 / 0
 constexpr UINT WM_APP_ACCOUNT_LOOKED_UP = 0x86A6;       // new CUserInfo (payload) / 0
+constexpr UINT WM_APP_REQUEST_DONE = 0x86A7;            // a finished CWorkerRequest's run (payload) / 0
 constexpr UINT WM_APP_SOFTWARE_DOWNLOAD = 0x8CE4;       // 0 / 0
 
 // wParam of WM_APP_RECEIVER_ERROR. The NMEA, Garmin serial and Garmin text

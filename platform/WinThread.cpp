@@ -48,11 +48,14 @@ void CWinThread::ResumeThread()
 {
     if (!m_state)
         return;
+    // Our own share of the state: a self-deleting thread may be gone with its
+    // object as soon as the flag is down.
+    const std::shared_ptr<State> state = m_state;
     {
-        std::lock_guard lock(m_state->mutex);
-        m_state->suspended = false;
+        std::lock_guard lock(state->mutex);
+        state->suspended = false;
     }
-    m_state->resumed.notify_all();
+    state->resumed.notify_all();
 }
 
 void CWinThread::Main()

@@ -31,6 +31,12 @@ std::string Trimmed(const std::string& text)
     return text.substr(begin, end - begin);
 }
 
+// The first line of text, without its end (LF or CR LF).
+std::string FirstLine(const std::string& text)
+{
+    return text.substr(0, text.find_first_of("\r\n"));
+}
+
 bool IsDecimal(const std::string& text)
 {
     std::size_t i = text.size() > 0 && (text[0] == '-' || text[0] == '+') ? 1 : 0;
@@ -96,27 +102,37 @@ std::string CUserInfo::BuildAccountForm() const
     return form + "&newsletter=" + std::to_string(m_nNewsletter);
 }
 
-CUserInfo::SCreateResult CUserInfo::CreateAccount(const std::string& serverBase) const
+std::string DescribeServerFailure(const SHttpReply& reply)
 {
-    const SHttpReply reply = CHttpClient().Post(serverBase + kScript, BuildAccountForm());
     if (!reply.received)
-        return {false, kNoConnection};
-    if (!reply.IsSuccess()) {
-        const std::string firstLine = reply.body.substr(0, reply.body.find('\n'));
-        return {false, "The account server could not create the account (HTTP " + std::to_string(reply.status) +
-                           (firstLine.empty() || firstLine.find('<') != std::string::npos ? ")." : "): " + firstLine)};
-    }
+        return std::string(kNoConnection) + "\r\n\r\n(" + reply.error + ")";
+    const std::string firstLine = FirstLine(reply.body);
+    const bool plain = !firstLine.empty() && firstLine.size() <= kMaxLineBytes && firstLine.find('<') == std::string::npos;
+    return "The Quazel account server refused the request (HTTP " + std::to_string(reply.status) + ")" +
+           (plain ? ": " + firstLine : "") + ".";
+}
+
+CUserInfo::SCreateResult CUserInfo::CreateAccount(const std::string& serverBase, const std::atomic<bool>* stop) const
+{
+    CHttpClient client;
+    client.SetStopFlag(stop);
+    const SHttpReply reply = client.Post(serverBase + kScript, BuildAccountForm());
+    if (!reply.IsSuccess())
+        return {false, DescribeServerFailure(reply)};
     return {true, {}};
 }
 
-void CUserInfo::LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop)
+std::string CUserInfo::LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop)
 {
     const std::string form = "lookup=1&email=" + EncodeFormValue(m_strEmail) + "&password=" + EncodeFormValue(m_strPassword);
     CHttpClient client;
     client.SetStopFlag(stop);
     const SHttpReply reply = client.Post(serverBase + kScript, form);
-    if (reply.IsSuccess())
-        ApplyLookupReply(reply.body);
+    if (!reply.IsSuccess())
+        return DescribeServerFailure(reply);
+    if (ApplyLookupReply(reply.body) || FirstLine(reply.body) == kNoRecord)
+        return {};
+    return "The Quazel account server's answer was not an account record.";
 }
 
 bool CUserInfo::ApplyLookupReply(const std::string& body)

@@ -11,6 +11,7 @@
 #include <string>
 
 class CMemoryFile;
+struct SHttpReply;
 
 class CUserInfo : public CCoreObject {
 public:
@@ -38,12 +39,15 @@ public:
     // "fname=...&...&newsletter=0": the new-account form.
     std::string BuildAccountForm() const;
 
-    // Sends the new-account form to serverBase (ending with "/").
-    SCreateResult CreateAccount(const std::string& serverBase) const;
+    // Sends the new-account form to serverBase (ending with "/"); it gives
+    // up soon after *stop turns true.
+    SCreateResult CreateAccount(const std::string& serverBase, const std::atomic<bool>* stop = nullptr) const;
     // Looks the account up; only a reply that is the account record fills
     // the record and marks it verified. Anything else changes nothing, as
-    // does a look-up given up because *stop turned true.
-    void LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop = nullptr);
+    // does a look-up given up because *stop turned true. Returns why the
+    // server gave no answer to go by, for the user; empty when it answered
+    // with the record or with "no record".
+    std::string LookupAccount(const std::string& serverBase, const std::atomic<bool>* stop = nullptr);
     // Applies a lookup reply's body; false (record unchanged) when it is not
     // an account record: "*** No Record ***", markup, more lines than a
     // record has, a newsletter that is not a number.
@@ -74,3 +78,8 @@ public:
 // "name@host.tld": not empty, an at sign after the first character, no
 // blank, and a dot somewhere after the at sign.
 bool IsPlausibleEmail(const std::string& email);
+
+// Why a request to the account server brought nothing to use, for the user:
+// no reply (and the client's reason), or an error status with the server's
+// first line when that is plain text.
+std::string DescribeServerFailure(const SHttpReply& reply);

@@ -49,7 +49,7 @@ bool CAccountCommands::OnCommand(UINT id)
         CSettingsWizard wizard(shell.programFolder, shell.dataRoot, m_pParent);
         wizard.SetMode(CSettingsWizard::kHelpMenuMode);
         wizard.ShowSplash();
-        wizard.RunAccountSetup(record, [&record, path] { record.Save(path); });
+        wizard.RunAccountSetup(record, [&record, path] { return record.Save(path); });
     }
     g_pSubscriptions->BuildItemList();
     return true;

@@ -97,7 +97,7 @@ bool CSettingsWizard::ShowLicenseAgreement(bool forced)
     return true;
 }
 
-void CSettingsWizard::RunAccountSetup(CUserInfo& record, std::function<void()> save)
+void CSettingsWizard::RunAccountSetup(CUserInfo& record, std::function<bool()> save)
 {
     CAccountSetup setup(record, m_nMode, theServerBase, std::move(save), this);
     setup.SetDialogRunner(m_run);

@@ -43,7 +43,7 @@ public:
     // not shown it yet.
     static bool IsAgreementDue(const CWinApp& app);
     bool ShowLicenseAgreement(bool forced) override;
-    void RunAccountSetup(CUserInfo& record, std::function<void()> save) override;
+    void RunAccountSetup(CUserInfo& record, std::function<bool()> save) override;
     bool AskToInstallPendingData() override;
     void DestroyWindow() override;
 

@@ -53,18 +53,30 @@ QMessageBox::Icon IconOf(UINT type)
     }
 }
 
+// True when window is a parent, at any remove, of owner (a dialog it opened).
+bool OwnsWindow(const QWidget* window, const QWidget* owner)
+{
+    for (const QWidget* parent = owner ? owner->parentWidget() : nullptr; parent; parent = parent->parentWidget())
+        if (parent == window)
+            return true;
+    return false;
+}
+
 // While a box is up, the shown windows that stay on top of the others (the
 // start-up splash) step aside, and come back when it closes. Before the main
 // window is there (a damaged route named at start-up, the loader's
 // messages) a box opened under the splash and the program looked hung while
 // it waited for an answer no one could see; raised over it by the window
-// manager, the box stayed unpainted.
+// manager, the box stayed unpainted. A window on top that owns the box's
+// owner (the splash under its account dialogs) stays: the box stands over
+// its owner anyway, and the window shown again would cover the owner.
 class CWindowsOnTopAside {
 public:
-    CWindowsOnTopAside()
+    explicit CWindowsOnTopAside(const QWidget* owner)
     {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+            if (window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+                !OwnsWindow(window, owner)) {
                 window->hide();
                 m_hidden.emplace_back(window);
             }
@@ -92,8 +104,12 @@ private:
 
 int ShowHere(const std::string& text, const std::string& caption, UINT type)
 {
-    const CWindowsOnTopAside aside;
+    // Just after another box closed no window may be active yet; the modal
+    // dialog that asks is the owner then.
     QWidget* owner = QApplication::activeWindow();
+    if (!owner)
+        owner = QApplication::activeModalWidget();
+    const CWindowsOnTopAside aside(owner);
     QMessageBox box(IconOf(type), ToQString(caption), ToQString(text), QMessageBox::NoButton,
                     aside.IsAside(owner) ? nullptr : owner);
     for (const int id : MessageBoxButtons(type))

@@ -5,6 +5,7 @@
 #include "MessageDlg.h"
 #include "UserInfo.h"
 #include "UserInfoDlg.h"
+#include "WinApp.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ enum EStep { kReminder, kChoice, kForm, kConfirmation, kSkipQuestion, kEnd };
 
 } // namespace
 
-CAccountSetup::CAccountSetup(CUserInfo& record, int mode, std::string serverBase, std::function<void()> save,
+CAccountSetup::CAccountSetup(CUserInfo& record, int mode, std::string serverBase, std::function<bool()> save,
                              QWidget* parent)
     : m_record(record),
       m_nMode(mode),
@@ -21,6 +22,13 @@ CAccountSetup::CAccountSetup(CUserInfo& record, int mode, std::string serverBase
       m_pParent(parent),
       m_run([](CDialog& dialog) { return dialog.DoModal(); })
 {
+}
+
+void CAccountSetup::Save() const
+{
+    if (m_save && !m_save())
+        if (CWinApp* app = CWinApp::GetApp())
+            app->GetMessageBox().Show(AccountTexts::kNotSaved, AccountTexts::kCaption, MB_OK | MB_ICONERROR);
 }
 
 int CAccountSetup::ShowMessage(const char* text, int yesNo, int accountSetup)
@@ -45,16 +53,14 @@ void CAccountSetup::Run()
             break;
         }
         case kChoice: {
-            CKeyStartupDlg choice(m_record, m_nMode, m_strServerBase, m_save, m_pParent);
+            CKeyStartupDlg choice(m_record, m_nMode, m_strServerBase, [this] { Save(); }, m_pParent);
             step = m_run(choice) == IDOK ? kForm : m_nMode == 1 ? kEnd : kSkipQuestion;
             break;
         }
         case kForm: {
             CUserInfoDlg form(m_record, m_nMode,
-                              [this](CUserInfo& record, std::string& error) {
-                                  const CUserInfo::SCreateResult result = record.CreateAccount(m_strServerBase);
-                                  error = result.error;
-                                  return result.created;
+                              [serverBase = m_strServerBase](const CUserInfo& account, const std::atomic<bool>& stop) {
+                                  return account.CreateAccount(serverBase, &stop);
                               },
                               m_pParent);
             if (m_run(form) != IDOK) {
@@ -62,8 +68,7 @@ void CAccountSetup::Run()
                 break;
             }
             submitted = form.WasSubmitted();
-            if (m_save)
-                m_save();
+            Save();
             step = kConfirmation;
             break;
         }

@@ -16,8 +16,9 @@ public:
     // A dialog run, answering IDOK or IDCANCEL; tests answer them without a window.
     using DialogRunner = std::function<int(CDialog& dialog)>;
 
-    // save keeps the record; serverBase is the account server, ending with "/".
-    CAccountSetup(CUserInfo& record, int mode, std::string serverBase, std::function<void()> save,
+    // save keeps the record, false when it could not (the user is told);
+    // serverBase is the account server, ending with "/".
+    CAccountSetup(CUserInfo& record, int mode, std::string serverBase, std::function<bool()> save,
                   QWidget* parent = nullptr);
 
     void SetDialogRunner(DialogRunner runner) { m_run = std::move(runner); }
@@ -25,11 +26,12 @@ public:
 
 private:
     int ShowMessage(const char* text, int yesNo, int accountSetup);
+    void Save() const;
 
     CUserInfo& m_record;
     const int m_nMode;
     const std::string m_strServerBase;
-    std::function<void()> m_save;
+    std::function<bool()> m_save;
     QWidget* m_pParent;
     DialogRunner m_run;
 };

@@ -40,7 +40,12 @@ constexpr const char* kNotVerifiedBox =
     "please visit www.quazel.com to retrieve it.";
 constexpr const char* kPasswordSent =
     "Your Quazel password has been sent to your email address.  Please check for an email from support@quazel.com.";
-constexpr const char* kNoInternet =
-    "Quazel was unable to connect to the Internet.  Please check your Internet connection and try again.";
+constexpr const char* kNotSaved =
+    "Quazel could not save your account information.  Please check that its settings folder can be written to and "
+    "has free space, then enter your account again.";
+// The waiting line while the server is asked.
+constexpr const char* kLookingUp = "Looking up your account on the Quazel server...";
+constexpr const char* kAskingForPassword = "Asking the Quazel server to send your password...";
+constexpr const char* kCreating = "Creating your account on the Quazel server...";
 
 } // namespace AccountTexts

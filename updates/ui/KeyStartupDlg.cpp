@@ -8,6 +8,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -35,7 +36,8 @@ CKeyStartupDlg::CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBa
       m_pUseExisting(new QPushButton("Use Existing Account", this)),
       m_pCreateNew(new QPushButton("Create New Account", this)),
       m_pSkip(new QPushButton("Skip Account Setup", this)),
-      m_pForgot(new QPushButton("Forgot Password", this))
+      m_pForgot(new QPushButton("Forgot Password", this)),
+      m_wait(this)
 {
     SetControlId(m_pEmail, kEmailId);
     SetControlId(m_pPassword, kPasswordId);
@@ -55,6 +57,7 @@ CKeyStartupDlg::CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBa
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(text);
     layout->addLayout(form);
+    layout->addWidget(m_wait.GetStatusLine());
     layout->addLayout(buttons);
     resize(560, 360);
     connect(m_pEmail, &QLineEdit::textChanged, this, [this] { UpdateButtons(); });
@@ -62,7 +65,7 @@ CKeyStartupDlg::CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBa
     connect(m_pUseExisting, &QPushButton::clicked, this, [this] { OnUseExisting(); });
     connect(m_pCreateNew, &QPushButton::clicked, this, [this] { EndDialog(IDOK); });
     connect(m_pForgot, &QPushButton::clicked, this, [this] { OnForgotPassword(); });
-    connect(m_pSkip, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
+    connect(m_pSkip, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 void CKeyStartupDlg::OnInitDialog()
@@ -81,18 +84,50 @@ void CKeyStartupDlg::UpdateButtons()
     m_pUseExisting->setEnabled(plausible && m_pPassword->text().size() >= kShortestPassword);
 }
 
+void CKeyStartupDlg::OnCancel()
+{
+    m_wait.Cancel();
+    CDialog::OnCancel();
+}
+
+std::vector<QWidget*> CKeyStartupDlg::HeldWhileWaiting() const
+{
+    return {m_pEmail, m_pPassword, m_pUseExisting, m_pCreateNew, m_pForgot};
+}
+
 void CKeyStartupDlg::OnUseExisting()
 {
-    m_record.m_strEmail = m_pEmail->text().toStdString();
-    m_record.m_strPassword = m_pPassword->text().toStdString();
-    m_record.LookupAccount(m_strServerBase);
-    if (m_record.m_nVerified == 1) {
+    // The worker's own record; the dialog's belongs to this thread. The look-up
+    // judges these e-mail and password alone, whatever was verified before.
+    auto lookedUp = std::make_shared<CUserInfo>(m_record);
+    lookedUp->m_strEmail = m_pEmail->text().toStdString();
+    lookedUp->m_strPassword = m_pPassword->text().toStdString();
+    lookedUp->m_nVerified = 0;
+    auto failure = std::make_shared<std::string>();
+    m_wait.Start(
+        AccountTexts::kLookingUp, HeldWhileWaiting(),
+        [lookedUp, failure, serverBase = m_strServerBase](const std::atomic<bool>& stop) {
+            *failure = lookedUp->LookupAccount(serverBase, &stop);
+        },
+        [this, lookedUp, failure] { OnLookedUp(*lookedUp, *failure); });
+}
+
+void CKeyStartupDlg::OnLookedUp(const CUserInfo& lookedUp, const std::string& failure)
+{
+    if (lookedUp.m_nVerified == 1) {
+        m_record = lookedUp;
         if (m_save)
             m_save();
         EndDialog(IDOK);
         return;
     }
-    ShowBox(AccountTexts::kNotVerifiedBox, MB_OK | MB_ICONWARNING);
+    // The typed account stays, unverified unless it is the one verified before.
+    if (lookedUp.m_strEmail != m_record.m_strEmail || lookedUp.m_strPassword != m_record.m_strPassword)
+        m_record.m_nVerified = 0;
+    m_record.m_strEmail = lookedUp.m_strEmail;
+    m_record.m_strPassword = lookedUp.m_strPassword;
+    ShowBox(failure.empty() ? AccountTexts::kNotVerifiedBox : AccountTexts::kNotVerifiedBox + ("\r\n\r\n" + failure),
+            MB_OK | MB_ICONWARNING);
 }
 
 void CKeyStartupDlg::OnForgotPassword()
@@ -100,10 +135,20 @@ void CKeyStartupDlg::OnForgotPassword()
     // The address travels encoded, so what was typed cannot add to the query.
     const std::string url = m_strServerBase + "accountinfo.php?password=1&update=1&email=" +
                             CUserInfo::EncodeFormValue(m_pEmail->text().toStdString());
-    if (!CHttpClient().Get(url).IsSuccess()) {
-        ShowBox(AccountTexts::kNoInternet, MB_OK | MB_ICONERROR);
-        return;
-    }
-    ShowBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
-    m_pForgot->setEnabled(false);
+    auto reply = std::make_shared<SHttpReply>();
+    m_wait.Start(
+        AccountTexts::kAskingForPassword, HeldWhileWaiting(),
+        [url, reply](const std::atomic<bool>& stop) {
+            CHttpClient client;
+            client.SetStopFlag(&stop);
+            *reply = client.Get(url);
+        },
+        [this, reply] {
+            if (!reply->IsSuccess()) {
+                ShowBox(DescribeServerFailure(*reply), MB_OK | MB_ICONERROR);
+                return;
+            }
+            ShowBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
+            m_pForgot->setEnabled(false);
+        });
 }

@@ -1,11 +1,15 @@
 #pragma once
 // The account choice: use an existing account (e-mail and password, looked
 // up on the server), create a new one, have the password sent, or skip.
+// The server is asked on a worker: while it answers the dialog stays alive,
+// and skipping or closing it gives the request up, the record untouched.
 
 #include "Dialog.h"
+#include "DialogWait.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class CUserInfo;
 class QLineEdit;
@@ -30,10 +34,14 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void OnCancel() override;
 
 private:
     void OnUseExisting();
+    void OnLookedUp(const CUserInfo& lookedUp, const std::string& failure);
     void OnForgotPassword();
+    // What may not change while the server is asked.
+    std::vector<QWidget*> HeldWhileWaiting() const;
 
     CUserInfo& m_record;
     const int m_nMode;
@@ -45,4 +53,5 @@ private:
     QPushButton* m_pCreateNew;
     QPushButton* m_pSkip;
     QPushButton* m_pForgot;
+    CDialogWait m_wait;
 };

@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -33,11 +34,7 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
       m_record(record),
       m_nMode(mode),
       m_create(std::move(create)),
-      m_pEmailConfirm(new QLineEdit(this)),
-      m_pPasswordConfirm(new QLineEdit(this)),
-      m_pNewsletter(new QCheckBox("Yes, I would like to receive the Quazel Electronic Newsletter.", this)),
-      m_pClose(new QPushButton("Close", this)),
-      m_pSubmit(new QPushButton("Submit", this))
+      m_wait(this)
 {
     const SField fields[] = {
         {kFirstNameId, "First Name", &CUserInfo::m_strFirstName}, {kLastNameId, "Last Name", &CUserInfo::m_strLastName},
@@ -46,17 +43,30 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
         {kZipId, "Zip", &CUserInfo::m_strZip},                    {kPhoneId, "Phone", &CUserInfo::m_strPhone},
         {kEmailId, "Email", &CUserInfo::m_strEmail},              {kPasswordId, "Password", &CUserInfo::m_strPassword},
     };
+    // The controls are made in the order Tab walks them: down the form, each
+    // confirmation after its field, then the buttons from left to right.
     auto* form = new QFormLayout;
     for (const SField& field : fields) {
         auto* edit = new QLineEdit(this);
         SetControlId(edit, field.id);
         m_fields.emplace_back(field, edit);
         form->addRow(field.label, edit);
-        if (field.id == kEmailId)
+        if (field.id == kEmailId) {
+            m_pEmailConfirm = new QLineEdit(this);
             form->addRow("Confirm Email", m_pEmailConfirm);
-        if (field.id == kPasswordId)
+        }
+        if (field.id == kPasswordId) {
+            m_pPasswordConfirm = new QLineEdit(this);
             form->addRow("Confirm Password", m_pPasswordConfirm);
+        }
     }
+    m_pNewsletter = new QCheckBox("Yes, I would like to receive the Quazel Electronic Newsletter.", this);
+    auto* back = new QPushButton("<< Back", this);
+    m_pSubmit = new QPushButton("Submit", this);
+    m_pClose = new QPushButton("Close", this);
+    // Enter closes (or continues), never goes back.
+    m_pClose->setDefault(true);
+    back->setAutoDefault(false);
     Field(kPasswordId)->setEchoMode(QLineEdit::Password);
     m_pPasswordConfirm->setEchoMode(QLineEdit::Password);
     SetControlId(m_pEmailConfirm, kEmailConfirmId);
@@ -64,7 +74,6 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
     SetControlId(m_pNewsletter, kNewsletterId);
     SetControlId(m_pClose, IDOK);
     SetControlId(m_pSubmit, kSubmitId);
-    auto* back = new QPushButton("<< Back", this);
     SetControlId(back, IDCANCEL);
     form->addRow(m_pNewsletter);
     auto* buttons = new QHBoxLayout;
@@ -74,6 +83,7 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
     buttons->addWidget(m_pClose);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
+    layout->addWidget(m_wait.GetStatusLine());
     layout->addLayout(buttons);
     // Any change of the form makes it worth submitting.
     for (auto& entry : m_fields)
@@ -83,10 +93,10 @@ CUserInfoDlg::CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget*
     connect(m_pNewsletter, &QCheckBox::clicked, this, [this] { UpdateButtons(); });
     connect(m_pClose, &QPushButton::clicked, this, [this] { OnOK(); });
     connect(m_pSubmit, &QPushButton::clicked, this, [this] {
-        if (Submit())
+        if (Submit() == ESubmit::kUnchanged)
             EndDialog(IDOK);
     });
-    connect(back, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
+    connect(back, &QPushButton::clicked, this, [this] { OnCancel(); });
 }
 
 QLineEdit* CUserInfoDlg::Field(int id) const
@@ -134,7 +144,7 @@ bool CUserInfoDlg::FormDiffers() const
            (m_pNewsletter->isChecked() ? 1 : 0) != m_record.m_nNewsletter;
 }
 
-bool CUserInfoDlg::Submit()
+bool CUserInfoDlg::CheckForm()
 {
     const struct {
         bool failed;
@@ -155,29 +165,64 @@ bool CUserInfoDlg::Submit()
             return false;
         }
     }
-    if (!FormDiffers())
-        return true;
-    for (const auto& [field, edit] : m_fields)
-        m_record.*field.value = TrimText(edit->text());
-    m_record.m_strPasswordConfirm = Trimmed(kPasswordConfirmId);
-    m_record.m_nNewsletter = m_pNewsletter->isChecked() ? 1 : 0;
-    std::string error;
-    if (m_create && !m_create(m_record, error)) {
-        ShowBox(error, MB_OK | MB_ICONERROR);
-        return false;
-    }
-    m_bSubmitted = true;
     return true;
+}
+
+CUserInfoDlg::ESubmit CUserInfoDlg::Submit()
+{
+    if (!CheckForm())
+        return ESubmit::kRefused;
+    if (!FormDiffers())
+        return ESubmit::kUnchanged;
+    // The record itself changes only once the server has the account.
+    auto account = std::make_shared<CUserInfo>(m_record);
+    for (const auto& [field, edit] : m_fields)
+        account.get()->*field.value = TrimText(edit->text());
+    account->m_strPasswordConfirm = Trimmed(kPasswordConfirmId);
+    account->m_nNewsletter = m_pNewsletter->isChecked() ? 1 : 0;
+    auto result = std::make_shared<CUserInfo::SCreateResult>();
+    std::vector<QWidget*> held{m_pEmailConfirm, m_pPasswordConfirm, m_pNewsletter, m_pClose, m_pSubmit};
+    for (const auto& entry : m_fields)
+        held.push_back(entry.second);
+    m_wait.Start(
+        AccountTexts::kCreating, held,
+        [account, result, create = m_create](const std::atomic<bool>& stop) {
+            *result = create ? create(*account, stop) : CUserInfo::SCreateResult{true, {}};
+        },
+        [this, account, result] { OnCreated(*account, *result); });
+    return ESubmit::kSending;
+}
+
+void CUserInfoDlg::OnCreated(const CUserInfo& account, const CUserInfo::SCreateResult& result)
+{
+    if (!result.created) {
+        ShowBox(result.error, MB_OK | MB_ICONERROR);
+        return;
+    }
+    m_record = account;
+    m_bSubmitted = true;
+    EndDialog(IDOK);
 }
 
 void CUserInfoDlg::OnOK()
 {
-    if (m_nMode == 0 && Submit()) {
-        EndDialog(IDOK);
+    if (m_wait.IsWaiting())
         return;
+    if (m_nMode == 0) {
+        const ESubmit submitted = Submit();
+        if (submitted == ESubmit::kUnchanged)
+            EndDialog(IDOK);
+        if (submitted != ESubmit::kRefused)
+            return;
     }
     if (!FormDiffers() ||
         ShowBox("Are you sure you want to discard all the changes you've made?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
             IDYES)
         EndDialog(IDOK);
+}
+
+void CUserInfoDlg::OnCancel()
+{
+    m_wait.Cancel();
+    CDialog::OnCancel();
 }

@@ -1,16 +1,20 @@
 #pragma once
 // The account form: name, address, phone, e-mail and password, each typed
 // twice where a slip would lock the user out, and the newsletter choice.
-// Submitting a changed form creates the account on the server; a refusal is
-// shown and the form stays open.
+// Submitting a changed form creates the account on the server, on a worker:
+// the form stays alive while it waits, and going back gives the request up.
+// Only a created account reaches the record; a refusal is shown and the form
+// stays open.
 
 #include "Dialog.h"
+#include "DialogWait.h"
+#include "UserInfo.h"
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <vector>
 
-class CUserInfo;
 class QCheckBox;
 class QLineEdit;
 
@@ -32,8 +36,9 @@ public:
     static constexpr int kNewsletterId = 1227;
     static constexpr int kSubmitId = 1483;
 
-    // The account server's answer to a new account; the record sends it.
-    using Creator = std::function<bool(CUserInfo& record, std::string& error)>;
+    // Sends the new account to the server, on a worker: it must own all it
+    // uses, and give up soon after stop turns true.
+    using Creator = std::function<CUserInfo::SCreateResult(const CUserInfo& account, const std::atomic<bool>& stop)>;
 
     CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget* parent = nullptr);
 
@@ -43,6 +48,7 @@ public:
 protected:
     void OnInitDialog() override;
     void OnOK() override;
+    void OnCancel() override;
 
 private:
     struct SField {
@@ -50,9 +56,15 @@ private:
         const char* label;
         std::string CUserInfo::*value;
     };
+    enum class ESubmit { kRefused, kUnchanged, kSending };
+
     void UpdateButtons();
-    // Checks and sends the form; false (with the reason shown) when it may not go.
-    bool Submit();
+    // Checks the form, showing the first fault; false when it may not go.
+    bool CheckForm();
+    // Checks and sends the form. Unchanged: nothing to send; Sending: the
+    // dialog ends when the server has created the account.
+    ESubmit Submit();
+    void OnCreated(const CUserInfo& account, const CUserInfo::SCreateResult& result);
     bool FormDiffers() const;
     std::string Trimmed(int id) const;
 
@@ -61,9 +73,10 @@ private:
     Creator m_create;
     bool m_bSubmitted = false;
     std::vector<std::pair<SField, QLineEdit*>> m_fields;
-    QLineEdit* m_pEmailConfirm;
-    QLineEdit* m_pPasswordConfirm;
-    QCheckBox* m_pNewsletter;
-    QPushButton* m_pClose;
-    QPushButton* m_pSubmit;
+    QLineEdit* m_pEmailConfirm = nullptr;
+    QLineEdit* m_pPasswordConfirm = nullptr;
+    QCheckBox* m_pNewsletter = nullptr;
+    QPushButton* m_pClose = nullptr;
+    QPushButton* m_pSubmit = nullptr;
+    CDialogWait m_wait;
 };

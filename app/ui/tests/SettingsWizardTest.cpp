@@ -86,13 +86,13 @@ TEST_F(SettingsWizardTest, TheAccountSetUpRunsInTheWindowsMode)
     int saves = 0;
     // At start-up, skipping asks first; "Yes" ends with an empty account.
     answers = {IDCANCEL, IDCANCEL};
-    wizard.RunAccountSetup(record, [&saves] { ++saves; });
+    wizard.RunAccountSetup(record, [&saves] { return ++saves > 0; });
     EXPECT_EQ(shown, (std::vector<UINT>{CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId}));
     // From the Help menu the choice simply closes.
     shown.clear();
     wizard.SetMode(CSettingsWizard::kHelpMenuMode);
     answers = {IDCANCEL};
-    wizard.RunAccountSetup(record, [&saves] { ++saves; });
+    wizard.RunAccountSetup(record, [&saves] { return ++saves > 0; });
     EXPECT_EQ(shown, (std::vector<UINT>{CKeyStartupDlg::kTemplateId}));
     EXPECT_EQ(saves, 0);
     EXPECT_TRUE(record.m_strEmail.empty());

@@ -4,6 +4,7 @@
 #include "AppGlobals.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
+#include "Internet.h"
 #include "LicenseDlg.h"
 #include "MainFrame.h"
 #include "MainFrameHost.h"
@@ -39,6 +40,7 @@
 #include "Waypoint.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -509,6 +511,39 @@ TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDia
     EXPECT_EQ(CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
                   .GetProfileInt(CQzEngineApp::kSettingsSection, "InstallIt", 0), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return std::filesystem::exists(installedMark); }, 5000));
+}
+
+// No account yet, and a server that takes the connection check and never
+// answers: the splash goes on painting while the check waits, and the start
+// goes on without the account set-up once it has given up.
+TEST_F(StartUpTest, TheSplashPaintsOnWhileTheConnectionCheckWaitsOnASilentServer)
+{
+    CTestHttpServer server;
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/getok.php", silent);
+    CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+        .WriteProfileString(CQzEngineApp::kSettingsSection, "ServerBase", server.BaseUrl());
+    CQzEngineApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    app.SetStartupWindowFactory(&MakeAgreedStart);
+    app.SetMainFrameFactory(&MakeMainFrame);
+
+    // The longest the main thread's loop stood still before the main window.
+    qint64 longestStillMs = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        if (app.GetMainFrame())
+            return;
+        longestStillMs = std::max(longestStillMs, sinceTick.restart());
+    });
+    tick.start(50);
+    EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
+        EXPECT_GE(server.RequestCount("/getok.php"), 1);
+    }));
+    EXPECT_LT(longestStillMs, CInternet::kTransferTimeoutMs / 2);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "WinApp.h"
 
 #include <QAbstractButton>
+#include <QDialog>
 #include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +128,44 @@ TEST(MessageBox, AWindowOnTopStepsAsideWhileABoxIsUp)
     EXPECT_NE(owner, &onTop);
     EXPECT_TRUE(plainShown);
     EXPECT_TRUE(onTop.isVisible()) << "back once the box is answered";
+}
+
+// A dialog the window on top opened (the splash's account dialogs) has its
+// box over it, whether it is the active window or, just after another box
+// closed, no window is active yet while it runs modal; the window on top
+// stays, for shown again it would cover the dialog.
+TEST(MessageBox, AWindowOnTopStaysUnderItsOwnDialogsBox)
+{
+    for (const bool dialogActive : {true, false}) {
+        QWidget onTop(nullptr, Qt::Dialog | Qt::WindowStaysOnTopHint);
+        QDialog dialog(&onTop);
+        onTop.show();
+        if (dialogActive) {
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+        } else {
+            dialog.open();
+            QApplication::setActiveWindow(nullptr);
+        }
+        bool onTopShown = false;
+        QWidget* owner = nullptr;
+        // The box is the modal window that is not the dialog.
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            onTopShown = onTop.isVisible();
+            owner = box->parentWidget();
+            box->button(QMessageBox::Ok)->click();
+        });
+        poll.start(5);
+        EXPECT_EQ(CQtMessageBox().Show("Quazel was unable to verify your account information.", "Quazel", MB_OK), IDOK);
+        EXPECT_TRUE(onTopShown) << "dialog active: " << dialogActive;
+        EXPECT_EQ(owner, &dialog) << "dialog active: " << dialogActive;
+        EXPECT_TRUE(dialog.isVisible()) << "dialog active: " << dialogActive;
+    }
 }
 
 } // namespace

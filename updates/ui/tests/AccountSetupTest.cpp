@@ -3,6 +3,7 @@
 
 #include "AccountSetup.h"
 #include "AccountTexts.h"
+#include "DialogWait.h"
 #include "FakeMessageBox.h"
 #include "KeyStartupDlg.h"
 #include "MessageDlg.h"
@@ -12,9 +13,12 @@
 #include "WinApp.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +38,7 @@ protected:
     // Runs the sequence; each dialog gets the next answer and is named in walk.
     void RunWith(int mode, std::deque<int> answers)
     {
-        CAccountSetup setup(record, mode, server.BaseUrl(), [this] { ++saves; });
+        CAccountSetup setup(record, mode, server.BaseUrl(), [this] { return ++saves > 0; });
         setup.SetDialogRunner([&](CDialog& dialog) {
             walk.push_back(dialog.GetTemplateId());
             const int answer = answers.empty() ? IDCANCEL : answers.front();
@@ -62,6 +66,39 @@ QLineEdit* Edit(const QWidget& dialog, int id)
 {
     return dialog.findChild<QLineEdit*>(QString::number(id));
 }
+
+// A click that asks the server must come back at once: the windows go on
+// painting while the answer is awaited.
+constexpr qint64 kPromptClickMs = 1000;
+
+void ClickPromptly(QPushButton* button)
+{
+    QElapsedTimer clock;
+    clock.start();
+    button->click();
+    EXPECT_LT(clock.elapsed(), kPromptClickMs) << "the click waited for the server";
+}
+
+// How often a 10 ms timer of the main thread fires during waitMs.
+int TicksDuring(int waitMs)
+{
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(10);
+    QTest::qWait(waitMs);
+    return ticks;
+}
+
+// The line that tells the pilot what the dialog waits for; empty while it waits for nothing.
+std::string WaitingFor(const QWidget& dialog)
+{
+    const auto* line = dialog.findChild<QLabel*>(CDialogWait::kStatusName);
+    return line && !line->isHidden() ? line->text().toStdString() : "";
+}
+
+const STestHttpResponse kSilent{200, "", {}, true};
+const STestHttpResponse kErrorPage{500, "<html><body><h1>Internal Server Error</h1></body></html>\n", {}};
 
 } // namespace
 
@@ -122,6 +159,7 @@ TEST_F(AccountSetupTest, UnknownAccountStaysUnverifiedAndTheChoiceStaysOpen)
     Edit(choice, CKeyStartupDlg::kEmailId)->setText("ann@example.org");
     Edit(choice, CKeyStartupDlg::kPasswordId)->setText("secret");
     Button(choice, CKeyStartupDlg::kUseExistingId)->click();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !boxes->Shown().empty(); }));
     EXPECT_EQ(record.m_nVerified, 0);
     EXPECT_EQ(saves, 0);
     ASSERT_EQ(boxes->Shown().size(), 1u);
@@ -131,9 +169,8 @@ TEST_F(AccountSetupTest, UnknownAccountStaysUnverifiedAndTheChoiceStaysOpen)
 
 TEST_F(AccountSetupTest, FormRefusesAShortPasswordAndShowsTheServersRefusal)
 {
-    CUserInfoDlg form(record, 1, [](CUserInfo&, std::string& error) {
-        error = "Duplicate e-mail address";
-        return false;
+    CUserInfoDlg form(record, 1, [](const CUserInfo&, const std::atomic<bool>&) {
+        return CUserInfo::SCreateResult{false, "Duplicate e-mail address"};
     });
     form.Create();
     for (const int id : {CUserInfoDlg::kEmailId, CUserInfoDlg::kEmailConfirmId})
@@ -148,7 +185,156 @@ TEST_F(AccountSetupTest, FormRefusesAShortPasswordAndShowsTheServersRefusal)
     for (const int id : {CUserInfoDlg::kPasswordId, CUserInfoDlg::kPasswordConfirmId})
         QTest::keyClicks(Edit(form, id), "d");
     Button(form, CUserInfoDlg::kSubmitId)->click();
-    ASSERT_EQ(boxes->Shown().size(), 2u);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return boxes->Shown().size() == 2; }));
     EXPECT_EQ(boxes->Shown()[1].text, "Duplicate e-mail address");
     EXPECT_FALSE(form.WasSubmitted());
+}
+
+TEST_F(AccountSetupTest, ChoiceStaysAliveWhileTheServerIsSilentAndItsCancelEndsTheWait)
+{
+    server.SetResponse("/auregister.php", kSilent);
+    {
+        CKeyStartupDlg choice(record, 0, server.BaseUrl(), [this] { ++saves; });
+        choice.Create();
+        Edit(choice, CKeyStartupDlg::kEmailId)->setText("ann@example.org");
+        Edit(choice, CKeyStartupDlg::kPasswordId)->setText("secret");
+        ClickPromptly(Button(choice, CKeyStartupDlg::kUseExistingId));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return server.RequestCount() == 1; }));
+        EXPECT_GE(TicksDuring(200), 5);
+        EXPECT_FALSE(Button(choice, CKeyStartupDlg::kUseExistingId)->isEnabled()) << "one look-up at a time";
+        EXPECT_EQ(WaitingFor(choice), AccountTexts::kLookingUp);
+
+        Button(choice, IDCANCEL)->click();
+        EXPECT_EQ(choice.result(), IDCANCEL);
+    }
+    QTest::qWait(300);   // the stopped look-up's end, if any, finds no window
+    EXPECT_EQ(record.m_strEmail, "");
+    EXPECT_EQ(record.m_nVerified, 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(boxes->Shown().empty());
+}
+
+TEST_F(AccountSetupTest, AFailedLookUpKeepsTheChoiceOpenSaysWhyAndNeverPassesAnOldVerification)
+{
+    const struct {
+        const char* name;
+        STestHttpResponse reply;
+        const char* reason;   // in the box after its fixed text
+    } rows[] = {
+        {"no record", {200, "*** No Record ***\n", {}}, ""},
+        {"error page", kErrorPage, "HTTP 500"},
+        {"no server", {}, "unable to connect"},   // last: the server is stopped
+    };
+    for (const auto& row : rows) {
+        if (std::string(row.name) == "no server")
+            server.Stop();
+        else
+            server.SetResponse("/auregister.php", row.reply);
+        // A verified account; the pilot types another one.
+        record = CUserInfo();
+        record.m_strEmail = "ann@example.org";
+        record.m_strPassword = "secret";
+        record.m_nVerified = 1;
+        const std::size_t boxesBefore = boxes->Shown().size();
+        CKeyStartupDlg choice(record, 1, server.BaseUrl(), [this] { ++saves; });
+        choice.Create();
+        Edit(choice, CKeyStartupDlg::kEmailId)->setText("bob@example.org");
+        Edit(choice, CKeyStartupDlg::kPasswordId)->setText("wrongpass");
+        ClickPromptly(Button(choice, CKeyStartupDlg::kUseExistingId));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes->Shown().size() > boxesBefore; })) << row.name;
+        const std::string text = boxes->Shown().back().text;
+        EXPECT_EQ(text.rfind(AccountTexts::kNotVerifiedBox, 0), 0u) << row.name;
+        EXPECT_NE(text.find(row.reason), std::string::npos) << row.name << ": " << text;
+        EXPECT_EQ(choice.result(), 0) << row.name << ": the choice stays open";
+        EXPECT_EQ(saves, 0) << row.name;
+        EXPECT_EQ(record.m_nVerified, 0) << row.name;
+        EXPECT_EQ(record.m_strEmail, "bob@example.org") << row.name;
+        for (const int id : {CKeyStartupDlg::kUseExistingId, CKeyStartupDlg::kCreateNewId, CKeyStartupDlg::kForgotPasswordId})
+            EXPECT_TRUE(Button(choice, id)->isEnabled()) << row.name << ": button " << id << " is free again";
+        EXPECT_EQ(WaitingFor(choice), "") << row.name;
+    }
+}
+
+TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
+{
+    const struct {
+        const char* name;
+        STestHttpResponse reply;
+        const char* reason;   // null: the pilot goes back while it waits
+    } rows[] = {
+        {"silent", kSilent, nullptr},
+        {"error page", kErrorPage, "HTTP 500"},
+    };
+    for (const auto& row : rows) {
+        server.SetResponse("/auregister.php", row.reply);
+        record = CUserInfo();
+        saves = 0;
+        const std::size_t boxesBefore = boxes->Shown().size();
+        std::deque<int> choices{IDOK, IDCANCEL};   // Create New Account, then Close Account Setup
+        CAccountSetup setup(record, 1, server.BaseUrl(), [this] { return ++saves > 0; });
+        setup.SetDialogRunner([&](CDialog& dialog) {
+            if (dialog.GetTemplateId() != CUserInfoDlg::kTemplateId) {
+                const int answer = choices.front();
+                choices.pop_front();
+                return answer;
+            }
+            dialog.Create();
+            QTest::keyClicks(Edit(dialog, CUserInfoDlg::kFirstNameId), "Ann");
+            for (const int id : {CUserInfoDlg::kEmailId, CUserInfoDlg::kEmailConfirmId})
+                QTest::keyClicks(Edit(dialog, id), "ann@example.org");
+            for (const int id : {CUserInfoDlg::kPasswordId, CUserInfoDlg::kPasswordConfirmId})
+                QTest::keyClicks(Edit(dialog, id), "secret");
+            ClickPromptly(Button(dialog, CUserInfoDlg::kSubmitId));
+            if (row.reason) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->Shown().size() > boxesBefore; })) << row.name;
+                EXPECT_NE(boxes->Shown().back().text.find(row.reason), std::string::npos) << row.name;
+            } else {
+                EXPECT_TRUE(QTest::qWaitFor([this] { return server.RequestCount("/auregister.php") > 0; }));
+                EXPECT_GE(TicksDuring(200), 5) << row.name;
+                EXPECT_FALSE(Button(dialog, CUserInfoDlg::kSubmitId)->isEnabled()) << "one request at a time";
+                EXPECT_EQ(WaitingFor(dialog), AccountTexts::kCreating);
+            }
+            EXPECT_EQ(dialog.result(), 0) << row.name << ": the form stays open";
+            Button(dialog, IDCANCEL)->click();
+            return dialog.result();
+        });
+        setup.Run();
+        QTest::qWait(300);   // the stopped request's end, if any, finds no window
+        EXPECT_EQ(record.m_strEmail, "") << row.name;
+        EXPECT_EQ(record.m_strFirstName, "") << row.name;
+        EXPECT_EQ(saves, 0) << row.name;
+        EXPECT_TRUE(choices.empty()) << row.name;
+    }
+}
+
+TEST_F(AccountSetupTest, AnAccountThatCouldNotBeSavedIsSaidSo)
+{
+    // The form closed unchanged from the Help menu; the record will not save.
+    CAccountSetup setup(record, 1, server.BaseUrl(), [] { return false; });
+    std::deque<int> answers{IDOK, IDOK};   // Create New Account, the form's Close
+    setup.SetDialogRunner([&answers](CDialog&) {
+        const int answer = answers.front();
+        answers.pop_front();
+        return answer;
+    });
+    setup.Run();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_NE(boxes->Shown()[0].text.find("could not save your account"), std::string::npos) << boxes->Shown()[0].text;
+}
+
+TEST_F(AccountSetupTest, TabWalksTheFormInTheOrderItIsLaidOutAndEnterIsCloseNotBack)
+{
+    CUserInfoDlg form(record, 1, {});
+    form.Create();
+    std::vector<std::string> walked;
+    QWidget* widget = Edit(form, CUserInfoDlg::kFirstNameId);
+    for (int step = 0; step < 64 && widget != &form; ++step, widget = widget->nextInFocusChain()) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            walked.push_back(widget->objectName().toStdString());
+    }
+    const std::vector<std::string> laidOut{"1229", "1230", "1233", "1231", "1191", "1192", "1193", "1235",
+                                           "1232", "1002", "1003", "1119", "1227", "2",    "1483", "1"};
+    EXPECT_EQ(walked, laidOut);
+    EXPECT_TRUE(Button(form, IDOK)->isDefault());
+    EXPECT_FALSE(Button(form, IDCANCEL)->autoDefault());
 }
