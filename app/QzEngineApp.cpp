@@ -372,6 +372,9 @@ int CQzEngineApp::ExitInstance()
     m_pStartupWindow.reset();
 
     m_pClosing = std::make_unique<CQzAppClosingDlgThread>(kClosingText, nullptr);
+    // Nobody waits for the TFRs any more; a silent server would hold the quit.
+    if (m_pTFRThread)
+        m_pTFRThread->Stop();
     EndAccountLookup();
     const bool loaderStopped = [this] {
         StopDataLoader();

@@ -30,6 +30,7 @@ bool CTFRDownloadThread::Download()
         return Fail("no server address is set in the program's settings");
     CHttpClient client;
     client.SetMaxBodyBytes(kMaxTextBytes);
+    client.SetStopFlag(&m_bStop);
     SHttpReply reply = client.Get(theServerBase + "tfrcsc.php");
     if (!reply.received)
         return Fail("the server could not be reached: " + reply.error);

@@ -11,6 +11,7 @@
 
 #include "CoreThread.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -27,6 +28,10 @@ public:
     // Why no TFR set arrived, in words for the pilot; read it only once the
     // thread has ended after WM_APP_TFR_FAILED.
     const std::string& GetFailure() const { return m_strFailure; }
+    // Gives the request up (a silent server would hold it until its time-out),
+    // so the program can quit at once; the thread then fails as with no
+    // connection. Any thread may call it.
+    void Stop() { m_bStop = true; }
 
 protected:
     // The whole work of the thread; the thread then ends with exit code 0.
@@ -40,4 +45,5 @@ private:
 
     std::string m_strText;
     std::string m_strFailure;
+    std::atomic<bool> m_bStop{false};
 };

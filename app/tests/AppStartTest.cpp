@@ -20,6 +20,7 @@
 
 #include <QTest>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -204,6 +205,23 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
         }
     }
     m_app.ExitInstance();
+}
+
+// A pilot who quits while the TFR server keeps silent is not kept waiting
+// for the download's time-out.
+TEST_F(AppStartTest, QuittingDuringASilentTfrDownloadEndsAtOnce)
+{
+    CTestHttpServer server;
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/scripts/tfrcsc.php", silent);
+    CRegistryProfile(CRegistryProfile::DefaultPath(CQzEngineApp::kRegistryKey))
+        .WriteProfileString("Settings", "ServerBase", server.BaseUrl() + "scripts");
+    Start(std::make_unique<CFakeMessageBox>());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.RequestCount("/scripts/tfrcsc.php") == 1; }, 10000));
+    const auto before = std::chrono::steady_clock::now();
+    m_app.ExitInstance();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
 }
 
 // The first aircraft that cannot be saved where the text log cannot be

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -101,6 +102,8 @@ protected:
         m_set->ReadXml(parser);
     }
 
+    std::vector<SPost> Posts() const { return m_app.Posts(); }
+
     CTFRList* m_set = nullptr;
     std::string m_received;
 
@@ -171,6 +174,33 @@ TEST_F(TFRDownload, AFailedDownloadPostsOneFailureAndTheSetStays)
     EXPECT_EQ(server.RequestCount(), requests);
 
     ASSERT_EQ(m_set->GetSize(), 1);
+    EXPECT_EQ(m_set->GetTFR(0)->GetId(), "current");
+}
+
+// The program quits while the server keeps silent: the thread gives up at
+// once, as with no connection, and the set stays.
+TEST_F(TFRDownload, AStoppedDownloadOfASilentServerFailsAtOnce)
+{
+    CTestHttpServer server;
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/tfrcsc.php", silent);
+    theServerBase = server.BaseUrl();
+    ClearLog();
+    CTFRDownloadThread thread;
+    thread.CreateThread(CREATE_SUSPENDED);
+    thread.ResumeThread();
+    const auto asked = [&] { return server.RequestCount("/tfrcsc.php") == 1; };
+    for (int waitedMs = 0; !asked() && waitedMs < 10000; waitedMs += 10)
+        Sleep(10);
+    ASSERT_TRUE(asked());
+    const auto before = std::chrono::steady_clock::now();
+    thread.Stop();
+    CCoreThread::WaitUntilFinished(&thread);
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(2));
+    ASSERT_EQ(Posts().size(), 1u);
+    EXPECT_EQ(Posts().back().message, WM_APP_TFR_FAILED);
+    EXPECT_NE(LogText().find("stopped"), std::string::npos) << LogText();
     EXPECT_EQ(m_set->GetTFR(0)->GetId(), "current");
 }
 

@@ -72,7 +72,7 @@ void CTFRDlg::OnInitDialog()
     for (int i = 0; i < count; ++i) {
         const CTFRObject& tfr = *m_pTFRs->GetTFR(i);
         m_details.push_back(DetailsOf(tfr));
-        m_pList->addItem(ToQString(tfr.GetId()));
+        m_pList->addItem(ToQString(tfr.GetNotice()));
     }
     if (m_nPreselected >= 0 && m_nPreselected < count)
         m_pList->setCurrentRow(m_nPreselected);

@@ -1,7 +1,7 @@
 // The weather dialogs: the METAR list (radius, order, colours, and a list
 // replaced while it is open), the winds table, the wind altitude slider,
-// the TFR list (its download time, and a list replaced while it is open)
-// and the satellite weather status.
+// the TFR list (its lines and times, its download time, and a list replaced
+// while it is open) and the satellite weather status.
 
 #include "DuatsMapPrefs.h"
 #include "GreatCircle.h"
@@ -185,6 +185,51 @@ TEST(WeatherDialogs, ATFRListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
     dialog.DoModal();
     EXPECT_EQ(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CTFRDlg::kDetailsId))->toPlainText(),
               QStringLiteral("Type: VIP\n\nVisit"));
+}
+
+// Each line names its TFR by NOTAM number, as the map labels it, not by the
+// server's record id; the details give its times in UTC as the file has them.
+TEST(WeatherDialogs, TheTFRListNamesEachTFRByItsNotamAndShowsItsTimes)
+{
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<?xml version=\"1.0\"?>\r\n<TFRSET><TFRCOUNT>3</TFRCOUNT>"
+                   "<TFR1><ID>1187</ID><NID> 4/7120 </NID><TYPE>HAZARDS</TYPE><COMMENT>Fire\nBlue Lake</COMMENT>"
+                   "<ACTIVE><TEXT>8/5/2026 12:15:00 AM</TEXT></ACTIVE>"
+                   "<EXPIRES><TEXT>8/6/2026 12:45:00 PM</TEXT></EXPIRES></TFR1>"
+                   "<TFR2><ID>1188</ID><NID>0/8326</NID><TYPE>SECURITY</TYPE><COMMENT>DC SFRA</COMMENT>"
+                   "<ACTIVE><TEXT>1/1/2010 3:00:00 PM</TEXT></ACTIVE><EXPIRES><TEXT>Permanent</TEXT></EXPIRES></TFR2>"
+                   "<TFR3><ID>1190</ID><NID>4/7200</NID><TYPE>VIP</TYPE><COMMENT>Visit</COMMENT></TFR3></TFRSET>");
+    CTFRList tfrs;
+    tfrs.ReadXml(parser);
+    ASSERT_EQ(tfrs.GetSize(), 3);
+    struct Row {
+        const char* line;
+        const char* details;
+    };
+    const Row rows[] = {
+        {"4/7120", "Type: HAZARDS\nActive: 8/5/2026 0015 UTC\nExpires: 8/6/2026 1245 UTC\n\nFire\nBlue Lake"},
+        {"0/8326", "Type: SECURITY\nActive: 1/1/2010 1500 UTC\n\nDC SFRA"},
+        {"4/7200", "Type: VIP\n\nVisit"},
+    };
+    CTFRDlg dialog(&tfrs, 0);
+    std::vector<QString> lines;
+    std::vector<QString> details;
+    QTimer::singleShot(0, &dialog, [&] {
+        auto* list = qobject_cast<QListWidget*>(dialog.GetDlgItem(CTFRDlg::kListId));
+        for (int row = 0; row < list->count(); ++row) {
+            list->setCurrentRow(row);
+            lines.push_back(list->item(row)->text());
+            details.push_back(qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CTFRDlg::kDetailsId))->toPlainText());
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    tfrs.DeleteAll();
+    ASSERT_EQ(lines.size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        EXPECT_EQ(lines[i].toStdString(), rows[i].line);
+        EXPECT_EQ(details[i].toStdString(), rows[i].details);
+    }
 }
 
 TEST(WeatherDialogs, TheStatusListsSevenKindsWithEmptyTimesWithoutReception)
