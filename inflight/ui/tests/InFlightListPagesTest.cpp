@@ -303,8 +303,14 @@ TEST_F(InFlightListPagesTest, TheFirstMenuTapAfterTheInformationWindowIsNotLost)
 // tapping the field first.
 TEST_F(InFlightListPagesTest, TheDirectToSearchTakesTheKeyboardFocus)
 {
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    // Test programs sharing the display take the focus as they show their
+    // windows: the window asks again until it has it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            window->activateWindow();
+            return QTest::qWaitForWindowActive(window.get(), 500);
+        },
+        15000));
     window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
     CDirectToWnd* search = Shown<CDirectToWnd>();
     ASSERT_TRUE(search);
