@@ -6,6 +6,9 @@
 #include "Waypoint.h"
 #include "WaypointCopy.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 // The airway routers take the leg's own altitude.
@@ -26,6 +29,11 @@ bool CTripPlanner::PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, c
     leg->BuildRoute(routeType, kLegAltitude);
     trip.SetInsertIndex(-1);
     return true;
+}
+
+bool CTripPlanner::HasRouteWords(const std::string& text)
+{
+    return std::any_of(text.begin(), text.end(), [](char c) { return !std::isspace(static_cast<unsigned char>(c)); });
 }
 
 std::vector<std::string> CTripPlanner::PlanFromText(CEntireRouteList& trip, const std::string& text,

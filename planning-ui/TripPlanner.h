@@ -15,6 +15,12 @@ public:
     enum ERouteType { kDirect = 0, kVorToVor = 1, kGpsDirect = 2, kLowAirways = 3, kHighAirways = 4 };
 
     static constexpr const char* kNeedEndpoints = "Please enter a departure and a destination before planning.";
+    static constexpr const char* kNeedRouteText =
+        "Please type the route: identifiers and airways separated by blanks.\n\nThe route was not changed.";
+
+    // Whether a typed route names anything at all: a blank text would
+    // replace the trip with nothing.
+    static bool HasRouteWords(const std::string& text);
 
     // The trip becomes one leg from a copy of the departure to a copy of the
     // destination, routed by the type; false, with the trip untouched, when

@@ -19,6 +19,7 @@
 #include "WPTList.h"
 #include "Waypoint.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -118,6 +119,32 @@ bool LeadsStraightTo(const CAirwayList& airways, const std::string& airway, cons
     const int nearTo = NearestSegmentStart(airways, segments, to);
     return nearFrom >= 0 && nearTo >= 0 &&
            SamePosition(SegmentStart(airways, segments[nearFrom]), SegmentStart(airways, segments[nearTo]));
+}
+
+// The airway points, in order, of the chain of its segments from the one
+// starting at entry to the one ending at exit; empty when the segments
+// never lead there. False when no segment starts at entry or ends at exit.
+bool FindStretch(const CAirwayList& airways, const CAirwayList::Numbers& segments, const CChartPoint& entry,
+                 const CChartPoint& exit, std::vector<CChartPoint>& positions)
+{
+    CPlainCheckPtList::Indices fromSet, toSet;
+    for (size_t i = 0; i < segments.size(); ++i) {
+        if (SamePosition(SegmentStart(airways, segments[i]), entry))
+            fromSet.push_back(static_cast<int>(i));
+        if (SamePosition(SegmentEnd(airways, segments[i]), exit))
+            toSet.push_back(static_cast<int>(i));
+    }
+    positions.clear();
+    if (fromSet.empty() || toSet.empty())
+        return false;
+    CPlainCheckPtList search(airways);
+    std::istringstream chain(search.FindChain(segments, fromSet, toSet));
+    int last = -1;
+    for (int index = 0; chain >> index; last = index)
+        positions.push_back(SegmentStart(airways, segments[index]));
+    if (last >= 0)
+        positions.push_back(SegmentEnd(airways, segments[last]));
+    return true;
 }
 
 // The VOR, else the fix, at an airway point; null when neither is there.
@@ -249,32 +276,21 @@ CCoreList* CRouteList::ExpandAirway(const std::string& airway, const CWaypoint& 
 
     const CChartPoint entry = SegmentStart(*airways, segments[nearFrom]);
     const CChartPoint exit = SegmentStart(*airways, segments[nearTo]);
-    CPlainCheckPtList::Indices fromSet, toSet;
-    for (size_t i = 0; i < segments.size(); ++i) {
-        if (SamePosition(SegmentStart(*airways, segments[i]), entry))
-            fromSet.push_back(static_cast<int>(i));
-        if (SamePosition(SegmentEnd(*airways, segments[i]), exit))
-            toSet.push_back(static_cast<int>(i));
+    std::vector<CChartPoint> positions;
+    bool found = FindStretch(*airways, segments, entry, exit, positions);
+    // The data holds each segment once, in one direction: an airway flown
+    // the other way is the stretch from the exit back to the entry.
+    if (positions.empty() && FindStretch(*airways, segments, exit, entry, positions)) {
+        found = true;
+        std::reverse(positions.begin(), positions.end());
     }
-    if (fromSet.empty() || toSet.empty())
+    if (!found)
         return nullptr;
-
-    std::vector<int> chain;
-    {
-        CPlainCheckPtList search(*airways);
-        std::istringstream text(search.FindChain(segments, fromSet, toSet));
-        for (int index = 0; text >> index;)
-            chain.push_back(index);
-    }
     auto* points = new CCoreList;
-    auto append = [points](const CChartPoint& position) {
+    for (const CChartPoint& position : positions) {
         if (CWaypoint* navaid = NavaidAt(position))
             points->Add(navaid);
-    };
-    for (int index : chain)
-        append(SegmentStart(*airways, segments[index]));
-    if (!chain.empty())
-        append(SegmentEnd(*airways, segments[chain.back()]));
+    }
     Straighten(*points);
     return points;
 }

@@ -32,6 +32,11 @@ void CPlainLanguageDlg::OnOK()
         const std::string text = m_pRoute->text().toStdString();
         if (m_pPrefs)
             m_pPrefs->SetText(text);
+        if (!CTripPlanner::HasRouteWords(text)) {
+            AfxMessageBox(CTripPlanner::kNeedRouteText, MB_ICONWARNING);
+            m_pRoute->setFocus();
+            return;
+        }
         const std::vector<std::string> unused = CTripPlanner::PlanFromText(m_trip, text, g_pUserWaypoints);
         if (!unused.empty()) {
             // The pilot corrects the text; the trip stays as it was.

@@ -186,8 +186,11 @@ void CQuickPlanDlg::OnEditLeft(SEndpoint& endpoint)
         CRegistryProfile& profile = m_pTrip->GetProfile();
         profile.WriteProfileString("Settings", endpoint.identKey, endpoint.point->GetIdent());
         profile.WriteProfileInt("Settings", endpoint.recordKey, endpoint.point->GetRecordId());
-    } else if (!endpoint.point && text.size() > 1) {
-        endpoint.edit->setFocus();
+    } else if (!endpoint.point) {
+        // The name of the point this text replaced no longer applies.
+        endpoint.name->setText(QStringLiteral("-"));
+        if (text.size() > 1)
+            endpoint.edit->setFocus();
     }
     UpdateControls();
 }

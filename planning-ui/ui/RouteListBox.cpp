@@ -1,5 +1,6 @@
 #include "RouteListBox.h"
 
+#include "ApproachPlates.h"
 #include "CmdUI.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
@@ -232,8 +233,10 @@ QMenu* CRouteListBox::BuildContextMenu()
     add(more, webInfo.c_str(), kWebInfo, facility);
     add(more, "Vidavu Verev", kDirectory, type == CWaypoint::kAirport);
     menu->addSeparator();
-    // Without a plates database no airport has approaches to show.
-    add(menu, "No Approaches", kApproaches, false);
+    if (HasApproachPlates(&point, false))
+        add(menu, "View Approaches", kApproaches, true);
+    else
+        add(menu, "No Approaches", kApproaches, false);
     // Stops and deletions are the main view's work: the entries ask it by
     // notification, and it acts on the selection.
     if (g_nEdition == EDITION_AURIFAL_PLUS || g_nEdition == EDITION_MAPCRATE_PRO) {
@@ -287,6 +290,10 @@ void CRouteListBox::OnMenuCommand(int id)
             std::string ident = point->GetIdent();
             Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
         }
+        break;
+    case kApproaches:
+        if (point)
+            Notify(NOTIFY_SHOW_APPROACHES, point);
         break;
     case kLandNearby:
         LandNearbySelectedPoint(*m_pTrip, this);

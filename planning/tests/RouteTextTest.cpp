@@ -63,6 +63,9 @@ TEST_F(RouteText, TextsBecomePoints)
         // turn at FIXC is kept, and AAA is not repeated.
         {"KDEP AAA V4 DDD KARR", {"KDEP", "AAA", "FIXC", "FIXE", "DDD", "KARR"}},
         {"AAA V004 DDD", {"AAA", "FIXC", "FIXE", "DDD"}},
+        // Flown against the direction its segments are stored in.
+        {"DDD V4 AAA", {"DDD", "FIXE", "FIXC", "AAA"}},
+        {"SSS V10 NNN", {"SSS", "FIXC", "NNN"}},
         // V4 followed to where V10 crosses it, then V10.
         {"AAA V4 V10 SSS", {"AAA", "FIXC", "SSS"}},
         // Unknown idents and airways, and an airway as the last token, add
@@ -94,6 +97,7 @@ TEST_F(RouteText, WordsThatAddNothingAreAnswered)
     const Case cases[] = {
         {"KDEP AAA V4 DDD KARR", {}},
         {"AAA V4 V10 SSS", {}},
+        {"DDD V4 AAA", {}},
         {"AAA *G DDD", {}},
         {"AAA  DDD", {}},
         {"", {}},

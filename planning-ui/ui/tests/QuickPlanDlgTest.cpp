@@ -94,6 +94,7 @@ TEST_F(QuickPlanDlgTest, ReplacingATripAsksFirstAndMissingPointsAreRefused)
 
     Enter(CQuickPlanDlg::kDestinationId, "QQQQ");
     EXPECT_EQ(pane->GetDestination(), nullptr);
+    EXPECT_EQ(Shown(CQuickPlanDlg::kDestinationNameId), "-") << "KCCC's name is no longer the destination's";
     EXPECT_FALSE(PlanIt()->isEnabled());
     pane->OnPlanIt();
     EXPECT_EQ(ShownTexts(), (std::vector<std::string>{CQuickPlanDlg::kReplaceRoute, "No waypoint found",

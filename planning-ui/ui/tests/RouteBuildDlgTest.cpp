@@ -101,6 +101,30 @@ TEST_F(RouteBuildDlgTest, PlainLanguageNamesTheWordsItCannotUseAndLeavesTheTrip)
     EXPECT_EQ(ShownTexts().size(), 1u);
 }
 
+// OK on an empty or blank text never replaces the trip with nothing.
+TEST_F(RouteBuildDlgTest, PlainLanguageKeepsTheTripWhenNothingIsTyped)
+{
+    AddLeg({"KAAA", "KBBB"});
+    CPlainLanguagePrefs prefs;
+    NotifyRecorder heard;
+    app->SetNotifyReceiver(&heard);
+    CPlainLanguageDlg dialog(*trip, &prefs);
+    AnswerNextModal([&](QWidget* modal) {
+        for (const QString& text : {QString(), QStringLiteral("   ")}) {
+            Type(modal, CPlainLanguageDlg::kRouteId, text);
+            QTest::mouseClick(Control<QPushButton>(modal, IDOK), Qt::LeftButton);
+            EXPECT_TRUE(modal->isVisible());
+            EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"})) << text.toStdString();
+        }
+        QTest::mouseClick(Control<QPushButton>(modal, IDCANCEL), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    app->SetNotifyReceiver(nullptr);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>(2, CTripPlanner::kNeedRouteText));
+    EXPECT_TRUE(heard.codes.empty());
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KAAA", "KBBB"}));
+}
+
 TEST_F(RouteBuildDlgTest, TheWindsRouterListsARouteForEachAltitude)
 {
     AddLeg({"KAAA", "KBBB"});

@@ -1,12 +1,19 @@
 // The route list marks the trip's active point only while a GPS receiver
-// is active.
+// is active, and its menu offers the approaches of an airport that has plates.
 
+#include "ChartFileWriter.h"
+#include "ChartGlobals.h"
+#include "FilledImage.h"
 #include "IconList.h"
+#include "NotifyCodes.h"
+#include "NotifyRecorder.h"
+#include "Plates.h"
 #include "QzPaths.h"
 #include "RouteListBox.h"
 #include "TripDialogFixture.h"
 
 #include <QImage>
+#include <QMenu>
 
 namespace {
 
@@ -44,6 +51,62 @@ TEST_F(RouteListBoxTest, TheActivePointIsMarkedOnlyWhileAReceiverIsActive)
     EXPECT_EQ(ChangedInRow(idle, flying, 2), 0);
     EXPECT_EQ(ChangedInRow(idle, flying, 3), 0) << "the insertion row keeps its mark alone";
     icons.DeleteAll();
+}
+
+// Records which point the approaches were asked for.
+class CApproachRecorder : public NotifyRecorder {
+public:
+    int OnAppNotify(int code, void* data) override
+    {
+        if (code == NOTIFY_SHOW_APPROACHES)
+            shownIdent = static_cast<const CWaypoint*>(data)->GetIdent();
+        return NotifyRecorder::OnAppNotify(code, data);
+    }
+    std::string shownIdent;
+};
+
+TEST_F(RouteListBoxTest, TheMenuOffersTheApproachesOfAnAirportWithPlates)
+{
+    const std::unique_ptr<CGDImage> page = FilledImage(40, 60, 0x224466);
+    SPlatePage plate;
+    plate.record.ident = "AAA";   // plates are filed without the K
+    plate.record.title = "ILS RWY 16";
+    plate.image = page.get();
+    WritePlateBook(FolderAt("TPPs"), "NW1", 5, "2026:01:22", {plate}, {});
+    CPlates plates;
+    plates.LoadBooks(FolderAt(""), false);
+    thePlates = &plates;
+    CApproachRecorder recorder;
+    app->SetNotifyReceiver(&recorder);
+    AddLeg({"KAAA", "BBB", "KCCC"});
+    CRouteListBox list;
+    list.SetTrip(trip.get());
+    list.resize(200, 120);
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+
+    const struct {
+        int row;
+        const char* entry;
+        bool enabled;
+    } cases[] = {{0, "View Approaches", true}, {1, "No Approaches", false}, {2, "No Approaches", false}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(list.viewport(), Qt::RightButton, {}, {40, c.row * CRouteListRows::kRowHeight + 8});
+        QMenu* menu = list.BuildContextMenu();
+        ASSERT_NE(menu, nullptr);
+        QAction* approaches = nullptr;
+        for (QAction* action : menu->actions())
+            approaches = action->data().toInt() == CRouteListBox::kApproaches ? action : approaches;
+        ASSERT_NE(approaches, nullptr) << c.row;
+        EXPECT_EQ(approaches->text().toStdString(), c.entry) << c.row;
+        EXPECT_EQ(approaches->isEnabled(), c.enabled) << c.row;
+        if (c.enabled)
+            approaches->trigger();
+    }
+    EXPECT_EQ(recorder.Count(NOTIFY_SHOW_APPROACHES), 1);
+    EXPECT_EQ(recorder.shownIdent, "KAAA");
+    app->SetNotifyReceiver(nullptr);
+    thePlates = nullptr;
 }
 
 } // namespace
