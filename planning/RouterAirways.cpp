@@ -220,6 +220,13 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
     }
     if (!chosen)
         chosen = candidates.front().get();
+    // No way over the airways joins any entry to any exit: a leg left
+    // direct without a word would pass for an airway route.
+    if (chosen->IsEmpty()) {
+        if (!quiet)
+            Tell(kRouteTooLong);
+        return;
+    }
 
     AddEndPoints(*chosen);
     if (2 * directNm < LengthNm(*chosen) && !quiet) {
