@@ -197,7 +197,9 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
     }
 
     // Every entry with every exit, one search from each entry to all the
-    // exits; the shortest candidate that goes somewhere, else the first.
+    // exits; the shortest candidate that holds a point. An entry that is
+    // also an exit is a candidate of one point and no length of its own:
+    // nothing shorter joins the airways, so no way round a loop beats it.
     std::vector<CChartPoint> exitPoints;
     for (int x = 0; x < exits->GetSize(); ++x)
         exitPoints.push_back(*static_cast<CChartPoint*>(exits->GetAt(x)));
@@ -212,17 +214,15 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
                                                            : NavaidPath(entry, ways[x]),
                                     SafeDeleteList);
             const double lengthNm = LengthNm(*candidates.back());
-            if (lengthNm > 0 && lengthNm < bestNm) {
+            if (!candidates.back()->IsEmpty() && lengthNm < bestNm) {
                 bestNm = lengthNm;
                 chosen = candidates.back().get();
             }
         }
     }
-    if (!chosen)
-        chosen = candidates.front().get();
     // No way over the airways joins any entry to any exit: a leg left
     // direct without a word would pass for an airway route.
-    if (chosen->IsEmpty()) {
+    if (!chosen) {
         if (!quiet)
             Tell(kRouteTooLong);
         return;

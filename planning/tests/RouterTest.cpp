@@ -2,6 +2,7 @@
 #include "RouterFixture.h"
 #include "Router.h"
 #include "TripFixture.h"
+#include "WashingtonLists.h"
 
 #include "ChartPoint.h"
 #include "CoreList.h"
@@ -214,6 +215,24 @@ TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianAndOverThePoleFollowTheGreatCi
             EXPECT_LE(list->GetSize(), 3 + legNm / 50);
             SafeDeleteList(list);
         }
+    }
+}
+
+// Seattle to Everett: the Paine VOR by the destination is the nearest
+// entry to the airways and the nearest exit too. The route is by it, not
+// round the loop of airways west of it that begins and ends there.
+TEST(RouteBuildWashington, AnEntryThatIsAlsoAnExitIsTheRoute)
+{
+    const WashingtonLists lists;
+    const std::unique_ptr<CWaypoint> seattle(Airport("KSEA", 47.449889, -122.311778));
+    const std::unique_ptr<CWaypoint> everett(Airport("KPAE", 47.907318, -122.282094));
+    for (const int altitudeFt : {CRouter::kNoAltitude, 6000}) {
+        std::vector<std::string> told;
+        CRouter router([&told](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(Idents(router.Build(*seattle, *everett, CRouter::kLowAirways, altitudeFt)),
+                  (Idents_t{"KSEA", "PAE", "KPAE"}))
+            << altitudeFt;
+        EXPECT_TRUE(told.empty()) << altitudeFt;
     }
 }
 
