@@ -175,14 +175,18 @@ void CEntireRouteList::DirectTo(CWaypoint* target)
 {
     CWaypoint* direct = MakeDirectToPoint(*target);
     m_nAutoSequencing = 1;
-    if (GetWaypointCount() == 0) {
+    const int count = GetWaypointCount();
+    if (count == 0) {
         InsertWaypoint(0, direct);
         InsertWaypoint(1, target);
         m_nActiveIndex = 1;
         return;
     }
-    // Without an active point the line starts from the first point.
-    if (!HasValidActive())
+    // Past the last point nothing lies ahead: the line goes after the
+    // route. Without an active point it starts from the first point.
+    if (m_nActiveIndex >= count)
+        m_nActiveIndex = count;
+    else if (m_nActiveIndex < 0)
         m_nActiveIndex = 0;
     int found = -1;
     const std::vector<CWaypoint*> points = GetWaypoints();

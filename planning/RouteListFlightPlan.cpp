@@ -60,7 +60,8 @@ std::string CRouteList::FormatRouteString() const
     std::string lastAirway;
     for (int i = 1; i < GetUpperBound(); ++i) {
         const CWaypoint& point = *GetPointAt(i);
-        if (!point.GetSid().empty() || !point.GetStar().empty())
+        // A climb or descent point is no place to file and ends no airway.
+        if (!point.IsRoutePoint() || !point.GetSid().empty() || !point.GetStar().empty())
             continue;
         if (NamedByPosition(point)) {
             route += point.GetFlightPlanIdent(static_cast<int>(point.GetActualAltitude()), theVORList.load()) + "  ";

@@ -42,6 +42,7 @@ public:
 
     static constexpr const char* kNoDeparturePoint = "Unable to Build Route (No Departure Point Found)";
     static constexpr const char* kNoDestinationPoint = "Unable to Build Route (No Destination Point Found)";
+    // Also told when no way over the airways joins an entry to an exit.
     static constexpr const char* kRouteTooLong = "Unable to Build Route.";
 
     // Receives what a build tells the user (shown in a message box with OK).

@@ -197,7 +197,9 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
     }
 
     // Every entry with every exit, one search from each entry to all the
-    // exits; the shortest candidate that goes somewhere, else the first.
+    // exits; the shortest candidate that goes somewhere. An entry that is
+    // also an exit goes nowhere yet joins the airways: its one point is the
+    // shortest candidate there is, and no way round a loop beats it.
     std::vector<CChartPoint> exitPoints;
     for (int x = 0; x < exits->GetSize(); ++x)
         exitPoints.push_back(*static_cast<CChartPoint*>(exits->GetAt(x)));
@@ -208,11 +210,13 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
         const CChartPoint& entry = *static_cast<CChartPoint*>(entries->GetAt(e));
         const std::vector<std::vector<int>> ways = AirwayRouter().FindGraphPaths(entry, exitPoints, classFlag, altitudeFt);
         for (size_t x = 0; x < exitPoints.size(); ++x) {
-            candidates.emplace_back(entry == exitPoints[x] ? BuildAirwayPath(entry, exitPoints[x], classFlag, altitudeFt)
-                                                           : NavaidPath(entry, ways[x]),
+            const bool inPlace = entry == exitPoints[x];
+            candidates.emplace_back(inPlace ? BuildAirwayPath(entry, exitPoints[x], classFlag, altitudeFt)
+                                            : NavaidPath(entry, ways[x]),
                                     SafeDeleteList);
             const double lengthNm = LengthNm(*candidates.back());
-            if (lengthNm > 0 && lengthNm < bestNm) {
+            const bool usable = inPlace ? !candidates.back()->IsEmpty() : lengthNm > 0;
+            if (usable && lengthNm < bestNm) {
                 bestNm = lengthNm;
                 chosen = candidates.back().get();
             }
@@ -220,6 +224,13 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
     }
     if (!chosen)
         chosen = candidates.front().get();
+    // No way over the airways joins any entry to any exit: a leg left
+    // direct without a word would pass for an airway route.
+    if (chosen->IsEmpty()) {
+        if (!quiet)
+            Tell(kRouteTooLong);
+        return;
+    }
 
     AddEndPoints(*chosen);
     if (2 * directNm < LengthNm(*chosen) && !quiet) {

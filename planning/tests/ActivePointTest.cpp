@@ -109,6 +109,25 @@ TEST_F(ActivePointTest, DirectToAPointOffTheRouteGoesBeforeTheActivePoint)
     EXPECT_EQ(trip->GetAutoSequencing(), 1);
 }
 
+// The destination flown to was taken off the route: nothing lies ahead any
+// more, and a direct-to starts from the end of what was flown, even to a
+// point passed before.
+TEST_F(ActivePointTest, DirectToPastTheEndOfTheRouteGoesAfterIt)
+{
+    for (const char* target : {"XXX", "BBB"}) {
+        SCOPED_TRACE(target);
+        trip->Clear();
+        MakeTrip({{"KAAA", "BBB", "KCCC"}, {"KCCC", "DDD", "KEEE"}});
+        trip->SetActiveIndex(4);
+        trip->RemoveWaypoint(4);
+        ASSERT_EQ(trip->GetActiveIdent(), "");
+        trip->DirectTo(Vor(target, 1, 1));
+        EXPECT_EQ(TripIdents(), (Idents{"KAAA", "BBB", "KCCC", "DDD", std::string("D> ") + target, target}));
+        EXPECT_EQ(trip->GetActiveIdent(), target);
+        EXPECT_EQ(trip->GetNextStopIdent(), target);
+    }
+}
+
 TEST_F(ActivePointTest, DirectToOnAnEmptyTripMakesATwoPointRoute)
 {
     trip->Clear();

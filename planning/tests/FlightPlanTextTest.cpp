@@ -34,7 +34,7 @@ protected:
 };
 
 constexpr int kApt = CWaypoint::kAirport, kVor = CWaypoint::kVOR, kFix = CWaypoint::kFix,
-              kUser = CWaypoint::kUserPoint;
+              kUser = CWaypoint::kUserPoint, kClimbPoint = CWaypoint::kFirstComputed;
 
 TEST_F(FlightPlanText, RouteOfFlight)
 {
@@ -63,6 +63,12 @@ TEST_F(FlightPlanText, RouteOfFlight)
         {"unnamed fix by its airway", {{"KDEP", kApt}, {"A", kVor}, {"*F1", kFix, "J060"}, {"C", kVor}, {"KARR", kApt}},
          "", "", "A J60 C"},
         {"direct", {{"KDEP", kApt}, {"KARR", kApt}}, "", "", ""},
+        // The navigation log's climb and descent points fall anywhere along
+        // an airway; the airway runs on through them.
+        {"profile points on an airway",
+         {{"KDEP", kApt}, {"A", kVor, "V004"}, {"", kClimbPoint}, {"B", kFix, "V004"}, {"", kClimbPoint},
+          {"*F1", kFix, "V004"}, {"C", kVor}, {"KARR", kApt}},
+         "", "", "A V4 C"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Leg(c.points, c.sid, c.star)->FormatRouteString(), c.expected) << c.name;

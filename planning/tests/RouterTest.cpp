@@ -2,6 +2,7 @@
 #include "RouterFixture.h"
 #include "Router.h"
 #include "TripFixture.h"
+#include "WashingtonLists.h"
 
 #include "ChartPoint.h"
 #include "CoreList.h"
@@ -18,6 +19,7 @@ namespace {
 // KBBB. Around 5N: V002 loops far north (ECHO, NORD, XRAY) between two
 // airports 120 nm apart. Around 10N: a small graph for the path search.
 // Around 20N and 30N: VORs for the VOR-to-VOR and GPS-direct builders.
+// Around 40N: two airways that never meet.
 constexpr const char* kVors = "ALFA,Alfa,0.05,0.5,34,0,110.0\n"
                               "BRAV,Bravo,0.05,2.5,34,0,111.0\n"
                               "ECHO,Echo,5.05,0.2,34,0,112.0\n"
@@ -26,7 +28,11 @@ constexpr const char* kVors = "ALFA,Alfa,0.05,0.5,34,0,110.0\n"
                               "VLOW,Low,19.8,0.95,34,0,115.0\n"
                               "VNER,Near,20.0,0.88,34,0,116.0\n"
                               "VTHR,Three,20.0,2.7,34,0,117.0\n"
-                              "GPSV,Grid,30.8,1.5,34,0,118.0\n";
+                              "GPSV,Grid,30.8,1.5,34,0,118.0\n"
+                              "WONE,West one,40.05,0.5,34,0,108.2\n"
+                              "WTWO,West two,40.05,1.0,34,0,108.4\n"
+                              "EONE,East one,40.05,2.0,34,0,108.6\n"
+                              "ETWO,East two,40.05,2.5,34,0,108.8\n";
 constexpr const char* kFixes = "012,0.0,0.2\n"
                                "FIXA,0.05,1.0\n"
                                "FIXB,0.05,1.5\n"
@@ -42,7 +48,8 @@ std::vector<SAirwaySegmentSource> Segments()
             // early; the way by B and C is shorter.
             AirwaySegment("V003", 1, 10.6, 10.2, 10.0, 10.8), AirwaySegment("V003", 1, 10.9, 10.6, 10.6, 10.2),
             AirwaySegment("V003", 1, 10.0, 10.8, 10.4, 10.8), AirwaySegment("V003", 1, 10.9, 10.6, 10.4, 10.8),
-            AirwaySegment("V003", 1, 10.0, 10.8, 10.0, 10.7), AirwaySegment("V003", 1, 10.0, 10.7, 10.6, 10.2)};
+            AirwaySegment("V003", 1, 10.0, 10.8, 10.0, 10.7), AirwaySegment("V003", 1, 10.0, 10.7, 10.6, 10.2),
+            AirwaySegment("V004", 1, 40.05, 0.5, 40.05, 1.0), AirwaySegment("V005", 1, 40.05, 2.0, 40.05, 2.5)};
 }
 
 std::vector<std::string> Idents(CCoreList* points)
@@ -106,6 +113,9 @@ TEST_F(RouteBuildTest, FailedAirwayBuildsTellWhyUnlessAnAltitudeIsGiven)
         // Far more than twice the direct line.
         {{5, 0}, {5, 2}, CRouter::kLowAirways, CRouter::kNoAltitude, {"KDEP", "KARR"}, {CRouter::kRouteTooLong}},
         {{5, 0}, {5, 2}, CRouter::kLowAirways, 10000, {"KDEP", "ECHO", "NORD", "XRAY", "KARR"}, {}},
+        // Entries and exits on airways that never meet: no airway route.
+        {{40, 0.3}, {40, 2.7}, CRouter::kLowAirways, CRouter::kNoAltitude, {"KDEP", "KARR"}, {CRouter::kRouteTooLong}},
+        {{40, 0.3}, {40, 2.7}, CRouter::kLowAirways, 10000, {"KDEP", "KARR"}, {}},
     };
     for (const SCase& c : cases) {
         told.clear();
@@ -205,6 +215,24 @@ TEST_F(RouteBuildTest, BuildsAcrossTheAntimeridianAndOverThePoleFollowTheGreatCi
             EXPECT_LE(list->GetSize(), 3 + legNm / 50);
             SafeDeleteList(list);
         }
+    }
+}
+
+// Seattle to Everett: the Paine VOR by the destination is the nearest
+// entry to the airways and the nearest exit too. The route is by it, not
+// round the loop of airways west of it that begins and ends there.
+TEST(RouteBuildWashington, AnEntryThatIsAlsoAnExitIsTheRoute)
+{
+    const WashingtonLists lists;
+    const std::unique_ptr<CWaypoint> seattle(Airport("KSEA", 47.449889, -122.311778));
+    const std::unique_ptr<CWaypoint> everett(Airport("KPAE", 47.907318, -122.282094));
+    for (const int altitudeFt : {CRouter::kNoAltitude, 6000}) {
+        std::vector<std::string> told;
+        CRouter router([&told](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(Idents(router.Build(*seattle, *everett, CRouter::kLowAirways, altitudeFt)),
+                  (Idents_t{"KSEA", "PAE", "KPAE"}))
+            << altitudeFt;
+        EXPECT_TRUE(told.empty()) << altitudeFt;
     }
 }
 

@@ -16,6 +16,9 @@ IMPLEMENT_DYNCREATE(CWaypoint, CCoreObject)
 
 namespace {
 
+// A flight plan writes the distance from the VOR in three digits.
+constexpr int kMaxPlanDistanceNm = 999;
+
 // Whole degrees and whole minutes of an angle's size, truncated. The minutes
 // are counted with a tolerance far below a second of arc so that a position
 // typed as 40 17' (stored as 40.28333...) does not print as 40 16'.
@@ -78,7 +81,7 @@ std::string CWaypoint::GetFlightPlanIdent(int altitudeFt, const IRadialDistanceS
         int radial = 0;
         int distanceNm = 0;
         vors->GetRadialDistance(vor, radial, distanceNm, m_position, altitudeFt);
-        if (!vor.empty()) {
+        if (!vor.empty() && distanceNm <= kMaxPlanDistanceNm) {
             char numbers[32];
             std::snprintf(numbers, sizeof numbers, "%03d%03d", radial, distanceNm);
             return vor + numbers;

@@ -49,7 +49,7 @@ public:
     // How a flight plan names the point: the ident, except for GPS, position
     // and user points, which are named by radial and distance from the nearest
     // VOR usable at altitudeFt, or by their position when there is none (or no
-    // VOR source).
+    // VOR source, or the VOR lies beyond the 999 nm a flight plan can write).
     std::string GetFlightPlanIdent(int altitudeFt, const IRadialDistanceSource* vors) const;
     // The airway with the zeros after its first letter removed (V004 -> V4).
     std::string GetTrimmedAirwayName() const;

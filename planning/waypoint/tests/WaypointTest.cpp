@@ -19,19 +19,22 @@ namespace {
 // A VOR list with at most one answer.
 class FakeVors : public IRadialDistanceSource {
 public:
-    explicit FakeVors(std::string ident = {}) : m_ident(std::move(ident)) {}
+    explicit FakeVors(std::string ident = {}, int distanceNm = 7) : m_ident(std::move(ident)), m_distanceNm(distanceNm)
+    {
+    }
     void GetRadialDistance(std::string& ident, int& radial, int& distanceNm, const CChartPoint&,
                            int altitudeFt) const override
     {
         lastAltitudeFt = altitudeFt;
         ident = m_ident;
         radial = m_ident.empty() ? 0 : 45;
-        distanceNm = m_ident.empty() ? 0 : 7;
+        distanceNm = m_ident.empty() ? 0 : m_distanceNm;
     }
     mutable int lastAltitudeFt = -1;
 
 private:
     std::string m_ident;
+    int m_distanceNm;
 };
 
 struct FlightPlanCase {
@@ -68,6 +71,11 @@ TEST(Waypoint, FlightPlanIdentNamesByVorOrIdent)
     CWaypoint user("USR1", "", CChartPoint(40.5, -75.25), CWaypoint::kUserPoint, 0, 0, 0);
     EXPECT_EQ(user.GetFlightPlanIdent(9000, &vors), "ETX045007");
     EXPECT_EQ(vors.lastAltitudeFt, 9000);
+    // A flight plan has three digits for the distance: a VOR farther away
+    // cannot name the point, its position can.
+    const FakeVors farthestNamed("ETX", 999), tooFar("ETX", 1000);
+    EXPECT_EQ(user.GetFlightPlanIdent(9000, &farthestNamed), "ETX045999");
+    EXPECT_EQ(user.GetFlightPlanIdent(9000, &tooFar), "4030/07515");
 
     for (int type : {CWaypoint::kAirport, CWaypoint::kVOR, CWaypoint::kNDB, CWaypoint::kFix, 20, -1}) {
         user.SetType(type);
