@@ -141,6 +141,8 @@ TEST_F(SimulationTest, CustomSpeedClimbsAlongTheRouteWithTheAircraftsGradient)
     EXPECT_NEAR(climbing.altitudeFt, 1200, 1e-6);
     EXPECT_NEAR(climbing.courseDeg, 90, 0.5);
     EXPECT_TRUE(climbing.valid);
+    // At the departure itself the course is already the first leg's.
+    EXPECT_NEAR(At(0).courseDeg, 90, 0.5);
     // Cruise from 10 nm (5 min), descent over the last 10 nm (from 10 min).
     EXPECT_DOUBLE_EQ(At(420).altitudeFt, 3000);
     EXPECT_NEAR(At(660).altitudeFt, 3000 - 600, 1e-6);
