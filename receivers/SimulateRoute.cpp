@@ -140,10 +140,14 @@ void CSimulateRoute::PlaceOnRoute(const CSimulatedTrip& trip, double flownNm)
         if (alongNm < flownNm)
             continue;
         // Measured back from the point reached towards the one before it;
-        // the course is the one flown there towards that point.
+        // the course is the one flown there towards that point, and at the
+        // departure the one towards the next point.
         const CChartPoint position = i == 0 ? point : GreatCirclePointAtDistance(point, previous, alongNm - flownNm);
+        const bool atDeparture = i == 0 && points.size() > 1;
+        const CChartPoint& from = atDeparture ? point : position == point ? previous : position;
+        const CChartPoint& to = atDeparture ? points[1] : point;
         double nm = 0;
-        const double courseDeg = GreatCircleCourse(position == point ? previous : position, point, nm);
+        const double courseDeg = GreatCircleCourse(from, to, nm);
         SetPosition(position);
         SetCourse(CCourse(courseDeg, GetNearestMagVar(position), CCourse::TrueCourse));
         SetPositionValid(true);

@@ -17,7 +17,8 @@ public:
         double climbNm = 0;
         double totalNm = 0;
         double descentNm = 0;
-        int altitudeFt = 0;
+        // The cruise altitude, or the top of a leg too short to reach it.
+        double altitudeFt = 0;
         int firstPointElevationFt = 0;
     };
 

@@ -141,6 +141,8 @@ TEST_F(SimulationTest, CustomSpeedClimbsAlongTheRouteWithTheAircraftsGradient)
     EXPECT_NEAR(climbing.altitudeFt, 1200, 1e-6);
     EXPECT_NEAR(climbing.courseDeg, 90, 0.5);
     EXPECT_TRUE(climbing.valid);
+    // At the departure itself the course is already the first leg's.
+    EXPECT_NEAR(At(0).courseDeg, 90, 0.5);
     // Cruise from 10 nm (5 min), descent over the last 10 nm (from 10 min).
     EXPECT_DOUBLE_EQ(At(420).altitudeFt, 3000);
     EXPECT_NEAR(At(660).altitudeFt, 3000 - 600, 1e-6);
@@ -222,6 +224,40 @@ TEST_F(SimulationTest, ComputedTripClimbsAndDescendsSmoothlyAndReportsTheCourseI
         }
     }
     EXPECT_NEAR(highestFt, 4500, 1);
+}
+
+TEST_F(SimulationTest, LegTooShortForItsClimbAndDescentTurnsBackDownWithoutJumping)
+{
+    // A 5 nm hop at 3000 ft, though the climb and the descent take 10 nm
+    // each, then 30 nm on, all along the equator: the aircraft climbs as far
+    // as the hop allows, comes down to the stop and goes on, never moving
+    // back nor jumping in height.
+    AddLeg({{"KAAA", 0, 0, 0}, {"KBBB", 0, 5.0 / 60, 0}});
+    AddLeg({{"KCCC", 0, 35.0 / 60, 0}});
+    const CChartPoint stop(0, 5.0 / 60);
+    auto simulator = Fly<CSimulateRoute>(false, 0, m_trip.get());
+
+    std::lock_guard lock(m_mutex);
+    ASSERT_GT(m_samples.size(), 100u);
+    double highestOnTheHopFt = 0;
+    double lowestNearTheStopFt = 1e9;
+    for (size_t i = 1; i < m_samples.size(); ++i) {
+        const SSample& before = m_samples[i - 1];
+        const SSample& after = m_samples[i];
+        if (!before.valid || !after.valid)
+            continue;
+        EXPECT_GE(after.position.GetLongitude(), before.position.GetLongitude() - 1e-9) << "at " << after.elapsedSec << " s";
+        EXPECT_LE(std::fabs(after.altitudeFt - before.altitudeFt), 500.0 / 60 + 1) << "at " << after.elapsedSec << " s";
+        if (after.position.GetLongitude() < stop.GetLongitude() - 1e-6)
+            highestOnTheHopFt = std::max(highestOnTheHopFt, after.altitudeFt);
+        if (GreatCircleDistanceNm(stop, after.position) < 0.3)
+            lowestNearTheStopFt = std::min(lowestNearTheStopFt, after.altitudeFt);
+    }
+    // 450 ft/min at 90 kt up, 500 ft/min at 100 kt down: the top is where
+    // 5 nm hold both, 3000 ft x 5 / 20 nm = 750 ft.
+    EXPECT_NEAR(highestOnTheHopFt, 750, 20);
+    EXPECT_NEAR(lowestNearTheStopFt, 0, 20);
+    EXPECT_EQ(simulator->GetStatusText(), "Simulation Complete");
 }
 
 TEST_F(SimulationTest, NothingToFlyEndsWithAStatus)

@@ -17,10 +17,12 @@
 #include "Waypoint.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -239,3 +241,23 @@ TEST_F(GpsPage, NoActivePointTellsNoDistanceOrTime)
 }
 
 } // namespace
+
+TEST(GpsWindowsAtExit, OpenSatelliteAndRawDataViewsLetTheProgramEnd)
+{
+    // The pilot leaves the program from its main window with both views
+    // open: the event loop ends as it does with no view open.
+    SFakeReceiver receiver;
+    QWidget mainWindow;
+    CSatlliteViewDlg satellites(receiver.Source(), nullptr);
+    CRawDataViewDlg rawData(receiver.Source(), nullptr);
+    mainWindow.show();
+    satellites.show();
+    rawData.show();
+    QTimer::singleShot(0, &mainWindow, &QWidget::close);
+    // A program that keeps running is ended after a while with another code.
+    QTimer stillRunning;
+    stillRunning.setSingleShot(true);
+    QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    stillRunning.start(5000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
+}
