@@ -165,8 +165,9 @@ TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
         const int blue = CountPixels(*tall.GetImage(), [](int pixel) { return NearRgb(pixel, 0x31B9E6, 4); });
         const int ink = CountPixels(*tall.GetImage(), [](int pixel) { return pixel == 0; });
         EXPECT_EQ(blue > 0, limit.drawn) << limit.altitude;
-        if (!limit.drawn)
+        if (!limit.drawn) {
             EXPECT_GT(ink, 200);   // the message
+        }
     }
 }
 
