@@ -14,6 +14,7 @@ public:
     int GetMilliseconds() const;
     double GetLatitude() const;
     double GetLongitude() const;
+    bool HasPosition() const;
     // 0 no fix, 1 GPS fix, 2 differential fix.
     int GetFixQuality() const;
     int GetSatellitesUsed() const;

@@ -11,6 +11,7 @@ public:
 
     double GetLatitude() const;
     double GetLongitude() const;
+    bool HasPosition() const;
     int GetTime() const;
     // The fraction of the second, for receivers that fix more than once a second.
     int GetMilliseconds() const;

@@ -22,6 +22,7 @@ int CNmeaRMC::GetMilliseconds() const { return FieldMilliseconds(1); }
 bool CNmeaRMC::IsStatusValid() const { return FieldIs(2, "A"); }
 double CNmeaRMC::GetLatitude() const { return FieldLatitude(3, 4); }
 double CNmeaRMC::GetLongitude() const { return FieldLongitude(5, 6); }
+bool CNmeaRMC::HasPosition() const { return FieldsHoldPosition(3); }
 double CNmeaRMC::GetSpeedKnots() const { return FieldReal(7); }
 double CNmeaRMC::GetCourse() const { return FieldReal(8); }
 

@@ -18,6 +18,7 @@ public:
     bool IsStatusValid() const;
     double GetLatitude() const;
     double GetLongitude() const;
+    bool HasPosition() const;
     double GetSpeedKnots() const;
     // Degrees true.
     double GetCourse() const;

@@ -146,8 +146,9 @@ bool CNmeaReceiver::ApplyRMC(const CNmeaRMC& rmc)
     if (!rmc.IsValid())
         return false;
     SetTime(CCoreTime(rmc.GetTime(), rmc.GetMilliseconds()));
-    // A void fix carries no position, speed or course, only empty fields.
-    if (!rmc.IsStatusValid()) {
+    // A void fix carries no position, speed or course, only empty fields;
+    // a fix claimed without its position counts as void too.
+    if (!rmc.IsStatusValid() || !rmc.HasPosition()) {
         SetPositionValid(false);
         return true;
     }
@@ -167,7 +168,7 @@ bool CNmeaReceiver::ApplyGGA(const CNmeaGGA& gga)
     if (!gga.IsValid())
         return false;
     SetTime(CCoreTime(gga.GetTime(), gga.GetMilliseconds()));
-    const int quality = gga.GetFixQuality();
+    const int quality = gga.HasPosition() ? gga.GetFixQuality() : 0;
     if (quality > 0)
         SetPosition(CChartPoint(gga.GetLatitude(), gga.GetLongitude()));
     SetPositionValid(quality > 0);
@@ -188,10 +189,11 @@ bool CNmeaReceiver::ApplyGLL(const CNmeaGLL& gll)
 {
     if (!gll.IsValid())
         return false;
-    if (gll.IsStatusValid())
+    const bool fixed = gll.IsStatusValid() && gll.HasPosition();
+    if (fixed)
         SetPosition(CChartPoint(gll.GetLatitude(), gll.GetLongitude()));
     SetTime(CCoreTime(gll.GetTime(), gll.GetMilliseconds()));
-    SetPositionValid(gll.IsStatusValid());
+    SetPositionValid(fixed);
     return true;
 }
 

@@ -199,6 +199,14 @@ double CNmeaSentence::FieldLongitude(int value, int hemisphere) const
     return FieldAngle(value, hemisphere, 3, "E");
 }
 
+bool CNmeaSentence::FieldsHoldPosition(int first) const
+{
+    for (int index = first; index < first + 4; ++index)
+        if (Field(index).empty())
+            return false;
+    return true;
+}
+
 int CNmeaSentence::FieldTimeOfDay(int index) const
 {
     const std::string_view text = Field(index);

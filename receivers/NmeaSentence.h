@@ -59,6 +59,10 @@ protected:
     // field; south and west are negative.
     double FieldLatitude(int value, int hemisphere) const;
     double FieldLongitude(int value, int hemisphere) const;
+    // Whether a latitude and a longitude with their hemispheres stand in the
+    // four fields from the first on: receivers may claim a fix yet leave them
+    // empty, which the readers above would take for 0 N 0 E.
+    bool FieldsHoldPosition(int first) const;
     // hhmmss(.ss) as seconds since midnight, fractions left out, and the
     // fraction alone in milliseconds.
     int FieldTimeOfDay(int index) const;

@@ -205,6 +205,11 @@ TEST_F(NmeaSentences, EveryConstellationsTalkerUpdatesTheFix)
         {FramedSentence("GNRMC,000010,V,,,,,,,230394,,"), 48.1173},
         {FramedSentence("GNGGA,000011,,,,,0,00,,,M,,M,,"), 48.1173},
         {FramedSentence("GNGLL,,,,,000012,V"), 48.1173},
+        // So does a fix claimed without a position.
+        {FramedSentence("GNRMC,000013,A,,,,,50.0,180.0,230394,,"), 48.1173},
+        {FramedSentence("GNGGA,000014,,,,,1,08,0.9,545.4,M,46.9,M,,"), 48.1173},
+        {FramedSentence("GNGLL,,,,,000015,A"), 48.1173},
+        {FramedSentence("GNGGA,000016,4807.038,,01131.000,E,1,08,0.9,545.4,M,46.9,M,,"), 48.1173},
     };
     for (const Case& c : cases) {
         m_receiver.ProcessSentence(c.text);
@@ -213,7 +218,7 @@ TEST_F(NmeaSentences, EveryConstellationsTalkerUpdatesTheFix)
             << c.text;
     }
     EXPECT_FALSE(m_receiver.IsPositionValid());
-    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(12));
+    EXPECT_EQ(m_receiver.GetTime(), CCoreTime(16));
     EXPECT_EQ(m_receiver.GetSpeed(), CSpeed(22.4, CSpeed::Knots));   // nor does a void fix stop the aircraft
 }
 
