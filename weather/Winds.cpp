@@ -105,16 +105,19 @@ CWinds::SLevel CWinds::DecodeGroup(std::string_view group)
     else {
         int directionTens = 0;
         int speed = 0;
-        // An unreadable part reads as calm rather than as a made-up wind.
+        // An unreadable wind, or one whose direction lies past north (a
+        // damaged 99xx), gives no forecast rather than a made-up one.
         if (ReadLeadingInt(Cut(group, 0, 2), directionTens) && ReadLeadingInt(Cut(group, 2, 2), speed)
             && directionTens >= 0 && speed >= 0) {
             if (directionTens > 49) {
                 directionTens -= 50;
                 speed += 100;
             }
-            level.direction = directionTens * 10;
-            level.speedKt = speed;
-            level.forecast = true;
+            if (directionTens <= 36) {
+                level.direction = directionTens * 10;
+                level.speedKt = speed;
+                level.forecast = true;
+            }
         }
     }
 

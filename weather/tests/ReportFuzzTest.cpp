@@ -101,6 +101,7 @@ TEST_F(ReportFuzz, DamagedReportsDecodeWhatTheyCan)
 
             const CWinds::SLevel level = CWinds::DecodeGroup(text.substr(0, 7));
             EXPECT_GE(level.speedKt, 0) << text;
+            EXPECT_LE(level.direction, 360) << text;
         }
     }
 }
