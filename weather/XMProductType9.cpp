@@ -43,24 +43,24 @@ CXMProductType9::CXMProductType9(const std::uint8_t* block, std::size_t length)
 
     m_uGrid = CXMGrib(m_payload.data(), m_payload.size());
     if (!m_uGrid.IsValid()) {
-        LogBadBlock(9, "u grid: " + m_uGrid.GetError());
+        MarkDamaged(9, "u grid: " + m_uGrid.GetError());
         return;
     }
     const std::size_t vOffset = std::size_t(m_uGrid.GetTotalLength());
     m_vGrid = CXMGrib(m_payload.data() + vOffset, m_payload.size() - vOffset);
     if (!m_vGrid.IsValid()) {
-        LogBadBlock(9, "v grid: " + m_vGrid.GetError());
+        MarkDamaged(9, "v grid: " + m_vGrid.GetError());
         return;
     }
     const long points = long(m_uGrid.GetNx()) * m_uGrid.GetNy();
     if (m_vGrid.GetNx() != m_uGrid.GetNx() || m_vGrid.GetNy() != m_uGrid.GetNy()) {
-        LogBadBlock(9, "u and v grids differ in size");
+        MarkDamaged(9, "u and v grids differ in size");
         return;
     }
     // Every real grid spends at least a bit a point (a value or a bitmap
     // bit); a larger one is a damaged message that would only fill memory.
     if (points > 8 * long(m_payload.size())) {
-        LogBadBlock(9, "grid of " + std::to_string(points) + " points is larger than its payload can code");
+        MarkDamaged(9, "grid of " + std::to_string(points) + " points is larger than its payload can code");
         return;
     }
     MakeWindPoints();
