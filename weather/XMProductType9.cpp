@@ -1,24 +1,16 @@
 #include "XMProductType9.h"
 
+#include "LambertProjection.h"
 #include "XMWindPoint.h"
 
 #include <climits>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 namespace {
 
-// The sphere the grid positions are worked out on.
-constexpr double kEarthRadiusKm = 6367.47;
-constexpr double kMetresPerDegree = 2 * std::numbers::pi * kEarthRadiusKm / 360 * 1000;
 // Values at or below this are missing.
 constexpr int kMissingBelow = -99999;
-
-double MetresPerDegreeLongitude(double latitude)
-{
-    return std::cos(latitude * std::numbers::pi / 180) * kMetresPerDegree;
-}
 
 // A grid value truncated toward zero; a value no wind can have counts as missing.
 int WindComponent(double value)
@@ -63,7 +55,13 @@ CXMProductType9::CXMProductType9(const std::uint8_t* block, std::size_t length)
         MarkDamaged(9, "grid of " + std::to_string(points) + " points is larger than its payload can code");
         return;
     }
-    MakeWindPoints();
+    const CLambertProjection projection(m_uGrid.GetGrid());
+    if (!projection.IsValid()) {
+        MarkDamaged(9, "standard parallels " + std::to_string(m_uGrid.GetGrid().GetLatin1()) + " and "
+                           + std::to_string(m_uGrid.GetGrid().GetLatin2()) + " make no Lambert cone");
+        return;
+    }
+    MakeWindPoints(projection);
     m_valid = true;
 }
 
@@ -72,29 +70,20 @@ CXMProductType9::~CXMProductType9()
     m_windPoints.DeleteAll();
 }
 
-void CXMProductType9::MakeWindPoints()
+void CXMProductType9::MakeWindPoints(const CLambertProjection& projection)
 {
     const int nx = m_uGrid.GetNx();
     const int ny = m_uGrid.GetNy();
-    const double la1 = m_uGrid.GetLa1();
-    const double loV = m_uGrid.GetLoV();
-    const double dx = m_uGrid.GetDx();
-    const double dy = m_uGrid.GetDy();
-    // An approximation of the Lambert grid: rows of equal latitude whose
-    // first point keeps its distance from the orientation meridian.
-    const double firstColumnOffset = (loV - m_uGrid.GetLo1()) * MetresPerDegreeLongitude(la1);
     for (int row = 0; row < ny; ++row) {
-        const double latitude = la1 + row * dy / kMetresPerDegree;
-        const double metresPerDegree = MetresPerDegreeLongitude(latitude);
-        const double firstLongitude = loV - firstColumnOffset / metresPerDegree;
         for (int column = 0; column < nx; ++column) {
-            const double longitude = firstLongitude + column * dx / metresPerDegree;
+            const CChartPoint position = projection.GetGridPoint(column, row);
             const long index = long(row) * nx + column;
             const int u = WindComponent(m_uGrid.GetValue(index));
             const int v = WindComponent(m_vGrid.GetValue(index));
             // A point needs both components: one alone is no wind.
-            if (u > kMissingBelow && v > kMissingBelow && std::isfinite(longitude))
-                m_windPoints.Add(new CXMWindPoint(CChartPoint(latitude, longitude), u, v));
+            if (u > kMissingBelow && v > kMissingBelow && std::isfinite(position.GetLatitude())
+                && std::isfinite(position.GetLongitude()))
+                m_windPoints.Add(new CXMWindPoint(position, u, v));
         }
     }
 }

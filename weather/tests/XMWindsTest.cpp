@@ -81,21 +81,14 @@ TEST_F(XMWinds, GridPointsBecomeWindPoints)
 
     const Bytes block = WindBlock(u, v, 42, std::int32_t(kTestNow));
     const CXMProductType9 product(block.data(), block.size());
-    // Rows of equal latitude; the first point of each row keeps its distance
-    // from the orientation meridian, 95 W.
-    const double metresPerDegree = 2 * std::numbers::pi * 6367.47 / 360 * 1000;
-    const auto perLongitude = [&](double latitude) {
-        return std::cos(latitude * std::numbers::pi / 180) * metresPerDegree;
-    };
-    const double row1 = 12.19 + 40635 / metresPerDegree;
-    const double offset = 5 * perLongitude(12.19);
-    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLatitude(), 12.19, 1e-9);
-    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLongitude(), -100, 1e-9);
-    EXPECT_NEAR(PointAt(product, 2).GetPosition().GetLongitude(), -100 + 2 * 40635 / perLongitude(12.19), 1e-9);
-    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLatitude(), row1, 1e-9);
-    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLongitude(), -95 - offset / perLongitude(row1), 1e-9);
-    EXPECT_NEAR(PointAt(product, 5).GetPosition().GetLongitude(),
-                -95 - offset / perLongitude(row1) + 2 * 40635 / perLongitude(row1), 1e-9);
+    // On the cone tangent at 25 N about 95 W, worked out by hand: rows bend
+    // toward the equator away from the orientation meridian.
+    const double positions[][2] = {{12.19, -100}, {12.2144, -99.2702}, {12.5468, -100.0135}, {12.5713, -99.2818}};
+    const int points[] = {0, 2, 3, 5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(PointAt(product, points[i]).GetPosition().GetLatitude(), positions[i][0], 1e-3) << points[i];
+        EXPECT_NEAR(PointAt(product, points[i]).GetPosition().GetLongitude(), positions[i][1], 1e-3) << points[i];
+    }
     EXPECT_TRUE(LogLines().empty());
 }
 
