@@ -74,3 +74,8 @@ CChartPoint CLambertProjection::GetGridPoint(int column, int row) const
     const double longitude = m_orientationDeg + Degrees(std::atan2(x, -y) / m_cone);
     return CChartPoint(Degrees(latitude), std::remainder(longitude, 360.0));
 }
+
+double CLambertProjection::GetGridTurn(double longitude) const
+{
+    return -m_cone * Radians(FromOrientation(longitude, m_orientationDeg));
+}

@@ -18,6 +18,9 @@ public:
     bool IsValid() const { return m_valid; }
     // The position of the point column x Dx, row x Dy from the first point.
     CChartPoint GetGridPoint(int column, int row) const;
+    // The angle in radians from east to the grid's x direction at a
+    // longitude, counterclockwise: the grid turns with the meridians.
+    double GetGridTurn(double longitude) const;
 
 private:
     // Distance from the cone's apex of the parallel at latitude (radians).

@@ -11,6 +11,9 @@ namespace {
 
 // Values at or below this are missing.
 constexpr int kMissingBelow = -99999;
+// Resolution and component flag: u and v run along the grid's x and y, not
+// east and north.
+constexpr int kComponentsAlongGrid = 0x08;
 
 // A grid value truncated toward zero; a value no wind can have counts as missing.
 int WindComponent(double value)
@@ -74,12 +77,21 @@ void CXMProductType9::MakeWindPoints(const CLambertProjection& projection)
 {
     const int nx = m_uGrid.GetNx();
     const int ny = m_uGrid.GetNy();
+    const bool alongGrid = (m_uGrid.GetGrid().GetResolutionFlags() & kComponentsAlongGrid) != 0;
     for (int row = 0; row < ny; ++row) {
         for (int column = 0; column < nx; ++column) {
             const CChartPoint position = projection.GetGridPoint(column, row);
             const long index = long(row) * nx + column;
-            const int u = WindComponent(m_uGrid.GetValue(index));
-            const int v = WindComponent(m_vGrid.GetValue(index));
+            double east = m_uGrid.GetValue(index);
+            double north = m_vGrid.GetValue(index);
+            if (alongGrid && east > kMissingBelow && north > kMissingBelow) {
+                const double turn = projection.GetGridTurn(position.GetLongitude());
+                const double alongX = east;
+                east = std::cos(turn) * alongX - std::sin(turn) * north;
+                north = std::sin(turn) * alongX + std::cos(turn) * north;
+            }
+            const int u = WindComponent(east);
+            const int v = WindComponent(north);
             // A point needs both components: one alone is no wind.
             if (u > kMissingBelow && v > kMissingBelow && std::isfinite(position.GetLatitude())
                 && std::isfinite(position.GetLongitude()))

@@ -18,6 +18,7 @@ GribFixture Grid(std::vector<std::uint32_t> packed, std::vector<int> bitmap = {}
 {
     GribFixture fixture;
     fixture.lo1 = 260000;  // 100 W; the orientation meridian stays at 95 W
+    fixture.resolutionFlags = 0;  // u east and v north
     fixture.reference = {0xC1, 0xA0, 0x00, 0x00};
     fixture.packed = std::move(packed);
     fixture.bitmap = std::move(bitmap);
@@ -90,6 +91,37 @@ TEST_F(XMWinds, GridPointsBecomeWindPoints)
         EXPECT_NEAR(PointAt(product, points[i]).GetPosition().GetLongitude(), positions[i][1], 1e-3) << points[i];
     }
     EXPECT_TRUE(LogLines().empty());
+}
+
+// Components along the grid's axes turn with the meridians: west of the
+// orientation meridian the grid's x axis points north of east by the cone's
+// share of the longitude difference, here 0.4226 x 25 degrees at 120 W.
+TEST_F(XMWinds, ComponentsAlongTheGridTurnToEastAndNorth)
+{
+    struct Case {
+        const char* name;
+        long lo1;
+        int resolutionFlags;
+        double direction;
+    };
+    const Case cases[] = {
+        {"along the grid, on the orientation meridian", 265000, 0x08, 270},
+        {"along the grid, 25 degrees west of it", 240000, 0x08, 270 - std::sin(25 * std::numbers::pi / 180) * 25},
+        {"east and north, 25 degrees west", 240000, 0x00, 270},
+    };
+    for (const Case& c : cases) {
+        GribFixture u = Grid({110, 110, 110, 110, 110, 110});  // 100 m/s along x
+        GribFixture v = Grid({10, 10, 10, 10, 10, 10});         // 0 along y
+        for (GribFixture* grid : {&u, &v}) {
+            grid->lo1 = c.lo1;
+            grid->resolutionFlags = c.resolutionFlags;
+        }
+        const Bytes block = WindBlock(u, v, 6, std::int32_t(kTestNow));
+        const CXMProductType9 product(block.data(), block.size());
+        ASSERT_EQ(product.GetWindPoints().GetSize(), 6) << c.name;
+        EXPECT_NEAR(PointAt(product, 0).GetDirection(), c.direction, 0.3) << c.name;
+        EXPECT_NEAR(PointAt(product, 0).GetSpeed(), 200, 1.5) << c.name;
+    }
 }
 
 TEST_F(XMWinds, PointsMissingInEitherComponentAreLeftOut)
