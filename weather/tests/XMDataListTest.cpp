@@ -13,6 +13,7 @@
 #include "XMProductType2.h"
 #include "XMProductType27.h"
 #include "XMProductType4.h"
+#include "XMProductType6.h"
 #include "XMProductType9.h"
 #include "XMTestSupport.h"
 
@@ -49,14 +50,14 @@ Bytes WindsBlock(int level, std::int32_t time)
     return block;
 }
 
-Bytes LightningBlock(std::int32_t time)
+Bytes LightningBlock(std::int32_t time, std::int16_t pixelSizeM = 1000)
 {
     SRasterLayout layout;
     layout.type = 6;
     layout.time = time;
     layout.width = 2;
     layout.height = 1;
-    layout.pixelSizeM = 1000;
+    layout.pixelSizeM = pixelSizeM;
     return MakeZlibRaster(layout, {1, 0});
 }
 
@@ -241,9 +242,10 @@ TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
     EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 0);
 }
 
-// Storm cells and winds read their payloads past the shared header: a
-// damaged one must not replace the cells or the level's winds held either.
-TEST_F(XMDataList, DamagedStormCellsAndWindsLeaveTheHeldOnes)
+// Storm cells, winds and lightning read their payloads past the shared
+// header: a damaged one must not replace the cells, the level's winds or the
+// strikes held either.
+TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
 {
     Bytes cells = StormBlock(kNow - 60);
     const Bytes record(22, 0);
@@ -252,7 +254,8 @@ TEST_F(XMDataList, DamagedStormCellsAndWindsLeaveTheHeldOnes)
     PutInt16(cells, 4, 22);
     Write("a.X01", cells);
     Write("b.X01", WindsBlock(6, kNow - 60));
-    EXPECT_EQ(Poll(), (Codes{1511, 1517}));
+    Write("c.X01", LightningBlock(kNow - 60));
+    EXPECT_EQ(Poll(), (Codes{1511, 1517, 1514}));
 
     Bytes cutCells = cells;
     PutInt32(cutCells, 6, kNow);
@@ -272,9 +275,11 @@ TEST_F(XMDataList, DamagedStormCellsAndWindsLeaveTheHeldOnes)
         {"storm cells cut short", cutCells},
         {"storm cells of negative lengths", lengthsCells},
         {"winds without their v grid", uOnly},
+        {"lightning of a negative pixel size", LightningBlock(kNow, -1000)},
+        {"lightning of no pixel size", LightningBlock(kNow, 0)},
     };
     for (const auto& c : cases) {
-        Write("c.X01", c.block);
+        Write("d.X01", c.block);
         EXPECT_EQ(Poll(), Codes{}) << c.name;
         ASSERT_NE(m_store.GetProductType2(), nullptr);
         EXPECT_EQ(m_store.GetProductType2()->m_time, kNow - 60) << c.name;
@@ -282,8 +287,10 @@ TEST_F(XMDataList, DamagedStormCellsAndWindsLeaveTheHeldOnes)
         ASSERT_NE(m_store.GetWindsAtAltitude(6000), nullptr);
         EXPECT_TRUE(m_store.GetWindsAtAltitude(6000)->m_valid) << c.name;
         EXPECT_EQ(m_store.GetWindsAtAltitude(6000)->m_time, kNow - 60) << c.name;
-        EXPECT_EQ(LogLines().back(), "XM product file c.X01 is damaged; the product held stays") << c.name;
-        std::filesystem::remove(Folder() / "c.X01");
+        ASSERT_NE(m_store.GetProductType6(), nullptr);
+        EXPECT_EQ(m_store.GetProductType6()->GetStrikes().GetSize(), 1) << c.name;
+        EXPECT_EQ(LogLines().back(), "XM product file d.X01 is damaged; the product held stays") << c.name;
+        std::filesystem::remove(Folder() / "d.X01");
         Poll();
     }
 }
