@@ -103,6 +103,12 @@ CXMDataBlock* CXMCurrent::GetProduct(int code) const
     return kind ? m_products[SlotOf(kind)] : nullptr;
 }
 
+CXMDataBlock* CXMCurrent::GetProductOfType(int type) const
+{
+    const SXMProductKind* kind = FindXMKindByType(type);
+    return kind ? m_products[SlotOf(kind)] : nullptr;
+}
+
 template <class T>
 T* CXMCurrent::Held(int code) const
 {

@@ -69,6 +69,8 @@ public:
 
     // The product held for a notification code; null when none.
     CXMDataBlock* GetProduct(int code) const;
+    // The product held of a block type (5 for the METARs); null when none.
+    CXMDataBlock* GetProductOfType(int type) const;
     // The radar mosaics of types 1, 51 and 55 share one class.
     CXMProductType1* GetProductType1() const;
     CXMProductType1* GetProductType51() const;

@@ -4,7 +4,6 @@
 #include "OGLImage.h"
 #include "TiledOglImage.h"
 
-#include <cmath>
 #include <memory>
 #include <new>
 
@@ -29,11 +28,7 @@ CXMProductType1::CXMProductType1(const std::uint8_t* block, std::size_t length) 
     double east = 0;
     double north = 0;
     double south = 0;
-    GetFrame(west, east, north, south);
-    // A pixel size of 0 or below, or a scale latitude at a pole, puts the
-    // picture nowhere on the map.
-    if (!std::isfinite(west) || !std::isfinite(east) || !std::isfinite(north) || !std::isfinite(south)
-        || !(west < east) || !(south < north)) {
+    if (!GetUsableFrame(west, east, north, south)) {
         MarkDamaged(type, "radar raster has no usable frame");
         return;
     }

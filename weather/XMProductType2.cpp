@@ -23,17 +23,21 @@ CXMProductType2::CXMProductType2(const std::uint8_t* block, std::size_t length)
     m_referenceLatitude = XMDegrees(block + 10);
     m_referenceLongitude = XMDegrees(block + 14);
 
+    // Another coding is a form this reader does not take, not damage.
+    if (m_compression != 1) {
+        LogBadBlock(2, "compression " + std::to_string(m_compression) + " is not read");
+        return;
+    }
     if (m_compressedLength < 0 || m_uncompressedLength < m_compressedLength
-        || m_uncompressedLength > kXMLimitStormCells || m_compression != 1) {
-        LogBadBlock(2, "lengths " + std::to_string(m_compressedLength) + " and "
-                           + std::to_string(m_uncompressedLength) + " or compression "
-                           + std::to_string(m_compression) + " not accepted");
+        || m_uncompressedLength > kXMLimitStormCells) {
+        MarkDamaged(2, "lengths " + std::to_string(m_compressedLength) + " and "
+                           + std::to_string(m_uncompressedLength) + " not accepted");
         return;
     }
     const std::uint8_t* data = block + kRecordsOffset;
     const std::size_t available = length - kRecordsOffset;
     if (std::size_t(m_compressedLength) > available) {
-        LogBadBlock(2, "compressed length " + std::to_string(m_compressedLength) + " does not fit the block of "
+        MarkDamaged(2, "compressed length " + std::to_string(m_compressedLength) + " does not fit the block of "
                            + std::to_string(length) + " bytes");
         return;
     }
@@ -42,7 +46,7 @@ CXMProductType2::CXMProductType2(const std::uint8_t* block, std::size_t length)
         records.assign(data, data + m_compressedLength);
     } else if (!DecompressPpm(data, std::size_t(m_compressedLength), std::size_t(m_uncompressedLength),
                               records)) {
-        LogBadBlock(2, "PPM records do not decode to " + std::to_string(m_uncompressedLength) + " bytes");
+        MarkDamaged(2, "PPM records do not decode to " + std::to_string(m_uncompressedLength) + " bytes");
         return;
     }
     for (std::size_t offset = 0; records.size() - offset >= CXMscits::kRecordBytes;

@@ -3,7 +3,6 @@
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
 
-#include <cmath>
 #include <string>
 
 namespace {
@@ -21,9 +20,9 @@ CXMProductType6::CXMProductType6(const std::uint8_t* block, std::size_t length) 
     double east = 0;
     double north = 0;
     double south = 0;
-    GetFrame(west, east, north, south);
-    if (!std::isfinite(west) || !std::isfinite(east) || !std::isfinite(north) || !std::isfinite(south)) {
-        LogBadBlock(6, "lightning raster has no usable frame");
+    // A mirrored or collapsed frame would put the strikes in the wrong places.
+    if (!GetUsableFrame(west, east, north, south)) {
+        MarkDamaged(6, "lightning raster has no usable frame");
         return;
     }
     const CChartCoordObject mapping(CChartRect(west, east, north, south), RECT{0, 0, m_width, m_height});

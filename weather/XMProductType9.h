@@ -14,6 +14,8 @@
 #include <cstdint>
 #include <vector>
 
+class CLambertProjection;
+
 class CXMProductType9 : public CXMDataBlock {
 public:
     // Valid once both grids decode, with or without wind points.
@@ -32,7 +34,7 @@ public:
     std::int32_t m_headerByte14 = 0;
 
 private:
-    void MakeWindPoints();
+    void MakeWindPoints(const CLambertProjection& projection);
 
     int m_altitudeLevel = 0;
     std::vector<std::uint8_t> m_payload;

@@ -158,3 +158,10 @@ void CXMRaster::GetFrame(double& west, double& east, double& north, double& sout
     north = m_centerLatitude + m_height * latitudePerPixel / 2;
     south = m_centerLatitude - m_height * latitudePerPixel / 2;
 }
+
+bool CXMRaster::GetUsableFrame(double& west, double& east, double& north, double& south) const
+{
+    GetFrame(west, east, north, south);
+    return std::isfinite(west) && std::isfinite(east) && std::isfinite(north) && std::isfinite(south)
+           && west < east && south < north;
+}

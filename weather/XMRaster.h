@@ -38,6 +38,9 @@ public:
 
     // The geographic frame of the pixels, in degrees.
     void GetFrame(double& west, double& east, double& north, double& south) const;
+    // The frame, when it puts the picture somewhere on the map: a pixel size
+    // of 0 or below, or a scale latitude at a pole, does not.
+    bool GetUsableFrame(double& west, double& east, double& north, double& south) const;
 
     double m_centerLatitude = 0;
     double m_centerLongitude = 0;

@@ -13,6 +13,8 @@
 #include "XMProductType2.h"
 #include "XMProductType27.h"
 #include "XMProductType4.h"
+#include "XMProductType6.h"
+#include "XMProductType9.h"
 #include "XMTestSupport.h"
 
 #include <filesystem>
@@ -48,14 +50,14 @@ Bytes WindsBlock(int level, std::int32_t time)
     return block;
 }
 
-Bytes LightningBlock(std::int32_t time)
+Bytes LightningBlock(std::int32_t time, std::int16_t pixelSizeM = 1000)
 {
     SRasterLayout layout;
     layout.type = 6;
     layout.time = time;
     layout.width = 2;
     layout.height = 1;
-    layout.pixelSizeM = 1000;
+    layout.pixelSizeM = pixelSizeM;
     return MakeZlibRaster(layout, {1, 0});
 }
 
@@ -238,6 +240,59 @@ TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
     Write("c.X01", MakeTextBlock(27, 14, "AIRMETS\nnone in effect", 0, kNow));
     EXPECT_EQ(Poll(), (Codes{1523}));
     EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 0);
+}
+
+// Storm cells, winds and lightning read their payloads past the shared
+// header: a damaged one must not replace the cells, the level's winds or the
+// strikes held either.
+TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
+{
+    Bytes cells = StormBlock(kNow - 60);
+    const Bytes record(22, 0);
+    cells.insert(cells.end(), record.begin(), record.end());
+    PutInt16(cells, 2, 22);
+    PutInt16(cells, 4, 22);
+    Write("a.X01", cells);
+    Write("b.X01", WindsBlock(6, kNow - 60));
+    Write("c.X01", LightningBlock(kNow - 60));
+    EXPECT_EQ(Poll(), (Codes{1511, 1517, 1514}));
+
+    Bytes cutCells = cells;
+    PutInt32(cutCells, 6, kNow);
+    cutCells.resize(cutCells.size() - 5);
+    Bytes lengthsCells = cells;
+    PutInt32(lengthsCells, 6, kNow);
+    PutInt16(lengthsCells, 2, -22);
+    PutInt16(lengthsCells, 4, -22);
+    // The payload decodes, but holds only the u grid.
+    const Bytes grib = WriteGrib(GribFixture{}).bytes;
+    Bytes uOnly = MakeCompressedBlock(9, 16, 0, ZlibCompress(grib), std::int32_t(grib.size()), kNow);
+    uOnly[15] = 6;
+    const struct {
+        const char* name;
+        Bytes block;
+    } cases[] = {
+        {"storm cells cut short", cutCells},
+        {"storm cells of negative lengths", lengthsCells},
+        {"winds without their v grid", uOnly},
+        {"lightning of a negative pixel size", LightningBlock(kNow, -1000)},
+        {"lightning of no pixel size", LightningBlock(kNow, 0)},
+    };
+    for (const auto& c : cases) {
+        Write("d.X01", c.block);
+        EXPECT_EQ(Poll(), Codes{}) << c.name;
+        ASSERT_NE(m_store.GetProductType2(), nullptr);
+        EXPECT_EQ(m_store.GetProductType2()->m_time, kNow - 60) << c.name;
+        EXPECT_EQ(m_store.GetProductType2()->GetCells().GetSize(), 1) << c.name;
+        ASSERT_NE(m_store.GetWindsAtAltitude(6000), nullptr);
+        EXPECT_TRUE(m_store.GetWindsAtAltitude(6000)->m_valid) << c.name;
+        EXPECT_EQ(m_store.GetWindsAtAltitude(6000)->m_time, kNow - 60) << c.name;
+        ASSERT_NE(m_store.GetProductType6(), nullptr);
+        EXPECT_EQ(m_store.GetProductType6()->GetStrikes().GetSize(), 1) << c.name;
+        EXPECT_EQ(LogLines().back(), "XM product file d.X01 is damaged; the product held stays") << c.name;
+        std::filesystem::remove(Folder() / "d.X01");
+        Poll();
+    }
 }
 
 TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)

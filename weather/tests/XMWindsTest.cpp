@@ -18,6 +18,7 @@ GribFixture Grid(std::vector<std::uint32_t> packed, std::vector<int> bitmap = {}
 {
     GribFixture fixture;
     fixture.lo1 = 260000;  // 100 W; the orientation meridian stays at 95 W
+    fixture.resolutionFlags = 0;  // u east and v north
     fixture.reference = {0xC1, 0xA0, 0x00, 0x00};
     fixture.packed = std::move(packed);
     fixture.bitmap = std::move(bitmap);
@@ -81,22 +82,46 @@ TEST_F(XMWinds, GridPointsBecomeWindPoints)
 
     const Bytes block = WindBlock(u, v, 42, std::int32_t(kTestNow));
     const CXMProductType9 product(block.data(), block.size());
-    // Rows of equal latitude; the first point of each row keeps its distance
-    // from the orientation meridian, 95 W.
-    const double metresPerDegree = 2 * std::numbers::pi * 6367.47 / 360 * 1000;
-    const auto perLongitude = [&](double latitude) {
-        return std::cos(latitude * std::numbers::pi / 180) * metresPerDegree;
-    };
-    const double row1 = 12.19 + 40635 / metresPerDegree;
-    const double offset = 5 * perLongitude(12.19);
-    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLatitude(), 12.19, 1e-9);
-    EXPECT_NEAR(PointAt(product, 0).GetPosition().GetLongitude(), -100, 1e-9);
-    EXPECT_NEAR(PointAt(product, 2).GetPosition().GetLongitude(), -100 + 2 * 40635 / perLongitude(12.19), 1e-9);
-    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLatitude(), row1, 1e-9);
-    EXPECT_NEAR(PointAt(product, 3).GetPosition().GetLongitude(), -95 - offset / perLongitude(row1), 1e-9);
-    EXPECT_NEAR(PointAt(product, 5).GetPosition().GetLongitude(),
-                -95 - offset / perLongitude(row1) + 2 * 40635 / perLongitude(row1), 1e-9);
+    // On the cone tangent at 25 N about 95 W, worked out by hand: rows bend
+    // toward the equator away from the orientation meridian.
+    const double positions[][2] = {{12.19, -100}, {12.2144, -99.2702}, {12.5468, -100.0135}, {12.5713, -99.2818}};
+    const int points[] = {0, 2, 3, 5};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(PointAt(product, points[i]).GetPosition().GetLatitude(), positions[i][0], 1e-3) << points[i];
+        EXPECT_NEAR(PointAt(product, points[i]).GetPosition().GetLongitude(), positions[i][1], 1e-3) << points[i];
+    }
     EXPECT_TRUE(LogLines().empty());
+}
+
+// Components along the grid's axes turn with the meridians: west of the
+// orientation meridian the grid's x axis points north of east by the cone's
+// share of the longitude difference, here 0.4226 x 25 degrees at 120 W.
+TEST_F(XMWinds, ComponentsAlongTheGridTurnToEastAndNorth)
+{
+    struct Case {
+        const char* name;
+        long lo1;
+        int resolutionFlags;
+        double direction;
+    };
+    const Case cases[] = {
+        {"along the grid, on the orientation meridian", 265000, 0x08, 270},
+        {"along the grid, 25 degrees west of it", 240000, 0x08, 270 - std::sin(25 * std::numbers::pi / 180) * 25},
+        {"east and north, 25 degrees west", 240000, 0x00, 270},
+    };
+    for (const Case& c : cases) {
+        GribFixture u = Grid({110, 110, 110, 110, 110, 110});  // 100 m/s along x
+        GribFixture v = Grid({10, 10, 10, 10, 10, 10});         // 0 along y
+        for (GribFixture* grid : {&u, &v}) {
+            grid->lo1 = c.lo1;
+            grid->resolutionFlags = c.resolutionFlags;
+        }
+        const Bytes block = WindBlock(u, v, 6, std::int32_t(kTestNow));
+        const CXMProductType9 product(block.data(), block.size());
+        ASSERT_EQ(product.GetWindPoints().GetSize(), 6) << c.name;
+        EXPECT_NEAR(PointAt(product, 0).GetDirection(), c.direction, 0.3) << c.name;
+        EXPECT_NEAR(PointAt(product, 0).GetSpeed(), 200, 1.5) << c.name;
+    }
 }
 
 TEST_F(XMWinds, PointsMissingInEitherComponentAreLeftOut)

@@ -11,9 +11,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CXMAdvisoryDlg::CXMAdvisoryDlg(UINT templateId, const char* title, int productCode, const CXMCurrent* store,
+CXMAdvisoryDlg::CXMAdvisoryDlg(UINT templateId, const char* title, int productType, const CXMCurrent* store,
                                QWidget* parent)
-    : CDialog(templateId, title, parent), m_nProductCode(productCode), m_pStore(store),
+    : CDialog(templateId, title, parent), m_nProductType(productType), m_pStore(store),
       m_pList(new QListWidget(this)), m_pText(new QPlainTextEdit(this))
 {
     SetControlId(m_pList, kListId);
@@ -50,7 +50,7 @@ void CXMAdvisoryDlg::Fill()
     m_pList->clear();
     if (m_pStore) {
         const CSingleLock lock = m_pStore->ScopedLock();
-        if (const auto* product = dynamic_cast<const CXMAdvisoryProduct*>(m_pStore->GetProduct(m_nProductCode))) {
+        if (const auto* product = dynamic_cast<const CXMAdvisoryProduct*>(m_pStore->GetProductOfType(m_nProductType))) {
             const int count = product->GetAdvisoryCount();
             if (selected < 0 && count > 0)
                 selected = 0;

@@ -18,14 +18,14 @@ public:
     QPlainTextEdit* GetText() const { return m_pText; }
 
 protected:
-    // productCode: 28 for SIGMETs, 27 for AIRMETs; store may be null.
-    CXMAdvisoryDlg(UINT templateId, const char* title, int productCode, const CXMCurrent* store, QWidget* parent);
+    // productType: 28 for SIGMETs, 27 for AIRMETs; store may be null.
+    CXMAdvisoryDlg(UINT templateId, const char* title, int productType, const CXMCurrent* store, QWidget* parent);
     void OnInitDialog() override;
 
 private:
     void Fill();
 
-    int m_nProductCode;
+    int m_nProductType;
     const CXMCurrent* m_pStore;
     QListWidget* m_pList;
     QPlainTextEdit* m_pText;

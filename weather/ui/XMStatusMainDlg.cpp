@@ -15,7 +15,7 @@ namespace {
 
 struct SStatusRow {
     const char* name;
-    int productCode;
+    int productType;
 };
 const SStatusRow kRows[CXMStatusMainDlg::kRowCount] = {{"Radar", 1},   {"METAR", 5}, {"Lightning", 6},
                                                        {"AIRMET", 27}, {"SIGMET", 28}, {"TFR", 35},
@@ -60,7 +60,7 @@ void CXMStatusMainDlg::Refresh()
     if (m_pStore) {
         const CSingleLock lock = m_pStore->ScopedLock();
         for (int row = 0; row < kRowCount; ++row)
-            SetRowTime(row, m_pStore->GetProduct(kRows[row].productCode));
+            SetRowTime(row, m_pStore->GetProductOfType(kRows[row].productType));
     }
     m_pGrid->viewport()->update();
 }

@@ -18,6 +18,10 @@
 #include "WindTable.h"
 #include "XercesXMLParser.h"
 #include "XMCurrent.h"
+#include "XMAdvisoryDlg.h"
+#include "XMBlockWriter.h"
+#include "XMDataBlock.h"
+#include "XMDataList.h"
 #include "XMStatusMainDlg.h"
 
 #include <QLabel>
@@ -29,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -245,6 +250,41 @@ TEST(WeatherDialogs, TheStatusListsSevenKindsWithEmptyTimesWithoutReception)
         for (int row = 0; row < 7; ++row)
             EXPECT_TRUE(grid.item(row, 1)->text().isEmpty());
     }
+}
+
+// The weather menu's windows over the products the poll filed.
+TEST(WeatherDialogs, TheStatusAndTheAdvisoriesShowTheProductsHeld)
+{
+    const std::time_t now = std::time(nullptr);
+    const std::string metars = std::string("XM KSEA 121753Z 16008KT 10SM FEW030 12/06 A3002") + '\0';
+    const std::string airmets = "AIRMETS\n" + std::string(200, 'A') + "\n\n";
+    CXMCurrent store;
+    int code = 0;
+    for (const Bytes& block : {MakeTextBlock(5, 22, metars, 0, std::int32_t(now)),
+                               MakeTextBlock(27, 14, airmets, 0, std::int32_t(now))}) {
+        CXMDataBlock* product = CXMDataList::CreateProduct(block.data(), block.size(), code);
+        ASSERT_TRUE(product && product->m_valid) << code;
+        store.StoreProduct(code, product);
+    }
+
+    CXMStatusMainDlg status(&store);
+    QTimer::singleShot(0, &status, [&status] { static_cast<QDialog&>(status).reject(); });
+    status.DoModal();
+    char stamp[16];
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    std::strftime(stamp, sizeof stamp, "%H:%M:%S", &utc);
+    const QTableWidget& grid = *status.GetGrid();
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(grid.item(row, 1)->text(), row == 1 || row == 3 ? QString(stamp) : QString()) << row;
+
+    CXMAirmetDlg advisories(&store);
+    QTimer::singleShot(0, &advisories, [&advisories] { static_cast<QDialog&>(advisories).reject(); });
+    advisories.DoModal();
+    const auto* list = advisories.findChild<QListWidget*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->count(), 1);
+    EXPECT_FALSE(advisories.findChild<QPlainTextEdit*>()->toPlainText().isEmpty());
 }
 
 } // namespace
