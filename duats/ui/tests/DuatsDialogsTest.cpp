@@ -174,13 +174,15 @@ TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
 
 // The domestic plan's RNAV boxes are never shown; they carry the request's
 // flags and accuracies through OK, and an accuracy no button stands for
-// comes back as -1.
+// comes back as -1. A plan stored without a type of flight, which the host
+// cannot take, is not let through OK without one.
 TEST_F(DuatsDialogsTest, DomesticIcaoPlanCarriesItsHiddenRnavFieldsThrough)
 {
     CDFileDomICAOFlightPlan request(m_trip.get(), &m_pilot);
     CDuatsFields& fields = request.Fields();
     for (const auto& [element, value] : {std::pair{"RNAVDept", 1}, {"RNAVDeptAccuracy", 0}, {"RNAVEnroute", 0},
-                                         {"RNAVEnrouteAccuracy", 2}, {"RNAVArr", 1}, {"RNAVArrAccuracy", 7}})
+                                         {"RNAVEnrouteAccuracy", 2}, {"RNAVArr", 1}, {"RNAVArrAccuracy", 7},
+                                         {"TypeOfFlight", -1}})
         fields.SetNumber(element, value);
     CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
     dialog.SetRequest(&request);
@@ -195,11 +197,17 @@ TEST_F(DuatsDialogsTest, DomesticIcaoPlanCarriesItsHiddenRnavFieldsThrough)
                                        {1044, "KSEA"}, {1045, "KPDX"}, {1047, "8500"}})
             Type(modal, id, text);
         Click(modal, IDOK);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "Please select the type of flight.");
+        EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(1050));
+        qobject_cast<QComboBox*>(dialog.GetDlgItem(1050))->setCurrentIndex(2);   // General Aviation
+        Click(modal, IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK) << (Messages().empty() ? "" : Messages().back());
     const std::pair<const char*, int> expected[] = {{"RNAVDept", 1},     {"RNAVDeptAccuracy", 0},
                                                     {"RNAVEnroute", 0},  {"RNAVEnrouteAccuracy", 2},
-                                                    {"RNAVArr", 1},      {"RNAVArrAccuracy", -1}};
+                                                    {"RNAVArr", 1},      {"RNAVArrAccuracy", -1},
+                                                    {"TypeOfFlight", 2}};
     for (const auto& [element, value] : expected)
         EXPECT_EQ(fields.Number(element), value) << element;
 }
