@@ -408,8 +408,17 @@ std::vector<std::string> CProcessCommands::GetFailures() const
         // request's first step never gave it to the host.
         else if (m_bReportUnsent && m_nCurrentStep <= m_firstSteps[i])
             failures.push_back(request->GetName() + ": the session ended before it was sent");
+        // Sent, but the host never came back to its prompt after it: what it
+        // said (a briefing cut short, a question) is not the whole answer.
+        else if (m_bReportUnsent && m_nCurrentStep <= AnswerEndStep(i))
+            failures.push_back(request->GetName() + ": the session ended before its answer was complete");
     }
     return failures;
+}
+
+int CProcessCommands::AnswerEndStep(size_t request) const
+{
+    return request + 1 < m_firstSteps.size() ? m_firstSteps[request + 1] : m_nRequestStepsEnd;
 }
 
 std::vector<CProcessCommands::SAnswer> CProcessCommands::GetAnswers() const
@@ -428,7 +437,7 @@ std::vector<CProcessCommands::SAnswer> CProcessCommands::GetAnswers() const
     std::vector<SAnswer> answers;
     for (size_t i = 0; i < m_sentRequests.size(); ++i) {
         const size_t first = static_cast<size_t>(m_firstSteps[i]);
-        const size_t next = static_cast<size_t>(i + 1 < m_firstSteps.size() ? m_firstSteps[i + 1] : m_nRequestStepsEnd);
+        const size_t next = static_cast<size_t>(AnswerEndStep(i));
         const size_t from = firedAt(first);
         const size_t to = firstFiredFrom(next);
         const bool complete = from != std::string::npos && to != std::string::npos;

@@ -71,8 +71,8 @@ public:
     void DeleteRequests();
     // Once the session has ended: each request that was refused before it
     // was sent, that the host refused, or that the session ended before
-    // sending, with the reason ("name: reason"). Empty when every request
-    // went through.
+    // sending or before its whole answer came, with the reason ("name:
+    // reason"). Empty when every request went through.
     std::vector<std::string> GetFailures() const;
     // A session whose owner tells the pilot of its failure in its own words
     // (the weather import) leaves the requests it never sent out of the
@@ -114,6 +114,9 @@ private:
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
     void DropOldestCapture();
+    // The first step after a sent request's own: the host's next prompt
+    // after its answer.
+    int AnswerEndStep(size_t request) const;
     // last: only a prompt with nothing but blanks after it counts, the host
     // waiting on it.
     bool MatchPrompt(const std::string& text, bool last = false);

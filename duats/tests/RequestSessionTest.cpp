@@ -3,6 +3,7 @@
 #include "DClosePlan.h"
 #include "DFileFlightPlan.h"
 #include "DFlightPlanner.h"
+#include "DStandardRoute.h"
 #include "DWeatherGraphics.h"
 #include "DuatsSocket.h"
 #include "FakeDuatsHost.h"
@@ -244,6 +245,24 @@ TEST_F(RequestSessionTest, RequestsTheSessionNeverSentAreToldAsSuch)
     EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 3),
               (std::vector<std::string>{"Abbreviated WX: Location: the session ended before it was sent",
                                         "Close Flight Plan: the host never took the request"}));
+}
+
+// The host hangs up partway through a briefing, or answers it with a
+// question the script does not know and then falls silent: what came is not
+// the whole briefing, and the pilot is told so.
+TEST_F(RequestSessionTest, BriefingWhoseAnswerNeverEndsIsToldAsIncomplete)
+{
+    for (const char* answer : {"\r\nKSEA 041853Z 17008KT 10SM FEW0", "\r\nVerify flight plan (or quit:"}) {
+        m_requests.DeleteAll();
+        m_requests.Add(new CDStandardRoute(m_prefs, m_profile.get(), m_trip.get()));
+        m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() + Say(answer) +
+                            std::vector<SHostAction>{{SHostAction::HangUp, ""}});
+        EXPECT_EQ(FailuresWhenTheLineDropsAfter(host, 4),
+                  (std::vector<std::string>{"Standard WX: Route: the session ended before its answer was complete",
+                                            "Abbreviated WX: Location: the session ended before it was sent"}))
+            << answer;
+    }
 }
 
 // A planner request for a profile stored with DUATS that the host turns down

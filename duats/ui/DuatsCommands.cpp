@@ -282,8 +282,9 @@ void CDuatsCommands::Start(CCoreList* requests, bool ownsRequests, bool withLogo
         m_context.makeSession(requests, pilot ? pilot->GetDuatsAccessCode() : std::string(),
                               pilot ? pilot->GetDuatsPassword() : std::string());
     ((*session).*script)();
-    // The import tells its own failure, with the connection's reason.
-    if (m_bWeatherImport)
+    // The import and the planner tell their own failure, with the
+    // connection's reason.
+    if (m_bWeatherImport || m_bRouteRequest)
         session->SetReportUnsent(false);
     if (script == &CProcessCommands::BuildInteractiveScript)
         session->SetInteractive(true);

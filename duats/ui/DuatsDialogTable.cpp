@@ -170,6 +170,8 @@ SDuatsDialogTable IcaoPlan(UINT templateId, const char* title, std::vector<C> ex
     std::vector<SDuatsCheck> checks{kRegistrationCheck};
     if (withRules)
         checks.push_back({1121, IsChosen, "Please select the type of flight."});
+    // A plan read back without a type of flight shows none; the host would not take it.
+    checks.push_back({1050, IsChosen, "Please select the type of flight."});
     checks.insert(checks.end(), kIcaoChecks.begin(), kIcaoChecks.end());
     return {templateId, title, IcaoForm(std::move(extra)), checks};
 }

@@ -5,6 +5,10 @@
 #include "DAbRoute.h"
 #include "DFileDomICAOFlightPlan.h"
 #include "DFileICAOFlightPlan.h"
+#include "DOutlookArea.h"
+#include "DOutlookRoute.h"
+#include "DStandardArea.h"
+#include "DStandardRoute.h"
 #include "DWeatherGraphics.h"
 #include "DUATSCommandDlg.h"
 #include "DuatsRequestDlg.h"
@@ -25,6 +29,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 class DuatsDialogsTest : public DuatsUiTest {
@@ -42,6 +48,77 @@ protected:
     }
 
 };
+
+// The standard and outlook briefings, along a route and around a facility:
+// each bad field is refused in turn with its message, nothing reaches the
+// pilot's defaults before OK, and OK keeps the registration upper-cased and
+// the briefing type and flags as the pilot's next defaults.
+TEST_F(DuatsDialogsTest, BriefingDialogsCheckTheirFieldsInTurnAndSaveTheDefaultsOnlyOnOk)
+{
+    struct SStep {
+        int id;
+        const char* text;
+        const char* message;
+    };
+    const std::vector<SStep> routeSteps{
+        {1039, "a12", "Invalid aircraft registration number."}, {1039, "9AB", "Invalid aircraft registration number."},
+        {1039, "--", "Invalid aircraft registration number."},  {1039, "n42x", "Invalid Departure time."},
+        {1052, "930", "Invalid Departure time."},               {1052, "1430", "Invalid altitude."},
+        {1047, "FL85", "Invalid altitude."},                    {1047, "065", "Invalid estimated time enroute."},
+        {1065, "130", "Invalid estimated time enroute."},       {1065, "0000", "Invalid estimated time enroute."},
+        {1065, "0130", "Invalid Departure."},                   {1044, "KBFI", "Invalid Destination."},
+        {1045, "KOLM", nullptr}};
+    const std::vector<SStep> areaSteps{{1039, "z12", "Invalid aircraft registration number."},
+                                       {1039, "n42x", "Invalid Departure time."},
+                                       {1052, "+60", "Invalid Terminal Facility."},
+                                       {1044, "KBFI", "Invalid Radius Selection."},
+                                       {1068, "30", nullptr}};
+    const struct {
+        std::function<CDuatsFieldRequest*()> make;
+        const std::vector<SStep>& steps;
+        std::vector<int> emptied;
+    } cases[] = {
+        {[this] { return new CDStandardRoute(m_prefs, m_profile.get(), m_trip.get()); }, routeSteps,
+         {1052, 1047, 1065, 1044, 1045}},
+        {[this] { return new CDOutlookRoute(m_prefs, m_profile.get(), m_trip.get()); }, routeSteps,
+         {1052, 1047, 1065, 1044, 1045}},
+        {[this] { return new CDStandardArea(m_prefs, m_profile.get(), m_trip.get()); }, areaSteps, {1052, 1044, 1068}},
+        {[this] { return new CDOutlookArea(m_prefs, m_profile.get(), m_trip.get()); }, areaSteps, {1052, 1044, 1068}},
+    };
+    for (const auto& row : cases) {
+        m_profile->WriteProfileInt("Settings", "FDCNotams", 1);
+        m_profile->WriteProfileInt("Settings", "BriefingType", 0);
+        std::unique_ptr<CDuatsFieldRequest> request(row.make());
+        const std::string name = request->GetName();
+        CDuatsRequestDlg dialog(*FindDuatsDialogTable(request->GetTypeId()), nullptr);
+        dialog.SetRequest(request.get());
+        AnswerNextModal([&](QWidget* modal) {
+            QWidget* timeZone = dialog.GetDlgItem(CDuatsRequestDlg::kTimeZoneButtonId);
+            EXPECT_FALSE(timeZone->isEnabled()) << name;
+            for (int id : row.emptied)
+                Type(modal, id, "");
+            Click(modal, 1058);   // General FDC Notams off
+            Click(modal, 1057);   // Both
+            EXPECT_TRUE(timeZone->isEnabled()) << name;
+            for (const SStep& step : row.steps) {
+                Type(modal, step.id, step.text);
+                if (!step.message)
+                    break;
+                Click(modal, IDOK);
+                ASSERT_FALSE(Messages().empty()) << name;
+                EXPECT_EQ(Messages().back(), step.message) << name << ": " << step.text;
+            }
+            EXPECT_EQ(m_profile->GetProfileInt("Settings", "FDCNotams", -1), 1) << name;
+            Click(modal, IDOK);
+        });
+        ASSERT_EQ(dialog.DoModal(), IDOK) << name << ": " << Messages().back();
+        EXPECT_EQ(request->Fields().Text("AircraftID"), "N42X") << name;
+        EXPECT_EQ(request->Fields().Text("Departure"), "KBFI") << name;
+        EXPECT_EQ(request->Fields().Number("BriefingType"), 2) << name;
+        EXPECT_EQ(m_profile->GetProfileInt("Settings", "FDCNotams", -1), 0) << name;
+        EXPECT_EQ(m_profile->GetProfileInt("Settings", "BriefingType", -1), 2) << name;
+    }
+}
 
 // The route briefing refuses each bad field with its message and the focus
 // back there; the request and the pilot's product choice change only once
@@ -174,13 +251,15 @@ TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
 
 // The domestic plan's RNAV boxes are never shown; they carry the request's
 // flags and accuracies through OK, and an accuracy no button stands for
-// comes back as -1.
+// comes back as -1. A plan stored without a type of flight, which the host
+// cannot take, is not let through OK without one.
 TEST_F(DuatsDialogsTest, DomesticIcaoPlanCarriesItsHiddenRnavFieldsThrough)
 {
     CDFileDomICAOFlightPlan request(m_trip.get(), &m_pilot);
     CDuatsFields& fields = request.Fields();
     for (const auto& [element, value] : {std::pair{"RNAVDept", 1}, {"RNAVDeptAccuracy", 0}, {"RNAVEnroute", 0},
-                                         {"RNAVEnrouteAccuracy", 2}, {"RNAVArr", 1}, {"RNAVArrAccuracy", 7}})
+                                         {"RNAVEnrouteAccuracy", 2}, {"RNAVArr", 1}, {"RNAVArrAccuracy", 7},
+                                         {"TypeOfFlight", -1}})
         fields.SetNumber(element, value);
     CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
     dialog.SetRequest(&request);
@@ -195,11 +274,17 @@ TEST_F(DuatsDialogsTest, DomesticIcaoPlanCarriesItsHiddenRnavFieldsThrough)
                                        {1044, "KSEA"}, {1045, "KPDX"}, {1047, "8500"}})
             Type(modal, id, text);
         Click(modal, IDOK);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "Please select the type of flight.");
+        EXPECT_EQ(dialog.focusWidget(), dialog.GetDlgItem(1050));
+        qobject_cast<QComboBox*>(dialog.GetDlgItem(1050))->setCurrentIndex(2);   // General Aviation
+        Click(modal, IDOK);
     });
     ASSERT_EQ(dialog.DoModal(), IDOK) << (Messages().empty() ? "" : Messages().back());
     const std::pair<const char*, int> expected[] = {{"RNAVDept", 1},     {"RNAVDeptAccuracy", 0},
                                                     {"RNAVEnroute", 0},  {"RNAVEnrouteAccuracy", 2},
-                                                    {"RNAVArr", 1},      {"RNAVArrAccuracy", -1}};
+                                                    {"RNAVArr", 1},      {"RNAVArrAccuracy", -1},
+                                                    {"TypeOfFlight", 2}};
     for (const auto& [element, value] : expected)
         EXPECT_EQ(fields.Number(element), value) << element;
 }
