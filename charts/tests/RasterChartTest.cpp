@@ -185,6 +185,23 @@ TEST_F(RasterChartThreads, PicturesStayWholeWhileAnotherThreadDrawsOrClosesTheLe
     }
 }
 
+// A chart of the first index version has no name of its own; the map build
+// thread and the main thread ask for it at the same time.
+TEST_F(RasterChartThreads, UnnamedChartAnswersOneNameToEveryThread)
+{
+    SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
+    index.version = 1;
+    index.tileSize = 400;
+    WriteSeattle(index);
+    const auto chart = LoadSeattle();
+    std::atomic<int> otherWrong{0};
+    std::thread other([&] { otherWrong += chart->GetChartName() == "[Unknown Raster Chart]" ? 0 : 1; });
+    const std::string name = chart->GetChartName();
+    other.join();
+    EXPECT_EQ(name, "[Unknown Raster Chart]");
+    EXPECT_EQ(otherWrong, 0);
+}
+
 TEST_F(RasterChart, DamagedIndexIsNotLoaded)
 {
     const Bytes content = RasterIndexContent(NorthUpChartIndex("Seattle SEC", 48, -123));
