@@ -49,6 +49,16 @@ protected:
         chart->Load(At("Sectionals/Pacific"), "Seattle", 1);
         return chart;
     }
+
+    // An index of the first version: 400-pixel tiles and no name.
+    std::unique_ptr<CRasterChart> LoadFirstVersionSeattle()
+    {
+        SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
+        index.version = 1;
+        index.tileSize = 400;
+        WriteSeattle(index);
+        return LoadSeattle();
+    }
 };
 
 TEST_F(RasterChart, IndexGivesSizesNameAndConversionsAtEveryZoom)
@@ -81,11 +91,7 @@ TEST_F(RasterChart, IndexGivesSizesNameAndConversionsAtEveryZoom)
 
 TEST_F(RasterChart, FirstIndexVersionHasDefaultTilesAndNoName)
 {
-    SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
-    index.version = 1;
-    index.tileSize = 400;
-    WriteSeattle(index);
-    const auto chart = LoadSeattle();
+    const auto chart = LoadFirstVersionSeattle();
     EXPECT_EQ(chart->GetTileSize(), 400);
     EXPECT_EQ(chart->GetChartName(), "[Unknown Raster Chart]");
 }
@@ -189,11 +195,7 @@ TEST_F(RasterChartThreads, PicturesStayWholeWhileAnotherThreadDrawsOrClosesTheLe
 // thread and the main thread ask for it at the same time.
 TEST_F(RasterChartThreads, UnnamedChartAnswersOneNameToEveryThread)
 {
-    SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
-    index.version = 1;
-    index.tileSize = 400;
-    WriteSeattle(index);
-    const auto chart = LoadSeattle();
+    const auto chart = LoadFirstVersionSeattle();
     std::atomic<int> otherWrong{0};
     std::thread other([&] { otherWrong += chart->GetChartName() == "[Unknown Raster Chart]" ? 0 : 1; });
     const std::string name = chart->GetChartName();
