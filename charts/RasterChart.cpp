@@ -65,6 +65,8 @@ void CRasterChart::Load(const std::string& folder, const std::string& name, int 
     } catch (const CFileException&) {
         throw CFileException(CFileException::fileNotFound, m_strIndexPath, -1);
     }
+    if (m_strName.empty())
+        m_strName = kUnknownName;
     m_pixelsPerNm = ComputePixelsPerNm();
 }
 
@@ -94,13 +96,6 @@ void CRasterChart::ReadIndex(CChartFileReader& reader)
                inRange(m_rows[zoom], 0, kMaxChartEdge / m_nTileSize + 1);
     if (!sane)
         reader.Fail(CFileException::invalidFile);
-}
-
-const std::string& CRasterChart::GetChartName()
-{
-    if (m_strName.empty())
-        m_strName = kUnknownName;
-    return m_strName;
 }
 
 std::string CRasterChart::GetPath(bool full) const

@@ -38,8 +38,10 @@ public:
     // CFileException(fileNotFound, index path): the chart is not usable.
     void Load(const std::string& folder, const std::string& name, int openMode);
 
-    // The name; an empty one becomes "[Unknown Raster Chart]".
-    const std::string& GetChartName();
+    // The name; a chart whose index gives none is named
+    // "[Unknown Raster Chart]" when it is loaded, so that threads that look
+    // charts up only read it.
+    const std::string& GetChartName() const { return m_strName; }
     // The full-size tile file's path; without full, only its file name.
     std::string GetPath(bool full) const;
     const std::string& GetIndexPath() const { return m_strIndexPath; }

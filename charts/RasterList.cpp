@@ -75,6 +75,15 @@ double GridGap(const CRasterChart& chart, const CChartPoint& position)
     return 0;
 }
 
+// The view in the charts' run of longitudes (see CRasterRegistration); a
+// view across the prime meridian has no such form and stays as it is.
+CChartRect InWesternForm(const CChartRect& box)
+{
+    const double west = CRasterRegistration::WesternLongitude(box.GetWest());
+    const double east = CRasterRegistration::WesternLongitude(box.GetEast());
+    return west <= east ? CChartRect(west, east, box.GetNorth(), box.GetSouth()) : box;
+}
+
 } // namespace
 
 std::string CRasterList::KindWord(int kind)
@@ -122,8 +131,9 @@ std::vector<CRasterChart*> CRasterList::ChartsOfKind(int kind) const
     return charts;
 }
 
-CRasterChart* CRasterList::FindChartContaining(int kind, const CChartPoint& position) const
+CRasterChart* CRasterList::FindChartContaining(int kind, const CChartPoint& given) const
 {
+    const CChartPoint position = CRasterRegistration::InWesternForm(given);
     // The enroute charts L-21 and H-12 overlap others: a later chart that
     // holds the position wins over them. L-34 and L-36 overlap each other:
     // the one whose middle lies nearer wins, L-34 on a tie.
@@ -154,8 +164,9 @@ CRasterChart* CRasterList::FindChartContaining(int kind, const CChartPoint& posi
     return result;
 }
 
-CRasterChart* CRasterList::FindChartAt(int kind, const CChartPoint& position) const
+CRasterChart* CRasterList::FindChartAt(int kind, const CChartPoint& given) const
 {
+    const CChartPoint position = CRasterRegistration::InWesternForm(given);
     if (CRasterChart* chart = FindChartContaining(kind, position))
         return chart;
     // Of the scans that hold the position, the one whose grid lies nearest;
@@ -174,8 +185,9 @@ CRasterChart* CRasterList::FindChartAt(int kind, const CChartPoint& position) co
     return nearest;
 }
 
-std::vector<CRasterChart*> CRasterList::GetChartsInRect(int kind, const CChartRect& box) const
+std::vector<CRasterChart*> CRasterList::GetChartsInRect(int kind, const CChartRect& view) const
 {
+    const CChartRect box = InWesternForm(view);
     const CChartRect widened(box.GetWest() - 0.5, box.GetEast() + 0.5, box.GetNorth() + 0.5, box.GetSouth() - 0.5);
     std::vector<CRasterChart*> charts;
     for (CRasterChart* chart : ChartsOfKind(kind))

@@ -4,8 +4,12 @@
 
 CChartPoint CRasterRegistration::GetPoint() const
 {
-    const double longitude = m_position.GetLongitude();
-    return CChartPoint(m_position.GetLatitude(), longitude > 0 ? longitude - 360 : longitude);
+    return InWesternForm(m_position);
+}
+
+CChartPoint CRasterRegistration::InWesternForm(const CChartPoint& position)
+{
+    return CChartPoint(position.GetLatitude(), WesternLongitude(position.GetLongitude()));
 }
 
 void CRasterRegistration::ReadBinary(CChartFileReader& reader)

@@ -19,6 +19,10 @@ public:
     // (170 becomes -190), so that charts across the date line compare in
     // one run of longitudes.
     CChartPoint GetPoint() const;
+    // The same rule for any longitude, so that a position given east of
+    // the date line meets the registrations in their run.
+    static double WesternLongitude(double longitude) { return longitude > 0 ? longitude - 360 : longitude; }
+    static CChartPoint InWesternForm(const CChartPoint& position);
     const CChartPoint& GetStoredPoint() const { return m_position; }
 
     // int32 x, int32 y, float64 latitude, float64 longitude.

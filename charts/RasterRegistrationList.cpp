@@ -98,8 +98,9 @@ bool CRasterRegistrationList::FindCell(int index, SImagePoint pixel, SCell& cell
     return true;
 }
 
-SImagePoint CRasterRegistrationList::PointToPixel(const CChartPoint& position) const
+SImagePoint CRasterRegistrationList::PointToPixel(const CChartPoint& given) const
 {
+    const CChartPoint position = CRasterRegistration::InWesternForm(given);
     SCell cell;
     double best = kNoBest;
     for (int i = 0; i < GetSize(); ++i) {

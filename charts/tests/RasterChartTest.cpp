@@ -49,6 +49,16 @@ protected:
         chart->Load(At("Sectionals/Pacific"), "Seattle", 1);
         return chart;
     }
+
+    // An index of the first version: 400-pixel tiles and no name.
+    std::unique_ptr<CRasterChart> LoadFirstVersionSeattle()
+    {
+        SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
+        index.version = 1;
+        index.tileSize = 400;
+        WriteSeattle(index);
+        return LoadSeattle();
+    }
 };
 
 TEST_F(RasterChart, IndexGivesSizesNameAndConversionsAtEveryZoom)
@@ -81,11 +91,7 @@ TEST_F(RasterChart, IndexGivesSizesNameAndConversionsAtEveryZoom)
 
 TEST_F(RasterChart, FirstIndexVersionHasDefaultTilesAndNoName)
 {
-    SRasterIndex index = NorthUpChartIndex("ignored", 48, -123);
-    index.version = 1;
-    index.tileSize = 400;
-    WriteSeattle(index);
-    const auto chart = LoadSeattle();
+    const auto chart = LoadFirstVersionSeattle();
     EXPECT_EQ(chart->GetTileSize(), 400);
     EXPECT_EQ(chart->GetChartName(), "[Unknown Raster Chart]");
 }
@@ -183,6 +189,19 @@ TEST_F(RasterChartThreads, PicturesStayWholeWhileAnotherThreadDrawsOrClosesTheLe
         EXPECT_EQ(failures, 0);
         EXPECT_EQ(otherFailures, 0);
     }
+}
+
+// A chart of the first index version has no name of its own; the map build
+// thread and the main thread ask for it at the same time.
+TEST_F(RasterChartThreads, UnnamedChartAnswersOneNameToEveryThread)
+{
+    const auto chart = LoadFirstVersionSeattle();
+    std::atomic<int> otherWrong{0};
+    std::thread other([&] { otherWrong += chart->GetChartName() == "[Unknown Raster Chart]" ? 0 : 1; });
+    const std::string name = chart->GetChartName();
+    other.join();
+    EXPECT_EQ(name, "[Unknown Raster Chart]");
+    EXPECT_EQ(otherWrong, 0);
 }
 
 TEST_F(RasterChart, DamagedIndexIsNotLoaded)

@@ -101,4 +101,28 @@ TEST_F(RasterList, MarginPositionsAndRectangles)
     EXPECT_TRUE(list.GetChartsInRect(CRasterList::kSectional, CChartRect(-130, -129, 47.6, 47.4)).empty());
 }
 
+// A chart whose grid runs from 179.5 E across the date line to 179.5 W, its
+// eastern longitudes stored as the producer writes them (180.5 for 179.5 W).
+TEST_F(RasterList, ChartAcrossTheDateLineIsFoundFromEitherSide)
+{
+    WriteChart("Sectionals/Alaska", "Aleutian", NorthUpChartIndex("Western Aleutian SEC", 53, 179.5));
+    CRasterList list;
+    list.LoadCharts(FolderAt(""));
+    for (double longitude : {179.75, -180.25, -179.75}) {
+        SCOPED_TRACE(longitude);
+        EXPECT_EQ(NameAt(list, CRasterList::kSectional, 52.25, longitude), "Western Aleutian SEC");
+        EXPECT_NE(list.FindChartContaining(CRasterList::kSectional, CChartPoint(52.25, longitude)), nullptr);
+    }
+    EXPECT_EQ(NameAt(list, CRasterList::kSectional, 52.25, 170.0), "");
+    const struct {
+        double west, east;
+        std::size_t charts;
+    } views[] = {{179.0, 179.2, 1}, {-181.0, -180.8, 1}, {179.8, -179.8, 1}, {170.0, 175.0, 0}, {-175.0, -170.0, 0}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(std::to_string(view.west) + " " + std::to_string(view.east));
+        EXPECT_EQ(list.GetChartsInRect(CRasterList::kSectional, CChartRect(view.west, view.east, 52.6, 52.4)).size(),
+                  view.charts);
+    }
+}
+
 } // namespace

@@ -101,4 +101,26 @@ TEST(RasterRegistration, EasternLongitudesCompareWestOfTheDateLine)
     EXPECT_EQ(empty.GetSouth(), 99999999);
 }
 
+// A grid across the date line, stored as the chart producer writes it:
+// 179.5 E, 180 and 179.5 W, 200 pixels a degree. A position east of the
+// line is the same place however its longitude is written.
+TEST(RasterRegistration, PositionsEastOfTheDateLineFindTheirPixel)
+{
+    CRasterRegistrationList grid;
+    for (double latitude : {53.0, 52.5, 52.0})
+        for (double longitude : {179.5, 180.0, -179.5})
+            grid.Add(CRasterRegistration(int((longitude > 0 ? longitude - 179.5 : longitude + 180.5) * 200),
+                                         int((53 - latitude) * 200), CChartPoint(latitude, longitude)));
+    const struct {
+        double longitude;
+        int x;
+    } cases[] = {{179.75, 50}, {-180.25, 50}, {179.5, 0}, {-179.75, 150}, {180.0, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.longitude);
+        const SImagePoint pixel = grid.PointToPixel(CChartPoint(52.25, c.longitude));
+        EXPECT_NEAR(pixel.x, c.x, 1);
+        EXPECT_NEAR(pixel.y, 150, 1);
+    }
+}
+
 } // namespace
