@@ -47,10 +47,14 @@ CWindAltitudeDlg::CWindAltitudeDlg(CDuatsMapPrefs* prefs, QWidget* parent)
 
 void CWindAltitudeDlg::OnInitDialog()
 {
-    const QSignalBlocker quiet(m_pSlider);
-    m_pSlider->setRange(0, kTopFt);
-    m_pSlider->setValue(kTopFt - (m_pPrefs ? m_pPrefs->GetWindAlt() : 0));
-    m_pLabel->setText(ToQString(LabelOf(AltitudeAt(m_pSlider->value()))));
+    {
+        const QSignalBlocker quiet(m_pSlider);
+        m_pSlider->setRange(0, kTopFt);
+        m_pSlider->setValue(kTopFt - (m_pPrefs ? m_pPrefs->GetWindAlt() : 0));
+    }
+    // An altitude typed elsewhere may fall between the slider's thousands or
+    // beyond its ends: the maps take the one the label shows.
+    Choose(true);
 }
 
 void CWindAltitudeDlg::Choose(bool showLabel)

@@ -164,6 +164,30 @@ TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
     EXPECT_EQ(prefs.GetWindAlt(), 0) << "the choice is kept at once";
 }
 
+TEST(WeatherDialogs, TheAltitudeShownIsTheAltitudeInUse)
+{
+    // A wind altitude typed on the preferences page need not sit on the
+    // slider's thousands, nor within its range.
+    const struct {
+        int storedFt;
+        int inUseFt;
+        const char* label;
+    } cases[] = {{9000, 9000, "9000 MSL"}, {4500, 4000, "4000 MSL"}, {60000, 53000, "53000 MSL"},
+                 {-1000, 0, "Surface"}};
+    for (const auto& c : cases) {
+        CDuatsMapPrefs prefs;
+        prefs.SetWindAlt(c.storedFt);
+        CWindAltitudeDlg dialog(&prefs);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(CWindAltitudeDlg::kLabelId))->text(),
+                      QString::fromLatin1(c.label));
+            EXPECT_EQ(prefs.GetWindAlt(), c.inUseFt) << c.storedFt;
+            static_cast<QDialog&>(dialog).reject();
+        });
+        dialog.DoModal();
+    }
+}
+
 TEST(WeatherDialogs, TheTFRListTellsTheLastDownloadThatArrived)
 {
     EXPECT_EQ(CTFRDlg::DownloadedText(0), "No TFR download has arrived yet.");
