@@ -7,10 +7,14 @@
 #include "XMCurrent.h"
 #include "XMDataList.h"
 #include "XMTestSupport.h"
+#include "XMAdvisory.h"
+#include "XMAdvisoryProduct.h"
 
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -75,6 +79,62 @@ TEST_F(XMThread, PollsAgainUntilStopped)
     EXPECT_EQ(XMThreadProc(&xm), 0u);
     EXPECT_EQ(polls, 3);
     EXPECT_EQ(XMThreadProc(nullptr), 0u);
+}
+
+void WriteBytes(const std::filesystem::path& path, const Bytes& bytes, std::size_t count)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(count));
+}
+
+// Files written, cut short, renamed in and deleted while the thread polls
+// and the main thread reads the advisories under the store's lock.
+TEST_F(XMThread, FilesChangingUnderThePollWhileTheStoreIsRead)
+{
+    CFakeApplication app;
+    CXMCurrent store;
+    CXMThread xm(Folder().string() + "/", &store, 0);
+    xm.GetDataList()->SetPause([](DWORD) {});
+    std::thread worker([&xm] { XMThreadProc(&xm); });
+
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        std::string text = "SIGMETS\n";
+        for (int i = 0; !stop; ++i) {
+            text += "SIGMET " + std::to_string(i) + "\nLINE\n\n";
+            if (text.size() > 15000)
+                text = "SIGMETS\n";
+            const Bytes block = MakeTextBlock(i % 2 ? 28 : 27, 14, text, 0, std::int32_t(kTestNow) + i);
+            const auto name = Folder() / (std::to_string(i % 7) + ".X01");
+            std::error_code ignored;
+            if (i % 4 == 0) {
+                WriteBytes(name, block, block.size());
+            } else if (i % 4 == 1) {
+                WriteBytes(name, block, block.size() / 2);
+            } else if (i % 4 == 2) {
+                WriteBytes(Folder() / "t.tmp", block, block.size());
+                std::filesystem::rename(Folder() / "t.tmp", name, ignored);
+            } else {
+                std::filesystem::remove(name, ignored);
+            }
+        }
+    });
+    int seen = 0;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(1000);
+    while (std::chrono::steady_clock::now() < until) {
+        const CSingleLock lock = store.ScopedLock();
+        for (int type : {27, 28}) {
+            if (const auto* product = dynamic_cast<const CXMAdvisoryProduct*>(store.GetProductOfType(type))) {
+                for (int i = 0; i < product->GetAdvisoryCount(); ++i)
+                    seen += int(product->GetAdvisoryAt(i)->GetText().size() > 0);
+            }
+        }
+    }
+    stop = true;
+    writer.join();
+    xm.RequestStop();
+    worker.join();
+    EXPECT_GT(seen, 0);
+    EXPECT_FALSE(app.PostedCodes().empty());
 }
 
 } // namespace
