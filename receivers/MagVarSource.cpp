@@ -33,3 +33,13 @@ int GetNearestMagVar(const CChartPoint& point)
     const CAirportList* airports = theAirportList.load();
     return airports ? airports->GetNearestMagVar(point) : 0;
 }
+
+bool HasNearestMagVar()
+{
+    {
+        std::lock_guard lock(g_mutex);
+        if (g_lookup)
+            return true;
+    }
+    return theAirportList.load() != nullptr;
+}

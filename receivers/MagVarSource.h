@@ -16,3 +16,7 @@ void SetNearestMagVarLookup(NearestMagVarLookup lookup);
 
 // Any thread.
 int GetNearestMagVar(const CChartPoint& point);
+
+// Any thread: whether GetNearestMagVar answers from an airport list or a set
+// lookup rather than with its stand-in 0.
+bool HasNearestMagVar();

@@ -5,6 +5,7 @@
 #include "GarminSerialReceiver.h"
 #include "GarminSimpleTextReceiver.h"
 #include "GarminUSBReceiver.h"
+#include "MagVarSource.h"
 #include "NmeaReceiver.h"
 #include "RegistryProfile.h"
 #include "SimulateRoute.h"
@@ -208,7 +209,12 @@ CCourse CMovingMapCtrl::GetCourse() const
     const auto receiver = GetFixedReceiver();
     if (!receiver)
         return CCourse();
-    const double trueCourseDeg = receiver->GetCourse().GetValue(CCourse::TrueCourse);
+    const CCourse course = receiver->GetCourse();
+    // A variation remembered from another flight, or never set, would turn
+    // every magnetic heading by the difference.
+    if (HasNearestMagVar())
+        return course;
+    const double trueCourseDeg = course.GetValue(CCourse::TrueCourse);
     std::lock_guard lock(m_mutex);
     return CCourse(trueCourseDeg, m_lastKnownMagVarDeg, CCourse::TrueCourse);
 }

@@ -87,9 +87,10 @@ public:
     // The receiver's position while it has a fix (which also becomes the
     // last known position), else the last known position.
     CChartPoint GetPosition();
-    // While there is a fix: the receiver's course carrying the last known
-    // variation (set by SetMagVar), or the receiver's own variation for
-    // GetReceiverCourse. Without a fix a zero true course.
+    // While there is a fix: the receiver's course with the variation of the
+    // aircraft's place, or, while no airport list can tell it, the last known
+    // variation (set by SetMagVar); GetReceiverCourse keeps the receiver's own.
+    // Without a fix a zero true course.
     CCourse GetCourse() const;
     CCourse GetReceiverCourse() const;
     // While there is a fix, else zero.

@@ -49,6 +49,7 @@ public:
     ~CTrafficImg() override;
 
     void SetShowOwnShip(int show) { m_showOwnShip = show; }
+    int GetShowOwnShip() const { return m_showOwnShip; }
     void SetInverseColors(int inverse) { m_inverseColors = inverse; }
     void SetScopeMode(int scope) { m_scopeMode = scope; }
 

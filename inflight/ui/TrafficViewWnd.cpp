@@ -81,6 +81,8 @@ void CTrafficViewWnd::paintEvent(QPaintEvent*)
     CMovingMapCtrl* gps = g_pMovingMapCtrl;
     const bool gpsActive = gps && gps->IsDeviceActive();
     const CCourse course = gps ? gps->GetCourse() : CCourse();
+    // Own ship sits in the middle only while a receiver places it there.
+    m_pPicture->SetShowOwnShip(gpsActive ? 1 : 0);
     m_pPicture->SetInverseColors(inverse ? 1 : 0);
     CZaonXRX* receiver = FindTrafficReceiver();
     const CTrafficList targets = receiver ? receiver->GetTrafficList() : CTrafficList();

@@ -1,6 +1,7 @@
 #include "AppMessages.h"
 #include "FakeApplication.h"
 #include "GPSPrefs.h"
+#include "MagVarSource.h"
 #include "MovingMapCtrl.h"
 #include "PtyDevice.h"
 #include "RegistryProfile.h"
@@ -160,6 +161,21 @@ TEST_F(MovingMapCtrlTest, FixIsReadThroughTheOwnerAndRememberedAcrossRuns)
     auto next = MakeCtrl();
     EXPECT_EQ(next->GetPosition(), CChartPoint(47.12346, -122.3));
     next->SetMagVar(0);
+}
+
+// Where the airport list knows the variation of the aircraft's place, the
+// magnetic course follows it, whatever variation a past flight left behind.
+TEST_F(MovingMapCtrlTest, MagneticCourseUsesTheVariationOfTheAircraftsPlace)
+{
+    SetNearestMagVarLookup([](const CChartPoint&) { return 16; });
+    auto ctrl = MakeCtrl();
+    ctrl->OpenDevice(nullptr, nullptr);
+    m_device.Send("$GPRMC,101501,A,4707.4074,N,12218.0000,W,120.0,270.0,230394,015.0,E*66\r\n");
+    EXPECT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+    EXPECT_DOUBLE_EQ(ctrl->GetCourse().GetValue(CCourse::MagneticCourse), 254);
+    EXPECT_DOUBLE_EQ(ctrl->GetCourse().GetValue(CCourse::TrueCourse), 270);
+    ctrl->CloseDevice();
+    SetNearestMagVarLookup(nullptr);
 }
 
 // Unplugged and plugged in again where the port's name leads: after 30 s

@@ -160,6 +160,22 @@ TEST_F(InFlightPagesTest, TrafficViewDrawsTheSquareAroundTheAircraft)
     EXPECT_TRUE(QTest::qWaitFor([&] { return view.GetBlinkPhase() != phase; }, 5000));
 }
 
+// Own ship is drawn in the middle of the scope only while a GPS receiver runs.
+TEST_F(InFlightPagesTest, TrafficViewShowsOwnShipWhileAReceiverRuns)
+{
+    CTrafficViewWnd view(nullptr);
+    ShowAt(view, 200, 200);
+    view.grab();
+    EXPECT_EQ(view.GetPicture()->GetShowOwnShip(), 0) << "no receiver";
+    {
+        const SActiveReceiver active(At("profile.ini"));
+        view.grab();
+        EXPECT_EQ(view.GetPicture()->GetShowOwnShip(), 1) << "a receiver runs";
+    }
+    view.grab();
+    EXPECT_EQ(view.GetPicture()->GetShowOwnShip(), 0) << "the receiver stopped";
+}
+
 // A key of a page, like a touch anywhere else in it, tells the page which
 // tile the pilot touched, so that a split page makes that tile the active one.
 TEST_F(InFlightPagesTest, AKeyOfAPageTellsThePageItsTileWasTouched)
