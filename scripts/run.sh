@@ -24,6 +24,12 @@ if [ -z "${QZ_DATA_ROOT:-}" ]; then
   fi
   export QZ_DATA_ROOT="$run_root"
 fi
+# The web engine's sandbox cannot run as root, and without it the engine ends
+# the program at the first web page (the directory, Web Info); as root it runs
+# without one.
+if [ "$(id -u)" -eq 0 ]; then
+  export QTWEBENGINE_DISABLE_SANDBOX=1
+fi
 # Without arguments the program opens the sample route of the sample region.
 if [ "$#" -eq 0 ]; then
   set -- "$root/data/SeattleToEverett.dts"
