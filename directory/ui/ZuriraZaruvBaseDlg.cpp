@@ -43,6 +43,9 @@ std::string CZuriraZaruvBaseDlg::LocalFolder()
 
 void CZuriraZaruvBaseDlg::SetAirport(CZuriraZaruvAirport* airport)
 {
+    // The tree hands a new airport without a reset: a picture of the previous
+    // airport still on its way must not land on this one's page.
+    StopPictureTimers();
     m_pAirport = airport;
     BuildPage();
 }

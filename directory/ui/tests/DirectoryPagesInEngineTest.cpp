@@ -218,3 +218,53 @@ TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
     QTest::qWait(300);
     EXPECT_EQ(answers, 0);
 }
+
+namespace {
+
+// The pages with their picture timers at the test's hand.
+struct DrivenDiagramPage : CFGDialog1 {
+    using CFGDialog1::OnTimer;
+};
+struct DrivenAirspacePage : CFGAirspaceDlg {
+    using CFGAirspaceDlg::OnTimer;
+};
+
+} // namespace
+
+// An airport chosen in the tree while the previous one's picture is still on
+// its way: the new airport's page never shows the old airport's picture.
+TEST_F(DirectoryPagesInEngine, NextAirportNeverShowsThePreviousAirportsPicture)
+{
+    const std::vector<std::int32_t> offsets = WritePictures({{40, 20}});
+    SDirectoryRegion region{"WA", "Washington"};
+    SDirAirport paine = Airport(1, "PAE", "PAINE FLD", "EVERETT");
+    paine.diagram = offsets[0];
+    paine.airspace = {offsets[0], -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    region.airports = {paine, Airport(2, "S43", "HARVEY FLD", "SNOHOMISH")};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+    const CFGAirportList& airports = g_pZuriraZaruvData->At(0)->GetAirportList();
+    CZuriraZaruvAirport* harvey = airports.At(0);
+    CZuriraZaruvAirport* withPictures = airports.At(1);
+    ASSERT_EQ(withPictures->GetIdent(), "PAE");
+
+    auto diagram = Show<DrivenDiagramPage>("<html><body><div id='mainblock'></div></body></html>");
+    auto airspace = Show<DrivenAirspacePage>("<html><body><div id='mainblock'></div></body></html>");
+    const std::tuple<CZuriraZaruvBaseDlg*, std::function<void(UINT)>, const char*, const char*> pages[] = {
+        {diagram.get(), [&](UINT id) { diagram->OnTimer(id); }, "insideAirportDiagram", "<I>No Diagram</I>"},
+        {airspace.get(), [&](UINT id) { airspace->OnTimer(id); }, "insideAirspace1", "<I>No Image</I>"},
+    };
+    for (const auto& [page, tick, element, nothing] : pages) {
+        page->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+        page->SetAirport(withPictures);
+        tick(CZuriraZaruvBaseDlg::kPictureTimer);   // the picture is read; its scaling is due next
+        page->SetAirport(harvey);
+        EXPECT_EQ(page->GetElementHtml(element), nothing);
+    }
+    QTest::qWait(1500);
+    for (const auto& [page, tick, element, nothing] : pages) {
+        EXPECT_EQ(page->GetElementHtml(element), nothing) << element;
+        EXPECT_EQ(page->Pictures().GetFullSize(0), SPictureSize{}) << element;
+        EXPECT_EQ(page->Pictures().GetFullSize(1), SPictureSize{}) << element;
+    }
+}
