@@ -62,6 +62,12 @@ void CZuriraZaruvBaseDlg::DeleteLocalImage(const std::string& name)
     std::filesystem::remove(LocalFolder() + name, ignored);
 }
 
+void CZuriraZaruvBaseDlg::DeleteFullSizePicture(const std::string& name, int slot)
+{
+    DeleteLocalImage(Pictures().FileName(name));
+    Pictures().SetFullSize(slot, {});
+}
+
 void CZuriraZaruvBaseDlg::BindFrameClicks(bool tabs, bool print)
 {
     if (tabs) {
