@@ -57,7 +57,7 @@ void CFGAirspaceDlg::BuildPage()
     CZuriraZaruvAirport& airport = *m_pAirport;
     for (int i = 0; i < kBoxes; ++i) {
         DeleteLocalImage(Pictures().FileName(Numbered("imageD%02d.PNG", i)));
-        DeleteLocalImage(Pictures().FileName(Numbered("imageDP%02d.PNG", i)));
+        DeleteFullSizePicture(Numbered("imageDP%02d.PNG", i), i + 1);
     }
     const int count = airport.GetAirspaceCount();
     SetElementHtml("mainblock", AirportPageFrame(GraphicRows(count)));

@@ -100,7 +100,7 @@ void CFGDialog1::BuildPage()
         return;
     CZuriraZaruvAirport& airport = *m_pAirport;
     DeleteLocalImage(Pictures().FileName("image.PNG"));
-    DeleteLocalImage(Pictures().FileName("image3.PNG"));
+    DeleteFullSizePicture("image3.PNG", 0);
     for (std::size_t i = 0; i < m_details.size(); ++i)
         if (!m_details[i].empty()) {
             m_detailShown[i] = unsigned(m_nAllDetails);

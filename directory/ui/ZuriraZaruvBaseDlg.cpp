@@ -43,6 +43,9 @@ std::string CZuriraZaruvBaseDlg::LocalFolder()
 
 void CZuriraZaruvBaseDlg::SetAirport(CZuriraZaruvAirport* airport)
 {
+    // The tree hands a new airport without a reset: a picture of the previous
+    // airport still on its way must not land on this one's page.
+    StopPictureTimers();
     m_pAirport = airport;
     BuildPage();
 }
@@ -57,6 +60,12 @@ void CZuriraZaruvBaseDlg::DeleteLocalImage(const std::string& name)
 {
     std::error_code ignored;
     std::filesystem::remove(LocalFolder() + name, ignored);
+}
+
+void CZuriraZaruvBaseDlg::DeleteFullSizePicture(const std::string& name, int slot)
+{
+    DeleteLocalImage(Pictures().FileName(name));
+    Pictures().SetFullSize(slot, {});
 }
 
 void CZuriraZaruvBaseDlg::BindFrameClicks(bool tabs, bool print)

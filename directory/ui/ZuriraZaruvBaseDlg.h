@@ -54,6 +54,9 @@ public:
 
     // Deletes a picture of the settings folder's "Local" folder; errors ignored.
     static void DeleteLocalImage(const std::string& name);
+    // Deletes a full-size picture and forgets its size, so that the print
+    // preview does not look for it until it is written again.
+    void DeleteFullSizePicture(const std::string& name, int slot);
     // The settings folder's "Local" folder, ending in a separator.
     static std::string LocalFolder();
     static std::string AppFolder();

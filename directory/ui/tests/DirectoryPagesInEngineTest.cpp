@@ -218,3 +218,89 @@ TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
     QTest::qWait(300);
     EXPECT_EQ(answers, 0);
 }
+
+namespace {
+
+// The pages with their picture timers at the test's hand.
+struct DrivenDiagramPage : CFGDialog1 {
+    using CFGDialog1::OnTimer;
+};
+struct DrivenAirspacePage : CFGAirspaceDlg {
+    using CFGAirspaceDlg::OnTimer;
+};
+
+// Paine Field with a diagram and an airspace graphic, Harvey Field with
+// neither, each shown on both picture pages in turn.
+class DirectoryPicturesOfTheNextAirport : public DirectoryPagesInEngine {
+protected:
+    void SetUp() override
+    {
+        DirectoryPagesInEngine::SetUp();
+        const std::vector<std::int32_t> offsets = WritePictures({{40, 20}});
+        SDirectoryRegion region{"WA", "Washington"};
+        SDirAirport paine = Airport(1, "PAE", "PAINE FLD", "EVERETT");
+        paine.diagram = offsets[0];
+        paine.airspace = {offsets[0], -1, -1, -1, -1, -1, -1, -1, -1, -1};
+        region.airports = {paine, Airport(2, "S43", "HARVEY FLD", "SNOHOMISH")};
+        WriteDirectoryRegion(Folder(), region);
+        Publish();
+        const CFGAirportList& airports = g_pZuriraZaruvData->At(0)->GetAirportList();
+        m_pHarvey = airports.At(0);
+        m_pPaine = airports.At(1);
+        m_diagram = Show<DrivenDiagramPage>("<html><body><div id='mainblock'></div></body></html>");
+        m_airspace = Show<DrivenAirspacePage>("<html><body><div id='mainblock'></div></body></html>");
+        m_pages = {SPage{m_diagram.get(), [this](UINT id) { m_diagram->OnTimer(id); }, "insideAirportDiagram",
+                         "<I>No Diagram</I>", 0},
+                   SPage{m_airspace.get(), [this](UINT id) { m_airspace->OnTimer(id); }, "insideAirspace1",
+                         "<I>No Image</I>", 1}};
+        for (const SPage& page : m_pages)
+            page.page->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+    }
+
+    struct SPage {
+        CZuriraZaruvBaseDlg* page;
+        std::function<void(UINT)> tick;
+        const char* element;
+        const char* nothing;
+        int sizeSlot;   // where the print preview finds the picture's size
+    };
+
+    CZuriraZaruvAirport* m_pHarvey = nullptr;
+    CZuriraZaruvAirport* m_pPaine = nullptr;
+    std::unique_ptr<DrivenDiagramPage> m_diagram;
+    std::unique_ptr<DrivenAirspacePage> m_airspace;
+    std::vector<SPage> m_pages;
+};
+
+} // namespace
+
+// An airport chosen in the tree while the previous one's picture is still on
+// its way: the new airport's page never shows the old airport's picture.
+TEST_F(DirectoryPicturesOfTheNextAirport, ArePicturesOfItsOwnWhileTheLastOnesAreOnTheirWay)
+{
+    ASSERT_EQ(m_pPaine->GetIdent(), "PAE");
+    for (const SPage& page : m_pages) {
+        page.page->SetAirport(m_pPaine);
+        page.tick(CZuriraZaruvBaseDlg::kPictureTimer);   // the picture is read; its scaling is due next
+        page.page->SetAirport(m_pHarvey);
+        EXPECT_EQ(page.page->GetElementHtml(page.element), page.nothing);
+    }
+    QTest::qWait(1500);
+    for (const SPage& page : m_pages) {
+        EXPECT_EQ(page.page->GetElementHtml(page.element), page.nothing) << page.element;
+        EXPECT_EQ(page.page->Pictures().GetFullSize(page.sizeSlot), SPictureSize{}) << page.element;
+    }
+}
+
+// Once the previous airport's pictures are all written, the next airport's
+// print preview is not given their sizes for pictures it does not have.
+TEST_F(DirectoryPicturesOfTheNextAirport, KeepNoSizesOfThePreviousAirportsPictures)
+{
+    for (const SPage& page : m_pages) {
+        page.page->SetAirport(m_pPaine);
+        ASSERT_TRUE(WaitFor([&] { return page.page->Pictures().GetFullSize(page.sizeSlot).width == 40; }))
+            << page.element;
+        page.page->SetAirport(m_pHarvey);
+        EXPECT_EQ(page.page->Pictures().GetFullSize(page.sizeSlot), SPictureSize{}) << page.element;
+    }
+}
