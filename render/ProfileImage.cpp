@@ -222,9 +222,11 @@ void CProfileImage::DrawTerrain()
     const int width = m_width - kLeftMargin - kRightMargin;
     const int height = m_height - kTopMargin - kBottomMargin;
     std::vector<SImagePoint> outline;
-    for (int i = 0; i < m_samples.GetSize(); ++i)
-        outline.push_back({static_cast<int>(2 * i * m_hScale),
-                           m_height - 31 - static_cast<int>(m_samples.SampleAt(i)->GetElevation() * m_vScale)});
+    for (int i = 0; i < m_samples.GetSize(); ++i) {
+        const CTerrainObject& sample = *m_samples.SampleAt(i);
+        outline.push_back({static_cast<int>(sample.GetAlongNm() * m_hScale),
+                           m_height - 31 - static_cast<int>(sample.GetElevation() * m_vScale)});
+    }
     outline.push_back({width, height});
     outline.push_back({0, height});
     CGDImage ground(width, height);

@@ -55,11 +55,11 @@ bool CTAWSImage::FillElevations(CTerrainTilesList& terrain, const CChartCoordObj
             if (x / kTile != tileColumn) {
                 tileColumn = x / kTile;
                 tile = tiles->GetTileImage(tileColumn, tileRow, true);
-                if (!tile)
-                    break;
             }
+            // A tile the file does not hold (open sea, beyond the covered
+            // area) reads 0; the row goes on, since the next tile may be land.
             const int xInTile = x - kTile * tileColumn;
-            const bool inside = xInTile < tile->GetWidth() && yInTile < tile->GetHeight();
+            const bool inside = tile && xInTile < tile->GetWidth() && yInTile < tile->GetHeight();
             samples[column] = inside ? static_cast<std::int16_t>(tile->GetPixel(xInTile, yInTile) & 0xFFFF) : 0;
         }
     }

@@ -35,7 +35,7 @@ const CTerrainObject* CTerrainList::SampleAt(int index) const
     return index >= 0 && index < GetSize() ? static_cast<const CTerrainObject*>(GetAt(index)) : nullptr;
 }
 
-void CTerrainList::AddSample(const CChartPoint& position, CMapTiles* tiles)
+void CTerrainList::AddSample(const CChartPoint& position, double alongNm, CMapTiles* tiles)
 {
     const POINT pixel = m_grid.PointToPixel(position);
     if (pixel.x < 0 || pixel.y < 0)
@@ -57,7 +57,7 @@ void CTerrainList::AddSample(const CChartPoint& position, CMapTiles* tiles)
     } else if (m_pTile == nullptr && GetSize() > 0) {
         return;   // a missing tile: no sample for this mark
     }
-    Add(new CTerrainObject(position, pixel, MetresToFeet(metres)));
+    Add(new CTerrainObject(position, alongNm, pixel, MetresToFeet(metres)));
 }
 
 void CTerrainList::SampleRoute(const CEntireRouteList& trip, CMapTiles* tiles)
@@ -78,7 +78,8 @@ void CTerrainList::SampleRoute(const CEntireRouteList& trip, CMapTiles* tiles)
 
 void CTerrainList::SamplePoints(const std::vector<CWaypoint*>& points, CMapTiles* tiles)
 {
-    AddSample(points.front()->GetPosition(), tiles);
+    double alongNm = 0;
+    AddSample(points.front()->GetPosition(), alongNm, tiles);
     double carry = 0;
     CChartPoint from = points.front()->GetPosition();
     for (size_t i = 1; i < points.size(); ++i) {
@@ -94,7 +95,8 @@ void CTerrainList::SamplePoints(const std::vector<CWaypoint*>& points, CMapTiles
             }
             from = GreatCirclePointAtDistance(from, to, kStepNm - carry);
             carry = 0;
-            AddSample(from, tiles);
+            alongNm += kStepNm;
+            AddSample(from, alongNm, tiles);
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The terrain under a trip, sampled every 2 nm along its points from the
-// terrain tiles of level 3 (30 pixels per degree). Sample i lies 2i nm along
-// the route; a mark whose tile is missing has no sample.
+// terrain tiles of level 3 (30 pixels per degree). The marks lie every 2 nm
+// along the route; a mark whose tile is missing has no sample, so each sample
+// keeps its own distance along the route.
 
 #include "ChartCoordObject.h"
 #include "CoreList.h"
@@ -33,7 +34,7 @@ public:
 
 private:
     void SamplePoints(const std::vector<CWaypoint*>& points, CMapTiles* tiles);
-    void AddSample(const CChartPoint& position, CMapTiles* tiles);
+    void AddSample(const CChartPoint& position, double alongNm, CMapTiles* tiles);
 
     CChartCoordObject m_grid;
     const CGDImage* m_pTile = nullptr;

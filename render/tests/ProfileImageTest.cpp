@@ -112,6 +112,7 @@ TEST_F(RouteProfile, TerrainIsSampledEvery2NmAlongThePathInFeet)
         for (int i = 0; i < samples.GetSize(); ++i) {
             const CChartPoint mark = GreatCircleDestination(CChartPoint(47.0, -121.5), 0, 2.0 * i);
             EXPECT_NEAR(samples.SampleAt(i)->GetPosition().GetLatitude(), mark.GetLatitude(), 2e-4) << i;
+            EXPECT_NEAR(samples.SampleAt(i)->GetAlongNm(), 2.0 * i, 1e-9) << i;
         }
     }
     // A point that is no place on earth (a damaged or hand-made route) is
@@ -135,6 +136,35 @@ TEST_F(RouteProfile, TerrainIsSampledEvery2NmAlongThePathInFeet)
     const int metres = static_cast<std::int16_t>(tile->GetPixel(pixel.x % 512, pixel.y % 512) & 0xFFFF);
     EXPECT_GT(metres, 100);
     EXPECT_EQ(first.GetElevation(), CTerrainList::MetresToFeet(metres));
+}
+
+TEST_F(RouteProfile, TerrainPastAStretchWithoutDataIsDrawnWhereItLies)
+{
+    // From northern California, south of the terrain file's tiles, up to
+    // Snoqualmie Pass: the marks over the missing tiles have no sample, and
+    // the Cascades must still be drawn at the end of the route, not the
+    // length of the gap too early.
+    STrip trip({{37.0, -121.41}, {47.42, -121.41}}, 12000);
+    CProfileImage profile(Tiles(), nullptr, nullptr);
+    profile.DrawProfile(kWidth, kHeight, trip.trip);
+    const double total = trip.trip.GetTotalDistance();
+    const CTerrainList& samples = profile.GetSamples();
+    ASSERT_GT(samples.GetSize(), 100);
+    ASSERT_LT(samples.GetSize(), static_cast<int>(total / CTerrainList::kStepNm));
+    EXPECT_GT(samples.SampleAt(samples.GetSize() - 1)->GetElevation(), 2000);
+
+    // Ground is tinted (less blue than red); the sky is bluer than red.
+    const SProfilePlaces places(profile, trip.trip);
+    const CGDImage& image = *profile.GetImage();
+    const auto isGround = [&](double nm, int feet) {
+        const POINT at = places.At(nm, feet);
+        const int pixel = image.GetPixel(at.x, at.y);
+        return (pixel & 0xFF) < ((pixel >> 16) & 0xFF);
+    };
+    int ground = 0;
+    for (int feet = 400; feet <= 1600; feet += 100)
+        ground += isGround(total - 6, feet) ? 1 : 0;
+    EXPECT_GT(ground, 8);
 }
 
 TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)

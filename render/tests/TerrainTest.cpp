@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -140,6 +141,28 @@ TEST(TerrainFiles, MissingTerrainIsReportedNotShownAsClearGround)
     // the aircraft were below the ground everywhere.
     EXPECT_GT(redPixels, 20);
     EXPECT_LT(noticePixels, map.GetWidth() * map.GetHeight() / 4);
+}
+
+TEST(TerrainFiles, GroundEastOfATileWithoutDataIsStillRead)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    // One row from the open Pacific, where the file holds no tiles, across the
+    // coast into the Olympics: the mountains must not vanish because the row
+    // starts over a tile with no data.
+    constexpr int kLevel = 7;
+    constexpr int kPixelsPerDegree = 600;
+    const double west = -127.0;
+    const double east = -123.2;
+    const int width = static_cast<int>((east - west) * kPixelsPerDegree);
+    const CChartCoordObject coords(CChartRect(west, east, 47.80, 47.799), RECT{0, 0, width, 1});
+    CTAWSImage picture(width, 1, true);
+    ASSERT_TRUE(picture.FillElevations(terrain, coords, kLevel));
+    int highest = 0;
+    for (int x = 0; x < width; ++x)
+        highest = std::max(highest, int(picture.GetSample(x, 0)));
+    EXPECT_GT(highest, 1000);
+    EXPECT_EQ(picture.GetSample(0, 0), 0);
 }
 
 TEST(TerrainFiles, WarningLayerBlendsOverTheMapWhereTerrainIsNear)
