@@ -113,6 +113,31 @@ TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
+TEST_F(GarminSerialReceiverTest, ADeviceStillStreamingFromAnEarlierSessionIsIdentified)
+{
+    // Left streaming (the program ended, or the cable was out when it said
+    // stop), the device sends a record and its satellites every second,
+    // before and between its answers, from some moment after the port opens.
+    for (const int delayMs : {0, 300, 700}) {
+        CGarminSerialDevice device(PvtDevice);
+        CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
+        std::atomic<bool> quit{false};
+        std::thread stream([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            while (!quit) {
+                device.Write(Join({Frame(51, Pvt(kFix)), Frame(114, Satellites({{5, 3000, 30, 90, 0x04}}))}));
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        });
+        EXPECT_TRUE(WaitFor([&] { return receiver.IsPositionValid() || !receiver.IsRunning(); }, 4000));
+        EXPECT_TRUE(receiver.IsPositionValid()) << delayMs << ": " << receiver.GetStatusText();
+        EXPECT_EQ(receiver.GetProductData().description, "GPSMAP 76") << delayMs;
+        quit = true;
+        stream.join();
+    }
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
 TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
 {
     // The device refuses the first request; its first product data comes
