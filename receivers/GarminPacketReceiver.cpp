@@ -30,7 +30,9 @@ void CGarminPacketReceiver::Run()
                     throw std::runtime_error("Error starting data stream!\nConnection Terminated.");
                 if (!Stream())
                     return;
-                if (!StopPvt())
+                // Stopped at the user's wish: the command only quiets the
+                // device, and an answer not waited for is no fault to report.
+                if (!StopPvt() && !IsStopRequested())
                     throw std::runtime_error("Error stoping data stream!\nConnection Terminated.");
             } else {
                 Poll();

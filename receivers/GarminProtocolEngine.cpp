@@ -14,6 +14,11 @@
 
 namespace {
 
+// Stream records a device sends of its own accord, and how many of them a
+// reply may come behind (a record or two a second, for a few seconds).
+constexpr int kPvtId = 51;
+constexpr int kStreamedRecordsBeforeReply = 8;
+
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kSecondsPerDay = 86400;
 constexpr double kKmhPerMps = 3.6;
@@ -66,14 +71,14 @@ void CGarminProtocolEngine::Initialize()
     if (!SendPacket(*request, true))
         throw std::runtime_error(kInitFailed);
     std::unique_ptr<CGarminDataPacket> packet;
-    if (!ReceivePacket(packet, true))
+    if (!ReceiveReply(packet))
         throw std::runtime_error(kInitFailed);
     m_product.ReadPacket(kProductDataId, *packet);
 
     // Extended product data says nothing the engine uses.
     for (;;) {
         packet.reset();
-        if (!ReceivePacket(packet, true)) {
+        if (!ReceiveReply(packet)) {
             packet.reset();
             break;
         }
@@ -93,6 +98,17 @@ void CGarminProtocolEngine::Initialize()
     }
     if (m_commandProtocol == 9)
         throw std::runtime_error(kNotSupported);
+}
+
+bool CGarminProtocolEngine::ReceiveReply(std::unique_ptr<CGarminDataPacket>& packet)
+{
+    for (int skipped = 0; ReceivePacket(packet, true); ++skipped) {
+        const bool streamed = packet->GetId() == kPvtId || packet->GetId() == kSatelliteDataId;
+        if (!streamed || skipped == kStreamedRecordsBeforeReply)
+            return true;
+    }
+    packet.reset();
+    return false;
 }
 
 void CGarminProtocolEngine::TakeCapabilities(const std::vector<SGarminProtocolEntry>& entries)
@@ -128,7 +144,7 @@ bool CGarminProtocolEngine::SendCommand(std::uint16_t command)
 bool CGarminProtocolEngine::RequestTimeAndPosition(CCoreTime& timeOfDay, CChartPoint& position)
 {
     std::unique_ptr<CGarminDataPacket> packet;
-    if (!SendCommand(kTransferTime) || !ReceivePacket(packet, true))
+    if (!SendCommand(kTransferTime) || !ReceiveReply(packet))
         return false;
     CGarminA600 dateTime;
     timeOfDay = dateTime.ReadPacket(DateTimeId(), *packet)
@@ -136,7 +152,7 @@ bool CGarminProtocolEngine::RequestTimeAndPosition(CCoreTime& timeOfDay, CChartP
         : CCoreTime(0);
 
     packet.reset();
-    if (!SendCommand(kTransferPosition) || !ReceivePacket(packet, true))
+    if (!SendCommand(kTransferPosition) || !ReceiveReply(packet))
         return false;
     CGarminA700 fix;
     position = fix.ReadPacket(PositionId(), *packet) ? Degrees(fix.latitudeRad, fix.longitudeRad) : CChartPoint(0, 0);
@@ -160,7 +176,6 @@ bool CGarminProtocolEngine::ReadPvt(CCoreTime& timeOfDay, CChartPoint& position,
     std::unique_ptr<CGarminDataPacket> packet;
     if (!ReceivePacket(packet, false))
         return false;
-    constexpr int kPvtId = 51;
     CGarminA800 pvt(m_product);
     if (m_linkProtocol == 1 && pvt.ReadPacket(kPvtId, *packet)) {
         timeOfDay = CCoreTime(TimeOfDay(pvt.towSeconds, pvt.leapSeconds));

@@ -68,6 +68,9 @@ protected:
 
 private:
     void TakeCapabilities(const std::vector<SGarminProtocolEntry>& entries);
+    // The next packet that answers a request, acknowledged; the records of a
+    // device still streaming them from an earlier session are passed over.
+    bool ReceiveReply(std::unique_ptr<CGarminDataPacket>& packet);
     bool SendCommand(std::uint16_t command);
     int CommandId() const;
     int DateTimeId() const;

@@ -83,6 +83,21 @@ bool CGarminSerialReceiver::ReadFrame(std::vector<std::uint8_t>& frame)
     return false;
 }
 
+bool CGarminSerialReceiver::ReadAnswer(std::unique_ptr<CGarminDataPacket>& answer)
+{
+    for (int frames = 0; frames <= kStreamedFramesBeforeAnswer; ++frames) {
+        std::vector<std::uint8_t> bytes;
+        if (!ReadFrame(bytes))
+            return false;
+        Trace(true, bytes.data(), bytes.size());
+        Pause(kPauseMs);
+        answer.reset(CGarminSerialPacket(bytes.data(), static_cast<int>(bytes.size())).ToDataPacket());
+        if (answer->GetId() == CGarminSerialPacket::kAckId || answer->GetId() == CGarminSerialPacket::kNakId)
+            return true;
+    }
+    return false;
+}
+
 bool CGarminSerialReceiver::SendPacket(const CGarminDataPacket& packet, bool wait)
 {
     if (!m_port.IsOpen())
@@ -93,17 +108,11 @@ bool CGarminSerialReceiver::SendPacket(const CGarminDataPacket& packet, bool wai
             return false;
         if (!wait)
             return true;
-        std::vector<std::uint8_t> answerBytes;
-        if (!ReadFrame(answerBytes))
+        std::unique_ptr<CGarminDataPacket> answer;
+        if (!ReadAnswer(answer))
             return false;
-        Trace(true, answerBytes.data(), answerBytes.size());
-        Pause(kPauseMs);
-        const CGarminSerialPacket answerFrame(answerBytes.data(), static_cast<int>(answerBytes.size()));
-        const std::unique_ptr<CGarminDataPacket> answer(answerFrame.ToDataPacket());
         if (answer->GetId() == CGarminSerialPacket::kAckId)
             return answer->GetSize() > 0 && answer->GetData()[0] == packet.GetId();
-        if (answer->GetId() != CGarminSerialPacket::kNakId)
-            return false;
     }
     return false;
 }

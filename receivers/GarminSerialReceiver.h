@@ -21,6 +21,9 @@ public:
     // stop request) for good.
     static constexpr int kFrameReadAttempts = 30;
     static constexpr int kNakRounds = 5;
+    // Records a device still streaming from an earlier session may send
+    // before its ACK or NAK.
+    static constexpr int kStreamedFramesBeforeAnswer = 8;
 
     // Opens the port and starts the worker; a port that cannot be opened is
     // reported (the failed step's code, then could-not-connect) and leaves
@@ -43,6 +46,8 @@ private:
     bool SendAcknowledgement(int ackId, int packetId);
     // The next frame from the device; false when none came.
     bool ReadFrame(std::vector<std::uint8_t>& frame);
+    // The device's ACK or NAK, past the frames it streams meanwhile.
+    bool ReadAnswer(std::unique_ptr<CGarminDataPacket>& answer);
 
     CReceiverPort m_port;
     CGarminFrameScanner m_scanner;

@@ -9,7 +9,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -77,6 +81,61 @@ TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
     EXPECT_EQ(std::vector<SPacket>(received.begin(), received.begin() + 5), expected);
     receiver.reset();
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
+{
+    for (int run = 0; run < 5; ++run) {
+        // Between the start and the stop command the device sends its
+        // records as fast as the line carries them: the stop comes while a
+        // record is being taken in, never during a silence.
+        std::atomic<bool> started{false};
+        CGarminSerialDevice device([&](const SPacket& packet) {
+            if (packet.id == 10)
+                started = packet.data == Bytes{49, 0};
+            return PvtDevice(packet);
+        });
+        std::atomic<bool> quit{false};
+        std::thread stream([&] {
+            while (!quit) {
+                if (started)
+                    device.Write(Frame(51, Pvt(kFix)));
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+        auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
+        EXPECT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 3000)) << receiver->GetStatusText();
+        receiver.reset();
+        EXPECT_TRUE(WaitFor([&] { return !started; }, 1000)) << "no stop command";
+        quit = true;
+        stream.join();
+    }
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
+TEST_F(GarminSerialReceiverTest, ADeviceStillStreamingFromAnEarlierSessionIsIdentified)
+{
+    // Left streaming (the program ended, or the cable was out when it said
+    // stop), the device sends a record and its satellites every second,
+    // before and between its answers, from some moment after the port opens.
+    for (const int delayMs : {0, 300, 700}) {
+        CGarminSerialDevice device(PvtDevice);
+        CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
+        std::atomic<bool> quit{false};
+        std::thread stream([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            while (!quit) {
+                device.Write(Join({Frame(51, Pvt(kFix)), Frame(114, Satellites({{5, 3000, 30, 90, 0x04}}))}));
+                std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+        });
+        EXPECT_TRUE(WaitFor([&] { return receiver.IsPositionValid() || !receiver.IsRunning(); }, 4000));
+        EXPECT_TRUE(receiver.IsPositionValid()) << delayMs << ": " << receiver.GetStatusText();
+        EXPECT_EQ(receiver.GetProductData().description, "GPSMAP 76") << delayMs;
+        quit = true;
+        stream.join();
+    }
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
 TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
