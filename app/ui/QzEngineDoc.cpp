@@ -57,6 +57,18 @@ bool HasProcedures(CEntireRouteList& trip)
     return false;
 }
 
+// The menu reads "&" as the mark of the shortcut letter; "&&" shows one.
+std::string AsMenuText(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        shown += c;
+        if (c == '&')
+            shown += '&';
+    }
+    return shown;
+}
+
 bool IsRecentFileCommand(UINT id)
 {
     return id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + CRecentFileList::kSize;
@@ -287,7 +299,7 @@ bool CQzEngineDoc::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.SetText(index == 0 ? "Recent File" : "");
         cmdUI.Enable(false, "No route file has been opened yet.");
     } else {
-        cmdUI.SetText("&" + std::to_string(index + 1) + " " + path);
+        cmdUI.SetText("&" + std::to_string(index + 1) + " " + AsMenuText(path));
     }
     return true;
 }

@@ -235,6 +235,23 @@ TEST_F(QzEngineDocTest, TheRecentFilesKeepTheFourNewest)
     EXPECT_EQ(app->GetProfileString("Recent File List", "File4"), "/b.dts");
 }
 
+// The menu takes "&" for the mark of its shortcut letter; a file name shows as it is.
+TEST_F(QzEngineDocTest, ARecentFileShowsAnAmpersandOfItsNameAsItIs)
+{
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {{"/plans/Bob&Sue.dts", "&1 /plans/Bob&&Sue.dts"},
+                 {"/R&&R/a&.dts", "&1 /R&&&&R/a&&.dts"},
+                 {"/plans/plain.dts", "&1 /plans/plain.dts"}};
+    for (const auto& c : cases) {
+        CRecentFileList(app->GetProfile()).Add(c.path);
+        CCmdUI first(ID_FILE_MRU_FILE1);
+        ASSERT_TRUE(doc->OnUpdateCommandUI(first));
+        EXPECT_EQ(*first.GetText(), c.shown);
+    }
+}
+
 TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
 {
     doc->OnNewDocument();
