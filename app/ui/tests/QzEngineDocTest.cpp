@@ -252,6 +252,24 @@ TEST_F(QzEngineDocTest, ARecentFileShowsAnAmpersandOfItsNameAsItIs)
     }
 }
 
+// A route named from a shell in its own folder is remembered where it lies,
+// so that its recent-file entry opens it from anywhere, and only once.
+TEST_F(QzEngineDocTest, ARouteNamedByARelativePathIsRememberedByItsFullPath)
+{
+    WriteRoute("north.dts", {"KSEA", "KPAE"});
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(At(""));
+    const std::string full = (std::filesystem::current_path() / "north.dts").string();
+    for (const char* typed : {"north.dts", "./north.dts", "../FlightPlans/north.dts"}) {
+        trip->Clear();
+        EXPECT_TRUE(doc->OnOpenDocument(typed));
+        EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"})) << typed;
+        EXPECT_EQ(doc->GetPath(), full) << typed;
+    }
+    std::filesystem::current_path(started);
+    EXPECT_EQ(CRecentFileList(app->GetProfile()).GetFiles(), std::vector<std::string>{full});
+}
+
 TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
 {
     doc->OnNewDocument();
