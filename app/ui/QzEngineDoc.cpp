@@ -12,6 +12,8 @@
 #include "RouteList.h"
 #include "WinApp.h"
 
+#include <filesystem>
+
 namespace {
 
 void Notify(int code)
@@ -29,6 +31,15 @@ std::string FileNameOf(const std::string& path)
 {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A path named from a shell, taken from the folder the program started in, so
+// that its recent-file entry still opens it after a start from elsewhere.
+std::string FullPathOf(const std::string& path)
+{
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(path, error);
+    return error ? path : full.lexically_normal().string();
 }
 
 // A file that opens for reading; the start-up test for the last route.
@@ -55,6 +66,18 @@ bool HasProcedures(CEntireRouteList& trip)
             return true;
     }
     return false;
+}
+
+// The menu reads "&" as the mark of the shortcut letter; "&&" shows one.
+std::string AsMenuText(const std::string& text)
+{
+    std::string shown;
+    for (const char c : text) {
+        shown += c;
+        if (c == '&')
+            shown += '&';
+    }
+    return shown;
 }
 
 bool IsRecentFileCommand(UINT id)
@@ -116,7 +139,7 @@ bool CQzEngineDoc::OnNewDocument()
 
 bool CQzEngineDoc::OnOpenDocument(const std::string& path)
 {
-    OpenFlightPlan(path, true);
+    OpenFlightPlan(FullPathOf(path), true);
     return true;
 }
 
@@ -287,7 +310,7 @@ bool CQzEngineDoc::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.SetText(index == 0 ? "Recent File" : "");
         cmdUI.Enable(false, "No route file has been opened yet.");
     } else {
-        cmdUI.SetText("&" + std::to_string(index + 1) + " " + path);
+        cmdUI.SetText("&" + std::to_string(index + 1) + " " + AsMenuText(path));
     }
     return true;
 }

@@ -53,8 +53,9 @@ public:
     // Start-up without a file named: reopens the last route, if there is one,
     // without its queued commands. True in every case.
     bool OnNewDocument();
-    // Start-up with a file named (or the shell asking): opens it and adds it
-    // to the recent files. True in every case.
+    // Start-up with a file named (or the shell asking): opens it, a relative
+    // path taken from the current folder, and adds it to the recent files.
+    // True in every case.
     bool OnOpenDocument(const std::string& path);
 
     void OnFileNew();

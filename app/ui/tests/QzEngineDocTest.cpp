@@ -235,6 +235,41 @@ TEST_F(QzEngineDocTest, TheRecentFilesKeepTheFourNewest)
     EXPECT_EQ(app->GetProfileString("Recent File List", "File4"), "/b.dts");
 }
 
+// The menu takes "&" for the mark of its shortcut letter; a file name shows as it is.
+TEST_F(QzEngineDocTest, ARecentFileShowsAnAmpersandOfItsNameAsItIs)
+{
+    const struct {
+        const char* path;
+        const char* shown;
+    } cases[] = {{"/plans/Bob&Sue.dts", "&1 /plans/Bob&&Sue.dts"},
+                 {"/R&&R/a&.dts", "&1 /R&&&&R/a&&.dts"},
+                 {"/plans/plain.dts", "&1 /plans/plain.dts"}};
+    for (const auto& c : cases) {
+        CRecentFileList(app->GetProfile()).Add(c.path);
+        CCmdUI first(ID_FILE_MRU_FILE1);
+        ASSERT_TRUE(doc->OnUpdateCommandUI(first));
+        EXPECT_EQ(*first.GetText(), c.shown);
+    }
+}
+
+// A route named from a shell in its own folder is remembered where it lies,
+// so that its recent-file entry opens it from anywhere, and only once.
+TEST_F(QzEngineDocTest, ARouteNamedByARelativePathIsRememberedByItsFullPath)
+{
+    WriteRoute("north.dts", {"KSEA", "KPAE"});
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(At(""));
+    const std::string full = (std::filesystem::current_path() / "north.dts").string();
+    for (const char* typed : {"north.dts", "./north.dts", "../FlightPlans/north.dts"}) {
+        trip->Clear();
+        EXPECT_TRUE(doc->OnOpenDocument(typed));
+        EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "KPAE"})) << typed;
+        EXPECT_EQ(doc->GetPath(), full) << typed;
+    }
+    std::filesystem::current_path(started);
+    EXPECT_EQ(CRecentFileList(app->GetProfile()).GetFiles(), std::vector<std::string>{full});
+}
+
 TEST_F(QzEngineDocTest, StartUpReopensTheLastRouteWithoutItsCommands)
 {
     doc->OnNewDocument();
