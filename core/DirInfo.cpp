@@ -48,6 +48,13 @@ bool MoveWithoutReplacing(const std::string& from, const std::string& to)
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// A folder or entry that is not there (any more) is simply not part of the
+// tree; one that is there but cannot be read leaves the snapshot short.
+bool IsMissing(int error)
+{
+    return error == ENOENT || error == ENOTDIR;
+}
+
 } // namespace
 
 CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const std::string& relativePath)
@@ -63,8 +70,10 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
 {
     const std::string folder = DiskPath(diskFolder, "");
     DIR* dir = ::opendir(folder.c_str());
-    if (!dir)
+    if (!dir) {
+        m_bComplete = IsMissing(errno);
         return;
+    }
     std::vector<std::string> entries;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string name = entry->d_name;
@@ -79,8 +88,10 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
     for (const std::string& name : entries) {
         const std::string path = folder + "/" + name;
         struct stat st;
-        if (::lstat(path.c_str(), &st) != 0)
+        if (::lstat(path.c_str(), &st) != 0) {
+            m_bComplete = m_bComplete && IsMissing(errno);
             continue;
+        }
         if (S_ISDIR(st.st_mode)) {
             // The name goes to disk as it was read, a "\" in it included.
             m_children.Add(new CDirInfo(basePath, mask, relativePath + name + "\\", diskFolder + name + "/"));
@@ -200,6 +211,14 @@ std::uint64_t CDirInfo::GetTotalSize() const
     return total;
 }
 
+bool CDirInfo::IsComplete() const
+{
+    for (int i = 0; i < m_children.GetSize(); ++i)
+        if (!ChildAt(i)->IsComplete())
+            return false;
+    return m_bComplete;
+}
+
 void CDirInfo::DeleteTree(bool keepFiles) const
 {
     // Backwards, so that every folder is emptied before it is removed.
@@ -227,7 +246,8 @@ bool CDirInfo::TransferTo(const std::string& destination, bool move) const
     std::vector<SItem> items;
     CollectItems(items);
     const std::string target = NativePath(destination);
-    bool allDone = true;
+    // Files the snapshot could not list are not copied: that is no success.
+    bool allDone = IsComplete();
     for (const SItem& item : items) {
         const std::string to = UnderFolder(target, item.diskFolder + item.name);
         if (item.name.empty()) {

@@ -38,15 +38,18 @@ public:
     std::string GetItemDiskPath(int index) const;
     // The sum of all file sizes, in full 64 bits.
     std::uint64_t GetTotalSize() const;
+    // False when a folder or entry of the tree exists but could not be read
+    // (no permission, a path too long): the snapshot then lacks files.
+    bool IsComplete() const;
 
     // Removes the tree from disk, deepest items first and the top folder last;
     // with keepFiles only the folders that are empty go. Whatever cannot be
     // removed stays, without a report.
     void DeleteTree(bool keepFiles) const;
     // Copies (or moves) every item below the destination folder, creating the
-    // sub-folders. True when every file operation succeeded; one failure does
-    // not stop the others. A move never replaces an existing file and leaves
-    // the source folders in place.
+    // sub-folders. True when every file operation succeeded and the snapshot
+    // is complete; one failure does not stop the others. A move never
+    // replaces an existing file and leaves the source folders in place.
     bool CopyTo(const std::string& destination) const;
     bool MoveTo(const std::string& destination) const;
 
@@ -87,6 +90,7 @@ private:
     std::string m_strBasePath;
     std::vector<std::uint64_t> m_sizes;
     std::vector<std::string> m_names;
+    bool m_bComplete = true;
 };
 
 // Snapshot of the folder with "*.*", then DeleteTree.

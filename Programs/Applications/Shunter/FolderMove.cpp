@@ -94,7 +94,8 @@ CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, con
 
 bool CFolderMove::CopyTree(const CDirInfo& tree, const std::string& destination)
 {
-    bool copied = true;
+    // Files in a folder the snapshot could not read would stay behind.
+    bool copied = tree.IsComplete();
     std::error_code error;
     fs::create_directories(NativePath(destination), error);
     for (int i = 0; i < tree.GetItemCount(); ++i) {

@@ -18,6 +18,9 @@
 #include <filesystem>
 #include <functional>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 class ShunterJob : public ScratchFolderTest {
@@ -148,6 +151,40 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
     EXPECT_EQ(prefs->GetDirectoryLocPrefs()->GetDataPath(), FolderAt("old"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].find("Not every file"), std::string::npos);
+}
+
+// A folder the move cannot read would be left behind in the old root: the
+// move fails as a failed copy does, and the data root stays where it was.
+TEST_F(ShunterJob, AFolderThatCannotBeReadKeepsTheOldRoot)
+{
+    AskForDataMove();
+    WriteWholeFile(root / "old/NData/US/Locked/charts.dat", "c");
+    // Root reads every folder, so the move runs as an ordinary user.
+    constexpr uid_t kNobody = 65534;
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot) {
+        ASSERT_EQ(::chown(root.c_str(), kNobody, kNobody), 0);
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
+            ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
+    }
+    std::filesystem::permissions(root / "old/NData/US/Locked", std::filesystem::perms::none);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(100);
+        job->Run();
+        const bool told = messages.size() == 1 && messages[0].find("Not every file") != std::string::npos;
+        ::_exit((told ? 0 : 1) | (prefs->GetDirectoryLocPrefs()->GetDataPath() == FolderAt("old") ? 0 : 2));
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::filesystem::permissions(root / "old/NData/US/Locked", std::filesystem::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 no failure shown, 2 the data root moved";
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+    EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/nav.dat"));
+    EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/Locked/charts.dat"));
 }
 
 TEST_F(ShunterJob, RootsThatShareFoldersLoseNoFile)
