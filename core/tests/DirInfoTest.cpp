@@ -218,9 +218,10 @@ TEST_F(DirInfoTest, AFolderThatCannotBeReadFailsTheCopyAndTheMove)
     // Root reads every folder, so the snapshot is taken as an ordinary user.
     constexpr uid_t kNobody = 65534;
     const bool asRoot = ::geteuid() == 0;
-    if (asRoot)
+    if (asRoot) {
         for (const fs::path& p : {root, root / "A", root / "A/a.txt", root / "A/Locked", root / "B", root / "C"})
             ASSERT_EQ(::chown(p.c_str(), kNobody, kNobody), 0) << p;
+    }
     fs::permissions(root / "A/Locked", fs::perms::none);
 
     const pid_t child = ::fork();
