@@ -90,27 +90,34 @@ void CBuildTFRLayer::Draw(CGDImage* image, int)
 {
     if (m_show != 1)
         return;
+    RenderImagesLocked();
+    if (image)
+        WithList([&] { DrawTipAreas(*image); });
+}
+
+void CBuildTFRLayer::RenderImagesLocked()
+{
+    // Frames hold their compositor's lock, then the current set's: the same
+    // order here, or a frame and this build would wait on each other.
+    CFinalDraw* renderer = GetOwner() ? GetOwner()->GetRenderer() : nullptr;
+    if (!renderer) {
+        WithList([this] { RenderTFRImages(); });
+        return;
+    }
+    const CSingleLock lock = renderer->ScopedLock();
+    WithList([this] { RenderTFRImages(); });
+}
+
+void CBuildTFRLayer::WithList(const std::function<void()>& pass)
+{
     if (!m_currentSet) {
-        DrawPasses(image);
+        pass();
         return;
     }
     const std::lock_guard<std::mutex> guard(TFRListMutex());
     m_pList = g_pTFRList;
-    DrawPasses(image);
+    pass();
     m_pList = nullptr;
-}
-
-void CBuildTFRLayer::DrawPasses(CGDImage* image)
-{
-    // The frames read the pictures of the list while this pass adds to it.
-    if (CFinalDraw* renderer = GetOwner() ? GetOwner()->GetRenderer() : nullptr) {
-        const CSingleLock lock = renderer->ScopedLock();
-        RenderTFRImages();
-    } else {
-        RenderTFRImages();
-    }
-    if (image)
-        DrawTipAreas(*image);
 }
 
 void CBuildTFRLayer::AddShape(const CTFRShapeObject& shape, const CChartCoordObject& coords, POINT offset,

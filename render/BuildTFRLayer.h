@@ -12,6 +12,7 @@
 #include "ChartCoordObject.h"
 #include "ImageGeometry.h"
 
+#include <functional>
 #include <memory>
 
 class CChartPoint;
@@ -33,7 +34,7 @@ public:
 
     void SetTFRList(CTFRList* list) { m_pList = list; }
     // Draws the application's current set, which may be replaced while the
-    // build runs: taken when the layer draws, held meanwhile.
+    // build runs: taken by each pass, held meanwhile.
     void UseCurrentSet() { m_currentSet = true; }
     void SetDisplayFlags(int show, int labels)
     {
@@ -59,7 +60,11 @@ private:
     void FlushTipGroup(const CTFRObject& tfr, int index, SGroup& group);
     void AddLabel(const CTFRObject& tfr, double latitude, double longitude) const;
     void ClearWorkingBox(const SImageRect& box, CGDImage* mask);
-    void DrawPasses(CGDImage* image);
+    // The picture pass under the frame compositor's lock, as frames read
+    // the pictures under it.
+    void RenderImagesLocked();
+    // Runs a pass on the layer's list, or on the current set while holding it.
+    void WithList(const std::function<void()>& pass);
 
     CTFRList* m_pList = nullptr;
     int m_show = 0;

@@ -22,6 +22,7 @@
 #include "MapPrefs.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
+#include "NavListGlobals.h"
 #include "OGLImage.h"
 #include "OpenGLColor.h"
 #include "OpenGLTextItem.h"
@@ -42,6 +43,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <mutex>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -366,7 +368,11 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
 void CFinalDraw::DrawTfrImages(const SFrame& frame)
 {
     const CMapPrefs* level = frame.settings.GetMapPrefsList()->GetLevelPrefs(frame.builder.GetZoomLevel());
-    if (!level || !level->GetLayers().tfrs || !g_pTFRList)
+    if (!level || !level->GetLayers().tfrs)
+        return;
+    // Another window's build may be making the set's pictures.
+    const std::lock_guard<std::mutex> guard(TFRListMutex());
+    if (!g_pTFRList)
         return;
     const RECT bounds = frame.builder.GetPixelRect();
     const RECT cull{0, 0, bounds.right, bounds.bottom};

@@ -46,7 +46,9 @@ std::unique_ptr<CGDImage> CWeatherGLBaseLayer::MakeWindBarbImage(double knots)
     barb->SetThickness(3);
     barb->DrawLine(20, 5, 20, 40, 0);
     int r = 0;
-    while (knots > 5) {
+    // Glyphs below the picture's foot draw nothing: stop there, so that a
+    // speed from a damaged grid does not draw a glyph per 50 knots.
+    while (knots > 5 && r < kBarbSize) {
         if (knots >= 50) {
             const SImagePoint pennant[] = {{20, r + 5}, {30, r + 5}, {20, r + 10}, {20, r + 5}};
             barb->DrawFilledPolygon(pennant, 4, 0);

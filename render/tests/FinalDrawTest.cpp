@@ -7,6 +7,7 @@
 #include "AppDataPaths.h"
 #include "BaseLayer.h"
 #include "BuildImageBase.h"
+#include "BuildTFRLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "DrawTextList.h"
@@ -14,18 +15,24 @@
 #include "FinalDraw.h"
 #include "GPSPrefs.h"
 #include "MovingMapCtrl.h"
+#include "MapPrefs.h"
+#include "MapPrefsList.h"
 #include "MovingMapPrefs.h"
+#include "NavListGlobals.h"
 #include "GLTestFixture.h"
 #include "OGLImage.h"
 #include "RegistryProfile.h"
 #include "Waypoint.h"
+#include "XercesXMLParser.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
 #include "RendererGlobals.h"
+#include "TFRList.h"
 #include "TrafficPrefs.h"
 #include "ZaonFrame.h"
 #include "ZaonXRX.h"
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <thread>
@@ -210,6 +217,48 @@ TEST_F(FinalDraw, UnusedTilesGoOnlyOnceTheBuildHasMarkedItsTiles)
     frame = window.Frame();
     EXPECT_EQ(window.renderer.GetChartTiles().GetSize(), 0);
     EXPECT_TRUE(NearRgb(Pixel(*frame, 50, 50), 0, 8));
+}
+
+// Two map windows share the downloaded TFR set: one window's build makes the
+// set's pictures while the other window draws them.
+using TfrPicturesWhileABuildRuns = GLTest;
+
+TEST_F(TfrPicturesWhileABuildRuns, AnotherWindowDrawsNoHalfMadePicture)
+{
+    SMapWindow window;
+    window.settings.GetMapPrefsList()->GetLevelPrefs(3)->GetLayers().tfrs = 1;
+    std::string body;
+    constexpr int kRestrictions = 200;
+    for (int i = 1; i <= kRestrictions; ++i) {
+        const std::string name = "TFR" + std::to_string(i);
+        body += "<" + name + "><NID>" + std::to_string(i) + "/0001</NID><BOUND>CN47.5W122.3R0" +
+                std::to_string(1 + i % 9) + ".000</BOUND></" + name + ">";
+    }
+    auto* parser = new CXercesXMLParser;
+    parser->SetDoc("<TFRSET><TFRCOUNT>" + std::to_string(kRestrictions) + "</TFRCOUNT>" + body + "</TFRSET>");
+    CTFRList set;
+    set.ReadXml(parser);
+    g_pTFRList = &set;
+
+    std::atomic<bool> built{false};
+    std::thread otherWindowBuild([&built] {
+        CDisplayMapPrefs settings{nullptr};
+        CBuildImageBase builder(3, &settings, nullptr, "", nullptr, false);
+        auto* layer = new CBuildTFRLayer;
+        layer->UseCurrentSet();
+        layer->SetDisplayFlags(1, 0);
+        builder.AddLayer(layer);
+        layer->Draw(nullptr, 0);
+        built = true;
+    });
+    while (!built)
+        window.Frame();
+    otherWindowBuild.join();
+    const auto frame = window.Frame();
+    g_pTFRList = nullptr;
+    set.DeleteAll();
+    EXPECT_NE(frame, nullptr);
+    EXPECT_EQ(set.GetImagesRendered(), 1);
 }
 
 TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)

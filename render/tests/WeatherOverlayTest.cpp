@@ -30,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -72,6 +73,20 @@ TEST(WindBarb, FiveKnotsABareStaffFifteenOneBarbFiftyFiveAPennantOnly)
     } classes[] = {{0, 0}, {4.9, 0}, {5, 1}, {15, 3}, {55, 11}, {194.9, 38}, {195, 39}, {400, 39}};
     for (const auto& c : classes)
         EXPECT_EQ(CWeatherGLBaseLayer::BarbClass(c.knots), c.barbClass) << c.knots;
+}
+
+TEST(WindBarb, AbsurdSpeedFromADamagedGridDrawsAtOnceAsTheFullestBarb)
+{
+    // A damaged wind grid can hold components near the int limit: some six
+    // billion knots. Its barb must not take a glyph per 50 kt to draw (the
+    // window would freeze), and it looks like any barb past the picture.
+    const auto full = CWeatherGLBaseLayer::MakeWindBarbImage(250);
+    const auto start = std::chrono::steady_clock::now();
+    const auto absurd = CWeatherGLBaseLayer::MakeWindBarbImage(6.0e9);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    for (int y = 0; y < full->GetHeight(); ++y)
+        for (int x = 0; x < full->GetWidth(); ++x)
+            ASSERT_EQ(absurd->GetPixel(x, y), full->GetPixel(x, y)) << x << "," << y;
 }
 
 TEST(SurfaceFront, LinesParseIntoKindAndPlaces)
