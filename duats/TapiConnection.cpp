@@ -164,7 +164,9 @@ int CTapiConnection::ReadBytes(char* buffer, int size)
         if (got > 0) {
             stored += static_cast<int>(got);
         } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-            HangUp();   // the line dropped
+            // Nothing more can come; the session ends on the reason rather
+            // than waiting for a silence that a pilot's own session never hits.
+            Fail("The DUATS line dropped");
             break;
         }
     }

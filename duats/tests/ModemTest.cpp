@@ -15,7 +15,7 @@ namespace {
 
 // A modem on a pseudo-terminal: it answers ATZ with OK and a dial with the
 // answer given (an empty answer hangs the line up), then, once connected, plays the host's lines in turn, each
-// after the client's previous line.
+// after the client's previous line; an empty host line hangs the line up.
 class CPtyModem {
 public:
     CPtyModem(std::string dialAnswer, std::vector<std::string> hostTexts)
@@ -64,6 +64,11 @@ private:
         }
     }
     void Write(const std::string& text) const { (void)!write(m_master, text.data(), text.size()); }
+    void HangUp()
+    {
+        close(m_master);
+        m_master = -1;
+    }
     void Serve()
     {
         std::string line;
@@ -75,8 +80,7 @@ private:
             if (line == "ATZ") {
                 Write("ATZ\r\r\nOK\r\n");
             } else if (line.rfind("ATDT", 0) == 0 && m_dialAnswer.empty()) {
-                close(m_master);
-                m_master = -1;
+                HangUp();
                 return;
             } else if (line.rfind("ATDT", 0) == 0) {
                 Write("\r\n" + m_dialAnswer + "\r\n");
@@ -84,6 +88,10 @@ private:
             }
         }
         for (const std::string& text : m_hostTexts) {
+            if (text.empty()) {
+                HangUp();
+                return;
+            }
             Write(text);
             if (!ReadLine(line))
                 return;
@@ -136,6 +144,23 @@ TEST(ModemTest, LineHungUpDuringTheDialEndsTheWaitAtOnce)
     EXPECT_FALSE(connection.ConnectDataModem(modem.Path(), "5551212", std::chrono::seconds(5)));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(connection.GetFailure(), "The DUATS call failed: no carrier in time");
+}
+
+TEST(ModemTest, LineDroppedMidSessionEndsItWithTheReason)
+{
+    CPtyModem modem("CONNECT 33600", {"Enter access code or last name:", ""});
+    auto connection = std::make_unique<CTapiConnection>();
+    ASSERT_TRUE(connection->ConnectDataModem(modem.Path(), "18007679989", std::chrono::seconds(5)));
+    const auto scratch = MakeScratchFolder("duats");
+    CProcessCommands session(std::move(connection), MakeDataFolder(scratch), nullptr, "CODE1", "PASSWD", "540732",
+                             FixedClock());
+    session.BuildInteractiveScript();
+    // Nothing more can come: the pilot learns at once, not after a silence
+    // that a pilot's own session never times out on.
+    ASSERT_TRUE(RunSession(session, std::chrono::seconds(3)));
+    EXPECT_TRUE(session.IsAborted());
+    EXPECT_EQ(session.GetStatusText(), "The DUATS line dropped");
+    RemoveScratchFolder(scratch);
 }
 
 TEST(ModemTest, NumbersAModemCannotDialAreRefusedBeforeDialling)
