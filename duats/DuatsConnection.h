@@ -17,4 +17,7 @@ public:
     virtual bool DoublesByte255() const = 0;
     // Over a modem the host's closing text is not awaited.
     virtual bool IsModem() const = 0;
+    // While the line is still being made the host cannot have said anything:
+    // a silence then is not the host's.
+    virtual bool IsConnecting() const { return false; }
 };

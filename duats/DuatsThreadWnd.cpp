@@ -135,7 +135,7 @@ bool CDuatsThreadWnd::OnTimer()
         return false;
     }
     const int length = m_pSession->GetCaptureLength();
-    if (length != m_nLastCaptureLength) {
+    if (length != m_nLastCaptureLength || m_pSession->IsConnecting()) {
         m_lastChangeTime = m_clock();
         m_nLastCaptureLength = length;
     }

@@ -202,6 +202,11 @@ void CProcessCommands::FireStep(int index)
     m_textAtStep[static_cast<size_t>(index)] = m_sessionText.size();
 }
 
+bool CProcessCommands::IsConnecting() const
+{
+    return m_pConnection->IsConnecting();
+}
+
 void CProcessCommands::SendText(const std::string& text)
 {
     m_pConnection->WriteBytes(text.data(), static_cast<int>(text.size()));

@@ -98,6 +98,8 @@ public:
     // Every byte the host has sent since the session began, consumed or not:
     // it grows while the host talks, even when the buffers are full.
     long long GetReceivedTotal() const { return m_nReceivedTotal; }
+    // The line to the host is still being made (a modem dialling).
+    bool IsConnecting() const;
     // Every byte sent to the host, by the script or typed by the pilot.
     long long GetSentTotal() const { return m_nSentTotal; }
     const std::string& GetStatusText() const { return m_strStatusText; }

@@ -31,12 +31,6 @@ bool IsDialable(const std::string& number)
     });
 }
 
-int MillisecondsUntil(std::chrono::steady_clock::time_point deadline)
-{
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-    return static_cast<int>(std::max<long long>(0, left.count()));
-}
-
 } // namespace
 
 CTapiConnection::~CTapiConnection()
@@ -82,17 +76,11 @@ bool CTapiConnection::ConnectDataModem(const std::string& devicePath, const std:
     }
     if (!OpenDevice(devicePath))
         return false;
-    const std::string reset = Command("ATZ", kCommandWait);
-    if (reset != "OK") {
-        Fail("The modem on " + devicePath + " does not answer (" + (reset.empty() ? "silent" : reset) + ")");
-        return false;
-    }
-    const std::string answer = Command("ATDT" + phoneNumber, carrierWait);
-    if (answer.rfind("CONNECT", 0) != 0) {
-        Fail("The DUATS call failed: " + (answer.empty() ? std::string("no carrier in time") : answer));
-        return false;
-    }
-    m_bConnected = true;
+    m_strDevicePath = devicePath;
+    m_strPhoneNumber = phoneNumber;
+    m_carrierWait = carrierWait;
+    m_step = EDialStep::kResetting;
+    SendCommand("ATZ", kCommandWait);
     return true;
 }
 
@@ -112,43 +100,84 @@ bool CTapiConnection::OpenDevice(const std::string& devicePath)
     return true;
 }
 
-std::string CTapiConnection::Command(const std::string& command, std::chrono::milliseconds wait)
+void CTapiConnection::SendCommand(const std::string& command, std::chrono::milliseconds wait)
 {
-    WriteBytes((command + "\r").c_str(), static_cast<int>(command.size() + 1));
-    const auto deadline = std::chrono::steady_clock::now() + wait;
-    std::string line;
-    while (ReadLine(line, deadline)) {
-        if (IsFinalAnswer(line))
-            return line;
-    }
-    return {};
+    WriteAll((command + "\r").c_str(), static_cast<int>(command.size() + 1));
+    m_answerDeadline = std::chrono::steady_clock::now() + wait;
 }
 
-bool CTapiConnection::ReadLine(std::string& line, std::chrono::steady_clock::time_point deadline)
+std::string CTapiConnection::GetFailure()
 {
-    for (;;) {
-        const size_t end = m_strPending.find_first_of("\r\n");
-        if (end != std::string::npos) {
-            line = m_strPending.substr(0, end);
-            m_strPending.erase(0, end + 1);
-            if (!line.empty())
-                return true;
+    FollowDial();
+    return m_strFailure;
+}
+
+void CTapiConnection::FollowDial()
+{
+    if (m_step != EDialStep::kResetting && m_step != EDialStep::kDialling)
+        return;
+    const bool lineUp = TakeInBytes();
+    std::string answer;
+    while (NextAnswer(answer)) {
+        if (m_step == EDialStep::kResetting) {
+            if (answer != "OK") {
+                Fail("The modem on " + m_strDevicePath + " does not answer (" + answer + ")");
+                return;
+            }
+            m_step = EDialStep::kDialling;
+            SendCommand("ATDT" + m_strPhoneNumber, m_carrierWait);
             continue;
         }
+        if (answer.rfind("CONNECT", 0) != 0) {
+            Fail("The DUATS call failed: " + answer);
+            return;
+        }
+        // What follows the answer is the host's.
+        m_step = EDialStep::kConnected;
+        m_bConnected = true;
+        return;
+    }
+    if (lineUp && std::chrono::steady_clock::now() < m_answerDeadline)
+        return;
+    if (m_step == EDialStep::kResetting)
+        Fail("The modem on " + m_strDevicePath + " does not answer (silent)");
+    else
+        Fail("The DUATS call failed: no carrier in time");
+}
+
+bool CTapiConnection::TakeInBytes()
+{
+    for (;;) {
         pollfd ready{m_device, POLLIN, 0};
-        if (m_device < 0 || poll(&ready, 1, MillisecondsUntil(deadline)) <= 0)
-            return false;
+        if (m_device < 0 || poll(&ready, 1, 0) <= 0)
+            return m_device >= 0;
         char bytes[256];
         const ssize_t got = read(m_device, bytes, sizeof(bytes));
         if (got > 0)
             m_strPending.append(bytes, static_cast<size_t>(got));
         else if (got == 0 || (errno != EAGAIN && errno != EINTR))
             return false;   // the line hung up, or the device failed
+        else
+            return true;
+    }
+}
+
+bool CTapiConnection::NextAnswer(std::string& answer)
+{
+    for (;;) {
+        const size_t end = m_strPending.find_first_of("\r\n");
+        if (end == std::string::npos)
+            return false;
+        answer = m_strPending.substr(0, end);
+        m_strPending.erase(0, end + 1);
+        if (IsFinalAnswer(answer))
+            return true;
     }
 }
 
 int CTapiConnection::ReadBytes(char* buffer, int size)
 {
+    FollowDial();
     if (!m_bConnected)
         return 0;
     // Bytes that arrived with the CONNECT answer come first.
@@ -164,7 +193,9 @@ int CTapiConnection::ReadBytes(char* buffer, int size)
         if (got > 0) {
             stored += static_cast<int>(got);
         } else if (got == 0 || (errno != EAGAIN && errno != EINTR)) {
-            HangUp();   // the line dropped
+            // Nothing more can come; the session ends on the reason rather
+            // than waiting for a silence that a pilot's own session never hits.
+            Fail("The DUATS line dropped");
             break;
         }
     }
@@ -172,6 +203,13 @@ int CTapiConnection::ReadBytes(char* buffer, int size)
 }
 
 void CTapiConnection::WriteBytes(const char* data, int length)
+{
+    // Before the call is made the modem would take the bytes as commands.
+    if (m_bConnected)
+        WriteAll(data, length);
+}
+
+void CTapiConnection::WriteAll(const char* data, int length)
 {
     while (m_device >= 0 && length > 0) {
         const ssize_t written = write(m_device, data, static_cast<size_t>(length));
@@ -201,6 +239,7 @@ bool CTapiConnection::HangUp()
     close(m_device);
     m_device = -1;
     m_bConnected = false;
+    m_step = EDialStep::kIdle;
     m_strPending.clear();
     return true;
 }

@@ -15,7 +15,7 @@ namespace {
 
 // A modem on a pseudo-terminal: it answers ATZ with OK and a dial with the
 // answer given (an empty answer hangs the line up), then, once connected, plays the host's lines in turn, each
-// after the client's previous line.
+// after the client's previous line; an empty host line hangs the line up.
 class CPtyModem {
 public:
     CPtyModem(std::string dialAnswer, std::vector<std::string> hostTexts)
@@ -64,6 +64,11 @@ private:
         }
     }
     void Write(const std::string& text) const { (void)!write(m_master, text.data(), text.size()); }
+    void HangUp()
+    {
+        close(m_master);
+        m_master = -1;
+    }
     void Serve()
     {
         std::string line;
@@ -75,8 +80,7 @@ private:
             if (line == "ATZ") {
                 Write("ATZ\r\r\nOK\r\n");
             } else if (line.rfind("ATDT", 0) == 0 && m_dialAnswer.empty()) {
-                close(m_master);
-                m_master = -1;
+                HangUp();
                 return;
             } else if (line.rfind("ATDT", 0) == 0) {
                 Write("\r\n" + m_dialAnswer + "\r\n");
@@ -84,6 +88,10 @@ private:
             }
         }
         for (const std::string& text : m_hostTexts) {
+            if (text.empty()) {
+                HangUp();
+                return;
+            }
             Write(text);
             if (!ReadLine(line))
                 return;
@@ -104,11 +112,48 @@ private:
     std::thread m_thread;
 };
 
+// Follows the dial until the call is made or has failed, as a session's
+// ticks do; true when connected.
+bool Dial(CTapiConnection& connection, const std::string& device, const std::string& number,
+          std::chrono::milliseconds carrierWait = std::chrono::seconds(5))
+{
+    if (!connection.ConnectDataModem(device, number, carrierWait))
+        return false;
+    const auto deadline = std::chrono::steady_clock::now() + carrierWait + CTapiConnection::kCommandWait;
+    while (connection.GetFailure().empty() && !connection.IsConnected() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return connection.IsConnected();
+}
+
+TEST(ModemTest, DiallingLeavesTheCallerFreeWhileTheModemIsSilent)
+{
+    termios raw{};
+    cfmakeraw(&raw);
+    int master = -1;
+    int slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, &raw, nullptr), 0);
+    CTapiConnection connection;
+    // The session is made on the window's thread: the dial must not hold it.
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(connection.ConnectDataModem(name, "5551212", std::chrono::seconds(5)));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(connection.GetFailure(), "");
+    char buffer[16];
+    EXPECT_EQ(connection.ReadBytes(buffer, sizeof(buffer)), 0);
+    while (connection.GetFailure().empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(10))
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(connection.GetFailure(), std::string("The modem on ") + name + " does not answer (silent)");
+    close(master);
+    close(slave);
+}
+
 TEST(ModemTest, BusyLineHangsUpCleanlyAndEndsTheSessionAtOnce)
 {
     CPtyModem modem("BUSY", {});
     auto connection = std::make_unique<CTapiConnection>();
-    EXPECT_FALSE(connection->ConnectDataModem(modem.Path(), "1-800-767-9989", std::chrono::seconds(5)));
+    EXPECT_FALSE(Dial(*connection, modem.Path(), "1-800-767-9989"));
     EXPECT_FALSE(connection->IsConnected());
     EXPECT_EQ(connection->GetFailure(), "The DUATS call failed: BUSY");
     char buffer[16];
@@ -133,16 +178,33 @@ TEST(ModemTest, LineHungUpDuringTheDialEndsTheWaitAtOnce)
     // What an earlier call left behind must not keep the dialler waiting on a dead line.
     errno = EAGAIN;
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_FALSE(connection.ConnectDataModem(modem.Path(), "5551212", std::chrono::seconds(5)));
+    EXPECT_FALSE(Dial(connection, modem.Path(), "5551212"));
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
     EXPECT_EQ(connection.GetFailure(), "The DUATS call failed: no carrier in time");
+}
+
+TEST(ModemTest, LineDroppedMidSessionEndsItWithTheReason)
+{
+    CPtyModem modem("CONNECT 33600", {"Enter access code or last name:", ""});
+    auto connection = std::make_unique<CTapiConnection>();
+    ASSERT_TRUE(Dial(*connection, modem.Path(), "18007679989"));
+    const auto scratch = MakeScratchFolder("duats");
+    CProcessCommands session(std::move(connection), MakeDataFolder(scratch), nullptr, "CODE1", "PASSWD", "540732",
+                             FixedClock());
+    session.BuildInteractiveScript();
+    // Nothing more can come: the pilot learns at once, not after a silence
+    // that a pilot's own session never times out on.
+    ASSERT_TRUE(RunSession(session, std::chrono::seconds(3)));
+    EXPECT_TRUE(session.IsAborted());
+    EXPECT_EQ(session.GetStatusText(), "The DUATS line dropped");
+    RemoveScratchFolder(scratch);
 }
 
 TEST(ModemTest, NumbersAModemCannotDialAreRefusedBeforeDialling)
 {
     CPtyModem modem("CONNECT", {});
     CTapiConnection connection;
-    EXPECT_FALSE(connection.ConnectDataModem(modem.Path(), "5551212;ATH", std::chrono::seconds(5)));
+    EXPECT_FALSE(Dial(connection, modem.Path(), "5551212;ATH"));
     EXPECT_NE(connection.GetFailure().find("cannot be dialled"), std::string::npos);
     EXPECT_TRUE(modem.Commands().empty());
 }
@@ -153,7 +215,7 @@ TEST(ModemTest, BriefingOverTheModemEndsWithItsLogOff)
                                       "\r\nEnter command (or quit)",
                                       "\r\nMETAR KSEA 041853Z 18010KT\r\nEnter command (or quit)"});
     auto connection = std::make_unique<CTapiConnection>();
-    ASSERT_TRUE(connection->ConnectDataModem(modem.Path(), "18007679989", std::chrono::seconds(5)));
+    ASSERT_TRUE(Dial(*connection, modem.Path(), "18007679989"));
     const auto scratch = MakeScratchFolder("duats");
     CCoreList requests;
     requests.Add(new CTestRequest(8, "KSEA"));

@@ -31,6 +31,7 @@ namespace {
 constexpr char kImportFailed[] = "Winds and METARs could not be imported.";
 constexpr char kNoWeather[] = "The DUATS session ended without any winds aloft or METARs.";
 constexpr char kImportPartial[] = "Winds and METARs were imported only in part.";
+constexpr char kNoConnection[] = "The DUATS session could not be made.";
 constexpr char kNoPlannedRoute[] = "The online flight planner sent no route back; the trip is unchanged.";
 
 // The texts that are not empty, a blank line between them.
@@ -335,6 +336,12 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         // Refused, cut off or cancelled: the chart has no new plan to show.
         AfxMessageBox(Paragraphs({kNoPlannedRoute, EndReason(session)}), MB_OK | MB_ICONWARNING);
         ShowSessionComplete(1);
+        return;
+    }
+    // A line that was never made brought nothing to read: the pilot needs
+    // the reason, not the way to a briefing.
+    if (!session.GetConnectionFailure().empty()) {
+        AfxMessageBox(Paragraphs({kNoConnection, session.GetConnectionFailure()}), MB_OK | MB_ICONWARNING);
         return;
     }
     ShowSessionComplete(1);

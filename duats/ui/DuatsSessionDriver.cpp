@@ -96,7 +96,8 @@ void CDuatsSessionDriver::CheckStall()
         return;
     const std::time_t now = m_clock();
     const long long traffic = m_pSession->GetReceivedTotal() + m_pSession->GetSentTotal();
-    if (traffic != m_nLastTraffic) {
+    // A modem's dial has its own limit.
+    if (traffic != m_nLastTraffic || m_pSession->IsConnecting()) {
         m_nLastTraffic = traffic;
         m_lastTrafficTime = now;
     }

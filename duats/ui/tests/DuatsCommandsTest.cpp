@@ -26,6 +26,7 @@
 #include <QAbstractButton>
 #include <QListWidget>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -394,6 +395,42 @@ TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
     EXPECT_EQ(m_trip->GetLegAt(0)->GetAltitude(), 8500);
     for (const int code : {73, 38, 220})
         EXPECT_NE(std::find(notes.begin(), notes.end(), code), notes.end()) << code;
+}
+
+TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
+{
+    int closedPort = 0;
+    {
+        CFakeDuatsHost gone({});
+        closedPort = gone.Port();
+    }
+    CFakeDuatsHost unused({});
+    CDuatsCommands::SContext context = LoopbackContext(unused);
+    context.makeSession = [this, closedPort](CCoreList* requests, const std::string& code,
+                                             const std::string& password) {
+        return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", closedPort),
+                                                  m_dataFolder, requests, code, password, "540732", FixedClock());
+    };
+    CDuatsCommands commands(context, FixedClock());
+    // Watched only while this test runs: no answer is left for another's window.
+    bool completeShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* complete = dynamic_cast<CSessionCompleteDlg*>(QApplication::activeModalWidget())) {
+            completeShown = true;
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(complete->GetDlgItem(CSessionCompleteDlg::kCloseId)),
+                              Qt::LeftButton);
+        }
+    });
+    watch.start(5);
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kInteractiveLogonCommand));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_FALSE(completeShown);
+    const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown.back().text.rfind("The DUATS session could not be made.", 0), 0u) << shown.back().text;
+    EXPECT_NE(shown.back().text.find("Error in Connection"), std::string::npos) << shown.back().text;
 }
 
 TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)

@@ -16,21 +16,26 @@
 
 namespace {
 
-// A host that never says a word.
+// A host that never says a word, or a modem whose dial has not ended.
 class CSilentConnection : public IDuatsConnection {
 public:
+    explicit CSilentConnection(bool connecting = false) : m_bConnecting(connecting) {}
     int ReadBytes(char*, int) override { return 0; }
     void WriteBytes(const char*, int) override {}
     std::string GetFailure() override { return {}; }
     bool DoublesByte255() const override { return false; }
     bool IsModem() const override { return false; }
+    bool IsConnecting() const override { return m_bConnecting; }
+
+private:
+    bool m_bConnecting;
 };
 
 class DuatsSessionDriverTest : public DuatsUiTest {
 protected:
-    std::unique_ptr<CProcessCommands> SilentSession()
+    std::unique_ptr<CProcessCommands> SilentSession(bool connecting = false)
     {
-        auto session = std::make_unique<CProcessCommands>(std::make_unique<CSilentConnection>(), m_dataFolder,
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CSilentConnection>(connecting), m_dataFolder,
                                                           nullptr, "12345678", "secret", "", [this] { return m_now; });
         session->SetQuiet(true);
         return session;
@@ -64,6 +69,19 @@ TEST_F(DuatsSessionDriverTest, AStalledSessionIsCancelledAfter45Seconds)
     EXPECT_FALSE(driver.IsRunning());
     EXPECT_TRUE(m_endedAborted);
     EXPECT_EQ(m_running, (std::vector<bool>{true, false}));
+}
+
+TEST_F(DuatsSessionDriverTest, ADialStillUnderWayIsNotTakenForASilentHost)
+{
+    CDuatsSessionDriver driver(Hooks(), [this] { return m_now; });
+    auto session = SilentSession(true);
+    session->BuildBriefingScript();
+    driver.Start(std::move(session), false);
+    driver.Tick();
+    m_now += 2 * CDuatsSessionDriver::kStallSeconds;
+    driver.Tick();
+    driver.Tick();
+    EXPECT_TRUE(driver.IsRunning());
 }
 
 // A host that sends one line a second, then either logs off or falls silent
