@@ -15,9 +15,13 @@ public:
     // dialog units; the template id is its control id.
     void Create(QWidget* parent, UINT templateId, int widthDlu, int heightDlu);
     void SetTitle(const char* title);
-    // Puts the window's frame at the screen point.
+    // Puts the window's frame at the screen point, moved just enough to lie
+    // on a screen when the point would leave part of it off every screen.
     void FloatAt(int x, int y);
     UINT GetDlgCtrlID() const { return m_nTemplateId; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     UINT m_nTemplateId = 0;

@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QPushButton>
 
 CDialog::CDialog(UINT templateId, const char* title, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
@@ -18,6 +19,15 @@ void CDialog::Create()
 {
     setModal(false);
     OnInitDialog();
+}
+
+void CDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!isWindow() && event->matches(QKeySequence::Cancel)) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const

@@ -9,6 +9,7 @@
 
 #include <QDialog>
 
+class QKeyEvent;
 class QPushButton;
 
 class CDialog : public QDialog {
@@ -35,6 +36,10 @@ protected:
     // The OK (1) and Cancel (2) buttons in a row, right-aligned; OK is the default.
     QWidget* MakeOkCancelRow();
     QPushButton* GetOkButton() const;
+
+    // A dialog laid inside another window as one of its pages leaves Escape
+    // to that window: closing itself would leave the window's body empty.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void accept() override { OnOK(); }

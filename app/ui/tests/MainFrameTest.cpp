@@ -119,6 +119,27 @@ TEST_F(MainFrameTest, ToolWindowsFloatWhereTheToolsFileSays)
     EXPECT_TRUE(frame.GetDuatsStatusWnd()->isVisible());
 }
 
+// A tools file written on a larger or a second screen must not leave a
+// window where the pilot can never reach it: it comes back just onto the screen.
+TEST_F(MainFrameTest, ToolWindowsPlacedOffTheScreenComeBackOntoIt)
+{
+    std::ofstream(folder / "Local" / "tools.ini")
+        << "[ToolWindows]\r\nPositionLeft=5000\r\nPositionTop=300\r\nPosition=1\r\n"
+           "RouteInfoLeft=-2000\r\nRouteInfoTop=-900\r\nRouteInfo=1\r\n"
+           "DuatsStatLeft=200\r\nDuatsStatTop=99999\r\nDuatsStatus=1\r\n";
+    CMainFrame frame;
+    // The platform may add a few pixels of frame once a window shows.
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    constexpr int kFrameSlack = 10;
+    for (CDialogBar* window :
+         std::initializer_list<CDialogBar*>{frame.GetMousePositionWnd(), frame.GetRouteInfoWnd(), frame.GetDuatsStatusWnd()})
+        EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+    EXPECT_GE(frame.GetMousePositionWnd()->frameGeometry().right(), screen.right() - kFrameSlack) << "moved no further than needed";
+    EXPECT_NEAR(frame.GetMousePositionWnd()->pos().y(), 282, kFrameSlack) << "still where the file puts it down";
+    EXPECT_LE(frame.GetRouteInfoWnd()->pos().manhattanLength(), kFrameSlack);
+    EXPECT_NEAR(frame.GetDuatsStatusWnd()->pos().x(), 198, kFrameSlack);
+}
+
 TEST_F(MainFrameTest, MousePositionGoesToThePaneAndTheToolWindow)
 {
     CMainFrame frame;

@@ -25,6 +25,8 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <functional>
+
 namespace {
 
 class RouteWizardDlgTest : public TripDialogTest {
@@ -238,6 +240,29 @@ TEST_F(RouteWizardDlgTest, TheBasicEditionGoesStraightToTheLegsAndBack)
     EXPECT_EQ(wizard->GetPage(), CRouteWizardDlg::kPlanPage);
     QTest::mouseClick(Control<QPushButton>(wizard.get(), IDCANCEL), Qt::LeftButton);
     EXPECT_EQ(wizard->result(), IDCANCEL);
+    EXPECT_EQ(LegTitles(*trip), std::vector<std::string>{"KSEA -> KBLI"});
+}
+
+// Escape on any page cancels the whole wizard: the page itself stays in its
+// place, so the wizard is never left standing with an empty body.
+TEST_F(RouteWizardDlgTest, EscapeOnAPageCancelsTheWizardAndKeepsThePage)
+{
+    CRouteList* leg = trip->GetLegAt(0);
+    leg->Add(lists.airports.FindFirstByPrefix("KSEA"));
+    leg->Add(lists.airports.FindFirstByPrefix("KBLI"));
+    const std::function<QWidget*()> focusedControls[] = {
+        [this] { return Page(CRouteWizardPlanWnd::kDepartureId); },
+        [this] { return static_cast<QWidget*>(wizard->GetFuelStopPage()); },
+        [this] { return static_cast<QWidget*>(wizard->GetSidStarPage()); },
+    };
+    for (const auto& focused : focusedControls) {
+        Open();
+        QWidget* control = focused();
+        QTest::keyClick(control, Qt::Key_Escape);
+        EXPECT_FALSE(wizard->GetPlanPage()->isHidden()) << "the page shown hid itself";
+        EXPECT_FALSE(wizard->isVisible()) << "the wizard stays open";
+        EXPECT_EQ(wizard->result(), IDCANCEL);
+    }
     EXPECT_EQ(LegTitles(*trip), std::vector<std::string>{"KSEA -> KBLI"});
 }
 
