@@ -7,7 +7,8 @@
 #include "CoreThreadObject.h"
 #include "Types.h"
 
-#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <string>
 
 class CXMCurrent;
@@ -24,17 +25,20 @@ public:
     CXMThread& operator=(const CXMThread&) = delete;
 
     CXMDataList* GetDataList() const { return m_pDataList; }
-    DWORD GetPollPeriodMs() const { return m_pollPeriodMs; }
 
-    // Main thread: ask the worker to end. It sees the flag after its current
-    // poll and pause, so stopping takes up to a poll and a period.
-    void RequestStop() { m_stopFlag = 1; }
-    bool IsStopRequested() const { return m_stopFlag != 0; }
+    // Main thread: ask the worker to end. It ends the pause between polls at
+    // once, so the main thread waits at most for the running poll.
+    void RequestStop();
+    bool IsStopRequested() const;
+    // Worker: waits for the period between polls, or until a stop is asked.
+    void PauseBeforeNextPoll();
 
 private:
     CXMDataList* m_pDataList;
-    std::atomic<int> m_stopFlag{0};
     DWORD m_pollPeriodMs;
+    mutable std::mutex m_stopMutex;
+    std::condition_variable m_stopAsked;
+    bool m_stopRequested = false;
 };
 
 // The worker's procedure, param being the CXMThread: polls, pauses for the

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <csignal>
@@ -30,9 +31,12 @@ std::atomic<int> theLimitMs{5000};
 std::atomic<bool> theStackPrinted{false};
 pthread_t theMainThread;
 
-// Where the main thread was when the watch last looked.
+// Where the main thread was when the watch last looked, and when it first
+// looked in this silence.
 void* theSample[64];
 std::atomic<int> theSampleSize{-1};
+void* theFirstSample[64];
+int theFirstSampleSize = 0;
 
 // Software rendering stands in for a graphics card here: the first picture
 // of a new kind has llvmpipe compile its shaders on the main thread, and a
@@ -113,11 +117,33 @@ bool SampleInDriver()
 bool MainThreadInDriver()
 {
     for (int sample = 0; sample < 5; ++sample) {
-        if (SampleInDriver())
+        const bool inDriver = SampleInDriver();
+        if (sample == 0) {
+            theFirstSampleSize = std::max(theSampleSize.load(), 0);
+            std::copy_n(theSample, theFirstSampleSize, theFirstSample);
+        }
+        if (inDriver)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     return false;
+}
+
+// The main thread may be free again by the time the hang is told (the
+// samples above take a second or two): where it was first seen shows what
+// held it.
+void PrintFirstSample()
+{
+    std::fprintf(stderr, "chaos: where the main thread was when the silence was first seen:\n");
+    for (int i = 0; i < theFirstSampleSize; ++i) {
+#ifdef QZ_SANITIZED
+        char line[512];
+        __sanitizer_symbolize_pc(theFirstSample[i], "%p %F %L", line, sizeof line);
+        std::fprintf(stderr, "    #%d %s\n", i, line);
+#else
+        backtrace_symbols_fd(&theFirstSample[i], 1, STDERR_FILENO);
+#endif
+    }
 }
 
 void Watch()
@@ -128,6 +154,7 @@ void Watch()
         const long long silentMs = NowMs() - theLastBeatMs.load();
         if (silentMs <= theLimitMs.load()) {
             driverTold = false;
+            theFirstSampleSize = 0;
             continue;
         }
         // The driver's first picture is many calls into it with Qt's code
@@ -142,6 +169,7 @@ void Watch()
                                  " s; the main thread's stack follows on standard error";
         ChaosLogLine(what);
         std::fprintf(stderr, "chaos: %s\n", what.c_str());
+        PrintFirstSample();
         std::signal(SIGUSR2, &PrintStack);
         pthread_kill(theMainThread, SIGUSR2);
         for (int waited = 0; waited < 40 && !theStackPrinted; ++waited)

@@ -81,6 +81,23 @@ TEST_F(XMThread, PollsAgainUntilStopped)
     EXPECT_EQ(XMThreadProc(nullptr), 0u);
 }
 
+// The pilot's Stop waits on the main thread: a stop asked during the pause
+// between polls must end the pause, not sit out the period.
+TEST_F(XMThread, StopEndsThePauseBetweenPolls)
+{
+    CFakeApplication app;
+    CXMCurrent store;
+    CXMThread xm(Folder().string() + "/", &store, 10 * 60 * 1000);
+    std::promise<void> polled;
+    xm.GetDataList()->SetPause([&](DWORD) { polled.set_value(); });
+    auto worker = std::async(std::launch::async, [&] { return XMThreadProc(&xm); });
+    polled.get_future().wait();
+
+    xm.RequestStop();
+    ASSERT_EQ(worker.wait_for(std::chrono::seconds(60)), std::future_status::ready);
+    EXPECT_EQ(worker.get(), 0u);
+}
+
 void WriteBytes(const std::filesystem::path& path, const Bytes& bytes, std::size_t count)
 {
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(count));
