@@ -31,6 +31,7 @@ public:
     // The layout file of a settings folder.
     static std::string FilePath(const std::string& settingsFolder);
     void SetFilePath(const std::string& path) { m_strPath = path; }
+    const std::string& GetFilePath() const { return m_strPath; }
 
     // Reads the layout file; without a file that gives ten pages the list
     // holds the default pages. A file that exists but gives no ten pages is

@@ -24,6 +24,7 @@
 #include "SatelliteWeather.h"
 #include "ShellGlobals.h"
 #include "TileDialogFactory.h"
+#include "WinApp.h"
 #include "ZaonXRX.h"
 
 #include <QEvent>
@@ -191,9 +192,15 @@ void CInflightCommands::Leave()
 {
     if (!m_pWindow)
         return;
+    const bool layoutSaved = m_pWindow->SavePages();
+    const std::string layoutPath = m_pWindow->GetPages().GetFilePath();
     m_pWindow.reset();
     CockpitSources() = {};
     m_pView->window()->show();
+    if (!layoutSaved && !layoutPath.empty())
+        AfxMessageBox("The in-flight page layout could not be saved to " + layoutPath +
+                          ".\nThe pages changed in this flight will be as before at the next start.",
+                      MB_ICONWARNING);
 }
 
 void CInflightCommands::OnAppNotify(int code, void* data)

@@ -101,9 +101,16 @@ CInFlightWnd::~CInFlightWnd()
     delete m_pInfo;
     delete m_pNearest;
     delete m_pDirectTo;
-    m_pages.Save();
+    if (!m_pagesSaved)
+        m_pages.Save();
     // The tile windows are the pages' children too; they go with their pages.
     m_pages.DeleteAllPages();
+}
+
+bool CInFlightWnd::SavePages()
+{
+    m_pagesSaved = true;
+    return m_pages.Save();
 }
 
 void CInFlightWnd::ReportUnreadableLayout()

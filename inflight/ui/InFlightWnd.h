@@ -42,6 +42,9 @@ public:
     void OnCommand(int id);
 
     CTileList& GetPages() { return m_pages; }
+    // Writes the page layout now, for the owner to tell the pilot when it
+    // fails; false then. The window's end saves only when this was not done.
+    bool SavePages();
     CTabCtrlEx* GetTabs() const { return m_pTabs; }
     CInFlightButtonWnd* GetSoftKeys() const { return m_pSoftKeys; }
     CPageStatusWnd* GetPageMenu() const { return m_pPageMenu; }
@@ -90,5 +93,6 @@ private:
     CInflightModalInfoWnd* m_pInfo = nullptr;
     bool m_maximised = false;
     bool m_satelliteImageryOffered = true;
+    bool m_pagesSaved = false;
     CNotifySuspension m_suspension;
 };

@@ -1289,6 +1289,31 @@ TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
     EXPECT_FALSE(quit);
 }
 
+// The pages a pilot set up in flight are written on leaving; when they
+// cannot be (here a folder stands where the file goes), the pilot is told.
+TEST_F(MainWindowCommandsTest, ALayoutThatCannotBeSavedOnLeavingInFlightIsTold)
+{
+    CProgramPrefs programPrefs(folder);
+    MakeFrame();
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    const std::filesystem::path layout = window->GetPages().GetFilePath();
+    std::filesystem::create_directories(layout);
+    std::filesystem::create_directories(layout / "kept");
+
+    window->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+    const auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    ASSERT_FALSE(box.Shown().empty());
+    EXPECT_NE(box.Shown().back().text.find("The in-flight page layout could not be saved to " + layout.string()),
+              std::string::npos)
+        << box.Shown().back().text;
+    EXPECT_TRUE(frame->isVisible());
+    frame.reset();
+}
+
 // In flight, the route list's Info shows the point's full-screen information
 // over the cockpit; the NRST key and the main menu's status windows open too.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
