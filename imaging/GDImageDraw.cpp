@@ -153,7 +153,9 @@ void CGDImage::DrawThickLine(int x1, int y1, int x2, int y2, int color)
     const int across = mostlyHorizontal ? height : width;
 
     auto plot = [&]() {
-        if (a < 0)
+        // A span wholly before the first row (column) is outside too: moved
+        // inside, it would draw a band along the edge the line runs beyond.
+        if (a < 0 || b - span / 2 + span <= 0)
             return;
         const std::int64_t start = std::max<std::int64_t>(0, b - span / 2);
         const std::int64_t end = std::min<std::int64_t>(across, start + span);

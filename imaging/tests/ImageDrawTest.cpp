@@ -6,6 +6,7 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -73,6 +74,44 @@ TEST(ImageDraw, ThickLinesSetSpansAcrossTheWalk)
     CGDImage dot(10, 10);
     dot.DrawThickLine(4, 4, 4, 4, 7);
     EXPECT_EQ(SetPixels(dot), Block(4, 4, 4, 4));
+}
+
+// A line that leaves the picture across an edge at a shallow angle draws
+// nothing where it runs outside: no band along the edge.
+TEST(ImageDraw, ThickLinesLeaveNothingAlongTheEdgeTheyCross)
+{
+    struct Case {
+        int x1, y1, x2, y2;
+    };
+    const Case cases[] = {
+        {0, -30, 99, 10},    // enters across the top
+        {0, 129, 99, 90},    // across the bottom
+        {-30, 0, 10, 99},    // across the left
+        {129, 0, 90, 99},    // across the right
+        {-40, -20, 60, 5},   // both ends outside, through the corner's neighbourhood
+    };
+    const int thickness = 3;
+    for (const Case& c : cases) {
+        CGDImage image(100, 100);
+        image.SetThickness(thickness);
+        image.DrawThickLine(c.x1, c.y1, c.x2, c.y2, 7);
+        ASSERT_FALSE(SetPixels(image).empty()) << c.x1 << "," << c.y1;
+        // Every pixel lies within the span of the line's own place along
+        // the short axis (the span is at most twice the thickness here).
+        const bool horizontal = std::abs(c.y2 - c.y1) <= std::abs(c.x2 - c.x1);
+        PixelSet strays;
+        for (const auto& [x, y] : SetPixels(image)) {
+            const double along = horizontal ? x : y;
+            const double from = horizontal ? c.x1 : c.y1, to = horizontal ? c.x2 : c.y2;
+            const double across0 = horizontal ? c.y1 : c.x1, across1 = horizontal ? c.y2 : c.x2;
+            const double onLine = across0 + (along - from) * (across1 - across0) / (to - from);
+            if (std::abs((horizontal ? y : x) - onLine) > 2 * thickness)
+                strays.insert({x, y});
+        }
+        EXPECT_TRUE(strays.empty()) << "line " << c.x1 << "," << c.y1 << " to " << c.x2 << "," << c.y2 << " sets "
+                                    << strays.size() << " pixels off it, first " << strays.begin()->first << ","
+                                    << strays.begin()->second;
+    }
 }
 
 TEST(ImageDraw, ThickPolygonClosesFirstToLast)
