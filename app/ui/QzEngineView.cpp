@@ -15,6 +15,7 @@
 #include "GpsSession.h"
 #include "GpsWindows.h"
 #include "HelpCommands.h"
+#include "InfoAFDWnd.h"
 #include "InfoDlg.h"
 #include "InflightCommands.h"
 #include "LaunchDlg.h"
@@ -129,10 +130,13 @@ void CQzEngineView::OnInitialUpdate()
                                                    std::time(nullptr));
     });
     m_pWaypointCommands->SetDeviceActive([] { return ShellGlobals().gps && ShellGlobals().gps->IsDeviceActive(); });
-    CInfoDlg::SetDirectoryPaneMaker([](QWidget* parent, const std::string& ident) -> QWidget* {
+    CInfoDlg::SetAirportPageMaker(CInfoDlg::AfdTab, [](QWidget* parent, const CWaypoint& airport) -> QWidget* {
+        return new CInfoAFDWnd(parent, &airport);
+    });
+    CInfoDlg::SetAirportPageMaker(CInfoDlg::DirectoryTab, [](QWidget* parent, const CWaypoint& airport) -> QWidget* {
         auto* pane = new CBaseZuriraZaruvWnd;
         pane->Create(parent, CInfoDlg::kPaneId);
-        pane->ShowAirport(ident);
+        pane->ShowAirport(airport.GetIdent());
         return pane;
     });
     m_pRouteBuild = std::make_unique<CRouteBuildCommands>(m_pRoute, theAllPrefs, this);

@@ -98,7 +98,8 @@ const CGDImage* CInstrumentHeading::ChartAroundAircraft(int side)
     m_chart.SetCenter(gps->GetPosition());
     m_chart.SetViewRect({0, 0, side, side});
     m_chart.SetCourse(gps->GetCourse().GetValue(CCourse::TrueCourse));
-    return m_chart.BuildCompassImage(side, nullptr);
+    // The trip and the marks toward its active point are drawn over the chart.
+    return m_chart.BuildCompassImage(side, MapGlobals().trip);
 }
 
 SHsiLegTexts CInstrumentHeading::LegTexts() const

@@ -15,10 +15,10 @@
 
 namespace {
 
-CInfoDlg::DirectoryPaneMaker& DirectoryMaker()
+CInfoDlg::AirportPageMaker& PageMaker(CInfoDlg::Tab tab)
 {
-    static CInfoDlg::DirectoryPaneMaker maker;
-    return maker;
+    static CInfoDlg::AirportPageMaker makers[CInfoDlg::kTabCount];
+    return makers[tab];
 }
 
 constexpr struct {
@@ -29,6 +29,8 @@ constexpr struct {
 const char* TabTitle(CInfoDlg::Tab tab)
 {
     switch (tab) {
+    case CInfoDlg::AfdTab:
+        return "AFD";
     case CInfoDlg::QuazelTab:
         return "Quazel";
     case CInfoDlg::DirectoryTab:
@@ -40,9 +42,9 @@ const char* TabTitle(CInfoDlg::Tab tab)
 
 } // namespace
 
-void CInfoDlg::SetDirectoryPaneMaker(DirectoryPaneMaker maker)
+void CInfoDlg::SetAirportPageMaker(Tab tab, AirportPageMaker maker)
 {
-    DirectoryMaker() = std::move(maker);
+    PageMaker(tab) = std::move(maker);
 }
 
 CInfoDlg::CInfoDlg(QWidget* parent)
@@ -85,9 +87,9 @@ void CInfoDlg::OnInitDialog()
     RestoreWindow();
     m_tabKinds = {LocalTab};
     if (m_pWaypoint && m_pWaypoint->GetType() == CWaypoint::kAirport) {
-        m_tabKinds.push_back(QuazelTab);
-        if (DirectoryMaker())
-            m_tabKinds.push_back(DirectoryTab);
+        for (const Tab tab : {AfdTab, QuazelTab, DirectoryTab})
+            if (tab == QuazelTab || PageMaker(tab))
+                m_tabKinds.push_back(tab);
     }
     {
         const QSignalBlocker quiet(m_pTabs);
@@ -132,11 +134,14 @@ QWidget* CInfoDlg::CreatePage(Tab tab)
         page->Navigate();
         return page;
     }
+    case AfdTab:
     case DirectoryTab: {
-        QWidget* pane = DirectoryMaker()(this, m_pWaypoint->GetIdent());
+        QWidget* pane = PageMaker(tab)(this, *m_pWaypoint);
         pane->setObjectName(QString::number(kPaneId));
         return pane;
     }
+    case kTabCount:
+        break;
     }
     return nullptr;
 }

@@ -1,13 +1,13 @@
 #pragma once
 // "Waypoint Information": one point described on tabs. Every point has its
-// "Local" facts page; an airport adds the maker's on-line page ("Quazel") and
-// the airport directory pane ("Vidavu Verev"). Pages are made when their tab
-// is first shown. The window opens where "Close" last left it.
+// "Local" facts page; an airport adds its page of the directory books
+// ("AFD"), the maker's on-line page ("Quazel") and the airport directory pane
+// ("Vidavu Verev"). Pages are made when their tab is first shown. The window
+// opens where "Close" last left it.
 
 #include "Dialog.h"
 
 #include <functional>
-#include <string>
 
 class CWaypoint;
 class QPushButton;
@@ -17,13 +17,14 @@ class CInfoDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 161;
     enum { kTabsId = 1117, kApproachesId = 1093, kPaneId = 5002 };
-    enum Tab { LocalTab, QuazelTab, DirectoryTab };
+    enum Tab { LocalTab, AfdTab, QuazelTab, DirectoryTab, kTabCount };
     static constexpr const char* kSection = "Settings";
 
-    // Makes the airport directory pane showing an airport; the shell, which
-    // owns that pane, installs it. Without one the tab is left out.
-    using DirectoryPaneMaker = std::function<QWidget*(QWidget* parent, const std::string& ident)>;
-    static void SetDirectoryPaneMaker(DirectoryPaneMaker maker);
+    // Makes the page of an airport tab whose window the shell owns: the
+    // directory page viewer (AfdTab) or the airport directory pane
+    // (DirectoryTab). Without a maker the tab is left out.
+    using AirportPageMaker = std::function<QWidget*(QWidget* parent, const CWaypoint& airport)>;
+    static void SetAirportPageMaker(Tab tab, AirportPageMaker maker);
 
     explicit CInfoDlg(QWidget* parent);
     // Opens the dialog on a copy of the point, when there is one, and waits
@@ -54,5 +55,5 @@ private:
     QPushButton* m_pClose;
     QPushButton* m_pApproaches;
     std::vector<Tab> m_tabKinds;
-    QWidget* m_pages[3] = {};
+    QWidget* m_pages[kTabCount] = {};
 };

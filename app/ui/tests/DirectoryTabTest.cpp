@@ -6,12 +6,15 @@
 #include "BaseZuriraZaruvWnd.h"
 #include "BrowserWnd.h"
 #include "ChartGlobals.h"
+#include "GDImage.h"
 #include "GDImageWnd.h"
 #include "InfoAFDWnd.h"
+#include "InfoDlg.h"
 #include "FGSearchDlg.h"
 #include "FGSearchResultsDlg.h"
 #include "HTMLBlockList.h"
 #include "MainFrame.h"
+#include "ModalAnswer.h"
 #include "PixelCount.h"
 #include "QzEngineView.h"
 #include "QzPaths.h"
@@ -23,6 +26,7 @@
 #include "TabConfigList.h"
 #include "TabGuideLeftWnd.h"
 #include "TabGuideRightWnd.h"
+#include "Waypoint.h"
 #include "ToolBarWnd.h"
 #include "WinApp.h"
 #include "ZuriraZaruvStateList.h"
@@ -53,6 +57,7 @@ protected:
     }
     void TearDown() override
     {
+        theAFDBookList = nullptr;
         DeleteZuriraZaruvData();
         g_pHTMLBlocks->DeleteAll();
         delete g_pHTMLBlocks;
@@ -80,7 +85,16 @@ protected:
         return panel;
     }
 
+    // The sample data's one A/FD book, installed as the program's books.
+    bool InstallSampleBooks()
+    {
+        books.LoadBooks(kData);
+        theAFDBookList = &books;
+        return books.GetSize() == 1;
+    }
+
     CWinApp app;
+    CAFDBookList books;
 };
 
 } // namespace
@@ -117,10 +131,7 @@ TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
 // Vidavu Verev tree then shows the directory's airport page instead.
 TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
 {
-    CAFDBookList books;
-    books.LoadBooks(kData);
-    ASSERT_EQ(books.GetSize(), 1);
-    theAFDBookList = &books;
+    ASSERT_TRUE(InstallSampleBooks());
     CMainFrame frame;
     CSplitWnd* panel = OpenAptInfo(frame);
     auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
@@ -172,7 +183,39 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
     EXPECT_EQ(left->GetDirectoryTree()->currentItem(), airport) << "the shown airport keeps its selection";
-    theAFDBookList = nullptr;
+}
+
+// Waypoint Information on an airport of the books: its AFD tab, after the
+// facts, turns to the airport's scanned page.
+TEST_F(DirectoryTabTest, WaypointInformationShowsTheAirportsDirectoryPage)
+{
+    ASSERT_TRUE(InstallSampleBooks());
+    CMainFrame frame;
+    frame.InitialUpdateFrame();
+    const CAFDBook& book = books.GetBook(0);
+    const int last = book.GetAirportCount() - 1;
+    const CWaypoint airport(book.GetAirportIdent(last), book.GetAirportName(last), CChartPoint(47.9, -122.28),
+                            CWaypoint::kAirport, 16, 1, -1);
+    CInfoDlg dialog(nullptr);
+    dialog.SetWaypoint(&airport);
+    AnswerNextModal([&](QWidget*) {
+        QStringList tabs;
+        for (int i = 0; i < dialog.GetTabs()->count(); ++i)
+            tabs << dialog.GetTabs()->tabText(i);
+        EXPECT_EQ(tabs.join(",").toStdString(), "Local,AFD,Quazel,Vidavu Verev");
+        dialog.GetTabs()->setCurrentIndex(1);
+        auto* viewer = dynamic_cast<CInfoAFDWnd*>(dialog.GetPage(CInfoDlg::AfdTab));
+        if (!viewer) {
+            ADD_FAILURE() << "no directory page viewer on the AFD tab";
+        } else {
+            EXPECT_TRUE(viewer->isVisible());
+            EXPECT_EQ(viewer->GetBook(), 0);
+            EXPECT_EQ(viewer->GetPage(), books.FindAirportInBook(0, airport.GetIdent()));
+            EXPECT_GT(viewer->GetPageImage()->GetHeight(), 50) << "the scanned page, not the no-data notice";
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QString::number(IDOK)), Qt::LeftButton);
+    });
+    dialog.DoModal();
 }
 
 TEST_F(DirectoryTabTest, IdentifierWithoutAHitLeavesNoRowsOfTheSearchBefore)

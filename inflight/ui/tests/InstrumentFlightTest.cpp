@@ -213,6 +213,7 @@ TEST_F(InstrumentFlightTest, TheSimulatedFlightDrivesTheMapPageAndTheInstruments
     EXPECT_GT(CountColour(shot, QRect(600, 0, 300, 350), qRgb(255, 255, 0)), 50) << "the HSI's heading boxes";
     EXPECT_EQ(CountColour(shot, QRect(600, 0, 300, 350), qRgb(255, 0, 0)), 0) << "no failure cross with a fix";
     EXPECT_LT(CountColour(shot, QRect(730, 185, 40, 40), instrumentGrey), 40) << "the chart fills the HSI's card";
+    EXPECT_GT(CountColour(shot, QRect(600, 0, 300, 350), qRgb(0x80, 0x20, 0x20)), 100) << "the trip on the HSI's chart";
     EXPECT_LT(CountColour(shot, QRect(0, 0, 600, 700), qRgb(192, 192, 192)), 600 * 700 / 2) << "the map is drawn";
 }
 
