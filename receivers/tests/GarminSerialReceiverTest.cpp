@@ -106,7 +106,9 @@ TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
         auto receiver = std::make_unique<CGarminSerialReceiver>(PortSettings(device.GetPath(), 9600));
         EXPECT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 3000)) << receiver->GetStatusText();
         receiver.reset();
-        EXPECT_TRUE(WaitFor([&] { return !started; }, 1000)) << "no stop command";
+        // The device takes the command in behind the records queued before
+        // it, which a loaded machine under the sanitizers can take seconds over.
+        EXPECT_TRUE(WaitFor([&] { return !started; }, 10000)) << "no stop command";
         quit = true;
         stream.join();
     }
