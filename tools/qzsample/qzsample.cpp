@@ -1,14 +1,15 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
 // navigation symbols, the own-ship icons, the chart toolbar's buttons and the
-// cockpit's instrument pictures, the blank page the reports tab shows before
-// a report is chosen, the sample aircraft profile, the user manual and the
-// Web Info tab's list of web sites.
+// cockpit's instrument pictures, the map's mouse cursors, the blank page the
+// reports tab shows before a report is chosen, the sample aircraft profile,
+// the user manual and the Web Info tab's list of web sites.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
 #include "CockpitArt.h"
+#include "CursorArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "OwnShipArt.h"
@@ -38,6 +39,10 @@ int main(int argc, char** argv)
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());
+        return 1;
+    }
+    if (!WriteCursorFiles(root + "/Services/Quazel/images")) {
+        std::fprintf(stderr, "qzsample: cannot write the cursors into %s/Services/Quazel/images\n", root.c_str());
         return 1;
     }
     try {
