@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kDrawnWidth = 520;
 constexpr int kDrawnHeight = 400;
-const char* const kPlaneIcon = "cessnaicon";
+const char* const kPlaneIcon = "cessnaicon.png";   // the package names its pictures with their extension
 
 QImage DrawSplash(const CIconList* icons)
 {
