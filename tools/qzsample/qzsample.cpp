@@ -1,15 +1,17 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols, the own-ship icons, the chart toolbar's buttons and the
-// cockpit's instrument pictures, the map's mouse cursors, the blank page the
-// reports tab shows before a report is chosen, the sample aircraft profile,
-// the user manual and the Web Info tab's list of web sites.
+// navigation symbols, the own-ship icons, the chart toolbar's buttons, the
+// cockpit's instrument pictures and the weather fronts' symbols, the map's
+// mouse cursors, the blank page the reports tab shows before a report is
+// chosen, the sample aircraft profile, the user manual and the Web Info tab's
+// list of web sites.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
 #include "CockpitArt.h"
 #include "CursorArt.h"
+#include "FrontSymbolArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "OwnShipArt.h"
@@ -36,6 +38,8 @@ int main(int argc, char** argv)
         icons.push_back(std::move(button));
     for (SNamedPicture& picture : DrawCockpitPictures())
         icons.push_back(std::move(picture));
+    for (SNamedPicture& symbol : DrawFrontSymbols())
+        icons.push_back(std::move(symbol));
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());

@@ -236,6 +236,8 @@ TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
         // toolbars, cockpit and route overlay
         "toolbarbackground.png", "buttonbackward.png", "buttonforward.png", "turncoord.png", "hsi-bezel.png",
         "checkpoint.png",
+        // the weather overlay's front symbols
+        "frontwarmred.png", "frontcoldblue.png", "frontcoldpurple.png", "frontwarmpurple.png",
     };
     for (const char* name : asked) {
         const CGDImage* picture = icons.FindImage(name);
