@@ -238,6 +238,8 @@ TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
         "checkpoint.png",
         // the weather overlay's front symbols
         "frontwarmred.png", "frontcoldblue.png", "frontcoldpurple.png", "frontwarmpurple.png",
+        // the main window's tabs
+        "tabchart.png", "tabweather.png", "tabapproaches.png", "tabreport.png", "tabinternet.png",
     };
     for (const char* name : asked) {
         const CGDImage* picture = icons.FindImage(name);
