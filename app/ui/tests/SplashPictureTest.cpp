@@ -16,9 +16,10 @@ using SplashPictureTest = ScratchFolderTest;
 TEST_F(SplashPictureTest, TheDrawnSplashShowsTheCessnaOfTheIconPackage)
 {
     // No splash file: the picture is drawn, the sky with the plane on it.
-    const CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
     const QImage drawn = CSplashPicture::Load(FolderAt(""), &icons);
     const QImage sky = CSplashPicture::Load(FolderAt(""), nullptr);
+    icons.DeleteAll();
     ASSERT_FALSE(drawn.isNull());
     ASSERT_EQ(drawn.size(), sky.size());
     int planePixels = 0;

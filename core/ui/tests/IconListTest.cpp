@@ -226,7 +226,7 @@ TEST_F(IconPackage, EveryCutOfAPackageReadsWithoutHarm)
 
 TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
 {
-    const CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
     const char* const asked[] = {
         "cessnaicon.png",   // the drawn splash
         "checkmark.png",    // the updater's lists
@@ -245,6 +245,7 @@ TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
         const CGDImage* picture = icons.FindImage(name);
         EXPECT_TRUE(picture && picture->HasImage()) << name;
     }
+    icons.DeleteAll();
 }
 
 } // namespace
