@@ -23,10 +23,16 @@ TEST_F(SplashPictureTest, TheDrawnSplashShowsTheCessnaOfTheIconPackage)
     ASSERT_FALSE(drawn.isNull());
     ASSERT_EQ(drawn.size(), sky.size());
     int planePixels = 0;
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
+    int whitePixels = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
             planePixels += drawn.pixel(x, y) != sky.pixel(x, y);
+            whitePixels += qGray(drawn.pixel(x, y)) > 240;
+        }
+    }
     EXPECT_GT(planePixels, 500);
+    // The icon's white ground is its transparent key: the plane flies in the sky, not on a card.
+    EXPECT_LT(whitePixels, 50);
 }
 
 } // namespace
