@@ -40,12 +40,6 @@ struct CursorFiles : ScratchFolderTest {
         images = root / "Services" / "Quazel" / "images";
         fs::create_directories(images);
     }
-    void TearDown() override
-    {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        ScratchFolderTest::TearDown();
-    }
     void Write(const char* name, const Bytes& bytes)
     {
         WriteWholeFile(images / name, std::string(bytes.begin(), bytes.end()));
