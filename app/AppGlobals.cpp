@@ -197,7 +197,7 @@ void CreateGlobalObjects(const std::string& programFolder, const std::string& da
     g_pTextItems = new CGDTextItemList;
     g_pFonts = new CFontList;
     g_pIcons = new CIconList(NativePath(JoinPath(services, "Services\\Quazel\\images\\images.dat")));
-    g_pCursors = new CCursorMgr(programFolder);
+    g_pCursors = new CCursorMgr(services);   // its files lie beside the icon package
 
     g_pAircraftList = new CAircraftList(documentRoot);
     CheckAircraftFiles(*g_pAircraftList, prefs);

@@ -14,7 +14,9 @@ namespace {
 
 constexpr int kDrawnWidth = 520;
 constexpr int kDrawnHeight = 400;
-const char* const kPlaneIcon = "cessnaicon";
+const char* const kPlaneIcon = "cessnaicon.png";   // the package names its pictures with their extension
+// The own-ship icons are drawn on white, which stands for "no paint".
+constexpr int kOwnShipKey = 0xFFFFFF;
 
 QImage DrawSplash(const CIconList* icons)
 {
@@ -25,7 +27,8 @@ QImage DrawSplash(const CIconList* icons)
     sky.setColorAt(1, QColor(92, 140, 196));
     painter.fillRect(picture.rect(), sky);
     if (const CGDImage* plane = icons ? icons->FindImage(kPlaneIcon) : nullptr) {
-        const QImage icon = GDImageToQImage(*plane).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const QImage icon =
+            GDImageToQImage(*plane, kOwnShipKey).scaled(96, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         painter.drawImage((kDrawnWidth - icon.width()) / 2, kDrawnHeight / 3 - icon.height() / 2 - 10, icon);
     }
     return picture;

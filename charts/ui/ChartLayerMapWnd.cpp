@@ -91,7 +91,7 @@ void CChartLayerMapWnd::OnLButtonDown(POINT point)
     m_buttonDown = 1;
     StopTracking();
     if (CCursorMgr* cursors = MapGlobals().cursors)
-        cursors->SetCursorType(2);
+        cursors->SetCursorType(2, *this);
     m_scrollDrag = 1;
     m_panScrollAnchor = {m_pHorzBar->value(), m_pVertBar->value()};
     m_panAnchor = point;

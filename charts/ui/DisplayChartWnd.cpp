@@ -229,7 +229,7 @@ void CDisplayChartWnd::OnScroll(Qt::Orientation bar, int code, int trackPosition
 void CDisplayChartWnd::UpdateCursor()
 {
     if (CCursorMgr* cursors = MapGlobals().cursors)
-        cursors->SetCursorType(m_buttonDown ? 2 : 1);
+        cursors->SetCursorType(m_buttonDown ? 2 : 1, *this);
 }
 
 void CDisplayChartWnd::OnLButtonDown(POINT point)

@@ -210,7 +210,7 @@ void CGDImageWnd::UpdateScrollBars()
 void CGDImageWnd::UpdateCursor()
 {
     if (CCursorMgr* cursors = MapGlobals().cursors)
-        cursors->SetCursorType(m_mouseMode);
+        cursors->SetCursorType(m_mouseMode, *this);
 }
 
 void CGDImageWnd::DrawImage(QPainter& painter)

@@ -494,11 +494,11 @@ void CMapBaseWnd::UpdateCursor()
     if (!cursors)
         return;
     switch (m_mouseMode) {
-    case kModeSelect: cursors->SetCursorType(m_buttonDown ? 2 : 1); break;
-    case kModeRoute: cursors->SetCursorType(3); break;
-    case kModeRuler: cursors->SetCursorType(4); break;
-    case kModeZoomIn: cursors->SetCursorType(5); break;
-    case kModeZoomOut: cursors->SetCursorType(6); break;
+    case kModeSelect: cursors->SetCursorType(m_buttonDown ? 2 : 1, *this); break;
+    case kModeRoute: cursors->SetCursorType(3, *this); break;
+    case kModeRuler: cursors->SetCursorType(4, *this); break;
+    case kModeZoomIn: cursors->SetCursorType(5, *this); break;
+    case kModeZoomOut: cursors->SetCursorType(6, *this); break;
     default: break;
     }
 }

@@ -83,7 +83,7 @@ void CMapWnd::OnLButtonDown(POINT point)
     case kModeSelect:
         m_dragStart = point;
         if (CCursorMgr* cursors = MapGlobals().cursors)
-            cursors->SetCursorType(2);
+            cursors->SetCursorType(2, *this);
         m_scrollDrag = 1;
         m_panScrollAnchor = {m_pHorzBar->value(), m_pVertBar->value()};
         m_panAnchor = UnrotatedPoint(point);

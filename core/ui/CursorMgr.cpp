@@ -1,11 +1,12 @@
 #include "CursorMgr.h"
 
 #include "File.h"
+#include "Path.h"
 
 #include <QCursor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include <algorithm>
 #include <cstdint>
@@ -56,15 +57,10 @@ bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 CCursorMgr::CCursorMgr(const std::string& appPath)
 {
     for (int i = 0; i < kCursorCount; ++i)
-        m_cursors[i] = LoadCursorFile(appPath + kCursorFolder + kCursorFiles[i]);
+        m_cursors[i] = LoadCursorFile(JoinPath(appPath, std::string(kCursorFolder) + kCursorFiles[i]));
 }
 
-CCursorMgr::~CCursorMgr()
-{
-    // The application keeps its own copy; take back the one put on the stack.
-    if (m_bOverriding && QGuiApplication::overrideCursor())
-        QGuiApplication::restoreOverrideCursor();
-}
+CCursorMgr::~CCursorMgr() = default;
 
 std::unique_ptr<QCursor> CCursorMgr::LoadCursorFile(const std::string& path)
 {
@@ -87,18 +83,12 @@ std::unique_ptr<QCursor> CCursorMgr::LoadCursorFile(const std::string& path)
     return std::make_unique<QCursor>(QPixmap::fromImage(picture), hotX, hotY);
 }
 
-void CCursorMgr::SetCursorType(int mode)
+void CCursorMgr::SetCursorType(int mode, QWidget& window) const
 {
     if (mode < 1 || mode > kCursorCount)
         return;
     const QCursor* chosen = GetCursor(mode);
-    const QCursor cursor = chosen ? *chosen : QCursor(Qt::BlankCursor);
-    if (m_bOverriding && QGuiApplication::overrideCursor()) {
-        QGuiApplication::changeOverrideCursor(cursor);
-    } else {
-        QGuiApplication::setOverrideCursor(cursor);
-        m_bOverriding = true;
-    }
+    window.setCursor(chosen ? *chosen : QCursor(Qt::BlankCursor));
 }
 
 const QCursor* CCursorMgr::GetCursor(int mode) const

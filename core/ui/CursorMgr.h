@@ -4,9 +4,9 @@
 // mode number:
 //   1 open hand, 2 closed hand, 3 route editing, 4 ruler, 5 zoom in, 6 zoom out.
 //
-// The chosen cursor becomes the application's cursor (Qt's override cursor)
-// over every window until another mode is chosen; the manager puts it on the
-// override stack once and changes it in place afterwards.
+// The chosen cursor is the one of the window that asks for it, shown while
+// the mouse is over that window: menus, dialogs and the other windows keep
+// their own.
 
 #include "Object.h"
 
@@ -15,20 +15,22 @@
 #include <string>
 
 class QCursor;
+class QWidget;
 
 class CCursorMgr : public CObject {
 public:
     static constexpr int kCursorCount = 6;
 
-    // appPath: the application folder, ending with its separator.
+    // appPath: the folder whose Services\Quazel\images holds the icon package.
     explicit CCursorMgr(const std::string& appPath);
     ~CCursorMgr() override;
     CCursorMgr(const CCursorMgr&) = delete;
     CCursorMgr& operator=(const CCursorMgr&) = delete;
 
-    // Makes the cursor of the mode current; a mode outside 1 to 6 changes
-    // nothing. A cursor whose file could not be read hides the mouse cursor.
-    void SetCursorType(int mode);
+    // Makes the cursor of the mode the window's; a mode outside 1 to 6
+    // changes nothing. A cursor whose file could not be read hides the mouse
+    // cursor over the window.
+    void SetCursorType(int mode, QWidget& window) const;
 
     // The cursor of the mode, null when its file could not be read or the
     // mode is outside 1 to 6.
@@ -40,5 +42,4 @@ public:
 
 private:
     std::array<std::unique_ptr<QCursor>, kCursorCount> m_cursors;
-    bool m_bOverriding = false;
 };

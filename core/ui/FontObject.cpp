@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,14 +24,17 @@ bool ByteFlag(int flag)
 void SetHeight(QFont& font, int height)
 {
     if (height < 0) {
-        font.setPixelSize(-height);
+        // The most negative height has no positive twin.
+        font.setPixelSize(height == std::numeric_limits<int>::min() ? std::numeric_limits<int>::max() : -height);
     } else if (height > 0) {
         // A cell height: the em size is the part of it that the face's
         // ascent and descent leave.
         font.setPixelSize(height);
         const double cell = QFontMetricsF(font).height();
-        if (cell > 0)
-            font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * height / cell))));
+        if (cell > 0) {
+            const double em = std::round(double(height) * height / cell);
+            font.setPixelSize(static_cast<int>(std::clamp(em, 1.0, double(std::numeric_limits<int>::max()))));
+        }
     }
 }
 

@@ -276,6 +276,23 @@ std::unique_ptr<CGDImage> Fit(bool vertical)
     return picture;
 }
 
+// The tick of the updater's lists, on the colour its grid makes transparent;
+// its sides are a power of two, as every picture that may become a texture.
+std::unique_ptr<CGDImage> CheckMark()
+{
+    constexpr int kCheckSize = 32;
+    constexpr int kCheckKey = 0xFFF5F5;
+    constexpr int kCheckGreen = 0x208030;
+    auto picture = std::make_unique<CGDImage>(kCheckSize, kCheckSize);
+    picture->FillAll(kCheckKey);
+    picture->SetTransparentColor(kCheckKey);
+    picture->SetThickness(5);
+    picture->DrawThickLine(5, 17, 12, 25, kCheckGreen);
+    picture->DrawThickLine(12, 25, 27, 6, kCheckGreen);
+    picture->SetThickness(1);
+    return picture;
+}
+
 } // namespace
 
 std::vector<SNamedPicture> DrawToolbarButtons()
@@ -313,5 +330,6 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("briefing", Briefing());
     add("expandimage", Expand());
     add("toolbarbackground", Background());
+    add("checkmark", CheckMark());
     return pictures;
 }

@@ -1,20 +1,24 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
-// navigation symbols, the own-ship icons, the chart toolbar's buttons and the
-// cockpit's instrument pictures, the blank page the reports tab shows before
-// a report is chosen, the sample aircraft profile, the user manual and the
-// Web Info tab's list of web sites.
+// navigation symbols, the own-ship icons, the chart toolbar's buttons, the
+// cockpit's instrument pictures, the weather fronts' symbols and the main
+// window's tab pictures; the map's mouse cursors, the blank page the reports
+// tab shows before a report is chosen, the sample aircraft profile, the user
+// manual and the Web Info tab's list of web sites.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
 #include "CockpitArt.h"
+#include "CursorArt.h"
+#include "FrontSymbolArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
 #include "OwnShipArt.h"
 #include "PDF.h"
 #include "SampleAircraft.h"
 #include "SampleWebSites.h"
+#include "TabIconArt.h"
 #include "UserManual.h"
 
 #include <cstdio>
@@ -35,9 +39,17 @@ int main(int argc, char** argv)
         icons.push_back(std::move(button));
     for (SNamedPicture& picture : DrawCockpitPictures())
         icons.push_back(std::move(picture));
+    for (SNamedPicture& symbol : DrawFrontSymbols())
+        icons.push_back(std::move(symbol));
+    for (SNamedPicture& tab : DrawTabIcons())
+        icons.push_back(std::move(tab));
     std::string error;
     if (!WriteIconPackage(root + "/Services/Quazel/images/images.dat", icons, error)) {
         std::fprintf(stderr, "qzsample: %s\n", error.c_str());
+        return 1;
+    }
+    if (!WriteCursorFiles(root + "/Services/Quazel/images")) {
+        std::fprintf(stderr, "qzsample: cannot write the cursors into %s/Services/Quazel/images\n", root.c_str());
         return 1;
     }
     try {

@@ -1,10 +1,13 @@
+#include "CursorFileWriter.h"
 #include "CursorMgr.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -19,42 +22,13 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-void Put(Bytes& out, std::uint32_t value, int count)
-{
-    for (int i = 0; i < count; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
-}
-
-// A Windows cursor file of one size x size picture in 32-bit colour, its
-// top-left pixel red and the rest opaque black.
+// A cursor file of one size x size picture, its top-left pixel red and the
+// rest opaque black.
 Bytes CursorFile(int size, int hotX, int hotY)
 {
-    const int maskRowBytes = (size + 31) / 32 * 4;
-    const std::uint32_t pictureBytes = 40 + size * size * 4 + maskRowBytes * size;
-    Bytes out;
-    Put(out, 0, 2);
-    Put(out, 2, 2);   // a cursor
-    Put(out, 1, 2);   // one picture
-    out.push_back(static_cast<std::uint8_t>(size));
-    out.push_back(static_cast<std::uint8_t>(size));
-    Put(out, 0, 2);
-    Put(out, hotX, 2);
-    Put(out, hotY, 2);
-    Put(out, pictureBytes, 4);
-    Put(out, 22, 4);
-    // The bitmap: its header (twice the height, for the mask), rows bottom-up.
-    Put(out, 40, 4);
-    Put(out, size, 4);
-    Put(out, 2 * size, 4);
-    Put(out, 1, 2);
-    Put(out, 32, 2);
-    for (int i = 0; i < 6; ++i)
-        Put(out, 0, 4);
-    for (int y = size - 1; y >= 0; --y)
-        for (int x = 0; x < size; ++x)
-            Put(out, x == 0 && y == 0 ? 0xFFFF0000 : 0xFF000000, 4);
-    out.insert(out.end(), maskRowBytes * size, 0);
-    return out;
+    std::vector<std::uint32_t> argb(static_cast<std::size_t>(size * size), 0xFF000000u);
+    argb[0] = 0xFFFF0000u;
+    return CursorFileBytes(size, hotX, hotY, argb);
 }
 
 struct CursorFiles : ScratchFolderTest {
@@ -65,12 +39,6 @@ struct CursorFiles : ScratchFolderTest {
         ScratchFolderTest::SetUp();
         images = root / "Services" / "Quazel" / "images";
         fs::create_directories(images);
-    }
-    void TearDown() override
-    {
-        while (QGuiApplication::overrideCursor())
-            QGuiApplication::restoreOverrideCursor();
-        ScratchFolderTest::TearDown();
     }
     void Write(const char* name, const Bytes& bytes)
     {
@@ -109,31 +77,45 @@ TEST_F(CursorFiles, LoadsEachModeFromItsFileAtItsOwnSize)
         EXPECT_EQ(cursors.GetCursor(mode), nullptr) << mode;
 }
 
-TEST_F(CursorFiles, SwitchesTheApplicationCursorByMode)
+TEST_F(CursorFiles, SwitchesTheWindowsCursorByMode)
 {
     Write("openhand.cur", CursorFile(32, 5, 7));
     Write("route.cur", CursorFile(16, 2, 3));
-    {
-        CCursorMgr cursors(AppPath());
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
-        cursors.SetCursorType(1);
-        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(5, 7));
+    const CCursorMgr cursors(AppPath());
+    QWidget map;
+    QWidget dialog;
 
-        for (int mode : {0, 7, -1}) {
-            cursors.SetCursorType(mode);
-            EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(5, 7)) << mode;
-        }
-
-        cursors.SetCursorType(3);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(2, 3));
-        // A mode whose file is missing hides the mouse cursor.
-        cursors.SetCursorType(2);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
-        cursors.SetCursorType(1);
-        EXPECT_EQ(QGuiApplication::overrideCursor()->hotSpot(), QPoint(5, 7));
+    cursors.SetCursorType(1, map);
+    EXPECT_EQ(map.cursor().hotSpot(), QPoint(5, 7));
+    for (int mode : {0, 7, -1}) {
+        cursors.SetCursorType(mode, map);
+        EXPECT_EQ(map.cursor().hotSpot(), QPoint(5, 7)) << mode;
     }
-    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the manager takes its cursor back with it";
+    cursors.SetCursorType(3, map);
+    EXPECT_EQ(map.cursor().hotSpot(), QPoint(2, 3));
+    // A mode whose file is missing hides the mouse cursor over the window.
+    cursors.SetCursorType(2, map);
+    EXPECT_EQ(map.cursor().shape(), Qt::BlankCursor);
+    cursors.SetCursorType(1, map);
+    EXPECT_EQ(map.cursor().hotSpot(), QPoint(5, 7));
+
+    // The map's cursor is the map's alone: the pointer over menus, dialogs and
+    // the other windows stays theirs.
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(dialog.cursor().shape(), Qt::ArrowCursor);
+}
+
+TEST(SampleCursors, EveryModeHasItsCursorBesideTheIconPackage)
+{
+    // A mode without its file would hide the pointer over the map.
+    const CCursorMgr cursors(std::string(qz::SourceDir()) + "/data/");
+    for (int mode = 1; mode <= CCursorMgr::kCursorCount; ++mode) {
+        const QCursor* cursor = cursors.GetCursor(mode);
+        ASSERT_NE(cursor, nullptr) << mode;
+        const QImage picture = cursor->pixmap().toImage();
+        EXPECT_EQ(picture.size(), QSize(32, 32)) << mode;
+        EXPECT_GT(picture.pixelColor(cursor->hotSpot()).alpha() + picture.pixelColor(16, 16).alpha(), 0) << mode;
+    }
 }
 
 } // namespace

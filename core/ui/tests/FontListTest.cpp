@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -79,6 +80,28 @@ TEST_F(FontCache, HeightsAndFlagsAsTheWindowsFontCallsTookThem)
     EXPECT_EQ(flagged->weight(), QFont::Normal) << "weight 0 leaves the choice to the system: normal";
     // The flags are bytes: 256 is no flag at all.
     EXPECT_FALSE(fonts.GetFont(15, 400, "Arial", 256, 0, 0)->italic());
+}
+
+TEST_F(FontCache, OddHeightsGiveFontsOfTheirSize)
+{
+    // Heights far beyond what a window asks for still give a font of about
+    // that size, never one a pixel high.
+    struct SCase {
+        int height;
+        int minPixels;
+        int maxPixels;
+    };
+    const SCase cases[] = {
+        {-50000, 50000, 50000},
+        {50000, 40000, 50000},
+        {std::numeric_limits<int>::min(), 1, std::numeric_limits<int>::max()},
+        {1, 1, 1},
+    };
+    for (const SCase& c : cases) {
+        const QFont* font = fonts.GetFont(c.height, 400, "Arial", 0, 0, 0);
+        EXPECT_GE(font->pixelSize(), c.minPixels) << c.height;
+        EXPECT_LE(font->pixelSize(), c.maxPixels) << c.height;
+    }
 }
 
 } // namespace

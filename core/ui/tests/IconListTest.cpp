@@ -1,6 +1,7 @@
 #include "GDImage.h"
 #include "Icon.h"
 #include "IconList.h"
+#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "Token.h"
 
@@ -221,6 +222,30 @@ TEST_F(IconPackage, EveryCutOfAPackageReadsWithoutHarm)
         previous = icons;
     }
     EXPECT_EQ(previous, 4);
+}
+
+TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
+{
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    const char* const asked[] = {
+        "cessnaicon.png",   // the drawn splash
+        "checkmark.png",    // the updater's lists
+        // the own-ship icons the settings offer
+        "arroicon.png", "xicon.png", "bonanzaicon.png", "choppericon.png", "citationicon.png", "twinicon.png",
+        "boaticon.png", "circleicon.png", "jeticon.png",
+        // toolbars, cockpit and route overlay
+        "toolbarbackground.png", "buttonbackward.png", "buttonforward.png", "turncoord.png", "hsi-bezel.png",
+        "checkpoint.png",
+        // the weather overlay's front symbols
+        "frontwarmred.png", "frontcoldblue.png", "frontcoldpurple.png", "frontwarmpurple.png",
+        // the main window's tabs
+        "tabchart.png", "tabweather.png", "tabapproaches.png", "tabreport.png", "tabinternet.png",
+    };
+    for (const char* name : asked) {
+        const CGDImage* picture = icons.FindImage(name);
+        EXPECT_TRUE(picture && picture->HasImage()) << name;
+    }
+    icons.DeleteAll();
 }
 
 } // namespace
