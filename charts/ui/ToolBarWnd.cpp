@@ -182,6 +182,18 @@ void CToolBarWnd::mouseReleaseEvent(QMouseEvent* event)
         m_onClick(m_items[index].commandId);
 }
 
+void CToolBarWnd::hideEvent(QHideEvent* event)
+{
+    // A hidden toolbar never hears the release of a press: the button goes
+    // back to the state it had, as a release off it would leave it.
+    if (m_pressed >= 0) {
+        m_items[m_pressed].state = m_stateBeforePress;
+        m_pressed = -1;
+        update();
+    }
+    QWidget::hideEvent(event);
+}
+
 CToolBarWnd::SItem* CToolBarWnd::FindItem(int commandId)
 {
     for (SItem& item : m_items)

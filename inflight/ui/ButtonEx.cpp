@@ -168,3 +168,14 @@ void CButtonEx::mouseReleaseEvent(QMouseEvent* event)
     if (id >= 1 && m_onCommand)
         m_onCommand(id);
 }
+
+void CButtonEx::hideEvent(QHideEvent* event)
+{
+    // A hidden key never hears its release: let go of it off every button,
+    // so that it shows released when it comes back.
+    if (m_buttons.GetPressedId() >= 1) {
+        m_buttons.ReleaseAt(-1, -1);
+        update();
+    }
+    QWidget::hideEvent(event);
+}

@@ -89,4 +89,20 @@ TEST_F(ToolBarWndTest, OnlyAReleaseOverThePressedEnabledButtonIsAClick)
     EXPECT_EQ(toolbar->GetButtonState(9), 0) << "an unknown id changes nothing";
 }
 
+// Hidden while a button is held (its pane swapped away), the toolbar never
+// hears the release: shown again, no button may stay sunk or click later.
+TEST_F(ToolBarWndTest, AToolbarHiddenWhileAButtonIsHeldLetsItGo)
+{
+    QTest::mousePress(toolbar->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(toolbar->GetButtonState(1), 1);
+    toolbar->hide();
+    toolbar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    EXPECT_EQ(toolbar->GetButtonState(1), 0);
+    QTest::mouseMove(toolbar->windowHandle(), QPoint(12, 10));
+    QTest::mouseRelease(toolbar->windowHandle(), Qt::LeftButton, {}, QPoint(12, 10));
+    EXPECT_TRUE(clicks.empty()) << "a release with no press on this showing";
+    EXPECT_EQ(toolbar->GetButtonState(1), 0);
+}
+
 } // namespace

@@ -3,8 +3,12 @@
 #include "GDImage.h"
 #include "InflightButton.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +160,25 @@ TEST(ButtonLooks, CaptionsCostNoDrawingUntilTheKeysAreShown)
     }
     const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 250);
+}
+
+// A key held when its host is hidden (its page swapped away) never hears
+// the release: shown again it looks released, and a release on it sends nothing.
+TEST(ButtonLooks, AKeyHiddenWhileHeldComesBackReleased)
+{
+    QWidget page;
+    page.resize(200, 100);
+    CButtonEx key(&page, 5);
+    std::vector<int> commands;
+    key.SetCommandHandler([&commands](int id) { commands.push_back(id); });
+    key.setGeometry(0, 0, 100, 60);
+    page.show();
+    QTest::mousePress(&key, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_EQ(key.GetButtons().GetPressedId(), 5);
+    key.hide();
+    key.show();
+    EXPECT_EQ(key.GetButtons().GetPressedId(), -1);
+    EXPECT_EQ(key.GetButtons().GetButton(0)->m_pressed, 0);
+    QTest::mouseRelease(&key, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_TRUE(commands.empty());
 }
