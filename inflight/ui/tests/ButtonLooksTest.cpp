@@ -182,3 +182,28 @@ TEST(ButtonLooks, AKeyHiddenWhileHeldComesBackReleased)
     QTest::mouseRelease(&key, Qt::LeftButton, {}, QPoint(20, 20));
     EXPECT_TRUE(commands.empty());
 }
+
+// A key answers the left button, a touch, alone: a right or middle click
+// (a long touch, on some screens) is no press, and another button let go
+// while the left one holds the key does not end that press.
+TEST(ButtonLooks, OnlyTheLeftButtonWorksAKey)
+{
+    QWidget page;
+    page.resize(200, 100);
+    CButtonEx key(&page, 5);
+    std::vector<int> commands;
+    key.SetCommandHandler([&commands](int id) { commands.push_back(id); });
+    key.setGeometry(0, 0, 100, 60);
+    page.show();
+    const QPoint at(20, 20);
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(&key, other, {}, at);
+        EXPECT_TRUE(commands.empty()) << other;
+        EXPECT_EQ(key.GetButtons().GetPressedId(), -1) << other;
+    }
+    QTest::mousePress(&key, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&key, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_TRUE(commands.empty()) << "the left button still holds the key";
+    QTest::mouseRelease(&key, Qt::LeftButton, {}, at);
+    EXPECT_EQ(commands, std::vector<int>{5});
+}
