@@ -162,40 +162,42 @@ TEST(ButtonLooks, CaptionsCostNoDrawingUntilTheKeysAreShown)
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 250);
 }
 
+// One key on a page, pressed where it lies; its commands are kept.
+class KeyOnAPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        page.resize(200, 100);
+        key.SetCommandHandler([this](int id) { commands.push_back(id); });
+        key.setGeometry(0, 0, 100, 60);
+        page.show();
+    }
+
+    QWidget page;
+    CButtonEx key{&page, 5};
+    std::vector<int> commands;
+    const QPoint at{20, 20};
+};
+
 // A key held when its host is hidden (its page swapped away) never hears
 // the release: shown again it looks released, and a release on it sends nothing.
-TEST(ButtonLooks, AKeyHiddenWhileHeldComesBackReleased)
+TEST_F(KeyOnAPage, AKeyHiddenWhileHeldComesBackReleased)
 {
-    QWidget page;
-    page.resize(200, 100);
-    CButtonEx key(&page, 5);
-    std::vector<int> commands;
-    key.SetCommandHandler([&commands](int id) { commands.push_back(id); });
-    key.setGeometry(0, 0, 100, 60);
-    page.show();
-    QTest::mousePress(&key, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mousePress(&key, Qt::LeftButton, {}, at);
     ASSERT_EQ(key.GetButtons().GetPressedId(), 5);
     key.hide();
     key.show();
     EXPECT_EQ(key.GetButtons().GetPressedId(), -1);
     EXPECT_EQ(key.GetButtons().GetButton(0)->m_pressed, 0);
-    QTest::mouseRelease(&key, Qt::LeftButton, {}, QPoint(20, 20));
+    QTest::mouseRelease(&key, Qt::LeftButton, {}, at);
     EXPECT_TRUE(commands.empty());
 }
 
 // A key answers the left button, a touch, alone: a right or middle click
 // (a long touch, on some screens) is no press, and another button let go
 // while the left one holds the key does not end that press.
-TEST(ButtonLooks, OnlyTheLeftButtonWorksAKey)
+TEST_F(KeyOnAPage, OnlyTheLeftButtonWorksAKey)
 {
-    QWidget page;
-    page.resize(200, 100);
-    CButtonEx key(&page, 5);
-    std::vector<int> commands;
-    key.SetCommandHandler([&commands](int id) { commands.push_back(id); });
-    key.setGeometry(0, 0, 100, 60);
-    page.show();
-    const QPoint at(20, 20);
     for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
         QTest::mouseClick(&key, other, {}, at);
         EXPECT_TRUE(commands.empty()) << other;
