@@ -3,6 +3,7 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "QtText.h"
+#include "ScreenTip.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -113,27 +114,13 @@ bool CToolBarWnd::event(QEvent* event)
     if (event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = HitTest(help->pos().x(), help->pos().y());
-        m_tipShown = index >= 0;
-        if (m_tipShown) {
-            QToolTip::showText(help->globalPos(), ToQString(m_items[index].tooltip), this);
-            // The tip stands on the screen, not in the window: a window that
-            // moves under a resting pointer would leave it pointing elsewhere.
-            window()->installEventFilter(this);
-        } else {
+        if (index >= 0)
+            ShowScreenTip(this, help->globalPos(), ToQString(m_items[index].tooltip));
+        else
             QToolTip::hideText();
-        }
         return true;
     }
     return QWidget::event(event);
-}
-
-bool CToolBarWnd::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Move && m_tipShown) {
-        m_tipShown = false;
-        QToolTip::hideText();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CToolBarWnd::paintEvent(QPaintEvent*)
@@ -166,7 +153,6 @@ void CToolBarWnd::mousePressEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     QToolTip::hideText();
-    m_tipShown = false;
     const int index = HitTest(event->position().toPoint().x(), event->position().toPoint().y());
     m_pressed = index >= 0 && m_items[index].enabled ? index : -1;
     if (m_pressed >= 0) {

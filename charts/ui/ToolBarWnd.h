@@ -42,8 +42,6 @@ public:
 
 protected:
     bool event(QEvent* event) override;
-    // Hears the moves of the window that holds the toolbar.
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -69,7 +67,6 @@ private:
     int m_nextX = 0;
     int m_pressed = -1;
     int m_stateBeforePress = 0;
-    bool m_tipShown = false;
     QImage m_background;
     std::function<void(int)> m_onClick;
 };
