@@ -17,10 +17,19 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
+// A folder named by the environment counts only when it is a full path: a
+// relative one would name another folder from every working directory, and
+// the desktop's rules say to ignore it.
+std::string FolderFromEnvironment(const char* name)
+{
+    std::string folder = Environment(name);
+    return !folder.empty() && folder.front() == '/' ? folder : std::string();
+}
+
 // $HOME, else the home folder of the user's account.
 std::string HomeFolder()
 {
-    std::string home = Environment("HOME");
+    std::string home = FolderFromEnvironment("HOME");
     if (home.empty())
         if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
             home = account->pw_dir;
@@ -37,7 +46,7 @@ std::string WithoutTrailingSlash(std::string path)
 // The documents line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
 std::string DocumentsFromUserDirs(const std::string& home)
 {
-    std::string config = Environment("XDG_CONFIG_HOME");
+    std::string config = FolderFromEnvironment("XDG_CONFIG_HOME");
     if (config.empty())
         config = home + "/.config";
     std::ifstream file(config + "/user-dirs.dirs");
@@ -64,11 +73,11 @@ std::string GetShellFolderPath(int folderId)
     const std::string home = HomeFolder();
     std::string folder;
     if (folderId == CSIDL_COMMON_APPDATA) {
-        folder = Environment("XDG_DATA_HOME");
+        folder = FolderFromEnvironment("XDG_DATA_HOME");
         if (folder.empty() && !home.empty())
             folder = home + "/.local/share";
     } else if (folderId == CSIDL_PERSONAL) {
-        folder = Environment("XDG_DOCUMENTS_DIR");
+        folder = FolderFromEnvironment("XDG_DOCUMENTS_DIR");
         if (folder.empty() && !home.empty()) {
             folder = DocumentsFromUserDirs(home);
             if (folder.empty())

@@ -16,6 +16,7 @@ constexpr int CSIDL_COMMON_APPDATA = 35;
 // ~/.local/share. CSIDL_PERSONAL is the user's documents folder:
 // $XDG_DOCUMENTS_DIR, else the XDG_DOCUMENTS_DIR line of
 // $XDG_CONFIG_HOME/user-dirs.dirs (~/.config when unset), else ~/Documents.
+// A variable that holds a relative path counts as unset.
 std::string GetShellFolderPath(int folderId);
 
 // Creates the folder with all its missing parents ("\" or "/" separated);

@@ -184,12 +184,26 @@ void CButtonLayer::mouseMoveEvent(QMouseEvent* event)
 
 void CButtonLayer::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (!m_enabled || event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton)
         return;
-    const bool click = m_pointerDown && m_pressed;
+    const bool click = m_enabled && m_pointerDown && m_pressed;
+    DropPress();
+    if (click && m_onClick)
+        m_onClick(m_commandId);
+}
+
+void CButtonLayer::hideEvent(QHideEvent* event)
+{
+    // A hidden button never hears its release.
+    DropPress();
+    QWidget::hideEvent(event);
+}
+
+void CButtonLayer::DropPress()
+{
+    if (!m_pointerDown && !m_pressed)
+        return;
     m_pressed = false;
     m_pointerDown = false;
     update();
-    if (click && m_onClick)
-        m_onClick(m_commandId);
 }

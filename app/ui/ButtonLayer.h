@@ -41,8 +41,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // A press that can no longer end in a click (the button was hidden or
+    // disabled under the pointer) is dropped, so the face shows released.
+    void DropPress();
     void Render();
     QImage RenderFace(QRgb colour) const;
     void FitFontSize();

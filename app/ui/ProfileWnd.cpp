@@ -8,6 +8,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "ProfileImage.h"
+#include "ScreenTip.h"
 #include "TipElement.h"
 
 #include <QMouseEvent>
@@ -101,9 +102,8 @@ void CProfileWnd::mouseMoveEvent(QMouseEvent* event)
     if (hits && tips && at.x() >= 0 && at.y() >= 0 && at.x() < hits->GetWidth() && at.y() < hits->GetHeight())
         index = hits->GetPixel(at.x(), at.y());
     if (index >= 0 && tips && index < tips->GetSize())
-        QToolTip::showText(mapToGlobal(QPoint(at.x() + 5, at.y() - 20)),
-                           QString::fromStdString(static_cast<const CTipElement*>(tips->GetAt(index))->GetText()),
-                           this);
+        ShowScreenTip(this, mapToGlobal(QPoint(at.x() + 5, at.y() - 20)),
+                      QString::fromStdString(static_cast<const CTipElement*>(tips->GetAt(index))->GetText()));
     else
         QToolTip::hideText();
     QWidget::mouseMoveEvent(event);

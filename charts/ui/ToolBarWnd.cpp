@@ -3,6 +3,7 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "QtText.h"
+#include "ScreenTip.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
@@ -114,7 +115,7 @@ bool CToolBarWnd::event(QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const int index = HitTest(help->pos().x(), help->pos().y());
         if (index >= 0)
-            QToolTip::showText(help->globalPos(), ToQString(m_items[index].tooltip), this);
+            ShowScreenTip(this, help->globalPos(), ToQString(m_items[index].tooltip));
         else
             QToolTip::hideText();
         return true;
@@ -180,6 +181,18 @@ void CToolBarWnd::mouseReleaseEvent(QMouseEvent* event)
     update();
     if (IsOver(index, event->position().toPoint()) && m_onClick)
         m_onClick(m_items[index].commandId);
+}
+
+void CToolBarWnd::hideEvent(QHideEvent* event)
+{
+    // A hidden toolbar never hears the release of a press: the button goes
+    // back to the state it had, as a release off it would leave it.
+    if (m_pressed >= 0) {
+        m_items[m_pressed].state = m_stateBeforePress;
+        m_pressed = -1;
+        update();
+    }
+    QWidget::hideEvent(event);
 }
 
 CToolBarWnd::SItem* CToolBarWnd::FindItem(int commandId)

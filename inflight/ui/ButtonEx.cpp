@@ -144,6 +144,9 @@ void CButtonEx::mousePressEvent(QMouseEvent* event)
 {
     // A key of a page makes its tile the active one, as a touch beside it does.
     NotifyTilePressed(this);
+    // Keys answer the left button (a touch) alone, as every button does.
+    if (event->button() != Qt::LeftButton)
+        return;
     const QPoint at = event->position().toPoint();
     if (m_buttons.GetSize() == 1)
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
@@ -160,11 +163,22 @@ void CButtonEx::mouseMoveEvent(QMouseEvent* event)
 
 void CButtonEx::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (m_buttons.GetPressedId() < 1)
+    if (event->button() != Qt::LeftButton || m_buttons.GetPressedId() < 1)
         return;
     const QPoint at = event->position().toPoint();
     const int id = m_buttons.ReleaseAt(at.x(), at.y());
     update();
     if (id >= 1 && m_onCommand)
         m_onCommand(id);
+}
+
+void CButtonEx::hideEvent(QHideEvent* event)
+{
+    // A hidden key never hears its release: let go of it off every button,
+    // so that it shows released when it comes back.
+    if (m_buttons.GetPressedId() >= 1) {
+        m_buttons.ReleaseAt(-1, -1);
+        update();
+    }
+    QWidget::hideEvent(event);
 }

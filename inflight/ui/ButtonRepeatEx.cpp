@@ -97,3 +97,16 @@ void CButtonRepeatEx::mouseReleaseEvent(QMouseEvent* event)
         SendCommand();
     m_bHeld = false;
 }
+
+void CButtonRepeatEx::hideEvent(QHideEvent* event)
+{
+    // A hidden button never hears its release: without this it would go on
+    // repeating its command until the next press.
+    m_pTimers->KillTimer(kRepeatTimerId);
+    if (m_bHeld || m_bPressed) {
+        m_bHeld = false;
+        m_bPressed = false;
+        Render();
+    }
+    QWidget::hideEvent(event);
+}

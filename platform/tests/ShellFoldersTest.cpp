@@ -63,7 +63,19 @@ TEST_F(ShellFolders, MapOntoTheXdgFolders)
     EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), "/srv/docs");
     EXPECT_EQ(GetShellFolderPath(26), "");
 
+    // A relative folder names a different one from every working directory:
+    // the desktop's rules say to ignore it.
+    env.Set("XDG_DATA_HOME", "data");
+    env.Set("XDG_DOCUMENTS_DIR", "docs");
+    EXPECT_EQ(GetShellFolderPath(CSIDL_COMMON_APPDATA), (home / ".local/share").string());
+    EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Dokumente").string());
+    env.Set("XDG_CONFIG_HOME", "config");
+    env.Set("XDG_DOCUMENTS_DIR", nullptr);
+    EXPECT_EQ(GetShellFolderPath(CSIDL_PERSONAL), (home / "Documents").string()) << "user-dirs.dirs of ~/.config";
+
     env.Set("XDG_DATA_HOME", nullptr);
+    env.Set("HOME", "home");
+    EXPECT_TRUE(GetShellFolderPath(CSIDL_COMMON_APPDATA).starts_with("/")) << "a relative $HOME is no home";
     env.Set("HOME", nullptr);
     const std::string accountData = GetShellFolderPath(CSIDL_COMMON_APPDATA);
     EXPECT_TRUE(accountData.ends_with("/.local/share")) << "without $HOME, the account's home folder: " << accountData;

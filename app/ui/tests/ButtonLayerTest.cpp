@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class ButtonLayers : public ::testing::Test {
@@ -112,6 +114,46 @@ TEST_F(ButtonLayers, ARepeatButtonRepeatsWhileHeldOverIt)
     EXPECT_TRUE(clicked.empty());
     QTest::qWait(150);
     EXPECT_TRUE(clicked.empty()) << "the repeat ended with the release";
+}
+
+// A held button that is hidden (its page swapped away) never hears its
+// release, and a disabled one ignores it: either way the press is over. The
+// repeat stops, the face shows released, and nothing is sent.
+TEST_F(ButtonLayers, APressThatCannotEndInAClickLetsGo)
+{
+    CButtonRepeatEx repeat(&parent, 2001);
+    repeat.SetCommandHandler([this](int id) { clicked.push_back(id); });
+    repeat.setGeometry(0, 200, 40, 40);
+    repeat.show();
+    QTest::mousePress(&repeat, Qt::LeftButton, {}, QPoint(10, 10));
+    repeat.hide();
+    QTest::mouseRelease(&parent, Qt::LeftButton, {}, QPoint(10, 210));
+    QTest::qWait(350);
+    EXPECT_TRUE(clicked.empty()) << "repeated while hidden";
+    EXPECT_FALSE(repeat.IsPressed());
+
+    struct SCase {
+        const char* how;
+        std::function<void(CButtonLayer&)> cut;
+        std::function<void(CButtonLayer&)> restore;
+    };
+    const SCase cases[] = {
+        {"hidden", [](CButtonLayer& b) { b.hide(); }, [](CButtonLayer& b) { b.show(); }},
+        {"disabled", [](CButtonLayer& b) { b.SetEnabled(false); }, [](CButtonLayer& b) { b.SetEnabled(true); }},
+    };
+    const QPoint inside(20, 20);
+    for (const SCase& c : cases) {
+        CButtonLayer* button = list.AddButton(c.how, "", 11, false);
+        list.RecalcLayout();
+        QTest::mousePress(button, Qt::LeftButton, {}, inside);
+        c.cut(*button);
+        QTest::mouseRelease(button, Qt::LeftButton, {}, inside);
+        c.restore(*button);
+        EXPECT_FALSE(button->IsPressed()) << c.how;
+        EXPECT_EQ(QColor(button->GetShownFace().pixel(inside)), QColor(0x40, 0x40, 0x40)) << c.how;
+        EXPECT_TRUE(clicked.empty()) << c.how;
+        list.RemoveAll();
+    }
 }
 
 } // namespace

@@ -4,7 +4,10 @@
 #include "GDImage.h"
 #include "ToolBarWnd.h"
 
+#include <QApplication>
+#include <QHelpEvent>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -87,6 +90,41 @@ TEST_F(ToolBarWndTest, OnlyAReleaseOverThePressedEnabledButtonIsAClick)
     }
     toolbar->SetButtonState(9, 1);
     EXPECT_EQ(toolbar->GetButtonState(9), 0) << "an unknown id changes nothing";
+}
+
+// Hidden while a button is held (its pane swapped away), the toolbar never
+// hears the release: shown again, no button may stay sunk or click later.
+TEST_F(ToolBarWndTest, AToolbarHiddenWhileAButtonIsHeldLetsItGo)
+{
+    QTest::mousePress(toolbar->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10));
+    ASSERT_EQ(toolbar->GetButtonState(1), 1);
+    toolbar->hide();
+    toolbar->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(toolbar.get()));
+    EXPECT_EQ(toolbar->GetButtonState(1), 0);
+    QTest::mouseMove(toolbar->windowHandle(), QPoint(12, 10));
+    QTest::mouseRelease(toolbar->windowHandle(), Qt::LeftButton, {}, QPoint(12, 10));
+    EXPECT_TRUE(clicks.empty()) << "a release with no press on this showing";
+    EXPECT_EQ(toolbar->GetButtonState(1), 0);
+}
+
+// The tip stands on the screen: when the window moves under a resting
+// pointer it goes, rather than point at whatever now lies beneath it.
+TEST_F(ToolBarWndTest, TheTipGoesWhenTheWindowMoves)
+{
+    QWidget window;
+    window.resize(300, 100);
+    auto* bar = new CToolBarWnd(&background, &window);
+    bar->AddButton(&picture, 1, "Zoom In");
+    bar->setGeometry(0, 0, 100, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QHelpEvent rest(QEvent::ToolTip, QPoint(10, 10), bar->mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(bar, &rest);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QToolTip::isVisible(); }, 2000));
+    EXPECT_EQ(QToolTip::text(), "Zoom In");
+    window.move(window.pos() + QPoint(40, 30));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
 }
 
 } // namespace

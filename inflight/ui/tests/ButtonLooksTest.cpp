@@ -3,8 +3,12 @@
 #include "GDImage.h"
 #include "InflightButton.h"
 
+#include <QTest>
+#include <QWidget>
+
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -156,4 +160,52 @@ TEST(ButtonLooks, CaptionsCostNoDrawingUntilTheKeysAreShown)
     }
     const auto spent = std::chrono::steady_clock::now() - start;
     EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(spent).count(), 250);
+}
+
+// One key on a page, pressed where it lies; its commands are kept.
+class KeyOnAPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        page.resize(200, 100);
+        key.SetCommandHandler([this](int id) { commands.push_back(id); });
+        key.setGeometry(0, 0, 100, 60);
+        page.show();
+    }
+
+    QWidget page;
+    CButtonEx key{&page, 5};
+    std::vector<int> commands;
+    const QPoint at{20, 20};
+};
+
+// A key held when its host is hidden (its page swapped away) never hears
+// the release: shown again it looks released, and a release on it sends nothing.
+TEST_F(KeyOnAPage, AKeyHiddenWhileHeldComesBackReleased)
+{
+    QTest::mousePress(&key, Qt::LeftButton, {}, at);
+    ASSERT_EQ(key.GetButtons().GetPressedId(), 5);
+    key.hide();
+    key.show();
+    EXPECT_EQ(key.GetButtons().GetPressedId(), -1);
+    EXPECT_EQ(key.GetButtons().GetButton(0)->m_pressed, 0);
+    QTest::mouseRelease(&key, Qt::LeftButton, {}, at);
+    EXPECT_TRUE(commands.empty());
+}
+
+// A key answers the left button, a touch, alone: a right or middle click
+// (a long touch, on some screens) is no press, and another button let go
+// while the left one holds the key does not end that press.
+TEST_F(KeyOnAPage, OnlyTheLeftButtonWorksAKey)
+{
+    for (const Qt::MouseButton other : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseClick(&key, other, {}, at);
+        EXPECT_TRUE(commands.empty()) << other;
+        EXPECT_EQ(key.GetButtons().GetPressedId(), -1) << other;
+    }
+    QTest::mousePress(&key, Qt::LeftButton, {}, at);
+    QTest::mouseClick(&key, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_TRUE(commands.empty()) << "the left button still holds the key";
+    QTest::mouseRelease(&key, Qt::LeftButton, {}, at);
+    EXPECT_EQ(commands, std::vector<int>{5});
 }
