@@ -345,3 +345,44 @@ TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
     const double hScale = (kWidth - 55) / 30.0;
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 0);
 }
+
+// A turn point passed wide, or a route changed in flight: the aircraft is off
+// the route, and the profile runs through it. Each MEA still stands over its
+// own segment, lined up with the points' labels.
+TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
+    points[1]->SetAirwayMEA(4000);
+    points[2]->SetAirwayMEA(6000);
+    CAircraft aircraft;
+    route.trip.SetAircraft(&aircraft);
+    route.trip.SetActiveIndex(2);
+    const CChartPoint abeam = GreatCircleDestination(points[1]->GetPosition(), 90, 10);
+    SParkedGps parked({abeam.GetLatitude(), abeam.GetLongitude()});
+
+    CProfileImage profile(nullptr, parked.gps.get(), nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const double toAircraft = 10 + GreatCircleDistanceNm(points[1]->GetPosition(), abeam);
+    const double toP2 = toAircraft + GreatCircleDistanceNm(abeam, points[2]->GetPosition());
+    const double hScale = (kWidth - 55) / (toP2 + 10);
+    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
+    const auto tipAt = [&](double nm, int feet) {
+        const int index = profile.GetHitImage()->GetPixel(50 + static_cast<int>(nm * hScale),
+                                                          kHeight - 25 - static_cast<int>(feet * vScale));
+        const CCoreList& tips = *profile.GetTips();
+        return index >= 0 && index < tips.GetSize() ? static_cast<const CTipElement*>(tips[index])->GetText()
+                                                    : std::string();
+    };
+    const struct {
+        double nm;
+        int feet;
+        const char* tip;
+    } cases[] = {
+        {toAircraft - 1, 4000, "P1, MEA 4000"}, {toAircraft + 1, 4000, "P1, MEA 4000"},
+        {toP2 - 1, 4000, "P1, MEA 4000"},       {toP2 + 1, 6000, "P2, MEA 6000"},
+        {toP2 + 9, 6000, "P2, MEA 6000"},       {toP2 - 2, 6000, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(tipAt(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
+}
