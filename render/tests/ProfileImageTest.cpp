@@ -64,8 +64,12 @@ std::pair<double, double> North(double nm)
 // and the tip the hit picture names there.
 struct SProfilePlaces {
     SProfilePlaces(const CProfileImage& drawn, const CEntireRouteList& trip)
-        : profile(drawn), hScale((kWidth - 55) / trip.GetTotalDistance()),
-          vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
+        : SProfilePlaces(drawn, trip.GetTotalDistance())
+    {
+    }
+    // drawnNm: the length of the path drawn, the aircraft's place included.
+    SProfilePlaces(const CProfileImage& drawn, double drawnNm)
+        : profile(drawn), hScale((kWidth - 55) / drawnNm), vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
     {
     }
     POINT At(double nm, int feet) const
@@ -365,15 +369,7 @@ TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
     profile.DrawProfile(kWidth, kHeight, route.trip);
     const double toAircraft = 10 + GreatCircleDistanceNm(points[1]->GetPosition(), abeam);
     const double toP2 = toAircraft + GreatCircleDistanceNm(abeam, points[2]->GetPosition());
-    const double hScale = (kWidth - 55) / (toP2 + 10);
-    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
-    const auto tipAt = [&](double nm, int feet) {
-        const int index = profile.GetHitImage()->GetPixel(50 + static_cast<int>(nm * hScale),
-                                                          kHeight - 25 - static_cast<int>(feet * vScale));
-        const CCoreList& tips = *profile.GetTips();
-        return index >= 0 && index < tips.GetSize() ? static_cast<const CTipElement*>(tips[index])->GetText()
-                                                    : std::string();
-    };
+    const SProfilePlaces places(profile, toP2 + 10);
     const struct {
         double nm;
         int feet;
@@ -384,5 +380,5 @@ TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
         {toP2 + 9, 6000, "P2, MEA 6000"},       {toP2 - 2, 6000, ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(tipAt(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
+        EXPECT_EQ(places.Tip(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
 }
