@@ -329,14 +329,15 @@ void CProfileImage::DrawMEAs()
     double along = 0;
     for (size_t i = 0; i < points.size(); ++i) {
         const CWaypoint& point = *points[i];
+        // Measured along the path the labels and altitudes follow, through
+        // the present position: off the route the shortcut past it would
+        // put every later MEA over the wrong stretch.
+        if (i > 0)
+            along += GreatCircleDistanceNm(points[i - 1]->GetPosition(), point.GetPosition());
+        // The segment being flown runs on past the aircraft.
         if (IsPresentPosition(point))
             continue;
         const int x = static_cast<int>(along * m_hScale);
-        size_t next = i + 1;
-        if (next < points.size() && IsPresentPosition(*points[next]))
-            ++next;
-        if (next < points.size())
-            along += GreatCircleDistanceNm(point.GetPosition(), points[next]->GetPosition());
         if (!point.IsRoutePoint()) {
             if (i > 0 && mea > 0)
                 DrawMeaSegment(label, mea, start, x);

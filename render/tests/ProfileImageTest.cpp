@@ -64,8 +64,12 @@ std::pair<double, double> North(double nm)
 // and the tip the hit picture names there.
 struct SProfilePlaces {
     SProfilePlaces(const CProfileImage& drawn, const CEntireRouteList& trip)
-        : profile(drawn), hScale((kWidth - 55) / trip.GetTotalDistance()),
-          vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
+        : SProfilePlaces(drawn, trip.GetTotalDistance())
+    {
+    }
+    // drawnNm: the length of the path drawn, the aircraft's place included.
+    SProfilePlaces(const CProfileImage& drawn, double drawnNm)
+        : profile(drawn), hScale((kWidth - 55) / drawnNm), vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
     {
     }
     POINT At(double nm, int feet) const
@@ -344,4 +348,37 @@ TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
     const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
     const double hScale = (kWidth - 55) / 30.0;
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 0);
+}
+
+// A turn point passed wide, or a route changed in flight: the aircraft is off
+// the route, and the profile runs through it. Each MEA still stands over its
+// own segment, lined up with the points' labels.
+TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
+{
+    STrip route({North(0), North(10), North(20), North(30)}, 9000);
+    const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
+    points[1]->SetAirwayMEA(4000);
+    points[2]->SetAirwayMEA(6000);
+    CAircraft aircraft;
+    route.trip.SetAircraft(&aircraft);
+    route.trip.SetActiveIndex(2);
+    const CChartPoint abeam = GreatCircleDestination(points[1]->GetPosition(), 90, 10);
+    SParkedGps parked({abeam.GetLatitude(), abeam.GetLongitude()});
+
+    CProfileImage profile(nullptr, parked.gps.get(), nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const double toAircraft = 10 + GreatCircleDistanceNm(points[1]->GetPosition(), abeam);
+    const double toP2 = toAircraft + GreatCircleDistanceNm(abeam, points[2]->GetPosition());
+    const SProfilePlaces places(profile, toP2 + 10);
+    const struct {
+        double nm;
+        int feet;
+        const char* tip;
+    } cases[] = {
+        {toAircraft - 1, 4000, "P1, MEA 4000"}, {toAircraft + 1, 4000, "P1, MEA 4000"},
+        {toP2 - 1, 4000, "P1, MEA 4000"},       {toP2 + 1, 6000, "P2, MEA 6000"},
+        {toP2 + 9, 6000, "P2, MEA 6000"},       {toP2 - 2, 6000, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(places.Tip(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
 }
