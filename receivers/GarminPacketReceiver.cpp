@@ -39,12 +39,19 @@ void CGarminPacketReceiver::Run()
             }
         }
     } catch (const std::exception& error) {
-        SetStatusText(error.what());
-        PostReceiverError(GetTerminatedCode());
+        ReportTerminated(error.what());
     } catch (...) {
-        SetStatusText(kUnknownError);
-        PostReceiverError(GetTerminatedCode());
+        ReportTerminated(kUnknownError);
     }
+}
+
+void CGarminPacketReceiver::ReportTerminated(const std::string& why)
+{
+    SetStatusText(why);
+    // A request cut short by the owner's stop (the pilot's Disconnect, or a
+    // reconnect) is no failure to tell the pilot about.
+    if (!IsStopRequested())
+        PostReceiverError(GetTerminatedCode());
 }
 
 bool CGarminPacketReceiver::Stream()

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <atomic>
 #include <cstring>
 #include <deque>
@@ -66,6 +67,11 @@ struct SFakeDevice {
     // Handed out by every interrupt read that finds the pipe empty: a device
     // that never stops answering.
     Bytes endlessInterrupt;
+    // While set, an interrupt read waits until it is cleared, with held set:
+    // a device slow to answer.
+    bool holdReads = false;
+    bool held = false;
+    std::condition_variable released;
     // The threads that wrote to or read from the device.
     std::vector<std::thread::id> ioThreads;
     int opens = 0;
@@ -117,7 +123,9 @@ public:
     int ReadInterrupt(std::uint8_t* buffer, size_t size) override
     {
         {
-            std::lock_guard lock(m_device->mutex);
+            std::unique_lock lock(m_device->mutex);
+            m_device->held = m_device->holdReads;
+            m_device->released.wait(lock, [this] { return !m_device->holdReads; });
             if (m_device->interrupt.empty() && !m_device->endlessInterrupt.empty())
                 m_device->interrupt.push_back(m_device->endlessInterrupt);
         }
@@ -285,6 +293,31 @@ TEST_F(GarminUSBReceiverTest, ADeviceThatNeverStopsAnsweringDoesNotHoldTheStop)
         m_device->endlessInterrupt.clear();
     }
     stopped.get();
+}
+
+TEST_F(GarminUSBReceiverTest, AStopWhileTheDeviceIsAskedIsNoFailure)
+{
+    // The product request is sent; its answer is slow, and the pilot presses
+    // Disconnect meanwhile.
+    m_device->handler = [](SFakeDevice& device, int id, const Bytes&) {
+        if (id == 254)
+            device.holdReads = true;
+    };
+    std::unique_ptr<CGarminUSBReceiver> receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(m_device->mutex);
+        return m_device->held;
+    }, 2000));
+    CGarminUSBReceiver* asked = receiver.get();
+    auto stopped = std::async(std::launch::async, [&] { receiver.reset(); });
+    ASSERT_TRUE(WaitFor([&] { return asked->IsStopRequested(); }, 2000));
+    {
+        std::lock_guard lock(m_device->mutex);
+        m_device->holdReads = false;
+    }
+    m_device->released.notify_all();
+    stopped.get();
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
 TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
