@@ -111,7 +111,9 @@ void CGarminPacketReceiver::Poll()
         failures = 0;
         SetTime(time);
         // A position record off the earth is no fix; the last good one stays.
-        const bool usable = IsOnEarth(position);
+        // Nor is an answer that was not a position record at all, which the
+        // engine reads as (0, 0): a late answer to an earlier request.
+        const bool usable = IsOnEarth(position) && !(position == CChartPoint(0, 0));
         if (usable)
             SetPosition(position);
         SetPositionValid(usable);

@@ -320,6 +320,29 @@ TEST_F(GarminUSBReceiverTest, AStopWhileTheDeviceIsAskedIsNoFailure)
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
 }
 
+TEST_F(GarminUSBReceiverTest, AnAnswerThatIsNoPositionRecordIsNoFix)
+{
+    // A device without PVT data is asked for time and position; its answer
+    // to the position request comes late, so the request gets the time
+    // record again: the aircraft must not be shown at 0 N 0 E.
+    m_device->handler = [](SFakeDevice& device, int id, const Bytes&) {
+        if (id == 254) {
+            device.Interrupt(AppPacket(255, ProductData(117, 380, "GPS 12")));
+            device.Interrupt(AppPacket(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 600}, {'A', 700}})));
+        } else if (id == 10) {
+            device.Interrupt(AppPacket(14, DateTime(1, 2, 3)));
+        }
+    };
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(m_device->mutex);
+        return std::count(m_device->written.begin(), m_device->written.end(), AppPacket(10, {2, 0})) >= 3;
+    }, 2000));
+    EXPECT_EQ(receiver->GetTime(), CCoreTime(3723));
+    EXPECT_FALSE(receiver->IsPositionValid());
+    EXPECT_EQ(receiver->GetPosition(), CChartPoint());
+}
+
 TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
 {
     m_device->handler = PvtDevice;
