@@ -69,7 +69,7 @@ bool CanOpen(const std::string& devicePath)
     return true;
 }
 
-// The device nodes of one family (ttyS, ttyUSB, ttyACM) in port order.
+// The device nodes of one family (ttyS, ttyUSB, rfcomm...) in port order.
 std::vector<std::string> NodesOf(const std::string& folder, const std::string& wanted)
 {
     std::vector<std::string> names;
@@ -153,7 +153,7 @@ void CComPortList::AddNamedLinks()
 
 void CComPortList::AddPlugInPorts()
 {
-    for (const char* family : {"ttyUSB", "ttyACM"})
+    for (const char* family : {"ttyUSB", "ttyACM", "rfcomm", "ttyAMA"})
         for (const std::string& port : NodesOf(m_deviceFolder, family))
             AppendUnknown(port);
 }

@@ -5,8 +5,9 @@
 // ports not yet listed:
 //  1. the named links of serial/by-id, which give a readable name and tell
 //     USB adapters apart;
-//  2. the ttyUSB and ttyACM nodes, which exist only while their device is
-//     plugged in ("Unknown or Virtual Port (ttyUSB0)");
+//  2. the nodes that exist only while their device is there ("Unknown or
+//     Virtual Port (ttyUSB0)"): USB adapters (ttyUSB, ttyACM), Bluetooth
+//     serial links (rfcomm) and the on-board UARTs of small boards (ttyAMA);
 //  3. the ttyS nodes that can actually be opened (the kernel makes more of
 //     them than there are ports).
 

@@ -39,12 +39,19 @@ void CGarminPacketReceiver::Run()
             }
         }
     } catch (const std::exception& error) {
-        SetStatusText(error.what());
-        PostReceiverError(GetTerminatedCode());
+        ReportTerminated(error.what());
     } catch (...) {
-        SetStatusText(kUnknownError);
-        PostReceiverError(GetTerminatedCode());
+        ReportTerminated(kUnknownError);
     }
+}
+
+void CGarminPacketReceiver::ReportTerminated(const std::string& why)
+{
+    SetStatusText(why);
+    // A request cut short by the owner's stop (the pilot's Disconnect, or a
+    // reconnect) is no failure to tell the pilot about.
+    if (!IsStopRequested())
+        PostReceiverError(GetTerminatedCode());
 }
 
 bool CGarminPacketReceiver::Stream()
@@ -104,7 +111,9 @@ void CGarminPacketReceiver::Poll()
         failures = 0;
         SetTime(time);
         // A position record off the earth is no fix; the last good one stays.
-        const bool usable = IsOnEarth(position);
+        // Nor is an answer that was not a position record at all, which the
+        // engine reads as (0, 0): a late answer to an earlier request.
+        const bool usable = IsOnEarth(position) && !(position == CChartPoint(0, 0));
         if (usable)
             SetPosition(position);
         SetPositionValid(usable);

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 class CGarminPacketReceiver : public CGPSReceiver, public CGarminProtocolEngine, public CGarminPhysicalLayer {
 public:
@@ -44,4 +45,7 @@ private:
     bool Stream();
     void Poll();
     bool KeepGoing() const;
+    // Shows why the loop ended and, unless a stop was asked for, tells the
+    // application.
+    void ReportTerminated(const std::string& why);
 };

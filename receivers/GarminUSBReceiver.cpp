@@ -33,7 +33,7 @@ CGarminUSBReceiver::CGarminUSBReceiver(std::unique_ptr<IGarminUSBTransport> tran
 void CGarminUSBReceiver::Open()
 {
     SetStatusText("Opening USB Port...");
-    switch (OpenUsbDevice()) {
+    switch (m_transport->Open()) {
     case IGarminUSBTransport::EOpen::Opened:
         SetRunning(true);
         Start();
@@ -43,10 +43,26 @@ void CGarminUSBReceiver::Open()
         PostReceiverError(RECEIVER_ERROR_USB_NO_LIBRARY);
         return;
     case IGarminUSBTransport::EOpen::NoDevice:
-        SetStatusText("Could not open COM port. Check connection and power to device.");
-        PostReceiverError(RECEIVER_ERROR_USB_OPEN_PORT);
+        ReportNoDevice();
         return;
     }
+}
+
+void CGarminUSBReceiver::ReportNoDevice()
+{
+    SetStatusText("Could not open COM port. Check connection and power to device.");
+    PostReceiverError(RECEIVER_ERROR_USB_OPEN_PORT);
+}
+
+void CGarminUSBReceiver::Run()
+{
+    if (!StartSession()) {
+        // Stopped while waiting: the pilot asked for it, nothing failed.
+        if (!IsStopRequested())
+            ReportNoDevice();
+        return;
+    }
+    CGarminPacketReceiver::Run();
 }
 
 CGarminUSBReceiver::~CGarminUSBReceiver()
@@ -58,26 +74,28 @@ CGarminUSBReceiver::~CGarminUSBReceiver()
     SetStatusText("Device connection terminated");
 }
 
-IGarminUSBTransport::EOpen CGarminUSBReceiver::OpenUsbDevice()
+bool CGarminUSBReceiver::OpenUsbDevice()
+{
+    return m_transport->Open() == IGarminUSBTransport::EOpen::Opened && StartSession();
+}
+
+bool CGarminUSBReceiver::StartSession()
 {
     m_queue.clear();
-    const IGarminUSBTransport::EOpen opened = m_transport->Open();
-    if (opened != IGarminUSBTransport::EOpen::Opened)
-        return opened;
     if (WriteUsbPacket(MakeUsbPacket(kTransportLayer, kStartSessionId, nullptr, 0))) {
         // What comes before the session is started belongs to no session.
-        for (int read = 0; read < kSessionReads; ++read) {
+        for (int read = 0; read < kSessionReads && !IsStopRequested(); ++read) {
             FillPacketQueue();
             while (!m_queue.empty()) {
                 const Bytes packet = std::move(m_queue.front());
                 m_queue.pop_front();
                 if (IsTransportPacket(packet, kSessionStartedId))
-                    return IGarminUSBTransport::EOpen::Opened;
+                    return true;
             }
         }
     }
     m_transport->Close();
-    return IGarminUSBTransport::EOpen::NoDevice;
+    return false;
 }
 
 bool CGarminUSBReceiver::IsTransportPacket(const Bytes& bytes, int id)
@@ -158,7 +176,10 @@ bool CGarminUSBReceiver::SendPacket(const CGarminDataPacket& packet, bool)
 bool CGarminUSBReceiver::ReceivePacket(std::unique_ptr<CGarminDataPacket>& packet, bool)
 {
     packet.reset();
-    if (!m_transport->IsOpen())
+    // Once a stop is asked for nothing more is taken from the device: a
+    // device that keeps answering would otherwise hold the engine's loops,
+    // and the pilot's Disconnect with them.
+    if (!m_transport->IsOpen() || IsStopRequested())
         return false;
     FillPacketQueue();
     if (m_queue.empty())

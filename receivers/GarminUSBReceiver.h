@@ -2,8 +2,9 @@
 // A Garmin GPS on USB. Packets travel in USB packets (a 12-byte head: type,
 // id, data size; then the data) with no acknowledgement: written to the bulk
 // out pipe, read from the interrupt pipe, or from the bulk pipe after the
-// device's data-available notice. The device is opened and its session
-// started on the constructing thread; every wait there is bounded.
+// device's data-available notice. The device is found and claimed on the
+// constructing thread; its session is started on the worker thread, so that a
+// device that is slow to answer, or never does, holds no window.
 
 #include "GarminPacketReceiver.h"
 #include "GarminUSBTransport.h"
@@ -46,6 +47,8 @@ public:
     bool ReceivePacket(std::unique_ptr<CGarminDataPacket>& packet, bool acknowledge) override;
 
 protected:
+    // Starts the session, then the packet loop.
+    void Run() override;
     bool IsDeviceOpen() const override { return m_transport->IsOpen(); }
     void Pause(DWORD milliseconds) override { m_pause(milliseconds); }
     void OnLostSignal(bool streaming) override;
@@ -55,9 +58,13 @@ private:
     using Bytes = std::vector<std::uint8_t>;
 
     void Open();
+    void ReportNoDevice();
     // Opens the device and starts its session; the transport stays closed
     // when either fails.
-    IGarminUSBTransport::EOpen OpenUsbDevice();
+    bool OpenUsbDevice();
+    // Asks for a session and waits a bounded time for the device to start
+    // it, or until a stop is asked for; the transport is closed on failure.
+    bool StartSession();
     static Bytes MakeUsbPacket(std::uint8_t type, int id, const std::uint8_t* data, size_t size);
     // Writes the packet in one transfer.
     bool WriteUsbPacket(const Bytes& bytes);

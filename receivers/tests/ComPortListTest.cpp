@@ -118,6 +118,21 @@ TEST_F(ComPortListTest, ListsNamedThenPluggedInThenOpenablePorts)
     EXPECT_EQ(Ports(list), expected);
 }
 
+TEST_F(ComPortListTest, ListsBluetoothLinksAndBoardUarts)
+{
+    // A Bluetooth GPS bound to rfcomm0, and the UART a GPS board sits on.
+    OpenablePort("rfcomm0");
+    OpenablePort("ttyAMA0");
+    OpenablePort("ttyUSB0");
+    const CComPortList list(false, root.string());
+    const std::vector<SPort> expected = {
+        {"ttyUSB0", "Unknown or Virtual Port (ttyUSB0)", Path("ttyUSB0"), false},
+        {"rfcomm0", "Unknown or Virtual Port (rfcomm0)", Path("rfcomm0"), false},
+        {"ttyAMA0", "Unknown or Virtual Port (ttyAMA0)", Path("ttyAMA0"), false},
+    };
+    EXPECT_EQ(Ports(list), expected);
+}
+
 TEST_F(ComPortListTest, TestOpenDropsPortsThatDoNotOpen)
 {
     BuildMachine();

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <atomic>
 #include <cstring>
 #include <deque>
 #include <functional>
+#include <future>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -62,6 +64,16 @@ struct SFakeDevice {
     std::deque<Bytes> interrupt;
     std::deque<Bytes> bulk;
     std::vector<Bytes> written;
+    // Handed out by every interrupt read that finds the pipe empty: a device
+    // that never stops answering.
+    Bytes endlessInterrupt;
+    // While set, an interrupt read waits until it is cleared, with held set:
+    // a device slow to answer.
+    bool holdReads = false;
+    bool held = false;
+    std::condition_variable released;
+    // The threads that wrote to or read from the device.
+    std::vector<std::thread::id> ioThreads;
     int opens = 0;
     int reads = 0;
     bool open = false;
@@ -93,6 +105,7 @@ public:
     bool Write(const std::uint8_t* bytes, size_t count) override
     {
         std::lock_guard lock(m_device->mutex);
+        m_device->ioThreads.push_back(std::this_thread::get_id());
         const Bytes packet(bytes, bytes + count);
         m_device->written.push_back(packet);
         if (count < CGarminUSBReceiver::kHeadBytes)
@@ -107,7 +120,17 @@ public:
         }
         return true;
     }
-    int ReadInterrupt(std::uint8_t* buffer, size_t size) override { return Take(m_device->interrupt, buffer, size); }
+    int ReadInterrupt(std::uint8_t* buffer, size_t size) override
+    {
+        {
+            std::unique_lock lock(m_device->mutex);
+            m_device->held = m_device->holdReads;
+            m_device->released.wait(lock, [this] { return !m_device->holdReads; });
+            if (m_device->interrupt.empty() && !m_device->endlessInterrupt.empty())
+                m_device->interrupt.push_back(m_device->endlessInterrupt);
+        }
+        return Take(m_device->interrupt, buffer, size);
+    }
     int ReadBulk(std::uint8_t* buffer, size_t size) override { return Take(m_device->bulk, buffer, size); }
 
 private:
@@ -115,6 +138,7 @@ private:
     {
         std::lock_guard lock(m_device->mutex);
         ++m_device->reads;
+        m_device->ioThreads.push_back(std::this_thread::get_id());
         if (pipe.empty())
             return 0;
         const Bytes piece = pipe.front();
@@ -224,12 +248,99 @@ TEST_F(GarminUSBReceiverTest, ADeviceThatCannotBeOpenedOrStartedIsReported)
         m_device->openResult = c.open;
         m_device->answersSession = c.answersSession;
         auto receiver = MakeReceiver();
-        EXPECT_FALSE(receiver->IsRunning());
+        // The session is waited for on the worker thread.
+        EXPECT_TRUE(WaitFor([&] { return !receiver->IsRunning(); }, 2000));
         EXPECT_EQ(receiver->GetStatusText(), c.status);
         EXPECT_EQ(app.ReceiverErrors(), std::vector<WPARAM>{c.code});
         EXPECT_FALSE(m_device->open);
     }
     EXPECT_EQ(m_device->reads, CGarminUSBReceiver::kSessionReads);
+}
+
+TEST_F(GarminUSBReceiverTest, TheConstructingThreadNeverWaitsOnTheDevice)
+{
+    // The program's main thread makes the receiver: the session start, with
+    // its waits for a device that may be slow or silent, is the worker's.
+    m_device->handler = PvtDevice;
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
+    receiver.reset();
+    std::lock_guard lock(m_device->mutex);
+    EXPECT_EQ(std::count(m_device->ioThreads.begin(), m_device->ioThreads.end(), std::this_thread::get_id()), 0);
+}
+
+TEST_F(GarminUSBReceiverTest, ADeviceThatNeverStopsAnsweringDoesNotHoldTheStop)
+{
+    // Identified, then extended product data without end: the stop (the
+    // pilot's Disconnect, on the main thread) must still end the worker.
+    m_device->handler = [](SFakeDevice& device, int id, const Bytes&) {
+        if (id == 254) {
+            device.Interrupt(AppPacket(255, ProductData(117, 380, "GPSMAP 76")));
+            device.endlessInterrupt = AppPacket(248, {'x', 0});
+        }
+    };
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(m_device->mutex);
+        return !m_device->endlessInterrupt.empty();
+    }, 2000));
+    auto stopped = std::async(std::launch::async, [&] { receiver.reset(); });
+    const bool prompt = stopped.wait_for(std::chrono::seconds(2)) == std::future_status::ready;
+    EXPECT_TRUE(prompt) << "the worker kept reading after the stop";
+    {
+        // Lets a held worker end, so the test itself ends.
+        std::lock_guard lock(m_device->mutex);
+        m_device->endlessInterrupt.clear();
+    }
+    stopped.get();
+}
+
+TEST_F(GarminUSBReceiverTest, AStopWhileTheDeviceIsAskedIsNoFailure)
+{
+    // The product request is sent; its answer is slow, and the pilot presses
+    // Disconnect meanwhile.
+    m_device->handler = [](SFakeDevice& device, int id, const Bytes&) {
+        if (id == 254)
+            device.holdReads = true;
+    };
+    std::unique_ptr<CGarminUSBReceiver> receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(m_device->mutex);
+        return m_device->held;
+    }, 2000));
+    CGarminUSBReceiver* asked = receiver.get();
+    auto stopped = std::async(std::launch::async, [&] { receiver.reset(); });
+    ASSERT_TRUE(WaitFor([&] { return asked->IsStopRequested(); }, 2000));
+    {
+        std::lock_guard lock(m_device->mutex);
+        m_device->holdReads = false;
+    }
+    m_device->released.notify_all();
+    stopped.get();
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{});
+}
+
+TEST_F(GarminUSBReceiverTest, AnAnswerThatIsNoPositionRecordIsNoFix)
+{
+    // A device without PVT data is asked for time and position; its answer
+    // to the position request comes late, so the request gets the time
+    // record again: the aircraft must not be shown at 0 N 0 E.
+    m_device->handler = [](SFakeDevice& device, int id, const Bytes&) {
+        if (id == 254) {
+            device.Interrupt(AppPacket(255, ProductData(117, 380, "GPS 12")));
+            device.Interrupt(AppPacket(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 600}, {'A', 700}})));
+        } else if (id == 10) {
+            device.Interrupt(AppPacket(14, DateTime(1, 2, 3)));
+        }
+    };
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] {
+        std::lock_guard lock(m_device->mutex);
+        return std::count(m_device->written.begin(), m_device->written.end(), AppPacket(10, {2, 0})) >= 3;
+    }, 2000));
+    EXPECT_EQ(receiver->GetTime(), CCoreTime(3723));
+    EXPECT_FALSE(receiver->IsPositionValid());
+    EXPECT_EQ(receiver->GetPosition(), CChartPoint());
 }
 
 TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
@@ -260,6 +371,8 @@ TEST_F(GarminUSBReceiverTest, ReceivesQueuedPacketsAndDropsOversizedOnes)
     ASSERT_TRUE(WaitFor([&] { return !receiver->IsRunning(); }, 2000));
     EXPECT_EQ(receiver->GetStatusText(), "Initialization failed.\nConnection Terminated.");
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_USB_TERMINATED});
+    // The test reads as the worker did, before its loop ended.
+    receiver->SetStopRequest(false);
 
     Bytes oversized = AppPacket(51, Bytes(4097, 0));
     Bytes truncated = AppPacket(51, Bytes(64, 0));
