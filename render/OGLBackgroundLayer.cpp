@@ -142,12 +142,16 @@ int COGLBackgroundLayer::SatelliteLevel(int zoomLevel)
 void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
     const int kind = builder.GetBackgroundKind();
+    bool satelliteMissing = false;
     if (IsRasterKind(kind)) {
         BuildRasterTiles(builder);
     } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
+        satelliteMissing = kind == kSatelliteKind;
         BuildBackgroundTiles(builder);
         BuildOverlayTiles(builder);
     }
+    if (CFinalDraw* renderer = builder.GetRenderer())
+        Locked(*renderer, [&] { renderer->SetSatelliteUnavailable(satelliteMissing); });
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())

@@ -250,6 +250,7 @@ TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
     };
     const std::set<CTextureTile*> first = build();
     ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(m_renderer.IsSatelliteUnavailable());
     for (CTextureTile* tile : first)
         EXPECT_EQ(tile->GetKind(), 13);
     const std::set<CTextureTile*> second = build();
@@ -268,4 +269,14 @@ TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
     EXPECT_TRUE(m_renderer.IsTerrainUnavailable());
     BuildAt(2, 6);
     EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
+}
+
+TEST_F(OGLBackground, MissingSatelliteImageryIsSaidOnTheMap)
+{
+    // The sample data holds no satellite files.
+    BuildAt(13, 6);
+    EXPECT_EQ(m_renderer.GetChartTiles().GetSize(), 0);
+    EXPECT_TRUE(m_renderer.IsSatelliteUnavailable());
+    BuildAt(2, 6);
+    EXPECT_FALSE(m_renderer.IsSatelliteUnavailable());
 }
