@@ -17,7 +17,7 @@ class CSatLayer : public CCoreObject {
 public:
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 9;
-    // Said over the 3-D view when the picture holds no satellite tile.
+    // Said over a map or the 3-D view that no satellite tile covers.
     static constexpr const char* kUnavailableText = "SATELLITE IMAGERY UNAVAILABLE";
 
     // The folders source must outlive the layer.
