@@ -3,6 +3,7 @@
 #include "AirspaceGL.h"
 #include "BuildImageBase.h"
 #include "BuildImageNextInfo.h"
+#include "BuildTawsLayer.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
@@ -19,6 +20,7 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
+#include "SatLayer.h"
 
 #include <GL/gl.h>
 
@@ -201,7 +203,9 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     // Screen-fixed from here.
     glPopMatrix();
     if (m_terrainUnavailable)
-        DrawTerrainUnavailable();
+        DrawBackgroundNotice(CBuildTawsLayer::kUnavailableText);
+    if (m_satelliteUnavailable)
+        DrawBackgroundNotice(CSatLayer::kUnavailableText);
     m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
     // What the pilot drags lies over the instruments.
     if (settings.GetRouteDrag())

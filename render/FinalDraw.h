@@ -117,6 +117,10 @@ public:
     // terrain is unavailable rather than show the ground as clear.
     void SetTerrainUnavailable(bool unavailable) { m_terrainUnavailable = unavailable; }
     bool IsTerrainUnavailable() const { return m_terrainUnavailable; }
+    // Set by a satellite build that found no imagery for the view: frames say
+    // so rather than leave the pilot a black map.
+    void SetSatelliteUnavailable(bool unavailable) { m_satelliteUnavailable = unavailable; }
+    bool IsSatelliteUnavailable() const { return m_satelliteUnavailable; }
     int GetTilesReady() const { return m_tilesReady; }
     int GetRepaintRequest() const { return m_repaintRequest; }
 
@@ -141,7 +145,8 @@ private:
     void DrawBackgroundTiles(const SFrame& frame);
     // The TAWS tiles recoloured for the aircraft's altitude (0 m without one).
     void UpdateTawsTiles(int altitudeMetres);
-    void DrawTerrainUnavailable();
+    // A red line of text in the frame's top-left corner.
+    void DrawBackgroundNotice(const char* text);
     void DrawGridLines(const SFrame& frame);
     void DrawAirways(const SFrame& frame);
     void DrawAirspaces(const SFrame& frame);
@@ -206,6 +211,7 @@ private:
     std::vector<double> m_iconAngles;
     int m_tilesReady = 1;
     bool m_terrainUnavailable = false;
+    bool m_satelliteUnavailable = false;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     std::unique_ptr<COGLImage> m_pPlateMarker;

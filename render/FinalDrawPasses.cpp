@@ -8,7 +8,6 @@
 #include "AirwaysGL.h"
 #include "AllPrefs.h"
 #include "BuildImageBase.h"
-#include "BuildTawsLayer.h"
 #include "ChartCoordObject.h"
 #include "ChartPointListGL.h"
 #include "DisplayMapPrefs.h"
@@ -170,10 +169,10 @@ void CFinalDraw::UpdateTawsTiles(int altitudeMetres)
     }
 }
 
-void CFinalDraw::DrawTerrainUnavailable()
+void CFinalDraw::DrawBackgroundNotice(const char* text)
 {
     constexpr POINT kNoticeCorner{10, 10};
-    DrawTextRotated(kNoticeCorner, CBuildTawsLayer::kUnavailableText, 0, 12, 0xFF0000, kWhite);
+    DrawTextRotated(kNoticeCorner, text, 0, 12, 0xFF0000, kWhite);
 }
 
 void CFinalDraw::DrawBackgroundTiles(const SFrame& frame)

@@ -5,6 +5,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -24,6 +25,15 @@ int PowerOfTwoAtLeast(int side)
 {
     const int bit = HighestBit(side);
     return bit == side ? bit : bit * 2;
+}
+
+// The driver refuses a larger side and leaves the texture empty, which
+// draws as a white box; older cards stop at 2048 or 4096.
+int WithinDriverLimit(int side)
+{
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    return largest > 0 ? std::min(side, static_cast<int>(largest)) : side;
 }
 
 } // namespace
@@ -73,8 +83,8 @@ void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool ke
     const int height = picture.GetHeight();
     StartTexture(width, height, GL_MODULATE);
 
-    const int textureWidth = PowerOfTwoAtLeast(width);
-    const int textureHeight = PowerOfTwoAtLeast(height);
+    const int textureWidth = WithinDriverLimit(PowerOfTwoAtLeast(width));
+    const int textureHeight = WithinDriverLimit(PowerOfTwoAtLeast(height));
     if (textureWidth == width && textureHeight == height) {
         const auto buffer = picture.GetGLBuffer(alpha, keepBuffer);
         Upload(width, height, buffer->data());
@@ -114,8 +124,8 @@ void CGLTexture::LoadMask(const CGDImage& picture, int color)
     StartTexture(picture.GetWidth(), picture.GetHeight(), GL_DECAL);
     // Twice the highest bit, so that a side that is a power of two already
     // doubles too.
-    const int textureWidth = HighestBit(picture.GetWidth()) * 2;
-    const int textureHeight = HighestBit(picture.GetHeight()) * 2;
+    const int textureWidth = WithinDriverLimit(HighestBit(picture.GetWidth()) * 2);
+    const int textureHeight = WithinDriverLimit(HighestBit(picture.GetHeight()) * 2);
     if (textureWidth < 1 || textureHeight < 1)
         return;
     CGDImage copy;

@@ -30,6 +30,11 @@ constexpr int kSatelliteKind = 13;
 // that neither is found for the other. Above every background kind, so they
 // sort after the terrain they lie over.
 constexpr int kLightOverTerrainKind = 102;
+// The background list puts a new tile of a smaller kind after the listed
+// ones, so a terrain tile made by a pan would cover the paper tiles already
+// there; a sort value above the terrain's (-1) keeps it before them.
+constexpr double kLightOverTerrainSortValue = 0;
+constexpr double kPlainSortValue = -1;
 constexpr int kDetailLevel = 7;
 constexpr int kLastBaseLevel = 5;
 constexpr int kPaperColor = 0xF9F5D4;
@@ -57,7 +62,8 @@ CTextureTile* WrapPicture(COGLImage* picture, const CChartPoint* corners, int le
 {
     auto* tile = new CTextureTile;
     tile->SetGLImage(picture, corners[0], corners[1], corners[2], corners[3]);
-    tile->SetKeys(level, nullptr, kind, column, row, -1);
+    tile->SetKeys(level, nullptr, kind, column, row,
+                  kind == kLightOverTerrainKind ? kLightOverTerrainSortValue : kPlainSortValue);
     return tile;
 }
 
@@ -136,12 +142,16 @@ int COGLBackgroundLayer::SatelliteLevel(int zoomLevel)
 void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
     const int kind = builder.GetBackgroundKind();
+    bool satelliteMissing = false;
     if (IsRasterKind(kind)) {
         BuildRasterTiles(builder);
     } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
+        satelliteMissing = kind == kSatelliteKind;
         BuildBackgroundTiles(builder);
         BuildOverlayTiles(builder);
     }
+    if (CFinalDraw* renderer = builder.GetRenderer())
+        Locked(*renderer, [&] { renderer->SetSatelliteUnavailable(satelliteMissing); });
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())

@@ -81,6 +81,7 @@ void CSatLayer::BuildImage(const RECT& pixels)
     const int width = pixels.right - pixels.left;
     const int height = pixels.bottom - pixels.top;
     m_pPicture = std::make_unique<CGDImage>(width, height);
+    m_hasImagery = false;
     if (m_pTiles) {
         const int firstColumn = pixels.left / side;
         const int firstRow = pixels.top / side;
@@ -89,8 +90,13 @@ void CSatLayer::BuildImage(const RECT& pixels)
         const CSingleLock lock = m_pTiles->ScopedLock();
         for (int i = 0; i < width / side + 2; ++i) {
             for (int j = 0; j < height / side + 2; ++j) {
-                if (const CGDImage* tile = m_pTiles->GetTileImage(firstColumn + i, firstRow + j, true))
-                    m_pPicture->PasteImage(*tile, side * i - dx, side * j - dy, 0, 0);
+                const int x = side * i - dx;
+                const int y = side * j - dy;
+                if (const CGDImage* tile = m_pTiles->GetTileImage(firstColumn + i, firstRow + j, true)) {
+                    m_pPicture->PasteImage(*tile, x, y, 0, 0);
+                    // The walk reaches a tile beyond the picture's far edges.
+                    m_hasImagery = m_hasImagery || (x < width && y < height);
+                }
             }
         }
         m_pTiles->FlushCache();

@@ -17,6 +17,8 @@ class CSatLayer : public CCoreObject {
 public:
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 9;
+    // Said over a map or the 3-D view that no satellite tile covers.
+    static constexpr const char* kUnavailableText = "SATELLITE IMAGERY UNAVAILABLE";
 
     // The folders source must outlive the layer.
     CSatLayer(const std::string& dataPath, const IDataFileFolders& folders);
@@ -30,6 +32,8 @@ public:
     // or its tiles are missing it stays black, lightened to grey.
     void BuildImage(const RECT& pixels);
     CGDImage* GetImage() const { return m_pPicture.get(); }
+    // Whether the last picture holds at least one tile of the file.
+    bool HasImagery() const { return m_hasImagery; }
 
     // The tile side of a level: 400 up to level 5, 512 above.
     static int TileSize(int level) { return level > 5 ? 512 : 400; }
@@ -43,4 +47,5 @@ private:
     std::unique_ptr<CMapTiles> m_pTiles;
     CChartCoordObject m_levelCoords;
     int m_level = 0;
+    bool m_hasImagery = false;
 };

@@ -333,6 +333,9 @@ void CTerrainManager::Draw(int width, int height)
         DrawObstructions();
     glDisable(GL_BLEND);
     glPopAttrib();
+    // A grey ground would pass for imagery that is merely pale.
+    if (m_pSettings->GetMapType() == kCmdMapLandsat && !(m_pSatLayer && m_pSatLayer->HasImagery()))
+        DrawNotice(CSatLayer::kUnavailableText);
     if (m_pSettings->GetThumbNail() == 1)
         DrawThumbnail(pixel);
     if (m_pSettings->GetShowInstruments() == 1 && m_pSettings->GetManual() == 0)

@@ -90,6 +90,8 @@ public:
     void DrawObstructions();
     // The overview inset of the draped picture around the eye's patch pixel.
     void DrawThumbnail(POINT eyePixel);
+    // A caution notice at the top of the view, where the pilot looks first.
+    void DrawNotice(const char* text);
     // The course tape at the bottom, the speed tape at the left and the
     // altitude tape at the right, as the GPS reads.
     void DrawInstruments();

@@ -20,6 +20,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -57,6 +58,9 @@ constexpr int kInsetCrop = 200;
 constexpr int kInsetMargin = 16;
 constexpr int kInsetAlpha = 228;
 constexpr int kArrowKey = 0xFAFAFF;
+constexpr int kNoticeBackground = 0xFFFF00;
+constexpr int kNoticePointSize = 12;
+constexpr int kNoticePadding = 4;
 
 double Radians(int degrees)
 {
@@ -323,6 +327,18 @@ void CTerrainManager::DrawThumbnail(POINT eye)
         inset.MergeImage(arrow, 75, kInsetSize / 2 - arrow.GetWidth() / 2, kInsetSize / 2 - arrow.GetHeight() / 2);
     }
     DrawOverlayImage(inset, {kInsetMargin, m_viewHeight - kInsetSize - kInsetMargin}, kInsetAlpha);
+}
+
+void CTerrainManager::DrawNotice(const char* text)
+{
+    CGDImage measure(1, 1);
+    const SImageSize extent = measure.GetTextExtent(text, kNoticePointSize, true);
+    CGDImage notice(extent.cx + 2 * kNoticePadding, extent.cy + 2 * kNoticePadding);
+    notice.FillAll(kNoticeBackground);
+    notice.DrawText(text, {kNoticePadding, kNoticePadding}, 0, kNoticePointSize, true, -1);
+    // A raster position left of the view would drop the whole picture.
+    const int left = std::max(0, m_viewWidth / 2 - notice.GetWidth() / 2);
+    DrawOverlayImage(notice, {left, m_viewHeight - notice.GetHeight() - kInsetMargin}, kInsetAlpha);
 }
 
 void CTerrainManager::DrawOverlayImage(CGDImage& image, POINT at, int alpha)

@@ -13,6 +13,7 @@
 #include "DrawTextList.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
+#include "GDTextItemList.h"
 #include "GPSPrefs.h"
 #include "MovingMapCtrl.h"
 #include "MapPrefs.h"
@@ -122,6 +123,41 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
     // The label picture, centred on its anchor (150, 30).
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 30), 0x0000FF, 24));
     EXPECT_TRUE(NearRgb(Pixel(*frame, 150, 40), 0, 8));
+}
+
+// A background whose files are missing is said in the frame's top-left
+// corner, in red on white, above the map.
+TEST_F(FinalDraw, MissingBackgroundSourcesAreSaidInTheCorner)
+{
+    // Labels are drawn from the program's rendered-text cache.
+    struct STextCache {
+        CGDTextItemList texts;
+        STextCache() { g_pTextItems = &texts; }
+        ~STextCache()
+        {
+            g_pTextItems = nullptr;
+            texts.DeleteAll();
+        }
+    } cache;
+    SMapWindow window;
+    const auto noticeRed = [](const CGDImage& frame) {
+        int n = 0;
+        for (int y = 8; y < 30; ++y)
+            for (int x = 8; x < kWidth; ++x)
+                n += IsRed(Pixel(frame, x, y)) ? 1 : 0;
+        return n;
+    };
+    const auto plain = window.Frame();
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(noticeRed(*plain), 0);
+    for (int source = 0; source < 2; ++source) {
+        SCOPED_TRACE(source == 0 ? "terrain" : "satellite");
+        window.renderer.SetTerrainUnavailable(source == 0);
+        window.renderer.SetSatelliteUnavailable(source == 1);
+        const auto told = window.Frame();
+        ASSERT_NE(told, nullptr);
+        EXPECT_GT(noticeRed(*told), 20);
+    }
 }
 
 // A picture label's texture is made once for its build; the next build's

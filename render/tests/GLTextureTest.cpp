@@ -94,6 +94,31 @@ TEST_F(GLTexture, TextMaskPaintsTheColourWithCoverageAsAlpha)
     EXPECT_EQ(mode, GL_DECAL);
 }
 
+// A picture wider than the driver takes is shrunk to its largest side, not
+// refused: a refused texture draws as a white box over the map.
+TEST_F(GLTexture, PicturesBeyondTheDriversLargestSideAreShrunkToIt)
+{
+    UseMaster();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    CGDImage picture(largest + 1, 3);
+    picture.FillAll(0xC02010);
+    CGLTexture texture;
+    texture.LoadFromImage(picture, 100, false);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(texture.GetWidth(), largest + 1);
+    const STexels texels(texture);
+    EXPECT_EQ(texels.width, largest);
+    EXPECT_EQ(texels.height, 4);
+    EXPECT_TRUE(NearRgb(texels.Rgb(largest / 2, 1), 0xC02010, 2)) << std::hex << texels.Rgb(largest / 2, 1);
+
+    CGLTexture mask;
+    mask.LoadMask(picture, 0x20A040);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    EXPECT_EQ(STexels(mask).width, largest);
+}
+
 TEST_F(GLTexture, CachesKeyByPictureAndColour)
 {
     UseMaster();

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -47,7 +48,7 @@ protected:
         m_settings.SetBackground(kind);
         CBuildImageBase builder(zoom, &m_settings, store ? store : &m_store, qz::TerrainDataDir(), nullptr, false);
         builder.SetRenderer(&m_renderer);
-        const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
+        const POINT centre = builder.GetProjection()->PointToPixel(m_centre);
         builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
         builder.Build();
         for (CTextureTileList* list : {static_cast<CTextureTileList*>(&m_renderer.GetBackgroundTiles()),
@@ -63,6 +64,30 @@ protected:
         return tiles;
     }
 
+    // A data root whose "G" file at level 7 holds paper tiles with a black
+    // square, around the view's centre; removed by the caller.
+    std::filesystem::path InstallLightTiles(const char* name)
+    {
+        const std::filesystem::path root = MakeScratchFolder(name);
+        const std::filesystem::path folder = root / "US" / "US" / "Background";
+        std::filesystem::create_directories(folder);
+        {
+            CCoordSystem mapping;
+            mapping.SetZoomLevel(7, true);
+            const POINT centre = mapping.PointToPixel(m_centre);
+            CMapTiles file((folder / "raw").string(), 7, 0, 0);
+            CGDImage paper(512, 512);
+            paper.FillAll(0xF9F5D4);
+            paper.DrawRectangle({200, 200, 300, 300}, 0x000000, true);
+            for (int column = centre.x / 512 - 4; column <= centre.x / 512 + 4; ++column)
+                for (int row = centre.y / 512 - 4; row <= centre.y / 512 + 4; ++row)
+                    EXPECT_TRUE(file.WriteTileCompact(column, row, paper));
+        }
+        InstallDataFile(folder / "raw", folder / "BackG7.DAT");
+        return root;
+    }
+
+    CChartPoint m_centre{47.45, -122.3};
     DataSetFolders m_folders;
     CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
     CMapTilesList m_store{"TB", qz::TerrainDataDir(), m_folders};
@@ -139,22 +164,7 @@ TEST_F(OGLBackground, TerrainKindAboveZoomSixShowsDetailTerrain)
 // one over the relief.
 TEST_F(OGLBackground, LightTilesOverTheTerrainAndOfTheLightBackgroundStayApart)
 {
-    const std::filesystem::path root = MakeScratchFolder("qz-ogl-light");
-    const std::filesystem::path folder = root / "US" / "US" / "Background";
-    std::filesystem::create_directories(folder);
-    {
-        CCoordSystem mapping;
-        mapping.SetZoomLevel(7, true);
-        const POINT centre = mapping.PointToPixel(CChartPoint(47.45, -122.3));
-        CMapTiles file((folder / "raw").string(), 7, 0, 0);
-        CGDImage paper(512, 512);
-        paper.FillAll(0xF9F5D4);
-        paper.DrawRectangle({200, 200, 300, 300}, 0x000000, true);
-        for (int column = centre.x / 512 - 4; column <= centre.x / 512 + 4; ++column)
-            for (int row = centre.y / 512 - 4; row <= centre.y / 512 + 4; ++row)
-                ASSERT_TRUE(file.WriteTileCompact(column, row, paper));
-    }
-    InstallDataFile(folder / "raw", folder / "BackG7.DAT");
+    const std::filesystem::path root = InstallLightTiles("qz-ogl-light");
     CMapTilesList store{"TB", root.string() + "/", m_folders};
     const auto paperTiles = [this] {
         std::set<CTextureTile*> tiles;
@@ -178,6 +188,30 @@ TEST_F(OGLBackground, LightTilesOverTheTerrainAndOfTheLightBackgroundStayApart)
     BuildAt(2, 7, &store);
     for (CTextureTile* tile : paperTiles())
         EXPECT_EQ(overTerrain.count(tile), 0u) << "a see-through tile on the light background";
+    RemoveScratchFolder(root);
+}
+
+// Panning brings new terrain tiles into a list that already holds the paper
+// of the view before: the map features must stay drawn over the relief.
+TEST_F(OGLBackground, TerrainTilesOfAPanStayUnderTheMapFeatures)
+{
+    const std::filesystem::path root = InstallLightTiles("qz-ogl-pan");
+    CMapTilesList store{"TB", root.string() + "/", m_folders};
+    BuildAt(1, 7, &store);
+    m_centre = CChartPoint(47.45, -121.3);
+    BuildAt(1, 7, &store);
+    CTextureVectorTileList& tiles = m_renderer.GetBackgroundTiles();
+    int lastTerrain = -1;
+    int firstPaper = tiles.GetSize();
+    for (int i = 0; i < tiles.GetSize(); ++i) {
+        if (dynamic_cast<CTextureDetailTerrainTile*>(tiles.TileAt(i)))
+            lastTerrain = i;
+        else
+            firstPaper = std::min(firstPaper, i);
+    }
+    ASSERT_GE(lastTerrain, 0);
+    ASSERT_LT(firstPaper, tiles.GetSize());
+    EXPECT_LT(lastTerrain, firstPaper) << "a terrain tile drawn over the map's paper tiles";
     RemoveScratchFolder(root);
 }
 
@@ -207,7 +241,7 @@ TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
         m_settings.SetBackground(13);
         CBuildImageBase builder(7, &m_settings, &store, scratch.string(), nullptr, false);
         builder.SetRenderer(&m_renderer);
-        const POINT centre = builder.GetProjection()->PointToPixel(CChartPoint(47.45, -122.3));
+        const POINT centre = builder.GetProjection()->PointToPixel(m_centre);
         builder.SetViewParams({0, 0, 1040, 880}, centre.x, centre.y, 0);
         builder.SetCenterPoint(CChartPoint(47.45, -122.3));
         builder.Build();
@@ -216,6 +250,7 @@ TEST_F(OGLBackground, SatelliteKindMakesAFreshSetOfItsLevelsTilesAtEveryBuild)
     };
     const std::set<CTextureTile*> first = build();
     ASSERT_FALSE(first.empty());
+    EXPECT_FALSE(m_renderer.IsSatelliteUnavailable());
     for (CTextureTile* tile : first)
         EXPECT_EQ(tile->GetKind(), 13);
     const std::set<CTextureTile*> second = build();
@@ -234,4 +269,14 @@ TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
     EXPECT_TRUE(m_renderer.IsTerrainUnavailable());
     BuildAt(2, 6);
     EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
+}
+
+TEST_F(OGLBackground, MissingSatelliteImageryIsSaidOnTheMap)
+{
+    // The sample data holds no satellite files.
+    BuildAt(13, 6);
+    EXPECT_EQ(m_renderer.GetChartTiles().GetSize(), 0);
+    EXPECT_TRUE(m_renderer.IsSatelliteUnavailable());
+    BuildAt(2, 6);
+    EXPECT_FALSE(m_renderer.IsSatelliteUnavailable());
 }

@@ -80,3 +80,24 @@ TEST(SatLevels, TileSidesGridsAndMappings)
     EXPECT_EQ(mapping.GetPixelWidth(), 655104);
     EXPECT_FALSE(CSatLayer::LevelGeometry(10, columns, rows, mapping));
 }
+
+TEST_F(SatLayer, SaysWhetherThePictureHoldsAnyTile)
+{
+    WriteLevel6();
+    struct Case { int level; RECT pixels; bool imagery; };
+    const Case cases[] = {
+        {6, {1000, 1000, 2024, 2024}, true},   // over the written tiles
+        {6, {600, 600, 700, 700}, true},       // inside tile (1, 1)
+        {6, {600, 100, 700, 200}, false},      // row 0 is empty; the walk's tile (1, 1) lands below the picture
+        {6, {5000, 5000, 5512, 5512}, false},  // no tile written there
+        {7, {1000, 1000, 2024, 2024}, false},  // no file for the level
+        {1, {0, 0, 100, 100}, false},          // no such level
+    };
+    CSatLayer layer(root.string(), folders);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << " from " << c.pixels.left);
+        layer.OpenLevel(c.level);
+        layer.BuildImage(c.pixels);
+        EXPECT_EQ(layer.HasImagery(), c.imagery);
+    }
+}

@@ -122,6 +122,27 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
     EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, CTerrainManager::kEyeClearance);
 }
 
+TEST_F(TerrainView, SatelliteGroundWithoutImageryIsSaidAtTheTop)
+{
+    auto noticeYellow = [](const CGDImage& frame) {
+        int n = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < frame.GetWidth(); ++x) {
+                const std::uint32_t rgb = Pixel(frame, x, y);
+                n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    // No satellite files in the scratch data: the grey ground is not imagery.
+    const auto landsat = Render();
+    ASSERT_TRUE(landsat);
+    EXPECT_GT(noticeYellow(*landsat), 500);
+    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    const auto map = Render();
+    ASSERT_TRUE(map);
+    EXPECT_EQ(noticeYellow(*map), 0);
+}
+
 TEST_F(TerrainView, PatchIsBuiltAgainOnlyWhenTheEyeDriftsPastFiftyPixels)
 {
     ASSERT_TRUE(Render());
