@@ -12,6 +12,7 @@
 #include "CoreList.h"
 #include "DirectToPrefs.h"
 #include "DisplayMapPrefs.h"
+#include "DuatsMapPrefs.h"
 #include "DuatsPrefs.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
@@ -32,6 +33,7 @@
 #include "PrefsDlg.h"
 #include "PrefsPropertiesDlg.h"
 #include "PropertySheetDUATSSetup.h"
+#include "PropertySheetDUATSWeather.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
@@ -41,6 +43,7 @@
 #include "WorkingPrefs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -498,4 +501,26 @@ TEST_F(PrefsDlgTest, TheInflightPageEditsTheCockpitSettings)
     ASSERT_NE(laidOut, witness.codes.end());
     EXPECT_EQ(witness.pageTabsHeard, 1);
     EXPECT_GT(laidOut - std::find(witness.codes.begin(), witness.codes.end(), NOTIFY_MODAL_CLOSED), 0);
+}
+
+// The wind-barb altitude shown on the General page is the one the maps draw
+// with, and the one picked there is the one they draw with after OK.
+TEST_F(PrefsDlgTest, TheWindBarbAltitudeIsTheProgramsOwnBothWays)
+{
+    CDuatsMapPrefs& overlays = *prefs->GetDisplayMapPrefs()->GetDuatsMapPrefs();
+    overlays.SetWindBarbs(1);
+    overlays.SetWindAlt(6000);
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage,
+                  [](CPrefsDlg& dialog) {
+                      auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                      ASSERT_NE(general, nullptr);
+                      auto* row = qobject_cast<QComboBox*>(
+                          general->GetGrid()->GetValueEditor(CPropertySheetDUATSWeather::kWindBarbsRow));
+                      ASSERT_NE(row, nullptr);
+                      EXPECT_EQ(row->currentText().toStdString(), "6000 MSL");
+                      TypeInto(row->lineEdit(), "9000", true);
+                  }),
+              IDOK);
+    EXPECT_EQ(overlays.GetWindBarbs(), 1);
+    EXPECT_EQ(overlays.GetWindAlt(), 9000);
 }
