@@ -34,6 +34,7 @@
 #include "PrefsPropertiesDlg.h"
 #include "PropertySheetDUATSSetup.h"
 #include "PropertySheetDUATSWeather.h"
+#include "PropertySheetXMWeather.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
@@ -41,6 +42,7 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 #include "WorkingPrefs.h"
+#include "XMMapPrefs.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -523,4 +525,38 @@ TEST_F(PrefsDlgTest, TheWindBarbAltitudeIsTheProgramsOwnBothWays)
               IDOK);
     EXPECT_EQ(overlays.GetWindBarbs(), 1);
     EXPECT_EQ(overlays.GetWindAlt(), 9000);
+}
+
+// So are the satellite winds and cloud-tops altitudes the map keeps for the run.
+TEST_F(PrefsDlgTest, TheSatelliteWeatherAltitudesAreTheProgramsOwnBothWays)
+{
+    CDisplayMapPrefs& display = *prefs->GetDisplayMapPrefs();
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    display.SetXMOverlay(1);
+    weather.SetValue(CXMMapPrefs::kWinds, 1);
+    weather.SetWindLevelFt(9000);
+    weather.SetValue(CXMMapPrefs::kCloudTops, 1);
+    weather.SetCloudTopsFt(25000);
+    using X = CPropertySheetXMWeather;
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage,
+                  [](CPrefsDlg& dialog) {
+                      auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                      ASSERT_NE(general, nullptr);
+                      const auto row = [&](unsigned id) {
+                          return qobject_cast<QComboBox*>(general->GetGrid()->GetValueEditor(id));
+                      };
+                      const std::pair<unsigned, const char*> shownThenPicked[] = {{X::kWindsRow, "9000 MSL"},
+                                                                                  {X::kCloudTopsRow, "25000 MSL"}};
+                      for (const auto& [id, shown] : shownThenPicked) {
+                          ASSERT_NE(row(id), nullptr) << id;
+                          EXPECT_EQ(row(id)->currentText().toStdString(), shown) << id;
+                      }
+                      Q_EMIT row(X::kWindsRow)->textActivated(QStringLiteral("12000 MSL"));
+                      Q_EMIT row(X::kCloudTopsRow)->textActivated(QStringLiteral("15000 MSL"));
+                  }),
+              IDOK);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 1);
+    EXPECT_EQ(weather.GetWindLevelFt(), 12000);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 1);
+    EXPECT_EQ(weather.GetCloudTopsFt(), 15000);
 }
