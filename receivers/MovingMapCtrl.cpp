@@ -102,6 +102,7 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
 void CMovingMapCtrl::OpenReceiver(std::shared_ptr<CGPSReceiver> receiver)
 {
     std::lock_guard lock(m_mutex);
+    m_activeSource = SourceLocked();
     m_receiver = std::move(receiver);
     m_active = true;
 }
@@ -257,6 +258,14 @@ bool CMovingMapCtrl::NeedsReconnect() const
 
 int CMovingMapCtrl::GetDataSource() const
 {
+    std::lock_guard lock(m_mutex);
+    return SourceLocked();
+}
+
+int CMovingMapCtrl::SourceLocked() const
+{
+    if (m_active)
+        return m_activeSource;
     return m_pGPSPrefs ? m_pGPSPrefs->GetDataSource() : SimulateRoute;
 }
 
@@ -269,7 +278,7 @@ void CMovingMapCtrl::SetDataSource(int source)
 bool CMovingMapCtrl::GetShowSatView() const
 {
     std::lock_guard lock(m_mutex);
-    return GetDataSource() != SimulateRoute && m_showSatView;
+    return SourceLocked() != SimulateRoute && m_showSatView;
 }
 
 void CMovingMapCtrl::SetShowSatView(bool show)
@@ -281,7 +290,7 @@ void CMovingMapCtrl::SetShowSatView(bool show)
 bool CMovingMapCtrl::GetShowRawData() const
 {
     std::lock_guard lock(m_mutex);
-    return GetDataSource() != SimulateRoute && m_showRawData;
+    return SourceLocked() != SimulateRoute && m_showRawData;
 }
 
 void CMovingMapCtrl::SetShowRawData(bool show)

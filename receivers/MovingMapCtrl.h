@@ -120,6 +120,9 @@ public:
 
 private:
     std::shared_ptr<CGPSReceiver> GetReceiver() const;
+    // The source of the running receiver, else the one the preferences name;
+    // with m_mutex held.
+    int SourceLocked() const;
     // CloseDevice for a receiver whose thread has ended, if it is still the current one.
     void Discard(const std::shared_ptr<CGPSReceiver>& ended);
     // The receiver while it holds a position fix, else null.
@@ -133,6 +136,7 @@ private:
     mutable std::mutex m_mutex;
     std::shared_ptr<CGPSReceiver> m_receiver;
     bool m_active = false;
+    int m_activeSource = SimulateRoute;
     int m_movingMode = ModeOff;
     bool m_showSatView = false;
     bool m_showRawData = false;

@@ -51,7 +51,7 @@ CGpsSession::CGpsSession(CMovingMapCtrl* gps, CTrackList* trackLog, CEntireRoute
 CGpsSession::~CGpsSession()
 {
     // Closing the program while recording keeps what was flown.
-    if (m_pGps && IsRecording())
+    if (m_bRecording)
         AppendTrackFile();
 }
 
@@ -130,11 +130,6 @@ void CGpsSession::OnGpsConnect()
     Notify(NOTIFY_MOVING_MAP_MODE);
 }
 
-bool CGpsSession::IsRecording() const
-{
-    return m_pTrackLog && m_pGps->GetDataSource() != CMovingMapCtrl::SimulateTrack;
-}
-
 void CGpsSession::OnGpsStarted()
 {
     if (!m_pGps || m_pGps->IsDeviceActive())
@@ -143,7 +138,8 @@ void CGpsSession::OnGpsStarted()
     if (m_pTrip && m_pTrip->GetWaypointCount() >= 2)
         m_pTrip->SetActiveIndex(1);
     Notify(NOTIFY_TRACK_LOG_507);
-    if (IsRecording()) {
+    m_bRecording = m_pTrackLog && m_pGps->GetDataSource() != CMovingMapCtrl::SimulateTrack;
+    if (m_bRecording) {
         m_pTrackLog->StartRecording(CTrackList::MakeRecordingPath(m_strDocumentsFolder, m_clock()));
         Notify(NOTIFY_TRACK_LOG);
         m_pTimers->SetTimer(kTrackFileTimerId, kTrackFilePeriodMs);
@@ -163,8 +159,9 @@ void CGpsSession::OnGpsStopped()
 
 void CGpsSession::StopTimers()
 {
-    if (IsRecording())
+    if (m_bRecording)
         AppendTrackFile();
+    m_bRecording = false;
     m_pTimers->KillTimer(kTrackFileTimerId);
     m_pTimers->KillTimer(kPositionTimerId);
     m_pGps->SetMovingMode(CMovingMapCtrl::ModeOff);
@@ -189,7 +186,7 @@ void CGpsSession::OnTimer(UINT id)
         AppendTrackFile();
         return;
     }
-    if (IsRecording())
+    if (m_bRecording)
         RecordFix();
     if (m_pTrip)
         m_pTrip->SetCurrentPosition(m_pGps->GetPosition());

@@ -54,8 +54,6 @@ private:
     void OnGpsConnect();
     void OnOpenTrackFile();
     void OnCloseTrackFile();
-    // Recording into a file of its own (not a track replay).
-    bool IsRecording() const;
     void RecordFix();
     void AppendTrackFile();
     void StopTimers();
@@ -66,4 +64,7 @@ private:
     std::string m_strDocumentsFolder;
     std::unique_ptr<CWindowTimers> m_pTimers;
     ClockSource m_clock = SystemClockNow;
+    // Recording into a file of its own, decided when the receiver starts: a
+    // track replay never records, whatever the source setting says meanwhile.
+    bool m_bRecording = false;
 };

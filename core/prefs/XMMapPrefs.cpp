@@ -65,4 +65,8 @@ void CXMMapPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* displayElement) con
 void CXMMapPrefs::CopyFrom(const CXMMapPrefs& other)
 {
     std::copy(std::begin(other.m_values), std::end(other.m_values), std::begin(m_values));
+    // The levels go with the switches they qualify: the Preferences dialog
+    // edits a copy and puts it back.
+    m_windLevelFt = other.m_windLevelFt;
+    m_cloudTopsFt = other.m_cloudTopsFt;
 }

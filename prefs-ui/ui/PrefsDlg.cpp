@@ -5,6 +5,8 @@
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "DirectToPrefs.h"
+#include "DisplayMapPrefs.h"
+#include "DuatsMapPrefs.h"
 #include "Edition.h"
 #include "IApplication.h"
 #include "InflightPropertiesDlg.h"
@@ -25,6 +27,18 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QVBoxLayout>
+
+namespace {
+
+// A map window's copy of the overlay keeps its own wind altitude when the
+// stored settings are copied into it; the dialog's copy stands for the stored
+// settings themselves, so the altitude goes across with the rest.
+void CopyWindAltitude(const CAllPrefs& from, CAllPrefs& to)
+{
+    to.GetDisplayMapPrefs()->GetDuatsMapPrefs()->SetWindAlt(from.GetDisplayMapPrefs()->GetDuatsMapPrefs()->GetWindAlt());
+}
+
+} // namespace
 
 CPrefsDlg::CPrefsDlg(SPrefsServices services, QWidget* parent)
     : CDialog(kTemplateId, "Preferences", parent), m_services(std::move(services)), m_pTabs(new QTabBar(this)),
@@ -71,6 +85,7 @@ void CPrefsDlg::OnInitDialog()
     Notify(NOTIFY_MODAL_OPENED);
     m_pWorking = std::make_unique<CAllPrefs>(0, *m_services.folders, nullptr);
     m_pWorking->CopyFrom(*m_pPrefs);
+    CopyWindAltitude(*m_pPrefs, *m_pWorking);
 
     const std::pair<int, const char*> pages[] = {
         {kGeneralPage, "General"},          {kNavigationPage, "Navigation"},
@@ -217,6 +232,7 @@ void CPrefsDlg::OnOK()
     m_pWorking->GetPlainLanguagePrefs()->CopyFrom(*m_pPrefs->GetPlainLanguagePrefs());
     m_pWorking->SetCourse(m_pPrefs->GetCourse());
     m_pPrefs->CopyFrom(*m_pWorking);
+    CopyWindAltitude(*m_pWorking, *m_pPrefs);
     if (!m_pPrefs->Save())
         AfxMessageBox("The preferences could not be written to\n" + m_pPrefs->GetPrefsPath() +
                           "\nThey stay in force until the program ends.",

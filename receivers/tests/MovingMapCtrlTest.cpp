@@ -103,6 +103,22 @@ TEST_F(MovingMapCtrlTest, ViewFlagsReadZeroForTheRouteSimulation)
     EXPECT_TRUE(next->GetShowRawData());
 }
 
+// The receiver that runs tells what it is: a source setting changed while it
+// runs (the GPS page's defaults accepted meanwhile) counts from the next start.
+TEST_F(MovingMapCtrlTest, TheRunningReceiverKeepsItsSourceWhileTheSettingChanges)
+{
+    auto ctrl = MakeCtrl();
+    ctrl->SetShowSatView(true);
+    ctrl->OpenDevice(nullptr, nullptr);
+    ASSERT_TRUE(ctrl->IsDeviceActive());
+    m_prefs.SetDefaults();
+    EXPECT_EQ(ctrl->GetDataSource(), CMovingMapCtrl::Nmea);
+    EXPECT_TRUE(ctrl->GetShowSatView());
+    ctrl->CloseDevice();
+    EXPECT_EQ(ctrl->GetDataSource(), CMovingMapCtrl::SimulateRoute);
+    EXPECT_FALSE(ctrl->GetShowSatView());
+}
+
 TEST_F(MovingMapCtrlTest, ReceiverWhosePortFailsIsDiscardedAtTheNextCheck)
 {
     SComSettings missing;

@@ -862,6 +862,35 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     EXPECT_EQ(files->Asked().back().request.filter, CGpsSession::kTrackFilter);
 }
 
+// A track file shown again is replayed, never recorded into: not even when
+// the GPS page's defaults are accepted while the replay runs, which turns
+// the source setting to the route simulation under it.
+TEST_F(MainWindowCommandsTest, AReplayedTrackFileStaysAsFlownWhenTheSourceSettingChanges)
+{
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
+    const std::filesystem::path flown = folder / "Tracks" / "flown.trk";
+    std::filesystem::create_directories(flown.parent_path());
+    const std::string asFlown = "12 00 00 47.450000 -122.310000 340.00 120.00 00500\r\n"
+                                "12 00 01 47.460000 -122.320000 340.00 120.00 00600\r\n"
+                                "12 00 02 47.470000 -122.330000 340.00 120.00 00700\r\n";
+    std::ofstream(flown, std::ios::binary) << asFlown;
+    CTrackList log;
+    log.Load(flown.string());
+    ASSERT_EQ(log.GetSize(), 3);
+    simulation.prefs.SetDataSource(CMovingMapCtrl::SimulateTrack);
+    CGpsSession session(&gps, &log, trip.get(), folder.string() + "/");
+    session.OnGpsStarted();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gps.HasValidFix(); }, 10000));
+
+    simulation.prefs.SetDefaults();
+    session.OnTimer(CGpsSession::kPositionTimerId);
+    session.OnTimer(CGpsSession::kTrackFileTimerId);
+    session.OnGpsStopped();
+    EXPECT_EQ(log.GetSize(), 3);
+    EXPECT_EQ(ReadWholeFile(flown.string()), asFlown);
+}
+
 // A receiver whose thread ends by itself (a simulation with nothing left to
 // fly, an unplugged device) is announced as stopped at the next tick, as a
 // disconnection is: the cockpit's banner and the maps hear the GPS is gone.

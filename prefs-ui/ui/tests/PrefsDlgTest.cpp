@@ -12,6 +12,7 @@
 #include "CoreList.h"
 #include "DirectToPrefs.h"
 #include "DisplayMapPrefs.h"
+#include "DuatsMapPrefs.h"
 #include "DuatsPrefs.h"
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
@@ -32,6 +33,8 @@
 #include "PrefsDlg.h"
 #include "PrefsPropertiesDlg.h"
 #include "PropertySheetDUATSSetup.h"
+#include "PropertySheetDUATSWeather.h"
+#include "PropertySheetXMWeather.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
 #include "QzEngineApp.h"
@@ -39,8 +42,10 @@
 #include "Waypoint.h"
 #include "WinApp.h"
 #include "WorkingPrefs.h"
+#include "XMMapPrefs.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -498,4 +503,60 @@ TEST_F(PrefsDlgTest, TheInflightPageEditsTheCockpitSettings)
     ASSERT_NE(laidOut, witness.codes.end());
     EXPECT_EQ(witness.pageTabsHeard, 1);
     EXPECT_GT(laidOut - std::find(witness.codes.begin(), witness.codes.end(), NOTIFY_MODAL_CLOSED), 0);
+}
+
+// The wind-barb altitude shown on the General page is the one the maps draw
+// with, and the one picked there is the one they draw with after OK.
+TEST_F(PrefsDlgTest, TheWindBarbAltitudeIsTheProgramsOwnBothWays)
+{
+    CDuatsMapPrefs& overlays = *prefs->GetDisplayMapPrefs()->GetDuatsMapPrefs();
+    overlays.SetWindBarbs(1);
+    overlays.SetWindAlt(6000);
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage,
+                  [](CPrefsDlg& dialog) {
+                      auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                      ASSERT_NE(general, nullptr);
+                      auto* row = qobject_cast<QComboBox*>(
+                          general->GetGrid()->GetValueEditor(CPropertySheetDUATSWeather::kWindBarbsRow));
+                      ASSERT_NE(row, nullptr);
+                      EXPECT_EQ(row->currentText().toStdString(), "6000 MSL");
+                      TypeInto(row->lineEdit(), "9000", true);
+                  }),
+              IDOK);
+    EXPECT_EQ(overlays.GetWindBarbs(), 1);
+    EXPECT_EQ(overlays.GetWindAlt(), 9000);
+}
+
+// So are the satellite winds and cloud-tops altitudes the map keeps for the run.
+TEST_F(PrefsDlgTest, TheSatelliteWeatherAltitudesAreTheProgramsOwnBothWays)
+{
+    CDisplayMapPrefs& display = *prefs->GetDisplayMapPrefs();
+    CXMMapPrefs& weather = *display.GetXMMapPrefs();
+    display.SetXMOverlay(1);
+    weather.SetValue(CXMMapPrefs::kWinds, 1);
+    weather.SetWindLevelFt(9000);
+    weather.SetValue(CXMMapPrefs::kCloudTops, 1);
+    weather.SetCloudTopsFt(25000);
+    using X = CPropertySheetXMWeather;
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage,
+                  [](CPrefsDlg& dialog) {
+                      auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                      ASSERT_NE(general, nullptr);
+                      const auto row = [&](unsigned id) {
+                          return qobject_cast<QComboBox*>(general->GetGrid()->GetValueEditor(id));
+                      };
+                      const std::pair<unsigned, const char*> shownThenPicked[] = {{X::kWindsRow, "9000 MSL"},
+                                                                                  {X::kCloudTopsRow, "25000 MSL"}};
+                      for (const auto& [id, shown] : shownThenPicked) {
+                          ASSERT_NE(row(id), nullptr) << id;
+                          EXPECT_EQ(row(id)->currentText().toStdString(), shown) << id;
+                      }
+                      Q_EMIT row(X::kWindsRow)->textActivated(QStringLiteral("12000 MSL"));
+                      Q_EMIT row(X::kCloudTopsRow)->textActivated(QStringLiteral("15000 MSL"));
+                  }),
+              IDOK);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kWinds), 1);
+    EXPECT_EQ(weather.GetWindLevelFt(), 12000);
+    EXPECT_EQ(weather.GetValue(CXMMapPrefs::kCloudTops), 1);
+    EXPECT_EQ(weather.GetCloudTopsFt(), 15000);
 }
