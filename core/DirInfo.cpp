@@ -71,7 +71,7 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
     const std::string folder = DiskPath(diskFolder, "");
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) {
-        m_bComplete = IsMissing(errno);
+        NoteUnreadable(folder, errno);
         return;
     }
     std::vector<std::string> entries;
@@ -89,7 +89,7 @@ CDirInfo::CDirInfo(const std::string& basePath, const std::string& mask, const s
         const std::string path = folder + "/" + name;
         struct stat st;
         if (::lstat(path.c_str(), &st) != 0) {
-            m_bComplete = m_bComplete && IsMissing(errno);
+            NoteUnreadable(path, errno);
             continue;
         }
         if (S_ISDIR(st.st_mode)) {
@@ -211,12 +211,31 @@ std::uint64_t CDirInfo::GetTotalSize() const
     return total;
 }
 
+void CDirInfo::NoteUnreadable(const std::string& path, int error)
+{
+    if (IsMissing(error) || !m_strUnreadable.empty())
+        return;
+    m_strUnreadable = path;
+    m_nUnreadableError = error;
+}
+
 bool CDirInfo::IsComplete() const
 {
-    for (int i = 0; i < m_children.GetSize(); ++i)
-        if (!ChildAt(i)->IsComplete())
-            return false;
-    return m_bComplete;
+    int ignored = 0;
+    return GetUnreadablePath(ignored).empty();
+}
+
+std::string CDirInfo::GetUnreadablePath(int& error) const
+{
+    error = m_nUnreadableError;
+    if (!m_strUnreadable.empty())
+        return m_strUnreadable;
+    for (int i = 0; i < m_children.GetSize(); ++i) {
+        std::string path = ChildAt(i)->GetUnreadablePath(error);
+        if (!path.empty())
+            return path;
+    }
+    return {};
 }
 
 void CDirInfo::DeleteTree(bool keepFiles) const

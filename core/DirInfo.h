@@ -41,6 +41,9 @@ public:
     // False when a folder or entry of the tree exists but could not be read
     // (no permission, a path too long): the snapshot then lacks files.
     bool IsComplete() const;
+    // The first such folder or entry on disk, with the system's error number;
+    // empty (and 0) for a complete snapshot.
+    std::string GetUnreadablePath(int& error) const;
 
     // Removes the tree from disk, deepest items first and the top folder last;
     // with keepFiles only the folders that are empty go. Whatever cannot be
@@ -83,6 +86,9 @@ private:
     // folder itself for an empty name).
     std::string DiskPath(const std::string& diskFolder, const std::string& name) const;
     bool TransferTo(const std::string& destination, bool move) const;
+    // Keeps the first folder or entry that exists but cannot be read; one
+    // that is not there (any more) is simply not part of the tree.
+    void NoteUnreadable(const std::string& path, int error);
 
     CCoreList m_children;
     std::string m_strRelativePath;
@@ -90,7 +96,9 @@ private:
     std::string m_strBasePath;
     std::vector<std::uint64_t> m_sizes;
     std::vector<std::string> m_names;
-    bool m_bComplete = true;
+    // The folder or entry of this folder that could not be read, if any.
+    std::string m_strUnreadable;
+    int m_nUnreadableError = 0;
 };
 
 // Snapshot of the folder with "*.*", then DeleteTree.

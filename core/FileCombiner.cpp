@@ -234,6 +234,12 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& packag
     PutInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");
+    // A package without the files of a folder that could not be read would
+    // pass for the whole tree.
+    int unreadableError = 0;
+    const std::string unreadable = tree.GetUnreadablePath(unreadableError);
+    if (!unreadable.empty())
+        throw CFileException(CFileException::accessDenied, unreadable, unreadableError);
     for (int i = 0; i < tree.GetItemCount(); ++i) {
         std::string name, subFolder;
         std::uint64_t sizeBytes;

@@ -25,7 +25,7 @@ public:
 
     // Writes the package of every file below sourceFolder (ending with a
     // separator). Throws CFileException when the package cannot be written, a
-    // source file cannot be read, or a file is too large for the format (4 GiB
+    // source file or folder cannot be read, or a file is too large for the format (4 GiB
     // and more); the package then lacks its end mark.
     // The package is written beside the file it replaces, which stays until
     // the new one is whole.

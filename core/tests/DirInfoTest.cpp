@@ -4,6 +4,7 @@
 
 #include "Archive.h"
 
+#include "AsOrdinaryUser.h"
 #include "ScratchFolder.h"
 
 #include <fcntl.h>
@@ -215,28 +216,14 @@ TEST_F(DirInfoTest, AFolderThatCannotBeReadFailsTheCopyAndTheMove)
     WriteWholeFile(root / "A/Locked/data.bin", "kept");
     fs::create_directories(root / "B");
     fs::create_directories(root / "C");
-    // Root reads every folder, so the snapshot is taken as an ordinary user.
-    constexpr uid_t kNobody = 65534;
-    const bool asRoot = ::geteuid() == 0;
-    if (asRoot) {
-        for (const fs::path& p : {root, root / "A", root / "A/a.txt", root / "A/Locked", root / "B", root / "C"})
-            ASSERT_EQ(::chown(p.c_str(), kNobody, kNobody), 0) << p;
-    }
     fs::permissions(root / "A/Locked", fs::perms::none);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(100);
+    const int result = RunAsOrdinaryUser(root, [&] {
         const CDirInfo tree(FolderAt("A"), "*.*", "");
-        ::_exit((tree.IsComplete() ? 1 : 0) | (tree.CopyTo(FolderAt("B")) ? 2 : 0) |
-                (tree.MoveTo(FolderAt("C")) ? 4 : 0));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return (tree.IsComplete() ? 1 : 0) | (tree.CopyTo(FolderAt("B")) ? 2 : 0) | (tree.MoveTo(FolderAt("C")) ? 4 : 0);
+    });
     fs::permissions(root / "A/Locked", fs::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 complete, 2 copied, 4 moved";
+    EXPECT_EQ(result, 0) << "1 complete, 2 copied, 4 moved";
     EXPECT_EQ(ReadWholeFile(root / "B/a.txt"), "a") << "what could be read is copied all the same";
     EXPECT_EQ(ReadWholeFile(root / "A/Locked/data.bin"), "kept");
     EXPECT_TRUE(CDirInfo(FolderAt("A"), "*.*", "").IsComplete()) << "a readable tree is complete";

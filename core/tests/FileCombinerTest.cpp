@@ -2,6 +2,7 @@
 
 #include "SecureFile.h"
 
+#include "AsOrdinaryUser.h"
 #include "MutationRounds.h"
 #include "ScratchFolder.h"
 
@@ -255,6 +256,29 @@ TEST_F(FileCombinerTest, ReportsFilesThatCannotBeWritten)
         EXPECT_EQ(entry.path().filename().string().find(".qz-unpack"), std::string::npos) << "no leftovers";
 
     EXPECT_THROW(combiner.CombineFolder(FolderAt("out"), At("no/such/folder/p.qzb")), CFileException);
+}
+
+// A backup that leaves out a folder it could not read would pass for the
+// pilot's whole tree until the day it is restored.
+TEST_F(FileCombinerTest, AFolderThatCannotBeReadFailsThePackageAndKeepsTheOldOne)
+{
+    WriteWholeFile(root / "src/a.txt", "a");
+    WriteWholeFile(root / "src/Locked/plan.rte", "route");
+    WriteWholeFile(root / "docs.qzb", "the last backup");
+    fs::permissions(root / "src/Locked", fs::perms::none);
+    const std::string locked = At("src/Locked");
+
+    const int result = RunAsOrdinaryUser(root, [&] {
+        try {
+            combiner.CombineFolder(FolderAt("src"), At("docs.qzb"));
+        } catch (const CFileException& e) {
+            return std::string(e.what()).find(locked) == std::string::npos ? 2 : 0;
+        }
+        return 1;
+    });
+    fs::permissions(root / "src/Locked", fs::perms::owner_all);
+    EXPECT_EQ(result, 0) << "1 written as if whole, 2 the message does not name the folder";
+    EXPECT_EQ(ReadWholeFile(root / "docs.qzb"), "the last backup");
 }
 
 TEST_F(FileCombinerTest, UnpacksFromTheFilePosition)

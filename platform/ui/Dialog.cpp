@@ -1,7 +1,8 @@
 #include "Dialog.h"
 
+#include "EscapeInsideAWindow.h"
+
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
 
 CDialog::CDialog(UINT templateId, const char* title, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
@@ -23,11 +24,8 @@ void CDialog::Create()
 
 void CDialog::keyPressEvent(QKeyEvent* event)
 {
-    if (!isWindow() && event->matches(QKeySequence::Cancel)) {
-        event->ignore();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!LeaveEscapeToTheWindow(*this, *event))
+        QDialog::keyPressEvent(event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const

@@ -1,5 +1,7 @@
 #include "SplitDialog.h"
 
+#include "EscapeInsideAWindow.h"
+
 CSplitDialog::CSplitDialog(UINT templateId, QWidget* parent)
     : QDialog(parent, Qt::Widget), m_nTemplateId(templateId)
 {
@@ -11,4 +13,10 @@ void CSplitDialog::Create(UINT templateId, QWidget* parent)
     // A child-style template: no caption, no border, no modal loop.
     setParent(parent, Qt::Widget);
     setModal(false);
+}
+
+void CSplitDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (!LeaveEscapeToTheWindow(*this, *event))
+        QDialog::keyPressEvent(event);
 }

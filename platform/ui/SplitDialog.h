@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+
 class CSplitDialog : public QDialog, public CAppNotifyReceiver, public CSplitPaneData {
 public:
     CSplitDialog(UINT templateId, QWidget* parent);
@@ -17,6 +19,11 @@ public:
     // Makes the dialog a modeless child of parent (the split window).
     void Create(UINT templateId, QWidget* parent);
     UINT GetTemplateId() const { return m_nTemplateId; }
+
+protected:
+    // Escape stays with the window the pane is laid in: a hidden pane would
+    // leave its split window with a hole.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     UINT m_nTemplateId;

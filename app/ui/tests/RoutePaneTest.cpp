@@ -41,6 +41,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -276,6 +278,30 @@ TEST_F(RoutePaneTest, TheQuickPlanReplacesTheTripFromTheChartTab)
     EXPECT_EQ(pane->findChild<QLineEdit*>(QString::number(CQuickPlanDlg::kDestinationId))->text(), "KBLI");
     const QImage shot = Shot(pane, "quick-plan.png");
     EXPECT_GT(Colours(shot), 4) << "the pane draws its edits, names and buttons";
+}
+
+// Escape typed anywhere in the chart tab's left column (an edit of the quick
+// plan, the route list, the tab strip between them) must not close the
+// column: nothing on screen would bring the route back.
+TEST_F(RoutePaneTest, EscapeAnywhereInTheLeftColumnLeavesItInPlace)
+{
+    auto* panel = frame->GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
+    auto* left = panel ? dynamic_cast<CTabChartLeftPane*>(panel->GetFirstPane()) : nullptr;
+    ASSERT_NE(left, nullptr);
+    const std::pair<const char*, QWidget*> targets[] = {
+        {"departure", left->GetQuickPlan()->findChild<QLineEdit*>(QString::number(CQuickPlanDlg::kDepartureId))},
+        {"route list", RouteList()},
+        {"tab strip", left->GetTabs()->tabBar()},
+    };
+    for (const auto& [what, target] : targets) {
+        ASSERT_NE(target, nullptr) << what;
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        EXPECT_TRUE(left->isVisible()) << what;
+        EXPECT_TRUE(left->GetQuickPlan()->isVisible()) << what;
+        EXPECT_TRUE(RouteList()->isVisible()) << what;
+        left->show();
+    }
 }
 
 TEST_F(RoutePaneTest, TheRouteWizardOpensFromTheRouteMenuOnTheTrip)

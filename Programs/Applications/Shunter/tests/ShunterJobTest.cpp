@@ -10,6 +10,7 @@
 #include "DirInfo.h"
 #include "DirectoryLocPrefs.h"
 #include "RegistryProfile.h"
+#include "AsOrdinaryUser.h"
 #include "ScratchFolder.h"
 #include "ShunterJob.h"
 
@@ -17,9 +18,6 @@
 
 #include <filesystem>
 #include <functional>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -159,29 +157,15 @@ TEST_F(ShunterJob, AFolderThatCannotBeReadKeepsTheOldRoot)
 {
     AskForDataMove();
     WriteWholeFile(root / "old/NData/US/Locked/charts.dat", "c");
-    // Root reads every folder, so the move runs as an ordinary user.
-    constexpr uid_t kNobody = 65534;
-    const bool asRoot = ::geteuid() == 0;
-    if (asRoot) {
-        ASSERT_EQ(::chown(root.c_str(), kNobody, kNobody), 0);
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-            ASSERT_EQ(::lchown(entry.path().c_str(), kNobody, kNobody), 0) << entry.path();
-    }
     std::filesystem::permissions(root / "old/NData/US/Locked", std::filesystem::perms::none);
 
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (asRoot && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(100);
+    const int result = RunAsOrdinaryUser(root, [&] {
         job->Run();
         const bool told = messages.size() == 1 && messages[0].find("Not every file") != std::string::npos;
-        ::_exit((told ? 0 : 1) | (prefs->GetDirectoryLocPrefs()->GetDataPath() == FolderAt("old") ? 0 : 2));
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
+        return (told ? 0 : 1) | (prefs->GetDirectoryLocPrefs()->GetDataPath() == FolderAt("old") ? 0 : 2);
+    });
     std::filesystem::permissions(root / "old/NData/US/Locked", std::filesystem::perms::owner_all);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "1 no failure shown, 2 the data root moved";
+    EXPECT_EQ(result, 0) << "1 no failure shown, 2 the data root moved";
     EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
     EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/nav.dat"));
     EXPECT_TRUE(std::filesystem::exists(root / "old/NData/US/Locked/charts.dat"));
