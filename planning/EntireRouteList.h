@@ -152,6 +152,14 @@ public:
     // trip takes over.
     void DirectTo(CWaypoint* target);
 
+    enum class Procedure { Sid, Star };
+    // Puts the named SID or STAR on the leg, or takes it off for an empty
+    // name. The active point stays on the same point; when that point goes
+    // with the old procedure, the new procedure's fix of the same ident, or
+    // else the next point left, becomes active. Other fixes put in never
+    // become active by themselves: the aircraft may be past them.
+    void SetLegProcedure(int legIndex, Procedure procedure, const std::string& name);
+
 private:
     CRouteList* Leg(int index) const;
     CRouteList* NewLeg();

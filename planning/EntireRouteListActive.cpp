@@ -207,3 +207,61 @@ void CEntireRouteList::DirectTo(CWaypoint* target)
     InsertWaypoint(m_nActiveIndex, target);
     --m_nActiveIndex;
 }
+
+namespace {
+
+bool CarriesProcedure(const CWaypoint& point, CEntireRouteList::Procedure procedure)
+{
+    return procedure == CEntireRouteList::Procedure::Sid ? !point.GetSid().empty() : !point.GetStar().empty();
+}
+
+bool HoldsPoint(const CRouteList& leg, const CWaypoint* point)
+{
+    for (int i = 0; i < leg.GetSize(); ++i) {
+        if (leg.GetPointAt(i) == point)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void CEntireRouteList::SetLegProcedure(int legIndex, Procedure procedure, const std::string& name)
+{
+    CRouteList* leg = GetLegAt(legIndex);
+    auto goes = [&](const CWaypoint* point) { return CarriesProcedure(*point, procedure) && HoldsPoint(*leg, point); };
+    // The first point from the active one on that the change leaves in
+    // place, found while the points that go still exist.
+    const CWaypoint* stays = nullptr;
+    std::string goneIdent;
+    if (HasValidActive()) {
+        const std::vector<CWaypoint*> points = GetWaypoints();
+        if (goes(points[size_t(m_nActiveIndex)]))
+            goneIdent = points[size_t(m_nActiveIndex)]->GetIdent();
+        for (size_t i = size_t(m_nActiveIndex); i < points.size() && !stays; ++i) {
+            if (!goes(points[i]))
+                stays = points[i];
+        }
+    }
+    if (procedure == Procedure::Sid && name.empty())
+        leg->RemoveSid();
+    else if (procedure == Procedure::Sid)
+        leg->SetSid(name);
+    else if (name.empty())
+        leg->RemoveStar();
+    else
+        leg->SetStar(name);
+    if (!stays)
+        return;
+    // The same procedure chosen again, or another through the fix flown
+    // to, keeps that fix active.
+    const std::vector<CWaypoint*> points = GetWaypoints();
+    auto active = std::find(points.begin(), points.end(), stays);
+    if (!goneIdent.empty()) {
+        auto same = std::find_if(points.begin(), points.end(),
+                                 [&](const CWaypoint* point) { return goes(point) && point->GetIdent() == goneIdent; });
+        if (same != points.end())
+            active = same;
+    }
+    m_nActiveIndex = int(active - points.begin());
+}

@@ -66,24 +66,20 @@ void CInflightSidStar::Fill(bool sids)
 
 void CInflightSidStar::OnRowTapped(int row)
 {
-    CRouteList* leg = FirstLeg();
-    if (leg && row == 0) {
-        if (m_sids)
-            leg->RemoveSid();
-        else
-            leg->RemoveStar();
+    CEntireRouteList* trip = CockpitSources().trip;
+    const CEntireRouteList::Procedure procedure =
+        m_sids ? CEntireRouteList::Procedure::Sid : CEntireRouteList::Procedure::Star;
+    if (trip && row == 0) {
+        trip->SetLegProcedure(0, procedure, std::string());
         NotifyApp(NOTIFY_ROUTE_CHANGED);
-    } else if (leg && row > 0) {
+    } else if (trip && row > 0) {
         // Only the procedure the row names, and only while the airport has
         // it: a trip changed since the rows were made sets nothing.
         const std::vector<std::string> names = ProcedureNames();
         const CInflightListItem* tapped = m_pList->GetItem(row);
         const std::string name = tapped ? tapped->GetText(0) : std::string();
         if (std::find(names.begin(), names.end(), name) != names.end()) {
-            if (m_sids)
-                leg->SetSid(name);
-            else
-                leg->SetStar(name);
+            trip->SetLegProcedure(0, procedure, name);
             NotifyApp(NOTIFY_ROUTE_CHANGED);
         }
     }

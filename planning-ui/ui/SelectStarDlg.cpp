@@ -60,6 +60,14 @@ CRouteList* CSelectStarDlg::CurrentLeg() const
     return index >= 0 && index < m_trip.GetSize() ? m_trip.GetLegAt(index) : nullptr;
 }
 
+// Through the trip, which keeps the active point on its point while the
+// procedure's fixes change.
+void CSelectStarDlg::SetProcedure(const std::string& name)
+{
+    m_trip.SetLegProcedure(m_pLegs->currentIndex(),
+                           m_bSidMode ? CEntireRouteList::Procedure::Sid : CEntireRouteList::Procedure::Star, name);
+}
+
 const CSidStarList* CSelectStarDlg::Procedures() const
 {
     return m_bSidMode ? theSIDList.load() : theSTARList.load();
@@ -96,28 +104,19 @@ void CSelectStarDlg::FillProcedureList()
 
 void CSelectStarDlg::OnOK()
 {
-    CRouteList* leg = CurrentLeg();
     const QList<QListWidgetItem*> selected = m_pList->selectedItems();
-    if (!leg || selected.isEmpty())
+    if (!CurrentLeg() || selected.isEmpty())
         return;
-    const std::string name = selected.front()->text().toStdString();
-    if (m_bSidMode)
-        leg->SetSid(name);
-    else
-        leg->SetStar(name);
+    SetProcedure(selected.front()->text().toStdString());
     AppNotify(NOTIFY_ROUTE_CHANGED);
     EndDialog(IDOK);
 }
 
 void CSelectStarDlg::OnRemove()
 {
-    CRouteList* leg = CurrentLeg();
-    if (!leg)
+    if (!CurrentLeg())
         return;
-    if (m_bSidMode)
-        leg->RemoveSid();
-    else
-        leg->RemoveStar();
+    SetProcedure(std::string());
     AppNotify(NOTIFY_ROUTE_CHANGED);
     EndDialog(IDOK);
 }

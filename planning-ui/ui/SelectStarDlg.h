@@ -6,6 +6,8 @@
 
 #include "Dialog.h"
 
+#include <string>
+
 class CEntireRouteList;
 class CRouteList;
 class CSidStarList;
@@ -31,6 +33,8 @@ protected:
 private:
     CRouteList* CurrentLeg() const;
     const CSidStarList* Procedures() const;
+    // An empty name takes the procedure off the leg.
+    void SetProcedure(const std::string& name);
     void FillProcedureList();
     void OnRemove();
 

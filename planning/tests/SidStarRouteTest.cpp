@@ -1,3 +1,4 @@
+#include "EntireRouteList.h"
 #include "FakeRouteBuilder.h"
 #include "RouteTextFixture.h"
 
@@ -111,6 +112,53 @@ TEST_F(SidStarRoute, WithoutBuildersTheRouteIsDirect)
     leg->BuildRoute(IRouteBuilder::kGpsDirect, -1);
     EXPECT_EQ(Marked(), (Idents{"KDEP"}));
     EXPECT_TRUE(builder.calls.empty());
+}
+
+// In flight the pilot changes a procedure: the aircraft keeps flying to the
+// point it flew to, or to the next one left when that point went.
+TEST_F(SidStarRoute, ActivePointStaysOnItsPointAcrossProcedureChanges)
+{
+    using Procedure = CEntireRouteList::Procedure;
+    struct Case {
+        Procedure procedure;
+        std::string name;
+        int activeBefore;
+        int activeAfter;
+        std::string activeIdent;
+    };
+    // Before: KDEP AAA FIXB MISSA (DEP1) SSS FIXE DDD (ARR1) KARR | KDEP.
+    const Case cases[] = {
+        {Procedure::Sid, "", 2, 1, "SSS"},     // a SID fix goes: the next point left
+        {Procedure::Sid, "", 4, 1, "SSS"},     // past the SID: the same point
+        {Procedure::Sid, "", 0, 0, "KDEP"},
+        {Procedure::Sid, "", 8, 5, "KDEP"},    // on the next leg
+        {Procedure::Star, "", 5, 5, "KARR"},
+        {Procedure::Star, "", 3, 3, "MISSA"},
+        {Procedure::Sid, "DEP2", 2, 2, "SSS"}, // the new SID's FIXC lies behind
+        {Procedure::Sid, "DEP2", 4, 2, "SSS"},
+        {Procedure::Sid, "DEP2", 0, 0, "KDEP"},
+        {Procedure::Star, "ARR1", 6, 6, "DDD"}, // the same STAR again
+        {Procedure::Sid, "NOPE", 3, 1, "SSS"},
+    };
+    for (const Case& c : cases) {
+        CEntireRouteList trip(*profile, nullptr);
+        CRouteList* first = trip.GetLegAt(0);
+        for (const char* ident : {"KDEP", "SSS", "KARR"})
+            first->Add(Find(ident));
+        trip.SetLegProcedure(0, Procedure::Sid, "DEP1");
+        trip.SetLegProcedure(0, Procedure::Star, "ARR1");
+        auto* joint = new CWaypoint;
+        joint->CopyFrom(*first->GetPointAt(first->GetUpperBound()));
+        trip.GetLegAt(1)->Add(joint);
+        trip.GetLegAt(1)->Add(Find("KDEP"));
+        ASSERT_EQ(trip.GetWaypointCount(), 9);
+        trip.SetActiveIndex(c.activeBefore);
+
+        trip.SetLegProcedure(0, c.procedure, c.name);
+        EXPECT_EQ(trip.GetActiveIndex(), c.activeAfter) << c.name << " from " << c.activeBefore;
+        EXPECT_EQ(trip.GetActiveIdent(), c.activeIdent) << c.name << " from " << c.activeBefore;
+        EXPECT_EQ(trip.GetAutoSequencing(), 1);
+    }
 }
 
 } // namespace

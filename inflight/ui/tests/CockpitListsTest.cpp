@@ -99,6 +99,16 @@ protected:
         TripTest::TearDown();
     }
 
+    // Lists the departure's SIDs and shows the picker, tall enough for all.
+    void ShowSidPicker(CInflightSidStar& picker)
+    {
+        receiver.window = &picker;
+        picker.resize(600, 1200);
+        app->Notify(inflight::kSelectSid, nullptr);
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    }
+
     std::unique_ptr<CEglContext> master;
     std::unique_ptr<CWinApp> app;
     CWindowReceiver receiver;
@@ -805,28 +815,27 @@ TEST_F(CockpitListsTest, SidStarPickerAppliesTheTappedSidToTheFirstLeg)
     EXPECT_FALSE(list->GetItem(0)->m_checkMark);
 }
 
+// The sample data's SIDs, the global list while this lives.
+struct InstalledSids {
+    InstalledSids() { theSIDList = &sids; }
+    ~InstalledSids() { theSIDList = nullptr; }
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids{root, "sid.dat", &access};
+};
+
 // The picker stays open while the trip changes (a direct-to, a plan made
 // in the main window): its rows follow the new departure, and a tap never
 // sets a procedure other than the one its row names.
 TEST_F(CockpitListsTest, SidStarPickerFollowsTheTripAndSetsOnlyTheNameTapped)
 {
-    const std::string root = std::string(qz::SourceDir()) + "/data/";
-    CDataFileAccess access{root};
-    CSidStarList sids(root, "sid.dat", &access);
-    const std::vector<std::string> seattle = sids.GetProcedureNames("KSEA");
-    const std::vector<std::string> portland = sids.GetProcedureNames("KPDX");
+    const InstalledSids installed;
+    const std::vector<std::string> seattle = installed.sids.GetProcedureNames("KSEA");
+    const std::vector<std::string> portland = installed.sids.GetProcedureNames("KPDX");
     ASSERT_TRUE(seattle.size() >= 2 && portland.size() >= 2 && seattle[1] != portland[1]);
-    theSIDList = &sids;
-    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
-        theSIDList = nullptr;
-    });
     MakeTrip({{"KSEA", "BBB", "KCCC"}});
     CInflightSidStar picker(nullptr);
-    receiver.window = &picker;
-    picker.resize(600, 1200);
-    app->Notify(inflight::kSelectSid, nullptr);
-    picker.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+    ShowSidPicker(picker);
     CInflightListCtrl* list = picker.GetList();
 
     trip->GetLegAt(0)->GetPointAt(0)->SetIdent("KPDX");
@@ -840,6 +849,27 @@ TEST_F(CockpitListsTest, SidStarPickerFollowsTheTripAndSetsOnlyTheNameTapped)
     const std::string set = trip->GetLegAt(0)->GetSidName();
     EXPECT_TRUE(set.empty() || set == shown) << set << " set from a row reading " << shown;
     EXPECT_EQ(list->GetItem(2)->GetText(0), seattle[1]) << "the rows are made again for the trip";
+}
+
+// Flying the SID, the pilot takes it off: the aircraft still flies to the
+// point it flew to, the first point after the SID's fixes.
+TEST_F(CockpitListsTest, SidStarPickerKeepsTheActivePointWhenTheSidGoes)
+{
+    const InstalledSids installed;
+    ASSERT_GE(installed.sids.GetProcedureNames("KSEA").size(), 2u);
+    MakeTrip({{"KSEA", "BBB", "KCCC"}});
+    CInflightSidStar picker(nullptr);
+    ShowSidPicker(picker);
+    CInflightListCtrl* list = picker.GetList();
+    Tap(list, 100, list->GetItem(2)->m_top + list->GetItem(2)->m_height / 2);
+    const int afterSid = trip->GetWaypointCount() - 2;
+    ASSERT_GT(afterSid, 1) << "the SID put fixes in";
+    trip->SetActiveIndex(afterSid);
+    ASSERT_EQ(trip->GetActiveIdent(), "BBB");
+
+    Tap(list, 100, list->GetItem(0)->m_top + list->GetItem(0)->m_height / 2);
+    EXPECT_EQ(trip->GetWaypointCount(), 3);
+    EXPECT_EQ(trip->GetActiveIdent(), "BBB");
 }
 
 }  // namespace

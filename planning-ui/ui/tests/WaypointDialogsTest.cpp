@@ -13,6 +13,9 @@
 #include "NotifyCodes.h"
 #include "SearchDlg.h"
 #include "SelectStarDlg.h"
+#include "SidStarList.h"
+#include "DataFileAccess.h"
+#include "QzPaths.h"
 #include "TripDialogFixture.h"
 #include "UserWaypoint.h"
 #include "UserWaypointDlg.h"
@@ -297,6 +300,37 @@ TEST_F(WaypointDialogsTest, ALegWithoutArrivalsShowsNoStarFoundWithBothButtonsGr
         Click(&dialog, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
+// The SID taken off while the aircraft flies past it: the active point
+// stays on the point after the SID's fixes.
+TEST_F(WaypointDialogsTest, RemovingTheSidKeepsTheActivePoint)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids(root, "sid.dat", &access);
+    ASSERT_FALSE(sids.GetProcedureNames("KSEA").empty());
+    theSIDList = &sids;
+    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
+        theSIDList = nullptr;
+    });
+    AddLeg({"KSEA", "BBB", "KCCC"});
+    auto run = [&](int button) {
+        CSelectStarDlg dialog(*trip, nullptr);
+        dialog.SetSidMode(1);
+        AnswerNextModal([&](QWidget*) {
+            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
+            Click(&dialog, button);
+        });
+        dialog.DoModal();
+    };
+    run(IDOK);
+    const int afterSid = trip->GetWaypointCount() - 2;
+    ASSERT_GT(afterSid, 1) << "the SID put fixes in";
+    trip->SetActiveIndex(afterSid);
+    run(CSelectStarDlg::kRemoveId);
+    EXPECT_EQ(trip->GetWaypointCount(), 3);
+    EXPECT_EQ(trip->GetActiveIdent(), "BBB");
 }
 
 TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)
