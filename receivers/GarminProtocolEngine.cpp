@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -18,6 +19,9 @@ namespace {
 // reply may come behind (a record or two a second, for a few seconds).
 constexpr int kPvtId = 51;
 constexpr int kStreamedRecordsBeforeReply = 8;
+// Late answers a time or position request may find ahead of its own: one for
+// each of the last few requests that went unanswered in time.
+constexpr int kLateAnswersBeforeReply = 4;
 
 constexpr double kDegreesPerRadian = 57.29577951308232;
 constexpr int kSecondsPerDay = 86400;
@@ -111,6 +115,20 @@ bool CGarminProtocolEngine::ReceiveReply(std::unique_ptr<CGarminDataPacket>& pac
     return false;
 }
 
+bool CGarminProtocolEngine::ReceiveReplyPassing(int lateId, std::unique_ptr<CGarminDataPacket>& packet)
+{
+    if (!ReceiveReply(packet))
+        return false;
+    for (int passed = 0; packet->GetId() == lateId && passed < kLateAnswersBeforeReply; ++passed) {
+        // With nothing behind it, it is the only answer there is.
+        std::unique_ptr<CGarminDataPacket> next;
+        if (!ReceiveReply(next))
+            break;
+        packet = std::move(next);
+    }
+    return true;
+}
+
 void CGarminProtocolEngine::TakeCapabilities(const std::vector<SGarminProtocolEntry>& entries)
 {
     bool linkSeen = false;
@@ -144,7 +162,7 @@ bool CGarminProtocolEngine::SendCommand(std::uint16_t command)
 bool CGarminProtocolEngine::RequestTimeAndPosition(CCoreTime& timeOfDay, CChartPoint& position)
 {
     std::unique_ptr<CGarminDataPacket> packet;
-    if (!SendCommand(kTransferTime) || !ReceiveReply(packet))
+    if (!SendCommand(kTransferTime) || !ReceiveReplyPassing(PositionId(), packet))
         return false;
     CGarminA600 dateTime;
     timeOfDay = dateTime.ReadPacket(DateTimeId(), *packet)
@@ -152,7 +170,7 @@ bool CGarminProtocolEngine::RequestTimeAndPosition(CCoreTime& timeOfDay, CChartP
         : CCoreTime(0);
 
     packet.reset();
-    if (!SendCommand(kTransferPosition) || !ReceiveReply(packet))
+    if (!SendCommand(kTransferPosition) || !ReceiveReplyPassing(DateTimeId(), packet))
         return false;
     CGarminA700 fix;
     position = fix.ReadPacket(PositionId(), *packet) ? Degrees(fix.latitudeRad, fix.longitudeRad) : CChartPoint(0, 0);

@@ -43,8 +43,9 @@ public:
     // Identifies the device; throws std::runtime_error with the text for the
     // user when it does not answer or cannot be served.
     void Initialize();
-    // True when both requests were answered. A reply of another kind reads as
-    // time 0 or position (0, 0).
+    // True when both requests were answered. A late answer to the other
+    // request waiting ahead of the reply is passed over; a reply of another
+    // kind reads as time 0 or position (0, 0).
     bool RequestTimeAndPosition(CCoreTime& timeOfDay, CChartPoint& position);
     // True when the command was sent and acknowledged.
     bool StartPvt();
@@ -71,6 +72,10 @@ private:
     // The next packet that answers a request, acknowledged; the records of a
     // device still streaming them from an earlier session are passed over.
     bool ReceiveReply(std::unique_ptr<CGarminDataPacket>& packet);
+    // The same, passing over records of the given id that have another
+    // packet behind them: late answers to an earlier request, which would
+    // put every later answer out of step.
+    bool ReceiveReplyPassing(int lateId, std::unique_ptr<CGarminDataPacket>& packet);
     bool SendCommand(std::uint16_t command);
     int CommandId() const;
     int DateTimeId() const;

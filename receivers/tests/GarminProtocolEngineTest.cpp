@@ -155,6 +155,36 @@ TEST(GarminProtocolEngine, PollsTimeAndPosition)
     EXPECT_FALSE(engine.StopPvt());
 }
 
+TEST(GarminProtocolEngine, ALateAnswerDoesNotPutEveryLaterAnswerOutOfStep)
+{
+    CScriptedEngine engine;
+    engine.Reply(255, ProductData(77, 400, "GPS III"));
+    engine.Initialize();
+
+    // The position comes too late for its request...
+    engine.Reply(14, DateTime(15, 30, 12));
+    CCoreTime time(1);
+    CChartPoint position(1, 1);
+    ASSERT_FALSE(engine.RequestTimeAndPosition(time, position));
+    // ...and waits ahead of the answers to the next requests, which must
+    // still be read as this time and this position, not as 0 and (0, 0).
+    engine.Reply(17, Position(47.0, -122.0));
+    engine.Reply(14, DateTime(15, 30, 13));
+    engine.Reply(17, Position(47.5, -122.5));
+    ASSERT_TRUE(engine.RequestTimeAndPosition(time, position));
+    EXPECT_EQ(time, CCoreTime(55813));
+    EXPECT_NEAR(position.GetLatitude(), 47.5, 1e-9);
+    EXPECT_NEAR(position.GetLongitude(), -122.5, 1e-9);
+
+    // The same with a late time: passed over by the position request.
+    engine.Reply(14, DateTime(15, 30, 14));
+    engine.Reply(14, DateTime(15, 30, 15));
+    engine.Reply(17, Position(47.6, -122.6));
+    ASSERT_TRUE(engine.RequestTimeAndPosition(time, position));
+    EXPECT_NEAR(position.GetLatitude(), 47.6, 1e-9);
+    EXPECT_TRUE(engine.m_replies.empty());
+}
+
 // An engine of a link-protocol-1 device with PVT, ready to stream.
 class GarminPvt : public testing::Test {
 protected:

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -180,6 +181,29 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
     EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
     EXPECT_NEAR(receiver.GetPosition().GetLongitude(), 151.5, 1e-9);
     EXPECT_FALSE(receiver.IsAltitudeValid());
+}
+
+TEST_F(GarminSerialReceiverTest, APolledAnswerThatCameLateLeavesTheNextAnswersInStep)
+{
+    // The first position comes only with the answer to the next request.
+    Bytes late;
+    int positionRequests = 0;
+    CGarminSerialDevice device([&](const SPacket& packet) {
+        if (packet.id == 254)
+            return Frame(255, ProductData(77, 400, "GPS 12"));
+        Bytes answer = std::exchange(late, {});
+        if (packet.id == 10 && packet.data == Bytes{5, 0})
+            answer = Join({answer, Frame(14, DateTime(15, 30, 12))});
+        else if (packet.id == 10 && packet.data == Bytes{2, 0} && ++positionRequests == 1)
+            late = Frame(17, Position(-33.25, 151.5));
+        else if (packet.id == 10 && packet.data == Bytes{2, 0})
+            answer = Join({answer, Frame(17, Position(-33.25, 151.5))});
+        return answer;
+    });
+    CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
+    ASSERT_TRUE(WaitFor([&] { return receiver.IsPositionValid(); }, 5000)) << receiver.GetStatusText();
+    EXPECT_EQ(receiver.GetTime(), CCoreTime(55812));
+    EXPECT_NEAR(receiver.GetPosition().GetLatitude(), -33.25, 1e-9);
 }
 
 TEST_F(GarminSerialReceiverTest, APolledPositionOffTheEarthIsNoFix)

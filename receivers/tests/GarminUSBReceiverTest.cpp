@@ -343,6 +343,37 @@ TEST_F(GarminUSBReceiverTest, AnAnswerThatIsNoPositionRecordIsNoFix)
     EXPECT_EQ(receiver->GetPosition(), CChartPoint());
 }
 
+TEST_F(GarminUSBReceiverTest, AnAnswerThatCameLateDoesNotHoldTheFixOffForGood)
+{
+    // A device without PVT data answers its first position request only
+    // after the next request: from then on each answer waits ahead of the
+    // other request's, and the fix must still come back.
+    auto late = std::make_shared<Bytes>();
+    m_device->handler = [late](SFakeDevice& device, int id, const Bytes& data) {
+        if (id == 254) {
+            device.Interrupt(AppPacket(255, ProductData(117, 380, "GPS 12")));
+            device.Interrupt(AppPacket(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 600}, {'A', 700}})));
+            return;
+        }
+        if (id != 10)
+            return;
+        if (!late->empty()) {
+            device.Interrupt(*late);
+            late->clear();
+        }
+        if (data == Bytes{5, 0})
+            device.Interrupt(AppPacket(14, DateTime(1, 2, 3)));
+        else if (std::count(device.written.begin(), device.written.end(), AppPacket(10, {2, 0})) == 1)
+            *late = AppPacket(17, Position(47.5, -122.5));
+        else
+            device.Interrupt(AppPacket(17, Position(47.5, -122.5)));
+    };
+    auto receiver = MakeReceiver();
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
+    EXPECT_NEAR(receiver->GetPosition().GetLatitude(), 47.5, 1e-6);
+    EXPECT_EQ(receiver->GetTime(), CCoreTime(3723));
+}
+
 TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
 {
     m_device->handler = PvtDevice;
