@@ -6,6 +6,8 @@
 #include "DataBlockReader.h"
 #include "DirectoryRecords.h"
 
+#include <algorithm>
+#include <numeric>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,7 @@ public:
         m_rows.reserve(std::size_t(count));
         for (std::size_t at = 0; at < block.size(); at += Record::kBytes)
             m_rows.push_back(Record::FromBytes(block.data() + at));
+        IndexByOwner();
         return true;
     }
     int GetCount() const { return int(m_rows.size()); }
@@ -39,11 +42,25 @@ public:
     template <class Make>
     void ForOwner(std::int32_t key, Make make) const
     {
-        for (const Record& row : m_rows)
-            if (OwnerKey(row) == key)
-                make(row);
+        auto row = std::lower_bound(m_byOwner.begin(), m_byOwner.end(), key,
+                                    [this](std::int32_t r, std::int32_t k) { return OwnerKey(m_rows[size_t(r)]) < k; });
+        for (; row != m_byOwner.end() && OwnerKey(m_rows[size_t(*row)]) == key; ++row)
+            make(m_rows[size_t(*row)]);
     }
 
 private:
+    // Every airport of a region looks up its rows of every table when the
+    // region loads: a scan of each table per airport made a large region's
+    // loading grow with the square of its size.
+    void IndexByOwner()
+    {
+        m_byOwner.resize(m_rows.size());
+        std::iota(m_byOwner.begin(), m_byOwner.end(), 0);
+        std::stable_sort(m_byOwner.begin(), m_byOwner.end(), [this](std::int32_t a, std::int32_t b) {
+            return OwnerKey(m_rows[size_t(a)]) < OwnerKey(m_rows[size_t(b)]);
+        });
+    }
+
     std::vector<Record> m_rows;
+    std::vector<std::int32_t> m_byOwner;   // row numbers by owner key, in file order within a key
 };

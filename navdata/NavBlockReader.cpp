@@ -97,27 +97,6 @@ bool ReadNavFile(const CDataFileAccess* access, std::int32_t fileId, const std::
     return false;
 }
 
-std::int32_t NavInt32(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                     std::uint32_t(p[3]) << 24);
-}
-
-std::int16_t NavInt16(const unsigned char* p)
-{
-    return static_cast<std::int16_t>(std::uint16_t(p[0] | p[1] << 8));
-}
-
-double NavReal(const unsigned char* p)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | p[i];
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 std::string NavText(const unsigned char* p, std::size_t fieldBytes)
 {
     const auto* text = reinterpret_cast<const char*>(p);

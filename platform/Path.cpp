@@ -68,7 +68,10 @@ std::string NativePath(const std::string& programPath)
         if (part.empty())
             continue;
         std::string name = part;
-        if (onDisk && part != "." && part != "..") {
+        // A component on disk as written is taken as it stands: listing every
+        // folder above a missing file (the root, a home folder of thousands of
+        // entries) cost more than the rest of opening the data set.
+        if (onDisk && part != "." && part != ".." && !Exists(resolved + part)) {
             name = MatchEntry(resolved.empty() ? "." : resolved, part);
             onDisk = Exists(resolved + name);
         }

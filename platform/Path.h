@@ -9,9 +9,10 @@
 std::string ToNativeSeparators(const std::string& programPath);
 
 // ToNativeSeparators, then, where the path does not exist as written, each
-// component matched without regard to case against what is on disk (data sets
-// made on a case-blind file system name their files in any case). Components
-// that match nothing are kept as written, so the result can name a new file.
+// component not on disk as written matched without regard to case against what
+// is (data sets made on a case-blind file system name their files in any
+// case). Components that match nothing are kept as written, so the result can
+// name a new file.
 std::string NativePath(const std::string& programPath);
 
 // Joins a folder and a "\"- or "/"-separated relative path with one '/'.

@@ -51,6 +51,23 @@ TEST_F(DirectoryFixture, RegionLoadsItsAirportsInNameOrderWithTheirDetails)
     EXPECT_EQ(paine.GetFuelReports().At(0)->GetBrandName(), "Shell");
 }
 
+TEST_F(DirectoryFixture, DetailRowsOfInterleavedAirportsKeepTheirFileOrder)
+{
+    SDirectoryRegion region = TwoAirports();
+    region.remarks = {{4, "", "d1"}, {2, "", "b1"}, {4, "", "d2"}, {1, "", "a1"}, {2, "", "b2"}, {4, "", "d3"}};
+    Write(region);
+    const auto loaded = Load("WA");
+    const std::pair<int, std::vector<std::string>> cases[] = {
+        {0, {"b1", "b2"}}, {1, {"d1", "d2", "d3"}}, {2, {}}, {3, {"a1"}}};   // BFI, AWO, S43, PAE
+    for (const auto& [at, texts] : cases) {
+        const CZuriraZaruvRemarkList& remarks = loaded->GetAirportList().At(at)->GetRemarks();
+        std::vector<std::string> got;
+        for (int i = 0; i < remarks.GetSize(); ++i)
+            got.push_back(remarks.At(i)->GetRecord().text);
+        EXPECT_EQ(got, texts) << at;
+    }
+}
+
 TEST_F(DirectoryFixture, EmptyRegionAndMissingFuelFileStillLoad)
 {
     Write({"DC", "District of Columbia"});

@@ -52,6 +52,25 @@ TEST_F(PathOnDisk, FindsEntriesWithoutRegardToCase)
     EXPECT_EQ(NativePath(base + "\\local\\New.txt"), base + "/Local/New.txt");
 }
 
+TEST_F(PathOnDisk, TakesAFolderSpelledAsWrittenOverAnotherSpellingOfIt)
+{
+    // Folders of two spellings, made in both orders, the file in the one the
+    // path names as written; the file's own name in another case.
+    int sets = 0;
+    for (const char* const other : {"Us", "uS", "us"}) {
+        const std::filesystem::path set = root / std::to_string(++sets);
+        std::filesystem::create_directories(set / other);
+        WriteWholeFile(set / "US" / "airport.dat", "x");
+        std::filesystem::create_directories(set / "Later" / "US");
+        std::filesystem::create_directories(set / "Later" / other);
+        WriteWholeFile(set / "Later" / "US" / "airport.dat", "x");
+        for (const char* folder : {"", "Later/"})
+            EXPECT_EQ(NativePath(set.string() + "/" + folder + "US/AIRPORT.DAT"),
+                      set.string() + "/" + folder + "US/airport.dat")
+                << other << ' ' << folder;
+    }
+}
+
 using FileOnDisk = ScratchFolderTest;
 
 TEST_F(FileOnDisk, WritesReadsSeeksAndReportsFailures)
