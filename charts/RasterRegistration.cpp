@@ -12,6 +12,12 @@ CChartPoint CRasterRegistration::InWesternForm(const CChartPoint& position)
     return CChartPoint(position.GetLatitude(), WesternLongitude(position.GetLongitude()));
 }
 
+CChartPoint CRasterRegistration::OnEarth(const CChartPoint& position)
+{
+    const double longitude = position.GetLongitude();
+    return CChartPoint(position.GetLatitude(), longitude < -180 ? longitude + 360 : longitude);
+}
+
 void CRasterRegistration::ReadBinary(CChartFileReader& reader)
 {
     m_x = reader.ReadInt32();

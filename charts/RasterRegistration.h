@@ -23,6 +23,9 @@ public:
     // the date line meets the registrations in their run.
     static double WesternLongitude(double longitude) { return longitude > 0 ? longitude - 360 : longitude; }
     static CChartPoint InWesternForm(const CChartPoint& position);
+    // Back from that run to the pilot's longitudes, -180 to 180 (-185.9
+    // becomes 174.1), for a position shown or kept outside the chart.
+    static CChartPoint OnEarth(const CChartPoint& position);
     const CChartPoint& GetStoredPoint() const { return m_position; }
 
     // int32 x, int32 y, float64 latitude, float64 longitude.

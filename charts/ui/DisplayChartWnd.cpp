@@ -10,6 +10,7 @@
 #include "NotifyCodes.h"
 #include "RasterChart.h"
 #include "RasterList.h"
+#include "RasterRegistration.h"
 #include "RendererGlobals.h"
 #include "ScrollBarCodes.h"
 #include "WinApp.h"
@@ -253,8 +254,7 @@ void CDisplayChartWnd::OnMouseMove(POINT point)
     }
     if (!m_pChart)
         return;
-    const CChartPoint position =
-        m_pChart->PixelToPoint({point.x + GetHorizontalPosition(), point.y + GetVerticalPosition()}, m_zoom);
+    const CChartPoint position = PlaceAt({point.x + GetHorizontalPosition(), point.y + GetVerticalPosition()});
     std::string text = position.FormatLatitude(0) + ",  " + position.FormatLongitude(0);
     Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
 }
@@ -267,6 +267,11 @@ void CDisplayChartWnd::OnLButtonUp(POINT)
     m_scrolling = 0;
     UpdateCursor();
     update();
+}
+
+CChartPoint CDisplayChartWnd::PlaceAt(SImagePoint pixel) const
+{
+    return CRasterRegistration::OnEarth(m_pChart->PixelToPoint(pixel, m_zoom));
 }
 
 QMenu* CDisplayChartWnd::BuildContextMenu(POINT point)
@@ -301,7 +306,7 @@ void CDisplayChartWnd::OnCommand(int command)
         break;
     case kCmdAddUserWaypoint:
         if (m_pChart) {
-            CChartPoint position = m_pChart->PixelToPoint({m_rightClickPixel.x, m_rightClickPixel.y}, m_zoom);
+            CChartPoint position = PlaceAt({m_rightClickPixel.x, m_rightClickPixel.y});
             Notify(NOTIFY_MAP_CONTEXT_196, &position);
         }
         update();

@@ -92,6 +92,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The place a full-size chart pixel at the current zoom shows, in the
+    // pilot's longitudes even on a chart across the date line.
+    CChartPoint PlaceAt(SImagePoint pixel) const;
     void SetScrollRanges();
     void LayoutScrollBars();
     void SetPositions(int horizontal, int vertical);

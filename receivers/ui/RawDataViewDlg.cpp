@@ -2,6 +2,7 @@
 
 #include "NotifyCodes.h"
 #include "QtText.h"
+#include "ReceiverViewWindow.h"
 #include "SavedPosition.h"
 
 #include <QDialogButtonBox>
@@ -22,9 +23,7 @@ CRawDataViewDlg::CRawDataViewDlg(SReceiverSource source, CRegistryProfile* profi
 {
     setObjectName(QString::number(kTemplateId));
     setWindowTitle("Raw GPS Device Data");
-    // A window of its own, made without a parent: left open, it must not keep
-    // the program running once the pilot has closed the main window.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    LetTheProgramEndWithTheViewOpen(*this);
     m_pList = new QListWidget(this);
     m_pList->setObjectName("1351");
     m_pStatus = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "SatlliteViewDlg.h"
 
 #include "NotifyCodes.h"
+#include "ReceiverViewWindow.h"
 #include "SatlliteViewWnd.h"
 #include "SavedPosition.h"
 
@@ -36,9 +37,7 @@ CSatlliteViewDlg::CSatlliteViewDlg(SReceiverSource source, CRegistryProfile* pro
 {
     setObjectName(QString::number(kTemplateId));
     setWindowTitle("GPS Satellite View");
-    // A window of its own, made without a parent: left open, it must not keep
-    // the program running once the pilot has closed the main window.
-    setAttribute(Qt::WA_QuitOnClose, false);
+    LetTheProgramEndWithTheViewOpen(*this);
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Sat", this), 0, 0);
     grid->addWidget(new QLabel("Lock", this), 0, 1);

@@ -11,6 +11,7 @@
 #include "NotifyRecorder.h"
 #include "QzPaths.h"
 #include "RasterChart.h"
+#include "RasterChartFixture.h"
 #include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
@@ -234,6 +235,50 @@ TEST(ChartRouteOverlay, LongLegsAreCutIntoChordsAndFarLabelsLeftOut)
                  {{600, 0}, false}, {{0, 599}, true},   {{0, 600}, false}};
     for (const auto& s : spots)
         EXPECT_EQ(IsRouteLabelSpotDrawn(s.spot, 100, 100), s.drawn) << s.spot.x << "," << s.spot.y;
+}
+
+// The pilot's view of a chart across the date line (its grid from 179.5 E
+// to 179.5 W, stored as the producer writes it, 180.5 for 179.5 W): the
+// cursor's position and a user waypoint added on it read 174.1 E, not the
+// chart's own -185.9.
+TEST_F(DisplayChartWnd, AChartAcrossTheDateLineGivesThePilotsLongitudes)
+{
+    WriteRasterChart((folder / "Sectionals").string(), "Aleutian", NorthUpChartIndex("Western Aleutian SEC", 53, 179.5),
+                     {});
+    CRasterList aleutians;
+    aleutians.LoadCharts(folder.string() + "/");
+    theRasterList = &aleutians;
+    struct SPlaces : CAppNotifyReceiver {
+        std::string text;
+        CChartPoint waypoint;
+        int OnAppNotify(int code, void* data) override
+        {
+            if (code == NOTIFY_MOUSE_POSITION_TEXT)
+                text = *static_cast<const std::string*>(data);
+            else if (code == NOTIFY_MAP_CONTEXT_196)
+                waypoint = *static_cast<const CChartPoint*>(data);
+            return 0;
+        }
+    } places;
+    app->SetNotifyReceiver(&places);
+    for (const double longitude : {179.75, -179.75}) {
+        SCOPED_TRACE(longitude);
+        const CChartPoint place(52.25, longitude);
+        window.ShowChartAt(place, CRasterList::kSectional);
+        ASSERT_NE(window.GetChart(), nullptr);
+        const SImagePoint pixel = window.GetChart()->PointToPixel(place, window.GetZoomLevel());
+        const POINT inWindow{pixel.x - window.GetHorizontalPosition(), pixel.y - window.GetVerticalPosition()};
+        window.OnMouseMove(inWindow);
+        EXPECT_EQ(places.text, place.FormatLatitude(0) + ",  " + place.FormatLongitude(0));
+        std::unique_ptr<QMenu> menu(window.BuildContextMenu(inWindow));
+        window.OnCommand(CDisplayChartWnd::kCmdAddUserWaypoint);
+        EXPECT_NEAR(places.waypoint.GetLatitude(), 52.25, 0.01);
+        EXPECT_NEAR(places.waypoint.GetLongitude(), longitude, 0.01);
+    }
+    app->SetNotifyReceiver(&receiver);
+    // The window lets go of the charts of this list before it goes.
+    theRasterList = &charts;
+    window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
 }
 
 } // namespace

@@ -38,6 +38,7 @@ struct SFakeReceiver {
     bool active = true;
     int satelliteReads = 0;
     bool showRawData = true;
+    bool showSatView = true;
 
     SReceiverSource Source()
     {
@@ -56,6 +57,7 @@ struct SFakeReceiver {
         };
         source.statusText = [] { return std::string("NMEA 4800 baud"); };
         source.setShowRawData = [this](bool show) { showRawData = show; };
+        source.setShowSatView = [this](bool show) { showSatView = show; };
         return source;
     }
 };
@@ -245,7 +247,9 @@ TEST_F(GpsPage, NoActivePointTellsNoDistanceOrTime)
 TEST(GpsWindowsAtExit, OpenSatelliteAndRawDataViewsLetTheProgramEnd)
 {
     // The pilot leaves the program from its main window with both views
-    // open: the event loop ends as it does with no view open.
+    // open: the event loop ends as it does with no view open, and the views
+    // are still chosen to open at the next GPS start (the program's end
+    // closing them is not the pilot's Close).
     SFakeReceiver receiver;
     QWidget mainWindow;
     CSatlliteViewDlg satellites(receiver.Source(), nullptr);
@@ -260,4 +264,6 @@ TEST(GpsWindowsAtExit, OpenSatelliteAndRawDataViewsLetTheProgramEnd)
     QObject::connect(&stillRunning, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     stillRunning.start(5000);
     EXPECT_EQ(QCoreApplication::exec(), 0);
+    EXPECT_TRUE(receiver.showSatView);
+    EXPECT_TRUE(receiver.showRawData);
 }
