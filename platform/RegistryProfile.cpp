@@ -1,6 +1,7 @@
 #include "RegistryProfile.h"
 
 #include "IniFile.h"
+#include "ShellFolders.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -40,12 +41,8 @@ CRegistryProfile::CRegistryProfile(std::string filePath) : m_filePath(std::move(
 
 std::string CRegistryProfile::DefaultPath(const std::string& profileKey)
 {
-    std::string config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        config = std::string(home) + "/.config";
-    else
+    std::string config = GetConfigFolder();
+    if (config.empty())
         config = ".";
     return config + "/Quazel/" + profileKey + ".ini";
 }

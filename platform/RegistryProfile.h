@@ -13,7 +13,8 @@ public:
     // every write fails.
     explicit CRegistryProfile(std::string filePath);
 
-    // The file of the profile key: $XDG_CONFIG_HOME (or ~/.config) /Quazel/<key>.ini.
+    // The file of the profile key: $XDG_CONFIG_HOME (or ~/.config) /Quazel/<key>.ini;
+    // a relative $XDG_CONFIG_HOME or $HOME counts as unset.
     static std::string DefaultPath(const std::string& profileKey);
 
     int GetProfileInt(const std::string& section, const std::string& entry, int defaultValue) const;

@@ -17,23 +17,22 @@ std::string Environment(const char* name)
     return value ? value : "";
 }
 
-// A folder named by the environment counts only when it is a full path: a
-// relative one would name another folder from every working directory, and
-// the desktop's rules say to ignore it.
-std::string FolderFromEnvironment(const char* name)
-{
-    std::string folder = Environment(name);
-    return !folder.empty() && folder.front() == '/' ? folder : std::string();
-}
-
 // $HOME, else the home folder of the user's account.
 std::string HomeFolder()
 {
-    std::string home = FolderFromEnvironment("HOME");
+    std::string home = GetFolderFromEnvironment("HOME");
     if (home.empty())
         if (const passwd* account = ::getpwuid(::getuid()); account && account->pw_dir)
             home = account->pw_dir;
     return home;
+}
+
+std::string ConfigFolder(const std::string& home)
+{
+    std::string config = GetFolderFromEnvironment("XDG_CONFIG_HOME");
+    if (config.empty() && !home.empty())
+        config = home + "/.config";
+    return config;
 }
 
 std::string WithoutTrailingSlash(std::string path)
@@ -46,10 +45,7 @@ std::string WithoutTrailingSlash(std::string path)
 // The documents line of user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
 std::string DocumentsFromUserDirs(const std::string& home)
 {
-    std::string config = FolderFromEnvironment("XDG_CONFIG_HOME");
-    if (config.empty())
-        config = home + "/.config";
-    std::ifstream file(config + "/user-dirs.dirs");
+    std::ifstream file(ConfigFolder(home) + "/user-dirs.dirs");
     const std::string key = "XDG_DOCUMENTS_DIR=";
     std::string line;
     while (std::getline(file, line)) {
@@ -68,16 +64,29 @@ std::string DocumentsFromUserDirs(const std::string& home)
 
 } // namespace
 
+// A relative folder would name another folder from every working directory,
+// and the desktop's rules say to ignore it.
+std::string GetFolderFromEnvironment(const char* name)
+{
+    std::string folder = Environment(name);
+    return !folder.empty() && folder.front() == '/' ? folder : std::string();
+}
+
+std::string GetConfigFolder()
+{
+    return ConfigFolder(HomeFolder());
+}
+
 std::string GetShellFolderPath(int folderId)
 {
     const std::string home = HomeFolder();
     std::string folder;
     if (folderId == CSIDL_COMMON_APPDATA) {
-        folder = FolderFromEnvironment("XDG_DATA_HOME");
+        folder = GetFolderFromEnvironment("XDG_DATA_HOME");
         if (folder.empty() && !home.empty())
             folder = home + "/.local/share";
     } else if (folderId == CSIDL_PERSONAL) {
-        folder = FolderFromEnvironment("XDG_DOCUMENTS_DIR");
+        folder = GetFolderFromEnvironment("XDG_DOCUMENTS_DIR");
         if (folder.empty() && !home.empty()) {
             folder = DocumentsFromUserDirs(home);
             if (folder.empty())

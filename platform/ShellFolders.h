@@ -19,6 +19,13 @@ constexpr int CSIDL_COMMON_APPDATA = 35;
 // A variable that holds a relative path counts as unset.
 std::string GetShellFolderPath(int folderId);
 
+// The folder the environment variable names when it holds a full path, else
+// the empty text.
+std::string GetFolderFromEnvironment(const char* name);
+// The user's configuration folder: $XDG_CONFIG_HOME, else ~/.config; the
+// empty text when no home folder can be named.
+std::string GetConfigFolder();
+
 // Creates the folder with all its missing parents ("\" or "/" separated);
 // true when it exists afterwards.
 bool CreateFolderWithParents(const std::string& path);

@@ -69,8 +69,13 @@ CMovingMapCtrl::~CMovingMapCtrl()
 
 void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
 {
+    OpenSource(GetDataSource(), trip, trackLog);
+}
+
+void CMovingMapCtrl::OpenSource(int source, CEntireRouteList* trip, CTrackList* trackLog)
+{
     std::shared_ptr<CGPSReceiver> receiver;
-    switch (GetDataSource()) {
+    switch (source) {
     case SimulateRoute:
         // Before the application hands in its preferences: the aircraft's speeds.
         receiver = m_pGPSPrefs ? std::make_shared<CSimulateRoute>(m_pGPSPrefs->GetSimCustom() != 0,
@@ -96,13 +101,18 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
         // An unknown source: the device is active without a receiver.
         break;
     }
-    OpenReceiver(std::move(receiver));
+    StartReceiver(source, std::move(receiver));
 }
 
 void CMovingMapCtrl::OpenReceiver(std::shared_ptr<CGPSReceiver> receiver)
 {
+    StartReceiver(GetDataSource(), std::move(receiver));
+}
+
+void CMovingMapCtrl::StartReceiver(int source, std::shared_ptr<CGPSReceiver> receiver)
+{
     std::lock_guard lock(m_mutex);
-    m_activeSource = SourceLocked();
+    m_activeSource = source;
     m_receiver = std::move(receiver);
     m_active = true;
 }
@@ -134,8 +144,11 @@ bool CMovingMapCtrl::ReconnectIfAsked(CEntireRouteList* trip, CTrackList* trackL
 {
     if (!NeedsReconnect())
         return false;
+    // The device that went silent is opened again, whatever source the
+    // settings have named since it started.
+    const int source = GetDataSource();
     CloseDevice();
-    OpenDevice(trip, trackLog);
+    OpenSource(source, trip, trackLog);
     return true;
 }
 

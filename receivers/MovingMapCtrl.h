@@ -72,7 +72,8 @@ public:
     bool IsDeviceActive();
     // When the receiver asks for it (its device silent for 30 s, unplugged
     // perhaps): closes the device and opens it again with the trip and track
-    // log, so a device plugged back in is read again. True when it did.
+    // log, so a device plugged back in is read again; the source stays the
+    // running receiver's. True when it did.
     bool ReconnectIfAsked(CEntireRouteList* trip, CTrackList* trackLog);
     // Hands the route simulation a fresh copy of the edited trip; other
     // sources do not read the trip.
@@ -120,6 +121,10 @@ public:
 
 private:
     std::shared_ptr<CGPSReceiver> GetReceiver() const;
+    // OpenDevice with the receiver of the given source.
+    void OpenSource(int source, CEntireRouteList* trip, CTrackList* trackLog);
+    // Makes receiver, of the given source, the active device.
+    void StartReceiver(int source, std::shared_ptr<CGPSReceiver> receiver);
     // The source of the running receiver, else the one the preferences name;
     // with m_mutex held.
     int SourceLocked() const;

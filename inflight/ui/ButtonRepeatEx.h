@@ -40,11 +40,15 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Watches the window while the button is held.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The picture at the button's size, inverted while pressed.
     void Render();
     void SendCommand() const;
+    // Ends a hold without a command.
+    void LetGo();
 
     std::string m_strImage = "ifbutton.png";
     int m_nId;

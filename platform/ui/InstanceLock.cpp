@@ -1,7 +1,8 @@
 #include "InstanceLock.h"
 
+#include "ShellFolders.h"
+
 #include <cerrno>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -31,11 +32,11 @@ CInstanceLock::~CInstanceLock()
 
 std::string CInstanceLock::DefaultFolder()
 {
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return std::string(runtime) + "/Quazel";
-    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-        return std::string(config) + "/Quazel";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::string(home) + "/.config/Quazel";
+    // Only full paths: a second copy started from another folder must meet
+    // the same lock.
+    if (const std::string runtime = GetFolderFromEnvironment("XDG_RUNTIME_DIR"); !runtime.empty())
+        return runtime + "/Quazel";
+    if (const std::string config = GetConfigFolder(); !config.empty())
+        return config + "/Quazel";
     return "Quazel";
 }

@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -53,6 +54,8 @@ protected:
     CPtyDevice m_device;
     std::unique_ptr<CRegistryProfile> m_profile;
     CGPSPrefs m_prefs{nullptr};
+
+    void ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile);
 };
 
 TEST_F(MovingMapCtrlTest, WithoutAReceiverEveryGetterAnswersNeutrally)
@@ -196,7 +199,8 @@ TEST_F(MovingMapCtrlTest, MagneticCourseUsesTheVariationOfTheAircraftsPlace)
 
 // Unplugged and plugged in again where the port's name leads: after 30 s
 // of silence the owner closes and reopens the device and reads the fix again.
-TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
+// Whatever happens meanwhile runs once the device is unplugged.
+void MovingMapCtrlTest::ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile)
 {
     const std::filesystem::path port = At("ttyGPS");
     std::filesystem::create_symlink(m_device.GetPath(), port);
@@ -220,6 +224,7 @@ TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
 
     unplugged = true;
     m_device.HangUp();
+    meanwhile();
     CPtyDevice replugged;
     std::filesystem::remove(port);
     std::filesystem::create_symlink(replugged.GetPath(), port);
@@ -233,7 +238,20 @@ TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
         },
         40000));
     EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_EQ(ctrl->GetDataSource(), CMovingMapCtrl::Nmea);
     EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
+}
+
+TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
+{
+    ExpectReadAgainAfterTheReconnect([] {});
+}
+
+// A reconnect goes on with the receiver that runs: a source picked on the GPS
+// page meanwhile counts from the next start, not from a lost signal.
+TEST_F(MovingMapCtrlTest, AReconnectKeepsTheSourceOfTheRunningReceiver)
+{
+    ExpectReadAgainAfterTheReconnect([this] { m_prefs.SetDataSource(CMovingMapCtrl::SimulateRoute); });
 }
 
 TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)

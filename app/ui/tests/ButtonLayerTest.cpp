@@ -7,6 +7,7 @@
 #include "ButtonLayerList.h"
 #include "ButtonRepeatEx.h"
 
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 
@@ -154,6 +155,30 @@ TEST_F(ButtonLayers, APressThatCannotEndInAClickLetsGo)
         EXPECT_TRUE(clicked.empty()) << c.how;
         list.RemoveAll();
     }
+}
+
+// A message box that opens while a repeat button is held takes the release:
+// the button must not go on repeating its command under the box and after.
+TEST_F(ButtonLayers, ARepeatButtonWhoseReleaseGoesToAMessageBoxLetsGo)
+{
+    CButtonRepeatEx button(&parent, 2001);
+    button.SetCommandHandler([this](int id) { clicked.push_back(id); });
+    button.setGeometry(0, 200, 40, 40);
+    button.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&parent));
+    QTest::mousePress(parent.windowHandle(), Qt::LeftButton, {}, QPoint(10, 210));
+    ASSERT_TRUE(button.IsPressed());
+    QDialog box(&parent);
+    box.setModal(true);
+    box.show();
+    QTest::mouseRelease(parent.windowHandle(), Qt::LeftButton, {}, QPoint(10, 210));
+    QTest::qWait(350);
+    const size_t underTheBox = clicked.size();
+    EXPECT_LE(underTheBox, 1u) << "repeated after the release";
+    box.hide();
+    QTest::qWait(350);
+    EXPECT_EQ(clicked.size(), underTheBox) << "repeated after the box closed";
+    EXPECT_FALSE(button.IsPressed());
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "InstanceLock.h"
+#include "RegistryProfile.h"
+#include "ScopedEnvironment.h"
 #include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,45 @@ TEST_F(InstanceLock, AProgramStartedByTheHolderDoesNotKeepIt)
 
     ::kill(child, SIGTERM);
     ::waitpid(child, nullptr, 0);
+}
+
+// The settings file and the lock are found from any folder the program starts
+// in: a relative folder in the environment counts as unset, as it does for
+// the data and documents folders.
+TEST_F(InstanceLock, TheSettingsAndTheLockIgnoreRelativeFolders)
+{
+    const std::string home = root.string();
+    const std::string config = home + "/cfg";
+    const std::string runtime = home + "/run";
+    struct Case {
+        const char* home;
+        const char* config;
+        const char* runtime;
+        std::string settingsFolder;   // empty: the account's home's .config
+        std::string lockFolder;
+    };
+    const Case cases[] = {
+        {home.c_str(), "config", nullptr, home + "/.config/Quazel", home + "/.config/Quazel"},
+        {home.c_str(), config.c_str(), "run", config + "/Quazel", config + "/Quazel"},
+        {home.c_str(), "config", runtime.c_str(), home + "/.config/Quazel", runtime + "/Quazel"},
+        {"home", nullptr, nullptr, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.home) + " " + (c.config ? c.config : "-") + " " + (c.runtime ? c.runtime : "-"));
+        ScopedEnvironment env;
+        env.Set("HOME", c.home);
+        env.Set("XDG_CONFIG_HOME", c.config);
+        env.Set("XDG_RUNTIME_DIR", c.runtime);
+        const std::string settings = CRegistryProfile::DefaultPath("Aurifal");
+        const std::string lock = CInstanceLock::DefaultFolder();
+        if (c.settingsFolder.empty()) {
+            EXPECT_TRUE(settings.starts_with("/") && settings.ends_with("/.config/Quazel/Aurifal.ini")) << settings;
+            EXPECT_TRUE(lock.starts_with("/") && lock.ends_with("/.config/Quazel")) << lock;
+        } else {
+            EXPECT_EQ(settings, c.settingsFolder + "/Aurifal.ini");
+            EXPECT_EQ(lock, c.lockFolder);
+        }
+    }
 }
 
 } // namespace
