@@ -8,6 +8,7 @@
 #include "PropertySheetAppearance.h"
 #include "PropertySheetDUATSWeather.h"
 #include "PropertySheetXMWeather.h"
+#include "WinApp.h"
 
 #include <QVBoxLayout>
 
@@ -59,9 +60,20 @@ void CXMPanelInfoDlg::OnPropertyChanged(CMFCPropertyGridProperty& row)
             group.group->ApplyProperty(row);
             break;
         }
-    m_prefs.Save();
+    SaveChange();
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+}
+
+void CXMPanelInfoDlg::SaveChange()
+{
+    const bool saved = m_prefs.Save();
+    // Every change saves: while the file stays unwritable the pilot hears it once.
+    if (!saved && !m_saveFailing)
+        AfxMessageBox("The map layer settings could not be written to\n" + m_prefs.GetPrefsPath() +
+                          "\nThey stay in force until the program ends.",
+                      MB_ICONWARNING);
+    m_saveFailing = !saved;
 }
 
 int CXMPanelInfoDlg::OnAppNotify(int code, void*)

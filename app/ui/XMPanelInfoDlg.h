@@ -44,9 +44,11 @@ private:
     };
     void AddGroup(std::unique_ptr<CPropertySheetGroup> group, const SExpandFlag& flag);
     void OnPropertyChanged(CMFCPropertyGridProperty& row);
+    void SaveChange();
 
     CAllPrefs& m_prefs;
     CMessageBoxPrompt m_prompt;
     std::vector<SGroup> m_groups;
     CPropertyGridCtrl* m_pGrid;
+    bool m_saveFailing = false;
 };

@@ -6,6 +6,7 @@
 
 #include "DisplayMapPrefs.h"
 #include "Edition.h"
+#include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "GPSInformationDlg.h"
 #include "GPSNearestDlg.h"
@@ -100,6 +101,47 @@ TEST_F(GpsPages, MapLayersSavesAndAnnouncesEachChange)
     theAllPrefs->GetDisplayMapPrefs()->SetRouteLineTrans(70);
     pane.OnAppNotify(NOTIFY_CHART_OPTIONS_CHANGED, nullptr);
     EXPECT_EQ(transparency->text(), "70");
+}
+
+// A change that cannot be written is in force for the run only: the pilot is
+// told once, not at every further change while the file stays unwritable.
+TEST_F(GpsPages, MapLayersSaysOnceWhenItsChangeCannotBeSaved)
+{
+    CWinApp app;
+    auto boxes = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* shown = boxes.get();
+    app.SetMessageBox(std::move(boxes));
+    NotifyRecorder heard;
+    app.SetNotifyReceiver(&heard);
+    const CProgramPrefs prefs(folder);
+    // A folder standing where the preferences file goes.
+    const std::filesystem::path prefsPath = theAllPrefs->GetPrefsPath();
+    std::filesystem::create_directories(prefsPath);
+    CTabChartLeftPane pane(350, nullptr);
+    auto* transparency = qobject_cast<QLineEdit*>(
+        pane.GetMapLayers()->GetGrid()->GetValueEditor(CPropertySheetAppearance::kRouteLineTransRow));
+    ASSERT_NE(transparency, nullptr);
+    const auto enter = [transparency](const char* value) {
+        transparency->clear();
+        QTest::keyClicks(transparency, value);
+        QTest::keyClick(transparency, Qt::Key_Return);
+    };
+    enter("40");
+    enter("50");
+    EXPECT_EQ(theAllPrefs->GetDisplayMapPrefs()->GetRouteLineTrans(), 50);
+    ASSERT_EQ(shown->Shown().size(), 1u);
+    EXPECT_NE(shown->Shown()[0].text.find(prefsPath.string()), std::string::npos) << shown->Shown()[0].text;
+    EXPECT_EQ(heard.codes, (std::vector<int>{NOTIFY_MAP_SETTINGS_CHANGED, NOTIFY_MAP_SETTINGS_CHANGED}));
+
+    // Once a save succeeds again, a later failure is news again.
+    std::filesystem::remove(prefsPath);
+    enter("60");
+    EXPECT_TRUE(std::filesystem::is_regular_file(prefsPath));
+    std::filesystem::remove(prefsPath);
+    std::filesystem::create_directories(prefsPath);
+    enter("70");
+    EXPECT_EQ(shown->Shown().size(), 2u);
+    std::filesystem::remove(prefsPath);
 }
 
 TEST_F(GpsPages, TheMenuCommandsShowAndHideTheirWindowsAndRememberIt)
