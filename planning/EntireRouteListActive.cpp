@@ -15,6 +15,8 @@ namespace {
 
 // A point is passed once the aircraft comes closer than this.
 constexpr double kPassingDistanceNm = 1.0;
+// The ident of a direct-to line's start is the target's after this.
+const std::string kDirectToPrefix = "D> ";
 
 } // namespace
 
@@ -167,7 +169,7 @@ double CEntireRouteList::GetCourseToActive() const
 
 CWaypoint* CEntireRouteList::MakeDirectToPoint(const CWaypoint& target) const
 {
-    return new CWaypoint("D> " + target.GetIdent(), "Direct To " + target.GetName(), m_currentPosition,
+    return new CWaypoint(kDirectToPrefix + target.GetIdent(), "Direct To " + target.GetName(), m_currentPosition,
                          CWaypoint::kUserPoint, 0, 0, 0);
 }
 
@@ -215,13 +217,31 @@ bool CarriesProcedure(const CWaypoint& point, CEntireRouteList::Procedure proced
     return procedure == CEntireRouteList::Procedure::Sid ? !point.GetSid().empty() : !point.GetStar().empty();
 }
 
-bool HoldsPoint(const CRouteList& leg, const CWaypoint* point)
+// Where the leg holds the point, or -1.
+int PlaceInLeg(const CRouteList& leg, const CWaypoint* point)
 {
     for (int i = 0; i < leg.GetSize(); ++i) {
         if (leg.GetPointAt(i) == point)
-            return true;
+            return i;
     }
-    return false;
+    return -1;
+}
+
+bool HoldsPoint(const CRouteList& leg, const CWaypoint* point)
+{
+    return PlaceInLeg(leg, point) >= 0;
+}
+
+// The start of a direct-to line flown to points[active], made by DirectTo
+// just before it; null when the active point was not reached by direct-to.
+CWaypoint* DirectToStartBefore(const std::vector<CWaypoint*>& points, int active)
+{
+    if (active < 1)
+        return nullptr;
+    CWaypoint* before = points[size_t(active - 1)];
+    const bool directTo = before->GetType() == CWaypoint::kUserPoint &&
+                          before->GetIdent() == kDirectToPrefix + points[size_t(active)]->GetIdent();
+    return directTo ? before : nullptr;
 }
 
 } // namespace
@@ -234,10 +254,13 @@ void CEntireRouteList::SetLegProcedure(int legIndex, Procedure procedure, const 
     // place, found while the points that go still exist.
     const CWaypoint* stays = nullptr;
     std::string goneIdent;
+    CWaypoint* directToStart = nullptr;
     if (HasValidActive()) {
         const std::vector<CWaypoint*> points = GetWaypoints();
-        if (goes(points[size_t(m_nActiveIndex)]))
+        if (goes(points[size_t(m_nActiveIndex)])) {
             goneIdent = points[size_t(m_nActiveIndex)]->GetIdent();
+            directToStart = DirectToStartBefore(points, m_nActiveIndex);
+        }
         for (size_t i = size_t(m_nActiveIndex); i < points.size() && !stays; ++i) {
             if (!goes(points[i]))
                 stays = points[i];
@@ -255,13 +278,21 @@ void CEntireRouteList::SetLegProcedure(int legIndex, Procedure procedure, const 
         return;
     // The same procedure chosen again, or another through the fix flown
     // to, keeps that fix active.
-    const std::vector<CWaypoint*> points = GetWaypoints();
-    auto active = std::find(points.begin(), points.end(), stays);
+    std::vector<CWaypoint*> points = GetWaypoints();
+    const CWaypoint* active = stays;
     if (!goneIdent.empty()) {
         auto same = std::find_if(points.begin(), points.end(),
                                  [&](const CWaypoint* point) { return goes(point) && point->GetIdent() == goneIdent; });
         if (same != points.end())
-            active = same;
+            active = *same;
     }
-    m_nActiveIndex = int(active - points.begin());
+    // The new procedure's fixes go in after the departure, so a direct-to
+    // line flown to the fix would be left behind them: the route would lead
+    // back to where direct-to was pressed. The line goes with its fix.
+    if (directToStart && active != stays && HoldsPoint(*leg, directToStart)) {
+        leg->RemoveAt(PlaceInLeg(*leg, directToStart));
+        leg->InsertAt(PlaceInLeg(*leg, active), directToStart);
+        points = GetWaypoints();
+    }
+    m_nActiveIndex = int(std::find(points.begin(), points.end(), active) - points.begin());
 }

@@ -36,6 +36,16 @@ protected:
         throw std::runtime_error("no point " + ident);
     }
 
+    // KDEP AAA FIXB MISSA (DEP1) SSS FIXE DDD (ARR1) KARR as the trip's first leg.
+    void FlyBothProcedures(CEntireRouteList& trip) const
+    {
+        CRouteList* first = trip.GetLegAt(0);
+        for (const char* ident : {"KDEP", "SSS", "KARR"})
+            first->Add(Find(ident));
+        trip.SetLegProcedure(0, CEntireRouteList::Procedure::Sid, "DEP1");
+        trip.SetLegProcedure(0, CEntireRouteList::Procedure::Star, "ARR1");
+    }
+
     FakeRouteBuilder builder;
 };
 
@@ -142,11 +152,8 @@ TEST_F(SidStarRoute, ActivePointStaysOnItsPointAcrossProcedureChanges)
     };
     for (const Case& c : cases) {
         CEntireRouteList trip(*profile, nullptr);
+        FlyBothProcedures(trip);
         CRouteList* first = trip.GetLegAt(0);
-        for (const char* ident : {"KDEP", "SSS", "KARR"})
-            first->Add(Find(ident));
-        trip.SetLegProcedure(0, Procedure::Sid, "DEP1");
-        trip.SetLegProcedure(0, Procedure::Star, "ARR1");
         auto* joint = new CWaypoint;
         joint->CopyFrom(*first->GetPointAt(first->GetUpperBound()));
         trip.GetLegAt(1)->Add(joint);
@@ -158,6 +165,42 @@ TEST_F(SidStarRoute, ActivePointStaysOnItsPointAcrossProcedureChanges)
         EXPECT_EQ(trip.GetActiveIndex(), c.activeAfter) << c.name << " from " << c.activeBefore;
         EXPECT_EQ(trip.GetActiveIdent(), c.activeIdent) << c.name << " from " << c.activeBefore;
         EXPECT_EQ(trip.GetAutoSequencing(), 1);
+    }
+}
+
+// Cleared direct to a fix of a procedure, the pilot picks a procedure again:
+// the line from where direct-to was pressed still leads to that fix, and the
+// route never turns back to that place after it.
+TEST_F(SidStarRoute, ADirectToLineStaysWithItsFixWhenTheProcedureIsPickedAgain)
+{
+    using Procedure = CEntireRouteList::Procedure;
+    struct Case {
+        Procedure procedure;
+        std::string name;
+        int activeBefore;   // direct to the point after it
+        std::string route;  // every point after, the active one marked with '*'
+    };
+    // Before: KDEP AAA FIXB MISSA (DEP1) SSS FIXE DDD (ARR1) KARR.
+    const Case cases[] = {
+        {Procedure::Sid, "DEP1", 1, "KDEP AAA D> FIXB *FIXB MISSA SSS FIXE DDD KARR"},
+        {Procedure::Sid, "DEP2", 1, "KDEP FIXC D> FIXB *SSS FIXE DDD KARR"},   // without the fix
+        {Procedure::Sid, "", 1, "KDEP D> FIXB *SSS FIXE DDD KARR"},
+        {Procedure::Star, "ARR1", 5, "KDEP AAA FIXB MISSA SSS FIXE D> DDD *DDD KARR"},
+    };
+    for (const Case& c : cases) {
+        CEntireRouteList trip(*profile, nullptr);
+        FlyBothProcedures(trip);
+        trip.SetActiveIndex(c.activeBefore);
+        auto* target = new CWaypoint;
+        target->CopyFrom(*trip.GetWaypointAt(c.activeBefore + 1));
+        trip.DirectTo(target);
+
+        trip.SetLegProcedure(0, c.procedure, c.name);
+        std::string route;
+        const std::vector<CWaypoint*> points = trip.GetWaypoints();
+        for (size_t i = 0; i < points.size(); ++i)
+            route += (i ? " " : "") + std::string(int(i) == trip.GetActiveIndex() ? "*" : "") + points[i]->GetIdent();
+        EXPECT_EQ(route, c.route) << c.name;
     }
 }
 
