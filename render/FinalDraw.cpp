@@ -41,6 +41,7 @@ CFinalDraw::~CFinalDraw()
 
 void CFinalDraw::DeleteItems()
 {
+    m_baseLayer.Release();
     DeleteAirspaceList();
     ClearAirspaces();
     m_airways.DeleteAll();
@@ -178,11 +179,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
         UpdateTawsTiles(static_cast<int>(g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres)));
 
-    DrawBackgroundTiles(frame);
-    DrawGridLines(frame);
-    DrawAirways(frame);
-    DrawAirspaces(frame);
-    DrawChartOutlines(frame);
+    DrawBaseLayer(frame);
     DrawNavIcons(frame);
     DrawUserWaypoints(frame);
     DrawRunways(frame);

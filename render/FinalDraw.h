@@ -10,6 +10,7 @@
 // build thread holds it while it clears or fills them, the main thread while
 // it draws a frame or makes a new context.
 
+#include "BaseLayerCache.h"
 #include "ChartRect.h"
 #include "CoreList.h"
 #include "OpenGLOb.h"
@@ -102,15 +103,11 @@ public:
     CBuildImageNextInfo& GetInstrumentOverlay() { return *m_pInstruments; }
 
     // The builder's clearing operations (callers hold the lock).
-    void ClearAirspaces()
-    {
-        m_airspaces.DeleteAll();
-        ++m_airspaceGeneration;
-    }
-    void ClearAirways() { m_airways.DeleteAll(); }
-    void ClearChartOutlines() { m_chartOutlines.DeleteAll(); }
+    void ClearAirspaces() { ClearItems(m_airspaces); }
+    void ClearAirways() { ClearItems(m_airways); }
+    void ClearChartOutlines() { ClearItems(m_chartOutlines); }
     void ClearRunways() { m_runways.clear(); }
-    void ClearGridLines() { m_gridLines.DeleteAll(); }
+    void ClearGridLines() { ClearItems(m_gridLines); }
     // 0 while a build re-marks the tiles: no frame sweeps them meanwhile.
     void SetTilesReady(int ready) { m_tilesReady = ready; }
     // Set by a TAWS build that found no terrain file: frames say that
@@ -140,6 +137,21 @@ private:
 
     void DrawFrame(SFrame& frame);
     void DeleteItems();
+    void ClearItems(CCoreList& items)
+    {
+        items.DeleteAll();
+        ++m_itemsGeneration;
+    }
+
+    // The passes under the symbols: the background tiles, the grid, the
+    // airways, the airspace and chart outlines.
+    void DrawBaseLayer(const SFrame& frame);
+    // What the base layer of the frame shows: the build, the item lists,
+    // the tiles' textures and places, the view. Readies the tiles'
+    // textures as their pass would.
+    CBaseLayerCache::Key BaseLayerKey(const SFrame& frame);
+    // About how many line segments the base layer draws.
+    long BaseLayerSegments() const;
 
     // The passes, in the order a frame runs them.
     void DrawBackgroundTiles(const SFrame& frame);
@@ -188,13 +200,14 @@ private:
 
     std::unique_ptr<CBuildImageNextInfo> m_pInstruments;
     CCoreList m_airspaces;
-    // Counts the clearings of the airspace list, so a refilled list of the
-    // same size is compiled again.
-    int m_airspaceGeneration = 0;
+    // Counts the clearings of the item lists, so a refilled list of the
+    // same size is drawn again.
+    int m_itemsGeneration = 0;
     // The airspace outlines stay in one display list between frames; frames
     // move it to their origin.
     unsigned m_airspaceList = 0;
     SAirspaceListKey m_airspaceListKey;
+    CBaseLayerCache m_baseLayer;
     CCoreList m_airways;
     CCoreList m_chartOutlines;
     CCoreList m_gridLines;

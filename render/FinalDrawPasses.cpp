@@ -233,7 +233,7 @@ void CFinalDraw::DrawAirspaces(const SFrame& frame)
 {
     if (m_airspaces.GetSize() == 0)
         return;
-    const SAirspaceListKey key{frame.builder.GetImageCoords(), m_airspaceGeneration, m_airspaces.GetSize(),
+    const SAirspaceListKey key{frame.builder.GetImageCoords(), m_itemsGeneration, m_airspaces.GetSize(),
                                GetXScale(), GetYScale(), GetViewportX(), GetViewportY()};
     if (!m_airspaceList || !(key == m_airspaceListKey)) {
         CompileAirspaces(frame);

@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -50,6 +51,7 @@ void CGLTexture::DeleteTexture()
     const GLuint name = m_name;
     glDeleteTextures(1, &name);
     m_name = kNoTexture;
+    m_serial = 0;
 }
 
 void CGLTexture::Bind() const
@@ -60,6 +62,9 @@ void CGLTexture::Bind() const
 void CGLTexture::StartTexture(int width, int height, int envMode)
 {
     DeleteTexture();
+    // Textures are made on every window's thread.
+    static std::atomic<std::uint64_t> lastSerial{0};
+    m_serial = ++lastSerial;
     m_width = width;
     m_height = height;
     GLuint name = 0;

@@ -42,6 +42,10 @@ public:
     void LoadMask(const CGDImage& picture, int color);
 
     bool IsLoaded() const { return m_name != kNoTexture; }
+    // A number no other upload of the process had, 0 while nothing is
+    // loaded: a texture loaded again tells from the one drawn before, even
+    // where the driver hands out the old name again.
+    std::uint64_t GetSerial() const { return m_serial; }
     std::uint32_t GetName() const { return m_name; }
     int GetWidth() const { return m_width; }
     int GetHeight() const { return m_height; }
@@ -52,6 +56,7 @@ private:
     void Upload(int width, int height, const std::uint8_t* rgba);
 
     std::uint32_t m_name = kNoTexture;
+    std::uint64_t m_serial = 0;
     int m_width = 0;
     int m_height = 0;
 };

@@ -8,6 +8,7 @@
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "InstrumentOverlayTexts.h"
+#include "MapWindowFixture.h"
 #include "RotatedCoordSystem.h"
 #include "RouteList.h"
 #include "Speed.h"
@@ -56,12 +57,7 @@ struct SOverlayWindow {
 
     explicit SOverlayWindow(int zoomLevel) : builder(zoomLevel, &settings, nullptr, "", nullptr, false)
     {
-        renderer.CreateContext(kWidth, kHeight, true);
-        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
-        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kCentre);
-        builder.SetRenderer(&renderer);
-        builder.Build();
+        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* trip = nullptr)
     {

@@ -1,0 +1,173 @@
+// A window that shows the same map again copies the bottom of its frame
+// (tiles, grid, airways, outlines) back instead of drawing it: the copied
+// frames must be the drawn ones, pixel for pixel, and whatever changes under
+// them must show at once.
+
+#include "AirspaceGL.h"
+#include "ChartPointListGL.h"
+#include "DisplayMapPrefs.h"
+#include "GLTestFixture.h"
+#include "MapWindowFixture.h"
+#include "OGLImage.h"
+#include "TextureTile.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using BaseLayerCache = GLTest;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+const CChartPoint kCentre(47.5, -122.3);
+
+// A 200 x 100 window over a finished build around kCentre, with a tile (or
+// none), an airspace, a chart outline and, above them, a locate ring.
+struct SStillWindow {
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
+    std::vector<CChartPoint> airspacePoints;
+    CTextureTile* tile = nullptr;
+
+    explicit SStillWindow(bool withTile = true)
+    {
+        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        if (withTile) {
+            tile = new CTextureTile;
+            tile->SetGLImage(Square(0xFF00A000), At(0, 0), At(100, 0), At(0, 100), At(100, 100));
+            renderer.AddChartTile(tile);
+        }
+        AddAirspace({{20, 20}, {180, 80}, {180, 20}});
+        AddChartOutline({{10, 90}, {190, 10}}, 0x00FFFF);
+        settings.SetLocateMarker(1, 0, 30, At(60, 50));
+    }
+
+    CChartPoint At(int x, int y) const { return builder.PixelToPoint({x, y}); }
+
+    static COGLImage* Square(int abgr)
+    {
+        auto* picture = new COGLImage(4, 4);
+        picture->SetAlpha(255);
+        picture->FillAll(abgr);
+        return picture;
+    }
+
+    // Through the pixels in steps of a hundredth of each leg: points enough,
+    // as a wide view's airspace has, for the layer to be worth keeping.
+    void AddAirspace(const std::vector<POINT>& pixels)
+    {
+        constexpr int kSteps = 100;
+        airspacePoints.clear();
+        for (std::size_t i = 0; i + 1 < pixels.size(); ++i)
+            for (int step = 0; step < kSteps; ++step)
+                airspacePoints.push_back(At(pixels[i].x + (pixels[i + 1].x - pixels[i].x) * step / kSteps,
+                                            pixels[i].y + (pixels[i + 1].y - pixels[i].y) * step / kSteps));
+        airspacePoints.push_back(At(pixels.back().x, pixels.back().y));
+        auto* item = new CChartPointListGL;
+        item->SetPoints(airspacePoints.data(), static_cast<int>(airspacePoints.size()));
+        item->SetColor(0xFF8000);
+        renderer.GetAirspaceList().Add(item);
+    }
+
+    void AddChartOutline(const std::vector<POINT>& pixels, std::uint32_t rgb)
+    {
+        auto* outline = new CAirspaceGL;
+        for (const POINT& pixel : pixels)
+            outline->AddPoint(At(pixel.x, pixel.y));
+        outline->SetColor(rgb);
+        renderer.GetChartOutlineList().Add(outline);
+    }
+
+    std::unique_ptr<CGDImage> Frame(const CChartPoint& centre = kCentre)
+    {
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, centre, nullptr, true);
+        auto copy = std::make_unique<CGDImage>();
+        if (settings.GetMapSnapshot())
+            copy->CopyFrom(*settings.GetMapSnapshot());
+        return copy;
+    }
+};
+
+int DifferentPixels(const CGDImage& a, const CGDImage& b)
+{
+    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            count += a.GetPixel(x, y) != b.GetPixel(x, y);
+    return count;
+}
+
+TEST_F(BaseLayerCache, FramesOfAStillMapAreTheDrawnFrame)
+{
+    SStillWindow window;
+    const auto drawn = window.Frame();
+    ASSERT_EQ(drawn->GetWidth(), kWidth);
+    // The tile, the airspace and the ring all show.
+    EXPECT_TRUE(NearRgb(Pixel(*drawn, 5, 50), 0x00A000, 8));
+    EXPECT_FALSE(NearRgb(Pixel(*drawn, 180, 50), 0, 8));
+    // The second frame keeps the layer, the later ones copy it back.
+    for (int frame = 2; frame <= 4; ++frame)
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
+}
+
+TEST_F(BaseLayerCache, WhatChangesUnderAStillMapShowsAtOnce)
+{
+    struct SChange {
+        const char* what;
+        std::function<void(SStillWindow&)> make;
+        // The centre of the frame after the change.
+        CChartPoint centre = kCentre;
+        // Without one, only the view tells the frames apart.
+        bool withTile = true;
+    };
+    const CChartPoint scrolled(47.45, -122.25);
+    const SChange changes[] = {
+        {"airspaces made again, as many as before",
+         [](SStillWindow& w) {
+             w.renderer.ClearAirspaces();
+             w.AddAirspace({{20, 80}, {100, 20}, {40, 20}});
+         }},
+        {"chart outlines made again, as many as before",
+         [](SStillWindow& w) {
+             w.renderer.ClearChartOutlines();
+             w.AddChartOutline({{10, 10}, {190, 90}}, 0xFF00FF);
+         }},
+        {"an item added", [](SStillWindow& w) { w.AddChartOutline({{100, 0}, {100, 100}}, 0xFFFFFF); }},
+        {"a tile's texture loaded again",
+         [](SStillWindow& w) {
+             const std::unique_ptr<COGLImage> blue(SStillWindow::Square(static_cast<int>(0xFFFF0000)));
+             w.tile->GetTexture(true)->LoadImage(*blue);
+         }},
+        {"a tile added", [](SStillWindow& w) {
+             auto* tile = new CTextureTile;
+             tile->SetGLImage(SStillWindow::Square(static_cast<int>(0xFF0000FF)), w.At(120, 0), w.At(200, 0),
+                              w.At(120, 100), w.At(200, 100));
+             w.renderer.AddChartTile(tile);
+         }},
+        {"the window scrolled", [](SStillWindow&) {}, scrolled, false},
+    };
+    for (const SChange& change : changes) {
+        SStillWindow still(change.withTile);
+        const auto before = still.Frame();
+        still.Frame();
+        still.Frame();
+        change.make(still);
+        const auto shown = still.Frame(change.centre);
+
+        SStillWindow fresh(change.withTile);
+        change.make(fresh);
+        const auto drawn = fresh.Frame(change.centre);
+        EXPECT_GT(DifferentPixels(*drawn, *before), 0) << change.what;
+        EXPECT_EQ(DifferentPixels(*shown, *drawn), 0) << change.what;
+        // And the changed map, still again, keeps showing the change.
+        still.Frame(change.centre);
+        EXPECT_EQ(DifferentPixels(*still.Frame(change.centre), *drawn), 0) << change.what;
+    }
+}
+
+} // namespace
