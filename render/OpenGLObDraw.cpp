@@ -210,6 +210,11 @@ void COpenGLOb::DrawIconCentered(int x, int y, CIconsGL& icon)
 
 POINT COpenGLOb::RotatePoint(POINT centre, POINT point, double angleDeg)
 {
+    // Whole turns leave the point where the sums below put it back after
+    // rounding, without their trigonometry: the corners of every icon and
+    // label of a north-up map.
+    if (std::fmod(angleDeg, 360) == 0)
+        return point;
     const double dx = point.x - centre.x;
     const double dy = centre.y - point.y;   // up positive
     const double radius = std::sqrt(dx * dx + dy * dy);
