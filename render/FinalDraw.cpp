@@ -50,6 +50,7 @@ void CFinalDraw::DeleteItems()
     m_navIcons.DeleteAll();
     m_iconTextures.DeleteAll();
     m_textTextures.DeleteAll();
+    m_stacks.Clear();
     m_pictureLabels.Clear();
     m_pXMWeather.reset();
     m_pDuatsWeather.reset();

@@ -19,6 +19,7 @@
 #include "PictureLabelTextures.h"
 #include "DrawSingleIcon.h"
 #include "PlateMap.h"
+#include "TextureStacks.h"
 
 #include <memory>
 #include <utility>
@@ -193,6 +194,12 @@ private:
     // The airspace outlines into the display list, at the picture's origin.
     void CompileAirspaces(const SFrame& frame);
     void DeleteAirspaceList();
+    // Collect a quad of a pass's run of quads over one texture, or one 3-D
+    // texture's slices; a quad over another texture draws the run first.
+    void AddQuad(const CGLTexture& texture, const SQuad& quad);
+    void AddQuad(const SStackedPiece& piece, const SQuad& quad);
+    // Draws the run of quads collected, in their order.
+    void DrawQuadRun();
     // Collects a segment of a pass's batch.
     void AddSegment(POINT from, POINT to);
     // The collected segments in one batch.
@@ -213,15 +220,20 @@ private:
     CCoreList m_gridLines;
     COpenGLIconTextureList m_iconTextures;
     COpenGLTextTextureList m_textTextures;
+    // The icons' and text labels' textures stacked by size; those too large
+    // for a stack keep the textures of the two lists above.
+    CTextureStacks m_stacks;
     CPictureLabelTextures m_pictureLabels;
     int m_repaintRequest = 0;
     COpenGLNavIconList m_navIcons;
     std::vector<POINT> m_vertices;
     // The ends of the segments of the pass being drawn, in pairs.
     std::vector<POINT> m_segmentEnds;
-    // A run of navigation icons of one texture: where and at what angle.
-    std::vector<POINT> m_iconCentres;
-    std::vector<double> m_iconAngles;
+    // A run of quads over one texture (or one 3-D texture's slices).
+    const CGLTexture* m_runTexture = nullptr;
+    std::uint32_t m_runStack = 0;
+    std::vector<SQuad> m_runQuads;
+    std::vector<float> m_runSlices;
     int m_tilesReady = 1;
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;

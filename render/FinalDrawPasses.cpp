@@ -279,33 +279,56 @@ void CFinalDraw::DrawChartOutlines(const SFrame& frame)
     }
 }
 
+void CFinalDraw::AddQuad(const CGLTexture& texture, const SQuad& quad)
+{
+    if (&texture != m_runTexture)
+        DrawQuadRun();
+    m_runTexture = &texture;
+    m_runQuads.push_back(quad);
+}
+
+void CFinalDraw::AddQuad(const SStackedPiece& piece, const SQuad& quad)
+{
+    if (piece.texture != m_runStack)
+        DrawQuadRun();
+    m_runStack = piece.texture;
+    m_runQuads.push_back(quad);
+    m_runSlices.push_back(piece.slice);
+}
+
+void CFinalDraw::DrawQuadRun()
+{
+    const int count = static_cast<int>(m_runQuads.size());
+    if (m_runTexture)
+        DrawTexturedQuads(*m_runTexture, m_runQuads.data(), count);
+    else if (m_runStack)
+        DrawStackedQuads(m_runStack, m_runQuads.data(), m_runSlices.data(), count);
+    m_runTexture = nullptr;
+    m_runStack = 0;
+    m_runQuads.clear();
+    m_runSlices.clear();
+}
+
 void CFinalDraw::DrawNavIcons(const SFrame& frame)
 {
-    // Runs of icons of one texture go in one batch, in the list's order.
-    const CGLTexture* runTexture = nullptr;
-    m_iconCentres.clear();
-    m_iconAngles.clear();
-    const auto flush = [&] {
-        if (runTexture)
-            DrawTextureRotatedBatch(*runTexture, m_iconCentres.data(), m_iconAngles.data(),
-                                    static_cast<int>(m_iconCentres.size()));
-        m_iconCentres.clear();
-        m_iconAngles.clear();
-    };
+    // In the list's order, in runs over one texture.
     for (int i = 0; i < m_navIcons.GetSize(); ++i) {
-        const auto& icon = *static_cast<CDrawSingleIcon*>(m_navIcons.GetAt(i));
-        if (!icon.GetIcon())
+        const auto& item = *static_cast<CDrawSingleIcon*>(m_navIcons.GetAt(i));
+        CGDImage* icon = item.GetIcon();
+        if (!icon)
             continue;
-        const CGLTexture* texture = m_iconTextures.GetTexture(icon.GetIcon());
-        if (texture != runTexture) {
-            flush();
-            runTexture = texture;
-        }
         // An upright icon keeps its angle on the screen as the map turns.
-        m_iconCentres.push_back(Project(frame, icon.GetPosition()));
-        m_iconAngles.push_back(icon.GetAngle() + (icon.IsUpright() ? frame.angleDeg : 0));
+        const POINT centre = Project(frame, item.GetPosition());
+        const double angleDeg = item.GetAngle() + (item.IsUpright() ? frame.angleDeg : 0);
+        const SQuad quad = CentredQuad(centre, icon->GetWidth(), icon->GetHeight(), angleDeg);
+        const SStackedPiece* piece =
+            m_stacks.Get(icon, 0, [icon] { return CGLTexture::PictureTexels(*icon, 100, false); });
+        if (piece)
+            AddQuad(*piece, quad);
+        else
+            AddQuad(*m_iconTextures.GetTexture(icon), quad);
     }
-    flush();
+    DrawQuadRun();
 }
 
 void CFinalDraw::DrawUserWaypoints(const SFrame& frame)
@@ -350,6 +373,7 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
         const POINT at = RelativeTo(label.GetPosition(), frame.origin);
         if (label.GetPicture()) {
             // Picture labels turn with the map.
+            DrawQuadRun();
             DrawTexturedRect(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
                                        at.y + label.GetPicture()->GetHeight()});
             continue;
@@ -360,8 +384,16 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
         if (!rendered)
             continue;
         // Text stays upright on the screen.
-        DrawTextureRotatedAtCorner(at, *GetTextTexture(rendered, label.GetColor()), frame.angleDeg);
+        const SQuad quad = CornerQuad(at, rendered->GetWidth(), rendered->GetHeight(), frame.angleDeg);
+        const int color = label.GetColor();
+        const SStackedPiece* piece =
+            m_stacks.Get(rendered, color, [rendered, color] { return CGLTexture::MaskTexels(*rendered, color); });
+        if (piece)
+            AddQuad(*piece, quad);
+        else
+            AddQuad(*GetTextTexture(rendered, color), quad);
     }
+    DrawQuadRun();
 }
 
 void CFinalDraw::DrawTfrImages(const SFrame& frame)

@@ -80,30 +80,32 @@ void CGLTexture::Upload(int width, int height, const std::uint8_t* rgba)
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
 }
 
-void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer)
+STextureTexels CGLTexture::PictureTexels(CGDImage& picture, double opacityPercent, bool keepBuffer)
 {
     // 2.55 as a double is a hair below the real number, so 100 % truncates to 254.
     const int alpha = static_cast<int>(opacityPercent * 2.55);
     const int width = picture.GetWidth();
     const int height = picture.GetHeight();
-    StartTexture(width, height, GL_MODULATE);
-
     const int textureWidth = WithinDriverLimit(PowerOfTwoAtLeast(width));
     const int textureHeight = WithinDriverLimit(PowerOfTwoAtLeast(height));
-    if (textureWidth == width && textureHeight == height) {
-        const auto buffer = picture.GetGLBuffer(alpha, keepBuffer);
-        Upload(width, height, buffer->data());
-        return;
-    }
+    if (textureWidth == width && textureHeight == height)
+        return {width, height, picture.GetGLBuffer(alpha, keepBuffer)};
     if (textureWidth < 1 || textureHeight < 1)
-        return;     // too large for any texture: stays empty
+        return {};     // too large for any texture: stays empty
     CGDImage copy;
     copy.CopyFrom(picture);
     copy.ResizeSmooth({textureWidth, textureHeight});
     // Resampling forgets the transparent colour.
     copy.SetTransparentColor(picture.GetTransparentColor());
-    const auto buffer = copy.GetGLBuffer(alpha, false);
-    Upload(textureWidth, textureHeight, buffer->data());
+    return {textureWidth, textureHeight, copy.GetGLBuffer(alpha, false)};
+}
+
+void CGLTexture::LoadFromImage(CGDImage& picture, double opacityPercent, bool keepBuffer)
+{
+    StartTexture(picture.GetWidth(), picture.GetHeight(), GL_MODULATE);
+    const STextureTexels texels = PictureTexels(picture, opacityPercent, keepBuffer);
+    if (texels.rgba)
+        Upload(texels.width, texels.height, texels.rgba->data());
 }
 
 void CGLTexture::LoadImage(const COGLImage& picture)
@@ -124,19 +126,25 @@ void CGLTexture::LoadImage(const COGLImage& picture)
     Upload(width, height, rgba.data());
 }
 
-void CGLTexture::LoadMask(const CGDImage& picture, int color)
+STextureTexels CGLTexture::MaskTexels(const CGDImage& picture, int color)
 {
-    StartTexture(picture.GetWidth(), picture.GetHeight(), GL_DECAL);
     // Twice the highest bit, so that a side that is a power of two already
     // doubles too.
     const int textureWidth = WithinDriverLimit(HighestBit(picture.GetWidth()) * 2);
     const int textureHeight = WithinDriverLimit(HighestBit(picture.GetHeight()) * 2);
     if (textureWidth < 1 || textureHeight < 1)
-        return;
+        return {};
     CGDImage copy;
     copy.CopyFrom(picture);
     copy.ResizeSmooth({textureWidth, textureHeight});
     copy.SetTransparentColor(picture.GetTransparentColor());
-    const ImageBytes mask = copy.GetGLAlphaMask(color);
-    Upload(textureWidth, textureHeight, mask.data());
+    return {textureWidth, textureHeight, std::make_shared<const ImageBytes>(copy.GetGLAlphaMask(color))};
+}
+
+void CGLTexture::LoadMask(const CGDImage& picture, int color)
+{
+    StartTexture(picture.GetWidth(), picture.GetHeight(), GL_DECAL);
+    const STextureTexels texels = MaskTexels(picture, color);
+    if (texels.rgba)
+        Upload(texels.width, texels.height, texels.rgba->data());
 }

@@ -9,11 +9,20 @@
 // while one window draws can be drawn in every other.
 
 #include "CoreObject.h"
+#include "GDImage.h"
 
 #include <cstdint>
+#include <memory>
 
-class CGDImage;
 class COGLImage;
+
+// A texture's texels as it is uploaded: RGBA bytes, rows bottom-up; null
+// for none.
+struct STextureTexels {
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<const ImageBytes> rgba;
+};
 
 class CGLTexture : public CCoreObject {
 public:
@@ -40,6 +49,11 @@ public:
     // For rendered text (white coverage on black): every texel the colour
     // (0x00RRGGBB) with the picture's coverage as alpha. Texture mode decal.
     void LoadMask(const CGDImage& picture, int color);
+
+    // The texels LoadFromImage and LoadMask upload (none when the picture
+    // is too large for any texture).
+    static STextureTexels PictureTexels(CGDImage& picture, double opacityPercent, bool keepBuffer);
+    static STextureTexels MaskTexels(const CGDImage& picture, int color);
 
     bool IsLoaded() const { return m_name != kNoTexture; }
     // A number no other upload of the process had, 0 while nothing is

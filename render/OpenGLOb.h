@@ -38,6 +38,11 @@ int RoundToInt(double value);
 
 class COpenGLOb : public CCoreThreadObject {
 public:
+    // A quad's corners on the screen.
+    struct SQuad {
+        POINT topLeft, topRight, bottomLeft, bottomRight;
+    };
+
     COpenGLOb();
     // Deletes the tiles and icon textures with the context current, then the
     // context; leaves no context current on the calling thread.
@@ -112,10 +117,19 @@ public:
     // The texture at its own size centred on the point, turned clockwise on
     // the screen by the angle.
     void DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg);
-    // DrawTextureRotated of one texture at many centres, each at its own
-    // angle, in one batch: the same pixels without the state changes between.
-    void DrawTextureRotatedBatch(const CGLTexture& texture, const POINT* centres, const double* anglesDeg,
-                                 int count);
+    // The corners of a width x height quad centred on the point, turned
+    // clockwise on the screen by the angle.
+    static SQuad CentredQuad(POINT centre, int width, int height, double angleDeg);
+    // The corners of a width x height quad from its top-left corner, turned
+    // clockwise about that corner by the angle.
+    static SQuad CornerQuad(POINT topLeft, int width, int height, double angleDeg);
+    // Quads of one texture in one batch: the same pixels as DrawTextureQuad
+    // of each, without the state changes between.
+    void DrawTexturedQuads(const CGLTexture& texture, const SQuad* quads, int count);
+    // Quads of slices of one 3-D texture in one batch, each at its slice's
+    // third texture coordinate: the same pixels as DrawTextureQuad of each
+    // slice as a 2-D texture of its own.
+    void DrawStackedQuads(std::uint32_t texture, const SQuad* quads, const float* slices, int count);
     // As DrawTextureRotated, through a texture made for this one call.
     void DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent);
     // The texture at its own size from its top-left corner, turned clockwise
@@ -183,16 +197,14 @@ protected:
 private:
     // The texture bound and blended, with the filters this driver does well.
     void BeginTexture(const CGLTexture& texture);
+    // The same for a texture of that target (2-D or 3-D) and name.
+    void BeginTexture(unsigned target, std::uint32_t name);
     void EndTexture();
+    void EndTexture(unsigned target);
     void TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight);
-    // The quad's texture coordinates and vertices, inside a GL_QUADS batch.
-    void QuadVertices(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight);
-    struct SQuad {
-        POINT topLeft, topRight, bottomLeft, bottomRight;
-    };
-    // The corners of the texture at its own size centred on the point, turned
-    // clockwise on the screen by the angle.
-    static SQuad RotatedQuad(POINT centre, const CGLTexture& texture, double angleDeg);
+    // The quad's texture coordinates and vertices, inside a GL_QUADS batch;
+    // with a slice, the third coordinate of a 3-D texture.
+    void QuadVertices(const SQuad& quad, const float* slice = nullptr);
     void Vertex(POINT point) const;
     // The line states of the colour and width, and their undoing.
     void BeginLines(const COpenGLColor& color, float widthPx);

@@ -105,43 +105,62 @@ void COpenGLOb::DrawArc(POINT centre, int xRadius, int yRadius, double startDeg,
 
 void COpenGLOb::BeginTexture(const CGLTexture& texture)
 {
+    BeginTexture(GL_TEXTURE_2D, texture.GetName());
+}
+
+void COpenGLOb::BeginTexture(unsigned target, std::uint32_t name)
+{
     glColor3f(1, 1, 1);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_TEXTURE_2D);
+    glEnable(target);
     // Filters and wraps belong to the bound texture: bind first.
-    texture.Bind();
+    glBindTexture(target, name);
     const bool modern = HasOpenGL12();
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, modern ? GL_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, modern ? GL_LINEAR : GL_NEAREST);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(target, GL_TEXTURE_WRAP_S, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    glTexParameteri(target, GL_TEXTURE_WRAP_T, modern ? GL_CLAMP_TO_EDGE : GL_CLAMP);
+    // A 3-D texture's slices are picked at their centres.
+    if (target == GL_TEXTURE_3D)
+        glTexParameteri(target, GL_TEXTURE_WRAP_R, GL_CLAMP_TO_EDGE);
 }
 
 void COpenGLOb::EndTexture()
 {
-    glDisable(GL_TEXTURE_2D);
+    EndTexture(GL_TEXTURE_2D);
+}
+
+void COpenGLOb::EndTexture(unsigned target)
+{
+    glDisable(target);
     glDisable(GL_BLEND);
 }
 
 void COpenGLOb::TexturedQuad(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight)
 {
     glBegin(GL_QUADS);
-    QuadVertices(topLeft, topRight, bottomLeft, bottomRight);
+    QuadVertices({topLeft, topRight, bottomLeft, bottomRight});
     glEnd();
 }
 
-void COpenGLOb::QuadVertices(POINT topLeft, POINT topRight, POINT bottomLeft, POINT bottomRight)
+void COpenGLOb::QuadVertices(const SQuad& quad, const float* slice)
 {
     // Texture rows run bottom-up, as the pictures are uploaded.
-    glTexCoord2f(0, 0);
-    Vertex(bottomLeft);
-    glTexCoord2f(1, 0);
-    Vertex(bottomRight);
-    glTexCoord2f(1, 1);
-    Vertex(topRight);
-    glTexCoord2f(0, 1);
-    Vertex(topLeft);
+    const auto corner = [slice](float s, float t) {
+        if (slice)
+            glTexCoord3f(s, t, *slice);
+        else
+            glTexCoord2f(s, t);
+    };
+    corner(0, 0);
+    Vertex(quad.bottomLeft);
+    corner(1, 0);
+    Vertex(quad.bottomRight);
+    corner(1, 1);
+    Vertex(quad.topRight);
+    corner(0, 1);
+    Vertex(quad.topLeft);
 }
 
 void COpenGLOb::DrawTexturedRect(const CGLTexture& texture, const RECT& rect)
@@ -191,6 +210,11 @@ void COpenGLOb::DrawIconCentered(int x, int y, CIconsGL& icon)
 
 POINT COpenGLOb::RotatePoint(POINT centre, POINT point, double angleDeg)
 {
+    // Whole turns leave the point where the sums below put it back after
+    // rounding, without their trigonometry: the corners of every icon and
+    // label of a north-up map.
+    if (std::fmod(angleDeg, 360) == 0)
+        return point;
     const double dx = point.x - centre.x;
     const double dy = centre.y - point.y;   // up positive
     const double radius = std::sqrt(dx * dx + dy * dy);
@@ -204,10 +228,10 @@ POINT COpenGLOb::RotatePoint(POINT centre, POINT point, double angleDeg)
     return {RoundToInt(centre.x + radius * std::sin(turned)), RoundToInt(centre.y - radius * std::cos(turned))};
 }
 
-COpenGLOb::SQuad COpenGLOb::RotatedQuad(POINT centre, const CGLTexture& texture, double angleDeg)
+COpenGLOb::SQuad COpenGLOb::CentredQuad(POINT centre, int width, int height, double angleDeg)
 {
-    const int halfWidth = texture.GetWidth() / 2;
-    const int halfHeight = texture.GetHeight() / 2;
+    const int halfWidth = width / 2;
+    const int halfHeight = height / 2;
     const int left = centre.x - halfWidth;
     const int right = centre.x + halfWidth;
     const int top = centre.y - halfHeight;
@@ -217,26 +241,45 @@ COpenGLOb::SQuad COpenGLOb::RotatedQuad(POINT centre, const CGLTexture& texture,
             RotatePoint(centre, {left, bottom}, turn), RotatePoint(centre, {right, bottom}, turn)};
 }
 
+COpenGLOb::SQuad COpenGLOb::CornerQuad(POINT topLeft, int width, int height, double angleDeg)
+{
+    const int right = topLeft.x + width;
+    const int bottom = topLeft.y + height;
+    const double turn = 360 - angleDeg;
+    return {topLeft, RotatePoint(topLeft, {right, topLeft.y}, turn), RotatePoint(topLeft, {topLeft.x, bottom}, turn),
+            RotatePoint(topLeft, {right, bottom}, turn)};
+}
+
 void COpenGLOb::DrawTextureRotated(POINT centre, const CGLTexture& texture, double angleDeg)
 {
-    const SQuad quad = RotatedQuad(centre, texture, angleDeg);
+    const SQuad quad = CentredQuad(centre, texture.GetWidth(), texture.GetHeight(), angleDeg);
     DrawTextureQuad(texture, quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
 }
 
-void COpenGLOb::DrawTextureRotatedBatch(const CGLTexture& texture, const POINT* centres, const double* anglesDeg,
-                                        int count)
+void COpenGLOb::DrawTexturedQuads(const CGLTexture& texture, const SQuad* quads, int count)
 {
     if (count < 1)
         return;
     BeginTexture(texture);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glBegin(GL_QUADS);
-    for (int i = 0; i < count; ++i) {
-        const SQuad quad = RotatedQuad(centres[i], texture, anglesDeg[i]);
-        QuadVertices(quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
-    }
+    for (int i = 0; i < count; ++i)
+        QuadVertices(quads[i]);
     glEnd();
     EndTexture();
+}
+
+void COpenGLOb::DrawStackedQuads(std::uint32_t texture, const SQuad* quads, const float* slices, int count)
+{
+    if (count < 1)
+        return;
+    BeginTexture(GL_TEXTURE_3D, texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glBegin(GL_QUADS);
+    for (int i = 0; i < count; ++i)
+        QuadVertices(quads[i], &slices[i]);
+    glEnd();
+    EndTexture(GL_TEXTURE_3D);
 }
 
 void COpenGLOb::DrawImageRotated(POINT centre, CGDImage& image, double angleDeg, double opacityPercent)
@@ -248,11 +291,8 @@ void COpenGLOb::DrawImageRotated(POINT centre, CGDImage& image, double angleDeg,
 
 void COpenGLOb::DrawTextureRotatedAtCorner(POINT topLeft, const CGLTexture& texture, double angleDeg)
 {
-    const int right = topLeft.x + texture.GetWidth();
-    const int bottom = topLeft.y + texture.GetHeight();
-    const double turn = 360 - angleDeg;
-    DrawTextureQuad(texture, topLeft, RotatePoint(topLeft, {right, topLeft.y}, turn),
-                    RotatePoint(topLeft, {topLeft.x, bottom}, turn), RotatePoint(topLeft, {right, bottom}, turn));
+    const SQuad quad = CornerQuad(topLeft, texture.GetWidth(), texture.GetHeight(), angleDeg);
+    DrawTextureQuad(texture, quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
 }
 
 void COpenGLOb::DrawTextRotated(POINT topLeft, const std::string& text, double angleDeg, int fontSize, int color,

@@ -196,6 +196,9 @@ TEST(RotatePoint, TurnsCounterClockwiseOnTheScreen)
         {{50, 40}, -90, {60, 50}},
         {{60, 50}, 180, {40, 50}},
         {{50, 50}, 90, {50, 50}},       // the centre stays
+        {{63, 37}, 360, {63, 37}},      // whole turns leave every point
+        {{-7, 1000}, -720, {-7, 1000}},
+        {{50, 40}, 450, {40, 50}},
     };
     for (const Case& c : cases) {
         const POINT turned = COpenGLOb::RotatePoint(centre, c.point, c.angle);
