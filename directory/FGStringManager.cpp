@@ -2,7 +2,8 @@
 
 #include "DataBlockReader.h"
 
-#include <algorithm>
+#include <cstddef>
+#include <cstring>
 
 bool CFGStringManager::Read(CDataBlockReader& in, const std::string& what)
 {
@@ -14,6 +15,8 @@ std::string CFGStringManager::GetString(std::int32_t offset) const
 {
     if (offset < 0 || std::size_t(offset) >= m_pool.size())
         return {};
-    const auto start = m_pool.begin() + offset;
-    return std::string(start, std::find(start, m_pool.end(), 0));
+    const auto* start = reinterpret_cast<const char*>(m_pool.data() + offset);
+    const std::size_t left = m_pool.size() - std::size_t(offset);
+    const void* end = std::memchr(start, 0, left);
+    return std::string(start, end ? std::size_t(static_cast<const char*>(end) - start) : left);
 }

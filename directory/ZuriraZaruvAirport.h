@@ -38,9 +38,10 @@ public:
     ~CZuriraZaruvAirport() override;
 
     // A nation's directory holds some 17,000 airports of about 1 KB each,
-    // made at start-up: they lie packed in huge pages (BlockPool.h), which
-    // the system fills 2 MB at a time, rather than each touching fresh
-    // small pages of the heap. A freed airport's place is taken again.
+    // made together when its windows first list them: they lie packed in
+    // huge pages (BlockPool.h), which the system fills 2 MB at a time,
+    // rather than each touching fresh small pages of the heap. A freed
+    // airport's place is taken again.
     static void* operator new(std::size_t bytes);
     static void operator delete(void* airport, std::size_t bytes);
 

@@ -49,9 +49,22 @@ bool CZuriraZaruvData::Load(const std::string& folder, const std::string& code)
     }
     // Without its fuel file the region shows no fuel reports.
     ReadRegionFile(folder + "fgFuel_" + code + ".dat", [&](CFile&, CDataBlockReader& in) { m_fuel.Read(in, "the fuel reports"); });
-    for (int i = 0; i < GetAirportCount(); ++i)
-        m_airports.Add(CreateAirport(i));
     return true;
+}
+
+const CFGAirportList& CZuriraZaruvData::GetAirportList() const
+{
+    if (!m_airportsMade.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(m_airportsLock);
+        if (!m_airportsMade.load(std::memory_order_relaxed)) {
+            // From nothing: a making cut short (out of memory) left some.
+            m_airports.DeleteAll();
+            for (int i = 0; i < GetAirportCount(); ++i)
+                m_airports.Add(CreateAirport(i));
+            m_airportsMade.store(true, std::memory_order_release);
+        }
+    }
+    return m_airports;
 }
 
 bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)

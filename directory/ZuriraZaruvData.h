@@ -9,6 +9,8 @@
 #include "FGStringManager.h"
 #include "MasterTables.h"
 
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,11 @@ public:
     std::string GetStateCode() const { return m_pool.GetString(m_nCodeText); }
     std::string GetName() const { return m_pool.GetString(m_nNameText); }
     int GetAirportCount() const { return int(m_records.size()); }
-    const CFGAirportList& GetAirportList() const { return m_airports; }
+    // The region's airports in name order, made when first asked for, by
+    // whichever thread asks first: the directory's windows ask when the
+    // pilot first opens them, and the searches make airports of their own,
+    // so opening the data makes none.
+    const CFGAirportList& GetAirportList() const;
     const std::string& GetFolder() const { return m_strFolder; }
 
     // A new airport of record index with all its details; the caller owns it.
@@ -52,7 +58,9 @@ private:
     std::int32_t m_nNameText = 0;
     std::vector<SFGAirportRecord> m_records;
     std::vector<SFGGraphicRecord> m_graphics;
-    CFGAirportList m_airports;
+    mutable CFGAirportList m_airports;
+    mutable std::mutex m_airportsLock;             // held while the airports are made
+    mutable std::atomic<bool> m_airportsMade{false};
     CMasterFOIData m_foi;
     CMasterFreqData m_freq;
     CMasterTPAData m_tpa;

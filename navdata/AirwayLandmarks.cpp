@@ -1,9 +1,7 @@
 #include "AirwayLandmarks.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
-#include <queue>
 #include <utility>
 
 namespace {
@@ -13,24 +11,91 @@ constexpr int kMostLandmarks = 6;
 
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
 
+// The points a search has reached but not yet left, by their way so far,
+// least first: a four-ary heap that holds each point once and moves it up
+// when a shorter way to it is found, rather than listing it again.
+class COpenPoints {
+public:
+    explicit COpenPoints(size_t points) : m_slots(points, kNotOpen) {}
+
+    bool IsEmpty() const { return m_heap.empty(); }
+
+    // Opens the point with the way, or moves it up to the shorter way.
+    void Lower(std::int32_t point, double wayNm)
+    {
+        size_t slot = m_slots[size_t(point)];
+        if (slot == kNotOpen) {
+            slot = m_heap.size();
+            m_heap.push_back({wayNm, point});
+        }
+        while (slot > 0) {
+            const size_t parent = (slot - 1) / 4;
+            if (!(wayNm < m_heap[parent].wayNm))
+                break;
+            Place(slot, m_heap[parent]);
+            slot = parent;
+        }
+        Place(slot, {wayNm, point});
+    }
+
+    // Takes the point of least way.
+    std::pair<double, std::int32_t> Take()
+    {
+        const SEntry least = m_heap.front();
+        m_slots[size_t(least.point)] = kNotOpen;
+        const SEntry last = m_heap.back();
+        m_heap.pop_back();
+        if (!m_heap.empty()) {
+            size_t slot = 0;
+            for (;;) {
+                const size_t first = slot * 4 + 1;
+                if (first >= m_heap.size())
+                    break;
+                size_t least_child = first;
+                for (size_t c = first + 1; c < std::min(first + 4, m_heap.size()); ++c)
+                    if (m_heap[c].wayNm < m_heap[least_child].wayNm)
+                        least_child = c;
+                if (!(m_heap[least_child].wayNm < last.wayNm))
+                    break;
+                Place(slot, m_heap[least_child]);
+                slot = least_child;
+            }
+            Place(slot, last);
+        }
+        return {least.wayNm, least.point};
+    }
+
+private:
+    struct SEntry {
+        double wayNm;
+        std::int32_t point;
+    };
+    static constexpr size_t kNotOpen = ~size_t(0);
+
+    void Place(size_t slot, const SEntry& entry)
+    {
+        m_heap[slot] = entry;
+        m_slots[size_t(entry.point)] = slot;
+    }
+
+    std::vector<SEntry> m_heap;
+    std::vector<size_t> m_slots;   // of each point in the heap
+};
+
 // The shortest way from the point to every point.
 std::vector<double> WaysFrom(int from, std::span<const std::int32_t> firstEdges, std::span<const SAirwayEdge> edges)
 {
     std::vector<double> way(firstEdges.size() - 1, kUnreached);
-    using Entry = std::pair<double, int>;
-    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> open;
+    COpenPoints open(way.size());
     way[size_t(from)] = 0;
-    open.push({0, from});
-    while (!open.empty()) {
-        const auto [lengthNm, point] = open.top();
-        open.pop();
-        if (lengthNm > way[size_t(point)])
-            continue;
+    open.Lower(from, 0);
+    while (!open.IsEmpty()) {
+        const auto [lengthNm, point] = open.Take();
         for (int e = firstEdges[size_t(point)]; e < firstEdges[size_t(point) + 1]; ++e) {
             const SAirwayEdge& edge = edges[size_t(e)];
             if (lengthNm + edge.lengthNm < way[size_t(edge.toPoint)]) {
                 way[size_t(edge.toPoint)] = lengthNm + edge.lengthNm;
-                open.push({way[size_t(edge.toPoint)], edge.toPoint});
+                open.Lower(edge.toPoint, way[size_t(edge.toPoint)]);
             }
         }
     }

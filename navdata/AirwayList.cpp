@@ -8,6 +8,7 @@
 #include "NavBlockReader.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -172,22 +173,55 @@ std::string CAirwayList::NormalizeAirwayName(const std::string& airway)
     return airway.substr(0, 1) + digits;
 }
 
-size_t CAirwayList::SPointKeyHash::operator()(const PointKey& key) const
+namespace {
+
+// Mixes the bits of both coordinates; adding 0 makes -0 and +0, which compare
+// equal, one position.
+std::uint64_t PositionHash(double latitude, double longitude)
 {
-    return std::hash<double>()(key.first) * 31 + std::hash<double>()(key.second);
+    std::uint64_t hash = std::bit_cast<std::uint64_t>(latitude + 0.0) * 0x9E3779B97F4A7C15ULL;
+    hash ^= std::bit_cast<std::uint64_t>(longitude + 0.0) + (hash >> 29);
+    hash *= 0xBF58476D1CE4E5B9ULL;
+    return hash ^ (hash >> 31);
+}
+
+} // namespace
+
+size_t CAirwayList::SlotOf(double latitude, double longitude) const
+{
+    const auto& slots = m_graph.slots;
+    const size_t mask = slots.size() - 1;
+    for (size_t slot = PositionHash(latitude, longitude) & mask;; slot = (slot + 1) & mask) {
+        const std::int32_t number = slots[slot];
+        if (number == kNoPoint)
+            return slot;
+        const CChartPoint& point = m_graph.points[size_t(number)];
+        if (point.GetLatitude() == latitude && point.GetLongitude() == longitude)
+            return slot;
+    }
+}
+
+void CAirwayList::GrowSlots(size_t count) const
+{
+    m_graph.slots.assign(count, kNoPoint);
+    for (size_t p = 0; p < m_graph.points.size(); ++p)
+        m_graph.slots[SlotOf(m_graph.points[p].GetLatitude(), m_graph.points[p].GetLongitude())] = std::int32_t(p);
 }
 
 int CAirwayList::NumberGraphPoint(double latitude, double longitude) const
 {
-    // Looked up before a node is made: most positions are met more than once.
-    const auto [at, added] =
-        m_graph.numbers.try_emplace(KeyOf(latitude, longitude), static_cast<std::int32_t>(m_graph.points.size()));
-    if (added) {
-        m_graph.points.emplace_back(latitude, longitude);
-        const double lat = DegToRad(latitude), lon = DegToRad(longitude);
-        m_graph.vectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
-    }
-    return at->second;
+    // Looked up before a point is made: most positions are met more than once.
+    const size_t slot = SlotOf(latitude, longitude);
+    if (m_graph.slots[slot] != kNoPoint)
+        return m_graph.slots[slot];
+    const auto number = static_cast<std::int32_t>(m_graph.points.size());
+    m_graph.points.emplace_back(latitude, longitude);
+    const double lat = DegToRad(latitude), lon = DegToRad(longitude);
+    m_graph.vectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
+    m_graph.slots[slot] = number;
+    if (2 * m_graph.points.size() > m_graph.slots.size())
+        GrowSlots(2 * m_graph.slots.size());
+    return number;
 }
 
 bool CAirwayList::BuildGraph() const
@@ -198,7 +232,9 @@ bool CAirwayList::BuildGraph() const
     // From nothing: a build cut short (out of memory) leaves numbers given to
     // points that were never added.
     m_graph = SGraph();
-    m_graph.numbers.reserve(m_ends.size());
+    // Room for a point per two segment ends, as most positions end several
+    // segments; grown when there are more.
+    GrowSlots(std::bit_ceil(std::max<size_t>(m_ends.size(), 8)));
     m_graph.endPoints.resize(m_ends.size());
     GraphVector<std::int32_t> farPoints(m_ends.size());
     for (size_t e = 0; e < m_ends.size(); ++e) {
@@ -236,21 +272,30 @@ void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t
         edge.lengthNm = SAirwayEdge::WholeGrainsNm(
             GreatCircleDistanceNm(m_graph.points[size_t(near)], m_graph.points[size_t(far)]));
     }
-    graph.landmarks.Build(graph.firstEdges, graph.edges);
 }
 
 const CAirwayLandmarks& CAirwayList::GetGraphLandmarks(int classFlag) const
 {
     static const CAirwayLandmarks none;
     const int bit = ClassBit(classFlag);
-    return bit ? Graph().classGraphs[bit - 1].landmarks : none;
+    if (!bit)
+        return none;
+    const size_t index = size_t(bit - 1);
+    if (!m_landmarksBuilt[index].load(std::memory_order_acquire)) {
+        const SClassGraph& graph = Graph().classGraphs[index];
+        const std::lock_guard<std::mutex> lock(m_landmarksLock);
+        if (!m_landmarksBuilt[index].load(std::memory_order_relaxed)) {
+            m_landmarks[index].Build(graph.firstEdges, graph.edges);
+            m_landmarksBuilt[index].store(true, std::memory_order_release);
+        }
+    }
+    return m_landmarks[index];
 }
 
 int CAirwayList::FindGraphPoint(const CChartPoint& position) const
 {
-    const auto& numbers = Graph().numbers;
-    const auto found = numbers.find(KeyOf(position.GetLatitude(), position.GetLongitude()));
-    return found == numbers.end() ? -1 : found->second;
+    const SGraph& graph = Graph();
+    return graph.slots[SlotOf(position.GetLatitude(), position.GetLongitude())];
 }
 
 int CAirwayList::FindLatitudeIndex(double latitude) const

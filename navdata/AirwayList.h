@@ -23,7 +23,6 @@
 #include <mutex>
 #include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -133,11 +132,14 @@ public:
                 graph.edges.data() + graph.firstEdges[size_t(point) + 1]};
     }
     // Lower bounds on the ways over the segments of the class (a class
-    // argument); none for another class.
+    // argument); none for another class. Worked out at the first call for the
+    // class, by whichever thread calls first: only the route search reads
+    // them, and they take longer than the rest of the graph.
     const CAirwayLandmarks& GetGraphLandmarks(int classFlag) const;
     // Numbers the graph now, on the caller's thread, rather than at the first
     // route or airway query: the data loader calls it before it hands the
     // list over. True when this call numbered it; false when it was already.
+    // The landmarks are left for the first route search.
     bool BuildGraph() const;
     // Whether the edge's minimum en-route altitude is not above the altitude
     // (feet; -1: any).
@@ -167,23 +169,18 @@ private:
     struct SClassGraph {
         GraphVector<std::int32_t> firstEdges;   // per point, then one past the last edge
         GraphVector<SAirwayEdge> edges;
-        CAirwayLandmarks landmarks;
     };
-    // Exact equality of both coordinates; adding 0 makes -0 and +0 one key.
-    using PointKey = std::pair<double, double>;
-    struct SPointKeyHash {
-        size_t operator()(const PointKey& key) const;
-    };
-    static PointKey KeyOf(double latitude, double longitude) { return {latitude + 0.0, longitude + 0.0}; }
     struct SGraph {
         GraphVector<std::int32_t> endPoints;   // graph point of each segment end
         GraphVector<CChartPoint> points;
         GraphVector<SUnitVector> vectors;      // of each graph point
-        std::unordered_map<PointKey, std::int32_t, SPointKeyHash, std::equal_to<PointKey>,
-                           CPooledBlockAllocator<std::pair<const PointKey, std::int32_t>>>
-            numbers;
+        // The points' numbers by position (exact equality of both
+        // coordinates), open-addressed: kNoPoint in an empty slot, and never
+        // more than half the slots taken.
+        GraphVector<std::int32_t> slots;
         SClassGraph classGraphs[2];            // low, high
     };
+    static constexpr std::int32_t kNoPoint = -1;
 
     bool Load(const CDataFileAccess* access);
     void AddSegments(const unsigned char* piece, int items);
@@ -198,6 +195,10 @@ private:
     }
     void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
     int NumberGraphPoint(double latitude, double longitude) const;
+    // The slot of the graph point at the position, or the empty slot where
+    // it would go.
+    size_t SlotOf(double latitude, double longitude) const;
+    void GrowSlots(size_t count) const;
 
     std::int32_t m_nLeadingWord = -1;
     // Kept in the pool of list blocks, each taken whole as the file is read.
@@ -208,6 +209,9 @@ private:
     mutable std::mutex m_graphLock;                    // held while the graph is numbered
     mutable std::atomic<bool> m_graphBuilt{false};
     mutable SGraph m_graph;
+    mutable std::mutex m_landmarksLock;                // held while landmarks are worked out
+    mutable std::atomic<bool> m_landmarksBuilt[2] = {false, false};   // low, high
+    mutable CAirwayLandmarks m_landmarks[2];
     std::string m_strDataRoot;
     std::int32_t m_nCycle = 0;
 };

@@ -177,8 +177,8 @@ void BM_OpenWholeSetFresh(benchmark::State& state)
     });
 }
 
-// The directory's part alone: its 49 region files read, and the regions
-// loaded.
+// The directory's part alone: its 49 region files read, the regions loaded,
+// and the regions loaded with their airport lists made.
 void BM_ReadDirectoryFilesFresh(benchmark::State& state)
 {
     std::vector<std::string> paths;
@@ -198,9 +198,26 @@ void BM_OpenDirectoryFresh(benchmark::State& state)
     });
 }
 
+// The regions loaded and every airport list made, as the directory's windows
+// make them when the pilot first opens one.
+void BM_OpenDirectoryListsFresh(benchmark::State& state)
+{
+    const std::string directory = Regions().Folder();
+    fresh_process::MeasureInChild(state, [&] {
+        CZuriraZaruvStateList regions;
+        regions.LoadAllStates(directory);
+        int airports = 0;
+        for (int r = 0; r < regions.GetSize(); ++r)
+            airports += regions.At(r)->GetAirportList().GetSize();
+        fresh_process::NoteHeldMemory();
+        benchmark::DoNotOptimize(airports);
+    });
+}
+
 BENCHMARK(BM_ReadWholeSetFilesFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWholeSetFresh)->Apply(WholeSet)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadDirectoryFilesFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenDirectoryFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenDirectoryListsFresh)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -4,10 +4,12 @@
 #include "SearchResultsList.h"
 #include "ZuriraZaruvStateList.h"
 
+#include <atomic>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -49,6 +51,37 @@ TEST_F(DirectoryFixture, RegionLoadsItsAirportsInNameOrderWithTheirDetails)
     EXPECT_EQ(paine.GetFuelReports().GetSize(), 1);
     EXPECT_EQ(paine.GetFuelReports().At(0)->GetBusiness(), "Castle & Cooke");
     EXPECT_EQ(paine.GetFuelReports().At(0)->GetBrandName(), "Shell");
+}
+
+// A region's airports are made when first asked for; threads that ask at
+// once all get the one list, whole, as a region asked from one thread does.
+class DirectoryThreads : public DirectoryFixture {};
+
+TEST_F(DirectoryThreads, TheAirportsAreMadeOnceForThreadsThatAskAtOnce)
+{
+    Write(TwoAirports());
+    const std::vector<std::string> expected = Idents(Load("WA")->GetAirportList());
+    ASSERT_EQ(expected.size(), 4u);
+    const auto shared = Load("WA");
+
+    std::atomic<bool> go{false};
+    std::vector<const CFGAirportList*> lists(4);
+    std::vector<std::vector<std::string>> seen(lists.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < lists.size(); ++t)
+        threads.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            lists[t] = &shared->GetAirportList();
+            seen[t] = Idents(*lists[t]);
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t t = 0; t < lists.size(); ++t) {
+        EXPECT_EQ(lists[t], lists[0]);
+        EXPECT_EQ(seen[t], expected);
+    }
 }
 
 TEST_F(DirectoryFixture, DetailRowsOfInterleavedAirportsKeepTheirFileOrder)

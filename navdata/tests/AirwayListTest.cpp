@@ -273,6 +273,25 @@ TEST_F(AirwayList, AFileOfSeveralPiecesReadsWhole)
     EXPECT_EQ(wrong, 0);
 }
 
+// What look(list) gives on each of four threads that call it at once.
+template <class Look>
+auto LookedAtOnce(const CAirwayList& list, Look look)
+{
+    std::atomic<bool> go{false};
+    std::vector<decltype(look(list))> seen(4);
+    std::vector<std::thread> threads;
+    for (auto& result : seen)
+        threads.emplace_back([&] {
+            while (!go.load())
+                std::this_thread::yield();
+            result = look(list);
+        });
+    go = true;
+    for (std::thread& thread : threads)
+        thread.join();
+    return seen;
+}
+
 // The graph is numbered when first asked for; threads that ask at once all
 // see it whole, as a list asked from one thread does.
 TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
@@ -290,19 +309,33 @@ TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
     const std::vector<int> expected = look(*alone);
     ASSERT_EQ(expected[0], 7);
 
-    std::atomic<bool> go{false};
-    std::vector<std::vector<int>> seen(4);
-    std::vector<std::thread> threads;
-    for (auto& result : seen)
-        threads.emplace_back([&] {
-            while (!go.load())
-                std::this_thread::yield();
-            result = look(*shared);
-        });
-    go = true;
-    for (std::thread& thread : threads)
-        thread.join();
-    for (const auto& result : seen)
+    for (const auto& result : LookedAtOnce(*shared, look))
+        EXPECT_EQ(result, expected);
+}
+
+// The landmarks are worked out at the first route search, not with the
+// graph; route searches that start at once on several threads all read the
+// same bounds as a search on a list of its own.
+TEST_F(AirwayList, TheLandmarksAreWorkedOutOnceForSearchesThatStartAtOnce)
+{
+    const auto shared = OpenSample();
+    ASSERT_TRUE(shared->BuildGraph());
+    const auto alone = Open();
+    const auto look = [](const CAirwayList& list) {
+        std::vector<double> seen;
+        for (const int classFlag : {1, 0}) {
+            const CAirwayLandmarks& landmarks = list.GetGraphLandmarks(classFlag);
+            seen.push_back(landmarks.GetLandmarkCount());
+            for (int from = 0; from < list.GetGraphPointCount(); ++from)
+                for (int to = 0; to < list.GetGraphPointCount(); ++to)
+                    seen.push_back(landmarks.LowerBoundNm(from, to));
+        }
+        return seen;
+    };
+    const std::vector<double> expected = look(*alone);
+    ASSERT_GT(expected[0], 0);
+
+    for (const auto& result : LookedAtOnce(*shared, look))
         EXPECT_EQ(result, expected);
 }
 

@@ -5,8 +5,9 @@
 // VORs and 69,000 fixes): whole airway route builds between airports, and the
 // path search alone against a textbook Dijkstra over the same graph, and a
 // plain Dijkstra over adjacency arrays built once beside the coast-to-coast
-// searches and builds. The last argument of each benchmark picks the set: 0
-// the made-up one, 1 the real one.
+// searches and builds, and the first search of a run in a fresh process. The
+// last argument of each benchmark picks the set: 0 the made-up one, 1 the
+// real one.
 
 #include "AirportList.h"
 #include "AirwayList.h"
@@ -14,6 +15,7 @@
 #include "AirwaySegmentPoint.h"
 #include "CoreList.h"
 #include "DataFileAccess.h"
+#include "FreshProcessCost.h"
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "RealNavSet.h"
@@ -32,6 +34,7 @@
 #include <memory>
 #include <queue>
 #include <random>
+#include <string>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -74,15 +77,24 @@ private:
     CAirwayList m_airways;
 };
 
+// The data root and file access of the set a benchmark's last argument picks.
+std::pair<std::string, const CDataFileAccess*> SetFiles(std::int64_t real)
+{
+    if (!real) {
+        static const CSyntheticNavFolder madeUp("qz-route-bench", SSyntheticNavCounts::Nation());
+        return {madeUp.GetDataRoot(), madeUp.GetAccess()};
+    }
+    return {CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess()};
+}
+
 // The set a benchmark's last argument picks, its lists installed.
 const CNation& Nation(std::int64_t real)
 {
     if (!real) {
-        static const CSyntheticNavFolder madeUp("qz-route-bench", SSyntheticNavCounts::Nation());
-        static CNation synthetic(madeUp.GetDataRoot(), madeUp.GetAccess());
+        static CNation synthetic(SetFiles(0).first, SetFiles(0).second);
         return synthetic.Install();
     }
-    static CNation nation(CRealNavSet::Nation().GetDataRoot(), CRealNavSet::Nation().GetAccess());
+    static CNation nation(SetFiles(1).first, SetFiles(1).second);
     return nation.Install();
 }
 
@@ -412,6 +424,26 @@ void BM_CoastToCoastSearch(benchmark::State& state)
     state.counters["opened"] = opened;
 }
 BENCHMARK(BM_CoastToCoastSearch)->Apply(CityPairs)->Unit(benchmark::kMillisecond);
+
+// The first search of a run between the same points, in a fresh process, on
+// an airway list whose graph is numbered as the data loader leaves it: the
+// search works out the landmarks of its class before it starts.
+void BM_FirstCoastToCoastSearchFresh(benchmark::State& state)
+{
+    const auto [from, to] = CityNodes(state.range(0), state.range(1));
+    const CAirwayGraph& graph = Graph(state.range(1));
+    const auto [root, access] = SetFiles(state.range(1));
+    const CAirwayList airways(root, access);
+    airways.BuildGraph();
+    fresh_process::MeasureInChild(state, [&] {
+        CAirwayRouter router(&airways);
+        CCoreList* path = router.FindPath(graph.Point(from), graph.Point(to), 1, -1);
+        benchmark::DoNotOptimize(path->GetSize());
+        router.DeleteAll();
+        SafeDeleteList(path);
+    });
+}
+BENCHMARK(BM_FirstCoastToCoastSearchFresh)->Apply(CityPairs)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_CoastToCoastDijkstra(benchmark::State& state)
 {
