@@ -8,12 +8,20 @@
 
 #include <QApplication>
 
+#include <malloc.h>
+
 #include <clocale>
 #include <string>
 #include <vector>
 
 int main(int argc, char* argv[])
 {
+    // Blocks of 128 KB and more are mapped for themselves and given back when
+    // freed. Left alone, the C library raises that bound to the largest block
+    // freed so far (a window-sized picture), after which such blocks come
+    // from the heap and stay there as holes between the blocks still in use:
+    // 10 to 20 MB more held through a session with the cockpit and every tab.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // The help pages' browser shares the GL contexts of the maps.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);

@@ -435,14 +435,19 @@ void CMapBaseWnd::Rebuild()
 void CMapBaseWnd::DrawShownFrame()
 {
     if (m_pShownBuilder && m_pShownBuilder->GetZoomLevel() == GetZoomLevel()) {
+        // The window shows the renderer's snapshot itself rather than a copy
+        // of it: its own picture is handed back before each frame, so that
+        // the frame is read back into it (when the size still fits) and not
+        // into a snapshot another window left in shared settings.
+        m_pSettings->SetMapSnapshot(m_pLastFrame);
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
                                               RouteToDraw(), true);
         m_paintOnly = 0;
         // The airports with plates in view changed (GetRenderer()->GetPlateAirports()).
         if (m_pRenderer->TakePlateAirportsRenewed())
             Notify(NOTIFY_RENDERER_EVENT);
-        if (const CGDImage* frame = m_pSettings->GetMapSnapshot())
-            m_lastFrame.CopyFrom(*frame);
+        if (std::shared_ptr<CGDImage> frame = m_pSettings->ShareMapSnapshot())
+            m_pLastFrame = std::move(frame);
         if (m_pRenderer->GetRepaintRequest())
             update();
         if (!IsBuildPending())
@@ -450,8 +455,8 @@ void CMapBaseWnd::DrawShownFrame()
     }
     QPainter painter(this);
     CDC dc(painter);
-    if (m_lastFrame.HasImage())
-        m_lastFrame.Draw(dc, 0, 0);
+    if (m_pLastFrame && m_pLastFrame->HasImage())
+        m_pLastFrame->Draw(dc, 0, 0);
     else
         painter.fillRect(rect(), Qt::black);
 }

@@ -159,7 +159,7 @@ protected:
     void DrawShownFrame();
 
     std::unique_ptr<CBuildImageBase> m_pShownBuilder;
-    CGDImage m_lastFrame;
+    std::shared_ptr<CGDImage> m_pLastFrame;
     CBuildImageThread m_buildThread;
     // The renderer's route, and the one the mouse edits while it drags.
     std::unique_ptr<CEntireRouteList> m_pRouteCopy;

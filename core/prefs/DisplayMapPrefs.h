@@ -93,6 +93,7 @@ public:
     // Each setter frees what was held and keeps the new object (or null).
     void SetMapSnapshot(std::shared_ptr<CGDImage> image);
     CGDImage* GetMapSnapshot() const { return m_mapSnapshot.get(); }
+    std::shared_ptr<CGDImage> ShareMapSnapshot() const { return m_mapSnapshot; }
     void SetViewCoordSystem(CRotatedCoordSystem* coordSystem);
     CRotatedCoordSystem* GetViewCoordSystem() const { return m_viewCoordSystem.get(); }
 

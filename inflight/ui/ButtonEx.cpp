@@ -26,6 +26,20 @@ public:
     void CreateContext(int width, int height, bool) override { CreateSizedContext(width, height, true); }
 };
 
+// One drawing context serves every host: hosts are drawn one at a time on the
+// main thread, and a context each would hold its own driver state, target and
+// compiled shaders. It goes with the last host that drew.
+std::shared_ptr<COpenGLOb> SharedKeyStripGL()
+{
+    static std::weak_ptr<COpenGLOb> shared;
+    std::shared_ptr<COpenGLOb> gl = shared.lock();
+    if (!gl) {
+        gl = std::make_shared<CKeyStripGL>();
+        shared = gl;
+    }
+    return gl;
+}
+
 }  // namespace
 
 CButtonEx::CButtonEx(QWidget* parent, int id) : QWidget(parent), m_id(id)
@@ -97,11 +111,9 @@ QImage CButtonEx::Compose()
         m_buttons.GetButton(0)->m_rect = {0, 0, width(), height()};
     if (g_pMasterGLContext) {
         if (!m_pGL)
-            m_pGL = std::make_unique<CKeyStripGL>();
-        if (m_glSize != size()) {
-            m_pGL->CreateContext(width(), height(), true);
-            m_glSize = size();
-        }
+            m_pGL = SharedKeyStripGL();
+        // Sized for this host; the context is made once.
+        m_pGL->CreateContext(width(), height(), true);
         if (m_pGL->BeginFrame()) {
             glClearColor(1, 1, 1, 1);
             glClear(GL_COLOR_BUFFER_BIT);

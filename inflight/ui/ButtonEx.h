@@ -60,7 +60,6 @@ private:
     int m_id;
     CInflightButtonList m_buttons;
     std::map<int, std::unique_ptr<CButtonLooks>> m_looks;   // by button index
-    std::unique_ptr<COpenGLOb> m_pGL;
-    QSize m_glSize;   // the size the drawing context was made for
+    std::shared_ptr<COpenGLOb> m_pGL;   // shared by every host
     CommandHandler m_onCommand;
 };
