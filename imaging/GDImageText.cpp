@@ -6,28 +6,46 @@
 
 #include "FontFaces.h"
 #include "GDTextItemList.h"
+#include "GlyphMetrics.h"
 #include "TextExtentCache.h"
 
 #include <gd.h>
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 
 namespace {
 
-// Measures (no image) or draws the text; false when the renderer fails.
-bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
-              const std::string& text, int (&box)[8])
+// Once, before any thread renders: faces by fontconfig pattern, and the
+// renderer's font cache set up while no other thread can race for it.
+void PrepareRenderer()
 {
-    // Once, before any thread renders: faces by fontconfig pattern, and the
-    // renderer's font cache set up while no other thread can race for it.
     static const bool ready = [] {
         gdFTUseFontConfig(1);
         return gdFontCacheSetup() == 0;
     }();
     (void)ready;
+}
+
+// Measures (no image) or draws the text; false when the renderer fails.
+bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
+              const std::string& text, int (&box)[8])
+{
+    PrepareRenderer();
     std::string pattern = FontPatternOf(font);
     std::string utf8 = FontTextOf(font, text);
     return gdImageStringFT(image, box, color, pattern.data(), pointSize, 0, x, y, utf8.data()) == nullptr;
+}
+
+// The text's size from the kept glyph metrics, when it is a text they measure.
+bool MeasurePlain(const std::string& face, int pointSize, const std::string& text, SImageSize& size)
+{
+    const std::string utf8 = FontTextOf(face, text);
+    if (!CGlyphMetrics::IsPlain(utf8))
+        return false;
+    const std::string file = CGDImage::FontFileOf(face);
+    return !file.empty() && CGlyphMetrics::Shared().Measure(file, pointSize, utf8, size);
 }
 
 } // namespace
@@ -61,6 +79,28 @@ bool CGDImage::RenderString(const std::string& text, const std::string& font, in
     return drawn;
 }
 
+std::string CGDImage::FontFileOf(const std::string& face)
+{
+    // Kept to the end: build threads may still measure as the program ends.
+    static auto* const lock = new std::mutex;
+    static auto* const files = new std::map<std::string, std::string>;
+    const std::lock_guard<std::mutex> hold(*lock);
+    auto [at, added] = files->try_emplace(face);
+    if (added) {
+        PrepareRenderer();
+        std::string pattern = FontPatternOf(face);
+        gdFTStringExtra extra{};
+        extra.flags = gdFTEX_RETURNFONTPATHNAME;
+        int box[8];
+        char sample[] = "0";
+        if (gdImageStringFTEx(nullptr, box, 0, pattern.data(), 10, 0, 0, 0, sample, &extra) == nullptr && extra.fontpath)
+            at->second = extra.fontpath;
+        if (extra.fontpath)
+            gdFree(extra.fontpath);
+    }
+    return at->second;
+}
+
 SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool bold)
 {
     FontSetUp();
@@ -69,10 +109,12 @@ SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool 
     SImageSize size;
     if (measured.Find(face, pointSize, text, size))
         return size;
-    int box[8];
-    if (!StringFT(nullptr, 0, face, pointSize, 0, 0, text, box))
-        return {0, 0};
-    size = {box[4] + 1, 1 - box[5]};
+    if (!MeasurePlain(face, pointSize, text, size)) {
+        int box[8];
+        if (!StringFT(nullptr, 0, face, pointSize, 0, 0, text, box))
+            return {0, 0};
+        size = {box[4] + 1, 1 - box[5]};
+    }
     measured.Store(face, pointSize, text, size);
     return size;
 }
