@@ -267,7 +267,7 @@ public:
     // ---- Text (single-byte code-page text) ----
     // Width and height of the text; 0, 0 when the font cannot be rendered.
     // Each face, size and text is measured once (TextExtentCache.h), plain
-    // text from glyph metrics (GlyphMetrics.h).
+    // text from kept glyphs (GlyphCache.h).
     SImageSize GetTextExtent(const std::string& text, int pointSize, bool bold);
     // The font file the renderer draws the face from, as the renderer finds
     // it; empty when it finds none.

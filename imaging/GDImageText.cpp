@@ -6,7 +6,7 @@
 
 #include "FontFaces.h"
 #include "GDTextItemList.h"
-#include "GlyphMetrics.h"
+#include "GlyphCache.h"
 #include "TextExtentCache.h"
 
 #include <gd.h>
@@ -38,14 +38,25 @@ bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSiz
     return gdImageStringFT(image, box, color, pattern.data(), pointSize, 0, x, y, utf8.data()) == nullptr;
 }
 
-// The text's size from the kept glyph metrics, when it is a text they measure.
+// The text's size from the kept glyphs, when it is a text they measure.
 bool MeasurePlain(const std::string& face, int pointSize, const std::string& text, SImageSize& size)
 {
     const std::string utf8 = FontTextOf(face, text);
-    if (!CGlyphMetrics::IsPlain(utf8))
+    if (!CGlyphCache::IsPlain(utf8))
         return false;
     const std::string file = CGDImage::FontFileOf(face);
-    return !file.empty() && CGlyphMetrics::Shared().Measure(file, pointSize, utf8, size);
+    return !file.empty() && CGlyphCache::Shared().Measure(file, pointSize, utf8, size);
+}
+
+// The text drawn from the kept glyphs, when it is a text they draw.
+bool DrawPlain(gdImagePtr image, int color, const std::string& face, int pointSize, int x, int y,
+               const std::string& text)
+{
+    const std::string utf8 = FontTextOf(face, text);
+    if (!CGlyphCache::IsPlain(utf8))
+        return false;
+    const std::string file = CGDImage::FontFileOf(face);
+    return !file.empty() && CGlyphCache::Shared().Draw(image, color, file, pointSize, x, y, utf8);
 }
 
 } // namespace
@@ -74,7 +85,8 @@ bool CGDImage::RenderString(const std::string& text, const std::string& font, in
         return false;
     int box[8];
     gdImageAlphaBlending(m_pImage, 1);
-    const bool drawn = StringFT(m_pImage, color, font, pointSize, x, y, text, box);
+    const bool drawn =
+        DrawPlain(m_pImage, color, font, pointSize, x, y, text) || StringFT(m_pImage, color, font, pointSize, x, y, text, box);
     gdImageAlphaBlending(m_pImage, 0);
     return drawn;
 }
