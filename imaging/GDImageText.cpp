@@ -38,13 +38,19 @@ bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSiz
     return gdImageStringFT(image, box, color, pattern.data(), pointSize, 0, x, y, utf8.data()) == nullptr;
 }
 
+// The font file the kept glyphs serve the text from, with the text as the
+// renderer takes it; empty when they do not serve it.
+std::string PlainFontFile(const std::string& face, const std::string& text, std::string& utf8)
+{
+    utf8 = FontTextOf(face, text);
+    return CGlyphCache::IsPlain(utf8) ? CGDImage::FontFileOf(face) : std::string();
+}
+
 // The text's size from the kept glyphs, when it is a text they measure.
 bool MeasurePlain(const std::string& face, int pointSize, const std::string& text, SImageSize& size)
 {
-    const std::string utf8 = FontTextOf(face, text);
-    if (!CGlyphCache::IsPlain(utf8))
-        return false;
-    const std::string file = CGDImage::FontFileOf(face);
+    std::string utf8;
+    const std::string file = PlainFontFile(face, text, utf8);
     return !file.empty() && CGlyphCache::Shared().Measure(file, pointSize, utf8, size);
 }
 
@@ -52,10 +58,8 @@ bool MeasurePlain(const std::string& face, int pointSize, const std::string& tex
 bool DrawPlain(gdImagePtr image, int color, const std::string& face, int pointSize, int x, int y,
                const std::string& text)
 {
-    const std::string utf8 = FontTextOf(face, text);
-    if (!CGlyphCache::IsPlain(utf8))
-        return false;
-    const std::string file = CGDImage::FontFileOf(face);
+    std::string utf8;
+    const std::string file = PlainFontFile(face, text, utf8);
     return !file.empty() && CGlyphCache::Shared().Draw(image, color, file, pointSize, x, y, utf8);
 }
 
