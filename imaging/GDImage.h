@@ -266,8 +266,12 @@ public:
 
     // ---- Text (single-byte code-page text) ----
     // Width and height of the text; 0, 0 when the font cannot be rendered.
-    // Each face, size and text is measured once (TextExtentCache.h).
+    // Each face, size and text is measured once (TextExtentCache.h), plain
+    // text from kept glyphs (GlyphCache.h).
     SImageSize GetTextExtent(const std::string& text, int pointSize, bool bold);
+    // The font file the renderer draws the face from, as the renderer finds
+    // it; empty when it finds none.
+    static std::string FontFileOf(const std::string& face);
     // Draws the text with its top-left corner at the point; background -1
     // leaves the pixels around the glyphs alone.
     void DrawText(const std::string& text, SImagePoint point, int color, int pointSize, bool bold,

@@ -127,6 +127,8 @@ void CGDImage::FillToBorder(SImagePoint point, int border, int color)
 
 void CGDImage::DrawThickLine(int x1, int y1, int x2, int y2, int color)
 {
+    if (!m_pImage)
+        return;
     const int width = GetWidth();
     const int height = GetHeight();
     if ((x1 < 0 && x2 < 0) || (x1 >= width && x2 >= width) || (y1 < 0 && y2 < 0) || (y1 >= height && y2 >= height))
@@ -151,6 +153,9 @@ void CGDImage::DrawThickLine(int x1, int y1, int x2, int y2, int color)
     const int bStep = bEnd > b ? 1 : -1;
     aEnd = std::min<std::int64_t>(aEnd, (mostlyHorizontal ? width : height) - 1);
     const int across = mostlyHorizontal ? height : width;
+    // The rows looked up here: outlines of a wide view are many thousand
+    // lines of a few pixels each.
+    int* const* rows = m_pImage->tpixels;
 
     auto plot = [&]() {
         // A span wholly before the first row (column) is outside too: moved
@@ -159,11 +164,13 @@ void CGDImage::DrawThickLine(int x1, int y1, int x2, int y2, int color)
             return;
         const std::int64_t start = std::max<std::int64_t>(0, b - span / 2);
         const std::int64_t end = std::min<std::int64_t>(across, start + span);
-        for (std::int64_t k = start; k < end; ++k) {
-            if (mostlyHorizontal)
-                Row(int(k))[a] = color;
-            else
-                Row(int(a))[k] = color;
+        if (start >= end)
+            return;
+        if (mostlyHorizontal) {
+            for (std::int64_t k = start; k < end; ++k)
+                rows[k][a] = color;
+        } else {
+            std::fill(rows[a] + start, rows[a] + end, color);
         }
     };
     std::int64_t d = 2 * shortDelta - longDelta;

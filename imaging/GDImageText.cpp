@@ -6,28 +6,61 @@
 
 #include "FontFaces.h"
 #include "GDTextItemList.h"
+#include "GlyphCache.h"
 #include "TextExtentCache.h"
 
 #include <gd.h>
 
 #include <cstdint>
+#include <map>
+#include <mutex>
 
 namespace {
 
-// Measures (no image) or draws the text; false when the renderer fails.
-bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
-              const std::string& text, int (&box)[8])
+// Once, before any thread renders: faces by fontconfig pattern, and the
+// renderer's font cache set up while no other thread can race for it.
+void PrepareRenderer()
 {
-    // Once, before any thread renders: faces by fontconfig pattern, and the
-    // renderer's font cache set up while no other thread can race for it.
     static const bool ready = [] {
         gdFTUseFontConfig(1);
         return gdFontCacheSetup() == 0;
     }();
     (void)ready;
+}
+
+// Measures (no image) or draws the text; false when the renderer fails.
+bool StringFT(gdImagePtr image, int color, const std::string& font, int pointSize, int x, int y,
+              const std::string& text, int (&box)[8])
+{
+    PrepareRenderer();
     std::string pattern = FontPatternOf(font);
     std::string utf8 = FontTextOf(font, text);
     return gdImageStringFT(image, box, color, pattern.data(), pointSize, 0, x, y, utf8.data()) == nullptr;
+}
+
+// The font file the kept glyphs serve the text from, with the text as the
+// renderer takes it; empty when they do not serve it.
+std::string PlainFontFile(const std::string& face, const std::string& text, std::string& utf8)
+{
+    utf8 = FontTextOf(face, text);
+    return CGlyphCache::IsPlain(utf8) ? CGDImage::FontFileOf(face) : std::string();
+}
+
+// The text's size from the kept glyphs, when it is a text they measure.
+bool MeasurePlain(const std::string& face, int pointSize, const std::string& text, SImageSize& size)
+{
+    std::string utf8;
+    const std::string file = PlainFontFile(face, text, utf8);
+    return !file.empty() && CGlyphCache::Shared().Measure(file, pointSize, utf8, size);
+}
+
+// The text drawn from the kept glyphs, when it is a text they draw.
+bool DrawPlain(gdImagePtr image, int color, const std::string& face, int pointSize, int x, int y,
+               const std::string& text)
+{
+    std::string utf8;
+    const std::string file = PlainFontFile(face, text, utf8);
+    return !file.empty() && CGlyphCache::Shared().Draw(image, color, file, pointSize, x, y, utf8);
 }
 
 } // namespace
@@ -56,9 +89,32 @@ bool CGDImage::RenderString(const std::string& text, const std::string& font, in
         return false;
     int box[8];
     gdImageAlphaBlending(m_pImage, 1);
-    const bool drawn = StringFT(m_pImage, color, font, pointSize, x, y, text, box);
+    const bool drawn =
+        DrawPlain(m_pImage, color, font, pointSize, x, y, text) || StringFT(m_pImage, color, font, pointSize, x, y, text, box);
     gdImageAlphaBlending(m_pImage, 0);
     return drawn;
+}
+
+std::string CGDImage::FontFileOf(const std::string& face)
+{
+    // Kept to the end: build threads may still measure as the program ends.
+    static auto* const lock = new std::mutex;
+    static auto* const files = new std::map<std::string, std::string>;
+    const std::lock_guard<std::mutex> hold(*lock);
+    auto [at, added] = files->try_emplace(face);
+    if (added) {
+        PrepareRenderer();
+        std::string pattern = FontPatternOf(face);
+        gdFTStringExtra extra{};
+        extra.flags = gdFTEX_RETURNFONTPATHNAME;
+        int box[8];
+        char sample[] = "0";
+        if (gdImageStringFTEx(nullptr, box, 0, pattern.data(), 10, 0, 0, 0, sample, &extra) == nullptr && extra.fontpath)
+            at->second = extra.fontpath;
+        if (extra.fontpath)
+            gdFree(extra.fontpath);
+    }
+    return at->second;
 }
 
 SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool bold)
@@ -69,10 +125,12 @@ SImageSize CGDImage::GetTextExtent(const std::string& text, int pointSize, bool 
     SImageSize size;
     if (measured.Find(face, pointSize, text, size))
         return size;
-    int box[8];
-    if (!StringFT(nullptr, 0, face, pointSize, 0, 0, text, box))
-        return {0, 0};
-    size = {box[4] + 1, 1 - box[5]};
+    if (!MeasurePlain(face, pointSize, text, size)) {
+        int box[8];
+        if (!StringFT(nullptr, 0, face, pointSize, 0, 0, text, box))
+            return {0, 0};
+        size = {box[4] + 1, 1 - box[5]};
+    }
     measured.Store(face, pointSize, text, size);
     return size;
 }

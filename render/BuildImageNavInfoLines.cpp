@@ -119,9 +119,18 @@ std::vector<std::unique_ptr<CGDImage>> MakeBrushes(const CGDImage* picture)
 void CBuildImageNavInfo::DrawLineClipped(CGDImage& picture, POINT from, POINT to, int color)
 {
     // Lines only need to reach a little past the edges, thickness and all.
-    const double margin = 8;
+    const int margin = 8;
+    const int right = picture.GetWidth() + margin;
+    const int bottom = picture.GetHeight() + margin;
+    const auto inside = [&](POINT p) { return p.x >= -margin && p.x <= right && p.y >= -margin && p.y <= bottom; };
+    // Most segments lie within the margins, where clipping leaves them as
+    // they are.
+    if (inside(from) && inside(to)) {
+        picture.DrawThickLine(from.x, from.y, to.x, to.y, color);
+        return;
+    }
     double x1 = from.x, y1 = from.y, x2 = to.x, y2 = to.y;
-    if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, picture.GetWidth() + margin, picture.GetHeight() + margin))
+    if (!ClipSegment(x1, y1, x2, y2, -margin, -margin, right, bottom))
         return;
     picture.DrawThickLine(static_cast<int>(std::lround(x1)), static_cast<int>(std::lround(y1)),
                           static_cast<int>(std::lround(x2)), static_cast<int>(std::lround(y2)), color);
@@ -131,9 +140,23 @@ void CBuildImageNavInfo::DrawOutlineClipped(CGDImage& picture, const POINT* poin
 {
     if (count < 2)
         return;
-    DrawLineClipped(picture, points[count - 1], points[0], color);
+    // In one colour the outline is its segments' pixels taken together. At
+    // the wide levels many points fall on one pixel: a segment between two
+    // of them sets only that pixel, which the segment leaving their run sets
+    // too, its end being exact where it lies in the picture. Only an outline
+    // all on one pixel is drawn as that pixel.
+    bool drawn = false;
+    const auto segment = [&](POINT from, POINT to) {
+        if (from.x == to.x && from.y == to.y)
+            return;
+        DrawLineClipped(picture, from, to, color);
+        drawn = true;
+    };
+    segment(points[count - 1], points[0]);
     for (int i = 1; i < count; ++i)
-        DrawLineClipped(picture, points[i - 1], points[i], color);
+        segment(points[i - 1], points[i]);
+    if (!drawn)
+        DrawLineClipped(picture, points[0], points[0], color);
 }
 
 CGDImage& CBuildImageNavInfo::BeginLinePass(int scratchThickness, int tipThickness)

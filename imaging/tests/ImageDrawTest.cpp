@@ -71,6 +71,12 @@ TEST(ImageDraw, ThickLinesSetSpansAcrossTheWalk)
     outside.DrawThickLine(2, 10, 8, 30, 7);
     EXPECT_TRUE(SetPixels(outside).empty());
 
+    // Steep and leaving across the right edge: the spans past it set nothing.
+    CGDImage leaving(10, 10);
+    leaving.SetThickness(2);
+    leaving.DrawThickLine(9, 0, 14, 9, 7);
+    EXPECT_EQ(SetPixels(leaving), (PixelSet{{8, 0}, {9, 0}, {9, 1}, {9, 2}}));
+
     CGDImage dot(10, 10);
     dot.DrawThickLine(4, 4, 4, 4, 7);
     EXPECT_EQ(SetPixels(dot), Block(4, 4, 4, 4));
