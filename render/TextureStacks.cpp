@@ -26,13 +26,16 @@ SStackedPiece CTextureStacks::Stack(const STextureTexels& texels)
 {
     const int width = texels.width;
     const int height = texels.height;
-    if (m_deepest < 0) {
+    if (m_largest3DSide < 0) {
         // A driver without 3-D textures leaves the answer 0.
-        GLint deepest = 0;
-        glGetIntegerv(GL_MAX_3D_TEXTURE_SIZE, &deepest);
-        m_deepest = deepest;
+        GLint largest = 0;
+        glGetIntegerv(GL_MAX_3D_TEXTURE_SIZE, &largest);
+        m_largest3DSide = largest;
     }
-    if (!texels.rgba || width < 1 || height < 1 || width * height > kLargestPiece || m_deepest < 1)
+    // The driver's limit holds for every side of a 3-D texture: a long,
+    // thin piece may pass the texel count yet not fit.
+    if (!texels.rgba || width < 1 || height < 1 || width * height > kLargestPiece || width > m_largest3DSide ||
+        height > m_largest3DSide)
         return {};
     SStack& stack = m_stacks[{width, height}];
     if (stack.textures.empty() || stack.used == stack.slices) {
@@ -40,7 +43,7 @@ SStackedPiece CTextureStacks::Stack(const STextureTexels& texels)
         // texture coordinate.
         stack.slices = 1;
         while (stack.slices * 2 * width * height <= kTexelsPerTexture && stack.slices * 2 <= kMostSlices &&
-               stack.slices * 2 <= m_deepest)
+               stack.slices * 2 <= m_largest3DSide)
             stack.slices *= 2;
         GLuint name = 0;
         glGenTextures(1, &name);

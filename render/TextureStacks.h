@@ -42,9 +42,9 @@ public:
     CTextureStacks& operator=(const CTextureStacks&) = delete;
 
     // The piece of an object's picture in one variant (a colour), stacked on
-    // the first call with the texels make gives; null when they are none or
-    // larger than kLargestPiece, or the driver has no 3-D textures, which is
-    // remembered too.
+    // the first call with the texels make gives; null when they are none,
+    // larger than kLargestPiece, or have a side longer than the driver's 3-D
+    // textures take (0 without any), which is remembered too.
     template <class MakeTexels>
     const SStackedPiece* Get(const void* object, int variant, MakeTexels&& make)
     {
@@ -73,8 +73,8 @@ private:
 
     SStackedPiece Stack(const STextureTexels& texels);
 
-    // The driver's deepest 3-D texture, asked once; 0 without any.
-    int m_deepest = -1;
+    // The longest side of the driver's 3-D textures, asked once; 0 without any.
+    int m_largest3DSide = -1;
     std::map<std::pair<int, int>, SStack> m_stacks;
     std::unordered_map<std::pair<const void*, int>, SStackedPiece, SKeyHash> m_pieces;
 };

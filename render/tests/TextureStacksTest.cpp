@@ -2,6 +2,8 @@
 #include "GLTestFixture.h"
 #include "TextureStacks.h"
 
+#include <GL/gl.h>
+
 #include <memory>
 #include <random>
 #include <string>
@@ -40,6 +42,12 @@ private:
     CSquareGLOb m_ob;
     bool m_began = false;
 };
+
+// Grey texels of that size, as a picture's would be.
+STextureTexels GreyTexels(int width, int height)
+{
+    return {width, height, std::make_shared<const ImageBytes>(std::size_t(width) * height * 4, 0x7F)};
+}
 
 bool SamePixels(const CGDImage& a, const CGDImage& b)
 {
@@ -130,8 +138,7 @@ TEST_F(TextureStacks, PiecesOfOneSizeShareTexturesUntilTheirSlicesRunOut)
     const auto texels = [&made](int width, int height) {
         return [&made, width, height] {
             ++made;
-            return STextureTexels{width, height,
-                                  std::make_shared<const ImageBytes>(std::size_t(width) * height * 4, 0x7F)};
+            return GreyTexels(width, height);
         };
     };
     int keys[80] = {};
@@ -161,6 +168,29 @@ TEST_F(TextureStacks, PiecesOfOneSizeShareTexturesUntilTheirSlicesRunOut)
     EXPECT_EQ(made, 0);
     stacks.Clear();
     EXPECT_EQ(stacks.GetTextureCount(), 0);
+}
+
+TEST_F(TextureStacks, PiecesWiderOrTallerThanTheDriversThreeDTexturesKeepTexturesOfTheirOwn)
+{
+    // A long, thin piece holds few texels yet may have a side longer than
+    // the driver takes in a 3-D texture, which would leave its slice empty.
+    UseMaster();
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_3D_TEXTURE_SIZE, &largest);
+    const int side = 2 * largest;
+    if (side > CTextureStacks::kLargestPiece) {
+        m_master->DoneCurrent();
+        GTEST_SKIP() << "this driver's 3-D textures take every piece's sides";
+    }
+    CTextureStacks stacks;
+    int keys[3] = {};
+    EXPECT_EQ(stacks.Get(&keys[0], 0, [side] { return GreyTexels(side, 1); }), nullptr);
+    EXPECT_EQ(stacks.Get(&keys[1], 0, [side] { return GreyTexels(2, side); }), nullptr);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    // A side the driver takes is still stacked.
+    EXPECT_NE(stacks.Get(&keys[2], 0, [largest] { return GreyTexels(static_cast<int>(largest), 1); }), nullptr);
+    stacks.Clear();
+    m_master->DoneCurrent();
 }
 
 } // namespace
