@@ -1,0 +1,96 @@
+#include "ButtonEx.h"
+#include "EglContext.h"
+#include "RendererGlobals.h"
+
+#include <QTest>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+// Key hosts on a page, drawn through GL as the cockpit draws them: one host
+// of a single key and a strip of four, of other sizes.
+class KeyHostsDrawnThroughGL : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        master = CEglContext::Create();
+        ASSERT_TRUE(master);
+        g_pMasterGLContext = master.get();
+        page = std::make_unique<QWidget>();
+        page->resize(600, 400);
+        single = MakeSingleKey(page.get());
+        strip = std::make_unique<CButtonEx>(page.get(), -1);
+        for (int id = 1; id <= 4; ++id) {
+            strip->AddButton(id);
+            strip->SetButtonImage(id, "ifbuttonwide3.png");
+            strip->SetButtonCaption(id, 0xFFFFFF, "Key " + std::to_string(id), 30, "second", 20);
+            strip->SetButtonRect(id, {id * 70 - 70, 0, id * 70 - 2, 50});
+        }
+        strip->setGeometry(0, 100, 290, 50);
+        page->show();
+    }
+
+    void TearDown() override
+    {
+        strip.reset();
+        single.reset();
+        page.reset();
+        g_pMasterGLContext = nullptr;
+    }
+
+    static std::unique_ptr<CButtonEx> MakeSingleKey(QWidget* parent)
+    {
+        auto key = std::make_unique<CButtonEx>(parent, 5);
+        key->SetButtonImage(5, "ifbuttonwide3.png");
+        key->SetButtonCaption(5, 0xFFFFFF, "Page", 42, "", -1);
+        key->setGeometry(0, 0, 120, 70);
+        return key;
+    }
+
+    static QImage Shot(QWidget& host) { return host.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    std::unique_ptr<CEglContext> master;
+    std::unique_ptr<QWidget> page;
+    std::unique_ptr<CButtonEx> single;
+    std::unique_ptr<CButtonEx> strip;
+};
+
+} // namespace
+
+// Hosts draw in turn, each at its own size: none shows another's picture or
+// one drawn at another's size, pressed, released or resized.
+TEST_F(KeyHostsDrawnThroughGL, EachHostKeepsItsOwnPictureWhenDrawnInTurn)
+{
+    const QImage singleShown = Shot(*single);
+    const QImage stripShown = Shot(*strip);
+    ASSERT_FALSE(singleShown.isNull());
+    EXPECT_EQ(Shot(*single), singleShown);
+    EXPECT_EQ(Shot(*strip), stripShown);
+
+    QTest::mousePress(single.get(), Qt::LeftButton, {}, {10, 10});
+    const QImage pressed = Shot(*single);
+    EXPECT_NE(pressed, singleShown);
+    Shot(*strip);
+    EXPECT_EQ(Shot(*single), pressed);
+    QTest::mouseRelease(single.get(), Qt::LeftButton, {}, {10, 10});
+    EXPECT_EQ(Shot(*single), singleShown);
+
+    strip->setGeometry(0, 100, 290, 60);
+    Shot(*strip);
+    EXPECT_EQ(Shot(*single), singleShown);
+}
+
+// The cockpit closed and opened again draws its keys as the first time.
+TEST_F(KeyHostsDrawnThroughGL, KeysDrawnAfterEveryHostWentLookTheSame)
+{
+    const QImage first = Shot(*single);
+    strip.reset();
+    single.reset();
+    single = MakeSingleKey(page.get());
+    EXPECT_EQ(Shot(*single), first);
+}
