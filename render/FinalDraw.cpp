@@ -119,7 +119,8 @@ void CFinalDraw::SetNexradImage(CNexradData* data)
 }
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                           const CChartPoint& centre, CEntireRouteList* route, bool readBack)
+                           const CChartPoint& centre, CEntireRouteList* route, bool readBack,
+                           bool screenOverlays)
 {
     // A builder still on its build thread has nothing to show yet.
     if (!builder.IsBuilt() || !builder.GetImageCoords())
@@ -128,6 +129,7 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.centrePixel = builder.PointToPixel(centre);
     frame.pictureSize = pictureSize;
     frame.readBack = readBack;
+    frame.screenOverlays = screenOverlays;
     frame.route = route;
     DrawFrame(frame);
     return frame.scroll;
@@ -200,16 +202,8 @@ void CFinalDraw::DrawFrame(SFrame& frame)
 
     // Screen-fixed from here.
     glPopMatrix();
-    if (m_terrainUnavailable)
-        DrawBackgroundNotice(CBuildTawsLayer::kUnavailableText);
-    if (m_satelliteUnavailable)
-        DrawBackgroundNotice(CSatLayer::kUnavailableText);
-    m_pInstruments->DrawInstruments(*this, builder, frame.origin, frame.angleDeg, frame.route);
-    // What the pilot drags lies over the instruments.
-    if (settings.GetRouteDrag())
-        DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
-    if (settings.GetRulerDrag())
-        DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
+    if (frame.screenOverlays)
+        DrawScreenOverlays(frame);
 
     // A snapshot of the frame's size is refilled in place: each frame would
     // otherwise map a new window-sized picture while the last is still held.
@@ -218,4 +212,19 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     if (shot != held)
         settings.SetMapSnapshot(std::shared_ptr<CGDImage>(shot));
     Unlock(lock);
+}
+
+void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
+{
+    if (m_terrainUnavailable)
+        DrawBackgroundNotice(CBuildTawsLayer::kUnavailableText);
+    if (m_satelliteUnavailable)
+        DrawBackgroundNotice(CSatLayer::kUnavailableText);
+    m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);
+    // What the pilot drags lies over the instruments.
+    const CDisplayMapPrefs& settings = frame.settings;
+    if (settings.GetRouteDrag())
+        DrawRubberRectangle(settings.GetDragStart(), settings.GetDragEnd());
+    if (settings.GetRulerDrag())
+        DrawRubberLine(settings.GetDragStart(), settings.GetDragEnd());
 }

@@ -60,9 +60,12 @@ public:
     // target; with readBack the display settings receive a picture of it
     // (else null). A builder that has not finished its build is not drawn.
     // pictureSize: the window's picture, the client area the frame shows;
-    // route: the trip drawn over the map, or null.
+    // route: the trip drawn over the map, or null; screenOverlays: whether
+    // what is fixed to the window (instruments, notices, drag outlines) is
+    // drawn, left out of frames that are parts of a larger picture.
     POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
-                   const CChartPoint& centre, CEntireRouteList* route, bool readBack);
+                   const CChartPoint& centre, CEntireRouteList* route, bool readBack,
+                   bool screenOverlays = true);
 
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
@@ -160,6 +163,9 @@ private:
     void UpdateTawsTiles(int altitudeMetres);
     // A red line of text in the frame's top-left corner.
     void DrawBackgroundNotice(const char* text);
+    // What is fixed to the window over the map: notices, instruments and
+    // the outlines the pilot drags.
+    void DrawScreenOverlays(const SFrame& frame);
     void DrawGridLines(const SFrame& frame);
     void DrawAirways(const SFrame& frame);
     void DrawAirspaces(const SFrame& frame);

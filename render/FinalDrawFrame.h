@@ -14,6 +14,8 @@ struct CFinalDraw::SFrame {
     SIZE pictureSize{0, 0};
     CEntireRouteList* route = nullptr;
     bool readBack = false;
+    // The instruments, notices and drag outlines fixed to the window.
+    bool screenOverlays = true;
     // The window's top-left in the builder's picture pixels.
     POINT origin{0, 0};
     POINT scroll{0, 0};

@@ -185,11 +185,12 @@ CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const
     return CChartPoint((a.GetLatitude() + b.GetLatitude()) / 2, (a.GetLongitude() + b.GetLongitude()) / 2);
 }
 
-const CGDImage* CMapWnd::DrawSnapshot(const CChartPoint& centre)
+const CGDImage* CMapWnd::DrawSnapshot(const CChartPoint& centre, bool screenOverlays)
 {
     // A picture left by an earlier frame must not pass for this one.
     m_pSettings->SetMapSnapshot(nullptr);
-    m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, centre, RouteToDraw(), true);
+    m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, centre, RouteToDraw(), true,
+                          screenOverlays);
     const CGDImage* frame = m_pSettings->GetMapSnapshot();
     return frame && frame->GetWidth() == width() && frame->GetHeight() == height() ? frame : nullptr;
 }
@@ -203,8 +204,10 @@ CGDImage* CMapWnd::RenderToImage()
     auto result = std::make_unique<CGDImage>(size.cx, size.cy);
     CGDImage quarter(size.cx / 2, size.cy / 2);
     const POINT centre = m_pShownBuilder->PointToPixel(m_center);
+    // Each quarter is the top-left of its own frame: what is fixed to the
+    // window (instruments, scale bar) would come out once per quarter.
     for (const POINT offset : QuarterOffsets(size)) {
-        const CGDImage* frame = DrawSnapshot(PixelCentrePoint({centre.x + offset.x, centre.y + offset.y}));
+        const CGDImage* frame = DrawSnapshot(PixelCentrePoint({centre.x + offset.x, centre.y + offset.y}), false);
         if (!frame)
             return nullptr;
         quarter.PasteImage(*frame, 0, 0, 0, 0);
@@ -216,7 +219,7 @@ CGDImage* CMapWnd::RenderToImage()
 void CMapWnd::RenderToPdf(const std::string& path)
 {
     EnsureImage(true);
-    const CGDImage* snapshot = m_pShownBuilder && m_pRenderer ? DrawSnapshot(m_center) : nullptr;
+    const CGDImage* snapshot = m_pShownBuilder && m_pRenderer ? DrawSnapshot(m_center, true) : nullptr;
     if (!snapshot) {
         AfxMessageBox("The map could not be drawn, so there is nothing to print.");
         return;

@@ -117,7 +117,7 @@ private:
     CChartPoint PixelCentrePoint(POINT pixel) const;
     // A frame of the window's size around the centre, drawn now and read
     // back; null when it could not be.
-    const CGDImage* DrawSnapshot(const CChartPoint& centre);
+    const CGDImage* DrawSnapshot(const CChartPoint& centre, bool screenOverlays);
     void ScrollBy(int dx, int dy);
     void ShowHoverTip(POINT point);
     // The METAR tip of the DUATS weather under a window point, when that

@@ -11,6 +11,7 @@
 #include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
+#include "MovingMapPrefs.h"
 #include "NexradData.h"
 #include "NotifyCodes.h"
 #include "QtComposingContext.h"
@@ -177,6 +178,33 @@ TEST_F(MapWndFixture, RenderToImageAssemblesTheWindowFromQuarters)
     EXPECT_EQ(image->GetHeight(), 150);
     ASSERT_NE(map->GetShownBuilder(), nullptr);   // built at once
     delete image;
+}
+
+// The picture for reports is made of four frames, one per quarter; what is
+// fixed to the window (here the scale bar) must not come out in each.
+TEST_F(MapWndFixture, RenderToImageLeavesOutWhatIsFixedToTheWindow)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-quarters");
+    SAppFolderSources sources;
+    sources.workingDirectory = folder.string();
+    const CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    theAllPrefs = &prefs;
+    map->resize(200, 150);
+    auto picture = [&](int scaleBar) {
+        prefs.GetMovingMapPrefs()->SetShowMapScale(scaleBar);
+        return std::unique_ptr<CGDImage>(map->RenderToImage());
+    };
+    const std::unique_ptr<CGDImage> plain = picture(0);
+    const std::unique_ptr<CGDImage> scaled = picture(1);
+    theAllPrefs = nullptr;
+    ASSERT_TRUE(plain && scaled);
+    int differing = 0;
+    for (int y = 0; y < plain->GetHeight(); ++y)
+        for (int x = 0; x < plain->GetWidth(); ++x)
+            differing += plain->GetPixel(x, y) == scaled->GetPixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
+    RemoveScratchFolder(folder);
 }
 
 TEST_F(MapWndFixture, PrintPreviewsChartPageHoldsTheViewInAPdf)
