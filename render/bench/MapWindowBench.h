@@ -166,19 +166,23 @@ inline bool HasContext(benchmark::State& state)
     return false;
 }
 
+// With QZ_BENCH_FRAMES naming a folder, the window's last frame is kept
+// there as a picture of that name, so that a change meant to be faster can be
+// compared with the frames before it, pixel for pixel.
+inline void KeepFrame(SMapWindow& window, const std::string& name)
+{
+    if (const char* folder = std::getenv("QZ_BENCH_FRAMES"); folder && window.settings.GetMapSnapshot())
+        window.settings.GetMapSnapshot()->SavePng(std::string(folder) + "/" + name + ".png");
+}
+
 // Frames of a built map with the read-back every paint does; name tells
-// the kept picture (below) from the others.
+// the kept picture (above) from the others.
 inline void TimeFrames(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     auto builder = window.Build();
     for (auto _ : state)
         window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
-    // With QZ_BENCH_FRAMES naming a folder, the last frame is kept there as
-    // a picture, so that a change meant to be faster can be compared with
-    // the frames before it, pixel for pixel.
-    if (const char* folder = std::getenv("QZ_BENCH_FRAMES"); folder && window.settings.GetMapSnapshot()) {
-        window.settings.GetMapSnapshot()->SavePng(std::string(folder) + "/" + name + ".png");
-    }
+    KeepFrame(window, name);
     state.counters["labels"] = builder->GetLabelList()->GetSize();
     state.counters["icons"] = window.renderer.GetNavIconList().GetSize();
     const CCoreList& airspaces = window.renderer.GetAirspaceList();
@@ -188,6 +192,42 @@ inline void TimeFrames(benchmark::State& state, SMapWindow& window, const std::s
     state.counters["airspaces"] = airspaces.GetSize();
     state.counters["airspace_points"] = outlinePoints;
     state.counters["grid"] = window.renderer.GetGridLineList().GetSize();
+}
+
+// Frames of a built map whose centre moves stepPx to the right a frame, then
+// back, to and fro over spanPx (a step each way when equal), as while the
+// pilot drags the map: no two frames in a row show the same view. The first
+// two frames are timed apart (first_ms: the map before it moves; moved_ms:
+// the first frame after it moved).
+inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const std::string& name, int stepPx,
+                            int spanPx)
+{
+    const auto builder = window.Build();
+    const POINT middle = builder->PointToPixel(window.centre);
+    const auto drawAt = [&](int rightPx, int downPx) {
+        const CChartPoint centre = builder->PixelToPoint({middle.x + rightPx, middle.y + downPx});
+        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, centre, nullptr, true);
+    };
+    const auto timeMs = [](const auto& draw) {
+        const auto start = std::chrono::steady_clock::now();
+        draw();
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    state.counters["first_ms"] = timeMs([&] { drawAt(0, 0); });
+    state.counters["moved_ms"] = timeMs([&] { drawAt(stepPx, 0); });
+    const int stepsEachWay = spanPx / stepPx;
+    int frame = 2;
+    for (auto _ : state) {
+        const int step = frame++ % (2 * stepsEachWay);
+        drawAt(stepPx * (step <= stepsEachWay ? step : 2 * stepsEachWay - step), 0);
+    }
+    // Frames at places that reach into, to the edge of and past what is
+    // kept, in every direction, drawn in turn for the comparison.
+    for (const POINT offset : {POINT{0, 0}, POINT{4, 0}, POINT{0, 4}, POINT{-37, 91}, POINT{256, -256},
+                               POINT{257, 0}, POINT{-300, 200}, POINT{-301, 201}}) {
+        drawAt(offset.x, offset.y);
+        KeepFrame(window, name + "-moved-" + std::to_string(offset.x) + "-" + std::to_string(offset.y));
+    }
 }
 
 inline double ThreadCpuMs()

@@ -2,7 +2,7 @@
 // (SyntheticNavSet.h: 20,000 airports, 70,000 fixes, 400,000 obstacles, the
 // airways and airspace over them) at 1280 x 1024 on the software renderer:
 // a frame with the read-back every paint does (of a still map, and of one
-// being panned) and a map rebuild at every zoom level over the middle of the
+// being panned or dragged) and a map rebuild at every zoom level over the middle of the
 // nation. The first rebuild of the process is reported apart (first_ms); to
 // time it at one level, run that level alone, e.g.
 // --benchmark_filter=BM_NationRebuild/1$.
@@ -51,24 +51,23 @@ void BM_NationFrame(benchmark::State& state)
     TimeFrames(state, window, "nation-" + std::to_string(state.range(0)));
 }
 
-// Frames of a map dragged a few pixels to and fro: no two frames in a row
-// show the same view, as while the pilot pans, so none copies a kept layer.
-// (A single pixel of the build's picture can round to the same window
-// pixel.)
-constexpr int kPanPx = 4;
-
+// Frames of a map moved a few pixels to and fro.
 void BM_NationPannedFrame(benchmark::State& state)
 {
     if (!HasContext(state))
         return;
     SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
-    const auto builder = window.Build();
-    const POINT middle = builder->PointToPixel(window.centre);
-    int frame = 0;
-    for (auto _ : state) {
-        const CChartPoint centre = builder->PixelToPoint({middle.x + kPanPx * (frame++ % 2), middle.y});
-        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, centre, nullptr, true);
-    }
+    TimeMovedFrames(state, window, "nation-" + std::to_string(state.range(0)), 4, 4);
+}
+
+// Frames of a map dragged steadily, 8 pixels a frame, to and fro over 1024
+// pixels: every frame shows a view no frame before it showed lately.
+void BM_NationDraggedFrame(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    TimeMovedFrames(state, window, "nation-dragged-" + std::to_string(state.range(0)), 8, 1024);
 }
 
 void BM_NationRebuild(benchmark::State& state)
@@ -81,6 +80,7 @@ void BM_NationRebuild(benchmark::State& state)
 
 BENCHMARK(BM_NationFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // The map window's work over the real Washington data set at 1280 x 1024 on
-// the software renderer: a frame with the read-back every paint does, at
-// every zoom level over the middle of the set and over its densest spot, and
-// a map rebuild (the first of the process and later ones).
+// the software renderer: a frame with the read-back every paint does (of a
+// still map and of one being panned), at every zoom level over the middle of
+// the set and over its densest spot, and a map rebuild (the first of the
+// process and later ones).
 
 #include "MapWindowBench.h"
 #include "QzPaths.h"
@@ -73,6 +74,16 @@ void BM_WashingtonFrame(benchmark::State& state)
                "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
 }
 
+// Frames of a map moved a few pixels to and fro.
+void BM_WashingtonPannedFrame(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    const std::unique_ptr<SMapWindow> window(NewWindow(state));
+    TimeMovedFrames(state, *window,
+                    "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)), 4, 4);
+}
+
 void BM_WashingtonRebuild(benchmark::State& state)
 {
     if (!HasContext(state))
@@ -90,6 +101,7 @@ void AllLevels(benchmark::internal::Benchmark* bench)
 }
 
 BENCHMARK(BM_WashingtonFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WashingtonPannedFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonRebuild)->Args({6, 0})->Args({6, 1})->Args({8, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
