@@ -266,12 +266,38 @@ void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t
         SAirwayEdge& edge = graph.edges[size_t(next[size_t(endPoints[e])]++)];
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
-        // Measured from the lower-numbered end, so that a segment is exactly
-        // as long either way.
-        const auto [near, far] = std::minmax(endPoints[e], farPoints[e]);
-        edge.lengthNm = SAirwayEdge::WholeGrainsNm(
-            GreatCircleDistanceNm(m_graph.points[size_t(near)], m_graph.points[size_t(far)]));
     }
+    MeasureEdges(graph);
+}
+
+void CAirwayList::MeasureEdges(SClassGraph& graph) const
+{
+    // Measured from the lower-numbered end, so that a segment is exactly as
+    // long either way: a segment's way back, from a higher-numbered point,
+    // takes the length its way out was given rather than working it out
+    // again. The way out is looked for among a few segments only, so that a
+    // point that ends very many costs no more than measuring them.
+    constexpr std::int32_t kMostLookedAt = 32;
+    const auto& edges = graph.edges;
+    const auto& firstEdges = graph.firstEdges;
+    const auto wayOut = [&](std::int32_t from, std::int32_t to) -> const SAirwayEdge* {
+        const std::int32_t first = firstEdges[size_t(from)], last = firstEdges[size_t(from) + 1];
+        if (last - first > kMostLookedAt)
+            return nullptr;
+        for (std::int32_t e = first; e < last; ++e)
+            if (edges[size_t(e)].toPoint == to)
+                return &edges[size_t(e)];
+        return nullptr;
+    };
+    for (std::int32_t from = 0; from + 1 < std::int32_t(firstEdges.size()); ++from)
+        for (std::int32_t e = firstEdges[size_t(from)]; e < firstEdges[size_t(from) + 1]; ++e) {
+            SAirwayEdge& edge = graph.edges[size_t(e)];
+            const SAirwayEdge* out = edge.toPoint < from ? wayOut(edge.toPoint, from) : nullptr;
+            edge.lengthNm = out ? out->lengthNm
+                                : SAirwayEdge::WholeGrainsNm(GreatCircleDistanceNm(
+                                      m_graph.points[size_t(std::min(from, edge.toPoint))],
+                                      m_graph.points[size_t(std::max(from, edge.toPoint))]));
+        }
 }
 
 const CAirwayLandmarks& CAirwayList::GetGraphLandmarks(int classFlag) const

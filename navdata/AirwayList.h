@@ -194,6 +194,8 @@ private:
         return m_graph;
     }
     void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
+    // Gives every segment of the class its length.
+    void MeasureEdges(SClassGraph& graph) const;
     int NumberGraphPoint(double latitude, double longitude) const;
     // The slot of the graph point at the position, or the empty slot where
     // it would go.
