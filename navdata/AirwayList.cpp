@@ -241,13 +241,18 @@ bool CAirwayList::BuildGraph() const
         m_graph.endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
         farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
     }
+    // Each point's trigonometry once, for the lengths of the segments at it.
+    GraphVector<SGreatCirclePoint> trigonometry(m_graph.points.size());
+    for (size_t p = 0; p < m_graph.points.size(); ++p)
+        trigonometry[p] = GreatCirclePointOf(m_graph.points[p]);
     for (const std::int32_t classBit : {1, 2})
-        IndexClass(classBit, farPoints);
+        IndexClass(classBit, farPoints, trigonometry);
     m_graphBuilt.store(true, std::memory_order_release);
     return true;
 }
 
-void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const
+void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
+                             std::span<const SGreatCirclePoint> trigonometry) const
 {
     SClassGraph& graph = m_graph.classGraphs[classBit - 1];
     const auto& endPoints = m_graph.endPoints;
@@ -267,10 +272,10 @@ void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
     }
-    MeasureEdges(graph);
+    MeasureEdges(graph, trigonometry);
 }
 
-void CAirwayList::MeasureEdges(SClassGraph& graph) const
+void CAirwayList::MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const
 {
     // Measured from the lower-numbered end, so that a segment is exactly as
     // long either way: a segment's way back, from a higher-numbered point,
@@ -295,8 +300,8 @@ void CAirwayList::MeasureEdges(SClassGraph& graph) const
             const SAirwayEdge* out = edge.toPoint < from ? wayOut(edge.toPoint, from) : nullptr;
             edge.lengthNm = out ? out->lengthNm
                                 : SAirwayEdge::WholeGrainsNm(GreatCircleDistanceNm(
-                                      m_graph.points[size_t(std::min(from, edge.toPoint))],
-                                      m_graph.points[size_t(std::max(from, edge.toPoint))]));
+                                      trigonometry[size_t(std::min(from, edge.toPoint))],
+                                      trigonometry[size_t(std::max(from, edge.toPoint))]));
         }
 }
 

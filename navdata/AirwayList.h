@@ -15,6 +15,7 @@
 #include "BlockPool.h"
 #include "ChartPoint.h"
 #include "CoreObject.h"
+#include "GreatCircle.h"
 #include "Types.h"
 
 #include <atomic>
@@ -193,9 +194,11 @@ private:
             BuildGraph();
         return m_graph;
     }
-    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
-    // Gives every segment of the class its length.
-    void MeasureEdges(SClassGraph& graph) const;
+    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
+                    std::span<const SGreatCirclePoint> trigonometry) const;
+    // Gives every segment of the class its length, from the trigonometry of
+    // each graph point.
+    void MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const;
     int NumberGraphPoint(double latitude, double longitude) const;
     // The slot of the graph point at the position, or the empty slot where
     // it would go.
