@@ -97,8 +97,8 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
                 return "segment " + std::to_string(s) + " names entry " + std::to_string(segment.nameIndex) +
                        " of " + std::to_string(nameCount);
-            if (!IsOnEarth(CChartPoint(segment.startLatitude, segment.startLongitude)) ||
-                !IsOnEarth(CChartPoint(segment.endLatitude, segment.endLongitude)))
+            if (!IsOnEarth(segment.startLatitude, segment.startLongitude) ||
+                !IsOnEarth(segment.endLatitude, segment.endLongitude))
                 return "segment " + std::to_string(s) + " lies off the earth";
             if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
                 return "segment " + std::to_string(s) + " out of latitude order";
@@ -107,8 +107,8 @@ bool CAirwayList::Load(const CDataFileAccess* access)
         }
         for (std::int32_t e = 0; e < endCount; ++e) {
             const SAirwaySegmentEnd& end = m_ends[size_t(e)];
-            if (!IsOnEarth(CChartPoint(end.latitude, end.longitude)) ||
-                !IsOnEarth(CChartPoint(end.otherLatitude, end.otherLongitude)))
+            if (!IsOnEarth(end.latitude, end.longitude) ||
+                !IsOnEarth(end.otherLatitude, end.otherLongitude))
                 return "segment end " + std::to_string(e) + " lies off the earth";
             if (e > 0 && end.latitude < m_ends[size_t(e) - 1].latitude)
                 return "segment end " + std::to_string(e) + " out of latitude order";
