@@ -15,7 +15,6 @@
 #include "BlockPool.h"
 #include "ChartPoint.h"
 #include "CoreObject.h"
-#include "GreatCircle.h"
 #include "Types.h"
 
 #include <atomic>
@@ -30,6 +29,7 @@
 class CChartRect;
 class CCoreList;
 class CDataFileAccess;
+struct SGreatCirclePoint;
 extern CDataFileAccess* theDataFileAccess;
 
 // A segment: its two ends, its class (1 low, 2 high), the name entry of its
