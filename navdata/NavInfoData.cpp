@@ -471,19 +471,22 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
     }
     if (north < south || east < west)
         return;
-    const auto take = [&](int r) {
-        if (!accept || accept(r))
-            out.push_back(static_cast<DWORD>(r));
-    };
     if (eastDegrees - westDegrees < kGridWidthDeg && m_nRecordCount > kFewRecords) {
-        RecordNumbers inside;
-        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), inside);
-        std::sort(inside.begin(), inside.end());
-        for (DWORD r : inside)
-            take(static_cast<int>(r));
+        // Taken straight into the answer, put in record order there, and only
+        // then offered to the filter.
+        const auto first = static_cast<std::ptrdiff_t>(out.size());
+        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), out);
+        std::sort(out.begin() + first, out.end());
+        if (accept)
+            out.erase(std::remove_if(out.begin() + first, out.end(),
+                                     [&](DWORD r) { return !accept(static_cast<int>(r)); }),
+                      out.end());
         return;
     }
-    ScanBox(FindLatitudeIndex(southDegrees), south, north, west, east, take);
+    ScanBox(FindLatitudeIndex(southDegrees), south, north, west, east, [&](int r) {
+        if (!accept || accept(r))
+            out.push_back(static_cast<DWORD>(r));
+    });
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const
