@@ -2,12 +2,7 @@
 
 #include "ChartPoint.h"
 
-#include <cmath>
-
 bool IsOnEarth(const CChartPoint& point)
 {
-    const double latitude = point.GetLatitude();
-    const double longitude = point.GetLongitude();
-    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90 &&
-           std::fabs(longitude) <= 180;
+    return IsOnEarth(point.GetLatitude(), point.GetLongitude());
 }

@@ -3,6 +3,15 @@
 // routes: finite, with the latitude within +-90 and the longitude within
 // +-180.
 
+#include <cmath>
+
 class CChartPoint;
 
 bool IsOnEarth(const CChartPoint& point);
+// The same for a position in degrees; inline, as readers check every record
+// of a file with it.
+inline bool IsOnEarth(double latitude, double longitude)
+{
+    return std::isfinite(latitude) && std::isfinite(longitude) && std::fabs(latitude) <= 90 &&
+           std::fabs(longitude) <= 180;
+}

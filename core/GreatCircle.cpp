@@ -18,12 +18,18 @@ namespace {
 // Within this of a pole (about 11 cm) a start counts as the pole itself.
 constexpr double kPoleToleranceDeg = 1e-6;
 
-// Central angle between two points given in radians.
-double CentralAngle(double lat1, double lon1, double lat2, double lon2)
+// Central angle between two points given in radians, with the cosines of
+// their latitudes.
+double CentralAngle(double lat1, double lon1, double cosLat1, double lat2, double lon2, double cosLat2)
 {
     const double a = std::sin((lat1 - lat2) / 2);
     const double b = std::sin((lon1 - lon2) / 2);
-    return 2 * std::asin(std::sqrt(a * a + std::cos(lat1) * std::cos(lat2) * b * b));
+    return 2 * std::asin(std::sqrt(a * a + cosLat1 * cosLat2 * b * b));
+}
+
+double CentralAngle(double lat1, double lon1, double lat2, double lon2)
+{
+    return CentralAngle(lat1, lon1, std::cos(lat1), lat2, lon2, std::cos(lat2));
 }
 
 struct SVector {
@@ -51,8 +57,20 @@ SVector Scaled(const SVector& v, double factor)
 
 double GreatCircleDistanceNm(const CChartPoint& from, const CChartPoint& to)
 {
-    return CentralAngle(DegToRad(from.GetLatitude()), DegToRad(from.GetLongitude()),
-                        DegToRad(to.GetLatitude()), DegToRad(to.GetLongitude())) * kNmPerRadian;
+    return GreatCircleDistanceNm(GreatCirclePointOf(from), GreatCirclePointOf(to));
+}
+
+SGreatCirclePoint GreatCirclePointOf(const CChartPoint& point)
+{
+    const double latitude = DegToRad(point.GetLatitude());
+    return {latitude, DegToRad(point.GetLongitude()), std::cos(latitude)};
+}
+
+double GreatCircleDistanceNm(const SGreatCirclePoint& from, const SGreatCirclePoint& to)
+{
+    return CentralAngle(from.latitudeRad, from.longitudeRad, from.cosLatitude, to.latitudeRad, to.longitudeRad,
+                        to.cosLatitude) *
+           kNmPerRadian;
 }
 
 double GreatCircleCourse(const CChartPoint& from, const CChartPoint& to, double& distanceNm)

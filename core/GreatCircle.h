@@ -15,6 +15,17 @@ double RadToDeg(double radians);
 // Haversine distance; needs no care at the antimeridian.
 double GreatCircleDistanceNm(const CChartPoint& from, const CChartPoint& to);
 
+// A point's position in radians and the cosine of its latitude, worked out
+// once for a point that many distances are measured from.
+struct SGreatCirclePoint {
+    double latitudeRad = 0;
+    double longitudeRad = 0;
+    double cosLatitude = 1;
+};
+SGreatCirclePoint GreatCirclePointOf(const CChartPoint& point);
+// GreatCircleDistanceNm of the two points, to the last bit.
+double GreatCircleDistanceNm(const SGreatCirclePoint& from, const SGreatCirclePoint& to);
+
 // True course from -> to in 0 .. 360 (0 for identical points); distanceNm
 // receives the great-circle distance.
 double GreatCircleCourse(const CChartPoint& from, const CChartPoint& to, double& distanceNm);

@@ -4,6 +4,7 @@
 #include "DataFileLog.h"
 #include "FileException.h"
 #include "Path.h"
+#include "RegionFolderListing.h"
 #include "SearchResultsList.h"
 #include "SecureFile.h"
 
@@ -37,18 +38,22 @@ bool ReadRegionFile(const std::string& path, Read read)
 
 } // namespace
 
-bool CZuriraZaruvData::Load(const std::string& folder, const std::string& code)
+bool CZuriraZaruvData::Load(const std::string& folder, const std::string& code, const CRegionFolderListing* listing)
 {
     m_strCode = code;
     m_strFolder = folder;
-    if (!ReadRegionFile(folder + "fg_" + code + ".dat", [&](CFile& file, CDataBlockReader& in) { ReadDataFile(file, in); })) {
+    const auto mayHold = [listing](const std::string& name) { return !listing || listing->MayHold(name); };
+    const std::string dataFile = "fg_" + code + ".dat", fuelFile = "fgFuel_" + code + ".dat";
+    if (!mayHold(dataFile) ||
+        !ReadRegionFile(folder + dataFile, [&](CFile& file, CDataBlockReader& in) { ReadDataFile(file, in); })) {
         // A region that failed is left out by its caller; nothing of it is shown.
         m_records.clear();
         m_graphics.clear();
         return false;
     }
     // Without its fuel file the region shows no fuel reports.
-    ReadRegionFile(folder + "fgFuel_" + code + ".dat", [&](CFile&, CDataBlockReader& in) { m_fuel.Read(in, "the fuel reports"); });
+    if (mayHold(fuelFile))
+        ReadRegionFile(folder + fuelFile, [&](CFile&, CDataBlockReader& in) { m_fuel.Read(in, "the fuel reports"); });
     return true;
 }
 

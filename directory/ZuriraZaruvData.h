@@ -16,6 +16,7 @@
 
 class CDataBlockReader;
 class CFile;
+class CRegionFolderListing;
 class CSearchResultsList;
 class CZuriraZaruvAirport;
 
@@ -27,7 +28,8 @@ public:
     // (ending in a separator). False when the data file is missing, is no
     // data file, or fails a check: a count, a pool or a size that does not
     // fit the file. A missing or bad fuel file only leaves the reports out.
-    bool Load(const std::string& folder, const std::string& code);
+    // A file the folder's listing (when given) does not hold is missing.
+    bool Load(const std::string& folder, const std::string& code, const CRegionFolderListing* listing = nullptr);
 
     std::string GetStateCode() const { return m_pool.GetString(m_nCodeText); }
     std::string GetName() const { return m_pool.GetString(m_nNameText); }

@@ -1,6 +1,7 @@
 #include "ZuriraZaruvStateList.h"
 
 #include "Path.h"
+#include "RegionFolderListing.h"
 #include "SearchResultsList.h"
 
 #include <algorithm>
@@ -35,14 +36,16 @@ std::string IdentQuery(const std::string& text)
 
 void CZuriraZaruvStateList::LoadAllStates(const std::string& folder)
 {
+    const CRegionFolderListing listing(folder);
     for (const char* code : kRegionCodes)
-        LoadState(folder, code);
+        LoadState(folder, code, &listing);
 }
 
-void CZuriraZaruvStateList::LoadState(const std::string& folder, const std::string& code)
+void CZuriraZaruvStateList::LoadState(const std::string& folder, const std::string& code,
+                                      const CRegionFolderListing* listing)
 {
     auto region = std::make_unique<CZuriraZaruvData>();
-    if (region->Load(folder, code))
+    if (region->Load(folder, code, listing))
         Add(region.release());
 }
 

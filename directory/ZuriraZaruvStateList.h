@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+class CRegionFolderListing;
 class CSearchResultsList;
 
 class CZuriraZaruvStateList : public COwningList<CZuriraZaruvData> {
@@ -17,8 +18,10 @@ public:
     static const char* const kRegionCodes[49];
 
     void LoadAllStates(const std::string& folder);
-    // Appends the region when its data file reads.
-    void LoadState(const std::string& folder, const std::string& code);
+    // Appends the region when its data file reads; a file the folder's
+    // listing (when given) does not hold is missing.
+    void LoadState(const std::string& folder, const std::string& code,
+                   const CRegionFolderListing* listing = nullptr);
 
     std::unique_ptr<CSearchResultsList> SearchByFields(const std::string& ident, const std::string& name,
                                                        const std::string& city, const std::string& state) const;

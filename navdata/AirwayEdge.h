@@ -17,6 +17,8 @@ struct SAirwayEdge {
     double lengthNm = 0;
 
     // The length rounded up to a whole number of grains: never shorter than
-    // the segment, and exact in sums up to 2^23 nm.
-    static double WholeGrainsNm(double lengthNm) { return std::ldexp(std::ceil(std::ldexp(lengthNm, 30)), -30); }
+    // the segment, and exact in sums up to 2^23 nm. (Scaled by multiplying:
+    // by a power of two that is exact, as ldexp is, at a fraction of its
+    // cost, for any length short of 2^993 nm.)
+    static double WholeGrainsNm(double lengthNm) { return std::ceil(lengthNm * 0x1p30) * 0x1p-30; }
 };

@@ -97,8 +97,8 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
                 return "segment " + std::to_string(s) + " names entry " + std::to_string(segment.nameIndex) +
                        " of " + std::to_string(nameCount);
-            if (!IsOnEarth(CChartPoint(segment.startLatitude, segment.startLongitude)) ||
-                !IsOnEarth(CChartPoint(segment.endLatitude, segment.endLongitude)))
+            if (!IsOnEarth(segment.startLatitude, segment.startLongitude) ||
+                !IsOnEarth(segment.endLatitude, segment.endLongitude))
                 return "segment " + std::to_string(s) + " lies off the earth";
             if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
                 return "segment " + std::to_string(s) + " out of latitude order";
@@ -107,8 +107,8 @@ bool CAirwayList::Load(const CDataFileAccess* access)
         }
         for (std::int32_t e = 0; e < endCount; ++e) {
             const SAirwaySegmentEnd& end = m_ends[size_t(e)];
-            if (!IsOnEarth(CChartPoint(end.latitude, end.longitude)) ||
-                !IsOnEarth(CChartPoint(end.otherLatitude, end.otherLongitude)))
+            if (!IsOnEarth(end.latitude, end.longitude) ||
+                !IsOnEarth(end.otherLatitude, end.otherLongitude))
                 return "segment end " + std::to_string(e) + " lies off the earth";
             if (e > 0 && end.latitude < m_ends[size_t(e) - 1].latitude)
                 return "segment end " + std::to_string(e) + " out of latitude order";
@@ -241,13 +241,18 @@ bool CAirwayList::BuildGraph() const
         m_graph.endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
         farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
     }
+    // Each point's trigonometry once, for the lengths of the segments at it.
+    GraphVector<SGreatCirclePoint> trigonometry(m_graph.points.size());
+    for (size_t p = 0; p < m_graph.points.size(); ++p)
+        trigonometry[p] = GreatCirclePointOf(m_graph.points[p]);
     for (const std::int32_t classBit : {1, 2})
-        IndexClass(classBit, farPoints);
+        IndexClass(classBit, farPoints, trigonometry);
     m_graphBuilt.store(true, std::memory_order_release);
     return true;
 }
 
-void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const
+void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
+                             std::span<const SGreatCirclePoint> trigonometry) const
 {
     SClassGraph& graph = m_graph.classGraphs[classBit - 1];
     const auto& endPoints = m_graph.endPoints;
@@ -266,12 +271,38 @@ void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t
         SAirwayEdge& edge = graph.edges[size_t(next[size_t(endPoints[e])]++)];
         edge.toPoint = farPoints[e];
         edge.meaFt = end.meaFt;
-        // Measured from the lower-numbered end, so that a segment is exactly
-        // as long either way.
-        const auto [near, far] = std::minmax(endPoints[e], farPoints[e]);
-        edge.lengthNm = SAirwayEdge::WholeGrainsNm(
-            GreatCircleDistanceNm(m_graph.points[size_t(near)], m_graph.points[size_t(far)]));
     }
+    MeasureEdges(graph, trigonometry);
+}
+
+void CAirwayList::MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const
+{
+    // Measured from the lower-numbered end, so that a segment is exactly as
+    // long either way: a segment's way back, from a higher-numbered point,
+    // takes the length its way out was given rather than working it out
+    // again. The way out is looked for among a few segments only, so that a
+    // point that ends very many costs no more than measuring them.
+    constexpr std::int32_t kMostLookedAt = 32;
+    const auto& edges = graph.edges;
+    const auto& firstEdges = graph.firstEdges;
+    const auto wayOut = [&](std::int32_t from, std::int32_t to) -> const SAirwayEdge* {
+        const std::int32_t first = firstEdges[size_t(from)], last = firstEdges[size_t(from) + 1];
+        if (last - first > kMostLookedAt)
+            return nullptr;
+        for (std::int32_t e = first; e < last; ++e)
+            if (edges[size_t(e)].toPoint == to)
+                return &edges[size_t(e)];
+        return nullptr;
+    };
+    for (std::int32_t from = 0; from + 1 < std::int32_t(firstEdges.size()); ++from)
+        for (std::int32_t e = firstEdges[size_t(from)]; e < firstEdges[size_t(from) + 1]; ++e) {
+            SAirwayEdge& edge = graph.edges[size_t(e)];
+            const SAirwayEdge* out = edge.toPoint < from ? wayOut(edge.toPoint, from) : nullptr;
+            edge.lengthNm = out ? out->lengthNm
+                                : SAirwayEdge::WholeGrainsNm(GreatCircleDistanceNm(
+                                      trigonometry[size_t(std::min(from, edge.toPoint))],
+                                      trigonometry[size_t(std::max(from, edge.toPoint))]));
+        }
 }
 
 const CAirwayLandmarks& CAirwayList::GetGraphLandmarks(int classFlag) const

@@ -29,6 +29,7 @@
 class CChartRect;
 class CCoreList;
 class CDataFileAccess;
+struct SGreatCirclePoint;
 extern CDataFileAccess* theDataFileAccess;
 
 // A segment: its two ends, its class (1 low, 2 high), the name entry of its
@@ -193,7 +194,11 @@ private:
             BuildGraph();
         return m_graph;
     }
-    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints) const;
+    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
+                    std::span<const SGreatCirclePoint> trigonometry) const;
+    // Gives every segment of the class its length, from the trigonometry of
+    // each graph point.
+    void MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const;
     int NumberGraphPoint(double latitude, double longitude) const;
     // The slot of the graph point at the position, or the empty slot where
     // it would go.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -73,6 +74,34 @@ std::int64_t GreatestMicroAtOrBelow(double degrees)
 std::int32_t ClampToInt32(std::int64_t value)
 {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
+// Puts distinct record numbers in order. The records of a small box lie close
+// together in the list, as they share its few latitudes: they are marked in a
+// bitmap of the numbers from the least to the greatest and read back in
+// order, which takes no comparison between them. Numbers spread wider than the
+// bitmap, or far wider than their count, go to a general sort.
+void SortRecordNumbers(DWORD* first, DWORD* last)
+{
+    constexpr size_t kMostWords = 1024;
+    const auto count = size_t(last - first);
+    if (count < 2)
+        return;
+    const auto [least, greatest] = std::minmax_element(first, last);
+    const DWORD base = *least;
+    const size_t words = size_t(*greatest - base) / 64 + 1;
+    if (words > kMostWords || words > 2 * count + 8) {
+        std::sort(first, last);
+        return;
+    }
+    std::uint64_t bits[kMostWords];
+    std::fill_n(bits, words, 0);
+    for (const DWORD* record = first; record != last; ++record)
+        bits[(*record - base) / 64] |= std::uint64_t(1) << ((*record - base) % 64);
+    DWORD* next = first;
+    for (size_t word = 0; word < words; ++word)
+        for (std::uint64_t marks = bits[word]; marks != 0; marks &= marks - 1)
+            *next++ = base + static_cast<DWORD>(word * 64 + size_t(std::countr_zero(marks)));
 }
 
 // What the great-circle distance from a point grows with, the haversine of
@@ -471,19 +500,22 @@ void CNavInfoData::CollectInBand(double southDegrees, double northDegrees, doubl
     }
     if (north < south || east < west)
         return;
-    const auto take = [&](int r) {
-        if (!accept || accept(r))
-            out.push_back(static_cast<DWORD>(r));
-    };
     if (eastDegrees - westDegrees < kGridWidthDeg && m_nRecordCount > kFewRecords) {
-        RecordNumbers inside;
-        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), inside);
-        std::sort(inside.begin(), inside.end());
-        for (DWORD r : inside)
-            take(static_cast<int>(r));
+        // Taken straight into the answer, put in record order there, and only
+        // then offered to the filter. The grid hands each record out once.
+        const auto first = static_cast<std::ptrdiff_t>(out.size());
+        m_grid.CollectInside(ClampToInt32(south), ClampToInt32(north), ClampToInt32(west), ClampToInt32(east), out);
+        SortRecordNumbers(out.data() + first, out.data() + out.size());
+        if (accept)
+            out.erase(std::remove_if(out.begin() + first, out.end(),
+                                     [&](DWORD r) { return !accept(static_cast<int>(r)); }),
+                      out.end());
         return;
     }
-    ScanBox(FindLatitudeIndex(southDegrees), south, north, west, east, take);
+    ScanBox(FindLatitudeIndex(southDegrees), south, north, west, east, [&](int r) {
+        if (!accept || accept(r))
+            out.push_back(static_cast<DWORD>(r));
+    });
 }
 
 int CNavInfoData::FindRecordAt(const CChartPoint& point) const

@@ -80,7 +80,7 @@ bool COBSList::Load(const CDataFileAccess* access)
                 m_records.reserve(size_t(count));
             for (int i = 0; i < items; ++i) {
                 const unsigned char* p = piece + size_t(i) * kRecordBytes;
-                if (!IsOnEarth(CChartPoint(NavReal(p), NavReal(p + 8)))) {
+                if (!IsOnEarth(NavReal(p), NavReal(p + 8))) {
                     problem = "obstacle " + std::to_string(m_records.size()) + " lies off the earth";
                     return false;
                 }

@@ -9,6 +9,11 @@ static_assert(CRecordGrid::kCellDegrees * 1000000 == kCellMicroDegrees);
 static_assert(CRecordGrid::kRows * kCellMicroDegrees == 180000000);
 static_assert(CRecordGrid::kColumns * kCellMicroDegrees == 360000000);
 
+// Record and cell numbers of the build, left unfilled when resized (the build
+// writes every one), large ones in the pool's huge pages with the lists'
+// records.
+using Numbers = std::vector<std::uint32_t, CPooledBlockAllocator<std::uint32_t>>;
+
 int Clamped(std::int64_t index, std::int64_t count)
 {
     return static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1));
@@ -53,26 +58,45 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
     for (size_t r = 0; r < count; ++r)
         byColumn[columnStarts[cellOf[r] % kColumns]++] = static_cast<DWORD>(r);
 
-    m_rowStarts.assign(size_t(kRows) + 1, 0);
+    std::vector<std::uint32_t> rowStarts(size_t(kRows) + 1, 0);
     for (const std::uint32_t cell : cellOf)
-        ++m_rowStarts[cell / kColumns + 1];
-    for (size_t row = 1; row < m_rowStarts.size(); ++row)
-        m_rowStarts[row] += m_rowStarts[row - 1];
-    std::vector<std::uint32_t> next(m_rowStarts.begin(), m_rowStarts.end() - 1);
+        ++rowStarts[cell / kColumns + 1];
+    for (size_t row = 1; row < rowStarts.size(); ++row)
+        rowStarts[row] += rowStarts[row - 1];
+    std::vector<std::uint32_t> next(rowStarts.begin(), rowStarts.end() - 1);
     m_places.resize(count);
-    m_cells.resize(count);
+    Numbers cells(count);
     for (const DWORD r : byColumn) {
         const std::uint32_t slot = next[cellOf[r] / kColumns]++;
         m_places[slot] = placeOf[r];
-        m_cells[slot] = cellOf[r];
+        cells[slot] = cellOf[r];
+    }
+
+    m_rows.assign(size_t(kRows), SRowCells{});
+    m_cellStarts.clear();
+    for (int row = 0; row < kRows; ++row) {
+        const std::uint32_t begin = rowStarts[size_t(row)], end = rowStarts[size_t(row) + 1];
+        SRowCells& cellsOfRow = m_rows[size_t(row)];
+        cellsOfRow.startsAt = static_cast<std::uint32_t>(m_cellStarts.size());
+        if (begin < end) {
+            cellsOfRow.firstColumn = static_cast<int>(cells[begin] % kColumns);
+            cellsOfRow.columnCount = static_cast<int>(cells[end - 1] % kColumns) - cellsOfRow.firstColumn + 1;
+        }
+        std::uint32_t slot = begin;
+        for (int column = cellsOfRow.firstColumn; column < cellsOfRow.firstColumn + cellsOfRow.columnCount; ++column) {
+            m_cellStarts.push_back(slot);
+            while (slot < end && cells[slot] == Cell(row, column))
+                ++slot;
+        }
+        m_cellStarts.push_back(end);
     }
 }
 
 void CRecordGrid::Clear()
 {
-    m_cells.clear();
     m_places.clear();
-    m_rowStarts.clear();
+    m_rows.clear();
+    m_cellStarts.clear();
 }
 
 void CRecordGrid::CollectInside(std::int32_t south, std::int32_t north, std::int32_t west, std::int32_t east,
@@ -80,12 +104,22 @@ void CRecordGrid::CollectInside(std::int32_t south, std::int32_t north, std::int
 {
     if (north < south || east < west || m_places.empty())
         return;
+    // Unsigned differences test both edges of an axis at once, and each place
+    // is written whether it is inside or not, so that the walk takes no
+    // branch that depends on the place.
+    const std::uint32_t height = std::uint32_t(north) - std::uint32_t(south);
+    const std::uint32_t width = std::uint32_t(east) - std::uint32_t(west);
     for (int row = Row(south); row <= Row(north); ++row) {
         const auto [begin, end] = Columns(row, Column(west), Column(east));
-        for (const SPlace* place = begin; place != end; ++place)
-            if (place->latitude >= south && place->latitude <= north && place->longitude >= west &&
-                place->longitude <= east)
-                out.push_back(place->record);
+        const size_t kept = out.size();
+        out.resize(kept + size_t(end - begin));
+        DWORD* next = out.data() + kept;
+        for (const SPlace* place = begin; place != end; ++place) {
+            *next = place->record;
+            next += (std::uint32_t(place->latitude) - std::uint32_t(south) <= height) &
+                    (std::uint32_t(place->longitude) - std::uint32_t(west) <= width);
+        }
+        out.resize(size_t(next - out.data()));
     }
 }
 
@@ -122,8 +156,9 @@ void CRecordGrid::CollectRing(int row, int column, int radius, Places& out) cons
 std::pair<const CRecordGrid::SPlace*, const CRecordGrid::SPlace*> CRecordGrid::Columns(int row, int firstColumn,
                                                                                        int lastColumn) const
 {
-    const auto rowEnd = m_cells.begin() + m_rowStarts[size_t(row) + 1];
-    const auto begin = std::lower_bound(m_cells.begin() + m_rowStarts[size_t(row)], rowEnd, Cell(row, firstColumn));
-    const auto end = std::upper_bound(begin, rowEnd, Cell(row, lastColumn));
-    return {m_places.data() + (begin - m_cells.begin()), m_places.data() + (end - m_cells.begin())};
+    const SRowCells& cells = m_rows[size_t(row)];
+    const int first = std::clamp(firstColumn - cells.firstColumn, 0, cells.columnCount);
+    const int end = std::clamp(lastColumn - cells.firstColumn + 1, first, cells.columnCount);
+    const std::uint32_t* starts = m_cellStarts.data() + cells.startsAt;
+    return {m_places.data() + starts[first], m_places.data() + starts[end]};
 }

@@ -52,9 +52,18 @@ public:
     static int Column(std::int32_t longitude);
 
 private:
-    // Record and cell numbers, left unfilled when resized (the build writes
-    // every one), large ones in the pool's huge pages with the lists' records.
-    using Numbers = std::vector<std::uint32_t, CPooledBlockAllocator<std::uint32_t>>;
+    // Where a row's places lie, cell by cell: the places of the row's first
+    // occupied column, and of each later one up to its last, begin at the
+    // cell starts from startsAt on, and the row's places end at the start
+    // after the last (one start alone for an empty row). A box then finds
+    // its cells by index, with no search. Only the span each row occupies
+    // has starts: a list over one country keeps none for the rest of the
+    // globe's million cells.
+    struct SRowCells {
+        int firstColumn = 0;
+        int columnCount = 0;
+        std::uint32_t startsAt = 0;
+    };
 
     static std::uint32_t Cell(int row, int column);
     // The places of the row's cells from the first column to the last, both
@@ -64,9 +73,8 @@ private:
     template <typename Visit>
     void VisitRing(int row, int column, int radius, Visit visit) const;
 
-    // Sorted by cell, and by record within a cell; a row's cells begin at
-    // its row start.
-    Numbers m_cells;
+    // Sorted by cell, and by record within a cell.
     std::vector<SPlace, CPooledBlockAllocator<SPlace>> m_places;
-    std::vector<std::uint32_t> m_rowStarts;
+    std::vector<SRowCells> m_rows;
+    std::vector<std::uint32_t> m_cellStarts;
 };

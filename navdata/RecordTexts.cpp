@@ -84,7 +84,8 @@ void CRecordTexts::Clear()
 
 bool CRecordTexts::Get(int record, Views& views) const
 {
-    if (record < 0 || m_nSlotBytes == 0 || size_t(record) >= m_slots.size() / m_nSlotBytes)
+    // Multiplied rather than divided: every waypoint built comes through here.
+    if (record < 0 || m_nSlotBytes == 0 || size_t(record) * m_nSlotBytes >= m_slots.size())
         return false;
     const unsigned char* slot = m_slots.data() + size_t(record) * m_nSlotBytes;
     if (slot[0] == kNotHeld)

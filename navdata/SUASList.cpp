@@ -20,11 +20,7 @@ CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
     };
     if (!Load(access, kFileId, "suas.dat", kPointBytes, block, isOnEarth))
         return;
-    m_points.resize(size_t(GetPointCount()));
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        m_points[i].latitude = NavReal(block.data() + i * kPointBytes);
-        m_points[i].longitude = NavReal(block.data() + i * kPointBytes + 8);
-    }
+    m_points = std::move(block);
     m_shapes.resize(size_t(GetCount()));
 }
 
@@ -42,8 +38,13 @@ CChartPoint CSUASList::GetBoundaryPoint(int i) const
     const SAirspaceRecord* current = Record(m_nCurrent);
     if (!current || i < 0 || i >= current->pointCount)
         return CChartPoint();
-    const SPoint& point = m_points[size_t(current->firstPoint) + size_t(i)];
-    return CChartPoint(point.latitude, point.longitude);
+    return PointAt(size_t(current->firstPoint) + size_t(i));
+}
+
+CChartPoint CSUASList::PointAt(size_t i) const
+{
+    const unsigned char* point = m_points.data() + i * kPointBytes;
+    return CChartPoint(NavReal(point), NavReal(point + 8));
 }
 
 const CSUASList::Shape* CSUASList::GetShape(int record)
@@ -55,10 +56,8 @@ const CSUASList::Shape* CSUASList::GetShape(int record)
     if (!shape) {
         shape = std::make_unique<Shape>();
         shape->reserve(size_t(airspace->pointCount));
-        for (std::int32_t j = 0; j < airspace->pointCount; ++j) {
-            const SPoint& point = m_points[size_t(airspace->firstPoint) + size_t(j)];
-            shape->emplace_back(point.latitude, point.longitude);
-        }
+        for (std::int32_t j = 0; j < airspace->pointCount; ++j)
+            shape->push_back(PointAt(size_t(airspace->firstPoint) + size_t(j)));
     }
     return shape.get();
 }

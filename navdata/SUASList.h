@@ -8,6 +8,7 @@
 
 #include "AirspaceList.h"
 #include "ChartPoint.h"
+#include "NavBytes.h"
 
 #include <memory>
 #include <vector>
@@ -34,12 +35,12 @@ public:
     const Shape* GetShape(int record);
 
 private:
-    struct SPoint {
-        double latitude = 0;
-        double longitude = 0;
-    };
+    // Point i of the file's boundary points.
+    CChartPoint PointAt(size_t i) const;
 
-    std::vector<SPoint> m_points;
+    // The boundary points as the file holds them (latitude and longitude,
+    // 8 bytes each): kept as read, so that opening the list copies none.
+    NavBytes m_points;
     int m_nCurrent = -1;
     std::vector<std::unique_ptr<Shape>> m_shapes;   // one entry per record
 };

@@ -13,13 +13,8 @@ CTermList::CTermList(const std::string& dataRoot, const CDataFileAccess* access)
     : CAirspaceList(dataRoot)
 {
     NavBytes block;
-    if (!Load(access, kFileId, "term.dat", kPointBytes, block))
-        return;
-    m_points.resize(size_t(GetPointCount()));
-    for (size_t i = 0; i < m_points.size(); ++i) {
-        m_points[i].latitude = NavInt32(block.data() + i * kPointBytes);
-        m_points[i].longitude = NavInt32(block.data() + i * kPointBytes + 4);
-    }
+    if (Load(access, kFileId, "term.dat", kPointBytes, block))
+        m_points = std::move(block);
 }
 
 SAirspaceRecord CTermList::SelectRecord(int record)
@@ -33,11 +28,14 @@ CChartPoint CTermList::GetBoundaryPoint(int i) const
 {
     if (i < 0 || i >= m_current.pointCount)
         return CChartPoint();
-    const STermPoint& point = m_points[size_t(m_current.firstPoint) + size_t(i)];
+    const STermPoint point = GetPointAt(m_current.firstPoint + i);
     return CChartPoint(point.latitude / kMicroDegrees, point.longitude / kMicroDegrees);
 }
 
 STermPoint CTermList::GetPointAt(int point) const
 {
-    return point >= 0 && point < static_cast<int>(m_points.size()) ? m_points[size_t(point)] : STermPoint();
+    if (point < 0 || size_t(point) >= m_points.size() / kPointBytes)
+        return STermPoint();
+    const unsigned char* bytes = m_points.data() + size_t(point) * kPointBytes;
+    return {NavInt32(bytes), NavInt32(bytes + 4)};
 }

@@ -5,10 +5,8 @@
 // record and the drawing buffer.
 
 #include "AirspaceList.h"
-#include "BlockPool.h"
 #include "ChartPoint.h"
-
-#include <vector>
+#include "NavBytes.h"
 
 // A boundary point as stored: micro-degrees, north and east positive.
 struct STermPoint {
@@ -35,5 +33,7 @@ public:
 
 private:
     SAirspaceRecord m_current;
-    std::vector<STermPoint, CPooledBlockAllocator<STermPoint>> m_points;
+    // The boundary points as the file holds them (latitude and longitude,
+    // 4 bytes each): kept as read, so that opening the list copies none.
+    NavBytes m_points;
 };

@@ -31,6 +31,15 @@ SNavRecordLayout WPTLayout()
     return layout;
 }
 
+// False for a text that strtol reads as 0 whatever the locale: one that
+// begins with a letter, as nearly every identifier does, so that the box of a
+// map layer parses none of them.
+bool MayReadAsNumber(const std::string& text)
+{
+    const char first = text.empty() ? '\0' : text.front();
+    return !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+}
+
 } // namespace
 
 CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
@@ -78,7 +87,7 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
     if (!IsRecord(record))
         return nullptr;
     std::string ident(GetRecordNameViews(record)[0]);
-    if (std::strtol(ident.c_str(), nullptr, 10) > 0)
+    if (MayReadAsNumber(ident) && std::strtol(ident.c_str(), nullptr, 10) > 0)
         ident.clear();
     return new CWaypoint(std::move(ident), std::string(), GetRecordPosition(record), CWaypoint::kFix,
                          GetMagVar(record), 0, 0);

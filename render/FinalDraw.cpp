@@ -42,6 +42,7 @@ CFinalDraw::~CFinalDraw()
 void CFinalDraw::DeleteItems()
 {
     m_baseLayer.Release();
+    m_mapLayers.Release();
     DeleteAirspaceList();
     ClearAirspaces();
     m_airways.DeleteAll();
@@ -182,11 +183,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
         UpdateTawsTiles(static_cast<int>(g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres)));
 
-    DrawBaseLayer(frame);
-    DrawNavIcons(frame);
-    DrawUserWaypoints(frame);
-    DrawRunways(frame);
-    DrawLabels(frame);
+    DrawMapLayers(frame);
     if (settings.GetProcMarkers() == 1)
         DrawPlateMarkers(frame);
     DrawWeather(frame);

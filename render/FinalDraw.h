@@ -127,6 +127,11 @@ public:
 
 private:
     struct SFrame;
+    // On the software renderer a wide anti-aliased segment costs about as
+    // much as copying 180 pixels (the nation set's airspace at 1280 x 1024):
+    // a layer of fewer segments than one per this many pixels of the frame
+    // is drawn again rather than copied.
+    static constexpr long kCopiedPixelsPerSegment = 150;
     // What the airspace display list was compiled for.
     struct SAirspaceListKey {
         const void* mapping = nullptr;
@@ -147,6 +152,12 @@ private:
         ++m_itemsGeneration;
     }
 
+    // The base layer and the symbols over it, copied back while the frame
+    // shows what the one before showed.
+    void DrawMapLayers(const SFrame& frame);
+    // What the map layers of the frame show: the base layer's key, the
+    // view, and what the symbol passes read.
+    CBaseLayerCache::Key MapLayersKey(const SFrame& frame);
     // The passes under the symbols: the background tiles, the grid, the
     // airways, the airspace and chart outlines.
     void DrawBaseLayer(const SFrame& frame);
@@ -221,6 +232,8 @@ private:
     unsigned m_airspaceList = 0;
     SAirspaceListKey m_airspaceListKey;
     CBaseLayerCache m_baseLayer;
+    // The base layer with the symbols drawn over it.
+    CBaseLayerCache m_mapLayers;
     CCoreList m_airways;
     CCoreList m_chartOutlines;
     CCoreList m_gridLines;

@@ -9,37 +9,11 @@
 #include "ChartPointListGL.h"
 #include "GLContext.h"
 #include "GLTexture.h"
+#include "LayerKeyWriter.h"
 #include "QzSystemLog.h"
 #include "TextureTile.h"
 
-#include <bit>
 #include <cstdint>
-
-namespace {
-
-// On the software renderer a wide anti-aliased segment costs about as much
-// as copying 180 pixels (the nation set's airspace at 1280 x 1024): a layer
-// of fewer segments than one per this many pixels of the frame is drawn
-// again rather than copied.
-constexpr long kCopiedPixelsPerSegment = 150;
-
-class CKeyWriter {
-public:
-    explicit CKeyWriter(CBaseLayerCache::Key& key) : m_key(key) {}
-    void Add(std::int64_t value) { m_key.push_back(static_cast<std::uint64_t>(value)); }
-    void Add(std::uint64_t value) { m_key.push_back(value); }
-    void Add(double value) { m_key.push_back(std::bit_cast<std::uint64_t>(value)); }
-    void Add(POINT pixel)
-    {
-        Add(static_cast<std::int64_t>(pixel.x));
-        Add(static_cast<std::int64_t>(pixel.y));
-    }
-
-private:
-    CBaseLayerCache::Key& m_key;
-};
-
-} // namespace
 
 void CFinalDraw::DrawBaseLayer(const SFrame& frame)
 {
@@ -74,7 +48,7 @@ long CFinalDraw::BaseLayerSegments() const
 CBaseLayerCache::Key CFinalDraw::BaseLayerKey(const SFrame& frame)
 {
     CBaseLayerCache::Key key;
-    CKeyWriter words(key);
+    CLayerKeyWriter words(key);
     // The build fixes the mapping; its lists change only through their
     // clearings, which the generation counts.
     words.Add(frame.builder.GetBuildSerial());

@@ -86,6 +86,18 @@ void COpenGLOb::MakeContext()
         m_pContext->DoneCurrent();
 }
 
+void COpenGLOb::DropContext()
+{
+    CSingleLock* lock = Lock();
+    ReleaseContext(false);
+    const bool current = m_pContext && m_pContext->MakeCurrent();
+    m_pTextItems->DeleteAll();
+    if (current)
+        m_pContext->DoneCurrent();
+    m_pContext.reset();
+    Unlock(lock);
+}
+
 void COpenGLOb::DeleteTiles()
 {
     m_backgroundTiles.DeleteAll();

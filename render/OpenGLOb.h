@@ -62,6 +62,11 @@ public:
     // unless keepIcons, the icon textures; then releases the context, which
     // itself stays until it is replaced or the object goes.
     virtual void ReleaseContext(bool keepIcons);
+    // Under the object's lock: ReleaseContext without keeping the icons, the
+    // text items' textures, then the context itself with its target, so that
+    // a window out of sight holds no drawing memory. The next CreateContext
+    // makes a new one.
+    void DropContext();
     bool HasContext() const { return m_pContext != nullptr; }
 
     // Makes the context current with a target of the drawing size, clears it

@@ -392,6 +392,31 @@ void CMapBaseWnd::resizeEvent(QResizeEvent* event)
     m_pRenderer->CreateContext(w, h, true);
 }
 
+void CMapBaseWnd::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window comes back as it was left.
+    if (event->spontaneous() || m_destroyed || !m_pRenderer)
+        return;
+    // A running build fills the lists the drop empties: it is waited for
+    // and thrown away. A build asked for while hidden fills them anew.
+    m_buildThread.Finish(GetZoomLevel()).reset();
+    m_pShownBuilder.reset();
+    m_pRenderer->DropContext();
+    m_droppedWhileHidden = 1;
+}
+
+void CMapBaseWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_droppedWhileHidden)
+        return;
+    m_droppedWhileHidden = 0;
+    if (!m_noGL)
+        CreateGLContext();
+    update();
+}
+
 // ---- Builds ----
 
 bool CMapBaseWnd::StartBuildThread(std::unique_ptr<CBuildImageBase> builder)

@@ -154,6 +154,11 @@ protected:
     static void Notify(int code, void* data = nullptr);
 
     void resizeEvent(QResizeEvent* event) override;
+    // A map hidden with its window or tab (the main window while the
+    // cockpit flies, another tab chosen) frees its picture and its whole GL
+    // context; shown again, it makes them anew from the same view.
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     // Composes the shown picture's frame when it is of the current level,
     // then paints the latest frame (black before the first).
     void DrawShownFrame();
@@ -200,6 +205,9 @@ protected:
     QScrollBar* m_pHorzBar = nullptr;
     std::unique_ptr<CFinalDraw> m_pRenderer;
     int m_noGL = 0;
+    // The GL context went when the window was hidden; it comes back when
+    // the window is shown.
+    int m_droppedWhileHidden = 0;
     std::unique_ptr<CWindowTimers> m_pTimers;
     std::function<long long()> m_clock;
 

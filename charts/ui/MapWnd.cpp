@@ -189,6 +189,9 @@ const CGDImage* CMapWnd::DrawSnapshot(const CChartPoint& centre, bool screenOver
 {
     // A picture left by an earlier frame must not pass for this one.
     m_pSettings->SetMapSnapshot(nullptr);
+    // A hidden map has dropped its context (see hideEvent).
+    if (!m_pRenderer->HasContext() && !m_noGL)
+        CreateGLContext();
     m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, centre, RouteToDraw(), true,
                           screenOverlays);
     const CGDImage* frame = m_pSettings->GetMapSnapshot();

@@ -21,6 +21,19 @@ TEST(GreatCircle, DistanceIsOneNauticalMilePerMinuteOfArc)
             << c.from.FormatPosition() << " -> " << c.to.FormatPosition();
 }
 
+// A point's trigonometry worked out ahead gives the very same distance, as
+// the airway graph's lengths must for a way to add up alike either way.
+TEST(GreatCircle, DistanceFromPointsWorkedOutAheadIsTheSameToTheBit)
+{
+    const CChartPoint points[] = {{0, 0},      {0, 179.5},  {0, -179.5}, {47.45, -122.31}, {48.79, -122.54},
+                                  {90, 0},     {-90, 45},   {-33.9, 151.2}, {40.0, -100.0}, {40.0, -100.0000001}};
+    for (const CChartPoint& from : points)
+        for (const CChartPoint& to : points)
+            EXPECT_EQ(GreatCircleDistanceNm(GreatCirclePointOf(from), GreatCirclePointOf(to)),
+                      GreatCircleDistanceNm(from, to))
+                << from.FormatPosition() << " -> " << to.FormatPosition();
+}
+
 TEST(GreatCircle, CourseAlongEquatorAndMeridian)
 {
     struct Case { CChartPoint from, to; double course; };

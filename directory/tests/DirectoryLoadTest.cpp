@@ -188,6 +188,29 @@ TEST_F(DirectoryFixture, SetLoadsTheContiguousRegionsOnly)
     EXPECT_EQ(empty.SearchByText("")->GetSize(), 0);
 }
 
+// The whole set lists the folder once instead of looking each file up; a
+// name written in another case is still found, as a look-up finds it.
+TEST_F(DirectoryFixture, SetFindsRegionAndFuelFilesWrittenInAnotherCase)
+{
+    SDirectoryRegion region = TwoAirports();
+    Write(region);
+    region.code = "OR";
+    Write(region);
+    std::filesystem::rename(At("FG/fg_WA.dat"), At("FG/FG_wa.DAT"));
+    std::filesystem::rename(At("FG/fgFuel_WA.dat"), At("FG/FGFUEL_WA.dat"));
+    std::filesystem::remove(At("FG/fgFuel_OR.dat"));
+    CZuriraZaruvStateList set;
+    set.LoadAllStates(Folder());
+    ASSERT_EQ(set.GetSize(), 2);
+    const std::pair<const char*, int> regions[] = {{"OR", 0}, {"WA", 1}};
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_EQ(set.At(r)->GetStateCode(), regions[r].first);
+        const CFGAirportList& airports = set.At(r)->GetAirportList();
+        ASSERT_EQ(Idents(airports).back(), "PAE");
+        EXPECT_EQ(airports.At(3)->GetFuelReports().GetSize(), regions[r].second) << regions[r].first;
+    }
+}
+
 TEST_F(DirectoryFixture, SampleDataSetHasItsWashingtonDirectory)
 {
     CZuriraZaruvStateList set;

@@ -4,6 +4,7 @@
 #include "BlockPool.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "GreatCircle.h"
 #include "NavLayoutTestSupport.h"
 
 #include <atomic>
@@ -352,6 +353,37 @@ TEST_F(AirwayList, TheGraphNumberedAheadIsNumberedOnce)
     ASSERT_EQ(queried->GetGraphPointCount(), 7);
     EXPECT_FALSE(queried->BuildGraph());
     EXPECT_EQ(queried->GetGraphPointCount(), 7);
+}
+
+// Each segment is measured from its lower-numbered end, so that it is exactly
+// as long both ways; the way back takes the length of the way out, also at a
+// hub of more segments than are looked through for it, and in either class.
+TEST_F(AirwayList, EverySegmentIsAsLongBothWaysAsItsGreatCircle)
+{
+    std::vector<SAirwaySegmentSource> segments = kSegments;
+    segments.push_back(Segment("J200", 2, B, C, 18000));   // V004's segment, high as well
+    const CChartPoint hub(45.0, -110.0);
+    for (int spoke = 0; spoke < 40; ++spoke)
+        segments.push_back(Segment("V" + std::to_string(100 + spoke), 1 + spoke % 2, hub,
+                                   CChartPoint(44.0 + spoke * 0.05, -109.0 - spoke * 0.01), 4000));
+    WriteNav("airway.dat", AirwayFileBytes(3, 612, segments));
+    const auto list = Open();
+    ASSERT_EQ(list->GetSegmentCount(), int(segments.size()));
+    int edges = 0;
+    for (int from = 0; from < list->GetGraphPointCount(); ++from)
+        for (const int classFlag : {1, 0})
+            for (const SAirwayEdge& edge : list->GetGraphEdges(from, classFlag)) {
+                const int to = edge.toPoint;
+                const double expected = SAirwayEdge::WholeGrainsNm(GreatCircleDistanceNm(
+                    list->GetGraphPoint(std::min(from, to)), list->GetGraphPoint(std::max(from, to))));
+                EXPECT_EQ(edge.lengthNm, expected) << from << " -> " << to;
+                int back = 0;
+                for (const SAirwayEdge& reverse : list->GetGraphEdges(to, classFlag))
+                    back += reverse.toPoint == from && reverse.lengthNm == edge.lengthNm;
+                EXPECT_GE(back, 1) << from << " -> " << to;
+                ++edges;
+            }
+    EXPECT_EQ(edges, 2 * int(segments.size()));
 }
 
 // The graph is numbered in a fresh process at the first route: its large

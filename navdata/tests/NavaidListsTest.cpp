@@ -114,11 +114,14 @@ TEST_F(NavaidLists, FixesBlankNumberedIdentsAndTakeTheNearestAirportsVariation)
                "012,37.5,-121.8\n"
                "15ABC,37.6,-121.8\n"
                "0AB,37.7,-121.8\n"
-               "-5,37.8,-121.8\n");
+               "-5,37.8,-121.8\n"
+               "+7,37.9,-121.8\n"
+               "a1,38.0,-121.8\n");
     WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
                   "KSJC,SJC,SAN JOSE,,37.36,-121.93,62,13,11000,3\n");
     const CWPTList list(DataRoot(), m_access.get());
-    const std::pair<int, const char*> idents[] = {{0, "ARCHI"}, {1, ""}, {2, ""}, {3, "0AB"}, {4, "-5"}};
+    const std::pair<int, const char*> idents[] = {{0, "ARCHI"}, {1, ""}, {2, ""}, {3, "0AB"}, {4, "-5"},
+                                                  {5, ""},      {6, "a1"}};
     for (const auto& [record, ident] : idents) {
         const std::unique_ptr<CWaypoint> fix(list.BuildWaypoint(record));
         EXPECT_EQ(fix->GetIdent(), ident) << record;

@@ -29,6 +29,26 @@ std::vector<SPosition> ScatteredPositions()
     return positions;
 }
 
+// The records within the edges (south, north, west, east), by number: by a
+// full scan, and through the grid.
+std::vector<DWORD> InsideByScan(const std::vector<SPosition>& positions, const std::int32_t (&box)[4])
+{
+    std::vector<DWORD> inside;
+    for (size_t r = 0; r < positions.size(); ++r)
+        if (positions[r].latitude >= box[0] && positions[r].latitude <= box[1] && positions[r].longitude >= box[2] &&
+            positions[r].longitude <= box[3])
+            inside.push_back(DWORD(r));
+    return inside;
+}
+
+std::vector<DWORD> InsideByGrid(const CRecordGrid& grid, const std::int32_t (&box)[4])
+{
+    std::vector<DWORD> inside;
+    grid.CollectInside(box[0], box[1], box[2], box[3], inside);
+    std::sort(inside.begin(), inside.end());
+    return inside;
+}
+
 TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
 {
     const std::vector<SPosition> positions = ScatteredPositions();
@@ -84,14 +104,46 @@ TEST(RecordGridTest, InsideHandsOutTheRecordsWithinTheEdgesAndNoOthers)
                                      {90000000, 90000000, 180000000, 180000000},
                                      {p, p - 1, q, q}};
     for (const auto& box : boxes) {
-        std::vector<DWORD> expected, found;
-        for (size_t r = 0; r < positions.size(); ++r)
-            if (positions[r].latitude >= box[0] && positions[r].latitude <= box[1] &&
-                positions[r].longitude >= box[2] && positions[r].longitude <= box[3])
-                expected.push_back(DWORD(r));
-        grid.CollectInside(box[0], box[1], box[2], box[3], found);
-        std::sort(found.begin(), found.end());
-        EXPECT_EQ(found, expected) << box[0] << " " << box[1] << " " << box[2] << " " << box[3];
+        EXPECT_EQ(InsideByGrid(grid, box), InsideByScan(positions, box))
+            << box[0] << " " << box[1] << " " << box[2] << " " << box[3];
+    }
+}
+
+// A grid read row by row only over the columns each row holds records in:
+// clusters far apart in the same rows (both sides of the antimeridian, and
+// the middle), rows of one record, and empty rows between them. Boxes that
+// end short of a row's first column, past its last, or fall between two
+// clusters find what a full scan finds.
+TEST(RecordGridTest, InsideFindsWhatAFullScanFindsOverRowsOfAnySpan)
+{
+    std::mt19937 random(11);
+    std::vector<SPosition> positions;
+    const std::int32_t clusters[] = {-179900000, -120000000, 0, 120000000, 179900000};
+    for (int i = 0; i < 2000; ++i) {
+        const std::int32_t middle = clusters[random() % std::size(clusters)];
+        positions.push_back({std::int32_t(40000000 + std::int32_t(random() % 3000000)),
+                             std::clamp<std::int32_t>(middle + std::int32_t(random() % 2000000) - 1000000,
+                                                      -180000000, 180000000)});
+    }
+    positions.push_back({-45000000, 10000000});   // alone in its row
+    positions.push_back({-46000000, -10000000});
+    CRecordGrid grid;
+    grid.Build(int(positions.size()), [&](int r, std::int32_t& latitude, std::int32_t& longitude) {
+        latitude = positions[size_t(r)].latitude;
+        longitude = positions[size_t(r)].longitude;
+    });
+
+    std::uniform_int_distribution<std::int32_t> latitude(-50000000, 45000000), longitude(-180000000, 180000000),
+        size(0, 4000000);
+    for (int b = 0; b < 3000; ++b) {
+        std::int32_t box[4] = {latitude(random), 0, longitude(random), 0};
+        box[1] = box[0] + size(random);
+        box[3] = std::min(box[2] + size(random), 180000000);
+        if (b % 10 == 0)   // on cell edges
+            for (std::int32_t& edge : box)
+                edge -= edge % 250000;
+        ASSERT_EQ(InsideByGrid(grid, box), InsideByScan(positions, box))
+            << box[0] << " " << box[1] << " " << box[2] << " " << box[3];
     }
 }
 

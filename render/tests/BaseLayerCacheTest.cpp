@@ -83,24 +83,9 @@ struct SStillWindow {
 
     std::unique_ptr<CGDImage> Frame(const CChartPoint& centre = kCentre)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, centre, nullptr, true);
-        auto copy = std::make_unique<CGDImage>();
-        if (settings.GetMapSnapshot())
-            copy->CopyFrom(*settings.GetMapSnapshot());
-        return copy;
+        return FrameCopy(renderer, builder, settings, {kWidth, kHeight}, centre);
     }
 };
-
-int DifferentPixels(const CGDImage& a, const CGDImage& b)
-{
-    if (a.GetWidth() != b.GetWidth() || a.GetHeight() != b.GetHeight())
-        return -1;
-    int count = 0;
-    for (int y = 0; y < a.GetHeight(); ++y)
-        for (int x = 0; x < a.GetWidth(); ++x)
-            count += a.GetPixel(x, y) != b.GetPixel(x, y);
-    return count;
-}
 
 TEST_F(BaseLayerCache, FramesOfAStillMapAreTheDrawnFrame)
 {

@@ -2,11 +2,13 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QHideEvent>
 #include <QPdfDocument>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfView>
 #include <QPrinter>
+#include <QScrollBar>
 
 #include <algorithm>
 
@@ -31,6 +33,9 @@ CPdfViewWnd::CPdfViewWnd(QWidget* parent)
 void CPdfViewWnd::ShowFile(const std::string& path)
 {
     m_strPath = path;
+    // Loaded into the view as when it shows, where it was scrolled to.
+    if (!m_pView->document())
+        Reattach();
     m_pDocument->close();
     m_pBytes->close();
     QFile file(QString::fromStdString(path));
@@ -85,4 +90,29 @@ void CPdfViewWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_pView->setGeometry(rect());
+}
+
+void CPdfViewWnd::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // A minimised window comes back as it was left.
+    if (event->spontaneous() || !m_pView->document())
+        return;
+    m_hiddenScroll = {m_pView->horizontalScrollBar()->value(), m_pView->verticalScrollBar()->value()};
+    // Without its document the view keeps no drawn page.
+    m_pView->setDocument(nullptr);
+}
+
+void CPdfViewWnd::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_pView->document())
+        Reattach();
+}
+
+void CPdfViewWnd::Reattach()
+{
+    m_pView->setDocument(m_pDocument);
+    m_pView->horizontalScrollBar()->setValue(m_hiddenScroll.x());
+    m_pView->verticalScrollBar()->setValue(m_hiddenScroll.y());
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Shows one PDF file, page after page, fitted to the window's width. The
 // file is read once and not held open, so the program may remove or replace
-// it while it shows.
+// it while it shows. Hidden (another tab chosen, the main window left for
+// the cockpit), the view lets its drawn pages go; shown again, it draws them
+// anew where it was scrolled to.
 
+#include <QPoint>
 #include <QWidget>
 
 #include <string>
@@ -30,10 +33,17 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    // The document back in the view, scrolled as when it was hidden.
+    void Reattach();
+
     std::string m_strPath;
     QBuffer* m_pBytes;
     QPdfDocument* m_pDocument;
     QPdfView* m_pView;
+    // Where the view was scrolled to when it was hidden.
+    QPoint m_hiddenScroll;
 };

@@ -1,0 +1,108 @@
+// A map hidden with its window or tab holds no GL context, and draws the
+// same pixels once shown again.
+
+#include "FinalDraw.h"
+#include "MapWndFixture.h"
+
+#include <QImage>
+#include <QWidget>
+
+namespace {
+
+// The map as its window shows it, composed anew.
+QImage Shown(CMapWnd& map)
+{
+    return map.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Whether a picture shows anything: the grid at least, not one colour.
+bool ShowsSomething(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != image.pixel(0, 0))
+                return true;
+    return false;
+}
+
+// How many pixels two pictures of one size differ in.
+int DifferingPixels(const CGDImage& a, const CGDImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differing += a.GetPixel(x, y) == b.GetPixel(x, y) ? 0 : 1;
+    return differing;
+}
+
+} // namespace
+
+TEST_F(MapWndFixture, AMapHiddenWithItsWindowHoldsNoContextAndDrawsTheSameWhenShownAgain)
+{
+    QWidget window;
+    window.resize(400, 300);
+    map->setParent(&window);
+    map->show();
+    window.show();
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage before = Shown(*map);
+    ASSERT_TRUE(ShowsSomething(before));
+    const std::unique_ptr<CGDImage> pictureBefore(map->RenderToImage());
+    ASSERT_TRUE(pictureBefore);
+
+    window.hide();
+    EXPECT_FALSE(map->GetRenderer()->HasContext());
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+
+    window.show();
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_TRUE(map->GetRenderer()->HasContext());
+    EXPECT_EQ(Shown(*map), before);
+    const std::unique_ptr<CGDImage> pictureAfter(map->RenderToImage());
+    ASSERT_TRUE(pictureAfter);
+    EXPECT_EQ(DifferingPixels(*pictureBefore, *pictureAfter), 0);
+    // The fixture deletes the map itself.
+    map->setParent(nullptr);
+}
+
+// A build running when the map is hidden is thrown away; shown again, the
+// map builds and draws the view as it would have.
+TEST_F(MapWndFixture, AMapHiddenDuringItsBuildDrawsTheSameWhenShownAgain)
+{
+    map->SetZoomLevel(4, false, true);
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const QImage expected = Shown(*map);
+    ASSERT_TRUE(ShowsSomething(expected));
+    map->SetZoomLevel(5, false, true);
+    ASSERT_TRUE(PaintAndWaitForImage());
+
+    map->SetZoomLevel(4, false, true);
+    map->repaint();
+    EXPECT_TRUE(map->IsBuildPending());
+    map->hide();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !map->IsBuildPending(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_EQ(map->GetShownBuilder(), nullptr);
+    EXPECT_FALSE(map->GetRenderer()->HasContext());
+
+    map->show();
+    ASSERT_TRUE(PaintAndWaitForImage());
+    EXPECT_EQ(Shown(*map), expected);
+}
+
+// A picture asked of a hidden map (a report's) is drawn as one asked of a
+// shown map that builds anew.
+TEST_F(MapWndFixture, AHiddenMapStillRendersItsPicture)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    // 671 and 670 throw the picture away and keep the context.
+    map->OnAppNotify(671, nullptr);
+    map->OnAppNotify(670, nullptr);
+    const std::unique_ptr<CGDImage> shown(map->RenderToImage());
+    ASSERT_TRUE(shown);
+    map->hide();
+    ASSERT_FALSE(map->GetRenderer()->HasContext());
+    const std::unique_ptr<CGDImage> hidden(map->RenderToImage());
+    ASSERT_TRUE(hidden);
+    EXPECT_EQ(DifferingPixels(*shown, *hidden), 0);
+}

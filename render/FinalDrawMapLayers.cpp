@@ -1,0 +1,103 @@
+// The map under the route and what is fixed to the window: the base layer
+// and the symbols over it (navigation icons, user waypoints, runways,
+// labels). A window repainting a still view (GPS ticks, hover tips, the
+// instruments) copies all of it back in one copy, as the base layer alone
+// is copied: the symbols of a wide view cost the software rasterizer more
+// than the copy.
+
+#include "FinalDraw.h"
+#include "FinalDrawFrame.h"
+
+#include "BuildImageBase.h"
+#include "DrawTextItem.h"
+#include "DrawTextList.h"
+#include "GLContext.h"
+#include "GDImage.h"
+#include "LayerKeyWriter.h"
+#include "NavListGlobals.h"
+#include "RendererGlobals.h"
+#include "RunwayList.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+
+namespace {
+
+// What a symbol costs the software renderer in copied pixels (icons and
+// labels of the nation set at 1280 x 1024; an outline segment costs 150).
+constexpr long kCopiedPixelsPerSymbol = 400;
+
+} // namespace
+
+void CFinalDraw::DrawMapLayers(const SFrame& frame)
+{
+    const int width = m_pContext->GetTargetWidth();
+    const int height = m_pContext->GetTargetHeight();
+    const CDrawTextList* labels = frame.builder.GetLabelList();
+    const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
+    const bool worthKeeping =
+        BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+    CBaseLayerCache::Key key;
+    if (worthKeeping) {
+        key = MapLayersKey(frame);
+        if (m_mapLayers.Restore(key, width, height))
+            return;
+    }
+    DrawBaseLayer(frame);
+    DrawNavIcons(frame);
+    DrawUserWaypoints(frame);
+    DrawRunways(frame);
+    DrawLabels(frame);
+    if (worthKeeping)
+        m_mapLayers.Offer(key, width, height);
+}
+
+CBaseLayerCache::Key CFinalDraw::MapLayersKey(const SFrame& frame)
+{
+    CBaseLayerCache::Key key = BaseLayerKey(frame);
+    CLayerKeyWriter words(key);
+    // The base layer's key holds the build, the turn, the scales and the
+    // driver; the symbols also fall by the window's place in the build's
+    // picture, which a base layer copied at an offset may leave out.
+    words.Add(frame.origin);
+    // Everything each pass reads. The lists are read item by item: the
+    // icons are changed under a shown build (a chart background drops
+    // them), and user waypoints whenever the pilot edits them.
+    words.Add(m_navIcons.GetSize());
+    for (int i = 0; i < m_navIcons.GetSize(); ++i) {
+        const auto& item = *static_cast<const CDrawSingleIcon*>(m_navIcons.GetAt(i));
+        words.Add(item.GetIcon());
+        words.Add(item.GetPosition());
+        words.Add(item.GetAngle());
+        words.Add(item.IsUpright());
+    }
+    const int userWaypoints = g_pUserWaypoints ? g_pUserWaypoints->GetSize() : 0;
+    words.Add(userWaypoints);
+    if (userWaypoints > 0) {
+        words.Add(FindIconImage("waypoint.png"));
+        for (int i = 0; i < userWaypoints; ++i)
+            words.Add(g_pUserWaypoints->GetUserWaypoint(i)->GetPosition());
+    }
+    words.Add(theRunwayList.load());
+    words.Add(static_cast<int>(m_runways.size()));
+    for (const int index : m_runways)
+        words.Add(index);
+    const CDrawTextList* labels = frame.builder.GetLabelList();
+    words.Add(labels);
+    const int labelCount = labels ? labels->GetSize() : 0;
+    words.Add(labelCount);
+    for (int i = 0; i < labelCount; ++i) {
+        const CDrawTextItem& label = *labels->ItemAt(i);
+        words.Add(label.GetPosition());
+        words.Add(label.GetPicture());
+        if (const CGDImage* picture = label.GetPicture()) {
+            words.Add(picture->GetWidth());
+            words.Add(picture->GetHeight());
+            continue;
+        }
+        words.Add(label.GetText());
+        words.Add(label.GetFontSize());
+        words.Add(label.GetColor());
+        words.Add(POINT{label.GetSize().cx, label.GetSize().cy});
+    }
+    return key;
+}

@@ -1,0 +1,170 @@
+// A window that shows the same map again copies its base layer and the
+// symbols over it (icons, user waypoints, labels) back in one copy: the
+// copied frames must be the drawn ones, pixel for pixel, and a symbol that
+// changes under a still map must show at once.
+
+#include "ChartPointListGL.h"
+#include "DisplayMapPrefs.h"
+#include "DrawSingleIcon.h"
+#include "DrawTextList.h"
+#include "GLTestFixture.h"
+#include "MapWindowFixture.h"
+#include "UserWaypoint.h"
+#include "UserWaypointList.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using MapLayersCache = GLTest;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 100;
+const CChartPoint kCentre(47.5, -122.3);
+
+CGDImage* Square(int side, int rgb)
+{
+    static std::vector<std::unique_ptr<CGDImage>> kept;
+    kept.push_back(std::make_unique<CGDImage>(side, side));
+    kept.back()->FillAll(rgb);
+    return kept.back().get();
+}
+
+CGDImage* FindWaypointIcon(const std::string& name)
+{
+    static CGDImage* const icon = Square(8, 0xFF00FF);
+    return name == "waypoint.png" ? icon : nullptr;
+}
+
+// A 200 x 100 window over a finished build around kCentre: an airspace of
+// points enough to be worth keeping, two icons, a picture label, and the
+// program's user waypoint list (empty).
+struct SSymbolWindow {
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    CBuildImageBase builder{3, &settings, nullptr, "", nullptr, false};
+    std::vector<CChartPoint> airspacePoints;
+    CUserWaypointList userWaypoints{""};
+
+    SSymbolWindow()
+    {
+        g_pUserWaypoints = &userWaypoints;
+        g_pFindIcon = FindWaypointIcon;
+        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        constexpr int kPoints = 300;
+        for (int i = 0; i <= kPoints; ++i)
+            airspacePoints.push_back(At(10 + 180 * i / kPoints, 80 - 60 * i / kPoints));
+        auto* airspace = new CChartPointListGL;
+        airspace->SetPoints(airspacePoints.data(), static_cast<int>(airspacePoints.size()));
+        airspace->SetColor(0xFF8000);
+        renderer.GetAirspaceList().Add(airspace);
+        AddIcon(CDrawSingleIcon::kAirport, 40, 30, 0x00C000);
+        AddIcon(CDrawSingleIcon::kVor, 160, 70, 0x0000C0);
+        AddLabel(100, 20, 0xC00000);
+    }
+    ~SSymbolWindow()
+    {
+        userWaypoints.DeleteAll();
+        g_pUserWaypoints = nullptr;
+        g_pFindIcon = nullptr;
+    }
+
+    CChartPoint At(int x, int y) const { return builder.PixelToPoint({x, y}); }
+
+    void AddIcon(int kind, int x, int y, int rgb)
+    {
+        renderer.GetNavIconList().Add(new CDrawSingleIcon(Square(10, rgb), At(x, y), kind, true, 0));
+    }
+
+    void AddLabel(int x, int y, int rgb)
+    {
+        auto* picture = new CGDImage(16, 8);
+        picture->FillAll(rgb);
+        builder.GetLabelList()->AddImage(true, picture, {x, y}, 1, 0, 8)->SetFixed();
+        builder.GetLabelList()->PlaceLabels();
+    }
+
+    void AddUserWaypoint(int x, int y)
+    {
+        auto* point = new CUserWaypoint;
+        point->SetIdent("HOME");
+        point->SetPosition(At(x, y));
+        userWaypoints.Add(point);
+    }
+
+    std::unique_ptr<CGDImage> Frame() { return FrameCopy(renderer, builder, settings, {kWidth, kHeight}, kCentre); }
+};
+
+TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
+{
+    SSymbolWindow window;
+    window.AddUserWaypoint(100, 80);
+    const auto drawn = window.Frame();
+    ASSERT_EQ(drawn->GetWidth(), kWidth);
+    // The icons, the label and the user waypoint all show.
+    EXPECT_TRUE(NearRgb(Pixel(*drawn, 40, 30), 0x00C000, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*drawn, 160, 70), 0x0000C0, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*drawn, 100, 20), 0xC00000, 8));
+    EXPECT_TRUE(NearRgb(Pixel(*drawn, 100, 80), 0xFF00FF, 8));
+    for (int frame = 2; frame <= 4; ++frame)
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
+}
+
+TEST_F(MapLayersCache, WhatChangesInTheSymbolsOfAStillMapShowsAtOnce)
+{
+    struct SChange {
+        const char* what;
+        std::function<void(SSymbolWindow&)> make;
+        // What a fresh window is given to show the same; make when empty.
+        std::function<void(SSymbolWindow&)> made = nullptr;
+    };
+    const SChange changes[] = {
+        // As a chart background does under the shown build.
+        {"an icon kind dropped", [](SSymbolWindow& w) { w.renderer.GetNavIconList().RemoveKind(CDrawSingleIcon::kVor); }},
+        {"an icon added", [](SSymbolWindow& w) { w.AddIcon(CDrawSingleIcon::kNdb, 100, 50, 0x00C0C0); }},
+        {"the icons made again, as many as before",
+         [](SSymbolWindow& w) {
+             w.renderer.GetNavIconList().DeleteAll();
+             w.AddIcon(CDrawSingleIcon::kAirport, 60, 30, 0x00C000);
+             w.AddIcon(CDrawSingleIcon::kVor, 160, 40, 0x0000C0);
+         }},
+        {"a user waypoint added", [](SSymbolWindow& w) { w.AddUserWaypoint(30, 70); }},
+        {"a user waypoint moved",
+         [](SSymbolWindow& w) {
+             w.AddUserWaypoint(30, 70);
+             w.Frame();
+             w.Frame();
+             w.userWaypoints.GetUserWaypoint(0)->SetPosition(w.At(60, 70));
+         },
+         [](SSymbolWindow& w) { w.AddUserWaypoint(60, 70); }},
+        {"a label added", [](SSymbolWindow& w) { w.AddLabel(150, 15, 0x00FFFF); }},
+        {"the labels made again, as many as before",
+         [](SSymbolWindow& w) {
+             w.builder.GetLabelList()->DeleteAll();
+             w.AddLabel(120, 60, 0x00FFFF);
+         }},
+    };
+    for (const SChange& change : changes) {
+        // One window at a time: the user waypoints are the program's.
+        std::unique_ptr<CGDImage> before;
+        std::unique_ptr<CGDImage> shown;
+        {
+            SSymbolWindow still;
+            before = still.Frame();
+            still.Frame();
+            still.Frame();
+            change.make(still);
+            shown = still.Frame();
+        }
+        SSymbolWindow fresh;
+        (change.made ? change.made : change.make)(fresh);
+        const auto drawn = fresh.Frame();
+        EXPECT_GT(DifferentPixels(*drawn, *before), 0) << change.what;
+        EXPECT_EQ(DifferentPixels(*shown, *drawn), 0) << change.what;
+    }
+}
+
+} // namespace

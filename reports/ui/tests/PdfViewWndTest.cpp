@@ -1,0 +1,108 @@
+// The PDF view hidden and shown again: the same pages where it was scrolled
+// to, and no drawn page kept while hidden.
+
+#include "PdfViewWnd.h"
+#include "ScratchFolder.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QScrollBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A file of three pages, each with its number and a frame.
+void WriteThreePages(const std::string& path)
+{
+    QPdfWriter writer(QString::fromStdString(path));
+    QPainter painter(&writer);
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1)
+            writer.newPage();
+        painter.drawRect(500, 500, 6000, 8000);
+        painter.setFont(QFont("DejaVu Sans", 40));
+        painter.drawText(1000, 3000, QString("Page %1").arg(page));
+    }
+}
+
+QImage Shown(CPdfViewWnd& viewer)
+{
+    return viewer.grab().toImage();
+}
+
+// The view draws its pages on later events: waits until two grabs agree.
+QImage SettledPicture(CPdfViewWnd& viewer)
+{
+    QImage last = Shown(viewer);
+    for (int i = 0; i < 50; ++i) {
+        QTest::qWait(40);
+        const QImage next = Shown(viewer);
+        if (next == last)
+            return next;
+        last = next;
+    }
+    return last;
+}
+
+} // namespace
+
+TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string path = (folder / "report.pdf").string();
+    WriteThreePages(path);
+    CPdfViewWnd viewer;
+    viewer.resize(300, 200);
+    viewer.ShowFile(path);
+    viewer.show();
+    ASSERT_EQ(viewer.GetPageCount(), 3);
+    QTest::qWait(100);
+    viewer.GetView()->verticalScrollBar()->setValue(viewer.GetView()->verticalScrollBar()->maximum() / 2);
+    const QImage before = SettledPicture(viewer);
+    const int scrolled = viewer.GetView()->verticalScrollBar()->value();
+    ASSERT_GT(scrolled, 0);
+
+    viewer.hide();
+    EXPECT_EQ(viewer.GetView()->document(), nullptr);
+    EXPECT_EQ(viewer.GetPageCount(), 3);
+
+    viewer.show();
+    EXPECT_EQ(viewer.GetView()->verticalScrollBar()->value(), scrolled);
+    EXPECT_EQ(SettledPicture(viewer), before);
+    RemoveScratchFolder(folder);
+}
+
+// A file shown while the view is hidden comes out as in a view never hidden.
+TEST(PdfViewWnd, FileShownWhileHiddenLooksAsInAViewNeverHidden)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-pdf-view");
+    const std::string first = (folder / "first.pdf").string();
+    const std::string second = (folder / "second.pdf").string();
+    WriteThreePages(first);
+    WriteThreePages(second);
+    const auto shownAfterSecondFile = [&](bool hiddenMeanwhile) {
+        CPdfViewWnd viewer;
+        viewer.resize(300, 200);
+        viewer.ShowFile(first);
+        viewer.show();
+        QTest::qWait(100);
+        viewer.GetView()->verticalScrollBar()->setValue(viewer.GetView()->verticalScrollBar()->maximum() / 3);
+        SettledPicture(viewer);
+        if (hiddenMeanwhile)
+            viewer.hide();
+        viewer.ShowFile(second);
+        viewer.show();
+        return std::make_pair(SettledPicture(viewer), viewer.GetView()->verticalScrollBar()->value());
+    };
+    const auto neverHidden = shownAfterSecondFile(false);
+    const auto hidden = shownAfterSecondFile(true);
+    EXPECT_EQ(hidden.second, neverHidden.second);
+    EXPECT_EQ(hidden.first, neverHidden.first);
+    RemoveScratchFolder(folder);
+}
