@@ -24,7 +24,7 @@ void SetEnabled(GLenum capability, bool enabled)
 
 bool CBaseLayerCache::Restore(const Key& key, int width, int height)
 {
-    if (!m_kept || width != m_keptWidth || height != m_keptHeight || key != m_keptKey)
+    if (!Keeps(key, width, height))
         return false;
     DrawCopy(width, height);
     SetDrawState(m_keptState);

@@ -34,6 +34,12 @@ public:
     // Just after the layer of this key was drawn into the target: kept when
     // the frame before drew the same key.
     void Offer(const Key& key, int width, int height);
+    // Whether Restore would copy the layer of this key for a target of
+    // this size.
+    bool Keeps(const Key& key, int width, int height) const
+    {
+        return m_kept && width == m_keptWidth && height == m_keptHeight && key == m_keptKey;
+    }
     // Forgets the layer and frees its texture (context current).
     void Release();
 

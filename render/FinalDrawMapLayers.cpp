@@ -47,8 +47,13 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     DrawUserWaypoints(frame);
     DrawRunways(frame);
     DrawLabels(frame);
-    if (worthKeeping)
-        m_mapLayers.Offer(key, width, height);
+    if (!worthKeeping)
+        return;
+    m_mapLayers.Offer(key, width, height);
+    // The frames after copy the map layers back, never the base layer
+    // under them: its window-sized texture goes until a symbol changes.
+    if (m_mapLayers.Keeps(key, width, height))
+        m_baseLayer.Release();
 }
 
 CBaseLayerCache::Key CFinalDraw::MapLayersKey(const SFrame& frame)

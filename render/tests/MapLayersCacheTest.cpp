@@ -12,6 +12,8 @@
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
+#include <GL/gl.h>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -165,6 +167,49 @@ TEST_F(MapLayersCache, WhatChangesInTheSymbolsOfAStillMapShowsAtOnce)
         EXPECT_GT(DifferentPixels(*drawn, *before), 0) << change.what;
         EXPECT_EQ(DifferentPixels(*shown, *drawn), 0) << change.what;
     }
+}
+
+// How many 2-D textures of the shared name space are as large as a copy of
+// the whole window (sides rounded up to powers of two).
+int WindowSizedTextures(int width, int height)
+{
+    int count = 0;
+    for (GLuint name = 1; name < 4096; ++name) {
+        if (!glIsTexture(name))
+            continue;
+        glBindTexture(GL_TEXTURE_2D, name);
+        // A 3-D stack does not bind to the 2-D target.
+        if (glGetError() != GL_NO_ERROR)
+            continue;
+        GLint textureWidth = 0;
+        GLint textureHeight = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &textureWidth);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &textureHeight);
+        count += textureWidth >= width && textureHeight >= height;
+    }
+    glBindTexture(GL_TEXTURE_2D, 0);
+    return count;
+}
+
+TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
+{
+    SSymbolWindow window;
+    const auto drawn = window.Frame();
+    // The second frame keeps the copy with the symbols; the third and fourth
+    // are copied back from it, and the base layer's own copy is never read.
+    for (int frame = 2; frame <= 4; ++frame)
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
+    UseMaster();
+    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    // A symbol changed under the still map: drawn again over the base layer,
+    // and kept again once it stays.
+    window.AddIcon(CDrawSingleIcon::kNdb, 100, 50, 0x00C0C0);
+    const auto changed = window.Frame();
+    EXPECT_GT(DifferentPixels(*changed, *drawn), 0);
+    for (int frame = 6; frame <= 8; ++frame)
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *changed), 0) << "frame " << frame;
+    UseMaster();
+    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
 }
 
 } // namespace
