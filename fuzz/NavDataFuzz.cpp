@@ -49,6 +49,22 @@ void Query(const CNavInfoData& list)
     g_sink = sum;
 }
 
+int PointCount(const SAirspaceRecord* record) { return record ? record->pointCount : 0; }
+int PointCount(const SAirspaceRecord& record) { return record.pointCount; }
+
+// Every airspace's boundary read back, a point past each end included.
+template <class AirspaceList>
+void ReadBoundaries(AirspaceList&& list)
+{
+    double sum = 0;
+    for (int record = 0; record < list.GetCount(); ++record) {
+        const int points = PointCount(list.SelectRecord(record));
+        for (int i = -1; i <= points; ++i)
+            sum += list.GetBoundaryPoint(i).GetLatitude();
+    }
+    g_sink = static_cast<long>(sum);
+}
+
 struct SNavFile {
     const char* path;
     std::function<void(const std::string& root, const CDataFileAccess* access)> open;
@@ -70,8 +86,8 @@ const SNavFile kFiles[] = {
     {"US/Nav/ndb.dat", [](auto& root, auto* access) { Query(CNDBList(root, access)); }},
     {"US/Nav/wpt.dat", [](auto& root, auto* access) { Query(CWPTList(root, access)); }},
     {"US/Nav/airway.dat", [](auto& root, auto* access) { const CAirwayList list(root, access); }},
-    {"US/Nav/suas.dat", [](auto& root, auto* access) { const CSUASList list(root, access); }},
-    {"US/Nav/term.dat", [](auto& root, auto* access) { const CTermList list(root, access); }},
+    {"US/Nav/suas.dat", [](auto& root, auto* access) { ReadBoundaries(CSUASList(root, access)); }},
+    {"US/Nav/term.dat", [](auto& root, auto* access) { ReadBoundaries(CTermList(root, access)); }},
     {"US/Nav/comm.dat", [](auto& root, auto* access) { g_sink = CCommList(root, false, access).GetRecordCount(); }},
     {"US/Nav/runway.dat", [](auto& root, auto* access) { g_sink = CRunwayList(root, false, access).GetRecordCount(); }},
     {"US/Nav/dof.dat", [](auto& root, auto* access) { g_sink = COBSList(root, access).GetCount(); }},

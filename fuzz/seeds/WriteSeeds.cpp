@@ -4,7 +4,9 @@
 // The text seeds (NMEA, weather text, XML, HTTP) and the cursor, icon package
 // and Garmin USB seeds are kept by hand.
 
+#include "AirspaceFileWriter.h"
 #include "AllPrefs.h"
+#include "DataFileWriter.h"
 #include "AppDataPaths.h"
 #include "BinPackageWriter.h"
 #include "BinaryRouteWriter.h"
@@ -22,6 +24,7 @@
 #include "PilotList.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
+#include "SUASList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 #include "XMBlockWriter.h"
@@ -242,6 +245,19 @@ void WriteCatalogueSeed()
     WriteSeed("NavData", "catalogue", 13, records);
 }
 
+// Special-use airspace: the sample set holds none, so two of our own, one of
+// them across the date line.
+void WriteSpecialUseSeed(const fs::path& scratch)
+{
+    const std::vector<SAirspaceSource> airspaces = {
+        {1, "R-6701", 0, 18000, "", {{47.0, -122.5}, {47.2, -122.5}, {47.2, -122.2}, {47.0, -122.5}}},
+        {2, "W-ANTI", 0, 50000, "", {{51.0, 179.5}, {52.0, 179.5}, {52.0, -179.5}, {51.0, -179.5}, {51.0, 179.5}}},
+    };
+    const std::string file = (scratch / "suas.dat").string();
+    WriteDataFile(file, AirspaceFileBytes(4, 612, airspaces, EAirspacePoints::Degrees), {CSUASList::kFileId, 0, 0, "SUAS"});
+    WriteSeed("NavData", "suas", 5, ReadAll(file));
+}
+
 // One seed per file of the directory's sample region.
 void WriteDirectorySeeds()
 {
@@ -316,6 +332,7 @@ int main(int argc, char** argv)
     WriteUpdatesSeeds();
     WriteWeatherSeeds();
     WriteCatalogueSeed();
+    WriteSpecialUseSeed(scratch);
     WriteDirectorySeeds();
     WriteRouteSeeds(scratch);
     WritePlanningSeeds(scratch);
