@@ -60,13 +60,11 @@ CBaseLayerCache::Key CFinalDraw::MapLayersKey(const SFrame& frame)
 {
     CBaseLayerCache::Key key = BaseLayerKey(frame);
     CLayerKeyWriter words(key);
-    // The base layer's key holds the build, the turn, the scales and the
-    // driver; the symbols also fall by the window's place in the build's
-    // picture, which a base layer copied at an offset may leave out.
-    words.Add(frame.origin);
-    // Everything each pass reads. The lists are read item by item: the
-    // icons are changed under a shown build (a chart background drops
-    // them), and user waypoints whenever the pilot edits them.
+    // The base layer's key holds the build, the window's place, the turn,
+    // the scales and the driver; to it comes everything each pass reads,
+    // item by item: the icons are changed under a shown build (a chart
+    // background drops them), and user waypoints whenever the pilot edits
+    // them.
     words.Add(m_navIcons.GetSize());
     for (int i = 0; i < m_navIcons.GetSize(); ++i) {
         const auto& item = *static_cast<const CDrawSingleIcon*>(m_navIcons.GetAt(i));
