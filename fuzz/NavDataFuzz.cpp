@@ -65,6 +65,16 @@ void ReadBoundaries(AirspaceList&& list)
     g_sink = static_cast<long>(sum);
 }
 
+// The special-use boundaries as the map takes them: whole, each built once.
+void ReadShapes(CSUASList& list)
+{
+    double sum = 0;
+    for (int record = 0; record < list.GetCount(); ++record)
+        for (const CChartPoint& point : *list.GetShape(record))
+            sum += point.GetLatitude();
+    g_sink = static_cast<long>(sum);
+}
+
 struct SNavFile {
     const char* path;
     std::function<void(const std::string& root, const CDataFileAccess* access)> open;
@@ -86,7 +96,11 @@ const SNavFile kFiles[] = {
     {"US/Nav/ndb.dat", [](auto& root, auto* access) { Query(CNDBList(root, access)); }},
     {"US/Nav/wpt.dat", [](auto& root, auto* access) { Query(CWPTList(root, access)); }},
     {"US/Nav/airway.dat", [](auto& root, auto* access) { const CAirwayList list(root, access); }},
-    {"US/Nav/suas.dat", [](auto& root, auto* access) { ReadBoundaries(CSUASList(root, access)); }},
+    {"US/Nav/suas.dat", [](auto& root, auto* access) {
+         CSUASList list(root, access);
+         ReadBoundaries(list);
+         ReadShapes(list);
+     }},
     {"US/Nav/term.dat", [](auto& root, auto* access) { ReadBoundaries(CTermList(root, access)); }},
     {"US/Nav/comm.dat", [](auto& root, auto* access) { g_sink = CCommList(root, false, access).GetRecordCount(); }},
     {"US/Nav/runway.dat", [](auto& root, auto* access) { g_sink = CRunwayList(root, false, access).GetRecordCount(); }},
