@@ -6,11 +6,11 @@
 
 #include "AirspaceFileWriter.h"
 #include "AllPrefs.h"
-#include "DataFileWriter.h"
 #include "AppDataPaths.h"
 #include "BinPackageWriter.h"
 #include "BinaryRouteWriter.h"
 #include "ChartFileWriter.h"
+#include "DataFileWriter.h"
 #include "DirectorySample.h"
 #include "File.h"
 #include "FileCombiner.h"
