@@ -165,6 +165,8 @@ void CInflightCommands::Start()
         m_pWindow->showMaximized();
     }
     m_pWindow->activateWindow();
+    if (CMainFrame* main = Frame())
+        main->ReleaseNativeWindow();
     StartReceivers();
     Notify(inflight::kRememberedPage, &m_remembered);
 }

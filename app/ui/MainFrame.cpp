@@ -23,6 +23,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstdlib>
@@ -99,6 +100,35 @@ const std::string& StringOf(const void* data)
 {
     static const std::string none;
     return data ? *static_cast<const std::string*>(data) : none;
+}
+
+// The children drawn through GL (a web view's page, a GL widget) hold
+// targets made with their window's compositing context: Qt's own notice that
+// their window is about to change lets them go, and they make new ones with
+// the next window's context when next drawn. Those in windows of their own
+// (dialogs, tool windows) keep theirs.
+void LetGLDrawnChildrenGo(QWidget& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+        if (child->window() != &window)
+            continue;
+        if (child->inherits("QQuickWidget") || child->inherits("QOpenGLWidget")) {
+            QEvent notice(QEvent::WindowAboutToChangeInternal);
+            QCoreApplication::sendEvent(child, &notice);
+        }
+    }
+}
+
+// The frame's own windows (tool windows, dialogs) stay above it and out of
+// the task bar only while the window system knows the frame as their parent:
+// a frame whose native window was made again tells it anew.
+void AdoptChildWindows(QWidget& frame)
+{
+    for (QWidget* child : frame.findChildren<QWidget*>()) {
+        QWindow* window = child->isWindow() ? child->windowHandle() : nullptr;
+        if (window && !window->transientParent() && child->parentWidget()->window() == &frame)
+            window->setTransientParent(frame.windowHandle());
+    }
 }
 
 } // namespace
@@ -422,4 +452,22 @@ void CMainFrame::OnTimer(UINT)
     char text[32];
     std::snprintf(text, sizeof text, "%02d:%02d UTC", now.GetHour(), now.GetMinute());
     SetPaneText(kPaneClock, text);
+}
+
+void CMainFrame::ReleaseNativeWindow()
+{
+    if (isVisible() || !testAttribute(Qt::WA_WState_Created))
+        return;
+    LetGLDrawnChildrenGo(*this);
+    destroy();
+    m_bNativeWindowReleased = true;
+}
+
+void CMainFrame::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_bNativeWindowReleased) {
+        m_bNativeWindowReleased = false;
+        AdoptChildWindows(*this);
+    }
 }

@@ -88,9 +88,17 @@ public:
     CStartupStatusDlg* GetStartupStatusDlg() const { return m_pStartupStatus; }
     // The context every map context shares with; null when OpenGL is missing.
     CGLContext* GetSharedGLContext() const { return m_pSharedContext.get(); }
+    // Gives a hidden frame's native window and its drawing buffers back (the
+    // window-sized images and, once a web page has been shown, the GL targets
+    // the window is composed in), for as long as the cockpit flies in its
+    // place. Showing the frame makes them again, where and as it was.
+    void ReleaseNativeWindow();
 
     // The application look the frame applies and records at every start.
     static constexpr int kApplicationLook = 214;
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The size the window takes when it is not maximised: most of the screen,
@@ -119,5 +127,8 @@ private:
     std::unique_ptr<CWindowTimers> m_pTimers;
     std::unique_ptr<CGLContext> m_pSharedContext;
     CCommandTarget* m_pAppTarget = nullptr;
+    // Set while the native window is given back: the frame's own windows are
+    // handed to the new one once it has been made.
+    bool m_bNativeWindowReleased = false;
     ClockSource m_clock = SystemClockNow;
 };

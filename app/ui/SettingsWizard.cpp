@@ -61,6 +61,8 @@ void CSettingsWizard::DrawSplash()
 void CSettingsWizard::ShowSplash()
 {
     Create();
+    if (m_splash.isNull())
+        DrawSplash();
     show();
     raise();
 }
@@ -116,7 +118,11 @@ bool CSettingsWizard::AskToInstallPendingData()
 
 void CSettingsWizard::DestroyWindow()
 {
+    // The window stays for the run, the parent of questions the loader may
+    // still ask, but nobody sees it: its picture and native window go.
     hide();
+    m_splash = QImage();
+    destroy();
 }
 
 std::unique_ptr<IStartupWindow> MakeStartupWindow(const std::string& programFolder, const std::string& dataRoot)

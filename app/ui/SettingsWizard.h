@@ -35,7 +35,7 @@ public:
     void SetMode(int mode) { m_nMode = mode; }
     int GetMode() const { return m_nMode; }
     void SetDialogRunner(DialogRunner runner) { m_run = std::move(runner); }
-    // Shows the splash window.
+    // Shows the splash window, its picture drawn again after DestroyWindow.
     void ShowSplash();
     const QImage& GetSplash() const { return m_splash; }
 

@@ -50,6 +50,8 @@
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MainWindowFixture.h"
+#include "PageTabOpener.h"
+#include "TabBrowserRightPane.h"
 #include "MenuEntryPicker.h"
 #include "ModalAnswer.h"
 #include "MovingMapCtrl.h"
@@ -133,6 +135,9 @@
 #include <QTimer>
 #include <QStatusBar>
 #include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QWindow>
 
 #include <cmath>
 #include <cstdlib>
@@ -1294,6 +1299,54 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
     QTest::keyClick(frame->GetView()->GetInflight()->GetWindow(), Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+}
+
+// While the cockpit flies, the hidden main window holds no native window (nor
+// the buffers it is drawn in); leaving brings it back in its place and state,
+// its web tab's page drawn as before and its tool windows still its own: a
+// window of its own size and a maximised one.
+TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWindowAndComesBackAsItWas)
+{
+    for (const Qt::WindowState state : {Qt::WindowNoState, Qt::WindowMaximized}) {
+        SCOPED_TRACE(state);
+        frame->setWindowState(state);
+        ShowFrame();
+        CSplitWnd* panel = OpenPageTab(*frame, "WebInfo");
+        ASSERT_NE(panel, nullptr);
+        auto* pane = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
+        ASSERT_NE(pane, nullptr);
+        QWebEngineView* browser = pane->GetBrowser();
+        auto text = std::make_shared<QString>();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+                return text->contains(QStringLiteral("no server address is set"));
+            },
+            30000));
+        QTest::qWait(200);
+        const QImage page = browser->grab().toImage();
+        const QRect place = frame->geometry();
+
+        ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+        CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        EXPECT_EQ(frame->windowHandle(), nullptr) << "the hidden window's native window is given back";
+
+        QTest::keyClick(window, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+        EXPECT_EQ(frame->geometry(), place);
+        EXPECT_EQ(frame->windowState(), state);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000))
+            << "the page as it was";
+        for (QWidget* child : frame->findChildren<QWidget*>()) {
+            if (child->isWindow() && child->windowHandle()) {
+                EXPECT_EQ(child->windowHandle()->transientParent(), frame->windowHandle())
+                    << child->metaObject()->className();
+            }
+        }
+    }
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does: the

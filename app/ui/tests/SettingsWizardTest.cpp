@@ -11,6 +11,10 @@
 #include "UserInfo.h"
 #include "WinApp.h"
 
+#include <QDialog>
+#include <QTest>
+#include <QWindow>
+
 #include <cstdlib>
 #include <vector>
 
@@ -99,3 +103,26 @@ TEST_F(SettingsWizardTest, TheAccountSetUpRunsInTheWindowsMode)
 }
 
 } // namespace
+
+// Once the main window shows, the splash is closed for good but the window
+// stays: it holds neither its picture nor a native window, and shown again
+// it looks as before.
+TEST_F(SettingsWizardTest, TheClosedSplashHoldsNoPictureOrNativeWindowAndShowsTheSameAgain)
+{
+    wizard.ShowSplash();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    const QImage shown = wizard.grab().toImage();
+    wizard.DestroyWindow();
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_TRUE(wizard.GetSplash().isNull());
+    EXPECT_EQ(wizard.windowHandle(), nullptr);
+    // A question the loader asks later still shows.
+    QDialog question(&wizard);
+    question.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&question));
+    question.close();
+
+    wizard.ShowSplash();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_EQ(wizard.grab().toImage(), shown);
+}
