@@ -12,8 +12,8 @@
 
 #include "BaseLayerCache.h"
 #include "ChartRect.h"
-#include "DraggedLayerCache.h"
 #include "CoreList.h"
+#include "DraggedLayerCache.h"
 #include "OpenGLOb.h"
 #include "OpenGLIconTexture.h"
 #include "OpenGLTextTexture.h"
