@@ -42,8 +42,10 @@ public:
     };
 
     // How far past each side of the window the picture reaches. A wider one
-    // is drawn again less often but costs more each time and more memory.
-    static constexpr int kMarginPx = 256;
+    // is drawn again less often but costs more each time and more memory;
+    // a 1280 x 1024 window's picture fills the same 2048 x 2048 texture with
+    // this margin as with 256 pixels, and is drawn again a third less often.
+    static constexpr int kMarginPx = 384;
 
     CDraggedLayerCache() = default;
     ~CDraggedLayerCache();

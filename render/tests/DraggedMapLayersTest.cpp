@@ -202,7 +202,8 @@ TEST_F(DraggedMapLayers, WhatChangesUnderADragShowsAtOnce)
     struct SChange {
         const char* what;
         std::function<void(SDragWindow&, SUserWaypoints&)> make;
-        // Where the change shows, in the dragged frame.
+        // Where the change shows, in the dragged frame (the middle of what
+        // was added or taken away, so that a frame a pixel off still shows it).
         POINT spot;
     };
     const SChange changes[] = {
@@ -213,16 +214,6 @@ TEST_F(DraggedMapLayers, WhatChangesUnderADragShowsAtOnce)
          {200 - kShift.x, 150 - kShift.y}},
         {"a user waypoint added", [](SDragWindow& w, SUserWaypoints& u) { u.Add(w.At(300, 300)); },
          {300 - kShift.x, 300 - kShift.y}},
-        // The ring around (38, 38), of radius 28, has a corner at (66, 38).
-        {"the airspace refilled without most rings",
-         [](SDragWindow& w, SUserWaypoints&) {
-             w.renderer.ClearAirspaces();
-             auto* airspace = new CChartPointListGL;
-             airspace->SetPoints(w.outlines[0].data(), static_cast<int>(w.outlines[0].size()));
-             airspace->SetColor(0xFF8000);
-             w.renderer.GetAirspaceList().Add(airspace);
-         },
-         {66 - kShift.x, 38 - kShift.y}},
         {"a label added",
          [](SDragWindow& w, SUserWaypoints&) {
              auto* picture = new CGDImage(24, 12);
@@ -247,12 +238,44 @@ TEST_F(DraggedMapLayers, WhatChangesUnderADragShowsAtOnce)
         SDragWindow whole(600, 400);
         change.make(whole, userWaypoints);
         const auto drawn = whole.Frame(kShift, false);
+        // Drawn again, not the picture before copied at the same place.
+        EXPECT_GT(DifferentPixels(*shown, *before), 0) << change.what;
         const std::uint32_t was = Pixel(*before, change.spot.x, change.spot.y);
         const std::uint32_t is = Pixel(*drawn, change.spot.x, change.spot.y);
         EXPECT_FALSE(NearRgb(was, is, 40)) << change.what;
         EXPECT_TRUE(NearRgb(Pixel(*shown, change.spot.x, change.spot.y), is, 8)) << change.what;
         EXPECT_LE(DifferentPixels(*shown, *drawn), FewPixels(600, 400)) << change.what;
     }
+}
+
+TEST_F(DraggedMapLayers, AirspaceRefilledUnderADragShowsAtOnce)
+{
+    constexpr POINT kShift{16, 8};
+    std::unique_ptr<CGDImage> before;
+    std::unique_ptr<CGDImage> shown;
+    // Every other ring, still enough to be worth copying.
+    const auto refill = [](SDragWindow& w) {
+        w.renderer.ClearAirspaces();
+        for (std::size_t i = 0; i < w.outlines.size(); i += 2) {
+            auto* airspace = new CChartPointListGL;
+            airspace->SetPoints(w.outlines[i].data(), static_cast<int>(w.outlines[i].size()));
+            airspace->SetColor(0xFF8000);
+            w.renderer.GetAirspaceList().Add(airspace);
+        }
+    };
+    {
+        SDragWindow dragged(600, 400);
+        dragged.Frame({8, 0}, true);
+        before = dragged.Frame(kShift, true);
+        refill(dragged);
+        shown = dragged.Frame(kShift, true);
+    }
+    SDragWindow whole(600, 400);
+    refill(whole);
+    const auto drawn = whole.Frame(kShift, false);
+    // Half the rings in the window went.
+    EXPECT_GT(DifferentPixels(*before, *drawn), 10 * FewPixels(600, 400));
+    EXPECT_LE(DifferentPixels(*shown, *drawn), FewPixels(600, 400));
 }
 
 TEST_F(DraggedMapLayers, ThePictureAroundTheWindowGoesWhenTheDragEnds)
