@@ -7,13 +7,12 @@
 // with the key kept copies the layer back instead of drawing it.
 //
 // The layer is kept when the frame before drew the same key, so a panned or
-// zoomed map, whose every frame differs, pays for no copy. The copy goes
-// into a texture (OpenGL 1.1; textures, unlike framebuffers, outlive a new
-// context of the window) and back, pixel for pixel; the drawing state that
-// the layer's passes left behind is set again with it, so the passes after
-// it draw exactly as over a drawn layer.
+// zoomed map, whose every frame differs, pays for no copy. The copy is a
+// CLayerCopy: pixel for pixel, the drawing state set again with it.
 //
 // Every call expects the compositor's context current on the calling thread.
+
+#include "LayerCopy.h"
 
 #include <cstdint>
 #include <vector>
@@ -44,38 +43,11 @@ public:
     void Release();
 
 private:
-    // What the layer's passes leave set, and what the copy itself changes.
-    struct SDrawState {
-        bool blend = false;
-        bool lineSmooth = false;
-        bool lineStipple = false;
-        bool texture2D = false;
-        int blendSource = 0;
-        int blendDestination = 0;
-        float color[4] = {};
-        float texCoord[4] = {};
-        float lineWidth = 1;
-        int stipplePattern = 0;
-        int stippleRepeat = 1;
-        int boundTexture = 0;
-        int textureEnvMode = 0;
-    };
-    static SDrawState ReadDrawState();
-    static void SetDrawState(const SDrawState& state);
-    // The target into the texture; false when the driver takes no texture
-    // of its size.
-    bool Store(int width, int height);
-    // The texture over the whole target, texel on pixel.
-    void DrawCopy(int width, int height) const;
-
-    unsigned m_texture = 0;
-    int m_textureWidth = 0;
-    int m_textureHeight = 0;
+    CLayerCopy m_copy;
     bool m_kept = false;
     int m_keptWidth = 0;
     int m_keptHeight = 0;
     Key m_keptKey;
-    SDrawState m_keptState;
     // The key of the layer the last frame drew.
     Key m_lastDrawn;
 };

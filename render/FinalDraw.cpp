@@ -43,6 +43,7 @@ void CFinalDraw::DeleteItems()
 {
     m_baseLayer.Release();
     m_mapLayers.Release();
+    m_draggedLayers.Release();
     DeleteAirspaceList();
     ClearAirspaces();
     m_airways.DeleteAll();
@@ -121,7 +122,7 @@ void CFinalDraw::SetNexradImage(CNexradData* data)
 
 POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                            const CChartPoint& centre, CEntireRouteList* route, bool readBack,
-                           bool screenOverlays)
+                           bool screenOverlays, bool dragged)
 {
     // A builder still on its build thread has nothing to show yet.
     if (!builder.IsBuilt() || !builder.GetImageCoords())
@@ -131,6 +132,7 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.pictureSize = pictureSize;
     frame.readBack = readBack;
     frame.screenOverlays = screenOverlays;
+    frame.dragged = dragged;
     frame.route = route;
     DrawFrame(frame);
     return frame.scroll;

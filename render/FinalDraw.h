@@ -13,6 +13,7 @@
 #include "BaseLayerCache.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "DraggedLayerCache.h"
 #include "OpenGLOb.h"
 #include "OpenGLIconTexture.h"
 #include "OpenGLTextTexture.h"
@@ -62,10 +63,14 @@ public:
     // pictureSize: the window's picture, the client area the frame shows;
     // route: the trip drawn over the map, or null; screenOverlays: whether
     // what is fixed to the window (instruments, notices, drag outlines) is
-    // drawn, left out of frames that are parts of a larger picture.
+    // drawn, left out of frames that are parts of a larger picture;
+    // dragged: the pilot is dragging the map (a pan or a scroll-bar drag),
+    // and the map layers of an unturned map may be copied from a picture
+    // drawn around the window (CDraggedLayerCache). The first frame without
+    // it is drawn whole, as every frame of a map not being dragged.
     POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                    const CChartPoint& centre, CEntireRouteList* route, bool readBack,
-                   bool screenOverlays = true);
+                   bool screenOverlays = true, bool dragged = false);
 
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
@@ -158,9 +163,19 @@ private:
     // What the map layers of the frame show: the base layer's key, the
     // view, and what the symbol passes read.
     CBaseLayerCache::Key MapLayersKey(const SFrame& frame);
-    // The passes under the symbols: the background tiles, the grid, the
-    // airways, the airspace and chart outlines.
+    // While the map is dragged: the map layers copied from the picture drawn
+    // around the window, drawn first when the window has left it; false
+    // when no such picture can be had.
+    bool CopyDraggedMapLayers(const SFrame& frame);
+    // The symbols over the base layer: navigation icons, user waypoints,
+    // runways, labels.
+    void DrawSymbols(const SFrame& frame);
+    // The passes under the symbols, copied back while the frame shows what
+    // the one before showed.
     void DrawBaseLayer(const SFrame& frame);
+    // The background tiles, the grid, the airways, the airspace and chart
+    // outlines.
+    void DrawBaseLayerPasses(const SFrame& frame);
     // What the base layer of the frame shows: the build, the item lists,
     // the tiles' textures and places, the view. Readies the tiles'
     // textures as their pass would.
@@ -234,6 +249,8 @@ private:
     CBaseLayerCache m_baseLayer;
     // The base layer with the symbols drawn over it.
     CBaseLayerCache m_mapLayers;
+    // The same, drawn around the window while the map is dragged.
+    CDraggedLayerCache m_draggedLayers;
     CCoreList m_airways;
     CCoreList m_chartOutlines;
     CCoreList m_gridLines;

@@ -26,13 +26,18 @@ void CFinalDraw::DrawBaseLayer(const SFrame& frame)
         if (m_baseLayer.Restore(key, width, height))
             return;
     }
+    DrawBaseLayerPasses(frame);
+    if (worthKeeping)
+        m_baseLayer.Offer(key, width, height);
+}
+
+void CFinalDraw::DrawBaseLayerPasses(const SFrame& frame)
+{
     DrawBackgroundTiles(frame);
     DrawGridLines(frame);
     DrawAirways(frame);
     DrawAirspaces(frame);
     DrawChartOutlines(frame);
-    if (worthKeeping)
-        m_baseLayer.Offer(key, width, height);
 }
 
 long CFinalDraw::BaseLayerSegments() const

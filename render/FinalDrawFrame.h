@@ -16,6 +16,8 @@ struct CFinalDraw::SFrame {
     bool readBack = false;
     // The instruments, notices and drag outlines fixed to the window.
     bool screenOverlays = true;
+    // The pilot is dragging the map.
+    bool dragged = false;
     // The window's top-left in the builder's picture pixels.
     POINT origin{0, 0};
     POINT scroll{0, 0};

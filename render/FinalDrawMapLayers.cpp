@@ -3,7 +3,8 @@
 // labels). A window repainting a still view (GPS ticks, hover tips, the
 // instruments) copies all of it back in one copy, as the base layer alone
 // is copied: the symbols of a wide view cost the software rasterizer more
-// than the copy.
+// than the copy. A map being dragged copies them from a picture drawn once
+// around the window.
 
 #include "FinalDraw.h"
 #include "FinalDrawFrame.h"
@@ -19,6 +20,8 @@
 #include "RunwayList.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -36,6 +39,12 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
     const bool worthKeeping =
         BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+    // A turned map turns about the window's middle: moved, it is not the
+    // same picture moved by whole pixels.
+    if (!frame.dragged || frame.angleDeg != 0)
+        m_draggedLayers.Release();
+    else if (worthKeeping && CopyDraggedMapLayers(frame))
+        return;
     CBaseLayerCache::Key key;
     if (worthKeeping) {
         key = MapLayersKey(frame);
@@ -43,10 +52,7 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
             return;
     }
     DrawBaseLayer(frame);
-    DrawNavIcons(frame);
-    DrawUserWaypoints(frame);
-    DrawRunways(frame);
-    DrawLabels(frame);
+    DrawSymbols(frame);
     if (!worthKeeping)
         return;
     m_mapLayers.Offer(key, width, height);
@@ -54,6 +60,33 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     // under them: its window-sized texture goes until a symbol changes.
     if (m_mapLayers.Keeps(key, width, height))
         m_baseLayer.Release();
+}
+
+bool CFinalDraw::CopyDraggedMapLayers(const SFrame& frame)
+{
+    const int width = m_pContext->GetTargetWidth();
+    const int height = m_pContext->GetTargetHeight();
+    // What the layers show wherever the window lies on the map.
+    SFrame atPictureOrigin = frame;
+    atPictureOrigin.origin = {0, 0};
+    const CDraggedLayerCache::Key key = MapLayersKey(atPictureOrigin);
+    if (m_draggedLayers.Restore(key, width, height, frame.origin))
+        return true;
+    const CDraggedLayerCache::SViewport viewport{GetViewportX(), GetViewportY(), std::max(width, height)};
+    const auto drawLayers = [&] {
+        DrawBaseLayerPasses(frame);
+        DrawSymbols(frame);
+    };
+    return m_draggedLayers.KeepAround(key, width, height, frame.origin, viewport, *m_pContext, drawLayers) &&
+           m_draggedLayers.Restore(key, width, height, frame.origin);
+}
+
+void CFinalDraw::DrawSymbols(const SFrame& frame)
+{
+    DrawNavIcons(frame);
+    DrawUserWaypoints(frame);
+    DrawRunways(frame);
+    DrawLabels(frame);
 }
 
 CBaseLayerCache::Key CFinalDraw::MapLayersKey(const SFrame& frame)

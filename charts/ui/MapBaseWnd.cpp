@@ -466,7 +466,7 @@ void CMapBaseWnd::DrawShownFrame()
         // into a snapshot another window left in shared settings.
         m_pSettings->SetMapSnapshot(m_pLastFrame);
         m_scrollOrigin = m_pRenderer->DrawView(*m_pShownBuilder, *m_pSettings, {width(), height()}, m_center,
-                                              RouteToDraw(), true);
+                                              RouteToDraw(), true, true, m_scrollDrag != 0);
         m_paintOnly = 0;
         // The airports with plates in view changed (GetRenderer()->GetPlateAirports()).
         if (m_pRenderer->TakePlateAirportsRenewed())

@@ -30,6 +30,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -196,17 +197,22 @@ inline void TimeFrames(benchmark::State& state, SMapWindow& window, const std::s
 
 // Frames of a built map whose centre moves stepPx to the right a frame, then
 // back, to and fro over spanPx (a step each way when equal), as while the
-// pilot drags the map: no two frames in a row show the same view. The first
-// two frames are timed apart (first_ms: the map before it moves; moved_ms:
-// the first frame after it moved).
+// pilot drags the map: no two frames in a row show the same view. dragged:
+// the frames say so to the compositor, as the window's do while the pilot's
+// hand moves the map; else each is drawn whole, as a map moved otherwise.
+// The first two frames are timed apart (first_ms: the map before it moves,
+// with dragged the frame that draws the picture around the window; moved_ms:
+// the first frame after it moved); slowest_ms is the slowest of the timed
+// frames (with dragged, one that draws that picture again).
 inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const std::string& name, int stepPx,
-                            int spanPx)
+                            int spanPx, bool dragged)
 {
     const auto builder = window.Build();
     const POINT middle = builder->PointToPixel(window.centre);
     const auto drawAt = [&](int rightPx, int downPx) {
         const CChartPoint centre = builder->PixelToPoint({middle.x + rightPx, middle.y + downPx});
-        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, centre, nullptr, true);
+        window.renderer.DrawView(*builder, window.settings, {kWidth, kHeight}, centre, nullptr, true, true,
+                                 dragged);
     };
     const auto timeMs = [](const auto& draw) {
         const auto start = std::chrono::steady_clock::now();
@@ -217,10 +223,14 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
     state.counters["moved_ms"] = timeMs([&] { drawAt(stepPx, 0); });
     const int stepsEachWay = spanPx / stepPx;
     int frame = 2;
+    double slowestMs = 0;
     for (auto _ : state) {
         const int step = frame++ % (2 * stepsEachWay);
-        drawAt(stepPx * (step <= stepsEachWay ? step : 2 * stepsEachWay - step), 0);
+        slowestMs = std::max(slowestMs, timeMs([&] {
+            drawAt(stepPx * (step <= stepsEachWay ? step : 2 * stepsEachWay - step), 0);
+        }));
     }
+    state.counters["slowest_ms"] = slowestMs;
     // Frames at places that reach into, to the edge of and past what is
     // kept, in every direction, drawn in turn for the comparison.
     for (const POINT offset : {POINT{0, 0}, POINT{4, 0}, POINT{0, 4}, POINT{-37, 91}, POINT{256, -256},

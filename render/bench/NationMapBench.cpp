@@ -1,9 +1,9 @@
 // The map window's work over the made-up nation-sized data set
 // (SyntheticNavSet.h: 20,000 airports, 70,000 fixes, 400,000 obstacles, the
 // airways and airspace over them) at 1280 x 1024 on the software renderer:
-// a frame with the read-back every paint does (of a still map, and of one
-// being panned or dragged) and a map rebuild at every zoom level over the middle of the
-// nation. The first rebuild of the process is reported apart (first_ms); to
+// a frame with the read-back every paint does (of a still map, of one being
+// dragged and of one moved otherwise) and a map rebuild at every zoom level
+// over the middle of the nation. The first rebuild of the process is reported apart (first_ms); to
 // time it at one level, run that level alone, e.g.
 // --benchmark_filter=BM_NationRebuild/1$.
 
@@ -51,13 +51,13 @@ void BM_NationFrame(benchmark::State& state)
     TimeFrames(state, window, "nation-" + std::to_string(state.range(0)));
 }
 
-// Frames of a map moved a few pixels to and fro.
+// Frames of a map dragged a few pixels to and fro.
 void BM_NationPannedFrame(benchmark::State& state)
 {
     if (!HasContext(state))
         return;
     SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
-    TimeMovedFrames(state, window, "nation-" + std::to_string(state.range(0)), 4, 4);
+    TimeMovedFrames(state, window, "nation-" + std::to_string(state.range(0)), 4, 4, true);
 }
 
 // Frames of a map dragged steadily, 8 pixels a frame, to and fro over 1024
@@ -67,7 +67,17 @@ void BM_NationDraggedFrame(benchmark::State& state)
     if (!HasContext(state))
         return;
     SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
-    TimeMovedFrames(state, window, "nation-dragged-" + std::to_string(state.range(0)), 8, 1024);
+    TimeMovedFrames(state, window, "nation-dragged-" + std::to_string(state.range(0)), 8, 1024, true);
+}
+
+// The same frames each drawn whole, as a map moved other than by the
+// pilot's hand (following the aircraft) draws them.
+void BM_NationMovedFrameDrawnWhole(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    TimeMovedFrames(state, window, "nation-whole-" + std::to_string(state.range(0)), 8, 1024, false);
 }
 
 void BM_NationRebuild(benchmark::State& state)
@@ -81,6 +91,7 @@ void BM_NationRebuild(benchmark::State& state)
 BENCHMARK(BM_NationFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace

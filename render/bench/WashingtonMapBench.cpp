@@ -74,14 +74,15 @@ void BM_WashingtonFrame(benchmark::State& state)
                "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
 }
 
-// Frames of a map moved a few pixels to and fro.
+// Frames of a map dragged a few pixels to and fro.
 void BM_WashingtonPannedFrame(benchmark::State& state)
 {
     if (!HasContext(state))
         return;
     const std::unique_ptr<SMapWindow> window(NewWindow(state));
     TimeMovedFrames(state, *window,
-                    "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)), 4, 4);
+                    "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)), 4, 4,
+                    true);
 }
 
 void BM_WashingtonRebuild(benchmark::State& state)

@@ -12,8 +12,6 @@
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
-#include <GL/gl.h>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,20 +24,6 @@ using MapLayersCache = GLTest;
 constexpr int kWidth = 200;
 constexpr int kHeight = 100;
 const CChartPoint kCentre(47.5, -122.3);
-
-CGDImage* Square(int side, int rgb)
-{
-    static std::vector<std::unique_ptr<CGDImage>> kept;
-    kept.push_back(std::make_unique<CGDImage>(side, side));
-    kept.back()->FillAll(rgb);
-    return kept.back().get();
-}
-
-CGDImage* FindWaypointIcon(const std::string& name)
-{
-    static CGDImage* const icon = Square(8, 0xFF00FF);
-    return name == "waypoint.png" ? icon : nullptr;
-}
 
 // A 200 x 100 window over a finished build around kCentre: an airspace of
 // points enough to be worth keeping, two icons, a picture label, and the
@@ -54,7 +38,7 @@ struct SSymbolWindow {
     SSymbolWindow()
     {
         g_pUserWaypoints = &userWaypoints;
-        g_pFindIcon = FindWaypointIcon;
+        g_pFindIcon = FindWaypointSquare;
         BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
         constexpr int kPoints = 300;
         for (int i = 0; i <= kPoints; ++i)
@@ -78,7 +62,7 @@ struct SSymbolWindow {
 
     void AddIcon(int kind, int x, int y, int rgb)
     {
-        renderer.GetNavIconList().Add(new CDrawSingleIcon(Square(10, rgb), At(x, y), kind, true, 0));
+        renderer.GetNavIconList().Add(new CDrawSingleIcon(SquarePicture(10, rgb), At(x, y), kind, true, 0));
     }
 
     void AddLabel(int x, int y, int rgb)
@@ -167,28 +151,6 @@ TEST_F(MapLayersCache, WhatChangesInTheSymbolsOfAStillMapShowsAtOnce)
         EXPECT_GT(DifferentPixels(*drawn, *before), 0) << change.what;
         EXPECT_EQ(DifferentPixels(*shown, *drawn), 0) << change.what;
     }
-}
-
-// How many 2-D textures of the shared name space are as large as a copy of
-// the whole window (sides rounded up to powers of two).
-int WindowSizedTextures(int width, int height)
-{
-    int count = 0;
-    for (GLuint name = 1; name < 4096; ++name) {
-        if (!glIsTexture(name))
-            continue;
-        glBindTexture(GL_TEXTURE_2D, name);
-        // A 3-D stack does not bind to the 2-D target.
-        if (glGetError() != GL_NO_ERROR)
-            continue;
-        GLint textureWidth = 0;
-        GLint textureHeight = 0;
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &textureWidth);
-        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &textureHeight);
-        count += textureWidth >= width && textureHeight >= height;
-    }
-    glBindTexture(GL_TEXTURE_2D, 0);
-    return count;
 }
 
 TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)

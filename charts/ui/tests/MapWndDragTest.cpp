@@ -1,0 +1,89 @@
+// The map window tells its compositor which frames it paints under the
+// pilot's hand: while a pan drag or a scroll-bar drag goes on, the map
+// layers come from a picture drawn around the window; the frame painted
+// once the drag ends is drawn whole and the picture goes.
+
+#include "MapWndFixture.h"
+
+#include "BuildImageBase.h"
+#include "ChartPointListGL.h"
+#include "DraggedLayerCache.h"
+#include "FinalDraw.h"
+#include "MapViewRules.h"
+#include "MapWindowFixture.h"
+
+#include <QScrollBar>
+
+#include <functional>
+#include <vector>
+
+class MapWndDrag : public MapWndFixture {
+protected:
+    void SetUp() override
+    {
+        MapWndFixture::SetUp();
+        map->SetMouseMode(CMapBaseWnd::kModeSelect);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        // Outlines across the view enough to be worth copying rather than
+        // drawing, as a wide view of a nation's airspace.
+        const CBuildImageBase& shown = *map->GetShownBuilder();
+        const POINT origin = map->GetScrollOrigin();
+        for (int i = 0; i < 3000; ++i)
+            outline.push_back(shown.PixelToPoint({origin.x + i % 400, origin.y + (i % 2 ? 20 : 280)}));
+        CFinalDraw& renderer = *map->GetRenderer();
+        CSingleLock* lock = renderer.Lock();
+        auto* airspace = new CChartPointListGL;
+        airspace->SetPoints(outline.data(), static_cast<int>(outline.size()));
+        airspace->SetColor(0xFF8000);
+        renderer.GetAirspaceList().Add(airspace);
+        renderer.Unlock(lock);
+        map->repaint();
+    }
+
+    // How many pictures of the window with the margin around it are kept.
+    int PicturesAroundTheWindow() const
+    {
+        if (!g_pMasterGLContext->MakeCurrent())
+            return -1;
+        constexpr int kMargin = CDraggedLayerCache::kMarginPx;
+        const int count = WindowSizedTextures(map->width() + 2 * kMargin, map->height() + 2 * kMargin);
+        g_pMasterGLContext->DoneCurrent();
+        return count;
+    }
+
+    std::vector<CChartPoint> outline;
+};
+
+TEST_F(MapWndDrag, FramesUnderAPanOrScrollBarDragComeFromAPictureAroundTheWindowUntilItEnds)
+{
+    struct SDrag {
+        const char* what;
+        std::function<void(CMapWnd&, int step)> move;
+        std::function<void(CMapWnd&)> end;
+    };
+    const SDrag drags[] = {
+        {"a pan drag", [](CMapWnd& m, int step) {
+             if (step == 1)
+                 m.OnLButtonDown({200, 150});
+             m.OnMouseMove({200 + 6 * step, 150 + 3 * step});
+         },
+         [](CMapWnd& m) { m.OnLButtonUp({224, 162}); }},
+        {"a scroll-bar thumb dragged",
+         [](CMapWnd& m, int) {
+             QScrollBar* bar = m.GetHorizontalBar();
+             m.OnScroll(Qt::Horizontal, kScrollThumbTrack, bar->value() + 8);
+         },
+         [](CMapWnd& m) { m.OnScroll(Qt::Horizontal, kScrollEnd, 0); }},
+    };
+    EXPECT_EQ(PicturesAroundTheWindow(), 0);
+    for (const SDrag& drag : drags) {
+        for (int step = 1; step <= 4; ++step) {
+            drag.move(*map, step);
+            map->repaint();
+            EXPECT_EQ(PicturesAroundTheWindow(), 1) << drag.what << ", step " << step;
+        }
+        drag.end(*map);
+        map->repaint();
+        EXPECT_EQ(PicturesAroundTheWindow(), 0) << drag.what;
+    }
+}

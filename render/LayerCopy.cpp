@@ -1,0 +1,137 @@
+#include "LayerCopy.h"
+
+#include <GL/gl.h>
+
+namespace {
+
+int PowerOfTwoAtLeast(int side)
+{
+    int power = 1;
+    while (power < side)
+        power *= 2;
+    return power;
+}
+
+void SetEnabled(GLenum capability, bool enabled)
+{
+    if (enabled)
+        glEnable(capability);
+    else
+        glDisable(capability);
+}
+
+} // namespace
+
+bool CLayerCopy::Take(int width, int height)
+{
+    if (width < 1 || height < 1)
+        return false;
+    // Power-of-two sides, which every OpenGL 1.1 driver takes.
+    const int textureWidth = PowerOfTwoAtLeast(width);
+    const int textureHeight = PowerOfTwoAtLeast(height);
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (textureWidth > largest || textureHeight > largest)
+        return false;
+    GLint bound = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
+    if (!m_texture) {
+        GLuint name = 0;
+        glGenTextures(1, &name);
+        m_texture = name;
+    }
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    if (textureWidth != m_textureWidth || textureHeight != m_textureHeight) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, textureWidth, textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        // One texel a pixel, never blended with its neighbours.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+        m_textureWidth = textureWidth;
+        m_textureHeight = textureHeight;
+    }
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, height);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(bound));
+    m_state = ReadDrawState();
+    return true;
+}
+
+void CLayerCopy::DrawBack(int width, int height, int left, int bottom) const
+{
+    // The texture's part over the whole target, texel on pixel, written as it is.
+    glPushAttrib(GL_VIEWPORT_BIT);
+    glViewport(0, 0, width, height);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glDisable(GL_BLEND);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, m_texture);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    const float textureLeft = static_cast<float>(left) / m_textureWidth;
+    const float textureBottom = static_cast<float>(bottom) / m_textureHeight;
+    const float textureRight = static_cast<float>(left + width) / m_textureWidth;
+    const float textureTop = static_cast<float>(bottom + height) / m_textureHeight;
+    glBegin(GL_QUADS);
+    glTexCoord2f(textureLeft, textureBottom);
+    glVertex2f(-1, -1);
+    glTexCoord2f(textureRight, textureBottom);
+    glVertex2f(1, -1);
+    glTexCoord2f(textureRight, textureTop);
+    glVertex2f(1, 1);
+    glTexCoord2f(textureLeft, textureTop);
+    glVertex2f(-1, 1);
+    glEnd();
+    glPopMatrix();
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopAttrib();
+    SetDrawState(m_state);
+}
+
+void CLayerCopy::Release()
+{
+    if (m_texture) {
+        const GLuint name = m_texture;
+        glDeleteTextures(1, &name);
+    }
+    m_texture = 0;
+    m_textureWidth = m_textureHeight = 0;
+}
+
+CLayerCopy::SDrawState CLayerCopy::ReadDrawState()
+{
+    SDrawState state;
+    state.blend = glIsEnabled(GL_BLEND);
+    state.lineSmooth = glIsEnabled(GL_LINE_SMOOTH);
+    state.lineStipple = glIsEnabled(GL_LINE_STIPPLE);
+    state.texture2D = glIsEnabled(GL_TEXTURE_2D);
+    glGetIntegerv(GL_BLEND_SRC, &state.blendSource);
+    glGetIntegerv(GL_BLEND_DST, &state.blendDestination);
+    glGetFloatv(GL_CURRENT_COLOR, state.color);
+    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, state.texCoord);
+    glGetFloatv(GL_LINE_WIDTH, &state.lineWidth);
+    glGetIntegerv(GL_LINE_STIPPLE_PATTERN, &state.stipplePattern);
+    glGetIntegerv(GL_LINE_STIPPLE_REPEAT, &state.stippleRepeat);
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &state.boundTexture);
+    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &state.textureEnvMode);
+    return state;
+}
+
+void CLayerCopy::SetDrawState(const SDrawState& state)
+{
+    SetEnabled(GL_BLEND, state.blend);
+    SetEnabled(GL_LINE_SMOOTH, state.lineSmooth);
+    SetEnabled(GL_LINE_STIPPLE, state.lineStipple);
+    SetEnabled(GL_TEXTURE_2D, state.texture2D);
+    glBlendFunc(static_cast<GLenum>(state.blendSource), static_cast<GLenum>(state.blendDestination));
+    glColor4fv(state.color);
+    glTexCoord4fv(state.texCoord);
+    glLineWidth(state.lineWidth);
+    glLineStipple(state.stippleRepeat, static_cast<GLushort>(state.stipplePattern));
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(state.boundTexture));
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, state.textureEnvMode);
+}

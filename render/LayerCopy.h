@@ -1,0 +1,52 @@
+#pragma once
+// A copy of the lower-left part of the current target in a texture, drawn
+// back texel on pixel. The copy goes into a texture (OpenGL 1.1; textures,
+// unlike framebuffers, outlive a new context of the window and are shared
+// by every context of the program) and back, pixel for pixel; the drawing
+// state that the passes before the copy left behind is kept with it and set
+// again when it is drawn back, so the passes after draw exactly as over the
+// drawn passes.
+//
+// Every call expects a context of the program current on the calling thread.
+
+class CLayerCopy {
+public:
+    CLayerCopy() = default;
+    CLayerCopy(const CLayerCopy&) = delete;
+    CLayerCopy& operator=(const CLayerCopy&) = delete;
+
+    // The target's lower-left width x height pixels and the drawing state
+    // into the copy; false when the driver takes no texture of its size.
+    bool Take(int width, int height);
+    // The copy's part whose lower-left texel is (left, bottom) over the
+    // whole width x height target, texel on pixel, and the kept drawing
+    // state set again.
+    void DrawBack(int width, int height, int left = 0, int bottom = 0) const;
+    // Frees the texture.
+    void Release();
+
+private:
+    // What the layer's passes leave set, and what the copy itself changes.
+    struct SDrawState {
+        bool blend = false;
+        bool lineSmooth = false;
+        bool lineStipple = false;
+        bool texture2D = false;
+        int blendSource = 0;
+        int blendDestination = 0;
+        float color[4] = {};
+        float texCoord[4] = {};
+        float lineWidth = 1;
+        int stipplePattern = 0;
+        int stippleRepeat = 1;
+        int boundTexture = 0;
+        int textureEnvMode = 0;
+    };
+    static SDrawState ReadDrawState();
+    static void SetDrawState(const SDrawState& state);
+
+    unsigned m_texture = 0;
+    int m_textureWidth = 0;
+    int m_textureHeight = 0;
+    SDrawState m_state;
+};
