@@ -216,8 +216,6 @@ int CAirwayList::NumberGraphPoint(double latitude, double longitude) const
         return m_graph.slots[slot];
     const auto number = static_cast<std::int32_t>(m_graph.points.size());
     m_graph.points.emplace_back(latitude, longitude);
-    const double lat = DegToRad(latitude), lon = DegToRad(longitude);
-    m_graph.vectors.push_back({std::cos(lat) * std::cos(lon), std::cos(lat) * std::sin(lon), std::sin(lat)});
     m_graph.slots[slot] = number;
     if (2 * m_graph.points.size() > m_graph.slots.size())
         GrowSlots(2 * m_graph.slots.size());
@@ -238,41 +236,62 @@ bool CAirwayList::BuildGraph() const
     m_graph.endPoints.resize(m_ends.size());
     GraphVector<std::int32_t> farPoints(m_ends.size());
     for (size_t e = 0; e < m_ends.size(); ++e) {
-        m_graph.endPoints[e] = NumberGraphPoint(m_ends[e].latitude, m_ends[e].longitude);
-        farPoints[e] = NumberGraphPoint(m_ends[e].otherLatitude, m_ends[e].otherLongitude);
+        // The ends of the segments at a point lie side by side, as the ends
+        // are sorted by latitude: such an end takes the number of the one
+        // before it without a look-up.
+        const SAirwaySegmentEnd& end = m_ends[e];
+        m_graph.endPoints[e] = e > 0 && end.latitude == m_ends[e - 1].latitude &&
+                                       end.longitude == m_ends[e - 1].longitude
+                                   ? m_graph.endPoints[e - 1]
+                                   : NumberGraphPoint(end.latitude, end.longitude);
+        farPoints[e] = NumberGraphPoint(end.otherLatitude, end.otherLongitude);
     }
-    // Each point's trigonometry once, for the lengths of the segments at it.
+    // Each point's trigonometry once, for the lengths of the segments at it,
+    // and its unit vector from the same cosine of its latitude.
     GraphVector<SGreatCirclePoint> trigonometry(m_graph.points.size());
-    for (size_t p = 0; p < m_graph.points.size(); ++p)
-        trigonometry[p] = GreatCirclePointOf(m_graph.points[p]);
-    for (const std::int32_t classBit : {1, 2})
-        IndexClass(classBit, farPoints, trigonometry);
+    m_graph.vectors.resize(m_graph.points.size());
+    for (size_t p = 0; p < m_graph.points.size(); ++p) {
+        const SGreatCirclePoint& point = trigonometry[p] = GreatCirclePointOf(m_graph.points[p]);
+        m_graph.vectors[p] = {point.cosLatitude * std::cos(point.longitudeRad),
+                              point.cosLatitude * std::sin(point.longitudeRad), std::sin(point.latitudeRad)};
+    }
+    IndexClasses(farPoints, trigonometry);
     m_graphBuilt.store(true, std::memory_order_release);
     return true;
 }
 
-void CAirwayList::IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
-                             std::span<const SGreatCirclePoint> trigonometry) const
+void CAirwayList::IndexClasses(std::span<const std::int32_t> farPoints,
+                               std::span<const SGreatCirclePoint> trigonometry) const
 {
-    SClassGraph& graph = m_graph.classGraphs[classBit - 1];
+    // Both classes in each pass over the ends: they are the graph's largest
+    // block.
     const auto& endPoints = m_graph.endPoints;
-    graph.firstEdges.assign(m_graph.points.size() + 1, 0);
+    for (SClassGraph& graph : m_graph.classGraphs)
+        graph.firstEdges.assign(m_graph.points.size() + 1, 0);
     for (size_t e = 0; e < m_ends.size(); ++e)
-        if (m_ends[e].classFlags & classBit)
-            ++graph.firstEdges[size_t(endPoints[e]) + 1];
-    for (size_t p = 1; p < graph.firstEdges.size(); ++p)
-        graph.firstEdges[p] += graph.firstEdges[p - 1];
-    graph.edges.resize(size_t(graph.firstEdges.back()));
-    std::vector<std::int32_t> next(graph.firstEdges.begin(), graph.firstEdges.end() - 1);
+        for (std::int32_t bit = 1; bit <= 2; ++bit)
+            if (m_ends[e].classFlags & bit)
+                ++m_graph.classGraphs[bit - 1].firstEdges[size_t(endPoints[e]) + 1];
+    std::vector<std::int32_t> next[2];
+    for (std::int32_t bit = 1; bit <= 2; ++bit) {
+        SClassGraph& graph = m_graph.classGraphs[bit - 1];
+        for (size_t p = 1; p < graph.firstEdges.size(); ++p)
+            graph.firstEdges[p] += graph.firstEdges[p - 1];
+        graph.edges.resize(size_t(graph.firstEdges.back()));
+        next[bit - 1].assign(graph.firstEdges.begin(), graph.firstEdges.end() - 1);
+    }
     for (size_t e = 0; e < m_ends.size(); ++e) {
         const SAirwaySegmentEnd& end = m_ends[e];
-        if (!(end.classFlags & classBit))
-            continue;
-        SAirwayEdge& edge = graph.edges[size_t(next[size_t(endPoints[e])]++)];
-        edge.toPoint = farPoints[e];
-        edge.meaFt = end.meaFt;
+        for (std::int32_t bit = 1; bit <= 2; ++bit) {
+            if (!(end.classFlags & bit))
+                continue;
+            SAirwayEdge& edge = m_graph.classGraphs[bit - 1].edges[size_t(next[bit - 1][size_t(endPoints[e])]++)];
+            edge.toPoint = farPoints[e];
+            edge.meaFt = end.meaFt;
+        }
     }
-    MeasureEdges(graph, trigonometry);
+    for (SClassGraph& graph : m_graph.classGraphs)
+        MeasureEdges(graph, trigonometry);
 }
 
 void CAirwayList::MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const

@@ -194,8 +194,8 @@ private:
             BuildGraph();
         return m_graph;
     }
-    void IndexClass(std::int32_t classBit, std::span<const std::int32_t> farPoints,
-                    std::span<const SGreatCirclePoint> trigonometry) const;
+    // The segments of the low and the high class by the point they leave.
+    void IndexClasses(std::span<const std::int32_t> farPoints, std::span<const SGreatCirclePoint> trigonometry) const;
     // Gives every segment of the class its length, from the trigonometry of
     // each graph point.
     void MeasureEdges(SClassGraph& graph, std::span<const SGreatCirclePoint> trigonometry) const;

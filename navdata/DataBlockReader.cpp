@@ -99,22 +99,6 @@ bool CDataBlockReader::Fail(const std::string& problem)
     return false;
 }
 
-std::int32_t CDataBlockReader::Int32At(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                     std::uint32_t(p[3]) << 24);
-}
-
-double CDataBlockReader::RealAt(const unsigned char* p)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | p[i];
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
-
 bool CDataBlockReader::TextAt(const unsigned char* bytes, int width, std::string& text)
 {
     const auto* end = static_cast<const unsigned char*>(std::memchr(bytes, 0, std::size_t(std::max(width, 0))));

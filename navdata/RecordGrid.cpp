@@ -9,11 +9,6 @@ static_assert(CRecordGrid::kCellDegrees * 1000000 == kCellMicroDegrees);
 static_assert(CRecordGrid::kRows * kCellMicroDegrees == 180000000);
 static_assert(CRecordGrid::kColumns * kCellMicroDegrees == 360000000);
 
-// Record and cell numbers of the build, left unfilled when resized (the build
-// writes every one), large ones in the pool's huge pages with the lists'
-// records.
-using Numbers = std::vector<std::uint32_t, CPooledBlockAllocator<std::uint32_t>>;
-
 int Clamped(std::int64_t index, std::int64_t count)
 {
     return static_cast<int>(std::clamp<std::int64_t>(index, 0, count - 1));
@@ -31,62 +26,65 @@ int CRecordGrid::Column(std::int32_t longitude)
     return Clamped((std::int64_t(longitude) + 180000000) / kCellMicroDegrees, kColumns);
 }
 
-std::uint32_t CRecordGrid::Cell(int row, int column)
-{
-    return static_cast<std::uint32_t>(row * kColumns + column);
-}
-
 void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
     const size_t count = size_t(std::max(recordCount, 0));
-    Numbers cellOf(count);
     std::vector<SPlace, CPooledBlockAllocator<SPlace>> placeOf(count);
+    std::vector<std::uint32_t> rowStarts(size_t(kRows) + 1, 0);
+    bool rowsRise = true;
+    int lastRow = 0;
     for (size_t r = 0; r < count; ++r) {
         SPlace& place = placeOf[r];
         place.record = static_cast<std::uint32_t>(r);
         positionOf(int(r), place.latitude, place.longitude);
-        cellOf[r] = Cell(Row(place.latitude), Column(place.longitude));
+        const int row = Row(place.latitude);
+        ++rowStarts[size_t(row) + 1];
+        rowsRise = rowsRise && row >= lastRow;
+        lastRow = row;
     }
-    // Two stable counting passes, by column and then by row, order the
-    // records by cell and by number within a cell in linear time.
-    Numbers byColumn(count);
-    std::vector<std::uint32_t> columnStarts(size_t(kColumns) + 1, 0);
-    for (const std::uint32_t cell : cellOf)
-        ++columnStarts[cell % kColumns + 1];
-    for (size_t column = 1; column < columnStarts.size(); ++column)
-        columnStarts[column] += columnStarts[column - 1];
-    for (size_t r = 0; r < count; ++r)
-        byColumn[columnStarts[cellOf[r] % kColumns]++] = static_cast<DWORD>(r);
-
-    std::vector<std::uint32_t> rowStarts(size_t(kRows) + 1, 0);
-    for (const std::uint32_t cell : cellOf)
-        ++rowStarts[cell / kColumns + 1];
     for (size_t row = 1; row < rowStarts.size(); ++row)
         rowStarts[row] += rowStarts[row - 1];
-    std::vector<std::uint32_t> next(rowStarts.begin(), rowStarts.end() - 1);
-    m_places.resize(count);
-    Numbers cells(count);
-    for (const DWORD r : byColumn) {
-        const std::uint32_t slot = next[cellOf[r] / kColumns]++;
-        m_places[slot] = placeOf[r];
-        cells[slot] = cellOf[r];
+    // Records by row, and by number within a row. A list sorted by latitude,
+    // as every navigation file is, already lies so.
+    std::vector<SPlace, CPooledBlockAllocator<SPlace>> byRow;
+    if (!rowsRise) {
+        byRow.resize(count);
+        std::vector<std::uint32_t> next(rowStarts.begin(), rowStarts.end() - 1);
+        for (const SPlace& place : placeOf)
+            byRow[next[size_t(Row(place.latitude))]++] = place;
     }
+    const SPlace* const rowOrder = rowsRise ? placeOf.data() : byRow.data();
 
+    // Each row's places by column, and by number within a cell, through a
+    // stable count over the columns the row occupies; the counts give the
+    // cell starts.
+    m_places.resize(count);
     m_rows.assign(size_t(kRows), SRowCells{});
     m_cellStarts.clear();
+    std::vector<std::uint32_t> columnStarts(size_t(kColumns) + 1);
     for (int row = 0; row < kRows; ++row) {
         const std::uint32_t begin = rowStarts[size_t(row)], end = rowStarts[size_t(row) + 1];
         SRowCells& cellsOfRow = m_rows[size_t(row)];
         cellsOfRow.startsAt = static_cast<std::uint32_t>(m_cellStarts.size());
         if (begin < end) {
-            cellsOfRow.firstColumn = static_cast<int>(cells[begin] % kColumns);
-            cellsOfRow.columnCount = static_cast<int>(cells[end - 1] % kColumns) - cellsOfRow.firstColumn + 1;
-        }
-        std::uint32_t slot = begin;
-        for (int column = cellsOfRow.firstColumn; column < cellsOfRow.firstColumn + cellsOfRow.columnCount; ++column) {
-            m_cellStarts.push_back(slot);
-            while (slot < end && cells[slot] == Cell(row, column))
-                ++slot;
+            int first = kColumns, last = 0;
+            for (std::uint32_t i = begin; i < end; ++i) {
+                const int column = Column(rowOrder[i].longitude);
+                first = std::min(first, column);
+                last = std::max(last, column);
+            }
+            cellsOfRow.firstColumn = first;
+            cellsOfRow.columnCount = last - first + 1;
+            const auto starts = columnStarts.begin();
+            std::fill(starts, starts + cellsOfRow.columnCount + 1, 0);
+            for (std::uint32_t i = begin; i < end; ++i)
+                ++starts[Column(rowOrder[i].longitude) - first + 1];
+            starts[0] = begin;
+            for (int c = 1; c <= cellsOfRow.columnCount; ++c)
+                starts[c] += starts[c - 1];
+            m_cellStarts.insert(m_cellStarts.end(), starts, starts + cellsOfRow.columnCount);
+            for (std::uint32_t i = begin; i < end; ++i)
+                m_places[starts[Column(rowOrder[i].longitude) - first]++] = rowOrder[i];
         }
         m_cellStarts.push_back(end);
     }

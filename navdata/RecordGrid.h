@@ -65,7 +65,6 @@ private:
         std::uint32_t startsAt = 0;
     };
 
-    static std::uint32_t Cell(int row, int column);
     // The places of the row's cells from the first column to the last, both
     // within the row.
     std::pair<const SPlace*, const SPlace*> Columns(int row, int firstColumn, int lastColumn) const;

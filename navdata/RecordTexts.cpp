@@ -25,25 +25,25 @@ void CRecordTexts::Build(int recordCount, int fieldCount, const TextOf& textOf)
     m_nFields = std::clamp(fieldCount, 0, kMaxFields);
     const size_t fields = size_t(m_nFields);
 
-    // The texts are looked up once, and the packed size of each record's
-    // taken, 0 for one whose text is too long to pack.
-    std::vector<std::string_view, CDefaultInitAllocator<std::string_view>> texts(count * fields);
-    std::vector<size_t> sizes(count, 0);
+    // The packed size of each record's texts, 0 for one whose text is too
+    // long to pack. The texts are looked up again for the copy rather than
+    // kept from here: a second look-up of a record's texts costs less than
+    // writing a view of every text to fresh memory and reading it back.
+    std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>> sizes(count);
     for (size_t r = 0; r < count; ++r) {
+        std::uint32_t size = 0;
         bool packs = true;
         for (size_t f = 0; f < fields; ++f) {
-            const std::string_view text = textOf(int(r), int(f));
-            texts[r * fields + f] = text;
-            sizes[r] += 1 + text.size();
-            packs = packs && text.size() <= kMaxText;
+            const size_t length = textOf(int(r), int(f)).size();
+            size += std::uint32_t(1 + std::min(length, kMaxText + 1));
+            packs = packs && length <= kMaxText;
         }
-        if (!packs)
-            sizes[r] = 0;
+        sizes[r] = packs ? size : 0;
     }
     // The narrowest slot that holds the texts of most records.
     m_nSlotBytes = kLeastSlotBytes;
     while (m_nSlotBytes < kMostSlotBytes &&
-           double(std::count_if(sizes.begin(), sizes.end(), [&](size_t size) { return size < m_nSlotBytes; })) <
+           double(std::count_if(sizes.begin(), sizes.end(), [&](std::uint32_t size) { return size < m_nSlotBytes; })) <
                kShareHeldInSlots * double(count))
         m_nSlotBytes *= 2;
 
@@ -65,7 +65,7 @@ void CRecordTexts::Build(int recordCount, int fieldCount, const TextOf& textOf)
             packed = m_overflow.data() + offset;
         }
         for (size_t f = 0; f < fields; ++f) {
-            const std::string_view text = texts[r * fields + f];
+            const std::string_view text = textOf(int(r), int(f));
             *packed++ = static_cast<unsigned char>(text.size());
             if (!text.empty())   // a missing text has no bytes at all
                 std::memcpy(packed, text.data(), text.size());

@@ -20,7 +20,8 @@ public:
     // Records with more name fields keep the first ones here.
     static constexpr int kMaxFields = 4;
     using Views = std::array<std::string_view, kMaxFields>;
-    // The text of a record's field (0 .. fieldCount - 1).
+    // The text of a record's field (0 .. fieldCount - 1); asked twice for
+    // each field, it gives the same text both times.
     using TextOf = std::function<std::string_view(int record, int field)>;
 
     void Build(int recordCount, int fieldCount, const TextOf& textOf);

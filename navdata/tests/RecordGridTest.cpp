@@ -49,9 +49,10 @@ std::vector<DWORD> InsideByGrid(const CRecordGrid& grid, const std::int32_t (&bo
     return inside;
 }
 
-TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
+// The records come out by cell and by number within a cell whatever order
+// they are given in.
+void ExpectRecordsByCellAndByNumberWithinACell(const std::vector<SPosition>& positions)
 {
-    const std::vector<SPosition> positions = ScatteredPositions();
     CRecordGrid grid;
     grid.Build(int(positions.size()), [&](int r, std::int32_t& latitude, std::int32_t& longitude) {
         latitude = positions[size_t(r)].latitude;
@@ -83,6 +84,16 @@ TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
                  [&](DWORD r) { return cellOf(r) == std::pair(row, column); });
     ASSERT_FALSE(expectedCell.empty());
     EXPECT_EQ(cell, expectedCell);
+}
+
+TEST(RecordGridTest, HandsOutRecordsByCellAndByNumberWithinACell)
+{
+    std::vector<SPosition> positions = ScatteredPositions();
+    ExpectRecordsByCellAndByNumberWithinACell(positions);
+    // By latitude, as a navigation list holds them.
+    std::stable_sort(positions.begin(), positions.end(),
+                     [](const SPosition& a, const SPosition& b) { return a.latitude < b.latitude; });
+    ExpectRecordsByCellAndByNumberWithinACell(positions);
 }
 
 TEST(RecordGridTest, InsideHandsOutTheRecordsWithinTheEdgesAndNoOthers)
