@@ -12,6 +12,9 @@
 #include "MapViewRules.h"
 #include "MapWindowFixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <functional>
@@ -85,5 +88,49 @@ TEST_F(MapWndDrag, FramesUnderAPanOrScrollBarDragComeFromAPictureAroundTheWindow
         drag.end(*map);
         map->repaint();
         EXPECT_EQ(PicturesAroundTheWindow(), 0) << drag.what;
+    }
+}
+
+// A dialog that opens while the pilot pans takes the mouse: the release
+// goes to it, and the map never hears it. The pan ends there, where it got
+// to: the map no longer follows the mouse, and its frames are drawn whole
+// again, the picture around the window gone.
+TEST_F(MapWndDrag, APanWhoseReleaseIsLostEndsWhereItGotTo)
+{
+    struct SLoss {
+        const char* what;
+        std::function<void(CMapWnd&)> lose;
+    };
+    const SLoss losses[] = {
+        {"a modal dialog opened",
+         [](CMapWnd&) {
+             QDialog dialog;
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the mouse seen moving without the button",
+         [](CMapWnd& m) {
+             QMouseEvent move(QEvent::MouseMove, QPointF(260, 180), QPointF(260, 180), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(&m, &move);
+         }},
+    };
+    for (const SLoss& loss : losses) {
+        map->OnLButtonDown({200, 150});
+        map->OnMouseMove({230, 165});
+        map->repaint();
+        ASSERT_EQ(PicturesAroundTheWindow(), 1) << loss.what;
+        const int panned = map->GetHorizontalBar()->value();
+        loss.lose(*map);
+        map->repaint();
+        EXPECT_EQ(PicturesAroundTheWindow(), 0) << loss.what;
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), QPointF(300, 200), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(map.get(), &move);
+        EXPECT_EQ(map->GetHorizontalBar()->value(), panned) << loss.what;
+        // The next press starts a pan of its own.
+        map->OnLButtonDown({200, 150});
+        map->OnLButtonUp({200, 150});
     }
 }
