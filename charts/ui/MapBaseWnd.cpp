@@ -378,6 +378,20 @@ void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosit
     UpdateCenterFromScroll();
 }
 
+bool CMapBaseWnd::event(QEvent* event)
+{
+    // A modal window opened under a held thumb takes its release: the bar
+    // would count the thumb as held, and the map as dragged, until the
+    // pilot's next press. The scroll ends where the thumb got to.
+    if (event->type() == QEvent::WindowBlocked) {
+        for (QScrollBar* bar : {m_pHorzBar, m_pVertBar}) {
+            if (bar && bar->isSliderDown())
+                bar->setSliderDown(false);
+        }
+    }
+    return QWidget::event(event);
+}
+
 void CMapBaseWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

@@ -27,6 +27,11 @@ protected:
         MapWndFixture::SetUp();
         map->SetMouseMode(CMapBaseWnd::kModeSelect);
         ASSERT_TRUE(PaintAndWaitForImage());
+        AddOutlines();
+    }
+
+    void AddOutlines()
+    {
         // Outlines across the view enough to be worth copying rather than
         // drawing, as a wide view of a nation's airspace.
         const CBuildImageBase& shown = *map->GetShownBuilder();
@@ -133,4 +138,36 @@ TEST_F(MapWndDrag, APanWhoseReleaseIsLostEndsWhereItGotTo)
         map->OnLButtonDown({200, 150});
         map->OnLButtonUp({200, 150});
     }
+}
+
+// The same for a scroll-bar thumb held when a modal dialog opens, with the
+// map inside a window as the program holds it: the bar would count the
+// thumb as held, and the map as dragged, until the pilot's next press.
+TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
+{
+    QWidget window;
+    map->setParent(&window);
+    window.resize(400, 300);
+    window.show();
+    map->show();
+    ASSERT_TRUE(PaintAndWaitForImage());
+    outline.clear();
+    AddOutlines();
+    QScrollBar* bar = map->GetHorizontalBar();
+    bar->setSliderDown(true);
+    for (int step = 1; step <= 3; ++step) {
+        bar->setSliderPosition(bar->sliderPosition() + 8);
+        map->repaint();
+    }
+    ASSERT_EQ(PicturesAroundTheWindow(), 1);
+    {
+        QDialog dialog(&window);
+        dialog.setModal(true);
+        dialog.show();
+        QApplication::processEvents();
+    }
+    map->repaint();
+    EXPECT_FALSE(bar->isSliderDown());
+    EXPECT_EQ(PicturesAroundTheWindow(), 0);
+    map->setParent(nullptr);
 }
