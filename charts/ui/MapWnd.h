@@ -131,8 +131,8 @@ private:
     // point in the leg whose band the press touches.
     void GrabRoutePoint(POINT point);
     void InsertIntoLeg(POINT point);
-    // A pan whose release went elsewhere (a modal dialog took the mouse)
-    // ends where it got to, without the release's click.
+    // A pan whose release went elsewhere (a modal dialog took the mouse,
+    // the map was hidden) ends where it got to, without the release's click.
     void EndLostPan();
     // The view stays where the pan took it.
     void EndPan();

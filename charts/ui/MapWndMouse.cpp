@@ -64,8 +64,7 @@ void CMapWnd::mouseReleaseEvent(QMouseEvent* event)
 
 bool CMapWnd::event(QEvent* event)
 {
-    // A modal window opened: the release goes to it.
-    if (event->type() == QEvent::WindowBlocked)
+    if (LosesTheMouse(*event))
         EndLostPan();
     return CMapBaseWnd::event(event);
 }

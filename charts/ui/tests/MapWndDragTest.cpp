@@ -140,9 +140,10 @@ TEST_F(MapWndDrag, APanWhoseReleaseIsLostEndsWhereItGotTo)
     }
 }
 
-// The same for a scroll-bar thumb held when a modal dialog opens, with the
-// map inside a window as the program holds it: the bar would count the
-// thumb as held, and the map as dragged, until the pilot's next press.
+// The same for a scroll-bar thumb held when a modal dialog opens or the
+// map is hidden (the cockpit takes the screen), with the map inside a
+// window as the program holds it: the bar would count the thumb as held,
+// and the map as dragged, until the pilot's next press.
 TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
 {
     QWidget window;
@@ -150,24 +151,40 @@ TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
     window.resize(400, 300);
     window.show();
     map->show();
-    ASSERT_TRUE(PaintAndWaitForImage());
-    outline.clear();
-    AddOutlines();
+    struct SLoss {
+        const char* what;
+        std::function<void()> lose;
+    };
+    const SLoss losses[] = {
+        {"a modal dialog opened",
+         [&window] {
+             QDialog dialog(&window);
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the map hidden and shown again",
+         [this] {
+             map->hide();
+             map->show();
+         }},
+    };
     QScrollBar* bar = map->GetHorizontalBar();
-    bar->setSliderDown(true);
-    for (int step = 1; step <= 3; ++step) {
-        bar->setSliderPosition(bar->sliderPosition() + 8);
+    for (const SLoss& loss : losses) {
+        ASSERT_TRUE(PaintAndWaitForImage()) << loss.what;
+        outline.clear();
+        AddOutlines();
+        bar->setSliderDown(true);
+        for (int step = 1; step <= 3; ++step) {
+            bar->setSliderPosition(bar->sliderPosition() + 8);
+            map->repaint();
+        }
+        ASSERT_EQ(PicturesAroundTheWindow(), 1) << loss.what;
+        loss.lose();
         map->repaint();
+        EXPECT_FALSE(bar->isSliderDown()) << loss.what;
+        EXPECT_EQ(PicturesAroundTheWindow(), 0) << loss.what;
+        bar->setSliderDown(false);
     }
-    ASSERT_EQ(PicturesAroundTheWindow(), 1);
-    {
-        QDialog dialog(&window);
-        dialog.setModal(true);
-        dialog.show();
-        QApplication::processEvents();
-    }
-    map->repaint();
-    EXPECT_FALSE(bar->isSliderDown());
-    EXPECT_EQ(PicturesAroundTheWindow(), 0);
     map->setParent(nullptr);
 }
