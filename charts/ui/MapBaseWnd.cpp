@@ -378,6 +378,25 @@ void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosit
     UpdateCenterFromScroll();
 }
 
+bool CMapBaseWnd::LosesTheMouse(const QEvent& event)
+{
+    return event.type() == QEvent::WindowBlocked || event.type() == QEvent::Hide;
+}
+
+bool CMapBaseWnd::event(QEvent* event)
+{
+    // The release of a thumb held then goes elsewhere: the bar would count
+    // the thumb as held, and the map as dragged, until the pilot's next
+    // press. The scroll ends where the thumb got to.
+    if (LosesTheMouse(*event)) {
+        for (QScrollBar* bar : {m_pHorzBar, m_pVertBar}) {
+            if (bar && bar->isSliderDown())
+                bar->setSliderDown(false);
+        }
+    }
+    return QWidget::event(event);
+}
+
 void CMapBaseWnd::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);

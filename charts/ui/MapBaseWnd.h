@@ -153,6 +153,10 @@ protected:
     POINT ProjectCentre(const CChartPoint& point) const;
     static void Notify(int code, void* data = nullptr);
 
+    // A modal window opened or the map hidden: a held button's release
+    // goes elsewhere.
+    static bool LosesTheMouse(const QEvent& event);
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     // A map hidden with its window or tab (the main window while the
     // cockpit flies, another tab chosen) frees its picture and its whole GL

@@ -62,8 +62,17 @@ void CMapWnd::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+bool CMapWnd::event(QEvent* event)
+{
+    if (LosesTheMouse(*event))
+        EndLostPan();
+    return CMapBaseWnd::event(event);
+}
+
 void CMapWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        EndLostPan();
     OnMouseMove(ToPoint(event));
     QWidget::mouseMoveEvent(event);
 }
@@ -217,6 +226,25 @@ void CMapWnd::ShowHoverTip(POINT point)
     m_pTipWnd->ShowAt(point.x + 25, point.y);
 }
 
+void CMapWnd::EndLostPan()
+{
+    if (!m_buttonDown || m_mouseMode != kModeSelect)
+        return;
+    m_buttonDown = 0;
+    m_scrollDrag = 0;
+    EndPan();
+}
+
+void CMapWnd::EndPan()
+{
+    // The pan's last move may not have been painted yet: the paint that
+    // follows is drawn whole and judges the picture against the view the
+    // pan ends on.
+    m_paintOnly = 0;
+    update();
+    UpdateCenterFromScroll();
+}
+
 void CMapWnd::OnLButtonUp(POINT point)
 {
     if (!m_buttonDown)
@@ -226,11 +254,7 @@ void CMapWnd::OnLButtonUp(POINT point)
     switch (m_mouseMode) {
     case kModeSelect:
         m_dragEnd = point;
-        // The pan's last move may not have been painted yet: the paint
-        // that follows judges the picture against the view it ends on.
-        m_paintOnly = 0;
-        update();
-        UpdateCenterFromScroll();
+        EndPan();
         SendWeatherClick(m_dragStart, point);
         break;
     case kModeRoute:

@@ -12,6 +12,9 @@
 #include "MapViewRules.h"
 #include "MapWindowFixture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 #include <functional>
@@ -24,6 +27,11 @@ protected:
         MapWndFixture::SetUp();
         map->SetMouseMode(CMapBaseWnd::kModeSelect);
         ASSERT_TRUE(PaintAndWaitForImage());
+        AddOutlines();
+    }
+
+    void AddOutlines()
+    {
         // Outlines across the view enough to be worth copying rather than
         // drawing, as a wide view of a nation's airspace.
         const CBuildImageBase& shown = *map->GetShownBuilder();
@@ -86,4 +94,97 @@ TEST_F(MapWndDrag, FramesUnderAPanOrScrollBarDragComeFromAPictureAroundTheWindow
         map->repaint();
         EXPECT_EQ(PicturesAroundTheWindow(), 0) << drag.what;
     }
+}
+
+// A dialog that opens while the pilot pans takes the mouse: the release
+// goes to it, and the map never hears it. The pan ends there, where it got
+// to: the map no longer follows the mouse, and its frames are drawn whole
+// again, the picture around the window gone.
+TEST_F(MapWndDrag, APanWhoseReleaseIsLostEndsWhereItGotTo)
+{
+    struct SLoss {
+        const char* what;
+        std::function<void(CMapWnd&)> lose;
+    };
+    const SLoss losses[] = {
+        {"a modal dialog opened",
+         [](CMapWnd&) {
+             QDialog dialog;
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the mouse seen moving without the button",
+         [](CMapWnd& m) {
+             QMouseEvent move(QEvent::MouseMove, QPointF(260, 180), QPointF(260, 180), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+             QApplication::sendEvent(&m, &move);
+         }},
+    };
+    for (const SLoss& loss : losses) {
+        map->OnLButtonDown({200, 150});
+        map->OnMouseMove({230, 165});
+        map->repaint();
+        ASSERT_EQ(PicturesAroundTheWindow(), 1) << loss.what;
+        const int panned = map->GetHorizontalBar()->value();
+        loss.lose(*map);
+        map->repaint();
+        EXPECT_EQ(PicturesAroundTheWindow(), 0) << loss.what;
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 200), QPointF(300, 200), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(map.get(), &move);
+        EXPECT_EQ(map->GetHorizontalBar()->value(), panned) << loss.what;
+        // The next press starts a pan of its own.
+        map->OnLButtonDown({200, 150});
+        map->OnLButtonUp({200, 150});
+    }
+}
+
+// The same for a scroll-bar thumb held when a modal dialog opens or the
+// map is hidden (the cockpit takes the screen), with the map inside a
+// window as the program holds it: the bar would count the thumb as held,
+// and the map as dragged, until the pilot's next press.
+TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
+{
+    QWidget window;
+    map->setParent(&window);
+    window.resize(400, 300);
+    window.show();
+    map->show();
+    struct SLoss {
+        const char* what;
+        std::function<void()> lose;
+    };
+    const SLoss losses[] = {
+        {"a modal dialog opened",
+         [&window] {
+             QDialog dialog(&window);
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the map hidden and shown again",
+         [this] {
+             map->hide();
+             map->show();
+         }},
+    };
+    QScrollBar* bar = map->GetHorizontalBar();
+    for (const SLoss& loss : losses) {
+        ASSERT_TRUE(PaintAndWaitForImage()) << loss.what;
+        outline.clear();
+        AddOutlines();
+        bar->setSliderDown(true);
+        for (int step = 1; step <= 3; ++step) {
+            bar->setSliderPosition(bar->sliderPosition() + 8);
+            map->repaint();
+        }
+        ASSERT_EQ(PicturesAroundTheWindow(), 1) << loss.what;
+        loss.lose();
+        map->repaint();
+        EXPECT_FALSE(bar->isSliderDown()) << loss.what;
+        EXPECT_EQ(PicturesAroundTheWindow(), 0) << loss.what;
+        bar->setSliderDown(false);
+    }
+    map->setParent(nullptr);
 }
