@@ -468,6 +468,10 @@ void CMainFrame::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (m_bNativeWindowReleased) {
         m_bNativeWindowReleased = false;
+        // The new native window starts in no state: a maximised frame would
+        // come back as a plain window of the same size, which the window
+        // manager then neither keeps maximised nor restores.
+        windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
         AdoptChildWindows(*this);
     }
 }

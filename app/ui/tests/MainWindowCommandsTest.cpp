@@ -1338,6 +1338,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         EXPECT_EQ(frame->geometry(), place);
         EXPECT_EQ(frame->windowState(), state);
+        EXPECT_EQ(frame->windowHandle()->windowStates(), state) << "the window system is told the state too";
         EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000))
             << "the page as it was";
         for (QWidget* child : frame->findChildren<QWidget*>()) {
