@@ -1326,6 +1326,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         QTest::qWait(200);
         const QImage page = browser->grab().toImage();
         const QRect place = frame->geometry();
+        const QRect normalPlace = frame->normalGeometry();
 
         ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
         CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
@@ -1347,6 +1348,9 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
                     << child->metaObject()->className();
             }
         }
+        frame->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == normalPlace; }, 2000))
+            << "restored to its own size, not the maximised one";
     }
 }
 
