@@ -460,6 +460,12 @@ void CMainFrame::ReleaseNativeWindow()
         return;
     LetGLDrawnChildrenGo(*this);
     destroy();
+    // The next native window is made in the frame's size, which the window
+    // manager keeps as the one to restore to: as at start, that is the
+    // frame's own size, not the maximised one.
+    const QRect ownPlace = normalGeometry();
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen) && ownPlace.isValid())
+        setGeometry(ownPlace);
     m_bNativeWindowReleased = true;
 }
 
@@ -468,6 +474,10 @@ void CMainFrame::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
     if (m_bNativeWindowReleased) {
         m_bNativeWindowReleased = false;
+        // The new native window starts in no state: told the frame's, it
+        // shows a maximised frame maximised rather than as a plain window of
+        // the full size.
+        windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
         AdoptChildWindows(*this);
     }
 }

@@ -1326,6 +1326,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         QTest::qWait(200);
         const QImage page = browser->grab().toImage();
         const QRect place = frame->geometry();
+        const QRect normalPlace = frame->normalGeometry();
 
         ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
         CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
@@ -1338,6 +1339,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         EXPECT_EQ(frame->geometry(), place);
         EXPECT_EQ(frame->windowState(), state);
+        EXPECT_EQ(frame->windowHandle()->windowStates(), state) << "the window system is told the state too";
         EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000))
             << "the page as it was";
         for (QWidget* child : frame->findChildren<QWidget*>()) {
@@ -1346,6 +1348,9 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
                     << child->metaObject()->className();
             }
         }
+        frame->showNormal();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == normalPlace; }, 2000))
+            << "restored to its own size, not the maximised one";
     }
 }
 
