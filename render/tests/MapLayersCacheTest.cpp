@@ -129,8 +129,21 @@ TEST_F(MapLayersCache, WhatChangesInTheSymbolsOfAStillMapShowsAtOnce)
         {"a label added", [](SSymbolWindow& w) { w.AddLabel(150, 15, 0x00FFFF); }},
         {"the labels made again, as many as before",
          [](SSymbolWindow& w) {
-             w.builder.GetLabelList()->DeleteAll();
+             // The old labels go only once the new one is made: a label's
+             // texture is found by its address within one build, and in the
+             // program labels are made again only by a new build.
+             CDrawTextList* labels = w.builder.GetLabelList();
+             std::vector<CObject*> old;
+             for (int i = 0; i < labels->GetSize(); ++i)
+                 old.push_back(labels->GetAt(i));
              w.AddLabel(120, 60, 0x00FFFF);
+             for (CObject* label : old) {
+                 for (int i = 0; i < labels->GetSize(); ++i) {
+                     if (labels->GetAt(i) == label)
+                         labels->RemoveAt(i);
+                 }
+                 delete label;
+             }
          }},
     };
     for (const SChange& change : changes) {
