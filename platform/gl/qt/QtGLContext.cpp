@@ -56,7 +56,13 @@ std::unique_ptr<CQtGLContext> CQtGLContext::Create(const CQtGLContext* share)
 
 CQtGLContext::~CQtGLContext()
 {
-    // The target's GL objects can only go while the context is current here.
+    // The target's GL objects can only go while the context is current here;
+    // a context that was current before (the frame being drawn) is current
+    // again afterwards.
+    QOpenGLContext* previous = QOpenGLContext::currentContext();
+    if (previous == m_context.get())
+        previous = nullptr;
+    QSurface* previousSurface = previous ? previous->surface() : nullptr;
     if (MakeCurrent()) {
         m_target.reset();
         m_context->doneCurrent();
@@ -64,6 +70,8 @@ CQtGLContext::~CQtGLContext()
     m_target.reset();
     m_context.reset();
     m_surface.reset();
+    if (previous)
+        previous->makeCurrent(previousSurface);
 }
 
 std::unique_ptr<CGLContext> CQtGLContext::CreateShared() const

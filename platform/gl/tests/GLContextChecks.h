@@ -251,3 +251,32 @@ TEST_P(GLContextTest, RefusesBadTargetsAndReadsOnlyWhenCurrent)
     EXPECT_FALSE(context->ReadPixels(rgba));
     EXPECT_TRUE(rgba.empty());
 }
+
+// The map frees a helper context it shares textures with in the middle of a
+// frame; the frame's own context must go on drawing into its own target.
+TEST_P(GLContextTest, AnotherContextFreedLeavesTheCurrentOneDrawing)
+{
+    auto drawing = Make();
+    ASSERT_TRUE(drawing);
+    for (const bool withTarget : {false, true}) {   // the helper freed without and with a target
+        const char* helperKind = withTarget ? "with a target" : "without a target";
+        auto helper = drawing->CreateShared();
+        ASSERT_TRUE(helper);
+        if (withTarget) {
+            ASSERT_TRUE(helper->SetRenderTarget(4, 4));
+        }
+        ASSERT_TRUE(drawing->SetRenderTarget(8, 8));
+        PixelProjection(8, 8);
+        glClearColor(0, 1, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        helper.reset();
+
+        EXPECT_TRUE(drawing->IsCurrent()) << helperKind;
+        glColor3f(1, 0, 0);                 // the left half
+        glRecti(0, 0, 4, 8);
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(drawing->ReadPixels(rgba)) << helperKind;
+        EXPECT_EQ(Rgb(rgba, 8, 2, 4), 0xFF0000u) << helperKind;
+        EXPECT_EQ(Rgb(rgba, 8, 6, 4), 0x00FF00u) << helperKind;
+    }
+}
