@@ -118,14 +118,20 @@ void CChartLayerMapWnd::OnLButtonUp(POINT point)
     if (!m_pShownBuilder)
         return;
     if (!IsTap(m_panAnchor.x - point.x, m_panAnchor.y - point.y)) {
-        // The drag's last move may not have been painted yet: the paint
-        // that follows judges the picture against the view it ends on.
-        m_paintOnly = 0;
-        update();
-        UpdateCenterFromScroll();
+        EndPan();
         return;
     }
     OnTap({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y});
+}
+
+void CChartLayerMapWnd::EndLostDrag()
+{
+    if (!m_buttonDown)
+        return;
+    m_buttonDown = 0;
+    m_scrollDrag = 0;
+    UpdateCursor();
+    EndPan();
 }
 
 void CChartLayerMapWnd::mousePressEvent(QMouseEvent* event)

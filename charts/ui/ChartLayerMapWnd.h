@@ -44,6 +44,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A pan whose release went elsewhere ends where it got to, without the
+    // release's tap.
+    void EndLostDrag() override;
 
 private:
     void StartBuild();

@@ -378,23 +378,29 @@ void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosit
     UpdateCenterFromScroll();
 }
 
-bool CMapBaseWnd::LosesTheMouse(const QEvent& event)
-{
-    return event.type() == QEvent::WindowBlocked || event.type() == QEvent::Hide;
-}
-
 bool CMapBaseWnd::event(QEvent* event)
 {
     // The release of a thumb held then goes elsewhere: the bar would count
     // the thumb as held, and the map as dragged, until the pilot's next
     // press. The scroll ends where the thumb got to.
-    if (LosesTheMouse(*event)) {
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) {
         for (QScrollBar* bar : {m_pHorzBar, m_pVertBar}) {
             if (bar && bar->isSliderDown())
                 bar->setSliderDown(false);
         }
+        EndLostDrag();
     }
     return QWidget::event(event);
+}
+
+void CMapBaseWnd::EndPan()
+{
+    // The pan's last move may not have been painted yet: the paint that
+    // follows is drawn whole and judges the picture against the view the
+    // pan ends on.
+    m_paintOnly = 0;
+    update();
+    UpdateCenterFromScroll();
 }
 
 void CMapBaseWnd::resizeEvent(QResizeEvent* event)

@@ -154,9 +154,15 @@ protected:
     static void Notify(int code, void* data = nullptr);
 
     // A modal window opened or the map hidden: a held button's release
-    // goes elsewhere.
-    static bool LosesTheMouse(const QEvent& event);
+    // goes elsewhere. A held scroll-bar thumb is let go, and the map ends
+    // its own drag (EndLostDrag).
     bool event(QEvent* event) override;
+    // A drag whose release went elsewhere (a map that tracks the mouse also
+    // calls it when the mouse is next seen moving with no button held).
+    virtual void EndLostDrag() {}
+    // A pan ends: the view stays where it took it, and the paint that
+    // follows is drawn whole.
+    void EndPan();
     void resizeEvent(QResizeEvent* event) override;
     // A map hidden with its window or tab (the main window while the
     // cockpit flies, another tab chosen) frees its picture and its whole GL

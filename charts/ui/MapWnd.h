@@ -90,7 +90,6 @@ public:
     bool IsGrabbedInserted() const { return m_inserted != 0; }
 
 protected:
-    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -131,11 +130,11 @@ private:
     // point in the leg whose band the press touches.
     void GrabRoutePoint(POINT point);
     void InsertIntoLeg(POINT point);
-    // A pan whose release went elsewhere (a modal dialog took the mouse,
-    // the map was hidden) ends where it got to, without the release's click.
-    void EndLostPan();
-    // The view stays where the pan took it.
-    void EndPan();
+    // A drag whose release went elsewhere (a modal dialog took the mouse,
+    // the map was hidden): a pan ends where it got to, without the release's
+    // click; a route box, a route point moved and a ruler are dropped, as
+    // their release would act on wherever the mouse happened to be.
+    void EndLostDrag() override;
     // A point drag ends without a drop: the button counts as up and no
     // point of the route copy is held.
     void EndPointDrag();

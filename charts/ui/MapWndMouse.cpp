@@ -62,17 +62,10 @@ void CMapWnd::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
-bool CMapWnd::event(QEvent* event)
-{
-    if (LosesTheMouse(*event))
-        EndLostPan();
-    return CMapBaseWnd::event(event);
-}
-
 void CMapWnd::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
-        EndLostPan();
+        EndLostDrag();
     OnMouseMove(ToPoint(event));
     QWidget::mouseMoveEvent(event);
 }
@@ -226,23 +219,32 @@ void CMapWnd::ShowHoverTip(POINT point)
     m_pTipWnd->ShowAt(point.x + 25, point.y);
 }
 
-void CMapWnd::EndLostPan()
+void CMapWnd::EndLostDrag()
 {
-    if (!m_buttonDown || m_mouseMode != kModeSelect)
+    if (!m_buttonDown)
         return;
     m_buttonDown = 0;
     m_scrollDrag = 0;
-    EndPan();
-}
-
-void CMapWnd::EndPan()
-{
-    // The pan's last move may not have been painted yet: the paint that
-    // follows is drawn whole and judges the picture against the view the
-    // pan ends on.
-    m_paintOnly = 0;
-    update();
-    UpdateCenterFromScroll();
+    switch (m_mouseMode) {
+    case kModeSelect:
+        EndPan();
+        break;
+    case kModeRoute:
+        m_pSettings->SetRouteDrag(0, {0, 0}, {0, 0});
+        if (m_pGrabbed) {
+            EndPointDrag();
+            CopyRoute();
+        }
+        update();
+        break;
+    case kModeRuler:
+        m_pSettings->SetRulerDrag(0, {0, 0}, {0, 0});
+        m_pTipWnd->hide();
+        update();
+        break;
+    default:
+        break;
+    }
 }
 
 void CMapWnd::OnLButtonUp(POINT point)

@@ -26,6 +26,8 @@
 #include "WinApp.h"
 #include "Waypoint.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTest>
 #include <QWidget>
 
@@ -243,6 +245,28 @@ TEST_F(ChartLayerMaps, ADragReleasedBeforeItsPaintBuildsTheViewItEndsOn)
     };
     flick(*Show<CMapRasterWnd>(5));
     flick(*Show<CMapPlateWnd>(5));
+}
+
+// A pan whose release never reaches the map (a modal dialog took the
+// mouse) ends where it got to: the release coming late is no tap.
+TEST_F(ChartLayerMaps, APanWhoseReleaseIsLostEndsWhereItGotTo)
+{
+    const auto lose = [&](CChartLayerMapWnd& map) {
+        const int level = map.GetZoomLevel();
+        map.OnLButtonDown({200, 150});
+        map.OnMouseMove({190, 145});
+        {
+            QDialog dialog;
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::processEvents();
+        }
+        map.OnLButtonUp({200, 150});        // where it would be a tap
+        EXPECT_EQ(map.GetZoomLevel(), level);
+        EXPECT_EQ(parent.Count(WM_RASTER_MAP_CLICKED), 0);
+    };
+    lose(*Show<CMapRasterWnd>(5));
+    lose(*Show<CMapPlateWnd>(1));
 }
 
 // A tip shown for an item under the pointer asks for a frame without a

@@ -9,6 +9,12 @@
 #include "GreatCircle.h"
 #include "Waypoint.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QMouseEvent>
+
+#include <functional>
+
 namespace {
 
 CWaypoint* Point(const char* ident, double latitude, double longitude)
@@ -180,5 +186,64 @@ TEST_F(MapWndMouse, ADragEndedByARouteChangeOrALostPictureHoldsNoPoint)
         EXPECT_EQ(trip->GetWaypointCount(), 3) << code;
         map->OnAppNotify(670, nullptr);
         ASSERT_TRUE(PaintAndWaitForImage()) << code;
+    }
+}
+
+// A route box, a route point moved or a ruler whose release goes elsewhere
+// (a modal dialog takes the mouse; the mouse comes back with no button held)
+// is dropped: no zoom to a box, no point taken, the trip's route and the
+// view as they were, nothing left drawn or following the mouse.
+TEST_F(MapWndMouse, AGestureWhoseReleaseIsLostIsDropped)
+{
+    const POINT far = WindowPoint(CChartPoint(39.0, -86.5));
+    struct SGesture {
+        const char* what;
+        int mode;
+        POINT press;
+    };
+    const SGesture gestures[] = {
+        {"a route box", CMapBaseWnd::kModeRoute, {100, 250}},
+        {"a route point moved", CMapBaseWnd::kModeRoute, far},
+        {"a ruler", CMapBaseWnd::kModeRuler, {100, 250}},
+    };
+    struct SLoss {
+        const char* what;
+        std::function<void()> lose;
+    };
+    auto moveWithoutButton = [this](POINT at) {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at.x, at.y), QPointF(at.x, at.y), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QApplication::sendEvent(map.get(), &move);
+    };
+    const SLoss losses[] = {
+        {"a modal dialog opened",
+         [] {
+             QDialog dialog;
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the mouse seen moving without the button", [&] { moveWithoutButton({far.x - 60, far.y + 40}); }},
+    };
+    for (const SGesture& gesture : gestures) {
+        for (const SLoss& loss : losses) {
+            const std::string what = std::string(gesture.what) + ", " + loss.what;
+            map->SetMouseMode(gesture.mode);
+            map->OnLButtonDown(gesture.press);
+            map->OnMouseMove({gesture.press.x - 40, gesture.press.y + 30});
+            loss.lose();
+            moveWithoutButton({gesture.press.x - 80, gesture.press.y + 50});
+            EXPECT_EQ(settings->GetRouteDrag(), 0) << what;
+            EXPECT_EQ(settings->GetRulerDrag(), 0) << what;
+            EXPECT_FALSE(map->GetTipWindow()->isVisible()) << what;
+            EXPECT_EQ(map->GetGrabbedPoint(), nullptr) << what;
+            EXPECT_DOUBLE_EQ(map->GetRouteCopy()->GetWaypointAt(2)->GetPosition().GetLongitude(), -86.5) << what;
+            EXPECT_EQ(trip->GetWaypointCount(), 3) << what;
+            EXPECT_EQ(map->GetZoomLevel(), 3) << what;
+            EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), 0) << what;
+            // A release arriving late is not taken for a click.
+            map->OnLButtonUp({gesture.press.x - 80, gesture.press.y + 50});
+            EXPECT_EQ(receiver.Count(NOTIFY_MAP_CLICK), 0) << what;
+        }
     }
 }
