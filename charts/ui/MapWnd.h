@@ -135,6 +135,8 @@ private:
     // click; a route box, a route point moved and a ruler are dropped, as
     // their release would act on wherever the mouse happened to be.
     void EndLostDrag() override;
+    // The ruler's line and tip go.
+    void EndRuler();
     // A point drag ends without a drop: the button counts as up and no
     // point of the route copy is held.
     void EndPointDrag();

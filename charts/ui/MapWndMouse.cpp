@@ -238,13 +238,18 @@ void CMapWnd::EndLostDrag()
         update();
         break;
     case kModeRuler:
-        m_pSettings->SetRulerDrag(0, {0, 0}, {0, 0});
-        m_pTipWnd->hide();
-        update();
+        EndRuler();
         break;
     default:
         break;
     }
+}
+
+void CMapWnd::EndRuler()
+{
+    m_pSettings->SetRulerDrag(0, {0, 0}, {0, 0});
+    m_pTipWnd->hide();
+    update();
 }
 
 void CMapWnd::OnLButtonUp(POINT point)
@@ -274,9 +279,7 @@ void CMapWnd::OnLButtonUp(POINT point)
         update();
         break;
     case kModeRuler:
-        m_pSettings->SetRulerDrag(0, {0, 0}, {0, 0});
-        m_pTipWnd->hide();
-        update();
+        EndRuler();
         break;
     case kModeZoomIn:
     case kModeZoomOut: {
