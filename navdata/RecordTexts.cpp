@@ -23,17 +23,8 @@ void CRecordTexts::SizeSlots(const PackedSizes& sizes)
     m_slots.resize(sizes.size() * m_nSlotBytes);
 }
 
-unsigned char* CRecordTexts::PlaceOf(size_t record, std::uint32_t packedSize)
+unsigned char* CRecordTexts::PlaceInOverflow(unsigned char* slot, std::uint32_t packedSize)
 {
-    unsigned char* slot = m_slots.data() + record * m_nSlotBytes;
-    if (m_nFields > 0 && packedSize == 0) {
-        slot[0] = kNotHeld;
-        return nullptr;
-    }
-    if (packedSize < m_nSlotBytes) {
-        slot[0] = static_cast<unsigned char>(packedSize);
-        return slot + 1;
-    }
     slot[0] = kOverflows;
     const auto offset = static_cast<std::uint32_t>(m_overflow.size());
     std::memcpy(slot + 1, &offset, sizeof offset);

@@ -58,9 +58,48 @@ private:
     void SizeSlots(const PackedSizes& sizes);
     // Where the record's texts of the packed size are to be packed: past its
     // slot's first byte, or in the overflow; null for a record not held.
-    unsigned char* PlaceOf(size_t record, std::uint32_t packedSize);
+    unsigned char* PlaceOf(size_t record, std::uint32_t packedSize)
+    {
+        unsigned char* slot = m_slots.data() + record * m_nSlotBytes;
+        if (m_nFields > 0 && packedSize == 0) {
+            slot[0] = kNotHeld;
+            return nullptr;
+        }
+        if (packedSize < m_nSlotBytes) {
+            slot[0] = static_cast<unsigned char>(packedSize);
+            return slot + 1;
+        }
+        return PlaceInOverflow(slot, packedSize);
+    }
+    // The same for texts too long for their slot.
+    unsigned char* PlaceInOverflow(unsigned char* slot, std::uint32_t packedSize);
     // A slot, or the overflow, holds each text as a length byte and its bytes.
     void Unpack(const unsigned char* packed, Views& views) const;
+    // Copies the text's bytes: those of up to sixteen, nearly every name, as
+    // two overlapping moves of a fixed width rather than through a call, which
+    // cost more than the copy itself. (A missing text has no bytes at all.)
+    static void CopyText(unsigned char* to, std::string_view text)
+    {
+        const char* from = text.data();
+        const size_t length = text.size();
+        const auto twoMoves = [&](auto word) {
+            std::memcpy(&word, from, sizeof word);
+            std::memcpy(to, &word, sizeof word);
+            std::memcpy(&word, from + length - sizeof word, sizeof word);
+            std::memcpy(to + length - sizeof word, &word, sizeof word);
+        };
+        if (length > 16)
+            std::memcpy(to, from, length);
+        else if (length >= 8)
+            twoMoves(std::uint64_t());
+        else if (length >= 4)
+            twoMoves(std::uint32_t());
+        else if (length > 0) {
+            to[0] = static_cast<unsigned char>(from[0]);
+            to[length / 2] = static_cast<unsigned char>(from[length / 2]);
+            to[length - 1] = static_cast<unsigned char>(from[length - 1]);
+        }
+    }
 
     int m_nFields = 0;
     size_t m_nSlotBytes = 0;
@@ -99,8 +138,7 @@ void CRecordTexts::Build(int recordCount, int fieldCount, const TextOf& textOf)
         for (size_t f = 0; packed && f < fields; ++f) {
             const std::string_view text = textOf(int(r), int(f));
             *packed++ = static_cast<unsigned char>(text.size());
-            if (!text.empty())   // a missing text has no bytes at all
-                std::memcpy(packed, text.data(), text.size());
+            CopyText(packed, text);
             packed += text.size();
         }
     }
