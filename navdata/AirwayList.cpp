@@ -90,8 +90,9 @@ bool CAirwayList::Load(const CDataFileAccess* access)
 
         if (std::string problem = ReadNameTexts(offsets, nameBlock, m_names); !problem.empty())
             return problem;
-        m_segmentsByName.resize(m_names.size());
-
+        // Each airway's segments are counted as they are checked, so that
+        // each list of them is made once at its size.
+        std::vector<std::int32_t> segmentsOfName(m_names.size(), 0);
         for (std::int32_t s = 0; s < segmentCount; ++s) {
             const SAirwaySegment& segment = m_segments[size_t(s)];
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
@@ -103,8 +104,14 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
                 return "segment " + std::to_string(s) + " out of latitude order";
             if (segment.nameIndex >= 0)
-                m_segmentsByName[size_t(segment.nameIndex)].push_back(s);
+                ++segmentsOfName[size_t(segment.nameIndex)];
         }
+        m_segmentsByName.resize(m_names.size());
+        for (size_t name = 0; name < m_names.size(); ++name)
+            m_segmentsByName[name].reserve(size_t(segmentsOfName[name]));
+        for (std::int32_t s = 0; s < segmentCount; ++s)
+            if (const std::int32_t name = m_segments[size_t(s)].nameIndex; name >= 0)
+                m_segmentsByName[size_t(name)].push_back(s);
         for (std::int32_t e = 0; e < endCount; ++e) {
             const SAirwaySegmentEnd& end = m_ends[size_t(e)];
             if (!IsOnEarth(end.latitude, end.longitude) ||
