@@ -1,8 +1,6 @@
 #include "NavDataScramble.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace {
