@@ -60,6 +60,7 @@ CAirwayList::CAirwayList(const std::string& dataRoot, const CDataFileAccess* acc
         m_segments.clear();
         m_names.clear();
         m_segmentsByName.clear();
+        m_firstSegmentOfName.clear();
         m_ends.clear();
     }
 }
@@ -90,8 +91,9 @@ bool CAirwayList::Load(const CDataFileAccess* access)
 
         if (std::string problem = ReadNameTexts(offsets, nameBlock, m_names); !problem.empty())
             return problem;
-        m_segmentsByName.resize(m_names.size());
-
+        // Each airway's segments are counted as they are checked, and then
+        // laid out airway by airway in one block.
+        m_firstSegmentOfName.assign(m_names.size() + 1, 0);
         for (std::int32_t s = 0; s < segmentCount; ++s) {
             const SAirwaySegment& segment = m_segments[size_t(s)];
             if (segment.nameIndex < -1 || segment.nameIndex >= nameCount)
@@ -103,8 +105,15 @@ bool CAirwayList::Load(const CDataFileAccess* access)
             if (s > 0 && segment.startLatitude < m_segments[size_t(s) - 1].startLatitude)
                 return "segment " + std::to_string(s) + " out of latitude order";
             if (segment.nameIndex >= 0)
-                m_segmentsByName[size_t(segment.nameIndex)].push_back(s);
+                ++m_firstSegmentOfName[size_t(segment.nameIndex) + 1];
         }
+        for (size_t name = 1; name < m_firstSegmentOfName.size(); ++name)
+            m_firstSegmentOfName[name] += m_firstSegmentOfName[name - 1];
+        m_segmentsByName.resize(size_t(m_firstSegmentOfName.back()));
+        std::vector<std::int32_t> next(m_firstSegmentOfName.begin(), m_firstSegmentOfName.end() - 1);
+        for (std::int32_t s = 0; s < segmentCount; ++s)
+            if (const std::int32_t name = m_segments[size_t(s)].nameIndex; name >= 0)
+                m_segmentsByName[size_t(next[size_t(name)]++)] = s;
         for (std::int32_t e = 0; e < endCount; ++e) {
             const SAirwaySegmentEnd& end = m_ends[size_t(e)];
             if (!IsOnEarth(end.latitude, end.longitude) ||
@@ -360,8 +369,8 @@ CAirwayList::Numbers CAirwayList::FindSegmentsOfAirway(const std::string& airway
     Numbers segments;
     for (size_t entry = 0; entry < m_names.size(); ++entry)
         if (m_names[entry].find(name) != std::string::npos)
-            for (int s : m_segmentsByName[entry])
-                segments.push_back(static_cast<DWORD>(s));
+            segments.insert(segments.end(), m_segmentsByName.begin() + m_firstSegmentOfName[entry],
+                            m_segmentsByName.begin() + m_firstSegmentOfName[entry + 1]);
     return segments;
 }
 

@@ -209,7 +209,10 @@ private:
     // Kept in the pool of list blocks, each taken whole as the file is read.
     std::vector<SAirwaySegment, CPooledBlockAllocator<SAirwaySegment>> m_segments;
     std::vector<std::string> m_names;                  // texts of the name entries
-    std::vector<std::vector<int>> m_segmentsByName;    // segment numbers of each entry
+    // The segment numbers of each name entry, entry by entry: those of entry
+    // n from m_firstSegmentOfName[n] to the start of entry n + 1's.
+    std::vector<std::int32_t> m_segmentsByName;
+    std::vector<std::int32_t> m_firstSegmentOfName;
     std::vector<SAirwaySegmentEnd, CPooledBlockAllocator<SAirwaySegmentEnd>> m_ends;
     mutable std::mutex m_graphLock;                    // held while the graph is numbered
     mutable std::atomic<bool> m_graphBuilt{false};

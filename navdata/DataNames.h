@@ -41,6 +41,7 @@ public:
     void Clear();
 
     int GetCount() const { return static_cast<int>(m_names.GetCount()); }
+    const CNameEntries& GetEntries() const { return m_names; }
     // The entry's text; empty for an index outside the entries (-1: none).
     std::string_view GetName(int index) const
     {

@@ -70,6 +70,14 @@ CNameEntries::CNumbers CNameEntries::NumbersOf(size_t entry) const
     return {count + 4, ReadWord(count)};
 }
 
+std::vector<std::uint16_t> CNameEntries::TextLengths() const
+{
+    std::vector<std::uint16_t> lengths(GetCount());
+    for (size_t e = 0; e < lengths.size(); ++e)
+        lengths[e] = static_cast<std::uint16_t>(std::min<size_t>(At(e).size(), 0xFFFF));
+    return lengths;
+}
+
 bool CNameEntries::IsSorted() const
 {
     for (size_t e = 1; e < GetCount(); ++e)

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <iterator>
 #include <string_view>
+#include <vector>
 
 class CNameEntries {
 public:
@@ -78,6 +79,15 @@ public:
 
     size_t GetCount() const { return m_offsets.size() / 4; }
     std::string_view At(size_t entry) const { return reinterpret_cast<const char*>(m_block.data() + OffsetOf(entry)); }
+    // The first length bytes of the entry's text, with no search for its
+    // end: for a length no greater than the text's.
+    std::string_view At(size_t entry, size_t length) const
+    {
+        return {reinterpret_cast<const char*>(m_block.data() + OffsetOf(entry)), length};
+    }
+    // The length of every entry's text, in entry order, measured in one pass
+    // along the block; a text longer than 0xFFFF bytes counts as 0xFFFF.
+    std::vector<std::uint16_t> TextLengths() const;
     CNumbers NumbersOf(size_t entry) const;
 
     // Whether the texts rise in byte order, equal ones allowed.

@@ -1,8 +1,6 @@
 #include "NavDataScramble.h"
 
 #include <array>
-#include <bit>
-#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -17,18 +15,12 @@ constexpr std::array<unsigned char, kPeriod> kKey = [] {
     return key;
 }();
 
-// The same stretch as 64-bit words in memory order.
-constexpr size_t kWordBytes = sizeof(std::uint64_t);
-constexpr std::array<std::uint64_t, kPeriod / kWordBytes> kKeyWords = [] {
-    std::array<std::uint64_t, kPeriod / kWordBytes> words{};
-    for (size_t w = 0; w < words.size(); ++w) {
-        std::array<unsigned char, kWordBytes> bytes{};
-        for (size_t b = 0; b < kWordBytes; ++b)
-            bytes[b] = kKey[w * kWordBytes + b];
-        words[w] = std::bit_cast<std::uint64_t>(bytes);
-    }
-    return words;
-}();
+// Sixteen bytes at a time: the width every x86-64 processor XORs in one
+// instruction, and that the compiler gives other processors as the nearest
+// they have.
+using SixteenBytes = unsigned char __attribute__((vector_size(16)));
+constexpr size_t kVectorBytes = sizeof(SixteenBytes);
+static_assert(kPeriod % kVectorBytes == 0);
 
 } // namespace
 
@@ -39,15 +31,17 @@ void ScrambleNavBlock(unsigned char* bytes, std::size_t count)
 
 void ScrambleNavBlock(const unsigned char* from, unsigned char* to, std::size_t count)
 {
-    // Whole stretches of the period a word at a time: each word is read
-    // before it is written, so from may be to.
+    // Whole stretches of the period sixteen bytes at a time, the key kept in
+    // registers: each piece is read before it is written, so from may be to.
+    SixteenBytes key[kPeriod / kVectorBytes];
+    std::memcpy(key, kKey.data(), sizeof key);
     std::size_t p = 0;
     for (; p + kPeriod <= count; p += kPeriod) {
-        for (size_t w = 0; w < kKeyWords.size(); ++w) {
-            std::uint64_t word;
-            std::memcpy(&word, from + p + w * kWordBytes, kWordBytes);
-            word ^= kKeyWords[w];
-            std::memcpy(to + p + w * kWordBytes, &word, kWordBytes);
+        for (size_t v = 0; v < std::size(key); ++v) {
+            SixteenBytes piece;
+            std::memcpy(&piece, from + p + v * kVectorBytes, kVectorBytes);
+            piece ^= key[v];
+            std::memcpy(to + p + v * kVectorBytes, &piece, kVectorBytes);
         }
     }
     for (size_t i = 0; p + i < count; ++i)

@@ -326,8 +326,16 @@ bool CNavInfoData::CopyRecordTexts() const
     const std::lock_guard<std::mutex> lock(m_textsMutex);
     if (m_bTextsCopied)
         return false;
-    m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [this](int record, int field) {
-        return GetRecordNameView(record, m_layout.nameOffsets[size_t(field)]);
+    // Each text's length is measured once along the name block rather than
+    // searched for at the scattered place of every record's text; the texts
+    // themselves are then read only for the copy. (Texts too long to be held
+    // may come cut short: the table only needs to know they are too long.)
+    const CNameEntries& entries = m_names.GetEntries();
+    const std::vector<std::uint16_t> lengths = entries.TextLengths();
+    m_texts.Build(m_nRecordCount, static_cast<int>(m_layout.nameOffsets.size()), [&](int record, int field) {
+        // Every field names an entry or -1, as the load checked.
+        const std::int32_t entry = GetRecordInt(record, m_layout.nameOffsets[size_t(field)]);
+        return entry < 0 ? std::string_view() : entries.At(size_t(entry), lengths[size_t(entry)]);
     });
     m_bTextsCopied = true;
     return true;

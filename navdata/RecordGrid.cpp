@@ -28,13 +28,16 @@ int CRecordGrid::Column(std::int32_t longitude)
 
 void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
 {
+    // The places are taken in record order straight into the grid's own
+    // block, and each row is then put in column order from a copy of it that
+    // stays in the cache: no second block of every place is written.
     const size_t count = size_t(std::max(recordCount, 0));
-    std::vector<SPlace, CPooledBlockAllocator<SPlace>> placeOf(count);
+    m_places.resize(count);
     std::vector<std::uint32_t> rowStarts(size_t(kRows) + 1, 0);
     bool rowsRise = true;
     int lastRow = 0;
     for (size_t r = 0; r < count; ++r) {
-        SPlace& place = placeOf[r];
+        SPlace& place = m_places[r];
         place.record = static_cast<std::uint32_t>(r);
         positionOf(int(r), place.latitude, place.longitude);
         const int row = Row(place.latitude);
@@ -46,30 +49,29 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
         rowStarts[row] += rowStarts[row - 1];
     // Records by row, and by number within a row. A list sorted by latitude,
     // as every navigation file is, already lies so.
-    std::vector<SPlace, CPooledBlockAllocator<SPlace>> byRow;
     if (!rowsRise) {
-        byRow.resize(count);
+        const std::vector<SPlace, CPooledBlockAllocator<SPlace>> recordOrder(m_places.begin(), m_places.end());
         std::vector<std::uint32_t> next(rowStarts.begin(), rowStarts.end() - 1);
-        for (const SPlace& place : placeOf)
-            byRow[next[size_t(Row(place.latitude))]++] = place;
+        for (const SPlace& place : recordOrder)
+            m_places[next[size_t(Row(place.latitude))]++] = place;
     }
-    const SPlace* const rowOrder = rowsRise ? placeOf.data() : byRow.data();
 
     // Each row's places by column, and by number within a cell, through a
     // stable count over the columns the row occupies; the counts give the
     // cell starts.
-    m_places.resize(count);
     m_rows.assign(size_t(kRows), SRowCells{});
     m_cellStarts.clear();
     std::vector<std::uint32_t> columnStarts(size_t(kColumns) + 1);
+    Places rowOrder;
     for (int row = 0; row < kRows; ++row) {
         const std::uint32_t begin = rowStarts[size_t(row)], end = rowStarts[size_t(row) + 1];
         SRowCells& cellsOfRow = m_rows[size_t(row)];
         cellsOfRow.startsAt = static_cast<std::uint32_t>(m_cellStarts.size());
         if (begin < end) {
+            rowOrder.assign(m_places.begin() + begin, m_places.begin() + end);
             int first = kColumns, last = 0;
-            for (std::uint32_t i = begin; i < end; ++i) {
-                const int column = Column(rowOrder[i].longitude);
+            for (const SPlace& place : rowOrder) {
+                const int column = Column(place.longitude);
                 first = std::min(first, column);
                 last = std::max(last, column);
             }
@@ -77,14 +79,14 @@ void CRecordGrid::Build(int recordCount, const PositionOf& positionOf)
             cellsOfRow.columnCount = last - first + 1;
             const auto starts = columnStarts.begin();
             std::fill(starts, starts + cellsOfRow.columnCount + 1, 0);
-            for (std::uint32_t i = begin; i < end; ++i)
-                ++starts[Column(rowOrder[i].longitude) - first + 1];
+            for (const SPlace& place : rowOrder)
+                ++starts[Column(place.longitude) - first + 1];
             starts[0] = begin;
             for (int c = 1; c <= cellsOfRow.columnCount; ++c)
                 starts[c] += starts[c - 1];
             m_cellStarts.insert(m_cellStarts.end(), starts, starts + cellsOfRow.columnCount);
-            for (std::uint32_t i = begin; i < end; ++i)
-                m_places[starts[Column(rowOrder[i].longitude) - first]++] = rowOrder[i];
+            for (const SPlace& place : rowOrder)
+                m_places[starts[Column(place.longitude) - first]++] = place;
         }
         m_cellStarts.push_back(end);
     }

@@ -5,11 +5,6 @@
 
 namespace {
 
-// A slot's first byte: the length of the packed texts that follow it, or one
-// of these (both above any length a slot holds).
-constexpr unsigned char kOverflows = 0xFF;   // a 32-bit overflow offset follows
-constexpr unsigned char kNotHeld = 0xFE;
-constexpr size_t kMaxText = 0xFF;
 // Slots are a power of two of bytes, so that none straddles a cache line, and
 // wide enough for most records of the list.
 constexpr size_t kLeastSlotBytes = 8;
@@ -18,60 +13,23 @@ constexpr double kShareHeldInSlots = 0.95;
 
 } // namespace
 
-void CRecordTexts::Build(int recordCount, int fieldCount, const TextOf& textOf)
+void CRecordTexts::SizeSlots(const PackedSizes& sizes)
 {
-    Clear();
-    const size_t count = size_t(std::max(recordCount, 0));
-    m_nFields = std::clamp(fieldCount, 0, kMaxFields);
-    const size_t fields = size_t(m_nFields);
-
-    // The packed size of each record's texts, 0 for one whose text is too
-    // long to pack. The texts are looked up again for the copy rather than
-    // kept from here: a second look-up of a record's texts costs less than
-    // writing a view of every text to fresh memory and reading it back.
-    std::vector<std::uint32_t, CDefaultInitAllocator<std::uint32_t>> sizes(count);
-    for (size_t r = 0; r < count; ++r) {
-        std::uint32_t size = 0;
-        bool packs = true;
-        for (size_t f = 0; f < fields; ++f) {
-            const size_t length = textOf(int(r), int(f)).size();
-            size += std::uint32_t(1 + std::min(length, kMaxText + 1));
-            packs = packs && length <= kMaxText;
-        }
-        sizes[r] = packs ? size : 0;
-    }
-    // The narrowest slot that holds the texts of most records.
     m_nSlotBytes = kLeastSlotBytes;
     while (m_nSlotBytes < kMostSlotBytes &&
            double(std::count_if(sizes.begin(), sizes.end(), [&](std::uint32_t size) { return size < m_nSlotBytes; })) <
-               kShareHeldInSlots * double(count))
+               kShareHeldInSlots * double(sizes.size()))
         m_nSlotBytes *= 2;
+    m_slots.resize(sizes.size() * m_nSlotBytes);
+}
 
-    m_slots.resize(count * m_nSlotBytes);
-    for (size_t r = 0; r < count; ++r) {
-        unsigned char* slot = m_slots.data() + r * m_nSlotBytes;
-        unsigned char* packed = slot + 1;
-        if (fields > 0 && sizes[r] == 0) {
-            slot[0] = kNotHeld;
-            continue;
-        }
-        if (sizes[r] < m_nSlotBytes) {
-            slot[0] = static_cast<unsigned char>(sizes[r]);
-        } else {
-            slot[0] = kOverflows;
-            const auto offset = static_cast<std::uint32_t>(m_overflow.size());
-            std::memcpy(slot + 1, &offset, sizeof offset);
-            m_overflow.resize(m_overflow.size() + sizes[r]);
-            packed = m_overflow.data() + offset;
-        }
-        for (size_t f = 0; f < fields; ++f) {
-            const std::string_view text = textOf(int(r), int(f));
-            *packed++ = static_cast<unsigned char>(text.size());
-            if (!text.empty())   // a missing text has no bytes at all
-                std::memcpy(packed, text.data(), text.size());
-            packed += text.size();
-        }
-    }
+unsigned char* CRecordTexts::PlaceInOverflow(unsigned char* slot, std::uint32_t packedSize)
+{
+    slot[0] = kOverflows;
+    const auto offset = static_cast<std::uint32_t>(m_overflow.size());
+    std::memcpy(slot + 1, &offset, sizeof offset);
+    m_overflow.resize(m_overflow.size() + packedSize);
+    return m_overflow.data() + offset;
 }
 
 void CRecordTexts::Clear()

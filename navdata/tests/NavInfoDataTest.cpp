@@ -128,6 +128,28 @@ TEST_F(NavInfoData, ReadsRecordsSortedByLatitudeWithTheirNames)
     EXPECT_TRUE(LogLines().empty());
 }
 
+// The record texts a waypoint is built from, whether copied into the list's
+// table or too long for it and read from the name index: every length about
+// the table's limit of 255 and past 65,535.
+TEST_F(NavInfoData, RecordNameViewsGiveEveryTextWholeWhateverItsLength)
+{
+    const size_t lengths[] = {0, 1, 254, 255, 256, 300, 65535, 65536, 70000};
+    std::string csv = "ident,name,lat,lon\n";
+    for (size_t i = 0; i < std::size(lengths); ++i)
+        csv += "F" + std::to_string(i) + "," + std::string(lengths[i], char('A' + i)) + "," + std::to_string(i) +
+               ",-100\n";
+    WriteContent(Content(csv));
+    const auto list = Open();
+    ASSERT_EQ(list->GetRecordCount(), int(std::size(lengths)));
+    EXPECT_TRUE(list->CopyRecordTexts());
+    for (size_t i = 0; i < std::size(lengths); ++i) {
+        const CRecordTexts::Views views = list->GetRecordNameViews(int(i));
+        EXPECT_EQ(views[0], "F" + std::to_string(i)) << lengths[i];
+        // Compared whole, not printed: the long ones would fill the log.
+        EXPECT_TRUE(views[1] == std::string(lengths[i], char('A' + i))) << lengths[i] << ": " << views[1].size();
+    }
+}
+
 TEST_F(NavInfoData, LatitudeIndexLiesJustBeforeTheFirstRecordAtOrAboveTheLatitude)
 {
     const auto list = OpenFixes();   // latitudes 10, 20, 30, 40, 50

@@ -50,6 +50,20 @@ TEST(RecordTextsTest, GivesBackEveryRecordsTextsWhetherInItsSlotOrOverflowingIt)
     EXPECT_FALSE(texts.Get(int(records.size()), views));
 }
 
+// Texts of every length up to past the limit, each byte telling its place,
+// come back whole: short ones are copied by fixed-width moves, long ones not.
+TEST(RecordTextsTest, TextsOfEveryLengthComeBackWhole)
+{
+    Texts records;
+    for (size_t length = 0; length <= 260; ++length) {
+        std::string text(length, ' ');
+        for (size_t i = 0; i < length; ++i)
+            text[i] = char('a' + (i * 7 + length) % 26);
+        records.push_back({text, std::string(length % 19, 'Z')});
+    }
+    ExpectTexts(Build(records, 2), records, 2);
+}
+
 TEST(RecordTextsTest, SlotsWidenToHoldMostRecordsAndAnEmptyTableHoldsNone)
 {
     Texts records;
