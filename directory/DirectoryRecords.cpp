@@ -18,16 +18,20 @@ std::string FieldAt(const unsigned char* bytes, int offset, int width)
     return std::string(start, strnlen(start, std::size_t(width)));
 }
 
+// The airport row's fields that both its readings take.
+constexpr int kAirportIdentAt = 4, kAirportNameAt = 8, kAirportCityAt = 12;
+constexpr int kAirportStateAt = 28, kAirportStateBytes = 4;
+
 } // namespace
 
 SFGAirportRecord SFGAirportRecord::FromBytes(const unsigned char* bytes)
 {
     SFGAirportRecord r;
     r.key = IntAt(bytes, 0);
-    r.ident = IntAt(bytes, 4);
-    r.name = IntAt(bytes, 8);
-    r.city = IntAt(bytes, 12);
-    r.state = FieldAt(bytes, 28, 4);
+    r.ident = IntAt(bytes, kAirportIdentAt);
+    r.name = IntAt(bytes, kAirportNameAt);
+    r.city = IntAt(bytes, kAirportCityAt);
+    r.state = FieldAt(bytes, kAirportStateAt, kAirportStateBytes);
     r.latitude = CDataBlockReader::RealAt(bytes + 32);
     r.longitude = CDataBlockReader::RealAt(bytes + 40);
     r.approach = IntAt(bytes, 48);
@@ -41,6 +45,12 @@ SFGAirportRecord SFGAirportRecord::FromBytes(const unsigned char* bytes)
     for (int i = 0; i < kAirspaceSlots; ++i)
         r.airspace[std::size_t(i)] = IntAt(bytes, 112 + 4 * i);
     return r;
+}
+
+SFGAirportSearchFields SFGAirportSearchFields::FromBytes(const unsigned char* bytes)
+{
+    return {IntAt(bytes, kAirportIdentAt), IntAt(bytes, kAirportNameAt), IntAt(bytes, kAirportCityAt),
+            FieldAt(bytes, kAirportStateAt, kAirportStateBytes)};
 }
 
 SFGMasterRow SFGMasterRow::FromBytes(const unsigned char* bytes)

@@ -24,6 +24,15 @@ struct SFGAirportRecord {
     static SFGAirportRecord FromBytes(const unsigned char* bytes);
 };
 
+// The fields of an airport row that the searches look at, read without the
+// rest of the row.
+struct SFGAirportSearchFields {
+    std::int32_t ident = 0, name = 0, city = 0;
+    std::string state;
+
+    static SFGAirportSearchFields FromBytes(const unsigned char* bytes);
+};
+
 struct SFGMasterRow {
     static constexpr int kBytes = 16;
     std::int32_t row = 0, owner = 0, value = 0, text = 0;

@@ -3,6 +3,7 @@
 // records name by their byte offset.
 
 #include "CoreObject.h"
+#include "RegionVector.h"
 
 #include <cstdint>
 #include <string>
@@ -21,5 +22,5 @@ public:
     std::int32_t GetSize() const { return std::int32_t(m_pool.size()); }
 
 private:
-    std::vector<unsigned char> m_pool;
+    RegionVector<unsigned char> m_pool;
 };

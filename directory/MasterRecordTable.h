@@ -5,6 +5,7 @@
 #include "CoreObject.h"
 #include "DataBlockReader.h"
 #include "DirectoryRecords.h"
+#include "RegionVector.h"
 
 #include <algorithm>
 #include <numeric>
@@ -26,7 +27,7 @@ public:
     bool ReadRows(CDataBlockReader& in, const std::string& what)
     {
         std::int32_t count = 0;
-        std::vector<unsigned char> block;
+        PooledNavBytes block;
         if (!in.Block(count, Record::kBytes, block, false, what))
             return false;
         m_rows.clear();
@@ -42,10 +43,17 @@ public:
     template <class Make>
     void ForOwner(std::int32_t key, Make make) const
     {
-        auto row = std::lower_bound(m_byOwner.begin(), m_byOwner.end(), key,
-                                    [this](std::int32_t r, std::int32_t k) { return OwnerKey(m_rows[size_t(r)]) < k; });
-        for (; row != m_byOwner.end() && OwnerKey(m_rows[size_t(*row)]) == key; ++row)
-            make(m_rows[size_t(*row)]);
+        const auto visit = [&](auto first, auto last, auto rowOf) {
+            auto at = std::lower_bound(first, last, key,
+                                       [&](const auto& item, std::int32_t k) { return OwnerKey(rowOf(item)) < k; });
+            for (; at != last && OwnerKey(rowOf(*at)) == key; ++at)
+                make(rowOf(*at));
+        };
+        if (m_byOwner.empty())
+            visit(m_rows.begin(), m_rows.end(), [](const Record& row) -> const Record& { return row; });
+        else
+            visit(m_byOwner.begin(), m_byOwner.end(),
+                  [this](std::int32_t r) -> const Record& { return m_rows[size_t(r)]; });
     }
 
 private:
@@ -54,6 +62,11 @@ private:
     // loading grow with the square of its size.
     void IndexByOwner()
     {
+        m_byOwner.clear();
+        // Most files hold each table in owner order already: no index then.
+        if (std::is_sorted(m_rows.begin(), m_rows.end(),
+                           [](const Record& a, const Record& b) { return OwnerKey(a) < OwnerKey(b); }))
+            return;
         m_byOwner.resize(m_rows.size());
         std::iota(m_byOwner.begin(), m_byOwner.end(), 0);
         std::stable_sort(m_byOwner.begin(), m_byOwner.end(), [this](std::int32_t a, std::int32_t b) {
@@ -61,6 +74,8 @@ private:
         });
     }
 
-    std::vector<Record> m_rows;
-    std::vector<std::int32_t> m_byOwner;   // row numbers by owner key, in file order within a key
+    RegionVector<Record> m_rows;
+    // Row numbers by owner key, in file order within a key; empty when the
+    // rows are in owner order themselves.
+    RegionVector<std::int32_t> m_byOwner;
 };

@@ -47,7 +47,7 @@ bool CZuriraZaruvData::Load(const std::string& folder, const std::string& code, 
     if (!mayHold(dataFile) ||
         !ReadRegionFile(folder + dataFile, [&](CFile& file, CDataBlockReader& in) { ReadDataFile(file, in); })) {
         // A region that failed is left out by its caller; nothing of it is shown.
-        m_records.clear();
+        m_airportRows.clear();
         m_graphics.clear();
         return false;
     }
@@ -75,13 +75,9 @@ const CFGAirportList& CZuriraZaruvData::GetAirportList() const
 bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)
 {
     std::int32_t count = 0;
-    std::vector<unsigned char> block;
     if (!(in.Int(m_nCodeText, "the region code") && in.Int(m_nNameText, "the region name") &&
-          in.Block(count, SFGAirportRecord::kBytes, block, false, "the airports")))
+          in.Block(count, SFGAirportRecord::kBytes, m_airportRows, false, "the airports")))
         return false;
-    m_records.reserve(block.size() / SFGAirportRecord::kBytes);
-    for (std::size_t at = 0; at < block.size(); at += SFGAirportRecord::kBytes)
-        m_records.push_back(SFGAirportRecord::FromBytes(block.data() + at));
     if (!(m_pool.Read(in, "the texts") && m_foi.Read(in, "the flight operations") &&
           m_freq.Read(in, "the frequencies") && m_tpa.Read(in, "the traffic patterns") &&
           m_finder.Read(in, "the airport finder") && m_customs.Read(in, "the customs") &&
@@ -89,9 +85,10 @@ bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)
           m_fbo.Read(in, "the businesses")))
         return false;
     // A file that ends early gives the airports after its end no extra graphics.
-    m_graphics.assign(m_records.size(), SFGGraphicRecord{});
-    const std::size_t whole = std::min<std::uint64_t>(m_records.size(), in.Left() / SFGGraphicRecord::kBytes);
-    std::vector<unsigned char> graphics(whole * SFGGraphicRecord::kBytes);
+    const auto airports = std::size_t(GetAirportCount());
+    m_graphics.assign(airports, SFGGraphicRecord{});
+    const std::size_t whole = std::min<std::uint64_t>(airports, in.Left() / SFGGraphicRecord::kBytes);
+    PooledNavBytes graphics(whole * SFGGraphicRecord::kBytes);
     if (!graphics.empty() && file.Read(graphics.data(), unsigned(graphics.size())) != graphics.size())
         return in.Fail("ends inside the graphics");
     for (std::size_t i = 0; i < whole; ++i)
@@ -101,7 +98,7 @@ bool CZuriraZaruvData::ReadDataFile(CFile& file, CDataBlockReader& in)
 
 CZuriraZaruvAirport* CZuriraZaruvData::CreateAirport(int index) const
 {
-    const SFGAirportRecord& record = m_records[std::size_t(index)];
+    const SFGAirportRecord record = SFGAirportRecord::FromBytes(AirportRow(index));
     SFGAirportTexts texts;
     texts.ident = m_pool.GetString(record.ident);
     texts.name = m_pool.GetString(record.name);
@@ -135,7 +132,7 @@ void CZuriraZaruvData::SearchByFields(const std::string& ident, const std::strin
                                       const std::string& state, CSearchResultsList& results) const
 {
     for (int i = 0; i < GetAirportCount(); ++i) {
-        const SFGAirportRecord& record = m_records[std::size_t(i)];
+        const SFGAirportSearchFields record = SFGAirportSearchFields::FromBytes(AirportRow(i));
         if ((ident.empty() || m_pool.GetString(record.ident) == ident) &&
             (name.empty() || PoolTextContains(name, record.name)) &&
             (city.empty() || PoolTextContains(city, record.city)) && (state.empty() || record.state == state))
@@ -146,7 +143,7 @@ void CZuriraZaruvData::SearchByFields(const std::string& ident, const std::strin
 void CZuriraZaruvData::SearchByText(const std::string& text, CSearchResultsList& results) const
 {
     for (int i = 0; i < GetAirportCount(); ++i) {
-        const SFGAirportRecord& record = m_records[std::size_t(i)];
+        const SFGAirportSearchFields record = SFGAirportSearchFields::FromBytes(AirportRow(i));
         if (PoolTextContains(text, record.ident) || PoolTextContains(text, record.name) ||
             PoolTextContains(text, record.city))
             results.Add(CreateAirport(i));

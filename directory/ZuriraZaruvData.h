@@ -8,6 +8,7 @@
 #include "FGAirportList.h"
 #include "FGStringManager.h"
 #include "MasterTables.h"
+#include "RegionVector.h"
 
 #include <atomic>
 #include <mutex>
@@ -33,7 +34,7 @@ public:
 
     std::string GetStateCode() const { return m_pool.GetString(m_nCodeText); }
     std::string GetName() const { return m_pool.GetString(m_nNameText); }
-    int GetAirportCount() const { return int(m_records.size()); }
+    int GetAirportCount() const { return int(m_airportRows.size() / SFGAirportRecord::kBytes); }
     // The region's airports in name order, made when first asked for, by
     // whichever thread asks first: the directory's windows ask when the
     // pilot first opens them, and the searches make airports of their own,
@@ -55,11 +56,17 @@ public:
 
 private:
     bool ReadDataFile(CFile& file, CDataBlockReader& in);
+    const unsigned char* AirportRow(int index) const
+    {
+        return m_airportRows.data() + std::size_t(index) * SFGAirportRecord::kBytes;
+    }
 
     std::int32_t m_nCodeText = 0;
     std::int32_t m_nNameText = 0;
-    std::vector<SFGAirportRecord> m_records;
-    std::vector<SFGGraphicRecord> m_graphics;
+    // The airports' rows as the file holds them, decoded when an airport is
+    // made or searched: opening the data decodes none of them.
+    RegionVector<unsigned char> m_airportRows;
+    RegionVector<SFGGraphicRecord> m_graphics;
     mutable CFGAirportList m_airports;
     mutable std::mutex m_airportsLock;             // held while the airports are made
     mutable std::atomic<bool> m_airportsMade{false};

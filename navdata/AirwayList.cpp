@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numeric>
 #include <unordered_set>
 
 namespace {
@@ -273,28 +274,28 @@ void CAirwayList::IndexClasses(std::span<const std::int32_t> farPoints,
                                std::span<const SGreatCirclePoint> trigonometry) const
 {
     // Both classes in each pass over the ends: they are the graph's largest
-    // block.
+    // block. Each point's count becomes the end of its edges, and the edges
+    // are put in from the last end back, each point's end moving down to its
+    // first edge: the edges of a point stay in the order of its ends, with
+    // no second table of places to fill them by.
     const auto& endPoints = m_graph.endPoints;
     for (SClassGraph& graph : m_graph.classGraphs)
         graph.firstEdges.assign(m_graph.points.size() + 1, 0);
     for (size_t e = 0; e < m_ends.size(); ++e)
         for (std::int32_t bit = 1; bit <= 2; ++bit)
             if (m_ends[e].classFlags & bit)
-                ++m_graph.classGraphs[bit - 1].firstEdges[size_t(endPoints[e]) + 1];
-    std::vector<std::int32_t> next[2];
-    for (std::int32_t bit = 1; bit <= 2; ++bit) {
-        SClassGraph& graph = m_graph.classGraphs[bit - 1];
-        for (size_t p = 1; p < graph.firstEdges.size(); ++p)
-            graph.firstEdges[p] += graph.firstEdges[p - 1];
+                ++m_graph.classGraphs[bit - 1].firstEdges[size_t(endPoints[e])];
+    for (SClassGraph& graph : m_graph.classGraphs) {
+        std::partial_sum(graph.firstEdges.begin(), graph.firstEdges.end(), graph.firstEdges.begin());
         graph.edges.resize(size_t(graph.firstEdges.back()));
-        next[bit - 1].assign(graph.firstEdges.begin(), graph.firstEdges.end() - 1);
     }
-    for (size_t e = 0; e < m_ends.size(); ++e) {
+    for (size_t e = m_ends.size(); e-- > 0;) {
         const SAirwaySegmentEnd& end = m_ends[e];
         for (std::int32_t bit = 1; bit <= 2; ++bit) {
             if (!(end.classFlags & bit))
                 continue;
-            SAirwayEdge& edge = m_graph.classGraphs[bit - 1].edges[size_t(next[bit - 1][size_t(endPoints[e])]++)];
+            SClassGraph& graph = m_graph.classGraphs[bit - 1];
+            SAirwayEdge& edge = graph.edges[size_t(--graph.firstEdges[size_t(endPoints[e])])];
             edge.toPoint = farPoints[e];
             edge.meaFt = end.meaFt;
         }

@@ -24,24 +24,25 @@ std::size_t GetPooledMappedBytes();
 std::size_t GetPooledUsedBytes();
 
 // Leaves new items default-initialised, as CDefaultInitAllocator, and takes
-// large blocks from the pool; small ones come from the heap.
-template <typename T>
+// blocks of at least leastPooledBytes from the pool; smaller ones come from
+// the heap.
+template <typename T, std::size_t leastPooledBytes = kMappedBlockBytes>
 class CPooledBlockAllocator : public CDefaultInitAllocator<T> {
 public:
     template <typename U>
     struct rebind {
-        using other = CPooledBlockAllocator<U>;
+        using other = CPooledBlockAllocator<U, leastPooledBytes>;
     };
 
     CPooledBlockAllocator() = default;
     template <typename U>
-    CPooledBlockAllocator(const CPooledBlockAllocator<U>&) noexcept
+    CPooledBlockAllocator(const CPooledBlockAllocator<U, leastPooledBytes>&) noexcept
     {
     }
 
     T* allocate(std::size_t count)
     {
-        if (count < kMappedBlockBytes / sizeof(T))
+        if (count < leastPooledBytes / sizeof(T))
             return std::allocator<T>::allocate(count);
         if (count > std::size_t(-1) / sizeof(T))
             throw std::bad_array_new_length();
@@ -49,7 +50,7 @@ public:
     }
     void deallocate(T* block, std::size_t count)
     {
-        if (count < kMappedBlockBytes / sizeof(T))
+        if (count < leastPooledBytes / sizeof(T))
             std::allocator<T>::deallocate(block, count);
         else
             GivePooledBlock(block, count * sizeof(T));

@@ -74,18 +74,6 @@ bool CDataBlockReader::CountedBlock(std::int32_t& count, int itemBytes, bool scr
     return ReadScrambledBlock(m_file, block, bytes) || Fail("ends inside " + what);
 }
 
-bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
-                             const std::string& what)
-{
-    return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
-}
-
-bool CDataBlockReader::Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled,
-                             const std::string& what)
-{
-    return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
-}
-
 std::uint64_t CDataBlockReader::Left() const
 {
     const std::uint64_t length = m_file.GetLength();

@@ -6,6 +6,7 @@
 
 #include "BlockPool.h"
 #include "NavBlockReader.h"
+#include "ScrambledBlockRead.h"
 
 #include <cstdint>
 #include <functional>
@@ -27,11 +28,14 @@ public:
     bool Text(std::string& text, int width, const std::string& what);
     // Passes over count bytes that must be there.
     bool Skip(std::uint64_t count, const std::string& what);
-    // A count, then count items of itemBytes each, unscrambled when asked.
-    bool Block(std::int32_t& count, int itemBytes, std::vector<unsigned char>& block, bool scrambled,
-               const std::string& what);
-    // The same, read into a block that is not zero-filled first.
-    bool Block(std::int32_t& count, int itemBytes, PooledNavBytes& block, bool scrambled, const std::string& what);
+    // A count, then count items of itemBytes each, unscrambled when asked,
+    // into a vector of bytes (not zero-filled first where its allocator
+    // leaves new bytes unfilled).
+    template <typename Bytes>
+    bool Block(std::int32_t& count, int itemBytes, Bytes& block, bool scrambled, const std::string& what)
+    {
+        return CountedBlock(count, itemBytes, scrambled, what, SizeTo(block));
+    }
     // Bytes between the file position and the end of the file.
     std::uint64_t Left() const;
 

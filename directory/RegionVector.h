@@ -1,0 +1,15 @@
+#pragma once
+// The blocks a directory region keeps while it is open come from the pool
+// of list blocks, whatever their size: the 49 regions hold a few megabytes
+// in a few hundred small blocks, which the heap would fill a small page at a
+// time (a page fault per 4 kB when the data loader opens them in a fresh
+// process) where the pool fills them a huge page at a time. New items are
+// left default-initialised, so that a block a file read fills is not
+// zero-filled first.
+
+#include "BlockPool.h"
+
+#include <vector>
+
+template <typename T>
+using RegionVector = std::vector<T, CPooledBlockAllocator<T, 0>>;
