@@ -261,6 +261,11 @@ void CDisplayChartWnd::OnMouseMove(POINT point)
 
 void CDisplayChartWnd::OnLButtonUp(POINT)
 {
+    EndPan();
+}
+
+void CDisplayChartWnd::EndPan()
+{
     if (!m_buttonDown)
         return;
     m_buttonDown = 0;
@@ -432,6 +437,22 @@ int CDisplayChartWnd::OnAppNotify(int code, void* data)
     return 0;
 }
 
+bool CDisplayChartWnd::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide)
+        EndLostDrag();
+    return QWidget::event(event);
+}
+
+void CDisplayChartWnd::EndLostDrag()
+{
+    // A thumb let go reports its release, which ends the scroll.
+    for (QScrollBar* bar : {m_pHorzBar, m_pVertBar})
+        if (bar->isSliderDown())
+            bar->setSliderDown(false);
+    EndPan();
+}
+
 void CDisplayChartWnd::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
@@ -446,6 +467,8 @@ void CDisplayChartWnd::mouseReleaseEvent(QMouseEvent* event)
 
 void CDisplayChartWnd::mouseMoveEvent(QMouseEvent* event)
 {
+    if (!(event->buttons() & Qt::LeftButton))
+        EndLostDrag();
     OnMouseMove({event->pos().x(), event->pos().y()});
 }
 

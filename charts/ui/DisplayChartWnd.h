@@ -84,6 +84,9 @@ public:
     bool IsScrolling() const { return m_scrolling != 0; }
 
 protected:
+    // A modal window opened or the window hidden: a held button's release
+    // goes elsewhere, and the drag ends (EndLostDrag).
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -103,6 +106,12 @@ private:
     void OnGpsFix();
     void OnTrackGps();
     void Nudge(int dx, int dy);
+    // The hand's pan ends where it got to.
+    void EndPan();
+    // A drag whose release went elsewhere (also seen when the mouse next
+    // moves with no button held): a held thumb is let go and the pan ends,
+    // each where it got to, as their releases would.
+    void EndLostDrag();
     void ChangeZoom(int zoom);
     void DrawTrip(CGDImage& picture) const;
     void UpdateCursor();

@@ -1,5 +1,6 @@
 // The scanned chart display window over the sample Seattle chart: the kept
-// picture, the scales, the right-click menu, GPS following and the trip.
+// picture, the scales, the hand and its lost release, the right-click menu,
+// GPS following and the trip.
 
 #include "ChartGlobals.h"
 #include "ChartRouteOverlay.h"
@@ -19,7 +20,10 @@
 #include "ScrollBarWheel.h"
 #include "WinApp.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -58,6 +62,22 @@ protected:
     SImagePoint ViewCentre() const
     {
         return {window.GetHorizontalPosition() + 200, window.GetVerticalPosition() + 150};
+    }
+
+    QScrollBar* Bar(Qt::Orientation orientation)
+    {
+        for (QScrollBar* bar : window.findChildren<QScrollBar*>())
+            if (bar->orientation() == orientation)
+                return bar;
+        return nullptr;
+    }
+
+    // A mouse event as the window system delivers it.
+    void SendMouse(QEvent::Type type, POINT at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        const QPointF point(at.x, at.y);
+        QMouseEvent event(type, point, window.mapToGlobal(point), button, held, Qt::NoModifier);
+        QApplication::sendEvent(&window, &event);
     }
 
     // The GPS control with the aircraft at the position (its last known one).
@@ -111,10 +131,7 @@ TEST_F(DisplayChartWnd, KeptPictureServesScrollsOfUpTo300Pixels)
 // kept picture a new one is cut.
 TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
 {
-    QScrollBar* vertical = nullptr;
-    for (QScrollBar* bar : window.findChildren<QScrollBar*>())
-        if (bar->orientation() == Qt::Vertical)
-            vertical = bar;
+    QScrollBar* vertical = Bar(Qt::Vertical);
     ASSERT_NE(vertical, nullptr);
     const auto repeat = [vertical](QAbstractSlider::SliderAction action, int times) {
         return [vertical, action, times] {
@@ -138,6 +155,74 @@ TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
         ASSERT_NE(window.GetVerticalPosition(), built.top + 300) << "the bar moved";
         window.UpdateChartImage();
         EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);
+    }
+}
+
+// A drag whose release never reaches the window (a modal dialog took the
+// mouse, the window hidden by a change of scale, the release let go
+// elsewhere) ends where it got to: the chart no longer follows the mouse
+// moving with no button held, a held thumb is let go, and the next scale
+// cuts its own picture, as after a release.
+TEST_F(DisplayChartWnd, ADragWhoseReleaseIsLostEndsWhereItGotTo)
+{
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        int dx, dy;
+    } drags[] = {
+        // The hand up and to the left takes the chart with it.
+        {"the hand",
+         [&] {
+             SendMouse(QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
+             SendMouse(QEvent::MouseMove, {160, 120}, Qt::NoButton, Qt::LeftButton);
+         },
+         40, 30},
+        {"the horizontal thumb",
+         [&] {
+             QScrollBar* bar = Bar(Qt::Horizontal);
+             bar->setSliderDown(true);
+             bar->setSliderPosition(bar->sliderPosition() + 40);
+         },
+         40, 0},
+    };
+    const struct {
+        const char* what;
+        std::function<void()> lose;
+    } losses[] = {
+        {"a modal dialog opened",
+         [&] {
+             QDialog dialog(&window);
+             dialog.setModal(true);
+             dialog.show();
+             QApplication::processEvents();
+         }},
+        {"the window hidden and shown again",
+         [&] {
+             window.hide();
+             window.show();
+         }},
+        {"only the mouse back with no button held", [] {}},
+    };
+    for (const auto& drag : drags) {
+        for (const auto& loss : losses) {
+            SCOPED_TRACE(std::string(drag.what) + ", " + loss.what);
+            window.SetZoomLevel(0);
+            window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
+            const SImagePoint start = ViewCentre();
+            drag.start();
+            ASSERT_TRUE(window.IsScrolling());
+            loss.lose();
+            SendMouse(QEvent::MouseMove, {100, 250}, Qt::NoButton, Qt::NoButton);
+            EXPECT_EQ(ViewCentre().x, start.x + drag.dx);
+            EXPECT_EQ(ViewCentre().y, start.y + drag.dy);
+            EXPECT_FALSE(window.IsScrolling());
+            EXPECT_FALSE(Bar(Qt::Horizontal)->isSliderDown());
+            window.SetZoomLevel(1);
+            window.UpdateChartImage();
+            EXPECT_EQ(window.GetImageRect().left, window.GetHorizontalPosition() - 300);
+            EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);
+            Bar(Qt::Horizontal)->setSliderDown(false);
+        }
     }
 }
 
