@@ -8,8 +8,19 @@
 // zero-filled first.
 
 #include "BlockPool.h"
+#include "SanitizerBuild.h"
 
+#include <cstdint>
 #include <vector>
 
+#ifdef QZ_SANITIZED
+// Under the sanitizers every block comes from the heap, which they watch: a
+// read past a region's rows or texts is reported there, and never in the
+// pool's mappings.
+inline constexpr std::size_t kLeastPooledRegionBytes = SIZE_MAX;
+#else
+inline constexpr std::size_t kLeastPooledRegionBytes = 0;
+#endif
+
 template <typename T>
-using RegionVector = std::vector<T, CPooledBlockAllocator<T, 0>>;
+using RegionVector = std::vector<T, CPooledBlockAllocator<T, kLeastPooledRegionBytes>>;
