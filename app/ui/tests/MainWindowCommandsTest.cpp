@@ -131,6 +131,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTableWidget>
 #include <QTimer>
 #include <QStatusBar>
@@ -1352,6 +1354,37 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == normalPlace; }, 2000))
             << "restored to its own size, not the maximised one";
     }
+}
+
+// A web tab hidden behind another lets its page's scene go (with the GL
+// target it is drawn into, as big as the tab): shown again, it shows the page
+// as it was. Here Qt Quick draws in software, into a picture it keeps; under
+// X the target itself goes.
+TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsItsPageAgain)
+{
+    ShowFrame();
+    CSplitWnd* panel = OpenPageTab(*frame, "WebInfo");
+    ASSERT_NE(panel, nullptr);
+    auto* pane = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
+    ASSERT_NE(pane, nullptr);
+    QWebEngineView* browser = pane->GetBrowser();
+    auto text = std::make_shared<QString>();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+            return text->contains(QStringLiteral("no server address is set"));
+        },
+        30000));
+    QTest::qWait(200);
+    const QImage page = browser->grab().toImage();
+    const auto scenes = browser->findChildren<QQuickWidget*>();
+    ASSERT_FALSE(scenes.isEmpty());
+    for (QQuickWidget* scene : scenes)
+        EXPECT_FALSE(scene->quickWindow()->isPersistentSceneGraph());
+
+    ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
+    ASSERT_EQ(OpenPageTab(*frame, "WebInfo"), panel);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does: the
