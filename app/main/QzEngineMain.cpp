@@ -24,7 +24,7 @@ int main(int argc, char* argv[])
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     // Each thread that allocates (the web engine's, the GL driver's) would
     // otherwise get a heap of its own, up to eight a core, each keeping its
-    // freed pages: two are shared by all, the main thread keeping its own.
+    // freed pages: two heaps serve every thread.
     mallopt(M_ARENA_MAX, 2);
     // The help pages' browser shares the GL contexts of the maps.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
