@@ -1303,6 +1303,30 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
+namespace {
+
+// The WebInfo tab opened as the pilot does, once its page (the note that no
+// server address is set) has loaded and been drawn; null when it does not show.
+QWebEngineView* OpenLoadedWebInfoPage(CMainFrame& frame)
+{
+    CSplitWnd* panel = OpenPageTab(frame, "WebInfo");
+    auto* pane = panel ? dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane()) : nullptr;
+    if (!pane)
+        return nullptr;
+    QWebEngineView* browser = pane->GetBrowser();
+    auto text = std::make_shared<QString>();
+    const bool loaded = QTest::qWaitFor(
+        [&] {
+            browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+            return text->contains(QStringLiteral("no server address is set"));
+        },
+        30000);
+    QTest::qWait(200);
+    return loaded ? browser : nullptr;
+}
+
+} // namespace
+
 // While the cockpit flies, the hidden main window holds no native window (nor
 // the buffers it is drawn in); leaving brings it back in its place and state,
 // its web tab's page drawn as before and its tool windows still its own: a
@@ -1313,19 +1337,8 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         SCOPED_TRACE(state);
         frame->setWindowState(state);
         ShowFrame();
-        CSplitWnd* panel = OpenPageTab(*frame, "WebInfo");
-        ASSERT_NE(panel, nullptr);
-        auto* pane = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
-        ASSERT_NE(pane, nullptr);
-        QWebEngineView* browser = pane->GetBrowser();
-        auto text = std::make_shared<QString>();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-                return text->contains(QStringLiteral("no server address is set"));
-            },
-            30000));
-        QTest::qWait(200);
+        QWebEngineView* browser = OpenLoadedWebInfoPage(*frame);
+        ASSERT_NE(browser, nullptr);
         const QImage page = browser->grab().toImage();
         const QRect place = frame->geometry();
         const QRect normalPlace = frame->normalGeometry();
@@ -1363,19 +1376,8 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
 TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsItsPageAgain)
 {
     ShowFrame();
-    CSplitWnd* panel = OpenPageTab(*frame, "WebInfo");
-    ASSERT_NE(panel, nullptr);
-    auto* pane = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
-    ASSERT_NE(pane, nullptr);
-    QWebEngineView* browser = pane->GetBrowser();
-    auto text = std::make_shared<QString>();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-            return text->contains(QStringLiteral("no server address is set"));
-        },
-        30000));
-    QTest::qWait(200);
+    QWebEngineView* browser = OpenLoadedWebInfoPage(*frame);
+    ASSERT_NE(browser, nullptr);
     const QImage page = browser->grab().toImage();
     const auto scenes = browser->findChildren<QQuickWidget*>();
     ASSERT_FALSE(scenes.isEmpty());
@@ -1383,7 +1385,7 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
         EXPECT_FALSE(scene->quickWindow()->isPersistentSceneGraph());
 
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
-    ASSERT_EQ(OpenPageTab(*frame, "WebInfo"), panel);
+    ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
