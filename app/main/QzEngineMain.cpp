@@ -22,6 +22,10 @@ int main(int argc, char* argv[])
     // from the heap and stay there as holes between the blocks still in use:
     // 10 to 20 MB more held through a session with the cockpit and every tab.
     mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // Each thread that allocates (the web engine's, the GL driver's) would
+    // otherwise get a heap of its own, up to eight a core, each keeping its
+    // freed pages: two heaps serve every thread.
+    mallopt(M_ARENA_MAX, 2);
     // The help pages' browser shares the GL contexts of the maps.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qtApp(argc, argv);

@@ -25,6 +25,8 @@
 #include <QStatusBar>
 #include <QWindow>
 
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -460,6 +462,10 @@ void CMainFrame::ReleaseNativeWindow()
         return;
     LetGLDrawnChildrenGo(*this);
     destroy();
+    // What the window held (its pictures, its children's targets) is back
+    // in the heap in pieces the C library keeps for later use; the cockpit
+    // that flies meanwhile would never ask for them.
+    malloc_trim(0);
     // The next native window is made in the frame's size, which the window
     // manager keeps as the one to restore to: as at start, that is the
     // frame's own size, not the maximised one.

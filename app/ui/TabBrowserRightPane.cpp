@@ -3,6 +3,7 @@
 #include "AppGlobals.h"
 #include "IconList.h"
 #include "NotifyCodes.h"
+#include "QuickSceneRelease.h"
 #include "ServerBase.h"
 #include "ToolBarWnd.h"
 
@@ -54,6 +55,8 @@ CTabBrowserRightPane::CTabBrowserRightPane(UINT templateId, QWidget* parent)
 {
     m_pBrowser->setObjectName(QString::number(kBrowserId));
     m_pBrowser->setWindowTitle("Browser");
+    // A tab hidden behind another holds no picture of its page.
+    ReleaseQuickScenesWhileHidden(*m_pBrowser);
     m_pToolBar->setObjectName("ToolBarWnd");
     const struct {
         int id;

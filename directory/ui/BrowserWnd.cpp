@@ -1,6 +1,7 @@
 #include "BrowserWnd.h"
 
 #include "HtmlText.h"
+#include "QuickSceneRelease.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -64,6 +65,8 @@ CBrowserWnd::CBrowserWnd() : m_pView(new QWebEngineView(this))
     page->SetClickHandler([this](const SClickedElement& element) { Clicked(element); });
     m_pView->setPage(page);
     m_pView->setContextMenuPolicy(Qt::NoContextMenu);
+    // A window hidden behind another holds no picture of its page.
+    ReleaseQuickScenesWhileHidden(*m_pView);
     connect(m_pView, &QWebEngineView::loadFinished, this, [this](bool ok) { Loaded(ok); });
 }
 

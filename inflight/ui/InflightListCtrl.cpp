@@ -294,16 +294,15 @@ void CInflightListCtrl::resizeEvent(QResizeEvent*)
     m_pUp->setGeometry(0, h - kPagingHeight, w / 2, kPagingHeight);
     m_pDown->setGeometry(w / 2, h - kPagingHeight, w - w / 2, kPagingHeight);
     StretchColumn();
-    m_buffer = QImage(w, h, QImage::Format_RGB32);
     RecalcLayout();
 }
 
-void CInflightListCtrl::Compose()
+void CInflightListCtrl::Compose(QImage& buffer) const
 {
-    const int w = m_buffer.width();
-    const int h = m_buffer.height();
-    m_buffer.fill(m_background);
-    QPainter painter(&m_buffer);
+    const int w = buffer.width();
+    const int h = buffer.height();
+    buffer.fill(m_background);
+    QPainter painter(&buffer);
     const QFont font = ListFont();
     const int pos = m_scroll.GetPos();
     std::vector<std::pair<int, int>> greyed;   // top and height of disabled rows
@@ -358,7 +357,7 @@ void CInflightListCtrl::Compose()
     const QRgb grey = qRgb(128, 128, 128);
     for (const auto& [top, rowHeight] : greyed) {
         for (int y = std::max(top, 0); y < std::min(top + rowHeight, h); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(m_buffer.scanLine(y));
+            auto* line = reinterpret_cast<QRgb*>(buffer.scanLine(y));
             for (int x = y % 2; x < w; x += 2)
                 line[x] = grey;
         }
@@ -367,10 +366,13 @@ void CInflightListCtrl::Compose()
 
 void CInflightListCtrl::paintEvent(QPaintEvent*)
 {
-    if (m_buffer.isNull())
+    if (width() == 0 || height() == 0)
         return;
-    Compose();
-    QPainter(this).drawImage(0, 0, m_buffer);
+    // Made for each paint: a list shown for the whole flight would hold a
+    // picture of its size between paints, as often as once a second.
+    QImage buffer(width(), height(), QImage::Format_RGB32);
+    Compose(buffer);
+    QPainter(this).drawImage(0, 0, buffer);
 }
 
 void CInflightListCtrl::mousePressEvent(QMouseEvent* event)

@@ -118,7 +118,7 @@ private:
     int RowHeight(int index, const QFontMetrics& metrics) const;
     void StretchColumn();
     void UpdatePagingButtons();
-    void Compose();
+    void Compose(QImage& buffer) const;
     // Tells the page which window the pilot touched.
     void NotifyPressed();
     void OnTap(int row);
@@ -136,6 +136,5 @@ private:
     CInflightListScroll m_scroll;
     CButtonEx* m_pUp;
     CButtonEx* m_pDown;
-    QImage m_buffer;
     NotifyHandler m_onNotify;
 };

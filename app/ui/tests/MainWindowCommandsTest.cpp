@@ -131,6 +131,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTableWidget>
 #include <QTimer>
 #include <QStatusBar>
@@ -1301,6 +1303,30 @@ TEST_F(MainWindowCommandsTest, InFlightOpensFromTheMenuAndEscapeLeavesIt)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
+namespace {
+
+// The WebInfo tab opened as the pilot does, once its page (the note that no
+// server address is set) has loaded and been drawn; null when it does not show.
+QWebEngineView* OpenLoadedWebInfoPage(CMainFrame& frame)
+{
+    CSplitWnd* panel = OpenPageTab(frame, "WebInfo");
+    auto* pane = panel ? dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane()) : nullptr;
+    if (!pane)
+        return nullptr;
+    QWebEngineView* browser = pane->GetBrowser();
+    auto text = std::make_shared<QString>();
+    const bool loaded = QTest::qWaitFor(
+        [&] {
+            browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+            return text->contains(QStringLiteral("no server address is set"));
+        },
+        30000);
+    QTest::qWait(200);
+    return loaded ? browser : nullptr;
+}
+
+} // namespace
+
 // While the cockpit flies, the hidden main window holds no native window (nor
 // the buffers it is drawn in); leaving brings it back in its place and state,
 // its web tab's page drawn as before and its tool windows still its own: a
@@ -1311,19 +1337,8 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         SCOPED_TRACE(state);
         frame->setWindowState(state);
         ShowFrame();
-        CSplitWnd* panel = OpenPageTab(*frame, "WebInfo");
-        ASSERT_NE(panel, nullptr);
-        auto* pane = dynamic_cast<CTabBrowserRightPane*>(panel->GetSecondPane());
-        ASSERT_NE(pane, nullptr);
-        QWebEngineView* browser = pane->GetBrowser();
-        auto text = std::make_shared<QString>();
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-                return text->contains(QStringLiteral("no server address is set"));
-            },
-            30000));
-        QTest::qWait(200);
+        QWebEngineView* browser = OpenLoadedWebInfoPage(*frame);
+        ASSERT_NE(browser, nullptr);
         const QImage page = browser->grab().toImage();
         const QRect place = frame->geometry();
         const QRect normalPlace = frame->normalGeometry();
@@ -1352,6 +1367,26 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_TRUE(QTest::qWaitFor([&] { return frame->geometry() == normalPlace; }, 2000))
             << "restored to its own size, not the maximised one";
     }
+}
+
+// A web tab hidden behind another lets its page's scene go (with the GL
+// target it is drawn into, as big as the tab): shown again, it shows the page
+// as it was. Here Qt Quick draws in software, into a picture it keeps; under
+// X the target itself goes.
+TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsItsPageAgain)
+{
+    ShowFrame();
+    QWebEngineView* browser = OpenLoadedWebInfoPage(*frame);
+    ASSERT_NE(browser, nullptr);
+    const QImage page = browser->grab().toImage();
+    const auto scenes = browser->findChildren<QQuickWidget*>();
+    ASSERT_FALSE(scenes.isEmpty());
+    for (QQuickWidget* scene : scenes)
+        EXPECT_FALSE(scene->quickWindow()->isPersistentSceneGraph());
+
+    ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
+    ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does: the
