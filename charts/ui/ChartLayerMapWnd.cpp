@@ -110,10 +110,8 @@ void CChartLayerMapWnd::OnMouseMove(POINT point)
 
 void CChartLayerMapWnd::OnLButtonUp(POINT point)
 {
-    if (!m_buttonDown)
+    if (!LetButtonGo())
         return;
-    m_buttonDown = 0;
-    m_scrollDrag = 0;
     UpdateCursor();
     if (!m_pShownBuilder)
         return;
@@ -126,10 +124,8 @@ void CChartLayerMapWnd::OnLButtonUp(POINT point)
 
 void CChartLayerMapWnd::EndLostDrag()
 {
-    if (!m_buttonDown)
+    if (!LetButtonGo())
         return;
-    m_buttonDown = 0;
-    m_scrollDrag = 0;
     UpdateCursor();
     EndPan();
 }

@@ -393,6 +393,15 @@ bool CMapBaseWnd::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool CMapBaseWnd::LetButtonGo()
+{
+    if (!m_buttonDown)
+        return false;
+    m_buttonDown = 0;
+    m_scrollDrag = 0;
+    return true;
+}
+
 void CMapBaseWnd::EndPan()
 {
     // The pan's last move may not have been painted yet: the paint that

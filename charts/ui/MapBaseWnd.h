@@ -160,6 +160,9 @@ protected:
     // A drag whose release went elsewhere (a map that tracks the mouse also
     // calls it when the mouse is next seen moving with no button held).
     virtual void EndLostDrag() {}
+    // The held left button is let go (released, or its release lost):
+    // false when none was held.
+    bool LetButtonGo();
     // A pan ends: the view stays where it took it, and the paint that
     // follows is drawn whole.
     void EndPan();

@@ -221,10 +221,8 @@ void CMapWnd::ShowHoverTip(POINT point)
 
 void CMapWnd::EndLostDrag()
 {
-    if (!m_buttonDown)
+    if (!LetButtonGo())
         return;
-    m_buttonDown = 0;
-    m_scrollDrag = 0;
     switch (m_mouseMode) {
     case kModeSelect:
         EndPan();
@@ -254,10 +252,8 @@ void CMapWnd::EndRuler()
 
 void CMapWnd::OnLButtonUp(POINT point)
 {
-    if (!m_buttonDown)
+    if (!LetButtonGo())
         return;
-    m_buttonDown = 0;
-    m_scrollDrag = 0;
     switch (m_mouseMode) {
     case kModeSelect:
         m_dragEnd = point;
