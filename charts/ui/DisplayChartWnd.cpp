@@ -446,10 +446,10 @@ bool CDisplayChartWnd::event(QEvent* event)
 
 void CDisplayChartWnd::EndLostDrag()
 {
-    // A thumb let go reports its release, which ends the scroll.
+    // A thumb let go reports its release, which ends the scroll; a held
+    // arrow or page area stops stepping.
     for (QScrollBar* bar : {m_pHorzBar, m_pVertBar})
-        if (bar->isSliderDown())
-            bar->setSliderDown(false);
+        LetScrollBarGo(bar);
     EndPan();
 }
 

@@ -109,8 +109,9 @@ private:
     // The hand's pan ends where it got to.
     void EndPan();
     // A drag whose release went elsewhere (also seen when the mouse next
-    // moves with no button held): a held thumb is let go and the pan ends,
-    // each where it got to, as their releases would.
+    // moves with no button held): a held scroll bar (its thumb, an arrow
+    // or a page area) is let go and the pan ends, each where it got to, as
+    // their releases would.
     void EndLostDrag();
     void ChangeZoom(int zoom);
     void DrawTrip(CGDImage& picture) const;

@@ -380,13 +380,13 @@ void CMapBaseWnd::OnScroll(Qt::Orientation orientation, int code, int trackPosit
 
 bool CMapBaseWnd::event(QEvent* event)
 {
-    // The release of a thumb held then goes elsewhere: the bar would count
-    // the thumb as held, and the map as dragged, until the pilot's next
-    // press. The scroll ends where the thumb got to.
+    // The release of a scroll bar held then goes elsewhere: the bar would
+    // count its thumb as held, and the map as dragged, or go on stepping the
+    // map, until the pilot's next press. The scroll ends where it got to.
     if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::Hide) {
         for (QScrollBar* bar : {m_pHorzBar, m_pVertBar}) {
-            if (bar && bar->isSliderDown())
-                bar->setSliderDown(false);
+            if (bar)
+                LetScrollBarGo(bar);
         }
         EndLostDrag();
     }

@@ -154,8 +154,8 @@ protected:
     static void Notify(int code, void* data = nullptr);
 
     // A modal window opened or the map hidden: a held button's release
-    // goes elsewhere. A held scroll-bar thumb is let go, and the map ends
-    // its own drag (EndLostDrag).
+    // goes elsewhere. A held scroll bar (its thumb, an arrow or a page area)
+    // is let go, and the map ends its own drag (EndLostDrag).
     bool event(QEvent* event) override;
     // A drag whose release went elsewhere (a map that tracks the mouse also
     // calls it when the mouse is next seen moving with no button held).

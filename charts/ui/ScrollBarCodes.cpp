@@ -2,6 +2,8 @@
 
 #include "MapViewRules.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
 
 void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(int code, int thumbPosition)> onScroll)
@@ -28,4 +30,16 @@ void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(in
     });
     QObject::connect(bar, &QAbstractSlider::sliderReleased, context,
                      [bar, onScroll] { onScroll(kScrollThumbPosition, bar->sliderPosition()); });
+}
+
+void LetScrollBarGo(QScrollBar* bar)
+{
+    // Only the bar's own release ends the steps of a held arrow or page
+    // area: they would go on to the end of the range. It lets a thumb held
+    // by the mouse go too; one held down otherwise is let go here.
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(), QPointF(), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(bar, &release);
+    if (bar->isSliderDown())
+        bar->setSliderDown(false);
 }

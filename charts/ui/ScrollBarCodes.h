@@ -11,3 +11,8 @@ class QObject;
 class QScrollBar;
 
 void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(int code, int thumbPosition)> onScroll);
+
+// The bar's button was held when its release went elsewhere (a modal window
+// took the mouse, the bar hidden): a held arrow or page area stops stepping,
+// and a held thumb is let go, its move ending where it got to.
+void LetScrollBarGo(QScrollBar* bar);

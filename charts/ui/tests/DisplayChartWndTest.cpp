@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -223,6 +224,43 @@ TEST_F(DisplayChartWnd, ADragWhoseReleaseIsLostEndsWhereItGotTo)
             EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);
             Bar(Qt::Horizontal)->setSliderDown(false);
         }
+    }
+}
+
+// An arrow or a page area held when a modal dialog opens: the bar would go
+// on stepping the chart, under the dialog and after it, to the chart's edge.
+// The steps end where the dialog found them.
+TEST_F(DisplayChartWnd, AScrollBarArrowOrPageHeldWhenAModalDialogOpensStopsStepping)
+{
+    QScrollBar* bar = Bar(Qt::Horizontal);
+    const struct {
+        const char* what;
+        QStyle::SubControl part;
+    } parts[] = {
+        {"the right arrow", QStyle::SC_ScrollBarAddLine},
+        {"the page area right of the thumb", QStyle::SC_ScrollBarAddPage},
+    };
+    for (const auto& held : parts) {
+        SCOPED_TRACE(held.what);
+        window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
+        const int start = bar->value();
+        ClickBarPart(bar, held.part, QEvent::MouseButtonPress);
+        ASSERT_GT(bar->value(), start);
+        int stopped = 0;
+        {
+            QDialog dialog(&window);
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::processEvents();
+            stopped = bar->value();
+            // Past the bar's delay before it repeats, and a few repeats more.
+            QTest::qWait(800);
+            EXPECT_EQ(bar->value(), stopped);
+        }
+        QTest::qWait(200);
+        EXPECT_EQ(bar->value(), stopped);
+        EXPECT_FALSE(window.IsScrolling());
+        ClickBarPart(bar, held.part, QEvent::MouseButtonRelease);
     }
 }
 

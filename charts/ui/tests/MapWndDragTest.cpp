@@ -11,6 +11,7 @@
 #include "FinalDraw.h"
 #include "MapViewRules.h"
 #include "MapWindowFixture.h"
+#include "ScrollBarWheel.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -185,6 +186,50 @@ TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
         EXPECT_FALSE(bar->isSliderDown()) << loss.what;
         EXPECT_EQ(PicturesAroundTheWindow(), 0) << loss.what;
         bar->setSliderDown(false);
+    }
+    map->setParent(nullptr);
+}
+
+// An arrow or a page area of a scroll bar held when a modal dialog opens
+// (a keyboard shortcut under the pilot's other hand): the release goes to
+// the dialog, and the bar would go on stepping the map, under the dialog
+// and after it, to the end of the world's box. The steps end where the
+// dialog found them.
+TEST_F(MapWndDrag, AScrollBarArrowOrPageHeldWhenAModalDialogOpensStopsStepping)
+{
+    QWidget window;
+    map->setParent(&window);
+    window.resize(400, 300);
+    window.show();
+    map->show();
+    QScrollBar* bar = map->GetHorizontalBar();
+    const struct {
+        const char* what;
+        QStyle::SubControl part;
+    } parts[] = {
+        {"the right arrow", QStyle::SC_ScrollBarAddLine},
+        {"the page area right of the thumb", QStyle::SC_ScrollBarAddPage},
+    };
+    for (const auto& held : parts) {
+        SCOPED_TRACE(held.what);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        const int start = bar->value();
+        ClickBarPart(bar, held.part, QEvent::MouseButtonPress);
+        ASSERT_GT(bar->value(), start);
+        int stopped = 0;
+        {
+            QDialog dialog(&window);
+            dialog.setModal(true);
+            dialog.show();
+            QApplication::processEvents();
+            stopped = bar->value();
+            // Past the bar's delay before it repeats, and a few repeats more.
+            QTest::qWait(800);
+            EXPECT_EQ(bar->value(), stopped);
+        }
+        QTest::qWait(200);
+        EXPECT_EQ(bar->value(), stopped);
+        ClickBarPart(bar, held.part, QEvent::MouseButtonRelease);
     }
     map->setParent(nullptr);
 }

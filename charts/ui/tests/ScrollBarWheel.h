@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -22,4 +25,35 @@ inline void WheelBy(QScrollBar* bar, int pixels)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(bar, &wheel);
     }
+}
+
+// The middle of a part of the bar (an arrow, a page area, the thumb) as its
+// style lays it out now.
+inline QPoint BarPart(const QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider option;
+    option.initFrom(bar);
+    option.subControls = QStyle::SC_All;
+    option.orientation = bar->orientation();
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.minimum = bar->minimum();
+    option.maximum = bar->maximum();
+    option.sliderPosition = bar->sliderPosition();
+    option.sliderValue = bar->value();
+    option.singleStep = bar->singleStep();
+    option.pageStep = bar->pageStep();
+    option.upsideDown = bar->invertedAppearance();
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, part, bar).center();
+}
+
+// The left button pressed on (or released over) the bar's part, as the
+// window system delivers it: a held arrow or page area steps again and
+// again until the bar hears the release.
+inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part, QEvent::Type type)
+{
+    const QPointF at(BarPart(bar, part));
+    QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(bar, &event);
 }
