@@ -170,7 +170,10 @@ void CDisplayChartWnd::UpdateChartImage()
     const int left = GetHorizontalPosition();
     const int top = GetVerticalPosition();
     const RECT view{left, top, left + ClientWidth(), top + ClientHeight()};
-    if (Contains(m_imageRect, view) || m_scrolling)
+    // A drag or a moving thumb is served by the kept picture, unless a scale
+    // or a chart chosen meanwhile left none of its own.
+    const bool kept = m_imageRect.right > m_imageRect.left;
+    if (Contains(m_imageRect, view) || (m_scrolling && kept))
         return;
     m_imageRect = {view.left - kImageMarginPx, view.top - kImageMarginPx, view.right + kImageMarginPx,
                    view.bottom + kImageMarginPx};

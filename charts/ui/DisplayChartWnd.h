@@ -4,7 +4,7 @@
 // the chart pixel at the client's top-left. The chart is drawn from a raw
 // picture of the view grown by 300 pixels on every side, which is kept
 // while the view stays inside it; nothing is rebuilt while a drag or a
-// scroll-bar move is in progress.
+// scroll-bar move is in progress, but for a scale or chart chosen meanwhile.
 //
 // The window keeps a follow mode and a centre point: "Track GPS" and GPS
 // fixes in follow mode move the centre point with the aircraft, and the view
@@ -74,7 +74,8 @@ public:
     QMenu* BuildContextMenu(POINT point);
     void OnCommand(int command);
 
-    // Builds the raw picture when the view has left it (and no drag runs).
+    // Builds the raw picture when the view has left it (and no drag runs),
+    // or when there is none of the chart and scale shown.
     void UpdateChartImage();
     const CGDImage* GetChartImage() const { return m_pChartImage.get(); }
     RECT GetImageRect() const { return m_imageRect; }

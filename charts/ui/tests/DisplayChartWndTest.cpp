@@ -264,6 +264,27 @@ TEST_F(DisplayChartWnd, AScrollBarArrowOrPageHeldWhenAModalDialogOpensStopsStepp
     }
 }
 
+// A scale chosen while the hand holds the chart (the scale list worked from
+// the keyboard): the kept picture is of the old scale, and shown at the new
+// scale's place it put the wrong chart under the hand until the release.
+// The new scale cuts its own picture at once, and the drag goes on over it.
+TEST_F(DisplayChartWnd, AScaleChosenDuringADragCutsItsOwnPicture)
+{
+    SendMouse(QEvent::MouseButtonPress, {200, 150}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(QEvent::MouseMove, {160, 120}, Qt::NoButton, Qt::LeftButton);
+    window.UpdateChartImage();
+    window.SetZoomLevel(1);
+    window.UpdateChartImage();
+    const RECT cut = window.GetImageRect();
+    EXPECT_EQ(cut.left, window.GetHorizontalPosition() - 300);
+    EXPECT_EQ(cut.top, window.GetVerticalPosition() - 300);
+    SendMouse(QEvent::MouseMove, {140, 110}, Qt::NoButton, Qt::LeftButton);
+    window.UpdateChartImage();
+    EXPECT_EQ(window.GetImageRect().left, cut.left);
+    EXPECT_EQ(window.GetImageRect().top, cut.top);
+    SendMouse(QEvent::MouseButtonRelease, {140, 110}, Qt::LeftButton, Qt::NoButton);
+}
+
 TEST_F(DisplayChartWnd, ScalesKeepTheCentreAndTheMenuGreysWhatCannotBeDone)
 {
     // The sample chart is taller than the client at zoom index 1, not wider:
