@@ -26,7 +26,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -232,35 +231,13 @@ TEST_F(DisplayChartWnd, ADragWhoseReleaseIsLostEndsWhereItGotTo)
 // The steps end where the dialog found them.
 TEST_F(DisplayChartWnd, AScrollBarArrowOrPageHeldWhenAModalDialogOpensStopsStepping)
 {
-    QScrollBar* bar = Bar(Qt::Horizontal);
-    const struct {
-        const char* what;
-        QStyle::SubControl part;
-    } parts[] = {
-        {"the right arrow", QStyle::SC_ScrollBarAddLine},
-        {"the page area right of the thumb", QStyle::SC_ScrollBarAddPage},
-    };
-    for (const auto& held : parts) {
+    for (const SSteppingBarPart& held : kSteppingBarParts) {
         SCOPED_TRACE(held.what);
         window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
-        const int start = bar->value();
-        ClickBarPart(bar, held.part, QEvent::MouseButtonPress);
-        ASSERT_GT(bar->value(), start);
-        int stopped = 0;
-        {
-            QDialog dialog(&window);
-            dialog.setModal(true);
-            dialog.show();
-            QApplication::processEvents();
-            stopped = bar->value();
-            // Past the bar's delay before it repeats, and a few repeats more.
-            QTest::qWait(800);
-            EXPECT_EQ(bar->value(), stopped);
-        }
-        QTest::qWait(200);
-        EXPECT_EQ(bar->value(), stopped);
-        EXPECT_FALSE(window.IsScrolling());
-        ClickBarPart(bar, held.part, QEvent::MouseButtonRelease);
+        const SHeldBarValues values = HoldBarPartWhileADialogOpens(Bar(Qt::Horizontal), held.part, &window);
+        ASSERT_GT(values.pressed, values.start);
+        EXPECT_EQ(values.underDialog, values.dialogOpened);
+        EXPECT_EQ(values.afterDialog, values.dialogOpened);
     }
 }
 

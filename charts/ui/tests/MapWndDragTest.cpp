@@ -49,6 +49,15 @@ protected:
         map->repaint();
     }
 
+    // The map inside a window, as the program holds it.
+    void PutInWindow(QWidget& window)
+    {
+        map->setParent(&window);
+        window.resize(400, 300);
+        window.show();
+        map->show();
+    }
+
     // How many pictures of the window with the margin around it are kept.
     int PicturesAroundTheWindow() const
     {
@@ -148,10 +157,7 @@ TEST_F(MapWndDrag, APanWhoseReleaseIsLostEndsWhereItGotTo)
 TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
 {
     QWidget window;
-    map->setParent(&window);
-    window.resize(400, 300);
-    window.show();
-    map->show();
+    PutInWindow(window);
     struct SLoss {
         const char* what;
         std::function<void()> lose;
@@ -198,38 +204,14 @@ TEST_F(MapWndDrag, AThumbDragWhoseReleaseIsLostEnds)
 TEST_F(MapWndDrag, AScrollBarArrowOrPageHeldWhenAModalDialogOpensStopsStepping)
 {
     QWidget window;
-    map->setParent(&window);
-    window.resize(400, 300);
-    window.show();
-    map->show();
-    QScrollBar* bar = map->GetHorizontalBar();
-    const struct {
-        const char* what;
-        QStyle::SubControl part;
-    } parts[] = {
-        {"the right arrow", QStyle::SC_ScrollBarAddLine},
-        {"the page area right of the thumb", QStyle::SC_ScrollBarAddPage},
-    };
-    for (const auto& held : parts) {
+    PutInWindow(window);
+    for (const SSteppingBarPart& held : kSteppingBarParts) {
         SCOPED_TRACE(held.what);
         ASSERT_TRUE(PaintAndWaitForImage());
-        const int start = bar->value();
-        ClickBarPart(bar, held.part, QEvent::MouseButtonPress);
-        ASSERT_GT(bar->value(), start);
-        int stopped = 0;
-        {
-            QDialog dialog(&window);
-            dialog.setModal(true);
-            dialog.show();
-            QApplication::processEvents();
-            stopped = bar->value();
-            // Past the bar's delay before it repeats, and a few repeats more.
-            QTest::qWait(800);
-            EXPECT_EQ(bar->value(), stopped);
-        }
-        QTest::qWait(200);
-        EXPECT_EQ(bar->value(), stopped);
-        ClickBarPart(bar, held.part, QEvent::MouseButtonRelease);
+        const SHeldBarValues values = HoldBarPartWhileADialogOpens(map->GetHorizontalBar(), held.part, &window);
+        ASSERT_GT(values.pressed, values.start);
+        EXPECT_EQ(values.underDialog, values.dialogOpened);
+        EXPECT_EQ(values.afterDialog, values.dialogOpened);
     }
     map->setParent(nullptr);
 }

@@ -1,10 +1,14 @@
 #pragma once
+// A scroll bar worked as the pilot works it: the wheel spun over it, a part
+// of it pressed and held.
 
 #include <QApplication>
+#include <QDialog>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
+#include <QTest>
 #include <QWheelEvent>
 
 #include <cstdlib>
@@ -56,4 +60,48 @@ inline void ClickBarPart(QScrollBar* bar, QStyle::SubControl part, QEvent::Type 
     QMouseEvent event(type, at, bar->mapToGlobal(at), Qt::LeftButton,
                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(bar, &event);
+}
+
+// The parts of a bar that step on for as long as they are held.
+struct SSteppingBarPart {
+    const char* what;
+    QStyle::SubControl part;
+};
+inline constexpr SSteppingBarPart kSteppingBarParts[] = {
+    {"the arrow at the far end", QStyle::SC_ScrollBarAddLine},
+    {"the page area past the thumb", QStyle::SC_ScrollBarAddPage},
+};
+
+// The bar's values while a part of it is held and a modal dialog opens over
+// its window (a keyboard shortcut under the pilot's other hand), the release
+// then going to the dialog: before the press, after it, as the dialog
+// opened, past the bar's delay before it repeats and a few repeats more,
+// and a while after the dialog closed.
+struct SHeldBarValues {
+    int start = 0;
+    int pressed = 0;
+    int dialogOpened = 0;
+    int underDialog = 0;
+    int afterDialog = 0;
+};
+
+inline SHeldBarValues HoldBarPartWhileADialogOpens(QScrollBar* bar, QStyle::SubControl part, QWidget* window)
+{
+    SHeldBarValues values;
+    values.start = bar->value();
+    ClickBarPart(bar, part, QEvent::MouseButtonPress);
+    values.pressed = bar->value();
+    {
+        QDialog dialog(window);
+        dialog.setModal(true);
+        dialog.show();
+        QApplication::processEvents();
+        values.dialogOpened = bar->value();
+        QTest::qWait(800);
+        values.underDialog = bar->value();
+    }
+    QTest::qWait(200);
+    values.afterDialog = bar->value();
+    ClickBarPart(bar, part, QEvent::MouseButtonRelease);
+    return values;
 }
