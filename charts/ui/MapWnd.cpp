@@ -37,6 +37,17 @@
 #include <cstdlib>
 
 
+namespace {
+
+// A new route, Show Route, a place located or centred, a level chosen.
+bool SetsTheViewAnew(int code)
+{
+    return code == NOTIFY_DOC_UPDATED || code == NOTIFY_SHOW_ROUTE || code == 75 || code == NOTIFY_LOCATE_ON_MAP ||
+           code == 145;
+}
+
+} // namespace
+
 CMapWnd::CMapWnd(QWidget* parent) : CMapBaseWnd(parent)
 {
     const int level = m_pSettings->GetZoomLevel();
@@ -394,6 +405,11 @@ void CMapWnd::AnswerInfoList(CRootInfoListBlock* request)
 
 int CMapWnd::OnAppNotify(int code, void* data)
 {
+    // The view set anew under the pilot's hand: a drag over the old one ends
+    // where it got to, as one whose release is lost. Its later moves and
+    // release would act on the new view with the old one's points.
+    if (SetsTheViewAnew(code))
+        EndLostDrag();
     switch (code) {
     case NOTIFY_DOC_UPDATED:
         m_center = CChartPoint(45.0, -110.0);

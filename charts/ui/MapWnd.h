@@ -131,9 +131,10 @@ private:
     void GrabRoutePoint(POINT point);
     void InsertIntoLeg(POINT point);
     // A drag whose release went elsewhere (a modal dialog took the mouse,
-    // the map was hidden): a pan ends where it got to, without the release's
-    // click; a route box, a route point moved and a ruler are dropped, as
-    // their release would act on wherever the mouse happened to be.
+    // the map was hidden), or whose view a command set anew: a pan ends
+    // where it got to, without the release's click; a route box, a route
+    // point moved and a ruler are dropped, as their release would act on
+    // wherever the mouse happened to be.
     void EndLostDrag() override;
     // The ruler's line and tip go.
     void EndRuler();

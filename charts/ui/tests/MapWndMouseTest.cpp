@@ -247,3 +247,54 @@ TEST_F(MapWndMouse, AGestureWhoseReleaseIsLostIsDropped)
         }
     }
 }
+
+// A command that sets the view anew while the pilot's hand holds the map (a
+// new route from Ctrl+N, Show Route, a place located or centred, a level
+// chosen): a drag over the old view ends where it got to. The moves and the
+// release that follow do not act on the new view with the old one's points:
+// a pan does not throw the map elsewhere, a box does not zoom, no ruler or
+// tip is left drawn.
+TEST_F(MapWndMouse, ADragWhoseViewIsSetAnewEnds)
+{
+    CChartPoint place(40.0, -94.0);
+    const struct {
+        const char* what;
+        int code;
+        void* data;
+    } commands[] = {
+        {"a new route", NOTIFY_DOC_UPDATED, nullptr},
+        {"Show Route", NOTIFY_SHOW_ROUTE, nullptr},
+        {"a place located", NOTIFY_LOCATE_ON_MAP, &place},
+        {"a place centred", 75, &place},
+        {"a level chosen", 145, reinterpret_cast<void*>(std::intptr_t(5))},
+    };
+    const std::pair<const char*, int> gestures[] = {
+        {"a pan", CMapBaseWnd::kModeSelect},
+        {"a route box", CMapBaseWnd::kModeRoute},
+        {"a ruler", CMapBaseWnd::kModeRuler},
+    };
+    for (const auto& command : commands) {
+        for (const auto& [gesture, mode] : gestures) {
+            SCOPED_TRACE(std::string(gesture) + ", " + command.what);
+            map->SetZoomLevel(3, false, true);
+            map->CenterOn(CChartPoint(39.0, -95.0));
+            ASSERT_TRUE(PaintAndWaitForImage());
+            map->SetMouseMode(mode);
+            map->OnLButtonDown({100, 250});
+            map->OnMouseMove({140, 220});
+            map->OnAppNotify(command.code, command.data);
+            const int level = map->GetZoomLevel();
+            const CChartPoint centre = map->GetCenter();
+            const int viewChanges = receiver.Count(NOTIFY_MAP_VIEW_CHANGED);
+            map->OnMouseMove({200, 180});
+            EXPECT_EQ(settings->GetRouteDrag(), 0);
+            EXPECT_EQ(settings->GetRulerDrag(), 0);
+            EXPECT_FALSE(map->GetTipWindow()->isVisible());
+            map->OnLButtonUp({200, 180});
+            EXPECT_EQ(map->GetZoomLevel(), level);
+            EXPECT_DOUBLE_EQ(map->GetCenter().GetLatitude(), centre.GetLatitude());
+            EXPECT_DOUBLE_EQ(map->GetCenter().GetLongitude(), centre.GetLongitude());
+            EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), viewChanges);
+        }
+    }
+}
