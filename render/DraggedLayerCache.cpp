@@ -83,7 +83,7 @@ int CDraggedLayerCache::ViewportSpread(int side)
 bool CDraggedLayerCache::MakeWideCurrent(CGLContext& window, int width, int height)
 {
     if (!m_wide)
-        m_wide = window.CreateShared();
+        m_wide = window.CreateShared(CGLContext::ETargetDepth::kShallow);
     const bool sized = m_wide && m_wide->GetTargetWidth() == width && m_wide->GetTargetHeight() == height;
     const bool ready = m_wide && (sized ? m_wide->MakeCurrent() : m_wide->SetRenderTarget(width, height));
     if (!ready)

@@ -79,7 +79,9 @@ void COpenGLOb::MakeContext()
     m_pContext.reset();
     if (!g_pMasterGLContext)
         return;
-    m_pContext = g_pMasterGLContext->CreateShared();
+    // The program's flat drawing never tests depth: its targets need no more
+    // than the shallowest depth buffer.
+    m_pContext = g_pMasterGLContext->CreateShared(CGLContext::ETargetDepth::kShallow);
     // The target is sized again at every frame; a context that cannot have
     // one yet still serves textures.
     if (m_pContext && m_width > 0 && m_height > 0 && m_pContext->SetRenderTarget(m_width, m_height))

@@ -17,7 +17,8 @@ namespace {
 
 struct SDisplay {
     EGLDisplay display = EGL_NO_DISPLAY;
-    EGLConfig config = nullptr;
+    EGLConfig config = nullptr;          // with a depth buffer of 24 bits or more
+    EGLConfig shallowConfig = nullptr;   // the same colours with one of 16 bits
 };
 
 bool HasExtension(const char* list, std::string_view name)
@@ -36,16 +37,17 @@ bool HasExtension(const char* list, std::string_view name)
     return false;
 }
 
-// An 8-bit-a-channel RGBA config with a depth buffer that can draw into
-// pbuffers with desktop OpenGL. Configs are checked one by one because the
-// driver sorts deeper colour formats first.
-EGLConfig ChooseConfig(EGLDisplay display)
+// An 8-bit-a-channel RGBA config that can draw into pbuffers with desktop
+// OpenGL, with a depth buffer of at least that many bits (of exactly 16 for
+// a shallow one). Configs are checked one by one because the driver sorts
+// deeper colour formats first.
+EGLConfig ChooseConfig(EGLDisplay display, EGLint depthBits)
 {
     const EGLint wanted[] = {
         EGL_SURFACE_TYPE, EGL_PBUFFER_BIT,
         EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT,
         EGL_RED_SIZE, 8, EGL_GREEN_SIZE, 8, EGL_BLUE_SIZE, 8, EGL_ALPHA_SIZE, 8,
-        EGL_DEPTH_SIZE, 24,
+        EGL_DEPTH_SIZE, depthBits,
         EGL_NONE};
     EGLint count = 0;
     if (!eglChooseConfig(display, wanted, nullptr, 0, &count) || count <= 0)
@@ -54,12 +56,16 @@ EGLConfig ChooseConfig(EGLDisplay display)
     if (!eglChooseConfig(display, wanted, configs.data(), count, &count))
         return nullptr;
     for (EGLint i = 0; i < count; ++i) {
-        EGLint red = 0, green = 0, blue = 0, alpha = 0;
+        EGLint red = 0, green = 0, blue = 0, alpha = 0, depth = 0, stencil = 0;
         eglGetConfigAttrib(display, configs[i], EGL_RED_SIZE, &red);
         eglGetConfigAttrib(display, configs[i], EGL_GREEN_SIZE, &green);
         eglGetConfigAttrib(display, configs[i], EGL_BLUE_SIZE, &blue);
         eglGetConfigAttrib(display, configs[i], EGL_ALPHA_SIZE, &alpha);
-        if (red == 8 && green == 8 && blue == 8 && alpha == 8)
+        eglGetConfigAttrib(display, configs[i], EGL_DEPTH_SIZE, &depth);
+        eglGetConfigAttrib(display, configs[i], EGL_STENCIL_SIZE, &stencil);
+        // A depth size asks for at least that many bits: deeper ones come too.
+        const bool fits = depthBits > 16 || (depth == 16 && stencil == 0);
+        if (red == 8 && green == 8 && blue == 8 && alpha == 8 && fits)
             return configs[i];
     }
     return nullptr;
@@ -77,7 +83,11 @@ SDisplay OpenDisplay()
     EGLDisplay display = getPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (display == EGL_NO_DISPLAY || !eglInitialize(display, nullptr, nullptr))
         return opened;
-    opened.config = ChooseConfig(display);
+    opened.config = ChooseConfig(display, 24);
+    // A driver without a shallow config gives flat drawings the full one.
+    opened.shallowConfig = ChooseConfig(display, 16);
+    if (!opened.shallowConfig)
+        opened.shallowConfig = opened.config;
     if (opened.config)
         opened.display = display;
     return opened;
@@ -106,7 +116,7 @@ CEglContext::CEglContext(std::unique_ptr<SHandles> handles)
 {
 }
 
-std::unique_ptr<CEglContext> CEglContext::Create(const CEglContext* share)
+std::unique_ptr<CEglContext> CEglContext::Create(const CEglContext* share, ETargetDepth depth)
 {
     const SDisplay& display = SharedDisplay();
     if (display.display == EGL_NO_DISPLAY || !UseDesktopGL())
@@ -115,14 +125,17 @@ std::unique_ptr<CEglContext> CEglContext::Create(const CEglContext* share)
     const EGLint attributes[] = {
         EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
         EGL_NONE};
+    // The context is made for its targets' config: a pbuffer of another
+    // config could not be made current with it.
+    const EGLConfig config = depth == ETargetDepth::kShallow ? display.shallowConfig : display.config;
     EGLContext shareContext = share ? share->m_handles->context : EGL_NO_CONTEXT;
-    EGLContext context = eglCreateContext(display.display, display.config, shareContext, attributes);
+    EGLContext context = eglCreateContext(display.display, config, shareContext, attributes);
     if (context == EGL_NO_CONTEXT)
         return nullptr;
 
     auto handles = std::make_unique<SHandles>();
     handles->display = display.display;
-    handles->config = display.config;
+    handles->config = config;
     handles->context = context;
     return std::unique_ptr<CEglContext>(new CEglContext(std::move(handles)));
 }
@@ -137,9 +150,9 @@ CEglContext::~CEglContext()
     eglDestroyContext(m_handles->display, m_handles->context);
 }
 
-std::unique_ptr<CGLContext> CEglContext::CreateShared() const
+std::unique_ptr<CGLContext> CEglContext::CreateShared(ETargetDepth depth) const
 {
-    return Create(this);
+    return Create(this, depth);
 }
 
 bool CEglContext::MakeCurrent()

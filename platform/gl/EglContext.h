@@ -12,10 +12,12 @@ public:
     // A new context, not current anywhere, sharing textures and display lists
     // with share when given; null when no surfaceless display or no
     // compatibility-profile context can be had.
-    static std::unique_ptr<CEglContext> Create(const CEglContext* share = nullptr);
+    static std::unique_ptr<CEglContext> Create(const CEglContext* share = nullptr,
+                                               ETargetDepth depth = ETargetDepth::kFull);
     ~CEglContext() override;
 
-    std::unique_ptr<CGLContext> CreateShared() const override;
+    using CGLContext::CreateShared;
+    std::unique_ptr<CGLContext> CreateShared(ETargetDepth depth) const override;
     bool MakeCurrent() override;
     void DoneCurrent() override;
     bool IsCurrent() const override;

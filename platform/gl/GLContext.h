@@ -17,9 +17,19 @@ public:
     CGLContext(const CGLContext&) = delete;
     CGLContext& operator=(const CGLContext&) = delete;
 
+    // The depth buffer a context's render targets hold beside their colours:
+    // a full one for drawings whose surfaces hide one another (the 3-D
+    // views); for flat drawings (maps, keys, pictures), which never test
+    // depth, the shallowest the driver offers, half the size a pixel. Not
+    // none: a software driver draws into a target without any depth buffer
+    // along another path, whose smoothed edges come out a shade apart.
+    // Kinds that cannot choose give a full one either way.
+    enum class ETargetDepth { kFull, kShallow };
+
     // A new context of the same kind whose textures and display lists are
     // shared with this one, not current anywhere; null when none can be made.
-    virtual std::unique_ptr<CGLContext> CreateShared() const = 0;
+    virtual std::unique_ptr<CGLContext> CreateShared(ETargetDepth depth) const = 0;
+    std::unique_ptr<CGLContext> CreateShared() const { return CreateShared(ETargetDepth::kFull); }
 
     // Makes the context and its render target current on the calling thread.
     // False when it is current on another thread or the driver refuses.

@@ -309,6 +309,18 @@ TEST_F(OpenGLOb, TextureMadeInTheMasterDrawsInASharingContext)
     EXPECT_FALSE(user.ob.EndFrame(true));           // no frame began
 }
 
+// The program's flat drawing never tests depth: a window's target keeps the
+// shallowest depth buffer, not a full one of 4 bytes a pixel.
+TEST_F(OpenGLOb, AFrameTargetKeepsAShallowDepthBuffer)
+{
+    SFrame frame(40, 20);
+    ASSERT_TRUE(frame.began);
+    GLint depthBits = -1;
+    glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+    EXPECT_EQ(depthBits, 16);
+    frame.End();
+}
+
 TEST_F(OpenGLOb, EndFrameReadsBackOnlyWhenAskedAndReleasesTheContext)
 {
     SFrame frame(40, 20);

@@ -74,8 +74,9 @@ CQtGLContext::~CQtGLContext()
         previous->makeCurrent(previousSurface);
 }
 
-std::unique_ptr<CGLContext> CQtGLContext::CreateShared() const
+std::unique_ptr<CGLContext> CQtGLContext::CreateShared(ETargetDepth) const
 {
+    // A framebuffer object's depth attachment is always a full one.
     return Create(this);
 }
 

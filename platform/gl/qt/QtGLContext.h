@@ -22,7 +22,8 @@ public:
     static std::unique_ptr<CQtGLContext> Create(const CQtGLContext* share = nullptr);
     ~CQtGLContext() override;
 
-    std::unique_ptr<CGLContext> CreateShared() const override;
+    using CGLContext::CreateShared;
+    std::unique_ptr<CGLContext> CreateShared(ETargetDepth depth) const override;
     bool MakeCurrent() override;
     void DoneCurrent() override;
     bool IsCurrent() const override;

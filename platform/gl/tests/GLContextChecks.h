@@ -160,28 +160,42 @@ TEST_P(GLContextTest, SharedContextSeesTexturesOfTheOther)
     ASSERT_EQ(gluBuild2DMipmaps(GL_TEXTURE_2D, GL_RGBA, 2, 2, GL_RGBA, GL_UNSIGNED_BYTE, texels), 0);
     maker->DoneCurrent();
 
-    auto user = maker->CreateShared();
-    ASSERT_TRUE(user);
-    EXPECT_FALSE(user->IsCurrent());
-    ASSERT_TRUE(user->SetRenderTarget(64, 64));
-    EXPECT_TRUE(glIsTexture(name));
-    PixelProjection(64, 64);
-    glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, name);
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-    glBegin(GL_QUADS);
-    glTexCoord2f(0, 0); glVertex2i(0, 0);
-    glTexCoord2f(1, 0); glVertex2i(64, 0);
-    glTexCoord2f(1, 1); glVertex2i(64, 64);
-    glTexCoord2f(0, 1); glVertex2i(0, 64);
-    glEnd();
-    std::vector<std::uint8_t> rgba;
-    ASSERT_TRUE(user->ReadPixels(rgba));
-    EXPECT_EQ(Rgb(rgba, 64, 16, 48), 0xFF0000u);
-    EXPECT_EQ(Rgb(rgba, 64, 48, 48), 0x00FF00u);
-    EXPECT_EQ(Rgb(rgba, 64, 16, 16), 0x0000FFu);
-    EXPECT_EQ(Rgb(rgba, 64, 48, 16), 0xFFFFFFu);
-    user->DoneCurrent();
+    // A shallow target's depth buffer is no deeper than a full one's, yet
+    // still there; both kinds share the maker's textures and draw the same.
+    GLint fullBits = 0;
+    for (const auto depth : {CGLContext::ETargetDepth::kFull, CGLContext::ETargetDepth::kShallow}) {
+        const bool full = depth == CGLContext::ETargetDepth::kFull;
+        SCOPED_TRACE(full ? "full depth" : "shallow depth");
+        auto user = maker->CreateShared(depth);
+        ASSERT_TRUE(user);
+        EXPECT_FALSE(user->IsCurrent());
+        ASSERT_TRUE(user->SetRenderTarget(64, 64));
+        GLint depthBits = -1;
+        glGetIntegerv(GL_DEPTH_BITS, &depthBits);
+        if (full)
+            fullBits = depthBits;
+        EXPECT_GE(depthBits, full ? 24 : 16);
+        EXPECT_LE(depthBits, fullBits);
+        EXPECT_TRUE(glIsTexture(name));
+        PixelProjection(64, 64);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, name);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+        glBegin(GL_QUADS);
+        glTexCoord2f(0, 0); glVertex2i(0, 0);
+        glTexCoord2f(1, 0); glVertex2i(64, 0);
+        glTexCoord2f(1, 1); glVertex2i(64, 64);
+        glTexCoord2f(0, 1); glVertex2i(0, 64);
+        glEnd();
+        glDisable(GL_TEXTURE_2D);
+        std::vector<std::uint8_t> rgba;
+        ASSERT_TRUE(user->ReadPixels(rgba));
+        EXPECT_EQ(Rgb(rgba, 64, 16, 48), 0xFF0000u);
+        EXPECT_EQ(Rgb(rgba, 64, 48, 48), 0x00FF00u);
+        EXPECT_EQ(Rgb(rgba, 64, 16, 16), 0x0000FFu);
+        EXPECT_EQ(Rgb(rgba, 64, 48, 16), 0xFFFFFFu);
+        user->DoneCurrent();
+    }
 
     auto stranger = Make();
     ASSERT_TRUE(stranger);
