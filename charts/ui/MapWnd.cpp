@@ -43,7 +43,7 @@ namespace {
 bool SetsTheViewAnew(int code)
 {
     return code == NOTIFY_DOC_UPDATED || code == NOTIFY_SHOW_ROUTE || code == 75 || code == NOTIFY_LOCATE_ON_MAP ||
-           code == 145;
+           code == NOTIFY_CHART_ZOOM;
 }
 
 } // namespace
@@ -476,7 +476,7 @@ int CMapWnd::OnAppNotify(int code, void* data)
             *static_cast<int*>(data) =
                 code == 141 ? GetZoomLevel() : code == 142 ? m_mouseMode : m_pSettings->GetBackground();
         break;
-    case 145:
+    case NOTIFY_CHART_ZOOM:
         SetZoomLevel(static_cast<int>(reinterpret_cast<std::intptr_t>(data)) + 1, true, true);
         break;
     case NOTIFY_WINDS_REPLACED:

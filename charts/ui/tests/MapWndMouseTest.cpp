@@ -266,7 +266,7 @@ TEST_F(MapWndMouse, ADragWhoseViewIsSetAnewEnds)
         {"Show Route", NOTIFY_SHOW_ROUTE, nullptr},
         {"a place located", NOTIFY_LOCATE_ON_MAP, &place},
         {"a place centred", 75, &place},
-        {"a level chosen", 145, reinterpret_cast<void*>(std::intptr_t(5))},
+        {"a level chosen", NOTIFY_CHART_ZOOM, reinterpret_cast<void*>(std::intptr_t(5))},
     };
     const std::pair<const char*, int> gestures[] = {
         {"a pan", CMapBaseWnd::kModeSelect},
