@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPdfPageRenderer>
 #include <QPdfView>
 #include <QPdfWriter>
 #include <QScrollBar>
@@ -36,7 +37,17 @@ QImage Shown(CPdfViewWnd& viewer)
     return viewer.grab().toImage();
 }
 
-// The view draws its pages on later events: waits until two grabs agree.
+// The view draws its pages on a thread of its own, and two grabs may agree
+// while a page is still being drawn there (a slow or loaded machine). Drawn
+// on this thread instead, every page asked for by one grab is in the view
+// by the next, so two grabs that agree show every page.
+void DrawPagesOnThisThread(CPdfViewWnd& viewer)
+{
+    QPdfPageRenderer* renderer = viewer.GetView()->findChild<QPdfPageRenderer*>();
+    ASSERT_NE(renderer, nullptr);
+    renderer->setRenderMode(QPdfPageRenderer::RenderMode::SingleThreaded);
+}
+
 QImage SettledPicture(CPdfViewWnd& viewer)
 {
     QImage last = Shown(viewer);
@@ -58,6 +69,7 @@ TEST(PdfViewWnd, HiddenAndShownAgainShowsTheSamePagesWhereItWasScrolled)
     const std::string path = (folder / "report.pdf").string();
     WriteThreePages(path);
     CPdfViewWnd viewer;
+    DrawPagesOnThisThread(viewer);
     viewer.resize(300, 200);
     viewer.ShowFile(path);
     viewer.show();
@@ -88,6 +100,7 @@ TEST(PdfViewWnd, FileShownWhileHiddenLooksAsInAViewNeverHidden)
     WriteThreePages(second);
     const auto shownAfterSecondFile = [&](bool hiddenMeanwhile) {
         CPdfViewWnd viewer;
+        DrawPagesOnThisThread(viewer);
         viewer.resize(300, 200);
         viewer.ShowFile(first);
         viewer.show();
