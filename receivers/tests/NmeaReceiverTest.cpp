@@ -409,7 +409,8 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
 
     unplugged = true;
     m_device.HangUp();
-    ASSERT_TRUE(WaitFor([&] { return m_receiver->NeedsReconnect(); }));
+    // The request is raised just before the error is posted; wait for both.
+    ASSERT_TRUE(WaitFor([&] { return m_receiver->NeedsReconnect() && !m_app.ReceiverErrors().empty(); }));
     EXPECT_GE(pausedMs, 250 * 100);
     EXPECT_TRUE(m_receiver->IsRunning());
     const std::vector<WPARAM> errors = m_app.ReceiverErrors();
