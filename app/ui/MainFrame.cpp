@@ -8,7 +8,6 @@
 #include "NotifyCodes.h"
 #include "Path.h"
 #include "PlaceholderToolWindows.h"
-#include "QtContextReleaser.h"
 #include "QtText.h"
 #include "QzEngineView.h"
 #include "RouteInfoWnd.h"
@@ -104,23 +103,6 @@ const std::string& StringOf(const void* data)
     return data ? *static_cast<const std::string*>(data) : none;
 }
 
-// The children drawn through GL (a web view's page, a GL widget) hold
-// targets made with their window's compositing context: Qt's own notice that
-// their window is about to change lets them go, and they make new ones with
-// the next window's context when next drawn. Those in windows of their own
-// (dialogs, tool windows) keep theirs.
-void LetGLDrawnChildrenGo(QWidget& window)
-{
-    for (QWidget* child : window.findChildren<QWidget*>()) {
-        if (child->window() != &window)
-            continue;
-        if (child->inherits("QQuickWidget") || child->inherits("QOpenGLWidget")) {
-            QEvent notice(QEvent::WindowAboutToChangeInternal);
-            QCoreApplication::sendEvent(child, &notice);
-        }
-    }
-}
-
 // The frame's own windows (tool windows, dialogs) stay above it and out of
 // the task bar only while the window system knows the frame as their parent:
 // a frame whose native window was made again tells it anew.
@@ -155,11 +137,6 @@ CMainFrame::CMainFrame() : m_pView(new CQzEngineView(this))
     m_pTimers->SetTimer(kClockTimerId, kClockPeriodMs);
 
     m_pSharedContext = CEglContext::Create();
-    // The web views make Qt compose this window through GL on this thread,
-    // and Qt then keeps its context current here between frames: the maps
-    // drawn by our contexts must be able to take the thread from it, or they
-    // stay on their last picture and print none.
-    InstallQtContextReleaser();
 
     if (app)
         app->SetFrameNotifyReceiver(this);
@@ -460,7 +437,6 @@ void CMainFrame::ReleaseNativeWindow()
 {
     if (isVisible() || !testAttribute(Qt::WA_WState_Created))
         return;
-    LetGLDrawnChildrenGo(*this);
     destroy();
     // What the window held (its pictures, its children's targets) is back
     // in the heap in pieces the C library keeps for later use; the cockpit

@@ -89,9 +89,8 @@ public:
     // The context every map context shares with; null when OpenGL is missing.
     CGLContext* GetSharedGLContext() const { return m_pSharedContext.get(); }
     // Gives a hidden frame's native window and its drawing buffers back (the
-    // window-sized images and, once a web page has been shown, the GL targets
-    // the window is composed in), for as long as the cockpit flies in its
-    // place. Showing the frame makes them again, where and as it was.
+    // window-sized images), for as long as the cockpit flies in its place.
+    // Showing the frame makes them again, where and as it was.
     void ReleaseNativeWindow();
 
     // The application look the frame applies and records at every start.

@@ -7,7 +7,6 @@
 #include "CockpitSources.h"
 #include "CockpitWindowCodes.h"
 #include "EntireRouteList.h"
-#include "GLComposedWindow.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightGPSWarn.h"
 #include "InFlightLayout.h"
@@ -69,8 +68,6 @@ CInFlightWnd::CInFlightWnd(const std::string& layoutPath, CInflightMainMenuDlg::
     setWindowTitle("InFlight");
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    // The information windows' directory pages are web views.
-    MakeGLComposed(this);
     m_pSoftKeys = new CInFlightButtonWnd(this);
     m_pMainMenu = new CInflightMainMenuDlg(this, std::move(actions));
     m_pBanner = new CInFlightGPSWarn(this);

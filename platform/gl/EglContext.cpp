@@ -166,11 +166,8 @@ bool CEglContext::MakeCurrentWith(void* surface)
 {
     if (!UseDesktopGL())
         return false;
-    const auto makeCurrent = [&] {
-        return eglMakeCurrent(m_handles->display, surface, surface, m_handles->context) == EGL_TRUE;
-    };
     // A context of another API current on this thread refuses ours.
-    return makeCurrent() || (eglGetError() == EGL_BAD_ACCESS && ReleaseForeignContext() && makeCurrent());
+    return eglMakeCurrent(m_handles->display, surface, surface, m_handles->context) == EGL_TRUE;
 }
 
 void CEglContext::DoneCurrent()

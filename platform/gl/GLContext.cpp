@@ -3,25 +3,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstddef>
-
-namespace {
-
-std::atomic<bool (*)()> g_releaseForeignContext{nullptr};
-
-} // namespace
-
-void CGLContext::SetForeignContextReleaser(bool (*release)())
-{
-    g_releaseForeignContext = release;
-}
-
-bool CGLContext::ReleaseForeignContext()
-{
-    bool (*release)() = g_releaseForeignContext;
-    return release && release();
-}
 
 void CGLContext::SetTargetSize(int width, int height)
 {

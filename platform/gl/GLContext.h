@@ -57,19 +57,9 @@ public:
     // each pixel. False, with the bytes undefined, when the read fails.
     bool ReadPixelsBottomUpBgra(std::uint8_t* bgra) const;
 
-    // A window system may keep a context of another API current on a thread
-    // (a window composed through GLX keeps its context current between
-    // frames), and no context of ours can be made current there until it
-    // goes. The releaser lets go of it in the window system's own way, so
-    // that the window system makes it current again before it next draws,
-    // and says whether it let go of one. Null for none, as at first.
-    static void SetForeignContextReleaser(bool (*release)());
-
 protected:
     CGLContext() = default;
     void SetTargetSize(int width, int height);
-    // False when there is no releaser or it let go of nothing.
-    static bool ReleaseForeignContext();
 
 private:
     // The whole target in that pixel format, 4 bytes a pixel, rows bottom-up.

@@ -1,8 +1,7 @@
 #pragma once
 // Qt's context of the window system's API made current on the calling
-// thread, as Qt leaves it between frames on the thread where it composes a
-// window through GL (a window that holds a web view): the GL library then
-// refuses the program's own contexts there until Qt's goes.
+// thread: the GL library then refuses the program's own contexts, of another
+// API, there until Qt's goes, and the maps cannot draw.
 
 #include <QOffscreenSurface>
 #include <QOpenGLContext>

@@ -1,6 +1,8 @@
 // One QApplication for the whole test program, made before the first test
 // (not while ctest lists the tests) and kept to the end. Shared by every
 // test program that needs Qt (windows, fonts, cursors).
+#include "QuickSceneDrawing.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -11,7 +13,12 @@ namespace {
 
 class QtApplicationEnvironment : public ::testing::Environment {
 public:
-    void SetUp() override { m_app = std::make_unique<QApplication>(m_argc, m_argv); }
+    void SetUp() override
+    {
+        // Web views draw as in the program.
+        DrawQuickScenesInSoftware();
+        m_app = std::make_unique<QApplication>(m_argc, m_argv);
+    }
     void TearDown() override { m_app.reset(); }
 
 private:

@@ -1,13 +1,12 @@
 #pragma once
 // A page that Qt Quick draws inside a widget (a web view's page) keeps, by
-// Qt's default, its scene and the window-sized target it is drawn into while
-// it is hidden: every web page ever shown in a tab of the window would hold
-// them for the rest of the run.
+// Qt's default, its scene while it is hidden: every web page ever shown in a
+// tab of the window would hold it for the rest of the run.
 
 class QWidget;
 
 // Lets every Qt Quick widget inside host (those there now, and those a web
-// view makes later, one for each page process) let its scene and target go
-// whenever it is hidden. Shown again, it makes them anew and draws the same
+// view makes later, one for each page process) let its scene go whenever it
+// is hidden. Shown again, it makes it anew and draws the same
 // content: what the page holds lives in the page, not in the scene.
 void ReleaseQuickScenesWhileHidden(QWidget& host);

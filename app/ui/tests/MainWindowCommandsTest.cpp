@@ -32,7 +32,6 @@
 #include "EglContext.h"
 #include "PrintCommands.h"
 #include "TabChartTopPane.h"
-#include "QtComposingContext.h"
 #include "MapPlateWnd.h"
 #include "MainPlateWnd.h"
 #include "InflightListCtrl.h"
@@ -717,39 +716,6 @@ TEST_F(MainWindowCommandsTest, ShortcutsCarryOutTheirMenuCommands)
     EXPECT_FALSE(files->Asked().back().open);
 }
 
-// Once a web view has been shown, Qt composes the main window through GL
-// and keeps its context current on the main thread between frames. File >
-// Print of the chart still holds the map: the main window lets the maps take
-// the thread from Qt's context.
-TEST_F(MainWindowCommandsTest, ThePrintedChartHoldsTheMapWhileQtComposesTheWindowThroughGL)
-{
-    MakeFrameDrawingMaps();
-    ShowFrame();
-    ASSERT_TRUE(WaitForChartMap());
-    bool previewed = false;
-    bool mapPrinted = false;
-    bool qtHasGL = false;
-    {
-        const QtComposingContext qtComposing;
-        qtHasGL = qtComposing.WasMade();
-        if (qtHasGL) {
-            QTimer::singleShot(0, [&] {
-                if (auto* preview = dynamic_cast<CPrintDlg*>(QApplication::activeModalWidget())) {
-                    previewed = true;
-                    const std::string page = ReadWholeFile(preview->GetViewer()->GetShownPath());
-                    mapPrinted = page.find("/Subtype /Image") != std::string::npos;
-                    preview->close();
-                }
-            });
-            frame->RouteCommand(CPrintCommands::kPrintCommand);
-        }
-    }
-    if (!qtHasGL)
-        GTEST_SKIP() << "Qt has no GL context here";
-    EXPECT_TRUE(previewed);
-    EXPECT_TRUE(mapPrinted) << "the page holds the map, not its title alone";
-}
-
 TEST_F(MainWindowCommandsTest, PointsTheMapAddsGoIntoTheTrip)
 {
     const struct {
@@ -1369,10 +1335,8 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
     }
 }
 
-// A web tab hidden behind another lets its page's scene go (with the GL
-// target it is drawn into, as big as the tab): shown again, it shows the page
-// as it was. Here Qt Quick draws in software, into a picture it keeps; under
-// X the target itself goes.
+// A web tab hidden behind another lets its page's scene go: shown again, it
+// shows the page as it was.
 TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsItsPageAgain)
 {
     ShowFrame();
@@ -1387,6 +1351,18 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
     ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
+}
+
+// A web page shown leaves its window drawn in memory as before: composed
+// through GL instead, the window would be made again and hold a GL context
+// and window-sized copies from then on.
+TEST_F(MainWindowCommandsTest, AWebPageShownLeavesItsWindowDrawnInMemory)
+{
+    ShowFrame();
+    const WId shown = frame->winId();
+    ASSERT_NE(OpenLoadedWebInfoPage(*frame), nullptr);
+    EXPECT_EQ(frame->windowHandle()->surfaceType(), QSurface::RasterSurface);
+    EXPECT_EQ(frame->winId(), shown) << "the window is not made again";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does: the

@@ -258,13 +258,11 @@ TEST_F(MapWndFixture, NexradShownFromTheMenuIsDrawnOverTheMap)
     RemoveScratchFolder(folder);
 }
 
-// While Qt holds the thread for its own context (it composes a window with a
-// web view through GL) and nothing lets it go, the map cannot draw a frame.
-// Then no picture is made: the report pages are not given a black one, and
-// Print Preview's page is not written but the pilot is told why.
+// While a context of another API holds the thread, the map cannot draw a
+// frame. Then no picture is made: the report pages are not given a black
+// one, and Print Preview's page is not written but the pilot is told why.
 TEST_F(MapWndFixture, AMapThatCannotBeDrawnGivesNoPictureAndIsTold)
 {
-    CGLContext::SetForeignContextReleaser(nullptr);
     auto box = std::make_unique<CFakeMessageBox>();
     CFakeMessageBox* shown = box.get();
     app->SetMessageBox(std::move(box));

@@ -415,7 +415,7 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
 // views, opens in the window the cockpit was shown in: a window made again
 // for them showed black for seconds, then pieces of the banner over the tab
 // strip. The moving map, drawn through the program's own GL context, keeps
-// drawing in a window composed through GL, before and after.
+// drawing before and after.
 TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing)
 {
     const SampleDirectory directory;

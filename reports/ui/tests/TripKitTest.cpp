@@ -97,12 +97,11 @@ TEST_F(TripKitTest, SampleRouteGivesOneCheckedPdfWithTheMapInPlace)
     EXPECT_GT(drawn, 100) << "the map inside the frame";
 }
 
-// While Qt holds the thread for its own context and nothing lets it go, the
-// map pages cannot be drawn: each says so inside its frame, none carries a
-// black picture, and the trip kit counts them for the pilot.
+// While a context of another API holds the thread, the map pages cannot be
+// drawn: each says so inside its frame, none carries a black picture, and
+// the trip kit counts them for the pilot.
 TEST_F(TripKitTest, MapPagesThatCannotBeDrawnSaySoInPlaceOfAPicture)
 {
-    CGLContext::SetForeignContextReleaser(nullptr);
     STripKitChoices choices;
     choices.faaForm = 0;
     choices.overview = 1;
