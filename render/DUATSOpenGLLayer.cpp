@@ -61,7 +61,7 @@ void CDUATSOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POIN
     // Only the flags answer the mouse: without them no map-sized hit
     // picture is kept, nor filled on every frame.
     if (s.GetWeatherLayer() == 1 && s.GetMetarList())
-        ResetHits(m_pHitImage, builder.GetTipImage());
+        ResetHits(m_pHitImage, SizeOf(builder.GetTipImage()));
     else
         m_pHitImage.reset();
 

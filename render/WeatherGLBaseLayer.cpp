@@ -90,7 +90,12 @@ POINT CWeatherGLBaseLayer::Project(const CBuildImageBase& builder, const CChartP
 
 bool CWeatherGLBaseLayer::IsInside(const CGDImage& hits, POINT pixel)
 {
-    return pixel.x >= 0 && pixel.x <= hits.GetWidth() && pixel.y >= 0 && pixel.y <= hits.GetHeight();
+    return IsInside(SizeOf(&hits), pixel);
+}
+
+bool CWeatherGLBaseLayer::IsInside(SImageSize hits, POINT pixel)
+{
+    return pixel.x >= 0 && pixel.x <= hits.cx && pixel.y >= 0 && pixel.y <= hits.cy;
 }
 
 bool CWeatherGLBaseLayer::IsFree(const CGDImage& hits, const SImageRect& region)
@@ -98,12 +103,16 @@ bool CWeatherGLBaseLayer::IsFree(const CGDImage& hits, const SImageRect& region)
     return hits.IsRectAllColor(region, kNoHit);
 }
 
-void CWeatherGLBaseLayer::ResetHits(std::unique_ptr<CGDImage>& hits, const CGDImage* like)
+void CWeatherGLBaseLayer::ResetHits(std::unique_ptr<CGDImage>& hits, SImageSize size)
 {
-    const int width = like ? like->GetWidth() : 0, height = like ? like->GetHeight() : 0;
-    if (!hits || hits->GetWidth() != width || hits->GetHeight() != height)
-        hits = std::make_unique<CGDImage>(width, height);
+    if (!hits || hits->GetWidth() != size.cx || hits->GetHeight() != size.cy)
+        hits = std::make_unique<CGDImage>(size.cx, size.cy);
     hits->FillAll(kNoHit);
+}
+
+SImageSize CWeatherGLBaseLayer::SizeOf(const CGDImage* picture)
+{
+    return picture ? SImageSize{picture->GetWidth(), picture->GetHeight()} : SImageSize{0, 0};
 }
 
 void CWeatherGLBaseLayer::MarkRegion(CGDImage& hits, const SImageRect& region, int value)

@@ -41,15 +41,18 @@ public:
     // The window pixel of a place on the builder's picture whose top-left
     // pixel is the origin.
     static POINT Project(const CBuildImageBase& builder, const CChartPoint& point, POINT origin);
-    // On the hit picture or on its right or bottom edge.
+    // On the hit picture (of that size) or on its right or bottom edge.
     static bool IsInside(const CGDImage& hits, POINT pixel);
+    static bool IsInside(SImageSize hits, POINT pixel);
     static bool IsFree(const CGDImage& hits, const SImageRect& region);
     static void MarkRegion(CGDImage& hits, const SImageRect& region, int value);
 
 protected:
-    // The hit picture sized like the given picture (none: empty) and
-    // cleared to kNoHit.
-    static void ResetHits(std::unique_ptr<CGDImage>& hits, const CGDImage* like);
+    // The hit picture of that size, cleared to kNoHit; the one held is kept
+    // when it has the size.
+    static void ResetHits(std::unique_ptr<CGDImage>& hits, SImageSize size);
+    // The size of the picture; none: empty.
+    static SImageSize SizeOf(const CGDImage* picture);
     // The barb texture of the speed's class, made from the first speed of the
     // class that needs it and kept for the overlay's life; the context must
     // be current.

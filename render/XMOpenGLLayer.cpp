@@ -221,8 +221,23 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
 
 void CXMOpenGLLayer::ClearHits(const CBuildImageBase& builder)
 {
-    ResetHits(m_pHitImage, builder.GetMainImage());
+    m_hitArea = SizeOf(builder.GetMainImage());
+    // Kept, cleared, while frames go on marking it; made again on the first
+    // mark after a frame that made none.
+    if (m_hitsMarked)
+        ResetHits(m_pHitImage, m_hitArea);
+    else
+        m_pHitImage.reset();
+    m_hitsMarked = false;
     m_tips.DeleteAll();
+}
+
+CGDImage& CXMOpenGLLayer::Hits()
+{
+    if (!m_pHitImage)
+        ResetHits(m_pHitImage, m_hitArea);
+    m_hitsMarked = true;
+    return *m_pHitImage;
 }
 
 CObject* CXMOpenGLLayer::ItemAt(POINT pixel, HitKind& kind) const
@@ -324,16 +339,16 @@ void CXMOpenGLLayer::DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POI
         POINT p = Project(builder, taf->GetPosition(), origin);
         p.x -= 5;
         p.y -= 6;
-        if (!IsInside(*m_pHitImage, p))
+        if (!IsInside(m_hitArea, p))
             continue;
         // Every TAF shows; only the first on a place answers the mouse.
         gl.DrawTextureCentered(*texture, p);
         const SImageRect region = FlagRegion(p, kTafFlagWidth);
-        if (!IsFree(*m_pHitImage, region))
+        if (m_pHitImage && !IsFree(*m_pHitImage, region))
             continue;
         auto* station = new CWaypoint;
         station->CopyFrom(*taf->GetAirport());
-        MarkRegion(*m_pHitImage, region, m_tips.Add(station));
+        MarkRegion(Hits(), region, m_tips.Add(station));
     }
 }
 
@@ -379,12 +394,12 @@ void CXMOpenGLLayer::DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, P
                 continue;
             const POINT p = Project(builder, metar->GetPosition(), origin);
             const SImageRect region = FlagRegion(p, kMetarFlagWidth);
-            if (!IsInside(*m_pHitImage, p) || !IsFree(*m_pHitImage, region))
+            if (!IsInside(m_hitArea, p) || (m_pHitImage && !IsFree(*m_pHitImage, region)))
                 continue;
             gl.DrawTextureCentered(*texture, p);
             auto* station = new CWaypoint;
             station->CopyFrom(*metar->GetStationWaypoint());
-            MarkRegion(*m_pHitImage, region, m_tips.Add(station));
+            MarkRegion(Hits(), region, m_tips.Add(station));
         }
     }
 }
@@ -397,7 +412,7 @@ void CXMOpenGLLayer::DrawWinds(const CBuildImageBase& builder, COpenGLOb& gl, PO
         if (wind->GetSpeed() == 0)
             continue;
         const POINT p = Project(builder, wind->GetPosition(), origin);
-        if (IsInside(*m_pHitImage, p))
+        if (IsInside(m_hitArea, p))
             gl.DrawTextureRotated(p, BarbTexture(wind->GetSpeed()), wind->GetDirection());
     }
 }
@@ -431,7 +446,7 @@ void CXMOpenGLLayer::DrawReports(const CBuildImageBase& builder, COpenGLOb& gl, 
         const POINT p = Project(builder, report.GetPosition(), origin);
         gl.DrawTextureCentered(*texture->second, p);
         const int index = positions.Add(new CChartPoint(report.GetPosition()));
-        m_pHitImage->DrawFilledEllipse(p.x, p.y, kReportSize, kReportSize,
+        Hits().DrawFilledEllipse(p.x, p.y, kReportSize, kReportSize,
                                        static_cast<int>(static_cast<std::uint32_t>(index) | kindBit));
     }
 }

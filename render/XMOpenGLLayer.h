@@ -54,8 +54,12 @@ public:
               CXMCurrent* store);
 
     // Sizes the hit picture to the builder's main picture and clears it
-    // with the tip list; Draw starts every frame with it.
+    // with the tip list; Draw starts every frame with it. The picture, as big
+    // as the map, is made with a frame's first mark: a frame that marks
+    // nothing (no flag or report shown) holds none, and lets go of the one
+    // the frame before made.
     void ClearHits(const CBuildImageBase& builder);
+    // Null while nothing is marked.
     const CGDImage* GetHitImage() const { return m_pHitImage.get(); }
     // CWaypoint copies of the flagged stations, in hit value order.
     const CCoreList& GetTips() const { return m_tips; }
@@ -113,7 +117,12 @@ private:
 
     // The symbol pictures, black clear; null where the icon set lacks one.
     std::array<std::unique_ptr<CGDImage>, kSymbolKinds> m_symbols;
+    // The hit picture for this frame's marks, made with the first.
+    CGDImage& Hits();
+
     std::unique_ptr<CGDImage> m_pHitImage;
+    SImageSize m_hitArea{0, 0};
+    bool m_hitsMarked = false;
     CCoreList m_tips;
     CCoreList m_pireps;
     CCoreList m_aireps;

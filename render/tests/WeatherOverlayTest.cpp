@@ -441,6 +441,47 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
         list->DeleteAll();
 }
 
+// The hit picture is as big as the map: frames that mark nothing (no flag
+// or report on, or none in view) hold none, and answer no tap.
+TEST_F(WeatherOverlay, SatelliteHitPictureIsHeldOnlyWhileFramesMarkIt)
+{
+    const CChartPoint place = At(100, 60);
+    InstallAirports(Airport("KAAA", place).c_str());
+    CMetarList metars;
+    metars.AddReport("METAR KAAA 121753Z 27010KT 10SM CLR", 6);
+    CMetarList none;
+    const POINT flag = CWeatherGLBaseLayer::Project(m_builder, place, {0, 0});
+    const POINT inFlag{flag.x - 9, flag.y - 5};
+    CXMOpenGLLayer layer;
+    CXMOpenGLLayer::HitKind kind = CXMOpenGLLayer::kFlagHit;
+    const auto frame = [&](CMetarList& shown) {
+        ASSERT_TRUE(m_gl.BeginFrame());
+        layer.ClearHits(m_builder);
+        layer.DrawMetars(m_builder, m_gl, {0, 0}, shown, *m_settings.GetDuatsMapPrefs());
+        delete m_gl.EndFrame(false);
+    };
+
+    frame(none);
+    EXPECT_EQ(layer.GetHitImage(), nullptr);
+    EXPECT_EQ(layer.ItemAt(inFlag, kind), nullptr);
+
+    frame(metars);
+    ASSERT_NE(layer.GetHitImage(), nullptr);
+    EXPECT_EQ(layer.GetHitImage()->GetWidth(), kWidth);
+    EXPECT_EQ(layer.GetHitImage()->GetHeight(), kHeight);
+    EXPECT_EQ(layer.ItemAt(inFlag, kind), layer.GetTips()[0]);
+    const CGDImage* kept = layer.GetHitImage();
+    frame(metars);
+    EXPECT_EQ(layer.GetHitImage(), kept) << "kept while frames go on marking it";
+    EXPECT_EQ(layer.ItemAt(inFlag, kind), layer.GetTips()[0]);
+
+    frame(none);
+    EXPECT_EQ(layer.ItemAt(inFlag, kind), nullptr) << "last frame's marks cleared";
+    frame(none);
+    EXPECT_EQ(layer.GetHitImage(), nullptr);
+    metars.DeleteAll();
+}
+
 TEST_F(WeatherOverlay, AirmetOutlineJoinsItsCornersInOrderWithoutClosing)
 {
     std::string record = "AIRMET SIERRA FOR IFR\n.plotinfo\nAREA 1\n{\n";
