@@ -134,9 +134,11 @@ CXMOpenGLLayer::~CXMOpenGLLayer()
 void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings,
                           CXMCurrent* store)
 {
+    // With no products (the receiver stopped) the frame shows no flag nor
+    // report: a tap must not find the last frame's.
+    ClearHits(builder);
     if (!store)
         return;
-    ClearHits(builder);
     const CXMMapPrefs& switches = *settings.GetXMMapPrefs();
     // Each pass reads its product under the store's lock, later passes
     // drawing over earlier ones.

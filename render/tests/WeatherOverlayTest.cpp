@@ -25,6 +25,10 @@
 #include "TFRObject.h"
 #include "TiledOglSatVizImage.h"
 #include "XercesXMLParser.h"
+#include "XMBlockWriter.h"
+#include "XMCurrent.h"
+#include "XMMapPrefs.h"
+#include "XMProductType5.h"
 #include "WeatherGLBaseLayer.h"
 #include "XMOpenGLLayer.h"
 
@@ -480,6 +484,41 @@ TEST_F(WeatherOverlay, SatelliteHitPictureIsHeldOnlyWhileFramesMarkIt)
     frame(none);
     EXPECT_EQ(layer.GetHitImage(), nullptr);
     metars.DeleteAll();
+}
+
+// Stopping the receiver takes its products away while the overlay stays on:
+// the map then draws no flag, and a tap where one was finds nothing.
+TEST_F(WeatherOverlay, SatelliteFlagsAnswerNoTapOnceTheReceiverStops)
+{
+    const CChartPoint place = At(100, 60);
+    InstallAirports(Airport("KAAA", place).c_str());
+    CXMCurrent store;
+    Bytes block = MakeTextBlock(5, 22, std::string("XM KAAA 121753Z 27010KT 10SM CLR 20/10 A3001") + '\0', 0, 1);
+    PutDegrees(block, 14, place.GetLatitude());
+    PutDegrees(block, 18, place.GetLongitude());
+    store.StoreProduct(1513, new CXMProductType5(block.data(), block.size()));
+    m_settings.GetXMMapPrefs()->SetValue(CXMMapPrefs::kMetar, 1);
+    const POINT flag = CWeatherGLBaseLayer::Project(m_builder, place, {0, 0});
+    const POINT inFlag{flag.x - 9, flag.y - 5};
+    CXMOpenGLLayer layer;
+    CXMOpenGLLayer::HitKind kind = CXMOpenGLLayer::kAirepHit;
+    const auto frame = [&](CXMCurrent* products) {
+        ASSERT_TRUE(m_gl.BeginFrame());
+        layer.Draw(m_builder, m_gl, {0, 0}, m_settings, products);
+        delete m_gl.EndFrame(false);
+    };
+
+    frame(&store);
+    const auto* station = static_cast<const CWaypoint*>(layer.ItemAt(inFlag, kind));
+    ASSERT_NE(station, nullptr);
+    EXPECT_EQ(station->GetName(), "KAAA");
+    EXPECT_EQ(kind, CXMOpenGLLayer::kFlagHit);
+
+    frame(nullptr);
+    EXPECT_EQ(layer.ItemAt(inFlag, kind), nullptr) << "the flag went with the products";
+    EXPECT_EQ(layer.GetTips().GetSize(), 0);
+    frame(nullptr);
+    EXPECT_EQ(layer.GetHitImage(), nullptr) << "nor is the map-sized hit picture held for it";
 }
 
 TEST_F(WeatherOverlay, AirmetOutlineJoinsItsCornersInOrderWithoutClosing)
