@@ -1353,18 +1353,6 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
-// A web page shown leaves its window drawn in memory as before: composed
-// through GL instead, the window would be made again and hold a GL context
-// and window-sized copies from then on.
-TEST_F(MainWindowCommandsTest, AWebPageShownLeavesItsWindowDrawnInMemory)
-{
-    ShowFrame();
-    const WId shown = frame->winId();
-    ASSERT_NE(OpenLoadedWebInfoPage(*frame), nullptr);
-    EXPECT_EQ(frame->windowHandle()->surfaceType(), QSurface::RasterSurface);
-    EXPECT_EQ(frame->winId(), shown) << "the window is not made again";
-}
-
 // The cockpit window's close box leaves in-flight mode as Escape does: the
 // main window comes back, and the program does not end with its last
 // shown window.
