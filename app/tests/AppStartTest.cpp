@@ -116,10 +116,16 @@ TEST_F(AppStartTest, DamagedPreferencesAreNamedOnceBeforeAnythingSavesOverThem)
     Start(std::move(box));
     m_app.ExitInstance();
 
-    ASSERT_EQ(watching->Shown().size(), 1u);
+    // The loader may tell of the missing data set before the exit (a race,
+    // as above); every other box is the damaged file's.
+    std::vector<std::size_t> named;
+    for (std::size_t i = 0; i < watching->Shown().size(); ++i)
+        if (watching->Shown()[i].text.rfind("Some navigation data could not be loaded", 0) != 0)
+            named.push_back(i);
+    ASSERT_EQ(named.size(), 1u);
     const std::string copy = m_settings + "Local/prefsV6-damaged.xml";
-    EXPECT_NE(watching->Shown()[0].text.find(copy), std::string::npos) << watching->Shown()[0].text;
-    EXPECT_EQ(watching->prefsAtBox[0], damaged);
+    EXPECT_NE(watching->Shown()[named[0]].text.find(copy), std::string::npos) << watching->Shown()[named[0]].text;
+    EXPECT_EQ(watching->prefsAtBox[named[0]], damaged);
     EXPECT_EQ(ReadWholeFile(copy), damaged);
 }
 
