@@ -166,7 +166,7 @@ bool CEglContext::MakeCurrentWith(void* surface)
 {
     if (!UseDesktopGL())
         return false;
-    // A context of another API current on this thread refuses ours.
+    // Refused while a context of another API is current on this thread.
     return eglMakeCurrent(m_handles->display, surface, surface, m_handles->context) == EGL_TRUE;
 }
 

@@ -39,13 +39,11 @@ void* theFirstSample[64];
 int theFirstSampleSize = 0;
 
 // Software rendering stands in for a graphics card here: the first picture
-// of a new kind has llvmpipe compile its shaders on the main thread, and a
-// window holding a GL view has Qt compose it through GL on every flush, which
-// take seconds on a busy machine. That is the driver working, not the program
+// of a new kind has llvmpipe compile its shaders on the main thread, which
+// takes seconds on a busy machine. That is the driver working, not the program
 // hanging, so it gets this long.
 constexpr long long kDriverLimitMs = 60000;
 const char* const kDriverLibraries[] = {"swrast_dri", "libgallium", "libLLVM", "kms_swrast"};
-const char* const kComposingFunctions[] = {"rhiFlush", "QRhi"};
 
 long long NowMs()
 {
@@ -104,9 +102,6 @@ bool SampleInDriver()
             continue;
         for (const char* library : kDriverLibraries)
             if (std::strstr(info.dli_fname, library))
-                return true;
-        for (const char* function : kComposingFunctions)
-            if (info.dli_sname && std::strstr(info.dli_sname, function))
                 return true;
     }
     return false;
