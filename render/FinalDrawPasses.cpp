@@ -480,8 +480,15 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
         return;
     std::vector<POINT> points;
     points.reserve(g_pTrackList->GetSize());
-    for (int i = 0; i < g_pTrackList->GetSize(); ++i)
-        points.push_back(Project(frame, g_pTrackList->GetTrack(i)->GetPosition()));
+    for (int i = 0; i < g_pTrackList->GetSize(); ++i) {
+        const POINT pixel = Project(frame, g_pTrackList->GetTrack(i)->GetPosition());
+        // Fixes come a second apart, many to a pixel when flying slowly or
+        // seen at a wide scale, and the driver holds every vertex of a frame
+        // until it ends: a pixel's run of fixes goes in once, so a long
+        // flight's line costs what its pixels do.
+        if (points.empty() || pixel.x != points.back().x || pixel.y != points.back().y)
+            points.push_back(pixel);
+    }
     DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
 }
 

@@ -29,6 +29,8 @@
 #include "ScratchFolder.h"
 #include "RendererGlobals.h"
 #include "TFRList.h"
+#include "Track.h"
+#include "TrackList.h"
 #include "TrafficPrefs.h"
 #include "ZaonFrame.h"
 #include "ZaonXRX.h"
@@ -462,6 +464,81 @@ TEST_F(BearingToWaypoint, TrafficTargetsAreDrawnAroundTheAircraftWhileTheReceive
     EXPECT_GT(yellowWest(*frame), 100);
     g_pTestTraffic = nullptr;
     g_pFindTraffic = nullptr;
+}
+
+// The recorded track over a map window, its fixes laid along row 50.
+class TrackLine : public ActiveReceiverTest {
+protected:
+    void TearDown() override
+    {
+        g_pTrackList = nullptr;
+        ActiveReceiverTest::TearDown();
+    }
+    void RecordAlongRow(const SMapWindow& window, int fixes)
+    {
+        const CChartPoint west = window.builder.PixelToPoint({20, 50});
+        const CChartPoint east = window.builder.PixelToPoint({180, 50});
+        for (int i = 0; i < fixes; ++i) {
+            const double along = double(i) / (fixes - 1);
+            const CChartPoint at(west.GetLatitude() + along * (east.GetLatitude() - west.GetLatitude()),
+                                 west.GetLongitude() + along * (east.GetLongitude() - west.GetLongitude()));
+            m_track.Add(new CTrack(CCoreTime(i % 86400), at, {}, {}, {}));
+        }
+        g_pTrackList = &m_track;
+    }
+
+    CTrackList m_track;
+};
+
+// The line segments a frame sends to the driver, read through GL's feedback mode.
+int LineSegmentsDrawn(SMapWindow& window)
+{
+    // Each frame leaves its context; the mode is the context's own, so it
+    // is set and read back between frames of the window's own.
+    std::vector<GLfloat> feedback(1 << 20);
+    EXPECT_TRUE(window.renderer.BeginFrame());
+    glFeedbackBuffer(static_cast<GLsizei>(feedback.size()), GL_2D, feedback.data());
+    glRenderMode(GL_FEEDBACK);
+    window.renderer.EndFrame(false);
+    window.Frame();
+    EXPECT_TRUE(window.renderer.BeginFrame());
+    const int used = glRenderMode(GL_RENDER);
+    window.renderer.EndFrame(false);
+    int lines = 0;
+    for (int i = 0; i < used;) {
+        const auto token = static_cast<GLenum>(feedback[i++]);
+        if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) {
+            ++lines;
+            i += 4;
+        } else if (token == GL_POLYGON_TOKEN) {
+            i += 1 + 2 * static_cast<int>(feedback[i]);
+        } else if (token == GL_PASS_THROUGH_TOKEN) {
+            i += 1;
+        } else {
+            i += 2;   // a point, a bitmap or a pixel rectangle: one vertex
+        }
+    }
+    return lines;
+}
+
+TEST_F(TrackLine, FixesOnOnePixelGoToTheDriverOnceAndTheLineStaysWhole)
+{
+    SMapWindow window;
+    MovingMapPrefs().SetTrack(1);
+    const int withoutTrack = LineSegmentsDrawn(window);
+
+    // A slow flight: 4,000 fixes over 160 pixels.
+    RecordAlongRow(window, 4000);
+    const int trackSegments = LineSegmentsDrawn(window) - withoutTrack;
+    EXPECT_GT(trackSegments, 100);
+    EXPECT_LE(trackSegments, 161);
+
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    const auto blue = [](std::uint32_t pixel) { return (pixel & 0xFF) > 0x80 && (pixel >> 8) < 0x4040; };
+    for (int x : {22, 60, 100, 140, 178})
+        EXPECT_TRUE(blue(Pixel(*frame, x, 49)) || blue(Pixel(*frame, x, 50)) || blue(Pixel(*frame, x, 51))) << x;
+    EXPECT_FALSE(blue(Pixel(*frame, 100, 70)));
 }
 
 } // namespace
