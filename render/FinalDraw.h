@@ -218,6 +218,10 @@ private:
 
     // A position through the builder's mapping, in window pixels.
     POINT Project(const SFrame& frame, const CChartPoint& point) const;
+    // count points projected into pixels (room for count), each run on one
+    // pixel kept once; the number kept.
+    template <class PointAt>
+    int ProjectPath(const SFrame& frame, int count, PointAt pointAt, POINT* pixels) const;
     // A polyline of points through the vertex buffer; skipped outside
     // 1 .. kVertexBufferSize - 1 points.
     template <class PointAt>

@@ -143,20 +143,29 @@ void CFinalDraw::DrawSegment(POINT from, POINT to, const COpenGLColor& color, fl
 }
 
 template <class PointAt>
+int CFinalDraw::ProjectPath(const SFrame& frame, int count, PointAt pointAt, POINT* pixels) const
+{
+    // A point on the same pixel as the one before adds a segment of no
+    // length, which draws nothing but costs the rasterizer as much as any,
+    // and the driver holds every vertex of a frame until it ends: a wide
+    // view puts dozens of an outline's points on one pixel, a slow flight
+    // as many of its track's fixes.
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        const POINT pixel = Project(frame, pointAt(i));
+        if (kept > 0 && pixel.x == pixels[kept - 1].x && pixel.y == pixels[kept - 1].y)
+            continue;
+        pixels[kept++] = pixel;
+    }
+    return kept;
+}
+
+template <class PointAt>
 void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, const COpenGLColor& color)
 {
     if (count < 1 || count >= kVertexBufferSize)
         return;
-    // A point on the same pixel as the one before adds a segment of no
-    // length, which draws nothing but costs the rasterizer as much as any:
-    // a wide view puts dozens of an outline's points on one pixel.
-    int kept = 0;
-    for (int i = 0; i < count; ++i) {
-        const POINT pixel = Project(frame, pointAt(i));
-        if (kept > 0 && pixel.x == m_vertices[kept - 1].x && pixel.y == m_vertices[kept - 1].y)
-            continue;
-        m_vertices[kept++] = pixel;
-    }
+    const int kept = ProjectPath(frame, count, pointAt, m_vertices.data());
     DrawLineStrip(m_vertices.data(), kept, color, kOutlineWidth);
 }
 
@@ -478,17 +487,9 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
     const CMovingMapPrefs* prefs = MovingMapPrefs();
     if (!g_pTrackList || !prefs || prefs->GetTrack() != 1)
         return;
-    std::vector<POINT> points;
-    points.reserve(g_pTrackList->GetSize());
-    for (int i = 0; i < g_pTrackList->GetSize(); ++i) {
-        const POINT pixel = Project(frame, g_pTrackList->GetTrack(i)->GetPosition());
-        // Fixes come a second apart, many to a pixel when flying slowly or
-        // seen at a wide scale, and the driver holds every vertex of a frame
-        // until it ends: a pixel's run of fixes goes in once, so a long
-        // flight's line costs what its pixels do.
-        if (points.empty() || pixel.x != points.back().x || pixel.y != points.back().y)
-            points.push_back(pixel);
-    }
+    std::vector<POINT> points(g_pTrackList->GetSize());
+    const auto fixAt = [](int i) { return g_pTrackList->GetTrack(i)->GetPosition(); };
+    points.resize(ProjectPath(frame, g_pTrackList->GetSize(), fixAt, points.data()));
     DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
 }
 
