@@ -1353,9 +1353,9 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
-// The cockpit window's close box leaves in-flight mode as Escape does: the
-// main window comes back, and the program does not end with its last
-// shown window.
+// The cockpit window's close box leaves in-flight mode as Escape does, after
+// the same question: the main window comes back, and the program does not
+// end with its last shown window.
 TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
 {
     frame->show();
@@ -1368,6 +1368,14 @@ TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
     const QMetaObject::Connection watch =
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
     QApplication::setQuitOnLastWindowClosed(true);
+    auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    box.Answer(IDNO);
+    EXPECT_FALSE(window->close());
+    QTest::qWait(100);
+    EXPECT_EQ(frame->GetView()->GetInflight()->GetWindow(), window) << "No stays in flight";
+    ASSERT_FALSE(box.Shown().empty());
+    EXPECT_EQ(box.Shown().back().text, "Are you sure you want to exit InFlight?");
+    box.Answer(IDYES);
     EXPECT_FALSE(window->close()) << "the close box is the pilot's way back, not an end";
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
     EXPECT_TRUE(frame->isVisible());

@@ -180,12 +180,22 @@ TEST_F(CockpitWindowTest, TheNearestWindowSearchesAgainWhileShownAndStopsWhenClo
     EXPECT_TRUE(list->IsRefreshing()) << "opened again";
 }
 
-TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)
+// Escape asks as the menu's Exit does: No stays in flight, Yes leaves.
+TEST_F(CockpitWindowTest, EscapeLeavesAfterTheQuestionAndTheLayoutIsSavedOnClose)
 {
     auto window = Open(800, 600);
     window->OnCommand(CInFlightWnd::kFirstPageCommand + 1);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(receiver.codes.back(), NOTIFY_LEAVE_INFLIGHT);
+    const auto left = [&] {
+        return std::count(receiver.codes.begin(), receiver.codes.end(), NOTIFY_LEAVE_INFLIGHT);
+    };
+    for (const int answer : {IDNO, IDYES}) {
+        const std::size_t asked = messages->Shown().size();
+        messages->Answer(answer);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        ASSERT_EQ(messages->Shown().size(), asked + 1);
+        EXPECT_EQ(messages->Shown().back().text, "Are you sure you want to exit InFlight?");
+        EXPECT_EQ(left(), answer == IDYES ? 1 : 0) << answer;
+    }
     window.reset();
     EXPECT_NE(ReadWholeFile(layoutPath).find("<InFlight>"), std::string::npos);
 }
