@@ -120,21 +120,21 @@ void CEmergencyAirports::Sort()
                      [this](const CWaypoint* a, const CWaypoint* b) { return CompareRows(*a, *b) < 0; });
 }
 
-double CEmergencyAirports::DistanceNm(const CWaypoint& airport) const
+double CEmergencyAirports::DistanceNm(const CChartPoint& from, const CWaypoint& airport)
 {
-    return GreatCircleDistanceNm(m_reference, airport.GetPosition());
+    return GreatCircleDistanceNm(from, airport.GetPosition());
 }
 
-CCourse CEmergencyAirports::CourseTo(const CWaypoint& airport) const
+CCourse CEmergencyAirports::CourseTo(const CChartPoint& from, const CWaypoint& airport)
 {
     double distanceNm = 0;
-    const double trueCourse = GreatCircleCourse(m_reference, airport.GetPosition(), distanceNm);
+    const double trueCourse = GreatCircleCourse(from, airport.GetPosition(), distanceNm);
     return CCourse(trueCourse, airport.GetMagVar(), CCourse::TrueCourse);
 }
 
-double CEmergencyAirports::MagneticCourse(const CWaypoint& airport) const
+double CEmergencyAirports::MagneticCourse(const CChartPoint& from, const CWaypoint& airport)
 {
-    return CourseTo(airport).GetValue(CCourse::MagneticCourse);
+    return CourseTo(from, airport).GetValue(CCourse::MagneticCourse);
 }
 
 int CEmergencyAirports::CompareRows(const CWaypoint& a, const CWaypoint& b) const
@@ -171,15 +171,15 @@ const char* CEmergencyAirports::TypeText(int airportFlags)
     return "No Services";
 }
 
-std::string CEmergencyAirports::CellText(const CWaypoint& airport, int column) const
+std::string CEmergencyAirports::CellText(const CChartPoint& from, const CWaypoint& airport, int column)
 {
     switch (column) {
     case NameColumn:
         return airport.GetName() + " (" + airport.GetIdent() + ")";
     case DistanceColumn:
-        return CDistance(DistanceNm(airport), CDistance::NauticalMiles).Format(CDistance::NauticalMiles);
+        return CDistance(DistanceNm(from, airport), CDistance::NauticalMiles).Format(CDistance::NauticalMiles);
     case HeadingColumn:
-        return CourseTo(airport).Format(CCourse::MagneticCourse);
+        return CourseTo(from, airport).Format(CCourse::MagneticCourse);
     case RunwayColumn:
         return std::to_string(airport.GetLongestRunway()) + " ft";
     case TypeColumn:

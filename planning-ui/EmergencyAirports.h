@@ -55,15 +55,20 @@ public:
     double GetHalfSizeDeg() const { return m_dHalfSizeDeg; }
     const CChartPoint& GetReference() const { return m_reference; }
 
-    double DistanceNm(const CWaypoint& airport) const;
+    double DistanceNm(const CWaypoint& airport) const { return DistanceNm(m_reference, airport); }
     // The course from the aircraft, magnetic with the airport's variation.
-    double MagneticCourse(const CWaypoint& airport) const;
+    double MagneticCourse(const CWaypoint& airport) const { return MagneticCourse(m_reference, airport); }
     static const char* TypeText(int airportFlags);
     // The text of a list cell (the heading's degree sign in Latin-1).
-    std::string CellText(const CWaypoint& airport, int column) const;
+    std::string CellText(const CWaypoint& airport, int column) const { return CellText(m_reference, airport, column); }
+
+    // The same from any point, for the lists that choose an airport near one.
+    static double DistanceNm(const CChartPoint& from, const CWaypoint& airport);
+    static double MagneticCourse(const CChartPoint& from, const CWaypoint& airport);
+    static std::string CellText(const CChartPoint& from, const CWaypoint& airport, int column);
 
 private:
-    CCourse CourseTo(const CWaypoint& airport) const;
+    static CCourse CourseTo(const CChartPoint& from, const CWaypoint& airport);
     int CompareAscending(int column, const CWaypoint& a, const CWaypoint& b) const;
     CChartRect BoxAround(const CChartPoint& centre) const;
     void AddRowIfPasses(CWaypoint* airport);

@@ -273,6 +273,7 @@ void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)
                                            overlay.mapAngleDeg);
     const int reference = static_cast<int>(-overlay.mapAngleDeg) + GetNearestMagVar(position);
     const COpenGLColor black = Rgb(0);
+    const COpenGLColor white = Rgb(kWhite);
     const auto along = [a](int degrees, int radius) {
         const double r = degrees * std::numbers::pi / 180;
         return POINT{a.x + static_cast<int>(std::lround(radius * std::cos(r))),
@@ -284,7 +285,10 @@ void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)
             continue;
         const bool major = value % 30 == 0;
         const POINT tick[] = {along(m, 197), along(m, major ? 180 : 190)};
-        overlay.gl.DrawLineStrip(tick, 2, black, major ? 3 : 2);
+        // White edged in black, as the arc itself: read over a black map
+        // and over a light chart alike.
+        overlay.gl.DrawLineStrip(tick, 2, black, (major ? 3 : 2) + 2);
+        overlay.gl.DrawLineStrip(tick, 2, white, major ? 3 : 2);
         if (!major)
             continue;
         std::unique_ptr<CGDImage>& label = m_arcLabels[value / 10];
@@ -296,14 +300,21 @@ void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)
             label->FillAll(0);
             label->DrawText(text, {0, 0}, kWhite, 18, true, -1);
         }
-        if (CGLTexture* texture = overlay.gl.GetTextTexture(label.get(), 0)) {
+        CGLTexture* outline = overlay.gl.GetTextTexture(label.get(), 0);
+        CGLTexture* letters = overlay.gl.GetTextTexture(label.get(), kWhite);
+        if (outline && letters) {
             const POINT centre = along(m, 170);
-            overlay.gl.DrawTextureRotatedAtCorner(
-                {centre.x - texture->GetWidth() / 2, centre.y - texture->GetHeight() / 2}, *texture, 0);
+            const POINT corner{centre.x - letters->GetWidth() / 2, centre.y - letters->GetHeight() / 2};
+            // The letters white over a black rim one pixel wide.
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy)
+                    if (dx != 0 || dy != 0)
+                        overlay.gl.DrawTextureRotatedAtCorner({corner.x + dx, corner.y + dy}, *outline, 0);
+            overlay.gl.DrawTextureRotatedAtCorner(corner, *letters, 0);
         }
     }
     overlay.gl.DrawArc(a, kArcRadius, kArcRadius, 199, 341, black, 7);
-    overlay.gl.DrawArc(a, kArcRadius, kArcRadius, 200, 340, Rgb(kWhite), 5);
+    overlay.gl.DrawArc(a, kArcRadius, kArcRadius, 200, 340, white, 5);
 }
 
 void CBuildImageNextInfo::DrawScaleBar(const SOverlay& overlay)

@@ -4,6 +4,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "AppMessages.h"
+#include "CockpitMessages.h"
 #include "CockpitPlateView.h"
 #include "CockpitPreferences.h"
 #include "CockpitSources.h"
@@ -38,8 +39,8 @@
 namespace {
 
 // The cockpit's window is the only one shown while it flies: its close box
-// leaves in-flight mode, as Escape does, instead of ending the program
-// behind the pilot's back.
+// leaves in-flight mode after the question Escape and Exit ask, instead of
+// ending the program behind the pilot's back.
 class CCloseLeavesInflight : public QObject {
 public:
     using QObject::QObject;
@@ -50,7 +51,8 @@ protected:
         if (event->type() != QEvent::Close)
             return QObject::eventFilter(watched, event);
         event->ignore();
-        if (IApplication* app = AfxGetApp())
+        IApplication* app = AfxGetApp();
+        if (app && ConfirmLeavingInflight())
             app->Notify(NOTIFY_LEAVE_INFLIGHT, nullptr);
         return true;
     }

@@ -167,7 +167,8 @@ void CQzEngineView::OnInitialUpdate()
         m_pWaypointCommands->SetEmergencyFilterEditor([this] {
             return m_pPrefsCommands->ShowPreferences(CPrefsDlg::kEmergencyFilterPage, 0) == IDOK;
         });
-    SetCockpitPreferencesOpener([this](int page) { m_pPrefsCommands->ShowPreferences(page, 0); });
+    SetCockpitPreferencesOpener([this](int page) { m_pPrefsCommands->ShowPreferences(page, 0); },
+                                [this](int page) { return m_pPrefsCommands->OffersPage(page); });
 
     m_pTabList = new CTabConfigList;
     m_pTabBar = new CTabBarWnd(this);

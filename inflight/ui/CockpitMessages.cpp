@@ -19,6 +19,11 @@ bool AskYesNo(const std::string& question)
     return app && app->GetMessageBox().Show(question, kCaption, MB_YESNO | MB_ICONQUESTION) == IDYES;
 }
 
+bool ConfirmLeavingInflight()
+{
+    return AskYesNo("Are you sure you want to exit InFlight?");
+}
+
 void ReportProblem(const std::string& text)
 {
     if (CWinApp* app = CWinApp::GetApp())

@@ -7,6 +7,9 @@
 // True when the pilot answers Yes.
 bool AskYesNo(const std::string& question);
 void ReportProblem(const std::string& text);
+// Every way out of the cockpit asks this first: a stray touch or key must not
+// leave the moving map in flight.
+bool ConfirmLeavingInflight();
 // The application-wide notification, when there is an application.
 void NotifyApp(int code, void* data = nullptr);
 

@@ -8,21 +8,28 @@ PreferencesOpener& Opener()
     return opener;
 }
 
-}  // namespace
-
-void SetCockpitPreferencesOpener(PreferencesOpener opener)
+PreferencesPageOffered& Offered()
 {
-    Opener() = std::move(opener);
+    static PreferencesPageOffered offered;
+    return offered;
 }
 
-bool HasCockpitPreferences()
+}  // namespace
+
+void SetCockpitPreferencesOpener(PreferencesOpener opener, PreferencesPageOffered offered)
 {
-    return static_cast<bool>(Opener());
+    Opener() = std::move(opener);
+    Offered() = std::move(offered);
+}
+
+bool HasCockpitPreferences(int page)
+{
+    return Opener() && (!Offered() || Offered()(page));
 }
 
 bool OpenCockpitPreferences(int page)
 {
-    if (!Opener())
+    if (!HasCockpitPreferences(page))
         return false;
     Opener()(page);
     return true;

@@ -4,11 +4,12 @@
 #include "DirectToRecentWnd.h"
 #include "DirectToWnd.h"
 #include "InflightCodes.h"
+#include "TilePageWnd.h"
 #include "Waypoint.h"
 
 CDirectToMainWnd::CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent)
     : CTabbedPointWnd(parent, "DirectToMainWnd",
-                      {{"Search", "Recent"}, {"Goto/Enter", "Go IPs", "Info"}, {kGotoId, 5202, 5203}}),
+                      {{"Search", "Recent"}, {"Goto/Enter", "Go IPs", "Info"}, {kGotoId, 5202, kInfoId}}),
       m_pSearch(new CDirectToWnd(this)),
       m_pRecent(new CDirectToRecentWnd(this, recent)),
       m_pRecentList(recent)
@@ -40,5 +41,9 @@ void CDirectToMainWnd::OnPointCommand(int button, CWaypoint& point)
 {
     if (button == 0 && m_pRecentList)
         m_pRecentList->AddRecent(point);
+    // Info opens the tile's information panel over the search, so the pilot
+    // reads about the point and still picks it here.
+    if (button == kInfoButton && ToggleTileInfo(this, point))
+        return;
     CTabbedPointWnd::OnPointCommand(button, point);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The direct-to window: the identifier search and the recent targets under
 // the tabs "Search" and "Recent", with "Goto/Enter", "Go IPs" and "Info".
-// Goto puts the point first in the recent list and flies direct to it.
+// Goto puts the point first in the recent list and flies direct to it; Info
+// shows the point in the information panel of the window's tile.
 
 #include "TabbedPointWnd.h"
 
@@ -12,6 +13,7 @@ class CDirectToWnd;
 class CDirectToMainWnd : public CTabbedPointWnd {
 public:
     static constexpr int kGotoId = 5201;
+    static constexpr int kInfoId = 5203;
 
     // The recent list may be null (nothing recent, nothing kept).
     CDirectToMainWnd(QWidget* parent, CDirectToPrefs* recent);
@@ -29,6 +31,8 @@ protected:
     void OnPointCommand(int button, CWaypoint& point) override;
 
 private:
+    static constexpr int kInfoButton = 2;
+
     CDirectToWnd* m_pSearch;
     CDirectToRecentWnd* m_pRecent;
     CDirectToPrefs* m_pRecentList;

@@ -8,6 +8,7 @@
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -15,6 +16,25 @@ namespace {
 QColor Colour(unsigned rgb)
 {
     return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+constexpr int kTextPixels = 25;
+constexpr int kSmallestTextPixels = 8;
+
+// The banner's bold face at its size, made smaller until every line of the
+// text fits the space whole: two lines at the full size are taller than
+// the banner.
+QFont FittingFont(const QString& text, const QSize& space)
+{
+    QFont font("Arial");
+    font.setWeight(QFont::ExtraBold);
+    for (int pixels = kTextPixels; pixels >= kSmallestTextPixels; --pixels) {
+        font.setPixelSize(pixels);
+        const QSize needed = QFontMetrics(font).size(0, text);
+        if (needed.width() <= space.width() && needed.height() <= space.height())
+            break;
+    }
+    return font;
 }
 
 }  // namespace
@@ -74,17 +94,10 @@ void CInFlightGPSWarn::paintEvent(QPaintEvent*)
     painter.fillRect(rect(), look.coloured ? Colour(look.background) : palette().window().color());
     painter.setPen(Qt::black);
     painter.drawRect(frame);
-    QFont font("Arial");
-    font.setPixelSize(25);
-    font.setWeight(QFont::ExtraBold);
-    painter.setFont(font);
+    const QString text = QString::fromStdString(look.line2.empty() ? look.line1 : look.line1 + "\n" + look.line2);
+    painter.setFont(FittingFont(text, frame.adjusted(1, 1, 0, 0).size()));
     painter.setPen(look.coloured ? Colour(look.text) : QColor(Qt::black));
-    if (look.line2.empty()) {
-        painter.drawText(rect(), Qt::AlignCenter, QString::fromStdString(look.line1));
-    } else {
-        painter.drawText(rect(), Qt::AlignHCenter | Qt::AlignTop,
-                         QString::fromStdString(look.line1 + "\n" + look.line2));
-    }
+    painter.drawText(rect(), Qt::AlignCenter, text);
 }
 
 void CInFlightGPSWarn::mouseReleaseEvent(QMouseEvent*)

@@ -449,8 +449,10 @@ void CInFlightWnd::showEvent(QShowEvent*)
 
 void CInFlightWnd::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape)
-        NotifyApp(NOTIFY_LEAVE_INFLIGHT);
+    if (event->key() == Qt::Key_Escape) {
+        if (ConfirmLeavingInflight())
+            NotifyApp(NOTIFY_LEAVE_INFLIGHT);
+    }
     else
         QWidget::keyPressEvent(event);
 }

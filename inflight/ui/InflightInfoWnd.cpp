@@ -112,8 +112,7 @@ void CInflightInfoWnd::ShowSelection()
         break;
     case kMetar:
         m_pTabs->hide();
-        if (const CMetar* metar = PayloadOf<CMetar>(m_pSelection.get()))
-            DrawTexts(infopanel::MetarTexts(*metar));
+        DrawPage();
         break;
     case kTaf:
         if (const CFullTAF* taf = PayloadOf<CFullTAF>(m_pSelection.get())) {
@@ -125,8 +124,7 @@ void CInflightInfoWnd::ShowSelection()
         break;
     case kCityForecast:
         m_pTabs->hide();
-        if (const CXMCityForecast* forecast = PayloadOf<CXMCityForecast>(m_pSelection.get()))
-            DrawTexts(infopanel::CityForecastTexts(*forecast));
+        DrawPage();
         break;
     default:
         break;
@@ -166,6 +164,26 @@ void CInflightInfoWnd::OnPlateClicked(int row)
         NotifyApp(inflight::kToggleActiveTile);
     if (row >= 0 && row < static_cast<int>(m_plates.size()) && m_onShowPlate)
         m_onShowPlate(m_plates[static_cast<std::size_t>(row)]);
+}
+
+void CInflightInfoWnd::DrawPage()
+{
+    switch (m_selectionType) {
+    case kMetar:
+        if (const CMetar* metar = PayloadOf<CMetar>(m_pSelection.get()))
+            DrawTexts(infopanel::MetarTexts(*metar));
+        break;
+    case kCityForecast:
+        if (const CXMCityForecast* forecast = PayloadOf<CXMCityForecast>(m_pSelection.get()))
+            DrawTexts(infopanel::CityForecastTexts(*forecast));
+        break;
+    case kWaypoint:
+    case kTaf:
+        DrawTabPage();
+        break;
+    default:
+        break;
+    }
 }
 
 void CInflightInfoWnd::DrawTabPage()
@@ -224,4 +242,8 @@ void CInflightInfoWnd::resizeEvent(QResizeEvent*)
     m_pApproaches->setGeometry(rect());
     m_pApproaches->FillStretchColumn();
     m_pTabs->setGeometry(0, 0, width(), kTabsHeight);
+    // The tile is laid out again whenever the banner comes or goes: the page
+    // shown is drawn anew on the new canvas, not left blank.
+    if (m_pSelection)
+        DrawPage();
 }

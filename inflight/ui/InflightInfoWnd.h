@@ -57,6 +57,8 @@ protected:
 
 private:
     void ShowSelection();
+    // The selection's page on the canvas, as its type draws it.
+    void DrawPage();
     void FillApproachList();
     void ResetTabs(const std::vector<std::string>& labels);
     // Fills the page grey and writes the texts on it.

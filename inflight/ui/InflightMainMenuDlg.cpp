@@ -96,7 +96,7 @@ void CInflightMainMenuDlg::OnCommand(int id)
         NotifyApp(NOTIFY_MODAL_CLOSED);
         break;
     case kExit:
-        if (AskYesNo("Are you sure you want to exit InFlight?") && m_actions.exit)
+        if (ConfirmLeavingInflight() && m_actions.exit)
             m_actions.exit();
         break;
     case kPreferences:

@@ -9,6 +9,7 @@
 #include "RouteList.h"
 
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 
@@ -50,6 +51,9 @@ void CInflightSetAlt::OnInitDialog()
 {
     CRouteList* leg = m_pTrip ? m_pTrip->GetLegAt(0) : nullptr;
     m_pNumpad->SetText(leg ? DesiredAltitudeText(leg->GetAltitude()) : "");
+    // The altitude shown is there to be read: the first digit typed starts
+    // the new one instead of running on after it.
+    m_pNumpad->GetEdit()->selectAll();
 }
 
 void CInflightSetAlt::OnOK()

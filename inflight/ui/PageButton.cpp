@@ -22,6 +22,12 @@ CButtonEx* MakePageButton(QWidget* parent, int id, const std::string& caption, c
     return button;
 }
 
+void EnablePageButton(CButtonEx& button, bool enable)
+{
+    button.setEnabled(enable);
+    button.EnableButton(button.GetId(), enable);
+}
+
 void SetPageButtonCaption(CButtonEx& button, const std::string& caption, const std::string& second)
 {
     button.SetButtonCaption(button.GetId(), kWhite, caption, kCaptionSize, second, second.empty() ? -1 : kSecondSize);

@@ -10,5 +10,7 @@ class QWidget;
 
 CButtonEx* MakePageButton(QWidget* parent, int id, const std::string& caption, const std::string& second,
                           std::function<void(int id)> onCommand);
+// Greys the button and stops it taking taps, or brings it back.
+void EnablePageButton(CButtonEx& button, bool enable);
 // A new caption, the second line kept.
 void SetPageButtonCaption(CButtonEx& button, const std::string& caption, const std::string& second);

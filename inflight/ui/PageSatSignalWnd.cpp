@@ -58,7 +58,7 @@ void CPageSatSignalWnd::RecalcLayout()
 {
     const bool active = GpsActive();
     SetPageButtonCaption(*m_pConnect, active ? "Disconnect" : "Connect", "GPS Device");
-    m_pConfigure->setEnabled(!active && HasCockpitPreferences());
+    EnablePageButton(*m_pConfigure, !active && HasCockpitPreferences(kPreferencesPage));
     m_pConfigure->setVisible(!active);
     m_pRawDataButton->setEnabled(active);
     m_pRawDataButton->setVisible(active);

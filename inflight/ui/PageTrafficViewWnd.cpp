@@ -36,7 +36,8 @@ void CPageTrafficViewWnd::RecalcLayout()
         m_pConnect->setGeometry(0, h - kButtonBar, quarter, kButtonBar);
         m_pPreferences->setGeometry(quarter, h - kButtonBar, quarter, kButtonBar);
         m_pConnect->show();
-        m_pPreferences->setVisible(HasCockpitPreferences());
+        m_pPreferences->show();
+        EnablePageButton(*m_pPreferences, HasCockpitPreferences(kPreferencesPage));
         return;
     }
     m_pView->setGeometry(rect());

@@ -16,6 +16,7 @@
 #include "PointPickerWnd.h"
 #include "RouteListRows.h"
 #include "Speed.h"
+#include "TilePageWnd.h"
 #include "Waypoint.h"
 #include "WideButton.h"
 
@@ -208,8 +209,14 @@ void CRouteListWnd::OnLegCommand(int command)
         UpdateMenuItems();
         break;
     case kInfo:
-        if (CWaypoint* point = trip->GetWaypointAt(row))
-            NotifyApp(inflight::kOpenInformation, point);
+        // The information panel over the list, which stays in view below it
+        // without the menu.
+        if (CWaypoint* point = trip->GetWaypointAt(row)) {
+            if (ToggleTileInfo(this, *point))
+                ShowMenu(false);
+            else
+                NotifyApp(inflight::kOpenInformation, point);
+        }
         break;
     case kApproach:
         if (CWaypoint* point = trip->GetWaypointAt(row))

@@ -4,13 +4,16 @@
 #include "CockpitPrefs.h"
 #include "DetermineActiveWindow.h"
 #include "IApplication.h"
+#include "InfoListBlock.h"
 #include "InflightCodes.h"
+#include "InflightInfoWnd.h"
 #include "InflightPrefs.h"
 #include "MapWnd.h"
 #include "PageVectorWnd.h"
 #include "TileBlocks.h"
 #include "TileDialogFactory.h"
 #include "TileTypes.h"
+#include "Waypoint.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -33,6 +36,7 @@ CTilePageWnd::CTilePageWnd(QWidget* parent) : QWidget(parent)
 
 CTilePageWnd::~CTilePageWnd()
 {
+    CloseInfo();
     DestroyBlocks();
 }
 
@@ -45,6 +49,7 @@ void CTilePageWnd::DestroyBlocks()
 
 void CTilePageWnd::SetTile(int type, int value, CBlockPrefsList* prefs)
 {
+    CloseInfo();
     DestroyBlocks();
     m_type = type;
     for (const STileBlock& tile : TileBlocksOf(type)) {
@@ -94,12 +99,55 @@ void CTilePageWnd::RecalcLayout()
     QRect area = rect();
     if (ShowsFrame())
         area = QRect(QPoint(4, 12), QPoint(width() - 4 - 1, height() - 4 - 1));
+    if (m_pInfo) {
+        const int third = area.height() / 3;
+        m_pInfo->setGeometry(area.left(), area.top(), area.width(), third);
+        area.setTop(area.top() + third);
+    }
     const int cellWidth = area.width() / kColumns;
     const int cellHeight = area.height() / kRows;
     for (const SBlock& block : m_blocks) {
         block.window->setGeometry(area.left() + cellWidth * block.column, area.top() + cellHeight * block.row,
                                   cellWidth * block.columns, cellHeight * block.rows);
     }
+}
+
+void CTilePageWnd::ToggleInfo(const CWaypoint& point)
+{
+    if (m_pInfo && m_infoIdent == point.GetIdent()) {
+        CloseInfo();
+        RecalcLayout();
+        return;
+    }
+    if (!m_pInfo) {
+        m_pInfo = new CInflightInfoWnd(this);
+        m_pInfo->installEventFilter(this);
+        m_pInfo->OnAppNotify(inflight::kActiveFrame, reinterpret_cast<void*>(static_cast<intptr_t>(m_frameState)));
+    }
+    auto* copy = new CWaypoint;
+    copy->CopyFrom(point);
+    auto* selection = new CInfoListBlock;
+    selection->SetType(CInflightInfoWnd::kWaypoint);
+    selection->SetPayload(copy);
+    m_infoIdent = point.GetIdent();
+    m_pInfo->show();
+    RecalcLayout();
+    m_pInfo->OnAppNotify(CInflightInfoWnd::kSelectionCode, selection);
+}
+
+void CTilePageWnd::CloseInfo()
+{
+    delete m_pInfo;
+    m_pInfo = nullptr;
+    m_infoIdent.clear();
+}
+
+void CTilePageWnd::hideEvent(QHideEvent*)
+{
+    if (!m_pInfo)
+        return;
+    CloseInfo();
+    RecalcLayout();
 }
 
 void CTilePageWnd::OnAppNotify(int code, void* data)
@@ -125,6 +173,8 @@ void CTilePageWnd::OnAppNotify(int code, void* data)
     default:
         break;
     }
+    if (m_pInfo)
+        m_pInfo->OnAppNotify(code, data);
     for (const SBlock& block : m_blocks) {
         if (block.dialog)
             block.dialog->OnAppNotify(code, data);
@@ -171,4 +221,15 @@ bool CTilePageWnd::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::MouseButtonPress)
         NotifyPressed();
     return QWidget::eventFilter(watched, event);
+}
+
+bool ToggleTileInfo(QWidget* window, const CWaypoint& point)
+{
+    for (; window; window = window->parentWidget()) {
+        if (auto* tile = dynamic_cast<CTilePageWnd*>(window)) {
+            tile->ToggleInfo(point);
+            return true;
+        }
+    }
+    return false;
 }

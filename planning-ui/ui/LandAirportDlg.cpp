@@ -15,6 +15,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr double kHalfSizeDeg = 0.5;
@@ -25,14 +27,35 @@ void InstalledAirportsIn(const CChartRect& box, CCoreList& airports)
         list->AddInRect(box, airports);
 }
 
-QTableWidgetItem* Cell(const QVariant& value, Qt::Alignment alignment, CWaypoint* airport)
+constexpr int kSortRole = Qt::UserRole + 1;
+
+// A cell that sorts by a number of its own, where its text would not
+// ("9 nm" after "12 nm").
+class CNumberSortedCell : public QTableWidgetItem {
+public:
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        return data(kSortRole).toDouble() < other.data(kSortRole).toDouble();
+    }
+};
+
+QTableWidgetItem* Cell(const QVariant& value, Qt::Alignment alignment, CWaypoint* airport,
+                       std::optional<double> sortKey = std::nullopt)
 {
-    auto* item = new QTableWidgetItem;
+    QTableWidgetItem* item = sortKey ? new CNumberSortedCell : new QTableWidgetItem;
     item->setData(Qt::DisplayRole, value);
     item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(airport)));
+    if (sortKey)
+        item->setData(kSortRole, *sortKey);
     item->setTextAlignment(alignment | Qt::AlignVCenter);
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
     return item;
+}
+
+// The emergency list's text of the column, from the point.
+QString TextFrom(const CChartPoint& point, const CWaypoint& airport, int emergencyColumn)
+{
+    return QString::fromLatin1(CEmergencyAirports::CellText(point, airport, emergencyColumn));
 }
 
 } // namespace
@@ -43,13 +66,14 @@ CLandAirportDlg::CLandAirportDlg(QWidget* parent, CEmergencyAirports::AirportSea
 {
     SetControlId(m_pGrid, kGridId);
     SetControlId(m_pInfo, kInfoId);
-    m_pGrid->setColumnCount(3);
+    m_pGrid->setColumnCount(ColumnCount);
     m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Airport ID"), QStringLiteral("Name"),
+                                        QStringLiteral("Distance"), QStringLiteral("Heading"),
                                         QStringLiteral("Longest\nRunway")});
     m_pGrid->horizontalHeader()->setFixedHeight(33);
     m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {50, 200, 75};
-    for (int column = 0; column < 3; ++column)
+    const int widths[] = {70, 200, 65, 65, 75};
+    for (int column = 0; column < ColumnCount; ++column)
         m_pGrid->setColumnWidth(column, widths[column]);
     m_pGrid->verticalHeader()->hide();
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -63,7 +87,7 @@ CLandAirportDlg::CLandAirportDlg(QWidget* parent, CEmergencyAirports::AirportSea
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_pGrid, 1);
     layout->addWidget(okCancel);
-    resize(360, 320);
+    resize(510, 320);
 
     QObject::connect(m_pGrid, &QTableWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     QObject::connect(m_pGrid, &QTableWidget::cellDoubleClicked, this,
@@ -87,10 +111,18 @@ void CLandAirportDlg::OnInitDialog()
         auto* airport = static_cast<CWaypoint*>(m_airports.GetAt(row));
         m_pGrid->setItem(row, IdentColumn, Cell(QString::fromStdString(airport->GetIdent()), Qt::AlignRight, airport));
         m_pGrid->setItem(row, NameColumn, Cell(QString::fromStdString(airport->GetName()), Qt::AlignLeft, airport));
+        m_pGrid->setItem(row, DistanceColumn,
+                         Cell(TextFrom(m_center, *airport, CEmergencyAirports::DistanceColumn), Qt::AlignRight,
+                              airport, CEmergencyAirports::DistanceNm(m_center, *airport)));
+        m_pGrid->setItem(row, HeadingColumn,
+                         Cell(TextFrom(m_center, *airport, CEmergencyAirports::HeadingColumn), Qt::AlignRight,
+                              airport, CEmergencyAirports::MagneticCourse(m_center, *airport)));
         // A number, so that the runways sort by length.
         m_pGrid->setItem(row, RunwayColumn, Cell(airport->GetLongestRunway(), Qt::AlignRight, airport));
     }
     m_pGrid->setSortingEnabled(true);
+    // The pilot looks for somewhere to land near the point: nearest first.
+    m_pGrid->sortItems(DistanceColumn, Qt::AscendingOrder);
     m_pGrid->horizontalHeader()->setSortIndicatorShown(false);
     m_pGrid->clearSelection();
     UpdateButtons();

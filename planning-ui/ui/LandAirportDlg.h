@@ -1,7 +1,8 @@
 #pragma once
 // "Choose Airport": the airports within half a degree of a point in a grid
-// of identifier, name and longest runway, sorted by a header click. OK hands
-// the chosen one to the caller.
+// of identifier, name, distance and magnetic heading from the point and
+// longest runway, nearest first and sorted by a header click. OK hands the
+// chosen one to the caller.
 
 #include "ChartPoint.h"
 #include "CoreList.h"
@@ -19,7 +20,7 @@ class CLandAirportDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 279;
     enum { kGridId = 2001, kInfoId = 1202 };
-    enum Column { IdentColumn, NameColumn, RunwayColumn };
+    enum Column { IdentColumn, NameColumn, DistanceColumn, HeadingColumn, RunwayColumn, ColumnCount };
 
     // search: the airports inside a box; the installed list unless given.
     explicit CLandAirportDlg(QWidget* parent, CEmergencyAirports::AirportSearch search = {});

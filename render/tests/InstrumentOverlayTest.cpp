@@ -15,6 +15,7 @@
 #include "Waypoint.h"
 
 #include <array>
+#include <cmath>
 #include <tuple>
 
 namespace {
@@ -190,6 +191,33 @@ TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTra
     MovingMapPrefs().SetShowCompassArc(0);
     frame = window.Frame(&trip);
     EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
+}
+
+// The arc's ticks and heading letters are white on a black rim: over the
+// default black map they show, where black marks would not.
+TEST_F(InstrumentOverlay, TheCompassArcsMarksReadOverTheBlackMap)
+{
+    SOverlayWindow window(5);
+    const POINT aircraft{200, 260};
+    PlaceAircraft(window.builder.PixelToPoint(aircraft));
+    m_prefs->SetOrientation(1);
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+    // White inside the arc's ring, from the labels' radius out to the ticks,
+    // between the speed and the altitude tapes.
+    int white = 0;
+    int black = 0;
+    for (int y = 0; y < aircraft.y; ++y)
+        for (int x = 112; x < kWidth - 112; ++x) {
+            const double radius = std::hypot(x - aircraft.x, y - aircraft.y);
+            if (radius < 155 || radius > 194)
+                continue;
+            white += NearRgb(Pixel(*frame, x, y), 0xFFFFFF, 0x30) ? 1 : 0;
+            black += NearRgb(Pixel(*frame, x, y), 0, 0x18) ? 1 : 0;
+        }
+    EXPECT_GT(white, 150) << "ticks and letters";
+    EXPECT_GT(black, 1000) << "the map between them";
 }
 
 // The ruler and the route rectangle the pilot drags lie over everything,

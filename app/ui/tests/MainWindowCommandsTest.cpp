@@ -12,6 +12,7 @@
 #include "GPSPrefs.h"
 #include "GpsSession.h"
 #include "ChartGlobals.h"
+#include "CockpitSources.h"
 #include "CurrentTFRList.h"
 #include "DisplayChartWnd.h"
 #include "DuatsCommands.h"
@@ -24,6 +25,7 @@
 #include "InflightFullInfoDlg.h"
 #include "InflightFullMETARDlg.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
 #include "InFlightWnd.h"
 #include "Plates.h"
@@ -81,7 +83,6 @@
 #include "ReplaceWaypoint.h"
 #include "RouteBuildCommands.h"
 #include "RouteListCommands.h"
-#include "RouteListWnd.h"
 #include "SelectNexradDlg.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
@@ -275,10 +276,10 @@ protected:
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         window->resize(1024, 768);
-        auto* routeList = FindByType<CRouteListWnd>(window);
-        ASSERT_NE(routeList, nullptr);
-        routeList->GetList()->SetSelectedIndex(0);
-        routeList->OnLegCommand(CRouteListWnd::kInfo);
+        // As the nearest and plate windows' Info ask for it.
+        CEntireRouteList* trip = CockpitSources().trip;
+        ASSERT_NE(trip, nullptr);
+        app->Notify(inflight::kOpenInformation, trip->GetWaypointAt(0));
         ASSERT_NE(window->GetInfoWnd(), nullptr);
         info = FindByType<CInflightFullInfoDlg>(window->GetInfoWnd());
         ASSERT_NE(info, nullptr);
@@ -1353,9 +1354,9 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
     EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
-// The cockpit window's close box leaves in-flight mode as Escape does: the
-// main window comes back, and the program does not end with its last
-// shown window.
+// The cockpit window's close box leaves in-flight mode as Escape does, after
+// the same question: the main window comes back, and the program does not
+// end with its last shown window.
 TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
 {
     frame->show();
@@ -1368,6 +1369,14 @@ TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
     const QMetaObject::Connection watch =
         QObject::connect(qApp, &QCoreApplication::aboutToQuit, [&] { quit = true; });
     QApplication::setQuitOnLastWindowClosed(true);
+    auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    box.Answer(IDNO);
+    EXPECT_FALSE(window->close());
+    QTest::qWait(100);
+    EXPECT_EQ(frame->GetView()->GetInflight()->GetWindow(), window) << "No stays in flight";
+    ASSERT_FALSE(box.Shown().empty());
+    EXPECT_EQ(box.Shown().back().text, "Are you sure you want to exit InFlight?");
+    box.Answer(IDYES);
     EXPECT_FALSE(window->close()) << "the close box is the pilot's way back, not an end";
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
     EXPECT_TRUE(frame->isVisible());
@@ -1400,8 +1409,8 @@ TEST_F(MainWindowCommandsTest, ALayoutThatCannotBeSavedOnLeavingInFlightIsTold)
     frame.reset();
 }
 
-// In flight, the route list's Info shows the point's full-screen information
-// over the cockpit; the NRST key and the main menu's status windows open too.
+// In flight, Info shows a route point's full-screen information over the
+// cockpit; the NRST key and the main menu's status windows open too.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
 {
     CInFlightWnd* window = nullptr;

@@ -18,6 +18,8 @@
 #include "InflightModalWnd.h"
 #include "InflightPrefs.h"
 #include "ModalAnswer.h"
+#include "NotifyCodes.h"
+#include "ShotColours.h"
 #include "TilePage.h"
 #include "TilePageWnd.h"
 #include "TilePanel.h"
@@ -25,6 +27,10 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -293,6 +299,30 @@ TEST_F(CockpitDialogsTest, TheBannerShowsWhatItWantsAndMovesThePages)
     ASSERT_NE(tile, nullptr);
     EXPECT_EQ(tile->y(), 50) << "the pages start under the banner";
     EXPECT_EQ(QColor(window->grab().toImage().pixel(10, 25)), QColor(128, 0, 0));
+}
+
+// No receiver and a traffic alert: both warnings on two lines, each whole
+// inside the banner's frame, the alert's letters not cut at the bottom.
+TEST_F(CockpitDialogsTest, TwoWarningLinesFitTheBannerWhole)
+{
+    auto window = Open(1024, 768);
+    CInFlightGPSWarn* banner = window->GetBanner();
+    banner->SetTrafficSource([] { return std::optional<std::vector<int>>{std::vector<int>{2}}; });
+    window->OnAppNotify(NOTIFY_TRAFFIC_CHECK, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 2000));
+    ASSERT_EQ(banner->height(), 50);
+    const QImage shot = banner->grab().toImage();
+    // The rows holding yellow letters, top to bottom.
+    std::vector<int> inked;
+    for (int y = 0; y < shot.height(); ++y) {
+        if (CountColour(shot, QRect(0, y, shot.width(), 1), qRgb(255, 255, 0)) > 0)
+            inked.push_back(y);
+    }
+    ASSERT_FALSE(inked.empty());
+    EXPECT_GE(inked.front(), 2) << "the first line starts inside the frame";
+    EXPECT_LE(inked.back(), shot.height() - 3) << "the second line ends inside the frame";
+    const auto gap = std::adjacent_find(inked.begin(), inked.end(), [](int a, int b) { return b > a + 1; });
+    EXPECT_NE(gap, inked.end()) << "two lines, a gap between them";
 }
 
 // Turning the GPS warnings off through the main menu's Preferences takes a

@@ -180,12 +180,22 @@ TEST_F(CockpitWindowTest, TheNearestWindowSearchesAgainWhileShownAndStopsWhenClo
     EXPECT_TRUE(list->IsRefreshing()) << "opened again";
 }
 
-TEST_F(CockpitWindowTest, EscapeLeavesAndTheLayoutIsSavedOnClose)
+// Escape asks as the menu's Exit does: No stays in flight, Yes leaves.
+TEST_F(CockpitWindowTest, EscapeLeavesAfterTheQuestionAndTheLayoutIsSavedOnClose)
 {
     auto window = Open(800, 600);
     window->OnCommand(CInFlightWnd::kFirstPageCommand + 1);
-    QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(receiver.codes.back(), NOTIFY_LEAVE_INFLIGHT);
+    const auto left = [&] {
+        return std::count(receiver.codes.begin(), receiver.codes.end(), NOTIFY_LEAVE_INFLIGHT);
+    };
+    for (const int answer : {IDNO, IDYES}) {
+        const std::size_t asked = messages->Shown().size();
+        messages->Answer(answer);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        ASSERT_EQ(messages->Shown().size(), asked + 1);
+        EXPECT_EQ(messages->Shown().back().text, "Are you sure you want to exit InFlight?");
+        EXPECT_EQ(left(), answer == IDYES ? 1 : 0) << answer;
+    }
     window.reset();
     EXPECT_NE(ReadWholeFile(layoutPath).find("<InFlight>"), std::string::npos);
 }
@@ -224,15 +234,19 @@ TEST_F(CockpitWindowTest, TheDesiredAltitudePad)
     CAircraftList aircraft(FolderAt("aircraft"));
     CEntireRouteList trip(profile, &aircraft);
     trip.GetLegAt(0)->SetAltitude(4500, false);
-    // text typed -> altitude afterwards
-    for (const auto& [keys, feet] : {std::pair{std::vector<int>{}, 4500}, {{1, 0, 0, 0}, 1000}, {{8, 5}, 8500}}) {
+    // keys typed on the pad as it opens -> altitude afterwards: the first
+    // digit replaces the altitude shown, a key after it edits what was typed.
+    constexpr int kBackspace = -1;
+    const std::pair<std::vector<int>, int> cases[] = {
+        {{}, 4500}, {{8, 5}, 8500}, {{1, 0, 0, 0}, 1000}, {{9, 5, kBackspace}, 900}, {{kBackspace}, 4500}};
+    for (const auto& [keys, feet] : cases) {
         CInflightSetAlt dialog(&trip, nullptr);
         AnswerNextModal([&dialog, keys = keys](QWidget*) {
             CInFlightNumpad* pad = dialog.GetNumpad();
             EXPECT_EQ(pad->GetText(), "45");
-            pad->OnKey(CInFlightNumpad::kClear);
             for (int digit : keys)
-                pad->OnKey(CInFlightNumpad::kFirstDigit + (digit == 0 ? 9 : digit - 1));
+                pad->OnKey(digit == kBackspace ? CInFlightNumpad::kBackspace
+                                               : CInFlightNumpad::kFirstDigit + (digit == 0 ? 9 : digit - 1));
             auto* set = dialog.findChild<CButtonEx*>(QString::number(IDOK));
             ASSERT_NE(set, nullptr);
             QTest::mouseClick(set, Qt::LeftButton, {}, QPoint(10, 10));

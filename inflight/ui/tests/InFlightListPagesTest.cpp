@@ -11,7 +11,9 @@
 #include "InFlightKeyboard.h"
 #include "InFlightWnd.h"
 #include "InflightCodes.h"
+#include "InflightInfoWnd.h"
 #include "InflightListCtrl.h"
+#include "InflightModalCodes.h"
 #include "InflightModalInfoWnd.h"
 #include "InflightModalWnd.h"
 #include "InflightPlateMapSlctWnd.h"
@@ -24,7 +26,9 @@
 #include "PointPickerWnd.h"
 #include "RendererGlobals.h"
 #include "RouteListWnd.h"
+#include "ShotColours.h"
 #include "TilePage.h"
+#include "TilePageWnd.h"
 #include "TileTypes.h"
 #include "TripFixture.h"
 #include "WashingtonLists.h"
@@ -32,6 +36,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -274,9 +279,9 @@ TEST_F(InFlightListPagesTest, GoIpsOpensThePlatePageAtTheAirport)
 
 }  // namespace
 
-// The information window a route row's menu opens closes the menus under it:
-// once it closes, the first tap on Menu acts on what the pilot sees instead
-// of closing a menu left open behind the window.
+// The information window opened over a route row's menu closes the menus
+// under it: once it closes, the first tap on Menu acts on what the pilot
+// sees instead of closing a menu left open behind the window.
 TEST_F(InFlightListPagesTest, TheFirstMenuTapAfterTheInformationWindowIsNotLost)
 {
     CRouteListWnd* routes = Shown<CRouteListWnd>();
@@ -284,7 +289,7 @@ TEST_F(InFlightListPagesTest, TheFirstMenuTapAfterTheInformationWindowIsNotLost)
     CInflightListCtrl* list = routes->GetList();
     QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(100, list->GetItem(0)->m_height / 2));
     ASSERT_TRUE(routes->IsMenuShown());
-    routes->OnLegCommand(CRouteListWnd::kInfo);
+    app->Notify(inflight::kOpenInformation, trip->GetWaypointAt(0));
     ASSERT_TRUE(window->GetInfoWnd());
     CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
@@ -297,6 +302,72 @@ TEST_F(InFlightListPagesTest, TheFirstMenuTapAfterTheInformationWindowIsNotLost)
                       QPoint((menuKey.left + menuKey.right) / 2, (menuKey.top + menuKey.bottom) / 2));
     EXPECT_TRUE(routes->IsMenuShown()) << "the route list's own menu opens first";
     EXPECT_FALSE(window->GetMainMenu()->isVisible());
+}
+
+// "Info" of the direct-to window and of a route row opens the information
+// panel in the top third of their own tile, over the search or the list,
+// which stay in use below it; Info again on the same point closes it. The
+// full-screen information stays closed.
+TEST_F(InFlightListPagesTest, InfoOpensThePanelBesideTheDirectToWindowAndTheRouteList)
+{
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+    CDirectToMainWnd* direct = Shown<CDirectToMainWnd>();
+    ASSERT_TRUE(direct);
+    direct->GetSearch()->SetText("KSEA");
+    ASSERT_TRUE(direct->GetSelection());
+    auto* tile = dynamic_cast<CTilePageWnd*>(direct->parentWidget());
+    ASSERT_TRUE(tile);
+    CButtonEx* info = direct->GetButton(2);
+    ASSERT_TRUE(info->IsButtonEnabled(CDirectToMainWnd::kInfoId));
+    const auto press = [](CButtonEx* button) {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
+    };
+    press(info);
+    EXPECT_EQ(window->GetInfoWnd(), nullptr) << "not the full-screen information";
+    CInflightInfoWnd* panel = tile->GetInfo();
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(panel->isVisible());
+    const int third = tile->height() / 3;
+    EXPECT_EQ(panel->geometry(), QRect(0, 0, tile->width(), third));
+    EXPECT_EQ(direct->geometry(), QRect(0, third, tile->width(), tile->height() - third)) << "the search below";
+    EXPECT_EQ(panel->GetSelectionType(), CInflightInfoWnd::kWaypoint);
+    ASSERT_EQ(panel->GetTabs()->count(), 2);
+    EXPECT_EQ(panel->GetTabs()->tabText(0), "General");
+    // The grey page with the airport's name and facts, also after the tile
+    // was laid out anew (the banner coming moves the pages).
+    for (const int height : {768, 700}) {
+        window->resize(1024, height);
+        QApplication::processEvents();
+        const QImage shot = panel->grab().toImage();
+        const QRect page = panel->rect().adjusted(5, CInflightInfoWnd::kTabsHeight + 5, -5, -5);
+        EXPECT_GT(CountColour(shot, page, qRgb(192, 192, 192)), page.width() * page.height() / 2) << height;
+        EXPECT_GT(CountColour(shot, page, qRgb(0, 0, 0)), 50) << height;
+    }
+
+    press(info);
+    EXPECT_EQ(tile->GetInfo(), nullptr) << "Info again closes the panel";
+    EXPECT_EQ(direct->geometry(), tile->rect());
+
+    // Closed with the window, the panel is not there when it opens again.
+    press(info);
+    ASSERT_TRUE(tile->GetInfo());
+    window->CloseModals();
+    window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+    EXPECT_EQ(tile->GetInfo(), nullptr);
+    window->CloseModals();
+
+    CRouteListWnd* routes = Shown<CRouteListWnd>();
+    ASSERT_TRUE(routes);
+    CInflightListCtrl* list = routes->GetList();
+    QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(100, list->GetItem(0)->m_height / 2));
+    routes->OnLegCommand(CRouteListWnd::kInfo);
+    EXPECT_EQ(window->GetInfoWnd(), nullptr);
+    auto* routeTile = dynamic_cast<CTilePageWnd*>(routes->parentWidget());
+    ASSERT_TRUE(routeTile);
+    ASSERT_TRUE(routeTile->GetInfo());
+    EXPECT_TRUE(routeTile->GetInfo()->isVisible());
+    EXPECT_FALSE(routes->IsMenuShown()) << "the list in view under the panel";
+    EXPECT_GE(routes->y(), routeTile->GetInfo()->geometry().bottom());
 }
 
 // The Drct To key's search takes the keys at once: a pilot types without

@@ -47,6 +47,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -135,6 +136,38 @@ TEST_F(InFlightPagesTest, TrafficPageLaysOutItsButtonsWhenAsked)
     EXPECT_EQ(app.codes.back(), NOTIFY_TRAFFIC_STARTED);
     page.OnCommand(CPageTrafficViewWnd::kPreferences);
     EXPECT_EQ(pages, std::vector<int>{CPageTrafficViewWnd::kPreferencesPage});
+}
+
+// "Configure GPS Device" and the traffic page's "Preferences" open the
+// settings they are for; an edition without those settings greys them
+// instead of opening the dialog on some other page.
+TEST_F(InFlightPagesTest, ReceiverSettingsButtonsOpenTheirPageOrAreGreyed)
+{
+    for (const bool offered : {false, true}) {
+        std::vector<int> opened;
+        SetCockpitPreferencesOpener([&](int page) { opened.push_back(page); },
+                                    [offered](int page) {
+                                        return offered || (page != CPageSatSignalWnd::kPreferencesPage &&
+                                                           page != CPageTrafficViewWnd::kPreferencesPage);
+                                    });
+        CPageSatSignalWnd gps(nullptr);
+        ShowAt(gps, 340, 300);
+        CPageTrafficViewWnd traffic(1, nullptr);
+        ShowAt(traffic, 400, 300);
+        const std::pair<CButtonEx*, std::function<void()>> buttons[] = {
+            {gps.GetButton(CPageSatSignalWnd::kConfigure), [&] { gps.OnCommand(CPageSatSignalWnd::kConfigure); }},
+            {traffic.GetPreferencesButton(), [&] { traffic.OnCommand(CPageTrafficViewWnd::kPreferences); }}};
+        for (const auto& [button, press] : buttons) {
+            EXPECT_TRUE(button->isVisible()) << offered;
+            EXPECT_EQ(button->isEnabled(), offered) << CaptionOf(*button);
+            EXPECT_EQ(button->IsButtonEnabled(button->GetId()), offered) << "drawn greyed: " << CaptionOf(*button);
+            press();
+        }
+        const std::vector<int> expected =
+            offered ? std::vector<int>{CPageSatSignalWnd::kPreferencesPage, CPageTrafficViewWnd::kPreferencesPage}
+                    : std::vector<int>{};
+        EXPECT_EQ(opened, expected);
+    }
 }
 
 // 8 nm to each edge of the largest square the window holds, centred; no

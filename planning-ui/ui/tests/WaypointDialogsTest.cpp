@@ -37,6 +37,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <tuple>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -215,6 +216,44 @@ TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
     const std::unique_ptr<CWaypoint> chosen = dialog.GetSelection();
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->GetIdent(), "KLNG");
+}
+
+// Land Nearby looks for somewhere to land near a point: the list opens
+// nearest first, each airport with its distance and magnetic heading from
+// the point (hand figures: 0.05 deg north is 3 nm, 0.3 deg west at 47 N is
+// 12.3 nm, 0.4 deg north 24 nm; 15 deg east variation), and the distance
+// column sorts by the number, not the text.
+TEST_F(WaypointDialogsTest, ChooseAirportListsTheNearestFirstWithDistanceAndHeading)
+{
+    CLandAirportDlg dialog(nullptr, [](const CChartRect&, CCoreList& out) {
+        for (const auto& [ident, lat, lon] : {std::tuple{"KFAR", 47.4, -122.0}, std::tuple{"KNER", 47.05, -122.0},
+                                              std::tuple{"KMID", 47.0, -122.3}})
+            out.Add(new CWaypoint(ident, ident, CChartPoint(lat, lon), CWaypoint::kAirport, 15, 0, -1));
+    });
+    dialog.SetCenter(CChartPoint(47, -122));
+    const auto rows = [&dialog] {
+        QStringList texts;
+        QTableWidget* grid = dialog.GetGrid();
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            QStringList cells;
+            for (int column : {CLandAirportDlg::IdentColumn, CLandAirportDlg::DistanceColumn,
+                               CLandAirportDlg::HeadingColumn})
+                cells << grid->item(row, column)->text();
+            texts << cells.join(' ');
+        }
+        return texts;
+    };
+    AnswerNextModal([&](QWidget*) {
+        const QStringList opened = rows();
+        ASSERT_EQ(opened.size(), 3);
+        EXPECT_EQ(opened[0], QString::fromUtf8("KNER 3 nm 345\u00B0"));
+        EXPECT_EQ(opened[1], QString::fromUtf8("KMID 12 nm 255\u00B0"));
+        EXPECT_TRUE(opened[2].startsWith("KFAR 24 nm ")) << opened[2].toStdString();
+        dialog.GetGrid()->sortItems(CLandAirportDlg::DistanceColumn, Qt::DescendingOrder);
+        EXPECT_TRUE(rows()[0].startsWith("KFAR")) << "24 nm is the farthest, though \"3 nm\" sorts after it as text";
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 TEST_F(WaypointDialogsTest, UserWaypointDeletionsAskFirstAndSave)
