@@ -120,6 +120,11 @@ int CXercesXMLParser::GetChildLong(const std::string& name, CMarkupNode* node, i
     return GetChildInt(name, node, defaultValue);
 }
 
+int CXercesXMLParser::GetChildSwitch(const std::string& name, CMarkupNode* node, int defaultValue)
+{
+    return GetChildInt(name, node, defaultValue) != 0 ? 1 : 0;
+}
+
 double CXercesXMLParser::GetChildDouble(const std::string& name, CMarkupNode* node, double defaultValue)
 {
     return Enter(node) ? m_pDoc->GetElemDouble(name, defaultValue) : defaultValue;
@@ -145,9 +150,9 @@ double CXercesXMLParser::GetAttribDouble(const std::string& name, CMarkupNode* n
     return Restore(node) ? m_pDoc->GetAttribDouble(name, defaultValue) : defaultValue;
 }
 
-std::string CXercesXMLParser::GetNodeText(CMarkupNode*)
+std::string CXercesXMLParser::GetNodeText(CMarkupNode* node)
 {
-    return {};
+    return Restore(node) ? m_pDoc->GetData() : std::string();
 }
 
 int CXercesXMLParser::GetNodeInt(CMarkupNode*, int defaultValue)

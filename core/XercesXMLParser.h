@@ -48,6 +48,9 @@ public:
     std::string GetChildString(const std::string& name, CMarkupNode* node, const std::string& defaultValue);
     int GetChildInt(const std::string& name, CMarkupNode* node, int defaultValue);
     int GetChildLong(const std::string& name, CMarkupNode* node, int defaultValue);
+    // An on/off switch: any number but 0 reads as 1, so that a hand-edited 2
+    // or -1 means on everywhere, as the code that tests it already takes it.
+    int GetChildSwitch(const std::string& name, CMarkupNode* node, int defaultValue);
     double GetChildDouble(const std::string& name, CMarkupNode* node, double defaultValue);
 
     std::string GetAttribString(const std::string& name, CMarkupNode* node);
@@ -55,8 +58,8 @@ public:
     int GetAttribBool(const std::string& name, CMarkupNode* node, bool defaultValue);
     double GetAttribDouble(const std::string& name, CMarkupNode* node, double defaultValue);
 
-    // A node's own text is not read through this class: always empty, and the
-    // number forms always give their default.
+    // The text of node's own element (a download server's address); empty for
+    // an element with children. The number forms always give their default.
     std::string GetNodeText(CMarkupNode* node);
     int GetNodeInt(CMarkupNode* node, int defaultValue);
     double GetNodeDouble(CMarkupNode* node, double defaultValue);

@@ -33,11 +33,12 @@ void CPropertySheetXMLinkConfig::ApplyProperty(CMFCPropertyGridProperty& row)
         xm.SetSaveX02(AsRow(row).GetOnOffValue());
         break;
     case kDataFolderRow: {
-        // The receiver program wants the folder with its closing separator;
-        // a folder that is not there yet is kept, after a warning.
+        // The receiver program wants the folder with its closing separator,
+        // of the kind the path already uses; a folder that is not there yet
+        // is kept, after a warning.
         std::string folder = std::get<std::string>(row.GetValue());
-        if (!folder.empty() && folder.back() != '/')
-            folder += '/';
+        if (!folder.empty() && folder.back() != '/' && folder.back() != '\\')
+            folder += folder.find('\\') != std::string::npos ? '\\' : '/';
         if (!m_isFolder(folder))
             m_prompt.Warn("The specified directory is not valid.  Please check for any misspellings and try again.");
         xm.SetDataPath(folder);

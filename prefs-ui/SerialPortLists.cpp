@@ -79,5 +79,9 @@ std::vector<std::string> CSerialPortLists::WithStoredPort(std::vector<std::strin
 {
     if (!stored.empty() && std::find(found.begin(), found.end(), stored) == found.end())
         found.push_back(stored);
+    // With nothing found and nothing stored, the first six serial ports by
+    // their usual names (ttyS0 to ttyS5), so that whichever is chosen is kept.
+    if (found.empty())
+        found = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
     return found;
 }

@@ -30,6 +30,7 @@ public:
     static int IndexOfPort(const std::vector<std::string>& ports, const std::string& name);
     // The ports found, and after them the stored port when it is not among
     // them (a receiver unplugged for now): the list keeps offering it, so OK
-    // never trades it for another.
+    // never trades it for another. Never empty: with neither, "COM1" to
+    // "COM6".
     static std::vector<std::string> WithStoredPort(std::vector<std::string> found, const std::string& stored);
 };

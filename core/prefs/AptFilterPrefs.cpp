@@ -4,11 +4,11 @@
 #include "XercesXMLParser.h"
 
 const CAptFilterPrefs::Key CAptFilterPrefs::kKeys[] = {
-    {"MinRunwayFlag", &CAptFilterPrefs::m_minRunwayFlag, 0},
-    {"MinRunwayLength", &CAptFilterPrefs::m_minRunwayLength, 0},
-    {"ShowControlled", &CAptFilterPrefs::m_showControlled, 0},
-    {"ShowServices", &CAptFilterPrefs::m_showServices, 0},
-    {"ShowPrivate", &CAptFilterPrefs::m_showPrivate, 1},
+    {"MinRunwayFlag", &CAptFilterPrefs::m_minRunwayFlag, 0, true},
+    {"MinRunwayLength", &CAptFilterPrefs::m_minRunwayLength, 0, false},
+    {"ShowControlled", &CAptFilterPrefs::m_showControlled, 0, true},
+    {"ShowServices", &CAptFilterPrefs::m_showServices, 0, true},
+    {"ShowPrivate", &CAptFilterPrefs::m_showPrivate, 1, true},
 };
 
 CAptFilterPrefs::CAptFilterPrefs()
@@ -30,7 +30,8 @@ void CAptFilterPrefs::ReadXml(CXercesXMLParser* parser, CMarkupNode* groupElemen
     if (!element)
         return;
     for (const Key& key : kKeys)
-        this->*key.field = parser->GetChildInt(key.name, element, this->*key.field);
+        this->*key.field = key.isSwitch ? parser->GetChildSwitch(key.name, element, this->*key.field)
+                                        : parser->GetChildInt(key.name, element, this->*key.field);
 }
 
 void CAptFilterPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* groupElement) const

@@ -36,6 +36,7 @@ private:
         const char* name;
         int CAptFilterPrefs::*field;
         int defaultValue;
+        bool isSwitch;   // 0 or 1; the runway length is the one number
     };
     static const Key kKeys[];
 

@@ -60,6 +60,11 @@ CDisplayMapPrefs::~CDisplayMapPrefs()
     m_mapPrefsList.DeleteAll();
 }
 
+bool CDisplayMapPrefs::IsKnownBackground(int code)
+{
+    return (code >= 0 && code <= 3) || code == 5 || (code >= 8 && code <= 13);
+}
+
 void CDisplayMapPrefs::ReadXml(CXercesXMLParser* parser, CMarkupNode* element)
 {
     if (!parser || !element)
@@ -69,7 +74,11 @@ void CDisplayMapPrefs::ReadXml(CXercesXMLParser* parser, CMarkupNode* element)
         m_zoomLevel = GetZoomLevelCount();
     m_center.SetLatLon(parser->GetChildDouble("MapCenterLat", element, m_center.GetLatitude()),
                        parser->GetChildDouble("MapCenterLng", element, m_center.GetLongitude()));
-    m_background = parser->GetChildInt("Background", element, m_background);
+    // A code no map knows would draw nothing, not even the navigation data
+    // (the vector layer is only added under the shaded backgrounds): keep
+    // the one the settings had.
+    if (const int background = parser->GetChildInt("Background", element, m_background); IsKnownBackground(background))
+        m_background = background;
     m_vectorOnBackground = parser->GetChildInt("VectorOnBackground", element, m_vectorOnBackground);
     m_routeLineTrans = parser->GetChildInt("RouteLineTrans", element, m_routeLineTrans);
     m_mapPrefsList.ReadXml(parser, element);

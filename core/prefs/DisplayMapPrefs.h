@@ -58,9 +58,10 @@ public:
     void SetZoomLevel(int level) { m_zoomLevel = level; }
     CChartPoint GetCenter() const { return m_center; }
     void SetCenter(const CChartPoint& center) { m_center = center; }
-    // 0 none, 1 terrain, 2 light, 3 brown, 8 sectional, 9 WAC, 10 TAC,
-    // 11 low enroute, 12 high enroute, 13 Landsat.
+    // 0 none, 1 terrain, 2 light, 3 brown, 5 TAWS (the cockpit's pages),
+    // 8 sectional, 9 WAC, 10 TAC, 11 low enroute, 12 high enroute, 13 Landsat.
     int GetBackground() const { return m_background; }
+    static bool IsKnownBackground(int code);
     void SetBackground(int background) { m_background = background; }
     int GetVectorOnBackground() const { return m_vectorOnBackground; }
     void SetVectorOnBackground(int on) { m_vectorOnBackground = on; }

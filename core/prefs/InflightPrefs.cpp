@@ -33,7 +33,7 @@ void CInflightPrefs::ReadXml(CXercesXMLParser* parser, CMarkupNode* rootElement)
     if (!element)
         return;
     for (const Key& key : kKeys)
-        this->*key.field = parser->GetChildInt(key.name, element, this->*key.field);
+        this->*key.field = parser->GetChildSwitch(key.name, element, this->*key.field);
 }
 
 void CInflightPrefs::WriteXml(CXMLOutFile* writer, CMarkupNode* rootElement) const

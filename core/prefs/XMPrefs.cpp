@@ -26,23 +26,25 @@ int ReadIniInt(const std::string& iniPath, const char* key)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// Sets the values in the receiver's file, written only when its text changes;
-// true when it was.
+// Sets the values in the receiver's file, written only when its text changes.
 // The file is made when missing but never its folder: without the receiver
-// program installed there is nowhere to write, and nothing is reported.
-bool WriteIniValues(const std::string& iniPath, const std::vector<std::pair<const char*, std::string>>& values)
+// program installed there is nowhere to write.
+CXMPrefs::EIniWrite WriteIniValues(const std::string& iniPath,
+                                   const std::vector<std::pair<const char*, std::string>>& values)
 {
     // A value is one line of the file: a line break would forge other keys.
     for (const auto& value : values) {
         if (value.second.find_first_of("\r\n") != std::string::npos)
-            return false;
+            return CXMPrefs::EIniWrite::kFailed;
     }
     const std::string path = NativePath(iniPath);
     CIniFile ini = CIniFile::Load(path);
     const std::string before = ini.ToText();
     for (const auto& [key, value] : values)
         ini.Set(kSection, key, value);
-    return ini.ToText() != before && ini.Save(path);
+    if (ini.ToText() == before)
+        return CXMPrefs::EIniWrite::kUnchanged;
+    return ini.Save(path) ? CXMPrefs::EIniWrite::kWritten : CXMPrefs::EIniWrite::kFailed;
 }
 
 } // namespace
@@ -91,7 +93,7 @@ void CXMPrefs::CopyFrom(const CXMPrefs& other)
     m_saveX02 = other.m_saveX02;
 }
 
-bool CXMPrefs::WriteXmLinkIni(const CXMPrefs& newSettings) const
+CXMPrefs::EIniWrite CXMPrefs::WriteXmLinkIni(const CXMPrefs& newSettings) const
 {
     std::vector<std::pair<const char*, std::string>> changed;
     if (newSettings.m_saveX01 != m_saveX01)
@@ -100,5 +102,5 @@ bool CXMPrefs::WriteXmLinkIni(const CXMPrefs& newSettings) const
         changed.emplace_back("SaveX02", std::to_string(newSettings.m_saveX02));
     if (newSettings.m_dataPath != m_dataPath)
         changed.emplace_back("DataPath", newSettings.m_dataPath);
-    return !changed.empty() && WriteIniValues(m_location.iniPath, changed);
+    return changed.empty() ? EIniWrite::kUnchanged : WriteIniValues(m_location.iniPath, changed);
 }

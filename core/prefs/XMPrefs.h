@@ -40,9 +40,12 @@ public:
     // Brings the receiver's settings file in line with edited settings before
     // they are copied into this object: each of SaveX01, SaveX02 and the data
     // folder that differs from this object's is written, all in one write.
-    // True when the file was changed, and the receiver program must be
-    // restarted (kXmLinkRestartMessage). This object does not change.
-    bool WriteXmLinkIni(const CXMPrefs& newSettings) const;
+    // Written: the receiver program must be restarted (kXmLinkRestartMessage).
+    // Failed: a change could not reach the file (the receiver program is not
+    // installed, the file cannot be written, a value holds a line break), and
+    // the receiver keeps its old settings. This object does not change.
+    enum class EIniWrite { kUnchanged, kWritten, kFailed };
+    EIniWrite WriteXmLinkIni(const CXMPrefs& newSettings) const;
 
     const SXmLinkLocation& GetLocation() const { return m_location; }
 

@@ -319,6 +319,15 @@ TEST_F(SettingsGroupsTest, ReceiverDataFolderGetsItsSeparatorAndAWarningWhenMiss
     EXPECT_EQ(prompt.shown.size(), 1u);
     Edit(group, CPropertySheetXMLinkConfig::kSaveX02Row, std::string("On"));
     EXPECT_EQ(prefs->GetXMPrefs()->GetSaveX02(), 1);
+
+    // The separator added is of the path's own kind; one already there stays alone.
+    const std::pair<const char*, const char*> separators[] = {{"C:\\XMLink\\Data", "C:\\XMLink\\Data\\"},
+                                                              {"C:\\XMLink\\Data\\", "C:\\XMLink\\Data\\"},
+                                                              {"/wx/", "/wx/"}};
+    for (const auto& [typed, stored] : separators) {
+        Edit(group, CPropertySheetXMLinkConfig::kDataFolderRow, std::string(typed));
+        EXPECT_EQ(prefs->GetXMPrefs()->GetDataPath(), stored) << typed;
+    }
 }
 
 } // namespace

@@ -133,25 +133,35 @@ void CMovingMapConfigDlg::UpdateControls()
     m_pStatus->setText(idle ? QStringLiteral("NOT CONNECTED") : QStringLiteral("Connected"));
 }
 
+bool CMovingMapConfigDlg::ReadBox(QLineEdit* box, int minimum, int maximum, const char* rangeMessage, int& value)
+{
+    // Only a number the pilot can still correct may hold the dialog open; a
+    // locked box keeps the stored value.
+    bool read = false;
+    const int typed = box->text().toInt(&read);
+    if (read && typed >= minimum && typed <= maximum) {
+        value = typed;
+        return true;
+    }
+    if (!box->isEnabled())
+        return true;
+    AfxMessageBox(rangeMessage, MB_ICONWARNING);
+    box->setFocus();
+    box->selectAll();
+    return false;
+}
+
 bool CMovingMapConfigDlg::ApplyValues()
 {
-    // Only a speed the pilot can still correct may hold the dialog open; a
-    // locked box keeps the stored speed.
-    bool speedRead = false;
-    int speedKt = m_pSpeed->text().toInt(&speedRead);
-    const bool speedValid = speedRead && speedKt >= 0 && speedKt <= kMaxSpeedKt;
-    if (!speedValid && m_pSpeed->isEnabled()) {
-        AfxMessageBox(kSpeedRange, MB_ICONWARNING);
-        m_pSpeed->setFocus();
-        m_pSpeed->selectAll();
+    int speedKt = m_gps.GetSimSpeedKt();
+    int multiplier = m_gps.GetSimTrackMultiplier();
+    if (!ReadBox(m_pSpeed, 0, kMaxSpeedKt, kSpeedRange, speedKt) ||
+        !ReadBox(m_pMultiplier, 1, kMaxMultiplier, kMultiplierRange, multiplier))
         return false;
-    }
-    if (!speedValid)
-        speedKt = m_gps.GetSimSpeedKt();
     m_gps.SetDataSource(m_pDevice->currentIndex());
     m_gps.SetSimCustom(m_pCustomSpeed->isChecked() ? 1 : 0);
     m_gps.SetSimSpeedKt(speedKt);
-    m_gps.SetSimTrackMultiplier(m_pMultiplier->text().toInt());
+    m_gps.SetSimTrackMultiplier(multiplier);
     SComSettings serial = m_gps.GetComSettings();
     serial.portName = CSerialPortLists::PortFromIndex(m_ports, m_pPort->currentIndex());
     serial.baudRate = CSerialPortLists::BaudFromIndex(m_pBaud->currentIndex());

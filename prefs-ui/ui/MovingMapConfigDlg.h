@@ -23,6 +23,11 @@ public:
                          kDeviceId = 1165, kStatusId = 1527;
     static constexpr int kMaxSpeedKt = 9999;
     static constexpr const char* kSpeedRange = "Please enter an integer between 0 and 9999 for the simulated speed.";
+    // The replay runs this many times faster and reports every this-many-th
+    // point; 0 would never move.
+    static constexpr int kMaxMultiplier = 9999;
+    static constexpr const char* kMultiplierRange =
+        "Please enter an integer between 1 and 9999 for the track file multiplier.";
 
     CMovingMapConfigDlg(CGPSPrefs& gps, const SPrefsServices& services, QWidget* parent = nullptr);
 
@@ -36,6 +41,9 @@ private:
     void OnDeviceChanged();
     void UpdateControls();
     bool ReceiverActive() const;
+    // The box's number into value when it lies in the range; otherwise a
+    // warning with the box focused (false), or, for a locked box, value kept.
+    static bool ReadBox(QLineEdit* box, int minimum, int maximum, const char* rangeMessage, int& value);
 
     CGPSPrefs& m_gps;
     const SPrefsServices& m_services;

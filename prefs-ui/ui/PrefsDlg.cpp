@@ -12,6 +12,7 @@
 #include "InflightPropertiesDlg.h"
 #include "MovingMapConfigDlg.h"
 #include "NotifyCodes.h"
+#include "Path.h"
 #include "PilotListDlg.h"
 #include "PlainLanguagePrefs.h"
 #include "PrefsAirspaceDlg.h"
@@ -221,8 +222,19 @@ void CPrefsDlg::OnOK()
         }
     }
     Notify(NOTIFY_MODAL_CLOSED);
-    if (m_pPrefs->GetXMPrefs()->WriteXmLinkIni(*m_pWorking->GetXMPrefs()))
+    switch (m_pPrefs->GetXMPrefs()->WriteXmLinkIni(*m_pWorking->GetXMPrefs())) {
+    case CXMPrefs::EIniWrite::kWritten:
         AfxMessageBox(kXmLinkRestartMessage, MB_ICONINFORMATION);
+        break;
+    case CXMPrefs::EIniWrite::kFailed:
+        AfxMessageBox("The XMLink settings could not be saved to\n" +
+                          NativePath(m_pPrefs->GetXMPrefs()->GetLocation().iniPath) +
+                          "\nCheck that the XMLink software is installed.",
+                      MB_ICONWARNING);
+        break;
+    case CXMPrefs::EIniWrite::kUnchanged:
+        break;
+    }
     // The aircraft page stores its file list in the program's preferences as
     // it goes; the copy taken at opening must not put the old list back.
     m_pWorking->GetAircraftFiles() = m_pPrefs->GetAircraftFiles();

@@ -1,17 +1,26 @@
 #include "PropertyGridCtrl.h"
 
+#include "BrowseForFolder.h"
+#include "MFCPropertyGridFileProperty.h"
+#include "Path.h"
 #include "QtText.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
+
+// The longest folder path the picker hands back.
+constexpr int kPickedFolderMax = 4096;
 
 QString ValueText(const CMFCPropertyGridProperty& row)
 {
@@ -79,10 +88,13 @@ void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem*
 
 QWidget* CPropertyGridCtrl::MakeEditor(CMFCPropertyGridProperty& row)
 {
-    QWidget* editor = nullptr;
     if (!row.GetOptions().empty()) {
         auto* combo = new QComboBox;
         combo->setEditable(row.IsAllowEdit());
+        // The wheel scrolls the grid: a list the pointer passes over while
+        // scrolling must not take the turn as a new value.
+        combo->setFocusPolicy(Qt::StrongFocus);
+        combo->installEventFilter(this);
         for (const std::string& option : row.GetOptions())
             combo->addItem(ToQString(option));
         connect(combo, &QComboBox::textActivated, this, [this, &row](const QString& text) { Commit(row, text); });
@@ -95,27 +107,54 @@ QWidget* CPropertyGridCtrl::MakeEditor(CMFCPropertyGridProperty& row)
                     Commit(row, combo->currentText());
             });
         }
-        editor = combo;
-    } else {
-        auto* line = new QLineEdit;
-        line->setReadOnly(!row.IsAllowEdit());
-        if (!row.GetValidChars().empty()) {
-            const QString chars = QRegularExpression::escape(ToQString(row.GetValidChars()));
-            line->setValidator(new QRegularExpressionValidator(QRegularExpression("[" + chars + "]*"), line));
-        }
-        connect(line, &QLineEdit::editingFinished, this, [this, &row, line] {
-            if (line->text() != ValueText(row))
-                Commit(row, line->text());
-        });
-        line->installEventFilter(this);
-        editor = line;
+        combo->setObjectName(QString::number(row.GetData()));
+        return combo;
     }
-    editor->setObjectName(QString::number(row.GetData()));
-    return editor;
+    auto* line = new QLineEdit;
+    line->setReadOnly(!row.IsAllowEdit());
+    if (!row.GetValidChars().empty()) {
+        const QString chars = QRegularExpression::escape(ToQString(row.GetValidChars()));
+        line->setValidator(new QRegularExpressionValidator(QRegularExpression("[" + chars + "]*"), line));
+    }
+    connect(line, &QLineEdit::editingFinished, this, [this, &row, line] {
+        if (line->text() != ValueText(row))
+            Commit(row, line->text());
+    });
+    line->installEventFilter(this);
+    line->setObjectName(QString::number(row.GetData()));
+    if (dynamic_cast<const CMFCPropertyGridFileProperty*>(&row))
+        return WithFolderButton(row, line);
+    return line;
+}
+
+QWidget* CPropertyGridCtrl::WithFolderButton(CMFCPropertyGridProperty& row, QLineEdit* line)
+{
+    auto* cell = new QWidget;
+    auto* browse = new QToolButton(cell);
+    browse->setText(QStringLiteral("..."));
+    browse->setObjectName(QString::number(row.GetData()) + QStringLiteral("Browse"));
+    auto* layout = new QHBoxLayout(cell);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(line, 1);
+    layout->addWidget(browse);
+    connect(browse, &QToolButton::clicked, this, [this, &row, line] {
+        char folder[kPickedFolderMax] = {};
+        if (BrowseForFolder(this, NativePath(FromQString(line->text())), -1, row.GetName(), folder,
+                            kPickedFolderMax, false) == 1)
+            Commit(row, ToQString(folder));
+    });
+    return cell;
 }
 
 bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Wheel) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && !combo->hasFocus()) {
+            QCoreApplication::sendEvent(m_pTree->viewport(), event);
+            return true;
+        }
+    }
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (auto* line = qobject_cast<QLineEdit*>(watched); line && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
@@ -163,7 +202,8 @@ void CPropertyGridCtrl::Refresh(QTreeWidgetItem* item)
         combo->setCurrentIndex(combo->findText(text));
         if (combo->isEditable())
             combo->setEditText(text);
-    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor) ? qobject_cast<QLineEdit*>(editor)
+                                                               : editor->findChild<QLineEdit*>()) {
         line->setText(text);
     }
     m_refreshing = false;

@@ -3,7 +3,8 @@
 // collapsible group headings, with the selected row's description below. Each
 // value cell is an editor of the row's kind (a drop-down for list rows, a
 // text box filtered by the row's valid characters otherwise); its control id
-// is the row's id. An edit is written into the row and handed to the
+// is the row's id; a folder row's box has a button beside it that picks the
+// folder. An edit is written into the row and handed to the
 // listener, after which every row is shown again, since a group may change
 // other rows or set the edited one back.
 
@@ -15,6 +16,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -42,6 +44,9 @@ protected:
 private:
     void AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem* parentItem);
     QWidget* MakeEditor(CMFCPropertyGridProperty& row);
+    // A folder row's cell: its box, and a button that picks the folder,
+    // starting at the one in the box.
+    QWidget* WithFolderButton(CMFCPropertyGridProperty& row, QLineEdit* line);
     void Commit(CMFCPropertyGridProperty& row, const QString& text);
     void Refresh(QTreeWidgetItem* item);
     static CMFCPropertyGridProperty* RowOf(const QTreeWidgetItem* item);

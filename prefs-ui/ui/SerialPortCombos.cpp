@@ -6,8 +6,6 @@
 
 void FillPortList(QComboBox& list, const std::vector<std::string>& ports)
 {
-    if (ports.empty())
-        return;
     list.clear();
     for (const std::string& port : ports)
         list.addItem(ToQString(port));

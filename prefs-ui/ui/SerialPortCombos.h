@@ -1,6 +1,5 @@
 #pragma once
-// The port list of the GPS and traffic pages: the machine's serial ports,
-// or "COM1" to "COM6" when none was found.
+// The port lists of the GPS and traffic pages.
 
 #include <string>
 #include <vector>
@@ -8,7 +7,7 @@
 class QComboBox;
 class QWidget;
 
-// Fills the list with the ports; keeps its own entries when there are none.
+// Fills the list with the ports, in order.
 void FillPortList(QComboBox& list, const std::vector<std::string>& ports);
 // A drop-down list of fixed texts with the control id.
 QComboBox* MakeDropList(QWidget* parent, int id, const std::vector<const char*>& texts);

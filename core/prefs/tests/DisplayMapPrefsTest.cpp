@@ -114,6 +114,20 @@ TEST(DisplayMapPrefs, WritesItsKeysAndOwnedGroupsAndReadsThemBack)
     EXPECT_EQ(write(back), text);
 }
 
+TEST(DisplayMapPrefs, ABackgroundCodeNoMapKnowsKeepsTheOneItHad)
+{
+    const struct {
+        const char* text;
+        int background;
+    } cases[] = {{"99", 1}, {"-1", 1}, {"4", 1}, {"7", 1}, {"14", 1}, {"0", 0}, {"5", 5}, {"8", 8}, {"13", 13}};
+    for (const auto& c : cases) {
+        CDisplayMapPrefs prefs(nullptr);
+        ParsedFixture file(std::string("<Background>") + c.text + "</Background>", "DisplayPrefs");
+        prefs.ReadXml(file.Parser(), file.Root());
+        EXPECT_EQ(prefs.GetBackground(), c.background) << c.text;
+    }
+}
+
 // Counts how many coordinate systems are alive.
 struct CountedCoordSystem : CRotatedCoordSystem {
     static inline int alive = 0;

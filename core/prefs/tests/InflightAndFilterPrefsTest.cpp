@@ -70,4 +70,21 @@ TEST(AptFilterPrefs, ReadsOnlyTheFilterElementOfItsGroup)
     EXPECT_EQ(Values(emergency), (std::vector<int>{0, 0, 0, 0, 1}));
 }
 
+// The cockpit and the nearest lists take any number but 0 as on; a hand-edited
+// file must read the same way, so the pages show the switch as it acts.
+TEST(InflightAndFilterPrefs, ASwitchStoredAsAnyNumberButZeroReadsAsOn)
+{
+    ParsedFixture file("<InflightSettings><InflightPageTabs>2</InflightPageTabs>"
+                       "<InflightActiveBorder>0</InflightActiveBorder><InflightStartGPS>-1</InflightStartGPS>"
+                       "</InflightSettings><Nearest><AptFilter><MinRunwayFlag>-1</MinRunwayFlag>"
+                       "<MinRunwayLength>2</MinRunwayLength><ShowControlled>7</ShowControlled>"
+                       "<ShowPrivate>2</ShowPrivate></AptFilter></Nearest>");
+    CInflightPrefs inflight;
+    inflight.ReadXml(file.Parser(), file.Root());
+    EXPECT_EQ(Values(inflight), (std::vector<int>{1, 0, 1, 1, 0, 1, 1, 0}));
+    CAptFilterPrefs nearest;
+    nearest.ReadXml(file.Parser(), file.Parser()->FindChildNode("Nearest", file.Root()));
+    EXPECT_EQ(Values(nearest), (std::vector<int>{1, 2, 1, 0, 1})) << "the runway length is a number, not a switch";
+}
+
 } // namespace

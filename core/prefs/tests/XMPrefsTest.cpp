@@ -98,20 +98,23 @@ TEST_F(XMPrefsFiles, ApplyingEditsWritesOnlyWhatChanged)
     CXMPrefs stored(Location());
     CXMPrefs edited(Location());
     edited.CopyFrom(stored);
-    EXPECT_FALSE(stored.WriteXmLinkIni(edited));
+    EXPECT_EQ(stored.WriteXmLinkIni(edited), CXMPrefs::EIniWrite::kUnchanged);
     EXPECT_EQ(Ini(), text);
 
     edited.SetSaveX02(1);
-    EXPECT_TRUE(stored.WriteXmLinkIni(edited));
+    EXPECT_EQ(stored.WriteXmLinkIni(edited), CXMPrefs::EIniWrite::kWritten);
     EXPECT_EQ(Ini(), "[Startup]\r\nSaveX01=1\r\nSaveX02=1\r\nDataPath=C:\\XMLink\\Data\\\r\nPort=3\r\n");
     EXPECT_EQ(stored.GetSaveX02(), 0) << "the stored settings change only by the copy that follows";
 
     edited.SetDataPath("E:\\wx\r\nSaveX01=0");
-    EXPECT_FALSE(stored.WriteXmLinkIni(edited)) << "a line break never reaches the receiver's file";
+    EXPECT_EQ(stored.WriteXmLinkIni(edited), CXMPrefs::EIniWrite::kFailed)
+        << "a line break never reaches the receiver's file";
     EXPECT_NE(Ini().find("SaveX01=1"), std::string::npos);
 
     std::filesystem::remove_all(At("XmLink"));
-    EXPECT_FALSE(stored.WriteXmLinkIni(edited)) << "no receiver installed, nothing to restart";
+    edited.SetDataPath("E:\\wx\\");
+    EXPECT_EQ(stored.WriteXmLinkIni(edited), CXMPrefs::EIniWrite::kFailed) << "no receiver installed: not saved";
+    EXPECT_FALSE(std::filesystem::exists(At("XmLink")));
 }
 
 TEST_F(XMPrefsFiles, WritesItsThreeKeys)

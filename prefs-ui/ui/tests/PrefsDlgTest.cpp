@@ -15,6 +15,7 @@
 #include "DuatsMapPrefs.h"
 #include "DuatsPrefs.h"
 #include "FakeFileDialog.h"
+#include "FolderBrowseDlg.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
 #include "InflightPrefs.h"
@@ -27,6 +28,7 @@
 #include "NotifyRecorder.h"
 #include "Pilot.h"
 #include "PilotList.h"
+#include "Path.h"
 #include "PilotListDlg.h"
 #include "PlainLanguagePrefs.h"
 #include "PrefsCtrl.h"
@@ -34,6 +36,7 @@
 #include "PrefsPropertiesDlg.h"
 #include "PropertySheetDUATSSetup.h"
 #include "PropertySheetDUATSWeather.h"
+#include "PropertySheetXMLinkConfig.h"
 #include "PropertySheetXMWeather.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
@@ -43,7 +46,10 @@
 #include "WinApp.h"
 #include "WorkingPrefs.h"
 #include "XMMapPrefs.h"
+#include "XMPrefs.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -51,6 +57,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <filesystem>
@@ -140,6 +147,74 @@ TEST_F(PrefsDlgTest, CancelLeavesThePreferencesAndOkSavesAndAnnouncesThem)
     EXPECT_TRUE(PrefsFileSaved());
     EXPECT_EQ(heard.codes,
               (std::vector<int>{NOTIFY_MODAL_OPENED, NOTIFY_MODAL_CLOSED, NOTIFY_MAP_SETTINGS_CHANGED}));
+}
+
+// Scrolling the grid with the wheel passes over its lists: a list the pointer
+// happens to be over must not change its value.
+TEST_F(PrefsDlgTest, TheWheelOverTheGridScrollsItAndChangesNoValue)
+{
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, [](CPrefsDlg& dialog) {
+                  auto* general = dynamic_cast<CPrefsPropertiesDlg*>(dialog.GetPage(CPrefsDlg::kGeneralPage));
+                  ASSERT_NE(general, nullptr);
+                  auto* tips = qobject_cast<QComboBox*>(
+                      general->GetGrid()->GetValueEditor(CPropertySheetAppearance::kNavToolTipRow));
+                  ASSERT_NE(tips, nullptr);
+                  ASSERT_EQ(tips->currentText(), "On");
+                  for (const int notch : {-120, -120, -120}) {
+                      const QPoint at = tips->rect().center();
+                      QWheelEvent wheel(at, tips->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                                        Qt::NoModifier, Qt::NoScrollPhase, false);
+                      QApplication::sendEvent(tips, &wheel);
+                  }
+                  EXPECT_EQ(tips->currentText(), "On");
+              }),
+              IDOK);
+    EXPECT_EQ(prefs->GetDisplayMapPrefs()->GetMapPrefsList()->GetNavToolTip(), 1);
+}
+
+// A folder row's button opens the picker on the folder in the box, and the
+// folder picked is the one the settings take.
+TEST_F(PrefsDlgTest, AFolderRowsButtonPicksTheFolderStartingAtTheOneItHolds)
+{
+    const std::string before = At("wx-before"), after = At("wx-after");
+    std::filesystem::create_directories(before);
+    std::filesystem::create_directories(after);
+    prefs->GetXMPrefs()->SetDataPath(before + "/");
+    std::string pickerStart;
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, [&](CPrefsDlg& dialog) {
+                  auto* browse = dialog.findChild<QAbstractButton*>(
+                      QString::number(CPropertySheetXMLinkConfig::kDataFolderRow) + "Browse");
+                  ASSERT_NE(browse, nullptr);
+                  AnswerNextModal([&](QWidget* modal) {
+                      auto* picker = dynamic_cast<CFolderBrowseDlg*>(modal);
+                      ASSERT_NE(picker, nullptr);
+                      pickerStart = picker->GetSelectedPath();
+                      picker->SelectPath(after);
+                      picker->GetOkButton()->click();
+                  });
+                  browse->click();
+              }),
+              IDOK);
+    EXPECT_EQ(pickerStart, before);
+    EXPECT_EQ(prefs->GetXMPrefs()->GetDataPath(), after + "/");
+}
+
+// X01 and X02 live in the receiver program's own settings file: when it
+// cannot be written (the program is not installed here), OK says so.
+TEST_F(PrefsDlgTest, ReceiverSwitchesThatCannotBeSavedAreTold)
+{
+    ASSERT_FALSE(std::filesystem::exists(NativePath(prefs->GetXMPrefs()->GetLocation().iniPath)));
+    EXPECT_EQ(Run(CPrefsDlg::kGeneralPage, [](CPrefsDlg& dialog) {
+                  auto* x01 = qobject_cast<QComboBox*>(dialog.findChild<QWidget*>(
+                      QString::number(CPropertySheetXMLinkConfig::kSaveX01Row)));
+                  ASSERT_NE(x01, nullptr);
+                  x01->setCurrentText("On");
+                  Q_EMIT x01->textActivated("On");
+              }),
+              IDOK);
+    ASSERT_FALSE(boxes->Shown().empty());
+    EXPECT_NE(boxes->Shown().back().text.find("The XMLink settings could not be saved"), std::string::npos)
+        << boxes->Shown().back().text;
 }
 
 // What the program keeps for the run alone and the dialog does not edit (the
@@ -398,6 +473,55 @@ TEST_F(PrefsDlgTest, AReceiversPortThatIsNotPluggedInIsKeptThroughOk)
                                                   : restarted.GetTrafficPrefs()->GetComSettings().portName,
                       "/dev/ttyUSB7");
         }
+    }
+}
+
+// On a machine with no serial port found, the list offers the usual first
+// six ports by name, and the one picked is the one stored.
+TEST_F(PrefsDlgTest, APortPickedWhenNoneWasFoundIsTheOneStored)
+{
+    services.serialPorts = [] { return std::vector<std::string>(); };
+    for (const int page : {CPrefsDlg::kGpsPage, CPrefsDlg::kTrafficPage}) {
+        SCOPED_TRACE(page);
+        SComSettings serial = prefs->GetGPSPrefs()->GetComSettings();
+        serial.portName.clear();
+        prefs->GetGPSPrefs()->SetComSettings(serial);
+        serial = prefs->GetTrafficPrefs()->GetComSettings();
+        serial.portName.clear();
+        prefs->GetTrafficPrefs()->SetComSettings(serial);
+        EXPECT_EQ(Run(page, [&](CPrefsDlg& dialog) {
+                      auto* list = dialog.GetPage(page)->findChild<QComboBox*>("1160");
+                      ASSERT_NE(list, nullptr);
+                      ASSERT_EQ(list->count(), 6);
+                      list->setCurrentIndex(list->findText("COM3"));
+                  }),
+                  IDOK);
+        EXPECT_EQ(page == CPrefsDlg::kGpsPage ? prefs->GetGPSPrefs()->GetComSettings().portName
+                                              : prefs->GetTrafficPrefs()->GetComSettings().portName,
+                  "COM3");
+    }
+}
+
+TEST_F(PrefsDlgTest, AnEmptyOrOutOfRangeTrackMultiplierKeepsTheDialogOpen)
+{
+    prefs->GetGPSPrefs()->SetDataSource(5);
+    prefs->GetGPSPrefs()->SetSimTrackMultiplier(4);
+    for (const char* typed : {"", "0", "99999999999"}) {
+        SCOPED_TRACE(typed);
+        const size_t shownBefore = boxes->Shown().size();
+        const int result = Run(CPrefsDlg::kGpsPage, [&](CPrefsDlg& dialog) {
+            TypeInto(dialog.GetPage(CPrefsDlg::kGpsPage)->findChild<QWidget*>("1003"), typed);
+            Button(dialog, IDOK)->click();
+            EXPECT_TRUE(dialog.isVisible());
+            ASSERT_EQ(boxes->Shown().size(), shownBefore + 1);
+            EXPECT_EQ(boxes->Shown().back().text, CMovingMapConfigDlg::kMultiplierRange);
+            EXPECT_FALSE(PrefsFileSaved());
+            TypeInto(dialog.GetPage(CPrefsDlg::kGpsPage)->findChild<QWidget*>("1003"), "8");
+        });
+        EXPECT_EQ(result, IDOK);
+        EXPECT_EQ(prefs->GetGPSPrefs()->GetSimTrackMultiplier(), 8);
+        std::filesystem::remove(prefs->GetPrefsPath());
+        prefs->GetGPSPrefs()->SetSimTrackMultiplier(4);
     }
 }
 
