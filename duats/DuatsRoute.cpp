@@ -97,7 +97,7 @@ std::string CDuatsRoute::GetXmlText() const
     return writer.GetText();
 }
 
-bool CDuatsRoute::Save(const std::string& path) const
+bool CDuatsRoute::Save(const std::string& path, std::string* reason) const
 {
-    return SaveTextFile(path, GetXmlText());
+    return SaveTextFile(path, GetXmlText(), reason);
 }

@@ -43,7 +43,7 @@ public:
     // The XML form of the trip and the pending list.
     std::string GetXmlText() const;
     // Writes it through a temporary file renamed into place; false on failure.
-    bool Save(const std::string& path) const;
+    bool Save(const std::string& path, std::string* reason = nullptr) const;
 
 private:
     ELoad LoadBinary(const std::string& path, SDuatsRequestFolders folders);

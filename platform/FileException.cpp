@@ -35,3 +35,18 @@ CFileException::Cause CFileException::CauseFromErrno(int error)
     default: return genericException;
     }
 }
+
+std::string CFileException::GetReason() const
+{
+    switch (m_lOsError) {
+    case ENOSPC:
+    case EDQUOT: return "The disk is full.";
+    case EROFS: return "The disk is read-only.";
+    case EACCES:
+    case EPERM: return "The folder or the file may not be written.";
+    case ENOENT:
+    case ENOTDIR: return "The folder does not exist.";
+    case 0: return "The file could not be written.";
+    default: return std::string(std::strerror(m_lOsError)) + ".";
+    }
+}

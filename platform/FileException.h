@@ -15,6 +15,9 @@ public:
 
     // The cause that matches a C library errno value.
     static Cause CauseFromErrno(int error);
+    // Why the file could not be used, as a sentence a pilot reads ("The disk
+    // is full.").
+    std::string GetReason() const;
 
     Cause m_cause;
     std::string m_strFileName;

@@ -7,5 +7,5 @@
 
 // Writes text to path (a program path, "\"-separated or not). False, with no
 // temporary file left behind and the old file untouched, when the file could
-// not be written.
-bool SaveTextFile(const std::string& path, const std::string& text);
+// not be written; then reason, when given, says why (CFileException::GetReason).
+bool SaveTextFile(const std::string& path, const std::string& text, std::string* reason = nullptr);

@@ -227,15 +227,16 @@ void CQzEngineDoc::OnFileSaveAs()
         m_strPath = path;
 }
 
-bool CQzEngineDoc::WriteRouteFile(const std::string& path) const
+bool CQzEngineDoc::WriteRouteFile(const std::string& path, std::string* reason) const
 {
-    return m_pRoute && CDuatsRoute(m_pRoute, m_pPending.get()).Save(path);
+    return m_pRoute && CDuatsRoute(m_pRoute, m_pPending.get()).Save(path, reason);
 }
 
 bool CQzEngineDoc::SaveFlightPlan(const std::string& path)
 {
-    if (!WriteRouteFile(path)) {
-        Report(kCannotSave + path);
+    std::string reason;
+    if (!WriteRouteFile(path, &reason)) {
+        Report(kCannotSave + path + "\n" + reason);
         return false;
     }
     SetTitle(path);

@@ -93,7 +93,7 @@ public:
 private:
     void SetTitle(const std::string& title);
     void UpdateAllViews(int hint);
-    bool WriteRouteFile(const std::string& path) const;
+    bool WriteRouteFile(const std::string& path, std::string* reason = nullptr) const;
     std::string LastRoutePath() const;
     std::string FlightPlansFolder() const;
 

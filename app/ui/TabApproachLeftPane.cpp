@@ -190,9 +190,13 @@ void CTabApproachLeftPane::Find()
         QMessageBox::information(this, "Approaches", ToQString(message));
     })
                                               : nullptr);
+    if (!found && airports) {
+        // Too short for an identifier: the airports whose name holds it
+        // ("BO" finds Boeing Field).
+        found.reset(airports->FindAllByName(QString::fromStdString(text).toUpper().toStdString()));
+    }
     if (!found) {
-        // Too short to look up among the airports: the plates' own
-        // identifiers.
+        // No airport list yet: the plates' own identifiers.
         SelectFirstPlate({text});
         return;
     }

@@ -4,6 +4,7 @@
 #include "Edition.h"
 #include "IconList.h"
 #include "NotifyCodes.h"
+#include "ServerBase.h"
 #include "TabChartBottonPane.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"
@@ -120,7 +121,7 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     if (g_pWinds)
         m_strWindsText = "Winds: Okay";
     if (g_bTFRFailed)
-        m_strTFRText = "TFRs: ERROR";
+        m_strTFRText = TfrFailedText();
     else if (g_pTFRList)
         m_strTFRText = "TFRs: Okay";
     RecalcLayout();
@@ -210,7 +211,7 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
         ShowStatus();
         break;
     case NOTIFY_TFR_FAILED:
-        m_strTFRText = "TFRs: ERROR";
+        m_strTFRText = TfrFailedText();
         ShowStatus();
         break;
     default:
@@ -221,6 +222,12 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
     if (code == NOTIFY_SHOW_NEXRAD)
         UpdateButtonStates();
     return 0;
+}
+
+std::string CTabChartRightPane::TfrFailedText()
+{
+    // With no server to ask nothing went wrong: there is nothing to download.
+    return IsServerBaseSet() ? "TFRs: ERROR" : "TFRs: Not set up";
 }
 
 void CTabChartRightPane::ShowStatus()

@@ -46,6 +46,8 @@ private:
     void ToggleProfile();
     // Shows the winds and TFR lines, in a face small enough to fit the box.
     void ShowStatus();
+    // The TFR line after a failed download.
+    static std::string TfrFailedText();
 
     CSplitWnd* m_pInnerSplit = nullptr;
     CTabChartTopPane* m_pMapPane = nullptr;

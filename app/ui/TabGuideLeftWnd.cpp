@@ -5,6 +5,7 @@
 #include "NotifyCodes.h"
 #include "QzApp.h"
 #include "SplitWnd.h"
+#include "WinApp.h"
 #include "ZuriraZaruvLeftWnd.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -161,6 +162,8 @@ void CTabGuideLeftWnd::FindInAfdTree(const std::string& upperText)
             }
         }
     }
+    // The page shown is another airport's: say that this one is not there.
+    AfxMessageBox("No airport of the A/FD matches \"" + upperText + "\".", MB_ICONINFORMATION);
 }
 
 void CTabGuideLeftWnd::paintEvent(QPaintEvent*)

@@ -1,4 +1,5 @@
 #include "AtomicFile.h"
+#include "FileException.h"
 #include "KilledWriter.h"
 #include "SaveTextFile.h"
 #include "ScratchFolder.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <sys/resource.h>
@@ -184,6 +186,19 @@ TEST_F(AtomicFile, FullDiskReaderAndSecondWriterLeaveWholeFiles)
     mine.Commit();
     EXPECT_EQ(ReadWholeFile(path), std::string(5000, 'a'));
     EXPECT_TRUE(OthersIn(root, "prefs.xml").empty());
+}
+
+// What a pilot reads when a file cannot be written.
+TEST(FileException, SaysWhyAFileCouldNotBeWritten)
+{
+    const std::pair<int, const char*> cases[] = {
+        {ENOSPC, "The disk is full."},        {EDQUOT, "The disk is full."},
+        {EROFS, "The disk is read-only."},    {EACCES, "The folder or the file may not be written."},
+        {ENOENT, "The folder does not exist."}, {0, "The file could not be written."},
+        {EIO, "Input/output error."},
+    };
+    for (const auto& [error, reason] : cases)
+        EXPECT_EQ(CFileException(CFileException::CauseFromErrno(error), "x", error).GetReason(), reason) << error;
 }
 
 } // namespace

@@ -418,6 +418,21 @@ TEST_F(ApproachTab, SearchForApproachesShowsTheAirportsPlate)
     EXPECT_EQ(shown.right->GetPlate()->GetAirportName(), "SEATTLE-TACOMA INTL");
 }
 
+// A text too short for an identifier is looked for in the airports' names.
+TEST_F(ApproachTab, FindWithTwoLettersLooksForThemInTheAirportsNames)
+{
+    CDataFileAccess access{kSampleRoot};
+    CAirportList airports{kSampleRoot, &access};
+    theAirportList = &airports;
+    SShownApproaches shown;
+    ASSERT_TRUE(shown.left && shown.right);
+    shown.left->GetSearchBox()->setText("bo");
+    shown.left->Find();
+    QApplication::processEvents();
+    ASSERT_NE(shown.right->GetPlate(), nullptr) << "nothing found";
+    EXPECT_EQ(shown.right->GetPlate()->GetAirportName(), "BOEING FLD/KING COUNTY INTL");
+}
+
 // The flown track crosses a plate drawn to scale in blue, through each
 // fix's place on the page.
 TEST_F(ApproachTab, APlateDrawnToScaleShowsTheFlownTrack)

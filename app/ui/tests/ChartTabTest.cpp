@@ -29,6 +29,7 @@
 #include "RasterList.h"
 #include "RegistryProfile.h"
 #include "RouteFile.h"
+#include "ServerBase.h"
 #include "ShellFixture.h"
 #include "SplitWnd.h"
 #include "TFRList.h"
@@ -72,9 +73,11 @@ protected:
         ShellGlobals().icons = &icons;
         ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", trip, pending), CRouteFile::ELoad::Read);
         ShellGlobals().route = &trip;
+        theServerBase = "https://server.test/";
     }
     void TearDown() override
     {
+        theServerBase = kServerBaseUnset;
         theAirportList = nullptr;
         theVORList = nullptr;
         g_nEdition = EDITION_AURIFAL;
@@ -402,6 +405,26 @@ TEST_F(ChartTabTest, ATfrDownloadThatEndedBeforeTheTabWasMadeShowsOnItsStatusLin
         EXPECT_EQ(status->text().toStdString(), c.shown) << c.list << " " << c.failed;
     }
     g_pTFRList = nullptr;
+    g_bTFRFailed = false;
+}
+
+// Without a server address no download can be made, which is no error: the
+// line says the TFRs are not set up, whenever the failure was told.
+TEST_F(ChartTabTest, WithoutAServerTheTfrLineSaysNotSetUp)
+{
+    theServerBase = kServerBaseUnset;
+    {
+        SShownChart chart(app);
+        auto* status = chart.right->findChild<QLabel*>(QStringLiteral("DownloadStatus"));
+        ASSERT_NE(status, nullptr);
+        app.Notify(NOTIFY_TFR_FAILED, nullptr);
+        EXPECT_EQ(status->text().toStdString(), "Winds: None\nTFRs: Not set up");
+    }
+    g_bTFRFailed = true;
+    SShownChart chart(app);
+    auto* status = chart.right->findChild<QLabel*>(QStringLiteral("DownloadStatus"));
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->text().toStdString(), "Winds: None\nTFRs: Not set up");
     g_bTFRFailed = false;
 }
 

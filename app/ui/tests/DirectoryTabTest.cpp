@@ -6,6 +6,7 @@
 #include "BaseZuriraZaruvWnd.h"
 #include "BrowserWnd.h"
 #include "ChartGlobals.h"
+#include "FakeMessageBox.h"
 #include "GDImage.h"
 #include "GDImageWnd.h"
 #include "InfoAFDWnd.h"
@@ -183,6 +184,24 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
     EXPECT_EQ(left->GetDirectoryTree()->currentItem(), airport) << "the shown airport keeps its selection";
+}
+
+// A Find that matches no entry of the books says so: the page shown is
+// another airport's.
+TEST_F(DirectoryTabTest, AnAfdFindThatMatchesNothingSaysSo)
+{
+    ASSERT_TRUE(InstallSampleBooks());
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox* boxes = box.get();
+    app.SetMessageBox(std::move(box));
+    CMainFrame frame;
+    CSplitWnd* panel = OpenAptInfo(frame);
+    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
+    ASSERT_NE(left, nullptr);
+    QTest::keyClicks(left->GetSearchBox(), "kgeg");
+    QTest::mouseClick(left->GetFindButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, "No airport of the A/FD matches \"KGEG\".");
 }
 
 // Waypoint Information on an airport of the books: its AFD tab, after the

@@ -133,6 +133,17 @@ TEST_F(QzEngineDocTest, SaveAsNamesTheFileAndSaveWritesThereAgain)
     EXPECT_TRUE(boxes->Shown().empty());
 }
 
+// A save that fails says why, not only where.
+TEST_F(QzEngineDocTest, ASaveThatFailsSaysWhy)
+{
+    AddPoint(*trip, "KSEA", 47.45, -122.31);
+    const std::string path = At("gone/trip.dts");
+    files->Answer(path);
+    doc->OnFileSaveAs();
+    ASSERT_EQ(boxes->Shown().size(), 1u);
+    EXPECT_EQ(boxes->Shown()[0].text, CQzEngineDoc::kCannotSave + path + "\nThe folder does not exist.");
+}
+
 TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
 {
     const std::string path = WriteRoute("north.dts", {"KSEA", "KBFI", "KPAE"}, kCancelCommand);
