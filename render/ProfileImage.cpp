@@ -46,6 +46,19 @@ std::string TrimmedIdent(const std::string& ident)
     return ident.substr(0, 1) + (rest == std::string::npos ? std::string() : ident.substr(rest));
 }
 
+// Every point of the trip in order, the legs' climb and descent points
+// included, each joint point once.
+std::vector<CWaypoint*> PathPoints(const CEntireRouteList& trip)
+{
+    std::vector<CWaypoint*> points;
+    for (int l = 0; l < trip.GetSize(); ++l) {
+        const auto* leg = static_cast<const CRouteList*>(trip.GetAt(l));
+        for (int p = points.empty() ? 0 : 1; p < leg->GetSize(); ++p)
+            points.push_back(leg->GetPointAt(p));
+    }
+    return points;
+}
+
 } // namespace
 
 CProfileImage::CProfileImage(CMapTiles* terrain, CMovingMapCtrl* gps, CTFRList* tfrs)
@@ -322,7 +335,8 @@ void CProfileImage::DrawMeaSegment(const std::string& label, int mea, int fromX,
 
 void CProfileImage::DrawMEAs()
 {
-    const std::vector<CWaypoint*> points = m_pRoute->GetWaypoints();
+    // The climb and descent points split a segment: each piece gets its own tip.
+    const std::vector<CWaypoint*> points = PathPoints(*m_pRoute);
     std::string label;
     int mea = 0;
     int start = 0;

@@ -225,6 +225,49 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
 }
 
+// The nav log's top of climb and start of descent lie inside the long
+// segment P1-P2: its MEA line breaks there, each piece with a tip of its own.
+TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
+{
+    STrip route({North(0), North(2), North(100), North(102)}, 9000);
+    CAircraft aircraft;
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(80);
+    aircraft.SetTAS(120);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetAltitude(9000);
+    route.trip.SetAircraft(&aircraft);
+    route.trip.SetWinds(nullptr);   // the nav log with its climb and descent points
+    for (CWaypoint* point : route.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    std::vector<double> computedNm;
+    const CRouteList& leg = *route.trip.GetLegAt(0);
+    double along = 0;
+    for (int p = 1; p < leg.GetSize(); ++p) {
+        along += GreatCircleDistanceNm(leg.GetPointAt(p - 1)->GetPosition(), leg.GetPointAt(p)->GetPosition());
+        if (!leg.GetPointAt(p)->IsRoutePoint())
+            computedNm.push_back(along);
+    }
+    ASSERT_EQ(computedNm.size(), 2u);
+    ASSERT_TRUE(computedNm[0] > 3 && computedNm[1] < 99) << computedNm[0] << ", " << computedNm[1];
+
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const SProfilePlaces places(profile, route.trip);
+    // P1-climb, climb-descent, descent-P2, P2-P3.
+    ASSERT_EQ(profile.GetTips()->GetSize(), 4);
+    for (double nm : computedNm) {
+        const int before = places.Hit(nm - 1, 5000);
+        const int after = places.Hit(nm + 1, 5000);
+        EXPECT_GE(before, 0) << nm;
+        EXPECT_NE(before, after) << nm << " nm: one piece across the point";
+        EXPECT_EQ(places.Tip(nm - 1, 5000), "P1, MEA 5000") << nm;
+        EXPECT_EQ(places.Tip(nm + 1, 5000), "P1, MEA 5000") << nm;
+    }
+    EXPECT_EQ(places.Tip(101, 5000), "P2, MEA 5000");
+}
+
 TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEachColumn)
 {
     // The MOA's raster: one tile of the 60-pixels-a-degree grid, its rows 310
