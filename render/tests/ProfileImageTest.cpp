@@ -171,6 +171,56 @@ TEST_F(RouteProfile, TerrainPastAStretchWithoutDataIsDrawnWhereItLies)
     EXPECT_GT(ground, 8);
 }
 
+// The sample region's terrain is surveyed west of 120 W (around the central
+// Cascades) and only modelled east of it: the profile hatches the modelled
+// ground alone and says what the hatching means; over surveyed ground alone
+// it shows neither.
+TEST_F(RouteProfile, ModelledGroundIsHatchedWithALegend)
+{
+    constexpr int kHatch = 0x202020;
+    // Below the legend, whose letters may hold the hatching's grey.
+    const auto hatchIn = [](const CGDImage& picture, int fromX, int toX) {
+        int n = 0;
+        for (int x = fromX; x < toX; ++x)
+            for (int y = 24; y < picture.GetHeight(); ++y)
+                n += picture.GetPixel(x, y) == kHatch;
+        return n;
+    };
+    const auto legendInk = [](const CGDImage& picture) {
+        int n = 0;
+        for (int y = 6; y < 20; ++y)
+            for (int x = 54; x < 250; ++x)
+                n += ((picture.GetPixel(x, y) >> 16 & 0xFF) < 0x60 && (picture.GetPixel(x, y) >> 8 & 0xFF) < 0x60 &&
+                      (picture.GetPixel(x, y) & 0xFF) < 0x60);
+        return n;
+    };
+    const CChartPoint border(47.5, -120.0);
+    const struct {
+        const char* route;
+        CChartPoint from;
+        CChartPoint to;
+        bool crossesIntoModelled;    // at the border above
+    } cases[] = {
+        {"Cascades to the Columbia plateau", {47.5, -121.5}, {47.5, -119.0}, true},
+        {"Puget Sound", {47.45, -122.31}, {47.9, -122.28}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        STrip route({{c.from.GetLatitude(), c.from.GetLongitude()}, {c.to.GetLatitude(), c.to.GetLongitude()}}, 9000);
+        CProfileImage profile(Tiles(), nullptr, nullptr);
+        profile.DrawProfile(kWidth, kHeight, route.trip);
+        const SProfilePlaces places(profile, route.trip);
+        const double surveyedNm =
+            c.crossesIntoModelled ? GreatCircleDistanceNm(c.from, border) : route.trip.GetTotalDistance();
+        const int borderX = places.At(surveyedNm, 0).x;
+        EXPECT_EQ(hatchIn(*profile.GetImage(), 50, borderX - 4), 0) << "surveyed ground";
+        if (c.crossesIntoModelled) {
+            EXPECT_GT(hatchIn(*profile.GetImage(), borderX + 8, kWidth - 5), 100) << "modelled ground";
+        }
+        EXPECT_EQ(legendInk(*profile.GetImage()) > 50, c.crossesIntoModelled) << "the legend";
+    }
+}
+
 TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
 {
     // Puget Sound lowlands, no altitude planned: the top is 8000 + 2000 ft.
