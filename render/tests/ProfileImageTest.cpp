@@ -2,15 +2,23 @@
 // profile's top and grid, the altitude limit, and the MEA segments' tips.
 
 #include "Aircraft.h"
+#include "AirportList.h"
+#include "CloudLayer.h"
+#include "DataFileAccess.h"
 #include "EntireRouteList.h"
 #include "GPSPrefs.h"
 #include "GLTestFixture.h"
 #include "GreatCircle.h"
+#include "IconList.h"
 #include "MapTiles.h"
+#include "Metar.h"
+#include "MetarList.h"
 #include "MovingMapCtrl.h"
+#include "NavListGlobals.h"
 #include "ProfileImage.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
+#include "RendererGlobals.h"
 #include "RouteList.h"
 #include "SecureFile.h"
 #include "ScratchFolder.h"
@@ -316,6 +324,44 @@ TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
         EXPECT_EQ(places.Tip(nm + 1, 5000), "P1, MEA 5000") << nm;
     }
     EXPECT_EQ(places.Tip(101, 5000), "P2, MEA 5000");
+}
+
+// A METAR's four cloud layers stand over the route near its station, drawn
+// from the pictures of the icon package the program ships.
+TEST_F(RouteProfile, TheNearestMetarsCloudLayersStandAtTheirHeights)
+{
+    static CIconList shipped(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    g_pFindIcon = [](const std::string& name) { return shipped.FindImage(name); };
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access(root);
+    CAirportList airports(root, &access);
+    theAirportList = &airports;
+    CMetarList metars;
+    metars.AddReport("METAR KSEA 161953Z 18005KT 10SM FEW020 SCT040 BKN060 OVC090 12/08 A3001", 6);
+    theAirportList = nullptr;
+    ASSERT_EQ(metars.GetSize(), 1);
+    const CCoreList& layers = metars.GetMetar(0)->GetCloudLayers();
+    ASSERT_EQ(layers.GetSize(), 4);
+
+    STrip route({{47.449889, -122.311778}, North(0)}, 12000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.SetWeatherLists(nullptr, &metars);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    g_pFindIcon = nullptr;
+    // The first column within 25 nm of KSEA is at x = 50: each picture ends
+    // at its layer's height, 25 pixels left of the column.
+    const SProfilePlaces places(profile, route.trip);
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const auto* layer = static_cast<const CCloudLayer*>(layers[i]);
+        const int base = places.At(0, layer->GetBase()).y;
+        int outline = 0;
+        for (int y = base - 22; y < base; ++y)
+            for (int x = 50 + 50 - 20 - 25; x < 50 + 50 + 20 - 25; ++x) {
+                const int rgb = profile.GetImage()->GetPixel(x, y);
+                outline += (rgb >> 16 & 0xFF) < 0x70 && (rgb >> 8 & 0xFF) < 0x70 && (rgb & 0xFF) < 0x80;
+            }
+        EXPECT_GT(outline, 30) << layer->GetText();
+    }
 }
 
 TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEachColumn)
