@@ -103,6 +103,18 @@ protected:
     std::unique_ptr<CHITSTerrain> m_view;
 };
 
+// The pixels of the notices' yellow at the top of the frame.
+int NoticeYellow(const CGDImage& frame)
+{
+    int n = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < frame.GetWidth(); ++x) {
+            const std::uint32_t rgb = Pixel(frame, x, y);
+            n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
 TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 {
     const auto frame = Render();
@@ -124,23 +136,14 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 
 TEST_F(TerrainView, SatelliteGroundWithoutImageryIsSaidAtTheTop)
 {
-    auto noticeYellow = [](const CGDImage& frame) {
-        int n = 0;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < frame.GetWidth(); ++x) {
-                const std::uint32_t rgb = Pixel(frame, x, y);
-                n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
-            }
-        return n;
-    };
     // No satellite files in the scratch data: the grey ground is not imagery.
     const auto landsat = Render();
     ASSERT_TRUE(landsat);
-    EXPECT_GT(noticeYellow(*landsat), 500);
+    EXPECT_GT(NoticeYellow(*landsat), 500);
     m_settings.SetMapType(CTerrainManager::kCmdMapVector);
     const auto map = Render();
     ASSERT_TRUE(map);
-    EXPECT_EQ(noticeYellow(*map), 0);
+    EXPECT_EQ(NoticeYellow(*map), 0);
 }
 
 // East of 120 W the sample region's terrain is only modelled: the draped
@@ -152,15 +155,6 @@ TEST_F(TerrainView, ModelledGroundIsHatchedAndSaidAtTheTop)
     m_sources.terrain = &terrain;
     m_settings.SetMapType(CTerrainManager::kCmdMapVector);
     m_settings.SetLevel(4);
-    const auto legendYellow = [](const CGDImage& frame) {
-        int n = 0;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < frame.GetWidth(); ++x) {
-                const std::uint32_t rgb = Pixel(frame, x, y);
-                n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
-            }
-        return n;
-    };
     const struct {
         const char* place;
         CChartPoint eye;
@@ -177,7 +171,7 @@ TEST_F(TerrainView, ModelledGroundIsHatchedAndSaidAtTheTop)
         const int hatch = CountPixels(*texture, [](int pixel) { return (pixel & 0xFFFFFF) == 0x202020; });
         EXPECT_EQ(hatch > 2000, c.modelled) << hatch;
         EXPECT_LT(c.modelled ? 0 : hatch, 50);
-        EXPECT_EQ(legendYellow(*frame) > 500, c.modelled);
+        EXPECT_EQ(NoticeYellow(*frame) > 500, c.modelled);
     }
     m_view.reset();
 }

@@ -34,6 +34,18 @@ protected:
         Fly({"KSEA", "KPAE"});
         MapGlobals().trip = trip.get();
     }
+    // The trip kit of the trip's sectional pages over the sample chart.
+    std::string WriteSectionalPages()
+    {
+        CRasterList charts;
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
+        STripKitChoices choices;
+        choices.faaForm = 0;
+        choices.sectional = 1;
+        CPilot pilot;
+        const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+        return CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr, choices, {});
+    }
     void Fly(const std::vector<const char*>& idents)
     {
         trip->Clear();
@@ -137,15 +149,7 @@ TEST_F(TripKitTest, MapPagesThatCannotBeDrawnSaySoInPlaceOfAPicture)
 
 TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
 {
-    CRasterList charts;
-    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
-    STripKitChoices choices;
-    choices.faaForm = 0;
-    choices.sectional = 1;
-    CPilot pilot;
-    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
-    const std::string path = CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr,
-                                                                                        choices, {});
+    const std::string path = WriteSectionalPages();
     const std::string file = ReadWholeFile(path);
     EXPECT_NE(file.find("(Raster Map) Tj"), std::string::npos);
     EXPECT_NE(file.find("(Sectional Chart) Tj"), std::string::npos);
@@ -170,15 +174,7 @@ TEST_F(TripKitTest, SectionalPagesNoChartCoversShowTheRouteAloneAndSaySo)
 {
     Fly({"KGEG", "KPUW"});
     ASSERT_EQ(trip->GetWaypointCount(), 2);
-    CRasterList charts;
-    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
-    STripKitChoices choices;
-    choices.faaForm = 0;
-    choices.sectional = 1;
-    CPilot pilot;
-    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
-    const std::string path = CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr,
-                                                                                        choices, {});
+    const std::string path = WriteSectionalPages();
     const std::string file = ReadWholeFile(path);
     std::vector<CChartPoint> points;
     for (int i = 0; i < trip->GetWaypointCount(); ++i)
