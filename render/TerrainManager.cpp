@@ -296,15 +296,15 @@ bool CTerrainManager::HatchModelledGround(CGDImage& picture) const
 {
     if (!m_survey.IsPartlyModelled())
         return false;
-    // Lines two pixels wide, so that they survive the texture's shrinking
-    // with distance.
-    constexpr int kSpacing = 12;
+    // Thin lines close together: the texture is stretched over the patch,
+    // and wide ones read as dark ridges across the ground.
+    constexpr int kSpacing = 8;
     constexpr int kInk = 0x202020;
     const double scale = static_cast<double>(kPatchSize) / picture.GetWidth();
     bool hatched = false;
     for (int y = 0; y < picture.GetHeight(); ++y)
         for (int x = 0; x < picture.GetWidth(); ++x) {
-            if ((x + y) % kSpacing >= 2)
+            if ((x + y) % kSpacing != 0)
                 continue;
             CChartPoint place;
             m_patchMapping.PixelToPoint(POINT{static_cast<int>(x * scale), static_cast<int>(y * scale)}, place);
