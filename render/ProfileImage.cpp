@@ -4,6 +4,7 @@
 #include "EntireRouteList.h"
 #include "FilledImage.h"
 #include "GreatCircle.h"
+#include "MapTiles.h"
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "RegistryProfile.h"
@@ -29,6 +30,10 @@ constexpr int kLowestTop = 2000;
 constexpr int kTerrainTopCap = 20000;
 constexpr int kTopMarginFt = 2000;
 constexpr int kDefaultLegAltitude = 8000;
+// The modelled ground's hatching: dark diagonals this many pixels apart.
+constexpr int kHatchSpacing = 6;
+constexpr int kHatchInk = 0x202020;
+constexpr int kLegendSize = 9;
 
 // The route profile's copies of the trip keep nothing between runs.
 CRegistryProfile& RouteCopyProfile()
@@ -46,10 +51,24 @@ std::string TrimmedIdent(const std::string& ident)
     return ident.substr(0, 1) + (rest == std::string::npos ? std::string() : ident.substr(rest));
 }
 
+// Every point of the trip in order, the legs' climb and descent points
+// included, each joint point once.
+std::vector<CWaypoint*> PathPoints(const CEntireRouteList& trip)
+{
+    std::vector<CWaypoint*> points;
+    for (int l = 0; l < trip.GetSize(); ++l) {
+        const auto* leg = static_cast<const CRouteList*>(trip.GetAt(l));
+        for (int p = points.empty() ? 0 : 1; p < leg->GetSize(); ++p)
+            points.push_back(leg->GetPointAt(p));
+    }
+    return points;
+}
+
 } // namespace
 
 CProfileImage::CProfileImage(CMapTiles* terrain, CMovingMapCtrl* gps, CTFRList* tfrs)
-    : m_pTerrain(terrain), m_pGps(gps), m_pTFRs(tfrs)
+    : m_pTerrain(terrain), m_survey(terrain ? CTerrainSurvey(terrain->GetPath()) : CTerrainSurvey()), m_pGps(gps),
+      m_pTFRs(tfrs)
 {
     if (const CGDImage* icon = FindIconImage("profileicon.png")) {
         m_aircraftIcon.CopyFrom(*icon);
@@ -144,6 +163,10 @@ void CProfileImage::DrawProfile(int width, int height, const CEntireRouteList& t
     const CMovingMapPrefs* prefs = m_pGps ? m_pGps->GetMovingMapPrefs() : nullptr;
     if (gpsActive && prefs && !prefs->GetIcon().empty())
         DrawAircraft();
+    // Last, so that no line crosses it.
+    if (m_groundModelled)
+        m_pImage->DrawText(CTerrainSurvey::kLegendText, {kLeftMargin + 4, kTopMargin + 2}, 0, kLegendSize, false,
+                           kWhite);
 }
 
 void CProfileImage::InsertPresentPosition()
@@ -253,7 +276,29 @@ void CProfileImage::DrawTerrain()
     ramp.DeleteAll();
     ground.DrawPolygon(outline.data(), static_cast<int>(outline.size()), 0x404040);
     ground.BlendWithColor(70, kWhite);
+    m_groundModelled = HatchModelledGround(ground);
     m_pImage->MergeImage(ground, 100, kLeftMargin, kTopMargin);
+}
+
+bool CProfileImage::HatchModelledGround(CGDImage& ground) const
+{
+    bool hatched = false;
+    for (int i = 0; i < m_samples.GetSize(); ++i) {
+        const CTerrainObject& sample = *m_samples.SampleAt(i);
+        if (!m_survey.IsModelled(sample.GetPosition().GetLatitude(), sample.GetPosition().GetLongitude()))
+            continue;
+        // A sample stands for the ground up to the next one.
+        const int from = static_cast<int>(sample.GetAlongNm() * m_hScale);
+        const int to = i + 1 < m_samples.GetSize() ? static_cast<int>(m_samples.SampleAt(i + 1)->GetAlongNm() * m_hScale)
+                                                   : ground.GetWidth();
+        for (int x = std::max(from, 0); x < std::min(to, ground.GetWidth()); ++x)
+            for (int y = (kHatchSpacing - x % kHatchSpacing) % kHatchSpacing; y < ground.GetHeight(); y += kHatchSpacing)
+                if (ground.GetPixel(x, y) != kWhite) {
+                    ground.SetPixel(x, y, kHatchInk);
+                    hatched = true;
+                }
+    }
+    return hatched;
 }
 
 void CProfileImage::DrawWaypointLabels()
@@ -322,7 +367,8 @@ void CProfileImage::DrawMeaSegment(const std::string& label, int mea, int fromX,
 
 void CProfileImage::DrawMEAs()
 {
-    const std::vector<CWaypoint*> points = m_pRoute->GetWaypoints();
+    // The climb and descent points split a segment: each piece gets its own tip.
+    const std::vector<CWaypoint*> points = PathPoints(*m_pRoute);
     std::string label;
     int mea = 0;
     int start = 0;

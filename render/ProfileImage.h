@@ -3,12 +3,14 @@
 // left to right and altitude upwards, with the sky, the terrain under the
 // route coloured by height, the altitude grid, the route points' idents, the
 // planned altitudes, the MEA segments and, while a GPS receiver is active,
-// the aircraft at its present position. Beside the picture it keeps a
+// the aircraft at its present position. Ground the terrain tiles only model
+// is hatched, with a legend that says so. Beside the picture it keeps a
 // hit-test picture and the tips whose indexes that picture holds.
 
 #include "CoreObject.h"
 #include "GDImage.h"
 #include "TerrainList.h"
+#include "TerrainSurvey.h"
 
 #include <memory>
 #include <string>
@@ -90,6 +92,9 @@ private:
     void DrawSky();
     void DrawAltitudeGrid();
     void DrawTerrain();
+    // Diagonal hatching over the ground of the samples that are modelled;
+    // false when none is.
+    bool HatchModelledGround(CGDImage& ground) const;
     void DrawWaypointLabels();
     void DrawRouteAltitudes();
     void DrawMEAs();
@@ -120,6 +125,8 @@ private:
     double m_vScale = 0;
     double m_hScale = 0;
     CMapTiles* m_pTerrain;
+    CTerrainSurvey m_survey;
+    bool m_groundModelled = false;
     CMovingMapCtrl* m_pGps;
     CMasterWindList* m_pWinds = nullptr;
     CMetarList* m_pMetars = nullptr;

@@ -21,6 +21,7 @@
 #include "Speed.h"
 #include "TAWSImage.h"
 #include "TawsBackgroundLayer.h"
+#include "TerrainTilesList.h"
 #include "VertexData.h"
 
 #include <GL/gl.h>
@@ -78,7 +79,9 @@ const char* CTerrainManager::LevelName(int level)
 }
 
 CTerrainManager::CTerrainManager(CHitsPrefs* settings, const STerrainSources& sources)
-    : m_pSettings(settings), m_sources(sources), m_pDisplayPrefs(std::make_unique<CDisplayMapPrefs>(nullptr))
+    : m_pSettings(settings), m_sources(sources), m_pDisplayPrefs(std::make_unique<CDisplayMapPrefs>(nullptr)),
+      m_survey(sources.terrain ? CTerrainSurvey(sources.terrain->GetLevelPath(CTerrainTilesList::kFirstLevel))
+                               : CTerrainSurvey())
 {
     m_pDisplayPrefs->SetBackground(1);
     if (m_sources.folders)
@@ -284,8 +287,33 @@ void CTerrainManager::MakeTextureImage(const SFix& fix)
         picture->CopyPixels(*source);
     if (m_pSettings->GetMapType() == kCmdMapTaws)
         m_pTawsLayer->DrawBlend(*picture, 50, CElevation(fix.altitudeMetres, CElevation::Metres));
+    m_textureModelled = HatchModelledGround(*picture);
     m_pTextureImage = std::move(picture);
     m_texture.LoadImage(*m_pTextureImage);
+}
+
+bool CTerrainManager::HatchModelledGround(CGDImage& picture) const
+{
+    if (!m_survey.IsPartlyModelled())
+        return false;
+    // Thin lines close together: the texture is stretched over the patch,
+    // and wide ones read as dark ridges across the ground.
+    constexpr int kSpacing = 8;
+    constexpr int kInk = 0x202020;
+    const double scale = static_cast<double>(kPatchSize) / picture.GetWidth();
+    bool hatched = false;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x) {
+            if ((x + y) % kSpacing != 0)
+                continue;
+            CChartPoint place;
+            m_patchMapping.PixelToPoint(POINT{static_cast<int>(x * scale), static_cast<int>(y * scale)}, place);
+            if (m_survey.IsModelled(place.GetLatitude(), place.GetLongitude())) {
+                picture.SetPixel(x, y, kInk);
+                hatched = true;
+            }
+        }
+    return hatched;
 }
 
 void CTerrainManager::Draw(int width, int height)
@@ -334,8 +362,11 @@ void CTerrainManager::Draw(int width, int height)
     glDisable(GL_BLEND);
     glPopAttrib();
     // A grey ground would pass for imagery that is merely pale.
+    m_noticesHeight = 0;
     if (m_pSettings->GetMapType() == kCmdMapLandsat && !(m_pSatLayer && m_pSatLayer->HasImagery()))
         DrawNotice(CSatLayer::kUnavailableText);
+    if (m_textureModelled)
+        DrawNotice(CTerrainSurvey::kLegendText);
     if (m_pSettings->GetThumbNail() == 1)
         DrawThumbnail(pixel);
     if (m_pSettings->GetShowInstruments() == 1 && m_pSettings->GetManual() == 0)

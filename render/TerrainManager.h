@@ -13,6 +13,7 @@
 #include "ChartPoint.h"
 #include "CoreObject.h"
 #include "RTexture.h"
+#include "TerrainSurvey.h"
 #include "TerrainCamera.h"
 
 #include <cstdint>
@@ -91,6 +92,8 @@ public:
     // The overview inset of the draped picture around the eye's patch pixel.
     void DrawThumbnail(POINT eyePixel);
     // A caution notice at the top of the view, where the pilot looks first.
+    // A notice at the top of the view, below the notices drawn before it in
+    // the frame.
     void DrawNotice(const char* text);
     // The course tape at the bottom, the speed tape at the left and the
     // altitude tape at the right, as the GPS reads.
@@ -146,6 +149,8 @@ private:
     void TakeFirstEyeFromAircraft();
     void BuildMapTexture(int size, const POINT& centre);
     void MakeTextureImage(const SFix& fix);
+    // Diagonal hatching over the patch's modelled ground; false when it has none.
+    bool HatchModelledGround(CGDImage& picture) const;
     POINT EyePatchPixel(const CChartPoint& eye) const { return m_patchMapping.PointToPixel(eye); }
     // World x and z of a place (z grows northward).
     POINT WorldXZ(const CChartPoint& point) const;
@@ -161,6 +166,11 @@ private:
     std::unique_ptr<CTAWSImage> m_pTaws;
     std::unique_ptr<CGDImage> m_pElevation;
     std::unique_ptr<CGDImage> m_pTextureImage;
+    CTerrainSurvey m_survey;
+    // The texture hatches modelled ground, which the legend then names.
+    bool m_textureModelled = false;
+    // How far down the frame's notices reach, in pixels.
+    int m_noticesHeight = 0;
     std::unique_ptr<CBuildImageBase> m_pMapBuilder;
     std::unique_ptr<CBuildTawsLayer> m_pTawsLayer;
     std::unique_ptr<CSatLayer> m_pSatLayer;

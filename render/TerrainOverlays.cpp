@@ -338,7 +338,8 @@ void CTerrainManager::DrawNotice(const char* text)
     notice.DrawText(text, {kNoticePadding, kNoticePadding}, 0, kNoticePointSize, true, -1);
     // A raster position left of the view would drop the whole picture.
     const int left = std::max(0, m_viewWidth / 2 - notice.GetWidth() / 2);
-    DrawOverlayImage(notice, {left, m_viewHeight - notice.GetHeight() - kInsetMargin}, kInsetAlpha);
+    DrawOverlayImage(notice, {left, m_viewHeight - notice.GetHeight() - kInsetMargin - m_noticesHeight}, kInsetAlpha);
+    m_noticesHeight += notice.GetHeight() + kNoticePadding;
 }
 
 void CTerrainManager::DrawOverlayImage(CGDImage& image, POINT at, int alpha)

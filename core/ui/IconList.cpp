@@ -39,7 +39,7 @@ void Log(const std::string& text)
 
 } // namespace
 
-CIconList::CIconList(const std::string& path)
+CIconList::CIconList(const std::string& path) : m_path(path)
 {
     const std::string problem = Read(path);
     if (!problem.empty())
@@ -94,7 +94,20 @@ CGDImage* CIconList::FindImage(const std::string& name) const
     for (int i = GetSize() - 1; i >= 0; --i)
         if (GetIcon(i)->GetName() == wanted)
             return GetIcon(i)->GetImage();
+    if (!wanted.empty())
+        LogMissingOnce(wanted);
     return nullptr;
+}
+
+void CIconList::LogMissingOnce(const std::string& name) const
+{
+    // Maps ask for their pictures at every redraw: one line a name is enough.
+    {
+        const std::lock_guard<std::mutex> hold(m_missingLock);
+        if (!m_missing.insert(name).second)
+            return;
+    }
+    Log("Icon package " + m_path + " has no picture \"" + LogText(name) + "\"");
 }
 
 CIcon* CIconList::GetIcon(int index) const

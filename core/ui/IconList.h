@@ -10,11 +10,14 @@
 // by one line in the debug text log.
 //
 // Built on the main thread and never changed afterwards, so any thread may
-// look pictures up without a lock. Like every list it leaves its icons to
-// its owner (SafeDeleteList).
+// look pictures up without a lock. A name the package lacks is logged the
+// first time it is asked for. Like every list it leaves its icons to its
+// owner (SafeDeleteList).
 
 #include "CoreList.h"
 
+#include <mutex>
+#include <set>
 #include <string>
 
 class CGDImage;
@@ -35,4 +38,9 @@ public:
 private:
     // Reads the package; answers what was wrong with it, empty when nothing.
     std::string Read(const std::string& path);
+    void LogMissingOnce(const std::string& name) const;
+
+    std::string m_path;
+    mutable std::mutex m_missingLock;
+    mutable std::set<std::string> m_missing;
 };

@@ -2,15 +2,23 @@
 // profile's top and grid, the altitude limit, and the MEA segments' tips.
 
 #include "Aircraft.h"
+#include "AirportList.h"
+#include "CloudLayer.h"
+#include "DataFileAccess.h"
 #include "EntireRouteList.h"
 #include "GPSPrefs.h"
 #include "GLTestFixture.h"
 #include "GreatCircle.h"
+#include "IconList.h"
 #include "MapTiles.h"
+#include "Metar.h"
+#include "MetarList.h"
 #include "MovingMapCtrl.h"
+#include "NavListGlobals.h"
 #include "ProfileImage.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
+#include "RendererGlobals.h"
 #include "RouteList.h"
 #include "SecureFile.h"
 #include "ScratchFolder.h"
@@ -171,6 +179,56 @@ TEST_F(RouteProfile, TerrainPastAStretchWithoutDataIsDrawnWhereItLies)
     EXPECT_GT(ground, 8);
 }
 
+// The sample region's terrain is surveyed west of 120 W (around the central
+// Cascades) and only modelled east of it: the profile hatches the modelled
+// ground alone and says what the hatching means; over surveyed ground alone
+// it shows neither.
+TEST_F(RouteProfile, ModelledGroundIsHatchedWithALegend)
+{
+    constexpr int kHatch = 0x202020;
+    // Below the legend, whose letters may hold the hatching's grey.
+    const auto hatchIn = [](const CGDImage& picture, int fromX, int toX) {
+        int n = 0;
+        for (int x = fromX; x < toX; ++x)
+            for (int y = 24; y < picture.GetHeight(); ++y)
+                n += picture.GetPixel(x, y) == kHatch;
+        return n;
+    };
+    const auto legendInk = [](const CGDImage& picture) {
+        int n = 0;
+        for (int y = 6; y < 20; ++y)
+            for (int x = 54; x < 250; ++x)
+                n += ((picture.GetPixel(x, y) >> 16 & 0xFF) < 0x60 && (picture.GetPixel(x, y) >> 8 & 0xFF) < 0x60 &&
+                      (picture.GetPixel(x, y) & 0xFF) < 0x60);
+        return n;
+    };
+    const CChartPoint border(47.5, -120.0);
+    const struct {
+        const char* route;
+        CChartPoint from;
+        CChartPoint to;
+        bool crossesIntoModelled;    // at the border above
+    } cases[] = {
+        {"Cascades to the Columbia plateau", {47.5, -121.5}, {47.5, -119.0}, true},
+        {"Puget Sound", {47.45, -122.31}, {47.9, -122.28}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.route);
+        STrip route({{c.from.GetLatitude(), c.from.GetLongitude()}, {c.to.GetLatitude(), c.to.GetLongitude()}}, 9000);
+        CProfileImage profile(Tiles(), nullptr, nullptr);
+        profile.DrawProfile(kWidth, kHeight, route.trip);
+        const SProfilePlaces places(profile, route.trip);
+        const double surveyedNm =
+            c.crossesIntoModelled ? GreatCircleDistanceNm(c.from, border) : route.trip.GetTotalDistance();
+        const int borderX = places.At(surveyedNm, 0).x;
+        EXPECT_EQ(hatchIn(*profile.GetImage(), 50, borderX - 4), 0) << "surveyed ground";
+        if (c.crossesIntoModelled) {
+            EXPECT_GT(hatchIn(*profile.GetImage(), borderX + 8, kWidth - 5), 100) << "modelled ground";
+        }
+        EXPECT_EQ(legendInk(*profile.GetImage()) > 50, c.crossesIntoModelled) << "the legend";
+    }
+}
+
 TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
 {
     // Puget Sound lowlands, no altitude planned: the top is 8000 + 2000 ft.
@@ -223,6 +281,87 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
     EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+}
+
+// The nav log's top of climb and start of descent lie inside the long
+// segment P1-P2: its MEA line breaks there, each piece with a tip of its own.
+TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
+{
+    STrip route({North(0), North(2), North(100), North(102)}, 9000);
+    CAircraft aircraft;
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(80);
+    aircraft.SetTAS(120);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetAltitude(9000);
+    route.trip.SetAircraft(&aircraft);
+    route.trip.SetWinds(nullptr);   // the nav log with its climb and descent points
+    for (CWaypoint* point : route.trip.GetWaypoints())
+        point->SetAirwayMEA(5000);
+    std::vector<double> computedNm;
+    const CRouteList& leg = *route.trip.GetLegAt(0);
+    double along = 0;
+    for (int p = 1; p < leg.GetSize(); ++p) {
+        along += GreatCircleDistanceNm(leg.GetPointAt(p - 1)->GetPosition(), leg.GetPointAt(p)->GetPosition());
+        if (!leg.GetPointAt(p)->IsRoutePoint())
+            computedNm.push_back(along);
+    }
+    ASSERT_EQ(computedNm.size(), 2u);
+    ASSERT_TRUE(computedNm[0] > 3 && computedNm[1] < 99) << computedNm[0] << ", " << computedNm[1];
+
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    const SProfilePlaces places(profile, route.trip);
+    // P1-climb, climb-descent, descent-P2, P2-P3.
+    ASSERT_EQ(profile.GetTips()->GetSize(), 4);
+    for (double nm : computedNm) {
+        const int before = places.Hit(nm - 1, 5000);
+        const int after = places.Hit(nm + 1, 5000);
+        EXPECT_GE(before, 0) << nm;
+        EXPECT_NE(before, after) << nm << " nm: one piece across the point";
+        EXPECT_EQ(places.Tip(nm - 1, 5000), "P1, MEA 5000") << nm;
+        EXPECT_EQ(places.Tip(nm + 1, 5000), "P1, MEA 5000") << nm;
+    }
+    EXPECT_EQ(places.Tip(101, 5000), "P2, MEA 5000");
+}
+
+// A METAR's four cloud layers stand over the route near its station, drawn
+// from the pictures of the icon package the program ships.
+TEST_F(RouteProfile, TheNearestMetarsCloudLayersStandAtTheirHeights)
+{
+    static CIconList shipped(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    g_pFindIcon = [](const std::string& name) { return shipped.FindImage(name); };
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access(root);
+    CAirportList airports(root, &access);
+    theAirportList = &airports;
+    CMetarList metars;
+    metars.AddReport("METAR KSEA 161953Z 18005KT 10SM FEW020 SCT040 BKN060 OVC090 12/08 A3001", 6);
+    theAirportList = nullptr;
+    ASSERT_EQ(metars.GetSize(), 1);
+    const CCoreList& layers = metars.GetMetar(0)->GetCloudLayers();
+    ASSERT_EQ(layers.GetSize(), 4);
+
+    STrip route({{47.449889, -122.311778}, North(0)}, 12000);
+    CProfileImage profile(nullptr, nullptr, nullptr);
+    profile.SetWeatherLists(nullptr, &metars);
+    profile.DrawProfile(kWidth, kHeight, route.trip);
+    g_pFindIcon = nullptr;
+    // The first column within 25 nm of KSEA is at x = 50: each picture ends
+    // at its layer's height, 25 pixels left of the column.
+    const SProfilePlaces places(profile, route.trip);
+    for (int i = 0; i < layers.GetSize(); ++i) {
+        const auto* layer = static_cast<const CCloudLayer*>(layers[i]);
+        const int base = places.At(0, layer->GetBase()).y;
+        int outline = 0;
+        for (int y = base - 22; y < base; ++y)
+            for (int x = 50 + 50 - 20 - 25; x < 50 + 50 + 20 - 25; ++x) {
+                const int rgb = profile.GetImage()->GetPixel(x, y);
+                outline += (rgb >> 16 & 0xFF) < 0x70 && (rgb >> 8 & 0xFF) < 0x70 && (rgb & 0xFF) < 0x80;
+            }
+        EXPECT_GT(outline, 30) << layer->GetText();
+    }
 }
 
 TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEachColumn)

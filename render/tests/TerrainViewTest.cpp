@@ -103,6 +103,18 @@ protected:
     std::unique_ptr<CHITSTerrain> m_view;
 };
 
+// The pixels of the notices' yellow at the top of the frame.
+int NoticeYellow(const CGDImage& frame)
+{
+    int n = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < frame.GetWidth(); ++x) {
+            const std::uint32_t rgb = Pixel(frame, x, y);
+            n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
+        }
+    return n;
+}
+
 TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 {
     const auto frame = Render();
@@ -124,23 +136,44 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 
 TEST_F(TerrainView, SatelliteGroundWithoutImageryIsSaidAtTheTop)
 {
-    auto noticeYellow = [](const CGDImage& frame) {
-        int n = 0;
-        for (int y = 0; y < 60; ++y)
-            for (int x = 0; x < frame.GetWidth(); ++x) {
-                const std::uint32_t rgb = Pixel(frame, x, y);
-                n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
-            }
-        return n;
-    };
     // No satellite files in the scratch data: the grey ground is not imagery.
     const auto landsat = Render();
     ASSERT_TRUE(landsat);
-    EXPECT_GT(noticeYellow(*landsat), 500);
+    EXPECT_GT(NoticeYellow(*landsat), 500);
     m_settings.SetMapType(CTerrainManager::kCmdMapVector);
     const auto map = Render();
     ASSERT_TRUE(map);
-    EXPECT_EQ(noticeYellow(*map), 0);
+    EXPECT_EQ(NoticeYellow(*map), 0);
+}
+
+// East of 120 W the sample region's terrain is only modelled: the draped
+// picture hatches it and the view says what the hatching means. A near
+// patch in the surveyed Cascades shows neither.
+TEST_F(TerrainView, ModelledGroundIsHatchedAndSaidAtTheTop)
+{
+    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
+    m_sources.terrain = &terrain;
+    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    m_settings.SetLevel(4);
+    const struct {
+        const char* place;
+        CChartPoint eye;
+        bool modelled;
+    } cases[] = {{"Columbia plateau", {47.5, -118.5}, true}, {"central Cascades", {47.5, -121.5}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        m_view.reset();
+        m_settings.SetCurrentPos(c.eye);
+        const auto frame = Render();
+        ASSERT_TRUE(frame);
+        const CGDImage* texture = Manager().GetTextureImage();
+        ASSERT_TRUE(texture);
+        const int hatch = CountPixels(*texture, [](int pixel) { return (pixel & 0xFFFFFF) == 0x202020; });
+        EXPECT_EQ(hatch > 2000, c.modelled) << hatch;
+        EXPECT_LT(c.modelled ? 0 : hatch, 50);
+        EXPECT_EQ(NoticeYellow(*frame) > 500, c.modelled);
+    }
+    m_view.reset();
 }
 
 TEST_F(TerrainView, PatchIsBuiltAgainOnlyWhenTheEyeDriftsPastFiftyPixels)

@@ -10,7 +10,9 @@
 #include "DuatsMapPrefs.h"
 #include "GLTestFixture.h"
 #include "GreatCircle.h"
+#include "IconList.h"
 #include "InstalledAirportsFixture.h"
+#include "QzPaths.h"
 #include "AIREPReport.h"
 #include "Airmet.h"
 #include "MetarList.h"
@@ -647,6 +649,28 @@ TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
     EXPECT_EQ(CountNear(*frame, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3}, 0xFF0000, 40), 0);
     EXPECT_EQ(CountNear(*frame, {east.x + 4, 0, kWidth, kHeight}, 0xFF0000, 40), 0);
     tfrs.DeleteAll();
+}
+
+// A strike draws the shipped icon set's lightning bolt, yellow, centred on
+// its place.
+TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
+{
+    static CIconList shipped(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    CBuildImageBase builder(5, &m_settings, nullptr, "", [](const std::string& name) { return shipped.FindImage(name); },
+                            true);
+    builder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
+    builder.Build();
+    CCoreList strikes;
+    strikes.Add(new CChartPoint(At(100, 60)));
+    CXMOpenGLLayer layer;
+    ASSERT_TRUE(m_gl.BeginFrame());
+    layer.DrawLightning(builder, m_gl, {0, 0}, strikes);
+    const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
+    strikes.DeleteAll();
+    ASSERT_TRUE(frame);
+    const POINT p = CWeatherGLBaseLayer::Project(builder, At(100, 60), {0, 0});
+    EXPECT_GT(CountNear(*frame, {p.x - 16, p.y - 16, p.x + 16, p.y + 16}, 0xFFE000, 40), 60);
+    EXPECT_EQ(CountNear(*frame, {p.x + 30, p.y - 16, p.x + 60, p.y + 16}, 0xFFE000, 40), 0);
 }
 
 } // namespace

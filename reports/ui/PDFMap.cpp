@@ -26,16 +26,11 @@ constexpr int kNoChart = -1;
 struct SChartSeries {
     const char* subtitle;
     int level;
-    int background;
 };
 
 // By series code.
 constexpr SChartSeries kChartSeries[] = {
-    {"Sectional Chart", 7, 8},
-    {"WAC", 7, 9},
-    {"Low Enroute Chart", 7, 11},
-    {"High Enroute chart", 6, 12},
-    {"TAC", 7, 10},
+    {"Sectional Chart", 7}, {"WAC", 7}, {"Low Enroute Chart", 7}, {"High Enroute chart", 6}, {"TAC", 7},
 };
 
 std::vector<CChartPoint> LegPoints(const CRouteList& leg)
@@ -152,6 +147,24 @@ std::unique_ptr<CGDImage> ChartPicture(const CRasterList* charts, int chartSerie
         DrawRouteOverlay(*picture, *MapGlobals().trip, [&](const CChartPoint& position) {
             const SImagePoint pixel = chart->PointToPixel(position, zoom);
             return SImagePoint{pixel.x - left, pixel.y - top};
+        });
+    return picture;
+}
+
+// The trip alone on white paper at the level's scale around the centre: a
+// chart page where no chart of the series covers the centre, since the map
+// renderer draws no scanned chart and would give a black page.
+std::unique_ptr<CGDImage> PlainRoutePicture(const CChartPoint& centre, int level)
+{
+    auto picture = std::make_unique<CGDImage>(CPDFMap::kWindowWidth, CPDFMap::kWindowHeight);
+    picture->FillAll(0xFFFFFF);
+    const CCoordSystem world = WorldAt(level);
+    const POINT middle = world.PointToPixel(centre);
+    if (MapGlobals().trip)
+        DrawRouteOverlay(*picture, *MapGlobals().trip, [&](const CChartPoint& position) {
+            const POINT pixel = world.PointToPixel(position);
+            return SImagePoint{static_cast<int>(pixel.x - middle.x) + CPDFMap::kWindowWidth / 2,
+                               static_cast<int>(pixel.y - middle.y) + CPDFMap::kWindowHeight / 2};
         });
     return picture;
 }
@@ -292,15 +305,13 @@ void CPDFMap::DestroyMapWindow()
 
 void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int chartSeries)
 {
-    // The background first: centring may already build the picture. The
-    // window builds around its scroll position, so the centre goes there
-    // too, not only into the settings.
-    if (chartSeries >= 0)
-        m_pWorkingSettings->SetBackground(kChartSeries[chartSeries].background);
     // The map renderer draws no scanned chart: a chart page takes its
-    // picture from the chart itself, and from the map only where no chart
-    // of the series covers the centre.
+    // picture from the chart itself, or where no chart of the series covers
+    // the centre shows the route alone and says so.
     std::unique_ptr<CGDImage> picture = chartSeries >= 0 ? ChartPicture(m_pCharts, chartSeries, centre, level) : nullptr;
+    const bool uncharted = chartSeries >= 0 && !picture;
+    if (uncharted)
+        picture = PlainRoutePicture(centre, level);
     if (!picture) {
         m_pMapWnd->SetZoomLevel(level, false, true);
         m_pMapWnd->CenterOn(centre);
@@ -319,6 +330,9 @@ void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int c
     picture->DrawLine(0, bottom, right, bottom, 0x000000);
     pdf.AddImage(picture->EncodeJpeg(kJpegQuality), picture->GetWidth(), picture->GetHeight(), kImageX, kImageY,
                  kImageScale);
+    if (uncharted)
+        pdf.AddText(std::string("No ") + kChartSeries[chartSeries].subtitle + " " + kNoChartText, 14,
+                    kImageX + static_cast<int>(kWindowWidth * kImageScale / 2), kImageY - 20, CPDF::kAlignCenter);
 }
 
 void CPDFMap::AddMissingMap(CPDF& pdf)

@@ -59,6 +59,9 @@ public:
     // in place of the picture.
     int GetMapsNotDrawn() const { return m_nMapsNotDrawn; }
     static constexpr const char* kMapNotDrawnText = "The map could not be drawn.";
+    // Below the plain map of a chart page no chart of the series covers,
+    // after "No <series>".
+    static constexpr const char* kNoChartText = "covers this part of the route.";
 
 private:
     void CreateMapWindow();

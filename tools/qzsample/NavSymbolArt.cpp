@@ -23,6 +23,7 @@ constexpr int kObstacleBlack = 0x202020;
 constexpr int kUserTeal = 0x007070;
 constexpr int kRouteRed = 0xA00000;
 constexpr int kWhite = 0xFFFFFF;
+constexpr int kClassEBlue = 0x4060A4;
 
 std::unique_ptr<CGDImage> Blank(int size, int key)
 {
@@ -238,6 +239,16 @@ std::unique_ptr<CGDImage> PlatesMark()
     return picture;
 }
 
+// The picture the map shrinks into the class E vignette's brushes of 1 to 6
+// pixels and pales: one colour, magenta for floors of 700 ft and blue from
+// 1200 ft, as the charts shade them.
+std::unique_ptr<CGDImage> VignetteStamp(int color)
+{
+    auto picture = Blank(8, kSymbolKey);
+    picture->FillAll(color);
+    return picture;
+}
+
 int PowerOfTwoAtLeast(int side)
 {
     int power = 1;
@@ -301,6 +312,8 @@ std::vector<SNamedPicture> DrawNavSymbols()
     add("waypoint", UserWaypoint());
     add("checkpoint", RoutePoint());
     add("insertat", InsertMark());
+    addAsDrawn("classe", VignetteStamp(kAirportMagenta));
+    addAsDrawn("classe2", VignetteStamp(kClassEBlue));
     // The lists draw these with the painter, not as textures.
     addAsDrawn("aptctrl36", Airport(kListSide, 12.5, kToweredBlue, true, false));
     addAsDrawn("aptsvc36", Airport(kListSide, 12.5, kAirportMagenta, true, false));

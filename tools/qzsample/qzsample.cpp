@@ -1,10 +1,11 @@
 // qzsample: writes the parts of the sample data set that are drawn or set up
 // in code rather than read from tools/sample: the icon package of the map's
 // navigation symbols, the own-ship icons, the chart toolbar's buttons, the
-// cockpit's instrument pictures, the weather fronts' symbols and the main
-// window's tab pictures; the map's mouse cursors, the blank page the reports
-// tab shows before a report is chosen, the sample aircraft profile, the user
-// manual and the Web Info tab's list of web sites.
+// cockpit's instrument pictures, the weather fronts' symbols, the cloud and
+// lightning pictures and the main window's tab pictures; the map's mouse
+// cursors, the blank page the reports tab shows before a report is chosen,
+// the sample aircraft profile, the user manual and the Web Info tab's list
+// of web sites.
 //
 //   qzsample <data-root>
 
@@ -20,6 +21,7 @@
 #include "SampleWebSites.h"
 #include "TabIconArt.h"
 #include "UserManual.h"
+#include "WeatherIconArt.h"
 
 #include <cstdio>
 #include <string>
@@ -41,6 +43,8 @@ int main(int argc, char** argv)
         icons.push_back(std::move(picture));
     for (SNamedPicture& symbol : DrawFrontSymbols())
         icons.push_back(std::move(symbol));
+    for (SNamedPicture& picture : DrawWeatherIcons())
+        icons.push_back(std::move(picture));
     for (SNamedPicture& tab : DrawTabIcons())
         icons.push_back(std::move(tab));
     std::string error;

@@ -88,6 +88,14 @@ bool CTerrainModel::IsReal(double latitude, double longitude) const
     return FindTile(latitude, longitude) != nullptr;
 }
 
+std::vector<std::pair<int, int>> CTerrainModel::SurveyedCells() const
+{
+    std::vector<std::pair<int, int>> cells;
+    for (const SSrtmTile& tile : m_tiles)
+        cells.emplace_back(tile.south, tile.west);
+    return cells;
+}
+
 int CTerrainModel::Elevation(double latitude, double longitude) const
 {
     const SSrtmTile* tile = FindTile(latitude, longitude);

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CTerrainModel {
@@ -16,6 +17,8 @@ public:
     int Elevation(double latitude, double longitude) const;
     // True when an SRTM tile covers the place.
     bool IsReal(double latitude, double longitude) const;
+    // The one-degree cells the SRTM tiles cover: their south and west edges.
+    std::vector<std::pair<int, int>> SurveyedCells() const;
 
 private:
     struct SSrtmTile {

@@ -7,11 +7,14 @@
 // whole world's grid of 512 x 512 tiles, with tiles only where the area
 // (the data set's, 45 to 49.5 N, 125.5 to 116.2 W, by default) lies. A tile
 // pixel's value is the elevation in whole metres at the pixel's centre.
+// Beside them goes the list of the cells the SRTM tiles cover, so that the
+// program can mark the modelled ground as such.
 
 #include "FileException.h"
 #include "MapTiles.h"
 #include "SecureFile.h"
 #include "TerrainModel.h"
+#include "TerrainSurvey.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +131,8 @@ int main(int argc, char** argv)
             if (!WriteLevel(model, area, level, args[1]))
                 return Fail("level " + std::to_string(level) + " does not fit its tile file");
         }
+        if (!CTerrainSurvey::Write(args[1], model.SurveyedCells()))
+            return Fail("cannot write the list of surveyed cells into " + args[1]);
     } catch (const CFileException& e) {
         return Fail("cannot write " + e.m_strFileName);
     } catch (const std::filesystem::filesystem_error& e) {

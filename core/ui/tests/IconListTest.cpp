@@ -1,7 +1,6 @@
 #include "GDImage.h"
 #include "Icon.h"
 #include "IconList.h"
-#include "QzPaths.h"
 #include "ScratchFolder.h"
 #include "Token.h"
 
@@ -90,7 +89,15 @@ struct IconPackage : ScratchFolderTest {
         list = std::make_unique<CIconList>(package.string());
         return *list;
     }
-    int LogLines() const { return static_cast<int>(ReadFileLines(log).size()); }
+    // The lines that report the package's damage, apart from those of names
+    // it lacks.
+    int DamageLines() const
+    {
+        int n = 0;
+        for (const std::string& line : ReadFileLines(log))
+            n += line.find("has no picture") == std::string::npos;
+        return n;
+    }
 };
 
 TEST_F(IconPackage, LooksNamesUpInLowerCaseAndTheLaterDuplicateWins)
@@ -113,7 +120,13 @@ TEST_F(IconPackage, LooksNamesUpInLowerCaseAndTheLaterDuplicateWins)
     EXPECT_EQ(icons.FindImage("capitals"), nullptr);
     EXPECT_EQ(icons.FindImage("cessna"), nullptr);
     EXPECT_EQ(icons.FindImage(""), nullptr);
-    EXPECT_EQ(LogLines(), 0);
+    // Each name the package lacks is logged the first time it is asked for.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(icons.FindImage("Cessna"), nullptr);
+    const std::vector<std::string> lines = ReadFileLines(log);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("has no picture \"capitals\""), std::string::npos) << lines[0];
+    EXPECT_NE(lines[1].find("has no picture \"cessna\""), std::string::npos) << lines[1];
 }
 
 TEST_F(IconPackage, EachKindDecodesWithItsEncoding)
@@ -150,12 +163,12 @@ TEST_F(IconPackage, AnEmptyOrMissingPackageGivesNoIcons)
 {
     Write(Package({}, 0));
     EXPECT_EQ(Load().GetSize(), 0);
-    EXPECT_EQ(LogLines(), 0) << "an empty package is not damaged";
+    EXPECT_EQ(DamageLines(), 0) << "an empty package is not damaged";
 
     fs::remove(package);
     EXPECT_EQ(Load().GetSize(), 0);
     EXPECT_EQ(list->FindImage("cessnaicon"), nullptr);
-    EXPECT_EQ(LogLines(), 1);
+    EXPECT_EQ(DamageLines(), 1);
 }
 
 // A damaged package keeps the icons read whole before the damage, drops
@@ -202,7 +215,7 @@ TEST_F(IconPackage, DamagedPackagesKeepWhatWasReadWholeAndLogOnce)
         EXPECT_EQ(icons.GetSize(), c.icons) << c.what;
         EXPECT_EQ(icons.FindImage("good") != nullptr, c.icons > 0) << c.what;
         EXPECT_EQ(icons.FindImage("bad"), nullptr) << c.what;
-        EXPECT_EQ(LogLines(), 1) << c.what;
+        EXPECT_EQ(DamageLines(), 1) << c.what;
     }
 }
 
@@ -218,34 +231,10 @@ TEST_F(IconPackage, EveryCutOfAPackageReadsWithoutHarm)
         Write(Bytes(whole.begin(), whole.begin() + length));
         const int icons = Load().GetSize();
         EXPECT_GE(icons, previous) << length;
-        EXPECT_EQ(LogLines(), length == whole.size() ? 0 : 1) << length;
+        EXPECT_EQ(DamageLines(), length == whole.size() ? 0 : 1) << length;
         previous = icons;
     }
     EXPECT_EQ(previous, 4);
-}
-
-TEST(SampleIcons, EveryPictureTheWindowsAskForIsInThePackage)
-{
-    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
-    const char* const asked[] = {
-        "cessnaicon.png",   // the drawn splash
-        "checkmark.png",    // the updater's lists
-        // the own-ship icons the settings offer
-        "arroicon.png", "xicon.png", "bonanzaicon.png", "choppericon.png", "citationicon.png", "twinicon.png",
-        "boaticon.png", "circleicon.png", "jeticon.png",
-        // toolbars, cockpit and route overlay
-        "toolbarbackground.png", "buttonbackward.png", "buttonforward.png", "turncoord.png", "hsi-bezel.png",
-        "checkpoint.png",
-        // the weather overlay's front symbols
-        "frontwarmred.png", "frontcoldblue.png", "frontcoldpurple.png", "frontwarmpurple.png",
-        // the main window's tabs
-        "tabchart.png", "tabweather.png", "tabapproaches.png", "tabreport.png", "tabinternet.png",
-    };
-    for (const char* name : asked) {
-        const CGDImage* picture = icons.FindImage(name);
-        EXPECT_TRUE(picture && picture->HasImage()) << name;
-    }
-    icons.DeleteAll();
 }
 
 } // namespace

@@ -31,13 +31,30 @@ protected:
         folder = MakeScratchFolder("qz-tripkit");
         profile = std::make_unique<CRegistryProfile>((folder / "profile.ini").string());
         trip = std::make_unique<CEntireRouteList>(*profile, nullptr);
+        Fly({"KSEA", "KPAE"});
+        MapGlobals().trip = trip.get();
+    }
+    // The trip kit of the trip's sectional pages over the sample chart.
+    std::string WriteSectionalPages()
+    {
+        CRasterList charts;
+        charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
+        STripKitChoices choices;
+        choices.faaForm = 0;
+        choices.sectional = 1;
+        CPilot pilot;
+        const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
+        return CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr, choices, {});
+    }
+    void Fly(const std::vector<const char*>& idents)
+    {
+        trip->Clear();
         const std::string root = std::string(qz::SourceDir()) + "/data/";
         const CDataFileAccess access(root);
         const CAirportList airports(root, &access);
-        for (const char* ident : {"KSEA", "KPAE"})
+        for (const char* ident : idents)
             if (CWaypoint* point = airports.FindExact(ident))
                 trip->GetLegAt(0)->Add(point);
-        MapGlobals().trip = trip.get();
     }
     void TearDown() override
     {
@@ -132,15 +149,7 @@ TEST_F(TripKitTest, MapPagesThatCannotBeDrawnSaySoInPlaceOfAPicture)
 
 TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
 {
-    CRasterList charts;
-    charts.LoadCharts(std::string(qz::SourceDir()) + "/data/US/");
-    STripKitChoices choices;
-    choices.faaForm = 0;
-    choices.sectional = 1;
-    CPilot pilot;
-    const CReportFiles files(folder.string() + "/", [] { return std::time_t{1714606200}; });
-    const std::string path = CTripKit(files, {settings.get(), nullptr, &charts}).Write(*trip, pilot, nullptr,
-                                                                                        choices, {});
+    const std::string path = WriteSectionalPages();
     const std::string file = ReadWholeFile(path);
     EXPECT_NE(file.find("(Raster Map) Tj"), std::string::npos);
     EXPECT_NE(file.find("(Sectional Chart) Tj"), std::string::npos);
@@ -156,6 +165,40 @@ TEST_F(TripKitTest, SectionalPagesShowTheScannedChartUnderTheRoute)
         for (int x = 45; x < 565; x += 5, ++samples)
             light += page.Darkness(x, y) < 128;
     EXPECT_GT(light, samples / 2) << "the chart inside the frame";
+}
+
+// East of the sample sectional no chart covers the route: each page shows
+// the route alone on white and says that no chart covers it, never a black
+// picture.
+TEST_F(TripKitTest, SectionalPagesNoChartCoversShowTheRouteAloneAndSaySo)
+{
+    Fly({"KGEG", "KPUW"});
+    ASSERT_EQ(trip->GetWaypointCount(), 2);
+    const std::string path = WriteSectionalPages();
+    const std::string file = ReadWholeFile(path);
+    std::vector<CChartPoint> points;
+    for (int i = 0; i < trip->GetWaypointCount(); ++i)
+        points.push_back(trip->GetWaypointAt(i)->GetPosition());
+    const std::size_t pages = CPDFMap::StripCentres(points, 7).size();
+    const std::string note = "(No Sectional Chart " + std::string(CPDFMap::kNoChartText) + ") Tj";
+    std::size_t notes = 0;
+    for (std::size_t at = file.find(note); at != std::string::npos; at = file.find(note, at + 1))
+        ++notes;
+    EXPECT_EQ(notes, pages);
+    CheckWithQpdf(folder, path);
+    const RenderedPage page = RenderPage(folder, path, 1);
+    if (!page.IsValid())
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    int dark = 0;
+    int inked = 0;
+    int samples = 0;
+    for (int y = 140; y < 715; y += 5)
+        for (int x = 45; x < 565; x += 5, ++samples) {
+            dark += page.Darkness(x, y) > 200;
+            inked += page.Darkness(x, y) > 60;
+        }
+    EXPECT_LT(dark, samples / 4) << "a picture, not a black page";
+    EXPECT_GT(inked, 10) << "the route";
 }
 
 } // namespace
