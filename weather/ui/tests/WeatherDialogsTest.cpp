@@ -206,6 +206,31 @@ TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
     EXPECT_EQ(prefs.GetWindAlt(), 0) << "the choice is kept at once";
 }
 
+// Up climbs and Down descends, a thousand feet an arrow and five a page, as
+// the slider stands with 53000 ft at its top.
+TEST(WeatherDialogs, TheAltitudeKeysClimbWithUpInThousands)
+{
+    const struct {
+        Qt::Key key;
+        int altitudeFt;
+    } steps[] = {{Qt::Key_Up, 10000},      {Qt::Key_PageUp, 15000},   {Qt::Key_Down, 14000}, {Qt::Key_PageDown, 9000},
+                 {Qt::Key_Home, 53000},    {Qt::Key_Up, 53000},       {Qt::Key_End, 0},      {Qt::Key_Down, 0},
+                 {Qt::Key_Up, 1000}};
+    CDuatsMapPrefs prefs;
+    prefs.SetWindAlt(9000);
+    CWindAltitudeDlg dialog(&prefs);
+    QTimer::singleShot(0, &dialog, [&] {
+        for (const auto& step : steps) {
+            QTest::keyClick(dialog.GetSlider(), step.key);
+            EXPECT_EQ(prefs.GetWindAlt(), step.altitudeFt) << QTest::toString(step.key);
+            EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(CWindAltitudeDlg::kLabelId))->text(),
+                      QString::fromStdString(CWindAltitudeDlg::LabelOf(step.altitudeFt)));
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+}
+
 TEST(WeatherDialogs, TheAltitudeShownIsTheAltitudeInUse)
 {
     // A wind altitude typed on the preferences page need not sit on the
