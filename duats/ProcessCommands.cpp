@@ -135,6 +135,7 @@ void CProcessCommands::BuildInteractiveScript()
 
 void CProcessCommands::BuildRegistrationScript()
 {
+    m_bRegistration = true;
     m_pScript = new CProcessList;
     m_strStatusText = "Connecting";
     AddRequestSteps();

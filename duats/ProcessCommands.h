@@ -8,7 +8,8 @@
 // everything consumed at matched prompts forms the session text, which the
 // weather import decodes. The access code and the password are sent at the
 // log-on prompts and never appear in either text: where the host echoes
-// them they are masked.
+// them they are masked. A registration's text, which holds the new
+// credentials, is no briefing and is not saved.
 
 #include "CoreObject.h"
 #include "RootTime.h"
@@ -67,6 +68,9 @@ public:
     void SendText(const std::string& text);
     // Writes the capture to the briefing file; false when it cannot be written.
     bool SaveCapture();
+    // A registration (the first-time logon, the access-code lookup) brings
+    // the pilot's credentials and no weather: its text is never a briefing.
+    bool HasBriefing() const { return !m_bRegistration; }
     // Deletes the request list and its requests.
     void DeleteRequests();
     // Once the session has ended: each request that was refused before it
@@ -172,4 +176,5 @@ private:
     bool m_bAborted = false;
     std::string m_strAbortReason;
     bool m_bInteractive = false;
+    bool m_bRegistration = false;
 };
