@@ -61,8 +61,9 @@ public:
     void BuildInteractiveScript();
     void BuildRegistrationScript();
 
-    // One tick; true once the script is done. A connection that failed
-    // aborts the session at once, with the reason as its status text.
+    // One tick; true once the script is done. A connection that failed or
+    // that the host closed aborts the session as soon as no step is left to
+    // fire on what the host sent, with the reason as its status text.
     bool ProcessInput();
     // The bytes as they are; no line feed is added.
     void SendText(const std::string& text);
@@ -116,6 +117,8 @@ private:
     void BuildLogOn(bool interactive);
     void AddStep(const std::string& prompt, const std::string& sendText, const std::string& statusText);
     void AddRequestSteps();
+    // Fires the step whose prompt has come, if any; true once the script is done.
+    bool PlayScript();
     void ReadInput();
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
