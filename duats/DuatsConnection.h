@@ -10,8 +10,9 @@ public:
     // short pause; 0 when none did.
     virtual int ReadBytes(char* buffer, int size) = 0;
     virtual void WriteBytes(const char* data, int length) = 0;
-    // Why the connection could not be made, for the pilot; empty while
-    // nothing has failed. A failed connection never delivers a byte.
+    // Why the connection could not be made or was lost (the host hung up),
+    // for the pilot; empty while nothing has failed. A failed connection
+    // delivers no further byte.
     virtual std::string GetFailure() = 0;
     // The host doubles each byte 255 of a picture on a TCP line.
     virtual bool DoublesByte255() const = 0;

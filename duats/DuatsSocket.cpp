@@ -15,6 +15,16 @@ std::string ConnectionError(int code)
     return "Error in Connection: " + std::to_string(code) + " (" + std::strerror(code) + ")";
 }
 
+std::string LostLine(int code)
+{
+    return "The line to the DUATS host was lost: " + std::string(std::strerror(code)) + ".";
+}
+
+bool WouldBlock(int code)
+{
+    return code == EAGAIN || code == EWOULDBLOCK || code == EINTR;
+}
+
 } // namespace
 
 CDuatsSocket::CDuatsSocket(const std::string& host, int port)
@@ -92,7 +102,13 @@ int CDuatsSocket::ReadBytes(char* buffer, int size)
     if (!CheckConnected())
         return 0;
     const ssize_t got = recv(m_socket, buffer, static_cast<size_t>(size), MSG_DONTWAIT);
-    return got > 0 ? static_cast<int>(got) : 0;
+    if (got > 0)
+        return static_cast<int>(got);
+    if (got == 0)
+        Fail("The DUATS host closed the connection.");
+    else if (!WouldBlock(errno))
+        Fail(LostLine(errno));
+    return 0;
 }
 
 void CDuatsSocket::WriteBytes(const char* data, int length)
@@ -107,8 +123,10 @@ void CDuatsSocket::WriteBytes(const char* data, int length)
             length -= static_cast<int>(sent);
             continue;
         }
-        if (sent < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
-            return;   // the host has gone; the session's silence ends it
+        if (sent < 0 && !WouldBlock(errno)) {
+            Fail(LostLine(errno));
+            return;
+        }
         pollfd room{m_socket, POLLOUT, 0};
         if (poll(&room, 1, 1000) <= 0)
             return;

@@ -1,6 +1,7 @@
 #pragma once
 // The TCP line to the DUATS host. The connection is opened without blocking;
-// a refused or failed connection is reported as soon as the socket knows it.
+// a refused or failed connection, and a line the host closed or that broke,
+// is reported as soon as the socket knows it.
 
 #include "DuatsConnection.h"
 

@@ -135,6 +135,7 @@ void CProcessCommands::BuildInteractiveScript()
 
 void CProcessCommands::BuildRegistrationScript()
 {
+    m_bRegistration = true;
     m_pScript = new CProcessList;
     m_strStatusText = "Connecting";
     AddRequestSteps();
@@ -143,7 +144,13 @@ void CProcessCommands::BuildRegistrationScript()
 
 bool CProcessCommands::ProcessInput()
 {
-    const std::string failure = m_pConnection->GetFailure();
+    ReadInput();
+    Post(WM_APP_DUATS_STATUS, m_strStatusText);
+    const int stepBefore = m_nCurrentStep;
+    const bool done = PlayScript();
+    // Prompts the host sent before it hung up still fire their steps, one a
+    // tick; once none does, the session ends with the reason.
+    const std::string failure = done || m_nCurrentStep != stepBefore ? std::string() : m_pConnection->GetFailure();
     if (!failure.empty()) {
         if (!m_bAborted)
             LogDuats(failure);
@@ -151,10 +158,12 @@ bool CProcessCommands::ProcessInput()
         m_strConnectionFailure = failure;
         m_bAborted = true;
         Post(WM_APP_DUATS_STATUS, m_strStatusText);
-        return false;
     }
-    ReadInput();
-    Post(WM_APP_DUATS_STATUS, m_strStatusText);
+    return done;
+}
+
+bool CProcessCommands::PlayScript()
+{
     if (m_bPicturePending && !m_bMarkerSeen) {
         if (MatchPrompt("%P")) {
             m_bMarkerSeen = true;

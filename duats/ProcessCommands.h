@@ -8,7 +8,8 @@
 // everything consumed at matched prompts forms the session text, which the
 // weather import decodes. The access code and the password are sent at the
 // log-on prompts and never appear in either text: where the host echoes
-// them they are masked.
+// them they are masked. A registration's text, which holds the new
+// credentials, is no briefing and is not saved.
 
 #include "CoreObject.h"
 #include "RootTime.h"
@@ -60,13 +61,17 @@ public:
     void BuildInteractiveScript();
     void BuildRegistrationScript();
 
-    // One tick; true once the script is done. A connection that failed
-    // aborts the session at once, with the reason as its status text.
+    // One tick; true once the script is done. A connection that failed or
+    // that the host closed aborts the session as soon as no step is left to
+    // fire on what the host sent, with the reason as its status text.
     bool ProcessInput();
     // The bytes as they are; no line feed is added.
     void SendText(const std::string& text);
     // Writes the capture to the briefing file; false when it cannot be written.
     bool SaveCapture();
+    // A registration (the first-time logon, the access-code lookup) brings
+    // the pilot's credentials and no weather: its text is never a briefing.
+    bool HasBriefing() const { return !m_bRegistration; }
     // Deletes the request list and its requests.
     void DeleteRequests();
     // Once the session has ended: each request that was refused before it
@@ -112,6 +117,8 @@ private:
     void BuildLogOn(bool interactive);
     void AddStep(const std::string& prompt, const std::string& sendText, const std::string& statusText);
     void AddRequestSteps();
+    // Fires the step whose prompt has come, if any; true once the script is done.
+    bool PlayScript();
     void ReadInput();
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
@@ -172,4 +179,5 @@ private:
     bool m_bAborted = false;
     std::string m_strAbortReason;
     bool m_bInteractive = false;
+    bool m_bRegistration = false;
 };

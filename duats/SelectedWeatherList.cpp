@@ -24,6 +24,9 @@ void CSelectedWeatherList::LoadProducts(const std::string& applicationFolder, CR
             continue;
         const size_t codeEnd = line.find('\t', tab + 1);
         const std::string code = line.substr(tab + 1, codeEnd == std::string::npos ? std::string::npos : codeEnd - tab - 1);
+        // A product without a code could be neither asked for nor kept.
+        if (code.empty())
+            continue;
         Add(new CSelectedWeatherItem(line.substr(0, tab), code, profile));
     }
 }

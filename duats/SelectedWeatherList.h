@@ -5,7 +5,7 @@
 //
 // Product file: "Services\DUATS\Graphics\abb.txt" in the application folder,
 // one product per line: its description, a tab, its code (further fields are
-// ignored). A line with fewer than two fields makes nothing.
+// ignored). A line without a code makes nothing.
 
 #include "CoreList.h"
 

@@ -48,6 +48,9 @@ public:
     // Sets the departure time and keeps it in the profile for the next leg.
     void SetDepartTime(const std::string& departTime);
     const std::string& GetDepartTime() const { return m_strDepartTime; }
+    // The departure as a UTC time of day, "HHMM", by the leg's clock ("+60"
+    // an hour from now); empty when the text gives no time.
+    std::string GetDepartureUtc() const;
     // Sets the cruise and working altitude and every point's planned
     // altitude; with save the profile keeps it for the next leg.
     void SetAltitude(int altitudeFt, bool save);

@@ -71,8 +71,9 @@ std::string FormatEta(int hour, double minute)
 }
 
 // The hour and minute the leg leaves: "+N" minutes from now, "HHMM" UTC, or
-// now for anything else. A time past midnight comes round to the next day.
-void DepartureTime(const std::string& departTime, const ClockSource& clock, int& hour, double& minute)
+// now for anything else (then false). A time past midnight comes round to
+// the next day.
+bool DepartureTime(const std::string& departTime, const ClockSource& clock, int& hour, double& minute)
 {
     CRootTime now;
     now.SetToNow(clock);
@@ -86,7 +87,7 @@ void DepartureTime(const std::string& departTime, const ClockSource& clock, int&
     if (!departTime.empty() && departTime[0] == '+') {
         const std::string ahead = departTime.substr(1);
         if (!allDigits(ahead) || ahead.size() > kLongestMinutesAhead)
-            return;
+            return false;
         minute += std::atoi(ahead.c_str());
         if (minute >= kMinutesPerHour) {
             const int whole = static_cast<int>(minute);
@@ -99,11 +100,14 @@ void DepartureTime(const std::string& departTime, const ClockSource& clock, int&
         // 2400 is midnight, as some write it; 2430 is no time.
         if (typedMinute >= kMinutesPerHour || typedHour > kHoursPerDay ||
             (typedHour == kHoursPerDay && typedMinute > 0))
-            return;
+            return false;
         hour = typedHour;
         minute = typedMinute;
+    } else {
+        return false;
     }
     hour %= kHoursPerDay;
+    return true;
 }
 
 } // namespace
@@ -205,6 +209,17 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
         from->SetFuelUsed(seconds * fuelFlow / 3600);
     }
     ComputeEtas();
+}
+
+std::string CRouteList::GetDepartureUtc() const
+{
+    int hour = 0;
+    double minute = 0;
+    if (!DepartureTime(m_strDepartTime, m_clock, hour, minute))
+        return {};
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d%02d", hour, static_cast<int>(minute));
+    return text;
 }
 
 void CRouteList::ComputeEtas()

@@ -171,7 +171,10 @@ void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList&
         pdf.AddText(aircraft->GetColor(), 14, 70, 402, CPDF::kAlignCenter);
     }
     pdf.AddText(IntText(leg.GetAltitude()), 14, 540, 653, CPDF::kAlignCenter);
-    pdf.AddText(leg.GetDepartTime(), 14, 423, 648, CPDF::kAlignCenter);
+    // The proposed time is a UTC time of day; a text that gives none is
+    // left for the pilot to write in.
+    if (const std::string proposed = leg.GetDepartureUtc(); !proposed.empty())
+        pdf.AddText(proposed, 14, 423, 648, CPDF::kAlignCenter);
     pdf.AddText(leg.GetDeparturePlanIdent(), 14, 337, 653, CPDF::kAlignCenter);
 
     AddWrappedText(pdf, leg.FormatRouteString(), 25, 615, 64, 5);
@@ -196,7 +199,9 @@ void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList&
     if (!contact.empty() || !phone.empty())
         pdf.AddText(contact + " " + phone, 10, 245, 435, CPDF::kAlignLeft);
 
-    pdf.AddText(IntText(leg.GetSouls()), 14, 546, 447, CPDF::kAlignCenter);
+    // A count nobody gave is left for the pilot to write in.
+    if (leg.GetSouls() > 0)
+        pdf.AddText(IntText(leg.GetSouls()), 14, 546, 447, CPDF::kAlignCenter);
     AddHoursMinutes(pdf, leg.FormatFuelEndurance(aircraft), 45, 95, 447);
 }
 

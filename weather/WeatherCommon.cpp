@@ -115,6 +115,13 @@ bool IsTemperatureGroup(std::string_view token)
     return dew.empty() || dew == "//" || isTemperature(dew);
 }
 
+// Metric visibility: four digits of metres ("0800", "4000"), 9999 for ten
+// kilometres or more, maybe with "NDV" (no directional variation) after.
+bool IsMetricVisibility(std::string_view token)
+{
+    return (token.size() == 4 || (token.size() == 7 && EndsWith(token, "NDV"))) && AllDigits(token.substr(0, 4));
+}
+
 // Trend and change groups: what follows them is not the observed or
 // forecast weather of the report or period itself.
 bool IsChangeGroup(std::string_view token)
@@ -220,8 +227,9 @@ void CWeatherCommon::Decode(const CTokenList& tokens, const std::string& text, b
                 i += used;
                 break;
             }
-            // Groups this decoder does not know (metric visibility, vicinity
-            // weather, "//", NSC, wind shear...) are passed over; after the
+            // Groups this decoder does not know (a directional minimum
+            // visibility, vicinity weather, "//", NSC, wind shear...) are
+            // passed over; after the
             // temperature whatever is not a pressure group starts the remarks.
             if (group >= kPressureGroup)
                 group = kRemarksGroup;
@@ -256,15 +264,20 @@ int CWeatherCommon::DecodeGroup(int kind, std::string_view token, std::string_vi
             DecodeWind(token);
             return 1 + variable;
         }
-        // Metres per second: passed over, so the groups after it still decode.
-        return token.size() >= 4 && EndsWith(token, "MPS") ? 1 + variable : 0;
+        if (token.size() >= 4 && EndsWith(token, "MPS")) {
+            DecodeWind(token);
+            return 1 + variable;
+        }
+        return 0;
     case kVisibilityGroup:
         if (token == "CAVOK") {
-            m_dVisibility = kCavokVisibility;
+            m_dVisibility = kTenKilometresOrMore;
             return 1;
         }
-        if (token.size() == 4 && AllDigits(token))
-            return 1;   // metres: no visibility in statute miles
+        if (IsMetricVisibility(token)) {
+            DecodeMetricVisibility(token);
+            return 1;
+        }
         // Whole miles stand alone before a fraction ("1 1/2SM"); other short
         // groups are weather ("RA") or sky and not visibility.
         if (token.size() >= 3 ? !EndsWith(token, "SM") : !IsDigit(token[0]))
@@ -312,12 +325,25 @@ void CWeatherCommon::SetFlightCategory(int lifrVisibility, int lifrCeiling, int 
 
 void CWeatherCommon::DecodeWind(std::string_view token)
 {
+    DecodeWindNumbers(token);
+    if (!EndsWith(token, "MPS"))
+        return;
+    // Metres per second, given in knots as every other wind.
+    constexpr double kKnotsPerMetrePerSecond = 3600.0 / 1852.0;
+    if (m_nWindSpeed != kMissing)
+        m_nWindSpeed = int(std::lround(m_nWindSpeed * kKnotsPerMetrePerSecond));
+    if (m_nGust != kMissing)
+        m_nGust = int(std::lround(m_nGust * kKnotsPerMetrePerSecond));
+}
+
+void CWeatherCommon::DecodeWindNumbers(std::string_view token)
+{
     int number = 0;
     if (AllDigits(Cut(token, 0, 3)) && ReadLeadingInt(Cut(token, 0, 3), number))
         m_nWindDirection = number;
     else if (!token.empty() && std::isalpha(static_cast<unsigned char>(token[0])))
         m_nWindDirection = 0;   // variable ("VRB")
-    if (token.size() > 3 && token[3] == 'K')
+    if (token.size() > 3 && (token[3] == 'K' || token[3] == 'M'))
         return;   // direction without speed
     if (!AllDigits(Cut(token, 3, 2)) || !ReadLeadingInt(Cut(token, 3, 2), number))
         return;
@@ -348,6 +374,15 @@ bool CWeatherCommon::DecodeVisibility(std::string_view token, std::string_view n
     if (read)
         m_dVisibility = value;
     return usedNext;
+}
+
+void CWeatherCommon::DecodeMetricVisibility(std::string_view token)
+{
+    constexpr double kMetresPerStatuteMile = 1609.344;
+    int metres = 0;
+    if (!ReadLeadingInt(token.substr(0, 4), metres))
+        return;
+    m_dVisibility = metres == 9999 ? kTenKilometresOrMore : metres / kMetresPerStatuteMile;
 }
 
 void CWeatherCommon::DecodeTemperature(std::string_view token)
@@ -460,9 +495,13 @@ bool CWeatherCommon::DecodeSky(std::string_view token, int elevationFt)
         return true;
     }
     if (StartsWith(token, "VV")) {
+        // The vertical visibility into an obscured sky is its ceiling.
         if (ReadLeadingInt(Cut(token, 2, 3), hundreds) && hundreds >= 0) {
-            std::snprintf(text, sizeof text, "Vertical visiblity at %d", hundreds * 100);
+            const int heightFt = hundreds * 100;
+            std::snprintf(text, sizeof text, "Vertical visiblity at %d", heightFt);
             AddSkyText(text);
+            if (heightFt < m_nCeiling)
+                m_nCeiling = heightFt;
         }
         return true;
     }

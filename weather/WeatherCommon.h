@@ -33,8 +33,8 @@ public:
     static constexpr int kCorrected = 2;
     static constexpr int kCorrectedA = 3;
     static constexpr int kRetarded = 4;
-    // CAVOK: ten kilometres or more, read as 10 SM.
-    static constexpr double kCavokVisibility = 10;
+    // CAVOK and 9999 metres: ten kilometres or more, in statute miles.
+    static constexpr double kTenKilometresOrMore = 10000 / 1609.344;
 
     ~CWeatherCommon() override;
     CWeatherCommon(const CWeatherCommon&) = delete;
@@ -49,6 +49,7 @@ public:
     void SetFlightCategory(int lifrVisibility, int lifrCeiling, int ifrVisibility, int ifrCeiling,
                            int mvfrVisibility, int mvfrCeiling);
 
+    // Knots, metres per second ("MPS") converted.
     void DecodeWind(std::string_view token);
     // Returns whether the next token (a fraction after a whole number) was used.
     bool DecodeVisibility(std::string_view token, std::string_view next);
@@ -108,6 +109,8 @@ private:
     // and returns the tokens used, else 0.
     int DecodeBodyGroup(int& group, std::string_view token, std::string_view next, int elevationFt);
     int DecodeGroup(int kind, std::string_view token, std::string_view next, int elevationFt);
+    void DecodeWindNumbers(std::string_view token);
+    void DecodeMetricVisibility(std::string_view token);
     void DecodeHectopascals(std::string_view token);
     void AddSkyText(const std::string& text);
     void DecodeRemarkTemperatures(std::string_view token);

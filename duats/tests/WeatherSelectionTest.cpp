@@ -42,7 +42,8 @@ protected:
 
 TEST_F(WeatherSelectionTest, ProductFileLinesMakeProductsByTheirFields)
 {
-    WriteProducts("Winds aloft\tFD\textra\r\nno tab here\n\n\tUA\nSurface observations\tMETAR\nWinds again\tFD");
+    WriteProducts("Winds aloft\tFD\textra\r\nno tab here\n\n\tUA\nNo code\t\r\nEmpty code\t\tTAF\n"
+                  "Surface observations\tMETAR\nWinds again\tFD");
     const auto list = NewList();
     ASSERT_EQ(list->GetSize(), 4);
     EXPECT_EQ(list->GetItem(0)->GetDescription(), "Winds aloft");

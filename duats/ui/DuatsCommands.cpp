@@ -32,6 +32,7 @@ constexpr char kImportFailed[] = "Winds and METARs could not be imported.";
 constexpr char kNoWeather[] = "The DUATS session ended without any winds aloft or METARs.";
 constexpr char kImportPartial[] = "Winds and METARs were imported only in part.";
 constexpr char kNoConnection[] = "The DUATS session could not be made.";
+constexpr char kLineLost[] = "The DUATS session ended before it was complete.";
 constexpr char kNoPlannedRoute[] = "The online flight planner sent no route back; the trip is unchanged.";
 
 // The texts that are not empty, a blank line between them.
@@ -51,6 +52,12 @@ const std::string& EndReason(const CProcessCommands& session)
 {
     const std::string& failure = session.GetConnectionFailure();
     return failure.empty() ? session.GetAbortReason() : failure;
+}
+
+// The line failed before the host said a word: the session was never made.
+bool NeverMade(const CProcessCommands& session)
+{
+    return !session.GetConnectionFailure().empty() && session.GetReceivedTotal() == 0;
 }
 
 } // namespace
@@ -317,8 +324,7 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         // The session ends with no window of its own: a failed or partial
         // import would otherwise leave the pilot believing the weather is fresh.
         if (!imported) {
-            const bool lineFailed = !session.GetConnectionFailure().empty();
-            AfxMessageBox(Paragraphs({kImportFailed, lineFailed ? "" : kNoWeather, EndReason(session)}),
+            AfxMessageBox(Paragraphs({kImportFailed, NeverMade(session) ? "" : kNoWeather, EndReason(session)}),
                           MB_OK | MB_ICONWARNING);
             return;
         }
@@ -338,10 +344,12 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         ShowSessionComplete(1);
         return;
     }
-    // A line that was never made brought nothing to read: the pilot needs
-    // the reason, not the way to a briefing.
+    // A line that was never made, or that the host hung up, brought nothing
+    // or only part to read: the pilot needs the reason, not the way to a
+    // briefing.
     if (!session.GetConnectionFailure().empty()) {
-        AfxMessageBox(Paragraphs({kNoConnection, session.GetConnectionFailure()}), MB_OK | MB_ICONWARNING);
+        const char* what = NeverMade(session) ? kNoConnection : kLineLost;
+        AfxMessageBox(Paragraphs({what, session.GetConnectionFailure()}), MB_OK | MB_ICONWARNING);
         return;
     }
     ShowSessionComplete(1);

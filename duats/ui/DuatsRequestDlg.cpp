@@ -4,6 +4,7 @@
 #include "DuatsBriefing.h"
 #include "DuatsPlanChecks.h"
 #include "FieldError.h"
+#include "FormScrollArea.h"
 #include "QtText.h"
 #include "SelectAllButtons.h"
 #include "SelectedWeatherBox.h"
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -52,8 +55,9 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
     : CDialog(table.templateId, table.title, parent), m_table(table), m_pAircraftList(aircraftList)
 {
     auto* layout = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    layout->addLayout(form);
+    auto* rows = new QWidget;
+    auto* form = new QFormLayout(rows);
+    form->setContentsMargins(0, 0, 0, 0);
     for (const SDuatsControl& control : table.controls) {
         QWidget* widget = AddControl(control);
         widget->setVisible(!control.hidden);
@@ -64,6 +68,7 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
         else
             form->addRow(widget);
     }
+    layout->addWidget(new CFormScrollArea(rows, this), 1);
     for (const SDuatsSwitch& entry : table.switches)
         connect(static_cast<QCheckBox*>(GetDlgItem(entry.checkId)), &QCheckBox::toggled, this,
                 [this] { UpdateSwitchedControls(); });
@@ -72,6 +77,17 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
     if (table.products)
         AddProductList();
     layout->addWidget(MakeOkCancelRow());
+    FitToScreen();
+}
+
+void CDuatsRequestDlg::FitToScreen()
+{
+    // Room for the window's frame and title bar, which the screen's free
+    // area does not count.
+    constexpr int kFrameAllowance = 40;
+    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
+    const QSize room = shown->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance);
+    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
 }
 
 QWidget* CDuatsRequestDlg::AddControl(const SDuatsControl& control)

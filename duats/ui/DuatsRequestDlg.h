@@ -38,6 +38,9 @@ private:
     QWidget* AddRadioGroup(const SDuatsControl& control);
     void AddProductList();
     void AddTimeZoneButton();
+    // Opens at the size the form asks for where the screen has room; a
+    // lower screen gets a scrolling form, its buttons still on the screen.
+    void FitToScreen();
 
     // What the control shows, as its check reads it.
     std::string ControlText(const SDuatsControl& control) const;

@@ -116,7 +116,7 @@ void CDuatsSessionDriver::End()
     m_bWithPilot = false;
     if (m_hooks.pilot)
         m_hooks.pilot(nullptr);
-    if (!session->SaveCapture())
+    if (session->HasBriefing() && !session->SaveCapture())
         AfxMessageBox("The briefing could not be saved to " + session->GetBriefingFile() + ".", MB_OK);
     if (m_hooks.running)
         m_hooks.running(false);

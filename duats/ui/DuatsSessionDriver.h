@@ -5,7 +5,7 @@
 // the line to the pilot, whose keys then go to the host: the session waits
 // while either of them talks. The pilot's own interactive log-on is never
 // cancelled for silence. The host's text is shown as it
-// arrives. When the session ends, its capture is saved, the requests the
+// arrives. When the session ends, its briefing is saved, the requests the
 // host or the checks refused are shown to the pilot, and the owner hears of
 // it before the session goes.
 
@@ -34,7 +34,7 @@ public:
         // The session waits on the pilot's keys (the live session), or no
         // longer does (null): the script went on or the session ended.
         std::function<void(CProcessCommands* session)> pilot = {};
-        // The session ended, its capture saved; it is deleted after this.
+        // The session ended, its briefing saved; it is deleted after this.
         std::function<void(CProcessCommands& session)> ended = {};
     };
 

@@ -147,4 +147,32 @@ TEST_F(FAAPlanTest, BoxesAreFilledFromLegAircraftAndPilot)
     EXPECT_EQ(CountOf(content, " 512 Td"), 0);
 }
 
+// Box 6 holds a UTC time, the departure worked out from "+N" minutes by the
+// leg's clock; box 15 is left blank when nobody said how many are aboard.
+TEST_F(FAAPlanTest, DepartureIsAUtcTimeAndAnUnknownCountIsBlank)
+{
+    const struct {
+        const char* departTime;
+        const char* proposed;   // empty: nothing in the box
+    } cases[] = {{"+60", "1706"}, {"+0", "1606"}, {"+600", "0206"}, {"0930", "0930"}, {"2400", "0000"},
+                 {"", ""},        {"+1x", ""},    {"2575", ""},     {"soon", ""}};
+    for (const auto& c : cases) {
+        auto leg = LegVia(*profile, {});
+        // 2026-03-04 16:06:40 UTC.
+        leg->SetClock([] { return std::time_t(1772640400); });
+        leg->SetDepartTime(c.departTime);
+        const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
+        EXPECT_EQ(CountOf(content, " 648 Td"), *c.proposed ? 1 : 0) << c.departTime;
+        if (*c.proposed)
+            EXPECT_TRUE(Contains(content, TextAt(c.proposed, 14, 423, 648, C))) << c.departTime;
+        EXPECT_FALSE(Contains(content, "(+")) << c.departTime;
+    }
+    for (const int souls : {0, -1, 3}) {
+        auto leg = LegVia(*profile, {});
+        leg->SetSouls(souls);
+        const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
+        EXPECT_EQ(Contains(content, TextAt(std::to_string(souls), 14, 546, 447, C)), souls > 0) << souls;
+    }
+}
+
 } // namespace

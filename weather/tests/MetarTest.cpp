@@ -84,11 +84,13 @@ TEST(MetarDecode, GroupsDecodeWhereTheyStand)
         const char* sky;
     };
     constexpr int M = CWeatherCommon::kMissing;
+    constexpr double kMetresPerMile = 1609.344;
+    constexpr double k10Km = 10000 / kMetresPerMile;
     const Case cases[] = {
         {"VRB05KT 10SM CLR 15/08", 0, 5, M, 10, 15, 8, M, 99999, 0, "", "Clear"},
         {"270105G120KT P6SM FEW030 BKN050 M00/M01", 270, 105, 120, 6, 0, -1, M, 5000, 0, "",
          "Few clouds at 3000, Broken clouds at 5000"},
-        {"27010KT 240V300 1/2SM FZFG VV002 15/", 270, 10, M, 0.5, 15, M, M, 99999, 3, "Freezing fog",
+        {"27010KT 240V300 1/2SM FZFG VV002 15/", 270, 10, M, 0.5, 15, M, M, 200, 3, "Freezing fog",
          "Vertical visiblity at 200"},
         {"27010KT M1/4SM +TSRA OVC002 15/8", 270, 10, M, 0, 15, M, M, 200, 3, "Heavy thunderstorm rain",
          "Overcast at 200"},
@@ -105,15 +107,26 @@ TEST(MetarDecode, GroupsDecodeWhereTheyStand)
         {"27010KT 3SM BR VCSH BKN003 OVC010 15/08 A2992", 270, 10, M, 3, 15, 8, 29.92, 300, 3, "Mist",
          "Broken clouds at 300, Overcast at 1000"},
         {"VCFG 27010KT 2SM VCBLSN OVC008 M01/M03 A2990", 270, 10, M, 2, -1, -3, 29.90, 800, 2, "", "Overcast at 800"},
-        {"24010KT CAVOK 15/08 Q1013 NOSIG", 240, 10, M, 10, 15, 8, 29.91, 99999, 0, "", ""},
-        {"AUTO 27010KT 9999 // NCD 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 99999, -1, "", ""},   // metric
-        {"27010KT 9999 NSC 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 99999, -1, "", ""},
-        {"27010KT 9999NDV BKN020 15/08 Q1013", 270, 10, M, M, 15, 8, 29.91, 2000, -1, "", "Broken clouds at 2000"},
-        {"27010KT 4000 1500SW BR BKN005 12/11 Q1008", 270, 10, M, M, 12, 11, 29.77, 500, -1, "Mist",
+        // Vertical visibility into an obscuration is the ceiling.
+        {"27010KT 1SM BR VV004", 270, 10, M, 1, M, M, M, 400, 3, "Mist", "Vertical visiblity at 400"},
+        {"27010KT 3SM FU VV009", 270, 10, M, 3, M, M, M, 900, 2, "Smoke", "Vertical visiblity at 900"},
+        {"27010KT 6SM HZ VV/// SCT008", 270, 10, M, 6, M, M, M, 99999, 0, "Haze", "Scattered clouds at 800"},
+        // Metric visibility (metres; 9999 and CAVOK ten kilometres or more)
+        // and winds in metres per second.
+        {"24010KT CAVOK 15/08 Q1013 NOSIG", 240, 10, M, k10Km, 15, 8, 29.91, 99999, 0, "", ""},
+        {"AUTO 27010KT 9999 // NCD 15/08 Q1013", 270, 10, M, k10Km, 15, 8, 29.91, 99999, 0, "", ""},
+        {"27010KT 9999 NSC 15/08 Q1013", 270, 10, M, k10Km, 15, 8, 29.91, 99999, 0, "", ""},
+        {"27010KT 9999NDV BKN020 15/08 Q1013", 270, 10, M, k10Km, 15, 8, 29.91, 2000, 1, "", "Broken clouds at 2000"},
+        {"27010KT 4000 1500SW BR BKN005 12/11 Q1008", 270, 10, M, 4000 / kMetresPerMile, 12, 11, 29.77, 500, 2, "Mist",
          "Broken clouds at 500"},
-        {"27015MPS 9999 FEW030 15/08 Q1013 NOSIG", M, M, M, M, 15, 8, 29.91, 99999, -1, "", "Few clouds at 3000"},
-        {"28003MPS 230V310 9999 FEW030 15/08 Q1013", M, M, M, M, 15, 8, 29.91, 99999, -1, "", "Few clouds at 3000"},
-        {"VRB02MPS CAVOK 15/08 Q1013", M, M, M, 10, 15, 8, 29.91, 99999, 0, "", ""},
+        {"27010KT 7000 BKN012 12/11 Q1008", 270, 10, M, 7000 / kMetresPerMile, 12, 11, 29.77, 1200, 1, "",
+         "Broken clouds at 1200"},
+        {"00000KT 0000 FG VV001 12/12 Q1008", 0, 0, M, 0, 12, 12, 29.77, 100, 3, "Fog", "Vertical visiblity at 100"},
+        {"27015MPS 9999 FEW030 15/08 Q1013 NOSIG", 270, 29, M, k10Km, 15, 8, 29.91, 99999, 0, "", "Few clouds at 3000"},
+        {"28003MPS 230V310 9999 FEW030 15/08 Q1013", 280, 6, M, k10Km, 15, 8, 29.91, 99999, 0, "", "Few clouds at 3000"},
+        {"VRB02MPS CAVOK 15/08 Q1013", 0, 4, M, k10Km, 15, 8, 29.91, 99999, 0, "", ""},
+        {"24010G20MPS 0800 FG OVC002 12/12 Q1008", 240, 19, 39, 800 / kMetresPerMile, 12, 12, 29.77, 200, 3, "Fog",
+         "Overcast at 200"},
         {"27010KT 10SM CLR 15/08 Q1013 A2992", 270, 10, M, 10, 15, 8, 29.92, 99999, 0, "", "Clear"},
         {"27010KT 10SM CLR 15/08 A2992 Q1013", 270, 10, M, 10, 15, 8, 29.92, 99999, 0, "", "Clear"},
         {"27010KT 11/2SM BR OVC004 15/14 A2992", 270, 10, M, 1.5, 15, 14, 29.92, 400, 3, "Mist", "Overcast at 400"},

@@ -71,9 +71,13 @@ void CWeatherChartWnd::ShowChart(const std::string& name)
 {
     const CWaitCursor waitCursor;   // also when loading throws
     m_strChartName = name;
+    // Every chart starts on itself: a loop left on one of its frames must
+    // not point the next chart at frames it does not have.
     for (auto& frame : m_frames)
         frame.reset();
     m_timer.stop();
+    m_nShownIndex = 0;
+    m_nHoldCount = kChartTicks;
     const std::size_t split = name.find('\\');
     const std::string folder = split == std::string::npos ? std::string() : name.substr(0, split);
     const std::string fileName = split == std::string::npos ? name : name.substr(split + 1);
@@ -94,8 +98,6 @@ void CWeatherChartWnd::ShowChart(const std::string& name)
 
 void CWeatherChartWnd::LoadLoopFrames(const std::string& folder, const std::string& fileName)
 {
-    m_nShownIndex = 0;
-    m_nHoldCount = kChartTicks;
     try {
         for (int k = 1; k <= kLoopFrames; ++k) {
             auto frame = std::make_unique<CGDImage>();

@@ -24,8 +24,12 @@ CWindAltitudeDlg::CWindAltitudeDlg(CDuatsMapPrefs* prefs, QWidget* parent)
 {
     SetControlId(m_pLabel, kLabelId);
     SetControlId(m_pSlider, kSliderId);
-    // The slider's position grows downwards, from 53000 ft to the surface.
+    // The slider's position grows downwards, from 53000 ft to the surface;
+    // its keys and wheel turn with it, so that Up climbs.
     m_pSlider->setInvertedAppearance(true);
+    m_pSlider->setInvertedControls(true);
+    m_pSlider->setSingleStep(kStepFt);
+    m_pSlider->setPageStep(kPageStepFt);
     m_pSlider->setMouseTracking(true);
     m_pSlider->installEventFilter(this);
     m_pSlider->setMinimumHeight(220);

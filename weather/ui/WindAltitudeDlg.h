@@ -17,6 +17,9 @@ public:
     static constexpr int kLabelId = 1047;
     static constexpr int kSliderId = 1392;
     static constexpr int kTopFt = 53000;
+    // An arrow key moves one altitude the slider stands for, Page Up/Down five.
+    static constexpr int kStepFt = 1000;
+    static constexpr int kPageStepFt = 5000;
 
     // The altitude a slider position stands for, in whole thousands of feet.
     static int AltitudeAt(int position) { return ((kTopFt - position) / 1000) * 1000; }

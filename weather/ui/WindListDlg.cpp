@@ -35,18 +35,19 @@ void CWindListDlg::OnInitDialog()
         for (const char* header : CWindTable::kHeaders)
             headers << QString::fromLatin1(header);
         m_pGrid->setHorizontalHeaderLabels(headers);
-        m_pGrid->setColumnWidth(0, 45);
         for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
             auto* station = new QTableWidgetItem(ToQString(rows[row].station));
             station->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             m_pGrid->setItem(row, 0, station);
             for (int level = 0; level < SWindRow::kLevelCount; ++level) {
-                m_pGrid->setColumnWidth(level + 1, 60);
                 auto* cell = new QTableWidgetItem(ToQString(rows[row].cells[level]));
                 cell->setTextAlignment(Qt::AlignCenter);
                 m_pGrid->setItem(row, level + 1, cell);
             }
         }
+        // Every column as wide as its header and its widest wind, each on one line.
+        m_pGrid->setWordWrap(false);
+        m_pGrid->resizeColumnsToContents();
         layout->addWidget(m_pGrid, 1);
     } else {
         layout->addWidget(new QLabel(QStringLiteral("Winds data is still downloading, please wait..."), this));

@@ -397,6 +397,9 @@ TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
         EXPECT_NE(std::find(notes.begin(), notes.end(), code), notes.end()) << code;
 }
 
+// A line that cannot be made, and a host that hangs up in the middle of the
+// pilot's own session (which no silence ends): the session ends at once and
+// the pilot is told why, not that it is complete.
 TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
 {
     int closedPort = 0;
@@ -404,33 +407,49 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
         CFakeDuatsHost gone({});
         closedPort = gone.Port();
     }
-    CFakeDuatsHost unused({});
-    CDuatsCommands::SContext context = LoopbackContext(unused);
-    context.makeSession = [this, closedPort](CCoreList* requests, const std::string& code,
-                                             const std::string& password) {
-        return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", closedPort),
-                                                  m_dataFolder, requests, code, password, "540732", FixedClock());
+    CFakeDuatsHost hangsUp(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::Send, "\r\nEnter command"},
+                                                                              {SHostAction::HangUp, ""}});
+    const struct {
+        const char* name;
+        int port;
+        const char* told;
+        const char* reason;
+    } cases[] = {
+        {"nobody listens", closedPort, "The DUATS session could not be made.", "Error in Connection"},
+        {"the host hangs up", hangsUp.Port(), "The DUATS session ended before it was complete.",
+         "The DUATS host closed the connection."},
     };
-    CDuatsCommands commands(context, FixedClock());
-    // Watched only while this test runs: no answer is left for another's window.
-    bool completeShown = false;
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (auto* complete = dynamic_cast<CSessionCompleteDlg*>(QApplication::activeModalWidget())) {
-            completeShown = true;
-            QTest::mouseClick(qobject_cast<QAbstractButton*>(complete->GetDlgItem(CSessionCompleteDlg::kCloseId)),
-                              Qt::LeftButton);
-        }
-    });
-    watch.start(5);
-    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kInteractiveLogonCommand));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
-    QTest::qWait(50);
-    EXPECT_FALSE(completeShown);
-    const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
-    ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown.back().text.rfind("The DUATS session could not be made.", 0), 0u) << shown.back().text;
-    EXPECT_NE(shown.back().text.find("Error in Connection"), std::string::npos) << shown.back().text;
+    for (const auto& c : cases) {
+        CDuatsCommands::SContext context = LoopbackContext(hangsUp);
+        context.makeSession = [this, port = c.port](CCoreList* requests, const std::string& code,
+                                                    const std::string& password) {
+            return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", port), m_dataFolder,
+                                                      requests, code, password, "540732", FixedClock());
+        };
+        CDuatsCommands commands(context, FixedClock());
+        // Watched only while this test runs: no answer is left for another's window.
+        bool completeShown = false;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (auto* complete = dynamic_cast<CSessionCompleteDlg*>(QApplication::activeModalWidget())) {
+                completeShown = true;
+                QTest::mouseClick(
+                    qobject_cast<QAbstractButton*>(complete->GetDlgItem(CSessionCompleteDlg::kCloseId)),
+                    Qt::LeftButton);
+            }
+        });
+        watch.start(5);
+        const std::size_t boxesBefore = m_pBox->Shown().size();
+        ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kInteractiveLogonCommand)) << c.name;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000)) << c.name;
+        QTest::qWait(50);
+        EXPECT_FALSE(completeShown) << c.name;
+        const std::vector<CFakeMessageBox::SShown> shown = m_pBox->Shown();
+        ASSERT_EQ(shown.size(), boxesBefore + 1) << c.name;
+        EXPECT_EQ(shown.back().text.rfind(c.told, 0), 0u) << shown.back().text;
+        EXPECT_NE(shown.back().text.find(c.reason), std::string::npos) << shown.back().text;
+    }
+    EXPECT_EQ(hangsUp.Lines().size(), 3u) << "the log-on went through before the host hung up";
 }
 
 TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)
@@ -458,8 +477,7 @@ TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)
 
 TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheLists)
 {
-    // A port nobody listens on, and a host that hangs up after the log-on
-    // (the session then stalls until the watch ends it).
+    // A port nobody listens on, and a host that hangs up after the log-on.
     int closedPort = 0;
     {
         CFakeDuatsHost gone({});
@@ -473,7 +491,7 @@ TEST_F(DuatsCommandsTest, WeatherImportThatBringsNothingHomeTellsWhyAndKeepsTheL
     };
     const SCase cases[] = {
         {"nobody listens", closedPort, "Error in Connection"},
-        {"host hangs up", hangsUp.Port(), "without any winds aloft or METARs"},
+        {"host hangs up", hangsUp.Port(), "without any winds aloft or METARs.\n\nThe DUATS host closed the connection."},
     };
     for (const SCase& c : cases) {
         int posted = 0;

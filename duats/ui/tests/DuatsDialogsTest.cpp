@@ -22,6 +22,8 @@
 #include "WeatherGraphicsDlg.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -247,6 +249,48 @@ TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
     EXPECT_EQ(request.Fields().Number("FlightRules"), 0);
     EXPECT_EQ(request.Fields().Text("FuelOnboard"), "0130");
     EXPECT_EQ(request.Fields().Text("Altitude"), "85");
+}
+
+// The flight plan forms, the ICAO one the longest, open within a screen of
+// 1280 x 720 less its frame and can be made smaller still: OK and Cancel stay
+// on the screen, and the pilot tabs down to the last field, which scrolls
+// into view.
+TEST_F(DuatsDialogsTest, FlightPlanFormsFitALowScreenWithTheirButtons)
+{
+    const QSize lowScreen(1280, 720 - 40);
+    const struct {
+        int typeId;
+        int lastFieldId;
+    } forms[] = {{17, 1166}, {18, 1154}, {21, 1235}};
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.typeId);
+        CDuatsRequestDlg dialog(*FindDuatsDialogTable(form.typeId), nullptr);
+        EXPECT_LE(dialog.minimumSizeHint().height(), lowScreen.height() / 2);
+        EXPECT_LE(dialog.minimumSizeHint().width(), lowScreen.width());
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        const QRect screen = dialog.screen()->availableGeometry();
+        EXPECT_LE(dialog.frameGeometry().height(), screen.height());
+        EXPECT_LE(dialog.frameGeometry().width(), screen.width());
+        for (const int id : {IDOK, IDCANCEL}) {
+            QWidget* button = dialog.GetDlgItem(id);
+            ASSERT_NE(button, nullptr);
+            EXPECT_TRUE(dialog.rect().contains(QRect(button->mapTo(&dialog, QPoint(0, 0)), button->size()))) << id;
+        }
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        dialog.GetDlgItem(1039)->setFocus();
+        QWidget* last = dialog.GetDlgItem(form.lastFieldId);
+        for (int press = 0; press < 80 && QApplication::focusWidget() != last; ++press)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), last);
+        // Within the window, and within the scrolled part where the form scrolls.
+        auto* area = dialog.findChild<QAbstractScrollArea*>();
+        QWidget* view = area && area->isAncestorOf(last) ? area->viewport() : static_cast<QWidget*>(&dialog);
+        EXPECT_TRUE(view->rect().contains(QRect(last->mapTo(view, QPoint(0, 0)), last->size())))
+            << "the field scrolled into view";
+        static_cast<QDialog&>(dialog).reject();
+    }
 }
 
 // The domestic plan's RNAV boxes are never shown; they carry the request's

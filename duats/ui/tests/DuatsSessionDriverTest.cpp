@@ -10,6 +10,9 @@
 #include "DuatsSocket.h"
 #include "DuatsUiFixture.h"
 #include "FakeDuatsHost.h"
+#include "FirstTimeLogon.h"
+#include "LookupCode.h"
+#include "PilotList.h"
 #include "ProcessCommands.h"
 
 #include <QTest>
@@ -227,6 +230,98 @@ TEST_F(DuatsSessionDriverTest, ThePilotSeesTheRequestsThatWereNotSent)
     ASSERT_FALSE(driver.IsRunning());
     ASSERT_EQ(m_pBox->Shown().size(), 1u);
     EXPECT_NE(m_pBox->Shown()[0].text.find("File Flight Plan: "), std::string::npos) << m_pBox->Shown()[0].text;
+}
+
+} // namespace
+
+namespace {
+
+std::vector<SHostAction> Ask(const std::string& prompt)
+{
+    return {{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
+}
+
+// No briefing file ever holds a credential: a registration, whose text
+// shows the new access code and echoes what the pilot chose, saves none; a
+// log-on the host echoes is saved with the access code and password masked.
+TEST_F(DuatsSessionDriverTest, NoBriefingFileHoldsACredential)
+{
+    std::filesystem::create_directories(m_scratch / "pilots" / "Local");
+    CPilotList pilots((m_scratch / "pilots").string());
+    const auto registration = [&] {
+        auto* logon = new CFirstTimeLogon(m_trip.get(), &pilots, nullptr);
+        logon->SetText(CFirstTimeLogon::kLastName, "Earhart");
+        logon->SetText(CFirstTimeLogon::kCertificate, "1234567");
+        logon->SetText(CFirstTimeLogon::kPassword, "Elect10n");
+        return logon;
+    };
+    const auto lookup = [] {
+        auto* request = new CLookupCode;
+        request->SetLastName("Earhart");
+        request->SetCertificateNumber("1234567");
+        return request;
+    };
+    const std::vector<SHostAction> goodbye{{SHostAction::Send, "\r\nend DUAT session\r\n"}, {SHostAction::HangUp, ""}};
+    std::vector<SHostAction> registrationEnd;
+    for (const char* prompt : {"Authentication (pass word):", "Phone (nnn-nnn-nnnn)", "Your street:", "Your city:",
+                               "State or location:", "Zip code:", "Characters per line 20-99:",
+                               "Lines per page 0-99:", "Tail number:", "Type/equip:", "Home base:", "Aircraft color:",
+                               "True airspeed:"})
+        registrationEnd = registrationEnd + Ask(std::string("\r\n") + prompt);
+    const struct {
+        const char* name;
+        std::function<CDUATSBase*()> request;   // null: a briefing log-on
+        std::vector<SHostAction> dialogue;
+        bool briefing;
+    } cases[] = {
+        {"first-time logon", registration,
+         Ask("Enter last name:") + Ask("\r\nCertificate number:") + Ask("\r\nFirst name:") +
+             Ask("\r\nMiddle initial:") + Ask("\r\nPassword (no spaces):") + Ask("Elect10n\r\nPassword for verification:") +
+             Ask("Elect10n\r\nYour access code is: 87654321\r\nEnter access code for verification:") +
+             Ask("87654321\r\nPersonal Access Code:") + registrationEnd + goodbye,
+         false},
+        {"access-code lookup", lookup,
+         Ask("Last name:") + Ask("\r\nCertificate number:") +
+             Ask("\r\nYour access code is 87654321\r\nPress RETURN (or enter spaces):") +
+             Ask("\r\n(or enter spaces):") + Ask("\r\n(or enter spaces):") + goodbye,
+         false},
+        {"log-on echoed", nullptr,
+         Ask("DUAT service\r\nEnter access code or last name:") + Ask("54073287654321\r\nEnter password:") +
+             Ask("Elect10n\r\nWelcome. Press RETURN") + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff(),
+         true},
+    };
+    const std::filesystem::path briefings = m_scratch / "data" / "WeatherBriefings";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(briefings);
+        std::filesystem::create_directories(briefings);
+        CFakeDuatsHost host(c.dialogue);
+        auto* requests = new CCoreList;
+        if (c.request)
+            requests->Add(c.request());
+        auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                          m_dataFolder, requests, c.request ? "" : "87654321",
+                                                          c.request ? "" : "Elect10n", "540732",
+                                                          [this] { return m_now; });
+        session->SetQuiet(true);
+        if (c.request)
+            session->BuildRegistrationScript();
+        else
+            session->BuildBriefingScript();
+        CDuatsSessionDriver driver({}, [this] { return m_now; });
+        driver.Start(std::move(session), true);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !driver.IsRunning(); }, 10000));
+        std::vector<std::string> saved;
+        for (const auto& entry : std::filesystem::directory_iterator(briefings))
+            saved.push_back(ReadText(entry.path()));
+        ASSERT_EQ(saved.size(), c.briefing ? 1u : 0u);
+        for (const std::string& text : saved) {
+            EXPECT_EQ(text.find("87654321"), std::string::npos) << text;
+            EXPECT_EQ(text.find("Elect10n"), std::string::npos) << text;
+            EXPECT_NE(text.find("Welcome."), std::string::npos) << text;
+        }
+    }
+    pilots.DeleteAll();
 }
 
 } // namespace

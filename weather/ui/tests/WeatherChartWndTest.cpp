@@ -87,6 +87,37 @@ TEST_F(WeatherChartWndTest, PlaysTheNexradLoopChartFourTicksThenFramesSevenToOne
     EXPECT_EQ(PixelAt(*window, 0, 0), qRgb(0, 0, 7));
 }
 
+// A loop left while one of its frames shows: the chart picked next, plain
+// or another loop, starts on itself, and so does the expanded view.
+TEST_F(WeatherChartWndTest, AChartPickedDuringALoopFrameShowsItself)
+{
+    PutLoop();
+    PutChart("sfcanal.png", 0x00FF00);
+    PutChart("xnxreg06.png", 0x0000FF);
+    for (int k = 1; k <= CWeatherChartWnd::kLoopFrames; ++k)
+        PutChart("x" + std::to_string(k) + "xreg06.png", 0x000010 + k);
+    const struct {
+        const char* next;
+        QRgb color;
+        bool animating;
+    } cases[] = {{"sfcanal.png", qRgb(0, 255, 0), false}, {"xnxreg06.png", qRgb(0, 0, 255), true}};
+    for (const auto& c : cases) {
+        auto window = Window();
+        window->ShowChart(Name("xnxreg05.png"));
+        for (int tick = 0; tick < CWeatherChartWnd::kChartTicks + 1; ++tick)
+            window->StepAnimation();
+        ASSERT_EQ(window->GetShownIndex(), CWeatherChartWnd::kLoopFrames - 1);
+
+        window->ShowChart(Name(c.next));
+        EXPECT_EQ(window->GetShownIndex(), 0) << c.next;
+        EXPECT_EQ(window->IsAnimating(), c.animating) << c.next;
+        EXPECT_EQ(PixelAt(*window, 0, 0), c.color) << c.next;
+        window->SetExpand(true);
+        EXPECT_EQ(PixelAt(*window, 199, 99), c.color) << c.next;
+        window->SetExpand(false);
+    }
+}
+
 TEST_F(WeatherChartWndTest, AMissingLoopFrameLeavesTheChartAloneWithoutTimer)
 {
     PutLoop();

@@ -4,6 +4,7 @@
 // while it is open) and the satellite weather status.
 
 #include "DuatsMapPrefs.h"
+#include "MasterWindList.h"
 #include "GreatCircle.h"
 #include "InstalledAirportsFixture.h"
 #include "MetarList.h"
@@ -15,6 +16,8 @@
 #include "TFRList.h"
 #include "WeatherCommon.h"
 #include "WindAltitudeDlg.h"
+#include "WindListDlg.h"
+#include "WindsList.h"
 #include "WindTable.h"
 #include "XercesXMLParser.h"
 #include "XMCurrent.h"
@@ -24,6 +27,7 @@
 #include "XMDataList.h"
 #include "XMStatusMainDlg.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -133,6 +137,44 @@ TEST_F(WeatherDialogsTest, AListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
         << "the dialog shows the list it opened with";
 }
 
+// The winds table shows every header and every wind whole, on one line:
+// three-figure speeds and the widest level names included.
+TEST(WeatherDialogs, TheWindsTableShowsItsLongestTextsWhole)
+{
+    CMasterWindList winds;
+    CWindsList* forecast = winds.FindOrAddList("VALID 121800Z");
+    const char* const rows[][2] = {
+        {"SEA 2710 2715+05 2720-01 2415-05 2415    2415-05 247237 731560 990000",
+         "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000"},
+        {"SEA 732548 731856", "FT   45000  53000"},
+        {"GEG      2715+05 2720-01 2415-05 2415    2415-05 247237 741560 730257",
+         "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000"},
+    };
+    for (const auto& [row, header] : rows)
+        forecast->FindOrAddStation(std::string(row, 3))->DecodeRow(row, header);
+    CWindListDlg dialog(&winds);
+    QTimer::singleShot(0, &dialog, [&] {
+        const QTableWidget& grid = *dialog.GetGrid();
+        const QFontMetrics cellFont(grid.font());
+        const QFontMetrics headerFont(grid.horizontalHeader()->font());
+        int widest = 0;
+        for (int column = 0; column < grid.columnCount(); ++column) {
+            const QString header = grid.horizontalHeaderItem(column)->text();
+            EXPECT_GE(grid.columnWidth(column), headerFont.horizontalAdvance(header) + 8) << header.toStdString();
+            for (int row = 0; row < grid.rowCount(); ++row) {
+                const QString text = grid.item(row, column)->text();
+                widest = std::max(widest, cellFont.horizontalAdvance(text));
+                EXPECT_GE(grid.columnWidth(column), cellFont.horizontalAdvance(text) + 6) << text.toStdString();
+                EXPECT_GE(grid.rowHeight(row), cellFont.height()) << text.toStdString();
+            }
+        }
+        EXPECT_GE(widest, cellFont.horizontalAdvance(QStringLiteral("230 @ 115")));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    winds.DeleteAll();
+}
+
 TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
 {
     EXPECT_EQ(CWindTable::CellText(90, 12), "090 @ 12");
@@ -162,6 +204,31 @@ TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
     });
     dialog.DoModal();
     EXPECT_EQ(prefs.GetWindAlt(), 0) << "the choice is kept at once";
+}
+
+// Up climbs and Down descends, a thousand feet an arrow and five a page, as
+// the slider stands with 53000 ft at its top.
+TEST(WeatherDialogs, TheAltitudeKeysClimbWithUpInThousands)
+{
+    const struct {
+        Qt::Key key;
+        int altitudeFt;
+    } steps[] = {{Qt::Key_Up, 10000},      {Qt::Key_PageUp, 15000},   {Qt::Key_Down, 14000}, {Qt::Key_PageDown, 9000},
+                 {Qt::Key_Home, 53000},    {Qt::Key_Up, 53000},       {Qt::Key_End, 0},      {Qt::Key_Down, 0},
+                 {Qt::Key_Up, 1000}};
+    CDuatsMapPrefs prefs;
+    prefs.SetWindAlt(9000);
+    CWindAltitudeDlg dialog(&prefs);
+    QTimer::singleShot(0, &dialog, [&] {
+        for (const auto& step : steps) {
+            QTest::keyClick(dialog.GetSlider(), step.key);
+            EXPECT_EQ(prefs.GetWindAlt(), step.altitudeFt) << QTest::toString(step.key);
+            EXPECT_EQ(qobject_cast<QLabel*>(dialog.GetDlgItem(CWindAltitudeDlg::kLabelId))->text(),
+                      QString::fromStdString(CWindAltitudeDlg::LabelOf(step.altitudeFt)));
+        }
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
 }
 
 TEST(WeatherDialogs, TheAltitudeShownIsTheAltitudeInUse)
