@@ -38,6 +38,23 @@ CWaypoint* TakeOne(CCoreList* list, int index)
     return taken;
 }
 
+// The first airport whose identifier (its ICAO one or its location one)
+// begins with the text, an exact one first. The airport index also holds
+// the cities airports serve: a city names many airports, which the search
+// by name offers to the pilot.
+CWaypoint* FirstAirportByIdentPrefix(const CAirportListBase& airports, const std::string& prefix)
+{
+    const auto startsWith = [&prefix](const std::string& ident) { return ident.compare(0, prefix.size(), prefix) == 0; };
+    CDataNames::RecordNumbers records;
+    airports.GetNames().FindPrefix(prefix, records);
+    for (const DWORD record : records) {
+        const int r = static_cast<int>(record);
+        if (startsWith(airports.GetIcaoIdent(r)) || startsWith(airports.GetLocationIdent(r)))
+            return airports.CreateWaypoint(r);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 CWaypointFinder::SSources CWaypointFinder::Installed()
@@ -81,10 +98,10 @@ CCoreList* CWaypointFinder::FindCandidates(const std::string& text) const
 
 CWaypoint* CWaypointFinder::FindAirportByIdent(const std::string& upper) const
 {
-    if (CWaypoint* found = m_sources.airports->FindFirstByPrefix(upper))
+    if (CWaypoint* found = FirstAirportByIdentPrefix(*m_sources.airports, upper))
         return found;
     const std::string alternate = CAirportListBase::GetAlternateIdent(upper);
-    return alternate.empty() ? nullptr : m_sources.airports->FindFirstByPrefix(alternate);
+    return alternate.empty() ? nullptr : FirstAirportByIdentPrefix(*m_sources.airports, alternate);
 }
 
 CWaypoint* CWaypointFinder::FindOnlyAlternateAirport(const std::string& upper) const

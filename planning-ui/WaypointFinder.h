@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+class CAirportListBase;
 class CCoreList;
 class CNavInfoData;
 class CUserWaypointList;
@@ -20,7 +21,7 @@ public:
 
     // The lists to search; a null list is one that has not loaded.
     struct SSources {
-        const CNavInfoData* airports = nullptr;
+        const CAirportListBase* airports = nullptr;
         const CNavInfoData* vors = nullptr;
         const CNavInfoData* ndbs = nullptr;
         const CNavInfoData* fixes = nullptr;

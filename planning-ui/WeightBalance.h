@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class CCGEnvelope;
 class CMomentArmList;
 
 struct SWeightBalance {
@@ -21,6 +22,13 @@ struct SWeightBalance {
 
 bool IsFuelStation(const std::string& name);
 SWeightBalance ComputeWeightBalance(const CMomentArmList& stations);
+
+// What a pilot must know before flying the loading: a line for a weight over
+// the envelope's maximum gross weight, and for a loaded or zero-fuel centre
+// of gravity outside the envelope (edges count as inside). Empty when the
+// loading is within limits, with nothing loaded, or without an envelope of
+// three corners or more.
+std::vector<std::string> DescribeLoadingOutOfLimits(const CCGEnvelope& envelope, const SWeightBalance& sums);
 
 // The loaded weights of the stations in order, to put back when an edit of
 // the loading is cancelled.

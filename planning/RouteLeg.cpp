@@ -43,6 +43,37 @@ CDistance Distance(double nm)
     return CDistance(nm, CDistance::NauticalMiles);
 }
 
+// Miles over the ground per mile through the air. Where the aircraft makes
+// no way the still-air figure stands: the log says that segment cannot be
+// flown.
+double GroundFactor(double airspeedKt, double tailwindKt)
+{
+    const double groundKt = airspeedKt + tailwindKt;
+    return airspeedKt > 0 && groundKt > 0 ? groundKt / airspeedKt : 1;
+}
+
+// Miles over the ground while climbing or descending between two altitudes,
+// and the altitude gained or lost over a distance, in a tailwind.
+double ClimbNm(const CAircraft& aircraft, double fromFt, double toFt, double tailwindKt)
+{
+    return Nm(aircraft.GetClimbDistance(fromFt, toFt)) * GroundFactor(aircraft.GetClimbTAS(), tailwindKt);
+}
+
+double ClimbGainFt(const CAircraft& aircraft, double distanceNm, double tailwindKt)
+{
+    return aircraft.GetClimbAltitudeGain(Distance(distanceNm / GroundFactor(aircraft.GetClimbTAS(), tailwindKt)));
+}
+
+double DescentNm(const CAircraft& aircraft, double fromFt, double toFt, double tailwindKt)
+{
+    return Nm(aircraft.GetDescentDistance(fromFt, toFt)) * GroundFactor(aircraft.GetDescendTAS(), tailwindKt);
+}
+
+double DescentLossFt(const CAircraft& aircraft, double distanceNm, double tailwindKt)
+{
+    return aircraft.GetDescentAltitudeLoss(Distance(distanceNm / GroundFactor(aircraft.GetDescendTAS(), tailwindKt)));
+}
+
 // A computed point, with the variation of the airport nearest it.
 CWaypoint* NewPoint(const char* name, int type, const CChartPoint& position, double altitudeFt)
 {
@@ -89,6 +120,12 @@ CWaypoint* CRouteLeg::TakeSecondNewPoint()
     return point;
 }
 
+void CRouteLeg::SetTailwinds(double afterFromKt, double beforeToKt)
+{
+    m_dTailwindAfterFromKt = afterFromKt;
+    m_dTailwindBeforeToKt = beforeToKt;
+}
+
 void CRouteLeg::ComputeDistances(const CAircraft& aircraft)
 {
     m_dClimbDistanceNm = 0;
@@ -96,9 +133,9 @@ void CRouteLeg::ComputeDistances(const CAircraft& aircraft)
     if (!IsSet(m_dCruiseAlt))
         return;
     if (IsSet(m_dStartAlt))
-        m_dClimbDistanceNm = Nm(aircraft.GetClimbDistance(m_dStartAlt, m_dCruiseAlt));
+        m_dClimbDistanceNm = ClimbNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
     if (IsSet(m_dEndAlt))
-        m_dDescentDistanceNm = Nm(aircraft.GetDescentDistance(m_dCruiseAlt, m_dEndAlt));
+        m_dDescentDistanceNm = DescentNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
 }
 
 void CRouteLeg::SetEndAltitudes()
@@ -131,17 +168,17 @@ int CRouteLeg::ComputeToCruise(const CAircraft& aircraft)
 {
     int answer = kComplete;
     if (m_dCruiseAlt >= m_dStartAlt) {
-        m_dClimbDistanceNm = Nm(aircraft.GetClimbDistance(m_dStartAlt, m_dCruiseAlt));
+        m_dClimbDistanceNm = ClimbNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
         if (m_dLegDistanceNm <= m_dClimbDistanceNm || SameDistance(m_dLegDistanceNm, m_dClimbDistanceNm)) {
-            m_dEndAlt = m_dStartAlt + aircraft.GetClimbAltitudeGain(Distance(m_dLegDistanceNm));
+            m_dEndAlt = m_dStartAlt + ClimbGainFt(aircraft, m_dLegDistanceNm, m_dTailwindAfterFromKt);
             answer = kContinues;
         } else {
             m_pFirstNew = PointAfterFrom(kTopOfClimb, kCruisePointType, m_dClimbDistanceNm, m_dCruiseAlt);
         }
     } else {
-        m_dDescentDistanceNm = Nm(aircraft.GetDescentDistance(m_dStartAlt, m_dCruiseAlt));
+        m_dDescentDistanceNm = DescentNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
         if (m_dLegDistanceNm <= m_dDescentDistanceNm || SameDistance(m_dLegDistanceNm, m_dDescentDistanceNm)) {
-            m_dEndAlt = m_dStartAlt - aircraft.GetDescentAltitudeLoss(Distance(m_dLegDistanceNm));
+            m_dEndAlt = m_dStartAlt - DescentLossFt(aircraft, m_dLegDistanceNm, m_dTailwindAfterFromKt);
             answer = kContinues;
         } else {
             m_pFirstNew = PointAfterFrom(kEndOfDescent, kCruisePointType, m_dDescentDistanceNm, m_dCruiseAlt);
@@ -155,9 +192,9 @@ int CRouteLeg::ComputeFromCruise(const CAircraft& aircraft)
 {
     int answer = kComplete;
     if (m_dEndAlt >= m_dCruiseAlt) {
-        m_dClimbDistanceNm = Nm(aircraft.GetClimbDistance(m_dCruiseAlt, m_dEndAlt));
+        m_dClimbDistanceNm = ClimbNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
         if (m_dLegDistanceNm <= m_dClimbDistanceNm || SameDistance(m_dLegDistanceNm, m_dClimbDistanceNm))
-            m_dEndAlt = m_dStartAlt + aircraft.GetClimbAltitudeGain(Distance(m_dLegDistanceNm));
+            m_dEndAlt = m_dStartAlt + ClimbGainFt(aircraft, m_dLegDistanceNm, m_dTailwindBeforeToKt);
         else
             m_pFirstNew = PointBeforeTo(kStartOfClimb, kCruisePointType, m_dClimbDistanceNm, m_dCruiseAlt);
         m_pTo->SetActualAltitude(m_dEndAlt);
@@ -170,13 +207,13 @@ int CRouteLeg::ComputeFromCruise(const CAircraft& aircraft)
 
 int CRouteLeg::ComputeDescentLeg(const CAircraft& aircraft)
 {
-    const double descentNm = Nm(aircraft.GetDescentDistance(m_dStartAlt, m_dEndAlt));
+    const double descentNm = DescentNm(aircraft, m_dStartAlt, m_dEndAlt, m_dTailwindBeforeToKt);
     if (SameDistance(descentNm, m_dLegDistanceNm)) {
         SetEndAltitudes();
         return kComplete;
     }
     if (m_dLegDistanceNm < descentNm) {
-        m_dStartAlt = m_dEndAlt + aircraft.GetDescentAltitudeLoss(Distance(m_dLegDistanceNm));
+        m_dStartAlt = m_dEndAlt + DescentLossFt(aircraft, m_dLegDistanceNm, m_dTailwindBeforeToKt);
         m_dCruiseAlt = m_dEndAlt;
         return kDescendEarlier;
     }
@@ -190,7 +227,9 @@ int CRouteLeg::ComputeDescentLeg(const CAircraft& aircraft)
 
 int CRouteLeg::ComputeClimbLeg(const CAircraft& aircraft)
 {
-    const double climbNm = Nm(aircraft.GetClimbDistance(m_dStartAlt, m_dEndAlt));
+    // A climb with no cruise ends at the to point, in the wind there.
+    const double tailwindKt = IsSet(m_dCruiseAlt) ? m_dTailwindAfterFromKt : m_dTailwindBeforeToKt;
+    const double climbNm = ClimbNm(aircraft, m_dStartAlt, m_dEndAlt, tailwindKt);
     if (SameDistance(climbNm, m_dLegDistanceNm)) {
         SetEndAltitudes();
         return kComplete;
@@ -198,7 +237,7 @@ int CRouteLeg::ComputeClimbLeg(const CAircraft& aircraft)
     if (m_dLegDistanceNm < climbNm) {
         // The climb takes the whole stretch and ends short of the end
         // altitude; both ends show the altitudes really flown.
-        m_dEndAlt = m_dStartAlt + aircraft.GetClimbAltitudeGain(Distance(m_dLegDistanceNm));
+        m_dEndAlt = m_dStartAlt + ClimbGainFt(aircraft, m_dLegDistanceNm, tailwindKt);
         m_dCruiseAlt = m_dEndAlt;
         SetEndAltitudes();
         return kComplete;

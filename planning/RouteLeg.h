@@ -24,6 +24,10 @@ public:
     CRouteLeg(const CRouteLeg&) = delete;
     CRouteLeg& operator=(const CRouteLeg&) = delete;
 
+    // The winds along the stretch (knots, negative: headwinds) just after its
+    // from point and just before its to point; calm until set. A climb or
+    // descent covers its ground speed times the time its rate takes.
+    void SetTailwinds(double afterFromKt, double beforeToKt);
     // Climb and descent distances for the current altitudes.
     void ComputeDistances(const CAircraft& aircraft);
     // Works the stretch out afresh: kComplete, kContinues when a climb or
@@ -71,4 +75,6 @@ private:
     double m_dStartAlt = kUnsetAltitude;
     double m_dEndAlt = kUnsetAltitude;
     double m_dCruiseAlt = kUnsetAltitude;
+    double m_dTailwindAfterFromKt = 0;
+    double m_dTailwindBeforeToKt = 0;
 };

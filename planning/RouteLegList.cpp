@@ -3,11 +3,55 @@
 #include "RouteLeg.h"
 #include "RouteList.h"
 #include "Waypoint.h"
+#include "WindComponent.h"
 
-CRouteLegList::CRouteLegList(CRouteList& route, const CAircraft& aircraft)
+#include <vector>
+
+namespace {
+
+// The wind of one segment of the last log, and the course the log took it on.
+struct SLoggedWind {
+    double direction = 0;
+    double speedKt = 0;
+    double course = 0;
+
+    // As the log takes it: the course in whole degrees.
+    double TailwindKt() const { return ::TailwindKt(direction, speedKt, static_cast<int>(course)); }
+};
+
+// The segments that leave and reach a route point. Every point holds the
+// wind and course of the segment it begins.
+struct SRoutePointWinds {
+    SLoggedWind leaving;
+    SLoggedWind reaching;
+};
+
+std::vector<SRoutePointWinds> LoggedWinds(const CRouteList& route)
+{
+    const auto segmentFrom = [&route](int index) {
+        const CWaypoint* point = route.GetPointAt(index);
+        return SLoggedWind{point->GetWindDirection(), point->GetWindSpeed(), point->GetHeading()};
+    };
+    std::vector<SRoutePointWinds> winds;
+    for (int i = 0; i < route.GetSize(); ++i) {
+        if (!route.GetPointAt(i)->IsRoutePoint())
+            continue;
+        SRoutePointWinds point;
+        point.leaving = segmentFrom(i);
+        if (i > 0)
+            point.reaching = segmentFrom(i - 1);
+        winds.push_back(point);
+    }
+    return winds;
+}
+
+} // namespace
+
+CRouteLegList::CRouteLegList(CRouteList& route, const CAircraft& aircraft, bool inLoggedWinds)
     : m_route(route)
     , m_aircraft(aircraft)
 {
+    const std::vector<SRoutePointWinds> winds = inLoggedWinds ? LoggedWinds(route) : std::vector<SRoutePointWinds>{};
     m_route.RemoveComputedPoints();
     const int last = m_route.GetSize() - 1;
     for (int i = 0; i < last; ++i) {
@@ -21,6 +65,8 @@ CRouteLegList::CRouteLegList(CRouteList& route, const CAircraft& aircraft)
         if (i == 0 || i + 1 == last)
             leg->SetCruiseAltitude(to->GetPlannedAltitude());
         leg->SetEndAltitude(i + 1 == last ? to->GetElevation() : to->GetPlannedAltitude());
+        if (!winds.empty())
+            leg->SetTailwinds(winds[i].leaving.TailwindKt(), winds[i + 1].reaching.TailwindKt());
         leg->ComputeDistances(m_aircraft);
         Add(leg);
     }

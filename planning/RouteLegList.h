@@ -13,8 +13,9 @@ class CRouteList;
 class CRouteLegList : public CCoreList {
 public:
     // Removes the computed points of an earlier run from the route and makes
-    // the stretches between the points that remain. Both stay borrowed.
-    CRouteLegList(CRouteList& route, const CAircraft& aircraft);
+    // the stretches between the points that remain. Both stay borrowed. In
+    // still air, or in the winds the route's last log gave its segments.
+    CRouteLegList(CRouteList& route, const CAircraft& aircraft, bool inLoggedWinds = false);
     ~CRouteLegList() override;
     CRouteLegList(const CRouteLegList&) = delete;
     CRouteLegList& operator=(const CRouteLegList&) = delete;

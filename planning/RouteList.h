@@ -228,6 +228,11 @@ private:
     void ComputeEtas();
     // What GetCruiseNotReached says after a profile that fitted.
     std::string DescribeCruiseNotReached() const;
+    // The climb and descent points afresh, in still air or in the winds of
+    // the last log.
+    void ComputeProfile(const CAircraft& aircraft, bool inLoggedWinds);
+    // Winds, then the segments and times twice (see ComputeNavLog).
+    void ComputeWindsAndSegments(const CAircraft& aircraft, const IWindsAloftSource* winds);
 
     CRegistryProfile& m_profile;
     CAircraft* m_pAircraft = nullptr;

@@ -7,6 +7,7 @@
 #include "GreatCircle.h"
 #include "RouteLegList.h"
 #include "Waypoint.h"
+#include "WindComponent.h"
 #include "WindsAloftSource.h"
 
 #include <algorithm>
@@ -28,15 +29,6 @@ double ToRadians(double degrees)
     return degrees / 360 * 2 * kPi;
 }
 
-// The part of the wind along the course (negative: a headwind).
-double Tailwind(double windDirection, double windSpeed, double course)
-{
-    double angle = windDirection - 180 - course;
-    if (angle <= 0)
-        angle += 360;
-    return std::cos(ToRadians(angle)) * windSpeed;
-}
-
 // Below this the log shows a ground speed of 0 kt.
 constexpr double kSlowestGroundSpeedKt = 0.5;
 
@@ -54,12 +46,12 @@ bool MakesNoWay(const CWaypoint& from)
     const double direction = from.GetWindDirection();
     const double speed = from.GetWindSpeed();
     const int cut = static_cast<int>(from.GetHeading());
-    const double airspeed = groundSpeed - Tailwind(direction, speed, cut);
+    const double airspeed = groundSpeed - TailwindKt(direction, speed, cut);
     // The headwind is strongest on the course the wind blows from.
     const double windFrom = std::fmod(std::fmod(direction, 360) + 360, 360);
     const bool facesIt = (windFrom >= cut && windFrom <= cut + 1) || windFrom + 360 <= cut + 1;
     const double strongest =
-        facesIt ? -speed : std::min(Tailwind(direction, speed, cut), Tailwind(direction, speed, cut + 1));
+        facesIt ? -speed : std::min(TailwindKt(direction, speed, cut), TailwindKt(direction, speed, cut + 1));
     return airspeed + strongest <= 0;
 }
 
@@ -118,19 +110,36 @@ void CRouteList::ComputeNavLog(const CAircraft* aircraft, const IWindsAloftSourc
         return;
     for (int i = 0; i < GetSize(); ++i)
         GetPointAt(i)->SetLastPoint(i == GetUpperBound() ? 1 : 0);
-    if (withProfile) {
-        CRouteLegList profile(*this, *aircraft);
-        m_strProfileProblem = profile.ComputeProfile() ? "" : kProfileNotFlyable;
-        m_strCruiseNotReached = m_strProfileProblem.empty() ? DescribeCruiseNotReached() : "";
-        m_nCurrentAltitude = m_nAltitude;
+    if (withProfile)
+        ComputeProfile(*aircraft, false);
+    ComputeWindsAndSegments(*aircraft, winds);
+    // A climb or descent covers more or less ground in a wind: its points
+    // are placed again at the ground speeds the log found, so that each
+    // takes as long as its rate says, and once more, since a moved point may
+    // take its winds from another station.
+    for (int pass = 0; withProfile && winds && pass < 2; ++pass) {
+        ComputeProfile(*aircraft, true);
+        ComputeWindsAndSegments(*aircraft, winds);
     }
+    AssignAirways();
+}
+
+void CRouteList::ComputeProfile(const CAircraft& aircraft, bool inLoggedWinds)
+{
+    CRouteLegList profile(*this, aircraft, inLoggedWinds);
+    m_strProfileProblem = profile.ComputeProfile() ? "" : kProfileNotFlyable;
+    m_strCruiseNotReached = m_strProfileProblem.empty() ? DescribeCruiseNotReached() : "";
+    m_nCurrentAltitude = m_nAltitude;
+}
+
+void CRouteList::ComputeWindsAndSegments(const CAircraft& aircraft, const IWindsAloftSource* winds)
+{
     // The first pass fixes the segment altitudes at which the winds are
     // looked up; the second gives the final values.
     AssignWinds(nullptr);
-    ComputeSegments(*aircraft);
+    ComputeSegments(aircraft);
     AssignWinds(winds);
-    ComputeSegments(*aircraft);
-    AssignAirways();
+    ComputeSegments(aircraft);
 }
 
 const std::string& CRouteList::GetNotFlyableReason() const
@@ -185,7 +194,7 @@ void CRouteList::ComputeSegments(const CAircraft& aircraft)
 
         double distanceNm = 0;
         const double course = GreatCircleCourse(from->GetPosition(), to->GetPosition(), distanceNm);
-        const double tailwind = Tailwind(from->GetWindDirection(), from->GetWindSpeed(), static_cast<int>(course));
+        const double tailwind = TailwindKt(from->GetWindDirection(), from->GetWindSpeed(), static_cast<int>(course));
 
         double tas = aircraft.GetCruiseTAS(m_nCurrentAltitude, aircraft.GetPower());
         double fuelFlow = aircraft.GetFuelFlow();

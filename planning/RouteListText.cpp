@@ -313,15 +313,22 @@ std::vector<std::string> CRouteList::SetFromRouteString(const std::string& text,
     std::string upper = text;
     for (char& c : upper)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // Two blanks in a row are no word the pilot typed, nor any word's
+    // neighbour.
     const CTokenList tokens(upper, ' ');
-    const int count = tokens.GetSize();
+    std::vector<std::string> words;
+    for (int k = 0; k < tokens.GetSize(); ++k) {
+        if (!tokens.GetToken(k).empty())
+            words.push_back(tokens.GetToken(k));
+    }
+    const int count = static_cast<int>(words.size());
     int altitudeFt = m_nAltitude;
     DeleteAll();
 
     std::vector<CWaypoint*> found(static_cast<size_t>(count), nullptr);
     const CWaypoint* last = nullptr;
     for (int k = 0; k < count; ++k) {
-        found[k] = FindPointByName(tokens.GetToken(k), last ? &last->GetPosition() : nullptr, userPoints);
+        found[k] = FindPointByName(words[k], last ? &last->GetPosition() : nullptr, userPoints);
         if (found[k])
             last = found[k];
     }
@@ -332,10 +339,7 @@ std::vector<std::string> CRouteList::SetFromRouteString(const std::string& text,
             Add(found[k]);
             continue;
         }
-        const std::string& token = tokens.GetToken(k);
-        // Two blanks in a row are no word the pilot typed.
-        if (token.empty())
-            continue;
+        const std::string& token = words[k];
         CCoreList* stretch = nullptr;
         bool used = false;
         if (k > 0 && k < count - 1 && !IsEmpty()) {
@@ -346,7 +350,7 @@ std::vector<std::string> CRouteList::SetFromRouteString(const std::string& text,
             else if (next)
                 stretch = ExpandAirway(token, previous, next->GetPosition());
             else
-                stretch = ExpandAirwayJunction(token, previous, tokens.GetToken(k + 1));
+                stretch = ExpandAirwayJunction(token, previous, words[k + 1]);
             used = stretch != nullptr;
             // A builder may rightly find nothing to add between its two
             // points; an airway that gives no point was followed only when
@@ -356,7 +360,7 @@ std::vector<std::string> CRouteList::SetFromRouteString(const std::string& text,
                 CChartPoint target;
                 if (next)
                     target = next->GetPosition();
-                used = (next || FindJunction(*airways, token, tokens.GetToken(k + 1), target)) &&
+                used = (next || FindJunction(*airways, token, words[k + 1], target)) &&
                        LeadsStraightTo(*airways, token, previous.GetPosition(), target);
             }
         }

@@ -57,10 +57,10 @@ CCoreList* CRouter::Build(const CWaypoint& departure, const CWaypoint& destinati
         BuildGpsRoute();
         break;
     case kLowAirways:
-        BuildAirwayRoute(kLowClass, altitudeFt);
+        BuildAirwayRoute(kLowClass, altitudeFt, altitudeFt == kNoAltitude);
         break;
     case kHighAirways:
-        BuildAirwayRoute(kHighClass, altitudeFt);
+        BuildAirwayRoute(kHighClass, altitudeFt, altitudeFt == kNoAltitude);
         break;
     default:
         break;
@@ -80,7 +80,7 @@ CCoreList* CRouter::BuildAirwaySegment(const CWaypoint& previous, const CWaypoin
                                        int altitudeFt)
 {
     Start(previous, next);
-    BuildAirwayRoute(classFlag, altitudeFt);
+    BuildAirwayRoute(classFlag, altitudeFt, true);
     return m_pOutput;
 }
 

@@ -57,7 +57,8 @@ public:
     // to 4 build nothing between the ends.
     CCoreList* Build(const CWaypoint& departure, const CWaypoint& destination, int routeType, int altitudeFt);
     // The points a GPS-direct or an airway build puts between two points of
-    // a typed route, without the two points.
+    // a typed route, without the two points. A typed airway stretch that
+    // cannot be built is always said, with or without an altitude.
     CCoreList* BuildGpsSegment(const CWaypoint& previous, const CWaypoint& next);
     CCoreList* BuildAirwaySegment(const CWaypoint& previous, const CWaypoint& next, int classFlag, int altitudeFt);
 
@@ -75,7 +76,9 @@ private:
     // points between departure and destination.
     void BuildVorRoute();
     void BuildGpsRoute();
-    void BuildAirwayRoute(int classFlag, int altitudeFt);
+    // tellWhy: say why nothing was built (else quiet, as the best-wind search
+    // that tries altitude after altitude wants).
+    void BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy);
     // BuildAirwayPath for a way the path search found from the entry, as
     // graph point numbers.
     CCoreList* NavaidPath(const CChartPoint& entry, const std::vector<int>& way) const;

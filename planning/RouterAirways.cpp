@@ -177,21 +177,20 @@ CCoreList* CRouter::FindAirwayEnds(bool atDeparture, int classFlag) const
     return ends;
 }
 
-void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
+void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt, bool tellWhy)
 {
-    const bool quiet = altitudeFt != kNoAltitude;
     const double directNm =
         GreatCircleDistanceNm(m_pDeparture->GetPosition(), m_pDestination->GetPosition());
 
     const std::unique_ptr<CCoreList, void (*)(CCoreList*)> entries(FindAirwayEnds(true, classFlag), SafeDeleteList);
     if (entries->IsEmpty()) {
-        if (!quiet)
+        if (tellWhy)
             Tell(kNoDeparturePoint);
         return;
     }
     const std::unique_ptr<CCoreList, void (*)(CCoreList*)> exits(FindAirwayEnds(false, classFlag), SafeDeleteList);
     if (exits->IsEmpty()) {
-        if (!quiet)
+        if (tellWhy)
             Tell(kNoDestinationPoint);
         return;
     }
@@ -227,13 +226,14 @@ void CRouter::BuildAirwayRoute(int classFlag, int altitudeFt)
     // No way over the airways joins any entry to any exit: a leg left
     // direct without a word would pass for an airway route.
     if (chosen->IsEmpty()) {
-        if (!quiet)
+        if (tellWhy)
             Tell(kRouteTooLong);
         return;
     }
 
     AddEndPoints(*chosen);
-    if (2 * directNm < LengthNm(*chosen) && !quiet) {
+    // A roundabout way is refused unless it was asked for at an altitude.
+    if (2 * directNm < LengthNm(*chosen) && altitudeFt == kNoAltitude) {
         Tell(kRouteTooLong);
         return;
     }

@@ -50,6 +50,7 @@ void CPDFWeightBalance::AddWeightBalancePage(CPDF& pdf, const CPilot& pilot, con
     const std::string preparedFor = CPDFFlightLog::GetReportPilotName(pilot);
     AddEnvelopeChart(pdf, *aircraft);
     AddLegend(pdf);
+    AddLimitsWarning(pdf, *aircraft);
 
     const CMomentArmList& stations = aircraft->GetMomentArms();
     int y = kFirstRowY;
@@ -123,6 +124,16 @@ void CPDFWeightBalance::AddEnvelopeChart(CPDF& pdf, const CAircraft& aircraft)
         sums.ZeroFuelCenterOfGravityIn()));
     if (chart)
         PlaceJpeg(pdf, *chart, 80, 60, 330, 0.9);
+}
+
+void CPDFWeightBalance::AddLimitsWarning(CPDF& pdf, const CAircraft& aircraft)
+{
+    int y = kWarningY;
+    for (const std::string& line :
+         DescribeLoadingOutOfLimits(aircraft.GetEnvelope(), ComputeWeightBalance(aircraft.GetMomentArms()))) {
+        pdf.AddText(line, kTextSize, 306, y, CPDF::kAlignCenter);
+        y -= kRowHeight;
+    }
 }
 
 void CPDFWeightBalance::AddLegend(CPDF& pdf)

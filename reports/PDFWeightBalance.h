@@ -1,8 +1,9 @@
 #pragma once
 // The weight-and-balance page: the aircraft's centre-of-gravity envelope
-// with the loaded and zero-fuel points marked, their legend, and the table of
-// loading stations with the totals and the calculated centre of gravity. A
-// long table goes on over further pages.
+// with the loaded and zero-fuel points marked, their legend, a plain warning
+// for a loading out of limits, and the table of loading stations with the
+// totals and the calculated centre of gravity. A long table goes on over
+// further pages.
 
 #include "CoreObject.h"
 
@@ -18,6 +19,8 @@ public:
     static constexpr int kNextPageRowY = 700;
     static constexpr int kLowestRowY = 100;
     static constexpr int kRowHeight = 15;
+    // The first line saying the loading is out of limits, under the title.
+    static constexpr int kWarningY = 740;
 
     // A new portrait page with the title; without an aircraft that is all
     // (no footer). Otherwise the chart, legend and table, closed by the footer.
@@ -30,4 +33,5 @@ private:
     static void AddHeaderRow(CPDF& pdf, int y);
     static void AddEnvelopeChart(CPDF& pdf, const CAircraft& aircraft);
     static void AddLegend(CPDF& pdf);
+    static void AddLimitsWarning(CPDF& pdf, const CAircraft& aircraft);
 };

@@ -104,9 +104,10 @@ TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
     };
     const Case cases[] = {
         {0, {"00:24", "4.3"}, {"00:18", "2.6"}, {"12:23", "12:41"}, false},
-        // A climb at 90 - 101 kt; cruise and descent at 19 kt: 35.5 nm in
-        // 112 min, 11.5 / 19 x 10 + 24 / 19 x 8 = 16.2 gal.
-        {101, {"--", "--"}, {"01:52", "16.2"}, {"--", "--"}, true},
+        // A climb at 90 - 101 kt; cruise and descent at 19 kt. The 12 min
+        // descent covers 3.8 nm, so 31.7 nm are cruise: 112 min in all,
+        // 31.7 / 19 x 10 + 12 / 60 x 8 = 18.3 gal.
+        {101, {"--", "--"}, {"01:52", "18.3"}, {"--", "--"}, true},
         {130, {"--", "--"}, {"--", "--"}, {"--", "--"}, true},
     };
     for (const Case& c : cases) {

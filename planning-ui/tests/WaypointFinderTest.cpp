@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -78,6 +79,24 @@ TEST_F(WaypointFinderTest, SeveralMatchesGoToThePilotInSearchOrder)
 
     EXPECT_EQ(Find("QQQQ"), "");
     EXPECT_EQ(told, std::vector<std::string>{CWaypointFinder::kNoWaypointFound});
+}
+
+// A city is no identifier: every field that serves it is offered, and the
+// one the pilot picks is the point.
+TEST_F(WaypointFinderTest, ACityNameOffersItsAirports)
+{
+    const struct {
+        const char* text;
+        const char* picked;
+    } cases[] = {{"Bellingham", "KBLI"}, {"SPOKANE", "KGEG"}};
+    for (const auto& c : cases) {
+        Find(c.text);
+        const auto at = std::find(offered.begin(), offered.end(), c.picked);
+        ASSERT_NE(at, offered.end()) << c.text;
+        EXPECT_GT(offered.size(), 1u) << c.text;
+        EXPECT_EQ(Find(c.text, static_cast<int>(at - offered.begin())), c.picked) << c.text;
+    }
+    EXPECT_TRUE(told.empty());
 }
 
 TEST_F(WaypointFinderTest, CandidatesNeedTheAirportList)

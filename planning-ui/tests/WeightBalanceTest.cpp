@@ -1,3 +1,5 @@
+#include "CGEnvelope.h"
+#include "CGPoint.h"
 #include "MomentArm.h"
 #include "MomentArmList.h"
 #include "WeightBalance.h"
@@ -51,6 +53,47 @@ TEST(FuelStation, FuelAnywhereInTheNameInAnyCase)
     EXPECT_TRUE(IsFuelStation("Main Fuel Tank"));
     EXPECT_FALSE(IsFuelStation("Fue l"));
     EXPECT_FALSE(IsFuelStation("Pilot"));
+}
+
+// A Skyhawk's envelope (35 in up to 1,950 lb, forward limit to 41 in at the
+// 2,550 lb gross, aft limit 47.3 in) and its stations, loaded as the sample
+// aircraft is (2,168 lb at 40.68 in; 1,850 lb at 39.42 in without fuel).
+TEST_F(WeightBalanceTest, LoadingsOutOfLimitsAreSaid)
+{
+    CCGEnvelope envelope;
+    for (const auto& [arm, weight] : {std::pair{35.0, 1500.0}, {35.0, 1950.0}, {41.0, 2550.0}, {47.3, 2550.0},
+                                      {47.3, 1500.0}})
+        envelope.Add(new CCGPoint(weight, arm));
+    struct SCase {
+        const char* what;
+        double rearLb;
+        double aftBaggageLb;
+        std::vector<std::string> said;
+    };
+    const SCase cases[] = {
+        {"the sample loading", 0, 0, {}},
+        {"exactly the gross weight, 45.52 in", 382, 0, {}},
+        {"two rear passengers of 200 lb", 400, 0, {"Over maximum gross weight: 2568.0 lb loaded, 2550.0 lb allowed."}},
+        {"200 lb in the aft baggage area",
+         170,
+         200,
+         {"Center of gravity out of limits: 49.33 in at 2538.0 lb lies outside the envelope.",
+          "With minimum useful fuel the center of gravity, 49.52 in at 2220.0 lb, lies outside the envelope."}},
+    };
+    for (const SCase& c : cases) {
+        stations.DeleteAll();
+        AddStation("EmptyAircraft", 1660, 39);
+        AddStation("Pilot&FrontPassenger", 170, 37);
+        AddStation("RearPassengers", c.rearLb, 73);
+        AddStation("Fuel(6lb/gal)", 318, 48);
+        AddStation("BaggageArea1", 20, 95);
+        AddStation("BaggageArea2", c.aftBaggageLb, 123);
+        EXPECT_EQ(DescribeLoadingOutOfLimits(envelope, ComputeWeightBalance(stations)), c.said) << c.what;
+    }
+    stations.DeleteAll();
+    EXPECT_TRUE(DescribeLoadingOutOfLimits(envelope, ComputeWeightBalance(stations)).empty()) << "nothing loaded";
+    EXPECT_TRUE(DescribeLoadingOutOfLimits(CCGEnvelope(), SWeightBalance{3000, 120000, 0, 0}).empty())
+        << "no envelope to judge by";
 }
 
 TEST_F(WeightBalanceTest, SavedWeightsComeBackAfterEdits)

@@ -4,10 +4,13 @@
 #include "AircraftList.h"
 #include "AircraftMainDlg.h"
 #include "EntireRouteList.h"
+#include "FileException.h"
 #include "FlightProperties.h"
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "Pilot.h"
+#include "PilotEdits.h"
+#include "PilotInfoDlg.h"
 #include "PilotList.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
@@ -57,10 +60,9 @@ CFlightPropertiesDlg::CFlightPropertiesDlg(CEntireRouteList& trip, CPilotList* p
     SetControlId(m_pPilotBox, kPilotId);
     SetControlId(m_pAircraftBox, kAircraftId);
     SetControlId(m_pGrid, kGridId);
-    // The pilot dialog is not part of this program yet.
     auto* editPilot = new QPushButton(QStringLiteral("Edit Pilot"), this);
     SetControlId(editPilot, kEditPilotId);
-    editPilot->setEnabled(false);
+    editPilot->setAutoDefault(false);
     auto* editAircraft = new QPushButton(QStringLiteral("Edit Aircraft"), this);
     SetControlId(editAircraft, kEditAircraftId);
     editAircraft->setAutoDefault(false);
@@ -79,6 +81,7 @@ CFlightPropertiesDlg::CFlightPropertiesDlg(CEntireRouteList& trip, CPilotList* p
     m_pGrid->setWordWrap(true);
     setMinimumSize(kMinWidth, kMinHeight);
     resize(760, 360);
+    connect(editPilot, &QPushButton::clicked, this, [this] { OnEditPilot(); });
     connect(editAircraft, &QPushButton::clicked, this, [this] { OnEditAircraft(); });
     connect(m_pAircraftBox, &QComboBox::activated, this, [this] { OnAircraftChange(); });
 }
@@ -172,6 +175,25 @@ void CFlightPropertiesDlg::OnAircraftChange()
         m_pGrid->item(row, kFieldColumn[CFlightProperties::kFuel])
             ->setText(QString::asprintf("%.1f", profile->GetFuelOnBoard()));
     }
+}
+
+void CFlightPropertiesDlg::OnEditPilot()
+{
+    const int index = m_pPilotBox->currentIndex();
+    if (!m_pPilots || index < 0 || index >= m_pPilots->GetSize())
+        return;
+    CPilotInfoDlg editor(this);
+    editor.SetPilot(m_pPilots->GetPilot(index));
+    if (editor.DoModal() != IDOK)
+        return;
+    // The details are the pilot's at once, whether this dialog then ends
+    // with OK or Cancel; a new name may belong elsewhere in the list.
+    try {
+        CPilotEdits(*m_pPilots).Resort(index);
+    } catch (const CFileException& error) {
+        AfxMessageBox("The pilots file could not be written:\n" + std::string(error.what()), MB_ICONERROR);
+    }
+    FillPilots();
 }
 
 void CFlightPropertiesDlg::OnEditAircraft()

@@ -48,6 +48,7 @@ private:
     void FillPilots();
     void FillAircraft();
     void FillGrid();
+    void OnEditPilot();
     void OnEditAircraft();
     CAircraft* SelectedAircraft() const;
     CFlightProperties::Texts LegTexts(int leg) const;

@@ -22,9 +22,14 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+// The stops grid: identifier and name, each at least as wide as this.
+constexpr int kGridColumns = 2;
+constexpr int kLeastColumnWidths[kGridColumns] = {45, 120};
 
 QPushButton* MakeButton(CRouteWizardFuelStopDlg* page, const char* text, int id)
 {
@@ -61,10 +66,10 @@ CRouteWizardFuelStopDlg::CRouteWizardFuelStopDlg(CEntireRouteList& trip, QWidget
     m_pReserve->setMaxLength(4);
     m_pTime->setMaxLength(4);
 
-    m_pGrid->setColumnCount(2);
+    m_pGrid->setColumnCount(kGridColumns);
     m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Ident"), QStringLiteral("Name")});
-    m_pGrid->setColumnWidth(0, 45);
-    m_pGrid->setColumnWidth(1, 120);
+    for (int column = 0; column < kGridColumns; ++column)
+        m_pGrid->setColumnWidth(column, kLeastColumnWidths[column]);
     m_pGrid->verticalHeader()->hide();
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -179,6 +184,11 @@ void CRouteWizardFuelStopDlg::Refresh()
             const CWaypoint& stop = m_plan.GetStop(row);
             m_pGrid->setItem(row, 0, new QTableWidgetItem(QString::fromStdString(stop.GetIdent())));
             m_pGrid->setItem(row, 1, new QTableWidgetItem(QString::fromStdString(stop.GetName())));
+        }
+        // No identifier or name is cut: a column grows to its longest text.
+        for (int column = 0; column < kGridColumns; ++column) {
+            m_pGrid->resizeColumnToContents(column);
+            m_pGrid->setColumnWidth(column, std::max(kLeastColumnWidths[column], m_pGrid->columnWidth(column)));
         }
     }
     UpdateButtons();

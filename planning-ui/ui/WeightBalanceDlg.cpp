@@ -7,6 +7,7 @@
 #include "MarkupText.h"
 #include "MomentArm.h"
 #include "WeightBalance.h"
+#include "WinApp.h"
 
 #include <QGridLayout>
 #include <QHeaderView>
@@ -57,9 +58,15 @@ double TypedWeight(const QString& typed)
 } // namespace
 
 CWeightBalanceDlg::CWeightBalanceDlg(QWidget* parent)
-    : CDialog(kTemplateId, "Weight & Balance", parent), m_pGrid(new QTableWidget(this)), m_pChart(new QLabel(this))
+    : CDialog(kTemplateId, "Weight & Balance", parent)
+    , m_pGrid(new QTableWidget(this))
+    , m_pChart(new QLabel(this))
+    , m_pLimits(new QLabel(this))
 {
     SetControlId(m_pGrid, kGridId);
+    SetControlId(m_pLimits, kLimitsId);
+    m_pLimits->setWordWrap(true);
+    m_pLimits->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
     m_pGrid->horizontalHeader()->hide();
     m_pGrid->verticalHeader()->hide();
     m_pGrid->setFixedSize(kChartSize, kChartSize);
@@ -69,6 +76,7 @@ CWeightBalanceDlg::CWeightBalanceDlg(QWidget* parent)
     auto* layout = new QGridLayout(this);
     layout->addWidget(m_pGrid, 0, 0, Qt::AlignTop);
     layout->addWidget(m_pChart, 0, 1, Qt::AlignTop);
+    layout->addWidget(m_pLimits, 1, 0, Qt::AlignTop);
     layout->addWidget(legend, 1, 1, Qt::AlignRight);
     layout->addWidget(MakeOkCancelRow(), 2, 0, 1, 2);
     connect(m_pGrid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* cell) { OnEndLabelEdit(cell); });
@@ -79,6 +87,15 @@ void CWeightBalanceDlg::OnInitDialog()
     m_openingWeights = SaveLoadedWeights(m_pAircraft->GetMomentArms());
     BuildGrid();
     Recalculate();
+}
+
+void CWeightBalanceDlg::OnOK()
+{
+    // The loading stays the pilot's to keep, but not without a word.
+    if (!m_pLimits->text().isEmpty())
+        AfxMessageBox("This loading is outside the aircraft's limits.\n\n" + m_pLimits->text().toStdString(),
+                      MB_OK | MB_ICONWARNING);
+    CDialog::OnOK();
 }
 
 void CWeightBalanceDlg::OnCancel()
@@ -140,6 +157,10 @@ void CWeightBalanceDlg::Recalculate()
     SetCell(count + 1, 1, QString::asprintf("%.1f", sums.weightLb));
     SetCell(count + 1, 3, QString::asprintf("%.0f", sums.momentLbIn));
     SetCell(count + 2, 2, QString::asprintf("%.2f", sums.CenterOfGravityIn()));
+    QStringList limits;
+    for (const std::string& line : DescribeLoadingOutOfLimits(m_pAircraft->GetEnvelope(), sums))
+        limits << QString::fromStdString(line);
+    m_pLimits->setText(limits.join(QLatin1Char('\n')));
     m_pChart->setPixmap(EnvelopeChart(m_pAircraft->GetEnvelope(), kChartSize, kChartSize,
                                       {sums.weightLb, sums.CenterOfGravityIn()},
                                       {sums.zeroFuelWeightLb, sums.ZeroFuelCenterOfGravityIn()}));

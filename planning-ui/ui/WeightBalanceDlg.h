@@ -3,7 +3,8 @@
 // aircraft holds and sees each station's moment, the totals, the centre of
 // gravity and both the loaded and the zero-fuel point on the CG envelope.
 // The weights change the profile as they are typed; Cancel puts back the
-// weights it had when the dialog opened.
+// weights it had when the dialog opened. A loading over gross or outside the
+// envelope is said under the grid and again on OK.
 
 #include "Dialog.h"
 
@@ -18,6 +19,7 @@ class CWeightBalanceDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 270;
     static constexpr int kGridId = 2001;
+    static constexpr int kLimitsId = 2002;
     static constexpr int kChartSize = 300;
 
     explicit CWeightBalanceDlg(QWidget* parent = nullptr);
@@ -31,6 +33,7 @@ public:
 
 protected:
     void OnInitDialog() override;
+    void OnOK() override;
     void OnCancel() override;
 
 private:
@@ -42,4 +45,5 @@ private:
     std::vector<double> m_openingWeights;
     QTableWidget* m_pGrid;
     QLabel* m_pChart;
+    QLabel* m_pLimits;
 };

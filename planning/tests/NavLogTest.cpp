@@ -275,6 +275,57 @@ TEST_F(NavLogTest, AProfileThatCannotReachThePlannedAltitudeSaysHowHighItGets)
     }
 }
 
+// KSEA (432 ft) and KBLI (170 ft) at 9,500 ft in a Skyhawk: up at 700 fpm
+// and 76 kt, down at 500 fpm and 120 kt. A wind from 350 at 30 kt is a
+// 29.96 kt headwind northbound (course 353) and a tailwind southbound (173).
+// The climb and descent take as long as the rates say, whatever the wind
+// (9,068 ft: 12.95 min up, 18.14 min down; 9,330 ft: 13.33 up, 18.66 down);
+// their points lie at the ground speed times those times.
+TEST_F(NavLogTest, TopOfClimbAndStartOfDescentLieWhereTheWindTakesTheAircraft)
+{
+    aircraft.SetROC(700);
+    aircraft.SetClimbTAS(76);
+    aircraft.SetROD(500);
+    aircraft.SetDescendTAS(120);
+    struct Case {
+        const char* what;
+        bool northbound;
+        int windKt;
+        double climbNm;     // departure to top of climb
+        double descentNm;   // start of descent to destination
+        double climbMin;
+        double descentMin;
+    };
+    const Case cases[] = {
+        {"KSEA to KBLI, calm", true, 0, 16.41, 37.32, 12.954, 18.660},
+        {"KSEA to KBLI into the wind: 46.04 and 90.04 kt", true, 30, 9.94, 28.00, 12.954, 18.660},
+        {"KBLI to KSEA with it: 105.96 and 149.96 kt", false, 30, 23.54, 45.33, 13.329, 18.136},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        CRouteList& leg = *trip->GetLegAt(0);
+        CWaypoint* sea = Airport("KSEA", 47.449889, -122.311778, 432);
+        CWaypoint* bli = Airport("KBLI", 48.792694, -122.537528, 170);
+        leg.Add(c.northbound ? sea : bli);
+        leg.Add(c.northbound ? bli : sea);
+        leg.SetAltitude(9500, false);
+        FakeWinds winds;
+        winds.Add(48, -122.4, 350, c.windKt);
+        trip->SetWinds(&winds);
+        ASSERT_EQ(leg.GetSize(), 4);
+        EXPECT_NEAR(leg.GetPointAt(0)->GetSegmentDistance(), c.climbNm, 0.01);
+        EXPECT_NEAR(leg.GetPointAt(2)->GetSegmentDistance(), c.descentNm, 0.01);
+        EXPECT_NEAR(leg.GetPointAt(0)->GetSegmentTime() / 60, c.climbMin, 0.001);
+        EXPECT_NEAR(leg.GetPointAt(2)->GetSegmentTime() / 60, c.descentMin, 0.001);
+        // The log's own figures agree: each segment's distance at its ground speed.
+        for (int i : {0, 2}) {
+            const CWaypoint& from = *leg.GetPointAt(i);
+            EXPECT_NEAR(from.GetSegmentDistance() / from.GetGroundSpeed() * 3600, from.GetSegmentTime(), 1.0) << i;
+        }
+    }
+}
+
 TEST_F(NavLogTest, NothingChangesWithoutAnAircraft)
 {
     CRouteList& leg = CruiseLeg({{0, 0}, {0, 0.5}});

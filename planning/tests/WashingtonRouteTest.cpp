@@ -44,6 +44,20 @@ TEST_F(WashingtonRoute, VictorAirwaysExpandThroughTheirPoints)
     EXPECT_EQ(unused, Idents{});
 }
 
+// Blanks typed twice (or at either end) read as one.
+TEST_F(WashingtonRoute, ExtraBlanksChangeNothing)
+{
+    for (const char* text : {"KSEA V23 BLI KBLI", "KSEA SEA V23 HUH KBLI"}) {
+        const std::vector<std::string> single = Read(text);
+        ASSERT_TRUE(unused.empty()) << text;
+        std::string spaced;
+        for (const char* c = text; *c; ++c)
+            spaced += *c == ' ' ? std::string("  ") : std::string(1, *c);
+        EXPECT_EQ(Read(" " + spaced + " "), single) << spaced;
+        EXPECT_TRUE(unused.empty()) << spaced;
+    }
+}
+
 // Seattle and Bellingham are names of places the data hold; the other words
 // name nothing a route can use, and each is answered.
 TEST_F(WashingtonRoute, WordsOfAPlainSentenceAreAnswered)

@@ -163,8 +163,8 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
 }
 
 // KAAA to KBBB, 60 nm north at sea level and 6000 ft into a 101 kt north
-// wind: the 90 kt climb (15 nm) cannot be flown, the cruise (21 nm) and the
-// descent (24 nm) go at 19 kt. What remains, what is left on board after
+// wind: the 90 kt climb (15 nm) cannot be flown, the cruise and the descent
+// go at 19 kt (the 12 min descent covers 3.8 nm, leaving 41.2 nm of cruise). What remains, what is left on board after
 // the climb and the totals would count the climb as free: none is printed,
 // and the page says why.
 TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
@@ -199,10 +199,10 @@ TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
         {"time still to fly", TextAt("--", 12, 548, 664, R)},
         {"distance", TextAt("15.0", 12, 422, 687, L)},
         {"distance left", TextAt("45.0", 12, 483, 664, R)},
-        {"cruise fuel 21 / 19 x 10", TextAt("11.1", 12, 327, 647, L)},
-        {"cruise time", TextAt("1:06", 12, 487, 647, L)},
+        {"cruise fuel 41.2 / 19 x 10", TextAt("21.7", 12, 327, 647, L)},
+        {"cruise time", TextAt("2:10", 12, 487, 647, L)},
         {"still unknown on board", TextAt("--", 12, 400, 635, C)},
-        {"descent fuel 24 / 19 x 8", TextAt("10.1", 12, 327, 607, L)},
+        {"descent fuel 12 / 60 x 8", TextAt("1.6", 12, 327, 607, L)},
         {"total fuel", TextAt("--", 12, 352, 515, C)},
         {"total time", TextAt("--", 12, 517, 515, C)},
         {"total distance", TextAt("60", 12, 452, 515, C)},

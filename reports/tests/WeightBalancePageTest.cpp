@@ -3,6 +3,8 @@
 
 #include "ReportTestSupport.h"
 
+#include "CGEnvelope.h"
+#include "CGPoint.h"
 #include "MomentArm.h"
 #include "MomentArmList.h"
 #include "PDFWeightBalance.h"
@@ -79,6 +81,26 @@ TEST_F(WeightBalancePageTest, MoreThanFourteenStationsGoOnAtTheTopOfASecondPage)
         EXPECT_NE(last.find("0.750 0.750 0.750 rg"), std::string::npos);
         aircraft.GetMomentArms().DeleteAll();
     }
+}
+
+// The page says plainly when the loading is over gross (100 lb a station,
+// against an envelope of 1,000 lb from 35 to 60 in).
+TEST_F(WeightBalancePageTest, ALoadingOverGrossIsSaidUnderTheTitle)
+{
+    for (const auto& [weight, arm] : {std::pair{0.0, 35.0}, {1000.0, 35.0}, {1000.0, 60.0}, {0.0, 60.0}})
+        aircraft.GetEnvelope().Add(new CCGPoint(weight, arm));
+    const std::string said = "(Over maximum gross weight: 1100.0 lb loaded, 1000.0 lb allowed.) Tj";
+    for (const auto& [stations, overGross] : {std::pair{10, false}, {11, true}}) {
+        AddStations(stations);
+        CPDF pdf(PathOf("wb.pdf"));
+        CPDFWeightBalance().AddWeightBalancePage(pdf, pilot, &aircraft);
+        const std::string page = PageContents(pdf).front();
+        EXPECT_EQ(page.find("Over maximum gross weight") != std::string::npos, overGross) << stations;
+        if (overGross)
+            EXPECT_NE(page.find(said), std::string::npos);
+        aircraft.GetMomentArms().DeleteAll();
+    }
+    aircraft.GetEnvelope().DeleteAll();
 }
 
 } // namespace

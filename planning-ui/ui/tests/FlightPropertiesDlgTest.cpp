@@ -8,11 +8,15 @@
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "Pilot.h"
+#include "PilotInfoDlg.h"
+#include "PilotList.h"
 #include "PlanningDialogFixture.h"
 #include "ProfileFiles.h"
 #include "TripFixture.h"
 
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -225,6 +229,47 @@ TEST_F(FlightPropertiesDlgTest, EditingTheTripsAircraftRecomputesItsLog)
     EXPECT_GT(trip->GetLegAt(0)->GetPointAt(0)->GetGroundSpeed(), 100);
     EXPECT_EQ(heard.Count(NOTIFY_ROUTE_CHANGED), 1);
     app->SetNotifyReceiver(nullptr);
+}
+
+// "Edit Pilot" opens the pilot's details on the pilot chosen; OK there
+// saves the pilots at once, in their order by name, and the box shows the
+// application's current pilot again.
+TEST_F(FlightPropertiesDlgTest, EditPilotSavesThePilotsAndChoosesTheCurrentOneAgain)
+{
+    const auto firstNames = [](const CPilotList& pilots) {
+        std::vector<std::string> names;
+        for (int i = 0; i < pilots.GetSize(); ++i)
+            names.push_back(pilots.GetPilot(i)->GetFirstName());
+        return names;
+    };
+    CPilotList pilots(FolderAt("pilots"));
+    pilots.GetPilot(0)->SetFirstName("Ann");
+    auto* bob = new CPilot;
+    bob->SetFirstName("Bob");
+    bob->SetLastName("Baker");
+    bob->SetId(1);
+    pilots.Add(bob);
+    pilots.Save();
+    CPilot* ann = pilots.GetPilot(0);
+    CFlightPropertiesDlg dialog(*trip, &pilots, list.get(), *profile);
+    dialog.SetCurrentPilot(ann, {});
+    AnswerNextModal([&](QWidget*) {
+        auto* chosen = Control<QComboBox>(&dialog, CFlightPropertiesDlg::kPilotId);
+        EXPECT_TRUE(Control<QPushButton>(&dialog, CFlightPropertiesDlg::kEditPilotId)->isEnabled());
+        chosen->setCurrentIndex(1);
+        AnswerNextModal([&](QWidget* editor) {
+            EXPECT_EQ(Control<QLineEdit>(editor, CPilotInfoDlg::kLastNameId)->text(), "Baker");
+            PlanningDialogTest::Type(editor, CPilotInfoDlg::kFirstNameId, "Al");
+            Click(editor, IDOK);
+        });
+        Click(&dialog, CFlightPropertiesDlg::kEditPilotId);
+        EXPECT_EQ(chosen->itemText(0), QString::fromStdString(CFlightProperties::PilotLine(*bob)));
+        EXPECT_EQ(chosen->currentText(), QString::fromStdString(CFlightProperties::PilotLine(*ann)));
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(firstNames(pilots), (std::vector<std::string>{"Al", "Ann"}));
+    EXPECT_EQ(firstNames(CPilotList(FolderAt("pilots"))), (std::vector<std::string>{"Al", "Ann"}));
 }
 
 } // namespace

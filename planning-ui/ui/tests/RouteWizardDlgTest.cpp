@@ -142,6 +142,18 @@ TEST_F(RouteWizardDlgTest, StopsMakeLegsAndFinishReplacesTheTrip)
     EXPECT_FALSE(Page(CRouteWizardFuelStopDlg::kNoStopsId)->isVisible());
     EXPECT_EQ(wizard->GetFuelStopPage()->GetGrid()->item(0, 0)->text(), "KPAE");
     EXPECT_EQ(trip->GetSize(), 0) << "the trip waits for Finish";
+    // Moses Lake's wide letters and its name show whole.
+    Type(wizard->GetFuelStopPage(), CRouteWizardFuelStopDlg::kAddStopTextId, "KMWH");
+    QTest::keyClick(Page(CRouteWizardFuelStopDlg::kAddStopTextId), Qt::Key_Return);
+    QTableWidget* grid = wizard->GetFuelStopPage()->GetGrid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 0)->text(), "KMWH");
+    for (int column = 0; column < 2; ++column)
+        EXPECT_GE(grid->columnWidth(column), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(column))
+            << column;
+    grid->selectRow(1);
+    QTest::mouseClick(Control<QPushButton>(wizard->GetFuelStopPage(), CRouteWizardFuelStopDlg::kRemoveId),
+                      Qt::LeftButton);
 
     QTest::mouseClick(Next(), Qt::LeftButton);
     ASSERT_EQ(wizard->GetPage(), CRouteWizardDlg::kSidStarPage);

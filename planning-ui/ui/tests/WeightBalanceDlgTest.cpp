@@ -124,6 +124,29 @@ TEST_F(WeightBalanceDlgTest, TheSampleAircraftOpensLoadedInsideItsEnvelope)
     EXPECT_EQ(dialog.DoModal(), IDOK);
 }
 
+// Two 200 lb rear passengers put the sample Skyhawk 18 lb over its gross
+// weight: the window says so as the weight is typed, and again on OK.
+TEST_F(WeightBalanceDlgTest, ALoadingOverGrossIsSaidInTheWindowAndOnOK)
+{
+    CAircraft sample;
+    ASSERT_EQ(sample.ReadFile(std::string(qz::SourceDir()) + "/data/Aircraft/Skyhawk.acft"), 1);
+    const QString overGross = "Over maximum gross weight: 2568.0 lb loaded, 2550.0 lb allowed.";
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&sample);
+    AnswerNextModal([&](QWidget*) {
+        const auto* said = Control<QLabel>(&dialog, CWeightBalanceDlg::kLimitsId);
+        ASSERT_NE(said, nullptr);
+        EXPECT_EQ(said->text(), "");
+        TypeWeight(dialog, 2, "400");
+        EXPECT_EQ(said->text(), overGross);
+        Click(&dialog, IDOK);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(ShownTexts(), std::vector<std::string>{"This loading is outside the aircraft's limits.\n\n" +
+                                                     overGross.toStdString()});
+    EXPECT_EQ(sample.GetMomentArms().GetArm(2)->GetLoadedWeight(), 400) << "the loading is the pilot's";
+}
+
 TEST_F(WeightBalanceDlgTest, AProfileWithoutStationsShowsOnlyTheTotals)
 {
     CAircraft empty;

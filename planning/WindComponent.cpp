@@ -1,0 +1,13 @@
+#include "WindComponent.h"
+
+#include "GreatCircle.h"
+
+#include <cmath>
+
+double TailwindKt(double windDirection, double windSpeedKt, double courseDeg)
+{
+    double angle = windDirection - 180 - courseDeg;
+    if (angle <= 0)
+        angle += 360;
+    return std::cos(angle / 360 * 2 * kPi) * windSpeedKt;
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The part of a wind that helps or hinders an aircraft on its course.
+
+// Knots along the course (negative: a headwind) of a wind blowing from
+// windDirection degrees at windSpeedKt, on a course of courseDeg degrees.
+double TailwindKt(double windDirection, double windSpeedKt, double courseDeg);
