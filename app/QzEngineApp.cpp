@@ -67,6 +67,7 @@ constexpr UINT kHandledMessages[] = {
     WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
     WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD, WM_APP_SUBSCRIPTIONS_CREATED,
     WM_APP_ACCOUNT_INFO,     WM_APP_SOFTWARE_UPDATE_READY, WM_APP_ACCOUNT_LOOKED_UP, WM_APP_WINDS_FAILED,
+    WM_APP_DATA_UPDATE_FAILED,
 };
 
 // The data-file ids whose download folders are working space only.
@@ -234,6 +235,9 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_WINDS_FAILED, [this](WPARAM, LPARAM) { Notify(NOTIFY_WINDS_FAILED, nullptr); });
     SetThreadMessageHandler(WM_APP_METARS_LOADED, [this](WPARAM w, LPARAM) { OnMetarsLoaded(w); });
     SetThreadMessageHandler(WM_APP_DATA_UPDATE_READY, [this](WPARAM, LPARAM) { OnDataUpdateReady(); });
+    SetThreadMessageHandler(WM_APP_DATA_UPDATE_FAILED, [](WPARAM w, LPARAM) {
+        AfxMessageBox(*TakePayload<std::string>(w), MB_OK | MB_ICONWARNING);
+    });
     SetThreadMessageHandler(WM_APP_NAVDATA_LOADED, [this](WPARAM, LPARAM) { OnNavDataLoaded(); });
     SetThreadMessageHandler(WM_APP_NAVDATA_PROGRESS, [this](WPARAM, LPARAM) { OnNavDataProgress(); });
     SetThreadMessageHandler(WM_APP_RECEIVER_ERROR, [this](WPARAM w, LPARAM) { OnReceiverError(w); });

@@ -145,9 +145,9 @@ double CXercesXMLParser::GetAttribDouble(const std::string& name, CMarkupNode* n
     return Restore(node) ? m_pDoc->GetAttribDouble(name, defaultValue) : defaultValue;
 }
 
-std::string CXercesXMLParser::GetNodeText(CMarkupNode*)
+std::string CXercesXMLParser::GetNodeText(CMarkupNode* node)
 {
-    return {};
+    return Restore(node) ? m_pDoc->GetData() : std::string();
 }
 
 int CXercesXMLParser::GetNodeInt(CMarkupNode*, int defaultValue)

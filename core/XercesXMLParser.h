@@ -55,8 +55,8 @@ public:
     int GetAttribBool(const std::string& name, CMarkupNode* node, bool defaultValue);
     double GetAttribDouble(const std::string& name, CMarkupNode* node, double defaultValue);
 
-    // A node's own text is not read through this class: always empty, and the
-    // number forms always give their default.
+    // The text of node's own element (a download server's address); empty for
+    // an element with children. The number forms always give their default.
     std::string GetNodeText(CMarkupNode* node);
     int GetNodeInt(CMarkupNode* node, int defaultValue);
     double GetNodeDouble(CMarkupNode* node, double defaultValue);

@@ -11,11 +11,15 @@
 #include "DirectoryLocPrefs.h"
 #include "RegistryProfile.h"
 #include "AsOrdinaryUser.h"
+#include "KilledWriter.h"
+#include "PendingSeal.h"
 #include "ScratchFolder.h"
 #include "ShunterJob.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -233,8 +237,12 @@ TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)
     ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
     const CDataFileAccess access(FolderAt("program"));
     job->SetDataAccess(&access);
-    for (const int id : {501, 502, 503})
-        WriteWholeFile(root / "new/Pending/US/Wx" / ("wx" + std::to_string(id) + ".dat"), MakeDataFile(id, 1, 2, "x"));
+    const std::string pending = FolderAt("new/Pending/US/Wx");
+    for (const int id : {501, 502, 503}) {
+        const std::string stem = "wx" + std::to_string(id);
+        WriteWholeFile(pending + stem + ".dat", MakeDataFile(id, 1, 2, "x"));
+        ASSERT_TRUE(CPendingSeal::Write(pending, stem, {pending + stem + ".dat"}));   // as its extraction did
+    }
     job->Run();
     EXPECT_EQ(complete, (std::vector<int>{1, 2, 3, -1}));
     EXPECT_TRUE(std::filesystem::exists(root / "new/US/Wx/wx502.dat"));
