@@ -274,12 +274,15 @@ bool CQzEngineApp::InitInstance()
     TellOfDamagedPrefs(*theAllPrefs);
     g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
     MakeWorkingFolders();
-    if (CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths)) {
+    CShunterHandOff handOff(*GetProfile(), g_pAppPaths->GetAppPath());
+    if (handOff.RunFolderMove(*g_pAppPaths)) {
         // Shunter sets a group of folders it could not move back to its old
-        // root in the preferences: this run works where the files are.
+        // root in the preferences, and a move cut short leaves them whole at
+        // the recorded roots: this run works where the files are.
         delete theAllPrefs;
         theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
         g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
+        handOff.UseRecordedRootsWhileUnmoved(*g_pAppPaths);
         MakeWorkingFolders();
     }
 
