@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <set>
 #include <vector>
 
 class CUpdaterGrid;
@@ -56,6 +57,9 @@ private:
     CUpdaterGrid* m_pGrid;
     std::vector<QPushButton*> m_buttons;
     std::vector<int> m_rowMap;
+    // The checked items by id: a mark stays on its item when a filter, a
+    // sort or a refill moves the item to another row or hides it.
+    std::set<int> m_checkedIds;
     bool m_bAnyChecked = false;
     bool m_bAnyUpdateShown = false;
     int m_nLastSubscription = -1;
