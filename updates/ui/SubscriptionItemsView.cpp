@@ -101,11 +101,15 @@ QPushButton* CSubscriptionItemsView::GetButton(int id) const
 
 int CSubscriptionItemsView::OnAppNotify(int code, void*)
 {
-    if (code == NOTIFY_DOWNLOAD_TICK) {
-        RefreshGrid();
-        UpdateButtons();
-    }
+    if (code == NOTIFY_DOWNLOAD_TICK)
+        Refresh();
     return 0;
+}
+
+void CSubscriptionItemsView::Refresh()
+{
+    RefreshGrid();
+    UpdateButtons();
 }
 
 void CSubscriptionItemsView::RefreshGrid()
@@ -219,8 +223,7 @@ void CSubscriptionItemsView::OnCheckAll(bool checked)
                 m_checkedIds.erase(item->m_nID);
         }
     }
-    RefreshGrid();
-    UpdateButtons();
+    Refresh();
 }
 
 void CSubscriptionItemsView::OnGridClick(int row)
@@ -232,8 +235,7 @@ void CSubscriptionItemsView::OnGridClick(int row)
     const CSubscriptionItem* item = id == kSoftwareRow ? nullptr : manager->GetItems().FindById(id);
     if (item && item->m_nUpdateAvailable.load() == 1 && !m_checkedIds.erase(id))
         m_checkedIds.insert(id);
-    RefreshGrid();
-    UpdateButtons();
+    Refresh();
 }
 
 void CSubscriptionItemsView::OnDownloadChecked()

@@ -30,6 +30,8 @@ public:
     // The download tick refreshes the rows and the buttons.
     int OnAppNotify(int code, void* data) override;
 
+    // The rows and the buttons afresh: at every download tick and filter change.
+    void Refresh();
     void RefreshGrid();
     void UpdateButtons();
     void OnGridClick(int row);
