@@ -67,6 +67,7 @@ constexpr UINT kHandledMessages[] = {
     WM_APP_TFR_FAILED,       WM_APP_DOWNLOAD_TICK,   WM_APP_DUATS_STATUS,   WM_APP_DUATS_BYTES,
     WM_APP_XM_PRODUCT,       WM_APP_SHOW_WEBINFO,    WM_APP_SOFTWARE_DOWNLOAD, WM_APP_SUBSCRIPTIONS_CREATED,
     WM_APP_ACCOUNT_INFO,     WM_APP_SOFTWARE_UPDATE_READY, WM_APP_ACCOUNT_LOOKED_UP, WM_APP_WINDS_FAILED,
+    WM_APP_DATA_UPDATE_FAILED,
 };
 
 // The data-file ids whose download folders are working space only.
@@ -234,6 +235,9 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     SetThreadMessageHandler(WM_APP_WINDS_FAILED, [this](WPARAM, LPARAM) { Notify(NOTIFY_WINDS_FAILED, nullptr); });
     SetThreadMessageHandler(WM_APP_METARS_LOADED, [this](WPARAM w, LPARAM) { OnMetarsLoaded(w); });
     SetThreadMessageHandler(WM_APP_DATA_UPDATE_READY, [this](WPARAM, LPARAM) { OnDataUpdateReady(); });
+    SetThreadMessageHandler(WM_APP_DATA_UPDATE_FAILED, [](WPARAM w, LPARAM) {
+        AfxMessageBox(*TakePayload<std::string>(w), MB_OK | MB_ICONWARNING);
+    });
     SetThreadMessageHandler(WM_APP_NAVDATA_LOADED, [this](WPARAM, LPARAM) { OnNavDataLoaded(); });
     SetThreadMessageHandler(WM_APP_NAVDATA_PROGRESS, [this](WPARAM, LPARAM) { OnNavDataProgress(); });
     SetThreadMessageHandler(WM_APP_RECEIVER_ERROR, [this](WPARAM w, LPARAM) { OnReceiverError(w); });
@@ -270,12 +274,15 @@ bool CQzEngineApp::InitInstance()
     TellOfDamagedPrefs(*theAllPrefs);
     g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
     MakeWorkingFolders();
-    if (CShunterHandOff(*GetProfile(), g_pAppPaths->GetAppPath()).RunFolderMove(*g_pAppPaths)) {
+    CShunterHandOff handOff(*GetProfile(), g_pAppPaths->GetAppPath());
+    if (handOff.RunFolderMove(*g_pAppPaths)) {
         // Shunter sets a group of folders it could not move back to its old
-        // root in the preferences: this run works where the files are.
+        // root in the preferences, and a move cut short leaves them whole at
+        // the recorded roots: this run works where the files are.
         delete theAllPrefs;
         theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
         g_pAppPaths->SetFromPrefs(*theAllPrefs->GetDirectoryLocPrefs());
+        handOff.UseRecordedRootsWhileUnmoved(*g_pAppPaths);
         MakeWorkingFolders();
     }
 

@@ -56,6 +56,16 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     return true;
 }
 
+void CShunterHandOff::UseRecordedRootsWhileUnmoved(CAppDataPaths& paths) const
+{
+    if (!AnyRootToMove(paths))
+        return;
+    const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
+    const std::string lastDocuments =
+        m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
+    paths.SetFromPrefs(lastData, lastDocuments);   // a fixed data root stays
+}
+
 bool CShunterHandOff::AnyRootToMove(const CAppDataPaths& paths) const
 {
     const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());

@@ -11,9 +11,10 @@
 //                                   negative value when it is done.
 // The wait ends when Complete turns negative, when Shunter could not be
 // started or has ended without that, or when Complete has not changed for
-// the stall limit (Shunter stuck): start-up then goes on with the folders as
-// they are, and a folder move left unfinished is told and tried again at the
-// next start (the recorded roots still differ). Shunter is not started when
+// the stall limit (Shunter stuck): start-up then goes on, and a folder move
+// left unfinished is told and tried again at the next start (the recorded
+// roots still differ). Meanwhile the run works at the recorded roots, which
+// Shunter leaves whole until every file is at the new ones. Shunter is not started when
 // the section cannot be written: the pilot is told instead.
 
 #include <chrono>
@@ -46,7 +47,8 @@ public:
         "If this problem continues, please contact technical support.";
     static constexpr const char* kMoveNotFinished =
         "The data and document folders could not be moved to the folders you chose: "
-        "Shunter did not finish.\nThe move is tried again at the next start.";
+        "Shunter did not finish.\nThis run uses the folders as they were; the move is tried again at the next "
+        "start.";
 
     // The real clock, sleep, program start and message box.
     CShunterHandOff(CRegistryProfile& profile, std::string programFolder);
@@ -60,6 +62,10 @@ public:
     // never the data root QZ_DATA_ROOT names for the run.
     // True when Shunter was started.
     bool RunFolderMove(const CAppDataPaths& paths);
+    // After a folder move that did not finish: the roots Shunter last
+    // recorded, where every file of a group still is, become this run's;
+    // the preferences keep the roots chosen, for the next start's try.
+    void UseRecordedRootsWhileUnmoved(CAppDataPaths& paths) const;
     // Installs waiting downloads when the manager (may be null) has some and
     // the user agrees. True when Shunter was started.
     bool RunPendingInstall(IPendingUpdates* manager);

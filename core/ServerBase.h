@@ -17,6 +17,10 @@ extern std::string theServerBase;
 // False while theServerBase is the placeholder.
 bool IsServerBaseSet();
 
+// An http or https address with something after the scheme: the only kind
+// of server address the program contacts.
+bool IsWebAddress(const std::string& address);
+
 // Sets theServerBase from the profile. An address that is not an http or
 // https URL leaves the placeholder; a missing final "/" is added.
 void LoadServerBase(const CRegistryProfile& profile);

@@ -44,9 +44,9 @@ CMarkupNode* CXMLOutFile::AddRootElem()
     return m_pDoc->AddElem(m_strRootName) ? NewNode() : nullptr;
 }
 
-CMarkupNode* CXMLOutFile::AddChildElem(const std::string& name, CMarkupNode* node)
+CMarkupNode* CXMLOutFile::AddChildElem(const std::string& name, CMarkupNode* node, const std::string& text)
 {
-    if (!Enter(node) || !m_pDoc->AddElem(name))
+    if (!Enter(node) || !m_pDoc->AddElem(name, text))
         return nullptr;
     return NewNode();
 }

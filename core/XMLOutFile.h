@@ -22,8 +22,9 @@ public:
 
     // The root element named at construction; null when it exists already.
     CMarkupNode* AddRootElem();
-    // A new empty element as node's last child; null when it cannot be added.
-    CMarkupNode* AddChildElem(const std::string& name, CMarkupNode* node);
+    // A new element, empty or holding text, as node's last child; null when
+    // it cannot be added.
+    CMarkupNode* AddChildElem(const std::string& name, CMarkupNode* node, const std::string& text = {});
     // An element holding text as node's last child; an empty text writes an
     // empty element.
     bool AddChildString(CMarkupNode* node, const std::string& name, const std::string& text);

@@ -20,6 +20,7 @@ constexpr UINT WM_APP_NAVDATA_PROGRESS = 0x8041;        // 0 / 0
 constexpr UINT WM_APP_RECEIVER_ERROR = 0x8042;          // receiver error code (below) / 0
 constexpr UINT WM_APP_TFR_FAILED = 0x8043;              // 0 / 0
 constexpr UINT WM_APP_DOWNLOAD_TICK = 0x8045;           // 0 / 0
+constexpr UINT WM_APP_DATA_UPDATE_FAILED = 0x8047;      // a std::string payload: the downloads that failed / 0
 constexpr UINT WM_APP_WINDS_FAILED = 0x8046;            // 0 / 0: an import ended without new winds
 constexpr UINT WM_APP_DUATS_STATUS = 0x83E9;            // a std::string payload: the session's status text / 0
 constexpr UINT WM_APP_DUATS_BYTES = 0x83EA;             // a std::string payload: "Received %d Bytes" / 0

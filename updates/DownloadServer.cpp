@@ -12,11 +12,10 @@ CDownloadServer::CDownloadServer(CXercesXMLParser* parser, CMarkupNode* node)
 
 CDownloadServer::CDownloadServer(std::string address) : m_strAddress(std::move(address)) {}
 
-void CDownloadServer::WriteXml(CXMLOutFile* writer, CMarkupNode* node)
+void CDownloadServer::WriteXml(CXMLOutFile* writer, CMarkupNode* parent)
 {
     const CSingleLock lock = ScopedLock();
-    writer->SetAttribInt("Preference", m_nPreference, node);
-    writer->SetNodeText(node, m_strAddress);
+    writer->SetAttribInt("Preference", m_nPreference, writer->AddChildElem("DownloadServer", parent, m_strAddress));
 }
 
 void CDownloadServer::CopyPreference(CDownloadServer& other)

@@ -17,7 +17,8 @@ public:
     explicit CDownloadServer(std::string address);
 
     bool IsSameServer(const CDownloadServer& other) const { return m_strAddress == other.m_strAddress; }
-    void WriteXml(CXMLOutFile* writer, CMarkupNode* node);
+    // Adds its "DownloadServer" element, the address as its text, to parent.
+    void WriteXml(CXMLOutFile* writer, CMarkupNode* parent);
     void CopyPreference(CDownloadServer& other);
     std::string GetAddress() const;
     int GetPreference() const;

@@ -1,6 +1,8 @@
 #include "DownloadServerList.h"
 
+#include "DataFileLog.h"
 #include "DownloadServer.h"
+#include "ServerBase.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
@@ -16,10 +18,17 @@ void CDownloadServerList::ReadXml(CXercesXMLParser* parser, CMarkupNode* node)
     for (CMarkupNode* child = parser->FindChildNode("DownloadServer", node); child;
          child = parser->FindNextNode("DownloadServer", child)) {
         auto* server = new CDownloadServer(parser, child);
-        if (server->GetAddress().empty())
+        // Packages come only over the web: another kind of address (a file,
+        // ftp, a bare name) is left out, so the download slots go to the
+        // servers that can serve them.
+        if (!IsWebAddress(server->GetAddress())) {
+            if (!server->GetAddress().empty())
+                LogBadDataFile("SubscriptionData", "download server \"" + server->GetAddress() +
+                                                       "\" left out: not an http or https address");
             delete server;
-        else
+        } else {
             AddServer(server);
+        }
     }
     Unlock(lock);
 }
@@ -40,7 +49,7 @@ void CDownloadServerList::WriteXml(CXMLOutFile* writer, CMarkupNode* node)
 {
     CSingleLock* lock = Lock();
     for (int i = 0; i < GetSize(); ++i)
-        GetServer(i)->WriteXml(writer, writer->AddChildElem("DownloadServer", node));
+        GetServer(i)->WriteXml(writer, node);
     Unlock(lock);
 }
 

@@ -7,6 +7,7 @@
 #include "FileException.h"
 #include "ItemStatus.h"
 #include "Path.h"
+#include "PendingSeal.h"
 #include "SnapshotFiles.h"
 #include "SubscriptionItem.h"
 
@@ -22,6 +23,7 @@ struct SExtractPaths {
     std::string package;   // Linux paths
     std::string target;
     std::string stem;      // Filename up to its last "."
+    std::string sealStem;  // the stem the installation looks the seal up by
 };
 
 SExtractPaths PathsOf(const SExtractJob& job)
@@ -32,6 +34,7 @@ SExtractPaths PathsOf(const SExtractJob& job)
     paths.package = NativePath(job.downloadFolder + item.m_strInstallPath + "\\" + item.m_strFilename);
     paths.target = NativePath(job.pendingFolder + item.m_strInstallPath);
     paths.stem = item.m_strFilename.substr(0, item.m_strFilename.rfind('.'));
+    paths.sealStem = item.GetStem();
     return paths;
 }
 
@@ -68,6 +71,9 @@ void CPackageExtraction::Extract(const SExtractJob& job)
         fs::create_directories(paths.target, error);
         CAtomicFile::RemoveLeftovers(paths.target);   // of an extraction that was killed
         const std::int64_t total = extractor.Extract(paths.package);
+        // Sealed last: a set without its seal was cut short and is never installed.
+        if (!CPendingSeal::Write(paths.target + "/", paths.sealStem, extractor.GetWrittenFiles()))
+            throw CFileException(CFileException::genericException, CPendingSeal::PathOf(paths.target + "/", paths.sealStem));
         fs::remove(paths.package, error);
         const CSingleLock lock = job.item->ScopedLock();
         job.item->m_nFileSize = total;
@@ -83,5 +89,6 @@ void CPackageExtraction::Extract(const SExtractJob& job)
     // The files go before the state changes, so the manager never takes a
     // half-cleaned package for a new one.
     CleanUp(paths, extractor, failure);
+    job.item->SetFailure("the downloaded package did not unpack (" + failure + ")");
     job.item->SetStatus(ItemStatus::kExtractError);
 }

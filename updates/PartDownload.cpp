@@ -43,16 +43,23 @@ bool SameDigest(std::string a, std::string b)
     return a == b;
 }
 
+// The state a download ends in, and why when it failed.
+struct SFetchEnd {
+    int status;
+    std::string why;
+};
+
 // Writes the parts one after another into a temporary file beside the
 // package, which takes the package's name only once it is whole and matches
 // the catalogue; answers the state the item ends in, or -1 when the manager
 // shuts down.
-int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionItem& item, const std::string& package)
+SFetchEnd FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionItem& item,
+                     const std::string& package)
 {
     CAtomicFile temp;
     if (!temp.Open(package, CFile::modeWrite | CFile::modeDiskPath)) {
         LogBadDataFile(package, "download file could not be created");
-        return ItemStatus::kDownloadError;
+        return {ItemStatus::kDownloadError, "the download file could not be created"};
     }
     std::int64_t total = 0;
     bool writeFailed = false;
@@ -77,31 +84,43 @@ int FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscriptionI
         item.m_nDownloadedBytes.store(total);
         return true;
     };
+    // A part the server does not have is passed over; the package then
+    // comes out short, and the missing part is the reason told.
+    std::string missing;
     for (int part = 0; part < plan.parts; ++part) {
-        const auto result = CPartFetcher::Fetch(plan.serverFolder + CPartDownload::PartName(plan.stem, part), sink, keepGoing);
-        if (result == CPartFetcher::EResult::kMissing)
+        const std::string name = CPartDownload::PartName(plan.stem, part);
+        std::string why;
+        const auto result = CPartFetcher::Fetch(plan.serverFolder + name, sink, keepGoing, &why);
+        if (result == CPartFetcher::EResult::kMissing) {
+            if (missing.empty())
+                missing = name + ": " + why;
             continue;
+        }
         if (manager.IsShuttingDown())
-            return -1;
+            return {-1, {}};
         if (tooLong) {
             LogBadDataFile(package, "download is longer than the catalogue gives");
-            return ItemStatus::kDownloadError;
+            return {ItemStatus::kDownloadError,
+                    "the server sent more than the catalogue's " + std::to_string(plan.size) + " bytes"};
         }
-        if (result == CPartFetcher::EResult::kAborted && !writeFailed)
-            return ItemStatus::kUpdateAvailable;
+        if (writeFailed)
+            return {ItemStatus::kDownloadError, "the download could not be written to the disk"};
+        if (result == CPartFetcher::EResult::kAborted)
+            return {ItemStatus::kUpdateAvailable, {}};
         if (result != CPartFetcher::EResult::kComplete)
-            return ItemStatus::kDownloadError;
+            return {ItemStatus::kDownloadError, name + ": " + why};
     }
     try {
         temp.Seal();
-        if (!CPartDownload::IsExpectedPackage(temp.GetTemporaryPath(), plan.size, plan.checksum))
-            return ItemStatus::kDownloadError;
+        const std::string problem = CPartDownload::PackageProblem(temp.GetTemporaryPath(), plan.size, plan.checksum);
+        if (!problem.empty())
+            return {ItemStatus::kDownloadError, missing.empty() ? problem : missing};
         temp.Commit();   // replaces a package of an earlier run
     } catch (const CFileException&) {
         LogBadDataFile(package, "download could not be put in place");
-        return ItemStatus::kDownloadError;
+        return {ItemStatus::kDownloadError, "the download could not be put in place on the disk"};
     }
-    return ItemStatus::kDownloaded;
+    return {ItemStatus::kDownloaded, {}};
 }
 
 // The manager never lists an item whose names lead out of its folders;
@@ -112,6 +131,7 @@ bool RefusesNames(CSubscriptionItem& item, const std::string& downloadFolder)
     if (problem.empty())
         return false;
     LogBadDataFile(downloadFolder + item.m_strInstallPath + "\\" + item.m_strFilename, "not downloaded: " + problem);
+    item.SetFailure(problem);
     item.SetStatus(ItemStatus::kDownloadError);
     return true;
 }
@@ -125,19 +145,20 @@ std::string CPartDownload::PartName(const std::string& stem, int index)
     return stem + number;
 }
 
-bool CPartDownload::IsExpectedPackage(const std::string& path, std::int64_t size, const std::string& checksum)
+std::string CPartDownload::PackageProblem(const std::string& path, std::int64_t size, const std::string& checksum)
 {
     std::error_code error;
     const auto actual = fs::file_size(path, error);
     if (error || static_cast<std::int64_t>(actual) != size) {
         LogBadDataFile(path, "download is not the size the catalogue gives");
-        return false;
+        return "the download is " + std::to_string(error ? 0 : actual) + " bytes where the catalogue gives " +
+               std::to_string(size);
     }
     if (!checksum.empty() && !SameDigest(MD5OfFile(path), checksum)) {
         LogBadDataFile(path, "download does not match the catalogue's checksum");
-        return false;
+        return "the download does not match the catalogue's checksum";
     }
-    return true;
+    return {};
 }
 
 UINT CPartDownload::ThreadProc(void* param)
@@ -162,10 +183,12 @@ UINT CPartDownload::ThreadProc(void* param)
                                     std::chrono::system_clock::now().time_since_epoch())
                                     .count());
     item.m_nDownloadedBytes.store(0);
-    const int status = FetchParts(plan, manager, item, plan.localFolder + plan.stem + ".bin");
-    if (status < 0)
+    const SFetchEnd end = FetchParts(plan, manager, item, plan.localFolder + plan.stem + ".bin");
+    if (end.status < 0)
         return 0;   // shutting down: the item stays Downloading
-    item.SetStatus(status);
+    if (end.status == ItemStatus::kDownloadError)
+        item.SetFailure(end.why);
+    item.SetStatus(end.status);
     return 0;
 }
 
@@ -177,6 +200,7 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
     const std::string folder = NativePath(downloadFolder + item.m_strInstallPath + "\\");
     const std::string package = folder + item.m_strFilename;
     bool whole = true;
+    std::string problem = "a downloaded part is missing";
     // The parts are joined beside the package's name, which the joined file
     // takes only once it is whole and matches the catalogue.
     try {
@@ -196,11 +220,15 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
             in.Close();
         }
         out.Seal();
-        whole = whole && IsExpectedPackage(out.GetTemporaryPath(), item.m_nFileSize, item.m_strChecksum);
+        if (whole) {
+            problem = PackageProblem(out.GetTemporaryPath(), item.m_nFileSize, item.m_strChecksum);
+            whole = problem.empty();
+        }
         if (whole)
             out.Commit();
     } catch (const CFileException&) {
         whole = false;
+        problem = "the downloaded parts could not be joined on the disk";
     }
     std::error_code error;
     for (int part = 0; part < item.m_nNumberFiles; ++part)
@@ -208,6 +236,7 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
     if (!whole) {
         LogBadDataFile(package, "download parts do not make the whole package");
         fs::remove(package, error);
+        item.SetFailure(problem);
         item.SetStatus(ItemStatus::kDownloadError);
         return;
     }

@@ -33,7 +33,8 @@ public:
 
     // "%s-%.3d.bin": the name of part index of a stem.
     static std::string PartName(const std::string& stem, int index);
-    // Whether the package at path (a Linux path) has the size and, when one is
-    // given, the MD5 checksum expected.
-    static bool IsExpectedPackage(const std::string& path, std::int64_t size, const std::string& checksum);
+    // What is wrong with the package at path (a Linux path), for the pilot:
+    // a size other than the catalogue's, or, when the catalogue gives one, an
+    // MD5 checksum other than its; empty when it is the package expected.
+    static std::string PackageProblem(const std::string& path, std::int64_t size, const std::string& checksum);
 };

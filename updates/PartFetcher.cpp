@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string>
 
 namespace {
 
@@ -33,19 +34,42 @@ int CheckKeepGoing(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
     return 1;
 }
 
+std::string DescribeFailure(CURL* curl, CURLcode result)
+{
+    switch (result) {
+    case CURLE_HTTP_RETURNED_ERROR: {
+        long status = 0;
+        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+        return "the server answered HTTP " + std::to_string(status);
+    }
+    case CURLE_COULDNT_RESOLVE_HOST: case CURLE_COULDNT_RESOLVE_PROXY: case CURLE_COULDNT_CONNECT:
+        return "the server could not be reached";
+    case CURLE_PARTIAL_FILE: case CURLE_RECV_ERROR: case CURLE_GOT_NOTHING:
+        return "the server's reply was cut short";
+    case CURLE_OPERATION_TIMEDOUT:
+        return "the server stopped answering";
+    default:
+        return std::string("the transfer failed (") + curl_easy_strerror(result) + ")";
+    }
+}
+
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
 
 } // namespace
 
-CPartFetcher::EResult CPartFetcher::Fetch(const std::string& url, const Sink& sink, const KeepGoing& keepGoing)
+CPartFetcher::EResult CPartFetcher::Fetch(const std::string& url, const Sink& sink, const KeepGoing& keepGoing,
+                                          std::string* failure)
 {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
-    if (!curl)
+    if (!curl) {
+        if (failure)
+            *failure = "the transfer could not be set up";
         return EResult::kFailed;
+    }
     STransfer transfer{&sink, &keepGoing};
     CURL* h = curl.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
@@ -71,5 +95,7 @@ CPartFetcher::EResult CPartFetcher::Fetch(const std::string& url, const Sink& si
         return EResult::kAborted;
     if (result == CURLE_OK)
         return EResult::kComplete;
+    if (failure)
+        *failure = DescribeFailure(h, result);
     return result == CURLE_HTTP_RETURNED_ERROR ? EResult::kMissing : EResult::kFailed;
 }

@@ -25,5 +25,9 @@ public:
     static constexpr long kConnectTimeoutMs = 15000;
     static constexpr long kStallSeconds = 60;
 
-    static EResult Fetch(const std::string& url, const Sink& sink, const KeepGoing& keepGoing);
+    // failure (may be null) is told, for the pilot, why a fetch that is
+    // neither complete nor aborted failed: "the server answered HTTP 404",
+    // "the server could not be reached", ...
+    static EResult Fetch(const std::string& url, const Sink& sink, const KeepGoing& keepGoing,
+                         std::string* failure = nullptr);
 };

@@ -7,10 +7,12 @@
 #include "ItemStatus.h"
 #include "LayeredItems.h"
 #include "Path.h"
+#include "PendingSeal.h"
 #include "SecureFile.h"
 #include "SnapshotFiles.h"
 #include "SubscriptionItem.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -39,24 +41,58 @@ CPendingInstall::CPendingInstall(std::string pendingFolder, std::string dataRoot
 
 bool CPendingInstall::InstallItem(CSubscriptionItem& item, const std::string& stem)
 {
+    std::vector<SSnapshotFile> files;
+    for (const std::string& itemStem : GetItemStems(item.m_nID, stem, item.m_strFilename)) {
+        for (SSnapshotFile& file :
+             ListFiles(m_strPending, CSubscriptionItem::StemOf(itemStem) + "*.*", item.m_strInstallPath + "\\"))
+            files.push_back(std::move(file));
+    }
+    const std::string sealFolder = NativePath(m_strPending + item.m_strInstallPath) + "/";
+    if (!IsWholeSet(item, sealFolder, files))
+        return false;
     SFileCounts counts;
-    for (const std::string& itemStem : GetItemStems(item.m_nID, stem, item.m_strFilename))
-        InstallFiles(item, itemStem, counts);
-    // Every level of a layered item counts: one level left behind keeps it Update Ready.
-    if (counts.dealtWith > 0 && counts.left == 0)
-        item.SetStatus(ItemStatus::kCurrent);
-    return counts.left == 0;
-}
-
-void CPendingInstall::InstallFiles(const CSubscriptionItem& item, const std::string& stem, SFileCounts& counts)
-{
-    for (const SSnapshotFile& file :
-         ListFiles(m_strPending, CSubscriptionItem::StemOf(stem) + "*.*", item.m_strInstallPath + "\\")) {
+    for (const SSnapshotFile& file : files) {
         if (InstallFile(item, file.relativePath, file.name) == EFileResult::kLeft)
             ++counts.left;
         else
             ++counts.dealtWith;
     }
+    // Every level of a layered item counts: one level left behind keeps it Update Ready.
+    if (counts.dealtWith > 0 && counts.left == 0) {
+        std::error_code error;
+        if (stem.empty())
+            fs::remove(CPendingSeal::PathOf(sealFolder, item.GetStem()), error);
+        item.SetStatus(ItemStatus::kCurrent);
+    }
+    return counts.left == 0;
+}
+
+bool CPendingInstall::IsWholeSet(const CSubscriptionItem& item, const std::string& sealFolder,
+                                 const std::vector<SSnapshotFile>& files)
+{
+    if (files.empty())
+        return true;
+    CPendingSeal seal;
+    const bool sealed = seal.Read(sealFolder, item.GetStem());
+    const std::string itemFolder = item.m_strInstallPath + "\\";
+    for (const SSnapshotFile& file : files) {
+        // The snapshot's folders start with the item's own; the seal names files below it.
+        std::string relativeName = file.relativePath.substr(std::min(itemFolder.size(), file.relativePath.size()));
+        std::replace(relativeName.begin(), relativeName.end(), '\\', '/');
+        if (sealed && seal.Matches(relativeName + file.name, file.diskPath))
+            continue;
+        // Cut short, changed, or never sealed: the set can never be installed,
+        // and the item is offered again once it is gone.
+        LogBadDataFile(file.diskPath, sealed ? "pending file is not the whole file extracted; the item's pending "
+                                               "files are removed"
+                                             : "pending files were never sealed whole; they are removed");
+        std::error_code error;
+        for (const SSnapshotFile& other : files)
+            fs::remove(other.diskPath, error);
+        fs::remove(CPendingSeal::PathOf(sealFolder, item.GetStem()), error);
+        return false;
+    }
+    return true;
 }
 
 CPendingInstall::EFileResult CPendingInstall::InstallFile(const CSubscriptionItem& item,

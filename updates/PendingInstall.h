@@ -1,13 +1,16 @@
 #pragma once
 // Moves an item's extracted files from the pending folder into the data
-// folders. Each file takes the place of the installed one in one step (the
+// folders, once they are found to be the whole set the extraction sealed. Each file takes the place of the installed one in one step (the
 // new file is in place before the old one is gone, never neither); a
 // pending file older than the installed one is dropped, not installed. The
 // item becomes Current only when every one of its pending files is dealt
 // with; a file that could not be moved stays pending for the next start.
 
+#include "SnapshotFiles.h"
+
 #include <functional>
 #include <string>
+#include <vector>
 
 class CSubscriptionItem;
 
@@ -30,8 +33,11 @@ private:
         int dealtWith = 0;   // moved, or dropped as older than the installed file
         int left = 0;        // still pending
     };
-    // The files of one stem (a level name or the package name).
-    void InstallFiles(const CSubscriptionItem& item, const std::string& stem, SFileCounts& counts);
+    // Whether the item's pending files are each the whole file its package's
+    // seal in sealFolder (a Linux path) describes. When one is not, every
+    // one of them and the seal are removed: a part of a set is never installed.
+    static bool IsWholeSet(const CSubscriptionItem& item, const std::string& sealFolder,
+                           const std::vector<SSnapshotFile>& files);
     EFileResult InstallFile(const CSubscriptionItem& item, const std::string& relativeFolder,
                             const std::string& name);
     // The packages held inside the data sets 347 and 348 are unpacked where

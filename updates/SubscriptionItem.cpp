@@ -7,6 +7,7 @@
 #include "XercesXMLParser.h"
 
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,18 @@ void CSubscriptionItem::SetStatus(int status)
 {
     if (m_nStatus.exchange(status) != status && m_statusObserver)
         m_statusObserver(status);
+}
+
+void CSubscriptionItem::SetFailure(std::string why)
+{
+    const CSingleLock lock = ScopedLock();
+    m_strFailure = std::move(why);
+}
+
+std::string CSubscriptionItem::TakeFailure()
+{
+    const CSingleLock lock = ScopedLock();
+    return std::exchange(m_strFailure, {});
 }
 
 bool CSubscriptionItem::IsSameItem(const CSubscriptionItem& other) const

@@ -35,6 +35,11 @@ public:
 
     int GetStatus() const { return m_nStatus.load(); }
     void SetStatus(int status);
+    // Why the item's last download, copy or unpacking failed, for the pilot:
+    // its state is soon taken from the disk again, which forgets the error.
+    // Set before the failed state; taken (and cleared) when it is told.
+    void SetFailure(std::string why);
+    std::string TakeFailure();
     // Told every change of state, on the thread that makes it, so that a
     // watcher sees states that last only within one step. Set before the
     // item is shared.
@@ -99,4 +104,5 @@ private:
 
     std::atomic<int> m_nStatus{-1};
     StatusObserver m_statusObserver;
+    std::string m_strFailure;   // under the lock
 };

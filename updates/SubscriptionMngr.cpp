@@ -54,6 +54,15 @@ struct SMediaCopyJob {
     std::string target;
 };
 
+// What the pilot is told of the downloads of a round that failed, one line each.
+std::string DescribeFailedDownloads(const std::vector<std::string>& failures)
+{
+    std::string text = "These data downloads failed and nothing of them will be installed:\n";
+    for (const std::string& failure : failures)
+        text += "\n" + failure;
+    return text + "\n\nStart them again on the Updater tab.";
+}
+
 void CreateFolder(const std::string& programPath)
 {
     std::error_code error;
@@ -272,8 +281,13 @@ bool CSubscriptionMngr::IsDataCurrent()
 bool CSubscriptionMngr::IsUpdateReady()
 {
     const CSingleLock lock = ScopedLock();
+    return HasItemInStatus(kUpdateReady);
+}
+
+bool CSubscriptionMngr::HasItemInStatus(int status) const
+{
     for (int i = 0; i < m_items.GetSize(); ++i) {
-        if (m_items.GetItem(i)->GetStatus() == kUpdateReady)
+        if (m_items.GetItem(i)->GetStatus() == status)
             return true;
     }
     return false;
@@ -292,8 +306,6 @@ bool CSubscriptionMngr::HasUpdateAvailable() const
 
 bool CSubscriptionMngr::IsUpdateSettled() const
 {
-    if (m_nUpdateReadyPosted != 0 || m_nDownloadsEnabled != 1)
-        return false;
     auto& items = const_cast<CAllowedItemsList&>(m_items);
     CSingleLock* lock = items.Lock();
     bool settled = true;
@@ -322,8 +334,10 @@ void CSubscriptionMngr::QueueDownloads(const std::vector<int>* ids)
         for (int i = 0; i < m_items.GetSize(); ++i) {
             CSubscriptionItem& item = *m_items.GetItem(i);
             if (item.m_nUpdateAvailable == 1 && !IsUnderWay(item.GetStatus()) &&
-                (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end()))
+                (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end())) {
+                item.TakeFailure();   // told already, or overtaken by this attempt
                 item.SetStatus(kDownloadPending);
+            }
         }
         m_items.Unlock(lock);
     }
@@ -421,8 +435,7 @@ UINT CSubscriptionMngr::ManagerThreadProc(void* param)
         for (int i = 0; i < manager.m_items.GetSize(); ++i)
             manager.StepItem(*manager.m_items.GetItem(i), false);
         manager.Post(WM_APP_DOWNLOAD_TICK);
-        if (manager.IsUpdateSettled() && manager.m_nUpdateReadyPosted.exchange(1) == 0)
-            manager.Post(WM_APP_DATA_UPDATE_READY);
+        manager.PostRoundOutcome();
         // Work asked for while this pass ran keeps the thread going; checked
         // under the lock that StartManagerThread takes, so no request is lost.
         if (manager.m_bStop || !manager.m_bCycleWanted.exchange(false))
@@ -464,6 +477,30 @@ void CSubscriptionMngr::Post(UINT message)
 {
     if (IApplication* app = AfxGetApp())
         app->PostThreadMessage(message, 0, 0);
+}
+
+void CSubscriptionMngr::PostRoundOutcome()
+{
+    if (m_nDownloadsEnabled != 1 || !IsUpdateSettled())
+        return;
+    // Ready is said only when something waits to be installed; a round in
+    // which every download failed says what failed instead.
+    if (HasItemInStatus(kUpdateReady) && m_nUpdateReadyPosted.exchange(1) == 0)
+        Post(WM_APP_DATA_UPDATE_READY);
+    std::vector<std::string> failures;
+    CSingleLock* lock = m_items.Lock();
+    for (int i = 0; i < m_items.GetSize(); ++i) {
+        CSubscriptionItem& item = *m_items.GetItem(i);
+        const std::string why = item.TakeFailure();
+        const CSingleLock itemLock = item.ScopedLock();
+        if (!why.empty())
+            failures.push_back((item.m_strName.empty() ? item.m_strFilename : item.m_strName) + ": " + why);
+    }
+    m_items.Unlock(lock);
+    if (failures.empty())
+        return;
+    if (IApplication* app = AfxGetApp())
+        app->PostThreadMessage(WM_APP_DATA_UPDATE_FAILED, std::make_unique<std::string>(DescribeFailedDownloads(failures)));
 }
 
 // ---- item steps ----
@@ -606,6 +643,8 @@ UINT CSubscriptionMngr::MediaCopyThreadProc(void* param)
     } catch (const CFileException&) {
     }
     // A failed copy ends the copying, so the manager does not wait on it for ever.
+    if (!copied)
+        job->item->SetFailure("the package could not be copied from the update disk");
     job->item->SetStatus(copied ? kOnLocalDisk : kDownloadError);
     return 0;
 }

@@ -58,6 +58,7 @@ public:
     bool IsDataCurrent();
     bool IsUpdateReady();
     bool HasUpdateAvailable() const;
+    // No item on its way in: queued, fetched, copied or unpacked.
     bool IsUpdateSettled() const;
 
     // Queues the offered items of these ids (every offered item when null);
@@ -115,8 +116,11 @@ private:
     void StartWorker(CWinThread*& slot, UINT (*proc)(void*), void* job);
     void InstallItem(CSubscriptionItem& item);
     void Post(UINT message);
-    // Posts the update-ready message once, when every started download has settled.
-    void PostUpdateReadyOnce();
+    // Once the downloads started have settled: the update-ready message (once
+    // in the manager's life) when an item waits to be installed, and what
+    // failed, when anything did.
+    void PostRoundOutcome();
+    bool HasItemInStatus(int status) const;   // under the manager's lock
     void MergeIntoWorkingList(CSubscriptionItem& catalogueItem);
     // False, with a line in the log, for an item whose install folder or
     // package name would lead out of the download, pending or data folder:

@@ -48,6 +48,13 @@ bool IsDecimal(const std::string& text)
     return true;
 }
 
+// A line the account script could have written: no markup, no NUL, no
+// longer than a record's field.
+bool IsPlainLine(const std::string& line)
+{
+    return line.size() <= kMaxLineBytes && line.find('\0') == std::string::npos && line.find('<') == std::string::npos;
+}
+
 // The reply's lines, LF or CR LF; false when it cannot be an account record.
 bool SplitRecordLines(const std::string& body, std::vector<std::string>& lines)
 {
@@ -55,12 +62,22 @@ bool SplitRecordLines(const std::string& body, std::vector<std::string>& lines)
     for (std::string line; std::getline(stream, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        if (lines.size() == CUserInfo::kRecordLines || line.size() > kMaxLineBytes ||
-            line.find('\0') != std::string::npos || line.find('<') != std::string::npos)
+        if (lines.size() == CUserInfo::kRecordLines || !IsPlainLine(line))
             return false;
         lines.push_back(line);
     }
     return !lines.empty();
+}
+
+// A reply of plain text lines, as the account script writes them.
+bool IsPlainTextReply(const std::string& body)
+{
+    std::istringstream stream(body);
+    for (std::string line; std::getline(stream, line);) {
+        if (!IsPlainLine(line))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -107,7 +124,7 @@ std::string DescribeServerFailure(const SHttpReply& reply)
     if (!reply.received)
         return std::string(kNoConnection) + "\r\n\r\n(" + reply.error + ")";
     const std::string firstLine = FirstLine(reply.body);
-    const bool plain = !firstLine.empty() && firstLine.size() <= kMaxLineBytes && firstLine.find('<') == std::string::npos;
+    const bool plain = !firstLine.empty() && IsPlainLine(firstLine);
     return "The Quazel account server refused the request (HTTP " + std::to_string(reply.status) + ")" +
            (plain ? ": " + firstLine : "") + ".";
 }
@@ -119,6 +136,12 @@ CUserInfo::SCreateResult CUserInfo::CreateAccount(const std::string& serverBase,
     const SHttpReply reply = client.Post(serverBase + kScript, BuildAccountForm());
     if (!reply.IsSuccess())
         return {false, DescribeServerFailure(reply)};
+    // The script answers a line of text; a page (a proxy's, a hotel's
+    // sign-in, a web server's error) came from something else, and no
+    // account was made.
+    if (!IsPlainTextReply(reply.body))
+        return {false, "The Quazel account server's answer was not a reply to the new account: no account was "
+                       "created.  Please check your Internet connection and try again."};
     return {true, {}};
 }
 

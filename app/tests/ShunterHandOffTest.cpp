@@ -273,6 +273,27 @@ TEST_F(ShunterHandOffTest, AProfileThatCannotBeWrittenStartsNoShunterAndIsTold)
 
 namespace {
 
+TEST_F(ShunterHandOffTest, AMoveCutShortLeavesThisRunAtTheRecordedRoots)
+{
+    // Killed while it copied: nothing recorded, every file still at the old
+    // roots, the new ones half filled.
+    CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    const std::string defaultDocuments = paths.GetDocumentPath();
+    paths.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", m_folder.string() + "/olddata/");
+    m_handOff->SetLauncher([](const std::string&, const std::string&) { return [] { return true; }; });
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_messages, std::vector<std::string>{CShunterHandOff::kMoveNotFinished});
+
+    m_handOff->UseRecordedRootsWhileUnmoved(paths);
+    EXPECT_EQ(paths.GetDataPath(), m_folder.string() + "/olddata/");
+    EXPECT_EQ(paths.GetDocumentPath(), defaultDocuments);
+    // The preferences were left alone: the next start tries again.
+    CAppDataPaths chosen("QzEngine", Sources(m_folder.string()));
+    chosen.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
+    EXPECT_TRUE(m_handOff->RunFolderMove(chosen));
+}
+
 TEST_F(ShunterHandOffTest, AShunterThatEndsAfterRecordingTheNewRootsIsNotToldAsAFailure)
 {
     // Killed between recording the last root and writing its end: the

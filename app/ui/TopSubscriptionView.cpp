@@ -20,6 +20,7 @@ CTopSubscriptionView::CTopSubscriptionView() : m_pSplit(new CSplitWnd)
     m_pItems = new CSubscriptionItemsView(m_pSplit);
     m_pSplit->SetLeftPane(m_pProducts, kProductsId, PANE_READY);
     m_pSplit->SetRightPane(m_pItems, kItemsId, PANE_READY);
+    m_pProducts->SetFiltersChangedHandler([this] { m_pItems->Refresh(); });
     m_pProducts->SetPageOpener([this](const std::string& title, const std::string& url) {
         CHTMLDialog page(title, kOrderPageWidth, kOrderPageHeight, this);
         page.SetPageAddress(url);

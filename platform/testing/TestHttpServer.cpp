@@ -208,6 +208,6 @@ void CTestHttpServer::HandleConnection(int connection)
     for (const auto& [name, value] : response.headers)
         reply += name + ": " + value + "\r\n";
     reply += "\r\n";
-    reply += response.body;
+    reply += response.cutBodyAtBytes < 0 ? response.body : response.body.substr(0, static_cast<std::size_t>(response.cutBodyAtBytes));
     SendAll(connection, reply);
 }

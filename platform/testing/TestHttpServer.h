@@ -20,6 +20,9 @@ struct STestHttpResponse {
     bool stall = false;
     // Answer only after this long (a slow server).
     int delayMs = 0;
+    // When not negative: the head still gives the whole body's length, but
+    // only this many of its bytes are sent before the connection closes.
+    int cutBodyAtBytes = -1;
 };
 
 class CTestHttpServer {

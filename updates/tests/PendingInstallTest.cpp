@@ -7,8 +7,12 @@
 #include "KilledWriter.h"
 #include "PackageExtraction.h"
 #include "PendingInstall.h"
+#include "PendingSeal.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -20,6 +24,25 @@ protected:
         item.SetStatus(ItemStatus::kUpdateReady);
     }
     bool Install() { return CPendingInstall(FolderAt("Pending"), FolderAt("Data")).InstallItem(item, ""); }
+    // Seals the files written into the item's pending folder, as an extraction does.
+    void SealPending()
+    {
+        const std::filesystem::path folder = root / "Pending/US/Wx";
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+            if (entry.is_regular_file() && entry.path().filename().string()[0] != '.')
+                files.push_back(entry.path().string());
+        ASSERT_TRUE(CPendingSeal::Write(folder.string() + "/", item.GetStem(), files));
+    }
+    // Every regular file left below the pending folder.
+    std::vector<std::string> PendingFiles() const
+    {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Pending"))
+            if (entry.is_regular_file())
+                files.push_back(entry.path().filename().string());
+        return files;
+    }
 };
 
 TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
@@ -28,6 +51,7 @@ TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
     WriteWholeFile(root / "Pending/US/Wx/data.dat", fresh);
     WriteWholeFile(root / "Pending/US/Wx/data.d/data2.dat", fresh);
     WriteWholeFile(root / "Data/US/Wx/data.dat", MakeDataFile(500, 2611, 3, "old"));
+    SealPending();
     EXPECT_TRUE(Install());
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), fresh);
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.d/data2.dat"), fresh);
@@ -39,6 +63,7 @@ TEST_F(PendingInstall, ItemIsCurrentOnlyWhenEveryFileMoved)
 {
     WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
     WriteWholeFile(root / "Pending/US/Wx/data.txt", "no header");
+    SealPending();
     EXPECT_FALSE(Install());
     EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
     EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/data.txt"));
@@ -50,6 +75,7 @@ TEST_F(PendingInstall, FailedMoveKeepsBothFiles)
     // A folder where the file should go: the move cannot replace it.
     WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
     WriteWholeFile(root / "Data/US/Wx/data.dat/kept", "installed");
+    SealPending();
     EXPECT_FALSE(Install());
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat/kept"), "installed");
     EXPECT_TRUE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
@@ -62,6 +88,7 @@ TEST_F(PendingInstall, PendingFileOlderThanTheInstalledOneIsNotInstalled)
     const std::string installed = MakeDataFile(500, 2612, 5, "newer");
     WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2611, 4, "older"));
     WriteWholeFile(root / "Data/US/Wx/data.dat", installed);
+    SealPending();
     EXPECT_TRUE(Install());
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), installed);
     EXPECT_FALSE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
@@ -72,6 +99,7 @@ TEST_F(PendingInstall, LayeredItemInstallsItsLevelsOnly)
     item.m_nID = 205;
     for (const char* level : {"terr2", "terr3", "terr7"})
         WriteWholeFile(root / "Pending/US/Wx" / (std::string(level) + "_a.dat"), MakeDataFile(205, 1, 1, level));
+    SealPending();
     EXPECT_TRUE(Install());
     EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr2_a.dat"));
     EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr7_a.dat"));
@@ -83,6 +111,7 @@ TEST_F(PendingInstall, LayeredItemIsCurrentOnlyWhenEveryLevelMoved)
     item.m_nID = 205;
     WriteWholeFile(root / "Pending/US/Wx/terr2_a.dat", MakeDataFile(205, 1, 1, "terr2"));
     WriteWholeFile(root / "Pending/US/Wx/terr4_a.dat", "no header");
+    SealPending();
     EXPECT_FALSE(Install());
     EXPECT_TRUE(std::filesystem::exists(root / "Data/US/Wx/terr2_a.dat"));
     EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
@@ -95,6 +124,7 @@ TEST_F(PendingInstall, HeldPackageUnpacksBesideTheDataSetNotInTheWorkingFolder)
     CFileCombiner combiner;
     combiner.CombineFolder(FolderAt("source"), At("held.qzp"));
     WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(347, 1, 1, ReadWholeFile(root / "held.qzp")));
+    SealPending();
     EXPECT_TRUE(Install());
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/inner/readme.txt"), "held");
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "inner/readme.txt"));
@@ -139,6 +169,46 @@ TEST_F(PendingInstall, KilledExtractionLeavesNothingToInstallAndTheNextOneInstal
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), fresh);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root / "Pending"))
         EXPECT_FALSE(entry.is_regular_file()) << entry.path() << " left in the pending folder";
+}
+
+TEST_F(PendingInstall, OnlyTheWholeSetAnExtractionSealedIsInstalled)
+{
+    namespace fs = std::filesystem;
+    const std::string installed = MakeDataFile(500, 2611, 3, "the airports a pilot flies with");
+    const std::string fresh = MakeDataFile(500, 2612, 4, std::string(20000, 'n'));
+    const fs::path pending = root / "Pending/US/Wx/data.dat";
+    const struct {
+        const char* name;
+        std::function<void()> damage;
+    } cases[] = {
+        {"cut short after its header", [&] { fs::resize_file(pending, fresh.size() / 2); }},
+        {"changed, its length kept", [&] { WriteWholeFile(pending, MakeDataFile(500, 2612, 4, std::string(20000, 'x'))); }},
+        {"its seal gone (a kill between two renames)",
+         [&] {
+             for (const auto& entry : fs::directory_iterator(pending.parent_path()))
+                 if (entry.path().filename().string()[0] == '.')
+                     fs::remove(entry.path());
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteWholeFile(root / "Data/US/Wx/data.dat", installed);
+        CBinPackageWriter writer(500);
+        writer.AddChunkEntry("data.dat", {{0, fresh.substr(0, 1000)}, {1, fresh.substr(1000)}});
+        writer.AddZlibEntry("data.idx", {MakeDataFile(500, 2612, 4, "index")});
+        WriteWholeFile(root / "Download/US/Wx/data.bin", writer.GetBytes());
+        CPackageExtraction::Extract(SExtractJob{FolderAt("Pending"), FolderAt("Download"), &item});
+        ASSERT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+        ASSERT_EQ(ReadWholeFile(pending), fresh);
+        c.damage();
+
+        EXPECT_FALSE(Install());
+        EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), installed);
+        EXPECT_FALSE(fs::exists(root / "Data/US/Wx/data.idx")) << "no part of the set is installed";
+        EXPECT_NE(item.GetStatus(), ItemStatus::kCurrent);
+        EXPECT_EQ(PendingFiles(), std::vector<std::string>{}) << "a set that can never be installed is not kept";
+        EXPECT_EQ(item.CheckPending(FolderAt("Pending"), ""), 0);
+    }
 }
 
 } // namespace

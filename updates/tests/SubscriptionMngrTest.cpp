@@ -21,6 +21,7 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -28,7 +29,8 @@ namespace {
 using namespace ItemStatus;
 using namespace std::chrono_literals;
 
-// Counts what the manager posts to the application.
+// Counts what the manager posts to the application and keeps the texts of
+// the failed-downloads message.
 class CPostCounter : public IApplication {
 public:
     CPostCounter() { AfxSetApp(this); }
@@ -40,18 +42,28 @@ public:
         const auto found = m_counts.find(message);
         return found == m_counts.end() ? 0 : found->second;
     }
+    std::vector<std::string> FailureTexts() const
+    {
+        std::lock_guard lock(m_mutex);
+        return m_failureTexts;
+    }
 
 protected:
-    bool Post(UINT message, WPARAM, LPARAM, PayloadDeleter) override
+    bool Post(UINT message, WPARAM wParam, LPARAM, PayloadDeleter deleter) override
     {
         std::lock_guard lock(m_mutex);
         ++m_counts[message];
+        if (message == WM_APP_DATA_UPDATE_FAILED)
+            m_failureTexts.push_back(*reinterpret_cast<const std::string*>(wParam));
+        if (deleter)
+            deleter(wParam);
         return true;
     }
 
 private:
     mutable std::mutex m_mutex;
     std::map<UINT, int> m_counts;
+    std::vector<std::string> m_failureTexts;
 };
 
 struct SOffer {
@@ -62,7 +74,8 @@ struct SOffer {
     std::string checksum;
 };
 
-std::string CatalogueText(const std::vector<SOffer>& offers)
+// servers: the addresses of the catalogue's download servers, in order.
+std::string CatalogueText(const std::vector<SOffer>& offers, const std::vector<std::string>& servers = {})
 {
     std::string items;
     for (const SOffer& offer : offers) {
@@ -73,7 +86,11 @@ std::string CatalogueText(const std::vector<SOffer>& offers)
                  std::to_string(offer.fileSize) + "</FileSize><NumberFiles>" + std::to_string(offer.parts) +
                  "</NumberFiles><Checksum>" + offer.checksum + "</Checksum></SubscriptionItem>";
     }
-    return "<SubscriptionData Version=\"1\"><DownloadServers/><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
+    std::string serverList;
+    for (const std::string& server : servers)
+        serverList += "<DownloadServer Preference=\"1\">" + server + "</DownloadServer>";
+    return "<SubscriptionData Version=\"1\"><DownloadServers>" + serverList +
+           "</DownloadServers><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
            "<DownloadContents>" + items + "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>";
 }
 
@@ -111,14 +128,14 @@ protected:
         ScratchFolderTest::TearDown();
     }
 
-    // Loads the offers, points the manager at the local server and follows
-    // every state of each offered item.
-    void Offer(const std::vector<SOffer>& offers)
+    // Loads the offers, points the manager at the local server (or the one
+    // given) and follows every state of each offered item.
+    void Offer(const std::vector<SOffer>& offers, const CTestHttpServer* downloadServer = nullptr)
     {
         WriteWholeFile(root / "catalogue.xml", CatalogueText(offers));
         ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
         const CSingleLock lock = manager->ScopedLock();
-        std::string base = server.BaseUrl();
+        std::string base = (downloadServer ? *downloadServer : server).BaseUrl();
         base.pop_back();
         manager->GetServers().AddServer(new CDownloadServer(base));
         for (const SOffer& offer : offers) {
@@ -177,6 +194,7 @@ TEST_F(SubscriptionMngr, ItemWalksFromQueuedToInstalled)
     EXPECT_TRUE(manager->IsUpdateReady());
     EXPECT_FALSE(manager->IsDataCurrent());
     EXPECT_TRUE(WaitFor([&] { return app.Count(WM_APP_DATA_UPDATE_READY) == 1; }));
+    EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_FAILED), 0);
     EXPECT_GE(app.Count(WM_APP_DOWNLOAD_TICK), 4);
 
     std::vector<int> progress;
@@ -201,6 +219,49 @@ TEST_F(SubscriptionMngr, WrongDownloadsEndInDownloadError)
     ASSERT_TRUE(WaitFor([&] { return Status(501) == kDownloadError && Status(502) == kDownloadError; }));
     EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx501.bin"));
     EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx501.tmp"));
+}
+
+TEST_F(SubscriptionMngr, ARoundInWhichEveryDownloadFailsSaysWhatFailedAndNeverReady)
+{
+    CTestHttpServer gone;
+    gone.Stop();
+    struct SCase {
+        const char* name;
+        std::optional<STestHttpResponse> reply;   // none: the server has no such part
+        std::int64_t sizeBeyondPackage;
+        const CTestHttpServer* downloadServer;
+        const char* told;
+    };
+    const SCase cases[] = {
+        {"not found", std::nullopt, 0, nullptr, "HTTP 404"},
+        {"server error", STestHttpResponse{500, "Internal error", {}}, 0, nullptr, "HTTP 500"},
+        {"cut reply", STestHttpResponse{200, "", {}, false, 0, 1000}, 0, nullptr, "cut short"},
+        {"server gone", STestHttpResponse{200, "", {}}, 0, &gone, "could not be reached"},
+        {"wrong length", STestHttpResponse{200, "", {}}, 7, nullptr, "where the catalogue gives"},
+    };
+    int id = 800;
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        manager.reset();
+        manager = std::make_unique<CSubscriptionMngr>(FolderAt("data" + std::to_string(id)), nullptr);
+        const std::string package = Package(id);
+        if (c.reply) {
+            STestHttpResponse reply = *c.reply;
+            if (reply.status == 200)
+                reply.body = package;
+            server.SetResponse("/items/" + std::to_string(id) + "/wx" + std::to_string(id) + "-000.bin", reply);
+        }
+        const std::size_t toldBefore = app.FailureTexts().size();
+        Offer({{id, 1, static_cast<std::int64_t>(package.size()) + c.sizeBeyondPackage, 1, ""}}, c.downloadServer);
+        manager->QueueDownloads(nullptr);
+        ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == toldBefore + 1; }))
+            << ::testing::PrintToString(Walk(id));
+        const std::string told = app.FailureTexts().back();
+        EXPECT_NE(told.find("wx" + std::to_string(id) + ".bin"), std::string::npos) << told;
+        EXPECT_NE(told.find(c.told), std::string::npos) << told;
+        EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_READY), 0);
+        ++id;
+    }
 }
 
 TEST_F(SubscriptionMngr, BytesPastTheCataloguesSizeAreNeverWritten)
@@ -294,6 +355,31 @@ TEST_F(SubscriptionMngr, UpdateDiskCopyExtractsOrEndsCopying)
     EXPECT_EQ(Walk(700), (std::vector<int>{kOnMediaDisk, kCopying, kOnLocalDisk, kExtractPending, kExtracting, kUpdateReady}));
     EXPECT_EQ(Walk(701), (std::vector<int>{kOnMediaDisk, kCopying, kDownloadError}));
     EXPECT_TRUE(std::filesystem::exists(root / "data/Pending/US/Wx/wx700.dat"));
+}
+
+TEST_F(SubscriptionMngr, PackagesComeFromTheCataloguesWebServersOnly)
+{
+    const std::string package = Package(900);
+    server.SetResponse("/items/900/wx900-000.bin", 200, package);
+    std::string loopback = server.BaseUrl();
+    loopback.pop_back();
+    // Addresses of other kinds come first: the slots must not fall on them.
+    WriteWholeFile(root / "catalogue.xml",
+                   CatalogueText({{900, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}},
+                                 {"ftp://127.0.0.1/items", "file:///tmp", "mirror", loopback}));
+    ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
+    EXPECT_EQ(manager->GetDownloadServerUrl(0), loopback);
+    EXPECT_EQ(manager->GetDownloadServerUrl(1), loopback);
+    ASSERT_TRUE(manager->SaveCatalog(At("saved.xml")));
+    {
+        CSubscriptionMngr reader(FolderAt("other"), nullptr);
+        ASSERT_TRUE(reader.LoadCatalog(At("saved.xml")));
+        EXPECT_EQ(reader.GetDownloadServerUrl(0), loopback) << "the saved catalogue keeps its servers";
+    }
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(900) == kUpdateReady || Status(900) == kDownloadError; }));
+    EXPECT_EQ(Status(900), kUpdateReady);
+    EXPECT_EQ(server.RequestCount("/items/900/wx900-000.bin"), 1);
 }
 
 TEST_F(SubscriptionMngr, EmptyListRunsOneCycle)

@@ -48,6 +48,11 @@ TEST(UserInfoTest, RequestsCarryThePasswordInThePostBodyOnly)
     EXPECT_EQ(server.LastRequest().find("pa%20ss"), std::string::npos);
     EXPECT_EQ(server.LastBody(), user.BuildAccountForm());
 
+    server.SetResponse("/auregister.php", 200, "<!DOCTYPE html>\n<html><body>It works!</body></html>\n");
+    const CUserInfo::SCreateResult page = user.CreateAccount(server.BaseUrl());
+    EXPECT_FALSE(page.created) << "a web page is no answer of the account script";
+    EXPECT_NE(page.error.find("no account was created"), std::string::npos) << page.error;
+
     server.SetResponse("/auregister.php", 500, "Duplicate e-mail address\n");
     const CUserInfo::SCreateResult refused = user.CreateAccount(server.BaseUrl());
     EXPECT_FALSE(refused.created);

@@ -79,7 +79,8 @@ void CAccountSetup::Run()
             step = kEnd;
             break;
         case kSkipQuestion:
-            step = ShowMessage(AccountTexts::kSkipQuestion, 1, 0) == IDOK ? kChoice : kEnd;
+            // Only "Yes" skips; "No" and "<< Back" return to the choice.
+            step = ShowMessage(AccountTexts::kSkipQuestion, 1, 0) == CMessageDlg::kExtraButtonId ? kEnd : kChoice;
             break;
         case kEnd:
             break;

@@ -36,7 +36,7 @@ CMessageDlg::CMessageDlg(QWidget* parent)
     m_pExtra->hide();
     m_pClose->setDefault(true);
     connect(m_pClose, &QPushButton::clicked, this, [this] { EndDialog(IDOK); });
-    connect(m_pExtra, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
+    connect(m_pExtra, &QPushButton::clicked, this, [this] { EndDialog(kExtraButtonId); });
     connect(m_pBack, &QPushButton::clicked, this, [this] { EndDialog(IDCANCEL); });
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_pBack);

@@ -1,7 +1,8 @@
 #pragma once
 // A message with up to three buttons for the account set-up: Close (or
 // Continue, or No), an optional Yes or Account Setup, and << Back. Close
-// answers IDOK; the other two IDCANCEL.
+// answers IDOK, Yes or Account Setup kExtraButtonId, and << Back (like
+// Escape and the close box) IDCANCEL: going back is never taken for Yes.
 
 #include "Dialog.h"
 

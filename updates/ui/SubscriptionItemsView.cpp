@@ -101,11 +101,15 @@ QPushButton* CSubscriptionItemsView::GetButton(int id) const
 
 int CSubscriptionItemsView::OnAppNotify(int code, void*)
 {
-    if (code == NOTIFY_DOWNLOAD_TICK) {
-        RefreshGrid();
-        UpdateButtons();
-    }
+    if (code == NOTIFY_DOWNLOAD_TICK)
+        Refresh();
     return 0;
+}
+
+void CSubscriptionItemsView::Refresh()
+{
+    RefreshGrid();
+    UpdateButtons();
 }
 
 void CSubscriptionItemsView::RefreshGrid()
@@ -140,8 +144,11 @@ void CSubscriptionItemsView::RefreshGrid()
     if (software)
         FillSoftwareRow();
     int row = static_cast<int>(m_rowMap.size()) + 1;
+    m_bAnyChecked = false;
     for (const SItemRow& item : shown) {
-        FillRow(item, row++);
+        FillRow(item, row);
+        m_bAnyChecked = m_bAnyChecked || m_pGrid->IsChecked(row);
+        ++row;
         m_rowMap.push_back(item.id);
         if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
@@ -159,13 +166,15 @@ void CSubscriptionItemsView::FillSoftwareRow()
     m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(received)));
     m_pGrid->SetText(1, 4, complete ? "Complete" : "Downloading");
     m_pGrid->SetRowColour(1, complete ? kWhite : kSoftwareBusyColour);
+    m_pGrid->SetChecked(1, false);
     m_rowMap.push_back(kSoftwareRow);
 }
 
 void CSubscriptionItemsView::FillRow(const SItemRow& item, int row)
 {
     if (item.status == ItemStatus::kUpdateReady && !g_pSubscriptions->IsDownloading())
-        m_pGrid->SetChecked(row, false);
+        m_checkedIds.erase(item.id);
+    m_pGrid->SetChecked(row, m_checkedIds.count(item.id) > 0);
     m_pGrid->SetText(row, 1, item.name);
     m_pGrid->SetText(row, 2, item.endDate.empty() ? "n/a" : FormatCatalogueDate(item.endDate));
     std::string size;
@@ -206,15 +215,15 @@ void CSubscriptionItemsView::OnCheckAll(bool checked)
         const CAllowedItemsList& items = manager->GetItems();
         for (int i = 0; i < items.GetSize(); ++i) {
             const CSubscriptionItem* item = items.GetItem(i);
-            if (item->m_nUpdateAvailable.load() != 1)
+            if (item->m_nUpdateAvailable.load() != 1 || !RowOf(item->m_nID))
                 continue;
-            if (const int row = RowOf(item->m_nID))
-                m_pGrid->SetChecked(row, checked);
+            if (checked)
+                m_checkedIds.insert(item->m_nID);
+            else
+                m_checkedIds.erase(item->m_nID);
         }
-        m_bAnyChecked = checked;
     }
-    RefreshGrid();
-    UpdateButtons();
+    Refresh();
 }
 
 void CSubscriptionItemsView::OnGridClick(int row)
@@ -224,13 +233,9 @@ void CSubscriptionItemsView::OnGridClick(int row)
         return;
     const int id = m_rowMap[static_cast<std::size_t>(row - 1)];
     const CSubscriptionItem* item = id == kSoftwareRow ? nullptr : manager->GetItems().FindById(id);
-    if (item && item->m_nUpdateAvailable.load() == 1)
-        m_pGrid->SetChecked(row, !m_pGrid->IsChecked(row));
-    m_bAnyChecked = false;
-    for (int r = 1; r <= m_pGrid->GetItemRowCount(); ++r)
-        m_bAnyChecked = m_bAnyChecked || m_pGrid->IsChecked(r);
-    RefreshGrid();
-    UpdateButtons();
+    if (item && item->m_nUpdateAvailable.load() == 1 && !m_checkedIds.erase(id))
+        m_checkedIds.insert(id);
+    Refresh();
 }
 
 void CSubscriptionItemsView::OnDownloadChecked()
@@ -238,10 +243,11 @@ void CSubscriptionItemsView::OnDownloadChecked()
     UpdateButtons();
     if (!g_pSubscriptions)
         return;
+    // The checked items the pilot can see: a mark hidden by a filter waits.
     std::vector<int> ids;
-    for (int row = 1; row <= m_pGrid->GetItemRowCount(); ++row)
-        if (m_pGrid->IsChecked(row) && m_rowMap[static_cast<std::size_t>(row - 1)] != kSoftwareRow)
-            ids.push_back(m_rowMap[static_cast<std::size_t>(row - 1)]);
+    for (const int id : m_rowMap)
+        if (m_checkedIds.count(id))
+            ids.push_back(id);
     g_pSubscriptions->QueueDownloads(&ids);
 }
 

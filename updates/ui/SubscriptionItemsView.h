@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <set>
 #include <vector>
 
 class CUpdaterGrid;
@@ -29,6 +30,8 @@ public:
     // The download tick refreshes the rows and the buttons.
     int OnAppNotify(int code, void* data) override;
 
+    // The rows and the buttons afresh: at every download tick and filter change.
+    void Refresh();
     void RefreshGrid();
     void UpdateButtons();
     void OnGridClick(int row);
@@ -56,6 +59,9 @@ private:
     CUpdaterGrid* m_pGrid;
     std::vector<QPushButton*> m_buttons;
     std::vector<int> m_rowMap;
+    // The checked items by id: a mark stays on its item when a filter, a
+    // sort or a refill moves the item to another row or hides it.
+    std::set<int> m_checkedIds;
     bool m_bAnyChecked = false;
     bool m_bAnyUpdateShown = false;
     int m_nLastSubscription = -1;

@@ -221,6 +221,13 @@ void CSubscriptionProductsView::ClearSelection()
     m_pPurchased->ClearSelectionOfRows();
     m_pAvailable->ClearSelectionOfRows();
     UpdateButtons();
+    TellFiltersChanged();
+}
+
+void CSubscriptionProductsView::TellFiltersChanged() const
+{
+    if (m_filtersChanged)
+        m_filtersChanged();
 }
 
 void CSubscriptionProductsView::OnRegionChanged()
@@ -251,6 +258,7 @@ void CSubscriptionProductsView::OnPurchasedClick(int row)
     m_nSelectedOrder = -1;
     m_pAvailable->ClearSelectionOfRows();
     UpdateButtons();
+    TellFiltersChanged();
 }
 
 void CSubscriptionProductsView::OnAvailableClick(int row)
@@ -262,6 +270,7 @@ void CSubscriptionProductsView::OnAvailableClick(int row)
     m_nSelectedOrder = m_availableOrders[index];
     m_pPurchased->ClearSelectionOfRows();
     UpdateButtons();
+    TellFiltersChanged();
 }
 
 void CSubscriptionProductsView::OnShowAll(bool upgradesOnly)

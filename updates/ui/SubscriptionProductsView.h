@@ -39,6 +39,9 @@ public:
     explicit CSubscriptionProductsView(int displayMode, QWidget* parent = nullptr);
 
     void SetPageOpener(PageOpener opener) { m_openPage = std::move(opener); }
+    // Told after every change of the filters the items view applies (region,
+    // chart type, subscription), so its rows follow at once.
+    void SetFiltersChangedHandler(std::function<void()> handler) { m_filtersChanged = std::move(handler); }
     void SetClock(std::function<std::time_t()> clock) { m_clock = std::move(clock); }
 
     void FillPurchasedGrid();
@@ -72,6 +75,7 @@ protected:
 
 private:
     void ClearSelection();
+    void TellFiltersChanged() const;
     void RecalcLayout();
     bool PassesCodes(int subscriptionId) const;
 
@@ -93,5 +97,6 @@ private:
     // Where "Show Subscriptions:" is painted, clear of the choices after it.
     int m_nShowLabelLeft = 0;
     PageOpener m_openPage;
+    std::function<void()> m_filtersChanged;
     std::function<std::time_t()> m_clock;
 };

@@ -34,6 +34,26 @@ bool IsWithin(const fs::path& inner, const fs::path& outer)
     return true;
 }
 
+// The Linux path a file of a tree takes below destination.
+std::string TargetOf(const std::string& destination, const std::string& relativePath, const std::string& name)
+{
+    return NativePath(destination + relativePath) + "/" + name;
+}
+
+// A file at target that a move cut short copied already, or that was changed
+// there since: newer than (or as new as) the one still at the old place.
+bool IsAlreadyMoved(const std::string& source, const std::string& target)
+{
+    std::error_code error;
+    if (!fs::is_regular_file(target, error))
+        return false;
+    const auto targetTime = fs::last_write_time(target, error);
+    if (error)
+        return false;
+    const auto sourceTime = fs::last_write_time(source, error);
+    return !error && targetTime >= sourceTime;
+}
+
 } // namespace
 
 const std::vector<std::string>& CFolderMove::DataFolders()
@@ -74,7 +94,7 @@ CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, con
         }
         trees.push_back(std::make_unique<CDirInfo>(previousRoot + folder, "*.*", ""));
         targets.push_back(currentRoot + folder);
-        needed += trees.back()->GetTotalSize();
+        needed += BytesToCopy(*trees.back(), targets.back());
     }
     const std::uint64_t free = m_freeSpace(currentRoot);
     m_step();
@@ -85,11 +105,27 @@ CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, con
         copied = CopyTree(*trees[i], targets[i]) && copied;
     if (!copied)
         return EResult::kCopyFailed;
+    if (m_allCopied)
+        m_allCopied();
     for (const auto& tree : trees) {
         tree->DeleteTree(false);
         m_step();
     }
     return EResult::kMoved;
+}
+
+std::uint64_t CFolderMove::BytesToCopy(const CDirInfo& tree, const std::string& destination)
+{
+    std::uint64_t bytes = 0;
+    for (int i = 0; i < tree.GetItemCount(); ++i) {
+        std::string name;
+        std::string relativePath;
+        std::uint64_t size = 0;
+        tree.GetItem(i, name, relativePath, size);
+        if (!name.empty() && !IsAlreadyMoved(tree.GetItemDiskPath(i), TargetOf(destination, relativePath, name)))
+            bytes += size;
+    }
+    return bytes;
 }
 
 bool CFolderMove::CopyTree(const CDirInfo& tree, const std::string& destination)
@@ -107,8 +143,10 @@ bool CFolderMove::CopyTree(const CDirInfo& tree, const std::string& destination)
         fs::create_directories(folder, error);
         if (name.empty())
             continue;
+        const std::string target = TargetOf(destination, relativePath, name);
         try {
-            CAtomicFile::CopyWhole(tree.GetItemDiskPath(i), folder + "/" + name, CFile::modeDiskPath);
+            if (!IsAlreadyMoved(tree.GetItemDiskPath(i), target))
+                CAtomicFile::CopyWhole(tree.GetItemDiskPath(i), target, CFile::modeDiskPath);
         } catch (const CFileException&) {
             copied = false;
         }

@@ -4,7 +4,13 @@
 // progress step after each file so a waiting program sees the work go on,
 // and deleted at the old place only when every file arrived. A group that
 // does not fit (free space must exceed what it needs) or whose copy failed
-// stays where it was, whole. A sub-folder that already is its new place under
+// stays where it was, whole.
+//
+// A move cut short (a kill, a power cut) is finished by the next one: a file
+// already at the new place and no older than the old one is left as it is,
+// so neither the copy made before the cut nor a file changed at the new
+// place since is copied again or overwritten, and only what is still to be
+// copied counts against the free space. A sub-folder that already is its new place under
 // another name (a link) stays as it is; a group whose new place lies inside
 // one of its old folders, or holds one, is not moved at all: deleting the old
 // folder would delete the copy with it.
@@ -29,13 +35,21 @@ public:
 
     CFolderMove(ProgressStep step, FreeSpace freeSpace);
 
+    // Told once every file of the group is at the new root, before the old
+    // folders are deleted: from then on the new root is the one that holds
+    // the group whole.
+    void SetAllCopiedHandler(std::function<void()> handler) { m_allCopied = std::move(handler); }
+
     // Both roots end with a separator.
     EResult MoveGroup(const std::string& previousRoot, const std::string& currentRoot,
                       const std::vector<std::string>& subFolders);
 
 private:
     bool CopyTree(const CDirInfo& tree, const std::string& destination);
+    // The bytes of the tree's files that are still to be copied to destination.
+    static std::uint64_t BytesToCopy(const CDirInfo& tree, const std::string& destination);
 
     ProgressStep m_step;
     FreeSpace m_freeSpace;
+    std::function<void()> m_allCopied;
 };

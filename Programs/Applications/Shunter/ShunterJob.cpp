@@ -84,11 +84,13 @@ std::vector<std::string> CShunterJob::DataGroupFolders() const
 void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)
 {
     CFolderMove move([this] { ProgressStep(); }, m_freeSpace);
+    // Recorded before the old folders go: a kill while they are deleted
+    // leaves QzEngine the root that holds every file.
+    move.SetAllCopiedHandler(
+        [this, &group, &currentRoot] { m_profile.WriteProfileString(kSection, group.registryValue, currentRoot); });
     const CFolderMove::EResult result = move.MoveGroup(previousRoot, currentRoot, group.folders);
-    if (result == CFolderMove::EResult::kMoved) {
-        m_profile.WriteProfileString(kSection, group.registryValue, currentRoot);
+    if (result == CFolderMove::EResult::kMoved)
         return;
-    }
     const std::string why = result == CFolderMove::EResult::kNoSpace
                                 ? "There is not enough free disk space in " + currentRoot
                             : result == CFolderMove::EResult::kOverlaps

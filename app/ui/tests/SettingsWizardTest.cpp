@@ -89,7 +89,7 @@ TEST_F(SettingsWizardTest, TheAccountSetUpRunsInTheWindowsMode)
     CUserInfo record;
     int saves = 0;
     // At start-up, skipping asks first; "Yes" ends with an empty account.
-    answers = {IDCANCEL, IDCANCEL};
+    answers = {IDCANCEL, CMessageDlg::kExtraButtonId};
     wizard.RunAccountSetup(record, [&saves] { return ++saves > 0; });
     EXPECT_EQ(shown, (std::vector<UINT>{CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId}));
     // From the Help menu the choice simply closes.

@@ -19,6 +19,7 @@
 #include "SubscriptionItem.h"
 #include "SubscriptionItemsView.h"
 #include "SubscriptionMngr.h"
+#include "SubscriptionProductsView.h"
 #include "SubscriptionStatusView.h"
 #include "TestHttpServer.h"
 #include "TabBrowserLeftPane.h"
@@ -38,6 +39,8 @@
 #include <QTreeWidget>
 #include <QWebEnginePage>
 #include <QWebEngineView>
+
+#include <QComboBox>
 
 #include <gtest/gtest.h>
 
@@ -139,6 +142,25 @@ TEST_F(UpdaterTabTest, TabShowsTheManagersItemsInTheirColoursAndDownloadsTheChec
     QTest::mouseClick(checked, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return manager->GetItems().FindById(1)->GetStatus() != kCurrent; }, 5000));
     items->GetButton(CSubscriptionItemsView::kStopId)->click();
+}
+
+// No download runs, so no tick comes: the items follow the region chosen at once.
+TEST_F(UpdaterTabTest, ARegionChosenInTheTabFiltersTheItemsAtOnce)
+{
+    manager->GetItems().FindById(1)->m_strInstallPath = "Charts\\AK\\Sectionals";
+    CSplitWnd* panel = OpenTab("Updater");
+    ASSERT_NE(panel, nullptr);
+    auto* pane = dynamic_cast<CTabUpdaterPane*>(panel->GetFirstPane());
+    ASSERT_NE(pane, nullptr);
+    const CUpdaterGrid& grid = *pane->GetTopView()->GetItemsView()->GetGrid();
+    frame->GetView()->OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);
+    ASSERT_EQ(grid.GetItemRowCount(), 3);
+
+    pane->GetTopView()->GetProductsView()->GetRegionList()->setCurrentText("US-Alaska");
+    ASSERT_EQ(grid.GetItemRowCount(), 1);
+    EXPECT_EQ(grid.GetText(1, 1), "Sectional Charts");
+    pane->GetTopView()->GetProductsView()->GetRegionList()->setCurrentText("- All Regions -");
+    EXPECT_EQ(grid.GetItemRowCount(), 3);
 }
 
 TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTheMap)

@@ -41,6 +41,10 @@ protected:
         CAccountSetup setup(record, mode, server.BaseUrl(), [this] { return ++saves > 0; });
         setup.SetDialogRunner([&](CDialog& dialog) {
             walk.push_back(dialog.GetTemplateId());
+            if (walk.size() > kWalkBound) {
+                ADD_FAILURE() << "the sequence does not end";
+                return static_cast<int>(CMessageDlg::kExtraButtonId);
+            }
             const int answer = answers.empty() ? IDCANCEL : answers.front();
             if (!answers.empty())
                 answers.pop_front();
@@ -48,6 +52,8 @@ protected:
         });
         setup.Run();
     }
+
+    static constexpr std::size_t kWalkBound = 32;
 
     CWinApp app;
     CFakeMessageBox* boxes = nullptr;
@@ -105,7 +111,7 @@ const STestHttpResponse kErrorPage{500, "<html><body><h1>Internal Server Error</
 TEST_F(AccountSetupTest, SkippingAtStartUpAsksFirstAndTheHelpMenuJustCloses)
 {
     // Skip, then "No" (back to the choice), skip again, then "Yes".
-    RunWith(0, {IDCANCEL, IDOK, IDCANCEL, IDCANCEL});
+    RunWith(0, {IDCANCEL, IDOK, IDCANCEL, CMessageDlg::kExtraButtonId});
     EXPECT_EQ(walk, (std::vector<UINT>{CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId,
                                        CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId}));
     EXPECT_EQ(record.m_strEmail, "");
@@ -115,11 +121,39 @@ TEST_F(AccountSetupTest, SkippingAtStartUpAsksFirstAndTheHelpMenuJustCloses)
     EXPECT_EQ(walk, std::vector<UINT>{CKeyStartupDlg::kTemplateId});
 }
 
+TEST_F(AccountSetupTest, BackOnTheSkipQuestionReturnsToTheChoiceAndOnlyYesSkips)
+{
+    // The skip question is the real dialog, its buttons clicked in turn:
+    // "<< Back", then "Yes". The choice is left with Skip each time.
+    std::deque<int> clicks{IDCANCEL, CMessageDlg::kExtraButtonId};
+    std::vector<std::string> clicked;
+    CAccountSetup setup(record, 0, server.BaseUrl(), [] { return true; });
+    setup.SetDialogRunner([&](CDialog& dialog) {
+        walk.push_back(dialog.GetTemplateId());
+        if (dialog.GetTemplateId() != CMessageDlg::kTemplateId || clicks.empty() || walk.size() > kWalkBound)
+            return static_cast<int>(IDCANCEL);
+        QPushButton* button = nullptr;
+        QTimer::singleShot(0, &dialog, [&] {
+            button = Button(dialog, clicks.front());
+            clicks.pop_front();
+            ASSERT_NE(button, nullptr);
+            clicked.push_back(button->text().toStdString());
+            button->click();
+        });
+        return dialog.DoModal();
+    });
+    setup.Run();
+    EXPECT_EQ(clicked, (std::vector<std::string>{"<< Back", "Yes"}));
+    EXPECT_EQ(walk, (std::vector<UINT>{CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId,
+                                       CKeyStartupDlg::kTemplateId, CMessageDlg::kTemplateId}));
+    EXPECT_EQ(record.m_strEmail, "");
+}
+
 TEST_F(AccountSetupTest, AnUnverifiedAccountIsRemindedAndAFormLeftAloneSendsNothing)
 {
     record.m_strEmail = "ann@example.org";
     record.m_strPassword = "secret";
-    RunWith(0, {IDCANCEL, IDOK, IDOK});   // Account Setup, Create New, the form's Continue
+    RunWith(0, {CMessageDlg::kExtraButtonId, IDOK, IDOK});   // Account Setup, Create New, the form's Continue
     EXPECT_EQ(walk, (std::vector<UINT>{CMessageDlg::kTemplateId, CKeyStartupDlg::kTemplateId,
                                        CUserInfoDlg::kTemplateId}));
     EXPECT_EQ(saves, 1);
@@ -264,6 +298,8 @@ TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
     } rows[] = {
         {"silent", kSilent, nullptr},
         {"error page", kErrorPage, "HTTP 500"},
+        {"a page under 200", {200, "<html><body>Sign in to the hotel network</body></html>\n", {}},
+         "not a reply to the new account"},
     };
     for (const auto& row : rows) {
         server.SetResponse("/auregister.php", row.reply);

@@ -1,7 +1,9 @@
 // The Updater tab's views over a download manager whose working list the
 // test fills: rows, filters, check marks, buttons and the progress band.
 
+#include "DownloadServer.h"
 #include "ItemStatus.h"
+#include "NotifyCodes.h"
 #include "ScratchFolder.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionItemsView.h"
@@ -21,6 +23,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 namespace {
 
@@ -39,10 +43,11 @@ protected:
         manager.reset();
         ScratchFolderTest::TearDown();
     }
-    CSubscriptionItem* AddItem(int id, const char* name, const char* folder, int status, int offered)
+    CSubscriptionItem* AddItem(int id, const char* name, const char* folder, int status, int offered, int priority = 0)
     {
         auto* item = new CSubscriptionItem;
         item->m_nID = id;
+        item->m_nPriority = priority;
         item->m_strName = name;
         item->m_strInstallPath = folder;
         item->SetStatus(status);
@@ -130,6 +135,69 @@ TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)
     EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kAllId)->isEnabled());
     view.GetButton(CSubscriptionItemsView::kUncheckAllId)->click();
     EXPECT_FALSE(grid.IsChecked(1));
+}
+
+TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
+{
+    AddItem(1, "Anchorage Sectional", "Charts\\AK\\Sectionals", kCurrent, 1, 5);
+    AddItem(2, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 6);
+    {
+        // Nothing may leave the machine should a download start.
+        const CSingleLock lock = manager->ScopedLock();
+        manager->GetServers().AddServer(new CDownloadServer("http://127.0.0.1:9"));
+    }
+    // The manager's thread takes a queued item on at once, so what was
+    // queued is told by each item's walk of states.
+    std::mutex queuedLock;
+    std::set<int> queued;
+    const auto watch = [&](int id) {
+        manager->GetItems().FindById(id)->SetStatusObserver([&, id](int status) {
+            const std::lock_guard<std::mutex> guard(queuedLock);
+            if (status == kDownloadPending)
+                queued.insert(id);
+        });
+    };
+    const auto queuedIds = [&] {
+        const std::lock_guard<std::mutex> guard(queuedLock);
+        return queued;
+    };
+    watch(1);
+    watch(2);
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    CSubscriptionProductsView products(1);
+    CUpdaterGrid& grid = *view.GetGrid();
+    const auto checkedNames = [&] {
+        std::vector<std::string> names;
+        for (int row = 1; row <= grid.GetItemRowCount(); ++row)
+            if (grid.IsChecked(row))
+                names.push_back(grid.GetText(row, 1));
+        return names;
+    };
+    view.OnGridClick(1);
+    ASSERT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+
+    products.GetRegionList()->setCurrentText("US-CONUS");
+    view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
+    EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Dallas Sectional"});
+    EXPECT_EQ(checkedNames(), std::vector<std::string>{});
+    EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
+    view.OnDownloadChecked();
+    EXPECT_EQ(queuedIds(), std::set<int>{}) << "Dallas was never checked; a hidden mark downloads nothing";
+
+    // Back to every region, with an item listed before the others meanwhile.
+    AddItem(3, "Seattle Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 1);
+    watch(3);
+    products.GetRegionList()->setCurrentText("- All Regions -");
+    view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
+    EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"Seattle Sectional", "Anchorage Sectional", "Dallas Sectional"}));
+    EXPECT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+    EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
+    view.GetButton(CSubscriptionItemsView::kCheckedId)->click();
+    EXPECT_EQ(queuedIds(), std::set<int>{1});
+    // Its threads ended before what the observers hold goes.
+    g_pSubscriptions = nullptr;
+    manager.reset();
 }
 
 TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)

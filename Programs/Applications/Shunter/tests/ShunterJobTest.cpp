@@ -11,11 +11,15 @@
 #include "DirectoryLocPrefs.h"
 #include "RegistryProfile.h"
 #include "AsOrdinaryUser.h"
+#include "KilledWriter.h"
+#include "PendingSeal.h"
 #include "ScratchFolder.h"
 #include "ShunterJob.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 
@@ -151,6 +155,59 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
     EXPECT_NE(messages[0].find("Not every file"), std::string::npos);
 }
 
+// The move killed half-way (240 KB to a volume of 400 KB, cut in the fifth
+// file after 188 KB) leaves every file at the old root; the next start's move
+// finishes it: the half copy's room counts as the move's own, a file changed
+// at the new place since is kept, and one changed at the old place is taken.
+TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
+{
+    namespace fs = std::filesystem;
+    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+    profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
+        const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
+        WriteWholeFile(file, std::string(name == 'e' ? 52000 : 47000, name));
+        fs::last_write_time(file, before);
+    }
+    job->SetFreeSpace([this](const std::string&) {
+        std::uint64_t used = 0;
+        std::error_code error;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "new", error))
+            used += entry.is_regular_file() ? entry.file_size() : 0;
+        return std::uint64_t{400000} - used;
+    });
+    ASSERT_EQ(RunWriterKilledAt(50000, [this] {
+                  job->Run();
+                  return true;
+              }),
+              EWriterEnd::kKilled);
+    for (const char name : {'a', 'b', 'c', 'd', 'e'})
+        EXPECT_EQ(fs::file_size(root / "old/NData" / (std::string(1, name) + ".dat")), name == 'e' ? 52000u : 47000u);
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), FolderAt("old"));
+
+    // Between the two runs the pilot saved a.dat at the new place and b.dat at the old one.
+    const auto later = fs::file_time_type::clock::now() + std::chrono::seconds(10);
+    WriteWholeFile(root / "new/NData/a.dat", "saved at the new place");
+    fs::last_write_time(root / "new/NData/a.dat", later);
+    WriteWholeFile(root / "old/NData/b.dat", "saved at the old place");
+    fs::last_write_time(root / "old/NData/b.dat", later);
+
+    job->Run();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/a.dat"), "saved at the new place");
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/b.dat"), "saved at the old place");
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/c.dat"), std::string(47000, 'c'));
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/e.dat"), std::string(52000, 'e'));
+    EXPECT_FALSE(fs::exists(root / "old/NData"));
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root / "new/NData"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"})) << "no half copy left";
+}
+
 // A folder the move cannot read would be left behind in the old root: the
 // move fails as a failed copy does, and the data root stays where it was.
 TEST_F(ShunterJob, AFolderThatCannotBeReadKeepsTheOldRoot)
@@ -233,8 +290,12 @@ TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)
     ASSERT_TRUE(WriteCatalogue(catalogue, At("program/Services/Quazel/subdata.dat")));
     const CDataFileAccess access(FolderAt("program"));
     job->SetDataAccess(&access);
-    for (const int id : {501, 502, 503})
-        WriteWholeFile(root / "new/Pending/US/Wx" / ("wx" + std::to_string(id) + ".dat"), MakeDataFile(id, 1, 2, "x"));
+    const std::string pending = FolderAt("new/Pending/US/Wx");
+    for (const int id : {501, 502, 503}) {
+        const std::string stem = "wx" + std::to_string(id);
+        WriteWholeFile(pending + stem + ".dat", MakeDataFile(id, 1, 2, "x"));
+        ASSERT_TRUE(CPendingSeal::Write(pending, stem, {pending + stem + ".dat"}));   // as its extraction did
+    }
     job->Run();
     EXPECT_EQ(complete, (std::vector<int>{1, 2, 3, -1}));
     EXPECT_TRUE(std::filesystem::exists(root / "new/US/Wx/wx502.dat"));

@@ -1,0 +1,36 @@
+#pragma once
+// The seal of a set of files waiting in the pending folder: one line per
+// file with its name (relative to the seal's folder), its length and its MD5
+// digest. The extraction writes it after the last of its files is in place,
+// so a set without a seal was cut short between two files; the installation
+// takes a file only when it is the whole file its line describes, so a file
+// cut short, or changed, after a valid header is never installed.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+class CPendingSeal {
+public:
+    // The seal of package stem's files in folder (a Linux path, ending with
+    // "/"). Its name starts with a dot: no item's file mask takes it.
+    static std::string PathOf(const std::string& folder, const std::string& stem);
+
+    // Seals the files (Linux paths below folder) of package stem in folder;
+    // false when the seal could not be written.
+    static bool Write(const std::string& folder, const std::string& stem, const std::vector<std::string>& files);
+
+    // Reads the seal of package stem in folder; false (no file matches) when
+    // it is missing or damaged.
+    bool Read(const std::string& folder, const std::string& stem);
+    // Whether the file at diskPath is the whole file the seal names relativeName.
+    bool Matches(const std::string& relativeName, const std::string& diskPath) const;
+
+private:
+    struct SSealedFile {
+        std::uint64_t sizeBytes;
+        std::string md5;
+    };
+    std::map<std::string, SSealedFile> m_files;
+};
