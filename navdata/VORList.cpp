@@ -6,6 +6,7 @@
 #include "Waypoint.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -27,6 +28,7 @@ CVORList::CVORList(const std::string& dataRoot, const CDataFileAccess* access)
     : CNavInfoData(VORLayout())
 {
     Load(access, dataRoot);
+    m_magVars = std::make_unique<CNearestMagVarCache>(GetRecordCount());
 }
 
 CWaypoint* CVORList::BuildWaypoint(int record) const
@@ -34,8 +36,11 @@ CWaypoint* CVORList::BuildWaypoint(int record) const
     if (!IsRecord(record))
         return nullptr;
     const CRecordTexts::Views texts = GetRecordNameViews(record);
-    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), GetRecordPosition(record), CWaypoint::kVOR,
-                         GetMagVar(record), 0, 0);
+    // A course to or from the VOR is flown against today's variation; the
+    // station's declination is for its radials.
+    const CChartPoint position = GetRecordPosition(record);
+    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), position, CWaypoint::kVOR,
+                         m_magVars->Get(record, position), 0, 0);
 }
 
 bool CVORList::ServesAltitude(int classFlags, int altitudeFt)
@@ -54,30 +59,35 @@ void CVORList::AddInRect(const CChartRect& box, CCoreList& list, int altitudeFt)
     AddWaypoints(list, records);
 }
 
-CWaypoint* CVORList::FindNearest(const CChartPoint& point, int altitudeFt) const
+int CVORList::FindNearestServing(const CChartPoint& point, int altitudeFt) const
 {
     std::vector<double> halfSizes;
     for (int h = 1; h < 30; ++h)
         halfSizes.push_back(h);
-    return BuildWaypoint(FindNearestRecord(point, halfSizes, [&](int record) {
+    return FindNearestRecord(point, halfSizes, [&](int record) {
         return ServesAltitude(GetClassFlags(record), altitudeFt);
-    }));
+    });
+}
+
+CWaypoint* CVORList::FindNearest(const CChartPoint& point, int altitudeFt) const
+{
+    return BuildWaypoint(FindNearestServing(point, altitudeFt));
 }
 
 void CVORList::GetRadialDistance(std::string& ident, int& radial, int& distanceNm, const CChartPoint& point,
                                  int altitudeFt) const
 {
-    const std::unique_ptr<CWaypoint> vor(FindNearest(point, altitudeFt));
-    if (!vor) {
+    const int record = FindNearestServing(point, altitudeFt);
+    if (!IsRecord(record)) {
         ident.clear();
         radial = 0;
         distanceNm = 0;
         return;
     }
-    ident = vor->GetIdent();
+    ident = GetIdent(record);
     double distance = 0;
-    const int course = static_cast<int>(GreatCircleCourse(vor->GetPosition(), point, distance));
-    radial = course - vor->GetMagVar();
+    const int course = static_cast<int>(GreatCircleCourse(GetRecordPosition(record), point, distance));
+    radial = course - GetMagVar(record);
     if (radial == 0)
         radial = 360;
     else if (radial < 0)

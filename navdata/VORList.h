@@ -2,11 +2,15 @@
 // The VORs of the installed data set, "vor.dat" (file id 117): 36-byte
 // records sorted by latitude. Besides the lookups it finds the VOR nearest a
 // point among those usable at an altitude, and the radial and distance from
-// it by which flight plans name a position.
+// it by which flight plans name a position. A VOR's waypoint takes today's
+// variation from the installed airport list.
 
 #include "DataFileAccess.h"
 #include "NavInfoData.h"
+#include "NearestMagVarCache.h"
 #include "RadialDistanceSource.h"
+
+#include <memory>
 
 class CChartPoint;
 class CChartRect;
@@ -29,6 +33,7 @@ public:
     std::string GetIdent(int record) const { return GetRecordName(record, 0); }
     std::string GetName(int record) const { return GetRecordName(record, 4); }
     int GetClassFlags(int record) const { return GetRecordInt(record, 16); }
+    // The declination the station's radials are aligned to.
     int GetMagVar(int record) const { return GetRecordInt(record, 20); }
     double GetFrequency(int record) const { return GetRecordReal(record, 24); }   // MHz
 
@@ -43,6 +48,13 @@ public:
     void AddInRect(const CChartRect& box, CCoreList& list, int altitudeFt) const;
     // The nearest VOR serving the altitude within 29 degrees, or null.
     CWaypoint* FindNearest(const CChartPoint& point, int altitudeFt) const;
+    // Radials by the station's declination.
     void GetRadialDistance(std::string& ident, int& radial, int& distanceNm, const CChartPoint& point,
                            int altitudeFt) const override;
+
+private:
+    // The nearest VOR serving the altitude within 29 degrees, or kNoRecord.
+    int FindNearestServing(const CChartPoint& point, int altitudeFt) const;
+
+    std::unique_ptr<CNearestMagVarCache> m_magVars;
 };

@@ -1,17 +1,11 @@
 #include "WPTList.h"
 
-#include "AirportList.h"
 #include "ChartPoint.h"
 #include "CoreList.h"
-#include "NavListGlobals.h"
 #include "Waypoint.h"
 
-#include <sys/mman.h>
-
-#include <atomic>
 #include <cmath>
 #include <cstdlib>
-#include <new>
 #include <utility>
 
 namespace {
@@ -46,40 +40,14 @@ CWPTList::CWPTList(const std::string& dataRoot, const CDataFileAccess* access)
     : CNavInfoData(WPTLayout())
 {
     Load(access, dataRoot);
-    // Zero names no list: serials start at 1. One word more, so that an
-    // empty list still has a block.
-    const size_t bytes = (size_t(GetRecordCount()) + 1) * sizeof(std::uint64_t);
-    void* words = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (words == MAP_FAILED)
-        throw std::bad_alloc();
-    m_magVars = std::unique_ptr<std::uint64_t[], SUnmap>(static_cast<std::uint64_t*>(words), SUnmap{bytes});
-}
-
-void CWPTList::SUnmap::operator()(std::uint64_t* words) const
-{
-    munmap(words, bytes);
+    m_magVars = std::make_unique<CNearestMagVarCache>(GetRecordCount());
 }
 
 void CWPTList::PrefetchRecord(int record) const
 {
     CNavInfoData::PrefetchRecord(record);
     if (IsRecord(record))
-        __builtin_prefetch(&m_magVars[size_t(record)]);
-}
-
-int CWPTList::GetMagVar(int record) const
-{
-    const CAirportList* airports = theAirportList.load();
-    if (!airports)
-        return 0;
-    const std::atomic_ref<std::uint64_t> cached(m_magVars[size_t(record)]);
-    const std::uint64_t entry = cached.load(std::memory_order_relaxed);
-    if (entry >> 32 == airports->GetSerial())
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(entry));
-    const int magVar = airports->GetNearestMagVar(GetRecordPosition(record));
-    cached.store(std::uint64_t(airports->GetSerial()) << 32 | static_cast<std::uint32_t>(magVar),
-                 std::memory_order_relaxed);
-    return magVar;
+        m_magVars->Prefetch(record);
 }
 
 CWaypoint* CWPTList::BuildWaypoint(int record) const
@@ -90,7 +58,7 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
     if (MayReadAsNumber(ident) && std::strtol(ident.c_str(), nullptr, 10) > 0)
         ident.clear();
     return new CWaypoint(std::move(ident), std::string(), GetRecordPosition(record), CWaypoint::kFix,
-                         GetMagVar(record), 0, 0);
+                         m_magVars->Get(record, GetRecordPosition(record)), 0, 0);
 }
 
 void CWPTList::AddInRect(const CChartRect& box, CCoreList& list) const

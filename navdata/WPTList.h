@@ -1,12 +1,12 @@
 #pragma once
 // The fixes and intersections of the installed data set, "wpt.dat" (file id
 // 122): 12-byte records sorted by latitude. A fix takes its magnetic
-// variation from the installed airport list, once for each airport list.
+// variation from the installed airport list.
 
 #include "DataFileAccess.h"
 #include "NavInfoData.h"
+#include "NearestMagVarCache.h"
 
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -39,17 +39,5 @@ protected:
     void PrefetchRecord(int record) const override;
 
 private:
-    // The variation of the record from the installed airport list; 0 when
-    // none is installed.
-    int GetMagVar(int record) const;
-
-    struct SUnmap {
-        std::size_t bytes;
-        void operator()(std::uint64_t* words) const;
-    };
-    // Per record, the serial of the airport list a variation came from
-    // (upper half) and the variation (lower half); threads fill it as they
-    // ask, each writing the same answer through an atomic reference. Mapped
-    // from the system, zeroed, so a page is touched only once asked for.
-    std::unique_ptr<std::uint64_t[], SUnmap> m_magVars;
+    std::unique_ptr<CNearestMagVarCache> m_magVars;
 };

@@ -1,5 +1,6 @@
 #include "MovingMapCtrl.h"
 
+#include "EntireRouteList.h"
 #include "GPSPrefs.h"
 #include "GPSReceiver.h"
 #include "GarminSerialReceiver.h"
@@ -10,9 +11,11 @@
 #include "RegistryProfile.h"
 #include "SimulateRoute.h"
 #include "SimulateTrack.h"
+#include "Waypoint.h"
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -74,13 +77,14 @@ void CMovingMapCtrl::OpenDevice(CEntireRouteList* trip, CTrackList* trackLog)
 
 void CMovingMapCtrl::OpenSource(int source, CEntireRouteList* trip, CTrackList* trackLog)
 {
+    const std::time_t flownSec = TakeSimulationProgress(trip);
     std::shared_ptr<CGPSReceiver> receiver;
     switch (source) {
     case SimulateRoute:
         // Before the application hands in its preferences: the aircraft's speeds.
-        receiver = m_pGPSPrefs ? std::make_shared<CSimulateRoute>(m_pGPSPrefs->GetSimCustom() != 0,
-                                                                  m_pGPSPrefs->GetSimSpeedKt(), trip)
-                               : std::make_shared<CSimulateRoute>(false, 0, trip);
+        receiver = std::make_shared<CSimulateRoute>(m_pGPSPrefs && m_pGPSPrefs->GetSimCustom() != 0,
+                                                    m_pGPSPrefs ? m_pGPSPrefs->GetSimSpeedKt() : 0, trip,
+                                                    *m_pSimulationClock, flownSec);
         break;
     case Nmea:
         receiver = std::make_shared<CNmeaReceiver>(m_pGPSPrefs->GetComSettings(), m_idlePause);
@@ -125,10 +129,33 @@ void CMovingMapCtrl::CloseDevice()
         receiver.swap(m_receiver);
         m_active = false;
     }
+    RememberSimulation(receiver);
     // Stopped here, so the caller goes on only once the thread has ended; the
     // object itself goes with the last call still using it.
     if (receiver)
         receiver->Stop();
+}
+
+void CMovingMapCtrl::RememberSimulation(const std::shared_ptr<CGPSReceiver>& receiver)
+{
+    // One that has landed, or found nothing to fly, has ended by itself.
+    const auto simulator = std::dynamic_pointer_cast<CSimulateRoute>(receiver);
+    const std::optional<CChartPoint> departure =
+        simulator && simulator->IsRunning() ? simulator->GetDeparture() : std::nullopt;
+    std::lock_guard lock(m_mutex);
+    if (departure)
+        m_simulationProgress = SSimulationProgress{simulator->GetFlownSeconds(), *departure};
+    else
+        m_simulationProgress.reset();
+}
+
+std::time_t CMovingMapCtrl::TakeSimulationProgress(CEntireRouteList* trip)
+{
+    std::lock_guard lock(m_mutex);
+    const std::optional<SSimulationProgress> progress = std::exchange(m_simulationProgress, std::nullopt);
+    const bool sameDeparture = progress && trip && trip->GetWaypointCount() > 0
+        && trip->GetWaypointAt(0)->GetPosition() == progress->departure;
+    return sameDeparture ? progress->flownSec : 0;
 }
 
 bool CMovingMapCtrl::IsDeviceActive()
@@ -168,6 +195,7 @@ void CMovingMapCtrl::Discard(const std::shared_ptr<CGPSReceiver>& ended)
             return;
         m_receiver.reset();
         m_active = false;
+        m_simulationProgress.reset();
     }
     ended->Stop();
 }

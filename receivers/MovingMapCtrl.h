@@ -18,10 +18,13 @@
 #include "Elevation.h"
 #include "ReceiverPort.h"
 #include "SatelliteInfo.h"
+#include "SimulationClock.h"
 #include "Speed.h"
 
+#include <ctime>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -54,6 +57,9 @@ public:
     // The pause the NMEA receivers it makes wait between empty reads of a
     // silent device; Sleep unless a test keeps its own time.
     void SetIdlePause(CReceiverPort::PauseFunction pause) { m_idlePause = std::move(pause); }
+    // The clock of the route simulations it makes; the computer's unless a
+    // test keeps its own time. It must outlive them.
+    void SetSimulationClock(const CSimulationClock& clock) { m_pSimulationClock = &clock; }
 
     // Makes the receiver of the current data source, which opens its device
     // and starts reading; one that fails to open is kept until the next
@@ -65,7 +71,9 @@ public:
     // with the one of the data source: a route simulation on a clock of its
     // own, for one. Close an active device first.
     void OpenReceiver(std::shared_ptr<CGPSReceiver> receiver);
-    // Stops the receiver, waits for its thread and discards it.
+    // Stops the receiver, waits for its thread and discards it. A route
+    // simulation stopped before its end is remembered: the next one opened
+    // on a trip from the same departure goes on from where it was.
     void CloseDevice();
     // Discards a receiver whose thread has ended (failed, unplugged or done)
     // first; then whether the device is active.
@@ -132,11 +140,17 @@ private:
     void Discard(const std::shared_ptr<CGPSReceiver>& ended);
     // The receiver while it holds a position fix, else null.
     std::shared_ptr<CGPSReceiver> GetFixedReceiver() const;
+    // Keeps how far a route simulation still flying has come, or forgets
+    // it for any other receiver; before the receiver is stopped.
+    void RememberSimulation(const std::shared_ptr<CGPSReceiver>& receiver);
+    // The time a simulation of the trip goes on from, forgotten once asked.
+    std::time_t TakeSimulationProgress(CEntireRouteList* trip);
 
     CRegistryProfile& m_profile;
     CGPSPrefs* m_pGPSPrefs = nullptr;
     CMovingMapPrefs* m_pMovingMapPrefs = nullptr;
     CReceiverPort::PauseFunction m_idlePause;
+    const CSimulationClock* m_pSimulationClock = &CSimulationClock::System();
 
     mutable std::mutex m_mutex;
     std::shared_ptr<CGPSReceiver> m_receiver;
@@ -147,4 +161,9 @@ private:
     bool m_showRawData = false;
     CChartPoint m_lastKnownPosition;
     double m_lastKnownMagVarDeg = 0;
+    struct SSimulationProgress {
+        std::time_t flownSec;
+        CChartPoint departure;
+    };
+    std::optional<SSimulationProgress> m_simulationProgress;
 };

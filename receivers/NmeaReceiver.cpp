@@ -10,7 +10,6 @@
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
 
-#include <algorithm>
 #include <charconv>
 #include <iterator>
 #include <utility>
@@ -19,33 +18,6 @@ namespace {
 
 // Below this ground speed a sentence's course is not even offered.
 constexpr double kCourseOfferKnots = 2.0;
-
-// BeiDou and QZSS have two talkers each, an older and a newer one.
-std::string_view Constellation(std::string_view talker)
-{
-    if (talker == "BD")
-        return "GB";
-    if (talker == "QZ")
-        return "GQ";
-    return talker;
-}
-
-// The constellation whose use a GSA reports. A combined ("GN") GSA names it
-// in its system field; without one, GLONASS satellites are numbered 65 to 96,
-// and one that lists no satellite could be any constellation's: empty.
-std::string_view GsaConstellation(const CNmeaGSA& gsa)
-{
-    if (gsa.GetTalker() != "GN")
-        return Constellation(gsa.GetTalker());
-    static const char* const kSystems[] = {"GP", "GL", "GA", "GB", "GQ", "GI"};
-    const int system = gsa.GetSystemId();
-    if (system >= 1 && system <= 6)
-        return kSystems[system - 1];
-    const int first = gsa.GetSatelliteId(0);
-    if (first == 0)
-        return {};
-    return first >= 65 && first <= 96 ? "GL" : "GP";
-}
 
 std::string_view WithoutLineEnd(std::string_view text)
 {
@@ -220,19 +192,8 @@ bool CNmeaReceiver::ApplyGSA(const CNmeaGSA& gsa)
     m_pdop = gsa.GetPDOP();
     m_hdop = gsa.GetHDOP();
     m_vdop = gsa.GetVDOP();
-    // One GSA per constellation: it marks the use of that one's satellites.
-    const std::string_view constellation = GsaConstellation(gsa);
-    if (constellation.empty())
-        return true;
-    int usedIds[CNmeaGSA::kSatelliteIds];
-    for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i)
-        usedIds[i] = gsa.GetSatelliteId(i);
-    for (int slot = 0; slot < kSatelliteSlots; ++slot) {
-        SSatelliteInfo& info = HeldSatellite(slot);
-        if (info.prn == 0 || (Constellation(info.talker) != constellation && info.talker != "GN"))
-            continue;
-        info.used = std::find(std::begin(usedIds), std::end(usedIds), info.prn) != std::end(usedIds);
-    }
+    if (m_sky.AddGsa(gsa))
+        ShowSky();
     return true;
 }
 
@@ -240,48 +201,17 @@ bool CNmeaReceiver::ApplyGSV(const CNmeaGSV& gsv)
 {
     if (!gsv.IsValid())
         return false;
-    // Message n of a series describes the talker's satellites 4n - 4 ..
-    // 4n - 1, listed after those of the talkers before it; a number that puts
-    // them outside the twelve slots changes nothing. A receiver of several
-    // bands sends a series per signal: the satellites are listed once, with
-    // the first.
-    const std::string_view talker = gsv.GetTalker();
-    const long long first = FirstSatelliteSlot(talker, gsv.GetSignalId(), gsv.GetSatellitesInView());
-    if (first < 0)
-        return true;
-    const long long base = first + static_cast<long long>(gsv.GetMessageNumber()) * CNmeaGSV::kSatellitesPerMessage
-        - CNmeaGSV::kSatellitesPerMessage;
-    auto held = Hold();
-    for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage; ++i) {
-        const long long slot = base + i;
-        if (slot < 0 || slot >= kSatelliteSlots)
-            continue;
-        const int prn = gsv.GetPRN(i);
-        SSatelliteInfo& info = HeldSatellite(static_cast<int>(slot));
-        info.used = prn != 0 && info.used && info.talker == talker;
-        info.prn = prn;
-        info.elevationDeg = gsv.GetElevation(i);
-        info.azimuthDeg = gsv.GetAzimuth(i);
-        info.snr = gsv.GetSNR(i);
-        info.talker.assign(prn != 0 ? talker : std::string_view());
-    }
+    if (m_sky.AddGsv(gsv))
+        ShowSky();
     return true;
 }
 
-long long CNmeaReceiver::FirstSatelliteSlot(std::string_view talker, int signal, int inView)
+void CNmeaReceiver::ShowSky()
 {
-    long long first = 0;
-    for (STalkerView& view : m_talkerViews) {
-        if (view.talker == talker) {
-            if (view.signal != signal)
-                return -1;
-            view.inView = std::max(inView, 0);
-            return first;
-        }
-        first += view.inView;
-    }
-    m_talkerViews.push_back(STalkerView{std::string(talker), signal, std::max(inView, 0)});
-    return first;
+    const std::vector<SSatelliteInfo> satellites = m_sky.GetSatellites();
+    auto held = Hold();
+    for (int slot = 0; slot < kSatelliteSlots; ++slot)
+        HeldSatellite(slot) = static_cast<size_t>(slot) < satellites.size() ? satellites[slot] : SSatelliteInfo{};
 }
 
 std::string CNmeaReceiver::ComposeStatusText() const

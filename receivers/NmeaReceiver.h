@@ -9,11 +9,11 @@
 
 #include "ComSettings.h"
 #include "GPSReceiver.h"
+#include "NmeaSky.h"
 #include "ReceiverPort.h"
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CNmeaGGA;
 class CNmeaGLL;
@@ -49,10 +49,8 @@ private:
     bool ApplyVTG(const CNmeaVTG& vtg);
     bool ApplyGSA(const CNmeaGSA& gsa);
     bool ApplyGSV(const CNmeaGSV& gsv);
-    // The first slot of a talker's satellites, which follow those of the
-    // talkers that sent GSV before it; -1 for a series of another signal
-    // than the first the talker sent.
-    long long FirstSatelliteSlot(std::string_view talker, int signal, int inView);
+    // The satellite slots become the sky's.
+    void ShowSky();
     std::string FixText() const;
 
     CReceiverPort m_port;
@@ -63,13 +61,6 @@ private:
     double m_pdop = -1.0;
     double m_hdop = -1.0;
     double m_vdop = -1.0;
-    // Each talker's first signal and satellites in view, in the order the
-    // talkers first came.
-    struct STalkerView {
-        std::string talker;
-        int signal;
-        int inView;
-    };
-    std::vector<STalkerView> m_talkerViews;
+    CNmeaSky m_sky{kSatelliteSlots};
     int m_tooLongSentences = 0;
 };

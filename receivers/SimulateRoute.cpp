@@ -13,8 +13,9 @@ constexpr int kRoundMs = 1000;
 
 } // namespace
 
-CSimulateRoute::CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip, const CSimulationClock& clock)
-    : m_clock(clock), m_startTime(clock.Now())
+CSimulateRoute::CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip, const CSimulationClock& clock,
+                               std::time_t flownSec)
+    : m_clock(clock), m_startTime(clock.Now() - std::max<std::time_t>(flownSec, 0))
 {
     if (customSpeed) {
         m_climbKt = m_cruiseKt = m_descentKt = speedKt;
@@ -45,6 +46,17 @@ std::shared_ptr<const CSimulatedTrip> CSimulateRoute::GetTrip() const
 {
     std::lock_guard lock(m_tripMutex);
     return m_trip;
+}
+
+std::time_t CSimulateRoute::GetFlownSeconds() const
+{
+    return std::max<std::time_t>(m_clock.Now() - m_startTime, 0);
+}
+
+std::optional<CChartPoint> CSimulateRoute::GetDeparture() const
+{
+    const std::shared_ptr<const CSimulatedTrip> trip = GetTrip();
+    return trip->IsEmpty() ? std::nullopt : std::optional<CChartPoint>(trip->GetPoints().front());
 }
 
 std::unique_ptr<CAircraft> CSimulateRoute::MakeSimulatedAircraft(CEntireRouteList* trip) const

@@ -23,14 +23,19 @@ class CSimulateRoute : public CGPSReceiver {
 public:
     // With customSpeed every phase is flown at speedKt, else at the trip
     // aircraft's climb, cruise and descent airspeeds. The trip is copied;
-    // the clock must outlive the simulator.
+    // the clock must outlive the simulator. A simulation that goes on from
+    // an earlier one starts flownSec into the trip.
     CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip,
-                   const CSimulationClock& clock = CSimulationClock::System());
+                   const CSimulationClock& clock = CSimulationClock::System(), std::time_t flownSec = 0);
     ~CSimulateRoute() override;
 
     // Takes a new copy of the trip, on the thread that edits it; the next
     // round flies it from the simulation's start. Null leaves nothing to fly.
     void SetTrip(CEntireRouteList* trip);
+    // How long the trip has been flown, on the simulation's clock.
+    std::time_t GetFlownSeconds() const;
+    // The first point of the trip flown; none for an empty trip.
+    std::optional<CChartPoint> GetDeparture() const;
 
 protected:
     void Run() override;

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
-CTraffic::CTraffic(const CRootTime& time, double rangeNm, int bearingDeg, int relativeAltitudeFt, int dAltFt,
-                   int verticalTrend)
-    : m_time(time), m_rangeNm(rangeNm), m_bearingDeg(bearingDeg), m_relativeAltitudeFt(relativeAltitudeFt),
-      m_dAltFt(dAltFt), m_verticalTrend(verticalTrend)
+CTraffic::CTraffic(const CRootTime& time, double rangeNm, int bearingDeg, std::optional<int> relativeAltitudeFt,
+                   int dAltFt, int verticalTrend)
+    : m_time(time), m_rangeNm(rangeNm), m_bearingDeg(bearingDeg), m_relativeAltitudeFt(relativeAltitudeFt.value_or(0)),
+      m_altitudeKnown(relativeAltitudeFt.has_value()), m_dAltFt(dAltFt), m_verticalTrend(verticalTrend)
 {
 }
 

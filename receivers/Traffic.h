@@ -6,6 +6,7 @@
 #include "RootTime.h"
 
 #include <cstdint>
+#include <optional>
 
 class CTraffic : public CCoreObject {
 public:
@@ -20,16 +21,19 @@ public:
     // Closer than this in altitude, the target counts as closing whatever its trend.
     static constexpr int kClosingAltitudeFt = 200;
 
-    CTraffic(const CRootTime& time, double rangeNm, int bearingDeg, int relativeAltitudeFt, int dAltFt,
-             int verticalTrend);
+    // No relative altitude when the receiver does not know it.
+    CTraffic(const CRootTime& time, double rangeNm, int bearingDeg, std::optional<int> relativeAltitudeFt,
+             int dAltFt, int verticalTrend);
 
     // Local time the frame was decoded.
     const CRootTime& GetTime() const { return m_time; }
     double GetRange() const { return m_rangeNm; }
     // Magnetic.
     int GetBearing() const { return m_bearingDeg; }
-    // Positive above; 0 when the receiver does not know it.
+    // Positive above; 0 when the receiver does not know it, so that a target
+    // of unknown altitude alerts by its range alone.
     int GetRelativeAltitude() const { return m_relativeAltitudeFt; }
+    bool IsAltitudeKnown() const { return m_altitudeKnown; }
     int GetDAlt() const { return m_dAltFt; }
     int GetVerticalTrend() const { return m_verticalTrend; }
 
@@ -47,6 +51,7 @@ private:
     double m_rangeNm;
     int m_bearingDeg;
     int m_relativeAltitudeFt;
+    bool m_altitudeKnown;
     int m_dAltFt;
     int m_verticalTrend;
 };

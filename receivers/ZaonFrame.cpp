@@ -2,6 +2,8 @@
 
 #include "ValueText.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kTargets = 3;
@@ -42,7 +44,7 @@ SZaonFrame DecodeZaonFrame(const std::uint8_t* frame, const CRootTime& time)
         const std::uint8_t bearing = b[5 + 4 * t];
         if (range == 0 && dAlt == 0 && altitude == 0 && bearing == 0)
             continue;
-        int relativeAltitudeFt = 0;
+        std::optional<int> relativeAltitudeFt;
         if (altitude != kUnknownAltitude) {
             const bool above = (b[kAboveBits] >> t) & 1;
             relativeAltitudeFt = above ? altitude * 100 : -altitude * 100;

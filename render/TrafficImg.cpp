@@ -97,8 +97,11 @@ void CTrafficImg::DeleteTargets()
     m_targets.RemoveAll();
 }
 
-std::string CTrafficImg::AltitudeText(int relativeAltitudeFt)
+std::string CTrafficImg::AltitudeText(const CTraffic& target)
 {
+    if (!target.IsAltitudeKnown())
+        return "UNK";
+    const int relativeAltitudeFt = target.GetRelativeAltitude();
     char text[16];
     std::snprintf(text, sizeof text, "%s%02i", relativeAltitudeFt < 0 ? "-" : "+", std::abs(relativeAltitudeFt / 100));
     return text;
@@ -270,7 +273,7 @@ void CTrafficImg::DrawTargetTexts(CGDImage& image, const CTraffic& target, int l
     constexpr int c = kTargetImageSize / 2;
     if (layout == 3)
         return;
-    const std::string altitude = AltitudeText(target.GetRelativeAltitude());
+    const std::string altitude = AltitudeText(target);
     const SImageSize a = image.GetTextExtent(altitude, kTextPoints, false);
     DrawShadowedText(image, altitude, layout == 2 ? SImagePoint{c - a.cx / 2, c - 30 - a.cy}
                                                   : SImagePoint{c - a.cx / 2, c + 30});

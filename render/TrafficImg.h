@@ -64,8 +64,9 @@ public:
     int GetLayout(int index) const { return m_layouts[index]; }
     bool ShowsRingLabel(int nm) const { return nm == 3 ? m_show3NmLabel : m_show6NmLabel; }
 
-    // "+12", "-00": the relative altitude in hundreds of feet.
-    static std::string AltitudeText(int relativeAltitudeFt);
+    // "+12", "-00": the relative altitude in hundreds of feet; "UNK" when the
+    // receiver does not know it, which must never read as level with us.
+    static std::string AltitudeText(const CTraffic& target);
     POINT GetTargetPixel(const CTraffic& target) const;
 
 private:

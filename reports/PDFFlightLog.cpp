@@ -113,6 +113,7 @@ void CPDFFlightLog::AddFlightLog(CPDF& pdf, const CPilot& pilot, const CRouteLis
     m_dPreviousAltitude = leg.GetSize() > 0 ? leg.GetPointAt(0)->GetElevation() : 0;
     m_strAirway.clear();
     m_strMEA.clear();
+    m_dSegmentCourse = 0;
 
     const int last = leg.GetSize() - 1;
     for (int p = 0; p <= last; ++p) {
@@ -270,12 +271,17 @@ void CPDFFlightLog::AddAltitudeCell(CPDF& pdf, const CWaypoint& to, int row)
 void CPDFFlightLog::AddCourseCell(CPDF& pdf, const CWaypoint& from, int row)
 {
     StrokeSegmentBox(pdf, 260, 290, row);
-    double course = from.GetHeading() - from.GetMagVar();
-    if (course <= 0)
-        course += 360;
-    else if (course > 360)
-        course -= 360;
-    pdf.AddText(FixedText(course, 0), 12, 275, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+    // The climb and descent points split a straight segment, not its course:
+    // each part shows the course and variation the navigation log gives the
+    // segment, from the route point it starts at.
+    if (from.IsRoutePoint()) {
+        m_dSegmentCourse = from.GetHeading() - from.GetMagVar();
+        if (m_dSegmentCourse <= 0)
+            m_dSegmentCourse += 360;
+        else if (m_dSegmentCourse > 360)
+            m_dSegmentCourse -= 360;
+    }
+    pdf.AddText(FixedText(m_dSegmentCourse, 0), 12, 275, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
 }
 
 void CPDFFlightLog::AddWindsCell(CPDF& pdf, const CWaypoint& from, int row)

@@ -72,6 +72,8 @@ private:
     double m_dPreviousAltitude = 0;
     std::string m_strAirway;
     std::string m_strMEA;
+    // Magnetic, of the segment the rows are on.
+    double m_dSegmentCourse = 0;
     int m_nRow = 0;
     // Why the leg cannot be flown; empty when it can. Its time and fuel
     // then print as "--" from where they stop being true.

@@ -204,8 +204,14 @@ void CGpsSession::RecordFix()
 {
     if (!m_pGps->HasValidFix())
         return;
-    m_pTrackLog->RecordFix(new CTrack(m_pGps->GetTime(), m_pGps->GetPosition(), m_pGps->GetCourse(),
-                                      m_pGps->GetSpeed(), m_pGps->GetAltitude()));
+    // A receiver tells its position before its altitude (an NMEA one only
+    // once it reports a three-dimensional fix): until then the track keeps
+    // the altitude last recorded rather than dropping to 0 ft.
+    const CElevation altitude = m_pGps->HasAltitude() || m_pTrackLog->IsEmpty()
+        ? m_pGps->GetAltitude()
+        : m_pTrackLog->GetTrack(m_pTrackLog->GetUpperBound())->GetAltitude();
+    m_pTrackLog->RecordFix(
+        new CTrack(m_pGps->GetTime(), m_pGps->GetPosition(), m_pGps->GetCourse(), m_pGps->GetSpeed(), altitude));
 }
 
 void CGpsSession::AppendTrackFile()

@@ -63,12 +63,22 @@ TEST_F(NavaidLists, VORsAreListedByTheAltitudeTheirClassServes)
     EXPECT_EQ(nearest->GetIdent(), "TRM");
 }
 
-TEST_F(NavaidLists, RadialsRunFrom1To360AfterTheVariation)
+// A VOR's radials are aligned to its station's declination, however old;
+// a course to or from it is flown against today's variation, which the
+// nearest airport holds.
+TEST_F(NavaidLists, RadialsRunFrom1To360AfterTheStationsDeclination)
 {
     WriteVORs("ident,name,lat,lon,class,magvar,mhz\n"
               "ZER,ZERO VAR,40,-100,129,0,113.0\n"
               "TEN,TEN EAST,50,-100,129,10,114.0\n");
+    WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
+                  "KAAA,AAA,NEAR TEN,,50.1,-100.1,62,7,5000,3\n");
     const CVORList list(DataRoot(), m_access.get());
+    CAirportList airports(DataRoot(), m_access.get());
+    theAirportList = &airports;
+    const std::unique_ptr<CWaypoint> ten(list.BuildWaypoint(1));
+    EXPECT_EQ(ten->GetIdent(), "TEN");
+    EXPECT_EQ(ten->GetMagVar(), 7);
     const IRadialDistanceSource& source = list;
 
     struct Case {
@@ -90,6 +100,7 @@ TEST_F(NavaidLists, RadialsRunFrom1To360AfterTheVariation)
         EXPECT_EQ(radial, c.radial) << c.ident;
         EXPECT_EQ(distance, c.distanceNm) << c.ident;
     }
+    theAirportList = nullptr;
 }
 
 TEST_F(NavaidLists, NDBsAreTypeThreeWithTheirFrequency)

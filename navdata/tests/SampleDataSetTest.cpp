@@ -97,7 +97,9 @@ TEST(SampleDataSet, FindsPointsWhereTheSourcesPutThem)
     EXPECT_EQ(seattle->GetName(), "SEATTLE");
     const int record = vors.FindRecordAt(seattle->GetPosition());
     EXPECT_NEAR(vors.GetFrequency(record), 116.80, 1e-9);
-    EXPECT_EQ(airports.GetNearestMagVar(seattle->GetPosition()), 16);
+    // Sea-Tac's variation is the magnetic model's for the set's date, 15.4 E
+    // (its FAA record still says 16).
+    EXPECT_EQ(airports.GetNearestMagVar(seattle->GetPosition()), 15);
 
     // Every VOR the source gives a service volume has its altitude class, so
     // that it is listed at the altitudes it serves.

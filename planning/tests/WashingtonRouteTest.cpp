@@ -1,12 +1,16 @@
 // Typed routes over the Washington data set in data/: airways expand through
 // their real points.
 
+#include "EntireRouteList.h"
+#include "GreatCircle.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
 #include "ScratchFolder.h"
 #include "WashingtonLists.h"
 #include "Waypoint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -64,6 +68,32 @@ TEST_F(WashingtonRoute, WordsOfAPlainSentenceAreAnswered)
 {
     EXPECT_EQ(Read("fly from Seattle to Bellingham at 5500"), (std::vector<std::string>{"SEA", "WA93"}));
     EXPECT_EQ(unused, (std::vector<std::string>{"FLY", "FROM", "TO", "AT", "5500"}));
+}
+
+// Boeing Field to Paine Field direct passes the seaplane bases of Lake Union,
+// whose records once gave 20 and 21 E where the variation is about 15.5 E:
+// the course to Paine the cockpit shows stays within a degree from end to end.
+TEST_F(WashingtonRoute, ADirectLegKeepsItsMagneticCourseFromEndToEnd)
+{
+    CRegistryProfile profile((root / "trip.ini").string());
+    CEntireRouteList trip(profile, nullptr);
+    const CChartPoint boeing(47.52997222, -122.30194444), paine(47.90731805, -122.28209388);
+    trip.GetLegAt(0)->Add(new CWaypoint("KBFI", "BOEING FIELD", boeing, CWaypoint::kAirport, 0, 0, 0));
+    trip.GetLegAt(0)->Add(new CWaypoint("KPAE", "PAINE FIELD", paine, CWaypoint::kAirport, 0, 0, 0));
+    trip.SetActiveIndex(1);
+    double legNm = 0;
+    GreatCircleCourse(boeing, paine, legNm);
+    double first = -1, lowest = 0, highest = 0;
+    for (double flownNm = 0; flownNm < legNm - 2; flownNm += 0.25) {
+        trip.SetCurrentPosition(GreatCirclePointAtDistance(boeing, paine, flownNm));
+        ASSERT_EQ(trip.GetActiveIndex(), 1);
+        if (first < 0)
+            first = trip.GetCourseToActive();
+        const double turn = std::remainder(trip.GetCourseToActive() - first, 360);
+        lowest = std::min(lowest, turn);
+        highest = std::max(highest, turn);
+    }
+    EXPECT_LE(highest - lowest, 1.0) << "from " << first + lowest << " to " << first + highest;
 }
 
 } // namespace

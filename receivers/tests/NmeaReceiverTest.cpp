@@ -132,12 +132,73 @@ TEST_F(NmeaSentences, SatellitesFromGsvWithUseFromGsa)
     for (int slot = 8; slot < 12; ++slot)
         EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
 
-    // A first message with one satellite: slot 0 keeps its use, 1 to 3 clear.
+    // A series of one satellite is the whole sky; the fix still uses it.
     m_receiver.ProcessSentence(FramedSentence("GPGSV,1,1,01,01,41,084,47"));
     EXPECT_EQ(m_receiver.GetSatellite(0), (SSatelliteInfo{true, 1, 41, 84, 47, "GP"}));
-    for (int slot = 1; slot < 4; ++slot)
+    for (int slot = 1; slot < 12; ++slot)
         EXPECT_EQ(m_receiver.GetSatellite(slot), SSatelliteInfo{}) << slot;
-    EXPECT_EQ(m_receiver.GetSatellite(4), (SSatelliteInfo{false, 4, 10, 100, 30, "GP"}));
+}
+
+TEST(NmeaSky, ShowsOnlyTheLatestCompleteSeriesOfEachTalker)
+{
+    struct Case {
+        const char* what;
+        std::vector<std::string> bodies;
+        std::vector<SSatelliteInfo> sky;
+    };
+    const std::vector<std::string> eightGps = {
+        "GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45",
+        "GPGSV,2,2,08,04,10,100,30,05,20,200,31,09,30,300,32,24,40,045,33",
+        "GPGSA,A,3,01,02,12,14,04,05,09,24,,,,,1.5,0.9,1.2"};
+    const std::vector<std::string> gpsAndGlonass = {
+        "GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45",
+        "GPGSV,2,2,05,24,40,045,33",
+        "GLGSV,1,1,02,65,30,100,40,66,20,200,35",
+        "GNGSA,A,3,01,12,,,,,,,,,,,1.5,0.9,1.2,1",
+        "GNGSA,A,3,66,,,,,,,,,,,,1.5,0.9,1.2,2"};
+    auto then = [](std::vector<std::string> first, std::initializer_list<std::string> next) {
+        first.insert(first.end(), next);
+        return first;
+    };
+    const Case cases[] = {
+        {"a GPS receiver going from eight satellites to three",
+         then(eightGps, {"GPGSV,1,1,03,01,41,084,44,12,08,345,30,24,41,046,20", "GPGSA,A,2,01,12,,,,,,,,,,,2.5,1.9,2.2"}),
+         {{true, 1, 41, 84, 44, "GP"}, {true, 12, 8, 345, 30, "GP"}, {false, 24, 41, 46, 20, "GP"}}},
+        {"the last message of a series lost: the sky before stands",
+         then(eightGps, {"GPGSV,2,1,05,01,41,084,44,02,18,309,40,12,08,345,30,14,23,229,44"}),
+         {{true, 1, 40, 83, 46, "GP"}, {true, 2, 17, 308, 41, "GP"}, {true, 12, 7, 344, 39, "GP"},
+          {true, 14, 22, 228, 45, "GP"}, {true, 4, 10, 100, 30, "GP"}, {true, 5, 20, 200, 31, "GP"},
+          {true, 9, 30, 300, 32, "GP"}, {true, 24, 40, 45, 33, "GP"}}},
+        {"a last message without the first of its series is left out",
+         then(eightGps, {"GPGSV,2,2,05,24,40,045,33", "GPGSV,1,1,01,02,17,308,41"}),
+         {{true, 2, 17, 308, 41, "GP"}}},
+        {"GPS loses satellites while GLONASS keeps its own",
+         then(gpsAndGlonass, {"GPGSV,1,1,02,01,41,084,44,24,41,046,20", "GLGSV,1,1,02,65,31,101,41,66,21,201,36"}),
+         {{true, 1, 41, 84, 44, "GP"}, {false, 24, 41, 46, 20, "GP"}, {false, 65, 31, 101, 41, "GL"},
+          {true, 66, 21, 201, 36, "GL"}}},
+        {"GLONASS satellites used before their series comes, and named by a GPS talker's GSA",
+         {"GPGSA,A,3,01,66,,,,,,,,,,,1.5,0.9,1.2", "GLGSV,1,1,02,65,30,100,40,66,20,200,35",
+          "GPGSV,1,1,01,01,40,083,46"},
+         {{false, 65, 30, 100, 40, "GL"}, {true, 66, 20, 200, 35, "GL"}, {true, 1, 40, 83, 46, "GP"}}},
+        {"a satellite listed twice, by one talker or by both of BeiDou's",
+         {"GBGSV,1,1,02,07,30,100,40,07,30,100,40", "BDGSV,1,1,02,07,30,100,40,08,20,200,35",
+          "GBGSA,A,3,07,,,,,,,,,,,,1.5,0.9,1.2"},
+         {{true, 7, 30, 100, 40, "GB"}, {false, 8, 20, 200, 35, "BD"}}},
+        {"a talker that falls silent leaves the sky",
+         then(gpsAndGlonass, {"GPGSV,1,1,01,01,41,084,44", "GPGSV,1,1,01,01,41,084,44", "GPGSV,1,1,01,01,41,084,44"}),
+         {{true, 1, 41, 84, 44, "GP"}}},
+        {"an empty sky", then(eightGps, {"GPGSV,1,1,00"}), {}},
+    };
+    for (const Case& c : cases) {
+        CFakeApplication app;
+        CNmeaReceiver receiver(PortSettings("/nonexistent/gps"));
+        for (const std::string& body : c.bodies)
+            receiver.ProcessSentence(FramedSentence(body));
+        for (int slot = 0; slot < CGPSReceiver::kSatelliteSlots; ++slot) {
+            const SSatelliteInfo expected = slot < static_cast<int>(c.sky.size()) ? c.sky[slot] : SSatelliteInfo{};
+            EXPECT_EQ(receiver.GetSatellite(slot), expected) << c.what << ", slot " << slot;
+        }
+    }
 }
 
 TEST_F(NmeaSentences, FixesOfFastReceiversKeepTheFractionOfTheirSecond)

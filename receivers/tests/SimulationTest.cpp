@@ -17,11 +17,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -297,6 +300,62 @@ TEST_F(SimulationTest, EditingTheTripWhileItIsFlownKeepsTheSimulationGoing)
     ASSERT_TRUE(WaitFor([&] { return !simulator->IsRunning(); }, 20000));
     EXPECT_EQ(simulator->GetStatusText(), "Simulation Complete");
     EXPECT_EQ(m_trip->GetWaypointCount(), 3);
+}
+
+// A clock that runs a second each pause up to a moment and stands there, so
+// a simulation waits in mid-flight for as long as a test needs.
+class CStandingClock : public CSimulationClock {
+public:
+    CStandingClock(std::time_t now, std::time_t standAt) : m_now(now), m_standAt(standAt) {}
+
+    std::time_t Now() const override { return m_now; }
+    void Pause(int milliseconds) const override
+    {
+        if (m_now < m_standAt)
+            m_now += milliseconds / 1000;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+
+private:
+    mutable std::atomic<std::time_t> m_now;
+    const std::time_t m_standAt;
+};
+
+// Disconnected and connected again, the route simulation goes on from where
+// it was; a trip from another departure, or a simulation flown to its end,
+// starts from the departure.
+TEST_F(SimulationTest, AReconnectedSimulationGoesOnFromWhereItWas)
+{
+    AddLeg({{"KAAA", 0, 0, 0}, {"KBBB", 0, 2, 0}});
+    CGPSPrefs prefs(nullptr);
+    prefs.SetDataSource(CMovingMapCtrl::SimulateRoute);
+    CMovingMapCtrl ctrl(*m_profile);
+    ctrl.SetGPSPrefs(&prefs);
+    ctrl.SetSimSettings(true, 120);
+    const CStandingClock clock(kStart, kStart + 600);
+    ctrl.SetSimulationClock(clock);
+    // Ten minutes at 120 kt: 20 nm east of the departure.
+    const double tenMinutesEast = 20.0 / 60;
+    auto flownTo = [&](double longitude) {
+        return WaitFor([&] {
+            return ctrl.HasValidFix() && std::abs(ctrl.GetPosition().GetLongitude() - longitude) < 1e-3;
+        });
+    };
+
+    ctrl.OpenDevice(m_trip.get(), nullptr);
+    ASSERT_TRUE(flownTo(tenMinutesEast));
+    ctrl.CloseDevice();
+    ctrl.OpenDevice(m_trip.get(), nullptr);
+    EXPECT_TRUE(flownTo(tenMinutesEast));
+    ctrl.CloseDevice();
+
+    // The clock stands: a simulation that starts again stays at its departure.
+    m_trip->RemoveWaypoint(0);
+    m_trip->InsertWaypoint(0, new CWaypoint("KCCC", "KCCC", CChartPoint(0, 1), CWaypoint::kAirport, 0, 0, 0));
+    ctrl.OpenDevice(m_trip.get(), nullptr);
+    EXPECT_TRUE(flownTo(1)) << "another departure";
+    ctrl.CloseDevice();
 }
 
 class TrackReplayTest : public SimulationTest {

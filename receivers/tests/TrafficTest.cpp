@@ -75,6 +75,7 @@ struct SExpected {
     int relativeAltitudeFt;
     int dAltFt;
     int trend;
+    bool altitudeKnown = true;
 };
 
 void ExpectTargets(const CTrafficList& list, const std::vector<SExpected>& expected)
@@ -88,12 +89,13 @@ void ExpectTargets(const CTrafficList& list, const std::vector<SExpected>& expec
         EXPECT_EQ(target->GetRelativeAltitude(), expected[i].relativeAltitudeFt) << i;
         EXPECT_EQ(target->GetDAlt(), expected[i].dAltFt) << i;
         EXPECT_EQ(target->GetVerticalTrend(), expected[i].trend) << i;
+        EXPECT_EQ(target->IsAltitudeKnown(), expected[i].altitudeKnown) << i;
     }
 }
 
 const std::vector<SExpected> kBusyTargets = {
     {0.5, 120, 300, 1200, CTraffic::Descending},
-    {4.2, 330, 0, 9000, CTraffic::Climbing},
+    {4.2, 330, 0, 9000, CTraffic::Climbing, false},
 };
 const std::vector<SExpected> kQuietTargets = {{0.0, 270, 0, 0, CTraffic::Level}};
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -38,14 +39,15 @@ int CountColor(const CGDImage& image, int color)
 
 } // namespace
 
-TEST(TrafficTexts, RelativeAltitudeInHundredsOfFeet)
+TEST(TrafficTexts, RelativeAltitudeInHundredsOfFeetOrUnknown)
 {
     const struct {
-        int feet;
+        std::optional<int> feet;
         const char* text;
-    } cases[] = {{-50, "-00"}, {0, "+00"}, {1250, "+12"}, {-700, "-07"}, {-1299, "-12"}};
+    } cases[] = {{-50, "-00"}, {0, "+00"}, {1250, "+12"}, {-700, "-07"}, {-1299, "-12"}, {std::nullopt, "UNK"}};
     for (const auto& c : cases)
-        EXPECT_EQ(CTrafficImg::AltitudeText(c.feet), c.text) << c.feet;
+        EXPECT_EQ(CTrafficImg::AltitudeText(CTraffic(CRootTime(), 1.0, 90, c.feet, 0, CTraffic::Level)), c.text)
+            << c.text;
 }
 
 TEST_F(TrafficScope, ATargetAtRangeZeroIsDrawn70PixelsOutAlongItsBearing)

@@ -222,6 +222,31 @@ TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
     EXPECT_FALSE(Contains(calmContent, "(--)")) << "every figure is there";
 }
 
+// KAAA to KBBB, 60 nm due north where the variation is 15 E: the climb and
+// the descent split the segment in three rows, each with the course and the
+// variation the navigation log gives the segment, whatever the variation of
+// the places the climb ends and the descent starts.
+TEST_F(FlightLogTest, AStraightSegmentSplitByItsClimbAndDescentHasOneCourse)
+{
+    CAircraft aircraft;
+    SetSimplePerformance(aircraft);
+    auto leg = NewLeg();
+    leg->Add(new CWaypoint("KAAA", "ALPHA", CChartPoint(0, 0), CWaypoint::kAirport, 15, 0, 0));
+    leg->Add(new CWaypoint("KBBB", "BRAVO", CChartPoint(1, 0), CWaypoint::kAirport, 16, 0, 0));
+    leg->SetAltitude(6000, false);
+    leg->ComputeNavLog(&aircraft, nullptr, true);
+    ASSERT_EQ(leg->GetSize(), 4);
+    leg->GetPointAt(1)->SetMagVar(20);
+    leg->GetPointAt(2)->SetMagVar(9);
+
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    const std::string content = FirstPageContent(pdf);
+    // Segment row tops: 700 (climb), 660 (cruise), 620 (descent).
+    for (const int top : {700, 660, 620})
+        EXPECT_TRUE(Contains(content, TextAt("345", 12, 275, top - 25, CPDF::kAlignCenter))) << top;
+}
+
 TEST_F(FlightLogTest, VorRowsShowTheFrequencyOfTheVorAtThatPosition)
 {
     const std::string root = std::string(qz::SourceDir()) + "/data/";

@@ -70,7 +70,6 @@ private:
         std::string icao;
         std::optional<SPlace> place;
         std::optional<double> elevation;
-        std::optional<int> magvar;
     };
 
     struct SLocation {
@@ -105,7 +104,7 @@ private:
     {
         CSourceTable table;
         if (!table.Read(m_context.root, kAirportBase,
-                        {"ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL", "ELEV", "MAG_VARN", "MAG_HEMIS", "ICAO_ID"},
+                        {"ARPT_ID", "LAT_DECIMAL", "LONG_DECIMAL", "ELEV", "ICAO_ID"},
                         m_context.log, error))
             return false;
         for (size_t r = 0; r < table.RowCount(); ++r) {
@@ -116,8 +115,6 @@ private:
             if (latitude && longitude)
                 facts.place = SPlace{*latitude, *longitude};
             facts.elevation = table.Number(r, "ELEV");
-            if (const auto variation = table.Number(r, "MAG_VARN"))
-                facts.magvar = static_cast<int>(std::lround(*variation)) * (table.Text(r, "MAG_HEMIS") == "W" ? -1 : 1);
         }
         return true;
     }
@@ -151,7 +148,9 @@ private:
             airport.place = *place;
             const auto elevation = facts.elevation ? facts.elevation : Elevation(lid);
             airport.elevationFt = static_cast<int>(std::lround(elevation.value_or(0)));
-            airport.magneticVariation = facts.magvar ? *facts.magvar : m_context.MagneticVariation(*place);
+            // The field's record may carry a variation decades old; a course
+            // flown near it is read against today's.
+            airport.magneticVariation = m_context.MagneticVariation(*place);
             m_locations[lid] = {table.Text(r, "FAC_NAME"), table.Text(r, "CITY")};
             m_lidOfKey[key] = lid;
         }

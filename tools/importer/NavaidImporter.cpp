@@ -92,10 +92,12 @@ bool ImportNavaids(SImportContext& context, std::string& error)
             continue;
         }
         const SPlace place{*latitude, *longitude};
-        const auto variation = table.Number(r, "MAG_VARN");
-        const int magvar = variation ? static_cast<int>(std::lround(*variation)) *
-                                           (table.Text(r, "MAG_VARN_HEMIS") == "W" ? -1 : 1)
-                                     : context.MagneticVariation(place);
+        // A VOR keeps the declination its radials are aligned to, however
+        // old; every other navaid takes today's variation.
+        const auto declination = table.Number(r, "MAG_VARN");
+        const int magvar = kindFlags != 0 && declination
+            ? static_cast<int>(std::lround(*declination)) * (table.Text(r, "MAG_VARN_HEMIS") == "W" ? -1 : 1)
+            : context.MagneticVariation(place);
         const std::string lat = Degrees(place.latitude), lon = Degrees(place.longitude);
         const std::string name = table.Text(r, "NAME");
         if (kindFlags != 0) {

@@ -10,6 +10,7 @@
 #include "FakeFileDialog.h"
 #include "FakeMessageBox.h"
 #include "GPSPrefs.h"
+#include "GPSReceiver.h"
 #include "GpsSession.h"
 #include "ChartGlobals.h"
 #include "CockpitSources.h"
@@ -834,6 +835,53 @@ TEST_F(MainWindowCommandsTest, GpsSessionRecordsTheTrackWhileConnected)
     session.OnCommand(CGpsSession::kOpenTrackCommand);
     EXPECT_EQ(log.GetSize(), 1);
     EXPECT_EQ(files->Asked().back().request.filter, CGpsSession::kTrackFilter);
+}
+
+// A receiver without a device that reports the position and altitude it is given.
+class FixedReceiver : public CGPSReceiver {
+public:
+    explicit FixedReceiver(double latitude)
+    {
+        SetRunning(true);
+        SetPosition(CChartPoint(latitude, -122.3));
+        SetPositionValid(true);
+    }
+
+protected:
+    void Run() override {}
+};
+
+// Reconnected, a receiver tells its position a moment before its altitude:
+// the track keeps the altitude it was flying at, never a fix at 0 ft.
+TEST_F(MainWindowCommandsTest, ATrackKeepsItsAltitudeWhileAReconnectedReceiverHasNone)
+{
+    SimulatedGps simulation(folder);
+    CMovingMapCtrl& gps = simulation.ctrl;
+    CTrackList log;
+    std::filesystem::create_directories(folder / "Tracks");
+    CGpsSession session(&gps, &log, trip.get(), folder.string() + "/");
+    session.OnGpsStarted();
+    auto tick = [&](const std::shared_ptr<CGPSReceiver>& receiver, double altitudeFt, bool altitudeValid) {
+        receiver->SetPosition(CChartPoint(receiver->GetPosition().GetLatitude() + 0.01, -122.3));
+        receiver->SetAltitude(CElevation(altitudeFt, CElevation::Feet));
+        receiver->SetAltitudeValid(altitudeValid);
+        session.OnTimer(CGpsSession::kPositionTimerId);
+    };
+    gps.CloseDevice();
+    const auto before = std::make_shared<FixedReceiver>(47.5);
+    gps.OpenReceiver(before);
+    tick(before, 4500, true);
+    gps.CloseDevice();
+    const auto after = std::make_shared<FixedReceiver>(47.6);
+    gps.OpenReceiver(after);
+    tick(after, 0, false);
+    tick(after, 4600, true);
+    session.OnGpsStopped();
+
+    ASSERT_EQ(log.GetSize(), 3);
+    const double expectedFt[] = {4500, 4500, 4600};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(log.GetTrack(i)->GetAltitude().GetValue(CElevation::Feet), expectedFt[i]) << i;
 }
 
 // A track file shown again is replayed, never recorded into: not even when

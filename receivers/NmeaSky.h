@@ -1,0 +1,52 @@
+#pragma once
+// The sky an NMEA receiver reports: each talker's satellites from its latest
+// complete GSV series, each satellite once, marked used when the latest GSA
+// of its constellation names it. A series cut short or sent out of order
+// changes nothing; a talker that has sent no complete series while another
+// sent several is gone from the sky.
+
+#include "SatelliteInfo.h"
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CNmeaGSA;
+class CNmeaGSV;
+
+class CNmeaSky {
+public:
+    // Each talker lists at most capacity satellites, and so does the sky.
+    explicit CNmeaSky(size_t capacity);
+
+    // True when the sentence completed a series and so changed the sky.
+    bool AddGsv(const CNmeaGSV& gsv);
+    // True when the sentence said whose use it reports.
+    bool AddGsa(const CNmeaGSA& gsa);
+    // Talker by talker in the order they first came.
+    std::vector<SSatelliteInfo> GetSatellites() const;
+
+private:
+    struct STalkerSky {
+        std::string talker;
+        // A receiver of several bands sends a series per signal; the
+        // satellites are taken from the first signal's.
+        int signal = 0;
+        std::vector<SSatelliteInfo> shown;
+        std::vector<SSatelliteInfo> pending;
+        // The next message of the series being read; 0 when none is.
+        int nextMessage = 0;
+        int messageCount = 0;
+        // Complete series of every other talker since this one's last.
+        std::map<std::string, int, std::less<>> othersSinceOwn;
+    };
+
+    STalkerSky* TalkerSky(std::string_view talker, int signal);
+    void Complete(STalkerSky& sky);
+
+    size_t m_capacity;
+    std::vector<STalkerSky> m_talkers;
+    // The satellites the fix uses, by constellation.
+    std::map<std::string, std::vector<int>, std::less<>> m_used;
+};
