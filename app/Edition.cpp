@@ -6,16 +6,20 @@ namespace {
 
 const SEditionInfo kAurifal{128, "Aurifal",
                             "Aurifal Quazel\n\nAurifal Quazel\nQzEngine Files (*.dts)\n.dts\nQzEngine.Document\n"
-                            "QzEngine.Document"};
+                            "QzEngine.Document",
+                            "&About Aurifal..."};
 const SEditionInfo kMapcratePro{194, "Mapcrate Professional",
                                 "Mapcrate Professional\n\nMapcrate Professional\nQuazel Flight Plan (*.dts)\n.dts\n"
-                                "Quazel.Document\nQuazel Flight Plan Document"};
+                                "Quazel.Document\nQuazel Flight Plan Document",
+                                "&About Mapcrate..."};
 const SEditionInfo kAurifalPlus{195, "Aurifal Plus",
                                 "Aurifal Plus\n\nAurifal Plus\nQuazel Flight Plan (*.dts)\n.dts\nQuazel.Document\n"
-                                "Quazel Flight Plan Document"};
+                                "Quazel Flight Plan Document",
+                                "&About Aurifal Plus..."};
 const SEditionInfo kTallyfob{297, "Tallyfob",
                              "Tallyfob\n\nTallyfob\nQuazel Flight Plan (*.dts)\n.dts\nQuazel.Document\n"
-                             "Quazel Flight Plan Document"};
+                             "Quazel Flight Plan Document",
+                             "&About Tallyfob..."};
 
 } // namespace
 

@@ -24,6 +24,8 @@ struct SEditionInfo {
     // Fields separated by "\n": window title, document name, file-new name,
     // filter name, extension, file type id, file type name.
     const char* documentTemplate;
+    // The Help menu's About entry, named for the edition.
+    const char* aboutMenuText;
 };
 
 // The code from the command line's product number (-1 when none was given)

@@ -107,7 +107,7 @@ void CEntireRouteList::SetWinds(const IWindsAloftSource* winds)
 {
     m_pWinds = winds;
     for (int i = 0; i < GetSize(); ++i)
-        Leg(i)->ComputeNavLog(m_pAircraft, winds, true);
+        Leg(i)->ComputeNavLog(m_pAircraft, GetWinds(), true);
 }
 
 void CEntireRouteList::AssignAirways()

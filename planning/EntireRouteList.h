@@ -56,9 +56,15 @@ public:
     // The profile the legs keep their start-up values in.
     CRegistryProfile& GetProfile() const { return m_profile; }
     // Keeps the winds (null for none) and recomputes every leg's navigation
-    // log with its climb and descent points.
+    // log with its climb and descent points: with the winds while the trip
+    // uses winds, in still air otherwise.
     void SetWinds(const IWindsAloftSource* winds);
-    const IWindsAloftSource* GetWinds() const { return m_pWinds; }
+    // The winds the navigation log is computed with; null in still air.
+    const IWindsAloftSource* GetWinds() const { return m_bUseWinds ? m_pWinds : nullptr; }
+    // Whether the log takes the winds kept (on for a new trip). Changing it
+    // recomputes nothing; the next SetWinds does.
+    bool GetUseWinds() const { return m_bUseWinds; }
+    void SetUseWinds(bool use) { m_bUseWinds = use; }
     // Names the airways of every leg; run again once the airways are loaded.
     void AssignAirways();
     double GetTotalDistance() const;
@@ -183,6 +189,7 @@ private:
     CAircraft* m_pAircraft = nullptr;
     int m_nInsertIndex = -1;
     const IWindsAloftSource* m_pWinds = nullptr;
+    bool m_bUseWinds = true;
     CChartPoint m_currentPosition;
     int m_nAutoSequencing = 1;
     int m_nActiveIndex = -1;

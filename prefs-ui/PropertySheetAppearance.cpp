@@ -2,20 +2,11 @@
 
 #include "AllPrefs.h"
 #include "DisplayMapPrefs.h"
+#include "MapBackgrounds.h"
 #include "MapPrefsList.h"
 #include "SettingsPrompt.h"
 
 namespace {
-
-struct SBackground {
-    int code;
-    const char* text;
-    bool portable;   // offered in the portable layout too
-};
-constexpr SBackground kBackgrounds[] = {{0, "None", true},        {1, "Terrain", true},       {2, "Light", true},
-                                        {3, "Brown", true},       {8, "Sectional", true},     {9, "WAC", false},
-                                        {10, "TAC", false},       {11, "Low Enroute", true},  {12, "High Enroute", false},
-                                        {13, "Landsat", false}};
 
 // The shaded-relief backgrounds carry no raster under the navigation data.
 bool IsVectorBackground(int code)
@@ -33,11 +24,10 @@ CPropertySheetAppearance::CPropertySheetAppearance(CAllPrefs& prefs, ISettingsPr
     AddOnOffRow("Navigation Tool Tips", levels.GetNavToolTip(), "Show navigation tool tips on map.", kNavToolTipRow);
     AddOnOffRow("Airport Diagrams", levels.GetAptToolTip(), "Show airport diagrams in tool tips.",
                 kAirportDiagramsRow);
-    CMFCPropertyGridPropertyEx* background = AddListRow("Background", BackgroundText(display.GetBackground()),
+    CMFCPropertyGridPropertyEx* background = AddListRow("Background", MapBackgroundName(display.GetBackground()),
                                                         "Select the background choice for the map.", kBackgroundRow, {});
-    for (const SBackground& choice : kBackgrounds)
-        if (choice.portable || !portable)
-            background->AddOption(choice.text);
+    for (const std::string& name : MapBackgroundNames(portable))
+        background->AddOption(name);
     AddOnOffRow("Vector On Raster", display.GetVectorOnBackground(),
                 "Toggle Navigation data to be shown on raster or landsat background maps.", kVectorOnRasterRow);
     AddNumberRow("Route Line Transparency", display.GetRouteLineTrans(),
@@ -46,20 +36,12 @@ CPropertySheetAppearance::CPropertySheetAppearance(CAllPrefs& prefs, ISettingsPr
     EnableDependentRows();
 }
 
-std::string CPropertySheetAppearance::BackgroundText(int code)
-{
-    for (const SBackground& choice : kBackgrounds)
-        if (choice.code == code)
-            return choice.text;
-    return {};
-}
-
 void CPropertySheetAppearance::LoadValues()
 {
     const CDisplayMapPrefs& display = *m_prefs.GetDisplayMapPrefs();
     Row(kNavToolTipRow)->SetOnOffValue(display.GetMapPrefsList()->GetNavToolTip());
     Row(kAirportDiagramsRow)->SetOnOffValue(display.GetMapPrefsList()->GetAptToolTip());
-    Row(kBackgroundRow)->SetTextValue(BackgroundText(display.GetBackground()));
+    Row(kBackgroundRow)->SetTextValue(MapBackgroundName(display.GetBackground()));
     Row(kVectorOnRasterRow)->SetOnOffValue(display.GetVectorOnBackground());
     Row(kRouteLineTransRow)->SetIntValue(display.GetRouteLineTrans());
     EnableDependentRows();
@@ -78,8 +60,8 @@ void CPropertySheetAppearance::ApplyProperty(CMFCPropertyGridProperty& changed)
     CDisplayMapPrefs& display = *m_prefs.GetDisplayMapPrefs();
     switch (row.GetData()) {
     case kBackgroundRow:
-        for (const SBackground& choice : kBackgrounds)
-            if (row.GetTextValue() == choice.text)
+        for (const SMapBackground& choice : MapBackgrounds())
+            if (row.GetTextValue() == choice.name)
                 display.SetBackground(choice.code);
         break;
     case kVectorOnRasterRow:

@@ -17,9 +17,6 @@ public:
     void ApplyProperty(CMFCPropertyGridProperty& row) override;
     void RestoreDefaults() override;
 
-    // The background's text; empty for an unknown code.
-    static std::string BackgroundText(int code);
-
 private:
     void EnableDependentRows();
 };

@@ -1,7 +1,9 @@
 #include "HelpCommands.h"
 
 #include "AboutDlg.h"
+#include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "DuatsPrefs.h"
 #include "Edition.h"
 #include "HTMLDialog.h"
 #include "Path.h"
@@ -10,6 +12,17 @@
 #include "ShellGlobals.h"
 
 #include <filesystem>
+
+namespace {
+
+// The DUATS host the sessions log on to; empty without preferences.
+std::string DuatsHost()
+{
+    const CDuatsPrefs* prefs = theAllPrefs ? theAllPrefs->GetDuatsPrefs() : nullptr;
+    return prefs ? prefs->GetIPAddress() : std::string();
+}
+
+} // namespace
 
 CHelpCommands::CHelpCommands(QWidget* parent)
     : m_pParent(parent), m_runPage([](CHTMLDialog& page) { page.DoModal(); })
@@ -21,12 +34,20 @@ CHelpCommands::~CHelpCommands() = default;
 bool CHelpCommands::HasCommand(UINT id) const
 {
     return id == kAboutCommand || id == kHelpManualCommand || id == kChangeHistoryCommand || id == kNewsCommand ||
-           id == kViewAgreementCommand;
+           id == kViewAgreementCommand || id == kDuatsPasswordResetCommand;
 }
 
 bool CHelpCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
 {
     const UINT id = cmdUI.GetID();
+    if (id == kDuatsPasswordResetCommand) {
+        cmdUI.Enable(!DuatsHost().empty(), "No DUATS host is set in the preferences (DUATS set-up).");
+        return true;
+    }
+    if (id == kAboutCommand) {
+        cmdUI.SetText(GetEditionInfo(g_nEdition, ShellGlobals().portable).aboutMenuText);
+        return true;
+    }
     if (id != kChangeHistoryCommand && id != kNewsCommand)
         return false;
     cmdUI.Enable(IsServerBaseSet(), "The pages come from the maker's server, and no server address is set in the "
@@ -59,6 +80,10 @@ bool CHelpCommands::OnCommand(UINT id)
         if (IsServerBaseSet())
             RunPage("Quazel News", 700, 400, NewsAddress(g_nEdition));
         return true;
+    case kDuatsPasswordResetCommand:
+        if (!DuatsHost().empty())
+            RunPage("DUATS Password Reset", 400, 300, PasswordResetAddress(DuatsHost()));
+        return true;
     default:
         return false;
     }
@@ -67,6 +92,12 @@ bool CHelpCommands::OnCommand(UINT id)
 std::string CHelpCommands::NewsAddress(int edition)
 {
     return theServerBase + (edition == EDITION_MAPCRATE_PRO ? "mapcratenews.php" : "aurifalnews.php");
+}
+
+std::string CHelpCommands::PasswordResetAddress(const std::string& duatsHost)
+{
+    // The pilot's password travels on this page: never in the clear.
+    return "https://" + duatsHost + "/duats.cgi?CurForm=signon&Action=ResetPassword";
 }
 
 std::string CHelpCommands::ManualPath(const std::string& programFolder, const std::string& dataRoot)

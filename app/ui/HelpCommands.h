@@ -1,8 +1,10 @@
 #pragma once
-// The Help menu's pages, the About box and the end-user agreement. The Help Manual window is made
-// on first use and kept for the run; Change History and News run modally
-// and stay greyed while the maker's server address is unset, so nothing is
-// contacted.
+// The Help menu's pages, the About box and the end-user agreement, and the
+// DUATS service's password-reset page. The Help Manual window is made on
+// first use and kept for the run; Change History and News run modally and
+// stay greyed while the maker's server address is unset, so nothing is
+// contacted; the password reset is the page of the DUATS host the
+// preferences name.
 
 #include "CommandTarget.h"
 
@@ -20,6 +22,7 @@ public:
     static constexpr UINT kChangeHistoryCommand = 32813;
     static constexpr UINT kNewsCommand = 32906;
     static constexpr UINT kViewAgreementCommand = 32897;
+    static constexpr UINT kDuatsPasswordResetCommand = 32904;
     static constexpr const char* kManualFile = "QuazelManual.pdf";
 
     // Runs a modal page window; the tests answer it without a browser.
@@ -37,6 +40,8 @@ public:
 
     // The address News shows for an edition.
     static std::string NewsAddress(int edition);
+    // The password-reset page of a DUATS host.
+    static std::string PasswordResetAddress(const std::string& duatsHost);
     CHTMLDialog* GetHelpWindow() const { return m_pHelp.get(); }
     void SetPageRunner(PageRunner runner) { m_runPage = std::move(runner); }
 

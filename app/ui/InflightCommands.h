@@ -27,6 +27,9 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     void Start();
+    // Closes the cockpit and shows the main window again; nothing when the
+    // cockpit is not open.
+    void Leave();
     void OnAppNotify(int code, void* data);
     CInFlightWnd* GetWindow() const { return m_pWindow.get(); }
 
@@ -34,7 +37,6 @@ private:
     // The GPS, the satellite weather and the traffic receiver, as the
     // in-flight settings ask.
     void StartReceivers();
-    void Leave();
     CMainFrame* Frame() const;
 
     QWidget* m_pView;

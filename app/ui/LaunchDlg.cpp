@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,8 +59,18 @@ void CLaunchDlg::OnInitDialog()
 {
     m_nRadio = m_pPrefs && m_pPrefs->GetLaunchType() == 1 ? 1 : 0;
     (m_nRadio == 1 ? m_pSaveChoice : m_pShowAgain)->setChecked(true);
-    if (parentWidget())
-        move(parentWidget()->geometry().center() - rect().center());
+}
+
+void CLaunchDlg::showEvent(QShowEvent* event)
+{
+    CDialog::showEvent(event);
+    // The window is made before the main window takes its place on the
+    // screen, and takes its own size only now.
+    if (event->spontaneous() || !parentWidget())
+        return;
+    QRect place = frameGeometry();
+    place.moveCenter(parentWidget()->window()->frameGeometry().center());
+    move(place.topLeft());
 }
 
 void CLaunchDlg::Choose(Place place)

@@ -28,6 +28,8 @@ public:
 
 protected:
     void OnInitDialog() override;
+    // Each time it shows, centred over the main window as that stands now.
+    void showEvent(QShowEvent* event) override;
     void OnOK() override {}
     void OnCancel() override { Choose(PlaceRoutePlanner); }
 

@@ -1,14 +1,16 @@
 #include "MainFrame.h"
 
 #include "AppMessages.h"
+#include "DuatsStatusWnd.h"
 #include "EglContext.h"
 #include "IniFile.h"
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
 #include "NotifyCodes.h"
 #include "Path.h"
-#include "PlaceholderToolWindows.h"
+#include "PrintSetup.h"
 #include "QtText.h"
+#include "QzEngineDoc.h"
 #include "QzEngineView.h"
 #include "RouteInfoWnd.h"
 #include "ShellGlobals.h"
@@ -16,6 +18,7 @@
 #include "WinApp.h"
 #include "WindowTimers.h"
 
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
@@ -325,7 +328,7 @@ CCmdUI CMainFrame::RouteUpdateCommandUI(UINT id)
 {
     CCmdUI cmdUI(id);
     if (!m_pView->HasCommand(id) && !HasCommand(id) && !(m_pAppTarget && m_pAppTarget->HasCommand(id))) {
-        cmdUI.Enable(false, "This command is not available in this version of the program.");
+        cmdUI.Enable(false, kNoHandlerReason);
         return cmdUI;
     }
     if (!m_pView->OnUpdateCommandUI(cmdUI) && !OnUpdateCommandUI(cmdUI) && m_pAppTarget)
@@ -335,7 +338,8 @@ CCmdUI CMainFrame::RouteUpdateCommandUI(UINT id)
 
 bool CMainFrame::HasCommand(UINT id) const
 {
-    return id == ID_VIEW_LATLONG || id == ID_VIEW_ROUTE_INFO || id == ID_VIEW_STATUS_BAR || id == ID_APP_EXIT;
+    return id == ID_VIEW_LATLONG || id == ID_VIEW_ROUTE_INFO || id == ID_VIEW_STATUS_BAR || id == ID_APP_EXIT ||
+           id == ID_FILE_PRINT_SETUP;
 }
 
 bool CMainFrame::OnCommand(UINT id)
@@ -352,6 +356,10 @@ bool CMainFrame::OnCommand(UINT id)
         return true;
     case ID_APP_EXIT:
         close();
+        return true;
+    case ID_FILE_PRINT_SETUP:
+        if (CWinApp* app = CWinApp::GetApp())
+            app->GetPrintSetup().DoPageSetup(this);
         return true;
     default:
         return false;
@@ -462,4 +470,14 @@ void CMainFrame::showEvent(QShowEvent* event)
         windowHandle()->setWindowStates(windowState() & ~Qt::WindowActive);
         AdoptChildWindows(*this);
     }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    CQzEngineDoc* document = m_pView->GetDocument();
+    if (document && !document->SaveModified()) {
+        event->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(event);
 }

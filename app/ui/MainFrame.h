@@ -93,11 +93,17 @@ public:
     // Showing the frame makes them again, where and as it was.
     void ReleaseNativeWindow();
 
+    // Why an entry no target handles is greyed.
+    static constexpr const char* kNoHandlerReason = "This command is not available in this version of the program.";
+
     // The application look the frame applies and records at every start.
     static constexpr int kApplicationLook = 214;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // A changed route is saved or let go as the pilot answers first; Cancel
+    // keeps the program running.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     // The size the window takes when it is not maximised: most of the screen,

@@ -8,6 +8,7 @@
 #include "ExpiredDataDlg.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
+#include "PDF.h"
 #include "QzEngineApp.h"
 #include "QzEngineDoc.h"
 #include "QzEngineView.h"
@@ -59,6 +60,8 @@ CMainFrameHost::CMainFrameHost(CQzEngineApp& app)
     CMainFrame* frame = m_pFrame.get();
     frame->SetAppCommandTarget(&app);
     const std::string appName = app.GetAppName();
+    // The reports' footers name the edition that made them.
+    CPDF::SetProductTitle(appName);
     auto showTitle = [frame, appName](const std::string& title) {
         frame->setWindowTitle(QString::fromStdString(appName + " - " + title));
     };

@@ -13,6 +13,7 @@
 #include "WinApp.h"
 
 #include <filesystem>
+#include <regex>
 
 namespace {
 
@@ -96,6 +97,7 @@ CQzEngineDoc::CQzEngineDoc(CEntireRouteList* trip, CRegistryProfile* profile, co
     , m_strDocumentsFolder(std::move(documentsFolder))
     , m_pPending(std::make_unique<CPendingList>())
 {
+    MarkUnchanged();
 }
 
 CQzEngineDoc::~CQzEngineDoc() = default;
@@ -126,6 +128,7 @@ std::string CQzEngineDoc::FlightPlansFolder() const
 bool CQzEngineDoc::OnNewDocument()
 {
     SetTitle(kNewDocumentTitle);
+    MarkUnchanged();
     const std::string lastRoute = LastRoutePath();
     if (!m_pRoute || !CanOpen(lastRoute))
         return true;
@@ -145,7 +148,7 @@ bool CQzEngineDoc::OnOpenDocument(const std::string& path)
 
 void CQzEngineDoc::OnFileNew()
 {
-    if (!m_pRoute)
+    if (!m_pRoute || !SaveModified())
         return;
     SetTitle(kUnsavedTitle);
     m_strPath.clear();
@@ -153,6 +156,7 @@ void CQzEngineDoc::OnFileNew()
     m_pRoute->SetInsertIndex(-1);
     m_pPending->DeleteAll();
     UpdateAllViews(kHintRouteLoaded);
+    MarkUnchanged();
 }
 
 void CQzEngineDoc::OnFileOpen()
@@ -204,6 +208,7 @@ bool CQzEngineDoc::OpenFlightPlan(const std::string& path, bool addToRecent)
     Notify(NOTIFY_SHOW_ROUTE);
     if (addToRecent)
         CRecentFileList(m_pProfile).Add(path);
+    MarkUnchanged();
     return true;
 }
 
@@ -240,6 +245,7 @@ bool CQzEngineDoc::SaveFlightPlan(const std::string& path)
         return false;
     }
     SetTitle(path);
+    MarkUnchanged();
     return true;
 }
 
@@ -247,6 +253,36 @@ void CQzEngineDoc::SaveLastRoute()
 {
     // The copy is a convenience; a failure to write it is not the user's concern.
     WriteRouteFile(LastRoutePath());
+}
+
+std::string CQzEngineDoc::RouteText() const
+{
+    // The values the navigation log and the airway labelling compute again
+    // (after a wind or an airway list arrives) are no change of the pilot's.
+    static const std::regex computed(
+        "<(ActualAlt|AirwayName|AirwayMEA|FuelUsed|Time|Distance|Heading|GS)(/>|>[^<]*</\\1>)");
+    return m_pRoute ? std::regex_replace(CDuatsRoute(m_pRoute, m_pPending.get()).GetXmlText(), computed, "")
+                    : std::string();
+}
+
+bool CQzEngineDoc::IsModified() const
+{
+    return m_pRoute && RouteText() != m_strUnchangedText;
+}
+
+bool CQzEngineDoc::SaveModified()
+{
+    if (!IsModified())
+        return true;
+    switch (AfxMessageBox(kSaveChangesTo + m_strTitle + "?", MB_YESNOCANCEL | MB_ICONWARNING)) {
+    case IDYES:
+        OnFileSave();
+        return !IsModified();
+    case IDNO:
+        return true;
+    default:
+        return false;
+    }
 }
 
 void CQzEngineDoc::OnReverseRoute()

@@ -9,6 +9,9 @@
 // A file that cannot be read is reported and changes nothing: the trip,
 // the file name and the title stay as they were, so no later Save can write
 // an empty trip over the file that failed to open.
+//
+// A route changed since it was opened, saved or begun is not dropped without
+// a word: New and the end of the program ask whether to save it first.
 
 #include "CommandTarget.h"
 #include "DuatsRequestKinds.h"
@@ -33,6 +36,8 @@ public:
     static constexpr const char* kDamaged = "The flight plan is damaged and was not opened:\n";
     static constexpr const char* kCannotSave = "The flight plan could not be saved:\n";
     static constexpr const char* kReverseWarning = "Warning, all sid and star waypoints will be removed.";
+    // Followed by the title and "?".
+    static constexpr const char* kSaveChangesTo = "Save changes to ";
     // The hint of the views' update after New and every open.
     static constexpr int kHintRouteLoaded = 21;
     static constexpr UINT kReverseRouteCommand = 32854;
@@ -76,6 +81,13 @@ public:
     bool SaveFlightPlan(const std::string& path);
     // Writes the automatic copy; the title and path stay.
     void SaveLastRoute();
+    // Whether the route or its queued commands differ from what was last
+    // opened, saved or begun.
+    bool IsModified() const;
+    // Before the route is dropped: a changed route is saved or left as the
+    // pilot answers. False when the pilot cancels, or the save did not
+    // happen; the route must then stay.
+    bool SaveModified();
 
     CEntireRouteList* GetRoute() const { return m_pRoute; }
     const std::string& GetPath() const { return m_strPath; }
@@ -96,6 +108,9 @@ private:
     bool WriteRouteFile(const std::string& path, std::string* reason = nullptr) const;
     std::string LastRoutePath() const;
     std::string FlightPlansFolder() const;
+    std::string RouteText() const;
+    // What the route now is counts as unchanged.
+    void MarkUnchanged() { m_strUnchangedText = RouteText(); }
 
     CEntireRouteList* m_pRoute;
     CRegistryProfile* m_pProfile;
@@ -104,6 +119,7 @@ private:
     std::string m_strDocumentsFolder;
     std::string m_strPath;
     std::string m_strTitle = kNewDocumentTitle;
+    std::string m_strUnchangedText;
     std::unique_ptr<CPendingList> m_pPending;
     SDuatsRequestFolders m_requestFolders;
     std::function<void(int)> m_viewUpdate;

@@ -398,6 +398,9 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         SelectPanel(PANEL_DIRECTORY);
         break;
     case NOTIFY_SHOW_EXPIRED_DATA:
+        // The pilot asked to see the updater: the cockpit makes way for it.
+        if (m_pInflight)
+            m_pInflight->Leave();
         SelectPanel(PANEL_UPDATER);
         ShowSelectedPanel();
         break;

@@ -1,9 +1,17 @@
 #include "TabChartRightPane.h"
 
+#include "AllPrefs.h"
 #include "AppGlobals.h"
+#include "DisplayMapPrefs.h"
 #include "Edition.h"
 #include "IconList.h"
+#include "MainFrame.h"
+#include "MapBackgrounds.h"
+#include "MapWnd.h"
+#include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
+#include "PrefsCommands.h"
+#include "PrefsDlg.h"
 #include "ServerBase.h"
 #include "TabChartBottonPane.h"
 #include "ShellGlobals.h"
@@ -12,9 +20,11 @@
 #include "ToolBarWnd.h"
 #include "WinApp.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 namespace {
@@ -26,9 +36,9 @@ constexpr UINT kProfileTemplate = 256;
 constexpr int kToolBarTop = 4;
 constexpr int kToolBarHeight = 30;
 
-// The status box sits right of the toolbar, past the room of the chart-type
-// and level choices.
-constexpr int kStatusLeftOfToolBar = 165;
+// The chart-type and level choices sit right of the toolbar, the status
+// box right of them, each this far from the one before.
+constexpr int kGapPx = 5;
 constexpr int kStatusWidth = 100;
 constexpr int kStatusHeight = 29;
 constexpr int kStatusLargestPoints = 10;
@@ -38,6 +48,7 @@ constexpr int kFirstModeButton = 52;
 constexpr int kModeCount = 5;
 constexpr int kFirstModeCode = 63;
 constexpr int kQueryMouseMode = 142;
+constexpr int kQueryBackground = 143;
 constexpr int kSearchButton = 58;
 constexpr int kShowRouteButton = 61;
 constexpr int kProfileButton = 62;
@@ -52,37 +63,40 @@ struct SToolBarButton {
     // The notification a click broadcasts; 0 for the buttons the pane
     // handles itself (the map's mouse modes).
     int notifyCode;
-    // False greys the button.
-    bool available;
 };
 
 constexpr SToolBarButton kButtons[] = {
-    {kSearchButton, "buttonsearch.png", "Search", NOTIFY_OPEN_SEARCH, true},
-    {51, "buttonchoice2.png", "Chart Preferences", NOTIFY_OPEN_PREFERENCES, true},
-    {52, "buttonhand.png", "Map: Move Mode", 0, true},
-    {53, "buttonpointer.png", "Map: Router Mode", 0, true},
-    {54, "buttonruler.png", "Map: Ruler Mode", 0, true},
-    {55, "buttonszoomin.png", "Map: Zoom In Mode", 0, true},
-    {56, "buttonszoomout.png", "Map: Zoom Out Mode", 0, true},
-    {kShowRouteButton, "buttonviewroute.png", "Show Route", NOTIFY_SHOW_ROUTE, true},
-    {kNexradButton, "buttonweather.png", "Toggle Nexrad Overlay", NOTIFY_CHART_SHOW_NEXRAD, true},
-    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", NOTIFY_CHART_COMMAND, true},
+    {kSearchButton, "buttonsearch.png", "Search", NOTIFY_OPEN_SEARCH},
+    {51, "buttonchoice2.png", "Chart Preferences", NOTIFY_OPEN_PREFERENCES},
+    {52, "buttonhand.png", "Map: Move Mode", 0},
+    {53, "buttonpointer.png", "Map: Router Mode", 0},
+    {54, "buttonruler.png", "Map: Ruler Mode", 0},
+    {55, "buttonszoomin.png", "Map: Zoom In Mode", 0},
+    {56, "buttonszoomout.png", "Map: Zoom Out Mode", 0},
+    {kShowRouteButton, "buttonviewroute.png", "Show Route", NOTIFY_SHOW_ROUTE},
+    {kNexradButton, "buttonweather.png", "Toggle Nexrad Overlay", NOTIFY_CHART_SHOW_NEXRAD},
+    {kProfileButton, "buttonprofile.png", "Toggle Profile Display", NOTIFY_CHART_COMMAND},
 };
+
+// The GPS receiver's settings, in the editions that have a receiver; the
+// main window's command, offered while no receiver runs.
+constexpr SToolBarButton kConfigureGpsButton{CPrefsCommands::kConfigureGpsReceiverCommand, "buttongps.png",
+                                             "Configure GPS Receiver", 0};
 
 // Only the professional edition has the emergency and in-flight screens.
 constexpr SToolBarButton kEditionButtons[] = {
-    {505, "buttonemergency.png", "EMERGENCY LAND", NOTIFY_EMERGENCY_LAND, true},
-    {581, "buttoninflight.png", "In-Flight", NOTIFY_LAUNCH_INFLIGHT, true},
+    {505, "buttonemergency.png", "EMERGENCY LAND", NOTIFY_EMERGENCY_LAND},
+    {581, "buttoninflight.png", "In-Flight", NOTIFY_LAUNCH_INFLIGHT},
 };
 
-// The available button that broadcasts its notification when clicked; null
-// for the others.
+// The button that broadcasts its notification when clicked; null for the
+// others.
 const SToolBarButton* FindBroadcastingButton(int id)
 {
     for (const std::span<const SToolBarButton> table :
          {std::span<const SToolBarButton>(kButtons), std::span<const SToolBarButton>(kEditionButtons)})
         for (const SToolBarButton& button : table)
-            if (button.id == id && button.notifyCode != 0 && button.available)
+            if (button.id == id && button.notifyCode != 0)
                 return &button;
     return nullptr;
 }
@@ -107,6 +121,7 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     m_pInnerSplit->SetBottomPane(new CTabChartBottonPane(kProfileTemplate, m_pInnerSplit), kProfileTemplate,
                                  PANE_DIALOG);
     CreateToolBar();
+    CreateMapChoices();
     m_pStatus = new QLabel(this);
     m_pStatus->setObjectName(QString::fromLatin1(kStatusName));
     m_pStatus->setAutoFillBackground(true);
@@ -127,6 +142,7 @@ CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
     RecalcLayout();
     UpdateButtonStates();
     ShowStatus();
+    ShowMapChoices();
 }
 
 CTabChartRightPane::~CTabChartRightPane()
@@ -141,10 +157,11 @@ void CTabChartRightPane::CreateToolBar()
     m_pToolBar = new CToolBarWnd(FindIcon("toolbarbackground.png"), this);
     const auto add = [this](const SToolBarButton& button) {
         m_pToolBar->AddButton(FindIcon(button.image), button.id, button.tooltip);
-        m_pToolBar->SetButtonEnabled(button.id, button.available);
     };
     for (const SToolBarButton& button : kButtons)
         add(button);
+    if (CPrefsDlg::EditionOffers(CPrefsDlg::kGpsPage, g_nEdition))
+        add(kConfigureGpsButton);
     if (g_nEdition == EDITION_MAPCRATE_PRO)
         for (const SToolBarButton& button : kEditionButtons)
             add(button);
@@ -152,8 +169,57 @@ void CTabChartRightPane::CreateToolBar()
     m_pToolBar->show();
 }
 
+void CTabChartRightPane::CreateMapChoices()
+{
+    m_pChartType = new QComboBox(this);
+    m_pChartType->setObjectName(QString::number(kChartTypeChoiceId));
+    for (const std::string& name : MapBackgroundNames(ShellGlobals().portable))
+        m_pChartType->addItem(QString::fromStdString(name));
+    m_pLevel = new QComboBox(this);
+    m_pLevel->setObjectName(QString::number(kLevelChoiceId));
+    const CDisplayMapPrefs* display = m_pMapPane->GetMapWnd()->GetDisplayPrefs();
+    for (int level = 1; level <= display->GetZoomLevelCount(); ++level)
+        m_pLevel->addItem(QStringLiteral("Level %1").arg(level));
+    // Only the pilot's choice acts; the map's own changes are only shown.
+    connect(m_pLevel, &QComboBox::activated, this, [this](int index) { OnLevelChosen(index); });
+    connect(m_pChartType, &QComboBox::textActivated, this,
+            [this](const QString& name) { OnChartTypeChosen(name.toStdString()); });
+}
+
+void CTabChartRightPane::ShowMapChoices()
+{
+    int level = 0;
+    m_pInnerSplit->NotifyPanes(NOTIFY_PANEL_QUERY_ZOOM, &level);
+    m_pLevel->setCurrentIndex(level - 1);
+    int background = 0;
+    m_pInnerSplit->NotifyPanes(kQueryBackground, &background);
+    m_pChartType->setCurrentIndex(m_pChartType->findText(QString::fromStdString(MapBackgroundName(background))));
+}
+
+void CTabChartRightPane::OnLevelChosen(int index)
+{
+    m_pInnerSplit->NotifyPanes(NOTIFY_CHART_ZOOM, reinterpret_cast<void*>(static_cast<std::intptr_t>(index)));
+}
+
+void CTabChartRightPane::OnChartTypeChosen(const std::string& name)
+{
+    int chartType = MapBackgroundCode(name);
+    if (theAllPrefs) {
+        theAllPrefs->GetDisplayMapPrefs()->SetBackground(chartType);
+        if (!theAllPrefs->Save())
+            AfxMessageBox("The preferences could not be saved.", MB_ICONWARNING);
+    }
+    if (CWinApp* app = CWinApp::GetApp())
+        app->Notify(NOTIFY_CHART_OPTIONS_CHANGED, &chartType);
+}
+
 void CTabChartRightPane::OnToolBarButton(int commandId)
 {
+    if (commandId == CPrefsCommands::kConfigureGpsReceiverCommand) {
+        if (auto* frame = dynamic_cast<CMainFrame*>(window()))
+            frame->RouteCommand(CPrefsCommands::kConfigureGpsReceiverCommand);
+        return;
+    }
     if (const SToolBarButton* button = FindBroadcastingButton(commandId)) {
         if (CWinApp* app = CWinApp::GetApp())
             app->Notify(button->notifyCode, nullptr);
@@ -176,6 +242,8 @@ void CTabChartRightPane::UpdateButtonStates()
     int nexradShown = 0;
     m_pInnerSplit->NotifyPanes(kMapNexradQuery, &nexradShown);
     m_pToolBar->SetButtonState(kNexradButton, nexradShown ? 1 : 0);
+    CMovingMapCtrl* gps = ShellGlobals().gps;
+    m_pToolBar->SetButtonEnabled(CPrefsCommands::kConfigureGpsReceiverCommand, !(gps && gps->IsDeviceActive()));
 }
 
 void CTabChartRightPane::SetRouteData(CEntireRouteList* route, CPendingList* pending)
@@ -219,8 +287,13 @@ int CTabChartRightPane::OnAppNotify(int code, void* data)
     }
     m_pInnerSplit->NotifyPanes(code, data);
     // The overlay's button shows whether the map now holds an image.
-    if (code == NOTIFY_SHOW_NEXRAD)
+    if (code == NOTIFY_SHOW_NEXRAD || code == NOTIFY_GPS_STARTED || code == NOTIFY_GPS_STOPPED)
         UpdateButtonStates();
+    // A level or chart type set elsewhere (the map's zoom, a view script,
+    // the preferences) shows in the choices.
+    if (code == NOTIFY_MAP_VIEW_CHANGED || code == NOTIFY_CHART_ZOOM || code == NOTIFY_CHART_OPTIONS_CHANGED ||
+        code == NOTIFY_MAP_SETTINGS_CHANGED)
+        ShowMapChoices();
     return 0;
 }
 
@@ -267,7 +340,13 @@ void CTabChartRightPane::RecalcLayout()
     // Without the profile its pane lies below the visible area.
     m_pInnerSplit->SetSplitPosition(height - GetProfileHeight() - kControlStripPx);
     m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarHeight);
+    // Each choice as wide as its longest entry, centred on the toolbar's height.
+    int left = m_pToolBar->GetTotalWidth() + kGapPx;
+    for (QComboBox* choice : {m_pChartType, m_pLevel}) {
+        const QSize size = choice->sizeHint();
+        choice->setGeometry(left, kToolBarTop + (kToolBarHeight - size.height()) / 2, size.width(), size.height());
+        left += size.width() + kGapPx;
+    }
     if (m_pStatus)
-        m_pStatus->setGeometry(m_pToolBar->GetTotalWidth() + kStatusLeftOfToolBar, kToolBarTop, kStatusWidth,
-                               kStatusHeight);
+        m_pStatus->setGeometry(left, kToolBarTop, kStatusWidth, kStatusHeight);
 }

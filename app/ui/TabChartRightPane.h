@@ -1,7 +1,8 @@
 #pragma once
 // The right side of the chart tab: the map's toolbar at the top (mouse modes,
-// show route) with the two status lines of the winds-aloft and TFR
-// downloads beside it, below it an inner split window with the map above and
+// show route), the chart-type and zoom-level choices, which follow the map
+// and set it, and the two status lines of the winds-aloft and TFR
+// downloads beside them, below it an inner split window with the map above and
 // the route profile below. The profile's share follows the profile setting
 // of the registry profile.
 
@@ -10,6 +11,7 @@
 #include <string>
 
 class CSplitWnd;
+class QComboBox;
 class QLabel;
 class CTabChartTopPane;
 class CToolBarWnd;
@@ -18,6 +20,8 @@ class CTabChartRightPane : public CSplitDialog {
 public:
     // Height of the strip above the inner split window.
     static constexpr int kControlStripPx = 35;
+    static constexpr int kLevelChoiceId = 1020;
+    static constexpr int kChartTypeChoiceId = 1544;
     static constexpr int kProfileHeightPx = 200;
 
     CTabChartRightPane(UINT templateId, QWidget* parent);
@@ -48,12 +52,19 @@ private:
     void ShowStatus();
     // The TFR line after a failed download.
     static std::string TfrFailedText();
+    void CreateMapChoices();
+    // The choices show the map's level and chart type as they are now.
+    void ShowMapChoices();
+    void OnLevelChosen(int index);
+    void OnChartTypeChosen(const std::string& name);
 
     CSplitWnd* m_pInnerSplit = nullptr;
     CTabChartTopPane* m_pMapPane = nullptr;
     CToolBarWnd* m_pToolBar = nullptr;
     int m_nProfileShown = 1;
     QLabel* m_pStatus = nullptr;
+    QComboBox* m_pChartType = nullptr;
+    QComboBox* m_pLevel = nullptr;
     // Nothing fetches winds at start-up (an import logs on to DUATS only when
     // the pilot asks), so none are said to be loading until a list comes.
     std::string m_strWindsText = "Winds: None";

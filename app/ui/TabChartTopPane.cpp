@@ -2,7 +2,9 @@
 
 #include "AllPrefs.h"
 #include "AppMessages.h"
+#include "DisplayMapPrefs.h"
 #include "MapWnd.h"
+#include "NotifyCodes.h"
 
 #include <QResizeEvent>
 
@@ -37,6 +39,13 @@ int CTabChartTopPane::OnAppNotify(int code, void* data)
     for (int repaintCode : kRepaintCodes)
         if (code == repaintCode)
             m_pMapWnd->update();
+    // A chart type chosen: the map's settings change, and it draws anew.
+    if (code == NOTIFY_CHART_OPTIONS_CHANGED) {
+        if (data)
+            m_pMapWnd->GetDisplayPrefs()->SetBackground(*static_cast<const int*>(data));
+        m_pMapWnd->OnAppNotify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+        m_pMapWnd->update();
+    }
     return m_pMapWnd->OnAppNotify(code, data);
 }
 

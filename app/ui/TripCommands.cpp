@@ -27,7 +27,8 @@ CTripCommands::~CTripCommands() = default;
 
 bool CTripCommands::HasCommand(UINT id) const
 {
-    return id == kDeleteCommand || id == kSelectAllCommand || id == kLandAtCommand || id == kShowNexradCommand;
+    return id == kDeleteCommand || id == kSelectAllCommand || id == kLandAtCommand || id == kShowNexradCommand ||
+           id == kUseWindsCommand;
 }
 
 bool CTripCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -52,6 +53,10 @@ bool CTripCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
             cmdUI.SetText(choice == CTripEdits::LandAtChoice::DontLand ? "Don't Land" : "Land");
         break;
     }
+    case kUseWindsCommand:
+        cmdUI.Enable(m_pTrip != nullptr, "The route is still being made.");
+        cmdUI.SetCheck(m_pTrip && m_pTrip->GetUseWinds() ? 1 : 0);
+        break;
     default:
         cmdUI.Enable(index == 0, "Only on the Chart tab.");
         break;
@@ -76,6 +81,13 @@ bool CTripCommands::OnCommand(UINT id)
         return true;
     case kShowNexradCommand:
         OnShowNexrad();
+        return true;
+    case kUseWindsCommand:
+        // The route change has the log computed again the chosen way.
+        if (m_pTrip) {
+            m_pTrip->SetUseWinds(!m_pTrip->GetUseWinds());
+            Notify(NOTIFY_ROUTE_CHANGED);
+        }
         return true;
     default:
         return false;

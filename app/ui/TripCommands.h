@@ -1,8 +1,9 @@
 #pragma once
 // The main view's commands on the trip and the chart: Edit/Delete and
 // Select All of route points, Land At (a stop made or removed at the
-// selected airport) and Show Nexrad (the chosen NEXRAD download shown on the
-// chart, or taken off it). Each announces the route change or the NEXRAD
+// selected airport), Show Nexrad (the chosen NEXRAD download shown on the
+// chart, or taken off it) and Use Winds (the navigation log with the winds
+// aloft or in still air). Each announces the route change or the NEXRAD
 // images to every window.
 
 #include "CommandTarget.h"
@@ -21,6 +22,7 @@ public:
     static constexpr UINT kSelectAllCommand = 32779;
     static constexpr UINT kLandAtCommand = 32856;
     static constexpr UINT kShowNexradCommand = 32815;
+    static constexpr UINT kUseWindsCommand = 32857;
 
     // Where the view's tab strip stands: the selected tab's position and
     // the panel kind it shows (-1 for none).

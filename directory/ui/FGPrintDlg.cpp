@@ -4,6 +4,7 @@
 #include "DirectoryPictures.h"
 #include "FBOList.h"
 #include "HtmlText.h"
+#include "PrintSetup.h"
 #include "SaveTextFile.h"
 #include "ZuriraZaruvAirport.h"
 #include "ZuriraZaruvBaseDlg.h"
@@ -224,6 +225,7 @@ void CFGPrintDlg::RecalcLayout()
 void CFGPrintDlg::OnPrintButton()
 {
     auto* printer = new QPrinter(QPrinter::HighResolution);
+    ApplyPrintSetup(*printer);
     QPrintDialog dialog(printer, this);
     if (dialog.exec() != QDialog::Accepted) {
         delete printer;

@@ -376,7 +376,11 @@ void CDuatsCommands::ShowSessionComplete(int hidePlanning)
         return;
     CSessionCompleteDlg dialog(m_context.parent);
     dialog.SetHidePlanning(hidePlanning);
+    // Only the two choices name a tab; Close, Escape and the close box leave
+    // the tab the pilot is on.
     const int panel = dialog.DoModal();
-    if (m_context.selectPanel && m_context.tabCount && panel >= 0 && panel < m_context.tabCount())
+    const bool tabChosen =
+        panel == CSessionCompleteDlg::kPlanningChartResult || panel == CSessionCompleteDlg::kTextBriefingResult;
+    if (tabChosen && m_context.selectPanel && m_context.tabCount && panel < m_context.tabCount())
         m_context.selectPanel(panel);
 }

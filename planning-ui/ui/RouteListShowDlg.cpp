@@ -112,9 +112,12 @@ void CRouteListShowDlg::OnInitDialog()
 
 void CRouteListShowDlg::FillLog()
 {
+    // The box is the trip's own use of winds, as Route/Use Winds shows it.
     const IWindsAloftSource* wanted = m_pUseWinds->isChecked() ? m_pWindList : nullptr;
-    if (m_trip.GetWinds() != wanted)
+    if (m_trip.GetWinds() != wanted) {
+        m_trip.SetUseWinds(m_pUseWinds->isChecked());
         m_trip.SetWinds(wanted);
+    }
     const CNavLogTable table(m_trip);
     const QSignalBlocker block(m_pLog);
     m_pLog->clearSpans();

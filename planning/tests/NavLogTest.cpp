@@ -248,6 +248,27 @@ TEST_F(NavLogTest, SegmentsWithoutTrueFiguresAreMarkedAndTheirEstimatesLeftOut)
     EXPECT_EQ(leg.GetPointAt(1)->GetEtaText(), "");
 }
 
+// A trip that does not use winds computes in still air with the winds it
+// keeps, and takes them again once it does: into a 120 kt headwind the leg
+// cannot be flown, in still air it can.
+TEST_F(NavLogTest, ATripThatDoesNotUseWindsFliesInStillAir)
+{
+    MakeTrip({{"KAAA", "KBBB"}});
+    trip->GetLegAt(0)->GetPointAt(1)->SetPosition(CChartPoint(1.0, 0));
+    trip->GetLegAt(0)->SetAltitude(6000, false);
+    FakeWinds winds;
+    winds.Add(0.5, 0, 0, 120);
+    EXPECT_TRUE(trip->GetUseWinds()) << "a new trip uses winds";
+    for (const bool use : {false, true, false}) {
+        trip->SetUseWinds(use);
+        trip->SetWinds(&winds);
+        EXPECT_EQ(trip->GetWinds(), use ? &winds : nullptr) << use;
+        EXPECT_EQ(trip->GetLegAt(0)->IsFlyable(), !use) << use;
+    }
+    trip->Clear();
+    EXPECT_FALSE(trip->GetUseWinds()) << "clearing the route keeps the choice";
+}
+
 // Climbing 1000 ft per 2.5 nm and descending 1000 ft per 4 nm, 6000 ft take
 // 39 nm and 22000 ft 143 nm: on 60 nm the profile cannot reach 22000 ft
 // (it lowers the cruise in steps of 1000 ft to 9000 ft) and says so.

@@ -1,5 +1,6 @@
 #include "WinApp.h"
 
+#include "PrintSetup.h"
 #include "QtFileDialog.h"
 #include "QtMessageBox.h"
 
@@ -63,7 +64,7 @@ private:
 CWinApp::CWinApp()
     : m_dispatcher(std::make_unique<CThreadMessageDispatcher>(*this)),
       m_messageBox(std::make_unique<CQtMessageBox>()),
-      m_fileDialog(std::make_unique<CQtFileDialog>())
+      m_fileDialog(std::make_unique<CQtFileDialog>()), m_printSetup(std::make_unique<CPrintSetup>())
 {
     AfxSetApp(this);
 }

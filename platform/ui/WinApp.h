@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+class CPrintSetup;
 class CThreadMessageDispatcher;
 
 class CWinApp : public IApplication, public CAppNotifyReceiver {
@@ -72,6 +73,8 @@ public:
     void SetMessageBox(std::unique_ptr<IMessageBox> messageBox);
     IFileDialog& GetFileDialog() { return *m_fileDialog; }
     void SetFileDialog(std::unique_ptr<IFileDialog> fileDialog);
+    // The paper and printer the run prints on (File/Print Setup).
+    CPrintSetup& GetPrintSetup() const { return *m_printSetup; }
 
 protected:
     bool Post(UINT message, WPARAM wParam, LPARAM lParam, PayloadDeleter deleter) override;
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<CRegistryProfile> m_profile;
     std::unique_ptr<IMessageBox> m_messageBox;
     std::unique_ptr<IFileDialog> m_fileDialog;
+    std::unique_ptr<CPrintSetup> m_printSetup;
 };
 
 // A message box captioned with the application's name, shown through the

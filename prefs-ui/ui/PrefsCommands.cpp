@@ -63,7 +63,8 @@ SPrefsServices CPrefsCommands::ProgramServices()
 bool CPrefsCommands::HasCommand(UINT id) const
 {
     return id == kPreferencesCommand || id == kMapPrefsCommand || id == kDuatsSetupCommand || id == kAircraftCommand ||
-           id == kPilotsCommand || id == kGpsConfigureCommand || id == kTrafficConfigureCommand;
+           id == kPilotsCommand || id == kGpsConfigureCommand || id == kConfigureGpsReceiverCommand ||
+           id == kTrafficConfigureCommand;
 }
 
 bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
@@ -80,6 +81,10 @@ bool CPrefsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         cmdUI.Enable(m_services.pilots != nullptr, "The pilot list is still being read.");
     else if (cmdUI.GetID() == kGpsConfigureCommand)
         cmdUI.Enable(OffersPage(CPrefsDlg::kGpsPage), "This edition of the program has no GPS settings.");
+    else if (cmdUI.GetID() == kConfigureGpsReceiverCommand && !OffersPage(CPrefsDlg::kGpsPage))
+        cmdUI.Enable(false, "This edition of the program has no GPS settings.");
+    else if (cmdUI.GetID() == kConfigureGpsReceiverCommand)
+        cmdUI.Enable(!(m_services.gpsActive && m_services.gpsActive()), "Disconnect the GPS receiver first.");
     else if (cmdUI.GetID() == kTrafficConfigureCommand)
         cmdUI.Enable(OffersPage(CPrefsDlg::kTrafficPage), "This edition of the program has no traffic settings.");
     else
@@ -107,6 +112,7 @@ bool CPrefsCommands::OnCommand(UINT id)
         ShowPreferences(CPrefsDlg::kPilotsPage, 0);
         break;
     case kGpsConfigureCommand:
+    case kConfigureGpsReceiverCommand:
         ShowPreferences(CPrefsDlg::kGpsPage, 0);
         break;
     case kTrafficConfigureCommand:

@@ -1,7 +1,8 @@
 #pragma once
 // The main view's commands that open the Preferences dialog on one of its
 // pages: Edit/Preferences, Map Preferences, Edit/Aircraft, Edit/Pilots, GPS
-// Configure and Traffic Configure.
+// Configure (and the chart toolbar's Configure GPS Receiver, offered while no
+// receiver runs) and Traffic Configure.
 
 #include "CommandTarget.h"
 #include "PrefsDlg.h"
@@ -21,6 +22,7 @@ public:
     static constexpr UINT kAircraftCommand = 32787;
     static constexpr UINT kPilotsCommand = 32788;
     static constexpr UINT kGpsConfigureCommand = 32888;
+    static constexpr UINT kConfigureGpsReceiverCommand = 32823;
     static constexpr UINT kTrafficConfigureCommand = 32896;
 
     // prefs: the program's preferences (the commands are greyed without them

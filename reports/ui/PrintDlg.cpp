@@ -1,6 +1,7 @@
 #include "PrintDlg.h"
 
 #include "PdfViewWnd.h"
+#include "PrintSetup.h"
 #include "WinApp.h"
 
 #include <QPrintDialog>
@@ -36,6 +37,7 @@ void CPrintDlg::OnPrint()
     if (pages == 0)
         return;
     QPrinter printer(QPrinter::HighResolution);
+    ApplyPrintSetup(printer);
     printer.setDocName(QString::fromStdString(m_strFilePath).section('/', -1));
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pages);

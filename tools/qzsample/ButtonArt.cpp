@@ -146,6 +146,24 @@ std::unique_ptr<CGDImage> Airplane()
     return picture;
 }
 
+// A satellite, its two panels out to the sides, over the arcs of its
+// signal: the GPS receiver's settings.
+std::unique_ptr<CGDImage> Satellite()
+{
+    constexpr int kPanelBlue = 0x2F5DA8;
+    auto picture = Face();
+    picture->DrawRectangle({2, 4, 8, 10}, kPanelBlue, true);
+    picture->DrawRectangle({17, 4, 23, 10}, kPanelBlue, true);
+    picture->DrawLine(8, 7, 17, 7, kInk);
+    picture->DrawRectangle({10, 3, 15, 11}, 0xC0C0C0, true);
+    picture->DrawRectangle({10, 3, 15, 11}, kInk, false);
+    picture->SetThickness(2);
+    picture->DrawThickArc(12, 12, 10, 10, 45, 135, kRouteMagenta);
+    picture->DrawThickArc(12, 12, 18, 18, 45, 135, kRouteMagenta);
+    picture->SetThickness(1);
+    return picture;
+}
+
 // Stretched behind the buttons: a light face shading down to grey.
 std::unique_ptr<CGDImage> Background()
 {
@@ -311,6 +329,7 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("buttonviewroute", Route());
     add("buttonweather", Weather());
     add("buttonprofile", Profile());
+    add("buttongps", Satellite());
     add("buttonemergency", Emergency());
     add("buttoninflight", Airplane());
     add("depraster", TripStep(-1, true));

@@ -9,6 +9,7 @@
 #include "CurrentTFRList.h"
 #include "DataFileAccess.h"
 #include "DisplayChartWnd.h"
+#include "DisplayMapPrefs.h"
 #include "Edition.h"
 #include "EntireRouteList.h"
 #include "GPSNearestDlg.h"
@@ -375,6 +376,59 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
         EXPECT_EQ(status->text().toStdString(), held ? "Winds: Okay\nTFRs: ERROR" : "Winds: ERROR\nTFRs: ERROR");
     }
     g_pWinds = nullptr;
+}
+
+// Beside the toolbar the chart type and the zoom level: each shows the
+// map's own, follows it when the map changes, and sets it when the pilot
+// picks one.
+TEST_F(ChartTabTest, ChartTypeAndLevelChoicesFollowTheMapAndSetIt)
+{
+    SShownChart chart(app);
+    ASSERT_NE(chart.map, nullptr);
+    auto* chartType = chart.right->findChild<QComboBox*>(QString::number(CTabChartRightPane::kChartTypeChoiceId));
+    auto* level = chart.right->findChild<QComboBox*>(QString::number(CTabChartRightPane::kLevelChoiceId));
+    ASSERT_NE(chartType, nullptr) << "no chart-type choice";
+    ASSERT_NE(level, nullptr) << "no level choice";
+    QStringList types;
+    for (int i = 0; i < chartType->count(); ++i)
+        types << chartType->itemText(i);
+    EXPECT_EQ(types, (QStringList{"None", "Terrain", "Light", "Brown", "Sectional", "WAC", "TAC", "Low Enroute",
+                                  "High Enroute", "Landsat"}));
+    ASSERT_EQ(level->count(), chart.map->GetDisplayPrefs()->GetZoomLevelCount());
+    EXPECT_EQ(level->itemText(0), "Level 1");
+    EXPECT_EQ(level->itemText(level->count() - 1), QStringLiteral("Level %1").arg(level->count()));
+    // Side by side between the toolbar and the status lines, each wide enough for its longest entry.
+    auto* status = chart.right->findChild<QLabel*>(QStringLiteral("DownloadStatus"));
+    EXPECT_GT(chartType->x(), chart.right->GetToolBar()->geometry().right());
+    EXPECT_GT(level->x(), chartType->geometry().right());
+    EXPECT_GT(status->x(), level->geometry().right());
+    for (QComboBox* choice : {chartType, level}) {
+        EXPECT_TRUE(choice->isVisible());
+        EXPECT_LE(choice->geometry().bottom(), CTabChartRightPane::kControlStripPx);
+        for (int i = 0; i < choice->count(); ++i)
+            EXPECT_GT(choice->width(), choice->fontMetrics().horizontalAdvance(choice->itemText(i)) + 16)
+                << choice->itemText(i).toStdString();
+    }
+
+    const auto shownLevel = [&] { return level->currentText() == QStringLiteral("Level %1").arg(chart.map->GetZoomLevel()); };
+    EXPECT_TRUE(shownLevel()) << level->currentText().toStdString();
+    EXPECT_EQ(chartType->currentText().toStdString(), "Terrain");
+
+    // The map changes: the choices follow.
+    chart.map->ZoomIn();
+    EXPECT_TRUE(shownLevel()) << level->currentText().toStdString();
+    chart.map->GetDisplayPrefs()->SetBackground(11);
+    app.Notify(NOTIFY_MAP_SETTINGS_CHANGED, nullptr);
+    EXPECT_EQ(chartType->currentText().toStdString(), "Low Enroute");
+
+    // The pilot picks: the map follows.
+    level->setCurrentIndex(5);
+    Q_EMIT level->activated(5);
+    EXPECT_EQ(chart.map->GetZoomLevel(), 6);
+    chartType->setCurrentIndex(chartType->findText(QStringLiteral("Sectional")));
+    Q_EMIT chartType->textActivated(QStringLiteral("Sectional"));
+    EXPECT_EQ(chart.map->GetDisplayPrefs()->GetBackground(), 8);
+    EXPECT_EQ(chartType->currentText().toStdString(), "Sectional");
 }
 
 // A TFR download that ended before the chart tab was made (the one of the

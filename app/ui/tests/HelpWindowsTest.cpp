@@ -7,6 +7,7 @@
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
 #include "DialogWndSizePrefs.h"
+#include "DuatsPrefs.h"
 #include "Edition.h"
 #include "HTMLDialog.h"
 #include "HelpCommands.h"
@@ -170,6 +171,24 @@ TEST_F(HelpWindowsTest, ServerPagesAreGreyedUntilTheAddressIsSetAndNewsFollowsTh
         EXPECT_EQ(CHelpCommands::NewsAddress(edition), "http://127.0.0.1:9/aurifalnews.php") << edition;
 }
 
+// DUATS/Password Reset shows the reset page of the DUATS host the
+// preferences name, over an encrypted line; greyed while no host is set.
+TEST_F(HelpWindowsTest, PasswordResetShowsThePageOfTheDuatsHost)
+{
+    CHelpCommands commands(nullptr);
+    std::vector<std::string> shown;
+    commands.SetPageRunner([&shown](CHTMLDialog& page) { shown.push_back(page.GetTitle() + " " + page.GetPageAddress()); });
+    for (const char* host : {"", "127.0.0.1:9"}) {
+        m_prefs->GetDuatsPrefs()->SetIPAddress(host);
+        CCmdUI entry(CHelpCommands::kDuatsPasswordResetCommand);
+        ASSERT_TRUE(commands.OnUpdateCommandUI(entry));
+        EXPECT_EQ(entry.IsEnabled(), *host != 0) << host;
+        EXPECT_TRUE(commands.OnCommand(CHelpCommands::kDuatsPasswordResetCommand));
+    }
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "DUATS Password Reset https://127.0.0.1:9/duats.cgi?CurForm=signon&Action=ResetPassword"});
+}
+
 TEST_F(HelpWindowsTest, TheAboutBoxNamesTheEditionWithTheBuildsVersion)
 {
     struct Case {
@@ -202,6 +221,30 @@ TEST_F(HelpWindowsTest, TheAboutBoxNamesTheEditionWithTheBuildsVersion)
     const CAboutDlg drawnOn(folder.string() + "/", EDITION_AURIFAL, false, nullptr);
     EXPECT_EQ(drawnOn.GetPicture().size(), splash.size());
     EXPECT_NE(drawnOn.GetPicture().convertToFormat(QImage::Format_RGB32), splash) << "the edition and version are written";
+}
+
+// The Help menu's About entry names the edition that runs.
+TEST_F(HelpWindowsTest, TheAboutEntryNamesTheEditionThatRuns)
+{
+    const struct {
+        int edition;
+        bool portable;
+        const char* text;
+    } cases[] = {{EDITION_AURIFAL, false, "&About Aurifal..."},
+                 {EDITION_AURIFAL_PLUS, false, "&About Aurifal Plus..."},
+                 {EDITION_MAPCRATE_PRO, false, "&About Mapcrate..."},
+                 {EDITION_MAPCRATE_PRO, true, "&About Tallyfob..."}};
+    const int running = g_nEdition;
+    CHelpCommands commands(nullptr);
+    for (const auto& c : cases) {
+        g_nEdition = c.edition;
+        ShellGlobals().portable = c.portable;
+        CCmdUI about(CHelpCommands::kAboutCommand);
+        ASSERT_TRUE(commands.OnUpdateCommandUI(about));
+        EXPECT_TRUE(about.IsEnabled());
+        EXPECT_EQ(about.GetText().value_or(""), c.text) << c.edition << (c.portable ? " portable" : "");
+    }
+    g_nEdition = running;
 }
 
 // View License Agreement: Agree only once the text has been read to its

@@ -18,6 +18,7 @@
 #include "DisplayChartWnd.h"
 #include "DuatsCommands.h"
 #include "HelpCommands.h"
+#include "IconList.h"
 #include "ButtonEx.h"
 #include "InFlightButtonWnd.h"
 #include "InFlightMenuDlg.h"
@@ -72,7 +73,12 @@
 #include "QzEngineDoc.h"
 #include "PdfViewWnd.h"
 #include "PrefsDlg.h"
+#include "SplitWnd.h"
+#include "ToolBarWnd.h"
+#include "TabChartRightPane.h"
+#include "PrefsCommands.h"
 #include "PrintDlg.h"
+#include "PrintSetup.h"
 #include "ProgramPrefs.h"
 #include "PtyDevice.h"
 #include "QzEngineView.h"
@@ -93,6 +99,7 @@
 #include "TabBarWnd.h"
 #include "TFRDlg.h"
 #include "TFRList.h"
+#include "TabConfigList.h"
 #include "TabConfigObject.h"
 #include "TabReportLeftPane.h"
 #include "TabReportRightPane.h"
@@ -104,6 +111,7 @@
 #include "TrafficPrefs.h"
 #include "TrafficSession.h"
 #include "TripCommands.h"
+#include "MasterWindList.h"
 #include "ViewScriptDlg.h"
 #include "ViewScriptItem.h"
 #include "ViewScriptList.h"
@@ -130,6 +138,9 @@
 #include <QMenu>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QRadioButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QQuickWidget>
@@ -330,9 +341,10 @@ protected:
 TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
 {
     const std::set<UINT> working{ID_FILE_NEW,        ID_FILE_OPEN,    ID_FILE_SAVE,       ID_FILE_SAVE_AS,
-                                 ID_APP_EXIT,        ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
+                                 ID_APP_EXIT,        ID_FILE_PRINT_SETUP, ID_VIEW_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_LATLONG,
                                  ID_VIEW_ROUTE_INFO, 32783 /* Show Route */, 32854 /* Reverse Route */, kUpdateTFRs,
                                  CTripCommands::kSelectAllCommand, CTripCommands::kShowNexradCommand,
+                                 CTripCommands::kUseWindsCommand,
                                  CQzEngineView::kLaunchCommand, CHelpCommands::kAboutCommand,
                                  CHelpCommands::kHelpManualCommand, CWeatherCommands::kWindAltitudeCommand,
                                  CWeatherCommands::kTFRListCommand, CWeatherCommands::kMetarsCommand,
@@ -369,8 +381,25 @@ TEST_F(MainWindowCommandsTest, EveryMenuEntryIsHandledOrGreyed)
         EXPECT_TRUE(frame->RouteCommand(id)) << entry->text().toStdString() << " is enabled but does nothing";
     }
     EXPECT_EQ(enabled, working);
-    EXPECT_GT(greyed, 30) << "the commands whose work is not built yet";
+    EXPECT_GT(greyed, 30) << "the commands that wait for a tab, a selection, a receiver or a session";
     EXPECT_EQ(appCommands.handled, std::vector<UINT>{kUpdateTFRs});
+}
+
+// Every entry of every edition's menus has its work: none is greyed for
+// want of a handler.
+TEST_F(MainWindowCommandsTest, NoMenuEntryIsWithoutItsWork)
+{
+    SimulatedGps simulation(folder);
+    ShellGlobals().gps = &simulation.ctrl;
+    for (const int edition : {EDITION_AURIFAL, EDITION_MAPCRATE_PRO}) {
+        g_nEdition = edition;
+        MakeFrame();
+        for (QAction* entry : OpenedMenuEntries())
+            EXPECT_NE(frame->RouteUpdateCommandUI(entry->data().toUInt()).GetReason(), CMainFrame::kNoHandlerReason)
+                << edition << ": " << entry->text().toStdString();
+    }
+    frame.reset();
+    g_nEdition = EDITION_AURIFAL;
 }
 
 // A greyed entry tells the pilot why, shown as its tip when the pointer
@@ -429,6 +458,7 @@ TEST_F(MainWindowCommandsTest, EntriesGreyedOnEveryTabEmptyRouteAndPlayingScript
     ASSERT_TRUE(player->IsPlaying());
     expectReasons("a view script playing");
     frame->RouteCommand(CViewScriptPlayer::kStartStopCommand);
+    static_cast<CFakeMessageBox&>(app->GetMessageBox()).Answer(IDNO);   // the route is not kept
     frame->RouteCommand(ID_FILE_NEW);
     ASSERT_EQ(trip->GetWaypointCount(), 0);
     expectReasons("an empty route");
@@ -607,6 +637,56 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
         return dark;
     };
     EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
+}
+
+// The chart toolbar's Configure GPS Receiver, in the editions with a
+// receiver: the GPS settings while no receiver runs, greyed while one does.
+TEST_F(MainWindowCommandsTest, TheChartToolBarConfiguresTheGpsReceiverWhileNoneRuns)
+{
+    SimulatedGps simulation(folder);
+    ShellGlobals().gps = &simulation.ctrl;
+    g_pMovingMap = &simulation.ctrl;
+    CProgramPrefs prefs(folder);
+    // The buttons are the pictures the program ships.
+    CIconList icons(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
+    ShellGlobals().icons = &icons;
+    const auto chartToolBar = [this] {
+        auto* panel = frame->GetView()->findChild<CSplitWnd*>(QStringLiteral("Panel"));
+        auto* right = panel ? dynamic_cast<CTabChartRightPane*>(panel->GetSecondPane()) : nullptr;
+        return right ? right->GetToolBar() : nullptr;
+    };
+    constexpr int kButton = CPrefsCommands::kConfigureGpsReceiverCommand;
+    MakeFrame();
+    ASSERT_NE(chartToolBar(), nullptr);
+    EXPECT_EQ(chartToolBar()->GetButtonCentre(kButton), QPoint(-1, -1)) << "the base edition has no receiver";
+
+    g_nEdition = EDITION_MAPCRATE_PRO;
+    MakeFrame();
+    ShowFrame();
+    CToolBarWnd* toolbar = chartToolBar();
+    ASSERT_TRUE(toolbar->IsButtonEnabled(kButton));
+    int page = -1;
+    AnswerNextModal([&](QWidget* modal) {
+        if (const auto* dialog = dynamic_cast<const CPrefsDlg*>(modal))
+            page = dialog->GetCurrentPageId();
+        modal->close();
+    });
+    QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {},
+                      toolbar->mapTo(frame.get(), toolbar->GetButtonCentre(kButton)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return page >= 0; }, 2000));
+    EXPECT_EQ(page, CPrefsDlg::kGpsPage);
+
+    app->Notify(NOTIFY_GPS_STARTED, nullptr);
+    ASSERT_TRUE(simulation.ctrl.IsDeviceActive());
+    EXPECT_FALSE(toolbar->IsButtonEnabled(kButton));
+    EXPECT_FALSE(frame->RouteUpdateCommandUI(kButton).IsEnabled());
+    app->Notify(NOTIFY_GPS_STOPPED, nullptr);
+    EXPECT_TRUE(toolbar->IsButtonEnabled(kButton));
+    EXPECT_TRUE(frame->RouteUpdateCommandUI(kButton).IsEnabled());
+    frame.reset();
+    g_nEdition = EDITION_AURIFAL;
+    g_pMovingMap = nullptr;
+    icons.DeleteAll();
 }
 
 // View/EMERGENCY LAND is offered while the receiver flies the aircraft; OK
@@ -1031,6 +1111,61 @@ int ThreadCount()
 
 } // namespace
 
+// File/Exit and the close box over a route changed since it was opened ask
+// whether to save it; Cancel keeps the program running with the route.
+TEST_F(MainWindowCommandsTest, ExitAsksBeforeDroppingAChangedRoute)
+{
+    ShowFrame();
+    auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    box.Answer(IDCANCEL);
+    ASSERT_TRUE(frame->RouteCommand(ID_APP_EXIT));
+    ASSERT_EQ(box.Shown().size(), 1u);
+    EXPECT_EQ(box.Shown().back().text.rfind(CQzEngineDoc::kSaveChangesTo, 0), 0u) << box.Shown().back().text;
+    EXPECT_TRUE(frame->isVisible()) << "Cancel keeps the program";
+    EXPECT_EQ(trip->GetWaypointCount(), 3);
+
+    box.Answer(IDNO);
+    EXPECT_TRUE(frame->close());
+    EXPECT_FALSE(frame->isVisible());
+    EXPECT_EQ(box.Shown().size(), 2u);
+}
+
+// File/Print Setup opens the page set-up over the run's printer, whose
+// choice every print then starts from.
+TEST_F(MainWindowCommandsTest, PrintSetupChoosesThePageOfTheRunsPrints)
+{
+    PickMenuEntry(QStringLiteral("File"), ID_FILE_PRINT_SETUP, [&](QWidget* modal) {
+        auto* dialog = dynamic_cast<QPageSetupDialog*>(modal);
+        ASSERT_NE(dialog, nullptr) << modal->metaObject()->className();
+        EXPECT_EQ(dialog->printer(), &app->GetPrintSetup().GetPrinter());
+        dialog->findChild<QRadioButton*>(QStringLiteral("landscape"))->click();
+        dialog->accept();
+    });
+    QPrinter printer;
+    ApplyPrintSetup(printer);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+// Route/Use Winds: the navigation log with the winds aloft or in still air,
+// the entry checked while the winds are used.
+TEST_F(MainWindowCommandsTest, UseWindsComputesTheRouteWithOrWithoutTheWinds)
+{
+    CMasterWindList winds;
+    g_pWinds = &winds;
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+    EXPECT_EQ(trip->GetWinds(), &winds);
+    EXPECT_EQ(frame->RouteUpdateCommandUI(CTripCommands::kUseWindsCommand).GetCheck(), 1);
+    for (const bool used : {false, true}) {
+        ASSERT_TRUE(frame->RouteCommand(CTripCommands::kUseWindsCommand));
+        EXPECT_EQ(trip->GetWinds(), used ? &winds : nullptr) << used;
+        const CCmdUI entry = frame->RouteUpdateCommandUI(CTripCommands::kUseWindsCommand);
+        EXPECT_TRUE(entry.IsEnabled());
+        EXPECT_EQ(entry.GetCheck(), used ? 1 : 0);
+    }
+    g_pWinds = nullptr;
+    app->Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+}
+
 TEST_F(MainWindowCommandsTest, DeleteAndLandAtEditTheSelectedPoints)
 {
     trip->GetWaypointAt(0)->SetSelected(1);
@@ -1194,10 +1329,14 @@ TEST_F(MainWindowCommandsTest, TheLaunchWindowComesFromTheViewMenuAndEscapeMeans
     CLaunchDlg* launch = frame->GetView()->GetLaunchDialog();
     ASSERT_NE(launch, nullptr);
     EXPECT_FALSE(launch->isVisible()) << "no preferences, no launch window at start";
+    // The main window takes its place after the launch window was made.
+    frame->setGeometry(40, 50, 900, 650);
     frame->show();
     ASSERT_TRUE(frame->RouteCommand(CQzEngineView::kLaunchCommand));
     ASSERT_TRUE(launch->isVisible());
     EXPECT_EQ(frame->RouteUpdateCommandUI(CQzEngineView::kLaunchCommand).GetCheck(), 1);
+    EXPECT_LE((launch->frameGeometry().center() - frame->frameGeometry().center()).manhattanLength(), 2)
+        << "centred over the main window";
     for (int built : {CLaunchDlg::kRoutePlannerId, CLaunchDlg::kRouteWizardId, CLaunchDlg::kPlainLanguageId,
                       CLaunchDlg::kInflightId})
         EXPECT_TRUE(launch->GetDlgItem(built)->isEnabled()) << built;
@@ -1430,6 +1569,22 @@ TEST_F(MainWindowCommandsTest, ClosingTheCockpitWindowLeavesInFlightMode)
     EXPECT_TRUE(frame->isVisible());
     QObject::disconnect(watch);
     EXPECT_FALSE(quit);
+}
+
+// "View" in the expired-data question while the cockpit flies: the pilot
+// asked to see the updater, so the cockpit makes way for the main window on it.
+TEST_F(MainWindowCommandsTest, ViewingExpiredDataInFlightShowsTheUpdaterTab)
+{
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    ASSERT_NE(frame->GetView()->GetInflight()->GetWindow(), nullptr);
+    EXPECT_FALSE(frame->isVisible());
+
+    app->Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
+    EXPECT_EQ(frame->GetView()->GetInflight()->GetWindow(), nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    const CQzEngineView* view = frame->GetView();
+    EXPECT_EQ(view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()), PANEL_UPDATER);
 }
 
 // The pages a pilot set up in flight are written on leaving; when they

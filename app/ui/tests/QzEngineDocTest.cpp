@@ -144,6 +144,59 @@ TEST_F(QzEngineDocTest, ASaveThatFailsSaysWhy)
     EXPECT_EQ(boxes->Shown()[0].text, CQzEngineDoc::kCannotSave + path + "\nThe folder does not exist.");
 }
 
+// New over a route changed since it was begun asks whether to save it: Yes
+// saves it (and Cancel in the file question keeps it), No drops it, Cancel
+// keeps it. A route unchanged since it was saved goes without a word.
+TEST_F(QzEngineDocTest, NewAsksBeforeDroppingAChangedRoute)
+{
+    const struct {
+        const char* what;
+        int answer;
+        const char* savedAs;   // the file question's answer; null: cancelled
+        bool dropped;
+    } cases[] = {
+        {"Yes, saved", IDYES, "kept.dts", true},
+        {"Yes, the file question cancelled", IDYES, nullptr, false},
+        {"No", IDNO, nullptr, true},
+        {"Cancel", IDCANCEL, nullptr, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AddPoint(*trip, "KSEA", 47.45, -122.31);
+        const size_t shown = boxes->Shown().size();
+        const std::string title = doc->GetTitle();
+        boxes->Answer(c.answer);
+        if (c.savedAs)
+            files->Answer(At(c.savedAs));
+        doc->OnFileNew();
+        ASSERT_EQ(boxes->Shown().size(), shown + 1);
+        EXPECT_EQ(boxes->Shown().back().text, "Save changes to " + title + "?");
+        EXPECT_EQ(boxes->Shown().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+        EXPECT_EQ(trip->GetWaypointCount(), c.dropped ? 0 : 1);
+        if (c.savedAs) {
+            CEntireRouteList read(*app->GetProfile(), nullptr);
+            std::string pending;
+            ASSERT_EQ(CRouteFile::Load(At(c.savedAs), read, pending), CRouteFile::ELoad::Read);
+            EXPECT_EQ(read.GetWaypointCount(), 1);
+        }
+        if (!c.dropped) {
+            boxes->Answer(IDNO);
+            doc->OnFileNew();
+        }
+        ASSERT_EQ(trip->GetWaypointCount(), 0);
+    }
+
+    const size_t shown = boxes->Shown().size();
+    AddPoint(*trip, "KPAE", 47.91, -122.28);
+    files->Answer(At("saved.dts"));
+    doc->OnFileSave();
+    doc->OnFileNew();
+    EXPECT_EQ(trip->GetWaypointCount(), 0);
+    EXPECT_EQ(boxes->Shown().size(), shown) << "a saved route goes without a question";
+    doc->OnFileNew();
+    EXPECT_EQ(boxes->Shown().size(), shown) << "nor does an empty new one";
+}
+
 TEST_F(QzEngineDocTest, OpeningAFileLoadsItsTripAndRemembersIt)
 {
     const std::string path = WriteRoute("north.dts", {"KSEA", "KBFI", "KPAE"}, kCancelCommand);
@@ -317,6 +370,7 @@ TEST_F(QzEngineDocTest, ARouteOpenedWhileTheCommandsAreSentLeavesThemToTheSessio
     CPendingList& pending = *doc->GetPendingList();
     pending.Add(new CCountedCommand(deleted));
     pending.Lend();
+    boxes->Answer(IDNO);   // the queued command is not kept in a file
     doc->OnFileNew();
     EXPECT_EQ(pending.GetSize(), 0);
     pending.Add(new CCountedCommand(deleted));

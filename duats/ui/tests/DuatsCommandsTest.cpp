@@ -206,6 +206,53 @@ TEST_F(DuatsCommandsTest, ConnectSendsThePendingRequestsInOrder)
 // is slow to answer, empties the list and opens another route: the session
 // sends what it took, the host's refusal of the removed plan is still told,
 // and no request is deleted before the session is over.
+// Each way out of "Session Complete": only its two choices pick a tab; the
+// pilot who closes it stays where the session put him.
+TEST_F(DuatsCommandsTest, SessionCompleteClosedLeavesTheTab)
+{
+    const auto click = [](int id) {
+        return [id](QWidget* modal) {
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(static_cast<CDialog*>(modal)->GetDlgItem(id)),
+                              Qt::LeftButton);
+        };
+    };
+    const struct {
+        const char* how;
+        std::function<void(QWidget*)> answer;
+        std::vector<int> panels;
+    } cases[] = {
+        {"Escape", [](QWidget* modal) { QTest::keyClick(modal, Qt::Key_Escape); }, {CDuatsCommands::kDuatsPanel}},
+        {"close box", [](QWidget* modal) { modal->close(); }, {CDuatsCommands::kDuatsPanel}},
+        {"Close", click(CSessionCompleteDlg::kCloseId), {CDuatsCommands::kDuatsPanel}},
+        {"Text Briefing", click(IDOK), {CDuatsCommands::kDuatsPanel, CSessionCompleteDlg::kTextBriefingResult}},
+    };
+    for (const auto& ending : cases) {
+        SCOPED_TRACE(ending.how);
+        CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                            CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+        CPendingList pending;
+        auto* request = new CEncodeDecode(m_trip.get());
+        request->Fields().SetText("Input", "SEA");
+        pending.Add(request);
+        CDuatsCommands::SContext context = LoopbackContext(host);
+        context.pending = &pending;
+        std::vector<int> panels;
+        context.selectPanel = [&](int panel) { panels.push_back(panel); };
+        // The main window's six default tabs.
+        context.tabCount = [] { return 6; };
+        CDuatsCommands commands(context, FixedClock());
+        bool answered = false;
+        AnswerNextModal([&](QWidget* modal) {
+            answered = dynamic_cast<CSessionCompleteDlg*>(modal) != nullptr;
+            ending.answer(modal);
+        });
+        ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kConnectCommand));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(panels, ending.panels);
+    }
+}
+
 TEST_F(DuatsCommandsTest, PendingListEditedWhileItIsSentStaysSafe)
 {
     int deleted = 0;

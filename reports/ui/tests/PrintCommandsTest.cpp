@@ -8,8 +8,10 @@
 #include "PDF.h"
 #include "PdfViewWnd.h"
 #include "PrintDlg.h"
+#include "PrintSetup.h"
 #include "ReportFiles.h"
 #include "ScratchFolder.h"
+#include "WinApp.h"
 
 #include <QApplication>
 #include <QImage>
@@ -135,6 +137,44 @@ TEST_F(PrintCommandsTest, PrintButtonSendsEveryPageThroughThePrintDialog)
         EXPECT_GT(titleInk, 50) << "the title is printed";
         EXPECT_EQ(elsewhereInk, 0) << "and the rest of the paper stays white";
     }
+}
+
+// Print starts from the paper chosen in File/Print Setup for the run.
+TEST_F(PrintCommandsTest, PrintStartsFromThePageSetUpOfTheRun)
+{
+    CWinApp app;
+    app.GetPrintSetup().GetPrinter().setPageSize(QPageSize(QPageSize::A5));
+    const std::string shown = root.string() + "/shown.pdf";
+    {
+        CPDF pdf(shown);
+        pdf.AddPage(CPDF::kPortrait);
+        pdf.AddText("Navigation Log", 20, 306, 765, CPDF::kAlignCenter);
+        pdf.Save();
+    }
+    const std::string printed = root.string() + "/printed.pdf";
+    QPageSize offered;
+    CPrintDlg preview;
+    preview.SetFilePath(shown);
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            offered = dialog->printer()->pageLayout().pageSize();
+            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+            dialog->printer()->setOutputFileName(QString::fromStdString(printed));
+            dialog->done(QDialog::Accepted);
+        });
+        static_cast<QPushButton*>(preview.GetDlgItem(CPrintDlg::kPrintId))->click();
+        static_cast<QPushButton*>(preview.GetDlgItem(IDCANCEL))->click();
+    });
+    preview.DoModal();
+    EXPECT_EQ(offered.id(), QPageSize::A5) << "the print dialog offers the paper set up";
+    QPdfDocument document;
+    ASSERT_EQ(document.load(QString::fromStdString(printed)), QPdfDocument::Error::None);
+    const QSizeF a5 = QPageSize(QPageSize::A5).size(QPageSize::Point);
+    EXPECT_NEAR(document.pagePointSize(0).width(), a5.width(), 1);
+    EXPECT_NEAR(document.pagePointSize(0).height(), a5.height(), 1);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "PlaceholderToolWindows.h"
+#include "DuatsStatusWnd.h"
 
 #include "QtText.h"
 

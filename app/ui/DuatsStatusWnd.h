@@ -1,8 +1,6 @@
 #pragma once
-// The main frame's tool window whose own content has not arrived yet: the
-// DUATS session's status.
-// Each floats where the frame puts it and shows what it has been told; a
-// window's own class replaces its declaration here when it arrives.
+// "DUATS Status": the main frame's floating tool window with the running
+// DUATS session's two lines, the step it is at and the bytes it has moved.
 
 #include "DialogBar.h"
 
