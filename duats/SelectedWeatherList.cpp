@@ -24,8 +24,9 @@ void CSelectedWeatherList::LoadProducts(const std::string& applicationFolder, CR
             continue;
         const size_t codeEnd = line.find('\t', tab + 1);
         const std::string code = line.substr(tab + 1, codeEnd == std::string::npos ? std::string::npos : codeEnd - tab - 1);
-        // A product without a code could be neither asked for nor kept.
-        if (code.empty())
+        // A product without a code, or with only blanks for one, could be
+        // neither asked for nor kept.
+        if (code.find_first_not_of(' ') == std::string::npos)
             continue;
         Add(new CSelectedWeatherItem(line.substr(0, tab), code, profile));
     }

@@ -5,7 +5,7 @@
 //
 // Product file: "Services\DUATS\Graphics\abb.txt" in the application folder,
 // one product per line: its description, a tab, its code (further fields are
-// ignored). A line without a code makes nothing.
+// ignored). A line without a code (or with only blanks for one) makes nothing.
 
 #include "CoreList.h"
 

@@ -42,7 +42,7 @@ protected:
 
 TEST_F(WeatherSelectionTest, ProductFileLinesMakeProductsByTheirFields)
 {
-    WriteProducts("Winds aloft\tFD\textra\r\nno tab here\n\n\tUA\nNo code\t\r\nEmpty code\t\tTAF\n"
+    WriteProducts("Winds aloft\tFD\textra\r\nno tab here\n\n\tUA\nNo code\t\r\nEmpty code\t\tTAF\nBlank code\t  \t\n"
                   "Surface observations\tMETAR\nWinds again\tFD");
     const auto list = NewList();
     ASSERT_EQ(list->GetSize(), 4);
