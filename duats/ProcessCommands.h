@@ -71,7 +71,8 @@ public:
     bool SaveCapture();
     // A registration (the first-time logon, the access-code lookup) brings
     // the pilot's credentials and no weather: its text is never a briefing.
-    bool HasBriefing() const { return !m_bRegistration; }
+    // Nor is a session whose host sent nothing (a line that was never made).
+    bool HasBriefing() const { return !m_bRegistration && !m_capture.empty(); }
     // Deletes the request list and its requests.
     void DeleteRequests();
     // Once the session has ended: each request that was refused before it

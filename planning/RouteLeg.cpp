@@ -2,6 +2,7 @@
 
 #include "Aircraft.h"
 #include "AirportList.h"
+#include "ClimbDescentGround.h"
 #include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "Waypoint.h"
@@ -31,47 +32,6 @@ bool SameDistance(double a, double b)
 bool IsSet(double altitudeFt)
 {
     return altitudeFt != CRouteLeg::kUnsetAltitude;
-}
-
-double Nm(const CDistance& distance)
-{
-    return distance.GetValue(CDistance::NauticalMiles);
-}
-
-CDistance Distance(double nm)
-{
-    return CDistance(nm, CDistance::NauticalMiles);
-}
-
-// Miles over the ground per mile through the air. Where the aircraft makes
-// no way the still-air figure stands: the log says that segment cannot be
-// flown.
-double GroundFactor(double airspeedKt, double tailwindKt)
-{
-    const double groundKt = airspeedKt + tailwindKt;
-    return airspeedKt > 0 && groundKt > 0 ? groundKt / airspeedKt : 1;
-}
-
-// Miles over the ground while climbing or descending between two altitudes,
-// and the altitude gained or lost over a distance, in a tailwind.
-double ClimbNm(const CAircraft& aircraft, double fromFt, double toFt, double tailwindKt)
-{
-    return Nm(aircraft.GetClimbDistance(fromFt, toFt)) * GroundFactor(aircraft.GetClimbTAS(), tailwindKt);
-}
-
-double ClimbGainFt(const CAircraft& aircraft, double distanceNm, double tailwindKt)
-{
-    return aircraft.GetClimbAltitudeGain(Distance(distanceNm / GroundFactor(aircraft.GetClimbTAS(), tailwindKt)));
-}
-
-double DescentNm(const CAircraft& aircraft, double fromFt, double toFt, double tailwindKt)
-{
-    return Nm(aircraft.GetDescentDistance(fromFt, toFt)) * GroundFactor(aircraft.GetDescendTAS(), tailwindKt);
-}
-
-double DescentLossFt(const CAircraft& aircraft, double distanceNm, double tailwindKt)
-{
-    return aircraft.GetDescentAltitudeLoss(Distance(distanceNm / GroundFactor(aircraft.GetDescendTAS(), tailwindKt)));
 }
 
 // A computed point, with the variation of the airport nearest it.
@@ -133,9 +93,9 @@ void CRouteLeg::ComputeDistances(const CAircraft& aircraft)
     if (!IsSet(m_dCruiseAlt))
         return;
     if (IsSet(m_dStartAlt))
-        m_dClimbDistanceNm = ClimbNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
+        m_dClimbDistanceNm = ClimbGroundNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
     if (IsSet(m_dEndAlt))
-        m_dDescentDistanceNm = DescentNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
+        m_dDescentDistanceNm = DescentGroundNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
 }
 
 void CRouteLeg::SetEndAltitudes()
@@ -168,7 +128,7 @@ int CRouteLeg::ComputeToCruise(const CAircraft& aircraft)
 {
     int answer = kComplete;
     if (m_dCruiseAlt >= m_dStartAlt) {
-        m_dClimbDistanceNm = ClimbNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
+        m_dClimbDistanceNm = ClimbGroundNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
         if (m_dLegDistanceNm <= m_dClimbDistanceNm || SameDistance(m_dLegDistanceNm, m_dClimbDistanceNm)) {
             m_dEndAlt = m_dStartAlt + ClimbGainFt(aircraft, m_dLegDistanceNm, m_dTailwindAfterFromKt);
             answer = kContinues;
@@ -176,7 +136,7 @@ int CRouteLeg::ComputeToCruise(const CAircraft& aircraft)
             m_pFirstNew = PointAfterFrom(kTopOfClimb, kCruisePointType, m_dClimbDistanceNm, m_dCruiseAlt);
         }
     } else {
-        m_dDescentDistanceNm = DescentNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
+        m_dDescentDistanceNm = DescentGroundNm(aircraft, m_dStartAlt, m_dCruiseAlt, m_dTailwindAfterFromKt);
         if (m_dLegDistanceNm <= m_dDescentDistanceNm || SameDistance(m_dLegDistanceNm, m_dDescentDistanceNm)) {
             m_dEndAlt = m_dStartAlt - DescentLossFt(aircraft, m_dLegDistanceNm, m_dTailwindAfterFromKt);
             answer = kContinues;
@@ -192,7 +152,7 @@ int CRouteLeg::ComputeFromCruise(const CAircraft& aircraft)
 {
     int answer = kComplete;
     if (m_dEndAlt >= m_dCruiseAlt) {
-        m_dClimbDistanceNm = ClimbNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
+        m_dClimbDistanceNm = ClimbGroundNm(aircraft, m_dCruiseAlt, m_dEndAlt, m_dTailwindBeforeToKt);
         if (m_dLegDistanceNm <= m_dClimbDistanceNm || SameDistance(m_dLegDistanceNm, m_dClimbDistanceNm))
             m_dEndAlt = m_dStartAlt + ClimbGainFt(aircraft, m_dLegDistanceNm, m_dTailwindBeforeToKt);
         else
@@ -207,7 +167,7 @@ int CRouteLeg::ComputeFromCruise(const CAircraft& aircraft)
 
 int CRouteLeg::ComputeDescentLeg(const CAircraft& aircraft)
 {
-    const double descentNm = DescentNm(aircraft, m_dStartAlt, m_dEndAlt, m_dTailwindBeforeToKt);
+    const double descentNm = DescentGroundNm(aircraft, m_dStartAlt, m_dEndAlt, m_dTailwindBeforeToKt);
     if (SameDistance(descentNm, m_dLegDistanceNm)) {
         SetEndAltitudes();
         return kComplete;
@@ -229,7 +189,7 @@ int CRouteLeg::ComputeClimbLeg(const CAircraft& aircraft)
 {
     // A climb with no cruise ends at the to point, in the wind there.
     const double tailwindKt = IsSet(m_dCruiseAlt) ? m_dTailwindAfterFromKt : m_dTailwindBeforeToKt;
-    const double climbNm = ClimbNm(aircraft, m_dStartAlt, m_dEndAlt, tailwindKt);
+    const double climbNm = ClimbGroundNm(aircraft, m_dStartAlt, m_dEndAlt, tailwindKt);
     if (SameDistance(climbNm, m_dLegDistanceNm)) {
         SetEndAltitudes();
         return kComplete;

@@ -9,37 +9,23 @@
 
 namespace {
 
-// The wind of one segment of the last log, and the course the log took it on.
-struct SLoggedWind {
-    double direction = 0;
-    double speedKt = 0;
-    double course = 0;
-
-    // As the log takes it: the course in whole degrees.
-    double TailwindKt() const { return ::TailwindKt(direction, speedKt, static_cast<int>(course)); }
-};
-
-// The segments that leave and reach a route point. Every point holds the
-// wind and course of the segment it begins.
+// The tailwinds of the segments that leave and reach a route point, as the
+// last log found them.
 struct SRoutePointWinds {
-    SLoggedWind leaving;
-    SLoggedWind reaching;
+    double leavingKt = 0;
+    double reachingKt = 0;
 };
 
 std::vector<SRoutePointWinds> LoggedWinds(const CRouteList& route)
 {
-    const auto segmentFrom = [&route](int index) {
-        const CWaypoint* point = route.GetPointAt(index);
-        return SLoggedWind{point->GetWindDirection(), point->GetWindSpeed(), point->GetHeading()};
-    };
     std::vector<SRoutePointWinds> winds;
     for (int i = 0; i < route.GetSize(); ++i) {
         if (!route.GetPointAt(i)->IsRoutePoint())
             continue;
         SRoutePointWinds point;
-        point.leaving = segmentFrom(i);
+        point.leavingKt = SegmentTailwindKt(*route.GetPointAt(i));
         if (i > 0)
-            point.reaching = segmentFrom(i - 1);
+            point.reachingKt = SegmentTailwindKt(*route.GetPointAt(i - 1));
         winds.push_back(point);
     }
     return winds;
@@ -66,7 +52,7 @@ CRouteLegList::CRouteLegList(CRouteList& route, const CAircraft& aircraft, bool 
             leg->SetCruiseAltitude(to->GetPlannedAltitude());
         leg->SetEndAltitude(i + 1 == last ? to->GetElevation() : to->GetPlannedAltitude());
         if (!winds.empty())
-            leg->SetTailwinds(winds[i].leaving.TailwindKt(), winds[i + 1].reaching.TailwindKt());
+            leg->SetTailwinds(winds[i].leavingKt, winds[i + 1].reachingKt);
         leg->ComputeDistances(m_aircraft);
         Add(leg);
     }

@@ -131,8 +131,10 @@ public:
     double GetStartupFuel() const;
     // The fuel of the segments, start-up fuel not included, "%.1f".
     std::string FormatFuelUsed() const;
-    // Nautical miles to climb from the departure to the working altitude,
-    // and to descend from it to the destination; 0 without an aircraft,
+    // Nautical miles over the ground to climb from the departure to the
+    // working altitude, and to descend from it to the destination, in the
+    // winds the last log found on the first and last segments: where the log
+    // puts its top of climb and start of descent. 0 without an aircraft,
     // with fewer than two points or without a rate.
     double GetClimbDistance(const CAircraft* aircraft) const;
     double GetDescentDistance(const CAircraft* aircraft) const;

@@ -4,6 +4,7 @@
 #include "RouteList.h"
 
 #include "Aircraft.h"
+#include "ClimbDescentGround.h"
 #include "GreatCircle.h"
 #include "RouteLegList.h"
 #include "Waypoint.h"
@@ -333,16 +334,16 @@ std::string CRouteList::FormatFuelUsed() const
 
 double CRouteList::GetClimbDistance(const CAircraft* aircraft) const
 {
-    if (!aircraft || GetSize() < 2 || aircraft->GetROC() <= 0)
+    if (!aircraft || GetSize() < 2)
         return 0;
-    const double climbFt = m_nCurrentAltitude - GetPointAt(0)->GetElevation();
-    return aircraft->GetClimbTAS() * (climbFt / aircraft->GetROC() / 60);
+    const CWaypoint& departure = *GetPointAt(0);
+    return ClimbGroundNm(*aircraft, departure.GetElevation(), m_nCurrentAltitude, SegmentTailwindKt(departure));
 }
 
 double CRouteList::GetDescentDistance(const CAircraft* aircraft) const
 {
-    if (!aircraft || GetSize() < 2 || aircraft->GetROD() <= 0)
+    if (!aircraft || GetSize() < 2)
         return 0;
-    const double descentFt = m_nCurrentAltitude - GetPointAt(GetUpperBound())->GetElevation();
-    return aircraft->GetDescendTAS() * (descentFt / aircraft->GetROD() / 60);
+    return DescentGroundNm(*aircraft, m_nCurrentAltitude, GetPointAt(GetUpperBound())->GetElevation(),
+                           SegmentTailwindKt(*GetPointAt(GetUpperBound() - 1)));
 }

@@ -1,6 +1,7 @@
 #include "WindComponent.h"
 
 #include "GreatCircle.h"
+#include "Waypoint.h"
 
 #include <cmath>
 
@@ -10,4 +11,9 @@ double TailwindKt(double windDirection, double windSpeedKt, double courseDeg)
     if (angle <= 0)
         angle += 360;
     return std::cos(angle / 360 * 2 * kPi) * windSpeedKt;
+}
+
+double SegmentTailwindKt(const CWaypoint& from)
+{
+    return TailwindKt(from.GetWindDirection(), from.GetWindSpeed(), static_cast<int>(from.GetHeading()));
 }

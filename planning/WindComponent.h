@@ -4,3 +4,9 @@
 // Knots along the course (negative: a headwind) of a wind blowing from
 // windDirection degrees at windSpeedKt, on a course of courseDeg degrees.
 double TailwindKt(double windDirection, double windSpeedKt, double courseDeg);
+
+class CWaypoint;
+
+// The tailwind the last log found on the segment a point begins, as the log
+// takes it: the point's wind on its course in whole degrees.
+double SegmentTailwindKt(const CWaypoint& from);

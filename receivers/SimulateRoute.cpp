@@ -11,6 +11,13 @@ namespace {
 
 constexpr int kRoundMs = 1000;
 
+// Feet climbed or descended per hour at a speed over the ground, on a path
+// of nmPerFt miles per foot.
+double FeetPerHour(double speedKt, double nmPerFt)
+{
+    return nmPerFt > 0 ? speedKt / nmPerFt : 0;
+}
+
 } // namespace
 
 CSimulateRoute::CSimulateRoute(bool customSpeed, int speedKt, CEntireRouteList* trip, const CSimulationClock& clock,
@@ -101,8 +108,6 @@ void CSimulateRoute::Run()
 
 std::optional<double> CSimulateRoute::FlyPhases(const CSimulatedTrip& trip, double elapsedHours)
 {
-    const double climbRate = trip.GetClimbFeetPerHour();
-    const double descentRate = trip.GetDescentFeetPerHour();
     double t = elapsedHours;
     double flownNm = 0;
     for (const CSimulatedTrip::SLeg& leg : trip.GetLegs()) {
@@ -110,7 +115,7 @@ std::optional<double> CSimulateRoute::FlyPhases(const CSimulatedTrip& trip, doub
         const double climbHours = leg.climbNm / m_climbKt;
         if (climbHours >= t) {
             SetSpeed(CSpeed(m_climbKt, CSpeed::Knots));
-            SetAltitude(CElevation(leg.firstPointElevationFt + climbRate * t, CElevation::Feet));
+            SetAltitude(CElevation(leg.firstPointElevationFt + FeetPerHour(m_climbKt, leg.climbNmPerFt) * t, CElevation::Feet));
             return flownNm + m_climbKt * t;
         }
         t -= climbHours;
@@ -126,7 +131,7 @@ std::optional<double> CSimulateRoute::FlyPhases(const CSimulatedTrip& trip, doub
         const double descentHours = leg.descentNm / m_descentKt;
         if (descentHours >= t) {
             SetSpeed(CSpeed(m_descentKt, CSpeed::Knots));
-            SetAltitude(CElevation(leg.altitudeFt - descentRate * t, CElevation::Feet));
+            SetAltitude(CElevation(leg.altitudeFt - FeetPerHour(m_descentKt, leg.descentNmPerFt) * t, CElevation::Feet));
             return flownNm + m_descentKt * t;
         }
         t -= descentHours;

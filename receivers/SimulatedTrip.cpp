@@ -16,38 +16,54 @@ double NmPerFoot(double speedKt, double rateFtPerMin)
     return rateFtPerMin > 0 ? speedKt / (rateFtPerMin * 60) : 0;
 }
 
+// Miles over the ground per foot of a climb or descent the route puts over
+// groundNm; the simulated aircraft's still-air figure where there is none.
+double GroundNmPerFoot(double groundNm, double feet, double stillAirNmPerFt)
+{
+    return groundNm > 0 && feet > 0 ? groundNm / feet : stillAirNmPerFt;
+}
+
 // A leg too short to climb to its altitude and descend again is flown up to
 // the height where climb and descent meet, so the aircraft neither flies past
 // the leg's end nor starts its descent from a height it never reached.
-void FitClimbAndDescent(CSimulatedTrip::SLeg& leg, int lastPointElevationFt, const CAircraft& simulated)
+void FitClimbAndDescent(CSimulatedTrip::SLeg& leg, int lastPointElevationFt)
 {
     if (leg.climbNm + leg.descentNm <= leg.totalNm)
         return;
-    const double climbNmPerFt = NmPerFoot(simulated.GetClimbTAS(), simulated.GetROC());
-    const double descentNmPerFt = NmPerFoot(simulated.GetDescendTAS(), simulated.GetROD());
-    if (climbNmPerFt + descentNmPerFt <= 0)
+    if (leg.climbNmPerFt + leg.descentNmPerFt <= 0)
         return;
-    const double topFt = (leg.totalNm + climbNmPerFt * leg.firstPointElevationFt
-                          + descentNmPerFt * lastPointElevationFt)
-        / (climbNmPerFt + descentNmPerFt);
-    leg.climbNm = std::clamp(climbNmPerFt * (topFt - leg.firstPointElevationFt), 0.0, leg.totalNm);
-    leg.descentNm = std::clamp(descentNmPerFt * (topFt - lastPointElevationFt), 0.0, leg.totalNm - leg.climbNm);
+    const double topFt = (leg.totalNm + leg.climbNmPerFt * leg.firstPointElevationFt
+                          + leg.descentNmPerFt * lastPointElevationFt)
+        / (leg.climbNmPerFt + leg.descentNmPerFt);
+    leg.climbNm = std::clamp(leg.climbNmPerFt * (topFt - leg.firstPointElevationFt), 0.0, leg.totalNm);
+    leg.descentNm = std::clamp(leg.descentNmPerFt * (topFt - lastPointElevationFt), 0.0, leg.totalNm - leg.climbNm);
     leg.altitudeFt = topFt;
 }
 
 } // namespace
 
 CSimulatedTrip::CSimulatedTrip(CEntireRouteList* trip, const CAircraft& simulated)
-    : m_climbFeetPerHour(simulated.GetROC() * 60.0), m_descentFeetPerHour(simulated.GetROD() * 60.0)
 {
     if (!trip)
         return;
+    // The climb and descent lie where the trip's log puts them, in its
+    // winds; the simulated aircraft flies them at its own speeds.
+    const CAircraft* planned = trip->GetAircraft() ? trip->GetAircraft() : &simulated;
     for (int i = 0; i < trip->GetSize(); ++i) {
         const CRouteList& leg = *trip->GetLegAt(i);
         const int points = leg.GetWaypointCount();
-        SLeg flown{leg.GetClimbDistance(&simulated), leg.GetTotalDistance(), leg.GetDescentDistance(&simulated),
-                   static_cast<double>(leg.GetAltitude()), points > 0 ? leg.GetWaypointAt(0)->GetElevation() : 0};
-        FitClimbAndDescent(flown, points > 0 ? leg.GetWaypointAt(points - 1)->GetElevation() : 0, simulated);
+        SLeg flown;
+        flown.climbNm = leg.GetClimbDistance(planned);
+        flown.totalNm = leg.GetTotalDistance();
+        flown.descentNm = leg.GetDescentDistance(planned);
+        flown.altitudeFt = leg.GetAltitude();
+        flown.firstPointElevationFt = points > 0 ? leg.GetWaypointAt(0)->GetElevation() : 0;
+        const int lastPointElevationFt = points > 0 ? leg.GetWaypointAt(points - 1)->GetElevation() : 0;
+        flown.climbNmPerFt = GroundNmPerFoot(flown.climbNm, flown.altitudeFt - flown.firstPointElevationFt,
+                                             NmPerFoot(simulated.GetClimbTAS(), simulated.GetROC()));
+        flown.descentNmPerFt = GroundNmPerFoot(flown.descentNm, flown.altitudeFt - lastPointElevationFt,
+                                               NmPerFoot(simulated.GetDescendTAS(), simulated.GetROD()));
+        FitClimbAndDescent(flown, lastPointElevationFt);
         m_legs.push_back(flown);
     }
     for (int i = 0; i < trip->GetWaypointCount(); ++i)

@@ -1,6 +1,6 @@
 #pragma once
 // What the route simulator flies, taken from the trip on the main thread:
-// each leg's climb, cruise and descent distances for the simulated aircraft
+// each leg's climb, cruise and descent distances where the trip's log puts them
 // and the positions of the trip's points. The simulator's thread reads only
 // this copy, so editing the trip meanwhile cannot pull points away under it.
 
@@ -20,6 +20,9 @@ public:
         // The cruise altitude, or the top of a leg too short to reach it.
         double altitudeFt = 0;
         int firstPointElevationFt = 0;
+        // Miles over the ground per foot of the climb and of the descent.
+        double climbNmPerFt = 0;
+        double descentNmPerFt = 0;
     };
 
     // An empty trip without one.
@@ -29,14 +32,9 @@ public:
     const std::vector<SLeg>& GetLegs() const { return m_legs; }
     const std::vector<CChartPoint>& GetPoints() const { return m_points; }
     int GetDestinationElevation() const { return m_destinationElevationFt; }
-    // The simulated aircraft's rates of climb and descent.
-    double GetClimbFeetPerHour() const { return m_climbFeetPerHour; }
-    double GetDescentFeetPerHour() const { return m_descentFeetPerHour; }
 
 private:
     std::vector<SLeg> m_legs;
     std::vector<CChartPoint> m_points;
     int m_destinationElevationFt = 0;
-    double m_climbFeetPerHour = 0;
-    double m_descentFeetPerHour = 0;
 };

@@ -336,12 +336,12 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
     if (m_bRouteRequest) {
         m_bRouteRequest = false;
         if (BuildPlannedRoute(session)) {
-            ShowSessionComplete(0);
+            ShowSessionComplete(0, session);
             return;
         }
         // Refused, cut off or cancelled: the chart has no new plan to show.
         AfxMessageBox(Paragraphs({kNoPlannedRoute, EndReason(session)}), MB_OK | MB_ICONWARNING);
-        ShowSessionComplete(1);
+        ShowSessionComplete(1, session);
         return;
     }
     // A line that was never made, or that the host hung up, brought nothing
@@ -352,7 +352,7 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         AfxMessageBox(Paragraphs({what, session.GetConnectionFailure()}), MB_OK | MB_ICONWARNING);
         return;
     }
-    ShowSessionComplete(1);
+    ShowSessionComplete(1, session);
 }
 
 bool CDuatsCommands::BuildPlannedRoute(const CProcessCommands& session)
@@ -370,12 +370,13 @@ bool CDuatsCommands::BuildPlannedRoute(const CProcessCommands& session)
     return true;
 }
 
-void CDuatsCommands::ShowSessionComplete(int hidePlanning)
+void CDuatsCommands::ShowSessionComplete(int hidePlanning, const CProcessCommands& session)
 {
     if (m_context.inFlight && m_context.inFlight())
         return;
     CSessionCompleteDlg dialog(m_context.parent);
     dialog.SetHidePlanning(hidePlanning);
+    dialog.SetHasBriefing(session.HasBriefing());
     // Only the two choices name a tab; Close, Escape and the close box leave
     // the tab the pilot is on.
     const int panel = dialog.DoModal();

@@ -99,7 +99,7 @@ private:
     // was, when the session brought none.
     bool BuildPlannedRoute(const CProcessCommands& session);
     // Lets the pilot pick the tab to go on with, unless in flight.
-    void ShowSessionComplete(int hidePlanning);
+    void ShowSessionComplete(int hidePlanning, const CProcessCommands& session);
 
     SContext m_context;
     CDuatsSessionDriver m_driver;

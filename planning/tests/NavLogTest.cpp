@@ -339,6 +339,9 @@ TEST_F(NavLogTest, TopOfClimbAndStartOfDescentLieWhereTheWindTakesTheAircraft)
         EXPECT_NEAR(leg.GetPointAt(2)->GetSegmentDistance(), c.descentNm, 0.01);
         EXPECT_NEAR(leg.GetPointAt(0)->GetSegmentTime() / 60, c.climbMin, 0.001);
         EXPECT_NEAR(leg.GetPointAt(2)->GetSegmentTime() / 60, c.descentMin, 0.001);
+        // The map and the simulator draw and fly the same climb and descent.
+        EXPECT_NEAR(leg.GetClimbDistance(&aircraft), c.climbNm, 0.01);
+        EXPECT_NEAR(leg.GetDescentDistance(&aircraft), c.descentNm, 0.01);
         // The log's own figures agree: each segment's distance at its ground speed.
         for (int i : {0, 2}) {
             const CWaypoint& from = *leg.GetPointAt(i);

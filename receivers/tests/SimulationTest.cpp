@@ -1,5 +1,6 @@
 #include "Aircraft.h"
 #include "EntireRouteList.h"
+#include "FakeWinds.h"
 #include "GPSPrefs.h"
 #include "GreatCircle.h"
 #include "MovingMapCtrl.h"
@@ -227,6 +228,39 @@ TEST_F(SimulationTest, ComputedTripClimbsAndDescendsSmoothlyAndReportsTheCourseI
         }
     }
     EXPECT_NEAR(highestFt, 4500, 1);
+}
+
+TEST_F(SimulationTest, InAWindTheClimbAndDescentEndAndBeginAtTheLogsPoints)
+{
+    // 60 nm east along the equator into 30 kt: the log's top of climb comes
+    // at 6.7 nm and its start of descent 7 nm out, not at the 10 nm of
+    // still air; the simulator flies its own speeds between those points.
+    AddLeg({{"KAAA", 0, 0, 0}, {"KBBB", 0, 1.0, 0}});
+    FakeWinds winds;
+    winds.Add(0, 0.5, 90, 30);
+    m_trip->SetWinds(&winds);
+    const CRouteList& leg = *m_trip->GetLegAt(0);
+    ASSERT_EQ(leg.GetSize(), 4);
+    const CChartPoint topOfClimb = leg.GetPointAt(1)->GetPosition();
+    const CChartPoint startOfDescent = leg.GetPointAt(2)->GetPosition();
+    ASSERT_NEAR(GreatCircleDistanceNm(leg.GetPointAt(0)->GetPosition(), topOfClimb), 20.0 / 3, 0.05);
+    ASSERT_NEAR(GreatCircleDistanceNm(startOfDescent, leg.GetPointAt(3)->GetPosition()), 7, 0.05);
+    Fly<CSimulateRoute>(false, 0, m_trip.get());
+
+    std::lock_guard lock(m_mutex);
+    const SSample* firstAtCruise = nullptr;
+    const SSample* lastAtCruise = nullptr;
+    for (const SSample& sample : m_samples) {
+        if (!sample.valid || sample.altitudeFt < 3000 - 1e-6)
+            continue;
+        if (!firstAtCruise)
+            firstAtCruise = &sample;
+        lastAtCruise = &sample;
+    }
+    ASSERT_TRUE(firstAtCruise && lastAtCruise);
+    // One round's flight either side: 90 kt is 0.025 nm a second.
+    EXPECT_NEAR(GreatCircleDistanceNm(firstAtCruise->position, topOfClimb), 0, 0.03);
+    EXPECT_NEAR(GreatCircleDistanceNm(lastAtCruise->position, startOfDescent), 0, 0.03);
 }
 
 TEST_F(SimulationTest, LegTooShortForItsClimbAndDescentTurnsBackDownWithoutJumping)

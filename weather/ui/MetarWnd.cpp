@@ -9,8 +9,6 @@
 
 namespace {
 
-const int kColumnWidths[SMetarRow::kColumnCount] = {45, 40, 40, 40, 40, 40, 40, 40, 100, 100, 450};
-
 QColor CategoryColour(int category)
 {
     switch (category) {
@@ -36,9 +34,10 @@ CMetarWnd::CMetarWnd(QWidget* parent) : QWidget(parent), m_pGrid(new QTableWidge
     QStringList headers;
     for (int column = 0; column < SMetarRow::kColumnCount; ++column) {
         headers << QString::fromLatin1(CMetarTable::kHeaders[column]);
-        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
     }
     m_pGrid->setHorizontalHeaderLabels(headers);
+    m_pGrid->setWordWrap(false);
+    m_pGrid->resizeColumnsToContents();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pGrid);
@@ -77,4 +76,6 @@ void CMetarWnd::Fill(const std::vector<SMetarRow>& rows)
             m_pGrid->setItem(row, column, cell);
         }
     }
+    // Every column as wide as its header and its longest report, on one line.
+    m_pGrid->resizeColumnsToContents();
 }

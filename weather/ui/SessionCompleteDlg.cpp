@@ -38,4 +38,6 @@ void CSessionCompleteDlg::OnInitDialog()
     const bool hide = m_nHidePlanning == 1;
     GetDlgItem(kPlanningChartId)->setVisible(!hide);
     GetDlgItem(kPlanningNoteId)->setVisible(!hide);
+    GetDlgItem(IDOK)->setVisible(m_bHasBriefing);
+    GetDlgItem(kDuatsNoteId)->setVisible(m_bHasBriefing);
 }

@@ -20,6 +20,8 @@ public:
 
     // With 1 (the default) the planning-chart choice is hidden.
     void SetHidePlanning(int hide) { m_nHidePlanning = hide; }
+    // A session that saved no briefing (a registration, say) offers none.
+    void SetHasBriefing(bool has) { m_bHasBriefing = has; }
 
 protected:
     void OnInitDialog() override;
@@ -28,4 +30,5 @@ private:
     void AddButton(int id, const char* text, int result);
 
     int m_nHidePlanning = 1;
+    bool m_bHasBriefing = true;
 };

@@ -28,6 +28,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
+
 namespace {
 
 // A request that tells when it is deleted.
@@ -461,12 +463,16 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
         int port;
         const char* told;
         const char* reason;
+        bool briefingSaved;
     } cases[] = {
-        {"nobody listens", closedPort, "The DUATS session could not be made.", "Error in Connection"},
+        {"nobody listens", closedPort, "The DUATS session could not be made.", "Error in Connection", false},
         {"the host hangs up", hangsUp.Port(), "The DUATS session ended before it was complete.",
-         "The DUATS host closed the connection."},
+         "The DUATS host closed the connection.", true},
     };
+    const std::filesystem::path briefings = m_scratch / "data" / "WeatherBriefings";
     for (const auto& c : cases) {
+        for (const auto& briefing : std::filesystem::directory_iterator(briefings))
+            std::filesystem::remove(briefing.path());
         CDuatsCommands::SContext context = LoopbackContext(hangsUp);
         context.makeSession = [this, port = c.port](CCoreList* requests, const std::string& code,
                                                     const std::string& password) {
@@ -495,6 +501,9 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
         ASSERT_EQ(shown.size(), boxesBefore + 1) << c.name;
         EXPECT_EQ(shown.back().text.rfind(c.told, 0), 0u) << shown.back().text;
         EXPECT_NE(shown.back().text.find(c.reason), std::string::npos) << shown.back().text;
+        // What came is kept as the briefing; where nothing came, no empty one joins the list.
+        const bool saved = !std::filesystem::is_empty(briefings);
+        EXPECT_EQ(saved, c.briefingSaved) << c.name;
     }
     EXPECT_EQ(hangsUp.Lines().size(), 3u) << "the log-on went through before the host hung up";
 }

@@ -48,20 +48,29 @@ TEST(TimeZoneDlg, ShowsTheZoneAndEditsItOnlyOnOk)
     }
 }
 
-TEST(SessionCompleteDlg, EachButtonNamesTheTabToShow)
+TEST(SessionCompleteDlg, EachButtonNamesTheTabToShowAndOnlyWhatTheSessionBroughtIsOffered)
 {
-    const std::tuple<int, int, int> cases[] = {{1, CSessionCompleteDlg::kCloseId, 20},
-                                               {1, IDOK, 1},
-                                               {0, CSessionCompleteDlg::kPlanningChartId, 0}};
-    for (const auto& [hide, button, result] : cases) {
+    struct Case {
+        int hidePlanning;
+        bool hasBriefing;
+        int button;
+        int result;
+    };
+    const Case cases[] = {{1, true, CSessionCompleteDlg::kCloseId, 20},
+                          {1, true, IDOK, 1},
+                          {0, true, CSessionCompleteDlg::kPlanningChartId, 0},
+                          {1, false, CSessionCompleteDlg::kCloseId, 20}};
+    for (const Case& c : cases) {
         CSessionCompleteDlg dialog;
-        dialog.SetHidePlanning(hide);
-        AnswerNextModal([&, hide = hide, button = button](QWidget*) {
-            EXPECT_EQ(dialog.GetDlgItem(CSessionCompleteDlg::kPlanningChartId)->isVisible(), hide == 0);
+        dialog.SetHidePlanning(c.hidePlanning);
+        dialog.SetHasBriefing(c.hasBriefing);
+        AnswerNextModal([&](QWidget*) {
+            EXPECT_EQ(dialog.GetDlgItem(CSessionCompleteDlg::kPlanningChartId)->isVisible(), c.hidePlanning == 0);
+            EXPECT_EQ(dialog.GetDlgItem(IDOK)->isVisible(), c.hasBriefing);
             EXPECT_FALSE(dialog.GetDlgItem(IDCANCEL)->isVisible());
-            Click(Button(dialog, button));
+            Click(Button(dialog, c.button));
         });
-        EXPECT_EQ(dialog.DoModal(), result);
+        EXPECT_EQ(dialog.DoModal(), c.result);
     }
 }
 

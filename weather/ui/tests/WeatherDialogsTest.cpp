@@ -52,6 +52,23 @@ constexpr const char* kBriefing = "  ***  Surface Observations  ***\r\n"
                                   "METAR KOLM 121753Z 4SM OVC025\r\n"
                                   "*** end\r\n";
 
+// Every header and every cell of a grid shows whole, on one line, at the
+// grid's own fonts.
+void ExpectEveryTextWhole(const QTableWidget& grid)
+{
+    const QFontMetrics cellFont(grid.font());
+    const QFontMetrics headerFont(grid.horizontalHeader()->font());
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString header = grid.horizontalHeaderItem(column)->text();
+        EXPECT_GE(grid.columnWidth(column), headerFont.horizontalAdvance(header) + 8) << header.toStdString();
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QString text = grid.item(row, column)->text();
+            EXPECT_GE(grid.columnWidth(column), cellFont.horizontalAdvance(text) + 6) << text.toStdString();
+            EXPECT_GE(grid.rowHeight(row), cellFont.height()) << text.toStdString();
+        }
+    }
+}
+
 class WeatherDialogsTest : public InstalledAirportsTest {
 protected:
     void SetUp() override
@@ -137,6 +154,18 @@ TEST_F(WeatherDialogsTest, AListReplacedWhileTheDialogIsOpenIsNeverReadAgain)
         << "the dialog shows the list it opened with";
 }
 
+TEST_F(WeatherDialogsTest, TheMetarTableShowsItsHeadersAndLongestReportsWhole)
+{
+    const auto metars = Briefing();
+    CMetarListDlg dialog(metars.get());
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        ExpectEveryTextWhole(*dialog.GetMetarWnd()->GetGrid());
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
+    EXPECT_EQ(dialog.GetMetarWnd()->GetGrid()->rowCount(), 5);
+}
+
 // The winds table shows every header and every wind whole, on one line:
 // three-figure speeds and the widest level names included.
 TEST(WeatherDialogs, TheWindsTableShowsItsLongestTextsWhole)
@@ -155,20 +184,8 @@ TEST(WeatherDialogs, TheWindsTableShowsItsLongestTextsWhole)
     CWindListDlg dialog(&winds);
     QTimer::singleShot(0, &dialog, [&] {
         const QTableWidget& grid = *dialog.GetGrid();
-        const QFontMetrics cellFont(grid.font());
-        const QFontMetrics headerFont(grid.horizontalHeader()->font());
-        int widest = 0;
-        for (int column = 0; column < grid.columnCount(); ++column) {
-            const QString header = grid.horizontalHeaderItem(column)->text();
-            EXPECT_GE(grid.columnWidth(column), headerFont.horizontalAdvance(header) + 8) << header.toStdString();
-            for (int row = 0; row < grid.rowCount(); ++row) {
-                const QString text = grid.item(row, column)->text();
-                widest = std::max(widest, cellFont.horizontalAdvance(text));
-                EXPECT_GE(grid.columnWidth(column), cellFont.horizontalAdvance(text) + 6) << text.toStdString();
-                EXPECT_GE(grid.rowHeight(row), cellFont.height()) << text.toStdString();
-            }
-        }
-        EXPECT_GE(widest, cellFont.horizontalAdvance(QStringLiteral("230 @ 115")));
+        ExpectEveryTextWhole(grid);
+        EXPECT_GE(grid.columnWidth(1), QFontMetrics(grid.font()).horizontalAdvance(QStringLiteral("230 @ 115")));
         static_cast<QDialog&>(dialog).reject();
     });
     dialog.DoModal();
