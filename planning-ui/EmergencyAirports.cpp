@@ -12,6 +12,14 @@
 #include <cstring>
 #include <unordered_set>
 
+namespace {
+
+// Closer than this (about 300 ft) the course to an airport swings all round
+// the compass with the last digit of the position.
+constexpr double kSamePlaceNm = 0.05;
+
+}  // namespace
+
 CEmergencyAirports::CEmergencyAirports(AirportSearch search, const CAptFilterPrefs* filter)
     : m_search(std::move(search)), m_pFilter(filter)
 {
@@ -179,6 +187,10 @@ std::string CEmergencyAirports::CellText(const CChartPoint& from, const CWaypoin
     case DistanceColumn:
         return CDistance(DistanceNm(from, airport), CDistance::NauticalMiles).Format(CDistance::NauticalMiles);
     case HeadingColumn:
+        // Over the airport there is no course to it: any number would send
+        // the pilot off the wrong way.
+        if (DistanceNm(from, airport) < kSamePlaceNm)
+            return "-";
         return CourseTo(from, airport).Format(CCourse::MagneticCourse);
     case RunwayColumn:
         return std::to_string(airport.GetLongestRunway()) + " ft";

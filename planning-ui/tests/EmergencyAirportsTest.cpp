@@ -131,4 +131,23 @@ TEST_F(EmergencyAirportsTest, ANewFixDropsAirportsThatLeftTheBoxAndSortsAgain)
     EXPECT_EQ(Idents(list), (std::vector<std::string>{"KNEW", "KMID"})) << "sorted by distance on each fix";
 }
 
+TEST(EmergencyAirportCells, AHeadingIsGivenOnlyWhereThereIsSomewhereToHead)
+{
+    // 15 degrees east: due north on the ground is 345 magnetic. From the
+    // airport itself, or a few yards off it, no course can be worked out, so none is shown.
+    const CWaypoint airport("KBLI", "BELLINGHAM", CChartPoint(48.8, -122.5), CWaypoint::kAirport, 15, 0, -1);
+    const struct {
+        CChartPoint from;
+        std::string heading;
+    } cases[] = {
+        {CChartPoint(48.7, -122.5), "345\xB0"},
+        {CChartPoint(48.8, -122.5), "-"},
+        {CChartPoint(48.8002, -122.5), "-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(CEmergencyAirports::CellText(c.from, airport, CEmergencyAirports::HeadingColumn), c.heading)
+            << c.from.GetLatitude();
+    }
+}
+
 } // namespace
