@@ -29,6 +29,9 @@ CFullScreenDlg::CFullScreenDlg() : QDialog(nullptr, Qt::Window | Qt::FramelessWi
 {
     setObjectName(QString::number(kTemplateId));
     setWindowTitle("Approach Plate");
+    // Without a parent Qt would count the viewer among the windows that keep
+    // the program running: Exit ends it while the plate is still up.
+    setAttribute(Qt::WA_QuitOnClose, false);
     m_pPlateWnd = new CPlateWnd(this);
     m_pPlateWnd->setObjectName("Approach");
     m_pToolBar = MakePlateToolBar(this, kButtons, [this](int id) { OnToolBarButton(id); });

@@ -101,9 +101,13 @@ void CFGDialog1::BuildPage()
     CZuriraZaruvAirport& airport = *m_pAirport;
     DeleteLocalImage(Pictures().FileName("image.PNG"));
     DeleteFullSizePicture("image3.PNG", 0);
+    // Every business starts closed, also when the tree hands a new airport
+    // without a reset while "View Services" had them all open: the first
+    // click on a name opens it.
+    m_nAllDetails = 0;
     for (std::size_t i = 0; i < m_details.size(); ++i)
         if (!m_details[i].empty()) {
-            m_detailShown[i] = unsigned(m_nAllDetails);
+            m_detailShown[i] = 0;
             if (i < std::size_t(kDetailElements))
                 SetElementHtml(BusinessDetailId(i), "");
         }
@@ -130,7 +134,6 @@ void CFGDialog1::BuildPage()
     }
     SetElementHtml("insideAirportRemarks", RemarksHtml(airport));
 
-    m_nAllDetails = 0;
     const auto& businesses = airport.GetBusinesses();
     if (businesses.GetSize() == 0) {
         SetElementHtml("insideBusinesses", "<I>No Business Info</I>");

@@ -82,6 +82,9 @@ void CDirectToWnd::SetText(const std::string& text)
         Search(text);   // the field hears no change, but the search is asked for
     else
         m_pKeyboard->SetText(text);
+    // The identifier shown is there to be read: the first letter typed
+    // starts the new one instead of running on after it.
+    m_pKeyboard->GetEdit()->selectAll();
 }
 
 std::string CDirectToWnd::GetText() const

@@ -34,7 +34,7 @@ public:
 
     // Searches for the point's identifier; Goto then commits an edit.
     void StartEdit(const CWaypoint& point);
-    // Puts the text in the field, which searches.
+    // Puts the text in the field, selected, which searches.
     void SetText(const std::string& text);
     std::string GetText() const;
     void Search(const std::string& text);

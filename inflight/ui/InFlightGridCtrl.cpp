@@ -2,7 +2,9 @@
 
 #include "InflightGridCell.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -63,8 +65,11 @@ QTableWidgetItem* CInFlightGridCtrl::Item(int row, int column)
 
 void CInFlightGridCtrl::SetItemText(int row, int column, const std::string& text)
 {
-    if (row < rowCount() && column < columnCount())
-        Item(row, column)->setText(QString::fromStdString(text));
+    if (row >= rowCount() || column >= columnCount())
+        return;
+    Item(row, column)->setText(QString::fromStdString(text));
+    if (row < m_fixedRows)
+        FitHeadings();
 }
 
 std::string CInFlightGridCtrl::GetItemText(int row, int column) const
@@ -112,13 +117,46 @@ int CInFlightGridCtrl::ScaledWidth(int width)
 
 void CInFlightGridCtrl::SetScaledColumnWidth(int column, int width)
 {
-    setColumnWidth(column, ScaledWidth(width));
+    setColumnWidth(column, std::max(ScaledWidth(width), HeadingWidth(column)));
 }
 
 void CInFlightGridCtrl::SetFontHeight(int height)
 {
     m_fontHeight = height;
+    FitHeadings();
     viewport()->update();
+}
+
+QFont CInFlightGridCtrl::GetCellFont() const
+{
+    QFont font("Arial");
+    font.setPixelSize(m_fontHeight);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+int CInFlightGridCtrl::HeadingWidth(int column) const
+{
+    const QFontMetrics metrics(GetCellFont());
+    // The style's text margin on either side, the grid line, and room for
+    // the glyphs' hinting, which differs a pixel or two between screens.
+    const int margins = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 1 +
+                        m_fontHeight / 4;
+    int needed = 0;
+    for (int row = 0; row < std::min(m_fixedRows, rowCount()); ++row) {
+        if (const QTableWidgetItem* cell = item(row, column); cell && !cell->text().isEmpty())
+            needed = std::max(needed, metrics.horizontalAdvance(cell->text()) + margins);
+    }
+    return needed;
+}
+
+void CInFlightGridCtrl::FitHeadings()
+{
+    for (int column = 0; column < columnCount(); ++column) {
+        if (column != m_stretchColumn && columnWidth(column) < HeadingWidth(column))
+            setColumnWidth(column, HeadingWidth(column));
+    }
+    FillStretchColumn();
 }
 
 void CInFlightGridCtrl::resizeEvent(QResizeEvent* event)

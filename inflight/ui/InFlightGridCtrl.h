@@ -4,6 +4,7 @@
 // unit scaled by 0.7, and cells that may show a picture in place of text.
 // Row 0 up to the fixed-row count are the grid's own heading rows.
 
+#include <QFont>
 #include <QTableWidget>
 
 #include <functional>
@@ -33,12 +34,15 @@ public:
     void SetStretchColumn(int column);
     int GetStretchColumn() const { return m_stretchColumn; }
     void FillStretchColumn();
-    // The design width times 0.7, truncated.
+    // The design width times 0.7, truncated, or wider where the column's
+    // heading needs it.
     void SetScaledColumnWidth(int column, int width);
     static int ScaledWidth(int width);
 
     void SetFontHeight(int height);
     int GetFontHeight() const { return m_fontHeight; }
+    // The text cells' font: Arial at the font height.
+    QFont GetCellFont() const;
     // For owners that size their cell pictures to the grid.
     int GetSmallSize() const { return m_smallSize; }
 
@@ -50,6 +54,10 @@ protected:
 
 private:
     QTableWidgetItem* Item(int row, int column);
+    // The width the column's heading texts need in the cell font.
+    int HeadingWidth(int column) const;
+    // Widens the fixed-width columns to their headings.
+    void FitHeadings();
 
     int m_fontHeight = 20;
     int m_smallSize = 18;

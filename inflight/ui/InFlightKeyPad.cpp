@@ -34,6 +34,11 @@ CInFlightKeyPad::CInFlightKeyPad(QWidget* parent, const char* keyString, bool sp
     }
     m_pKeys->SetCommandHandler([this](int id) { OnKey(id); });
     m_pEdit->setObjectName(QString::number(kEditId));
+    // A tap on a key leaves the focus, and what is selected, in the field:
+    // without this the tap would hand the focus to the cockpit window, the
+    // selection would go and the computer's keyboard would type nowhere.
+    setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(m_pEdit);
     m_pEdit->setFrame(false);
     QFont font("Arial");
     font.setPixelSize(28);

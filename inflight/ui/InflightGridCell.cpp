@@ -19,9 +19,7 @@ void CInflightGridCell::paint(QPainter* painter, const QStyleOptionViewItem& opt
         cell.text.clear();
         cell.icon = QIcon();
     } else {
-        cell.font = QFont("Arial");
-        cell.font.setPixelSize(m_pGrid->GetFontHeight());
-        cell.font.setWeight(QFont::Normal);
+        cell.font = m_pGrid->GetCellFont();
     }
     const QWidget* widget = option.widget;
     QStyle* style = widget ? widget->style() : QApplication::style();

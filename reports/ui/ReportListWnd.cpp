@@ -69,6 +69,11 @@ CReportListWnd::CReportListWnd(std::string documentsFolder, QWidget* parent, Clo
       m_timers([this](UINT id) { OnTimer(id); })
 {
     m_pList->setObjectName(QString::number(kListId));
+    // An entry ("Weight & Balance September 30, 2026 (23:59)") is wider
+    // than the list: it wraps onto further lines rather than losing its time.
+    m_pList->setWordWrap(true);
+    m_pList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pList->setResizeMode(QListView::Adjust);
     QObject::connect(m_pList, &QListWidget::currentRowChanged, this, [this](int) { OnSelectReport(); });
     for (std::span<const SButton> table : {std::span<const SButton>(kReportButtons), std::span<const SButton>(kDeleteButtons)}) {
         for (const SButton& entry : table) {

@@ -12,6 +12,7 @@
 #include "GDImage.h"
 #include "IconList.h"
 #include "MainFrame.h"
+#include "MainMenu.h"
 #include "MapWindowGlobals.h"
 #include "ModalAnswer.h"
 #include "NavListGlobals.h"
@@ -40,6 +41,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <functional>
@@ -388,6 +390,34 @@ TEST_F(ApproachTab, TheTabShowsTheChosenPlateAndOpensItFullScreen)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
     EXPECT_GT(InkedPixels(viewer->GetPlateWnd()->grab().toImage()), 2000);
     viewer->close();
+}
+
+// Exit ends the program whether the full-screen plate is still up or was
+// put away with Normal: the viewer never keeps it running without its main
+// window.
+TEST_F(ApproachTab, ExitEndsTheProgramWithThePlateFullScreenOrPutAway)
+{
+    for (const bool putAway : {false, true}) {
+        SShownApproaches shown;
+        ASSERT_TRUE(shown.left && shown.right);
+        shown.left->GetTree()->setCurrentItem(shown.left->GetTree()->topLevelItem(0)->child(0)->child(0));
+        QApplication::processEvents();
+        shown.right->OnToolBarButton(CTabApproachRightPane::kCmdFullScreen);
+        CFullScreenDlg* viewer = shown.right->GetFullScreen();
+        ASSERT_NE(viewer, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+        if (putAway)
+            viewer->OnToolBarButton(CFullScreenDlg::kCmdNormal);
+
+        // The program's event loop, ended by Exit or, when nothing ends it, by the test.
+        QApplication::setQuitOnLastWindowClosed(true);
+        QTimer::singleShot(0, [&] { shown.frame.RouteCommand(ID_APP_EXIT); });
+        QTimer hang;
+        hang.setSingleShot(true);
+        QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        hang.start(5000);
+        EXPECT_EQ(QApplication::exec(), 0) << (putAway ? "viewer put away" : "viewer still up");
+    }
 }
 
 // The toolbar's search finds an airport whose "Approaches" shows its first

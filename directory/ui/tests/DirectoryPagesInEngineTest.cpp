@@ -208,6 +208,40 @@ TEST_F(DirectoryPagesInEngine, AClickOnTheDiagramOpensItFittedToTheWidth)
     EXPECT_EQ(shown.height(), room.width() * 2);
 }
 
+// "View Services" opened every business of one airport; the next airport,
+// handed over as the tree does (without a reset), shows its businesses
+// closed, and the first click on a name opens that business.
+TEST_F(DirectoryPagesInEngine, TheFirstClickOnABusinessOfTheNextAirportOpensIt)
+{
+    SDirectoryRegion region{"WA", "Washington"};
+    region.airports = {Airport(1, "PAE", "PAINE FLD", "EVERETT"), Airport(2, "S43", "HARVEY FLD", "SNOHOMISH")};
+    region.businesses = {{10, 1, 1, 0, "Everett Air", 2}, {11, 2, 1, 0, "Harvey Air", 2}};
+    region.businessDetails = {{10, "hours", "0700-2100"}, {11, "phone", "360-568-1541"}};
+    WriteDirectoryRegion(Folder(), region);
+    Publish();
+    const CFGAirportList& airports = g_pZuriraZaruvData->At(0)->GetAirportList();
+    CZuriraZaruvAirport* paine = airports.At(0)->GetIdent() == "PAE" ? airports.At(0) : airports.At(1);
+    CZuriraZaruvAirport* harvey = paine == airports.At(0) ? airports.At(1) : airports.At(0);
+
+    auto page = Show<CFGDialog1>("<html><body><div id='mainblock'></div></body></html>");
+    page->SetPictureSet(std::make_shared<CDirectoryPictureSet>());
+    const auto detailShows = [&](const std::string& text) {
+        return WaitFor([&] { return Evaluate(*page, "document.getElementById('fbod00').textContent") == text; }, 5000);
+    };
+    page->SetAirport(paine);
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*page, "String(!!document.getElementById('viewservices'))") == "true"; }));
+    Evaluate(*page, "document.getElementById('viewservices').click();'done'");
+    ASSERT_TRUE(detailShows("0700-2100"));
+
+    page->SetAirport(harvey);
+    ASSERT_TRUE(WaitFor([&] { return Evaluate(*page, "document.getElementById('fboclick').textContent") == "Harvey Air"; }));
+    EXPECT_TRUE(detailShows(""));
+    Evaluate(*page, "document.getElementById('fboclick').click();'done'");
+    EXPECT_TRUE(detailShows("360-568-1541")) << "the first click opens the business";
+    Evaluate(*page, "document.getElementById('fboclick').click();'done'");
+    EXPECT_TRUE(detailShows("")) << "the second closes it";
+}
+
 TEST_F(DirectoryPagesInEngine, WindowClosedWhileItsValuesAreReadIsNotCalledBack)
 {
     int answers = 0;

@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 #include <optional>
@@ -131,6 +132,30 @@ TEST_F(CockpitDialogsTest, TheKeyboardTypesAtTheCaretAndLaysOutItsRows)
     keyboard.OnKey(CInFlightKeyPad::kClear);
     EXPECT_EQ(keyboard.GetText(), "");
     EXPECT_EQ(changes, 7) << "every change reaches the owner";
+}
+
+// Each heading of the page dialog ("Top", "Bottom") is shown whole, in the
+// grid's own font at the height the dialog gives it and at the larger one.
+TEST_F(CockpitDialogsTest, TheConfigurePageHeadingsAreShownWhole)
+{
+    CInFlightMenuList choices(tiletype::kVector, tiletype::kProfile);
+    auto dialog = OpenMenu(choices);
+    CInFlightGridCtrl* grid = dialog->GetGrid();
+    ASSERT_EQ(grid->columnCount(), 3);
+    // The style's text margin on either side of the cell, and the grid line.
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) + 1;
+    for (const int fontHeight : {grid->GetFontHeight(), 24}) {
+        grid->SetFontHeight(fontHeight);
+        dialog->RefreshGrid();
+        QFont font("Arial");
+        font.setPixelSize(fontHeight);
+        const QFontMetrics metrics(font);
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString heading = QString::fromStdString(grid->GetItemText(0, column));
+            EXPECT_GE(grid->columnWidth(column), metrics.horizontalAdvance(heading) + margins)
+                << heading.toStdString() << " at " << fontHeight << " px";
+        }
+    }
 }
 
 // A one-tile page: "Full Page Layout" checked, no Bottom column; unchecking

@@ -41,6 +41,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class CInFlightReceiver : public CAppNotifyReceiver {
@@ -396,4 +398,36 @@ TEST_F(InFlightListPagesTest, TheDirectToSearchTakesTheKeyboardFocus)
     window->CloseModals();
     window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
     EXPECT_TRUE(QTest::qWaitFor([&] { return field->hasFocus(); }, 2000));
+}
+
+// The search opens with the point the trip heads for shown and selected:
+// the first letter typed, on the computer's keyboard or tapped on the
+// screen's, starts a new identifier instead of running on after it.
+TEST_F(InFlightListPagesTest, TheFirstLetterTypedReplacesThePointTheSearchOpensWith)
+{
+    const std::string keyString = "1234567890QWERTYUIOPASDFGHJKLZXCVBNM";
+    const std::function<void(CDirectToWnd&)> ways[] = {
+        [](CDirectToWnd& search) { QTest::keyClicks(search.GetKeyboard()->GetEdit(), "SEA"); },
+        [&](CDirectToWnd& search) {
+            CButtonEx* keys = search.GetKeyboard()->GetKeys();
+            for (char letter : std::string("SEA")) {
+                const SCockpitRect& key =
+                    keys->GetButtons().Find(CInFlightKeyPad::kFirstKey + int(keyString.find(letter)))->m_rect;
+                QTest::mouseClick(keys, Qt::LeftButton, {}, QPoint((key.left + key.right) / 2, (key.top + key.bottom) / 2));
+            }
+        },
+    };
+    trip->SetActiveIndex(1);
+    ASSERT_EQ(trip->GetActiveIdent(), "BBB");
+    for (std::size_t way = 0; way < std::size(ways); ++way) {
+        window->CloseModals();
+        window->GetSoftKeys()->OnKey(CInFlightButtonWnd::kDirectTo);
+        CDirectToWnd* search = Shown<CDirectToWnd>();
+        ASSERT_TRUE(search);
+        const QLineEdit* field = search->GetKeyboard()->GetEdit();
+        ASSERT_EQ(field->text(), "BBB");
+        EXPECT_EQ(field->selectedText(), "BBB");
+        ways[way](*search);
+        EXPECT_EQ(search->GetText(), "SEA") << (way == 0 ? "typed" : "tapped");
+    }
 }

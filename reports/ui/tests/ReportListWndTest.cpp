@@ -97,6 +97,29 @@ TEST_F(ReportListWndTest, ButtonsFollowTheTripAndTheFolder)
     EXPECT_EQ(list->GetFileNames()[0], std::filesystem::path(list->GetCurrentReportPath()).filename().string());
 }
 
+// Every entry of the list can be read whole, its time too, in the pane's
+// width: the longest caption with the longest month.
+TEST_F(ReportListWndTest, EveryEntryShowsItsKindDateAndTimeUncut)
+{
+    for (const char* name : {"WB20260930235900.pdf", "FP20260501123400.pdf", "TK20261231000000.pdf"})
+        Touch(name);
+    list->RefreshList();
+    list->show();
+    QListWidget* entries = list->GetList();
+    ASSERT_EQ(entries->count(), 3);
+    EXPECT_EQ(entries->item(1)->text().toStdString(), "Weight & Balance September 30, 2026 (23:59)");
+    const QFontMetrics metrics(entries->font());
+    const QRect room = entries->viewport()->rect();
+    for (int row = 0; row < entries->count(); ++row) {
+        const QString text = entries->item(row)->text();
+        const QRect shown = entries->visualItemRect(entries->item(row));
+        const QRect needed = metrics.boundingRect(QRect(0, 0, shown.width(), 1000), Qt::TextWordWrap, text);
+        EXPECT_LE(shown.right(), room.right()) << text.toStdString();
+        EXPECT_LE(needed.width(), shown.width()) << text.toStdString();
+        EXPECT_LE(needed.height(), shown.height()) << text.toStdString();
+    }
+}
+
 TEST_F(ReportListWndTest, DeletingShowsTheBlankReportAndRemovesTheFileLater)
 {
     Touch("FL20120105143000.pdf");
