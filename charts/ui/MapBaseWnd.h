@@ -149,6 +149,14 @@ protected:
     POINT CentrePixelFromScroll() const;
     void SetScrollPositions(POINT centrePixel);
     RECT ClientRect() const;
+    // Every window point that becomes a place on the ground goes through
+    // these: a track-up frame is drawn turned about the window's middle, so
+    // the point is first turned back into the picture's orientation (the
+    // point itself on a north-up map), then moved by the scroll origin.
+    POINT UnrotatedPoint(POINT windowPoint) const;
+    POINT PicturePixelAt(POINT windowPoint) const;
+    // The place under a window point; needs a shown picture.
+    CChartPoint GroundPointAt(POINT windowPoint) const;
     // Through the shown picture's projection, else the zoom level's.
     POINT ProjectCentre(const CChartPoint& point) const;
     static void Notify(int code, void* data = nullptr);
