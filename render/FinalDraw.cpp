@@ -96,14 +96,14 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
     if (frame.settings.GetXMOverlay() == 1) {
         if (!m_pXMWeather)
             m_pXMWeather = std::make_unique<CXMOpenGLLayer>();
-        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent.load());
+        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent.load(), frame.angleDeg);
         return;
     }
     if (!m_pDuatsWeather) {
         m_pDuatsWeather = std::make_unique<CDUATSOpenGLLayer>();
         m_pDuatsWeather->SetNexradData(m_pNexrad);
     }
-    m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings);
+    m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings, frame.angleDeg);
     DrawTfrImages(frame);
 }
 
