@@ -114,6 +114,11 @@ void CMapBaseWnd::SetDisplayPrefs(CDisplayMapPrefs* prefs)
         delete m_pSettings;
     m_pSettings = prefs;
     m_ownsSettings = 0;
+    AdoptSettingsCentre();
+}
+
+void CMapBaseWnd::AdoptSettingsCentre()
+{
     CenterOn(m_pSettings->GetCenter());
 }
 

@@ -60,7 +60,8 @@ public:
     ~CMapBaseWnd() override;
 
     // The settings stay the caller's and must outlive the window; the
-    // window's own first settings are deleted now.
+    // window's own first settings are deleted now. The window then takes
+    // its view from them (AdoptSettingsCentre).
     void SetDisplayPrefs(CDisplayMapPrefs* prefs);
     CDisplayMapPrefs* GetDisplayPrefs() const { return m_pSettings; }
     // Also becomes the mode of the next map window (profile Settings/MapMode).
@@ -127,6 +128,9 @@ public:
 protected:
     // The finished build takes the place of the shown picture.
     virtual void Rebuild();
+    // Settings just handed over: the view centres on their centre, as the
+    // user had left it, and stops following the aircraft.
+    virtual void AdoptSettingsCentre();
     virtual void StoreCenter();
     virtual void UpdateScrollBars();
     virtual void InvalidateImage();
