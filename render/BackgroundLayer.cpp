@@ -56,8 +56,7 @@ POINT CBackgroundLayer::TopLeftWorldPixel() const
     return {centre.x - width / 2, centre.y - height / 2};
 }
 
-void CBackgroundLayer::PasteTiles(CMapTiles& file, CGDImage& picture, bool doubled, bool cached,
-                                  int clearColor) const
+void CBackgroundLayer::PasteTiles(CMapTiles& file, CGDImage& picture, bool doubled, int clearColor) const
 {
     const POINT topLeft = TopLeftWorldPixel();
     const int width = m_imageRect.right - m_imageRect.left;
@@ -73,27 +72,15 @@ void CBackgroundLayer::PasteTiles(CMapTiles& file, CGDImage& picture, bool doubl
     const CSingleLock lock = file.ScopedLock();
     for (int row = top / tileHeight; row <= (top + height / scale) / tileHeight; ++row) {
         for (int column = left / tileWidth; column <= (left + width / scale) / tileWidth; ++column) {
-            std::unique_ptr<CGDImage> owned;
-            const CGDImage* tile = nullptr;
-            if (cached) {
-                tile = file.GetTileImage(column, row, true);
-            } else if (COGLImage* decoded = file.LoadTileImage(column, row)) {
-                decoded->ConvertFromGLLayout();
-                owned.reset(decoded);
-                tile = decoded;
-            }
+            // Every background file holds compact tiles, as the GL map reads
+            // them: one decoder for every pass and kind.
+            const std::unique_ptr<COGLImage> tile(file.LoadTileImage(column, row));
             if (!tile)
                 continue;
-            if (doubled || clearColor != -1) {
-                if (!owned) {
-                    owned = std::make_unique<CGDImage>();
-                    owned->CopyFrom(*tile);
-                }
-                if (doubled)
-                    owned->DoubleSize();
-                owned->SetTransparentColor(clearColor);
-                tile = owned.get();
-            }
+            tile->ConvertFromGLLayout();
+            if (doubled)
+                tile->DoubleSize();
+            tile->SetTransparentColor(clearColor);
             picture.PasteImage(*tile, scale * tileWidth * column - topLeft.x, scale * tileHeight * row - topLeft.y,
                                0, 0);
         }
@@ -109,7 +96,7 @@ bool CBackgroundLayer::DrawTerrainBase(CGDImage& picture)
     try {
         CMapTiles* base = m_pMapTiles->GetTiles(m_zoomLevel);
         if (base && base->HasFile()) {
-            PasteTiles(*base, picture, false, false, -1);
+            PasteTiles(*base, picture, false, -1);
             drawn = true;
         }
         if (base)
@@ -144,7 +131,7 @@ void CBackgroundLayer::DrawBackgroundFile(bool baseDrawn, const std::string& suf
     try {
         // Over the terrain only the map's features show: its paper is clear.
         const int clearColor = baseDrawn ? kPaperColor : -1;
-        PasteTiles(file, picture, doubled, doubled || !baseDrawn, clearColor);
+        PasteTiles(file, picture, doubled, clearColor);
     } catch (const CFileException&) {
     }
 }
@@ -157,7 +144,7 @@ void CBackgroundLayer::DrawOverlayFile(char letter, CGDImage& picture)
     if (!file.HasFile())
         return;
     try {
-        PasteTiles(file, picture, false, true, kOverlayKey);
+        PasteTiles(file, picture, false, kOverlayKey);
     } catch (const CFileException&) {
     }
 }

@@ -59,7 +59,7 @@ protected:
     // The picture's top-left world pixel at the zoom level.
     POINT TopLeftWorldPixel() const;
     // Pastes the file's tiles that the picture covers; see the source.
-    void PasteTiles(CMapTiles& file, CGDImage& picture, bool doubled, bool cached, int clearColor) const;
+    void PasteTiles(CMapTiles& file, CGDImage& picture, bool doubled, int clearColor) const;
     // The store's terrain base of the zoom level; true when it was drawn.
     bool DrawTerrainBase(CGDImage& picture);
 

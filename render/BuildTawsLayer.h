@@ -19,6 +19,9 @@ class CBuildTawsLayer : public CCoreObject {
 public:
     // The notice drawn over the map when there is no terrain to warn from.
     static constexpr const char* kUnavailableText = "TERRAIN UNAVAILABLE";
+    // Said where the warnings would need an altitude the GPS does not give:
+    // coloured from 0 ft they would paint every hill red.
+    static constexpr const char* kNoAltitudeText = "NO GPS ALTITUDE: NO TERRAIN WARNINGS";
 
     explicit CBuildTawsLayer(CTerrainTilesList* terrain);
     ~CBuildTawsLayer() override;

@@ -54,7 +54,7 @@ void CDUATSOpenGLLayer::SetNexradData(CNexradData* data)
 }
 
 void CDUATSOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
-                             CDisplayMapPrefs& settings)
+                             CDisplayMapPrefs& settings, double mapAngleDeg)
 {
     const CDuatsMapPrefs& s = *settings.GetDuatsMapPrefs();
     m_tips.DeleteAll();
@@ -68,20 +68,20 @@ void CDUATSOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POIN
     DrawNexrad(builder, gl, origin);
     switch (s.GetWeatherLayer()) {
     case 1:
-        DrawMetarFlags(builder, gl, origin, s);
+        DrawMetarFlags(builder, gl, origin, s, mapAngleDeg);
         break;
     case 2:
-        DrawNumbers(builder, gl, origin, s, [](const CMetar& m) -> std::optional<std::string> {
+        DrawNumbers(builder, gl, origin, s, mapAngleDeg, [](const CMetar& m) -> std::optional<std::string> {
             return Known(m.m_dTemperature) ? std::optional(Whole(Fahrenheit(m.m_dTemperature))) : std::nullopt;
         });
         break;
     case 3:
-        DrawNumbers(builder, gl, origin, s, [](const CMetar& m) -> std::optional<std::string> {
+        DrawNumbers(builder, gl, origin, s, mapAngleDeg, [](const CMetar& m) -> std::optional<std::string> {
             return Known(m.m_dDewPoint) ? std::optional(Whole(Fahrenheit(m.m_dDewPoint))) : std::nullopt;
         });
         break;
     case 4:
-        DrawNumbers(builder, gl, origin, s, [](const CMetar& m) -> std::optional<std::string> {
+        DrawNumbers(builder, gl, origin, s, mapAngleDeg, [](const CMetar& m) -> std::optional<std::string> {
             if (!Known(m.m_dTemperature) || !Known(m.m_dDewPoint))
                 return std::nullopt;
             return Whole(m.m_dTemperature - m.m_dDewPoint);
@@ -117,7 +117,7 @@ void CDUATSOpenGLLayer::DrawNexrad(const CBuildImageBase& builder, COpenGLOb& gl
 }
 
 void CDUATSOpenGLLayer::DrawMetarFlags(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
-                                       const CDuatsMapPrefs& s)
+                                       const CDuatsMapPrefs& s, double mapAngleDeg)
 {
     CMetarList* metars = s.GetMetarList();
     if (!metars)
@@ -136,11 +136,15 @@ void CDUATSOpenGLLayer::DrawMetarFlags(const CBuildImageBase& builder, COpenGLOb
             const CMetar* metar = metars->GetMetar(i);
             if (!metar || metar->m_nFlightCategory != category)
                 continue;
+            // The flag hangs right of and below its station on the screen.
             const POINT p = Project(builder, metar->GetPosition(), origin);
-            const SImageRect region{p.x, p.y, p.x + kFlagWidth, p.y + kFlagHeight};
+            const COpenGLOb::SQuad flagQuad =
+                UprightQuad({p.x, p.y, p.x + kFlagWidth, p.y + kFlagHeight}, p, mapAngleDeg);
+            const SImageRect region = Bounds(flagQuad);
             if (!IsInside(*m_pHitImage, p) || !IsFree(*m_pHitImage, region))
                 continue;
-            gl.DrawTextureCentered(texture, POINT{p.x + kFlagWidth / 2, p.y + kFlagHeight / 2});
+            gl.DrawTextureQuad(texture, flagQuad.topLeft, flagQuad.topRight, flagQuad.bottomLeft,
+                               flagQuad.bottomRight);
             const int tip = m_tips.Add(new CTipElement(metar->m_strRawText, 0, 0, 0, 0, ""));
             MarkRegion(*m_pHitImage, region, tip);
         }
@@ -149,7 +153,7 @@ void CDUATSOpenGLLayer::DrawMetarFlags(const CBuildImageBase& builder, COpenGLOb
 
 template <class Value>
 void CDUATSOpenGLLayer::DrawNumbers(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
-                                    const CDuatsMapPrefs& s, Value value)
+                                    const CDuatsMapPrefs& s, double mapAngleDeg, Value value)
 {
     const CMetarList* metars = s.GetMetarList();
     const CGDImage* picture = builder.GetTipImage();
@@ -163,10 +167,10 @@ void CDUATSOpenGLLayer::DrawNumbers(const CBuildImageBase& builder, COpenGLOb& g
         const POINT p = Project(builder, metar->GetPosition(), origin);
         if (!IsInside(*picture, p))
             continue;
-        // Black on a white outline.
+        // Black on a white outline, upright on the screen.
         for (const POINT offset : {POINT{-1, -1}, POINT{1, -1}, POINT{-1, 1}, POINT{1, 1}})
-            gl.DrawTextRotated(POINT{p.x + offset.x, p.y + offset.y}, *text, 0, 14, 0xFFFFFF, -1);
-        gl.DrawTextRotated(p, *text, 0, 14, 0, -1);
+            gl.DrawTextRotated(POINT{p.x + offset.x, p.y + offset.y}, *text, -mapAngleDeg, 14, 0xFFFFFF, -1);
+        gl.DrawTextRotated(p, *text, -mapAngleDeg, 14, 0, -1);
     }
 }
 

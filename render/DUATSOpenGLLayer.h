@@ -33,8 +33,10 @@ public:
     // The NEXRAD set to show (the caller's; null: none); its pictures load
     // at the next frame.
     void SetNexradData(CNexradData* data);
-    // Draws the switched-on weather; the context must be current.
-    void Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings);
+    // Draws the switched-on weather over a map the frame turns by the angle
+    // (track-up), flags and numbers upright; the context must be current.
+    void Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings,
+              double mapAngleDeg);
 
     // Null while no flags are shown.
     const CGDImage* GetHitImage() const { return m_pHitImage.get(); }
@@ -48,12 +50,13 @@ private:
     };
 
     void DrawNexrad(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin);
-    void DrawMetarFlags(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CDuatsMapPrefs& s);
+    void DrawMetarFlags(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CDuatsMapPrefs& s,
+                        double mapAngleDeg);
     // The temperature, dew point or spread markers: value gives the text
     // of a report, or nothing when it lacks the numbers.
     template <class Value>
     void DrawNumbers(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CDuatsMapPrefs& s,
-                     Value value);
+                     double mapAngleDeg, Value value);
     void DrawWindBarbs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CDuatsMapPrefs& s);
 
     std::unique_ptr<CGDImage> m_pHitImage;

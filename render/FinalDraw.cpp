@@ -96,14 +96,14 @@ void CFinalDraw::DrawWeather(const SFrame& frame)
     if (frame.settings.GetXMOverlay() == 1) {
         if (!m_pXMWeather)
             m_pXMWeather = std::make_unique<CXMOpenGLLayer>();
-        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent.load());
+        m_pXMWeather->Draw(frame.builder, *this, frame.origin, frame.settings, g_pXMCurrent.load(), frame.angleDeg);
         return;
     }
     if (!m_pDuatsWeather) {
         m_pDuatsWeather = std::make_unique<CDUATSOpenGLLayer>();
         m_pDuatsWeather->SetNexradData(m_pNexrad);
     }
-    m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings);
+    m_pDuatsWeather->Draw(frame.builder, *this, frame.origin, frame.settings, frame.angleDeg);
     DrawTfrImages(frame);
 }
 
@@ -182,8 +182,11 @@ void CFinalDraw::DrawFrame(SFrame& frame)
         GetTawsTiles().RemoveUnused();
     }
     frame.gpsActive = IsOwnShipShown();
-    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive())
-        UpdateTawsTiles(static_cast<int>(g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres)));
+    std::optional<int> altitudeMetres;
+    if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive() && g_pMovingMapCtrl->HasValidFix()
+        && g_pMovingMapCtrl->HasAltitude())
+        altitudeMetres = static_cast<int>(g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres));
+    UpdateTawsTiles(altitudeMetres);
 
     DrawMapLayers(frame);
     if (settings.GetProcMarkers() == 1)
@@ -219,6 +222,8 @@ void CFinalDraw::DrawScreenOverlays(const SFrame& frame)
         DrawBackgroundNotice(CBuildTawsLayer::kUnavailableText);
     if (m_satelliteUnavailable)
         DrawBackgroundNotice(CSatLayer::kUnavailableText);
+    if (m_tawsWithoutAltitude)
+        DrawBackgroundNotice(CBuildTawsLayer::kNoAltitudeText);
     m_pInstruments->DrawInstruments(*this, frame.builder, frame.origin, frame.angleDeg, frame.route);
     // What the pilot drags lies over the instruments.
     const CDisplayMapPrefs& settings = frame.settings;

@@ -23,6 +23,7 @@
 #include "TextureStacks.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -185,8 +186,10 @@ private:
 
     // The passes, in the order a frame runs them.
     void DrawBackgroundTiles(const SFrame& frame);
-    // The TAWS tiles recoloured for the aircraft's altitude (0 m without one).
-    void UpdateTawsTiles(int altitudeMetres);
+    // The TAWS tiles recoloured for the aircraft's altitude; without one
+    // (no GPS, no fix, a fix without height) they drop their colours, which
+    // at 0 m would paint every hill red, and the frame says why.
+    void UpdateTawsTiles(std::optional<int> altitudeMetres);
     // A red line of text in the frame's top-left corner.
     void DrawBackgroundNotice(const char* text);
     // What is fixed to the window over the map: notices, instruments and
@@ -277,6 +280,7 @@ private:
     int m_tilesReady = 1;
     bool m_terrainUnavailable = false;
     bool m_satelliteUnavailable = false;
+    bool m_tawsWithoutAltitude = false;
     std::vector<int> m_runways;
     std::unique_ptr<COGLImage> m_pAircraftIcon;
     std::unique_ptr<COGLImage> m_pPlateMarker;

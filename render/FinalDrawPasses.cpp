@@ -169,12 +169,16 @@ void CFinalDraw::DrawOutline(const SFrame& frame, int count, PointAt pointAt, co
     DrawLineStrip(m_vertices.data(), kept, color, kOutlineWidth);
 }
 
-void CFinalDraw::UpdateTawsTiles(int altitudeMetres)
+void CFinalDraw::UpdateTawsTiles(std::optional<int> altitudeMetres)
 {
     CTextureTileList& tiles = GetTawsTiles();
+    m_tawsWithoutAltitude = !altitudeMetres && tiles.GetSize() > 0;
     for (int i = 0; i < tiles.GetSize(); ++i) {
-        if (auto* taws = dynamic_cast<CTextureTawsTile*>(tiles.TileAt(i)))
-            taws->UpdateTaws(altitudeMetres);
+        auto* taws = dynamic_cast<CTextureTawsTile*>(tiles.TileAt(i));
+        if (taws && altitudeMetres)
+            taws->UpdateTaws(*altitudeMetres);
+        else if (taws)
+            taws->DropColours();
     }
 }
 

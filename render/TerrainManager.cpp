@@ -110,6 +110,7 @@ CTerrainManager::SFix CTerrainManager::ReadFix() const
     fix.knots = g_pMovingMapCtrl->GetSpeed().GetValue(CSpeed::Knots);
     fix.altitudeMetres = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Metres);
     fix.altitudeFeet = g_pMovingMapCtrl->GetAltitude().GetValue(CElevation::Feet);
+    fix.altitudeKnown = g_pMovingMapCtrl->HasValidFix() && g_pMovingMapCtrl->HasAltitude();
     return fix;
 }
 
@@ -271,8 +272,8 @@ void CTerrainManager::MakeTextureImage(const SFix& fix)
     // The draped picture changes only with the patch, the map type and, for
     // the terrain warning colours, the altitude: a frame that changes none of
     // them keeps the texture and its mipmaps.
-    const STextureKey key{m_patchBuilds, m_pSettings->GetMapType(),
-                          m_pSettings->GetMapType() == kCmdMapTaws ? fix.altitudeMetres : 0.0};
+    const bool warnings = m_pSettings->GetMapType() == kCmdMapTaws && fix.altitudeKnown;
+    const STextureKey key{m_patchBuilds, m_pSettings->GetMapType(), warnings, warnings ? fix.altitudeMetres : 0.0};
     if (m_texture.IsLoaded() && key == m_textureKey)
         return;
     m_textureKey = key;
@@ -285,7 +286,7 @@ void CTerrainManager::MakeTextureImage(const SFix& fix)
                                               source ? source->GetHeight() : kPatchSize);
     if (source)
         picture->CopyPixels(*source);
-    if (m_pSettings->GetMapType() == kCmdMapTaws)
+    if (warnings)
         m_pTawsLayer->DrawBlend(*picture, 50, CElevation(fix.altitudeMetres, CElevation::Metres));
     m_textureModelled = HatchModelledGround(*picture);
     m_pTextureImage = std::move(picture);
@@ -343,7 +344,8 @@ void CTerrainManager::Draw(int width, int height)
                        / m_verticalFactor;
     const POINT world = m_worldMapping.PointToPixel(eye.position);
 
-    MakeTextureImage(ReadFix());
+    const SFix fix = ReadFix();
+    MakeTextureImage(fix);
     eye.height = std::max(eye.height, double(ground + kEyeClearance));
 
     m_pCamera->SetOrientation(eye.heading, eye.tilt);
@@ -367,6 +369,8 @@ void CTerrainManager::Draw(int width, int height)
         DrawNotice(CSatLayer::kUnavailableText);
     if (m_textureModelled)
         DrawNotice(CTerrainSurvey::kLegendText);
+    if (m_pSettings->GetMapType() == kCmdMapTaws && !fix.altitudeKnown)
+        DrawNotice(CBuildTawsLayer::kNoAltitudeText);
     if (m_pSettings->GetThumbNail() == 1)
         DrawThumbnail(pixel);
     if (m_pSettings->GetShowInstruments() == 1 && m_pSettings->GetManual() == 0)

@@ -133,12 +133,15 @@ private:
         double knots = 0;
         double altitudeMetres = 0;
         double altitudeFeet = 0;
+        // A receiver with a fix that gives the altitude.
+        bool altitudeKnown = false;
     };
 
     // What the draped picture was made from.
     struct STextureKey {
         int patchBuilds = -1;
         int mapType = -1;
+        bool altitudeKnown = false;
         double altitudeMetres = 0;
         bool operator==(const STextureKey&) const = default;
     };

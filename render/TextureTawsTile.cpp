@@ -23,6 +23,11 @@ CGLTexture* CTextureTawsTile::GetTexture(bool)
     return m_pTexture.get();
 }
 
+void CTextureTawsTile::DropColours()
+{
+    m_pTexture.reset();
+}
+
 bool CTextureTawsTile::UpdateTaws(int altitudeMetres)
 {
     if (!m_pElevations)

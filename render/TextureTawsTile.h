@@ -29,6 +29,9 @@ public:
     // painted within 23 m of it. A context must be current. True when it
     // painted.
     bool UpdateTaws(int altitudeMetres);
+    // No altitude to colour for: the tile shows nothing until the next
+    // UpdateTaws. A context must be current.
+    void DropColours();
 
     int GetLastAltitude() const { return m_lastAltitude; }
     const CTAWSImage* GetPicture() const { return m_pPicture.get(); }

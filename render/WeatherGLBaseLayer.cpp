@@ -88,6 +88,20 @@ POINT CWeatherGLBaseLayer::Project(const CBuildImageBase& builder, const CChartP
     return {pixel.x - origin.x, pixel.y - origin.y};
 }
 
+COpenGLOb::SQuad CWeatherGLBaseLayer::UprightQuad(const SImageRect& rect, POINT pivot, double mapAngleDeg)
+{
+    const auto turned = [&](int x, int y) { return COpenGLOb::RotatePoint(pivot, {x, y}, 360 - mapAngleDeg); };
+    return {turned(rect.left, rect.top), turned(rect.right, rect.top), turned(rect.left, rect.bottom),
+            turned(rect.right, rect.bottom)};
+}
+
+SImageRect CWeatherGLBaseLayer::Bounds(const COpenGLOb::SQuad& quad)
+{
+    const auto [left, right] = std::minmax({quad.topLeft.x, quad.topRight.x, quad.bottomLeft.x, quad.bottomRight.x});
+    const auto [top, bottom] = std::minmax({quad.topLeft.y, quad.topRight.y, quad.bottomLeft.y, quad.bottomRight.y});
+    return {left, top, right, bottom};
+}
+
 bool CWeatherGLBaseLayer::IsInside(const CGDImage& hits, POINT pixel)
 {
     return IsInside(SizeOf(&hits), pixel);

@@ -6,6 +6,7 @@
 
 #include "CoreObject.h"
 #include "ImageGeometry.h"
+#include "OpenGLOb.h"
 #include "PixelTypes.h"
 
 #include <array>
@@ -45,6 +46,12 @@ public:
     static bool IsInside(const CGDImage& hits, POINT pixel);
     static bool IsInside(SImageSize hits, POINT pixel);
     static bool IsFree(const CGDImage& hits, const SImageRect& region);
+    // A flag or text of the picture rectangle standing upright on the screen
+    // over a map that the frame turns by the angle (track-up): its corners
+    // turned about the pivot, as the labels and route names are.
+    static COpenGLOb::SQuad UprightQuad(const SImageRect& rect, POINT pivot, double mapAngleDeg);
+    // The picture pixels a quad covers: where a turned flag answers the mouse.
+    static SImageRect Bounds(const COpenGLOb::SQuad& quad);
     static void MarkRegion(CGDImage& hits, const SImageRect& region, int value);
 
 protected:

@@ -71,13 +71,19 @@ std::unique_ptr<CGLTexture> FlagTexture(int width, int fill, const std::string& 
     return texture;
 }
 
-// The pixels of a flag drawn centred on the pixel: a tap anywhere on the
-// flag finds its station.
-SImageRect FlagRegion(POINT centre, int width)
+// A flag centred on the pixel, upright on the screen over a map turned by
+// the angle.
+COpenGLOb::SQuad FlagQuad(POINT centre, int width, double mapAngleDeg)
 {
     const int left = centre.x - width / 2;
     const int top = centre.y - CXMOpenGLLayer::kFlagHeight / 2;
-    return {left, top, left + width, top + CXMOpenGLLayer::kFlagHeight};
+    return CWeatherGLBaseLayer::UprightQuad({left, top, left + width, top + CXMOpenGLLayer::kFlagHeight}, centre,
+                                            mapAngleDeg);
+}
+
+void DrawFlag(COpenGLOb& gl, const CGLTexture& texture, const COpenGLOb::SQuad& quad)
+{
+    gl.DrawTextureQuad(texture, quad.topLeft, quad.topRight, quad.bottomLeft, quad.bottomRight);
 }
 
 // A disc filling the picture on a clear ground.
@@ -132,7 +138,7 @@ CXMOpenGLLayer::~CXMOpenGLLayer()
 }
 
 void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings,
-                          CXMCurrent* store)
+                          CXMCurrent* store, double mapAngleDeg)
 {
     // With no products (the receiver stopped) the frame shows no flag nor
     // report: a tap must not find the last frame's.
@@ -174,7 +180,7 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
     pass(CXMMapPrefs::kTaf, [&] {
         const CXMProductType42* tafs = store->GetProductType42();
         if (tafs && tafs->GetTafList())
-            DrawTafs(builder, gl, origin, *tafs->GetTafList());
+            DrawTafs(builder, gl, origin, *tafs->GetTafList(), mapAngleDeg);
     });
     pass(CXMMapPrefs::kAirmet, [&] {
         if (const CXMProductType27* airmets = store->GetProductType27())
@@ -195,7 +201,8 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
         if (metars && metars->GetMetarList())
             // The list's categories are scratch fields the pass fills in.
             DrawMetars(builder, gl, origin, const_cast<CMetarList&>(*metars->GetMetarList()),
-                       *(theAllPrefs ? theAllPrefs->GetDisplayMapPrefs() : &settings)->GetDuatsMapPrefs());
+                       *(theAllPrefs ? theAllPrefs->GetDisplayMapPrefs() : &settings)->GetDuatsMapPrefs(),
+                       mapAngleDeg);
     });
     pass(CXMMapPrefs::kWinds, [&] {
         if (const CXMProductType9* winds = store->GetWindsAtAltitude(switches.GetWindLevelFt()))
@@ -331,21 +338,23 @@ void CXMOpenGLLayer::DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl
         gl.DrawTextureRotated(Project(builder, *static_cast<const CChartPoint*>(strikes[i]), origin), texture, 0);
 }
 
-void CXMOpenGLLayer::DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs)
+void CXMOpenGLLayer::DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs,
+                              double mapAngleDeg)
 {
     const std::unique_ptr<CGLTexture> texture = FlagTexture(kTafFlagWidth, 0xC0FFE4, "TAF");
     for (int i = 0; i < tafs.GetSize(); ++i) {
         const CFullTAF* taf = tafs.GetForecast(i);
         if (!taf || !taf->GetAirport())
             continue;
-        POINT p = Project(builder, taf->GetPosition(), origin);
-        p.x -= 5;
-        p.y -= 6;
+        // The flag sits up and left of its station on the screen.
+        const POINT place = Project(builder, taf->GetPosition(), origin);
+        const POINT p = COpenGLOb::RotatePoint(place, {place.x - 5, place.y - 6}, 360 - mapAngleDeg);
         if (!IsInside(m_hitArea, p))
             continue;
         // Every TAF shows; only the first on a place answers the mouse.
-        gl.DrawTextureCentered(*texture, p);
-        const SImageRect region = FlagRegion(p, kTafFlagWidth);
+        const COpenGLOb::SQuad quad = FlagQuad(p, kTafFlagWidth, mapAngleDeg);
+        DrawFlag(gl, *texture, quad);
+        const SImageRect region = Bounds(quad);
         if (m_pHitImage && !IsFree(*m_pHitImage, region))
             continue;
         auto* station = new CWaypoint;
@@ -380,7 +389,7 @@ void CXMOpenGLLayer::DrawStormCells(const CBuildImageBase& builder, COpenGLOb& g
 }
 
 void CXMOpenGLLayer::DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CMetarList& metars,
-                                const CDuatsMapPrefs& limits)
+                                const CDuatsMapPrefs& limits, double mapAngleDeg)
 {
     metars.UpdateFlightCategories(limits.GetLIFRVisibility(), limits.GetLIFROvercastLayer(),
                                   limits.GetIFRVisibility(), limits.GetIFROvercastLayer(),
@@ -395,10 +404,11 @@ void CXMOpenGLLayer::DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, P
             if (!metar || metar->m_nFlightCategory != category || !metar->GetStationWaypoint())
                 continue;
             const POINT p = Project(builder, metar->GetPosition(), origin);
-            const SImageRect region = FlagRegion(p, kMetarFlagWidth);
+            const COpenGLOb::SQuad quad = FlagQuad(p, kMetarFlagWidth, mapAngleDeg);
+            const SImageRect region = Bounds(quad);
             if (!IsInside(m_hitArea, p) || (m_pHitImage && !IsFree(*m_pHitImage, region)))
                 continue;
-            gl.DrawTextureCentered(*texture, p);
+            DrawFlag(gl, *texture, quad);
             auto* station = new CWaypoint;
             station->CopyFrom(*metar->GetStationWaypoint());
             MarkRegion(Hits(), region, m_tips.Add(station));

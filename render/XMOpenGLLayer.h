@@ -48,10 +48,11 @@ public:
     CXMOpenGLLayer();
     ~CXMOpenGLLayer() override;
 
-    // Draws the switched-on products of the store (null: nothing); the
+    // Draws the switched-on products of the store (null: nothing) over a
+    // map the frame turns by the angle (track-up), the flags upright; the
     // context must be current.
     void Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CDisplayMapPrefs& settings,
-              CXMCurrent* store);
+              CXMCurrent* store, double mapAngleDeg);
 
     // Sizes the hit picture to the builder's main picture and clears it
     // with the tip list; Draw starts every frame with it. The picture, as big
@@ -84,7 +85,9 @@ public:
     // A translucent green disc of 150 nm around each radar site.
     void DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& sites);
     void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes);
-    void DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs);
+    // The flags stand upright over a map the frame turns by the angle.
+    void DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs,
+                  double mapAngleDeg);
     // The areas' corners joined in order, not closed.
     static void DrawOutlines(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
                              const std::vector<const CXMAdvisory*>& areas, std::uint32_t colorRef);
@@ -92,7 +95,7 @@ public:
     // Categorised by the limits of the given DUATS settings; the worse
     // category keeps a crowded place, a station without room is left out.
     void DrawMetars(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, CMetarList& metars,
-                    const CDuatsMapPrefs& limits);
+                    const CDuatsMapPrefs& limits, double mapAngleDeg);
     void DrawWinds(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& windPoints);
     void DrawPireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);
     void DrawAireps(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& reports);

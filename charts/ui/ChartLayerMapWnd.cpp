@@ -94,7 +94,7 @@ void CChartLayerMapWnd::OnLButtonDown(POINT point)
         cursors->SetCursorType(2, *this);
     m_scrollDrag = 1;
     m_panScrollAnchor = {m_pHorzBar->value(), m_pVertBar->value()};
-    m_panAnchor = point;
+    m_panAnchor = UnrotatedPoint(point);
 }
 
 void CChartLayerMapWnd::OnMouseMove(POINT point)
@@ -102,8 +102,9 @@ void CChartLayerMapWnd::OnMouseMove(POINT point)
     if (!m_buttonDown)
         return;
     m_paintOnly = 1;
-    m_pHorzBar->setValue(m_panAnchor.x + m_panScrollAnchor.x - point.x);
-    m_pVertBar->setValue(m_panAnchor.y + m_panScrollAnchor.y - point.y);
+    const POINT p = UnrotatedPoint(point);
+    m_pHorzBar->setValue(m_panAnchor.x + m_panScrollAnchor.x - p.x);
+    m_pVertBar->setValue(m_panAnchor.y + m_panScrollAnchor.y - p.y);
     UpdateCenterFromScroll();
     update();
 }
@@ -115,11 +116,12 @@ void CChartLayerMapWnd::OnLButtonUp(POINT point)
     UpdateCursor();
     if (!m_pShownBuilder)
         return;
-    if (!IsTap(m_panAnchor.x - point.x, m_panAnchor.y - point.y)) {
+    const POINT p = UnrotatedPoint(point);
+    if (!IsTap(m_panAnchor.x - p.x, m_panAnchor.y - p.y)) {
         EndPan();
         return;
     }
-    OnTap({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y});
+    OnTap(PicturePixelAt(point));
 }
 
 void CChartLayerMapWnd::EndLostDrag()

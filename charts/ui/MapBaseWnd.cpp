@@ -114,6 +114,11 @@ void CMapBaseWnd::SetDisplayPrefs(CDisplayMapPrefs* prefs)
         delete m_pSettings;
     m_pSettings = prefs;
     m_ownsSettings = 0;
+    AdoptSettingsCentre();
+}
+
+void CMapBaseWnd::AdoptSettingsCentre()
+{
     CenterOn(m_pSettings->GetCenter());
 }
 
@@ -235,6 +240,25 @@ CEntireRouteList* CMapBaseWnd::RouteToDraw()
 RECT CMapBaseWnd::ClientRect() const
 {
     return {0, 0, width(), height()};
+}
+
+POINT CMapBaseWnd::UnrotatedPoint(POINT windowPoint) const
+{
+    if (m_pShownBuilder)
+        if (const CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem())
+            view->RotateToView(windowPoint);
+    return windowPoint;
+}
+
+POINT CMapBaseWnd::PicturePixelAt(POINT windowPoint) const
+{
+    const POINT p = UnrotatedPoint(windowPoint);
+    return {p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+}
+
+CChartPoint CMapBaseWnd::GroundPointAt(POINT windowPoint) const
+{
+    return m_pShownBuilder->PixelToPoint(PicturePixelAt(windowPoint));
 }
 
 int CMapBaseWnd::GetHorizontalPosition() const

@@ -60,7 +60,8 @@ public:
     ~CMapBaseWnd() override;
 
     // The settings stay the caller's and must outlive the window; the
-    // window's own first settings are deleted now.
+    // window's own first settings are deleted now. The window then takes
+    // its view from them (AdoptSettingsCentre).
     void SetDisplayPrefs(CDisplayMapPrefs* prefs);
     CDisplayMapPrefs* GetDisplayPrefs() const { return m_pSettings; }
     // Also becomes the mode of the next map window (profile Settings/MapMode).
@@ -127,6 +128,9 @@ public:
 protected:
     // The finished build takes the place of the shown picture.
     virtual void Rebuild();
+    // Settings just handed over: the view centres on their centre, as the
+    // user had left it, and stops following the aircraft.
+    virtual void AdoptSettingsCentre();
     virtual void StoreCenter();
     virtual void UpdateScrollBars();
     virtual void InvalidateImage();
@@ -149,6 +153,14 @@ protected:
     POINT CentrePixelFromScroll() const;
     void SetScrollPositions(POINT centrePixel);
     RECT ClientRect() const;
+    // Every window point that becomes a place on the ground goes through
+    // these: a track-up frame is drawn turned about the window's middle, so
+    // the point is first turned back into the picture's orientation (the
+    // point itself on a north-up map), then moved by the scroll origin.
+    POINT UnrotatedPoint(POINT windowPoint) const;
+    POINT PicturePixelAt(POINT windowPoint) const;
+    // The place under a window point; needs a shown picture.
+    CChartPoint GroundPointAt(POINT windowPoint) const;
     // Through the shown picture's projection, else the zoom level's.
     POINT ProjectCentre(const CChartPoint& point) const;
     static void Notify(int code, void* data = nullptr);

@@ -22,6 +22,12 @@ CMapRasterWnd::CMapRasterWnd(QWidget* parent) : CChartLayerMapWnd(parent)
     CopyRoute();
 }
 
+void CMapRasterWnd::AdoptSettingsCentre()
+{
+    m_pSettings->SetCenter(m_center);
+    SyncView();
+}
+
 void CMapRasterWnd::SetChartType(int kind)
 {
     m_chartType = kind;

@@ -23,6 +23,9 @@ public:
     int OnAppNotify(int code, void* data) override;
 
 protected:
+    // The overview keeps its own centre and goes on following the aircraft
+    // whatever settings the pane hands it.
+    void AdoptSettingsCentre() override;
     CBaseLayer* MakeLayer(const CBuildImageBase& builder) override;
     bool IsTap(int dx, int dy) const override;
     void OnTap(POINT imagePixel) override;

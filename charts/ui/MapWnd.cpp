@@ -355,21 +355,12 @@ bool CMapWnd::IsImageBuilt() const
     return m_pShownBuilder && m_pShownBuilder->IsBuilt();
 }
 
-POINT CMapWnd::UnrotatedPoint(POINT windowPoint) const
-{
-    if (m_pShownBuilder)
-        if (const CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem())
-            view->RotateToView(windowPoint);
-    return windowPoint;
-}
-
 int CMapWnd::ItemIndexAt(POINT windowPoint) const
 {
     if (!m_pShownBuilder)
         return -1;
     const CGDImage* hits = m_pShownBuilder->GetTipImage();
-    const POINT p = UnrotatedPoint(windowPoint);
-    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    const POINT q = PicturePixelAt(windowPoint);
     if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
         return -1;
     return hits->GetPixel(q.x, q.y);

@@ -103,9 +103,6 @@ private:
     void OnTrackGps();
     void AnswerInfoList(CRootInfoListBlock* request);
     void ShowContextMenu(POINT windowPoint);
-    // A window point turned back into the picture's orientation on a
-    // track-up map; the point itself otherwise.
-    POINT UnrotatedPoint(POINT windowPoint) const;
     bool IsImageBuilt() const;
     // The start-up benchmark's one line, when its environment asks for it.
     void ReportRouteFitted() const;

@@ -106,8 +106,7 @@ void CMapWnd::OnMenuCommand(int command)
     }
     if (!m_pShownBuilder)
         return;
-    const POINT p = UnrotatedPoint(m_menuPoint);
-    CChartPoint point = m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y});
+    CChartPoint point = GroundPointAt(m_menuPoint);
     const int index = ItemIndexAt(m_menuPoint);
     CTipElement* item = index > 0 ? ItemAt(index) : nullptr;
     switch (command) {

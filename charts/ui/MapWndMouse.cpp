@@ -103,8 +103,7 @@ void CMapWnd::OnLButtonDown(POINT point)
         m_pTipWnd->show();
         if (m_pShownBuilder)
             if (const CAirportList* airports = theAirportList.load())
-                m_rulerVariationDeg = airports->GetNearestMagVar(
-                    m_pShownBuilder->PixelToPoint({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y}));
+                m_rulerVariationDeg = airports->GetNearestMagVar(GroundPointAt(point));
         break;
     default:
         break;
@@ -123,8 +122,7 @@ void CMapWnd::OnMouseMove(POINT point)
             update();
         } else if (m_mouseMode == kModeRoute && m_pGrabbed) {
             if (IsImageBuilt()) {
-                const POINT p = UnrotatedPoint(point);
-                m_pGrabbed->SetPosition(m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y}));
+                m_pGrabbed->SetPosition(GroundPointAt(point));
             } else {
                 // The picture went: the drag ends and the route is the trip's.
                 EndPointDrag();
@@ -139,12 +137,8 @@ void CMapWnd::OnMouseMove(POINT point)
         } else if (m_mouseMode == kModeRuler && IsImageBuilt()) {
             m_dragEnd = point;
             m_pSettings->SetRulerDrag(1, m_dragStart, m_dragEnd);
-            const CChartPoint s =
-                m_pShownBuilder->PixelToPoint({m_dragStart.x + m_scrollOrigin.x, m_dragStart.y + m_scrollOrigin.y});
-            const CChartPoint e =
-                m_pShownBuilder->PixelToPoint({m_dragEnd.x + m_scrollOrigin.x, m_dragEnd.y + m_scrollOrigin.y});
             double distanceNm = 0;
-            const double course = GreatCircleCourse(s, e, distanceNm);
+            const double course = GreatCircleCourse(GroundPointAt(m_dragStart), GroundPointAt(m_dragEnd), distanceNm);
             m_pTipWnd->SetTip(RulerText(course, m_rulerVariationDeg, distanceNm), point.x + 25, point.y, 0, 0);
             update();
         }
@@ -152,8 +146,7 @@ void CMapWnd::OnMouseMove(POINT point)
         ShowHoverTip(point);
     }
     if (IsImageBuilt()) {
-        const POINT p = UnrotatedPoint(point);
-        const CChartPoint position = m_pShownBuilder->PixelToPoint({p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y});
+        const CChartPoint position = GroundPointAt(point);
         std::string text = position.FormatLatitude(4) + ",  " + position.FormatLongitude(4);
         Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
     }
@@ -198,9 +191,8 @@ void CMapWnd::ShowHoverTip(POINT point)
 {
     if (ShowWeatherTip(point))
         return;
-    const POINT p = UnrotatedPoint(point);
     const CGDImage* hits = m_pShownBuilder->GetTipImage();
-    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    const POINT q = PicturePixelAt(point);
     if (!hits || q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
         return;
     const int index = hits->GetPixel(q.x, q.y);
@@ -284,7 +276,7 @@ void CMapWnd::OnLButtonUp(POINT point)
         if (!canZoom)
             break;
         if (IsImageBuilt()) {
-            m_center = m_pShownBuilder->PixelToPoint({point.x + m_scrollOrigin.x, point.y + m_scrollOrigin.y});
+            m_center = GroundPointAt(point);
             m_pSettings->SetCenter(m_center);
         }
         CMapMessageTarget::Post(parentWidget(), m_mouseMode == kModeZoomIn ? WM_MAP_LEVEL_UP : WM_MAP_LEVEL_DOWN, 0, 0);
@@ -297,8 +289,7 @@ void CMapWnd::OnLButtonUp(POINT point)
 
 void CMapWnd::AddPointAt(POINT point)
 {
-    const POINT p = UnrotatedPoint(point);
-    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    const POINT q = PicturePixelAt(point);
     const CChartRect box = m_pShownBuilder->PixelRectToChartRect({q.x - 10, q.y - 10, q.x + 10, q.y + 10});
     CCoreList candidates;
     if (const CAirportList* airports = theAirportList.load())
@@ -342,12 +333,12 @@ void CMapWnd::EndPointDrag()
 
 void CMapWnd::GrabRoutePoint(POINT point)
 {
-    const POINT p = UnrotatedPoint(point);
+    const POINT q = PicturePixelAt(point);
     const std::vector<CWaypoint*> points = m_pRouteCopy->GetWaypoints();
     for (int i = 0; i < int(points.size()); ++i) {
         CWaypoint* routePoint = points[size_t(i)];
         const POINT pixel = m_pShownBuilder->PointToPixel(routePoint->GetPosition());
-        if (IsWithinGrab({pixel.x - p.x - m_scrollOrigin.x, pixel.y - p.y - m_scrollOrigin.y})) {
+        if (IsWithinGrab({pixel.x - q.x, pixel.y - q.y})) {
             m_pGrabbed = routePoint;
             m_grabbedIndex = i;
             m_inserted = 0;
@@ -358,8 +349,7 @@ void CMapWnd::GrabRoutePoint(POINT point)
 
 void CMapWnd::InsertIntoLeg(POINT point)
 {
-    const POINT p = UnrotatedPoint(point);
-    const POINT q{p.x + m_scrollOrigin.x, p.y + m_scrollOrigin.y};
+    const POINT q = PicturePixelAt(point);
     const std::vector<CWaypoint*> points = m_pRouteCopy->GetWaypoints();
     for (int j = 1; j < int(points.size()); ++j) {
         const CChartPoint end = points[size_t(j)]->GetPosition();
@@ -394,12 +384,8 @@ void CMapWnd::InsertIntoLeg(POINT point)
 
 void CMapWnd::ZoomToBox()
 {
-    const POINT start = UnrotatedPoint(m_dragStart);
-    const POINT end = UnrotatedPoint(m_dragEnd);
-    m_dragStart = start;
-    m_dragEnd = end;
-    const CChartPoint s = m_pShownBuilder->PixelToPoint({start.x + m_scrollOrigin.x, start.y + m_scrollOrigin.y});
-    const CChartPoint e = m_pShownBuilder->PixelToPoint({end.x + m_scrollOrigin.x, end.y + m_scrollOrigin.y});
+    const CChartPoint s = GroundPointAt(m_dragStart);
+    const CChartPoint e = GroundPointAt(m_dragEnd);
     const int level = ZoomBoxLevel(std::fabs(s.GetLatitude() - e.GetLatitude()),
                                    std::fabs(s.GetLongitude() - e.GetLongitude()), {width(), height()},
                                    GetZoomLevel(), m_pSettings->GetZoomLevelCount());

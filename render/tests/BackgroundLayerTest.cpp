@@ -32,8 +32,9 @@ int TileColor(int mark, int column, int row, int x)
 
 class BackgroundLayer : public ScratchFolderTest {
 protected:
-    // Background file "Back<variant><level>.DAT" holding the listed tiles.
-    // With a key, the even pixels take it.
+    // Background file "Back<variant><level>.DAT" holding the listed tiles,
+    // compact as the installed files hold them. With a key, the even pixels
+    // take it.
     void WriteBackground(const std::string& variant, int level, int mark, const std::vector<POINT>& tiles,
                          int key = -1)
     {
@@ -47,7 +48,7 @@ protected:
                 for (int y = 0; y < 512; ++y)
                     for (int x = 0; x < 512; ++x)
                         image.SetPixel(x, y, key != -1 && x % 2 == 0 ? key : TileColor(mark, tile.x, tile.y, x));
-                ASSERT_TRUE(file.WriteTileLossless(tile.x, tile.y, image));
+                ASSERT_TRUE(file.WriteTileCompact(tile.x, tile.y, image));
             }
         }
         InstallDataFile(raw, folder / ("Back" + variant + std::to_string(level) + ".DAT"));
@@ -199,4 +200,35 @@ TEST_F(ReliefLayer, TerrainKindsShowReliefAtZoomSixToEightInBlocksAtEight)
     const CGDImage& seven = BuildRelief(7);
     EXPECT_FALSE(InBlocks(seven));
     EXPECT_NE(seven.GetPixel(100, 80), kWhite);
+}
+
+// One installed "G" file serves both maps: the light background shows it
+// whole, and over the computed relief its roads and towns show while its
+// paper lets the relief through.
+TEST_F(ReliefLayer, OneGeneralFileGivesTheLightMapAndTheFeaturesOverTheRelief)
+{
+    CRotatedCoordSystem projection;
+    projection.SetZoomLevel(7, true);
+    const POINT centre = projection.PointToPixel(CChartPoint(47.42, -121.41));
+    const POINT tile{centre.x / 512, centre.y / 512};
+    WriteBackground("G", 7, 7, {tile}, CBackgroundLayer::kPaperColor);
+    const int left = centre.x - 100, top = centre.y - 80;
+    // Near the middle the picture lies on that tile; its even pixels are paper.
+    const int paperX = 100 + (left + 100) % 2;
+    const int feature = TileColor(7, tile.x, tile.y, 1);
+
+    const CGDImage& light = Build(CBackgroundLayer::kLight, 7, left, top, 200, 160);
+    for (const int y : {70, 80, 90}) {
+        EXPECT_EQ(light.GetPixel(paperX, y), CBackgroundLayer::kPaperColor) << y;
+        EXPECT_EQ(light.GetPixel(paperX + 1, y), feature) << y;
+    }
+
+    const CGDImage& relief = Build(CBackgroundLayer::kTerrain, 7, left, top, 200, 160, new CTawsBackgroundLayer);
+    for (const int y : {70, 80, 90}) {
+        EXPECT_EQ(relief.GetPixel(paperX + 1, y), feature) << y;
+        const int ground = relief.GetPixel(paperX, y);
+        EXPECT_NE(ground, CBackgroundLayer::kPaperColor) << y;
+        EXPECT_NE(ground, kWhite) << y;
+        EXPECT_NE(ground, feature) << y;
+    }
 }

@@ -15,6 +15,7 @@
 #include "FinalDraw.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
+#include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
 #include "MapPrefs.h"
 #include "MapPrefsList.h"
@@ -22,11 +23,14 @@
 #include "NavListGlobals.h"
 #include "GLTestFixture.h"
 #include "OGLImage.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "Waypoint.h"
 #include "XercesXMLParser.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
+#include "TerrainFixture.h"
+#include "TerrainTilesList.h"
 #include "RendererGlobals.h"
 #include "TFRList.h"
 #include "Track.h"
@@ -542,3 +546,41 @@ TEST_F(TrackLine, FixesOnOnePixelGoToTheDriverOnceAndTheLineStaysWhole)
 }
 
 } // namespace
+
+// The TAWS map of a receiver that is active but has no fix (a GPS not
+// plugged in, a receiver still searching): with no altitude the warnings
+// cannot be coloured (at 0 m every hill would be red), so the tiles show
+// nothing and the frame says why.
+TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
+{
+    DataSetFolders folders;
+    CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
+    g_pTerrainTiles = &terrain;
+    CGDTextItemList texts;
+    g_pTextItems = &texts;
+    const CChartPoint pass(47.42, -121.41);   // Snoqualmie Pass
+    // No instruments over the notice's corner.
+    MovingMapPrefs().SetInstrumentType(0);
+    PlaceAircraft(pass);
+    ASSERT_TRUE(g_pMovingMapCtrl->IsDeviceActive());
+    ASSERT_FALSE(g_pMovingMapCtrl->HasAltitude());
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    settings.SetBackground(5);
+    CBuildImageBase builder(6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false);
+    BuildWindowOver(renderer, builder, kWidth, kHeight, pass);
+    const std::unique_ptr<CGDImage> frame = FrameCopy(renderer, builder, settings, {kWidth, kHeight}, pass);
+    ASSERT_TRUE(frame && frame->GetWidth() == kWidth);
+    CTextureTileList& tiles = renderer.GetTawsTiles();
+    ASSERT_GT(tiles.GetSize(), 0);
+    for (int i = 0; i < tiles.GetSize(); ++i)
+        EXPECT_EQ(tiles.TileAt(i)->GetTexture(false), nullptr) << i;
+    int noticeRed = 0, groundRed = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            (y < 30 ? noticeRed : groundRed) += NearRgb(Pixel(*frame, x, y), 0xFF0000, 60) ? 1 : 0;
+    EXPECT_GT(noticeRed, 20) << "the notice";
+    EXPECT_EQ(groundRed, 0);
+
+    g_pTerrainTiles = nullptr;
+}

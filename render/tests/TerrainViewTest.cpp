@@ -22,6 +22,8 @@
 #include "GLTestFixture.h"
 #include "HITSTerrain.h"
 #include "HitsPrefs.h"
+#include "MapWindowFixture.h"
+#include "MovingMapCtrl.h"
 #include "TerrainCamera.h"
 #include "TerrainFixture.h"
 #include "TerrainManager.h"
@@ -217,6 +219,34 @@ TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
         EXPECT_EQ(factor, 6);
     }
     m_view.reset();
+}
+
+// With no GPS connected (or no fix giving the altitude) the terrain warnings
+// have no altitude to colour from: at 0 ft every hill would be red. The
+// ground keeps the plain map and the view says why it shows no warnings.
+TEST_F(TerrainView, TerrainWarningsWithoutAGpsAltitudeColourNothingAndSaySo)
+{
+    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
+    m_sources.terrain = &terrain;
+    m_settings.SetCurrentPos(CChartPoint(47.42, -121.41));   // Snoqualmie Pass
+    const std::filesystem::path folder = MakeScratchFolder("qz-hits-no-gps");
+    CRegistryProfile profile((folder / "profile.ini").string());
+    CMovingMapCtrl gps(profile);
+    g_pMovingMapCtrl = &gps;
+    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    const auto map = Render();
+    ASSERT_TRUE(map);
+    CGDImage plain;
+    plain.CopyFrom(*Manager().GetTextureImage());
+    m_settings.SetMapType(CTerrainManager::kCmdMapTaws);
+    const auto warnings = Render();
+    g_pMovingMapCtrl = nullptr;
+    ASSERT_TRUE(warnings);
+    EXPECT_EQ(DifferentPixels(*Manager().GetTextureImage(), plain), 0);
+    EXPECT_GT(NoticeYellow(*warnings), 500);
+    EXPECT_EQ(NoticeYellow(*map), 0);
+    m_view.reset();
+    RemoveScratchFolder(folder);
 }
 
 TEST_F(TerrainView, ViewAndCameraCommandsChangeTheSettings)

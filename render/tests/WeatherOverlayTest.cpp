@@ -8,6 +8,7 @@
 #include "DUATSOpenGLLayer.h"
 #include "DisplayMapPrefs.h"
 #include "DuatsMapPrefs.h"
+#include "GDTextItemList.h"
 #include "GLTestFixture.h"
 #include "GreatCircle.h"
 #include "IconList.h"
@@ -36,7 +37,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -222,7 +225,7 @@ TEST_F(WeatherOverlay, WorseMetarWinsTheStationsFlag)
 
     CDUATSOpenGLLayer layer;
     ASSERT_TRUE(m_gl.BeginFrame());
-    layer.Draw(m_builder, m_gl, POINT{0, 0}, m_settings);
+    layer.Draw(m_builder, m_gl, POINT{0, 0}, m_settings, 0);
     const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
     ASSERT_TRUE(frame);
 
@@ -245,7 +248,7 @@ TEST_F(WeatherOverlay, WorseMetarWinsTheStationsFlag)
     // Temperatures answer no mouse: the hit picture goes with the flags.
     m_settings.GetDuatsMapPrefs()->SetWeatherLayer(2);
     ASSERT_TRUE(m_gl.BeginFrame());
-    layer.Draw(m_builder, m_gl, POINT{0, 0}, m_settings);
+    layer.Draw(m_builder, m_gl, POINT{0, 0}, m_settings, 0);
     delete m_gl.EndFrame(false);
     EXPECT_EQ(layer.GetHitImage(), nullptr);
     EXPECT_EQ(layer.GetTips().GetSize(), 0);
@@ -346,8 +349,8 @@ TEST_F(WeatherOverlay, SatelliteFlagsKeepTheWorseMetarAndTheFirstTafOnAPlace)
     CXMOpenGLLayer layer;
     ASSERT_TRUE(m_gl.BeginFrame());
     layer.ClearHits(m_builder);
-    layer.DrawTafs(m_builder, m_gl, {0, 0}, tafs);
-    layer.DrawMetars(m_builder, m_gl, {0, 0}, metars, *m_settings.GetDuatsMapPrefs());
+    layer.DrawTafs(m_builder, m_gl, {0, 0}, tafs, 0);
+    layer.DrawMetars(m_builder, m_gl, {0, 0}, metars, *m_settings.GetDuatsMapPrefs(), 0);
     const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
     ASSERT_TRUE(frame);
     const CGDImage& hits = *layer.GetHitImage();
@@ -463,7 +466,7 @@ TEST_F(WeatherOverlay, SatelliteHitPictureIsHeldOnlyWhileFramesMarkIt)
     const auto frame = [&](CMetarList& shown) {
         ASSERT_TRUE(m_gl.BeginFrame());
         layer.ClearHits(m_builder);
-        layer.DrawMetars(m_builder, m_gl, {0, 0}, shown, *m_settings.GetDuatsMapPrefs());
+        layer.DrawMetars(m_builder, m_gl, {0, 0}, shown, *m_settings.GetDuatsMapPrefs(), 0);
         delete m_gl.EndFrame(false);
     };
 
@@ -506,7 +509,7 @@ TEST_F(WeatherOverlay, SatelliteFlagsAnswerNoTapOnceTheReceiverStops)
     CXMOpenGLLayer::HitKind kind = CXMOpenGLLayer::kAirepHit;
     const auto frame = [&](CXMCurrent* products) {
         ASSERT_TRUE(m_gl.BeginFrame());
-        layer.Draw(m_builder, m_gl, {0, 0}, m_settings, products);
+        layer.Draw(m_builder, m_gl, {0, 0}, m_settings, products, 0);
         delete m_gl.EndFrame(false);
     };
 
@@ -674,3 +677,79 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
 }
 
 } // namespace
+
+// A track-up frame turns the map about the window's middle. The weather's
+// texts stay upright, as the labels and route names do: a DUATS temperature
+// of 68 must not read "89" at a track of 180, nor the flags' "WX" read "XM".
+// Each marker of a station at the window's middle is drawn on every turn
+// and compared with the north-up one around the station.
+TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
+{
+    const CChartPoint middle = At(kWidth / 2, kHeight / 2);
+    InstallAirports(Airport("KSEA", middle).c_str());
+    CMetarList metars;
+    metars.AddReport("METAR KSEA 121753Z 27010KT 1SM BR OVC004 20/10 A3001", 6);
+    CTAFList tafs;
+    tafs.AddForecast("TAF KSEA 121720Z 1218/1318 27010KT P6SM SKC");
+    ASSERT_EQ(metars.GetSize(), 1);
+    ASSERT_EQ(tafs.GetSize(), 1);
+    // The numbers are drawn with the program's text pictures.
+    CGDTextItemList texts;
+    g_pTextItems = &texts;
+    CDUATSOpenGLLayer duats;
+    CXMOpenGLLayer satellite;
+    const struct {
+        const char* what;
+        int duatsLayer;   // 0: the satellite flags
+    } markers[] = {{"temperature", 2}, {"DUATS flag", 1}, {"satellite flags", 0}};
+    CGDImage white(4, 4);
+    white.FillAll(0xFFFFFF);
+    const auto frame = [&](int duatsLayer, double trackDeg) {
+        EXPECT_TRUE(m_gl.BeginFrame());
+        CGLTexture ground;
+        ground.LoadFromImage(white, 100, false);
+        m_gl.DrawTexturedRect(ground, {-kWidth, -kWidth, 2 * kWidth, 2 * kWidth});
+        glMatrixMode(GL_MODELVIEW);
+        glRotated(trackDeg, 0, 0, 1);
+        if (duatsLayer) {
+            m_settings.GetDuatsMapPrefs()->SetWeatherLayer(duatsLayer);
+            m_settings.GetDuatsMapPrefs()->SetWeatherLists(&metars, nullptr);
+            duats.Draw(m_builder, m_gl, {0, 0}, m_settings, trackDeg);
+        } else {
+            satellite.ClearHits(m_builder);
+            satellite.DrawTafs(m_builder, m_gl, {0, 0}, tafs, trackDeg);
+            satellite.DrawMetars(m_builder, m_gl, {0, 0}, metars, *m_settings.GetDuatsMapPrefs(), trackDeg);
+        }
+        return std::unique_ptr<CGDImage>(m_gl.EndFrame(true));
+    };
+    const SImageRect around{kWidth / 2 - 40, kHeight / 2 - 25, kWidth / 2 + 40, kHeight / 2 + 25};
+    for (const auto& marker : markers) {
+        const std::unique_ptr<CGDImage> northUp = frame(marker.duatsLayer, 0);
+        ASSERT_TRUE(northUp);
+        const int ink = CountNear(*northUp, around, 0, 60);
+        ASSERT_GT(ink, 20) << marker.what;
+        for (const double track : {90.0, 180.0, 270.0, 33.0}) {
+            const std::unique_ptr<CGDImage> turned = frame(marker.duatsLayer, track);
+            ASSERT_TRUE(turned);
+            // The station itself may land a pixel or two away from where
+            // it was: the best of the small shifts is compared.
+            int differing = around.Width() * around.Height();
+            for (int dy = -3; dy <= 3; ++dy)
+                for (int dx = -3; dx <= 3; ++dx) {
+                    int count = 0;
+                    for (int y = around.top; y < around.bottom; ++y)
+                        for (int x = around.left; x < around.right; ++x)
+                            count += NearRgb(Pixel(*turned, x + dx, y + dy), Pixel(*northUp, x, y), 60) ? 0 : 1;
+                    differing = std::min(differing, count);
+                }
+            // A quarter turn puts every pixel back; an odd one moves the
+            // corners by a pixel and resamples the picture (a turned text
+            // differs by twice its ink and more).
+            const int allowed = std::fmod(track, 90) == 0 ? ink / 20 : ink;
+            EXPECT_LE(differing, allowed) << marker.what << " at " << track << " (ink " << ink << ")";
+        }
+    }
+    g_pTextItems = nullptr;
+    texts.DeleteAll();
+    metars.DeleteAll();
+}

@@ -15,6 +15,7 @@
 #include "MapTipWnd.h"
 #include "MapWnd.h"
 #include "MapRasterWnd.h"
+#include "MovingMapCtrl.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
@@ -22,7 +23,9 @@
 #include "Plates.h"
 #include "QzPaths.h"
 #include "RasterList.h"
+#include "RegistryProfile.h"
 #include "RendererGlobals.h"
+#include "ScratchFolder.h"
 #include "WinApp.h"
 #include "Waypoint.h"
 
@@ -96,7 +99,11 @@ protected:
     {
         auto window = std::make_unique<Window>(&parent);
         settings.SetZoomLevel(level);
+        // The scanned-chart overview keeps its own centre: each window
+        // starts on the settings' centre here.
+        const CChartPoint centre = settings.GetCenter();
         window->SetDisplayPrefs(&settings);
+        window->SetCenterPoint(centre);
         window->resize(400, 300);
         window->show();
         EXPECT_TRUE(PaintAndWait(*window));
@@ -224,6 +231,46 @@ TEST_F(ChartLayerMaps, RasterOverviewClicksWithinThreePixelsAndOutlinesTheWidest
 
     auto deeper = Show<CMapRasterWnd>(4);
     EXPECT_EQ(deeper->GetRenderer()->GetChartOutlineList().GetSize(), 0);
+}
+
+// The pane hands the overview settings of its own, whose centre is the
+// settings' default: the overview still starts over the middle of the
+// country and follows the aircraft with every fix until the user presses
+// on it.
+TEST_F(ChartLayerMaps, RasterOverviewStartsOverTheCountrysMiddleAndFollowsTheAircraft)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-raster-overview");
+    CRegistryProfile profile((folder / "profile.ini").string());
+    const CChartPoint seattle(47.45, -122.31);
+    profile.WriteProfileString("MovingMap", "LastKnownLat", std::to_string(seattle.GetLatitude()));
+    profile.WriteProfileString("MovingMap", "LastKnownLng", std::to_string(seattle.GetLongitude()));
+    CMovingMapCtrl gps(profile);
+
+    CDisplayMapPrefs paneSettings(nullptr);
+    paneSettings.SetZoomLevel(5);
+    auto map = std::make_unique<CMapRasterWnd>(&parent);
+    map->SetDisplayPrefs(&paneSettings);
+    EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
+    EXPECT_EQ(map->GetCenter(), CChartPoint(40.0, -98.0));
+    EXPECT_EQ(paneSettings.GetCenter(), CChartPoint(40.0, -98.0));
+    map->resize(400, 300);
+    map->show();
+    ASSERT_TRUE(PaintAndWait(*map));
+
+    g_pMovingMapCtrl = &gps;
+    map->OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_NEAR(map->GetCenter().GetLatitude(), seattle.GetLatitude(), 0.01);
+    EXPECT_NEAR(map->GetCenter().GetLongitude(), seattle.GetLongitude(), 0.01);
+
+    // A press stops the following: the next fix leaves the view alone.
+    map->OnLButtonDown({200, 150});
+    map->OnLButtonUp({260, 150});
+    const CChartPoint panned = map->GetCenter();
+    map->OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    EXPECT_EQ(map->GetCenter(), panned);
+    g_pMovingMapCtrl = nullptr;
+    map.reset();
+    RemoveScratchFolder(folder);
 }
 
 // A drag let go before the window painted its last move (a quick flick of

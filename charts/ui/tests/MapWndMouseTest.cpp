@@ -1,11 +1,14 @@
 #include "MapWndFixture.h"
 
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
 #include "BuildImageBase.h"
 #include "EntireRouteList.h"
 #include "MapGlobals.h"
 #include "MapTipWnd.h"
 #include "NotifyCodes.h"
 #include "RegistryProfile.h"
+#include "ScratchFolder.h"
 #include "GreatCircle.h"
 #include "Waypoint.h"
 
@@ -13,7 +16,10 @@
 #include <QDialog>
 #include <QMouseEvent>
 
+#include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -297,4 +303,67 @@ TEST_F(MapWndMouse, ADragWhoseViewIsSetAnewEnds)
             EXPECT_EQ(receiver.Count(NOTIFY_MAP_VIEW_CHANGED), viewChanges);
         }
     }
+}
+
+// A track-up map turns the frame about the window's middle so that the
+// track points up: a place at picture offset (dx, dy) from the middle shows
+// turned left by the track. Whatever the turn, the ruler measures between
+// the places under its ends and a zoom click centres on the place clicked.
+TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCursor)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-map-track-up");
+    SAppFolderSources sources;
+    sources.workingDirectory = folder.string();
+    const CAppDataPaths folders("QzEngine", sources);
+    CAllPrefs prefs(0, folders, nullptr);
+    prefs.SetOrientation(1);
+    theAllPrefs = &prefs;
+    const POINT middle{map->width() / 2, map->height() / 2};
+    // Where a place shows in the window on a map turned by the track.
+    const auto shownAt = [&](const CChartPoint& place, double trackDeg) {
+        const POINT pixel = map->GetShownBuilder()->PointToPixel(place);
+        const double dx = pixel.x - map->GetScrollOrigin().x - middle.x;
+        const double dy = pixel.y - map->GetScrollOrigin().y - middle.y;
+        const double turn = trackDeg * std::numbers::pi / 180;
+        return POINT{middle.x + static_cast<int>(std::lround(dx * std::cos(turn) + dy * std::sin(turn))),
+                     middle.y + static_cast<int>(std::lround(dy * std::cos(turn) - dx * std::sin(turn)))};
+    };
+    for (const double track : {90.0, 180.0, 270.0, 33.0}) {
+        SCOPED_TRACE(track);
+        prefs.SetCourse(track);
+        map->SetZoomLevel(3, false, true);
+        map->CenterOn(CChartPoint(39.0, -95.0));
+        ASSERT_TRUE(PaintAndWaitForImage());
+        // Two places about 60 pixels from the middle, east and north-east.
+        const CChartPoint from = map->GetCenter();
+        const CChartPoint east = map->GetShownBuilder()->PixelToPoint(
+            {middle.x + map->GetScrollOrigin().x + 60, middle.y + map->GetScrollOrigin().y});
+        const CChartPoint northEast = map->GetShownBuilder()->PixelToPoint(
+            {middle.x + map->GetScrollOrigin().x + 40, middle.y + map->GetScrollOrigin().y - 45});
+
+        map->SetMouseMode(CMapBaseWnd::kModeRuler);
+        map->OnLButtonDown(shownAt(from, track));
+        map->OnMouseMove(shownAt(east, track));
+        double distanceNm = 0;
+        const double course = GreatCircleCourse(from, east, distanceNm);
+        const std::string tip = map->GetTipWindow()->GetTip();
+        const std::size_t unit = tip.find("\xB0T ");
+        ASSERT_NE(unit, std::string::npos) << tip;
+        EXPECT_NEAR(std::atof(tip.c_str()), course, 1.5) << tip;
+        EXPECT_NEAR(std::atof(tip.c_str() + unit + 3), distanceNm, 0.03 * distanceNm) << tip;
+        map->OnLButtonUp(shownAt(east, track));
+
+        const double degreesPerPixel = std::fabs(east.GetLongitude() - from.GetLongitude()) / 60;
+        for (const int mode : {CMapBaseWnd::kModeZoomIn, CMapBaseWnd::kModeZoomOut}) {
+            map->SetMouseMode(mode);
+            map->OnLButtonDown(shownAt(northEast, track));
+            map->OnLButtonUp(shownAt(northEast, track));
+            EXPECT_NEAR(map->GetCenter().GetLatitude(), northEast.GetLatitude(), 2 * degreesPerPixel) << mode;
+            EXPECT_NEAR(map->GetCenter().GetLongitude(), northEast.GetLongitude(), 2 * degreesPerPixel) << mode;
+            map->CenterOn(from);
+            ASSERT_TRUE(PaintAndWaitForImage());
+        }
+    }
+    theAllPrefs = nullptr;
+    RemoveScratchFolder(folder);
 }
