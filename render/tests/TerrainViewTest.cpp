@@ -243,8 +243,9 @@ TEST_F(TerrainView, TerrainWarningsWithoutAGpsAltitudeColourNothingAndSaySo)
     g_pMovingMapCtrl = nullptr;
     ASSERT_TRUE(warnings);
     EXPECT_EQ(DifferentPixels(*Manager().GetTextureImage(), plain), 0);
-    EXPECT_GT(NoticeYellow(*warnings), 500);
-    EXPECT_EQ(NoticeYellow(*map), 0);
+    // The plain map may carry the modelled-ground notice of its own; the
+    // warnings add theirs.
+    EXPECT_GT(NoticeYellow(*warnings), NoticeYellow(*map) + 500);
     m_view.reset();
     RemoveScratchFolder(folder);
 }
