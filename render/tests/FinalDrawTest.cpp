@@ -133,18 +133,21 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
 
 // A background whose files are missing is said in the frame's top-left
 // corner, in red on white, above the map.
+// The program's rendered-text cache for the length of a test.
+struct STextCache {
+    CGDTextItemList texts;
+    STextCache() { g_pTextItems = &texts; }
+    ~STextCache()
+    {
+        g_pTextItems = nullptr;
+        texts.DeleteAll();
+    }
+};
+
 TEST_F(FinalDraw, MissingBackgroundSourcesAreSaidInTheCorner)
 {
     // Labels are drawn from the program's rendered-text cache.
-    struct STextCache {
-        CGDTextItemList texts;
-        STextCache() { g_pTextItems = &texts; }
-        ~STextCache()
-        {
-            g_pTextItems = nullptr;
-            texts.DeleteAll();
-        }
-    } cache;
+    STextCache cache;
     SMapWindow window;
     const auto noticeRed = [](const CGDImage& frame) {
         int n = 0;
@@ -556,8 +559,7 @@ TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
     DataSetFolders folders;
     CTerrainTilesList terrain(qz::TerrainDataDir(), folders);
     g_pTerrainTiles = &terrain;
-    CGDTextItemList texts;
-    g_pTextItems = &texts;
+    STextCache cache;
     const CChartPoint pass(47.42, -121.41);   // Snoqualmie Pass
     // No instruments over the notice's corner.
     MovingMapPrefs().SetInstrumentType(0);

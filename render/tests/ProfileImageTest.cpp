@@ -17,6 +17,7 @@
 #include "NavListGlobals.h"
 #include "ProfileImage.h"
 #include "QzPaths.h"
+#include "ShippedIcons.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "RouteList.h"
@@ -330,8 +331,7 @@ TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
 // from the pictures of the icon package the program ships.
 TEST_F(RouteProfile, TheNearestMetarsCloudLayersStandAtTheirHeights)
 {
-    static CIconList shipped(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
-    g_pFindIcon = [](const std::string& name) { return shipped.FindImage(name); };
+    g_pFindIcon = [](const std::string& name) { return ShippedIcons().FindImage(name); };
     const std::string root = std::string(qz::SourceDir()) + "/data/";
     CDataFileAccess access(root);
     CAirportList airports(root, &access);

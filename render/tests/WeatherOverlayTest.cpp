@@ -34,6 +34,7 @@
 #include "XMProductType5.h"
 #include "WeatherGLBaseLayer.h"
 #include "XMOpenGLLayer.h"
+#include "ShippedIcons.h"
 
 #include <gtest/gtest.h>
 
@@ -658,9 +659,8 @@ TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
 // its place.
 TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
 {
-    static CIconList shipped(std::string(qz::SourceDir()) + "/data/Services/Quazel/images/images.dat");
-    CBuildImageBase builder(5, &m_settings, nullptr, "", [](const std::string& name) { return shipped.FindImage(name); },
-                            true);
+    CBuildImageBase builder(5, &m_settings, nullptr, "",
+                            [](const std::string& name) { return ShippedIcons().FindImage(name); }, true);
     builder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
     builder.Build();
     CCoreList strikes;

@@ -269,7 +269,10 @@ TEST_F(FlightPropertiesDlgTest, EditPilotSavesThePilotsAndChoosesTheCurrentOneAg
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(firstNames(pilots), (std::vector<std::string>{"Al", "Ann"}));
-    EXPECT_EQ(firstNames(CPilotList(FolderAt("pilots"))), (std::vector<std::string>{"Al", "Ann"}));
+    CPilotList saved(FolderAt("pilots"));
+    EXPECT_EQ(firstNames(saved), (std::vector<std::string>{"Al", "Ann"}));
+    saved.DeleteAll();
+    pilots.DeleteAll();
 }
 
 } // namespace
