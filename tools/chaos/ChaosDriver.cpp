@@ -587,16 +587,18 @@ void CChaosDriver::TypeOddText(QWidget* edit)
 
 void CChaosDriver::AnswerToQuit(QWidget* modal)
 {
-    // A question on the way out is answered without staying: No or Yes, or
-    // whatever closes the window.
+    // A question on the way out is answered without staying: No or Discard
+    // first (Yes to "save changes?" opens a Save As that the walk would leave,
+    // and the program rightly stays open), then Yes, or whatever closes it.
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        for (QAbstractButton* button : box->buttons()) {
-            const QMessageBox::ButtonRole role = box->buttonRole(button);
-            if (role == QMessageBox::NoRole || role == QMessageBox::YesRole || role == QMessageBox::AcceptRole ||
-                role == QMessageBox::DestructiveRole) {
-                Log(QStringLiteral("closing: answer ") + Describe(button));
-                button->click();
-                return;
+        for (const QMessageBox::ButtonRole wanted : {QMessageBox::NoRole, QMessageBox::DestructiveRole,
+                                                     QMessageBox::YesRole, QMessageBox::AcceptRole}) {
+            for (QAbstractButton* button : box->buttons()) {
+                if (box->buttonRole(button) == wanted) {
+                    Log(QStringLiteral("closing: answer ") + Describe(button));
+                    button->click();
+                    return;
+                }
             }
         }
     }
