@@ -1,5 +1,6 @@
 #include "NavSymbolArt.h"
 
+#include "ArtCanvas.h"
 #include "GDImage.h"
 
 #include <algorithm>
@@ -27,10 +28,7 @@ constexpr int kClassEBlue = 0x4060A4;
 
 std::unique_ptr<CGDImage> Blank(int size, int key)
 {
-    auto picture = std::make_unique<CGDImage>(size, size);
-    picture->FillAll(key);
-    picture->SetTransparentColor(key);
-    return picture;
+    return KeyedCanvas(size, size, key);
 }
 
 double Centre(const CGDImage& picture)

@@ -1,5 +1,7 @@
 #include "OwnShipArt.h"
 
+#include "ArtCanvas.h"
+
 #include <iterator>
 #include <utility>
 
@@ -17,14 +19,6 @@ constexpr int kProfileBody = 0x14285A;
 // Sides of a power of two, so the map pads rather than resamples.
 constexpr int kIconSide = 32;
 
-std::unique_ptr<CGDImage> Blank(int width, int height, int key)
-{
-    auto picture = std::make_unique<CGDImage>(width, height);
-    picture->FillAll(key);
-    picture->SetTransparentColor(key);
-    return picture;
-}
-
 // A silhouette symmetric about the vertical centre line: the right half's
 // outline from the nose to the tail, in pixels of the icon, mirrored for the
 // left half.
@@ -34,7 +28,7 @@ std::unique_ptr<CGDImage> Silhouette(const std::vector<SImagePoint>& rightHalf)
     for (auto point = rightHalf.rbegin(); point != rightHalf.rend(); ++point)
         if (point->x != kIconSide / 2)
             outline.push_back({kIconSide - 1 - point->x, point->y});
-    auto picture = Blank(kIconSide, kIconSide, kOwnShipKey);
+    auto picture = KeyedCanvas(kIconSide, kIconSide, kOwnShipKey);
     picture->DrawFilledPolygon(outline.data(), int(outline.size()), kBody);
     picture->DrawPolygon(outline.data(), int(outline.size()), kOutline);
     return picture;
@@ -84,7 +78,7 @@ std::unique_ptr<CGDImage> Boat()
 
 std::unique_ptr<CGDImage> Cross()
 {
-    auto picture = Blank(kIconSide, kIconSide, kOwnShipKey);
+    auto picture = KeyedCanvas(kIconSide, kIconSide, kOwnShipKey);
     for (const auto& [thickness, color] : {std::pair{7, kOutline}, std::pair{4, kBody}}) {
         picture->SetThickness(thickness);
         picture->DrawThickLine(4, 4, 27, 27, color);
@@ -97,7 +91,7 @@ std::unique_ptr<CGDImage> Cross()
 // A ring with the aircraft's place at its centre.
 std::unique_ptr<CGDImage> RangeRing()
 {
-    auto picture = Blank(kIconSide, kIconSide, kOwnShipKey);
+    auto picture = KeyedCanvas(kIconSide, kIconSide, kOwnShipKey);
     for (const auto& [thickness, color] : {std::pair{5, kOutline}, std::pair{3, kBody}}) {
         picture->SetThickness(thickness);
         picture->DrawThickArc(16, 16, 27, 27, 0, 360, color);
@@ -123,7 +117,7 @@ std::unique_ptr<CGDImage> Chopper()
 // centred on a canvas of powers of two like every icon.
 std::unique_ptr<CGDImage> ProfileIcon()
 {
-    auto picture = Blank(32, 16, kProfileKey);
+    auto picture = KeyedCanvas(32, 16, kProfileKey);
     const SImagePoint body[] = {{27, 9}, {24, 7}, {10, 7}, {6, 3}, {4, 3}, {5, 9}, {10, 10}, {24, 11}};
     picture->DrawFilledPolygon(body, int(std::size(body)), kProfileBody);
     picture->DrawLine(13, 6, 21, 6, kProfileBody);

@@ -1,5 +1,6 @@
 #include "WeatherIconArt.h"
 
+#include "ArtCanvas.h"
 #include "GDImage.h"
 
 namespace {
@@ -20,10 +21,7 @@ constexpr int kCloudHeight = 16;
 
 std::unique_ptr<CGDImage> Blank(int width, int height)
 {
-    auto picture = std::make_unique<CGDImage>(width, height);
-    picture->FillAll(kKey);
-    picture->SetTransparentColor(kKey);
-    return picture;
+    return KeyedCanvas(width, height, kKey);
 }
 
 // A cloud whose body is shaded grey from the left over the eighths of sky
