@@ -384,7 +384,7 @@ TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
         std::lock_guard lock(m_device->mutex);
         return m_device->opens >= 2 && std::count(m_device->written.begin(), m_device->written.end(),
                                                   AppPacket(10, {49, 0})) >= 2;
-    }, 2000));
+    }, 10000));   // three hundred fake pauses: slow under the sanitizers on a loaded machine
     // The fake clock lets the device go quiet again and again.
     const std::vector<WPARAM> errors = m_app.ReceiverErrors();
     ASSERT_FALSE(errors.empty());
