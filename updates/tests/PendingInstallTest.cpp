@@ -59,6 +59,32 @@ TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
     EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
 }
 
+// A package only ever replaces a data file of its own set: a file of the
+// pilot's (pilots, points, preferences, the account record) or another set's
+// data file under the same name stays as it is, and the item is not Current.
+TEST_F(PendingInstall, OnlyADataFileOfTheSameSetIsReplaced)
+{
+    const struct {
+        const char* name;
+        std::string installed;
+    } rows[] = {
+        {"pilots file", "PILOTS\r\nJane Doe\tsecret\r\n"},
+        {"account record", std::string("\x01\x00\x00\x00", 4) + "account"},
+        {"another set's data file", MakeDataFile(501, 2611, 3, "other set")},
+        {"empty file", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        item.SetStatus(ItemStatus::kUpdateReady);
+        WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
+        WriteWholeFile(root / "Data/US/Wx/data.dat", row.installed);
+        SealPending();
+        EXPECT_FALSE(Install());
+        EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), row.installed);
+        EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+    }
+}
+
 TEST_F(PendingInstall, ItemIsCurrentOnlyWhenEveryFileMoved)
 {
     WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
