@@ -81,10 +81,7 @@ bool CPendingInstall::IsWholeSet(const CSubscriptionItem& item, const std::strin
     const bool sealed = seal.Read(sealFolder, item.GetStem());
     const std::string itemFolder = item.m_strInstallPath + "\\";
     for (const SSnapshotFile& file : files) {
-        // The snapshot's folders start with the item's own; the seal names files below it.
-        std::string relativeName = file.relativePath.substr(std::min(itemFolder.size(), file.relativePath.size()));
-        std::replace(relativeName.begin(), relativeName.end(), '\\', '/');
-        if (sealed && seal.Matches(relativeName + file.name, file.diskPath))
+        if (sealed && seal.Matches(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
             continue;
         // Cut short, changed, or never sealed: the set can never be installed,
         // and the item is offered again once it is gone.

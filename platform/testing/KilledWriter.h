@@ -4,6 +4,9 @@
 // at once (SIGXFSZ, whose default action is to end the process like SIGKILL:
 // no handler, no destructor, no flush), as a power cut or a kill would at
 // that byte. The parent then looks at what the child left on the disk.
+//
+// A job of many files can also be stopped between two of its file
+// operations (RunJobKilledAtFileOperation, in the qz_testing_fileops library).
 
 #include <gtest/gtest.h>
 
@@ -49,3 +52,10 @@ inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::functio
         return EWriterEnd::kKilled;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EWriterEnd::kFinished : EWriterEnd::kFailed;
 }
+
+// Runs work in a child that is killed (SIGKILL) just before its n-th file
+// operation (rename, unlink, remove, rmdir; counted from 1), as a power cut
+// between two renames would. kKilled when it got that far, kFinished when
+// work returned true before, kFailed otherwise. A test walks n up from 1
+// until the job finishes.
+EWriterEnd RunJobKilledAtFileOperation(int operation, const std::function<bool()>& work);
