@@ -57,26 +57,5 @@ int remove(const char* path)
 
 EWriterEnd RunJobKilledAtFileOperation(int operation, const std::function<bool()>& work)
 {
-    const pid_t child = ::fork();
-    if (child < 0)
-        return EWriterEnd::kFailed;
-    if (child == 0) {
-        const rlimit noCore{0, 0};
-        ::setrlimit(RLIMIT_CORE, &noCore);
-        killAtOperation = operation;
-        bool done = false;
-        try {
-            done = work();
-        } catch (...) {
-        }
-        ::_exit(done ? 0 : 1);
-    }
-    int status = 0;
-    while (::waitpid(child, &status, 0) < 0) {
-        if (errno != EINTR)
-            return EWriterEnd::kFailed;
-    }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
-        return EWriterEnd::kKilled;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EWriterEnd::kFinished : EWriterEnd::kFailed;
+    return RunWorkInChild([operation] { killAtOperation = operation; }, SIGKILL, work);
 }

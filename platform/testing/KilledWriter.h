@@ -21,10 +21,11 @@
 
 enum class EWriterEnd { kKilled, kFinished, kFailed };
 
-// Runs work in a child whose file writes stop at limitBytes per file.
-// kFinished when work returned true, kFailed when it returned false or the
-// child ended any other way, kKilled when the limit ended it.
-inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::function<bool()>& work)
+// Runs work in a child that prepare sets up first. kFinished when work
+// returned true, kKilled when the signal killSignal ended the child, kFailed
+// when work returned false or the child ended any other way.
+inline EWriterEnd RunWorkInChild(const std::function<void()>& prepare, int killSignal,
+                                 const std::function<bool()>& work)
 {
     const pid_t child = ::fork();
     if (child < 0)
@@ -32,9 +33,7 @@ inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::functio
     if (child == 0) {
         const rlimit noCore{0, 0};
         ::setrlimit(RLIMIT_CORE, &noCore);
-        const rlimit size{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
-        ::signal(SIGXFSZ, SIG_DFL);
-        ::setrlimit(RLIMIT_FSIZE, &size);
+        prepare();
         bool done = false;
         try {
             done = work();
@@ -48,9 +47,23 @@ inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::functio
         if (errno != EINTR)
             return EWriterEnd::kFailed;
     }
-    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGXFSZ)
+    if (WIFSIGNALED(status) && WTERMSIG(status) == killSignal)
         return EWriterEnd::kKilled;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? EWriterEnd::kFinished : EWriterEnd::kFailed;
+}
+
+// Runs work in a child whose file writes stop at limitBytes per file.
+// kFinished when work returned true, kFailed when it returned false or the
+// child ended any other way, kKilled when the limit ended it.
+inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::function<bool()>& work)
+{
+    return RunWorkInChild(
+        [limitBytes] {
+            const rlimit size{static_cast<rlim_t>(limitBytes), static_cast<rlim_t>(limitBytes)};
+            ::signal(SIGXFSZ, SIG_DFL);
+            ::setrlimit(RLIMIT_FSIZE, &size);
+        },
+        SIGXFSZ, work);
 }
 
 // Runs work in a child that is killed (SIGKILL) just before its n-th file
