@@ -139,6 +139,15 @@ bool IsInside(const std::filesystem::path& folder, const std::filesystem::path& 
     return std::mismatch(realBase.begin(), realBase.end(), realFolder.begin(), realFolder.end()).first == realBase.end();
 }
 
+// The folder itself when it exists, else its nearest ancestor that does.
+std::filesystem::path NearestExisting(std::filesystem::path folder)
+{
+    std::error_code error;
+    while (!std::filesystem::exists(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
 // False when the file could not be written.
 bool WriteAll(CFile& out, const char* bytes, unsigned count)
 {
@@ -341,11 +350,16 @@ bool CFileCombiner::UnpackEntry(CFile& file, const SEntry& entry, const std::str
     const std::string target = NativePath(JoinPath(NativePath(destinationFolder), entry.relativePath));
     const std::string folder = std::filesystem::path(target).parent_path().string();
     const std::string quoted = "\"" + entry.relativePath + "\"";
+    // A linked folder on the way could lead the file out of the destination:
+    // looked at before any folder is made through it, and again once made.
+    if (!IsInside(NearestExisting(folder), NativePath(destinationFolder))) {
+        Fail(quoted + ": its folder lies outside the destination folder");
+        return false;
+    }
     if (!CreateFolderWithParents(folder)) {
         Fail(quoted + ": its folder cannot be created");
         return false;
     }
-    // A linked folder on the way could lead the file out of the destination.
     if (!IsInside(folder, NativePath(destinationFolder))) {
         Fail(quoted + ": its folder lies outside the destination folder");
         return false;

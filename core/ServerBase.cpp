@@ -1,11 +1,21 @@
 #include "ServerBase.h"
 
+#include "FileException.h"
 #include "RegistryProfile.h"
+#include "Token.h"
+#include "WebAddress.h"
 
 #include <strings.h>
 
 const char* const kServerBaseUnset = "http://unset.invalid/";
 std::string theServerBase = kServerBaseUnset;
+
+namespace {
+
+// The stored address that was refused, for the messages that say why no server is used.
+std::string refusedServerBase;
+
+} // namespace
 
 bool IsServerBaseSet()
 {
@@ -19,11 +29,30 @@ bool IsWebAddress(const std::string& address)
     return http || https;
 }
 
+std::string ServerBaseUnsetText()
+{
+    if (refusedServerBase.empty())
+        return "no server address is set in the program's settings";
+    return "the server address in the program's settings, " + refusedServerBase +
+           ", is not used: the maker's server is reached only over https";
+}
+
 void LoadServerBase(const CRegistryProfile& profile)
 {
     std::string address = profile.GetProfileString("Settings", "ServerBase");
-    if (!IsWebAddress(address)) {
-        theServerBase = kServerBaseUnset;
+    theServerBase = kServerBaseUnset;
+    refusedServerBase.clear();
+    if (!IsWebAddress(address))
+        return;
+    // The account form, the data catalogue and the software offer with its
+    // installer's digest all come this way: a plain channel would let anyone
+    // on the path read the password or hand the pilot a program to run.
+    if (!IsPrivateWebAddress(address)) {
+        refusedServerBase = address;
+        try {
+            WriteDebugLog("Server: " + ServerBaseUnsetText() + ".");
+        } catch (const CFileException&) {
+        }
         return;
     }
     if (address.back() != '/')

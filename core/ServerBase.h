@@ -22,5 +22,11 @@ bool IsServerBaseSet();
 bool IsWebAddress(const std::string& address);
 
 // Sets theServerBase from the profile. An address that is not an http or
-// https URL leaves the placeholder; a missing final "/" is added.
+// https URL leaves the placeholder, and so does an http address to anywhere
+// but this machine's loopback address (said in the text log); a missing final
+// "/" is added.
 void LoadServerBase(const CRegistryProfile& profile);
+
+// Why no server is contacted, to end a sentence: no address is set, or the
+// one set was refused and why.
+std::string ServerBaseUnsetText();

@@ -27,7 +27,7 @@ bool CTFRDownloadThread::InitInstance()
 bool CTFRDownloadThread::Download()
 {
     if (!IsServerBaseSet())
-        return Fail("no server address is set in the program's settings");
+        return Fail(ServerBaseUnsetText());
     CHttpClient client;
     client.SetMaxBodyBytes(kMaxTextBytes);
     client.SetStopFlag(&m_bStop);

@@ -1,5 +1,7 @@
 #include "HttpClient.h"
 
+#include "WebAddress.h"
+
 #include <curl/curl.h>
 
 #include <cstdlib>
@@ -32,10 +34,25 @@ std::string NoProxyList()
 
 // An https request may only be redirected to https; an http request also to
 // https. Nothing else is ever spoken (file:, ftp:, ...).
+bool IsHttps(const std::string& url)
+{
+    return url.size() >= 6 && curl_strnequal(url.c_str(), "https:", 6);
+}
+
 const char* RedirectSchemes(const std::string& url)
 {
-    const bool secure = url.size() >= 6 && curl_strnequal(url.c_str(), "https:", 6);
-    return secure ? "https" : "http,https";
+    return IsHttps(url) ? "https" : "http,https";
+}
+
+bool MayRedirect(const std::string& from, const std::string& to)
+{
+    return IsHttps(to) || (!IsHttps(from) && to.size() >= 5 && curl_strnequal(to.c_str(), "http:", 5));
+}
+
+// The redirects that send a request again as it was, form included.
+bool KeepsTheForm(long status)
+{
+    return status == 307 || status == 308;
 }
 
 struct BodySink {
@@ -101,15 +118,40 @@ CURLcode PerformUnlessStopped(CURL* easy, const std::atomic<bool>* stop, long st
 
 SHttpReply CHttpClient::Get(const std::string& url) const
 {
-    return Perform(url, nullptr);
+    return Perform(url, nullptr, nullptr);
 }
 
 SHttpReply CHttpClient::Post(const std::string& url, const std::string& body) const
 {
-    return Perform(url, &body);
+    SHttpReply refused;
+    if (!IsPrivateWebAddress(url)) {
+        refused.error = "a form is sent only over https";
+        return refused;
+    }
+    // The form carries a password: its redirects are followed here, so that
+    // one that would send it on (307, 308) is taken only within the same
+    // server; the others turn the request into a GET without the form.
+    std::string target = url;
+    for (long hop = 0;; ++hop) {
+        std::string location;
+        const SHttpReply reply = Perform(target, &body, &location);
+        if (!reply.received || location.empty())
+            return reply;
+        if (hop == kMaxRedirects || !MayRedirect(target, location)) {
+            refused.error = "redirected to " + location + ", which is not followed";
+            return refused;
+        }
+        if (!KeepsTheForm(reply.status))
+            return Get(location);
+        if (WebOriginOf(location) != WebOriginOf(target)) {
+            refused.error = "redirected to another server (" + location + "): the form is not sent there";
+            return refused;
+        }
+        target = location;
+    }
 }
 
-SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postBody) const
+SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postBody, std::string* redirect) const
 {
     InitCurlOnce();
     SHttpReply reply;
@@ -137,7 +179,9 @@ SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postB
         curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
     }
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, redirect ? 0L : 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, RedirectSchemes(url));
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, m_connectTimeoutMs);
@@ -164,5 +208,8 @@ SHttpReply CHttpClient::Perform(const std::string& url, const std::string* postB
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply.status);
     reply.received = true;
+    const char* location = nullptr;
+    if (redirect && curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location) == CURLE_OK && location)
+        *redirect = location;
     return reply;
 }

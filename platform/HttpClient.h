@@ -6,8 +6,8 @@
 // a size limit, so no caller (start-up included) can hang on a silent server
 // or fill memory from a broken one. A request given a stop flag also gives up
 // soon after the flag is set, so a thread can be ended while its server is
-// silent. Only http and https are spoken; a redirect
-// may not downgrade https to http nor lead to any other scheme. Replies always
+// silent. Only http and https are spoken, a certificate is always verified,
+// and a redirect may not downgrade https to http nor lead to any other scheme. Replies always
 // come fresh from the server, never from a cache on the way.
 
 #include <atomic>
@@ -54,11 +54,15 @@ public:
     // failed. Safe to call from any thread; calls do not share state.
     SHttpReply Get(const std::string& url) const;
     // Sends body as an application/x-www-form-urlencoded POST, so that what
-    // it carries (a password) stays out of addresses and server logs.
+    // it carries (a password) stays out of addresses and server logs. The
+    // form goes only over a private channel (IsPrivateWebAddress), and is
+    // never sent on to another origin by a redirect.
     SHttpReply Post(const std::string& url, const std::string& body) const;
 
 private:
-    SHttpReply Perform(const std::string& url, const std::string* postBody) const;
+    // Follows redirects itself unless redirect is given; then it stops at
+    // the first and puts where it leads there.
+    SHttpReply Perform(const std::string& url, const std::string* postBody, std::string* redirect) const;
 
     long m_connectTimeoutMs = kDefaultConnectTimeoutMs;
     long m_transferTimeoutMs = kDefaultTransferTimeoutMs;

@@ -8,6 +8,7 @@
 #include <bzlib.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -50,6 +51,8 @@ std::int64_t CBinPackageExtractor::Extract(const std::string& packagePath)
     CSecureFile package;
     package.OpenDataFile(packagePath, 1, CFile::modeRead);
     package.SeekData(0);
+    m_nUnpacked = 0;
+    m_nUnpackLimit = std::max(kMinUnpackLimitBytes, static_cast<std::int64_t>(package.GetLength()) * kMaxUnpackRatio);
     const std::int64_t entriesEnd = static_cast<std::int64_t>(package.GetLength()) - kTrailerBytes;
     std::int64_t total = 0;
     // Every entry waits under a temporary name until the whole package has
@@ -90,6 +93,14 @@ std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package, std::vector<std:
     return size;
 }
 
+void CBinPackageExtractor::CountUnpacked(std::int64_t bytes)
+{
+    m_nUnpacked += bytes;
+    if (m_nUnpacked > m_nUnpackLimit)
+        throw CExtractBINException("the package unpacks to more than " + std::to_string(m_nUnpackLimit) +
+                                   " bytes, " + std::to_string(kMaxUnpackRatio) + " times its own size");
+}
+
 void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte)
 {
     m_packed.resize(kMaxChunkBytes);
@@ -110,11 +121,13 @@ void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte
         if (package.Read(m_packed.data(), static_cast<unsigned>(size)) != static_cast<unsigned>(size))
             throw CExtractBINException("chunk cut short");
         if (codec == kStored) {
+            CountUnpacked(size);
             out.Write(m_packed.data(), static_cast<unsigned>(size));
         } else if (codec == kZlib) {
             uLongf unpacked = kMaxChunkBytes;
             if (uncompress(m_unpacked.data(), &unpacked, m_packed.data(), static_cast<uLong>(size)) != Z_OK)
                 throw CExtractBINException("zlib chunk does not unpack");
+            CountUnpacked(static_cast<std::int64_t>(unpacked));
             out.Write(m_unpacked.data(), static_cast<unsigned>(unpacked));
         } else {
             unsigned int unpacked = kMaxChunkBytes;
@@ -122,6 +135,7 @@ void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte
                                            reinterpret_cast<char*>(m_packed.data()), static_cast<unsigned>(size), 0,
                                            0) != BZ_OK)
                 throw CExtractBINException("bzip2 chunk does not unpack");
+            CountUnpacked(unpacked);
             out.Write(m_unpacked.data(), unpacked);
         }
         size = ReadInt32(package);

@@ -10,6 +10,7 @@
 // that is not negative makes an empty file. A chunk and its unpacked bytes
 // hold at most 2,000,000 bytes each.
 //
+// The whole package unpacks to a bounded size (see kMaxUnpackRatio).
 // Entry names are plain file names: one with a folder part, "..", or an
 // absolute form is refused with the whole package, so nothing is ever
 // written outside the target folder.
@@ -27,6 +28,11 @@ public:
     static constexpr std::int32_t kMaxChunkBytes = 2000000;
     static constexpr std::int64_t kTrailerBytes = 112;
     static constexpr std::int32_t kMaxNameBytes = 255;
+    // A zlib chunk can unpack to a thousand times its size: a package may
+    // unpack to at most this many times its own size, and at least to
+    // kMinUnpackLimitBytes, so a crafted one cannot fill the disk.
+    static constexpr std::int64_t kMaxUnpackRatio = 100;
+    static constexpr std::int64_t kMinUnpackLimitBytes = std::int64_t{16} << 20;
 
     // targetFolder: the folder the entries are written to (created by the caller).
     explicit CBinPackageExtractor(std::string targetFolder);
@@ -51,9 +57,13 @@ private:
     // chunk carries its codec (method 2) or is zlib (method 1).
     void CopyChunks(CFile& package, CFile& out, bool codecByte);
     std::int64_t BytesLeft(const CFile& package) const;
+    // Counts bytes about to be written; throws CExtractBINException past the limit.
+    void CountUnpacked(std::int64_t bytes);
 
     std::string m_strTarget;
     std::vector<std::string> m_written;
+    std::int64_t m_nUnpacked = 0;
+    std::int64_t m_nUnpackLimit = 0;
     std::vector<unsigned char> m_packed;
     std::vector<unsigned char> m_unpacked;
 };

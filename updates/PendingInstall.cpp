@@ -20,8 +20,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The revision in a data file's header; none when it is no data file.
-std::optional<std::int32_t> DataFileRevision(const std::string& path)
+struct SDataFileIds {
+    std::int32_t kind;       // the data set the file belongs to
+    std::int32_t revision;
+};
+
+// The ids in a data file's header; none when it is no data file.
+std::optional<SDataFileIds> DataFileIds(const std::string& path)
 {
     CSecureFile file;
     try {
@@ -29,7 +34,7 @@ std::optional<std::int32_t> DataFileRevision(const std::string& path)
     } catch (const CFileException&) {
         return std::nullopt;
     }
-    return file.GetThirdId();
+    return SDataFileIds{file.GetFirstId(), file.GetThirdId()};
 }
 
 } // namespace
@@ -76,10 +81,7 @@ bool CPendingInstall::IsWholeSet(const CSubscriptionItem& item, const std::strin
     const bool sealed = seal.Read(sealFolder, item.GetStem());
     const std::string itemFolder = item.m_strInstallPath + "\\";
     for (const SSnapshotFile& file : files) {
-        // The snapshot's folders start with the item's own; the seal names files below it.
-        std::string relativeName = file.relativePath.substr(std::min(itemFolder.size(), file.relativePath.size()));
-        std::replace(relativeName.begin(), relativeName.end(), '\\', '/');
-        if (sealed && seal.Matches(relativeName + file.name, file.diskPath))
+        if (sealed && seal.Matches(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
             continue;
         // Cut short, changed, or never sealed: the set can never be installed,
         // and the item is offered again once it is gone.
@@ -101,15 +103,23 @@ CPendingInstall::EFileResult CPendingInstall::InstallFile(const CSubscriptionIte
     const std::string source = NativePath(m_strPending + relativeFolder) + name;
     const std::string folder = NativePath(m_strDataRoot + relativeFolder);
     const std::string target = folder + name;
-    const auto pendingRevision = DataFileRevision(source);
-    if (!pendingRevision) {
+    const auto pending = DataFileIds(source);
+    if (!pending) {
         LogBadDataFile(source, "pending file is no data file; not installed");
         return EFileResult::kLeft;
     }
     std::error_code error;
-    if (fs::exists(target, error)) {
-        const auto installedRevision = DataFileRevision(target);
-        if (installedRevision && *installedRevision > *pendingRevision) {
+    if (fs::exists(target, error) || fs::is_symlink(target, error)) {
+        // Only a data file of the same set is ever replaced: the pilot's own
+        // files (pilots, user points, preferences, the account) never are,
+        // whatever a catalogue names.
+        const auto installed = DataFileIds(target);
+        if (!installed || installed->kind != pending->kind) {
+            LogBadDataFile(source, "pending file would replace " + target +
+                                       ", which is not a data file of the same set; not installed");
+            return EFileResult::kLeft;
+        }
+        if (installed->revision > pending->revision) {
             fs::remove(source, error);
             return EFileResult::kStale;
         }

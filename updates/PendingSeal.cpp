@@ -3,6 +3,7 @@
 #include "MD5Digest.h"
 #include "SaveTextFile.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <fstream>
@@ -51,12 +52,24 @@ bool CPendingSeal::Read(const std::string& folder, const std::string& stem)
     return true;
 }
 
-bool CPendingSeal::Matches(const std::string& relativeName, const std::string& diskPath) const
+bool CPendingSeal::MatchesLength(const std::string& relativeName, const std::string& diskPath) const
 {
     const auto found = m_files.find(relativeName);
     if (found == m_files.end())
         return false;
     std::error_code error;
     const auto size = fs::file_size(diskPath, error);
-    return !error && size == found->second.sizeBytes && MD5OfFile(diskPath) == found->second.md5;
+    return !error && size == found->second.sizeBytes;
+}
+
+bool CPendingSeal::Matches(const std::string& relativeName, const std::string& diskPath) const
+{
+    return MatchesLength(relativeName, diskPath) && MD5OfFile(diskPath) == m_files.at(relativeName).md5;
+}
+
+std::string CPendingSeal::SealedNameOf(const SSnapshotFile& file, const std::string& itemFolder)
+{
+    std::string name = file.relativePath.substr(std::min(itemFolder.size(), file.relativePath.size()));
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return name + file.name;
 }

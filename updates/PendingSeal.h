@@ -6,6 +6,8 @@
 // takes a file only when it is the whole file its line describes, so a file
 // cut short, or changed, after a valid header is never installed.
 
+#include "SnapshotFiles.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -26,6 +28,12 @@ public:
     bool Read(const std::string& folder, const std::string& stem);
     // Whether the file at diskPath is the whole file the seal names relativeName.
     bool Matches(const std::string& relativeName, const std::string& diskPath) const;
+    // The same by length alone, for a quick look; the install still checks the digest.
+    bool MatchesLength(const std::string& relativeName, const std::string& diskPath) const;
+
+    // The name the seal gives a file listed below the pending folder, whose
+    // folders start with the item's own (itemFolder, ending with "\").
+    static std::string SealedNameOf(const SSnapshotFile& file, const std::string& itemFolder);
 
 private:
     struct SSealedFile {

@@ -1,5 +1,7 @@
 #include "SoftwareOffer.h"
 
+#include "WebAddress.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -45,19 +47,6 @@ bool IsHexDigest(const std::string& text)
 
 } // namespace
 
-std::string SSoftwareOffer::OriginOf(const std::string& url)
-{
-    const std::size_t scheme = url.find("://");
-    if (scheme == std::string::npos || scheme == 0)
-        return {};
-    const std::size_t hostEnd = url.find_first_of("/?#", scheme + 3);
-    const std::string origin = Lower(url.substr(0, hostEnd));
-    const std::string host = origin.substr(scheme + 3);
-    if (host.empty() || host.find('@') != std::string::npos)
-        return {};
-    return origin;
-}
-
 bool SSoftwareOffer::Parse(const std::string& line, int runningRevision, const std::string& serverBase,
                            SSoftwareOffer& offer)
 {
@@ -69,8 +58,8 @@ bool SSoftwareOffer::Parse(const std::string& line, int runningRevision, const s
         return false;
     const std::string& base = fields[0];
     const std::string& path = fields[1];
-    const std::string origin = OriginOf(base);
-    if (origin.empty() || origin != OriginOf(serverBase) || path.find("..") != std::string::npos ||
+    const std::string origin = WebOriginOf(base);
+    if (origin.empty() || origin != WebOriginOf(serverBase) || !IsPrivateWebAddress(base) || path.find("..") != std::string::npos ||
         path.find_first_of("?#\\") != std::string::npos)
         return false;
     const std::string name = path.substr(path.rfind('/') + 1);

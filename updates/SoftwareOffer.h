@@ -3,7 +3,8 @@
 // TAB-separated fields, the installer's base address, its path below that
 // base (the last "/" part is its file name), the newest revision and the
 // SHA-256 digest of the installer. An offer is only taken when the
-// installer lies on the configured server, its name is a plain file name
+// installer lies on the configured server, is fetched over https (or this
+// machine's loopback address), its name is a plain file name
 // and the digest is given, so nothing else is ever fetched or started.
 
 #include <string>
@@ -18,6 +19,4 @@ struct SSoftwareOffer {
     // trustworthy as above; false otherwise.
     static bool Parse(const std::string& line, int runningRevision, const std::string& serverBase,
                       SSoftwareOffer& offer);
-    // "scheme://host[:port]" of an address, lower-cased; empty when it has none.
-    static std::string OriginOf(const std::string& url);
 };

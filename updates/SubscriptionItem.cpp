@@ -6,7 +6,9 @@
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <strings.h>
 #include <utility>
 
 namespace {
@@ -18,6 +20,33 @@ std::int64_t ChildInt64(CXercesXMLParser* parser, const char* name, CMarkupNode*
     if (text.empty())
         return -1;
     return std::strtoll(text.c_str(), nullptr, 10);
+}
+
+// The data root's folders that hold the program's own files rather than data
+// sets: the pilot's files (pilots with their passwords, user points,
+// preferences), downloads, pending and copied packages, the program's
+// services. The data root itself holds the account record.
+const char* const kProgramOwnFolders[] = {"Local", "Download", "Pending", "DiskMedia", "Services"};
+
+// The first folder an install folder names, "." parts skipped; empty when it names none.
+std::string FirstFolderOf(const std::string& folder)
+{
+    for (std::size_t start = 0; start <= folder.size();) {
+        std::size_t end = folder.find_first_of("\\/", start);
+        if (end == std::string::npos)
+            end = folder.size();
+        const std::string part = folder.substr(start, end - start);
+        if (!part.empty() && part != ".")
+            return part;
+        start = end + 1;
+    }
+    return {};
+}
+
+bool IsProgramOwnFolder(const std::string& folder)
+{
+    return std::any_of(std::begin(kProgramOwnFolders), std::end(kProgramOwnFolders),
+                       [&](const char* own) { return ::strcasecmp(folder.c_str(), own) == 0; });
 }
 
 } // namespace
@@ -149,6 +178,11 @@ std::string CSubscriptionItem::GetNameProblem() const
 {
     if (!StaysInsideFolder(m_strInstallPath))
         return "the install folder \"" + m_strInstallPath + "\" leads out of the program's data folders";
+    const std::string firstFolder = FirstFolderOf(m_strInstallPath);
+    if (firstFolder.empty())
+        return "it names no install folder, and the data root holds the pilot's own files";
+    if (IsProgramOwnFolder(firstFolder))
+        return "the install folder \"" + m_strInstallPath + "\" holds the program's own files, not data sets";
     if (!m_strFilename.empty() && !CBinPackageExtractor::IsPlainFileName(m_strFilename))
         return "the package name \"" + m_strFilename + "\" is not a plain file name";
     return {};

@@ -54,7 +54,9 @@ public:
 
     // What is wrong when the install folder or the package name from the
     // catalogue would take the item's files out of the download, pending or
-    // data folder they are joined to; empty when both stay inside.
+    // data folder they are joined to, or into the data root itself or a
+    // folder of the program's own files (the pilot's "Local"); empty when
+    // both name a place for data sets.
     std::string GetNameProblem() const;
 
     // What lies on disk. Each answers 1 when it found the item's files (and

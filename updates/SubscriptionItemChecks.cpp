@@ -7,6 +7,7 @@
 #include "ItemStatus.h"
 #include "LayeredItems.h"
 #include "Path.h"
+#include "PendingSeal.h"
 #include "SecureFile.h"
 #include "SnapshotFiles.h"
 
@@ -45,8 +46,17 @@ int CSubscriptionItem::ScanFiles(const std::string& root, const std::string& ste
     const std::string name = StemOf(stem);
     if (!pending || m_nExtractedSize < 0)
         m_nExtractedSize = 0;
+    // A pending set counts only once its extraction sealed it, which it does
+    // after the last of its files is in place: a set cut short between two of
+    // them is not ready, and its package is unpacked again.
+    const std::string itemFolder = m_strInstallPath + "\\";
+    CPendingSeal seal;
+    if (pending && !seal.Read(NativePath(root + m_strInstallPath) + "/", GetStem()))
+        return 0;
     int result = 0;
-    for (const SSnapshotFile& file : ListFiles(root, name + "*.*", m_strInstallPath + "\\")) {
+    for (const SSnapshotFile& file : ListFiles(root, name + "*.*", itemFolder)) {
+        if (pending && !seal.MatchesLength(CPendingSeal::SealedNameOf(file, itemFolder), file.diskPath))
+            continue;
         const bool counted = m_nFileType == 1 ? CountDataFile(file.diskPath, pending)
                                               : OpensForReading(file.diskPath, CFile::modeDiskPath);
         if (!counted)

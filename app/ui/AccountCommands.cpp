@@ -25,8 +25,7 @@ bool CAccountCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     if (cmdUI.GetID() != kAccountInfoCommand)
         return false;
     if (!IsServerBaseSet())
-        cmdUI.Enable(false, "The account is kept on the maker's server, and no server address is set in the program's "
-                            "settings.");
+        cmdUI.Enable(false, "The account is kept on the maker's server, and " + ServerBaseUnsetText() + ".");
     else if (!g_pUserInfo)
         cmdUI.Enable(false, "The account record is still being read.");
     else

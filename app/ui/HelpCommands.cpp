@@ -50,8 +50,7 @@ bool CHelpCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     }
     if (id != kChangeHistoryCommand && id != kNewsCommand)
         return false;
-    cmdUI.Enable(IsServerBaseSet(), "The pages come from the maker's server, and no server address is set in the "
-                                    "program's settings.");
+    cmdUI.Enable(IsServerBaseSet(), "The pages come from the maker's server, and " + ServerBaseUnsetText() + ".");
     return true;
 }
 

@@ -34,7 +34,7 @@ std::string RefusalOf(const std::string& address)
     if (url.scheme() != QLatin1String("http") && url.scheme() != QLatin1String("https"))
         return address + " is not a web page (http or https), so it is not opened here.";
     if (url.host().endsWith(QLatin1String(".invalid")))
-        return "This page is on the maker's server, and no server address is set in the program's settings.";
+        return "This page is on the maker's server, and " + ServerBaseUnsetText() + ".";
     return {};
 }
 

@@ -193,6 +193,7 @@ TEST_F(FileCombinerTest, NeverWritesThroughLinks)
 
     const std::string package = Package()
                                     .File("Linked\\", "x.txt", "through a linked folder")
+                                    .File("Linked\\deep\\er\\", "z.txt", "no folder made through the link")
                                     .File("", "file.txt", "replaces the link")
                                     .File("Real\\", "y.txt", "fine")
                                     .Done();

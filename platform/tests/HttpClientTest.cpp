@@ -72,6 +72,55 @@ TEST(HttpClient, FollowsRedirectsOnlyOverHttp)
     EXPECT_FALSE(client.Get("file:///etc/hostname").received);
 }
 
+// A form carries the account's password: it goes only over a private channel,
+// and a redirect that would send it again (307, 308) is taken only within the
+// same server; one that turns it into a GET (301 to 303) drops the form.
+TEST(HttpClient, AFormIsNeverSentInTheClearNorOnToAnotherServer)
+{
+    CTestHttpServer server;
+    CTestHttpServer other;
+    const std::string form = "email=a%40b.c&password=secret";
+    other.SetResponse("/take", 200, "taken");
+    server.SetResponse("/done", 200, "done");
+    const struct {
+        const char* name;
+        int status;
+        std::string location;
+        bool received;
+        int otherAsked;
+        bool otherGotForm;
+    } rows[] = {
+        {"307 same server", 307, server.BaseUrl() + "done", true, 0, false},
+        {"308 same server", 308, "/done", true, 0, false},
+        {"307 another server", 307, other.BaseUrl() + "take", false, 0, false},
+        {"308 another server", 308, other.BaseUrl() + "take", false, 0, false},
+        {"303 another server", 303, other.BaseUrl() + "take", true, 1, false},
+        {"302 another server", 302, other.BaseUrl() + "take", true, 1, false},
+    };
+    CHttpClient client;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.SetResponse("/account.php", STestHttpResponse{row.status, "", {{"Location", row.location}}});
+        const int otherBefore = other.RequestCount();
+        const SHttpReply reply = client.Post(server.BaseUrl() + "account.php", form);
+        EXPECT_EQ(reply.received, row.received) << reply.error;
+        EXPECT_EQ(other.RequestCount() - otherBefore, row.otherAsked);
+        if (row.otherAsked) {
+            EXPECT_EQ(other.LastRequest().find("secret"), std::string::npos);
+            EXPECT_EQ(other.LastBody().find("secret"), std::string::npos);
+        }
+        if (row.received && !row.otherAsked) {
+            EXPECT_EQ(server.LastBody(), form) << "the form is sent again within the same server";
+        }
+    }
+
+    const int asked = server.RequestCount();
+    const SHttpReply clear = client.Post("http://localhost:" + std::to_string(server.Port()) + "/done", form);
+    EXPECT_FALSE(clear.received);
+    EXPECT_NE(clear.error.find("only over https"), std::string::npos) << clear.error;
+    EXPECT_EQ(server.RequestCount(), asked) << "nothing was sent in the clear";
+}
+
 TEST(HttpClient, NoServerAndSilentServerFailWithinTheTimeOut)
 {
     std::string closedUrl;

@@ -32,10 +32,10 @@ CInstanceLock::~CInstanceLock()
 
 std::string CInstanceLock::DefaultFolder()
 {
-    // Only full paths: a second copy started from another folder must meet
-    // the same lock.
-    if (const std::string runtime = GetFolderFromEnvironment("XDG_RUNTIME_DIR"); !runtime.empty())
-        return runtime + "/Quazel";
+    // The folder of the settings file, so that every copy that would share
+    // the settings meets the same lock, whatever its session's runtime folder
+    // (a second login, a remote shell). Only full paths: a second copy started
+    // from another folder must meet the same lock.
     if (const std::string config = GetConfigFolder(); !config.empty())
         return config + "/Quazel";
     return "Quazel";

@@ -20,7 +20,7 @@ public:
     // made at all no one is taken to be running.
     bool IsAnotherInstanceRunning() const { return m_anotherRunning; }
 
-    // $XDG_RUNTIME_DIR/Quazel, else the configuration folder's Quazel.
+    // The configuration folder's Quazel, where the settings file lies.
     static std::string DefaultFolder();
 
 private:

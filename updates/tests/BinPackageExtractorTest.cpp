@@ -65,10 +65,16 @@ TEST_F(BinPackageExtraction, BadPackagesAreRefused)
     cases.back().package.AddRawEntry(1, "a.dat", CBinPackageWriter::Int32(4) + "junk" + CBinPackageWriter::Int32(0));
     cases.push_back({"unpacks past the limit", CBinPackageWriter(500)});
     cases.back().package.AddChunkEntry("a.dat", {{2, std::string(2000001, 'y')}});
+    // 20 MB of zeros from a package of some 40 KB, over two entries.
+    cases.push_back({"unpacks to far more than its size", CBinPackageWriter(500)});
+    const std::vector<std::string> zeros(5, std::string(2000000, '\0'));
+    cases.back().package.AddZlibEntry("a.dat", zeros);
+    cases.back().package.AddZlibEntry("b.dat", zeros);
     for (SCase& bad : cases) {
         CBinPackageExtractor fresh(FolderAt("target/inner"));
         extractor = std::move(fresh);
         EXPECT_THROW(Extract(bad.package), CExtractBINException) << bad.what;
+        EXPECT_TRUE(std::filesystem::is_empty(root / "target/inner")) << bad.what;
     }
 }
 

@@ -77,12 +77,12 @@ protected:
 
 TEST(SoftwareOfferTest, OnlyANewerInstallerOnTheConfiguredServerWithADigestIsOffered)
 {
-    const std::string base = "https://up.example.com/";
     const std::string sha(64, 'a');
     const struct {
         const char* name;
         std::string line;
         bool offered;
+        std::string serverBase = "https://up.example.com/";
     } rows[] = {
         {"newer", "https://up.example.com\tdl/Setup.run\t1033\t" + sha, true},
         {"same revision", "https://up.example.com\tdl/Setup.run\t1032\t" + sha, false},
@@ -90,13 +90,14 @@ TEST(SoftwareOfferTest, OnlyANewerInstallerOnTheConfiguredServerWithADigestIsOff
         {"other host", "https://evil.example.net\tdl/Setup.run\t1033\t" + sha, false},
         {"host prefix", "https://up.example.com.evil.net\tdl/Setup.run\t1033\t" + sha, false},
         {"plain http", "http://up.example.com\tdl/Setup.run\t1033\t" + sha, false},
+        {"plain http server", "http://up.example.com\tdl/Setup.run\t1033\t" + sha, false, "http://up.example.com/"},
         {"no digest", "https://up.example.com\tdl/Setup.run\t1033", false},
         {"short name", "https://up.example.com\tdl/a.sh\t1033\t" + sha, false},
         {"climbs out", "https://up.example.com\tdl/../../x/Setup.run\t1033\t" + sha, false},
     };
     for (const auto& row : rows) {
         SSoftwareOffer offer;
-        EXPECT_EQ(SSoftwareOffer::Parse(row.line, 1032, base, offer), row.offered) << row.name;
+        EXPECT_EQ(SSoftwareOffer::Parse(row.line, 1032, row.serverBase, offer), row.offered) << row.name;
         if (row.offered) {
             EXPECT_EQ(offer.url, "https://up.example.com/dl/Setup.run");
             EXPECT_EQ(offer.fileName, "Setup.run");
@@ -123,6 +124,29 @@ TEST_F(CheckNewSoftwareTest, NewerRevisionIsDownloadedCheckedAndAnnouncedReadyOn
     EXPECT_EQ(updateReady, 1);
     EXPECT_TRUE(checker.InstallNow());
     EXPECT_EQ(launched, std::vector<std::string>{At("data/Download/QzSetup-1033.run")});
+}
+
+// The offer carries the installer's digest, so an offer read off a plain
+// channel could hand the pilot any program: over http to a named host (even
+// "localhost", which a hosts file may point anywhere) nothing is fetched or
+// asked; this machine's loopback address written as such is private.
+TEST_F(CheckNewSoftwareTest, AnOfferOverPlainHttpToAHostIsNeverFetchedNorStarted)
+{
+    const std::string port = std::to_string(server.Port());
+    for (const std::string host : {"localhost", "127.0.0.1"}) {
+        SCOPED_TRACE(host);
+        const std::string base = "http://" + host + ":" + port;
+        Reply(base + "\tfiles/QzSetup-1033.run\t1033\t" + digest + "\n");
+        questions.clear();
+        launched.clear();
+        const bool privateChannel = host == "127.0.0.1";
+        const int fetchedBefore = server.RequestCount("/files/QzSetup-1033.run");
+        CCheckNewSoftware checker(FolderAt("data-" + host), base + "/");
+        RunUntilSettled(checker);
+        EXPECT_EQ(questions.size(), privateChannel ? 1u : 0u);
+        EXPECT_EQ(server.RequestCount("/files/QzSetup-1033.run") - fetchedBefore, privateChannel ? 1 : 0);
+        EXPECT_EQ(checker.InstallNow(), privateChannel);
+    }
 }
 
 TEST_F(CheckNewSoftwareTest, SameRevisionOrAWrongDigestOffersNothingToInstall)

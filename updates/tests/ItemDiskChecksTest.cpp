@@ -4,6 +4,7 @@
 #include "BinPackageWriter.h"
 #include "DataItemFixture.h"
 #include "ItemStatus.h"
+#include "PendingSeal.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,10 @@ TEST_F(ItemDiskChecks, InstalledFilesCountFromTheirHeaderRevision)
     item.m_nRevisionNum = 5;   // the file is older than the catalogue's revision
     EXPECT_EQ(item.CheckInstalled(FolderAt(""), ""), 0);
     EXPECT_EQ(item.GetStatus(), 0);
-    EXPECT_EQ(item.CheckPending(FolderAt(""), ""), 1);   // but pending takes any revision
+    // Pending takes any revision, once the extraction sealed the set.
+    EXPECT_EQ(item.CheckPending(FolderAt(""), ""), 0);
+    ASSERT_TRUE(CPendingSeal::Write(FolderAt("US/Wx"), "data", {At("US/Wx/data.d/data_a.dat")}));
+    EXPECT_EQ(item.CheckPending(FolderAt(""), ""), 1);
     EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
 }
 

@@ -34,6 +34,15 @@ protected:
                 files.push_back(entry.path().string());
         ASSERT_TRUE(CPendingSeal::Write(folder.string() + "/", item.GetStem(), files));
     }
+    // Every data file (not a seal nor a writer's leftover) below the pending folder.
+    std::vector<std::string> PendingDataFiles() const
+    {
+        std::vector<std::string> files;
+        for (const std::string& name : PendingFiles())
+            if (name[0] != '.')
+                files.push_back(name);
+        return files;
+    }
     // Every regular file left below the pending folder.
     std::vector<std::string> PendingFiles() const
     {
@@ -57,6 +66,32 @@ TEST_F(PendingInstall, ReplacesInstalledFilesAndLeavesNonDataFiles)
     EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.d/data2.dat"), fresh);
     EXPECT_FALSE(std::filesystem::exists(root / "Pending/US/Wx/data.dat"));
     EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
+}
+
+// A package only ever replaces a data file of its own set: a file of the
+// pilot's (pilots, points, preferences, the account record) or another set's
+// data file under the same name stays as it is, and the item is not Current.
+TEST_F(PendingInstall, OnlyADataFileOfTheSameSetIsReplaced)
+{
+    const struct {
+        const char* name;
+        std::string installed;
+    } rows[] = {
+        {"pilots file", "PILOTS\r\nJane Doe\tsecret\r\n"},
+        {"account record", std::string("\x01\x00\x00\x00", 4) + "account"},
+        {"another set's data file", MakeDataFile(501, 2611, 3, "other set")},
+        {"empty file", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        item.SetStatus(ItemStatus::kUpdateReady);
+        WriteWholeFile(root / "Pending/US/Wx/data.dat", MakeDataFile(500, 2612, 4, "new"));
+        WriteWholeFile(root / "Data/US/Wx/data.dat", row.installed);
+        SealPending();
+        EXPECT_FALSE(Install());
+        EXPECT_EQ(ReadWholeFile(root / "Data/US/Wx/data.dat"), row.installed);
+        EXPECT_EQ(item.GetStatus(), ItemStatus::kUpdateReady);
+    }
 }
 
 TEST_F(PendingInstall, ItemIsCurrentOnlyWhenEveryFileMoved)
@@ -209,6 +244,70 @@ TEST_F(PendingInstall, OnlyTheWholeSetAnExtractionSealedIsInstalled)
         EXPECT_EQ(PendingFiles(), std::vector<std::string>{}) << "a set that can never be installed is not kept";
         EXPECT_EQ(item.CheckPending(FolderAt("Pending"), ""), 0);
     }
+}
+
+// The two jobs of many files, the extraction into the pending folder and the
+// install from it, killed before each of their file operations in turn. The
+// next start (the item's status from the disk, then extraction of a package
+// found whole and install of a set found ready, as the manager steps it)
+// installs the whole new set, and the item is Current only with it; between
+// the kill and that start the data are the old set or the whole new one,
+// but for the one file the install is moving.
+TEST_F(PendingInstall, AKillBetweenAnyTwoFileOperationsEndsWithTheWholeNewSetAtTheNextStart)
+{
+    namespace fs = std::filesystem;
+    const std::string oldData = MakeDataFile(500, 2611, 3, "airports r3");
+    const std::string oldIndex = MakeDataFile(500, 2611, 3, "index r3");
+    const std::string newData = MakeDataFile(500, 2612, 4, std::string(20000, 'd'));
+    const std::string newIndex = MakeDataFile(500, 2612, 4, "index r4");
+    CBinPackageWriter writer(500);
+    writer.AddChunkEntry("data.dat", {{0, newData.substr(0, 1000)}, {1, newData.substr(1000)}});
+    writer.AddZlibEntry("data.idx", {newIndex});
+    const SExtractJob job{FolderAt("Pending"), FolderAt("Download"), &item};
+    const auto start = [&] {
+        item.m_nRevisionNum = 4;   // the catalogue's
+        item.SetStatus(ItemStatus::kNotInstalled);
+        item.CheckInstalled(FolderAt("Data"), "");
+        item.CheckLocalFile(FolderAt("Download"));
+        item.CheckPending(FolderAt("Pending"), "");
+        if (item.GetStatus() == ItemStatus::kOnLocalDisk)
+            CPackageExtraction::Extract(job);
+        if (item.GetStatus() == ItemStatus::kUpdateReady)
+            Install();
+        return true;
+    };
+    // Which revision each installed file is: "3 3", "4 4", or "4 3" while the install moves its files.
+    const auto installed = [&] {
+        const auto revisionOf = [&](const char* name, const std::string& r3, const std::string& r4) {
+            const std::string bytes = ReadWholeFile(root / "Data/US/Wx" / name);
+            return bytes == r3 ? "3" : bytes == r4 ? "4" : "?";
+        };
+        return std::string(revisionOf("data.dat", oldData, newData)) + " " + revisionOf("data.idx", oldIndex, newIndex);
+    };
+
+    int kills = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(operation));
+        for (const char* folder : {"Data", "Pending", "Download"})
+            fs::remove_all(root / folder);
+        WriteWholeFile(root / "Data/US/Wx/data.dat", oldData);
+        WriteWholeFile(root / "Data/US/Wx/data.idx", oldIndex);
+        WriteWholeFile(root / "Download/US/Wx/data.bin", writer.GetBytes());
+
+        const EWriterEnd end = RunJobKilledAtFileOperation(operation, start);
+        ASSERT_NE(end, EWriterEnd::kFailed);
+        if (end == EWriterEnd::kFinished)
+            break;
+        ++kills;
+        const std::string afterKill = installed();
+        EXPECT_TRUE(afterKill == "3 3" || afterKill == "4 4" || afterKill == "4 3") << afterKill;
+
+        start();
+        EXPECT_EQ(installed(), "4 4") << "the next start installs the whole new set";
+        EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
+        EXPECT_EQ(PendingDataFiles(), std::vector<std::string>{});
+    }
+    EXPECT_GE(kills, 4) << "the extraction's renames, the seal and the install's renames were each cut";
 }
 
 } // namespace

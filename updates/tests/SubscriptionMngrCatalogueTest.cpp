@@ -102,6 +102,8 @@ TEST_F(SubscriptionMngrCatalogue, MissingDocumentIsCreatedEmpty)
 // pending and data folders: one that leads out of them keeps its item out of
 // the working list, says so in the log, and nothing outside is touched (the
 // download parts lying where such a folder points are not merged and deleted).
+// So does one naming the data root itself (the account record lies there) or
+// a folder of the program's own files (the pilots and their passwords).
 TEST_F(SubscriptionMngrCatalogue, NamesLeadingOutOfTheFoldersAreRefused)
 {
     struct Case { const char* folder; const char* package; };
@@ -109,6 +111,9 @@ TEST_F(SubscriptionMngrCatalogue, NamesLeadingOutOfTheFoldersAreRefused)
         {"..\\..\\escaped", "wx.bin"}, {"../escaped", "wx.bin"},     {"US\\..\\..\\..\\escaped", "wx.bin"},
         {"\\escaped", "wx.bin"},         {"/tmp/escaped", "wx.bin"},   {"C:\\escaped", "wx.bin"},
         {"US\\Wx", "..\\wx.bin"},       {"US\\Wx", "../../wx.bin"}, {"US\\Wx", ".."},
+        {"Local", "Pilots.bin"},        {"local\\Sub", "UserPts.bin"}, {".\\Local", "prefsV6.bin"},
+        {"", "UserInfo.bin"},           {".", "UserInfo.bin"},        {"Pending\\US", "wx.bin"},
+        {"Download", "wx.bin"},         {"Services\\Quazel", "subdata.bin"},
     };
     const std::filesystem::path download = root / "data" / "Download";
     for (const Case& c : cases) {

@@ -27,6 +27,7 @@
 #include "NotifyCodes.h"
 #include "PageTabOpener.h"
 #include "Path.h"
+#include "PendingSeal.h"
 #include "ProcessCommands.h"
 #include "TabBriefingLeftPane.h"
 #include "SubscriptionItemsView.h"
@@ -376,6 +377,9 @@ TEST_F(StartUpTest, PendingDataAreOfferedOverTheSplashBeforeTheMainWindow)
 {
     std::filesystem::create_directories(folder / "data/Pending/US/Nav");
     std::filesystem::copy_file(folder / "data/US/Nav/vor.dat", folder / "data/Pending/US/Nav/vor.dat");
+    // Sealed whole, as the extraction of the VOR package ("vor.bin") leaves it.
+    ASSERT_TRUE(CPendingSeal::Write((folder / "data/Pending/US/Nav/").string(), "vor",
+                                    {(folder / "data/Pending/US/Nav/vor.dat").string()}));
     CQzEngineApp app;
     app.SetMessageBox(std::make_unique<CFakeMessageBox>());
     app.SetStartupWindowFactory(&MakeAgreedStart);
