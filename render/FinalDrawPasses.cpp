@@ -384,11 +384,15 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
     for (int i = 0; i < labels->GetSize(); ++i) {
         CDrawTextItem& label = *labels->ItemAt(i);
         const POINT at = RelativeTo(label.GetPosition(), frame.origin);
-        if (label.GetPicture()) {
-            // Picture labels turn with the map.
+        if (const CGDImage* picture = label.GetPicture()) {
+            // A picture label holds text (a navaid's name and frequency): it
+            // stays upright on the screen about the place its middle turns to.
             DrawQuadRun();
-            DrawTexturedRect(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
-                                       at.y + label.GetPicture()->GetHeight()});
+            const int width = picture->GetWidth();
+            const int height = picture->GetHeight();
+            const SQuad quad = CentredQuad({at.x + width / 2, at.y + height / 2}, width, height, frame.angleDeg);
+            DrawTextureQuad(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), quad.topLeft, quad.topRight,
+                            quad.bottomLeft, quad.bottomRight);
             continue;
         }
         const SIZE size = label.GetSize();
