@@ -593,13 +593,17 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
         DrawSegment(Project(frame, g_pMovingMapCtrl->GetPosition()), marker, color, kRouteWidth);
 }
 
+// The bands the pilot drags are black edged with white: they show over the
+// black map of the wide levels as over a light background.
 void CFinalDraw::DrawRubberRectangle(POINT start, POINT end)
 {
     const POINT outline[5] = {start, {end.x, start.y}, end, {start.x, end.y}, start};
+    DrawLineStrip(outline, 5, Rgb(kWhite, 0.7f), 8);
     DrawLineStrip(outline, 5, Rgb(0, 0.7f), 4);
 }
 
 void CFinalDraw::DrawRubberLine(POINT start, POINT end)
 {
+    DrawSegment(start, end, Rgb(kWhite, 0.7f), 8);
     DrawSegment(start, end, Rgb(0, 0.7f), 4);
 }

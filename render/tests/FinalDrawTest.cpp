@@ -224,6 +224,32 @@ TEST_F(ActiveReceiverTest, PictureLabelsStayUprightOnATrackUpMap)
     }
 }
 
+// The ruler's line and the zoom box the pilot drags show on the black map of
+// the wide levels as on a light background: black edged with white.
+TEST_F(FinalDraw, RubberBandsShowOnTheBlackMap)
+{
+    SMapWindow window;
+    const auto count = [](const CGDImage& frame, int top, int bottom, std::uint32_t rgb, int tolerance) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += NearRgb(Pixel(frame, x, y), rgb, tolerance) ? 1 : 0;
+        return n;
+    };
+    for (const bool ruler : {true, false}) {
+        SCOPED_TRACE(ruler ? "ruler" : "zoom box");
+        if (ruler)
+            window.settings.SetRulerDrag(1, {10, 80}, {190, 80});
+        else
+            window.settings.SetRouteDrag(1, {10, 70}, {190, 90});
+        const auto frame = window.Frame();
+        window.settings.SetRulerDrag(0, {0, 0}, {0, 0});
+        window.settings.SetRouteDrag(0, {0, 0}, {0, 0});
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GT(count(*frame, 60, kHeight, 0xFFFFFF, 0x60), 2 * 170);
+    }
+}
+
 TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
 {
     SMapWindow window;
