@@ -56,6 +56,28 @@ void TakePoints(CCoreList* list, std::vector<CWaypoint*>& into)
     delete list;
 }
 
+// The airports a route word names. The airport index also holds the city
+// each airport serves, and a city names every airport of it: Bellingham its
+// international field and seven private strips, seaplane bases and hospital
+// pads alike. Taking the first would send the route to any one of them, so a
+// city counts only when it names one airport; an identifier or the airport's
+// own name always counts.
+void TakeAirportsNamedBy(const std::string& token, CCoreList* list, std::vector<CWaypoint*>& into)
+{
+    std::vector<CWaypoint*> found;
+    TakePoints(list, found);
+    const auto named = [&token](const CWaypoint* airport) {
+        return airport->GetIdent() == token || airport->GetIcao() == token || airport->GetAtaIdent() == token ||
+               airport->GetName() == token;
+    };
+    const auto byCityOnly = std::partition(found.begin(), found.end(), named);
+    if (byCityOnly != found.begin() || found.size() > 1) {
+        std::for_each(byCityOnly, found.end(), [](CWaypoint* airport) { delete airport; });
+        found.erase(byCityOnly, found.end());
+    }
+    into.insert(into.end(), found.begin(), found.end());
+}
+
 CChartPoint SegmentStart(const CAirwayList& airways, DWORD segment)
 {
     return {airways.GetSegmentStartLatitude(static_cast<int>(segment)),
@@ -231,7 +253,7 @@ CWaypoint* CRouteList::FindPointByName(const std::string& token, const CChartPoi
     if (const CVORList* vors = theVORList.load())
         TakePoints(vors->FindAllExact(token), candidates);
     if (const CAirportList* airports = theAirportList.load())
-        TakePoints(airports->FindAllExact(token), candidates);
+        TakeAirportsNamedBy(token, airports->FindAllExact(token), candidates);
     if (userPoints)
         TakePoints(userPoints->FindContaining(token), candidates);
     if (const CNDBList* ndbs = theNDBList.load())

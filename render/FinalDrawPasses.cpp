@@ -384,11 +384,15 @@ void CFinalDraw::DrawLabels(const SFrame& frame)
     for (int i = 0; i < labels->GetSize(); ++i) {
         CDrawTextItem& label = *labels->ItemAt(i);
         const POINT at = RelativeTo(label.GetPosition(), frame.origin);
-        if (label.GetPicture()) {
-            // Picture labels turn with the map.
+        if (const CGDImage* picture = label.GetPicture()) {
+            // A picture label holds text (a navaid's name and frequency): it
+            // stays upright on the screen about the place its middle turns to.
             DrawQuadRun();
-            DrawTexturedRect(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), {at.x, at.y, at.x + label.GetPicture()->GetWidth(),
-                                       at.y + label.GetPicture()->GetHeight()});
+            const int width = picture->GetWidth();
+            const int height = picture->GetHeight();
+            const SQuad quad = CentredQuad({at.x + width / 2, at.y + height / 2}, width, height, frame.angleDeg);
+            DrawTextureQuad(m_pictureLabels.Get(frame.builder.GetBuildSerial(), label), quad.topLeft, quad.topRight,
+                            quad.bottomLeft, quad.bottomRight);
             continue;
         }
         const SIZE size = label.GetSize();
@@ -589,13 +593,17 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
         DrawSegment(Project(frame, g_pMovingMapCtrl->GetPosition()), marker, color, kRouteWidth);
 }
 
+// The bands the pilot drags are black edged with white: they show over the
+// black map of the wide levels as over a light background.
 void CFinalDraw::DrawRubberRectangle(POINT start, POINT end)
 {
     const POINT outline[5] = {start, {end.x, start.y}, end, {start.x, end.y}, start};
+    DrawLineStrip(outline, 5, Rgb(kWhite, 0.7f), 8);
     DrawLineStrip(outline, 5, Rgb(0, 0.7f), 4);
 }
 
 void CFinalDraw::DrawRubberLine(POINT start, POINT end)
 {
+    DrawSegment(start, end, Rgb(kWhite, 0.7f), 8);
     DrawSegment(start, end, Rgb(0, 0.7f), 4);
 }

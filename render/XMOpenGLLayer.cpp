@@ -175,7 +175,7 @@ void CXMOpenGLLayer::Draw(const CBuildImageBase& builder, COpenGLOb& gl, POINT o
     });
     pass(CXMMapPrefs::kLightning, [&] {
         if (const CXMProductType6* lightning = store->GetProductType6())
-            DrawLightning(builder, gl, origin, lightning->GetStrikes());
+            DrawLightning(builder, gl, origin, lightning->GetStrikes(), mapAngleDeg);
     });
     pass(CXMMapPrefs::kTaf, [&] {
         const CXMProductType42* tafs = store->GetProductType42();
@@ -327,7 +327,7 @@ void CXMOpenGLLayer::DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb
 }
 
 void CXMOpenGLLayer::DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin,
-                                   const CCoreList& strikes)
+                                   const CCoreList& strikes, double mapAngleDeg)
 {
     CGDImage* icon = builder.LoadIcon("lightning");
     if (!icon)
@@ -335,7 +335,8 @@ void CXMOpenGLLayer::DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl
     CGLTexture texture;
     texture.LoadFromImage(*icon, 100, false);
     for (int i = 0; i < strikes.GetSize(); ++i)
-        gl.DrawTextureRotated(Project(builder, *static_cast<const CChartPoint*>(strikes[i]), origin), texture, 0);
+        gl.DrawTextureRotated(Project(builder, *static_cast<const CChartPoint*>(strikes[i]), origin), texture,
+                              mapAngleDeg);
 }
 
 void CXMOpenGLLayer::DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs,

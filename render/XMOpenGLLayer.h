@@ -84,7 +84,9 @@ public:
                           const CChartRect& bounds);
     // A translucent green disc of 150 nm around each radar site.
     void DrawRadarCoverage(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& sites);
-    void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes);
+    // The bolts stand upright over a map the frame turns by the angle.
+    void DrawLightning(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CCoreList& strikes,
+                       double mapAngleDeg);
     // The flags stand upright over a map the frame turns by the angle.
     void DrawTafs(const CBuildImageBase& builder, COpenGLOb& gl, POINT origin, const CTAFList& tafs,
                   double mapAngleDeg);

@@ -62,12 +62,29 @@ TEST_F(WashingtonRoute, ExtraBlanksChangeNothing)
     }
 }
 
-// Seattle and Bellingham are names of places the data hold; the other words
-// name nothing a route can use, and each is answered.
+// Seattle is the name of a VOR; the other words name nothing a route can
+// use, and each is answered. A city many airports serve (Bellingham: the
+// international field, seaplane bases, hospital pads, a private island
+// strip) names none of them: the pilot types the one meant.
 TEST_F(WashingtonRoute, WordsOfAPlainSentenceAreAnswered)
 {
-    EXPECT_EQ(Read("fly from Seattle to Bellingham at 5500"), (std::vector<std::string>{"SEA", "WA93"}));
-    EXPECT_EQ(unused, (std::vector<std::string>{"FLY", "FROM", "TO", "AT", "5500"}));
+    using Idents = std::vector<std::string>;
+    EXPECT_EQ(Read("fly from Seattle to Bellingham at 5500"), (Idents{"SEA"}));
+    EXPECT_EQ(unused, (Idents{"FLY", "FROM", "TO", "BELLINGHAM", "AT", "5500"}));
+    const struct {
+        const char* text;
+        Idents idents;
+    } cases[] = {
+        {"SEA BELLINGHAM", {"SEA"}},         // a city of eight airports
+        {"SEA KBLI", {"SEA", "KBLI"}},      // its identifiers
+        {"SEA BLI", {"SEA", "KBLI"}},
+        {"SEA EVERETT", {"SEA"}},
+        {"SEA GOSHEN", {"SEA", "58WT"}},    // the strip by its name
+        {"SEA ELIZA ISLAND", {"SEA"}},      // two words, each naming nothing
+        {"KSEA WA93", {"KSEA", "WA93"}},    // the private strip by its identifier
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Read(c.text), c.idents) << c.text;
 }
 
 // Boeing Field to Paine Field direct passes the seaplane bases of Lake Union,

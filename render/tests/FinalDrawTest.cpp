@@ -188,6 +188,68 @@ TEST_F(FinalDraw, PictureLabelsAreUploadedOncePerBuild)
     EXPECT_EQ(textures.GetSize(), 1);
 }
 
+// Leaves a picture label, red on its left half and blue on its right, its
+// middle on the window's middle: a navaid's box of name and frequency.
+class CTwoColourLabelLayer : public CBaseLayer {
+public:
+    void Draw(CGDImage*, int) override
+    {
+        auto* picture = new CGDImage(20, 10);
+        picture->FillAll(0x0000FF);
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 10; ++x)
+                picture->SetPixel(x, y, 0xFF0000);
+        GetOwner()->GetLabelList()->AddImage(true, picture, {kWidth / 2 - 10, kHeight / 2 - 5}, 1, 0, 8)->SetFixed();
+    }
+};
+
+// A picture label holds text (a VOR's name, frequency and ident): on a
+// track-up map it stays upright on the screen, as the text labels do, about
+// the place its middle turns to. Turned, its frequency would read upside
+// down at a track of 180.
+TEST_F(ActiveReceiverTest, PictureLabelsStayUprightOnATrackUpMap)
+{
+    SMapWindow window;
+    window.builder.AddLayer(new CTwoColourLabelLayer);
+    window.builder.Build();
+    m_prefs->SetOrientation(1);
+    for (const double track : {0.0, 90.0, 180.0, 270.0}) {
+        SCOPED_TRACE(track);
+        m_prefs->SetCourse(track);
+        const auto frame = window.Frame();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_TRUE(IsRed(Pixel(*frame, kWidth / 2 - 7, kHeight / 2)));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, kWidth / 2 + 7, kHeight / 2), 0x0000FF, 24));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, kWidth / 2, kHeight / 2 - 8), 0, 8)) << "nothing above the box";
+    }
+}
+
+// The ruler's line and the zoom box the pilot drags show on the black map of
+// the wide levels as on a light background: black edged with white.
+TEST_F(FinalDraw, RubberBandsShowOnTheBlackMap)
+{
+    SMapWindow window;
+    const auto count = [](const CGDImage& frame, int top, int bottom, std::uint32_t rgb, int tolerance) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += NearRgb(Pixel(frame, x, y), rgb, tolerance) ? 1 : 0;
+        return n;
+    };
+    for (const bool ruler : {true, false}) {
+        SCOPED_TRACE(ruler ? "ruler" : "zoom box");
+        if (ruler)
+            window.settings.SetRulerDrag(1, {10, 80}, {190, 80});
+        else
+            window.settings.SetRouteDrag(1, {10, 70}, {190, 90});
+        const auto frame = window.Frame();
+        window.settings.SetRulerDrag(0, {0, 0}, {0, 0});
+        window.settings.SetRouteDrag(0, {0, 0}, {0, 0});
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GT(count(*frame, 60, kHeight, 0xFFFFFF, 0x60), 2 * 170);
+    }
+}
+
 TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
 {
     SMapWindow window;

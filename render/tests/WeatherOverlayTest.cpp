@@ -667,7 +667,7 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
     strikes.Add(new CChartPoint(At(100, 60)));
     CXMOpenGLLayer layer;
     ASSERT_TRUE(m_gl.BeginFrame());
-    layer.DrawLightning(builder, m_gl, {0, 0}, strikes);
+    layer.DrawLightning(builder, m_gl, {0, 0}, strikes, 0);
     const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
     strikes.DeleteAll();
     ASSERT_TRUE(frame);
@@ -679,8 +679,9 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
 } // namespace
 
 // A track-up frame turns the map about the window's middle. The weather's
-// texts stay upright, as the labels and route names do: a DUATS temperature
-// of 68 must not read "89" at a track of 180, nor the flags' "WX" read "XM".
+// texts and the lightning bolt stay upright, as the labels, route names and
+// map symbols do: a DUATS temperature of 68 must not read "89" at a track of
+// 180, nor the flags' "WX" read "XM", nor a bolt strike upwards.
 // Each marker of a station at the window's middle is drawn on every turn
 // and compared with the north-up one around the station.
 TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
@@ -696,12 +697,21 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
     // The numbers are drawn with the program's text pictures.
     CGDTextItemList texts;
     g_pTextItems = &texts;
+    CCoreList strikes;
+    strikes.Add(new CChartPoint(middle));
+    CBuildImageBase iconBuilder(5, &m_settings, nullptr, "",
+                                [](const std::string& name) { return ShippedIcons().FindImage(name); }, true);
+    iconBuilder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
+    iconBuilder.Build();
     CDUATSOpenGLLayer duats;
     CXMOpenGLLayer satellite;
+    constexpr int kLightning = -1;
     const struct {
         const char* what;
         int duatsLayer;   // 0: the satellite flags
-    } markers[] = {{"temperature", 2}, {"DUATS flag", 1}, {"satellite flags", 0}};
+        std::uint32_t ink;
+    } markers[] = {{"temperature", 2, 0}, {"DUATS flag", 1, 0}, {"satellite flags", 0, 0},
+                   {"lightning", kLightning, 0xFFE000}};
     CGDImage white(4, 4);
     white.FillAll(0xFFFFFF);
     const auto frame = [&](int duatsLayer, double trackDeg) {
@@ -711,7 +721,9 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
         m_gl.DrawTexturedRect(ground, {-kWidth, -kWidth, 2 * kWidth, 2 * kWidth});
         glMatrixMode(GL_MODELVIEW);
         glRotated(trackDeg, 0, 0, 1);
-        if (duatsLayer) {
+        if (duatsLayer == kLightning) {
+            satellite.DrawLightning(iconBuilder, m_gl, {0, 0}, strikes, trackDeg);
+        } else if (duatsLayer) {
             m_settings.GetDuatsMapPrefs()->SetWeatherLayer(duatsLayer);
             m_settings.GetDuatsMapPrefs()->SetWeatherLists(&metars, nullptr);
             duats.Draw(m_builder, m_gl, {0, 0}, m_settings, trackDeg);
@@ -726,7 +738,7 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
     for (const auto& marker : markers) {
         const std::unique_ptr<CGDImage> northUp = frame(marker.duatsLayer, 0);
         ASSERT_TRUE(northUp);
-        const int ink = CountNear(*northUp, around, 0, 60);
+        const int ink = CountNear(*northUp, around, marker.ink, 60);
         ASSERT_GT(ink, 20) << marker.what;
         for (const double track : {90.0, 180.0, 270.0, 33.0}) {
             const std::unique_ptr<CGDImage> turned = frame(marker.duatsLayer, track);
@@ -752,4 +764,5 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
     g_pTextItems = nullptr;
     texts.DeleteAll();
     metars.DeleteAll();
+    strikes.DeleteAll();
 }
