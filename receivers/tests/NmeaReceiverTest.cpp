@@ -188,6 +188,15 @@ TEST(NmeaSky, ShowsOnlyTheLatestCompleteSeriesOfEachTalker)
          then(gpsAndGlonass, {"GPGSV,1,1,01,01,41,084,44", "GPGSV,1,1,01,01,41,084,44", "GPGSV,1,1,01,01,41,084,44"}),
          {{true, 1, 41, 84, 44, "GP"}}},
         {"an empty sky", then(eightGps, {"GPGSV,1,1,00"}), {}},
+        {"a two-band receiver read first at its L5 series, which lists fewer satellites",
+         {"GPGSV,1,1,02,01,40,083,30,24,40,045,28,8", "GPGSV,2,1,05,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45,1",
+          "GPGSV,2,2,05,24,40,045,33,1", "GPGSA,A,3,01,02,12,,,,,,,,,,1.5,0.9,1.2"},
+         {{true, 1, 40, 83, 30, "GP"}, {false, 24, 40, 45, 28, "GP"}, {true, 2, 17, 308, 41, "GP"},
+          {true, 12, 7, 344, 39, "GP"}, {false, 14, 22, 228, 45, "GP"}}},
+        {"a band that falls silent leaves the sky",
+         {"GPGSV,1,1,01,09,40,083,30,8", "GPGSV,1,1,01,01,40,083,46,1", "GPGSV,1,1,01,01,40,083,46,1",
+          "GPGSV,1,1,01,01,40,083,46,1"},
+         {{false, 1, 40, 83, 46, "GP"}}},
     };
     for (const Case& c : cases) {
         CFakeApplication app;
