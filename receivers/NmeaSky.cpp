@@ -78,9 +78,21 @@ bool CNmeaSky::AddGsa(const CNmeaGSA& gsa)
     // and of GLONASS too when it lists GLONASS numbers.
     const std::string_view system = SystemConstellation(gsa.GetSystemId());
     const std::string_view constellation = system.empty() ? Constellation(gsa.GetTalker()) : system;
+    if (constellation == "GL")
+        m_glonassHasOwnGsa = true;
+    const bool numbered = system.empty() && (constellation == "GP" || constellation == "GN");
     std::map<std::string, std::vector<int>, std::less<>> reported;
-    if (constellation != "GN")
+    if (numbered && m_inNumberedRun) {
+        for (const char* name : {"GP", "GL"})
+            reported[name] = m_used[name];
+    } else if (numbered) {
+        reported["GP"];
+        if (!m_glonassHasOwnGsa)
+            reported["GL"];
+    } else if (constellation != "GN") {
         reported[std::string(constellation)];
+    }
+    m_inNumberedRun = numbered;
     for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i) {
         const int id = gsa.GetSatelliteId(i);
         if (id > 0)

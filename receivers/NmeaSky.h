@@ -1,7 +1,7 @@
 #pragma once
 // The sky an NMEA receiver reports: each talker's satellites from its latest
 // complete GSV series of each signal, each satellite once, marked used when
-// the latest GSA of its constellation names it. A series cut short or sent
+// the GSAs of the latest fix name it. A series cut short or sent
 // out of order changes nothing; a talker or signal that has sent no complete
 // series while another sent several is gone from the sky.
 
@@ -25,6 +25,8 @@ public:
     bool AddGsv(const CNmeaGSV& gsv);
     // True when the sentence said whose use it reports.
     bool AddGsa(const CNmeaGSA& gsa);
+    // Any other sentence: the GSAs of one fix have all come.
+    void EndGsaRun() { m_inNumberedRun = false; }
     // Talker by talker in the order they first came.
     std::vector<SSatelliteInfo> GetSatellites() const;
 
@@ -52,4 +54,11 @@ private:
     std::vector<STalkerSky> m_talkers;
     // The satellites the fix uses, by constellation.
     std::map<std::string, std::vector<int>, std::less<>> m_used;
+    // A GPS or combined GSA that names no system tells GPS and GLONASS
+    // satellites apart only by their numbers, and a receiver sends several
+    // of them for one fix, one of them empty when a constellation is not
+    // used: together they are the use of both, until GLONASS has GSAs of its
+    // own talker.
+    bool m_inNumberedRun = false;
+    bool m_glonassHasOwnGsa = false;
 };
