@@ -5,9 +5,3 @@ CAirportList::CAirportList(const std::string& dataRoot, const CDataFileAccess* a
 {
     Load(access, dataRoot);
 }
-
-int CAirportList::GetNearestMagVar(const CChartPoint& point) const
-{
-    const int record = FindNearestRecord(point, {0.5, 1, 2, 4});
-    return IsRecord(record) ? GetMagVar(record) : 0;
-}

@@ -13,8 +13,4 @@ public:
     // Reads the file below the data root; a missing or bad file leaves the
     // list empty.
     explicit CAirportList(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
-
-    // The variation of the nearest airport in the first box, of half sizes
-    // 0.5, 1, 2 and 4 degrees, that holds any; 0 when none does.
-    int GetNearestMagVar(const CChartPoint& point) const override;
 };

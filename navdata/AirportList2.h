@@ -10,9 +10,4 @@ public:
     static constexpr std::int32_t kFileId = 401;
 
     explicit CAirportList2(const std::string& dataRoot, const CDataFileAccess* access = theDataFileAccess);
-
-    // The variation of the first airport, by latitude, in the first box of
-    // half sizes 0.5, 1, 2 and 4 degrees that holds any; 0 when none does.
-    // Distances play no part.
-    int GetNearestMagVar(const CChartPoint& point) const override;
 };

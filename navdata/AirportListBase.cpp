@@ -91,6 +91,12 @@ void CAirportListBase::AddInRect(const CChartRect& box, CCoreList& list) const
     AddWaypoints(list, records);
 }
 
+int CAirportListBase::GetNearestMagVar(const CChartPoint& point) const
+{
+    const int record = FindNearestRecord(point, {0.5, 1, 2, 4});
+    return IsRecord(record) ? GetMagVar(record) : 0;
+}
+
 CWaypoint* CAirportListBase::FindNearest(const CChartPoint& point) const
 {
     return BuildWaypoint(FindNearestRecord(point, {0.5, 1, 1.5, 2, 2.5, 3, 3.5, 4, 4.5}));

@@ -2,8 +2,7 @@
 // What the two airport lists share: records that begin with four name fields
 // (ICAO identifier, location identifier, name, a fourth text) followed by the
 // position, elevation, magnetic variation, longest runway and flags. The
-// lists differ in the file, the gap between the names and the numbers, and
-// how they pick the magnetic variation of a point.
+// lists differ in the file and the gap between the names and the numbers.
 
 #include "NavInfoData.h"
 
@@ -42,9 +41,9 @@ public:
 
     // Appends a new waypoint for every airport inside the box, by latitude.
     void AddInRect(const CChartRect& box, CCoreList& list) const;
-    // The magnetic variation for a point, from the airports around it; 0 when
-    // none lies within 4 degrees.
-    virtual int GetNearestMagVar(const CChartPoint& point) const = 0;
+    // The variation of the nearest airport in the first box, of half sizes
+    // 0.5, 1, 2 and 4 degrees, that holds any; 0 when none does.
+    int GetNearestMagVar(const CChartPoint& point) const;
     // The nearest airport within 4.5 degrees, or null.
     CWaypoint* FindNearest(const CChartPoint& point) const;
 

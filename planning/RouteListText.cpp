@@ -239,7 +239,15 @@ CCoreList* BuildShorthand(const std::string& token, const CWaypoint& previous, c
     if (!theRouteBuilder)
         return nullptr;
     const int airwayClass = kind == 'V' ? IRouteBuilder::kLowAirwayClass : IRouteBuilder::kHighAirwayClass;
-    return theRouteBuilder->BuildAirwaySegment(previous, next, airwayClass, tokenAltitudeFt);
+    CCoreList* stretch = theRouteBuilder->BuildAirwaySegment(previous, next, airwayClass, tokenAltitudeFt);
+    // A way over the airways always adds the points where it joins and
+    // leaves them: nothing added means none was found (the builder has said
+    // why), and the token was not used, so that the route is not taken.
+    if (stretch && stretch->IsEmpty()) {
+        delete stretch;
+        return nullptr;
+    }
+    return stretch;
 }
 
 } // namespace

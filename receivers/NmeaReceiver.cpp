@@ -98,6 +98,8 @@ bool CNmeaReceiver::Apply(CNmeaSentence&& sentence)
     // Every talker (GPS, GLONASS, Galileo, BeiDou, QZSS or the combined
     // solution) sends the same sentences.
     const std::string_view type = sentence.GetType();
+    if (type != "GSA")
+        m_sky.EndGsaRun();
     if (type == "RMC")
         return ApplyRMC(CNmeaRMC(std::move(sentence)));
     if (type == "GGA")

@@ -44,32 +44,30 @@ CNmeaSky::CNmeaSky(size_t capacity) : m_capacity(capacity) {}
 
 bool CNmeaSky::AddGsv(const CNmeaGSV& gsv)
 {
-    STalkerSky* sky = TalkerSky(gsv.GetTalker(), gsv.GetSignalId());
-    if (!sky)
-        return false;
+    STalkerSky& sky = TalkerSky(gsv.GetTalker(), gsv.GetSignalId());
     const int number = gsv.GetMessageNumber();
     const int count = gsv.GetMessageCount();
     if (number == 1) {
-        sky->pending.clear();
-        sky->nextMessage = 1;
-        sky->messageCount = count;
+        sky.pending.clear();
+        sky.nextMessage = 1;
+        sky.messageCount = count;
     }
-    if (count < 1 || number != sky->nextMessage || count != sky->messageCount) {
-        sky->nextMessage = 0;
+    if (count < 1 || number != sky.nextMessage || count != sky.messageCount) {
+        sky.nextMessage = 0;
         return false;
     }
-    for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage && sky->pending.size() < m_capacity; ++i) {
+    for (int i = 0; i < CNmeaGSV::kSatellitesPerMessage && sky.pending.size() < m_capacity; ++i) {
         const int prn = gsv.GetPRN(i);
         if (prn > 0)
-            sky->pending.push_back(
-                SSatelliteInfo{false, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i), sky->talker});
+            sky.pending.push_back(
+                SSatelliteInfo{false, prn, gsv.GetElevation(i), gsv.GetAzimuth(i), gsv.GetSNR(i), sky.talker});
     }
     if (number < count) {
-        ++sky->nextMessage;
+        ++sky.nextMessage;
         return false;
     }
-    sky->nextMessage = 0;
-    Complete(*sky);
+    sky.nextMessage = 0;
+    Complete(sky);
     return true;
 }
 
@@ -80,9 +78,21 @@ bool CNmeaSky::AddGsa(const CNmeaGSA& gsa)
     // and of GLONASS too when it lists GLONASS numbers.
     const std::string_view system = SystemConstellation(gsa.GetSystemId());
     const std::string_view constellation = system.empty() ? Constellation(gsa.GetTalker()) : system;
+    if (constellation == "GL")
+        m_glonassHasOwnGsa = true;
+    const bool numbered = system.empty() && (constellation == "GP" || constellation == "GN");
     std::map<std::string, std::vector<int>, std::less<>> reported;
-    if (constellation != "GN")
+    if (numbered && m_inNumberedRun) {
+        for (const char* name : {"GP", "GL"})
+            reported[name] = m_used[name];
+    } else if (numbered) {
+        reported["GP"];
+        if (!m_glonassHasOwnGsa)
+            reported["GL"];
+    } else if (constellation != "GN") {
         reported[std::string(constellation)];
+    }
+    m_inNumberedRun = numbered;
     for (int i = 0; i < CNmeaGSA::kSatelliteIds; ++i) {
         const int id = gsa.GetSatelliteId(i);
         if (id > 0)
@@ -116,14 +126,14 @@ std::vector<SSatelliteInfo> CNmeaSky::GetSatellites() const
     return satellites;
 }
 
-CNmeaSky::STalkerSky* CNmeaSky::TalkerSky(std::string_view talker, int signal)
+CNmeaSky::STalkerSky& CNmeaSky::TalkerSky(std::string_view talker, int signal)
 {
     for (STalkerSky& sky : m_talkers) {
-        if (sky.talker == talker)
-            return sky.signal == signal ? &sky : nullptr;
+        if (sky.talker == talker && sky.signal == signal)
+            return sky;
     }
     m_talkers.push_back(STalkerSky{std::string(talker), signal});
-    return &m_talkers.back();
+    return m_talkers.back();
 }
 
 void CNmeaSky::Complete(STalkerSky& sky)
@@ -131,10 +141,10 @@ void CNmeaSky::Complete(STalkerSky& sky)
     sky.shown = std::move(sky.pending);
     sky.pending.clear();
     sky.othersSinceOwn.clear();
-    const std::string talker = sky.talker;
+    const std::pair<std::string, int> series{sky.talker, sky.signal};
     for (STalkerSky& other : m_talkers) {
-        if (other.talker != talker)
-            ++other.othersSinceOwn[talker];
+        if (&other != &sky)
+            ++other.othersSinceOwn[series];
     }
     std::erase_if(m_talkers, [](const STalkerSky& other) {
         return std::any_of(other.othersSinceOwn.begin(), other.othersSinceOwn.end(),

@@ -198,14 +198,17 @@ TEST_F(AirportList, SearchesReachingOverAPoleTakeEveryLongitudeThere)
     ExpectNearestWithItsVariation(*list, cases);
 }
 
-TEST_F(AirportList, SecondDataSetReadsItsLongerRecordsAndTakesTheFirstAirportOfTheBox)
+// The box's first airport by latitude lies farther than the next one: the
+// variation is the nearest airport's.
+TEST_F(AirportList, SecondDataSetReadsItsLongerRecordsAndTakesTheNearestAirportsVariation)
 {
     WriteAirports(std::string(kHeader) + "KFIR,,FIRST,,40.4,-100.4,100,1,3000,4\n"
                                          "KNEA,,NEAR,,40.45,-100,0,2,0,0\n",
                   true);
     const CAirportList2 list(DataRoot(), m_access.get());
     ASSERT_EQ(list.GetRecordCount(), 2);
-    EXPECT_EQ(list.GetNearestMagVar(CChartPoint(40, -100)), 1);   // first by latitude, not nearest
+    EXPECT_EQ(list.GetNearestMagVar(CChartPoint(40, -100)), 2);
+    EXPECT_EQ(list.GetNearestMagVar(CChartPoint(40.4, -100.45)), 1);
     const std::unique_ptr<CWaypoint> first(list.FindExact("KFIR"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->GetElevation(), 100);

@@ -36,24 +36,25 @@ TEST_F(RouterRouteBuilderTest, LegsGetTheRoutersPoints)
 }
 
 // An airway stretch that cannot be built at the altitude typed is said as
-// one typed without an altitude is, and the leg stays direct between the
-// two points. The airways need 3000 ft.
+// one typed without an altitude is, and its token is left unused, so that
+// the planner keeps the route it had. The airways need 3000 ft.
 TEST_F(RouterRouteBuilderTest, TypedAirwaysThatCannotBeBuiltAreSaidAtAnyAltitude)
 {
     struct SCase {
         const char* text;
         Idents leg;
         std::vector<std::string> told;
+        std::vector<std::string> unused;
     };
     const SCase cases[] = {
-        {"AAA *J DDD", {"AAA", "DDD"}, {CRouter::kNoDeparturePoint}},
-        {"AAA *J-20000 DDD", {"AAA", "DDD"}, {CRouter::kNoDeparturePoint}},
-        {"KDEP *V-2000 KARR", {"KDEP", "KARR"}, {CRouter::kRouteTooLong}},
-        {"KDEP *V-4000 KARR", {"KDEP", "FIXB", "FIXC", "FIXE", "KARR"}, {}},
+        {"AAA *J DDD", {"AAA", "DDD"}, {CRouter::kNoDeparturePoint}, {"*J"}},
+        {"AAA *J-20000 DDD", {"AAA", "DDD"}, {CRouter::kNoDeparturePoint}, {"*J-20000"}},
+        {"KDEP *V-2000 KARR", {"KDEP", "KARR"}, {CRouter::kRouteTooLong}, {"*V-2000"}},
+        {"KDEP *V-4000 KARR", {"KDEP", "FIXB", "FIXC", "FIXE", "KARR"}, {}, {}},
     };
     for (const SCase& c : cases) {
         told.clear();
-        leg->SetFromRouteString(c.text, nullptr);
+        EXPECT_EQ(leg->SetFromRouteString(c.text, nullptr), c.unused) << c.text;
         EXPECT_EQ(LegIdents(), c.leg) << c.text;
         EXPECT_EQ(told, c.told) << c.text;
     }
