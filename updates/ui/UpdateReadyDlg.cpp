@@ -21,7 +21,13 @@ QLabel* MakeWrappedLabel(const char* text, QWidget* parent)
 
 } // namespace
 
-CUpdateReadyDlg::CUpdateReadyDlg(QWidget* parent) : CDialog(kTemplateId, kTitle, parent)
+std::string CUpdateReadyDlg::Title(const std::string& productName)
+{
+    return productName + " Update Ready";
+}
+
+CUpdateReadyDlg::CUpdateReadyDlg(const std::string& productName, QWidget* parent)
+    : CDialog(kTemplateId, Title(productName).c_str(), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeWrappedLabel(kReadyText, this));
