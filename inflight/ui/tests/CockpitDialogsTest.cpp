@@ -284,8 +284,8 @@ TEST_F(CockpitDialogsTest, ModalWindowsCoverThePagesAndClose)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
 }
 
-// The main menu's window buttons open their windows over the pages; only the
-// weather status, whose window is not part of the cockpit, stays greyed.
+// The main menu's window buttons open their windows over the pages (the
+// weather status's has a test of its own).
 TEST_F(CockpitDialogsTest, TheMainMenuOpensTheSelectionAndStatusWindows)
 {
     auto window = Open(1024, 768);
