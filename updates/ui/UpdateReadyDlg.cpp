@@ -21,13 +21,8 @@ QLabel* MakeWrappedLabel(const char* text, QWidget* parent)
 
 } // namespace
 
-std::string CUpdateReadyDlg::Title(const std::string& productName)
-{
-    return productName + " Update Ready";
-}
-
 CUpdateReadyDlg::CUpdateReadyDlg(const std::string& productName, QWidget* parent)
-    : CDialog(kTemplateId, Title(productName).c_str(), parent)
+    : CDialog(kTemplateId, (productName + " Update Ready").c_str(), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeWrappedLabel(kReadyText, this));

@@ -14,6 +14,4 @@ public:
     // ("Aurifal Quazel", "Mapcrate Professional"...), which the caption
     // begins with.
     explicit CUpdateReadyDlg(const std::string& productName, QWidget* parent = nullptr);
-
-    static std::string Title(const std::string& productName);
 };
