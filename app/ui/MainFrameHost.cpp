@@ -5,6 +5,7 @@
 #include "AllPrefs.h"
 #include "AppGlobals.h"
 #include "DuatsRequestKinds.h"
+#include "Edition.h"
 #include "ExpiredDataDlg.h"
 #include "MainFrame.h"
 #include "MapWindowGlobals.h"
@@ -113,7 +114,9 @@ bool CMainFrameHost::AskToViewExpiredData()
 
 bool CMainFrameHost::AskToInstallUpdate()
 {
-    return CUpdateReadyDlg(m_pFrame.get()).DoModal() == IDOK;
+    const bool portable = g_pAppPaths && g_pAppPaths->IsPortable();
+    const std::string product = GetTemplateField(GetEditionInfo(g_nEdition, portable).documentTemplate, 0);
+    return CUpdateReadyDlg(product, m_pFrame.get()).DoModal() == IDOK;
 }
 
 int CMainFrameHost::OnAppNotify(int code, void* data)

@@ -395,7 +395,9 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
         SelectPanel(PANEL_UPDATER);
         break;
     case NOTIFY_DIRECTORY_SHOW_AIRPORT:
-        SelectPanel(PANEL_DIRECTORY);
+        // The default tabs hold the directory in Apt Info, not a tab of its own.
+        if (m_pTabList && !m_pTabList->SelectPanel(PANEL_DIRECTORY))
+            SelectPanel(PANEL_APT_INFO);
         break;
     case NOTIFY_SHOW_EXPIRED_DATA:
         // The pilot asked to see the updater: the cockpit makes way for it.

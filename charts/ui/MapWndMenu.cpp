@@ -7,9 +7,11 @@
 #include "NDBList.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
+#include "SearchResultsList.h"
 #include "TipElement.h"
 #include "VORList.h"
 #include "WPTList.h"
+#include "ZuriraZaruvStateList.h"
 #include "Waypoint.h"
 
 #include <QMenu>
@@ -56,6 +58,12 @@ std::unique_ptr<CWaypoint> WaypointForItem(const CTipElement& item)
     return std::unique_ptr<CWaypoint>(point);
 }
 
+// Whether the airport directory holds an entry the identifier finds.
+bool HasDirectoryEntry(const std::string& ident)
+{
+    return SearchDirectoryByText(ident)->GetSize() > 0;
+}
+
 } // namespace
 
 QMenu* CMapWnd::BuildContextMenu(POINT windowPoint)
@@ -73,19 +81,16 @@ QMenu* CMapWnd::BuildContextMenu(POINT windowPoint)
     menu->addSeparator();
     if (item && item->GetKind() == kItemTfr)
         AddCommand(*menu, "TFR", kCmdTfr, true);
-    // The METAR and user-waypoint windows these two open are not built yet.
-    AddCommand(*menu, "METAR", kCmdMetar, false);
+    AddCommand(*menu, "METAR", kCmdMetar, true);
     menu->addSeparator();
     if (item && item->GetKind() >= 1 && item->GetKind() <= 4 && item->GetIndex() != 0) {
         AddCommand(*menu, "Waypoint Information", kCmdWaypointInfo, true);
         QMenu* more = menu->addMenu("Additional Information");
         AddCommand(*more, "Web Information", kCmdWebInfo, true);
-        // No airport directory is installed with this program's data, so no
-        // airport finds an entry there.
-        AddCommand(*more, "Vidavu Verev", kCmdDirectory, false);
+        AddCommand(*more, "Vidavu Verev", kCmdDirectory, item->GetKind() == 1 && HasDirectoryEntry(item->GetKey()));
         menu->addSeparator();
     }
-    AddCommand(*menu, "Add User Waypoint", kCmdAddUserWaypoint, false);
+    AddCommand(*menu, "Add User Waypoint", kCmdAddUserWaypoint, level > 1);
     return menu;
 }
 

@@ -21,7 +21,8 @@ QLabel* MakeWrappedLabel(const char* text, QWidget* parent)
 
 } // namespace
 
-CUpdateReadyDlg::CUpdateReadyDlg(QWidget* parent) : CDialog(kTemplateId, kTitle, parent)
+CUpdateReadyDlg::CUpdateReadyDlg(const std::string& productName, QWidget* parent)
+    : CDialog(kTemplateId, (productName + " Update Ready").c_str(), parent)
 {
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(MakeWrappedLabel(kReadyText, this));

@@ -4,10 +4,14 @@
 
 #include "Dialog.h"
 
+#include <string>
+
 class CUpdateReadyDlg : public CDialog {
 public:
     static constexpr UINT kTemplateId = 203;
-    static constexpr const char* kTitle = "Aurifal Quazel Update Ready";
 
-    explicit CUpdateReadyDlg(QWidget* parent = nullptr);
+    // productName: the running edition's name as its windows give it
+    // ("Aurifal Quazel", "Mapcrate Professional"...), which the caption
+    // begins with.
+    explicit CUpdateReadyDlg(const std::string& productName, QWidget* parent = nullptr);
 };

@@ -240,6 +240,25 @@ protected:
         MainWindowFixture::TearDown();
     }
 
+    // The sample data set's airport directory as the run's, until the
+    // returned holder goes. The main window, and the cockpit's pages with
+    // it, go before the airports they show.
+    std::shared_ptr<void> UseSampleDirectory()
+    {
+        const std::string data = std::string(qz::SourceDir()) + "/data/";
+        g_pHTMLBlocks = new CHTMLBlockList;
+        g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
+        g_pZuriraZaruvData = new CZuriraZaruvStateList;
+        g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
+        return std::shared_ptr<void>(nullptr, [this](void*) {
+            frame.reset();
+            DeleteZuriraZaruvData();
+            g_pHTMLBlocks->DeleteAll();
+            delete g_pHTMLBlocks;
+            g_pHTMLBlocks = nullptr;
+        });
+    }
+
     // A new main window whose maps draw through a master context, as the
     // program's do.
     void MakeFrameDrawingMaps()
@@ -1662,23 +1681,31 @@ TEST_F(MainWindowCommandsTest, InFlightInfoShowsARoutePointOverTheCockpit)
     EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
 }
 
+// An airport's directory entry, asked for from the map's or the route list's
+// menu, brings the tab that holds the directory forward on that airport.
+TEST_F(MainWindowCommandsTest, AskingForAnAirportsDirectoryEntryShowsItInItsTab)
+{
+    const std::shared_ptr<void> directory = UseSampleDirectory();
+    CQzEngineView* view = frame->GetView();
+    const auto shownPanel = [view] { return view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()); };
+    ASSERT_NE(shownPanel(), PANEL_APT_INFO);
+    std::string ident = "KPAE";
+    app->Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
+    EXPECT_EQ(shownPanel(), PANEL_APT_INFO);
+    CBaseZuriraZaruvWnd* guide = nullptr;
+    for (QWidget* child : frame->findChildren<QWidget*>())
+        guide = guide ? guide : dynamic_cast<CBaseZuriraZaruvWnd*>(child);
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisibleTo(frame.get())) << "not the A/FD viewer";
+    ASSERT_EQ(guide->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_EQ(guide->GetAirportPage()->GetAirport()->GetIdent(), "PAE");
+}
+
 // The Vidavu Verev tab of a route airport's Info shows the directory's page of
 // that airport over the cockpit, drawn by the web engine.
 TEST_F(MainWindowCommandsTest, InFlightInfoShowsTheDirectoryPageOfARouteAirport)
 {
-    const std::string data = std::string(qz::SourceDir()) + "/data/";
-    g_pHTMLBlocks = new CHTMLBlockList;
-    g_pHTMLBlocks->Load(data + "Services/ZuriraZaruv/");
-    g_pZuriraZaruvData = new CZuriraZaruvStateList;
-    g_pZuriraZaruvData->LoadAllStates(data + "US/US/FG/");
-    // The main window, and the cockpit's pages with it, go before the airports they show.
-    const std::shared_ptr<void> dropData(nullptr, [this](void*) {
-        frame.reset();
-        DeleteZuriraZaruvData();
-        g_pHTMLBlocks->DeleteAll();
-        delete g_pHTMLBlocks;
-        g_pHTMLBlocks = nullptr;
-    });
+    const std::shared_ptr<void> directory = UseSampleDirectory();
     CInFlightWnd* window = nullptr;
     CInflightFullInfoDlg* info = nullptr;
     ASSERT_NO_FATAL_FAILURE(OpenFirstPointInfo(window, info));

@@ -2,6 +2,7 @@
 // the command line, the main window with its tabs, then File/Exit.
 
 #include "AppGlobals.h"
+#include "Edition.h"
 #include "EntireRouteList.h"
 #include "FakeMessageBox.h"
 #include "Internet.h"
@@ -295,6 +296,39 @@ TEST_F(StartUpTest, ASessionsBriefingIsSavedWhereTheDuatsTabListsIt)
     EXPECT_EQ(FilesBelow(folder / "data"), dataFiles) << "the data root is only read";
 }
 
+// The main window and the question that offers a downloaded update name
+// the edition the command line started.
+TEST_F(StartUpTest, TheWindowAndTheUpdateQuestionNameTheEditionThatRuns)
+{
+    const struct {
+        const char* product;
+        const char* edition;
+        const char* updateCaption;
+    } cases[] = {{nullptr, "Aurifal", "Aurifal Quazel Update Ready"},
+                 {"product=41", "Aurifal Plus", "Aurifal Plus Update Ready"},
+                 {"product=42", "Mapcrate Professional", "Mapcrate Professional Update Ready"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edition);
+        CQzEngineApp app;
+        app.SetCommandLine(c.product ? std::vector<std::string>{c.product} : std::vector<std::string>{});
+        app.SetStartupWindowFactory(&MakeAgreedStart);
+        app.SetMainFrameFactory(&MakeMainFrame);
+        std::string caption;
+        EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost& host) {
+            // The edition, then the route's name.
+            EXPECT_TRUE(host.Frame().windowTitle().startsWith(QString::fromLatin1(c.edition) + " - "))
+                << host.Frame().windowTitle().toStdString();
+            AnswerNextModal([&](QWidget* modal) {
+                caption = modal->windowTitle().toStdString();
+                static_cast<QPushButton*>(static_cast<CDialog*>(modal)->GetDlgItem(IDCANCEL))->click();
+            });
+            EXPECT_FALSE(host.AskToInstallUpdate());
+        }));
+        EXPECT_EQ(caption, c.updateCaption);
+    }
+    g_nEdition = EDITION_AURIFAL;
+}
+
 // The first start of the program: the splash comes up with the agreement
 // over it before there is a main window; Agree, once the text has been read
 // to its end, lets the start go on, and this version does not ask again.
@@ -482,7 +516,7 @@ TEST_F(StartUpTest, ASoftwareUpdateDownloadedThisRunIsOfferedInTheUpdateReadyDia
         ASSERT_NE(dialog, nullptr) << modal->windowTitle().toStdString();
         offered = true;
         EXPECT_EQ(app.GetProfileInt(CQzEngineApp::kSettingsSection, "UpdateReady", 0), 1);
-        EXPECT_EQ(dialog->windowTitle().toStdString(), CUpdateReadyDlg::kTitle);
+        EXPECT_EQ(dialog->windowTitle().toStdString(), "Aurifal Quazel Update Ready");
         auto* host = dynamic_cast<CMainFrameHost*>(app.GetMainFrame());
         ASSERT_NE(host, nullptr);
         EXPECT_EQ(dialog->parentWidget(), &host->Frame());

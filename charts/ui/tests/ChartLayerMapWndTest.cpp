@@ -26,17 +26,23 @@
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "ScratchFolder.h"
+#include "SearchResultsList.h"
+#include "TipElement.h"
 #include "WinApp.h"
 #include "Waypoint.h"
+#include "ZuriraZaruvStateList.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <memory>
 #include <vector>
 
@@ -314,6 +320,48 @@ TEST_F(ChartLayerMaps, APanWhoseReleaseIsLostEndsWhereItGotTo)
     };
     lose(*Show<CMapRasterWnd>(5));
     lose(*Show<CMapPlateWnd>(1));
+}
+
+// "Vidavu Verev" under an airport of the map is offered where the
+// directory has an entry for it, and opens that entry.
+TEST_F(ChartLayerMaps, TheMapOffersTheDirectoryEntryOfAnAirportThatHasOne)
+{
+    g_pZuriraZaruvData = new CZuriraZaruvStateList;
+    g_pZuriraZaruvData->LoadAllStates(kDataRoot + "US/US/FG/");
+    auto map = Show<CMapWnd>(7);
+    const CGDImage* hits = map->GetShownBuilder()->GetTipImage();
+    const CCoreList* items = map->GetShownBuilder()->GetTipList();
+    ASSERT_TRUE(hits && items);
+    std::set<std::string> offered, notOffered;
+    for (int y = 0; y < map->height(); y += 2)
+        for (int x = 0; x < map->width(); x += 2) {
+            const POINT q{x + map->GetScrollOrigin().x, y + map->GetScrollOrigin().y};
+            if (q.x < 0 || q.y < 0 || q.x >= hits->GetWidth() || q.y >= hits->GetHeight())
+                continue;
+            const int index = hits->GetPixel(q.x, q.y);
+            const auto* item = index > 0 && index < items->GetSize()
+                                   ? reinterpret_cast<const CTipElement*>(items->GetAt(index))
+                                   : nullptr;
+            if (!item || item->GetKind() != 1 || item->GetIndex() == 0 ||
+                offered.count(item->GetKey()) + notOffered.count(item->GetKey()) > 0)
+                continue;
+            std::unique_ptr<QMenu> menu(map->BuildContextMenu({x, y}));
+            ASSERT_TRUE(menu);
+            const QAction* entry = nullptr;
+            for (const QAction* action : menu->findChildren<QAction*>())
+                if (action->data().toInt() == CMapWnd::kCmdDirectory)
+                    entry = action;
+            ASSERT_NE(entry, nullptr) << item->GetKey();
+            const bool listed = SearchDirectoryByText(item->GetKey())->GetSize() > 0;
+            EXPECT_EQ(entry->isEnabled(), listed) << item->GetKey();
+            (entry->isEnabled() ? offered : notOffered).insert(item->GetKey());
+            if (entry->isEnabled() && receiver.Count(NOTIFY_DIRECTORY_SHOW_AIRPORT) == 0) {
+                map->OnMenuCommand(CMapWnd::kCmdDirectory);
+                EXPECT_EQ(receiver.Count(NOTIFY_DIRECTORY_SHOW_AIRPORT), 1);
+            }
+        }
+    DeleteZuriraZaruvData();
+    EXPECT_FALSE(offered.empty()) << "no airport in view has a directory entry";
 }
 
 // A tip shown for an item under the pointer asks for a frame without a

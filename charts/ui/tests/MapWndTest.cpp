@@ -315,17 +315,27 @@ TEST_F(MapWndFixture, HandedSettingsStayTheCallersAndNotificationsSetTheView)
     EXPECT_EQ(map->GetTrackingMode(), CMapBaseWnd::kTrackFollow);
 }
 
-TEST_F(MapWndFixture, ContextMenuGraysWhatCannotBeDone)
+TEST_F(MapWndFixture, ContextMenuGraysOnlyWhatCannotBeDone)
 {
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);   // no picture yet
-    map->SetZoomLevel(1, false, true);
-    ASSERT_TRUE(PaintAndWaitForImage());
-    std::unique_ptr<QMenu> menu(map->BuildContextMenu({100, 100}));
-    ASSERT_TRUE(menu);
-    EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdZoomIn));
-    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdZoomOut));
-    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdAddUserWaypoint)) << "no user-waypoint window yet";
-    EXPECT_FALSE(IsEnabled(*menu, CMapWnd::kCmdMetar)) << "no METAR window yet";
+    for (const int level : {1, 4}) {
+        SCOPED_TRACE(level);
+        map->SetZoomLevel(level, false, true);
+        ASSERT_TRUE(PaintAndWaitForImage());
+        std::unique_ptr<QMenu> menu(map->BuildContextMenu({100, 100}));
+        ASSERT_TRUE(menu);
+        EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdZoomIn));
+        EXPECT_EQ(IsEnabled(*menu, CMapWnd::kCmdZoomOut), level > 1);
+        EXPECT_EQ(IsEnabled(*menu, CMapWnd::kCmdAddUserWaypoint), level > 1);
+        EXPECT_TRUE(IsEnabled(*menu, CMapWnd::kCmdMetar));
+    }
+
+    // Both ask the program for their window, with the point under the menu.
+    for (const auto& [command, code] : {std::pair{CMapWnd::kCmdMetar, NOTIFY_MAP_CONTEXT_200},
+                                       std::pair{CMapWnd::kCmdAddUserWaypoint, NOTIFY_MAP_CONTEXT_196}}) {
+        map->OnMenuCommand(command);
+        EXPECT_EQ(receiver.Count(code), 1) << command;
+    }
 
     map->SetInTile(true);
     EXPECT_EQ(map->BuildContextMenu({100, 100}), nullptr);

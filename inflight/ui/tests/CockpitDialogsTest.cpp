@@ -25,12 +25,15 @@
 #include "TilePanel.h"
 #include "TileTypes.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QStyle>
+#include <QTimer>
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -284,8 +287,54 @@ TEST_F(CockpitDialogsTest, ModalWindowsCoverThePagesAndClose)
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
 }
 
-// The main menu's window buttons open their windows over the pages; only the
-// weather status, whose window is not part of the cockpit, stays greyed.
+// Every button of the cockpit's main menu can be pressed and does its work:
+// the program's action, a window over the pages or a dialog.
+TEST_F(CockpitDialogsTest, EveryMainMenuButtonDoesItsWork)
+{
+    std::vector<std::string> actionsRun;
+    CInflightMainMenuDlg::SActions actions;
+    actions.document = [&](int command) { actionsRun.push_back("document " + std::to_string(command)); };
+    actions.setAltitude = [&] { actionsRun.push_back("altitude"); };
+    actions.preferences = [&] { actionsRun.push_back("preferences"); };
+    actions.exit = [&] { actionsRun.push_back("exit"); };
+    auto window = std::make_unique<CInFlightWnd>(layoutPath, actions);
+    receiver.window = window.get();
+    window->resize(1024, 768);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    const CInflightButtonList& buttons = window->GetMainMenu()->GetButtons()->GetButtons();
+    ASSERT_GT(buttons.GetSize(), 10);
+    for (int i = 0; i < buttons.GetSize(); ++i) {
+        const int id = buttons.GetButton(i)->m_id;
+        SCOPED_TRACE(id);
+        // A tile with a menu of its own shows that first.
+        for (int toggle = 0; toggle < 2 && !window->GetMainMenu()->isVisible(); ++toggle)
+            window->ToggleMainMenu();
+        ASSERT_TRUE(window->GetMainMenu()->isVisible());
+        EXPECT_TRUE(window->GetMainMenu()->GetButtons()->IsButtonEnabled(id));
+        const std::size_t actionsBefore = actionsRun.size();
+        bool dialogShown = false;
+        QTimer dialogs;
+        QObject::connect(&dialogs, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible()) {
+                dialogShown = true;
+                modal->close();
+            }
+        });
+        dialogs.start(5);
+        messages->Answer(IDYES);   // "Are you sure you want to exit InFlight?"
+        window->GetMainMenu()->OnCommand(id);
+        dialogs.stop();
+        const bool windowShown = window->GetInfoWnd() != nullptr;
+        EXPECT_TRUE(actionsRun.size() > actionsBefore || windowShown || dialogShown) << "the button does nothing";
+        if (windowShown)
+            window->CloseInfo();
+    }
+}
+
+// The main menu's window buttons open their windows over the pages (the
+// weather status's has a test of its own).
 TEST_F(CockpitDialogsTest, TheMainMenuOpensTheSelectionAndStatusWindows)
 {
     auto window = Open(1024, 768);

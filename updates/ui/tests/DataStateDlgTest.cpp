@@ -75,9 +75,9 @@ TEST_F(DataStateDlgTest, EachButtonAnswersAsTheShellExpects)
                   Button(move, IDOK)->click();
               }),
               IDOK);
-    CUpdateReadyDlg ready;
+    CUpdateReadyDlg ready("Aurifal Quazel");
     EXPECT_EQ(RunWith(ready, [&] {
-                  EXPECT_EQ(ready.windowTitle().toStdString(), CUpdateReadyDlg::kTitle);
+                  EXPECT_EQ(ready.windowTitle().toStdString(), "Aurifal Quazel Update Ready");
                   EXPECT_EQ(Button(ready, IDOK)->text().toStdString(), "Update Now");
                   Button(ready, IDCANCEL)->click();
               }),
