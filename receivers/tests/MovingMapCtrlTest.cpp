@@ -254,6 +254,49 @@ TEST_F(MovingMapCtrlTest, AReconnectKeepsTheSourceOfTheRunningReceiver)
     ExpectReadAgainAfterTheReconnect([this] { m_prefs.SetDataSource(CMovingMapCtrl::SimulateRoute); });
 }
 
+// Unplugged for longer than one silence: the port is looked for again at each
+// call without opening what is not there, the pilot is told of the lost signal
+// once, the last fix is no longer given as the aircraft's, and the session
+// goes on until the device is plugged back in and read.
+TEST_F(MovingMapCtrlTest, AnUnpluggedDeviceIsToldOnceAndReadAgainWhenItComesBack)
+{
+    const std::filesystem::path port = At("ttyGPS");
+    std::filesystem::create_symlink(m_device.GetPath(), port);
+    SComSettings settings;
+    settings.portName = port.string();
+    m_prefs.SetComSettings(settings);
+    std::atomic<bool> unplugged{false};
+    auto ctrl = MakeCtrl();
+    ctrl->SetIdlePause([&](DWORD ms) { Sleep(unplugged ? ms / 100 : ms); });
+    ctrl->OpenDevice(nullptr, nullptr);
+    m_device.Send(kRmc);
+    ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+
+    unplugged = true;
+    m_device.HangUp();
+    std::filesystem::remove(port);
+    ASSERT_TRUE(WaitFor([&] { return ctrl->NeedsReconnect(); }));
+    // Several silences of the reading loop pass while the port is asked for.
+    for (int call = 0; call < 20; ++call) {
+        EXPECT_FALSE(ctrl->ReconnectIfAsked(nullptr, nullptr));
+        Sleep(50);
+    }
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_FALSE(ctrl->HasValidFix());
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
+
+    CPtyDevice replugged;
+    std::filesystem::create_symlink(replugged.GetPath(), port);
+    EXPECT_TRUE(ctrl->ReconnectIfAsked(nullptr, nullptr));
+    ASSERT_TRUE(WaitFor([&] {
+        replugged.Send(kRmc);
+        return ctrl->HasValidFix();
+    }));
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
+    ctrl->CloseDevice();
+}
+
 TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)
 {
     auto ctrl = MakeCtrl();
