@@ -469,6 +469,38 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     CockpitSources().gps = nullptr;
 }
 
+// Every heading of the cockpit is magnetic: a nearest airport's bearing too,
+// or a pilot turning to it on the compass misses by the variation. From
+// 47.45 N 122.31 W Boeing Field (47.530 N 122.302 W) lies 4.8 nm away on a
+// true course of 4 deg: 349 with its 15 deg east.
+TEST_F(CockpitListsTest, NearestBearingsAreMagnetic)
+{
+    WashingtonLists lists;
+    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+    CMovingMapCtrl gps(*profile);
+    CockpitSources().gps = &gps;
+    CInflightMainNearestWnd window(nullptr);
+    receiver.window = &window;
+    window.resize(1000, 700);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    CNearestListWnd* list = window.GetNearest()->GetList();
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+
+    const CInflightListCtrl* rows = list->GetList();
+    int boeing = -1;
+    for (int i = 0; i < rows->GetItemCount(); ++i)
+        if (rows->GetItem(i)->GetText(1) == "KBFI")
+            boeing = i;
+    ASSERT_GE(boeing, 0);
+    EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\u00B0");
+    EXPECT_EQ(rows->GetItem(boeing)->GetText(3), "4.8");
+    window.OnAppNotify(inflight::kPageLeft, nullptr);
+    CockpitSources().gps = nullptr;
+}
+
 TEST_F(CockpitListsTest, NearestMapShowsWhereTheListSearchesAndFollowsTheAircraft)
 {
     WashingtonLists lists;
