@@ -56,6 +56,18 @@ protected:
     CGPSPrefs m_prefs{nullptr};
 
     void ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile);
+
+    // The settings name a link to the device, as a by-id name is: unplugging
+    // takes the link away, plugging in again makes it lead to the new device.
+    std::filesystem::path LinkThePortToTheDevice()
+    {
+        const std::filesystem::path port = At("ttyGPS");
+        std::filesystem::create_symlink(m_device.GetPath(), port);
+        SComSettings settings;
+        settings.portName = port.string();
+        m_prefs.SetComSettings(settings);
+        return port;
+    }
 };
 
 TEST_F(MovingMapCtrlTest, WithoutAReceiverEveryGetterAnswersNeutrally)
@@ -202,11 +214,7 @@ TEST_F(MovingMapCtrlTest, MagneticCourseUsesTheVariationOfTheAircraftsPlace)
 // Whatever happens meanwhile runs once the device is unplugged.
 void MovingMapCtrlTest::ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile)
 {
-    const std::filesystem::path port = At("ttyGPS");
-    std::filesystem::create_symlink(m_device.GetPath(), port);
-    SComSettings settings;
-    settings.portName = port.string();
-    m_prefs.SetComSettings(settings);
+    const std::filesystem::path port = LinkThePortToTheDevice();
     // Once the device is gone the idle pauses of one silence (the reads up to
     // the lost signal) shrink a hundredfold: the 30 s pass in a moment. The
     // pauses after it are real, so a test slow to answer the lost signal does
@@ -260,11 +268,7 @@ TEST_F(MovingMapCtrlTest, AReconnectKeepsTheSourceOfTheRunningReceiver)
 // goes on until the device is plugged back in and read.
 TEST_F(MovingMapCtrlTest, AnUnpluggedDeviceIsToldOnceAndReadAgainWhenItComesBack)
 {
-    const std::filesystem::path port = At("ttyGPS");
-    std::filesystem::create_symlink(m_device.GetPath(), port);
-    SComSettings settings;
-    settings.portName = port.string();
-    m_prefs.SetComSettings(settings);
+    const std::filesystem::path port = LinkThePortToTheDevice();
     std::atomic<bool> unplugged{false};
     auto ctrl = MakeCtrl();
     ctrl->SetIdlePause([&](DWORD ms) { Sleep(unplugged ? ms / 100 : ms); });

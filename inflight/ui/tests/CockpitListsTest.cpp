@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,25 @@ protected:
         CockpitSources() = {};
         g_pMasterGLContext = nullptr;
         TripTest::TearDown();
+    }
+
+    // A receiver without a fix over Seattle: it answers its last known
+    // position, 47.45 N 122.31 W. The cockpit reads it until TearDown.
+    std::unique_ptr<CMovingMapCtrl> GpsOverSeattle()
+    {
+        profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+        profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+        auto gps = std::make_unique<CMovingMapCtrl>(*profile);
+        CockpitSources().gps = gps.get();
+        return gps;
+    }
+
+    void ShowNearest(CInflightMainNearestWnd& window)
+    {
+        receiver.window = &window;
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     // Lists the departure's SIDs and shows the picker, tall enough for all.
@@ -418,16 +438,9 @@ TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)
 TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoiceWithout)
 {
     WashingtonLists lists;
-    // No fix: the receiver answers its last known position, over Seattle.
-    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
-    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
-    CMovingMapCtrl gps(*profile);
-    CockpitSources().gps = &gps;
+    const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
-    receiver.window = &window;
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowNearest(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
 
     window.OnAppNotify(inflight::kPageShown, nullptr);
@@ -476,15 +489,9 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
 TEST_F(CockpitListsTest, NearestBearingsAreMagnetic)
 {
     WashingtonLists lists;
-    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
-    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
-    CMovingMapCtrl gps(*profile);
-    CockpitSources().gps = &gps;
+    const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
-    receiver.window = &window;
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowNearest(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
     window.OnAppNotify(inflight::kPageShown, nullptr);
     window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
