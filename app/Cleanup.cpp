@@ -3,6 +3,7 @@
 #include "DirInfo.h"
 #include "DuatsPrefs.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -17,6 +18,15 @@ void RemoveQuietly(const std::string& diskPath)
 {
     std::error_code ignored;
     std::filesystem::remove(diskPath, ignored);
+}
+
+// The names the program gives the briefings it saves: the UTC second it saved
+// them, "YYYYMMDDhhmmss.txt". Anything else in the folder is the pilot's.
+bool IsSavedBriefingName(const std::string& name)
+{
+    constexpr size_t kStampDigits = 14;
+    return name.size() == kStampDigits + 4 && name.compare(kStampDigits, 4, ".txt") == 0
+        && std::all_of(name.begin(), name.begin() + kStampDigits, [](char c) { return c >= '0' && c <= '9'; });
 }
 
 } // namespace
@@ -48,7 +58,7 @@ int CCleanup::DeleteOldBriefings() const
         std::string name, folder;
         std::uint64_t size = 0;
         briefings.GetItem(i, name, folder, size);
-        if (!name.empty() && folder.empty() && name < cutOffName)
+        if (folder.empty() && IsSavedBriefingName(name) && name < cutOffName)
             RemoveQuietly(briefings.GetItemDiskPath(i));
     }
     return days;

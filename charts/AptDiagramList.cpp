@@ -7,13 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// An entry's version word, its name's length and zero byte, its offset.
-constexpr std::uint64_t kMinEntryBytes = 13;
-
-} // namespace
-
 bool CAptDiagramList::LoadIndex(const std::string& folder)
 {
     m_strFolder = folder;
@@ -24,14 +17,18 @@ bool CAptDiagramList::LoadIndex(const std::string& folder)
         CChartFileReader reader(file);
         reader.ReadInt32();   // format words, 1 and 2
         reader.ReadInt32();
-        const std::int32_t count = reader.ReadCount(kMinEntryBytes);
-        std::vector<SEntry> entries(static_cast<std::size_t>(count));
-        for (SEntry& entry : entries) {
+        const std::int32_t count = reader.ReadInt32();
+        if (count < 0)
+            return false;
+        // Each entry points into the image file on its own, so the entries
+        // read whole before a cut or damaged one still give their airports.
+        for (std::int32_t i = 0; i < count; ++i) {
+            SEntry entry;
             reader.ReadInt32();   // the entry's version
             entry.name = reader.ReadString();
             entry.offset = reader.ReadInt32();
+            m_entries.push_back(std::move(entry));
         }
-        m_entries = std::move(entries);
     } catch (const CFileException&) {
         return false;
     }

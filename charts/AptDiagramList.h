@@ -17,9 +17,9 @@ public:
     };
 
     // Reads folder + "Diagrams\Diagrams.SEI" (folder ends with a
-    // separator), keeping the file's order. False, and no diagrams, when the
-    // index is missing, not a data file, cut short or claims more entries
-    // than it holds.
+    // separator), keeping the file's order. False when the index is missing,
+    // not a data file, cut short or claims more entries than it holds; the
+    // entries read whole before the damage are kept.
     bool LoadIndex(const std::string& folder);
 
     // The drawing of the airport (names compared in upper case), owned by

@@ -28,8 +28,11 @@ int ScrolledPosition(int code, int position, int trackPosition)
         return position - kScrollPageStep;
     case kScrollPageDown:
         return position + kScrollPageStep;
+    // The bar's "edge" entries have taken the thumb to its end already.
     case kScrollThumbPosition:
     case kScrollThumbTrack:
+    case kScrollTop:
+    case kScrollBottom:
         return trackPosition;
     default:
         return position;

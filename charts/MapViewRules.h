@@ -33,7 +33,8 @@ enum EScrollCode {
 };
 constexpr int kScrollLineStep = 25;
 constexpr int kScrollPageStep = 500;
-// The position a scroll request asks for; trackPosition is the thumb's.
+// The position a scroll request asks for; trackPosition is the thumb's, which
+// a drag or an edge request has already moved.
 int ScrolledPosition(int code, int position, int trackPosition);
 // Whether a scroll request ends a drag (thumb released, scrolling ended).
 bool ScrollCodeEndsDrag(int code);

@@ -13,6 +13,13 @@ bool CClimbRate::AddFix(const CCoreTime& time, double altitudeFt, bool hasAltitu
 {
     if (!hasAltitude)
         return false;
+    // The first reading has nothing before it to measure a rate from.
+    if (!m_started) {
+        m_started = true;
+        m_lastTime = time;
+        m_lastAltitudeFt = altitudeFt;
+        return false;
+    }
     if (time == m_lastTime) {
         if (m_sameTime == SameTimeFix::KeepsAltitude)
             m_lastAltitudeFt = altitudeFt;

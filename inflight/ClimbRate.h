@@ -20,8 +20,9 @@ public:
 
     // A fix of the receiver. Without a three-dimensional fix the receiver
     // reports no altitude (zero), which is no reading: it changes nothing.
-    // True when the time moved on and a new rate entered the average; a fix
-    // at the same time changes at most the altitude the next rate starts from.
+    // True when the time moved on and a new rate entered the average; the
+    // first fix with an altitude only starts the measure, and a fix at the
+    // same time changes at most the altitude the next rate starts from.
     bool AddFix(const CCoreTime& time, double altitudeFt, bool hasAltitude);
 
     double GetRate() const { return m_average.GetAverage(); }
@@ -32,4 +33,5 @@ private:
     SameTimeFix m_sameTime;
     CCoreTime m_lastTime;
     double m_lastAltitudeFt = 0;
+    bool m_started = false;
 };

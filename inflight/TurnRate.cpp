@@ -4,6 +4,13 @@
 
 bool CTurnRate::AddFix(const CCoreTime& time, double courseDeg)
 {
+    // The first course has nothing before it to measure a turn from.
+    if (!m_started) {
+        m_started = true;
+        m_lastTime = time;
+        m_lastCourseDeg = courseDeg;
+        return false;
+    }
     if (time == m_lastTime)
         return false;
     double last = m_lastCourseDeg;

@@ -11,7 +11,7 @@ public:
     explicit CTurnRate(int fixCount) : m_average(fixCount) {}
 
     // A fix's true course; true when the time moved on and a new rate
-    // entered the average.
+    // entered the average. The first course only starts the measure.
     bool AddFix(const CCoreTime& time, double courseDeg);
 
     double GetRate() const { return m_average.GetAverage(); }
@@ -20,4 +20,5 @@ private:
     CAverage m_average;
     CCoreTime m_lastTime;
     double m_lastCourseDeg = 0;
+    bool m_started = false;
 };

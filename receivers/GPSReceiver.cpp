@@ -2,9 +2,11 @@
 
 #include "CoreThread.h"
 #include "MagVarSource.h"
+#include "ReceiverError.h"
 #include "WinThread.h"
 
 #include <exception>
+#include <utility>
 
 namespace {
 
@@ -77,6 +79,20 @@ CElevation CGPSReceiver::GetAltitude() const { auto held = Hold(); return m_alti
 void CGPSReceiver::SetAltitude(const CElevation& altitude) { auto held = Hold(); m_altitude = altitude; }
 bool CGPSReceiver::NeedsReconnect() const { auto held = Hold(); return m_needsReconnect; }
 void CGPSReceiver::SetNeedsReconnect(bool needed) { auto held = Hold(); m_needsReconnect = needed; }
+void CGPSReceiver::LoseSignal(WPARAM code)
+{
+    bool told = false;
+    {
+        auto held = Hold();
+        m_positionValid = false;
+        m_altitudeValid = false;
+        m_needsReconnect = true;
+        told = std::exchange(m_lostSignalTold, true);
+    }
+    if (!told)
+        PostReceiverError(code);
+}
+
 bool CGPSReceiver::IsStopRequested() const { auto held = Hold(); return m_stopRequested; }
 void CGPSReceiver::SetStopRequest(bool stop) { auto held = Hold(); m_stopRequested = stop; }
 

@@ -90,6 +90,10 @@ public:
     void PushRawMessage(std::string_view text);
     bool NeedsReconnect() const;
     void SetNeedsReconnect(bool needed);
+    // The device has gone silent (unplugged, switched off): its last fix is
+    // no longer where the aircraft is, the owner is asked to open it anew,
+    // and the code is posted once however long the silence lasts.
+    void LoseSignal(WPARAM code);
     bool IsStopRequested() const;
     void SetStopRequest(bool stop);
 
@@ -125,6 +129,7 @@ private:
     SSatelliteInfo m_satellites[kSatelliteSlots];
     std::deque<std::string> m_rawMessages;
     bool m_needsReconnect = false;
+    bool m_lostSignalTold = false;
     bool m_stopRequested = false;
     // Touched only by the thread that owns the receiver.
     CWinThread* m_pThread = nullptr;

@@ -32,9 +32,9 @@ void CGarminSerialReceiver::Pause(DWORD milliseconds)
 
 void CGarminSerialReceiver::OnLostSignal(bool)
 {
-    // The loop keeps trying; the application answers by opening the device anew.
-    SetNeedsReconnect(true);
-    m_port.PostError(RECEIVER_ERROR_LOST_SIGNAL);
+    // The loop keeps trying; the application answers by opening the device
+    // anew once it is there again.
+    LoseSignal(RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_LOST_SIGNAL);
 }
 
 WPARAM CGarminSerialReceiver::GetTerminatedCode() const

@@ -1,5 +1,6 @@
 #include "MovingMapCtrl.h"
 
+#include "ComPortList.h"
 #include "EntireRouteList.h"
 #include "GPSPrefs.h"
 #include "GPSReceiver.h"
@@ -15,6 +16,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <utility>
 
 namespace {
@@ -46,6 +48,12 @@ std::string FormatReal(double value)
     char text[64];
     const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 5);
     return result.ec == std::errc() ? std::string(text, result.ptr) : std::string("0.00000");
+}
+
+bool IsSerialSource(int source)
+{
+    return source == CMovingMapCtrl::Nmea || source == CMovingMapCtrl::GarminSerial
+        || source == CMovingMapCtrl::GarminText;
 }
 
 } // namespace
@@ -172,8 +180,14 @@ bool CMovingMapCtrl::ReconnectIfAsked(CEntireRouteList* trip, CTrackList* trackL
     if (!NeedsReconnect())
         return false;
     // The device that went silent is opened again, whatever source the
-    // settings have named since it started.
+    // settings have named since it started. An unplugged port is looked for
+    // again at the next call: opening it now would only fail, tell the pilot
+    // twice more and end the session, so that the device plugged back in
+    // would never be read.
     const int source = GetDataSource();
+    if (IsSerialSource(source) && m_pGPSPrefs
+        && !std::filesystem::exists(CComPortList::GetDevicePath(m_pGPSPrefs->GetComSettings().portName)))
+        return false;
     CloseDevice();
     OpenSource(source, trip, trackLog);
     return true;

@@ -79,9 +79,9 @@ public:
     // first; then whether the device is active.
     bool IsDeviceActive();
     // When the receiver asks for it (its device silent for 30 s, unplugged
-    // perhaps): closes the device and opens it again with the trip and track
-    // log, so a device plugged back in is read again; the source stays the
-    // running receiver's. True when it did.
+    // perhaps) and its serial port is there: closes the device and opens it
+    // again with the trip and track log, so a device plugged back in is read
+    // again; the source stays the running receiver's. True when it did.
     bool ReconnectIfAsked(CEntireRouteList* trip, CTrackList* trackLog);
     // Hands the route simulation a fresh copy of the edited trip; other
     // sources do not read the trip.

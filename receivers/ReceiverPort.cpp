@@ -83,9 +83,8 @@ void CReceiverPort::ReadUntilStopped(const DataHandler& onData)
             m_pause(kIdlePauseMs);
             if (++emptyReads >= kLostSignalReads) {
                 // The loop keeps reading; the application answers the request
-                // by opening the device anew.
-                m_receiver.SetNeedsReconnect(true);
-                PostError(RECEIVER_ERROR_LOST_SIGNAL);
+                // by opening the device anew once it is there again.
+                m_receiver.LoseSignal(m_errorBase + RECEIVER_ERROR_LOST_SIGNAL);
                 emptyReads = 0;
             }
         }

@@ -178,8 +178,12 @@ void CZaonXRX::LogText()
     }
     for (int i = 0; i < m_targets.GetCount(); ++i) {
         const CTraffic* target = m_targets.GetAt(i);
-        record += ValueText("\n\tTraffic %i:[Rng:%0.1fnm MBng:%i RAlt:%ift DAlt:%ift", i + 1, target->GetRange(),
-                            target->GetBearing(), target->GetRelativeAltitude(), target->GetDAlt());
+        // A target of unknown altitude is not one at the aircraft's own.
+        const std::string relativeAltitude = target->IsAltitudeKnown()
+            ? ValueText("%ift", target->GetRelativeAltitude())
+            : std::string("UNK");
+        record += ValueText("\n\tTraffic %i:[Rng:%0.1fnm MBng:%i RAlt:%s DAlt:%ift", i + 1, target->GetRange(),
+                            target->GetBearing(), relativeAltitude.c_str(), target->GetDAlt());
         record += TrendMark(target->GetVerticalTrend());
         record += "]";
     }

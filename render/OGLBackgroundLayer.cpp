@@ -143,11 +143,14 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
 {
     const int kind = builder.GetBackgroundKind();
     bool satelliteMissing = false;
+    bool terrainMissing = false;
     if (IsRasterKind(kind)) {
         BuildRasterTiles(builder);
     } else if (kind != kSatelliteKind || !BuildSatelliteTiles(builder)) {
         satelliteMissing = kind == kSatelliteKind;
-        BuildBackgroundTiles(builder);
+        // Without relief or a background file for the level a terrain map is
+        // black, which would pass for a map with nothing on it.
+        terrainMissing = !BuildBackgroundTiles(builder) && kind == kTerrainKind;
         BuildOverlayTiles(builder);
     }
     if (CFinalDraw* renderer = builder.GetRenderer())
@@ -155,15 +158,16 @@ void COGLBackgroundLayer::Build(CBuildImageBase& builder)
     if (kind == kTawsKind)
         BuildTawsTiles(builder);
     else if (CFinalDraw* renderer = builder.GetRenderer())
-        Locked(*renderer, [&] { renderer->SetTerrainUnavailable(false); });
+        Locked(*renderer, [&] { renderer->SetTerrainUnavailable(terrainMissing); });
 }
 
-void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
+bool COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
 {
     CFinalDraw* renderer = builder.GetRenderer();
     CMapTilesList* store = builder.GetMapTiles();
+    // A builder without a tile store draws no background by design.
     if (!renderer || !store)
-        return;
+        return true;
     const int level = builder.GetZoomLevel() + 1;
     const CChartRect view = builder.GetViewChartRect();
     int kind = builder.GetBackgroundKind();
@@ -210,7 +214,7 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
         ChooseFile(kind, level, suffix, fileLevel);
         CMapTiles file(store->GetVariantPath(suffix, fileLevel), fileLevel, 1, 1);
         if (!file.HasFile())
-            return;
+            return terrainDrawn;
         const int tileKind = terrainDrawn ? kLightOverTerrainKind : kind;
         CCoordSystem mapping;
         mapping.SetZoomLevel(fileLevel, true);
@@ -234,6 +238,7 @@ void COGLBackgroundLayer::BuildBackgroundTiles(CBuildImageBase& builder)
                           });
     } catch (const CFileException&) {
     }
+    return true;
 }
 
 void COGLBackgroundLayer::BuildOverlayTiles(CBuildImageBase& builder)
@@ -310,8 +315,9 @@ bool COGLBackgroundLayer::BuildSatelliteTiles(CBuildImageBase& builder)
 {
     CFinalDraw* renderer = builder.GetRenderer();
     CMapTilesList* store = builder.GetMapTiles();
+    // A builder without a tile store draws no background by design.
     if (!renderer || !store)
-        return false;
+        return true;
     const int zoom = builder.GetZoomLevel();
     Locked(*renderer, [&] {
         renderer->UnmarkChartTilesExcept(zoom, kSatelliteKind);

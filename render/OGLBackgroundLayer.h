@@ -23,7 +23,9 @@ class COGLBackgroundLayer : public CCoreObject {
 public:
     // The passes of the builder's background kind.
     void Build(CBuildImageBase& builder);
-    void BuildBackgroundTiles(CBuildImageBase& builder);
+    // False when the tile store has neither relief nor a background file
+    // for the level.
+    bool BuildBackgroundTiles(CBuildImageBase& builder);
     void BuildOverlayTiles(CBuildImageBase& builder);
     void BuildTawsTiles(CBuildImageBase& builder);
     // A fresh set of satellite tiles of the view; false when none was made.

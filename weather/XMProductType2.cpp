@@ -3,6 +3,7 @@
 #include "XMBytes.h"
 #include "XMscits.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,13 @@ CXMProductType2::CXMProductType2(const std::uint8_t* block, std::size_t length)
         || m_uncompressedLength > kXMLimitStormCells) {
         MarkDamaged(2, "lengths " + std::to_string(m_compressedLength) + " and "
                            + std::to_string(m_uncompressedLength) + " not accepted");
+        return;
+    }
+    // Cells are placed east and west of the reference by the width of a
+    // degree of longitude there, which a pole has none of.
+    if (!(std::abs(m_referenceLatitude) < 90) || !(std::abs(m_referenceLongitude) <= 180)) {
+        MarkDamaged(2, "reference " + std::to_string(m_referenceLatitude) + ", "
+                           + std::to_string(m_referenceLongitude) + " is no place to measure cells from");
         return;
     }
     const std::uint8_t* data = block + kRecordsOffset;

@@ -34,12 +34,18 @@ protected:
     CDuatsPrefs prefs;
 };
 
-TEST_F(CleanupTest, BriefingsBeforeTheCutOffSecondGoAndTheCutOffStays)
+TEST_F(CleanupTest, SavedBriefingsBeforeTheCutOffSecondGoAndThePilotsFilesStay)
 {
     const std::string tooOld = Stamp(kNow - 3 * kDay - 1) + ".txt";
     const std::string cutOff = Stamp(kNow - 3 * kDay) + ".txt";
     const std::string fresh = Stamp(kNow - kDay) + ".txt";
-    for (const std::string& name : {tooOld, cutOff, fresh, std::string(" odd.txt"), std::string("notes.txt")})
+    // Files the pilot put there, whatever their names sort as, are not
+    // briefings the program saved.
+    const std::string pilots[] = {" odd.txt", "notes.txt", "2025 Oshkosh notes.txt", "1999.txt",
+                                  tooOld + ".bak", "0" + tooOld + ".txt"};
+    for (const std::string& name : {tooOld, cutOff, fresh})
+        Briefing(name);
+    for (const std::string& name : pilots)
         Briefing(name);
     prefs.SetBriefingDays(3);
 
@@ -48,8 +54,8 @@ TEST_F(CleanupTest, BriefingsBeforeTheCutOffSecondGoAndTheCutOffStays)
     EXPECT_FALSE(Exists("WeatherBriefings/" + tooOld));
     EXPECT_TRUE(Exists("WeatherBriefings/" + cutOff));
     EXPECT_TRUE(Exists("WeatherBriefings/" + fresh));
-    EXPECT_FALSE(Exists("WeatherBriefings/ odd.txt")) << "a name sorting below the digits is older";
-    EXPECT_TRUE(Exists("WeatherBriefings/notes.txt")) << "a name sorting above them is newer";
+    for (const std::string& name : pilots)
+        EXPECT_TRUE(Exists("WeatherBriefings/" + name)) << name;
 }
 
 TEST_F(CleanupTest, ChartSetsBeforeTheCutOffSecondGoWithTheirFiles)

@@ -43,18 +43,36 @@ TEST_F(AptDiagramList, LooksUpInUpperCaseAndTakesTheLaterOfTwins)
     EXPECT_THROW(CentreColour(list, "KPAE"), CFileException);
 }
 
-TEST_F(AptDiagramList, DamagedIndexIsAnError)
+// A cut or damaged index is told, and the airports of the entries read
+// whole before the damage keep their diagrams.
+TEST_F(AptDiagramList, DamagedIndexIsAnErrorThatKeepsTheEntriesBeforeIt)
 {
     const std::string index = ReadWholeFile(At("US/Diagrams/Diagrams.SEI"));
     std::string longCount = index;
     longCount[106 + 8] = 4;   // four entries where three are stored
-    std::string longName = index;
-    longName[106 + 16] = 0x7F;
-    for (const std::string& bytes : {index.substr(0, index.size() - 2), longCount, longName, index.substr(0, 100)}) {
-        WriteWholeFile(At("US/Diagrams/Diagrams.SEI"), bytes);
+    std::string firstNameLong = index;
+    firstNameLong[106 + 16] = 0x7F;
+    std::string negativeCount = index;
+    negativeCount[106 + 11] = char(0x80);
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int entriesKept;
+    };
+    const Case cases[] = {
+        {"last offset cut", index.substr(0, index.size() - 2), 2},
+        {"more entries claimed than stored", longCount, 3},
+        {"first name longer than the file", firstNameLong, 0},
+        {"negative count", negativeCount, 0},
+        {"header cut", index.substr(0, 100), 0},
+    };
+    for (const Case& c : cases) {
+        WriteWholeFile(At("US/Diagrams/Diagrams.SEI"), c.bytes);
         CAptDiagramList list;
-        EXPECT_FALSE(list.LoadIndex(FolderAt("US")));
-        EXPECT_EQ(list.GetSize(), 0);
+        EXPECT_FALSE(list.LoadIndex(FolderAt("US"))) << c.name;
+        EXPECT_EQ(list.GetSize(), c.entriesKept) << c.name;
+        if (c.entriesKept >= 2)
+            EXPECT_EQ(CentreColour(list, "KPAE"), 0x200000) << c.name;
     }
     CAptDiagramList none;
     EXPECT_FALSE(none.LoadIndex(FolderAt("Nowhere")));

@@ -50,6 +50,8 @@ TEST(MapViewRules, ScrollRequestsStepAndEndDrags)
     EXPECT_EQ(ScrolledPosition(kScrollThumbTrack, 100, 7), 7);
     EXPECT_EQ(ScrolledPosition(kScrollThumbPosition, 100, 9), 9);
     EXPECT_EQ(ScrolledPosition(kScrollEnd, 100, 9), 100);
+    EXPECT_EQ(ScrolledPosition(kScrollTop, 100, 0), 0);
+    EXPECT_EQ(ScrolledPosition(kScrollBottom, 100, 900), 900);
     EXPECT_TRUE(ScrollCodeEndsDrag(kScrollThumbPosition));
     EXPECT_TRUE(ScrollCodeEndsDrag(kScrollEnd));
     EXPECT_FALSE(ScrollCodeEndsDrag(kScrollThumbTrack));

@@ -19,7 +19,7 @@ CCoreTime At(int hours, int minutes, int seconds = 0)
 TEST(ClimbRateTest, SmallRatesReadLevelAndRepeatedTimesAreSkipped)
 {
     CClimbRate rate(1);
-    EXPECT_TRUE(rate.AddFix(At(10, 0), 3000, true));
+    EXPECT_FALSE(rate.AddFix(At(10, 0), 3000, true)) << "the first fix starts the measure";
     EXPECT_TRUE(rate.AddFix(At(10, 1), 3090, true));
     EXPECT_EQ(rate.GetRate(), 0);
     EXPECT_TRUE(rate.AddFix(At(10, 2), 3210, true));
@@ -50,6 +50,25 @@ TEST(ClimbRateTest, TheRateSurvivesMidnight)
     rate.AddFix(At(23, 59, 30), 3000, true);
     rate.AddFix(At(0, 0, 30), 3200, true);
     EXPECT_EQ(rate.GetRate(), 200);
+}
+
+// The first fix has no fix before it: neither a climb from 0 ft nor a turn
+// from north at midnight. Just after midnight UTC (late afternoon in the
+// western states) a first fix at 5,000 ft read 10,000 ft/min and a first
+// course of 180 a turn of 36 degrees a second.
+TEST(ClimbRateTest, TheFirstFixStartsTheMeasureOfClimbAndTurn)
+{
+    CClimbRate climb(3);
+    EXPECT_FALSE(climb.AddFix(At(0, 0, 30), 5000, true));
+    EXPECT_EQ(climb.GetRate(), 0);
+    EXPECT_TRUE(climb.AddFix(At(0, 0, 31), 5010, true));
+    EXPECT_DOUBLE_EQ(climb.GetRate(), 600.0 / 3);
+
+    CTurnRate turn(3);
+    EXPECT_FALSE(turn.AddFix(At(0, 0, 5), 180));
+    EXPECT_EQ(turn.GetRate(), 0);
+    EXPECT_TRUE(turn.AddFix(At(0, 0, 6), 183));
+    EXPECT_DOUBLE_EQ(turn.GetRate(), 1.0);
 }
 
 TEST(TurnRateTest, TurnsThroughNorthTakeTheShortWay)

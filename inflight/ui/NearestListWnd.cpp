@@ -3,6 +3,7 @@
 #include "CockpitMessages.h"
 #include "CockpitSources.h"
 #include "CockpitWindowCodes.h"
+#include "Course.h"
 #include "GreatCircle.h"
 #include "InflightCodes.h"
 #include "InflightListCtrl.h"
@@ -157,8 +158,11 @@ void CNearestListWnd::UpdateBearings()
     for (int i = 0; i < m_results.GetSize() && i < m_pList->GetItemCount(); ++i) {
         const auto* point = static_cast<const CWaypoint*>(m_results.GetAt(i));
         double distanceNm = 0;
-        const double course = GreatCircleCourse(here, point->GetPosition(), distanceNm);
-        m_pList->SetItemText(i, 2, Format("%.0f\u00B0", course));
+        const double trueCourse = GreatCircleCourse(here, point->GetPosition(), distanceNm);
+        // Magnetic, as every other heading of the cockpit: a true bearing
+        // flown on the compass misses by the variation.
+        const CCourse course(trueCourse, point->GetMagVar(), CCourse::TrueCourse);
+        m_pList->SetItemText(i, 2, Format("%.0f\u00B0", course.GetValue(CCourse::MagneticCourse)));
         m_pList->SetItemText(i, 3, Format("%.1f", distanceNm));
     }
     m_pList->update();

@@ -56,6 +56,18 @@ protected:
     CGPSPrefs m_prefs{nullptr};
 
     void ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile);
+
+    // The settings name a link to the device, as a by-id name is: unplugging
+    // takes the link away, plugging in again makes it lead to the new device.
+    std::filesystem::path LinkThePortToTheDevice()
+    {
+        const std::filesystem::path port = At("ttyGPS");
+        std::filesystem::create_symlink(m_device.GetPath(), port);
+        SComSettings settings;
+        settings.portName = port.string();
+        m_prefs.SetComSettings(settings);
+        return port;
+    }
 };
 
 TEST_F(MovingMapCtrlTest, WithoutAReceiverEveryGetterAnswersNeutrally)
@@ -202,11 +214,7 @@ TEST_F(MovingMapCtrlTest, MagneticCourseUsesTheVariationOfTheAircraftsPlace)
 // Whatever happens meanwhile runs once the device is unplugged.
 void MovingMapCtrlTest::ExpectReadAgainAfterTheReconnect(const std::function<void()>& meanwhile)
 {
-    const std::filesystem::path port = At("ttyGPS");
-    std::filesystem::create_symlink(m_device.GetPath(), port);
-    SComSettings settings;
-    settings.portName = port.string();
-    m_prefs.SetComSettings(settings);
+    const std::filesystem::path port = LinkThePortToTheDevice();
     // Once the device is gone the idle pauses of one silence (the reads up to
     // the lost signal) shrink a hundredfold: the 30 s pass in a moment. The
     // pauses after it are real, so a test slow to answer the lost signal does
@@ -252,6 +260,45 @@ TEST_F(MovingMapCtrlTest, ADevicePluggedBackInIsReadAgainAfterTheReconnect)
 TEST_F(MovingMapCtrlTest, AReconnectKeepsTheSourceOfTheRunningReceiver)
 {
     ExpectReadAgainAfterTheReconnect([this] { m_prefs.SetDataSource(CMovingMapCtrl::SimulateRoute); });
+}
+
+// Unplugged for longer than one silence: the port is looked for again at each
+// call without opening what is not there, the pilot is told of the lost signal
+// once, the last fix is no longer given as the aircraft's, and the session
+// goes on until the device is plugged back in and read.
+TEST_F(MovingMapCtrlTest, AnUnpluggedDeviceIsToldOnceAndReadAgainWhenItComesBack)
+{
+    const std::filesystem::path port = LinkThePortToTheDevice();
+    std::atomic<bool> unplugged{false};
+    auto ctrl = MakeCtrl();
+    ctrl->SetIdlePause([&](DWORD ms) { Sleep(unplugged ? ms / 100 : ms); });
+    ctrl->OpenDevice(nullptr, nullptr);
+    m_device.Send(kRmc);
+    ASSERT_TRUE(WaitFor([&] { return ctrl->HasValidFix(); }));
+
+    unplugged = true;
+    m_device.HangUp();
+    std::filesystem::remove(port);
+    ASSERT_TRUE(WaitFor([&] { return ctrl->NeedsReconnect(); }));
+    // Several silences of the reading loop pass while the port is asked for.
+    for (int call = 0; call < 20; ++call) {
+        EXPECT_FALSE(ctrl->ReconnectIfAsked(nullptr, nullptr));
+        Sleep(50);
+    }
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_FALSE(ctrl->HasValidFix());
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
+
+    CPtyDevice replugged;
+    std::filesystem::create_symlink(replugged.GetPath(), port);
+    EXPECT_TRUE(ctrl->ReconnectIfAsked(nullptr, nullptr));
+    ASSERT_TRUE(WaitFor([&] {
+        replugged.Send(kRmc);
+        return ctrl->HasValidFix();
+    }));
+    EXPECT_TRUE(ctrl->IsDeviceActive());
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
+    ctrl->CloseDevice();
 }
 
 TEST_F(MovingMapCtrlTest, ClosingWaitsForTheReceiverThread)

@@ -462,7 +462,7 @@ TEST_F(NmeaDevice, FixFromTheDeviceReachesTheSnapshot)
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
 }
 
-TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySeconds)
+TEST_F(NmeaDevice, UnpluggingKeepsTheReadingDropsTheFixAndAsksOnceForAReconnectAfterThirtySeconds)
 {
     // Once the device is gone the pauses pass at once: 30 s in a moment.
     std::atomic<bool> unplugged{false};
@@ -488,7 +488,6 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
         return m_receiver->IsPositionValid() &&
                m_receiver->GetStatusText().find("Valid Position") != std::string::npos;
     }));
-    const std::string fixSummary = m_receiver->GetStatusText();
 
     unplugged = true;
     m_device.HangUp();
@@ -496,10 +495,13 @@ TEST_F(NmeaDevice, UnpluggingKeepsTheReadingAndAsksForAReconnectAfterThirtySecon
     ASSERT_TRUE(WaitFor([&] { return m_receiver->NeedsReconnect() && !m_app.ReceiverErrors().empty(); }));
     EXPECT_GE(pausedMs, 250 * 100);
     EXPECT_TRUE(m_receiver->IsRunning());
-    const std::vector<WPARAM> errors = m_app.ReceiverErrors();
-    ASSERT_FALSE(errors.empty());
-    EXPECT_EQ(errors, std::vector<WPARAM>(errors.size(), RECEIVER_ERROR_LOST_SIGNAL));
-    EXPECT_EQ(m_receiver->GetStatusText(), fixSummary);
+    // The fix of 30 s ago is not where the aircraft is now.
+    EXPECT_FALSE(m_receiver->IsPositionValid());
+    EXPECT_NE(m_receiver->GetStatusText().find("Invalid Position"), std::string::npos);
+    // Further silences tell nothing more.
+    const long firstSilenceMs = pausedMs;
+    ASSERT_TRUE(WaitFor([&] { return pausedMs > firstSilenceMs + 3 * 30000; }));
+    EXPECT_EQ(m_app.ReceiverErrors(), std::vector<WPARAM>{RECEIVER_ERROR_LOST_SIGNAL});
 }
 
 TEST_F(NmeaDevice, StopEndsTheThreadWhileTheDeviceStreams)

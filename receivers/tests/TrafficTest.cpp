@@ -310,7 +310,7 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
                   "\n\tTraffic 1:[Rng:0.0nm MBng:270 RAlt:0ft DAlt:0ft L]\n"
                   "Time:" + time + " Host:1200255 PAlt:4500ft Lat:N 48 07 Lng:E 11 31 Spd:22 kts MCrs:84\xB0"
                   "\n\tTraffic 1:[Rng:0.5nm MBng:120 RAlt:300ft DAlt:1200ft D]"
-                  "\n\tTraffic 2:[Rng:4.2nm MBng:330 RAlt:0ft DAlt:9000ft C]\n");
+                  "\n\tTraffic 2:[Rng:4.2nm MBng:330 RAlt:UNK DAlt:9000ft C]\n");
 }
 
 TEST_F(TrafficDevice, UnpluggingReadsLikeASilentDevice)

@@ -271,6 +271,21 @@ TEST_F(OGLBackground, MissingTerrainIsSaidOnTheMap)
     EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
 }
 
+// The sample data holds terrain but no background files: from zoom 7 the
+// terrain map shows its relief; below it there is nothing to show, and the
+// black map says so rather than passing for ground with nothing on it.
+TEST_F(OGLBackground, ATerrainMapWithNothingToShowSaysSo)
+{
+    BuildAt(1, 3);
+    EXPECT_EQ(m_renderer.GetBackgroundTiles().GetSize(), 0);
+    EXPECT_TRUE(m_renderer.IsTerrainUnavailable());
+    BuildAt(1, 8);
+    EXPECT_GT(m_renderer.GetBackgroundTiles().GetSize(), 0);
+    EXPECT_FALSE(m_renderer.IsTerrainUnavailable());
+    BuildAt(2, 3);
+    EXPECT_FALSE(m_renderer.IsTerrainUnavailable()) << "a light map is no terrain map";
+}
+
 TEST_F(OGLBackground, MissingSatelliteImageryIsSaidOnTheMap)
 {
     // The sample data holds no satellite files.

@@ -45,9 +45,10 @@ Bytes Records(int count, std::size_t extraBytes = 0)
     return records;
 }
 
-// A storm-cell block around 40 N, 100 W stamped now; the records are stored
-// as they are unless a PPM payload is given.
-Bytes StormBlock(const Bytes& records, int compression = 1, const Bytes* ppm = nullptr)
+// A storm-cell block around 40 N, 100 W (unless another reference is given)
+// stamped now; the records are stored as they are unless a PPM payload is given.
+Bytes StormBlock(const Bytes& records, int compression = 1, const Bytes* ppm = nullptr,
+                 double referenceLatitude = 40, double referenceLongitude = -100)
 {
     const Bytes& data = ppm ? *ppm : records;
     Bytes block(18, 0);
@@ -56,8 +57,8 @@ Bytes StormBlock(const Bytes& records, int compression = 1, const Bytes* ppm = n
     PutInt16(block, 2, std::int16_t(data.size()));
     PutInt16(block, 4, std::int16_t(records.size()));
     PutInt32(block, 6, std::int32_t(kTestNow));
-    PutDegrees(block, 10, 40);
-    PutDegrees(block, 14, -100);
+    PutDegrees(block, 10, referenceLatitude);
+    PutDegrees(block, 14, referenceLongitude);
     block.insert(block.end(), data.begin(), data.end());
     return block;
 }
@@ -141,6 +142,10 @@ TEST_F(XMStormCells, BlocksThatBreakARuleHaveNoCells)
         {"records past the end", pastEnd, true},
         {"negative lengths", negative, true},
         {"uncompressed length above the limit", aboveLimit, true},
+        {"reference at the north pole", StormBlock(records, 1, nullptr, 90, -100), true},
+        {"reference at the south pole", StormBlock(records, 1, nullptr, -90, -100), true},
+        {"reference past the pole", StormBlock(records, 1, nullptr, 91, -100), true},
+        {"reference longitude off the earth", StormBlock(records, 1, nullptr, 40, 200), true},
         {"shorter than the header", Bytes{2, 1, 0, 0, 0, 0, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0}, false},
     };
     for (const Case& c : cases) {

@@ -551,8 +551,8 @@ TEST_F(MapWndFixture, ChangeMadeWhileTheMapBuildsIsBuiltAfterIt)
     }
 }
 
-// Clicks on a scroll bar's arrows or page area, and its keys, are whole
-// steps: once the view has left the picture the map builds the new one, as
+// Clicks on a scroll bar's arrows or page area, its keys and its edge
+// entries are whole steps: once the view has left the picture the map builds the new one, as
 // it does after the thumb is let go. The scroll bars are driven as the
 // pilot's clicks drive them.
 TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
@@ -567,6 +567,9 @@ TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
         {"page up", Qt::Vertical, QAbstractSlider::SliderPageStepSub, 2},
         {"line left", Qt::Horizontal, QAbstractSlider::SliderSingleStepSub, 40},
         {"line down", Qt::Vertical, QAbstractSlider::SliderSingleStepAdd, 40},
+        // The bar's context menu: "Left edge", "Bottom".
+        {"left edge", Qt::Horizontal, QAbstractSlider::SliderToMinimum, 1},
+        {"bottom", Qt::Vertical, QAbstractSlider::SliderToMaximum, 1},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
@@ -575,6 +578,10 @@ TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
         QScrollBar* bar = step.bar == Qt::Horizontal ? map->GetHorizontalBar() : map->GetVerticalBar();
         for (int i = 0; i < step.times; ++i)
             bar->triggerAction(step.action);
+        if (step.action == QAbstractSlider::SliderToMinimum)
+            EXPECT_EQ(bar->value(), bar->minimum());
+        if (step.action == QAbstractSlider::SliderToMaximum)
+            EXPECT_EQ(bar->value(), bar->maximum());
         map->repaint();
         ASSERT_TRUE(QTest::qWaitFor([&] {
             map->repaint();

@@ -46,6 +46,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,25 @@ protected:
         CockpitSources() = {};
         g_pMasterGLContext = nullptr;
         TripTest::TearDown();
+    }
+
+    // A receiver without a fix over Seattle: it answers its last known
+    // position, 47.45 N 122.31 W. The cockpit reads it until TearDown.
+    std::unique_ptr<CMovingMapCtrl> GpsOverSeattle()
+    {
+        profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
+        profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
+        auto gps = std::make_unique<CMovingMapCtrl>(*profile);
+        CockpitSources().gps = gps.get();
+        return gps;
+    }
+
+    void ShowNearest(CInflightMainNearestWnd& window)
+    {
+        receiver.window = &window;
+        window.resize(1000, 700);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
 
     // Lists the departure's SIDs and shows the picker, tall enough for all.
@@ -418,16 +438,9 @@ TEST_F(CockpitListsTest, AnotherRouteListsCommitInsertsNothing)
 TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoiceWithout)
 {
     WashingtonLists lists;
-    // No fix: the receiver answers its last known position, over Seattle.
-    profile->WriteProfileString("MovingMap", "LastKnownLat", "47.45");
-    profile->WriteProfileString("MovingMap", "LastKnownLng", "-122.31");
-    CMovingMapCtrl gps(*profile);
-    CockpitSources().gps = &gps;
+    const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
-    receiver.window = &window;
-    window.resize(1000, 700);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ShowNearest(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
 
     window.OnAppNotify(inflight::kPageShown, nullptr);
@@ -466,6 +479,32 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
     EXPECT_FALSE(list->IsRefreshing());
     ASSERT_TRUE(status.GetWaypoint());
     EXPECT_EQ(status.GetWaypoint()->GetIdent(), airport);
+    CockpitSources().gps = nullptr;
+}
+
+// Every heading of the cockpit is magnetic: a nearest airport's bearing too,
+// or a pilot turning to it on the compass misses by the variation. From
+// 47.45 N 122.31 W Boeing Field (47.530 N 122.302 W) lies 4.8 nm away on a
+// true course of 4 deg: 349 with its 15 deg east.
+TEST_F(CockpitListsTest, NearestBearingsAreMagnetic)
+{
+    WashingtonLists lists;
+    const auto gps = GpsOverSeattle();
+    CInflightMainNearestWnd window(nullptr);
+    ShowNearest(window);
+    CNearestListWnd* list = window.GetNearest()->GetList();
+    window.OnAppNotify(inflight::kPageShown, nullptr);
+    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+
+    const CInflightListCtrl* rows = list->GetList();
+    int boeing = -1;
+    for (int i = 0; i < rows->GetItemCount(); ++i)
+        if (rows->GetItem(i)->GetText(1) == "KBFI")
+            boeing = i;
+    ASSERT_GE(boeing, 0);
+    EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\u00B0");
+    EXPECT_EQ(rows->GetItem(boeing)->GetText(3), "4.8");
+    window.OnAppNotify(inflight::kPageLeft, nullptr);
     CockpitSources().gps = nullptr;
 }
 
