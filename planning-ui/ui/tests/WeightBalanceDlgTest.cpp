@@ -3,10 +3,12 @@
 
 #include "CGPoint.h"
 #include "ChartDot.h"
+#include "CutTableTexts.h"
 #include "PlanningDialogFixture.h"
 #include "QzPaths.h"
 #include "WeightBalanceDlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -60,6 +62,23 @@ TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
         Click(&dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Every heading, station and figure of the grid is read whole, with a
+// loading in the thousands, none past the grid's edge.
+TEST_F(WeightBalanceDlgTest, TheGridShowsEveryHeadingAndFigureWhole)
+{
+    AddStation(profile, "Rear Passengers", 340, 73);
+    CWeightBalanceDlg dialog;
+    dialog.SetAircraft(&profile);
+    AnswerNextModal([&](QWidget*) {
+        TypeWeight(dialog, 3, "1,450");
+        QApplication::processEvents();   // the layout follows the columns
+        const QTableWidget& grid = *dialog.GetGrid();
+        EXPECT_EQ(CutTableTexts(grid), std::vector<std::string>{});
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
