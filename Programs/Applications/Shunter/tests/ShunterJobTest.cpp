@@ -208,6 +208,42 @@ TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
     EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"})) << "no half copy left";
 }
 
+// A power cut stops a move inside a copy; after the restart the process
+// number in the half copy's name may belong to another program (here 1).
+// The retry clears its half copies before it counts the free space: a
+// 235,000 byte move to a 270,000 byte volume whose first copy and a half
+// copy already fill 94,000 bytes fits, and nothing half-made stays.
+TEST_F(ShunterJob, AMoveRetriedAfterARestartClearsItsHalfCopiesFirst)
+{
+    namespace fs = std::filesystem;
+    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+    profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
+        const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
+        WriteWholeFile(file, std::string(47000, name));
+        fs::last_write_time(file, before);
+    }
+    WriteWholeFile(root / "new/NData/a.dat", std::string(47000, 'a'));
+    WriteWholeFile(root / "new/NData/.b.dat.~qz1-3", std::string(47000, 'b'));
+    job->SetFreeSpace([this](const std::string&) {
+        std::uint64_t used = 0;
+        for (const auto& entry : fs::recursive_directory_iterator(root / "new"))
+            used += entry.is_regular_file() ? entry.file_size() : 0;
+        return std::uint64_t{270000} - used;
+    });
+
+    job->Run();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root / "new/NData"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}));
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/b.dat"), std::string(47000, 'b'));
+}
+
 // A folder the move cannot read would be left behind in the old root: the
 // move fails as a failed copy does, and the data root stays where it was.
 TEST_F(ShunterJob, AFolderThatCannotBeReadKeepsTheOldRoot)
