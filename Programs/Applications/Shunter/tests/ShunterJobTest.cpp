@@ -56,6 +56,27 @@ protected:
         WriteWholeFile(root / "old/NData/US/nav.dat", std::string(1000, 'n'));
         WriteWholeFile(root / "old/Download/part.bin", std::string(24, 'd'));
     }
+    // A data move of a.dat to e.dat, 47,000 bytes each but e, written an
+    // hour ago, to a new root on a volume of volumeBytes.
+    void AskForMoveOfFiveFiles(std::size_t eBytes, std::uint64_t volumeBytes)
+    {
+        namespace fs = std::filesystem;
+        profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+        profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+        const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
+            const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
+            WriteWholeFile(file, std::string(name == 'e' ? eBytes : 47000, name));
+            fs::last_write_time(file, before);
+        }
+        job->SetFreeSpace([this, volumeBytes](const std::string&) {
+            std::uint64_t used = 0;
+            std::error_code error;
+            for (const auto& entry : fs::recursive_directory_iterator(root / "new", error))
+                used += entry.is_regular_file() ? entry.file_size() : 0;
+            return volumeBytes - used;
+        });
+    }
 
     std::unique_ptr<CRegistryProfile> profile;
     std::unique_ptr<CAppDataPaths> paths;
@@ -162,21 +183,7 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
 TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
 {
     namespace fs = std::filesystem;
-    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
-    profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
-    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
-        const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
-        WriteWholeFile(file, std::string(name == 'e' ? 52000 : 47000, name));
-        fs::last_write_time(file, before);
-    }
-    job->SetFreeSpace([this](const std::string&) {
-        std::uint64_t used = 0;
-        std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(root / "new", error))
-            used += entry.is_regular_file() ? entry.file_size() : 0;
-        return std::uint64_t{400000} - used;
-    });
+    AskForMoveOfFiveFiles(52000, 400000);
     ASSERT_EQ(RunWriterKilledAt(50000, [this] {
                   job->Run();
                   return true;
@@ -216,22 +223,9 @@ TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
 TEST_F(ShunterJob, AMoveRetriedAfterARestartClearsItsHalfCopiesFirst)
 {
     namespace fs = std::filesystem;
-    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
-    profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
-    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
-        const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
-        WriteWholeFile(file, std::string(47000, name));
-        fs::last_write_time(file, before);
-    }
+    AskForMoveOfFiveFiles(47000, 270000);
     WriteWholeFile(root / "new/NData/a.dat", std::string(47000, 'a'));
     WriteWholeFile(root / "new/NData/.b.dat.~qz1-3", std::string(47000, 'b'));
-    job->SetFreeSpace([this](const std::string&) {
-        std::uint64_t used = 0;
-        for (const auto& entry : fs::recursive_directory_iterator(root / "new"))
-            used += entry.is_regular_file() ? entry.file_size() : 0;
-        return std::uint64_t{270000} - used;
-    });
 
     job->Run();
     EXPECT_TRUE(messages.empty()) << messages.front();
