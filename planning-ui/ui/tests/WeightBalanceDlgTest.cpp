@@ -65,20 +65,25 @@ TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
 }
 
 // Every heading, station and figure of the grid is read whole, with a
-// loading in the thousands, none past the grid's edge.
+// loading in the thousands, none past the grid's edge: with the three
+// stations of the example and with so many that the grid scrolls.
 TEST_F(WeightBalanceDlgTest, TheGridShowsEveryHeadingAndFigureWhole)
 {
     AddStation(profile, "Rear Passengers", 340, 73);
-    CWeightBalanceDlg dialog;
-    dialog.SetAircraft(&profile);
-    AnswerNextModal([&](QWidget*) {
-        TypeWeight(dialog, 3, "1,450");
-        QApplication::processEvents();   // the layout follows the columns
-        const QTableWidget& grid = *dialog.GetGrid();
-        EXPECT_EQ(CutTableTexts(grid), std::vector<std::string>{});
-        Click(&dialog, IDCANCEL);
-    });
-    dialog.DoModal();
+    for (const int more : {0, 8}) {
+        SCOPED_TRACE(more);
+        for (int i = 0; i < more; ++i)
+            AddStation(profile, "Cargo Pod " + std::to_string(i + 1), 20, 100 + i);
+        CWeightBalanceDlg dialog;
+        dialog.SetAircraft(&profile);
+        AnswerNextModal([&](QWidget*) {
+            TypeWeight(dialog, 3, "1,450");
+            QApplication::processEvents();   // the layout follows the columns
+            EXPECT_EQ(CutTableTexts(*dialog.GetGrid()), std::vector<std::string>{});
+            Click(&dialog, IDCANCEL);
+        });
+        dialog.DoModal();
+    }
 }
 
 TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)
