@@ -481,11 +481,12 @@ void CSubscriptionMngr::Post(UINT message)
 
 void CSubscriptionMngr::PostRoundOutcome()
 {
-    if (m_nDownloadsEnabled != 1 || !IsUpdateSettled())
+    if (!IsUpdateSettled())
         return;
-    // Ready is said only when something waits to be installed; a round in
-    // which every download failed says what failed instead.
-    if (HasItemInStatus(kUpdateReady) && m_nUpdateReadyPosted.exchange(1) == 0)
+    // Ready is said only when something waits to be installed, and not after
+    // the pilot stopped the round; what failed is told when the round ends,
+    // stopped or not (a stopped download is no failure).
+    if (m_nDownloadsEnabled == 1 && HasItemInStatus(kUpdateReady) && m_nUpdateReadyPosted.exchange(1) == 0)
         Post(WM_APP_DATA_UPDATE_READY);
     std::vector<std::string> failures;
     CSingleLock* lock = m_items.Lock();

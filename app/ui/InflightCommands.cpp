@@ -28,9 +28,11 @@
 #include "WinApp.h"
 #include "ZaonXRX.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 
 #include <optional>
@@ -205,6 +207,31 @@ void CInflightCommands::Leave()
         AfxMessageBox("The in-flight page layout could not be saved to " + layoutPath +
                           ".\nThe pages changed in this flight will be as before at the next start.",
                       MB_ICONWARNING);
+}
+
+void CInflightCommands::LeaveOnceItsDialogsAreClosed()
+{
+    if (!m_pWindow)
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    while (modal && modal != m_pWindow.get())
+        modal = modal->parentWidget();
+    if (!modal) {
+        Leave();
+        return;
+    }
+    QApplication::activeModalWidget()->close();
+    LeaveOnceLoopReturned(QThread::currentThread()->loopLevel());
+}
+
+void CInflightCommands::LeaveOnceLoopReturned(int loopLevel)
+{
+    QTimer::singleShot(0, m_pView, [this, loopLevel] {
+        if (QThread::currentThread()->loopLevel() >= loopLevel)
+            LeaveOnceLoopReturned(loopLevel);
+        else
+            LeaveOnceItsDialogsAreClosed();
+    });
 }
 
 void CInflightCommands::OnAppNotify(int code, void* data)

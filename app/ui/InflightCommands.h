@@ -30,6 +30,10 @@ public:
     // Closes the cockpit and shows the main window again; nothing when the
     // cockpit is not open.
     void Leave();
+    // Leaves as Leave does, first closing a dialog of the cockpit that is
+    // open: its loop runs below on the stack and must return before the
+    // cockpit, its parent, goes.
+    void LeaveOnceItsDialogsAreClosed();
     void OnAppNotify(int code, void* data);
     CInFlightWnd* GetWindow() const { return m_pWindow.get(); }
 
@@ -37,6 +41,9 @@ private:
     // The GPS, the satellite weather and the traffic receiver, as the
     // in-flight settings ask.
     void StartReceivers();
+    // Tries LeaveOnceItsDialogsAreClosed again once the event loop at
+    // loopLevel, a closed dialog's, has returned.
+    void LeaveOnceLoopReturned(int loopLevel);
     CMainFrame* Frame() const;
 
     QWidget* m_pView;

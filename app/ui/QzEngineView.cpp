@@ -402,7 +402,7 @@ void CQzEngineView::HandleOwnNotify(int code, void* data)
     case NOTIFY_SHOW_EXPIRED_DATA:
         // The pilot asked to see the updater: the cockpit makes way for it.
         if (m_pInflight)
-            m_pInflight->Leave();
+            m_pInflight->LeaveOnceItsDialogsAreClosed();
         SelectPanel(PANEL_UPDATER);
         ShowSelectedPanel();
         break;

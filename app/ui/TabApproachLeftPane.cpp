@@ -3,12 +3,14 @@
 #include "AirportList.h"
 #include "ChartGlobals.h"
 #include "CoreList.h"
+#include "DataNames.h"
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "Plates.h"
 #include "QtText.h"
 #include "Waypoint.h"
 #include "IApplication.h"
+#include "WinApp.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -161,11 +163,12 @@ QTreeWidgetItem* CTabApproachLeftPane::GetLeaf(const CPlate* plate) const
     return at == m_leaves.end() ? nullptr : at->second;
 }
 
-void CTabApproachLeftPane::SelectFirstPlate(const std::vector<std::string>& idents)
+bool CTabApproachLeftPane::SelectFirstPlate(const std::vector<std::string>& idents)
 {
     const CPlates* plates = thePlates.load();
     if (!plates)
-        return;
+        return false;
+    bool selected = false;
     for (const CPlate* plate : PlatesOf(*plates, idents)) {
         if (!IsApproach(plate->GetTitle()))
             continue;
@@ -173,10 +176,12 @@ void CTabApproachLeftPane::SelectFirstPlate(const std::vector<std::string>& iden
             if (QTreeWidgetItem* airport = leaf->parent())
                 m_pTree->scrollToItem(airport, QAbstractItemView::PositionAtTop);
             m_pTree->setCurrentItem(leaf);
+            selected = true;
         }
         break;
     }
     update();
+    return selected;
 }
 
 void CTabApproachLeftPane::Find()
@@ -186,8 +191,10 @@ void CTabApproachLeftPane::Find()
     if (!plates || text.empty())
         return;
     const CAirportList* airports = theAirportList;
-    std::unique_ptr<CCoreList> found(airports ? airports->LookupIdent(text, [this](const std::string& message) {
+    bool told = false;
+    std::unique_ptr<CCoreList> found(airports ? airports->LookupIdent(text, [this, &told](const std::string& message) {
         QMessageBox::information(this, "Approaches", ToQString(message));
+        told = true;
     })
                                               : nullptr);
     if (!found && airports) {
@@ -195,19 +202,18 @@ void CTabApproachLeftPane::Find()
         // ("BO" finds Boeing Field).
         found.reset(airports->FindAllByName(QString::fromStdString(text).toUpper().toStdString()));
     }
+    bool selected = false;
     if (!found) {
         // No airport list yet: the plates' own identifiers.
-        SelectFirstPlate({text});
-        return;
+        selected = SelectFirstPlate({text});
+    } else {
+        for (int i = 0; i < found->GetSize() && !selected; ++i)
+            selected = SelectFirstPlate(IdentsOf(*static_cast<const CWaypoint*>(found->GetAt(i))));
+        found->DeleteAll();
     }
-    for (int i = 0; i < found->GetSize(); ++i) {
-        const auto* airport = static_cast<const CWaypoint*>(found->GetAt(i));
-        if (!PlatesOf(*plates, IdentsOf(*airport)).empty()) {
-            SelectFirstPlate(IdentsOf(*airport));
-            break;
-        }
-    }
-    found->DeleteAll();
+    // The plate shown is still the one chosen before: say this search found none.
+    if (!selected && !told)
+        AfxMessageBox("No approach plate was found for \"" + CDataNames::ToUpper(text) + "\".", MB_ICONINFORMATION);
 }
 
 void CTabApproachLeftPane::keyPressEvent(QKeyEvent* event)

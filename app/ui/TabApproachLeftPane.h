@@ -30,9 +30,10 @@ public:
     // Fills the tree from the plates database; nothing while it is loading.
     void BuildTree();
     // Selects the airport's first approach: the first plate that is no
-    // minimums page and no numbered procedure.
-    void SelectFirstPlate(const std::vector<std::string>& idents);
-    // Looks the search box's text up and selects that airport's first plate.
+    // minimums page and no numbered procedure. False when there is none.
+    bool SelectFirstPlate(const std::vector<std::string>& idents);
+    // Looks the search box's text up and selects that airport's first plate,
+    // or tells the pilot that none was found.
     void Find();
 
     QTreeWidget* GetTree() const { return m_pTree; }

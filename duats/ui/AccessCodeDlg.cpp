@@ -4,6 +4,7 @@
 #include "FileException.h"
 #include "Pilot.h"
 #include "QtText.h"
+#include "ReadableTitle.h"
 #include "WinApp.h"
 
 #include <QFormLayout>
@@ -23,6 +24,7 @@ CAccessCodeDlg::CAccessCodeDlg(CPilot* pilot, std::function<void()> savePilots, 
     form->addRow(QStringLiteral("Password"), m_pPassword);
     layout->addLayout(form);
     layout->addWidget(MakeOkCancelRow());
+    KeepTitleReadable(*this);
 }
 
 void CAccessCodeDlg::OnInitDialog()

@@ -12,9 +12,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -70,11 +72,8 @@ CLandAirportDlg::CLandAirportDlg(QWidget* parent, CEmergencyAirports::AirportSea
     m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Airport ID"), QStringLiteral("Name"),
                                         QStringLiteral("Distance"), QStringLiteral("Heading"),
                                         QStringLiteral("Longest\nRunway")});
-    m_pGrid->horizontalHeader()->setFixedHeight(33);
     m_pGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    const int widths[] = {70, 200, 65, 65, 75};
-    for (int column = 0; column < ColumnCount; ++column)
-        m_pGrid->setColumnWidth(column, widths[column]);
+    m_pGrid->setWordWrap(false);
     m_pGrid->verticalHeader()->hide();
     m_pGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_pGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -124,6 +123,12 @@ void CLandAirportDlg::OnInitDialog()
     // The pilot looks for somewhere to land near the point: nearest first.
     m_pGrid->sortItems(DistanceColumn, Qt::AscendingOrder);
     m_pGrid->horizontalHeader()->setSortIndicatorShown(false);
+    // Every heading and every airport's row whole, the dialog as wide as they need.
+    m_pGrid->resizeColumnsToContents();
+    const QMargins margins = layout()->contentsMargins();
+    const int gridWidthPx = m_pGrid->horizontalHeader()->length() + 2 * m_pGrid->frameWidth()
+                            + m_pGrid->verticalScrollBar()->sizeHint().width();
+    resize(std::max(width(), margins.left() + gridWidthPx + margins.right()), height());
     m_pGrid->clearSelection();
     UpdateButtons();
 }

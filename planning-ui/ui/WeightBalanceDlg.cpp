@@ -20,9 +20,7 @@
 namespace {
 
 constexpr int kColumns = 4;
-constexpr int kColumnWidths[kColumns] = {110, 55, 55, 55};
 constexpr const char* kHeaders[kColumns] = {"Moment Arm", "Weight (lbs)", "Arm (inches)", "Moment (lb-in)"};
-constexpr int kHeaderHeight = 35;
 constexpr int kLoadedColor = 0xC00000;
 constexpr int kZeroFuelColor = 0x40C040;
 
@@ -69,7 +67,9 @@ CWeightBalanceDlg::CWeightBalanceDlg(QWidget* parent)
     m_pLimits->setStyleSheet(QStringLiteral("color: #C00000; font-weight: bold"));
     m_pGrid->horizontalHeader()->hide();
     m_pGrid->verticalHeader()->hide();
-    m_pGrid->setFixedSize(kChartSize, kChartSize);
+    m_pGrid->setFixedHeight(kChartSize);
+    m_pGrid->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    m_pGrid->setWordWrap(false);
     m_pChart->setFixedSize(kChartSize, kChartSize);
     auto* legend = new QLabel(this);
     legend->setPixmap(Legend());
@@ -127,12 +127,8 @@ void CWeightBalanceDlg::BuildGrid()
     m_pGrid->clear();
     m_pGrid->setRowCount(count + 3);
     m_pGrid->setColumnCount(kColumns);
-    for (int column = 0; column < kColumns; ++column) {
-        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+    for (int column = 0; column < kColumns; ++column)
         SetCell(0, column, QString::fromLatin1(kHeaders[column]));
-    }
-    m_pGrid->setWordWrap(true);
-    m_pGrid->setRowHeight(0, kHeaderHeight);
     for (int i = 0; i < count; ++i) {
         SetCell(i + 1, 0, QString::fromStdString(stations.GetArm(i)->GetName()));
         SetCell(i + 1, 2, QString::asprintf("%.2f", stations.GetArm(i)->GetInches()));
@@ -161,6 +157,10 @@ void CWeightBalanceDlg::Recalculate()
     for (const std::string& line : DescribeLoadingOutOfLimits(m_pAircraft->GetEnvelope(), sums))
         limits << QString::fromStdString(line);
     m_pLimits->setText(limits.join(QLatin1Char('\n')));
+    // Every heading, station and figure on one line, whole, and the grid as
+    // wide as its columns (a typed weight can widen them while it is open).
+    m_pGrid->resizeColumnsToContents();
+    m_pGrid->setFixedWidth(m_pGrid->sizeHint().width());
     m_pChart->setPixmap(EnvelopeChart(m_pAircraft->GetEnvelope(), kChartSize, kChartSize,
                                       {sums.weightLb, sums.CenterOfGravityIn()},
                                       {sums.zeroFuelWeightLb, sums.ZeroFuelCenterOfGravityIn()}));

@@ -316,6 +316,28 @@ TEST_F(SubscriptionMngr, AtMostTwoDownloadsAndStopEndsThem)
     EXPECT_EQ(mostDownloading, 2);
 }
 
+// The pilot stops a round after one download failed: the failure is told
+// when the round ends, not at the end of some later round; the stopped
+// download is no failure, and nothing is said to be ready.
+TEST_F(SubscriptionMngr, ARoundStoppedAfterAFailureTellsItWhenItEnds)
+{
+    server.SetResponse("/items/611/wx611-000.bin", STestHttpResponse{500, "Internal error", {}});
+    STestHttpResponse silent;
+    silent.stall = true;
+    server.SetResponse("/items/612/wx612-000.bin", silent);
+    Offer({{611, 1, 10, 1, ""}, {612, 1, 10, 1, ""}});
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(611) == kDownloadError && Status(612) == kDownloading; }));
+
+    manager->StopDownloads();
+    ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(612));
+    const std::string told = app.FailureTexts().front();
+    EXPECT_NE(told.find("wx611-000.bin: the server answered HTTP 500"), std::string::npos) << told;
+    EXPECT_EQ(told.find("wx612"), std::string::npos) << told;
+    EXPECT_EQ(Status(612), kUpdateAvailable);
+    EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_READY), 0);
+}
+
 // Asking again while an item downloads (a second press of Download All, or
 // Update from Internet) leaves the running download alone: the item is never
 // queued again and fetched a second time beside itself.

@@ -153,6 +153,9 @@ void CSubscriptionItemsView::RefreshGrid()
         if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
     }
+    // Each state and size whole; the item names then take what is left.
+    m_pGrid->FitColumns();
+    RecalcLayout();
     m_pGrid->viewport()->update();
 }
 

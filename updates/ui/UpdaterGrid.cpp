@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QHeaderView>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kCheckedRole = Qt::UserRole + 1;
@@ -25,6 +27,7 @@ CUpdaterGrid::CUpdaterGrid(int controlId, const std::vector<SColumn>& columns, Q
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(20);
     horizontalHeader()->setHighlightSections(false);
+    setWordWrap(false);
     for (int c = 0; c < columnCount(); ++c) {
         auto* header = new QTableWidgetItem(QString::fromUtf8(columns[c].title));
         header->setTextAlignment((columns[c].rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
@@ -42,6 +45,16 @@ void CUpdaterGrid::SetHeaderPicture(const QPixmap& picture)
 {
     if (QTableWidgetItem* header = horizontalHeaderItem(0))
         header->setIcon(QIcon(picture));
+}
+
+void CUpdaterGrid::FitColumns()
+{
+    std::vector<int> widthsPx;
+    for (int c = 0; c < columnCount(); ++c)
+        widthsPx.push_back(columnWidth(c));
+    resizeColumnsToContents();
+    for (int c = 0; c < columnCount(); ++c)
+        setColumnWidth(c, std::max(columnWidth(c), widthsPx[static_cast<std::size_t>(c)]));
 }
 
 QTableWidgetItem* CUpdaterGrid::CellAt(int row, int column)

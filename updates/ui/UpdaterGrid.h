@@ -33,6 +33,9 @@ public:
     void SetChecked(int row, bool checked);
     bool IsChecked(int row) const;
     void ClearSelectionOfRows() { clearSelection(); }
+    // Widens each column that its header or its longest text would overrun;
+    // none narrows, so a column does not jump at every refill.
+    void FitColumns();
 
     // Told the clicked row (1 onward) of each click on a row.
     void SetClickHandler(std::function<void(int row)> handler) { m_onClick = std::move(handler); }

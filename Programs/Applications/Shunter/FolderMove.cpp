@@ -54,6 +54,24 @@ bool IsAlreadyMoved(const std::string& source, const std::string& target)
     return !error && targetTime >= sourceTime;
 }
 
+// Deletes the half copies a move cut short left below folder. Only a move
+// writes there while it runs, so every temporary file is its own, whichever
+// process number its name holds: after a restart that number may well be
+// another program's, and the half copy would stay and take the room the
+// copy needs.
+void RemoveHalfCopies(const std::string& folder)
+{
+    std::error_code error;
+    std::vector<fs::path> halfCopies;
+    for (fs::recursive_directory_iterator entry(NativePath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (entry->is_regular_file(error) && CAtomicFile::IsTemporaryName(entry->path().filename().string()))
+            halfCopies.push_back(entry->path());
+    }
+    for (const fs::path& halfCopy : halfCopies)
+        fs::remove(halfCopy, error);
+}
+
 } // namespace
 
 const std::vector<std::string>& CFolderMove::DataFolders()
@@ -94,6 +112,7 @@ CFolderMove::EResult CFolderMove::MoveGroup(const std::string& previousRoot, con
         }
         trees.push_back(std::make_unique<CDirInfo>(previousRoot + folder, "*.*", ""));
         targets.push_back(currentRoot + folder);
+        RemoveHalfCopies(targets.back());
         needed += BytesToCopy(*trees.back(), targets.back());
     }
     const std::uint64_t free = m_freeSpace(currentRoot);

@@ -10,7 +10,8 @@
 // already at the new place and no older than the old one is left as it is,
 // so neither the copy made before the cut nor a file changed at the new
 // place since is copied again or overwritten, and only what is still to be
-// copied counts against the free space. A sub-folder that already is its new place under
+// copied counts against the free space; the half copies it left, whatever
+// process number their names hold, are deleted first. A sub-folder that already is its new place under
 // another name (a link) stays as it is; a group whose new place lies inside
 // one of its old folders, or holds one, is not moved at all: deleting the old
 // folder would delete the copy with it.

@@ -8,6 +8,7 @@
 #include "ChartFileWriter.h"
 #include "ChartGlobals.h"
 #include "DataFileAccess.h"
+#include "FakeMessageBox.h"
 #include "FullScreenDlg.h"
 #include "GDImage.h"
 #include "IconList.h"
@@ -461,6 +462,39 @@ TEST_F(ApproachTab, FindWithTwoLettersLooksForThemInTheAirportsNames)
     QApplication::processEvents();
     ASSERT_NE(shown.right->GetPlate(), nullptr) << "nothing found";
     EXPECT_EQ(shown.right->GetPlate()->GetAirportName(), "BOEING FLD/KING COUNTY INTL");
+}
+
+// A Find that reaches no approach plate says so, whether the text names no
+// airport's name (two letters), an airport without plates, or a plate
+// identifier the books lack while no airport list is loaded; the plate
+// shown before stays.
+TEST_F(ApproachTab, AFindThatReachesNoPlateSaysSo)
+{
+    CDataFileAccess access{kSampleRoot};
+    CAirportList airports{kSampleRoot, &access};
+    struct SCase {
+        const char* text;
+        bool withAirports;
+        const char* told;
+    };
+    const SCase cases[] = {
+        {"qx", true, "No approach plate was found for \"QX\"."},
+        {"s43", true, "No approach plate was found for \"S43\"."},
+        {"kzzz", false, "No approach plate was found for \"KZZZ\"."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        theAirportList = c.withAirports ? &airports : nullptr;
+        auto box = std::make_unique<CFakeMessageBox>();
+        CFakeMessageBox* boxes = box.get();
+        app.SetMessageBox(std::move(box));
+        SShownApproaches shown;
+        ASSERT_TRUE(shown.left && shown.right);
+        shown.left->GetSearchBox()->setText(c.text);
+        shown.left->Find();
+        ASSERT_EQ(boxes->Shown().size(), 1u);
+        EXPECT_EQ(boxes->Shown()[0].text, c.told);
+    }
 }
 
 // The flown track crosses a plate drawn to scale in blue, through each

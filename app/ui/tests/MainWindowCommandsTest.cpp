@@ -48,6 +48,7 @@
 #include "TilePanel.h"
 #include "TileWindow.h"
 #include "InflightCommands.h"
+#include "InflightSetAlt.h"
 #include "LaunchDlg.h"
 #include "WeatherCommands.h"
 #include "MainFrame.h"
@@ -1601,6 +1602,28 @@ TEST_F(MainWindowCommandsTest, ViewingExpiredDataInFlightShowsTheUpdaterTab)
 
     app->Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
     EXPECT_EQ(frame->GetView()->GetInflight()->GetWindow(), nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    const CQzEngineView* view = frame->GetView();
+    EXPECT_EQ(view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()), PANEL_UPDATER);
+}
+
+// The expired-data question can come while a dialog of the cockpit is open
+// (the desired-altitude pad over a cockpit opened at start): "View" closes
+// that dialog and the cockpit goes once it has returned, where the cockpit
+// was deleted with the dialog still running on the stack.
+TEST_F(MainWindowCommandsTest, ViewingExpiredDataOverACockpitDialogClosesItFirst)
+{
+    frame->show();
+    ASSERT_TRUE(frame->RouteCommand(CInflightCommands::kStartCommand));
+    CInFlightWnd* window = frame->GetView()->GetInflight()->GetWindow();
+    ASSERT_NE(window, nullptr);
+    {
+        CInflightSetAlt pad(nullptr, window);
+        AnswerNextModal([&](QWidget*) { app->Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr); });
+        pad.DoModal();
+        EXPECT_EQ(frame->GetView()->GetInflight()->GetWindow(), window) << "not while the pad's loop runs";
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] { return frame->GetView()->GetInflight()->GetWindow() == nullptr; }, 2000));
     EXPECT_TRUE(frame->isVisible());
     const CQzEngineView* view = frame->GetView();
     EXPECT_EQ(view->GetTabList()->GetPanelIdAt(view->GetTabBar()->currentIndex()), PANEL_UPDATER);

@@ -27,6 +27,7 @@
 #include "Waypoint.h"
 #include "WaypointListBox.h"
 
+#include "CutTableTexts.h"
 #include "NotifyRecorder.h"
 #include "ChartRect.h"
 #include "File.h"
@@ -251,6 +252,28 @@ TEST_F(WaypointDialogsTest, ChooseAirportListsTheNearestFirstWithDistanceAndHead
         EXPECT_TRUE(opened[2].startsWith("KFAR 24 nm ")) << opened[2].toStdString();
         dialog.GetGrid()->sortItems(CLandAirportDlg::DistanceColumn, Qt::DescendingOrder);
         EXPECT_TRUE(rows()[0].startsWith("KFAR")) << "24 nm is the farthest, though \"3 nm\" sorts after it as text";
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
+// Every heading and every airport's row is read whole, with the longest
+// names and runways of the Washington fields and as many airports as fill
+// the list (its scroll bar then takes room beside the columns).
+TEST_F(WaypointDialogsTest, ChooseAirportShowsItsHeadingsAndLongestRowsWhole)
+{
+    CLandAirportDlg dialog(nullptr, [](const CChartRect&, CCoreList& out) {
+        for (int field = 0; field < 24; ++field) {
+            const std::string ident = "W" + std::to_string(field);
+            auto* airport = new CWaypoint(ident, field % 2 ? "BOEING FIELD/KING COUNTY INTL" : "SEATTLE-TACOMA INTL",
+                                          CChartPoint(47 + field * 0.01, -122.3), CWaypoint::kAirport, 15, 0, -1);
+            airport->SetLongestRunway(11901);
+            out.Add(airport);
+        }
+    });
+    dialog.SetCenter(CChartPoint(47, -122));
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(CutTableTexts(*dialog.GetGrid()), std::vector<std::string>{});
         Click(&dialog, IDCANCEL);
     });
     dialog.DoModal();

@@ -3,10 +3,12 @@
 
 #include "CGPoint.h"
 #include "ChartDot.h"
+#include "CutTableTexts.h"
 #include "PlanningDialogFixture.h"
 #include "QzPaths.h"
 #include "WeightBalanceDlg.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -60,6 +62,28 @@ TEST_F(WeightBalanceDlgTest, TheExampleLoadingSumsAndSitsInsideTheEnvelope)
         Click(&dialog, IDOK);
     });
     EXPECT_EQ(dialog.DoModal(), IDOK);
+}
+
+// Every heading, station and figure of the grid is read whole, with a
+// loading in the thousands, none past the grid's edge: with the three
+// stations of the example and with so many that the grid scrolls.
+TEST_F(WeightBalanceDlgTest, TheGridShowsEveryHeadingAndFigureWhole)
+{
+    AddStation(profile, "Rear Passengers", 340, 73);
+    for (const int more : {0, 8}) {
+        SCOPED_TRACE(more);
+        for (int i = 0; i < more; ++i)
+            AddStation(profile, "Cargo Pod " + std::to_string(i + 1), 20, 100 + i);
+        CWeightBalanceDlg dialog;
+        dialog.SetAircraft(&profile);
+        AnswerNextModal([&](QWidget*) {
+            TypeWeight(dialog, 3, "1,450");
+            QApplication::processEvents();   // the layout follows the columns
+            EXPECT_EQ(CutTableTexts(*dialog.GetGrid()), std::vector<std::string>{});
+            Click(&dialog, IDCANCEL);
+        });
+        dialog.DoModal();
+    }
 }
 
 TEST_F(WeightBalanceDlgTest, TypedWeightsCountAndCancelPutsTheLoadingBack)

@@ -1,6 +1,7 @@
 // The Updater tab's views over a download manager whose working list the
 // test fills: rows, filters, check marks, buttons and the progress band.
 
+#include "CutTableTexts.h"
 #include "DownloadServer.h"
 #include "ItemStatus.h"
 #include "NotifyCodes.h"
@@ -108,6 +109,29 @@ TEST_F(UpdaterViewsTest, RowsShowSizesStatesAndFollowTheRegionFilter)
     EXPECT_EQ(manager->GetFilters().GetSelectedSubscription(), -1);
     view.RefreshGrid();
     EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Anchorage"});
+}
+
+// Every state an item can be in, and the catalogue's long names and sizes,
+// are read whole in the grid.
+TEST_F(UpdaterViewsTest, EveryColumnShowsItsLongestTextsWhole)
+{
+    const int states[] = {kUnknownError,   kNotInstalled,     kServerUnavailable, kCurrent,     kUpdateAvailable,
+                          kDownloadPending, kDownloaded,      kCancelled,         kExtracting,  kUpdateReady,
+                          kDownloadError,  kOnMediaDisk,      kMergingDownload,   kOnLocalDisk, kExtractPending,
+                          kDownloadRequested, kDownloading,   kCopying,           kExtractError};
+    int id = 0;
+    for (const int state : states) {
+        CSubscriptionItem* item = AddItem(++id, "Seattle Terminal Area Chart", "Charts\\US\\TAC", state, id % 2);
+        item->m_nFileSize = 734003200;
+        item->m_nDownloadedBytes = 367001600;
+        item->m_strEndDate = "2027:12:31";
+    }
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    view.resize(900, 400);
+    view.show();
+    QApplication::processEvents();
+    EXPECT_EQ(CutTableTexts(*view.GetGrid()), std::vector<std::string>{});
 }
 
 TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)

@@ -56,6 +56,27 @@ protected:
         WriteWholeFile(root / "old/NData/US/nav.dat", std::string(1000, 'n'));
         WriteWholeFile(root / "old/Download/part.bin", std::string(24, 'd'));
     }
+    // A data move of a.dat to e.dat, 47,000 bytes each but e, written an
+    // hour ago, to a new root on a volume of volumeBytes.
+    void AskForMoveOfFiveFiles(std::size_t eBytes, std::uint64_t volumeBytes)
+    {
+        namespace fs = std::filesystem;
+        profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+        profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+        const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
+        for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
+            const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
+            WriteWholeFile(file, std::string(name == 'e' ? eBytes : 47000, name));
+            fs::last_write_time(file, before);
+        }
+        job->SetFreeSpace([this, volumeBytes](const std::string&) {
+            std::uint64_t used = 0;
+            std::error_code error;
+            for (const auto& entry : fs::recursive_directory_iterator(root / "new", error))
+                used += entry.is_regular_file() ? entry.file_size() : 0;
+            return volumeBytes - used;
+        });
+    }
 
     std::unique_ptr<CRegistryProfile> profile;
     std::unique_ptr<CAppDataPaths> paths;
@@ -162,21 +183,7 @@ TEST_F(ShunterJob, FailedCopyKeepsTheOldRootWhole)
 TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
 {
     namespace fs = std::filesystem;
-    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
-    profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
-    const auto before = fs::file_time_type::clock::now() - std::chrono::hours(1);
-    for (const char name : {'a', 'b', 'c', 'd', 'e'}) {
-        const fs::path file = root / "old/NData" / (std::string(1, name) + ".dat");
-        WriteWholeFile(file, std::string(name == 'e' ? 52000 : 47000, name));
-        fs::last_write_time(file, before);
-    }
-    job->SetFreeSpace([this](const std::string&) {
-        std::uint64_t used = 0;
-        std::error_code error;
-        for (const auto& entry : fs::recursive_directory_iterator(root / "new", error))
-            used += entry.is_regular_file() ? entry.file_size() : 0;
-        return std::uint64_t{400000} - used;
-    });
+    AskForMoveOfFiveFiles(52000, 400000);
     ASSERT_EQ(RunWriterKilledAt(50000, [this] {
                   job->Run();
                   return true;
@@ -206,6 +213,29 @@ TEST_F(ShunterJob, AMoveKilledHalfWayIsFinishedByTheNextWithNothingLost)
         left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"})) << "no half copy left";
+}
+
+// A power cut stops a move inside a copy; after the restart the process
+// number in the half copy's name may belong to another program (here 1).
+// The retry clears its half copies before it counts the free space: a
+// 235,000 byte move to a 270,000 byte volume whose first copy and a half
+// copy already fill 94,000 bytes fits, and nothing half-made stays.
+TEST_F(ShunterJob, AMoveRetriedAfterARestartClearsItsHalfCopiesFirst)
+{
+    namespace fs = std::filesystem;
+    AskForMoveOfFiveFiles(47000, 270000);
+    WriteWholeFile(root / "new/NData/a.dat", std::string(47000, 'a'));
+    WriteWholeFile(root / "new/NData/.b.dat.~qz1-3", std::string(47000, 'b'));
+
+    job->Run();
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    EXPECT_EQ(profile->GetProfileString("FilesMoved", "LastDataPath"), paths->GetDataPath());
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(root / "new/NData"))
+        left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"a.dat", "b.dat", "c.dat", "d.dat", "e.dat"}));
+    EXPECT_EQ(ReadWholeFile(root / "new/NData/b.dat"), std::string(47000, 'b'));
 }
 
 // A folder the move cannot read would be left behind in the old root: the

@@ -1,0 +1,23 @@
+#include "ReadableTitle.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QWidget>
+
+namespace {
+
+// A title bar's icon, its three buttons and the gaps around them, in lines
+// of text: about 104 px beside 14 px lines under a common window manager.
+constexpr int kTitleBarControlLines = 8;
+
+} // namespace
+
+void KeepTitleReadable(QWidget& window)
+{
+    QFont titleFont = window.font();
+    titleFont.setBold(true);
+    const QFontMetrics title(titleFont);
+    const int neededPx = title.horizontalAdvance(window.windowTitle()) + kTitleBarControlLines * title.height();
+    if (window.minimumWidth() < neededPx)
+        window.setMinimumWidth(neededPx);
+}
