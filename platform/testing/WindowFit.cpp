@@ -37,9 +37,9 @@ QSize SmallestWindowSize(QWidget& window)
     if (smallest.width() <= room.width() && smallest.height() <= room.height())
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << '"' << window.windowTitle().toStdString() << "\" ("
-                                         << window.metaObject()->className() << ") needs " << smallest.width()
-                                         << " x " << smallest.height() << " where the screen leaves " << room.width()
-                                         << " x " << room.height();
+                                         << window.metaObject()->className() << ") needs " << smallest.width() << " x "
+                                         << smallest.height() << " where the screen leaves " << room.width() << " x "
+                                         << room.height();
 }
 
 std::set<std::string> WindowClassesDeclaredIn(const std::string& folder, const std::set<std::string>& bases)
@@ -83,4 +83,18 @@ std::set<std::string> WindowClassesDeclaredIn(const std::string& folder, const s
         }
     }
     return found;
+}
+
+void ExpectEveryWindowFits(const std::vector<SWindowToMeasure>& windows, const std::string& folder,
+                           const std::set<std::string>& notWindows, const std::set<std::string>& bases)
+{
+    std::set<std::string> measured = notWindows;
+    for (const SWindowToMeasure& window : windows) {
+        SCOPED_TRACE(window.className + (window.which.empty() ? "" : " " + window.which));
+        measured.insert(window.className);
+        const std::unique_ptr<QWidget> made = window.make();
+        EXPECT_TRUE(FitsLowScreen(*made));
+    }
+    EXPECT_EQ(WindowClassesDeclaredIn(folder, bases), measured)
+        << "a window of " << folder << " is missing from its table of windows to measure";
 }

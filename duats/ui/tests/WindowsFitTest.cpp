@@ -25,9 +25,11 @@
 #include <memory>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class DuatsWindowsFitTest : public DuatsUiTest {
+class DuatsWindowsFitTest : public DuatsUiTest
+{
 protected:
     void SetUp() override
     {
@@ -39,55 +41,42 @@ protected:
         graphics = std::make_unique<CDWeatherGraphics>(m_appFolder, m_dataFolder);
     }
 
-    // A dialog made ready as the program opens it, given first what it edits.
-    template <class Dialog>
-    static std::unique_ptr<QWidget> Ready(std::unique_ptr<Dialog> dialog,
-                                          const std::function<void(Dialog&)>& give = {})
-    {
-        if (give)
-            give(*dialog);
-        dialog->Create();
-        return dialog;
-    }
-
-    struct SWindow {
-        const char* className;
-        std::function<std::unique_ptr<QWidget>()> make;
-    };
-    std::vector<SWindow> Windows()
+    std::vector<SWindowToMeasure> Windows()
     {
         return {
-            {"CAccessCodeDlg", [this] { return Ready(std::make_unique<CAccessCodeDlg>(&m_pilot)); }},
+            {"CAccessCodeDlg", [this] { return ReadyDialog(std::make_unique<CAccessCodeDlg>(&m_pilot)); }},
             {"CDUATSCommandDlg",
              [this] {
                  CDUATSCommandDlg::SContext context;
                  context.trip = m_trip.get();
                  context.pending = &pending;
                  context.folders = m_folders;
-                 return Ready(std::make_unique<CDUATSCommandDlg>(context));
+                 return ReadyDialog(std::make_unique<CDUATSCommandDlg>(context));
              }},
             {"CDuatsFlightPlannerDlg",
              [this] {
-                 return Ready<CDuatsFlightPlannerDlg>(std::make_unique<CDuatsFlightPlannerDlg>(aircraftList.get()),
-                                                      [this](auto& dialog) {
-                                                          dialog.SetRequest(planner.get());
-                                                          dialog.SetTrip(m_trip.get());
-                                                      });
+                 return ReadyDialog<CDuatsFlightPlannerDlg>(
+                     std::make_unique<CDuatsFlightPlannerDlg>(aircraftList.get()), [this](auto& dialog) {
+                         dialog.SetRequest(planner.get());
+                         dialog.SetTrip(m_trip.get());
+                     });
              }},
             {"CDuatsFirstTimeLogonDlg",
              [this] {
-                 return Ready<CDuatsFirstTimeLogonDlg>(std::make_unique<CDuatsFirstTimeLogonDlg>(),
-                                                       [this](auto& dialog) { dialog.SetRequest(firstLogon.get()); });
+                 return ReadyDialog<CDuatsFirstTimeLogonDlg>(
+                     std::make_unique<CDuatsFirstTimeLogonDlg>(),
+                     [this](auto& dialog) { dialog.SetRequest(firstLogon.get()); });
              }},
             {"CDuatsLookupCodeDlg",
              [this] {
-                 return Ready<CDuatsLookupCodeDlg>(std::make_unique<CDuatsLookupCodeDlg>(),
-                                                   [this](auto& dialog) { dialog.SetRequest(&lookup); });
+                 return ReadyDialog<CDuatsLookupCodeDlg>(std::make_unique<CDuatsLookupCodeDlg>(),
+                                                         [this](auto& dialog) { dialog.SetRequest(&lookup); });
              }},
             {"CDuatsWeatherGraphicsDlg",
              [this] {
-                 return Ready<CDuatsWeatherGraphicsDlg>(std::make_unique<CDuatsWeatherGraphicsDlg>(),
-                                                        [this](auto& dialog) { dialog.SetRequest(graphics.get()); });
+                 return ReadyDialog<CDuatsWeatherGraphicsDlg>(
+                     std::make_unique<CDuatsWeatherGraphicsDlg>(),
+                     [this](auto& dialog) { dialog.SetRequest(graphics.get()); });
              }},
         };
     }
@@ -103,26 +92,14 @@ protected:
 
 TEST_F(DuatsWindowsFitTest, EveryWindowFitsALowScreen)
 {
-    std::set<std::string> measured;
-    for (const auto& window : Windows()) {
-        SCOPED_TRACE(window.className);
-        measured.insert(window.className);
-        const std::unique_ptr<QWidget> made = window.make();
-        EXPECT_TRUE(FitsLowScreen(*made));
-    }
+    std::vector<SWindowToMeasure> windows = Windows();
     // Each request form is one table of the request dialog.
-    int forms = 0;
     for (int typeId = 0; typeId < 64; ++typeId)
-        if (const SDuatsDialogTable* table = FindDuatsDialogTable(typeId)) {
-            SCOPED_TRACE(table->title);
-            CDuatsRequestDlg form(*table, nullptr);
-            EXPECT_TRUE(FitsLowScreen(form));
-            ++forms;
-        }
-    EXPECT_GE(forms, 10);
-    measured.insert("CDuatsRequestDlg");
-    EXPECT_EQ(WindowClassesDeclaredIn(std::string(qz::SourceDir()) + "/duats/ui", {"CDialog", "QDialog"}), measured)
-        << "a window of the library is missing from the table above";
+        if (const SDuatsDialogTable* table = FindDuatsDialogTable(typeId))
+            windows.push_back({"CDuatsRequestDlg",
+                               [table] { return std::make_unique<CDuatsRequestDlg>(*table, nullptr); }, table->title});
+    ASSERT_GE(windows.size(), Windows().size() + 10);
+    ExpectEveryWindowFits(windows, std::string(qz::SourceDir()) + "/duats/ui");
 }
 
 } // namespace

@@ -51,9 +51,11 @@
 #include <functional>
 #include <memory>
 
-namespace {
+namespace
+{
 
-class PlanningWindowsFitTest : public TripDialogTest {
+class PlanningWindowsFitTest : public TripDialogTest
+{
 protected:
     void SetUp() override
     {
@@ -71,80 +73,118 @@ protected:
         TripDialogTest::TearDown();
     }
 
-    // A dialog made ready as the program opens it; a page as its window holds it.
-    // What it edits or shows is given first.
-    template <class Dialog>
-    static std::unique_ptr<QWidget> Ready(std::unique_ptr<Dialog> dialog,
-                                          const std::function<void(Dialog&)>& give = {})
-    {
-        if (give)
-            give(*dialog);
-        dialog->Create();
-        return dialog;
-    }
-
-    struct SWindow {
-        const char* className;
-        std::function<std::unique_ptr<QWidget>()> make;
-    };
-    std::vector<SWindow> Windows()
+    std::vector<SWindowToMeasure> Windows()
     {
         const auto noAirports = [](const CChartRect&, CCoreList&) {};
         const auto here = [] { return CChartPoint(47.0, -122.0); };
         return {
-            {"CAircraftArmDlg", [this] { return Ready(std::make_unique<CAircraftArmDlg>(&aircraft, nullptr)); }},
-            {"CAircraftCheckListDlg", [this] { return Ready(std::make_unique<CAircraftCheckListDlg>(&aircraft, nullptr)); }},
-            {"CAircraftEnv", [this] { return Ready(std::make_unique<CAircraftEnv>(&aircraft, nullptr)); }},
-            {"CAircraftGeneralDlg", [this] { return Ready(std::make_unique<CAircraftGeneralDlg>(&aircraft, nullptr)); }},
+            {"CAircraftArmDlg", [this] { return ReadyDialog(std::make_unique<CAircraftArmDlg>(&aircraft, nullptr)); }},
+            {"CAircraftCheckListDlg",
+             [this] { return ReadyDialog(std::make_unique<CAircraftCheckListDlg>(&aircraft, nullptr)); }},
+            {"CAircraftEnv", [this] { return ReadyDialog(std::make_unique<CAircraftEnv>(&aircraft, nullptr)); }},
+            {"CAircraftGeneralDlg",
+             [this] { return ReadyDialog(std::make_unique<CAircraftGeneralDlg>(&aircraft, nullptr)); }},
             {"CAircraftPerformanceDlg",
-             [this] { return Ready(std::make_unique<CAircraftPerformanceDlg>(&aircraft, nullptr)); }},
+             [this] { return ReadyDialog(std::make_unique<CAircraftPerformanceDlg>(&aircraft, nullptr)); }},
             {"CAircraftListDlg",
-             [this] { return Ready(std::make_unique<CAircraftListDlg>(*profiles, FolderAt("docs"))); }},
+             [this] { return ReadyDialog(std::make_unique<CAircraftListDlg>(*profiles, FolderAt("docs"))); }},
             {"CAircraftMainDlg",
              [this] {
-                 auto editor = std::make_unique<CAircraftMainDlg>();
-                 editor->SetAircraft(&aircraft);
-                 return Ready(std::move(editor));
+                 return ReadyDialog<CAircraftMainDlg>(std::make_unique<CAircraftMainDlg>(),
+                                                      [this](auto& dialog) { dialog.SetAircraft(&aircraft); });
              }},
-            {"CCheckListDlg", [this] { return Ready<CCheckListDlg>(std::make_unique<CCheckListDlg>(), [this](auto& dialog) { dialog.SetAircraft(&aircraft); }); }},
-            {"CCompareAltitudeWnd", [this] { return Ready(std::make_unique<CCompareAltitudeWnd>(*trip, nullptr, nullptr)); }},
-            {"CCompareDlg", [this] { return Ready(std::make_unique<CCompareDlg>(*trip, nullptr)); }},
+            {"CCheckListDlg",
+             [this] {
+                 return ReadyDialog<CCheckListDlg>(std::make_unique<CCheckListDlg>(),
+                                                   [this](auto& dialog) { dialog.SetAircraft(&aircraft); });
+             }},
+            {"CCompareAltitudeWnd",
+             [this] { return ReadyDialog(std::make_unique<CCompareAltitudeWnd>(*trip, nullptr, nullptr)); }},
+            {"CCompareDlg", [this] { return ReadyDialog(std::make_unique<CCompareDlg>(*trip, nullptr)); }},
             {"CEmergencyLandDlg",
-             [=, this] { return Ready(std::make_unique<CEmergencyLandDlg>(noAirports, nullptr, here, nullptr)); }},
-            {"CEnterCGPointDlg", [this] { return Ready<CEnterCGPointDlg>(std::make_unique<CEnterCGPointDlg>(), [this](auto& dialog) { dialog.SetPoint(&cgPoint); }); }},
+             [=, this] {
+                 return ReadyDialog(std::make_unique<CEmergencyLandDlg>(noAirports, nullptr, here, nullptr));
+             }},
+            {"CEnterCGPointDlg",
+             [this] {
+                 return ReadyDialog<CEnterCGPointDlg>(std::make_unique<CEnterCGPointDlg>(),
+                                                      [this](auto& dialog) { dialog.SetPoint(&cgPoint); });
+             }},
             {"CFlightPropertiesDlg",
-             [this] { return Ready(std::make_unique<CFlightPropertiesDlg>(*trip, nullptr, aircraftList.get(), *profile)); }},
-            {"CInfoDlg", [this] { return Ready<CInfoDlg>(std::make_unique<CInfoDlg>(nullptr), [this](auto& dialog) { dialog.SetWaypoint(&airport); }); }},
-            {"CLandAirportDlg", [=, this] { return Ready(std::make_unique<CLandAirportDlg>(nullptr, noAirports)); }},
-            {"CMomentArmDlg", [this] { return Ready<CMomentArmDlg>(std::make_unique<CMomentArmDlg>(), [this](auto& dialog) { dialog.SetStation(&station); }); }},
-            {"CPilotInfoDlg", [this] { return Ready<CPilotInfoDlg>(std::make_unique<CPilotInfoDlg>(), [this](auto& dialog) { dialog.SetPilot(&pilot); }); }},
-            {"CPlainLanguageDlg", [this] { return Ready(std::make_unique<CPlainLanguageDlg>(*trip, &plainLanguage)); }},
-            {"CQuickPlanDlg", [this] { return Ready<CQuickPlanDlg>(std::make_unique<CQuickPlanDlg>(nullptr),
-                                              [this](auto& dialog) { dialog.SetTrip(trip.get()); }); }},
-            {"CRouteListDlg", [this] { return Ready<CRouteListDlg>(std::make_unique<CRouteListDlg>(nullptr),
-                                              [this](auto& dialog) { dialog.SetTrip(trip.get(), nullptr); }); }},
-            {"CRouteListShowDlg", [this] { return Ready(std::make_unique<CRouteListShowDlg>(*trip, &winds, nullptr)); }},
+             [this] {
+                 return ReadyDialog(
+                     std::make_unique<CFlightPropertiesDlg>(*trip, nullptr, aircraftList.get(), *profile));
+             }},
+            {"CInfoDlg",
+             [this] {
+                 return ReadyDialog<CInfoDlg>(std::make_unique<CInfoDlg>(nullptr),
+                                              [this](auto& dialog) { dialog.SetWaypoint(&airport); });
+             }},
+            {"CLandAirportDlg",
+             [=, this] { return ReadyDialog(std::make_unique<CLandAirportDlg>(nullptr, noAirports)); }},
+            {"CMomentArmDlg",
+             [this] {
+                 return ReadyDialog<CMomentArmDlg>(std::make_unique<CMomentArmDlg>(),
+                                                   [this](auto& dialog) { dialog.SetStation(&station); });
+             }},
+            {"CPilotInfoDlg",
+             [this] {
+                 return ReadyDialog<CPilotInfoDlg>(std::make_unique<CPilotInfoDlg>(),
+                                                   [this](auto& dialog) { dialog.SetPilot(&pilot); });
+             }},
+            {"CPlainLanguageDlg",
+             [this] { return ReadyDialog(std::make_unique<CPlainLanguageDlg>(*trip, &plainLanguage)); }},
+            {"CQuickPlanDlg",
+             [this] {
+                 return ReadyDialog<CQuickPlanDlg>(std::make_unique<CQuickPlanDlg>(nullptr),
+                                                   [this](auto& dialog) { dialog.SetTrip(trip.get()); });
+             }},
+            {"CRouteListDlg",
+             [this] {
+                 return ReadyDialog<CRouteListDlg>(std::make_unique<CRouteListDlg>(nullptr),
+                                                   [this](auto& dialog) { dialog.SetTrip(trip.get(), nullptr); });
+             }},
+            {"CRouteListShowDlg",
+             [this] { return ReadyDialog(std::make_unique<CRouteListShowDlg>(*trip, &winds, nullptr)); }},
             {"CRouteWizardDlg",
-             [this] { return Ready(std::make_unique<CRouteWizardDlg>(*trip, SPilotChoice{}, aircraftList.get())); }},
+             [this] {
+                 return ReadyDialog(std::make_unique<CRouteWizardDlg>(*trip, SPilotChoice{}, aircraftList.get()));
+             }},
             {"CRouteWizardPlanWnd",
              [this] {
-                 return Ready(std::make_unique<CRouteWizardPlanWnd>(*trip, SPilotChoice{}, aircraftList.get(), nullptr));
+                 return ReadyDialog(
+                     std::make_unique<CRouteWizardPlanWnd>(*trip, SPilotChoice{}, aircraftList.get(), nullptr));
              }},
-            {"CRouteWizardFuelStopDlg", [this] { return Ready(std::make_unique<CRouteWizardFuelStopDlg>(*trip, nullptr)); }},
-            {"CRouteWizardLegLineWnd", [this] { return Ready(std::make_unique<CRouteWizardLegLineWnd>(*trip->GetLegAt(0), nullptr)); }},
-            {"CRouteWizardSidStarDlg", [this] { return Ready(std::make_unique<CRouteWizardSidStarDlg>(*trip, nullptr)); }},
-            {"CRouterWindsDlg", [this] { return Ready(std::make_unique<CRouterWindsDlg>(*trip, nullptr)); }},
-            {"CSearchDlg", [this] { return Ready(std::make_unique<CSearchDlg>(nullptr)); }},
-            {"CSelectStarDlg", [this] { return Ready(std::make_unique<CSelectStarDlg>(*trip, nullptr)); }},
-            {"CSelectWaypointDlg", [this] { return Ready<CSelectWaypointDlg>(std::make_unique<CSelectWaypointDlg>(nullptr),
-                                                   [this](auto& dialog) { dialog.SetWaypointList(&choices); }); }},
-            {"CTextEditItemDlg", [this] { return Ready(std::make_unique<CTextEditItemDlg>()); }},
+            {"CRouteWizardFuelStopDlg",
+             [this] { return ReadyDialog(std::make_unique<CRouteWizardFuelStopDlg>(*trip, nullptr)); }},
+            {"CRouteWizardLegLineWnd",
+             [this] { return ReadyDialog(std::make_unique<CRouteWizardLegLineWnd>(*trip->GetLegAt(0), nullptr)); }},
+            {"CRouteWizardSidStarDlg",
+             [this] { return ReadyDialog(std::make_unique<CRouteWizardSidStarDlg>(*trip, nullptr)); }},
+            {"CRouterWindsDlg", [this] { return ReadyDialog(std::make_unique<CRouterWindsDlg>(*trip, nullptr)); }},
+            {"CSearchDlg", [this] { return ReadyDialog(std::make_unique<CSearchDlg>(nullptr)); }},
+            {"CSelectStarDlg", [this] { return ReadyDialog(std::make_unique<CSelectStarDlg>(*trip, nullptr)); }},
+            {"CSelectWaypointDlg",
+             [this] {
+                 return ReadyDialog<CSelectWaypointDlg>(std::make_unique<CSelectWaypointDlg>(nullptr),
+                                                        [this](auto& dialog) { dialog.SetWaypointList(&choices); });
+             }},
+            {"CTextEditItemDlg", [this] { return ReadyDialog(std::make_unique<CTextEditItemDlg>()); }},
             {"CUserWaypointDlg",
-             [this] { return Ready<CUserWaypointDlg>(std::make_unique<CUserWaypointDlg>([](const CChartPoint&) { return 0; }, nullptr),
-                                          [this](auto& dialog) { dialog.SetUserWaypoint(&userPoint); }); }},
+             [this] {
+                 return ReadyDialog<CUserWaypointDlg>(
+                     std::make_unique<CUserWaypointDlg>([](const CChartPoint&) { return 0; }, nullptr),
+                     [this](auto& dialog) { dialog.SetUserWaypoint(&userPoint); });
+             }},
             {"CUserWaypointListDlg",
-             [this] { return Ready(std::make_unique<CUserWaypointListDlg>(*points, FolderAt(""), nullptr, nullptr)); }},
-            {"CWeightBalanceDlg", [this] { return Ready<CWeightBalanceDlg>(std::make_unique<CWeightBalanceDlg>(), [this](auto& dialog) { dialog.SetAircraft(&aircraft); }); }},
+             [this] {
+                 return ReadyDialog(std::make_unique<CUserWaypointListDlg>(*points, FolderAt(""), nullptr, nullptr));
+             }},
+            {"CWeightBalanceDlg",
+             [this] {
+                 return ReadyDialog<CWeightBalanceDlg>(std::make_unique<CWeightBalanceDlg>(),
+                                                       [this](auto& dialog) { dialog.SetAircraft(&aircraft); });
+             }},
         };
     }
 
@@ -161,21 +201,11 @@ protected:
     CMasterWindList winds;
 };
 
-// Bases that are no window of their own: each window built on them is in the table.
-const std::set<std::string> kWindowBases = {"CAircraftEditorPage", "CFormDlg", "CObjectListPage"};
-
 TEST_F(PlanningWindowsFitTest, EveryWindowFitsALowScreen)
 {
-    std::set<std::string> measured = kWindowBases;
-    for (const auto& window : Windows()) {
-        SCOPED_TRACE(window.className);
-        measured.insert(window.className);
-        const std::unique_ptr<QWidget> made = window.make();
-        EXPECT_TRUE(FitsLowScreen(*made));
-    }
-    EXPECT_EQ(WindowClassesDeclaredIn(std::string(qz::SourceDir()) + "/planning-ui/ui", {"CDialog", "QDialog"}),
-              measured)
-        << "a window of the library is missing from the table above";
+    // The aircraft editor's pages are in the table one by one.
+    ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/planning-ui/ui",
+                          {"CAircraftEditorPage", "CFormDlg", "CObjectListPage"});
 }
 
 } // namespace

@@ -25,9 +25,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class WeatherWindowsFitTest : public InstalledAirportsTest {
+class WeatherWindowsFitTest : public InstalledAirportsTest
+{
 protected:
     void SetUp() override
     {
@@ -41,46 +43,31 @@ protected:
         metars.ParseDuatsReply(CProcessDuats(briefing.data()));
     }
 
-    // A dialog made ready as the program opens it, given first what it shows.
-    template <class Dialog>
-    static std::unique_ptr<QWidget> Ready(std::unique_ptr<Dialog> dialog,
-                                          const std::function<void(Dialog&)>& give = {})
-    {
-        if (give)
-            give(*dialog);
-        dialog->Create();
-        return dialog;
-    }
-
-    struct SWindow {
-        const char* className;
-        std::function<std::unique_ptr<QWidget>()> make;
-    };
-    std::vector<SWindow> Windows()
+    std::vector<SWindowToMeasure> Windows()
     {
         return {
             {"CMetarListDlg",
              [this] {
-                 return Ready<CMetarListDlg>(std::make_unique<CMetarListDlg>(&metars),
-                                             [](auto& dialog) { dialog.SetCenter(CChartPoint(47.5, -122.5)); });
+                 return ReadyDialog<CMetarListDlg>(std::make_unique<CMetarListDlg>(&metars),
+                                                   [](auto& dialog) { dialog.SetCenter(CChartPoint(47.5, -122.5)); });
              }},
-            {"CSelectNexradDlg", [this] { return Ready(std::make_unique<CSelectNexradDlg>(FolderAt(""))); }},
+            {"CSelectNexradDlg", [this] { return ReadyDialog(std::make_unique<CSelectNexradDlg>(FolderAt(""))); }},
             {"CSessionCompleteDlg",
              [] {
-                 return Ready<CSessionCompleteDlg>(std::make_unique<CSessionCompleteDlg>(),
-                                                   [](auto& dialog) { dialog.SetHasBriefing(true); });
+                 return ReadyDialog<CSessionCompleteDlg>(std::make_unique<CSessionCompleteDlg>(),
+                                                         [](auto& dialog) { dialog.SetHasBriefing(true); });
              }},
-            {"CTFRDlg", [this] { return Ready(std::make_unique<CTFRDlg>(&tfrs, 0)); }},
+            {"CTFRDlg", [this] { return ReadyDialog(std::make_unique<CTFRDlg>(&tfrs, 0)); }},
             {"CTimeZoneDlg",
              [this] {
-                 return Ready<CTimeZoneDlg>(std::make_unique<CTimeZoneDlg>(),
-                                            [this](auto& dialog) { dialog.SetTarget(&zone, &otherZone); });
+                 return ReadyDialog<CTimeZoneDlg>(std::make_unique<CTimeZoneDlg>(),
+                                                  [this](auto& dialog) { dialog.SetTarget(&zone, &otherZone); });
              }},
-            {"CWindAltitudeDlg", [this] { return Ready(std::make_unique<CWindAltitudeDlg>(&mapPrefs)); }},
-            {"CWindListDlg", [this] { return Ready(std::make_unique<CWindListDlg>(&winds)); }},
-            {"CXMSigmetDlg", [this] { return Ready(std::make_unique<CXMSigmetDlg>(&store)); }},
-            {"CXMAirmetDlg", [this] { return Ready(std::make_unique<CXMAirmetDlg>(&store)); }},
-            {"CXMStatusMainDlg", [this] { return Ready(std::make_unique<CXMStatusMainDlg>(&store)); }},
+            {"CWindAltitudeDlg", [this] { return ReadyDialog(std::make_unique<CWindAltitudeDlg>(&mapPrefs)); }},
+            {"CWindListDlg", [this] { return ReadyDialog(std::make_unique<CWindListDlg>(&winds)); }},
+            {"CXMSigmetDlg", [this] { return ReadyDialog(std::make_unique<CXMSigmetDlg>(&store)); }},
+            {"CXMAirmetDlg", [this] { return ReadyDialog(std::make_unique<CXMAirmetDlg>(&store)); }},
+            {"CXMStatusMainDlg", [this] { return ReadyDialog(std::make_unique<CXMStatusMainDlg>(&store)); }},
         };
     }
 
@@ -93,20 +80,10 @@ protected:
     std::string otherZone;
 };
 
-// The advisory lists' common base is no window of its own.
-const std::set<std::string> kWindowBases = {"CXMAdvisoryDlg"};
-
 TEST_F(WeatherWindowsFitTest, EveryWindowFitsALowScreen)
 {
-    std::set<std::string> measured = kWindowBases;
-    for (const auto& window : Windows()) {
-        SCOPED_TRACE(window.className);
-        measured.insert(window.className);
-        const std::unique_ptr<QWidget> made = window.make();
-        EXPECT_TRUE(FitsLowScreen(*made));
-    }
-    EXPECT_EQ(WindowClassesDeclaredIn(std::string(qz::SourceDir()) + "/weather/ui", {"CDialog", "QDialog"}), measured)
-        << "a window of the library is missing from the table above";
+    // The advisory lists' common base is no window of its own.
+    ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/weather/ui", {"CXMAdvisoryDlg"});
 }
 
 } // namespace
