@@ -95,6 +95,10 @@ void ExpectEveryWindowFits(const std::vector<SWindowToMeasure>& windows, const s
         const std::unique_ptr<QWidget> made = window.make();
         EXPECT_TRUE(FitsLowScreen(*made));
     }
-    EXPECT_EQ(WindowClassesDeclaredIn(folder, bases), measured)
-        << "a window of " << folder << " is missing from its table of windows to measure";
+    // The table may hold more: top-level windows over a plain widget base.
+    std::set<std::string> missing;
+    for (const std::string& declared : WindowClassesDeclaredIn(folder, bases))
+        if (!measured.count(declared))
+            missing.insert(declared);
+    EXPECT_EQ(missing, std::set<std::string>{}) << "windows of " << folder << " missing from its table to measure";
 }

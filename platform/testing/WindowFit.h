@@ -54,7 +54,8 @@ std::unique_ptr<QWidget> ReadyDialog(std::unique_ptr<Dialog> dialog, const std::
 // Makes each window of the table and expects it to fit a low screen; then
 // expects the table to name every window class the headers of `folder`
 // declare (see WindowClassesDeclaredIn), but for `notWindows`: bases that are
-// no window of their own.
+// no window of their own. The table may name more, such as a top-level
+// window over a plain widget.
 void ExpectEveryWindowFits(const std::vector<SWindowToMeasure>& windows, const std::string& folder,
                            const std::set<std::string>& notWindows = {},
                            const std::set<std::string>& bases = {"CDialog", "QDialog", "QMainWindow"});
