@@ -26,8 +26,9 @@ QSize SmallestWindowSize(QWidget& window)
         layout->activate();
         return window.isWindow() ? window.minimumSize() : window.minimumSize().expandedTo(window.minimumSizeHint());
     }
+    // Placed by hand at the size it opens with.
     const QRect controls = window.childrenRect();
-    return window.minimumSize().expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+    return window.size().expandedTo(window.minimumSize()).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
 }
 
 ::testing::AssertionResult FitsLowScreen(QWidget& window)
