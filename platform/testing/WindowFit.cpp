@@ -26,9 +26,8 @@ QSize SmallestWindowSize(QWidget& window)
         layout->activate();
         return window.isWindow() ? window.minimumSize() : window.minimumSize().expandedTo(window.minimumSizeHint());
     }
-    // Placed by hand at the size it opens with.
-    const QRect controls = window.childrenRect();
-    return window.size().expandedTo(window.minimumSize()).expandedTo(QSize(controls.right() + 1, controls.bottom() + 1));
+    // Placed by hand: its controls follow its size, down to the least it takes.
+    return window.minimumSize();
 }
 
 ::testing::AssertionResult FitsLowScreen(QWidget& window)

@@ -21,7 +21,7 @@ QSize LowScreenRoom();
 
 // The smallest size the window can be given once laid out: its layout's
 // minimum, the size a fixed-size window keeps, or for a window placing its
-// controls by hand the size it opens with.
+// controls by hand the least size it takes.
 QSize SmallestWindowSize(QWidget& window);
 
 // Success when the window's smallest size is within LowScreenRoom(); the

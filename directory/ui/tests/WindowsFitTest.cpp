@@ -1,4 +1,4 @@
-// The directory's dialogs open on a 1280 x 720 screen at the sizes the
+// The directory's dialogs open on a 1280 x 720 screen, made at the sizes the
 // program gives them; the table is checked against the library's headers, so
 // a new dialog cannot go unmeasured.
 #include "AirportDiagramDlg.h"
@@ -12,7 +12,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST(DirectoryWindowsFit, EveryWindowFitsALowScreen)
 {

@@ -16,9 +16,11 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
-class CockpitWindowsFitTest : public CockpitWindowTest {
+class CockpitWindowsFitTest : public CockpitWindowTest
+{
 protected:
     void SetUp() override
     {

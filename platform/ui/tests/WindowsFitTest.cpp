@@ -8,7 +8,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 using PlatformWindowsFitTest = ScratchFolderTest;
 

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class PrefsWindowsFitTest : public WorkingPrefsTest {
+class PrefsWindowsFitTest : public WorkingPrefsTest
+{
 protected:
     void SetUp() override
     {

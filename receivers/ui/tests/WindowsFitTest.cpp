@@ -11,14 +11,15 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST(ReceiverWindowsFit, EveryWindowFitsALowScreen)
 {
-    ExpectEveryWindowFits({{"CRawDataViewDlg", [] { return std::make_unique<CRawDataViewDlg>(SReceiverSource{}, nullptr); }},
-                           {"CSatlliteViewDlg",
-                            [] { return std::make_unique<CSatlliteViewDlg>(SReceiverSource{}, nullptr); }}},
-                          std::string(qz::SourceDir()) + "/receivers/ui");
+    ExpectEveryWindowFits(
+        {{"CRawDataViewDlg", [] { return std::make_unique<CRawDataViewDlg>(SReceiverSource{}, nullptr); }},
+         {"CSatlliteViewDlg", [] { return std::make_unique<CSatlliteViewDlg>(SReceiverSource{}, nullptr); }}},
+        std::string(qz::SourceDir()) + "/receivers/ui");
 }
 
 } // namespace

@@ -12,9 +12,11 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
-class ReportWindowsFitTest : public ScratchFolderTest {
+class ReportWindowsFitTest : public ScratchFolderTest
+{
 protected:
     void SetUp() override
     {

@@ -19,9 +19,11 @@
 #include <string>
 #include <vector>
 
-namespace {
+namespace
+{
 
-class UpdatesWindowsFitTest : public ::testing::Test {
+class UpdatesWindowsFitTest : public ::testing::Test
+{
 protected:
     void SetUp() override { app.SetMessageBox(std::make_unique<CFakeMessageBox>()); }
 

@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-namespace {
+namespace
+{
 
 TEST(ShunterWindowsFit, EveryWindowFitsALowScreen)
 {
