@@ -6,6 +6,7 @@
 #include "FieldError.h"
 #include "FormScrollArea.h"
 #include "QtText.h"
+#include "ScreenRoom.h"
 #include "SelectAllButtons.h"
 #include "SelectedWeatherBox.h"
 #include "SelectedWeatherItem.h"
@@ -15,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
-#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,7 +24,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -82,12 +81,7 @@ CDuatsRequestDlg::CDuatsRequestDlg(const SDuatsDialogTable& table, const CAircra
 
 void CDuatsRequestDlg::FitToScreen()
 {
-    // Room for the window's frame and title bar, which the screen's free
-    // area does not count.
-    constexpr int kFrameAllowance = 40;
-    const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QSize room = shown->availableGeometry().size() - QSize(kFrameAllowance, kFrameAllowance);
-    resize(sizeHint().boundedTo(room).expandedTo(minimumSizeHint()));
+    resize(sizeHint().boundedTo(ScreenRoomFor(*this)).expandedTo(minimumSizeHint()));
 }
 
 QWidget* CDuatsRequestDlg::AddControl(const SDuatsControl& control)

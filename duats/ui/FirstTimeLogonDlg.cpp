@@ -7,6 +7,7 @@
 
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -108,8 +109,17 @@ const SCheck kChecks[] = {
 CDuatsFirstTimeLogonDlg::CDuatsFirstTimeLogonDlg(QWidget* parent)
     : CDialog(kTemplateId, "First Time Logon", parent)
 {
+    // The pilot's details beside the rest, in two columns: one column of all
+    // nineteen fields is taller than a 720-line screen.
     auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout;
+    layout->addLayout(columns);
+    QVBoxLayout* column = nullptr;
     for (const SGroup& group : kGroups) {
+        if (!column || &group == &kGroups[1]) {
+            column = new QVBoxLayout;
+            columns->addLayout(column);
+        }
         auto* box = new QGroupBox(QString::fromLatin1(group.title), this);
         auto* form = new QFormLayout(box);
         for (const SField& field : group.fields) {
@@ -117,8 +127,9 @@ CDuatsFirstTimeLogonDlg::CDuatsFirstTimeLogonDlg(QWidget* parent)
             SetControlId(edit, field.id);
             form->addRow(QString::fromLatin1(field.label), edit);
         }
-        layout->addWidget(box);
+        column->addWidget(box);
     }
+    column->addStretch(1);
     layout->addWidget(MakeOkCancelRow());
     GetOkButton()->setText(QStringLiteral("Connect"));
     static_cast<QLineEdit*>(GetDlgItem(1003))->setEchoMode(QLineEdit::Password);

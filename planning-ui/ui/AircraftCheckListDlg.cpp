@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -65,15 +66,20 @@ CAircraftCheckListDlg::CAircraftCheckListDlg(CAircraft* workingCopy, QWidget* pa
 void CAircraftCheckListDlg::AddButtons(bool lists)
 {
     QWidget* box = (lists ? m_pLists : m_pItems)->parentWidget();
-    auto* row = new QHBoxLayout;
-    for (const SButton& entry : kButtons) {
+    // Two rows under each list, editing above moving, so that the two lists
+    // side by side fit a low screen's width.
+    auto* rows = new QGridLayout;
+    constexpr int kEditButtons = 3;
+    for (int index = 0; index < static_cast<int>(std::size(kButtons)); ++index) {
+        const SButton& entry = kButtons[index];
         auto* button = new QPushButton(QString::fromLatin1(entry.text), box);
         SetControlId(button, lists ? entry.listsId : entry.itemsId);
         button->setAutoDefault(false);
-        row->addWidget(button);
+        const bool moves = index >= kEditButtons;
+        rows->addWidget(button, moves ? 1 : 0, moves ? index - kEditButtons : index);
         connect(button, &QPushButton::clicked, this, [this, lists, action = entry.action] { Run(lists, action); });
     }
-    static_cast<QVBoxLayout*>(box->layout())->addLayout(row);
+    static_cast<QVBoxLayout*>(box->layout())->addLayout(rows);
 }
 
 void CAircraftCheckListDlg::InitPage()

@@ -1,5 +1,7 @@
 #include "SEDialogEx.h"
 
+#include "ScreenRoom.h"
+
 #include <QFontMetrics>
 #include <QPushButton>
 
@@ -26,7 +28,10 @@ void CSEDialogEx::SetTemplateGeometry(int x, int y, int width, int height)
     const QFontMetrics metrics(font());
     const double unitX = metrics.averageCharWidth() / 4.0;
     const double unitY = metrics.height() / 8.0;
-    setGeometry(int(x * unitX), int(y * unitY), int(width * unitX), int(height * unitY));
+    // A template larger than the screen (400 units down are some 700 pixels)
+    // is cut to it, so the title bar and the Close button stay on it.
+    const QSize size = QSize(int(width * unitX), int(height * unitY)).boundedTo(ScreenRoomFor(*this));
+    setGeometry(int(x * unitX), int(y * unitY), size.width(), size.height());
 }
 
 void CSEDialogEx::OnInitDialog()

@@ -20,6 +20,7 @@
 #include "WeatherFile.h"
 #include "WeatherFileList.h"
 #include "WeatherGraphicsDlg.h"
+#include "WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -258,7 +259,7 @@ TEST_F(DuatsDialogsTest, IcaoPlanStoresTheChosenTypeOfFlight)
 // into view.
 TEST_F(DuatsDialogsTest, FlightPlanFormsFitALowScreenWithTheirButtons)
 {
-    const QSize lowScreen(1280, 720 - 40);
+    const QSize lowScreen = LowScreenRoom();
     const struct {
         int typeId;
         int lastFieldId;
@@ -266,8 +267,8 @@ TEST_F(DuatsDialogsTest, FlightPlanFormsFitALowScreenWithTheirButtons)
     for (const auto& form : forms) {
         SCOPED_TRACE(form.typeId);
         CDuatsRequestDlg dialog(*FindDuatsDialogTable(form.typeId), nullptr);
-        EXPECT_LE(dialog.minimumSizeHint().height(), lowScreen.height() / 2);
-        EXPECT_LE(dialog.minimumSizeHint().width(), lowScreen.width());
+        EXPECT_LE(SmallestWindowSize(dialog).height(), lowScreen.height() / 2);
+        EXPECT_LE(SmallestWindowSize(dialog).width(), lowScreen.width());
         dialog.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
         const QRect screen = dialog.screen()->availableGeometry();

@@ -2,7 +2,9 @@
 
 #include "ModalAnswer.h"
 #include "SEDialogEx.h"
+#include "ScreenRoom.h"
 
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +36,26 @@ TEST(SEDialogEx, CloseKeepsItsCornerWhenResizedAndEndsWithZero)
     modeless.ShowModeless(true);
     EXPECT_TRUE(modeless.isVisible());
     EXPECT_NE(modeless.GetDlgItem(IDCANCEL), nullptr);
+}
+
+// A page whose template is wider or taller than the screen, such as a news
+// page of 700 units across, opens within it with its frame: the pilot
+// reaches its title bar and its Close button.
+TEST(SEDialogEx, ATemplateLargerThanTheScreenOpensWithinIt)
+{
+    struct CWidePage : CSEDialogEx {
+        explicit CWidePage(QSize templateUnits) { SetTemplateGeometry(0, 0, templateUnits.width(), templateUnits.height()); }
+    };
+    const QSize room = ScreenRoomFor(CSEDialogEx());
+    for (const QSize units : {QSize(700, 400), QSize(400, 1000), QSize(2000, 2000)}) {
+        CWidePage page(units);
+        EXPECT_LE(page.width(), room.width()) << units.width();
+        EXPECT_LE(page.height(), room.height()) << units.height();
+    }
+    CWidePage small(QSize(100, 100));
+    const QFontMetrics metrics(small.font());
+    EXPECT_EQ(small.size(), QSize(int(100 * metrics.averageCharWidth() / 4.0), int(100 * metrics.height() / 8.0)))
+        << "a template that fits keeps its size";
 }
 
 // A modeless window left open must not keep the program running once the
