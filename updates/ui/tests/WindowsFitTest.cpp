@@ -40,7 +40,7 @@ protected:
                  });
              }},
             {"CMoveSubscriptionDataDlg", [] { return ReadyDialog(std::make_unique<CMoveSubscriptionDataDlg>()); }},
-            {"CUpdateReadyDlg", [] { return ReadyDialog(std::make_unique<CUpdateReadyDlg>()); }},
+            {"CUpdateReadyDlg", [] { return ReadyDialog(std::make_unique<CUpdateReadyDlg>("Mapcrate Professional")); }},
         };
         for (const int mode : {0, 1}) {
             const std::string which = "mode " + std::to_string(mode);
