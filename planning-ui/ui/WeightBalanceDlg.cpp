@@ -6,6 +6,7 @@
 #include "GDImageQt.h"
 #include "MarkupText.h"
 #include "MomentArm.h"
+#include "QtText.h"
 #include "WeightBalance.h"
 #include "WinApp.h"
 
@@ -134,7 +135,7 @@ void CWeightBalanceDlg::BuildGrid()
     m_pGrid->setWordWrap(true);
     m_pGrid->setRowHeight(0, kHeaderHeight);
     for (int i = 0; i < count; ++i) {
-        SetCell(i + 1, 0, QString::fromStdString(stations.GetArm(i)->GetName()));
+        SetCell(i + 1, 0, ToQString(stations.GetArm(i)->GetName()));
         SetCell(i + 1, 2, QString::asprintf("%.2f", stations.GetArm(i)->GetInches()));
         SetCell(i + 1, 1, {});
         m_pGrid->item(i + 1, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);

@@ -11,6 +11,8 @@
 #include "UserWaypoint.h"
 #include "UserWaypointDlg.h"
 #include "UserWaypointFields.h"
+#include "UserWaypointList.h"
+#include "UserWaypointListDlg.h"
 
 #include <QTableWidget>
 
@@ -102,6 +104,23 @@ TEST_F(TypedTextsTest, CharactersTheFileCannotKeepAreToldAndThePilotMayGoBack)
             EXPECT_EQ(boxesShown[i].type & MB_TYPEMASK, MB_YESNO);
         }
     }
+}
+
+// A name the files hold in Windows-1252 shows as it was typed in the lists
+// that show it again.
+TEST_F(TypedTextsTest, ANameReadFromTheFilesShowsAsItWasTyped)
+{
+    CUserWaypointList points(FolderAt(""));
+    auto* point = new CUserWaypoint;
+    point->SetIdent("ZRH");
+    point->SetName("Z\xFCrich");
+    points.Add(point);
+    CUserWaypointListDlg dialog(points, FolderAt(""), nullptr, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(Lines(&dialog, CUserWaypointListDlg::kListId), QStringList{QStringLiteral("Z\u00FCrich (ZRH)")});
+        Click(&dialog, IDOK);
+    });
+    dialog.DoModal();
 }
 
 } // namespace
