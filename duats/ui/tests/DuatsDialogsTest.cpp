@@ -205,6 +205,32 @@ TEST_F(DuatsDialogsTest, ABackslashInAFieldIsRefusedAndARouteOnTwoLinesGoesAsOne
     EXPECT_NE(request.GetCommandLine().find("\\SEA OLM\\"), std::string::npos) << request.GetCommandLine();
 }
 
+// A field the request keeps (and sends) with characters DUATS and the route
+// file cannot hold is named before it is kept; No goes back to it.
+TEST_F(DuatsDialogsTest, ARouteWithCharactersTheFileCannotHoldIsToldFirst)
+{
+    CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
+    request.GetProducts()->SelectCode("METAR", false);
+    CDuatsRequestDlg dialog(*FindDuatsDialogTable(request.GetTypeId()), nullptr);
+    dialog.SetRequest(&request);
+    AnswerNextModal([&](QWidget* modal) {
+        auto* route = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(1061));
+        ASSERT_NE(route, nullptr);
+        route->setPlainText(QStringLiteral("SEA \u2192 OLM"));
+        m_pBox->Answer(IDNO);
+        Click(modal, IDOK);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "The Route of Flight field holds characters that cannot be saved (U+2192). It "
+                                     "would be saved as \"SEA ? OLM\".\n\nSave it that way?");
+        EXPECT_EQ(dialog.focusWidget(), route);
+        EXPECT_NE(request.Fields().Text("RouteOfFlight"), "SEA ? OLM");
+        route->setPlainText(QStringLiteral("SEA OLM"));
+        Click(modal, IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(request.Fields().Text("RouteOfFlight"), "SEA OLM");
+}
+
 TEST_F(DuatsDialogsTest, CancelLeavesTheProductChoiceAsItWas)
 {
     CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
