@@ -85,6 +85,18 @@ protected:
         app->SetNotifyReceiver(nullptr);
         TripDialogTest::TearDown();
     }
+    // Select SID on the trip's first leg: the first procedure chosen, then
+    // the button pressed.
+    void PickFirstSid(int button)
+    {
+        CSelectStarDlg dialog(*trip, nullptr);
+        dialog.SetSidMode(1);
+        AnswerNextModal([&](QWidget*) {
+            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
+            Click(&dialog, button);
+        });
+        dialog.DoModal();
+    }
     // Airports of a made-up list, 0.05 degree apart north of the aircraft.
     CEmergencyAirports::AirportSearch Airports(int count)
     {
@@ -360,20 +372,11 @@ TEST_F(WaypointDialogsTest, RemovingTheSidKeepsTheActivePoint)
     const SSampleSids installed;
     ASSERT_FALSE(installed.sids.GetProcedureNames("KSEA").empty());
     AddLeg({"KSEA", "BBB", "KCCC"});
-    auto run = [&](int button) {
-        CSelectStarDlg dialog(*trip, nullptr);
-        dialog.SetSidMode(1);
-        AnswerNextModal([&](QWidget*) {
-            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
-            Click(&dialog, button);
-        });
-        dialog.DoModal();
-    };
-    run(IDOK);
+    PickFirstSid(IDOK);
     const int afterSid = trip->GetWaypointCount() - 2;
     ASSERT_GT(afterSid, 1) << "the SID put fixes in";
     trip->SetActiveIndex(afterSid);
-    run(CSelectStarDlg::kRemoveId);
+    PickFirstSid(CSelectStarDlg::kRemoveId);
     EXPECT_EQ(trip->GetWaypointCount(), 3);
     EXPECT_EQ(trip->GetActiveIdent(), "BBB");
 }
@@ -384,15 +387,7 @@ TEST_F(WaypointDialogsTest, ASidWhoseDepartureWasDeletedCanStillBeRemoved)
 {
     const SSampleSids installed;
     AddLeg({"KSEA", "BBB", "KCCC"});
-    {
-        CSelectStarDlg dialog(*trip, nullptr);
-        dialog.SetSidMode(1);
-        AnswerNextModal([&](QWidget*) {
-            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
-            Click(&dialog, IDOK);
-        });
-        dialog.DoModal();
-    }
+    PickFirstSid(IDOK);
     ASSERT_GT(trip->GetWaypointCount(), 3) << "the SID put fixes in";
     trip->RemoveWaypoint(0);
     CSelectStarDlg dialog(*trip, nullptr);
