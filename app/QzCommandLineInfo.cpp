@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
 
 void CQzCommandLineInfo::ParseParam(const std::string& parameter)
 {
@@ -12,7 +13,14 @@ void CQzCommandLineInfo::ParseParam(const std::string& parameter)
     for (char& c : lower)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 
-    if (lower.compare(0, 7, "product") == 0) {
+    // A route file whose name starts like a switch ("local trip.dts") is
+    // still the route file.
+    std::error_code error;
+    const bool namesAFile = std::filesystem::is_regular_file(parameter, error);
+    if (namesAFile) {
+        if (m_strFileName.empty())
+            m_strFileName = parameter;
+    } else if (lower.compare(0, 7, "product") == 0) {
         // Exactly one "=": the token list drops a trailing empty part, so
         // "product=41=" would otherwise read as two parts.
         CTokenList parts(lower, '=');

@@ -1,5 +1,7 @@
 #pragma once
-// The program's command line. Each parameter is compared in lower case:
+// The program's command line. A parameter that names an existing file names
+// the route file to open (the first such one counts); any other is compared
+// in lower case:
 //   "product=<number>" sets the product number (the edition, see Edition.h);
 //     a parameter that does not split into exactly two parts at "=" changes
 //     nothing;

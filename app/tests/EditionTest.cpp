@@ -7,6 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
 namespace {
 
 struct EditionCase {
@@ -54,6 +60,26 @@ TEST(Edition, LocalIsParsedAndTheFirstOtherParameterNamesTheRouteFile)
     EXPECT_EQ(info.m_nLocal, 1);
     EXPECT_EQ(info.m_nProduct, -1);
     EXPECT_EQ(info.m_strFileName, "Flight Plans/Route.DTS");
+}
+
+// A route file named like a switch, in the folder the program starts in, is
+// the route file.
+TEST(Edition, ARouteFileNamedLikeASwitchIsTheRouteFile)
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("qz-command-line-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    for (const char* name : {"local trip.dts", "Product=41.dts"}) {
+        std::ofstream(folder / name) << "<Route/>";
+        CQzCommandLineInfo info;
+        info.ParseCommandLine({name});
+        EXPECT_EQ(info.m_strFileName, name);
+        EXPECT_EQ(info.m_nLocal, 0) << name;
+        EXPECT_EQ(info.m_nProduct, -1) << name;
+    }
+    std::filesystem::current_path(started);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Edition, TemplateFieldsSplitAtNewlines)

@@ -21,21 +21,6 @@ void Notify(int code)
         app->Notify(code, nullptr);
 }
 
-// A track file that cannot be written keeps its fixes for the next try.
-void WriteTrackFile(const std::function<void()>& write)
-{
-    try {
-        write();
-    } catch (const CFileException& e) {
-        // A full disk often takes the text log with it: the log is a help,
-        // never a reason to end the flight's recording.
-        try {
-            WriteDebugLog(std::string("The track file could not be written: ") + e.what());
-        } catch (const CFileException&) {
-        }
-    }
-}
-
 } // namespace
 
 CGpsSession::CGpsSession(CMovingMapCtrl* gps, CTrackList* trackLog, CEntireRouteList* trip,
@@ -50,7 +35,9 @@ CGpsSession::CGpsSession(CMovingMapCtrl* gps, CTrackList* trackLog, CEntireRoute
 
 CGpsSession::~CGpsSession()
 {
-    // Closing the program while recording keeps what was flown.
+    // Closing the program while recording keeps what was flown; no window is
+    // left to tell a failure in.
+    m_bTrackFailureTold = true;
     if (m_bRecording)
         AppendTrackFile();
 }
@@ -212,6 +199,27 @@ void CGpsSession::RecordFix()
         : m_pTrackLog->GetTrack(m_pTrackLog->GetUpperBound())->GetAltitude();
     m_pTrackLog->RecordFix(
         new CTrack(m_pGps->GetTime(), m_pGps->GetPosition(), m_pGps->GetCourse(), m_pGps->GetSpeed(), altitude));
+}
+
+void CGpsSession::WriteTrackFile(const std::function<void()>& write)
+{
+    try {
+        write();
+        m_bTrackFailureTold = false;
+    } catch (const CFileException& e) {
+        // A full disk often takes the text log with it: the log is a help,
+        // never a reason to end the flight's recording.
+        try {
+            WriteDebugLog(std::string("The track file could not be written: ") + e.what());
+        } catch (const CFileException&) {
+        }
+        // The fixes stay for the next try; the pilot hears of it once, not
+        // at every try, and again only after a write that went through.
+        if (!m_bTrackFailureTold) {
+            m_bTrackFailureTold = true;
+            AfxMessageBox(kTrackNotWritten + m_pTrackLog->GetFileName() + "\n" + e.GetReason(), MB_ICONWARNING);
+        }
+    }
 }
 
 void CGpsSession::AppendTrackFile()

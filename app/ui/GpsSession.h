@@ -8,6 +8,7 @@
 #include "CommandTarget.h"
 #include "RootTime.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -29,6 +30,8 @@ public:
     static constexpr UINT kTrackFileTimerId = 1003;
     static constexpr UINT kTrackFilePeriodMs = 60000;
     static constexpr const char* kTrackFilter = "Track files (*.trk)|*.trk|All files (*.*)|*.*||";
+    // Followed by the file's path and the reason.
+    static constexpr const char* kTrackNotWritten = "The flight's track could not be written to\n";
 
     // Without a receiver owner every GPS command is greyed; without a track
     // log nothing is recorded. documentsFolder ends with a separator.
@@ -55,6 +58,8 @@ private:
     void OnOpenTrackFile();
     void OnCloseTrackFile();
     void RecordFix();
+    // A track file that cannot be written keeps its fixes for the next try.
+    void WriteTrackFile(const std::function<void()>& write);
     void AppendTrackFile();
     void StopTimers();
 
@@ -67,4 +72,5 @@ private:
     // Recording into a file of its own, decided when the receiver starts: a
     // track replay never records, whatever the source setting says meanwhile.
     bool m_bRecording = false;
+    bool m_bTrackFailureTold = false;
 };

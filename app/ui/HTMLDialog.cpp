@@ -4,6 +4,7 @@
 #include "DialogWndSizePrefs.h"
 #include "QtText.h"
 #include "ServerBase.h"
+#include "SizeWithinScreen.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -15,8 +16,6 @@ namespace {
 
 const char* const kHelpTitle = "Help";
 const char* const kChangeHistoryTitle = "Change History";
-// The share of the screen a window too large for it is shown at.
-constexpr double kMostOfScreen = 0.9;
 
 // The saved place of a titled window, in screen pixels; empty for titles
 // that keep none, or when none was saved yet.
@@ -59,12 +58,7 @@ void CHTMLDialog::OnInitDialog()
     RestoreSavedSize();
     if (const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        QRect place(QPoint(), size());
-        // A size saved on a larger screen, or edited by hand, would put the
-        // Close button out of reach: such a window takes most of this
-        // screen, leaving room for its frame.
-        if (place.width() > available.width() || place.height() > available.height())
-            place.setSize(place.size().boundedTo(available.size() * kMostOfScreen));
+        QRect place(QPoint(), SizeWithinScreen(size(), available));
         place.moveCenter(available.center());
         setGeometry(place);
     }

@@ -25,6 +25,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QTimer>
 #include <QWindow>
 
 #include <malloc.h>
@@ -462,6 +463,20 @@ void CMainFrame::ReleaseNativeWindow()
 void CMainFrame::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!m_bShownOnce) {
+        m_bShownOnce = true;
+        // Tool windows the file shows at start were put on the screen before
+        // the frame, which the window system then stacked above them: once
+        // the frame is there they are shown again, above it.
+        QTimer::singleShot(0, this, [this] {
+            for (QWidget* window : std::initializer_list<QWidget*>{m_pMousePosition, m_pRouteInfo, m_pDuatsStatus}) {
+                if (window && window->isVisible()) {
+                    window->hide();
+                    window->show();
+                }
+            }
+        });
+    }
     if (m_bNativeWindowReleased) {
         m_bNativeWindowReleased = false;
         // The new native window starts in no state: told the frame's, it

@@ -135,5 +135,6 @@ private:
     // Set while the native window is given back: the frame's own windows are
     // handed to the new one once it has been made.
     bool m_bNativeWindowReleased = false;
+    bool m_bShownOnce = false;
     ClockSource m_clock = SystemClockNow;
 };

@@ -163,14 +163,14 @@ void CQzEngineDoc::OnFileOpen()
 {
     CWinApp* app = CWinApp::GetApp();
     std::string path;
-    if (app && app->GetFileDialog().GetOpenFileName(RouteFileRequest(FlightPlansFolder()), path))
+    if (app && app->GetFileDialog().GetOpenFileName(RouteFileRequest(FlightPlansFolder()), path) && SaveModified())
         OpenFlightPlan(path, true);
 }
 
 void CQzEngineDoc::OnFileMruFile(int index)
 {
     const std::string path = CRecentFileList(m_pProfile).GetFile(index);
-    if (!path.empty())
+    if (!path.empty() && SaveModified())
         OpenFlightPlan(path, true);
 }
 

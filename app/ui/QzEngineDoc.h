@@ -11,7 +11,8 @@
 // an empty trip over the file that failed to open.
 //
 // A route changed since it was opened, saved or begun is not dropped without
-// a word: New and the end of the program ask whether to save it first.
+// a word: New, Open, a recent file and the end of the program ask whether
+// to save it first.
 
 #include "CommandTarget.h"
 #include "DuatsRequestKinds.h"

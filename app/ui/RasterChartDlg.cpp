@@ -2,12 +2,15 @@
 
 #include "AllPrefs.h"
 #include "DialogWndSizePrefs.h"
+#include "SizeWithinScreen.h"
 #include "SplitWnd.h"
 #include "TabRasterChartRightPane.h"
 
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,12 +56,17 @@ void CRasterChartDlg::OnInitDialog()
     m_pPane = new CTabRasterChartRightPane(CTabRasterChartRightPane::kTemplateId, m_pSplit);
     m_pSplit->SetLeftPane(m_pPane, CTabRasterChartRightPane::kTemplateId, 0);
     m_pSplit->SetPaneRouteData(m_pRoute, m_pPending);
-    // A saved size survives; the dialog is centred on its parent either way.
+    // A saved size survives as far as the screen holds it; the dialog is
+    // centred on its parent either way.
+    const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (const CDialogWndSizePrefs* sizes = SizePrefs(); sizes && sizes->HasRasterChartDlgRect())
-        resize(sizes->GetRasterChartDlgWidth(), sizes->GetRasterChartDlgHeight());
-    const QRect around = parentWidget() ? parentWidget()->window()->geometry()
-                                        : QGuiApplication::primaryScreen()->availableGeometry();
-    move(around.center() - QPoint(width() / 2, height() / 2));
+        resize(SizeWithinScreen(QSize(sizes->GetRasterChartDlgWidth(), sizes->GetRasterChartDlgHeight()),
+                                screen->availableGeometry()));
+    const QRect available = screen->availableGeometry();
+    const QRect around = parentWidget() ? parentWidget()->window()->geometry() : available;
+    const QPoint centred = around.center() - QPoint(width() / 2, height() / 2);
+    move(std::max(available.left(), std::min(centred.x(), available.right() + 1 - width())),
+         std::max(available.top(), std::min(centred.y(), available.bottom() + 1 - height())));
     RecalcLayout();
 }
 

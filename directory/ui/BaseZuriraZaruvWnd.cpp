@@ -12,6 +12,7 @@
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "SearchResultsList.h"
+#include "TrimBlanks.h"
 #include "ZuriraZaruvStateList.h"
 
 #include <QLabel>
@@ -183,8 +184,10 @@ void CBaseZuriraZaruvWnd::SearchText(const std::string& text)
     ResetPages();
     m_nPageState = ResultsPage;
     m_pResultsList.reset();
-    if (!text.empty())
-        m_pResultsList = SearchDirectoryByText(text);
+    // Blanks typed around a name or an identifier are no part of it.
+    const std::string wanted = TrimBlanks(text);
+    if (!wanted.empty())
+        m_pResultsList = SearchDirectoryByText(wanted);
     ShowFound();
     UpdatePageVisibility();
 }

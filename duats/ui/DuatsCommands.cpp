@@ -154,6 +154,9 @@ bool CDuatsCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
     case kLookUpAccessCodeCommand:
     case kNewUserCommand:
     case kImportWeatherCommand:
+    // A running session writes its briefing and its chart set as they come.
+    case kDeleteBriefingsCommand:
+    case kDeleteChartsCommand:
         cmdUI.Enable(!running, kSessionRunning);
         return true;
     default:
@@ -242,7 +245,7 @@ void CDuatsCommands::OnImportWeather()
 
 void CDuatsCommands::OnDeleteBriefings()
 {
-    if (m_context.weatherRoot.empty())
+    if (m_context.weatherRoot.empty() || m_driver.IsRunning())
         return;
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(m_context.weatherRoot) / "WeatherBriefings";
@@ -255,7 +258,7 @@ void CDuatsCommands::OnDeleteBriefings()
 
 void CDuatsCommands::OnDeleteCharts()
 {
-    if (m_context.weatherRoot.empty())
+    if (m_context.weatherRoot.empty() || m_driver.IsRunning())
         return;
     static const CDuatsPrefs kDefaults;
     CCleanup(m_context.weatherRoot, m_context.prefs ? *m_context.prefs : kDefaults).DeleteWeatherChartsOlderThan(0);

@@ -12,6 +12,7 @@
 #include "SelectedWeatherItem.h"
 #include "SelectedWeatherList.h"
 #include "TimeZoneDlg.h"
+#include "TypedTextCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -262,6 +263,33 @@ std::string CDuatsRequestDlg::ControlText(const SDuatsControl& control) const
     }
 }
 
+std::vector<STypedText> CDuatsRequestDlg::TypedTexts() const
+{
+    std::vector<STypedText> typed;
+    for (const SDuatsControl& control : m_table.controls) {
+        QWidget* widget = GetDlgItem(control.id);
+        if (!control.element || control.hidden || !widget)
+            continue;
+        QString text;
+        switch (control.kind) {
+        case SDuatsControl::kText:
+        case SDuatsControl::kUpper:
+            text = static_cast<QLineEdit*>(widget)->text();
+            break;
+        case SDuatsControl::kMultiLine:
+            text = static_cast<QPlainTextEdit*>(widget)->toPlainText();
+            break;
+        case SDuatsControl::kAircraft:
+            text = static_cast<QComboBox*>(widget)->currentText();
+            break;
+        default:
+            continue;
+        }
+        typed.push_back({control.label, text, [widget] { widget->setFocus(); }});
+    }
+    return typed;
+}
+
 void CDuatsRequestDlg::OnOK()
 {
     if (!m_pRequest) {
@@ -287,6 +315,8 @@ void CDuatsRequestDlg::OnOK()
             return;
         }
     }
+    if (!TypedTextsMayBeSaved(TypedTexts()))
+        return;
     auto* briefing = dynamic_cast<CDuatsBriefing*>(m_pRequest);
     if (m_pProducts && briefing && briefing->GetProducts()) {
         // The pilot's choice reaches the profile only with a request that is kept.

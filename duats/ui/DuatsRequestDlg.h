@@ -9,8 +9,10 @@
 #include "Dialog.h"
 #include "DuatsDialogTable.h"
 #include "TimeZone.h"
+#include "TypedTextCheck.h"
 
 #include <map>
+#include <vector>
 
 class CAircraftList;
 class CDuatsFieldRequest;
@@ -44,6 +46,8 @@ private:
 
     // What the control shows, as its check reads it.
     std::string ControlText(const SDuatsControl& control) const;
+    // The texts typed into the fields the request keeps, with their labels.
+    std::vector<STypedText> TypedTexts() const;
     void ShowControl(const SDuatsControl& control);
     void StoreControl(const SDuatsControl& control);
 

@@ -3,6 +3,7 @@
 #include "Aircraft.h"
 #include "CheckList.h"
 #include "CheckListItem.h"
+#include "QtText.h"
 #include "TextEditItemDlg.h"
 #include "WinApp.h"
 
@@ -110,13 +111,13 @@ void CAircraftCheckListDlg::FillLists()
     m_pItems->clear();
     const CAllCheckList& lists = m_pAircraft->GetCheckLists();
     for (int i = 0; i < lists.GetSize(); ++i)
-        m_pLists->addItem(QString::fromStdString(lists.GetList(i)->GetName()));
+        m_pLists->addItem(ToQString(lists.GetList(i)->GetName()));
     m_pLists->setCurrentRow(listRow < lists.GetSize() ? listRow : -1);
     const CCheckList* list = static_cast<CCheckList*>(SelectedItems());
     if (!list)
         return;
     for (int i = 0; i < list->GetSize(); ++i)
-        m_pItems->addItem(QString::fromStdString(list->GetItem(i)->GetDesc()));
+        m_pItems->addItem(ToQString(list->GetItem(i)->GetDesc()));
     m_pItems->setCurrentRow(itemRow < list->GetSize() ? itemRow : -1);
 }
 
@@ -165,7 +166,7 @@ void CAircraftCheckListDlg::OnNewList()
     auto* list = new CCheckList;
     list->SetName(name);
     const int index = m_pAircraft->GetCheckLists().Add(list);
-    m_pLists->addItem(QString::fromStdString(name));
+    m_pLists->addItem(ToQString(name));
     m_pLists->setCurrentRow(index);
     FillLists();
     UpdateButtons();
@@ -203,7 +204,7 @@ void CAircraftCheckListDlg::OnNewItem()
     auto* item = new CCheckListItem;
     item->SetDesc(text);
     const int index = items->Add(item);
-    m_pItems->addItem(QString::fromStdString(text));
+    m_pItems->addItem(ToQString(text));
     m_pItems->setCurrentRow(index);
     FillLists();
     UpdateButtons();

@@ -9,6 +9,7 @@
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "Path.h"
+#include "QtText.h"
 #include "WinApp.h"
 
 #include <QGridLayout>
@@ -57,7 +58,7 @@ QString CAircraftListDlg::DisplayText(const CAircraft& profile)
 {
     if (profile.GetDescription().empty())
         return QStringLiteral("[Empty Description]");
-    return QString::fromStdString(profile.GetDisplayText());
+    return ToQString(profile.GetDisplayText());
 }
 
 void CAircraftListDlg::OnInitDialog()

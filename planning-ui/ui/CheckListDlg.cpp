@@ -4,6 +4,7 @@
 #include "CheckList.h"
 #include "CheckListItem.h"
 #include "CheckListItemBox.h"
+#include "QtText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -44,7 +45,7 @@ void CCheckListDlg::OnInitDialog()
     {
         const QSignalBlocker block(m_pLists);
         for (int i = 0; i < lists; ++i)
-            m_pLists->addItem(QString::fromStdString(m_pAircraft->GetCheckLists().GetList(i)->GetName()));
+            m_pLists->addItem(ToQString(m_pAircraft->GetCheckLists().GetList(i)->GetName()));
         m_pLists->setCurrentIndex(lists > 0 ? 0 : -1);
     }
     FillItems();

@@ -2,6 +2,7 @@
 
 #include "CheckList.h"
 #include "CheckListItem.h"
+#include "QtText.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -41,7 +42,7 @@ public:
         painter->setPen(selected ? Qt::white : Qt::black);
         painter->drawText(option.rect.adjusted(CCheckListItemBox::kTextLeft, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                          QString::fromStdString(item->GetDesc()));
+                          ToQString(item->GetDesc()));
         painter->restore();
     }
 
@@ -70,7 +71,7 @@ void CCheckListItemBox::FillItems()
 {
     clear();
     for (int i = 0; m_pList && i < m_pList->GetSize(); ++i)
-        addItem(QString::fromStdString(m_pList->GetItem(i)->GetDesc()));
+        addItem(ToQString(m_pList->GetItem(i)->GetDesc()));
 }
 
 void CCheckListItemBox::ToggleItem(int index)

@@ -1,5 +1,7 @@
 #include "FieldForm.h"
 
+#include "QtText.h"
+#include "TypedTextCheck.h"
 #include "WinApp.h"
 
 #include <QFormLayout>
@@ -37,9 +39,9 @@ QLineEdit* CFieldForm::AddRow(int id, const char* label)
 void CFieldForm::AddText(int id, const char* label, std::string& value, bool upper)
 {
     auto read = std::make_shared<std::string>();
-    m_rows.push_back({AddRow(id, label), [&value] { return QString::fromStdString(value); },
+    m_rows.push_back({AddRow(id, label), label, [&value] { return ToQString(value); },
                       [read, upper](const QString& text) {
-                          *read = (upper ? text.toUpper() : text).toStdString();
+                          *read = FromQString(upper ? text.toUpper() : text);
                           return true;
                       },
                       [read, &value] { value = *read; }, nullptr});
@@ -48,7 +50,7 @@ void CFieldForm::AddText(int id, const char* label, std::string& value, bool upp
 void CFieldForm::AddInteger(int id, const char* label, int& value)
 {
     auto read = std::make_shared<int>();
-    m_rows.push_back({AddRow(id, label), [&value] { return QString::number(value); },
+    m_rows.push_back({AddRow(id, label), nullptr, [&value] { return QString::number(value); },
                       [read](const QString& text) {
                           bool ok = false;
                           *read = text.trimmed().toInt(&ok);
@@ -60,7 +62,7 @@ void CFieldForm::AddInteger(int id, const char* label, int& value)
 void CFieldForm::AddDouble(int id, const char* label, double& value)
 {
     auto read = std::make_shared<double>();
-    m_rows.push_back({AddRow(id, label), [&value] { return ShowNumber(value); },
+    m_rows.push_back({AddRow(id, label), nullptr, [&value] { return ShowNumber(value); },
                       [read](const QString& text) {
                           bool ok = false;
                           *read = text.trimmed().toDouble(&ok);
@@ -86,6 +88,13 @@ bool CFieldForm::FromControls()
             return false;
         }
     }
+    std::vector<STypedText> typed;
+    for (const SRow& row : m_rows) {
+        if (row.textLabel)
+            typed.push_back({row.textLabel, row.edit->text(), GoBackTo(row.edit)});
+    }
+    if (!TypedTextsMayBeSaved(typed))
+        return false;
     for (const SRow& row : m_rows)
         row.store();
     return true;

@@ -1,8 +1,9 @@
 #pragma once
 // A dialog's table of edit fields: each row a label, an edit named by its
 // control id and the value it shows. ToControls shows the values; FromControls
-// takes them back when every number reads, and otherwise says which field is
-// wrong, puts the focus there and changes nothing.
+// takes them back when every number reads and the user keeps what the texts
+// cannot hold, and otherwise says which field is wrong, puts the focus there
+// and changes nothing.
 
 #include <QWidget>
 
@@ -28,6 +29,7 @@ public:
 private:
     struct SRow {
         QLineEdit* edit;
+        const char* textLabel;   // a text row's label; null for a number row
         std::function<QString()> show;
         // Reads the text; false when it is not a value of the row's kind.
         std::function<bool(const QString&)> read;

@@ -12,8 +12,10 @@
 #include "PilotEdits.h"
 #include "PilotInfoDlg.h"
 #include "PilotList.h"
+#include "QtText.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "TypedTextCheck.h"
 #include "Waypoint.h"
 #include "WinApp.h"
 
@@ -35,6 +37,10 @@ const char* const kFirstHeaders[] = {"Route Leg", "Flight Type\nVFR/DVFR/IFR", "
 // Where each field of a leg sits: row 0 or 1 of the leg, and column.
 constexpr int kFieldRow[CFlightProperties::kFieldCount] = {0, 0, 0, 0, 0, 0, 1, 1, 1};
 constexpr int kFieldColumn[CFlightProperties::kFieldCount] = {1, 2, 3, 4, 5, 6, 1, 3, 5};
+// Each field's name in what the pilot is told about it.
+const char* const kFieldNames[CFlightProperties::kFieldCount] = {
+    "Flight Type", "Depart Time", "Alternates", "Altitude", "Fuel Onboard", "Souls", "Remarks",
+    "Destination Contact", "Destination Telephone"};
 
 QTableWidgetItem* HeaderCell(const char* text)
 {
@@ -104,7 +110,7 @@ void CFlightPropertiesDlg::FillPilots()
     m_pPilotBox->clear();
     for (int i = 0; m_pPilots && i < m_pPilots->GetSize(); ++i) {
         CPilot* pilot = m_pPilots->GetPilot(i);
-        m_pPilotBox->addItem(QString::fromStdString(CFlightProperties::PilotLine(*pilot)));
+        m_pPilotBox->addItem(ToQString(CFlightProperties::PilotLine(*pilot)));
         if (pilot == m_pCurrentPilot)
             m_pPilotBox->setCurrentIndex(i);
     }
@@ -118,7 +124,7 @@ void CFlightPropertiesDlg::FillAircraft()
     m_pAircraftBox->setCurrentIndex(-1);
     for (int i = 0; m_pAircraftList && i < m_pAircraftList->GetSize(); ++i) {
         const CAircraft* profile = m_pAircraftList->GetAircraft(i);
-        m_pAircraftBox->addItem(QString::fromStdString(profile->GetDisplayText()));
+        m_pAircraftBox->addItem(ToQString(profile->GetDisplayText()));
         if (profile == m_trip.GetAircraft())
             m_pAircraftBox->setCurrentIndex(i);
     }
@@ -147,7 +153,7 @@ void CFlightPropertiesDlg::FillGrid()
         m_pGrid->setSpan(first, 0, 2, 1);
         const CFlightProperties::Texts texts = CFlightProperties::Read(*LegAt(m_trip, leg));
         for (int field = 0; field < CFlightProperties::kFieldCount; ++field) {
-            auto* cell = new QTableWidgetItem(QString::fromStdString(texts[field]));
+            auto* cell = new QTableWidgetItem(ToQString(texts[field]));
             const bool secondRow = kFieldRow[field] == 1;
             cell->setTextAlignment(secondRow ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
             m_pGrid->setItem(first + kFieldRow[field], kFieldColumn[field], cell);
@@ -220,18 +226,22 @@ void CFlightPropertiesDlg::OnOK()
 {
     // Every leg is read before anything changes, so a refused cell leaves
     // the trip, the pilot and the aircraft as they were.
+    std::vector<STypedText> typed;
     for (int leg = 0; leg < m_trip.GetSize(); ++leg) {
         const char* refusal = nullptr;
         const CFlightProperties::EField field = CFlightProperties::Check(LegTexts(leg), refusal);
-        if (field == CFlightProperties::kFieldCount)
+        if (field == CFlightProperties::kFieldCount) {
+            for (int text = 0; text < CFlightProperties::kFieldCount; ++text)
+                typed.push_back({std::string(kFieldNames[text]) + " (" + LegAt(m_trip, leg)->GetTitle() + ")",
+                                 Cell(leg, text)->text(), [this, leg, text] { EditCell(leg, text); }});
             continue;
+        }
         AfxMessageBox(refusal, MB_ICONWARNING);
-        QTableWidgetItem* cell = m_pGrid->item(kHeaderRows + 2 * leg + kFieldRow[field], kFieldColumn[field]);
-        m_pGrid->setFocus();
-        m_pGrid->setCurrentItem(cell);
-        m_pGrid->editItem(cell);
+        EditCell(leg, field);
         return;
     }
+    if (!TypedTextsMayBeSaved(typed))
+        return;
     const int pilotIndex = m_pPilotBox->currentIndex();
     CPilot* pilot = m_pPilots && pilotIndex >= 0 ? m_pPilots->GetPilot(pilotIndex) : nullptr;
     if (pilot) {
@@ -272,11 +282,23 @@ void CFlightPropertiesDlg::OnOK()
     EndDialog(IDOK);
 }
 
+QTableWidgetItem* CFlightPropertiesDlg::Cell(int leg, int field) const
+{
+    return m_pGrid->item(kHeaderRows + 2 * leg + kFieldRow[field], kFieldColumn[field]);
+}
+
+void CFlightPropertiesDlg::EditCell(int leg, int field)
+{
+    QTableWidgetItem* cell = Cell(leg, field);
+    m_pGrid->setFocus();
+    m_pGrid->setCurrentItem(cell);
+    m_pGrid->editItem(cell);
+}
+
 CFlightProperties::Texts CFlightPropertiesDlg::LegTexts(int leg) const
 {
-    const int first = kHeaderRows + 2 * leg;
     CFlightProperties::Texts texts;
     for (int field = 0; field < CFlightProperties::kFieldCount; ++field)
-        texts[field] = m_pGrid->item(first + kFieldRow[field], kFieldColumn[field])->text().toStdString();
+        texts[field] = FromQString(Cell(leg, field)->text());
     return texts;
 }

@@ -16,6 +16,7 @@ class CPilotList;
 class CRegistryProfile;
 class QComboBox;
 class QTableWidget;
+class QTableWidgetItem;
 
 class CFlightPropertiesDlg : public CDialog {
 public:
@@ -51,6 +52,9 @@ private:
     void OnEditPilot();
     void OnEditAircraft();
     CAircraft* SelectedAircraft() const;
+    QTableWidgetItem* Cell(int leg, int field) const;
+    // Puts the pilot in a cell to change it.
+    void EditCell(int leg, int field);
     CFlightProperties::Texts LegTexts(int leg) const;
 
     CEntireRouteList& m_trip;

@@ -2,6 +2,7 @@
 
 #include "Pilot.h"
 #include "QtText.h"
+#include "TypedTextCheck.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -62,6 +63,11 @@ void CPilotInfoDlg::OnInitDialog()
 
 void CPilotInfoDlg::OnOK()
 {
+    std::vector<STypedText> typed;
+    for (size_t i = 0; i < std::size(kFields); ++i)
+        typed.push_back({kFields[i].label, m_boxes[i]->text(), GoBackTo(m_boxes[i])});
+    if (!TypedTextsMayBeSaved(typed))
+        return;
     // Every text is kept as typed: a pilot may leave any of them empty.
     for (size_t i = 0; i < std::size(kFields); ++i)
         (m_pPilot->*kFields[i].set)(FromQString(m_boxes[i]->text()));

@@ -11,6 +11,7 @@
 #include "InfoDlg.h"
 #include "LandAirportDlg.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "SearchDlg.h"
 #include "Waypoint.h"
 #include "WinApp.h"
@@ -106,7 +107,7 @@ void CRouteListBox::DrawRow(QPainter& painter, int row)
     painter.setFont(font);
     painter.setPen(text);
     painter.drawText(rect.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromStdString(CRouteListRows::RowText(waypoint)));
+                     ToQString(CRouteListRows::RowText(waypoint)));
     if (mark && m_deviceActive && point == m_pTrip->GetActiveIndex() && m_deviceActive()) {
         const QImage arrow = GDImageToQImage(*mark, mark->GetTransparentColor());
         painter.drawImage(0, y, arrow.transformed(QTransform().rotate(180)));

@@ -6,6 +6,7 @@
 #include "FlightProperties.h"
 #include "Pilot.h"
 #include "PilotList.h"
+#include "QtText.h"
 #include "RegistryProfile.h"
 #include "Waypoint.h"
 #include "WaypointCopy.h"
@@ -101,7 +102,7 @@ void CRouteWizardPlanWnd::FillPilots()
     CPilot* current = m_pilots.current ? m_pilots.current() : nullptr;
     for (int i = 0; m_pilots.pilots && i < m_pilots.pilots->GetSize(); ++i) {
         CPilot* pilot = m_pilots.pilots->GetPilot(i);
-        m_pPilot->addItem(QString::fromStdString(CFlightProperties::PilotLine(*pilot)));
+        m_pPilot->addItem(ToQString(CFlightProperties::PilotLine(*pilot)));
         if (pilot == current)
             m_pPilot->setCurrentIndex(i);
     }
@@ -115,7 +116,7 @@ void CRouteWizardPlanWnd::FillAircraft()
     m_pAircraft->setCurrentIndex(-1);
     for (int i = 0; m_pAircraftList && i < m_pAircraftList->GetSize(); ++i) {
         const CAircraft* profile = m_pAircraftList->GetAircraft(i);
-        m_pAircraft->addItem(QString::fromStdString(profile->GetDisplayText()));
+        m_pAircraft->addItem(ToQString(profile->GetDisplayText()));
         if (profile == m_trip.GetAircraft())
             m_pAircraft->setCurrentIndex(i);
     }

@@ -97,7 +97,9 @@ void CSelectStarDlg::FillProcedureList()
     m_pNoneFound->setVisible(names.empty());
     m_pNoneFound->setText(m_bSidMode ? QStringLiteral("No SID Found") : QStringLiteral("No STAR Found"));
     GetOkButton()->setEnabled(currentRow >= 0);
-    m_pRemove->setEnabled(currentRow >= 0);
+    // A leg whose airport went (its departure deleted) still holds the
+    // procedure's fixes: they can be taken off, if not chosen again.
+    m_pRemove->setEnabled(!current.empty());
     if (currentRow >= 0)
         m_pList->setCurrentRow(currentRow);
 }

@@ -1,5 +1,8 @@
 #include "TextEditItemDlg.h"
 
+#include "QtText.h"
+#include "TypedTextCheck.h"
+
 #include <QLineEdit>
 #include <QVBoxLayout>
 
@@ -30,12 +33,14 @@ const char* CTextEditItemDlg::CaptionText(UINT id)
 
 void CTextEditItemDlg::OnInitDialog()
 {
-    m_pEdit->setText(QString::fromStdString(m_strText));
+    m_pEdit->setText(ToQString(m_strText));
     setWindowTitle(QString::fromLatin1(CaptionText(m_nCaptionId)));
 }
 
 void CTextEditItemDlg::OnOK()
 {
-    m_strText = m_pEdit->text().toStdString();
+    if (!TypedTextsMayBeSaved({{CaptionText(m_nCaptionId), m_pEdit->text(), GoBackTo(m_pEdit)}}))
+        return;
+    m_strText = FromQString(m_pEdit->text());
     EndDialog(IDOK);
 }

@@ -3,6 +3,7 @@
 #include "AppNotify.h"
 #include "FileException.h"
 #include "NotifyCodes.h"
+#include "QtText.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 #include "WinApp.h"
@@ -67,7 +68,7 @@ void CUserWaypointListDlg::FillList()
 {
     m_pList->clear();
     for (int i = 0; i < m_points.GetSize(); ++i)
-        m_pList->addItem(QString::fromStdString(RowText(*m_points.GetUserWaypoint(i))));
+        m_pList->addItem(ToQString(RowText(*m_points.GetUserWaypoint(i))));
     UpdateButtons();
 }
 

@@ -5,6 +5,7 @@
 #include "GDImage.h"
 #include "GDImageQt.h"
 #include "IconList.h"
+#include "QtText.h"
 #include "RouteListRows.h"
 #include "Waypoint.h"
 
@@ -58,7 +59,7 @@ CWaypointListBox::CWaypointListBox(QWidget* parent) : QListWidget(parent)
 
 QString CWaypointListBox::RowText(const CWaypoint& point)
 {
-    return QString::fromStdString(point.GetName() + " (" + point.GetIdent() + ")");
+    return ToQString(point.GetName() + " (" + point.GetIdent() + ")");
 }
 
 void CWaypointListBox::FillRows()

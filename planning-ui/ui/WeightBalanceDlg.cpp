@@ -6,6 +6,7 @@
 #include "GDImageQt.h"
 #include "MarkupText.h"
 #include "MomentArm.h"
+#include "QtText.h"
 #include "WeightBalance.h"
 #include "WinApp.h"
 
@@ -130,7 +131,7 @@ void CWeightBalanceDlg::BuildGrid()
     for (int column = 0; column < kColumns; ++column)
         SetCell(0, column, QString::fromLatin1(kHeaders[column]));
     for (int i = 0; i < count; ++i) {
-        SetCell(i + 1, 0, QString::fromStdString(stations.GetArm(i)->GetName()));
+        SetCell(i + 1, 0, ToQString(stations.GetArm(i)->GetName()));
         SetCell(i + 1, 2, QString::asprintf("%.2f", stations.GetArm(i)->GetInches()));
         SetCell(i + 1, 1, {});
         m_pGrid->item(i + 1, 1)->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -49,6 +50,17 @@ std::string FromQString(const QString& text)
         result += ToByte(text[i].unicode());
     }
     return result;
+}
+
+std::vector<char32_t> CharactersWithoutAByte(const QString& text)
+{
+    std::vector<char32_t> lacking;
+    for (const char32_t character : text.toUcs4()) {
+        const bool hasByte = character <= 0xFFFF && (character == '?' || ToByte(char16_t(character)) != '?');
+        if (!hasByte && std::find(lacking.begin(), lacking.end(), character) == lacking.end())
+            lacking.push_back(character);
+    }
+    return lacking;
 }
 
 QString PathToQString(const std::string& path)

@@ -237,6 +237,17 @@ TEST_F(DirectoryTabTest, WaypointInformationShowsTheAirportsDirectoryPage)
     dialog.DoModal();
 }
 
+// Blanks typed around an identifier or a name are no part of it.
+TEST_F(DirectoryTabTest, TheFindBoxTakesTheTextWithoutTheBlanksAroundIt)
+{
+    CBaseZuriraZaruvWnd pages;
+    for (const char* typed : {"KPAE", "KPAE ", " KPAE", "\tkpae  "}) {
+        pages.SearchText(typed);
+        ASSERT_NE(pages.GetResults(), nullptr) << '"' << typed << '"';
+        EXPECT_GE(pages.GetResults()->GetSize(), 1) << '"' << typed << '"';
+    }
+}
+
 TEST_F(DirectoryTabTest, IdentifierWithoutAHitLeavesNoRowsOfTheSearchBefore)
 {
     CBaseZuriraZaruvWnd pages;

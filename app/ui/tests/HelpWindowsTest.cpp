@@ -14,6 +14,7 @@
 #include "LicenseDlg.h"
 #include "ModalAnswer.h"
 #include "QzPaths.h"
+#include "RasterChartDlg.h"
 #include "ServerBase.h"
 #include "ShellFixture.h"
 #include "WinApp.h"
@@ -91,21 +92,33 @@ TEST_F(HelpWindowsTest, HelpReopensAtItsClosedSizeOtherPagesAtTheirOwn)
 
 // A size saved on a larger screen, or edited by hand, still opens a window
 // whose Close button the pilot can reach.
-TEST_F(HelpWindowsTest, HelpSavedLargerThanTheScreenOpensFittedToIt)
+// A size saved on a larger screen, or edited by hand, opens within this one
+// with the Close button in reach: Help and the raster chart window alike.
+TEST_F(HelpWindowsTest, AWindowSavedLargerThanTheScreenOpensFittedToIt)
 {
     CDialogWndSizePrefs& sizes = *m_prefs->GetDialogWndSizePrefs();
     sizes.SetHelpDlgX(0);
     sizes.SetHelpDlgY(0);
     sizes.SetHelpDlgWidth(30000);
     sizes.SetHelpDlgHeight(20000);
+    sizes.SetRasterChartDlgX(0);
+    sizes.SetRasterChartDlgY(0);
+    sizes.SetRasterChartDlgWidth(30000);
+    sizes.SetRasterChartDlgHeight(20000);
     CHTMLDialog help("Help", 400, 400);
     help.SetPageAddress((folder / "none.html").string());
     help.ShowModeless(true);
-    const QRect screen = help.screen()->availableGeometry();
-    EXPECT_TRUE(screen.contains(help.frameGeometry()));
-    const auto* close = help.GetDlgItem(IDCANCEL);
-    ASSERT_NE(close, nullptr);
-    EXPECT_TRUE(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    CRasterChartDlg chart;
+    chart.show();
+    for (const CDialog* window : {static_cast<const CDialog*>(&help), static_cast<const CDialog*>(&chart)}) {
+        SCOPED_TRACE(window->windowTitle().toStdString());
+        const QRect screen = window->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(window->frameGeometry()));
+        const auto* close = window->GetDlgItem(IDCANCEL);
+        ASSERT_NE(close, nullptr);
+        EXPECT_TRUE(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    }
+    chart.hide();
 }
 
 TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)

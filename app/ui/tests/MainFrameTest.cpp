@@ -20,10 +20,14 @@
 #include <QScreen>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTest>
+#include <QWindow>
 
+#include <algorithm>
 #include <ctime>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -138,6 +142,41 @@ TEST_F(MainFrameTest, ToolWindowsPlacedOffTheScreenComeBackOntoIt)
     EXPECT_NEAR(frame.GetMousePositionWnd()->pos().y(), 282, kFrameSlack) << "still where the file puts it down";
     EXPECT_LE(frame.GetRouteInfoWnd()->pos().manhattanLength(), kFrameSlack);
     EXPECT_NEAR(frame.GetDuatsStatusWnd()->pos().x(), 198, kFrameSlack);
+}
+
+// The windows shown, in turn.
+class CShowRecorder : public QObject {
+public:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown.push_back(object);
+        return false;
+    }
+    std::vector<QObject*> shown;
+};
+
+// Tool windows shown at start go on the screen after the frame, so that the
+// window system stacks them above it.
+TEST_F(MainFrameTest, ToolWindowsShownAtStartComeOnTheScreenAfterTheFrame)
+{
+    std::ofstream(folder / "Local" / "tools.ini") << "[ToolWindows]\r\nPosition=1\r\nRouteInfo=1\r\n";
+    CMainFrame frame;
+    CShowRecorder recorder;
+    const std::vector<QObject*>& shown = recorder.shown;
+    const std::vector<QWidget*> watched{&frame, frame.GetMousePositionWnd(), frame.GetRouteInfoWnd()};
+    for (QWidget* window : watched)
+        window->installEventFilter(&recorder);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    QTest::qWait(50);
+    const auto frameShown = std::find(shown.begin(), shown.end(), static_cast<QObject*>(&frame));
+    ASSERT_NE(frameShown, shown.end());
+    for (QWidget* window : {watched[1], watched[2]}) {
+        EXPECT_TRUE(window->isVisible()) << window->windowTitle().toStdString();
+        EXPECT_NE(std::find(frameShown, shown.end(), static_cast<QObject*>(window)), shown.end())
+            << window->windowTitle().toStdString();
+    }
 }
 
 TEST_F(MainFrameTest, MousePositionGoesToThePaneAndTheToolWindow)

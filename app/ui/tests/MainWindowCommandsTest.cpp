@@ -890,6 +890,37 @@ TEST_F(MainWindowCommandsTest, ATrackFileThatCannotBeWrittenWhereNoLogCanEndsNot
     EXPECT_EQ(log.GetSize(), 1);
 }
 
+// A track that cannot be written is told with its file and the reason: once,
+// and again only after a write that went through.
+TEST_F(MainWindowCommandsTest, ATrackFileThatCannotBeWrittenIsToldOnceUntilAWriteGoesThrough)
+{
+    const std::filesystem::path blocked = folder / "blocked";
+    const std::string path = (blocked / "track.trk").string();
+    CTrackList log;
+    CGpsSession session(nullptr, &log, trip.get(), folder.string() + "/");
+    const auto& box = static_cast<CFakeMessageBox&>(app->GetMessageBox());
+    const size_t before = box.Shown().size();
+    const struct {
+        bool writable;
+        size_t told;
+    } tries[] = {{false, 1}, {false, 1}, {true, 1}, {false, 2}};
+    for (const auto& attempt : tries) {
+        std::filesystem::remove_all(blocked);
+        if (attempt.writable)
+            std::filesystem::create_directories(blocked);
+        else
+            std::ofstream(blocked) << "a file where a folder should be";
+        log.StartRecording(path);
+        log.RecordFix(new CTrack);
+        session.OnCommand(CGpsSession::kCloseTrackCommand);
+        ASSERT_EQ(box.Shown().size(), before + attempt.told);
+        EXPECT_EQ(log.GetSize(), attempt.writable ? 0 : 1) << "the fixes stay for the next try";
+    }
+    EXPECT_EQ(box.Shown().back().text.rfind(std::string(CGpsSession::kTrackNotWritten) + path + "\n", 0), 0u)
+        << box.Shown().back().text;
+    EXPECT_EQ(box.Shown().back().type & MB_ICONMASK, MB_ICONWARNING);
+}
+
 // The route simulation stands in for a receiver: connected, the track log
 // records its fixes into a file of the documents' "Tracks" folder, written
 // when the receiver stops, and that file can be shown again.

@@ -144,55 +144,76 @@ TEST_F(QzEngineDocTest, ASaveThatFailsSaysWhy)
     EXPECT_EQ(boxes->Shown()[0].text, CQzEngineDoc::kCannotSave + path + "\nThe folder does not exist.");
 }
 
-// New over a route changed since it was begun asks whether to save it: Yes
-// saves it (and Cancel in the file question keeps it), No drops it, Cancel
-// keeps it. A route unchanged since it was saved goes without a word.
-TEST_F(QzEngineDocTest, NewAsksBeforeDroppingAChangedRoute)
+// New, Open and a recent file over a route changed since it was begun ask
+// whether to save it first: Yes saves it (and Cancel in the file question
+// keeps it), No lets it go, Cancel keeps it. A route unchanged since it was
+// saved goes without a word.
+TEST_F(QzEngineDocTest, EveryCommandThatReplacesTheRouteAsksBeforeDroppingAChangedOne)
 {
+    const std::string north = WriteRoute("north.dts", {"KBFI", "KPAE"});
+    CRecentFileList(app->GetProfile()).Add(north);
+    const struct {
+        const char* what;
+        UINT command;
+        std::vector<std::string> replacedBy;
+    } commands[] = {
+        {"New", ID_FILE_NEW, {}},
+        {"Open", ID_FILE_OPEN, {"KBFI", "KPAE"}},
+        {"Recent File", ID_FILE_MRU_FILE1, {"KBFI", "KPAE"}},
+    };
     const struct {
         const char* what;
         int answer;
         const char* savedAs;   // the file question's answer; null: cancelled
-        bool dropped;
-    } cases[] = {
+        bool replaced;
+    } answers[] = {
         {"Yes, saved", IDYES, "kept.dts", true},
         {"Yes, the file question cancelled", IDYES, nullptr, false},
         {"No", IDNO, nullptr, true},
         {"Cancel", IDCANCEL, nullptr, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        AddPoint(*trip, "KSEA", 47.45, -122.31);
-        const size_t shown = boxes->Shown().size();
-        const std::string title = doc->GetTitle();
-        boxes->Answer(c.answer);
-        if (c.savedAs)
-            files->Answer(At(c.savedAs));
-        doc->OnFileNew();
-        ASSERT_EQ(boxes->Shown().size(), shown + 1);
-        EXPECT_EQ(boxes->Shown().back().text, "Save changes to " + title + "?");
-        EXPECT_EQ(boxes->Shown().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
-        EXPECT_EQ(trip->GetWaypointCount(), c.dropped ? 0 : 1);
-        if (c.savedAs) {
-            CEntireRouteList read(*app->GetProfile(), nullptr);
-            std::string pending;
-            ASSERT_EQ(CRouteFile::Load(At(c.savedAs), read, pending), CRouteFile::ELoad::Read);
-            EXPECT_EQ(read.GetWaypointCount(), 1);
-        }
-        if (!c.dropped) {
-            boxes->Answer(IDNO);
+    for (const auto& command : commands) {
+        for (const auto& c : answers) {
+            SCOPED_TRACE(std::string(command.what) + ": " + c.what);
+            if (doc->IsModified())
+                boxes->Answer(IDNO);
             doc->OnFileNew();
+            std::filesystem::remove(At("kept.dts"));
+            AddPoint(*trip, "KSEA", 47.45, -122.31);
+            const size_t shown = boxes->Shown().size();
+            const std::string title = doc->GetTitle();
+            if (command.command == ID_FILE_OPEN)
+                files->Answer(north);
+            boxes->Answer(c.answer);
+            if (c.savedAs)
+                files->Answer(At(c.savedAs));
+            else if (c.answer == IDYES)
+                files->AnswerCancel();
+            ASSERT_TRUE(doc->OnCommand(command.command));
+            ASSERT_EQ(boxes->Shown().size(), shown + 1);
+            EXPECT_EQ(boxes->Shown().back().text, "Save changes to " + title + "?");
+            EXPECT_EQ(boxes->Shown().back().type & MB_TYPEMASK, MB_YESNOCANCEL);
+            EXPECT_EQ(Idents(), c.replaced ? command.replacedBy : std::vector<std::string>{"KSEA"});
+            if (c.savedAs) {
+                CEntireRouteList read(*app->GetProfile(), nullptr);
+                std::string pending;
+                ASSERT_EQ(CRouteFile::Load(At(c.savedAs), read, pending), CRouteFile::ELoad::Read);
+                EXPECT_EQ(read.GetWaypointCount(), 1);
+            }
         }
-        ASSERT_EQ(trip->GetWaypointCount(), 0);
     }
 
+    doc->OnFileNew();
     const size_t shown = boxes->Shown().size();
     AddPoint(*trip, "KPAE", 47.91, -122.28);
     files->Answer(At("saved.dts"));
     doc->OnFileSave();
+    files->Answer(north);
+    ASSERT_TRUE(doc->OnCommand(ID_FILE_OPEN));
+    EXPECT_EQ(Idents(), (std::vector<std::string>{"KBFI", "KPAE"}));
     doc->OnFileNew();
     EXPECT_EQ(trip->GetWaypointCount(), 0);
-    EXPECT_EQ(boxes->Shown().size(), shown) << "a saved route goes without a question";
+    EXPECT_EQ(boxes->Shown().size(), shown) << "a saved or opened route goes without a question";
     doc->OnFileNew();
     EXPECT_EQ(boxes->Shown().size(), shown) << "nor does an empty new one";
 }
@@ -375,6 +396,7 @@ TEST_F(QzEngineDocTest, ARouteOpenedWhileTheCommandsAreSentLeavesThemToTheSessio
     EXPECT_EQ(pending.GetSize(), 0);
     pending.Add(new CCountedCommand(deleted));
     files->Answer(WriteRoute("north.dts", {"KSEA", "KPAE"}, kCancelCommand));
+    boxes->Answer(IDNO);   // nor is this one
     ASSERT_TRUE(doc->OnCommand(ID_FILE_OPEN));
     ASSERT_EQ(pending.GetSize(), 1);
     EXPECT_EQ(pending.GetRequest(0)->GetTypeId(), 19);

@@ -29,6 +29,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -506,6 +507,49 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
         EXPECT_EQ(saved, c.briefingSaved) << c.name;
     }
     EXPECT_EQ(hangsUp.Lines().size(), 3u) << "the log-on went through before the host hung up";
+}
+
+// The briefing and the chart set a session writes stay while it runs: both
+// Delete All commands are greyed, saying why, until it has ended.
+TEST_F(DuatsCommandsTest, NothingASessionWritesIsDeletedWhileItRuns)
+{
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::Hold, ""}});
+    CDuatsCommands::SContext context = LoopbackContext(host);
+    context.weatherRoot = m_dataFolder;
+    const std::filesystem::path chartSet = m_scratch / "data" / "WeatherCharts" / "20260101120000";
+    const std::filesystem::path briefing = m_scratch / "data" / "WeatherBriefings" / "20260101120000.txt";
+    std::filesystem::create_directories(chartSet);
+    std::filesystem::create_directories(briefing.parent_path());
+    std::ofstream(chartSet / "sfc.gif") << "GIF89a";
+    std::ofstream(briefing) << "KSEA 011153Z 16008KT 10SM OVC025 08/04 A3012";
+    CDuatsCommands commands(context, FixedClock());
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kInteractiveLogonCommand));
+    ASSERT_TRUE(commands.IsSessionRunning());
+    for (const UINT id : {CDuatsCommands::kDeleteBriefingsCommand, CDuatsCommands::kDeleteChartsCommand}) {
+        CCmdUI state(id);
+        ASSERT_TRUE(commands.OnUpdateCommandUI(state));
+        EXPECT_FALSE(state.IsEnabled()) << id;
+        EXPECT_NE(state.GetReason().find("session is running"), std::string::npos) << state.GetReason();
+        EXPECT_TRUE(commands.OnCommand(id));
+    }
+    EXPECT_TRUE(std::filesystem::exists(chartSet / "sfc.gif"));
+    EXPECT_TRUE(std::filesystem::exists(briefing));
+
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [] {
+        if (auto* complete = dynamic_cast<CSessionCompleteDlg*>(QApplication::activeModalWidget()))
+            QTest::mouseClick(qobject_cast<QAbstractButton*>(complete->GetDlgItem(CSessionCompleteDlg::kCloseId)),
+                              Qt::LeftButton);
+    });
+    watch.start(5);
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kDisconnectCommand));
+    host.Release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000));
+    CCmdUI state(CDuatsCommands::kDeleteChartsCommand);
+    ASSERT_TRUE(commands.OnUpdateCommandUI(state));
+    EXPECT_TRUE(state.IsEnabled());
+    ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kDeleteChartsCommand));
+    EXPECT_FALSE(std::filesystem::exists(chartSet));
 }
 
 TEST_F(DuatsCommandsTest, PlannerSessionWithoutARouteLeavesTheTrip)

@@ -178,9 +178,11 @@ TEST_F(DuatsDialogsTest, AbbreviatedRouteRefusesBadFieldsAndKeepsTheRequestOnlyO
     EXPECT_EQ(request.Fields().Text("Departure"), "KBFI");
 }
 
-// A backslash the pilot types is refused where it was typed; a route typed
-// over two lines goes to the host as one line, its words apart.
-TEST_F(DuatsDialogsTest, ABackslashInAFieldIsRefusedAndARouteOnTwoLinesGoesAsOne)
+// A backslash the pilot types is refused where it was typed, and characters
+// the route file and the host cannot take are named first (No goes back to
+// the field); a route typed over two lines goes to the host as one line, its
+// words apart.
+TEST_F(DuatsDialogsTest, TextsTheHostCannotTakeStopAtTheirFieldAndARouteOnTwoLinesGoesAsOne)
 {
     CDAbRoute request(m_appFolder, m_prefs, m_profile.get(), m_trip.get());
     request.GetProducts()->SelectCode("METAR", false);
@@ -189,6 +191,14 @@ TEST_F(DuatsDialogsTest, ABackslashInAFieldIsRefusedAndARouteOnTwoLinesGoesAsOne
     AnswerNextModal([&](QWidget* modal) {
         auto* route = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(1061));
         ASSERT_NE(route, nullptr);
+        route->setPlainText(QStringLiteral("SEA \u2192 OLM"));
+        m_pBox->Answer(IDNO);
+        Click(modal, IDOK);
+        ASSERT_FALSE(Messages().empty());
+        EXPECT_EQ(Messages().back(), "The Route of Flight field holds characters that cannot be saved (U+2192). It "
+                                     "would be saved as \"SEA ? OLM\".\n\nSave it that way?");
+        EXPECT_EQ(dialog.focusWidget(), route);
+        EXPECT_EQ(request.Fields().Text("RouteOfFlight"), "SEA");
         route->clear();
         QTest::keyClicks(route, "SEA\\OLM");
         Click(modal, IDOK);

@@ -86,6 +86,18 @@ protected:
         app->SetNotifyReceiver(nullptr);
         TripDialogTest::TearDown();
     }
+    // Select SID on the trip's first leg: the first procedure chosen, then
+    // the button pressed.
+    void PickFirstSid(int button)
+    {
+        CSelectStarDlg dialog(*trip, nullptr);
+        dialog.SetSidMode(1);
+        AnswerNextModal([&](QWidget*) {
+            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
+            Click(&dialog, button);
+        });
+        dialog.DoModal();
+    }
     // Airports of a made-up list, 0.05 degree apart north of the aircraft.
     CEmergencyAirports::AirportSearch Airports(int count)
     {
@@ -364,35 +376,57 @@ TEST_F(WaypointDialogsTest, ALegWithoutArrivalsShowsNoStarFoundWithBothButtonsGr
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// The sample data's SIDs stand as the program's list while it lives.
+struct SSampleSids {
+    SSampleSids() { theSIDList = &sids; }
+    ~SSampleSids() { theSIDList = nullptr; }
+    SSampleSids(const SSampleSids&) = delete;
+    SSampleSids& operator=(const SSampleSids&) = delete;
+
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    CDataFileAccess access{root};
+    CSidStarList sids{root, "sid.dat", &access};
+};
+
 // The SID taken off while the aircraft flies past it: the active point
 // stays on the point after the SID's fixes.
 TEST_F(WaypointDialogsTest, RemovingTheSidKeepsTheActivePoint)
 {
-    const std::string root = std::string(qz::SourceDir()) + "/data/";
-    CDataFileAccess access{root};
-    CSidStarList sids(root, "sid.dat", &access);
-    ASSERT_FALSE(sids.GetProcedureNames("KSEA").empty());
-    theSIDList = &sids;
-    const std::unique_ptr<CSidStarList, void (*)(CSidStarList*)> installed(&sids, [](CSidStarList*) {
-        theSIDList = nullptr;
-    });
+    const SSampleSids installed;
+    ASSERT_FALSE(installed.sids.GetProcedureNames("KSEA").empty());
     AddLeg({"KSEA", "BBB", "KCCC"});
-    auto run = [&](int button) {
-        CSelectStarDlg dialog(*trip, nullptr);
-        dialog.SetSidMode(1);
-        AnswerNextModal([&](QWidget*) {
-            Control<QListWidget>(&dialog, CSelectStarDlg::kProceduresId)->setCurrentRow(0);
-            Click(&dialog, button);
-        });
-        dialog.DoModal();
-    };
-    run(IDOK);
+    PickFirstSid(IDOK);
     const int afterSid = trip->GetWaypointCount() - 2;
     ASSERT_GT(afterSid, 1) << "the SID put fixes in";
     trip->SetActiveIndex(afterSid);
-    run(CSelectStarDlg::kRemoveId);
+    PickFirstSid(CSelectStarDlg::kRemoveId);
     EXPECT_EQ(trip->GetWaypointCount(), 3);
     EXPECT_EQ(trip->GetActiveIdent(), "BBB");
+}
+
+// With its departure deleted the leg keeps the SID's fixes; Remove SID takes
+// them off though the first point now has no SID of its own.
+TEST_F(WaypointDialogsTest, ASidWhoseDepartureWasDeletedCanStillBeRemoved)
+{
+    const SSampleSids installed;
+    AddLeg({"KSEA", "BBB", "KCCC"});
+    PickFirstSid(IDOK);
+    ASSERT_GT(trip->GetWaypointCount(), 3) << "the SID put fixes in";
+    trip->RemoveWaypoint(0);
+    CSelectStarDlg dialog(*trip, nullptr);
+    dialog.SetSidMode(1);
+    AnswerNextModal([&](QWidget*) {
+        EXPECT_EQ(Control<QLabel>(&dialog, CSelectStarDlg::kNoneFoundId)->text(), "No SID Found");
+        EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
+        const bool removable = Control(&dialog, CSelectStarDlg::kRemoveId)->isEnabled();
+        EXPECT_TRUE(removable);
+        Click(&dialog, removable ? CSelectStarDlg::kRemoveId : IDCANCEL);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    std::vector<std::string> idents;
+    for (int i = 0; i < trip->GetWaypointCount(); ++i)
+        idents.push_back(trip->GetWaypointAt(i)->GetIdent());
+    EXPECT_EQ(idents, (std::vector<std::string>{"BBB", "KCCC"}));
 }
 
 TEST_F(WaypointDialogsTest, SearchNeedsTwoCharactersAndAddsCopiesToTheRoute)

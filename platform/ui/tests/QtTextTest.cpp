@@ -32,4 +32,20 @@ TEST(QtText, ProgramTextIsWindows1252)
     EXPECT_EQ(FromQString(QStringLiteral("\u4E2D-\U0001F6E9")), "?-?");
 }
 
+TEST(QtText, CharactersWithoutAByteAreNamedOnceInTheirOrder)
+{
+    struct Case {
+        QString text;
+        std::vector<char32_t> lacking;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Z\u00FCrich \u20AC5 \"?\""), {}},
+        {QStringLiteral("\u4E2D-\U0001F6E9-\u4E2D"), {0x4E2D, 0x1F6E9}},
+        {QStringLiteral("\u0141\u00F3d\u017A"), {0x0141, 0x017A}},
+        {QString(), {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CharactersWithoutAByte(c.text), c.lacking) << c.text.toStdString();
+}
+
 } // namespace
