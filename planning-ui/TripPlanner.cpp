@@ -43,12 +43,16 @@ std::vector<std::string> CTripPlanner::PlanFromText(CEntireRouteList& trip, cons
     // refused text changes neither the trip nor the altitude kept for the
     // next leg.
     CRegistryProfile keepsNothing{std::string()};
+    // The text is read at the trip's altitude; an altitude typed with an
+    // airway route replaces it, since its airways were chosen for that
+    // altitude and may not be flown lower.
     CRouteList typed(keepsNothing, nullptr);
+    typed.SetAltitude(trip.GetLegAt(0)->GetAltitude(), false);
     std::vector<std::string> unused = typed.SetFromRouteString(text, userPoints);
     if (!unused.empty())
         return unused;
 
-    const int altitudeFt = trip.GetLegAt(0)->GetAltitude();
+    const int altitudeFt = typed.GetAltitude();
     trip.Clear();
     CRouteList* leg = trip.GetLegAt(0);
     for (int i = 0; i < typed.GetSize(); ++i)

@@ -27,8 +27,9 @@ public:
     // either point is missing.
     static bool PlanLeg(CEntireRouteList& trip, const CWaypoint* departure, const CWaypoint* destination,
                         int routeType);
-    // The trip becomes the one leg the text describes, at the cruise altitude
-    // of its old first leg, its navigation log computed without winds. A leg
+    // The trip becomes the one leg the text describes, at the altitude typed
+    // with its airway routes or else at the cruise altitude of its old first
+    // leg, its navigation log computed without winds. A leg
     // made from part of what was typed is no plan of the pilot's: when a word
     // names nothing the route can use, the trip is left as it was and those
     // words are answered (in upper case, in the order typed); an empty answer

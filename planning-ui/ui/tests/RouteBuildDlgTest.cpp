@@ -6,6 +6,7 @@
 #include "NotifyRecorder.h"
 #include "PlainLanguageDlg.h"
 #include "PlainLanguagePrefs.h"
+#include "RouterRouteBuilder.h"
 #include "RouterWindsDlg.h"
 #include "TripDialogFixture.h"
 #include "TripPlanner.h"
@@ -64,6 +65,38 @@ TEST_F(RouteBuildDlgTest, PlainLanguageReplacesTheTripAtItsAltitudeAndKeepsTheTe
     EXPECT_EQ(again.DoModal(), IDOK);
     EXPECT_EQ(Idents(), (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
     EXPECT_EQ(prefs.GetText(), "KSEA SEA V23 PAE KPAE");
+}
+
+// Airways typed with an altitude were chosen for it, their minimum altitudes
+// at or below it: the leg is flown there, not at the trip's old altitude,
+// which stays only for a text that names no altitude.
+TEST_F(RouteBuildDlgTest, PlainLanguageFliesTheAltitudeTypedWithTheAirways)
+{
+    std::vector<std::string> told;
+    CRouterRouteBuilder builder{[&](const std::string& text) { told.push_back(text); }};
+    theRouteBuilder = &builder;
+    struct SCase {
+        const char* text;
+        int altitudeFt;
+    };
+    const SCase cases[] = {
+        {"KSEA *V-6000 KBLI", 6000},
+        {"KSEA *V-8000 KBLI", 8000},
+        {"KSEA SEA V23 PAE KPAE", 4500},
+        {"KSEA *V KBLI", 4500},
+    };
+    AddLeg({"KAAA", "KBBB"});
+    for (const SCase& c : cases) {
+        trip->GetLegAt(0)->SetAltitude(4500, false);
+        EXPECT_TRUE(CTripPlanner::PlanFromText(*trip, c.text, nullptr).empty()) << c.text;
+        const CRouteList& leg = *trip->GetLegAt(0);
+        EXPECT_GT(leg.GetWaypointCount(), 2) << c.text;
+        EXPECT_EQ(leg.GetAltitude(), c.altitudeFt) << c.text;
+        for (int i = 0; i < leg.GetWaypointCount(); ++i)
+            EXPECT_EQ(leg.GetWaypointAt(i)->GetPlannedAltitude(), c.altitudeFt) << c.text << " " << i;
+    }
+    theRouteBuilder = nullptr;
+    EXPECT_TRUE(told.empty());
 }
 
 // Nothing is planned from part of a text: the words that name nothing are
