@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeView>
 
 #include <algorithm>
@@ -48,6 +49,16 @@ CFolderBrowseDlg::CFolderBrowseDlg(QWidget* owner, const std::string& root, cons
     connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_pCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pTree->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { OnSelectionChanged(); });
+    // The folders are read after the window opens, and every listing that
+    // comes in on the way down moves the chosen folder: the view follows it
+    // until the pilot scrolls.
+    const auto follow = [this] {
+        if (m_following && m_pTree->currentIndex().isValid())
+            m_pTree->scrollTo(m_pTree->currentIndex());
+    };
+    connect(m_pModel, &QAbstractItemModel::rowsInserted, this, follow);
+    connect(m_pModel, &QAbstractItemModel::layoutChanged, this, follow);
+    connect(m_pTree->verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] { m_following = false; });
 
     int extraHeight = kExtraHeightPx;
     if (withEditBox) {

@@ -55,4 +55,6 @@ private:
     QPushButton* m_pCancel;
     // The selection follows the edit box: the box keeps what was typed.
     bool m_typing = false;
+    // The view keeps the chosen folder in sight until the pilot scrolls.
+    bool m_following = true;
 };

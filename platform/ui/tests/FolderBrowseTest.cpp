@@ -85,6 +85,29 @@ TEST_F(FolderBrowse, OkOnlyForAnExistingFolderThatIsNoLink)
     EXPECT_TRUE(dialog.GetOkButton()->isEnabled());
 }
 
+// The picker opens with the starting folder in view, however many folders
+// come before it: the file system's folders are read after the window opens,
+// and each listing read on the way down pushes the folder further along.
+TEST_F(FolderBrowse, OpensWithTheStartingFolderInView)
+{
+    for (int i = 0; i < 60; ++i)
+        fs::create_directories(folder / ("sibling" + std::to_string(100 + i)) / "inner");
+    fs::create_directories(folder / "zulu" / "deep" / "start");
+    const std::string start = At("zulu/deep/start");
+    CFolderBrowseDlg dialog(nullptr, "", start, false);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTreeView* tree = dialog.GetTree();
+    const auto inView = [&] {
+        const QRect shown = tree->visualRect(tree->currentIndex());
+        return shown.isValid() && tree->viewport()->rect().contains(shown);
+    };
+    // Long enough for every listing on the way down to be read.
+    QTest::qWait(1500);
+    EXPECT_EQ(dialog.GetSelectedPath(), start);
+    EXPECT_TRUE(inView()) << "shown at y " << tree->visualRect(tree->currentIndex()).y();
+}
+
 // Cancel in the bottom-right corner, OK 10 pixels to its left with its size,
 // the edit box over the tree when asked for; without it the tree starts at
 // the margin and the window is smaller.
