@@ -3,7 +3,9 @@
 
 #include "Aircraft.h"
 #include "AircraftList.h"
+#include "AirportList.h"
 #include "AppTestSupport.h"
+#include "DataFileAccess.h"
 #include "EntireRouteList.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
@@ -66,6 +68,27 @@ TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
         EXPECT_NEAR(point->GetPosition().GetLongitude(), found->second.lon, 1e-6) << point->GetIdent();
     }
     EXPECT_EQ(idents, (std::vector<std::string>{"KSEA", "SEA", "PAE", "KPAE"}));
+}
+
+// The file keeps each point's variation as it was planned; planned today a
+// point takes its nearest airport's, which is the magnetic model's for the
+// data set's date. An older figure turns every magnetic course of the route.
+TEST_F(SampleRouteTest, CarriesTheVariationsOfTheDataSet)
+{
+    CRegistryProfile profile((m_folder / "profile.ini").string());
+    CEntireRouteList trip(profile, nullptr);
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
+              CRouteFile::ELoad::Read);
+    const std::string dataRoot = std::string(qz::SourceDir()) + "/data/";
+    const CDataFileAccess access(dataRoot);
+    const CAirportList airports(dataRoot, &access);
+    ASSERT_GT(airports.GetRecordCount(), 0);
+    ASSERT_GT(trip.GetWaypointCount(), 0);
+    for (int i = 0; i < trip.GetWaypointCount(); ++i) {
+        const CWaypoint* point = trip.GetWaypointAt(i);
+        EXPECT_EQ(point->GetMagVar(), airports.GetNearestMagVar(point->GetPosition())) << point->GetIdent();
+    }
 }
 
 TEST_F(SampleRouteTest, IsFlownByTheSampleAircraftInRealTimes)
