@@ -55,8 +55,10 @@
 #include <gd.h>
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <filesystem>
+#include <utility>
 
 namespace {
 
@@ -352,6 +354,9 @@ bool CQzEngineApp::InitInstance()
         Notify(NOTIFY_SHOW_ROUTE, nullptr);
     if (m_pStartupWindow)
         m_pStartupWindow->DestroyWindow();
+    // Asked from the event loop, over the window the pilot sees.
+    if (std::exchange(m_bExpiredDataToAsk, false))
+        QTimer::singleShot(0, [this] { WarnOfExpiredData(); });
     return true;
 }
 
@@ -773,7 +778,9 @@ void CQzEngineApp::WarnOfExpiredData()
         return;
     if (g_pAppPaths && g_pAppPaths->IsPortable())
         AfxMessageBox(kPortableDataOutOfDate, MB_ICONWARNING);
-    else if (m_pMainFrame && m_pMainFrame->AskToViewExpiredData())
+    else if (!m_pMainFrame)
+        m_bExpiredDataToAsk = true;   // the data loaded while the main window was made: asked once it shows
+    else if (m_pMainFrame->AskToViewExpiredData())
         Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
 }
 

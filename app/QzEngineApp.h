@@ -164,6 +164,7 @@ private:
     std::unique_ptr<CExtractErrorWatch> m_pExtractErrors;
     std::string m_strAccountPath;
     bool m_bLoadingFinished = false;
+    bool m_bExpiredDataToAsk = false;
     StartupWindowFactory m_startupWindowFactory;
     std::unique_ptr<IStartupWindow> m_pStartupWindow;
     CTFRDownloadThread* m_pTFRThread = nullptr;

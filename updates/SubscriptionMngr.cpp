@@ -157,6 +157,9 @@ void CSubscriptionMngr::ReadCatalogSections(CXercesXMLParser& parser, CMarkupNod
             }
             if (!HasSafeNames(item))
                 continue;
+            // The disk alone decides its state: an older revision installed,
+            // or none, is an offer to download, never an error.
+            item.SetStatus(kNotInstalled);
             RefreshItemStatus(item);
             MergeIntoWorkingList(item);
         }

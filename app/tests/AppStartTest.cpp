@@ -10,9 +10,11 @@
 #include "AppTestSupport.h"
 #include "FakeMessageBox.h"
 #include "Internet.h"
+#include "NotifyCodes.h"
 #include "Pilot.h"
 #include "PilotList.h"
 #include "QzEngineApp.h"
+#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
 #include "ServerBase.h"
@@ -31,11 +33,26 @@ public:
     void ShowMaximized() override {}
     void ShowDuatsText(UINT message, const std::string& text) override { duatsTexts.push_back({message, text}); }
     void OpenAccountSetup() override { ++accountSetups; }
-    bool AskToViewExpiredData() override { return false; }
+    bool AskToViewExpiredData() override
+    {
+        ++expiredDataAsks;
+        return false;
+    }
     bool AskToInstallUpdate() override { return false; }
     int OnAppNotify(int, void*) override { return 0; }
     std::vector<std::pair<UINT, std::string>> duatsTexts;
     int accountSetups = 0;
+    int expiredDataAsks = 0;
+};
+
+class LoadingWatch : public CAppNotifyReceiver {
+public:
+    int OnAppNotify(int code, void*) override
+    {
+        finished = finished || code == NOTIFY_LOADING_FINISHED;
+        return 0;
+    }
+    bool finished = false;
 };
 
 // Keeps what the preferences file held when each box was shown.
@@ -69,11 +86,19 @@ protected:
     }
 
     // Starts the application up to its (stub) main frame.
-    void Start(std::unique_ptr<CFakeMessageBox> box)
+    // loadedFirst: the frame is made only once the data are loaded, as a real
+    // frame, which turns the event loop while it is made, may be.
+    void Start(std::unique_ptr<CFakeMessageBox> box, bool loadedFirst = false)
     {
         m_box = box.get();
         m_app.SetMessageBox(std::move(box));
-        m_app.SetMainFrameFactory([this](CQzEngineApp&) {
+        m_app.SetMainFrameFactory([this, loadedFirst](CQzEngineApp& app) {
+            if (loadedFirst) {
+                LoadingWatch watch;
+                app.SetNotifyReceiver(&watch);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return watch.finished; }, 30000));
+                app.SetNotifyReceiver(nullptr);
+            }
             auto frame = std::make_unique<StubFrame>();
             m_frame = frame.get();
             return frame;
@@ -151,6 +176,23 @@ TEST_F(AppStartTest, AccountInfoRequestReachesTheFrame)
     Start(std::make_unique<CFakeMessageBox>());
     AfxGetApp()->PostThreadMessage(WM_APP_ACCOUNT_INFO, 0, 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->accountSetups == 1; }));
+    m_app.ExitInstance();
+}
+
+// Data the catalogue offers a newer revision of are expired: the pilot is
+// asked to view them once the main window is there, also when the data
+// finished loading before it was made.
+TEST_F(AppStartTest, ExpiredDataAreToldWhenTheDataLoadedBeforeTheMainWindow)
+{
+    std::filesystem::copy(std::string(qz::SourceDir()) + "/data", m_folder / "data",
+                          std::filesystem::copy_options::recursive);
+    WriteWholeFile(m_folder / "data/SubscriptionData.xml",
+                   "<SubscriptionData Version=\"1\"><ActiveSubscriptions><SubscriptionProduct ID=\"7\">"
+                   "<DownloadContents><SubscriptionItem ID=\"116\" FileType=\"1\" Filename=\"airport.bin\">"
+                   "<ID>116</ID><RevisionNum>99</RevisionNum><NumberFiles>1</NumberFiles></SubscriptionItem>"
+                   "</DownloadContents></SubscriptionProduct></ActiveSubscriptions></SubscriptionData>");
+    Start(std::make_unique<CFakeMessageBox>(), true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return m_frame->expiredDataAsks == 1; }, 10000));
     m_app.ExitInstance();
 }
 

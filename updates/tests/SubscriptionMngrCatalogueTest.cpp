@@ -75,6 +75,8 @@ TEST_F(SubscriptionMngrCatalogue, NewerRevisionInTheDocumentIsOffered)
     ASSERT_TRUE(manager->LoadCatalog(At("catalogue.xml")));
     EXPECT_EQ(Item(116)->m_nUpdateAvailable, 1);
     EXPECT_EQ(Item(116)->m_strInstallPath, "US\\Nav");   // the data catalogue's folder wins
+    // Nothing failed: the installed older revision is offered, not an error.
+    EXPECT_EQ(Item(116)->GetStatusName(), "Update Available");
     EXPECT_FALSE(manager->IsDataCurrent());
     EXPECT_TRUE(manager->HasUpdateAvailable());
 
