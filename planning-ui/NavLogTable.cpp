@@ -3,6 +3,7 @@
 #include "EntireRouteList.h"
 #include "RouteList.h"
 #include "Waypoint.h"
+#include "WindComponent.h"
 
 #include <cmath>
 #include <cstdio>
@@ -129,7 +130,7 @@ CNavLogTable::CNavLogTable(const CEntireRouteList& trip)
             SetCell(pointRow, 2,
                     point.GetWindDirection() == 0 && point.GetWindSpeed() == 0
                         ? std::string("-")
-                        : Format("%.0f%s @ %.0f", point.GetWindDirection(), kDegree, point.GetWindSpeed()));
+                        : Format("%.0f%s @ %.0f", WindFromDegrees(point), kDegree, point.GetWindSpeed()));
             SetCell(pointRow, 3, Format("%d%s", point.GetMagVar(), kDegree));
             SetCell(pointRow, kCrossingColumn, first ? "-" : Format("%.0f", point.GetPlannedAltitude()));
             // A point the log could give no time over (one past a segment

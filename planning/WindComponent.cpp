@@ -13,6 +13,12 @@ double TailwindKt(double windDirection, double windSpeedKt, double courseDeg)
     return std::cos(angle / 360 * 2 * kPi) * windSpeedKt;
 }
 
+double WindFromDegrees(const CWaypoint& from)
+{
+    const double direction = from.GetWindDirection();
+    return direction == 0 && from.GetWindSpeed() != 0 ? 360 : direction;
+}
+
 double SegmentTailwindKt(const CWaypoint& from)
 {
     return TailwindKt(from.GetWindDirection(), from.GetWindSpeed(), static_cast<int>(from.GetHeading()));

@@ -10,3 +10,7 @@ class CWaypoint;
 // The tailwind the last log found on the segment a point begins, as the log
 // takes it: the point's wind on its course in whole degrees.
 double SegmentTailwindKt(const CWaypoint& from);
+
+// The direction a point's wind is named by, 1 to 360: 0 names a calm, so a
+// wind from the north is 360.
+double WindFromDegrees(const CWaypoint& from);

@@ -7,6 +7,7 @@
 #include "RouteList.h"
 #include "VORList.h"
 #include "Waypoint.h"
+#include "WindComponent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -295,7 +296,7 @@ void CPDFFlightLog::AddWindsCell(CPDF& pdf, const CWaypoint& from, int row)
     } else if (direction < 0 || speed < 0) {
         pdf.AddText("?", 12, 307, top - 25, CPDF::kAlignCenter);   // no forecast for the segment
     } else {
-        pdf.AddText(FixedText(direction, 0), 12, 307, top - 13, CPDF::kAlignCenter);
+        pdf.AddText(FixedText(WindFromDegrees(from), 0), 12, 307, top - 13, CPDF::kAlignCenter);
         pdf.AddText("@", 6, 307, top - 20, CPDF::kAlignCenter);
         pdf.AddText(FixedText(speed, 0), 12, 307, top - 33, CPDF::kAlignCenter);
     }

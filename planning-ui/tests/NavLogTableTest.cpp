@@ -128,6 +128,7 @@ TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
         EXPECT_EQ((std::vector<std::string>{table.GetCell(3, 11), table.GetCell(3, 12)}), c.secondSegment);
         EXPECT_EQ((std::vector<std::string>{table.GetCell(2, 5), table.GetCell(4, 5)}), c.etas);
         EXPECT_EQ(table.GetCell(1, 10), "42.5") << "the distance is still true";
+        EXPECT_EQ(table.GetCell(1, 2).rfind(c.headwindKt ? "360" : "-", 0), 0u) << "a north wind: " << table.GetCell(1, 2);
         if (c.notice) {
             EXPECT_EQ(table.GetNotices(),
                       std::vector<std::string>{"KAAA -> KCCC cannot be flown: " +

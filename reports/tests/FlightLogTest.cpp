@@ -162,6 +162,29 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
     EXPECT_GE(CPDF::GetTextWidth(departure->GetName().substr(0, shown.size() + 1), 10), 131);
 }
 
+// A wind is named by the degree it blows from, 1 to 360: 0 is kept for a
+// calm, so a north wind worked out as 0 reads 360, as one given as 360 does.
+TEST_F(FlightLogTest, AWindFromTheNorthReads360)
+{
+    const struct {
+        int direction;
+        const char* shown;
+    } cases[] = {{0, "360"}, {360, "360"}, {1, "1"}, {270, "270"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.direction);
+        auto leg = NewLeg();
+        CWaypoint* from = Point("KSEA", "SEATTLE", CWaypoint::kAirport);
+        from->SetWind(c.direction, 55);
+        leg->Add(from);
+        leg->Add(Point("KPAE", "PAINE", CWaypoint::kAirport));
+        CPDF pdf(PathOf("log.pdf"));
+        CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+        const std::string content = FirstPageContent(pdf);
+        EXPECT_TRUE(Contains(content, TextAt(c.shown, 12, 307, 687, CPDF::kAlignCenter)));
+        EXPECT_TRUE(Contains(content, TextAt("55", 12, 307, 667, CPDF::kAlignCenter)));
+    }
+}
+
 // KAAA to KBBB, 60 nm north at sea level and 6000 ft into a 101 kt north
 // wind: the 90 kt climb (15 nm) cannot be flown, the cruise and the descent
 // go at 19 kt (the 12 min descent covers 3.8 nm, leaving 41.2 nm of cruise). What remains, what is left on board after
