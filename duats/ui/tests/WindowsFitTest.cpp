@@ -40,6 +40,12 @@ protected:
         firstLogon = std::make_unique<CFirstTimeLogon>(m_trip.get(), pilots.get(), &m_pilot);
         graphics = std::make_unique<CDWeatherGraphics>(m_appFolder, m_dataFolder);
     }
+    void TearDown() override
+    {
+        firstLogon.reset();
+        pilots->DeleteAll();   // the list does not own its pilots
+        DuatsUiTest::TearDown();
+    }
 
     std::vector<SWindowToMeasure> Windows()
     {

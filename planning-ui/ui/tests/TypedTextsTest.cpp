@@ -121,6 +121,7 @@ TEST_F(TypedTextsTest, ANameReadFromTheFilesShowsAsItWasTyped)
         Click(&dialog, IDOK);
     });
     dialog.DoModal();
+    points.DeleteAll();
 }
 
 } // namespace

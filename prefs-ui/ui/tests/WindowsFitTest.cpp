@@ -38,6 +38,7 @@ protected:
     {
         profiles.reset();
         aircraft.reset();
+        pilots->DeleteAll();   // the list does not own its pilots
         pilots.reset();
         WorkingPrefsTest::TearDown();
     }
