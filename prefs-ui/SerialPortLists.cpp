@@ -77,11 +77,13 @@ int CSerialPortLists::IndexOfPort(const std::vector<std::string>& ports, const s
 
 std::vector<std::string> CSerialPortLists::WithStoredPort(std::vector<std::string> found, const std::string& stored)
 {
-    if (!stored.empty() && std::find(found.begin(), found.end(), stored) == found.end())
-        found.push_back(stored);
-    // With nothing found and nothing stored, the first six serial ports by
-    // their usual names (ttyS0 to ttyS5), so that whichever is chosen is kept.
+    // With nothing found, the first six serial ports by their usual names
+    // (ttyS0 to ttyS5), so that whichever is chosen is kept; the settings
+    // read COM1 where nothing is stored, so the stored port alone would
+    // leave that one to choose.
     if (found.empty())
         found = {"COM1", "COM2", "COM3", "COM4", "COM5", "COM6"};
+    if (!stored.empty() && std::find(found.begin(), found.end(), stored) == found.end())
+        found.push_back(stored);
     return found;
 }

@@ -28,9 +28,8 @@ public:
     static std::string PortFromIndex(const std::vector<std::string>& ports, int index);
     // The first port of the name; 0 when none has it.
     static int IndexOfPort(const std::vector<std::string>& ports, const std::string& name);
-    // The ports found, and after them the stored port when it is not among
-    // them (a receiver unplugged for now): the list keeps offering it, so OK
-    // never trades it for another. Never empty: with neither, "COM1" to
-    // "COM6".
+    // The ports found, or "COM1" to "COM6" when none is, and after them the
+    // stored port when it is not among them (a receiver unplugged for now):
+    // the list keeps offering it, so OK never trades it for another.
     static std::vector<std::string> WithStoredPort(std::vector<std::string> found, const std::string& stored);
 };

@@ -478,27 +478,36 @@ TEST_F(PrefsDlgTest, AReceiversPortThatIsNotPluggedInIsKeptThroughOk)
 
 // On a machine with no serial port found, the list offers the usual first
 // six ports by name, and the one picked is the one stored.
+// With no port found the lists offer COM1 to COM6 whatever is stored: the
+// settings read COM1 where nothing is stored, and a receiver stored on
+// another port (unplugged for now) stays offered after them.
 TEST_F(PrefsDlgTest, APortPickedWhenNoneWasFoundIsTheOneStored)
 {
     services.serialPorts = [] { return std::vector<std::string>(); };
-    for (const int page : {CPrefsDlg::kGpsPage, CPrefsDlg::kTrafficPage}) {
-        SCOPED_TRACE(page);
-        SComSettings serial = prefs->GetGPSPrefs()->GetComSettings();
-        serial.portName.clear();
-        prefs->GetGPSPrefs()->SetComSettings(serial);
-        serial = prefs->GetTrafficPrefs()->GetComSettings();
-        serial.portName.clear();
-        prefs->GetTrafficPrefs()->SetComSettings(serial);
-        EXPECT_EQ(Run(page, [&](CPrefsDlg& dialog) {
-                      auto* list = dialog.GetPage(page)->findChild<QComboBox*>("1160");
-                      ASSERT_NE(list, nullptr);
-                      ASSERT_EQ(list->count(), 6);
-                      list->setCurrentIndex(list->findText("COM3"));
-                  }),
-                  IDOK);
-        EXPECT_EQ(page == CPrefsDlg::kGpsPage ? prefs->GetGPSPrefs()->GetComSettings().portName
-                                              : prefs->GetTrafficPrefs()->GetComSettings().portName,
-                  "COM3");
+    const struct {
+        const char* stored;
+        int offered;
+    } cases[] = {{"", 6}, {"COM1", 6}, {"COM4", 6}, {"ttyUSB0", 7}};
+    for (const auto& stored : cases) {
+        for (const int page : {CPrefsDlg::kGpsPage, CPrefsDlg::kTrafficPage}) {
+            SCOPED_TRACE(std::string(stored.stored) + " on page " + std::to_string(page));
+            SComSettings serial = prefs->GetGPSPrefs()->GetComSettings();
+            serial.portName = stored.stored;
+            prefs->GetGPSPrefs()->SetComSettings(serial);
+            serial = prefs->GetTrafficPrefs()->GetComSettings();
+            serial.portName = stored.stored;
+            prefs->GetTrafficPrefs()->SetComSettings(serial);
+            EXPECT_EQ(Run(page, [&](CPrefsDlg& dialog) {
+                          auto* list = dialog.GetPage(page)->findChild<QComboBox*>("1160");
+                          ASSERT_NE(list, nullptr);
+                          ASSERT_EQ(list->count(), stored.offered);
+                          list->setCurrentIndex(list->findText("COM3"));
+                      }),
+                      IDOK);
+            EXPECT_EQ(page == CPrefsDlg::kGpsPage ? prefs->GetGPSPrefs()->GetComSettings().portName
+                                                  : prefs->GetTrafficPrefs()->GetComSettings().portName,
+                      "COM3");
+        }
     }
 }
 
