@@ -44,13 +44,18 @@ std::map<std::string, SPlace> ReadPlaces(const char* file, int identColumn, int 
 
 using SampleRouteTest = AppFolderTest;
 
+void LoadSampleRoute(CEntireRouteList& trip)
+{
+    std::string pending;
+    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
+              CRouteFile::ELoad::Read);
+}
+
 TEST_F(SampleRouteTest, FliesBetweenPointsOfTheSampleDataSet)
 {
     CRegistryProfile profile((m_folder / "profile.ini").string());
     CEntireRouteList trip(profile, nullptr);
-    std::string pending;
-    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
-              CRouteFile::ELoad::Read);
+    ASSERT_NO_FATAL_FAILURE(LoadSampleRoute(trip));
 
     // The VOR test signals share their VORs' identifiers.
     const std::map<int, std::map<std::string, SPlace>> sources{
@@ -77,9 +82,7 @@ TEST_F(SampleRouteTest, CarriesTheVariationsOfTheDataSet)
 {
     CRegistryProfile profile((m_folder / "profile.ini").string());
     CEntireRouteList trip(profile, nullptr);
-    std::string pending;
-    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
-              CRouteFile::ELoad::Read);
+    ASSERT_NO_FATAL_FAILURE(LoadSampleRoute(trip));
     const std::string dataRoot = std::string(qz::SourceDir()) + "/data/";
     const CDataFileAccess access(dataRoot);
     const CAirportList airports(dataRoot, &access);
@@ -106,9 +109,7 @@ TEST_F(SampleRouteTest, IsFlownByTheSampleAircraftInRealTimes)
 
     CRegistryProfile profile((m_folder / "profile.ini").string());
     CEntireRouteList trip(profile, &aircraft);
-    std::string pending;
-    ASSERT_EQ(CRouteFile::Load(std::string(qz::SourceDir()) + "/data/SeattleToEverett.dts", trip, pending),
-              CRouteFile::ELoad::Read);
+    ASSERT_NO_FATAL_FAILURE(LoadSampleRoute(trip));
     ASSERT_NE(trip.GetLegAt(0), nullptr);
     EXPECT_GT(trip.GetLegAt(0)->GetTotalTime(), 0) << "no leg of the log takes 0:00";
 }
