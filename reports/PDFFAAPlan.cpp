@@ -115,6 +115,20 @@ void AddHoursMinutes(CPDF& pdf, const std::string& hhmm, int hoursX, int minutes
     pdf.AddText(hhmm.substr(2, 2), 14, minutesX, y, CPDF::kAlignCenter);
 }
 
+// "Street, City, State Zip" of the parts given: a pilot without an address
+// leaves the line blank rather than commas.
+std::string PilotAddress(const CPilot& pilot)
+{
+    std::string stateZip = pilot.GetState();
+    if (!pilot.GetZip().empty())
+        stateZip += (stateZip.empty() ? "" : " ") + pilot.GetZip();
+    std::string address;
+    for (const std::string& part : {pilot.GetStreet(), pilot.GetCity(), stateZip})
+        if (!part.empty())
+            address += (address.empty() ? "" : ", ") + part;
+    return address;
+}
+
 } // namespace
 
 void CPDFFAAPlan::AddPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList& leg, const CAircraft* aircraft)
@@ -191,8 +205,9 @@ void CPDFFAAPlan::FillPlanPage(CPDF& pdf, const CPilot& pilot, const CRouteList&
     if (aircraft)
         pilotLine += " " + aircraft->GetHomeBase();
     pdf.AddText(pilotLine, 10, 245, 470, CPDF::kAlignLeft);
-    pdf.AddText(pilot.GetStreet() + ", " + pilot.GetCity() + ", " + pilot.GetState() + " " + pilot.GetZip(), 10, 245,
-                460, CPDF::kAlignLeft);
+    const std::string address = PilotAddress(pilot);
+    if (!address.empty())
+        pdf.AddText(address, 10, 245, 460, CPDF::kAlignLeft);
 
     const std::string contact = leg.GetDestinationContact();
     const std::string phone = leg.GetDestinationPhone();

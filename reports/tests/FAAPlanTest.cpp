@@ -175,4 +175,31 @@ TEST_F(FAAPlanTest, DepartureIsAUtcTimeAndAnUnknownCountIsBlank)
     }
 }
 
+// Box 14's address line joins the parts of the pilot's address given, so a
+// pilot without one leaves the line blank rather than ", ,".
+TEST_F(FAAPlanTest, TheAddressLineJoinsOnlyThePartsGiven)
+{
+    const struct {
+        const char* street;
+        const char* city;
+        const char* state;
+        const char* zip;
+        const char* line;   // empty: nothing written
+    } cases[] = {{"", "", "", "", ""},
+                 {"1 Main St", "Everett", "WA", "98204", "1 Main St, Everett, WA 98204"},
+                 {"", "Everett", "WA", "", "Everett, WA"},
+                 {"1 Main St", "", "", "98204", "1 Main St, 98204"}};
+    for (const auto& c : cases) {
+        pilot.SetStreet(c.street);
+        pilot.SetCity(c.city);
+        pilot.SetState(c.state);
+        pilot.SetZip(c.zip);
+        auto leg = LegVia(*profile, {});
+        const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
+        EXPECT_EQ(CountOf(content, " 460 Td"), *c.line ? 1 : 0) << c.line;
+        if (*c.line)
+            EXPECT_TRUE(Contains(content, TextAt(c.line, 10, 245, 460, L))) << c.line;
+    }
+}
+
 } // namespace
