@@ -33,6 +33,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <vector>
@@ -587,17 +588,23 @@ void CChaosDriver::TypeOddText(QWidget* edit)
 
 void CChaosDriver::AnswerToQuit(QWidget* modal)
 {
-    // A question on the way out is answered without staying: No or Discard
-    // first (Yes to "save changes?" opens a Save As that the walk would leave,
-    // and the program rightly stays open), then Yes, or whatever closes it.
+    // A question on the way out is answered No and Yes by turns: either may
+    // be the one that stays (No to "leave In Flight?"; Yes to "save changes?"
+    // opens a Save As the walk leaves), and the next time round the other
+    // answer lets the program go on closing.
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-        for (const QMessageBox::ButtonRole wanted : {QMessageBox::NoRole, QMessageBox::DestructiveRole,
-                                                     QMessageBox::YesRole, QMessageBox::AcceptRole}) {
-            for (QAbstractButton* button : box->buttons()) {
-                if (box->buttonRole(button) == wanted) {
-                    Log(QStringLiteral("closing: answer ") + Describe(button));
-                    button->click();
-                    return;
+        using Roles = std::array<QMessageBox::ButtonRole, 2>;
+        const Roles no{QMessageBox::NoRole, QMessageBox::DestructiveRole};
+        const Roles yes{QMessageBox::YesRole, QMessageBox::AcceptRole};
+        const bool noFirst = m_questionsOnTheWayOut++ % 2 == 0;
+        for (const Roles& roles : {noFirst ? no : yes, noFirst ? yes : no}) {
+            for (const QMessageBox::ButtonRole wanted : roles) {
+                for (QAbstractButton* button : box->buttons()) {
+                    if (box->buttonRole(button) == wanted) {
+                        Log(QStringLiteral("closing: answer ") + Describe(button));
+                        button->click();
+                        return;
+                    }
                 }
             }
         }

@@ -75,4 +75,5 @@ private:
     std::uint64_t m_steps = 0;
     bool m_finishing = false;
     std::chrono::steady_clock::time_point m_finishStart;
+    int m_questionsOnTheWayOut = 0;
 };
