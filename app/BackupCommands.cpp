@@ -1,7 +1,9 @@
 #include "BackupCommands.h"
 
+#include "AppDataPaths.h"
 #include "FileException.h"
 #include "IMessageBox.h"
+#include "Path.h"
 #include "UserBackup.h"
 #include "WaitCursor.h"
 #include "WinApp.h"
@@ -9,6 +11,19 @@
 CBackupCommands::CBackupCommands(SFolders folders, std::function<void(const std::string&)> restored)
     : m_folders(std::move(folders)), m_restored(std::move(restored))
 {
+}
+
+CBackupCommands::SFolders CBackupCommands::PortableFolders(const CAppDataPaths& paths)
+{
+    return {paths.GetDocumentPath(), JoinPath(paths.GetSettingsPath(), "Local\\"), paths.GetDownloadPath()};
+}
+
+void CBackupCommands::FinishInterruptedJobs(const SFolders& folders)
+{
+    CUserBackup backup(folders.documents, folders.local, folders.backup);
+    if (!backup.FinishInterrupted())
+        AfxMessageBox("A backup or restore that was cut short could not be finished: " + backup.GetError(),
+                      MB_ICONERROR);
 }
 
 bool CBackupCommands::HasCommand(UINT id) const

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class CAppDataPaths;
+
 class CBackupCommands : public CCommandTarget {
 public:
     static constexpr UINT kBackupCommand = 32892;
@@ -26,6 +28,14 @@ public:
         std::string backup;
     };
     CBackupCommands(SFolders folders, std::function<void(const std::string& lastRoute)> restored);
+
+    // The portable layout's folders: the packages stay on the computer, off
+    // the drive they save.
+    static SFolders PortableFolders(const CAppDataPaths& paths);
+    // At start, before the documents or settings are read: finishes or
+    // undoes a backup or restore the last run was killed in, and tells the
+    // pilot when that cannot be done.
+    static void FinishInterruptedJobs(const SFolders& folders);
 
     bool HasCommand(UINT id) const override;
     bool OnCommand(UINT id) override;

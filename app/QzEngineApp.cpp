@@ -271,6 +271,8 @@ bool CQzEngineApp::InitInstance()
     if (!InitCommon("QzEngine"))
         return false;
     SetRegistryKey(kRegistryKey);
+    if (g_pAppPaths->IsPortable())
+        CBackupCommands::FinishInterruptedJobs(CBackupCommands::PortableFolders(*g_pAppPaths));
 
     theAllPrefs = new CAllPrefs(1, *g_pAppPaths, GetProfile());
     TellOfDamagedPrefs(*theAllPrefs);
@@ -316,11 +318,8 @@ bool CQzEngineApp::InitInstance()
     CreateGlobalObjects(programFolder, dataRoot, g_pAppPaths->GetDocumentPath(), theAllPrefs, GetProfile());
     g_pPilots->GetStartUpPilot(*GetProfile());
     if (portable) {
-        // The packages stay on the computer, off the drive they save.
         m_pBackup = std::make_unique<CBackupCommands>(
-            CBackupCommands::SFolders{g_pAppPaths->GetDocumentPath(),
-                                      JoinPath(g_pAppPaths->GetSettingsPath(), "Local\\"),
-                                      g_pAppPaths->GetDownloadPath()},
+            CBackupCommands::PortableFolders(*g_pAppPaths),
             [this](const std::string& lastRoute) { OnRestored(lastRoute); });
     }
 

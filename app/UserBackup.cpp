@@ -6,18 +6,38 @@
 #include "FileException.h"
 #include "Path.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
-#include <unistd.h>
+#include <fstream>
 
 namespace {
 
 // A file of this name, in any folder, stays out of the "Local" package.
 const char* const kSkippedPictures[] = {"image.png", "image2.png", "image3.png", "image4.png"};
+const char* const kPackages[] = {CUserBackup::kDocumentsPackage, CUserBackup::kLocalPackage};
 
-bool Exists(const std::string& programPath)
+// In the backup folder while a new pair is put in place: the names of its two
+// sealed files, the documents' first.
+const char* const kPairRecord = "backup.pair";
+// Beside each folder a restore replaces: the new tree while it is made, and
+// the old one once renamed aside.
+const char* const kStagedSuffix = ".restoring";
+const char* const kReplacedSuffix = ".replaced";
+// Beside the documents root once both new trees are whole: from then on the
+// restore is finished, not undone.
+const char* const kRestoreReadySuffix = ".restore-ready";
+
+bool Exists(const std::string& linuxPath)
 {
     std::error_code ignored;
-    return std::filesystem::exists(NativePath(programPath), ignored);
+    return std::filesystem::exists(std::filesystem::symlink_status(linuxPath, ignored));
+}
+
+// The folder's Linux path without its closing separator.
+std::string FolderPath(const std::string& folder)
+{
+    return NativePath(folder.substr(0, folder.size() - 1));
 }
 
 // Unpacks a whole package below the folder; false with the reason otherwise.
@@ -34,11 +54,40 @@ bool Unpack(const std::string& package, const std::string& folder, std::string& 
     return false;
 }
 
-// The folder's path without its closing separator.
-std::string WithoutSeparator(const std::string& folder)
+void Rename(const std::string& from, const std::string& to)
 {
-    return folder.substr(0, folder.size() - 1);
+    if (std::rename(from.c_str(), to.c_str()) != 0)
+        throw CFileException(CFileException::CauseFromErrno(errno), from, errno);
 }
+
+void Remove(const std::string& path)
+{
+    if (std::remove(path.c_str()) != 0 && errno != ENOENT)
+        throw CFileException(CFileException::CauseFromErrno(errno), path, errno);
+}
+
+// A folder a restore replaces, with the names of the two beside it.
+struct SReplacedFolder {
+    explicit SReplacedFolder(const std::string& folder)
+        : path(FolderPath(folder)), staged(path + kStagedSuffix), replaced(path + kReplacedSuffix)
+    {
+    }
+    // Renames the old folder aside and the new one in; once the old one is
+    // aside, only the new one's rename is left to do.
+    void PutStagedInPlace() const
+    {
+        if (!Exists(staged))
+            return;
+        if (Exists(path))
+            Rename(path, replaced);
+        Rename(staged, path);
+        CAtomicFile::SyncFolder(std::filesystem::path(path).parent_path().string());
+    }
+
+    std::string path;
+    std::string staged;
+    std::string replaced;
+};
 
 } // namespace
 
@@ -49,13 +98,16 @@ CUserBackup::CUserBackup(std::string documentsRoot, std::string localFolder, std
 {
 }
 
-void CUserBackup::Backup() const
+void CUserBackup::Backup()
 {
     std::error_code ignored;
     std::filesystem::create_directories(NativePath(m_strBackupFolder), ignored);
+    // A pair a killed backup sealed goes in first: the writers below would
+    // take its files for leftovers.
+    PutRecordedPairInPlace();
+
     // Both packages are written beside the old pair, which stays the pilot's
-    // backup until both new ones are whole; then they are put in place
-    // together, so a restore never mixes an old package with a new one.
+    // backup until both new ones are whole and recorded as the new pair.
     CAtomicFile documents(m_strBackupFolder + kDocumentsPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CAtomicFile local(m_strBackupFolder + kLocalPackage, CFile::modeWrite | CFile::modeOwnerOnly);
     CFileCombiner combiner;
@@ -65,50 +117,135 @@ void CUserBackup::Backup() const
     combiner.CombineFolder(m_strLocalFolder, local);
     documents.Seal();
     local.Seal();
+    const auto nameOf = [](const CAtomicFile& file) {
+        return std::filesystem::path(file.GetTemporaryPath()).filename().string();
+    };
+    const std::string record = nameOf(documents) + "\n" + nameOf(local) + "\n";
+    CAtomicFile::WriteWhole(m_strBackupFolder + kPairRecord, record.data(), record.size(), CFile::modeOwnerOnly);
     documents.Commit();
     local.Commit();
+    Remove(FolderPath(m_strBackupFolder) + "/" + kPairRecord);
+}
+
+void CUserBackup::PutRecordedPairInPlace() const
+{
+    const std::string folder = FolderPath(m_strBackupFolder);
+    const std::string record = folder + "/" + kPairRecord;
+    if (Exists(record)) {
+        std::ifstream names(record);
+        std::string sealed;
+        for (const char* package : kPackages) {
+            if (!std::getline(names, sealed))
+                break;
+            // Only a sealed file of this package is put in place; one no
+            // longer there is in place already.
+            const bool ofPackage = CAtomicFile::IsTemporaryName(sealed) && sealed.find('/') == std::string::npos &&
+                                   sealed.rfind("." + std::string(package) + ".", 0) == 0;
+            if (ofPackage && Exists(folder + "/" + sealed))
+                Rename(folder + "/" + sealed, folder + "/" + package);
+        }
+        CAtomicFile::SyncFolder(folder);
+        Remove(record);
+    }
+    for (const char* name : kPackages)
+        CAtomicFile::RemoveLeftovers(folder, name);
+    CAtomicFile::RemoveLeftovers(folder, kPairRecord);
+}
+
+bool CUserBackup::FinishRestore()
+{
+    const SReplacedFolder folders[] = {SReplacedFolder(m_strDocumentsRoot), SReplacedFolder(m_strLocalFolder)};
+    const std::string ready = folders[0].path + kRestoreReadySuffix;
+    if (Exists(ready)) {
+        try {
+            for (const SReplacedFolder& folder : folders)
+                folder.PutStagedInPlace();
+            Remove(ready);
+        } catch (const CFileException& e) {
+            m_strError = std::string("the restored folders could not all be put in place (") + e.what() + ").";
+            for (const SReplacedFolder& folder : folders) {
+                if (Exists(folder.staged))
+                    m_strError += " " + folder.staged + " is kept for " + folder.path + ".";
+            }
+            m_strError += " The next start tries again.";
+            return false;
+        }
+    }
+    DropStagedRestore();
+    const std::filesystem::path marker(ready);
+    CAtomicFile::RemoveLeftovers(marker.parent_path().string(), marker.filename().string());
+    for (const SReplacedFolder& folder : folders) {
+        if (Exists(folder.replaced))
+            DeleteDirectory(folder.replaced + "/", false);
+        if (Exists(folder.replaced)) {
+            m_strError = "the replaced folder " + folder.replaced + " could not be removed";
+            return false;
+        }
+    }
+    return true;
+}
+
+void CUserBackup::DropStagedRestore() const
+{
+    for (const std::string& folder : {m_strDocumentsRoot, m_strLocalFolder}) {
+        const SReplacedFolder replaced(folder);
+        if (Exists(replaced.staged))
+            DeleteDirectory(replaced.staged + "/", false);
+    }
+}
+
+bool CUserBackup::FinishInterrupted()
+{
+    m_strError.clear();
+    try {
+        PutRecordedPairInPlace();
+    } catch (const CFileException& e) {
+        m_strError = std::string("the new backup could not be put in place: ") + e.what();
+        return false;
+    }
+    return FinishRestore();
+}
+
+bool CUserBackup::StageRestore()
+{
+    // Each new tree is made beside the folder it replaces, on its own file
+    // system, so putting it in place is a single rename even when the
+    // packages lie elsewhere. "Local" keeps what the package does not hold
+    // (the map pictures); the documents root becomes the package's alone.
+    const SReplacedFolder documents(m_strDocumentsRoot);
+    const SReplacedFolder local(m_strLocalFolder);
+    std::error_code ignored;
+    std::filesystem::create_directories(documents.staged, ignored);
+    if (!Unpack(m_strBackupFolder + kDocumentsPackage, documents.staged + "/", m_strError))
+        return false;
+    std::filesystem::create_directories(local.staged, ignored);
+    if (Exists(local.path) && !CopyDirectory(local.path + "/", local.staged + "/")) {
+        m_strError = "the files of " + local.path + " could not all be copied";
+        return false;
+    }
+    return Unpack(m_strBackupFolder + kLocalPackage, local.staged + "/", m_strError);
 }
 
 CUserBackup::RestoreResult CUserBackup::Restore()
 {
-    m_strError.clear();
-    const std::string documents = m_strBackupFolder + kDocumentsPackage;
-    if (!Exists(documents))
+    if (!FinishInterrupted())
+        return RestoreResult::Incomplete;
+    if (!Exists(NativePath(m_strBackupFolder + kDocumentsPackage)))
         return RestoreResult::NoBackup;
 
-    // Both packages are unpacked aside first: the pilot's documents are
-    // deleted only once everything that replaces them is at hand. The
-    // documents wait beside their root, on its own file system, so putting
-    // them in place is a single rename even when the packages lie elsewhere.
-    const std::string suffix = "restore-" + std::to_string(::getpid()) + "\\";
-    const std::string stagedDocuments = WithoutSeparator(m_strDocumentsRoot) + "." + suffix;
-    const std::string stagedLocal = m_strBackupFolder + suffix;
-    for (const std::string& folder : {stagedDocuments, stagedLocal}) {
-        DeleteDirectory(folder, false);
-        std::error_code ignored;
-        std::filesystem::create_directories(NativePath(folder), ignored);
-    }
-    const std::string local = m_strBackupFolder + kLocalPackage;
-    const bool unpacked =
-        Unpack(documents, stagedDocuments, m_strError) && Unpack(local, stagedLocal, m_strError);
-    DeleteDirectory(stagedLocal, false);
-    if (!unpacked) {
-        DeleteDirectory(stagedDocuments, false);
+    // Nothing of the pilot's is touched until both new trees are whole.
+    if (!StageRestore()) {
+        DropStagedRestore();
         return RestoreResult::Unreadable;
     }
-
-    // "Local" keeps what the package does not hold (the map pictures);
-    // the documents root becomes the package's alone.
-    DeleteDirectory(m_strDocumentsRoot, false);
-    std::error_code moveError;
-    std::filesystem::rename(NativePath(WithoutSeparator(stagedDocuments)),
-                            NativePath(WithoutSeparator(m_strDocumentsRoot)), moveError);
-    if (moveError) {
-        m_strError = "the restored documents could not be put in place (" + moveError.message() +
-                     "); they are kept in " + stagedDocuments;
-        return RestoreResult::Incomplete;
+    try {
+        static const char kReady[] = "Both restored folders are whole; they replace the old ones.\n";
+        CAtomicFile::WriteWhole(SReplacedFolder(m_strDocumentsRoot).path + kRestoreReadySuffix, kReady,
+                                sizeof kReady - 1, CFile::modeDiskPath);
+    } catch (const CFileException& e) {
+        m_strError = std::string("the restore could not begin: ") + e.what();
+        DropStagedRestore();
+        return RestoreResult::Unreadable;
     }
-    if (!Unpack(local, m_strLocalFolder, m_strError))
-        return RestoreResult::Incomplete;
-    return RestoreResult::Restored;
+    return FinishRestore() ? RestoreResult::Restored : RestoreResult::Incomplete;
 }

@@ -1,8 +1,16 @@
 #pragma once
 // Backup and restore of the pilot's own files: the whole documents root in
 // "docs.qzb" and the settings folder's "Local" tree in "local.qzb", both
-// package files in one backup folder. A restore first unpacks both packages
-// aside, so a damaged or missing package leaves every document as it was.
+// package files in one backup folder.
+//
+// Neither job is ever left half-done. A backup seals both new packages beside
+// the old pair and then writes a record naming them: from that record on, the
+// pair is put in place whole, by the backup itself or, after a kill, by the
+// next backup, restore or start. A restore makes the new documents root and
+// the new "Local" whole beside the folders they replace, writes a marker
+// saying so, and only then renames the old folders aside and the new ones in;
+// a restore cut short before the marker is undone, one cut after it is
+// finished (FinishInterrupted).
 
 #include <string>
 
@@ -18,17 +26,28 @@ public:
 
     // Packs both trees; the four map pictures of "Local" ("image.png" to
     // "image4.png") are left out, they are made again from the data. Throws
-    // CFileException when a package cannot be written.
-    void Backup() const;
+    // CFileException when a package cannot be written or put in place.
+    void Backup();
     // Replaces the documents root and "Local" by the packages' contents.
     // Without "docs.qzb" nothing happens; when either package cannot be
     // unpacked whole nothing is changed and GetError says why. Incomplete:
-    // the files could not all be put in place; GetError says where the
-    // restored documents are kept.
+    // the new folders could not be put in place; GetError says where they
+    // are kept (the next start tries again).
     RestoreResult Restore();
+    // Finishes or undoes what a backup or restore killed half-way left, and
+    // removes the folders it worked in. Run before anything reads the
+    // documents or "Local". False when something could not be put in place
+    // or removed; GetError then says what.
+    bool FinishInterrupted();
     const std::string& GetError() const { return m_strError; }
 
 private:
+    // Throws CFileException.
+    void PutRecordedPairInPlace() const;
+    bool FinishRestore();
+    bool StageRestore();
+    void DropStagedRestore() const;
+
     std::string m_strDocumentsRoot;
     std::string m_strLocalFolder;
     std::string m_strBackupFolder;

@@ -57,15 +57,6 @@ std::string FolderOf(const std::string& path)
     return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
 }
 
-void SyncFolder(const std::string& folder)
-{
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);   // some file systems cannot sync a folder; the rename stands anyway
-    ::close(fd);
-}
-
 } // namespace
 
 CAtomicFile::CAtomicFile(const std::string& fileName, unsigned openFlags)
@@ -199,6 +190,15 @@ void CAtomicFile::Discard()
     if (!m_strTemporary.empty())
         ::unlink(m_strTemporary.c_str());
     m_strTemporary.clear();
+}
+
+void CAtomicFile::SyncFolder(const std::string& folder)
+{
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);   // some file systems cannot sync a folder; the rename stands anyway
+    ::close(fd);
 }
 
 bool CAtomicFile::IsTemporaryName(const std::string& name)

@@ -62,6 +62,10 @@ public:
     // is no longer running; with finalName, only those of that name.
     static void RemoveLeftovers(const std::string& folder, const std::string& finalName = {});
 
+    // Syncs a folder's entries to disk (a rename made in it), where the file
+    // system can.
+    static void SyncFolder(const std::string& folder);
+
     // Writes bytes to fileName through a temporary file; throws CFileException.
     static void WriteWhole(const std::string& fileName, const void* bytes, std::size_t count, unsigned openFlags = 0);
 

@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -40,6 +41,45 @@ protected:
         WriteWholeFile(root / "settings/Local/UserPts.DAT", "points");
         for (const char* picture : {"image.png", "image2.png", "image3.png", "Maps/IMAGE4.PNG"})
             WriteWholeFile(root / "settings/Local" / picture, "picture");
+    }
+
+    // The pilot's files as they stand at a version: eight routes, the pilots
+    // and the settings; the second adds a route and a settings file.
+    void LayOut(int version)
+    {
+        for (const char* folder : {"docs", "settings"})
+            std::filesystem::remove_all(root / folder);
+        FillDocuments();
+        const std::string mark = " v" + std::to_string(version);
+        for (int i = 0; i < 8; ++i)
+            WriteWholeFile(root / "docs/FlightPlans" / ("trip" + std::to_string(i) + ".dts"),
+                           std::string(3000 * (i + 1), static_cast<char>('A' + i)) + mark);
+        WriteWholeFile(root / "docs/Local/Pilots.DAT", "pilots" + mark);
+        WriteWholeFile(root / "settings/Local/UserPts.DAT", "points" + mark);
+        if (version > 1) {
+            WriteWholeFile(root / "docs/FlightPlans/new.dts", "new");
+            WriteWholeFile(root / "settings/Local/later.xml", "later");
+        }
+    }
+
+    // The documents and "Local", file by file.
+    using SState = std::pair<std::map<std::string, std::string>, std::map<std::string, std::string>>;
+    SState State() const { return {Files("docs"), Files("settings/Local")}; }
+
+    // The names in a folder below the scratch folder.
+    std::set<std::string> Names(const std::string& folder) const
+    {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+    // What a job leaves beside the pilot's folders and the packages: nothing.
+    void ExpectNothingBesideThePilotsFiles() const
+    {
+        EXPECT_EQ(Names(""), (std::set<std::string>{"common", "docs", "settings"}));
+        EXPECT_EQ(Names("settings"), std::set<std::string>{"Local"});
+        EXPECT_EQ(Names("common"), (std::set<std::string>{"docs.qzb", "local.qzb"}));
     }
 };
 
@@ -104,6 +144,150 @@ TEST_F(UserBackupTest, ABackupKilledHalfWayKeepsTheOldPair)
     EXPECT_EQ(ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "sizes/docs.qzb"));
     EXPECT_EQ(ReadWholeFile(root / "common/local.qzb"), ReadWholeFile(root / "sizes/local.qzb"));
     EXPECT_EQ(Files("common").size(), 2u) << "no leftover beside the packages";
+}
+
+// A restore killed before any one of its file operations: the next start
+// finds the documents and settings of before the restore whole or the
+// restored ones whole, never routes cut or restored documents beside the old
+// settings, and nothing of the restore's work is left beside them.
+TEST_F(UserBackupTest, ARestoreKilledAtAnyFileOperationIsUndoneOrFinishedWholeAtTheNextStart)
+{
+    LayOut(1);
+    Backup().Backup();
+    LayOut(2);
+    const SState before = State();
+    CUserBackup reference = Backup();
+    ASSERT_EQ(reference.Restore(), CUserBackup::RestoreResult::Restored) << reference.GetError();
+    const SState restored = State();
+    ASSERT_NE(restored, before);
+
+    int kills = 0;
+    int undone = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(operation));
+        LayOut(2);
+        const EWriterEnd end = RunJobKilledAtFileOperation(
+            operation, [&] { return Backup().Restore() == CUserBackup::RestoreResult::Restored; });
+        ASSERT_NE(end, EWriterEnd::kFailed);
+        if (end == EWriterEnd::kFinished)
+            break;
+        ++kills;
+
+        CUserBackup start = Backup();
+        EXPECT_TRUE(start.FinishInterrupted()) << start.GetError();
+        const SState after = State();
+        EXPECT_TRUE(after == before || after == restored)
+            << after.first.size() << " documents, " << after.second.size() << " settings files";
+        undone += after == before;
+        ExpectNothingBesideThePilotsFiles();
+
+        CUserBackup again = Backup();
+        EXPECT_EQ(again.Restore(), CUserBackup::RestoreResult::Restored) << again.GetError();
+        EXPECT_EQ(State(), restored);
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("undone", undone);
+    EXPECT_GT(undone, 10) << "the unpacking was cut";
+    EXPECT_GT(kills - undone, 3) << "the renames that put the restore in place were cut";
+}
+
+// A backup killed before any one of its file operations: the next restore
+// brings back the documents and settings of one backup, the old or the new,
+// never the new routes with the old pilots and settings.
+TEST_F(UserBackupTest, ABackupKilledAtAnyFileOperationLeavesOneWholePairForTheNextRestore)
+{
+    LayOut(1);
+    Backup().Backup();
+    const std::string oldPair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+    LayOut(2);
+    CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("new")).Backup();
+    const std::string newPair[] = {ReadWholeFile(root / "new/docs.qzb"), ReadWholeFile(root / "new/local.qzb")};
+    std::filesystem::remove_all(root / "new");
+    const auto putPair = [&](const std::string (&pair)[2]) {
+        std::filesystem::remove_all(root / "common");
+        WriteWholeFile(root / "common/docs.qzb", pair[0]);
+        WriteWholeFile(root / "common/local.qzb", pair[1]);
+    };
+    // What a restore of either pair makes of the new documents.
+    const auto restoredFrom = [&](const std::string (&pair)[2]) {
+        putPair(pair);
+        LayOut(2);
+        CUserBackup backup = Backup();
+        EXPECT_EQ(backup.Restore(), CUserBackup::RestoreResult::Restored) << backup.GetError();
+        return State();
+    };
+    const SState fromOld = restoredFrom(oldPair);
+    const SState fromNew = restoredFrom(newPair);
+    ASSERT_NE(fromOld, fromNew);
+
+    int kills = 0;
+    int kept = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(operation));
+        putPair(oldPair);
+        LayOut(2);
+        const EWriterEnd end = RunJobKilledAtFileOperation(operation, [&] {
+            Backup().Backup();
+            return true;
+        });
+        ASSERT_NE(end, EWriterEnd::kFailed);
+        if (end == EWriterEnd::kFinished)
+            break;
+        ++kills;
+
+        CUserBackup next = Backup();
+        EXPECT_EQ(next.Restore(), CUserBackup::RestoreResult::Restored) << next.GetError();
+        const SState after = State();
+        EXPECT_TRUE(after == fromOld || after == fromNew);
+        const std::string pair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+        const bool old = pair[0] == oldPair[0] && pair[1] == oldPair[1];
+        EXPECT_TRUE(old || (pair[0] == newPair[0] && pair[1] == newPair[1])) << "the packages are of one backup";
+        kept += old;
+        ExpectNothingBesideThePilotsFiles();
+    }
+    RecordProperty("kills", kills);
+    RecordProperty("kept", kept);
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(kills - kept, 1) << "the renames that put the pair in place were cut";
+}
+
+// A restore found ready at start whose folders cannot be put in place is
+// told, keeps both trees, and is finished at a later start that can.
+TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
+{
+    CWinApp app;
+    auto box = std::make_unique<CFakeMessageBox>();
+    CFakeMessageBox& shown = *box;
+    app.SetMessageBox(std::move(box));
+    LayOut(1);
+    Backup().Backup();
+    LayOut(2);
+    CUserBackup reference = Backup();
+    ASSERT_EQ(reference.Restore(), CUserBackup::RestoreResult::Restored);
+    const SState restored = State();
+    // Killed just after the new trees are marked whole; a file where the old
+    // documents root goes aside then stops the rename.
+    const auto restore = [&] { return Backup().Restore() == CUserBackup::RestoreResult::Restored; };
+    for (int operation = 1; !std::filesystem::exists(root / "docs.restore-ready"); ++operation) {
+        LayOut(2);
+        ASSERT_EQ(RunJobKilledAtFileOperation(operation, restore), EWriterEnd::kKilled);
+    }
+    WriteWholeFile(root / "docs.replaced/in the way", "");
+    const auto documents = Files("docs");
+
+    const CBackupCommands::SFolders folders{FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")};
+    CBackupCommands::FinishInterruptedJobs(folders);
+    ASSERT_EQ(shown.Shown().size(), 1u);
+    EXPECT_EQ(shown.Shown()[0].text.rfind("A backup or restore that was cut short could not be finished: ", 0), 0u)
+        << shown.Shown()[0].text;
+    EXPECT_EQ(Files("docs"), documents) << "the pilot's documents stay";
+    EXPECT_TRUE(std::filesystem::exists(root / "docs.restoring")) << "the restored ones are kept";
+
+    std::filesystem::remove_all(root / "docs.replaced");
+    CBackupCommands::FinishInterruptedJobs(folders);
+    EXPECT_EQ(shown.Shown().size(), 1u);
+    EXPECT_EQ(State(), restored);
+    ExpectNothingBesideThePilotsFiles();
 }
 
 // The pilots and the account record hold passwords and are saved for their
