@@ -161,14 +161,24 @@ void CSubscriptionItemsView::RefreshGrid()
 
 void CSubscriptionItemsView::FillSoftwareRow()
 {
-    const bool complete = g_pSoftwareCheck->IsCheckFinished();
+    const bool ended = g_pSoftwareCheck->IsCheckFinished();
     m_pGrid->SetText(1, 1, "Software Download");
     m_pGrid->SetText(1, 2, "");
     // Before its first bytes the download counts -1 received.
     const std::int64_t received = std::max<std::int64_t>(0, g_pSoftwareCheck->GetDownloadedBytes());
     m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(received)));
-    m_pGrid->SetText(1, 4, complete ? "Complete" : "Downloading");
-    m_pGrid->SetRowColour(1, complete ? kWhite : kSoftwareBusyColour);
+    // A download that ended without the checked installer (refused, cut
+    // short, not the offered file) is no complete one.
+    if (!ended) {
+        m_pGrid->SetText(1, 4, "Downloading");
+        m_pGrid->SetRowColour(1, kSoftwareBusyColour);
+    } else if (g_pSoftwareCheck->HasInstallerArrived()) {
+        m_pGrid->SetText(1, 4, "Complete");
+        m_pGrid->SetRowColour(1, kWhite);
+    } else {
+        m_pGrid->SetText(1, 4, GetItemStatusName(ItemStatus::kDownloadError, 0));
+        m_pGrid->SetRowColour(1, GetItemStatusColor(ItemStatus::kDownloadError, 0));
+    }
     m_pGrid->SetChecked(1, false);
     m_rowMap.push_back(kSoftwareRow);
 }

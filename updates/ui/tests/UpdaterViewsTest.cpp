@@ -1,6 +1,7 @@
 // The Updater tab's views over a download manager whose working list the
 // test fills: rows, filters, check marks, buttons and the progress band.
 
+#include "CheckNewSoftware.h"
 #include "CutTableTexts.h"
 #include "DownloadServer.h"
 #include "ItemStatus.h"
@@ -11,6 +12,7 @@
 #include "SubscriptionMngr.h"
 #include "SubscriptionProductsView.h"
 #include "SubscriptionStatusView.h"
+#include "TestHttpServer.h"
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
 
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +225,51 @@ TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
     // Its threads ended before what the observers hold goes.
     g_pSubscriptions = nullptr;
     manager.reset();
+}
+
+// The software row tells how the installer's download ended: "Complete" only
+// when the offered installer arrived whole; a refused, cut or other file is
+// a download error.
+TEST_F(UpdaterViewsTest, TheSoftwareRowIsCompleteOnlyWhenTheInstallerArrived)
+{
+    const std::string installer = "#!/bin/sh\necho installing\n";
+    WriteWholeFile(At("reference"), installer);
+    const std::string digest = Sha256OfFile(At("reference"));
+    STestHttpResponse cut{200, installer, {}};
+    cut.cutBodyAtBytes = 5;
+    const struct {
+        const char* name;
+        STestHttpResponse reply;
+        const char* told;
+    } rows[] = {
+        {"arrived", {200, installer, {}}, "Complete"},
+        {"not found", {404, "gone", {}}, "Download Error"},
+        {"server error", {500, "Internal error", {}}, "Download Error"},
+        {"another file", {200, installer + "# changed\n", {}}, "Download Error"},
+        {"cut short", cut, "Download Error"},
+    };
+    g_pSubscriptions = manager.get();
+    int run = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTestHttpServer server;
+        const std::string origin = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
+        server.SetResponse("/updatesoftware.php?softwareid=9&rev=1",
+                           200, origin + "\tfiles/QzSetup-1033.run\t1033\t" + digest + "\n");
+        server.SetResponse("/files/QzSetup-1033.run", row.reply);
+        CCheckNewSoftware checker(FolderAt("software" + std::to_string(++run)), server.BaseUrl());
+        checker.SetAsk([](const std::string&) { return true; });
+        checker.StartCheck(9, 1032);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checker.IsCheckFinished(); }, 10000));
+        checker.OfferInstall();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checker.HasDownloadEnded(); }, 10000));
+        g_pSoftwareCheck = &checker;
+        CSubscriptionItemsView view;
+        g_pSoftwareCheck = nullptr;
+        EXPECT_EQ(view.GetGrid()->GetText(1, 1), "Software Download");
+        EXPECT_EQ(view.GetGrid()->GetText(1, 4), row.told);
+        EXPECT_EQ(view.GetGrid()->GetRowColour(1) == 0xFFFFFFu, std::string(row.told) == "Complete");
+    }
 }
 
 TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
