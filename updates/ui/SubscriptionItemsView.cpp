@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -117,12 +118,18 @@ void CSubscriptionItemsView::RefreshGrid()
     CSubscriptionMngr* manager = g_pSubscriptions;
     if (!manager)
         return;
+    // The highlight stays on its item, as the check marks do, while a filter
+    // or a new item moves the rows; an item filtered out loses it.
+    const int highlighted = m_pGrid->GetSelectedRow();
+    std::optional<int> highlightedId;
+    if (highlighted >= 1 && highlighted <= static_cast<int>(m_rowMap.size()))
+        highlightedId = m_rowMap[static_cast<std::size_t>(highlighted - 1)];
     m_rowMap.clear();
     m_bAnyUpdateShown = false;
     CUpdaterFilters& filters = manager->GetFilters();
     if (filters.GetSelectedSubscription() != m_nLastSubscription) {
         m_nLastSubscription = filters.GetSelectedSubscription();
-        m_pGrid->ClearSelectionOfRows();
+        highlightedId.reset();
     }
     // The manager's threads add, replace and rescan items while the grid is
     // filled, so each shown row is copied under the list's and its item's lock.
@@ -153,6 +160,7 @@ void CSubscriptionItemsView::RefreshGrid()
         if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
     }
+    m_pGrid->SelectItemRow(highlightedId ? RowOf(*highlightedId) : 0);
     // Each state and size whole; the item names then take what is left.
     m_pGrid->FitColumns();
     RecalcLayout();

@@ -164,7 +164,7 @@ TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)
     EXPECT_FALSE(grid.IsChecked(1));
 }
 
-TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
+TEST_F(UpdaterViewsTest, ACheckMarkAndTheHighlightStayOnTheirItemsThroughFilterAndRefill)
 {
     AddItem(1, "Anchorage Sectional", "Charts\\AK\\Sectionals", kCurrent, 1, 5);
     AddItem(2, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 6);
@@ -201,13 +201,20 @@ TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
                 names.push_back(grid.GetText(row, 1));
         return names;
     };
+    const auto highlightedName = [&] {
+        const int row = grid.GetSelectedRow();
+        return row ? grid.GetText(row, 1) : std::string();
+    };
     view.OnGridClick(1);
     ASSERT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+    grid.selectRow(1);   // the pilot's click highlights Dallas
+    ASSERT_EQ(highlightedName(), "Dallas Sectional");
 
     products.GetRegionList()->setCurrentText("US-CONUS");
     view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
     EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Dallas Sectional"});
     EXPECT_EQ(checkedNames(), std::vector<std::string>{});
+    EXPECT_EQ(highlightedName(), "Dallas Sectional");
     EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
     view.OnDownloadChecked();
     EXPECT_EQ(queuedIds(), std::set<int>{}) << "Dallas was never checked; a hidden mark downloads nothing";
@@ -219,6 +226,7 @@ TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
     view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"Seattle Sectional", "Anchorage Sectional", "Dallas Sectional"}));
     EXPECT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+    EXPECT_EQ(highlightedName(), "Dallas Sectional");
     EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
     view.GetButton(CSubscriptionItemsView::kCheckedId)->click();
     EXPECT_EQ(queuedIds(), std::set<int>{1});
