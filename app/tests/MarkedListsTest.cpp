@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <regex>
+#include <vector>
 #include <set>
 #include <string>
 
@@ -41,6 +42,12 @@ const SMarkedList kLists[] = {
     {"planning-ui/ui/AircraftListDlg.cpp", "QListWidget", nullptr,
      "the trip's aircraft is marked from each profile as it is drawn; Select refills in the same order, an edit clears"},
     {"planning-ui/ui/AircraftMainDlg.cpp", "CAircraftCheckListDlg", nullptr, kWindowOnly},
+    {"planning-ui/ui/AircraftCheckListDlg.cpp", "QListWidget", nullptr,
+     "a moved list or item takes the selection to its new row; a delete clears it"},
+    {"duats/ui/DuatsRequestDlg.cpp", "CSelectedWeatherBox", nullptr,
+     "filled once from each product's own choice, read back in the same order"},
+    {"duats/ui/WeatherGraphicsDlg.cpp", "CSelectedWeatherBox", nullptr,
+     "filled once from each chart's own choice, read back in the same order"},
     {"planning-ui/ui/CheckListDlg.cpp", "CCheckListItemBox", nullptr, "a check is each item's own done flag"},
     {"planning-ui/ui/FlightPropertiesDlg.cpp", "QTableWidget", nullptr,
      "a row per leg; a refill (another aircraft) keeps the legs in their rows"},
@@ -72,6 +79,8 @@ const SMarkedList kLists[] = {
     {"app/ui/TabChartLeftPane.cpp", "CRouteListDlg", nullptr, kWindowOnly},
     {"app/ui/TabGuideLeftWnd.cpp", "QTreeWidget", nullptr, kCleared},
     {"app/ui/TabHomePane.cpp", "QListWidget", nullptr, kFilledOnce},
+    {"app/ui/QzEngineView.cpp", "CTabConfigList", nullptr,
+     "the main window's tab records; the tab shown is found again by its panel's id"},
     {"app/ui/TabReportLeftPane.cpp", "CReportListWnd", nullptr, kWindowOnly},
     {"app/ui/ViewScriptDlg.cpp", "CListCtrlEx", nullptr, "a moved entry takes its selection along; other refills clear"},
     {"directory/ui/ZuriraZaruvLeftWnd.cpp", "QTreeWidget", nullptr, kCleared},
@@ -118,14 +127,28 @@ const SMarkedList kLists[] = {
 TEST(MarkedLists, EachKeepsItsMarksOnItsItems)
 {
     const std::filesystem::path root = qz::SourceDir();
-    // Qt's item views, and the program's own lists, grids and trees.
-    static const std::regex made(R"(\bnew\s+(Q(?:List|Table|Tree)(?:Widget|View)|C\w*(?:List|Grid|Tree)\w*)\s*\()");
-    std::set<std::pair<std::string, std::string>> found;
-    for (const SProgramSource& source : ProgramSources(root)) {
+    const std::vector<SProgramSource> sources = ProgramSources(root);
+    // The program's own classes declared in a window library: the lists,
+    // records and files named alike in the model libraries are no windows.
+    static const std::regex declared(R"(\bclass\s+(C\w+)\b[^;{]*\{)");
+    std::set<std::string> windowClasses;
+    for (const SProgramSource& source : sources) {
         if (source.path.find("/ui/") == std::string::npos)
             continue;
-        for (std::sregex_iterator m(source.text.begin(), source.text.end(), made), end; m != end; ++m)
-            found.insert({source.path, (*m)[1].str()});
+        for (std::sregex_iterator m(source.text.begin(), source.text.end(), declared), end; m != end; ++m)
+            windowClasses.insert((*m)[1].str());
+    }
+    // Qt's item views, and the program's own lists, grids, trees and boxes of rows.
+    static const std::regex made(R"(\bnew\s+(Q(?:List|Table|Tree)(?:Widget|View)|C\w*(?:List|Grid|Tree|Box)\w*)\b)");
+    std::set<std::pair<std::string, std::string>> found;
+    for (const SProgramSource& source : sources) {
+        if (source.path.find("/ui/") == std::string::npos)
+            continue;
+        for (std::sregex_iterator m(source.text.begin(), source.text.end(), made), end; m != end; ++m) {
+            const std::string kind = (*m)[1].str();
+            if (kind[0] == 'Q' || windowClasses.count(kind))
+                found.insert({source.path, kind});
+        }
     }
     ASSERT_FALSE(found.empty()) << "no window source was read under " << root;
 
