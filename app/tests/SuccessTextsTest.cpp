@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -92,13 +93,16 @@ bool TellsOfSuccess(const std::string& text)
     return std::regex_search(text, success) && !std::regex_search(text, failure);
 }
 
+template <class Row>
+bool RowNames(const Row& row, const SStringLiteral& literal)
+{
+    return literal.path == row.path && literal.text.find(row.text) != std::string::npos;
+}
+
 template <class Rows>
 bool Names(const Rows& rows, const SStringLiteral& literal)
 {
-    for (const auto& row : rows)
-        if (literal.path == row.path && literal.text.find(row.text) != std::string::npos)
-            return true;
-    return false;
+    return std::any_of(std::begin(rows), std::end(rows), [&](const auto& row) { return RowNames(row, literal); });
 }
 
 } // namespace
@@ -119,9 +123,8 @@ TEST(SuccessTexts, EachIsTriedWithItsWorkFailing)
             << "\" tells of work done: give it a row naming the test that makes that work fail";
     for (const STold& row : kTold) {
         EXPECT_TRUE(TestIsDefined(root, row.triedBy)) << row.triedBy << " (the trial of \"" << row.text << "\")";
-        const bool stillThere = std::any_of(found.begin(), found.end(), [&](const SStringLiteral& literal) {
-            return literal.path == row.path && literal.text.find(row.text) != std::string::npos;
-        });
+        const bool stillThere =
+            std::any_of(found.begin(), found.end(), [&](const SStringLiteral& literal) { return RowNames(row, literal); });
         EXPECT_TRUE(stillThere) << row.path << " \"" << row.text << "\" is no longer there: drop its row";
     }
 }
