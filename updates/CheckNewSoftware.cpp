@@ -175,7 +175,10 @@ void CCheckNewSoftware::RunDownload()
         file.SetPermissions(kOwnerRunnable);
         file.Commit();
     } catch (const CFileException&) {
+        return;
     }
+    const CSingleLock lock = ScopedLock();
+    m_bInstallerArrived = true;
 }
 
 std::string CCheckNewSoftware::GetVerifiedInstaller() const
@@ -259,6 +262,12 @@ bool CCheckNewSoftware::HasDownloadEnded() const
 {
     // The download runs on the thread the check ran on.
     return IsDownloading() && IsCheckFinished();
+}
+
+bool CCheckNewSoftware::HasInstallerArrived() const
+{
+    const CSingleLock lock = ScopedLock();
+    return m_bInstallerArrived;
 }
 
 std::int64_t CCheckNewSoftware::GetDownloadedBytes() const

@@ -81,6 +81,9 @@ public:
     // True once the installer download of this run has ended, whether the
     // installer arrived or not.
     bool HasDownloadEnded() const;
+    // True once the installer downloaded in this run is here whole with the
+    // offer's digest; a download that failed leaves it false.
+    bool HasInstallerArrived() const;
     std::int64_t GetDownloadedBytes() const;
     // data root + "Download/" + the installer's name; empty until an offer came.
     std::string GetInstallerPath() const;
@@ -113,6 +116,7 @@ private:
     std::string m_strInstallerPath;
     int m_nDownloading = 0;
     std::int64_t m_nDownloadedBytes = -1;
+    bool m_bInstallerArrived = false;
 
     Ask m_ask;
     Launch m_launch;

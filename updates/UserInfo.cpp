@@ -69,7 +69,8 @@ bool SplitRecordLines(const std::string& body, std::vector<std::string>& lines)
     return !lines.empty();
 }
 
-// A reply of plain text lines, as the account script writes them.
+} // namespace
+
 bool IsPlainTextReply(const std::string& body)
 {
     std::istringstream stream(body);
@@ -79,8 +80,6 @@ bool IsPlainTextReply(const std::string& body)
     }
     return true;
 }
-
-} // namespace
 
 bool IsPlausibleEmail(const std::string& email)
 {

@@ -83,3 +83,7 @@ bool IsPlausibleEmail(const std::string& email);
 // no reply (and the client's reason), or an error status with the server's
 // first line when that is plain text.
 std::string DescribeServerFailure(const SHttpReply& reply);
+
+// A reply of plain text lines, as the account script writes them; a page (a
+// proxy's, a hotel's sign-in, a web server's error) came from something else.
+bool IsPlainTextReply(const std::string& body);

@@ -244,6 +244,7 @@ TEST_F(AppStartTest, UpdateTfrsThatFailsTellsThePilotWhy)
             EXPECT_EQ(text.rfind("The TFRs could not be updated: ", 0), 0u) << text;
             EXPECT_NE(text.find(c.reason), std::string::npos) << text;
             EXPECT_TRUE(g_bTFRFailed) << c.reason;
+            EXPECT_EQ(m_app.GetTFRDownloadTime(), before) << "the TFR window's download time is the last one that came";
             ++told;
         } else {
             ASSERT_TRUE(QTest::qWaitFor([&] { return m_app.GetTFRDownloadTime() != before; }, 10000));

@@ -347,12 +347,12 @@ void CDuatsCommands::OnSessionEnded(CProcessCommands& session)
         ShowSessionComplete(1, session);
         return;
     }
-    // A line that was never made, or that the host hung up, brought nothing
-    // or only part to read: the pilot needs the reason, not the way to a
-    // briefing.
-    if (!session.GetConnectionFailure().empty()) {
+    // A line that was never made, that the host hung up, or that was ended
+    // when the host fell silent brought nothing or only part to read: the
+    // pilot needs the reason, not the way to a briefing.
+    if (!EndReason(session).empty()) {
         const char* what = NeverMade(session) ? kNoConnection : kLineLost;
-        AfxMessageBox(Paragraphs({what, session.GetConnectionFailure()}), MB_OK | MB_ICONWARNING);
+        AfxMessageBox(Paragraphs({what, EndReason(session)}), MB_OK | MB_ICONWARNING);
         return;
     }
     ShowSessionComplete(1, session);

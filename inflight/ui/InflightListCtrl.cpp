@@ -117,7 +117,10 @@ CInflightListItem* CInflightListCtrl::AddItem(const std::string& text)
 CInflightListItem* CInflightListCtrl::InsertItem(const std::string& text, CInflightListItem* parent,
                                                  std::intptr_t data, bool recalc, int hasChildren)
 {
+    // The selection stays on its item wherever the new row goes.
+    const CInflightListItem* selected = m_items.GetItem(m_selected);
     CInflightListItem* item = m_items.InsertItem(text, parent, data, hasChildren);
+    m_selected = selected ? m_items.IndexOf(selected) : -1;
     // A row pressed before now may stand elsewhere: the release taps none.
     m_scroll.ForgetPressedRow();
     if (recalc)
@@ -136,7 +139,16 @@ void CInflightListCtrl::DeleteAllItems()
 int CInflightListCtrl::DeleteChildItems(CInflightListItem* item)
 {
     m_scroll.ForgetPressedRow();
-    return m_items.DeleteChildItems(item);
+    // A selected row that goes takes the selection with it; one that stays
+    // keeps it wherever the deletion moves it.
+    const CInflightListItem* selected = m_items.GetItem(m_selected);
+    for (const CInflightListItem* above = selected ? selected->GetParent() : nullptr; above; above = above->GetParent()) {
+        if (above == item)
+            selected = nullptr;
+    }
+    const int count = m_items.DeleteChildItems(item);
+    m_selected = selected ? m_items.IndexOf(selected) : -1;
+    return count;
 }
 
 std::intptr_t CInflightListCtrl::GetItemData(int index) const

@@ -98,6 +98,10 @@ void CCompareAltitudeWnd::FillGrid()
 
 void CCompareAltitudeWnd::ShowRows()
 {
+    // The chosen altitude stays chosen wherever a sort, a new altitude or
+    // another leg puts its row; Select and Remove act on what is chosen.
+    const int chosenFt = SelectedAltitude();
+    m_pGrid->clearSelection();
     m_pGrid->clearSpans();
     m_pGrid->setRowCount(kHeaderRows + static_cast<int>(m_rows.size()));
     const QString headers[kHeaderRows][5] = {{{}, QStringLiteral("Winds"), {}, QStringLiteral("No Winds"), {}},
@@ -148,6 +152,10 @@ void CCompareAltitudeWnd::ShowRows()
                 noteReason(*reasonOf[half], values.altitudeFt);
             }
         }
+    }
+    for (size_t k = 0; k < m_rows.size() && chosenFt > 0; ++k) {
+        if (m_rows[k].altitudeFt == chosenFt)
+            m_pGrid->selectRow(kHeaderRows + static_cast<int>(k));
     }
     QStringList notice;
     for (const auto& [reason, altitudes] : reasons)

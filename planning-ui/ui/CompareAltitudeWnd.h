@@ -39,6 +39,8 @@ public:
     // Sets the selected row's altitude on the chosen leg, or every leg.
     void ApplySelectedAltitude();
     void RemoveSelectedAltitude();
+    // The altitude of the selected data row; 0 with none.
+    int SelectedAltitude() const;
     // Orders the rows by the numbers of a column, smaller first.
     void SortByColumn(int column);
     QTableWidget* GetGrid() const { return m_pGrid; }
@@ -48,8 +50,6 @@ protected:
     void OnCancel() override;
 
 private:
-    // The altitude of the selected data row; 0 with none.
-    int SelectedAltitude() const;
     void ShowRows();
 
     CEntireRouteList& m_trip;

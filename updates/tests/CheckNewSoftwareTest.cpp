@@ -117,6 +117,7 @@ TEST_F(CheckNewSoftwareTest, NewerRevisionIsDownloadedCheckedAndAnnouncedReadyOn
     EXPECT_EQ(ReadWholeFile(At("data/Download/QzSetup-1033.run")), kInstaller);
     EXPECT_EQ(checker.GetDownloadedBytes(), static_cast<std::int64_t>(kInstaller.size()));
     EXPECT_EQ(updateReady, 1);
+    EXPECT_TRUE(checker.HasInstallerArrived());
     EXPECT_TRUE(launched.empty());
     EXPECT_TRUE(checker.HasAsked());
     checker.OfferInstall();
@@ -192,6 +193,8 @@ TEST_F(CheckNewSoftwareTest, DownloadCutShortIsNeverOffered)
     EXPECT_EQ(questions.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
     EXPECT_TRUE(launched.empty());
+    EXPECT_EQ(updateReady, 0) << "nothing arrived to be ready";
+    EXPECT_FALSE(checker.HasInstallerArrived());
 }
 
 // The offer gives no size: a reply that runs past the limit is given up,

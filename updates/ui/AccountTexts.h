@@ -40,6 +40,9 @@ constexpr const char* kNotVerifiedBox =
     "please visit www.quazel.com to retrieve it.";
 constexpr const char* kPasswordSent =
     "Your Quazel password has been sent to your email address.  Please check for an email from support@quazel.com.";
+constexpr const char* kPasswordNotAsked =
+    "The Quazel account server's answer was not a reply to the password request: no password was sent.  Please "
+    "check your Internet connection and try again.";
 constexpr const char* kNotSaved =
     "Quazel could not save your account information.  Please check that its settings folder can be written to and "
     "has free space, then enter your account again.";

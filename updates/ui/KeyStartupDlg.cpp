@@ -148,6 +148,10 @@ void CKeyStartupDlg::OnForgotPassword()
                 ShowBox(DescribeServerFailure(*reply), MB_OK | MB_ICONERROR);
                 return;
             }
+            if (!IsPlainTextReply(reply->body)) {
+                ShowBox(AccountTexts::kPasswordNotAsked, MB_OK | MB_ICONERROR);
+                return;
+            }
             ShowBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
             m_pForgot->setEnabled(false);
         });

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace {
 
@@ -117,12 +118,18 @@ void CSubscriptionItemsView::RefreshGrid()
     CSubscriptionMngr* manager = g_pSubscriptions;
     if (!manager)
         return;
+    // The highlight stays on its item, as the check marks do, while a filter
+    // or a new item moves the rows; an item filtered out loses it.
+    const int highlighted = m_pGrid->GetSelectedRow();
+    std::optional<int> highlightedId;
+    if (highlighted >= 1 && highlighted <= static_cast<int>(m_rowMap.size()))
+        highlightedId = m_rowMap[static_cast<std::size_t>(highlighted - 1)];
     m_rowMap.clear();
     m_bAnyUpdateShown = false;
     CUpdaterFilters& filters = manager->GetFilters();
     if (filters.GetSelectedSubscription() != m_nLastSubscription) {
         m_nLastSubscription = filters.GetSelectedSubscription();
-        m_pGrid->ClearSelectionOfRows();
+        highlightedId.reset();
     }
     // The manager's threads add, replace and rescan items while the grid is
     // filled, so each shown row is copied under the list's and its item's lock.
@@ -153,6 +160,7 @@ void CSubscriptionItemsView::RefreshGrid()
         if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
     }
+    m_pGrid->SelectItemRow(highlightedId ? RowOf(*highlightedId) : 0);
     // Each state and size whole; the item names then take what is left.
     m_pGrid->FitColumns();
     RecalcLayout();
@@ -161,14 +169,24 @@ void CSubscriptionItemsView::RefreshGrid()
 
 void CSubscriptionItemsView::FillSoftwareRow()
 {
-    const bool complete = g_pSoftwareCheck->IsCheckFinished();
+    const bool ended = g_pSoftwareCheck->IsCheckFinished();
     m_pGrid->SetText(1, 1, "Software Download");
     m_pGrid->SetText(1, 2, "");
     // Before its first bytes the download counts -1 received.
     const std::int64_t received = std::max<std::int64_t>(0, g_pSoftwareCheck->GetDownloadedBytes());
     m_pGrid->SetText(1, 3, FormatSize(static_cast<double>(received)));
-    m_pGrid->SetText(1, 4, complete ? "Complete" : "Downloading");
-    m_pGrid->SetRowColour(1, complete ? kWhite : kSoftwareBusyColour);
+    // A download that ended without the checked installer (refused, cut
+    // short, not the offered file) is no complete one.
+    if (!ended) {
+        m_pGrid->SetText(1, 4, "Downloading");
+        m_pGrid->SetRowColour(1, kSoftwareBusyColour);
+    } else if (g_pSoftwareCheck->HasInstallerArrived()) {
+        m_pGrid->SetText(1, 4, "Complete");
+        m_pGrid->SetRowColour(1, kWhite);
+    } else {
+        m_pGrid->SetText(1, 4, GetItemStatusName(ItemStatus::kDownloadError, 0));
+        m_pGrid->SetRowColour(1, GetItemStatusColor(ItemStatus::kDownloadError, 0));
+    }
     m_pGrid->SetChecked(1, false);
     m_rowMap.push_back(kSoftwareRow);
 }

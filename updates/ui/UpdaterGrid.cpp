@@ -73,6 +73,19 @@ void CUpdaterGrid::SetText(int row, int column, const std::string& text)
     CellAt(row, column)->setText(QString::fromStdString(text));
 }
 
+int CUpdaterGrid::GetSelectedRow() const
+{
+    const QList<QTableWidgetSelectionRange> ranges = selectedRanges();
+    return ranges.isEmpty() ? 0 : ranges.front().topRow() + 1;
+}
+
+void CUpdaterGrid::SelectItemRow(int row)
+{
+    clearSelection();
+    if (row >= 1 && row <= rowCount())
+        selectRow(row - 1);
+}
+
 std::string CUpdaterGrid::GetText(int row, int column) const
 {
     const QTableWidgetItem* cell = item(row - 1, column);

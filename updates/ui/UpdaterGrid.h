@@ -33,6 +33,9 @@ public:
     void SetChecked(int row, bool checked);
     bool IsChecked(int row) const;
     void ClearSelectionOfRows() { clearSelection(); }
+    // The highlighted row (1 onward), 0 when none; selecting row 0 clears it.
+    int GetSelectedRow() const;
+    void SelectItemRow(int row);
     // Widens each column that its header or its longest text would overrun;
     // none narrows, so a column does not jump at every refill.
     void FitColumns();

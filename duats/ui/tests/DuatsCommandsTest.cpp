@@ -447,9 +447,10 @@ TEST_F(DuatsCommandsTest, PlannerRouteBecomesTheTripAndInFlightNoDialogAsks)
         EXPECT_NE(std::find(notes.begin(), notes.end(), code), notes.end()) << code;
 }
 
-// A line that cannot be made, and a host that hangs up in the middle of the
-// pilot's own session (which no silence ends): the session ends at once and
-// the pilot is told why, not that it is complete.
+// A line that cannot be made, a host that hangs up in the middle of the
+// pilot's own session (which no silence ends), and a host that falls silent
+// before logging a briefing off: the session ends and the pilot is told why,
+// not that it is complete.
 TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
 {
     int closedPort = 0;
@@ -459,16 +460,23 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
     }
     CFakeDuatsHost hangsUp(CFakeDuatsHost::LogOn() + std::vector<SHostAction>{{SHostAction::Send, "\r\nEnter command"},
                                                                               {SHostAction::HangUp, ""}});
+    // It answers the one request, then never logs off.
+    CFakeDuatsHost fallsSilent(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
+                               CFakeDuatsHost::CommandPrompt() + std::vector<SHostAction>{{SHostAction::Hold, ""}});
     const struct {
         const char* name;
         int port;
+        UINT command;
         const char* told;
         const char* reason;
         bool briefingSaved;
     } cases[] = {
-        {"nobody listens", closedPort, "The DUATS session could not be made.", "Error in Connection", false},
-        {"the host hangs up", hangsUp.Port(), "The DUATS session ended before it was complete.",
-         "The DUATS host closed the connection.", true},
+        {"nobody listens", closedPort, CDuatsCommands::kInteractiveLogonCommand,
+         "The DUATS session could not be made.", "Error in Connection", false},
+        {"the host hangs up", hangsUp.Port(), CDuatsCommands::kInteractiveLogonCommand,
+         "The DUATS session ended before it was complete.", "The DUATS host closed the connection.", true},
+        {"the host falls silent", fallsSilent.Port(), CDuatsCommands::kConnectCommand,
+         "The DUATS session ended before it was complete.", "The DUATS host sent nothing for 45 seconds", true},
     };
     const std::filesystem::path briefings = m_scratch / "data" / "WeatherBriefings";
     for (const auto& c : cases) {
@@ -480,7 +488,13 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
             return std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", port), m_dataFolder,
                                                       requests, code, password, "540732", FixedClock());
         };
-        CDuatsCommands commands(context, FixedClock());
+        CPendingList pending;
+        auto* request = new CEncodeDecode(m_trip.get());
+        request->Fields().SetText("Input", "SEA");
+        pending.Add(request);
+        context.pending = &pending;
+        std::time_t now = kFixedNow;
+        CDuatsCommands commands(context, [&now] { return now; });
         // Watched only while this test runs: no answer is left for another's window.
         bool completeShown = false;
         QTimer watch;
@@ -494,7 +508,12 @@ TEST_F(DuatsCommandsTest, SessionWhoseLineFailsSaysWhyNotThatItIsComplete)
         });
         watch.start(5);
         const std::size_t boxesBefore = m_pBox->Shown().size();
-        ASSERT_TRUE(commands.OnCommand(CDuatsCommands::kInteractiveLogonCommand)) << c.name;
+        ASSERT_TRUE(commands.OnCommand(c.command)) << c.name;
+        if (c.port == fallsSilent.Port()) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return fallsSilent.Lines().size() >= 4; }, 10000));
+            QTest::qWait(300);
+            now += 60;
+        }
         ASSERT_TRUE(QTest::qWaitFor([&] { return !commands.IsSessionRunning(); }, 10000)) << c.name;
         QTest::qWait(50);
         EXPECT_FALSE(completeShown) << c.name;

@@ -180,6 +180,51 @@ TEST_F(CockpitListsTest, TapsSelectAndToggleDragsScrollAndGreyedRowsStayQuiet)
 // A list refilled under a resting finger (the nearest list's refresh, a
 // route change): the release taps no row, never the one that took the
 // pressed row's place.
+// The selected row keeps its item while rows come and go around it (a new
+// satellite broadcast rebuilds a branch, a tap opens one above it); when its
+// own item goes, nothing is selected rather than whatever takes its place.
+TEST_F(CockpitListsTest, TheSelectionStaysOnItsItemWhileRowsComeAndGo)
+{
+    const struct {
+        const char* change;
+        std::function<void(CInflightListCtrl&, CInflightListItem* airports)> apply;
+        const char* selectedAfter;   // empty: none
+    } changes[] = {
+        {"an airport added above",
+         [](CInflightListCtrl& list, CInflightListItem* airports) { list.InsertItem("KBFI", airports, 0, true, 0); },
+         "PIREP 2"},
+        {"the airports rebuilt",
+         [](CInflightListCtrl& list, CInflightListItem* airports) {
+             list.DeleteChildItems(airports);
+             for (const char* ident : {"KPAE", "KRNT", "KOLM"})
+                 list.InsertItem(ident, airports, 0, true, 0);
+         },
+         "PIREP 2"},
+        {"its own branch rebuilt",
+         [](CInflightListCtrl& list, CInflightListItem*) {
+             CInflightListItem* pireps = list.GetItem(list.FindItemByData(2));
+             list.DeleteChildItems(pireps);
+             for (const char* text : {"PIREP 3", "PIREP 4"})
+                 list.InsertItem(text, pireps, 0, true, 0);
+         },
+         ""},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        CInflightListCtrl list(nullptr, 77);
+        CInflightListItem* airports = list.InsertItem("Airports", nullptr, 1, false, 1);
+        list.InsertItem("KSEA", airports, 0, false, 0);
+        CInflightListItem* pireps = list.InsertItem("Pireps", nullptr, 2, false, 1);
+        for (const char* text : {"PIREP 1", "PIREP 2"})
+            list.InsertItem(text, pireps, 0, false, 0);
+        list.SetSelectedIndex(4);
+        ASSERT_EQ(list.GetItem(list.GetSelectedIndex())->GetText(0), "PIREP 2");
+        c.apply(list, airports);
+        const CInflightListItem* selected = list.GetItem(list.GetSelectedIndex());
+        EXPECT_EQ(selected ? selected->GetText(0) : std::string(), c.selectedAfter);
+    }
+}
+
 TEST_F(CockpitListsTest, RowsChangedUnderAPressTapNothing)
 {
     const struct {

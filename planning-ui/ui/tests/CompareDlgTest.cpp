@@ -52,6 +52,49 @@ TEST_F(CompareDlgTest, HundredsJoinInOrderAndSelectOnAllLegsSetsEveryLeg)
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
 }
 
+// The altitude the pilot chose stays chosen through each thing that moves the
+// rows, so Select flies it and Remove takes it away; one removed leaves none.
+TEST_F(CompareDlgTest, TheChosenAltitudeStaysChosenThroughSortsNewAltitudesAndLegs)
+{
+    CCompareDlg dialog(*trip, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        CCompareAltitudeWnd& compare = *dialog.GetCompareWnd();
+        QTableWidget& grid = *compare.GetGrid();
+        const int chosenRow = CCompareAltitudeWnd::kHeaderRows + Altitudes(dialog).indexOf("8000");
+        ASSERT_GE(chosenRow, CCompareAltitudeWnd::kHeaderRows);
+        grid.selectRow(chosenRow);
+        const struct {
+            const char* what;
+            std::function<void()> act;
+        } moves[] = {
+            {"sorted by fuel with winds", [&] { compare.SortByColumn(2); }},
+            {"sorted by altitude", [&] { compare.SortByColumn(0); }},
+            {"a lower altitude added",
+             [&] {
+                 Type(&dialog, CCompareAltitudeWnd::kAltitudeId, QStringLiteral("25"));
+                 Click(&dialog, CCompareAltitudeWnd::kAddId);
+             }},
+            {"the second leg shown",
+             [&] {
+                 auto* legs = Control<QComboBox>(&dialog, CCompareAltitudeWnd::kLegChoiceId);
+                 legs->setCurrentIndex(2);
+                 Q_EMIT legs->activated(2);
+             }},
+        };
+        for (const auto& move : moves) {
+            move.act();
+            EXPECT_EQ(compare.SelectedAltitude(), 8000) << move.what;
+        }
+        Click(&dialog, IDOK);
+        EXPECT_EQ(trip->GetLegAt(1)->GetAltitude(), 8000);
+        compare.RemoveSelectedAltitude();
+        EXPECT_FALSE(Altitudes(dialog).contains("8000"));
+        EXPECT_EQ(compare.SelectedAltitude(), 0) << "no other altitude is chosen for the next Remove";
+        QTest::keyClick(Control(&dialog, CCompareAltitudeWnd::kAltitudeId), Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+}
+
 // Text that gives no altitude adds no row: a number cut at a mark ("4,500"
 // would be 400 ft) or past what an aircraft flies.
 TEST_F(CompareDlgTest, TextThatIsNoAltitudeAddsNoRow)

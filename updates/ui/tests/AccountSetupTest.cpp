@@ -201,6 +201,42 @@ TEST_F(AccountSetupTest, UnknownAccountStaysUnverifiedAndTheChoiceStaysOpen)
     EXPECT_EQ(server.LastBody().find("email=ann%40example%2Eorg"), 9u);
 }
 
+// "Forgot Password" tells that the password was sent only when the account
+// script took the request; a refusal, a page from something else or no
+// server says what went wrong and leaves the button for another try.
+TEST_F(AccountSetupTest, ForgotPasswordSaysSentOnlyWhenTheServerTookTheRequest)
+{
+    CTestHttpServer gone;
+    gone.Stop();
+    const struct {
+        const char* name;
+        STestHttpResponse reply;
+        const CTestHttpServer* to;
+        const char* told;
+    } rows[] = {
+        {"taken", {200, "OK\n", {}}, &server, AccountTexts::kPasswordSent},
+        {"error page", kErrorPage, &server, "refused the request (HTTP 500)"},
+        {"a hotel's sign-in page", {200, "<html><body>Sign in to the hotel network</body></html>\n", {}}, &server,
+         AccountTexts::kPasswordNotAsked},
+        {"no server", {}, &gone, "unable to connect to the Internet"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        server.SetResponse("/accountinfo.php?password=1&update=1&email=ann%40example%2Eorg", row.reply);
+        CKeyStartupDlg choice(record, 0, row.to->BaseUrl(), [] {});
+        choice.Create();
+        Edit(choice, CKeyStartupDlg::kEmailId)->setText("ann@example.org");
+        const std::size_t before = boxes->Shown().size();
+        ClickPromptly(Button(choice, CKeyStartupDlg::kForgotPasswordId));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return boxes->Shown().size() > before; }));
+        const std::string told = boxes->Shown().back().text;
+        EXPECT_NE(told.find(row.told), std::string::npos) << told;
+        const bool sent = told == AccountTexts::kPasswordSent;
+        EXPECT_EQ(sent, row.to == &server && row.reply.status == 200 && row.reply.body == "OK\n") << told;
+        EXPECT_EQ(Button(choice, CKeyStartupDlg::kForgotPasswordId)->isEnabled(), !sent);
+    }
+}
+
 TEST_F(AccountSetupTest, FormRefusesAShortPasswordAndShowsTheServersRefusal)
 {
     CUserInfoDlg form(record, 1, [](const CUserInfo&, const std::atomic<bool>&) {
@@ -309,6 +345,11 @@ TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
         std::deque<int> choices{IDOK, IDCANCEL};   // Create New Account, then Close Account Setup
         CAccountSetup setup(record, 1, server.BaseUrl(), [this] { return ++saves > 0; });
         setup.SetDialogRunner([&](CDialog& dialog) {
+            // A refused account is no created one: no confirmation e-mail is told.
+            if (dynamic_cast<CMessageDlg*>(&dialog)) {
+                ADD_FAILURE() << row.name << ": a message was shown";
+                return static_cast<int>(IDOK);
+            }
             if (dialog.GetTemplateId() != CUserInfoDlg::kTemplateId) {
                 const int answer = choices.front();
                 choices.pop_front();

@@ -1,6 +1,7 @@
 // The Updater tab's views over a download manager whose working list the
 // test fills: rows, filters, check marks, buttons and the progress band.
 
+#include "CheckNewSoftware.h"
 #include "CutTableTexts.h"
 #include "DownloadServer.h"
 #include "ItemStatus.h"
@@ -11,6 +12,7 @@
 #include "SubscriptionMngr.h"
 #include "SubscriptionProductsView.h"
 #include "SubscriptionStatusView.h"
+#include "TestHttpServer.h"
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
 
@@ -20,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -161,7 +164,7 @@ TEST_F(UpdaterViewsTest, OnlyOfferedItemsTakeACheckMarkAndCheckedNeedsOne)
     EXPECT_FALSE(grid.IsChecked(1));
 }
 
-TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
+TEST_F(UpdaterViewsTest, ACheckMarkAndTheHighlightStayOnTheirItemsThroughFilterAndRefill)
 {
     AddItem(1, "Anchorage Sectional", "Charts\\AK\\Sectionals", kCurrent, 1, 5);
     AddItem(2, "Dallas Sectional", "Charts\\US\\Sectionals", kCurrent, 1, 6);
@@ -198,13 +201,20 @@ TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
                 names.push_back(grid.GetText(row, 1));
         return names;
     };
+    const auto highlightedName = [&] {
+        const int row = grid.GetSelectedRow();
+        return row ? grid.GetText(row, 1) : std::string();
+    };
     view.OnGridClick(1);
     ASSERT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+    grid.selectRow(1);   // the pilot's click highlights Dallas
+    ASSERT_EQ(highlightedName(), "Dallas Sectional");
 
     products.GetRegionList()->setCurrentText("US-CONUS");
     view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
     EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Dallas Sectional"});
     EXPECT_EQ(checkedNames(), std::vector<std::string>{});
+    EXPECT_EQ(highlightedName(), "Dallas Sectional");
     EXPECT_FALSE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
     view.OnDownloadChecked();
     EXPECT_EQ(queuedIds(), std::set<int>{}) << "Dallas was never checked; a hidden mark downloads nothing";
@@ -216,12 +226,58 @@ TEST_F(UpdaterViewsTest, ACheckMarkStaysOnItsItemThroughFilterAndRefill)
     view.OnAppNotify(NOTIFY_DOWNLOAD_TICK, nullptr);   // the refresh of every tick
     EXPECT_EQ(Column(grid, 1), (std::vector<std::string>{"Seattle Sectional", "Anchorage Sectional", "Dallas Sectional"}));
     EXPECT_EQ(checkedNames(), std::vector<std::string>{"Anchorage Sectional"});
+    EXPECT_EQ(highlightedName(), "Dallas Sectional");
     EXPECT_TRUE(view.GetButton(CSubscriptionItemsView::kCheckedId)->isEnabled());
     view.GetButton(CSubscriptionItemsView::kCheckedId)->click();
     EXPECT_EQ(queuedIds(), std::set<int>{1});
     // Its threads ended before what the observers hold goes.
     g_pSubscriptions = nullptr;
     manager.reset();
+}
+
+// The software row tells how the installer's download ended: "Complete" only
+// when the offered installer arrived whole; a refused, cut or other file is
+// a download error.
+TEST_F(UpdaterViewsTest, TheSoftwareRowIsCompleteOnlyWhenTheInstallerArrived)
+{
+    const std::string installer = "#!/bin/sh\necho installing\n";
+    WriteWholeFile(At("reference"), installer);
+    const std::string digest = Sha256OfFile(At("reference"));
+    STestHttpResponse cut{200, installer, {}};
+    cut.cutBodyAtBytes = 5;
+    const struct {
+        const char* name;
+        STestHttpResponse reply;
+        const char* told;
+    } rows[] = {
+        {"arrived", {200, installer, {}}, "Complete"},
+        {"not found", {404, "gone", {}}, "Download Error"},
+        {"server error", {500, "Internal error", {}}, "Download Error"},
+        {"another file", {200, installer + "# changed\n", {}}, "Download Error"},
+        {"cut short", cut, "Download Error"},
+    };
+    g_pSubscriptions = manager.get();
+    int run = 0;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        CTestHttpServer server;
+        const std::string origin = server.BaseUrl().substr(0, server.BaseUrl().size() - 1);
+        server.SetResponse("/updatesoftware.php?softwareid=9&rev=1",
+                           200, origin + "\tfiles/QzSetup-1033.run\t1033\t" + digest + "\n");
+        server.SetResponse("/files/QzSetup-1033.run", row.reply);
+        CCheckNewSoftware checker(FolderAt("software" + std::to_string(++run)), server.BaseUrl());
+        checker.SetAsk([](const std::string&) { return true; });
+        checker.StartCheck(9, 1032);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checker.IsCheckFinished(); }, 10000));
+        checker.OfferInstall();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return checker.HasDownloadEnded(); }, 10000));
+        g_pSoftwareCheck = &checker;
+        CSubscriptionItemsView view;
+        g_pSoftwareCheck = nullptr;
+        EXPECT_EQ(view.GetGrid()->GetText(1, 1), "Software Download");
+        EXPECT_EQ(view.GetGrid()->GetText(1, 4), row.told);
+        EXPECT_EQ(view.GetGrid()->GetRowColour(1) == 0xFFFFFFu, std::string(row.told) == "Complete");
+    }
 }
 
 TEST_F(UpdaterViewsTest, ProgressBandShowsTheTotalsOfFinishedAndPendingItems)
