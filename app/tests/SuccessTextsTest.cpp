@@ -56,6 +56,8 @@ struct SNotTold {
 
 const SNotTold kNotTold[] = {
     {"app/QzEngineApp.h", "Ready", "the status bar's idle prompt; a failed load has its own box"},
+    {"app/UserBackup.cpp", ".restore-ready", "the name of the marker a restore writes once both copies are whole"},
+    {"app/UserBackup.cpp", "Both restored folders are whole", "the marker file's contents, never shown"},
     {"app/ShunterHandOff.cpp", "Complete", "the profile key Shunter counts its progress in"},
     {"Programs/Applications/Shunter/ShunterJob.cpp", "Complete", "the profile key Shunter counts its progress in"},
     {"core/MachineID.cpp", "connected", "a display connector's state read from the system"},
