@@ -6,6 +6,8 @@
 // the windows' sources, so that a new conversion written by hand, past the
 // map base's, fails here too.
 
+#include "ChartLayerMapsFixture.h"
+
 #include "AirportList.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
@@ -58,22 +60,7 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
 const double kTurns[] = {0.0, 90.0, 180.0, 270.0, 33.0};
-
-// The windows' parent: keeps the points and picks the windows hand on.
-class CClickParent : public QWidget, public CMapMessageTarget {
-public:
-    void OnMapMessage(UINT message, WPARAM wParam, LPARAM) override
-    {
-        if (message == WM_RASTER_MAP_CLICKED)
-            clicked = *reinterpret_cast<const CChartPoint*>(wParam);
-        if (message == WM_PLATE_PICKED)
-            picked = reinterpret_cast<const SPlateMap*>(wParam)->plate->GetAirport();
-    }
-    std::optional<CChartPoint> clicked;
-    const CWaypoint* picked = nullptr;
-};
 
 // A running receiver whose fixes the test writes; it runs no thread.
 class CHeldReceiver : public CGPSReceiver {
@@ -93,19 +80,11 @@ double Distance(POINT a, POINT b)
     return std::hypot(double(a.x - b.x), double(a.y - b.y));
 }
 
-class MapTurn : public ::testing::Test {
+class MapTurn : public ChartLayerMaps {
 protected:
     void SetUp() override
     {
-        m_master = CEglContext::Create();
-        g_pMasterGLContext = m_master.get();
-        app = std::make_unique<CWinApp>();
-        app->SetNotifyReceiver(&receiver);
-        theAirportList = &airports;
-        plates.LoadBooks(kDataRoot + "US/", true);
-        charts.LoadCharts(kDataRoot + "US/");
-        thePlates = &plates;
-        theRasterList = &charts;
+        ChartLayerMaps::SetUp();
         folder = MakeScratchFolder("qz-map-turn");
         SAppFolderSources sources;
         sources.workingDirectory = folder.string();
@@ -113,9 +92,7 @@ protected:
         prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
         prefs->SetOrientation(1);
         theAllPrefs = prefs.get();
-        settings.SetCenter(kSeattleTacoma);
-        parent.resize(400, 300);
-        parent.show();
+        seaTac = settings.GetCenter();
     }
     void TearDown() override
     {
@@ -123,34 +100,8 @@ protected:
         if (gps)
             gps->CloseDevice();
         theAllPrefs = nullptr;
-        thePlates = nullptr;
-        theRasterList = nullptr;
-        theAirportList = nullptr;
-        g_pMasterGLContext = nullptr;
         RemoveScratchFolder(folder);
-    }
-
-    template <class Window>
-    std::unique_ptr<Window> Show(int level)
-    {
-        auto window = std::make_unique<Window>(&parent);
-        settings.SetZoomLevel(level);
-        window->SetDisplayPrefs(&settings);
-        window->SetCenterPoint(kSeattleTacoma);
-        window->resize(400, 300);
-        window->show();
-        EXPECT_TRUE(PaintAndWait(*window));
-        return window;
-    }
-
-    static bool PaintAndWait(CMapBaseWnd& window)
-    {
-        window.repaint();
-        const bool done =
-            QTest::qWaitFor([&] { return !window.IsBuildPending() && window.GetShownBuilder(); }, 10000);
-        window.repaint();
-        QCoreApplication::processEvents();
-        return done;
+        ChartLayerMaps::TearDown();
     }
 
     // The map turned as a track-up map is on that track, drawn anew.
@@ -227,24 +178,15 @@ protected:
         window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
     }
 
-    const CChartPoint kSeattleTacoma{47.44988888, -122.31177777};
-    NotifyRecorder receiver;
-    std::unique_ptr<CWinApp> app;
-    CDataFileAccess access{kDataRoot};
-    CAirportList airports{kDataRoot, &access};
-    CPlates plates;
-    CRasterList charts;
-    CDisplayMapPrefs settings{nullptr};
-    CClickParent parent;
+    // Where every window of a case starts: the actions move the shared
+    // settings' centre.
+    CChartPoint seaTac;
     std::filesystem::path folder;
     std::unique_ptr<CAppDataPaths> folders;
     std::unique_ptr<CAllPrefs> prefs;
     std::unique_ptr<CRegistryProfile> gpsProfile;
     std::unique_ptr<CMovingMapCtrl> gps;
     std::shared_ptr<CHeldReceiver> held;
-
-private:
-    std::unique_ptr<CEglContext> m_master;
 };
 
 // The shared conversions of every map window against its drawn frame: a
@@ -281,12 +223,16 @@ TEST_F(MapTurn, EveryPathActsOnThePlaceDrawnUnderTheCursor)
 {
     for (const double turn : kTurns) {
         SCOPED_TRACE(turn);
+        settings.SetCenter(seaTac);
         std::unique_ptr<CMapWnd> vector = Show<CMapWnd>(6);
         Turn(*vector, turn);
         const CChartPoint from = vector->GetCenter();
         const CChartPoint to = PlaceOff(*vector, 80, 30);
-        const POINT fromAt = *DrawnAt(*vector, from);
-        const POINT toAt = *DrawnAt(*vector, to);
+        const std::optional<POINT> fromDrawn = DrawnAt(*vector, from);
+        const std::optional<POINT> toDrawn = DrawnAt(*vector, to);
+        ASSERT_TRUE(fromDrawn && toDrawn);
+        const POINT fromAt = *fromDrawn;
+        const POINT toAt = *toDrawn;
         const double nmPerPixel = GreatCircleDistanceNm(from, PlaceOff(*vector, 1, 0));
 
         // The ruler measures between the places drawn under its ends.
@@ -362,29 +308,40 @@ TEST_F(MapTurn, EveryPathActsOnThePlaceDrawnUnderTheCursor)
         gps.reset();
 
         // The scanned chart overview's tap names the place drawn under it.
+        settings.SetCenter(seaTac);
         std::unique_ptr<CMapRasterWnd> overview = Show<CMapRasterWnd>(6);
         Turn(*overview, turn);
         const CChartPoint tapped = PlaceOff(*overview, -50, 60);
-        const POINT tappedAt = *DrawnAt(*overview, tapped);
-        parent.clicked.reset();
+        const std::optional<POINT> tappedDrawn = DrawnAt(*overview, tapped);
+        ASSERT_TRUE(tappedDrawn) << "overview tap";
+        const POINT tappedAt = *tappedDrawn;
+        parent.messages.clear();
         overview->OnLButtonDown(tappedAt);
         overview->OnLButtonUp(tappedAt);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(parent.clicked) << "overview tap";
-        EXPECT_LE(GreatCircleDistanceNm(*parent.clicked, tapped), 2 * nmPerPixel) << "overview tap";
+        ASSERT_EQ(parent.Count(WM_RASTER_MAP_CLICKED), 1) << "overview tap";
+        EXPECT_LE(GreatCircleDistanceNm(parent.messages.back().point, tapped), 2 * nmPerPixel) << "overview tap";
         overview.reset();
 
-        // The plate map picks the airport drawn under the tap.
-        std::unique_ptr<CMapPlateWnd> plateMap = Show<CMapPlateWnd>(7);
-        Turn(*plateMap, turn);
+        // The plate map picks the airport drawn under the tap, off the
+        // middle, between Boeing Field and Sea-Tac.
         const CWaypoint* boeing = plates.FindFirstPlate("KBFI")->GetAirport();
-        const POINT boeingAt = *DrawnAt(*plateMap, boeing->GetPosition());
+        settings.SetCenter(CChartPoint((seaTac.GetLatitude() + boeing->GetPosition().GetLatitude()) / 2,
+                                       (seaTac.GetLongitude() + boeing->GetPosition().GetLongitude()) / 2));
+        std::unique_ptr<CMapPlateWnd> plateMap = Show<CMapPlateWnd>(7);
+        settings.SetCenter(seaTac);
+        Turn(*plateMap, turn);
+        const std::optional<POINT> boeingDrawn = DrawnAt(*plateMap, boeing->GetPosition());
+        ASSERT_TRUE(boeingDrawn) << "plate map tap";
+        const POINT boeingAt = *boeingDrawn;
         ASSERT_GT(Distance(boeingAt, {200, 150}), 20) << "plate map tap";
-        parent.picked = nullptr;
+        parent.messages.clear();
         plateMap->OnLButtonDown(boeingAt);
         plateMap->OnLButtonUp(boeingAt);
         QCoreApplication::processEvents();
-        EXPECT_EQ(parent.picked, boeing) << "plate map tap";
+        ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1) << "plate map tap";
+        EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(), boeing)
+            << "plate map tap";
     }
 }
 
@@ -395,7 +352,7 @@ TEST_F(MapTurn, TheScannedChartWindowCannotTurn)
     CDisplayChartWnd window;
     window.resize(416, 316);
     window.show();
-    window.ShowChartAt(kSeattleTacoma, CRasterList::kSectional);
+    window.ShowChartAt(settings.GetCenter(), CRasterList::kSectional);
     ASSERT_NE(window.GetChart(), nullptr);
     prefs->SetCourse(0);
     const QImage northUp = window.grab().toImage();
