@@ -1,5 +1,5 @@
-// Every map window on a track-up map turned by 90, 180, 270 and 33 degrees
-// over the sample data set: a place is drawn where the window says it is,
+// Every map window north up and on a track-up map turned by 90, 180, 270 and
+// 33 degrees over the sample data set: a place is drawn where the window says it is,
 // and every way the mouse or the aircraft reaches the ground takes the place
 // drawn under the window point. The truth is the drawn frame itself: a
 // locate marker put on a place and found in the picture. A last table reads
@@ -8,42 +8,29 @@
 
 #include "ChartLayerMapsFixture.h"
 
-#include "AirportList.h"
 #include "AllPrefs.h"
 #include "AppDataPaths.h"
 #include "AppMessages.h"
 #include "BuildImageBase.h"
-#include "ChartGlobals.h"
-#include "CoreTime.h"
-#include "DataFileAccess.h"
 #include "DisplayChartWnd.h"
-#include "DisplayMapPrefs.h"
-#include "EglContext.h"
 #include "FinalDraw.h"
 #include "GPSReceiver.h"
 #include "GreatCircle.h"
-#include "MapMessageTarget.h"
 #include "MapPlateWnd.h"
 #include "MapRasterWnd.h"
 #include "MapTipWnd.h"
 #include "MapWnd.h"
 #include "MovingMapCtrl.h"
-#include "NavListGlobals.h"
-#include "NotifyCodes.h"
-#include "NotifyRecorder.h"
-#include "Plate.h"
-#include "Plates.h"
 #include "QzPaths.h"
 #include "RasterList.h"
+#include "NotifyCodes.h"
+#include "Plate.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
 #include "ScratchFolder.h"
 #include "Waypoint.h"
-#include "WinApp.h"
 
-#include <QApplication>
 #include <QTest>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
