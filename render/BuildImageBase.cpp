@@ -333,11 +333,9 @@ CGDImage* CBuildImageBase::WithKey(CGDImage* icon, int key)
 
 POINT CBuildImageBase::GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const
 {
-    const POINT a = PointToPixel(m_centerPoint);
+    // As the compositor draws the frame: the point's pixel in the middle.
     const POINT b = PointToPixel(point);
-    const SImageSize composite = GetCompositeSize();
-    return {composite.cx / 2 - (client.right - client.left) / 2 - (a.x - b.x),
-            composite.cy / 2 - (client.bottom - client.top) / 2 - (a.y - b.y)};
+    return {b.x - (client.right - client.left) / 2, b.y - (client.bottom - client.top) / 2};
 }
 
 bool CBuildImageBase::IsRectOutsideImage(POINT currentCentrePixel, const RECT& client) const

@@ -111,7 +111,7 @@ public:
     static CGDImage* WithOverlayKey(CGDImage* icon) { return WithKey(icon, kOverlayKey); }
     static CGDImage* WithKey(CGDImage* icon, int key);
     // The scroll offset that shows the point in the middle of the client
-    // rectangle.
+    // rectangle: the picture pixel of the client's top-left.
     POINT GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const;
     // Whether the client rectangle, moved by the window's centre pixel since
     // the build, leaves the picture: at its sides, or within 100 pixels of

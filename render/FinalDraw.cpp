@@ -145,11 +145,11 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     const int pictureWidth = frame.pictureSize.cx;
     const int pictureHeight = frame.pictureSize.cy;
 
-    const POINT a = builder.PointToPixel(builder.GetCenterPoint());
-    const POINT d{a.x - frame.centrePixel.x, a.y - frame.centrePixel.y};
-    const SImageSize composite = builder.GetCompositeSize();
-    frame.scroll = {composite.cx / 2 - pictureWidth / 2 - d.x, composite.cy / 2 - pictureHeight / 2 - d.y};
     frame.origin = {frame.centrePixel.x - pictureWidth / 2, frame.centrePixel.y - pictureHeight / 2};
+    // The window takes its points to the picture's pixels by the origin the
+    // frame is drawn from: the picture's middle is not the built centre's
+    // pixel on a map squeezed to keep distances true.
+    frame.scroll = frame.origin;
     frame.angleDeg = settings.GetRotationAngle();
 
     // The window turns mouse positions back through this.

@@ -26,6 +26,7 @@
 #include <QResizeEvent>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <ctime>
 #include <set>
 
@@ -217,8 +218,18 @@ CChartRect CMapBaseWnd::GetVisibleChartRect() const
     if (!m_pShownBuilder)
         return CChartRect(0, 0, 0, 0);
     const RECT client = ClientRect();
-    return m_pShownBuilder->PixelRectToChartRect({client.left + m_scrollOrigin.x, client.top + m_scrollOrigin.y,
-                                                  client.right + m_scrollOrigin.x, client.bottom + m_scrollOrigin.y});
+    const POINT corners[4] = {{client.left, client.top}, {client.right, client.top},
+                              {client.left, client.bottom}, {client.right, client.bottom}};
+    const CChartPoint first = GroundPointAt(corners[0]);
+    double west = first.GetLongitude(), east = west, north = first.GetLatitude(), south = north;
+    for (const POINT& corner : corners) {
+        const CChartPoint place = GroundPointAt(corner);
+        west = std::min(west, place.GetLongitude());
+        east = std::max(east, place.GetLongitude());
+        north = std::max(north, place.GetLatitude());
+        south = std::min(south, place.GetLatitude());
+    }
+    return CChartRect(west, east, north, south);
 }
 
 void CMapBaseWnd::CopyRoute()
@@ -259,6 +270,24 @@ POINT CMapBaseWnd::PicturePixelAt(POINT windowPoint) const
 CChartPoint CMapBaseWnd::GroundPointAt(POINT windowPoint) const
 {
     return m_pShownBuilder->PixelToPoint(PicturePixelAt(windowPoint));
+}
+
+POINT CMapBaseWnd::WindowPointOf(const CChartPoint& place) const
+{
+    const POINT pixel = m_pShownBuilder->PointToPixel(place);
+    POINT windowPoint{pixel.x - m_scrollOrigin.x, pixel.y - m_scrollOrigin.y};
+    if (const CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem())
+        view->RotateFromView(windowPoint);
+    return windowPoint;
+}
+
+std::optional<CChartPoint> CMapBaseWnd::CentreKeepingInView(const CChartPoint& aircraft) const
+{
+    const POINT shown = WindowPointOf(aircraft);
+    POINT ahead = shown;
+    if (!KeepInView(shown, ClientRect(), ahead))
+        return std::nullopt;
+    return GroundPointAt(ahead);
 }
 
 int CMapBaseWnd::GetHorizontalPosition() const

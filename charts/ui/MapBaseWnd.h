@@ -29,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class CBuildImageBase;
 class CCoordSystem;
@@ -81,8 +82,13 @@ public:
     virtual void CenterOn(const CChartPoint& point);
     // Centres by scrolling the current picture; tracking goes on.
     virtual void ScrollToPoint(const CChartPoint& point);
-    // The client area in degrees; all zeros without a picture.
+    // The client area in degrees (the box round it on a turned map); all
+    // zeros without a picture.
     CChartRect GetVisibleChartRect() const;
+    // The place under a window point and the window point a place is drawn
+    // at, through the turn of a track-up map; both need a shown picture.
+    CChartPoint GroundPointAt(POINT windowPoint) const;
+    POINT WindowPointOf(const CChartPoint& place) const;
     // The window's copy of the trip becomes a copy of the global one.
     void CopyRoute();
     CEntireRouteList* GetRouteCopy() const { return m_pRouteCopy.get(); }
@@ -159,8 +165,9 @@ protected:
     // point itself on a north-up map), then moved by the scroll origin.
     POINT UnrotatedPoint(POINT windowPoint) const;
     POINT PicturePixelAt(POINT windowPoint) const;
-    // The place under a window point; needs a shown picture.
-    CChartPoint GroundPointAt(POINT windowPoint) const;
+    // Where the aircraft's place is to be in the window to stay in view (a
+    // third of the window on from an edge it came near): the new centre.
+    std::optional<CChartPoint> CentreKeepingInView(const CChartPoint& aircraft) const;
     // Through the shown picture's projection, else the zoom level's.
     POINT ProjectCentre(const CChartPoint& point) const;
     static void Notify(int code, void* data = nullptr);

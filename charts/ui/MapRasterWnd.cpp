@@ -7,11 +7,9 @@
 #include "Course.h"
 #include "DisplayMapPrefs.h"
 #include "MapMessageTarget.h"
-#include "MapViewRules.h"
 #include "MovingMapCtrl.h"
 #include "NotifyCodes.h"
 #include "RendererGlobals.h"
-#include "RotatedCoordSystem.h"
 
 #include <cstdlib>
 
@@ -62,10 +60,8 @@ void CMapRasterWnd::OnGpsFix()
         theAllPrefs->SetCourse(g_pMovingMapCtrl->GetCourse().GetValue(CCourse::TrueCourse));
     const CChartPoint aircraft = g_pMovingMapCtrl->GetPosition();
     if (m_trackingMode == kTrackKeepInView && m_pShownBuilder) {
-        POINT pixel = m_pShownBuilder->PointToPixel(aircraft);
-        const POINT windowPoint{pixel.x - m_scrollOrigin.x, pixel.y - m_scrollOrigin.y};
-        if (KeepInView(windowPoint, ClientRect(), pixel)) {
-            SetCenterPoint(m_pShownBuilder->PixelToPoint(pixel));
+        if (const std::optional<CChartPoint> centre = CentreKeepingInView(aircraft)) {
+            SetCenterPoint(*centre);
             SetScrollPositions(ProjectCentre(m_center));
             Notify(NOTIFY_MAP_REBUILT);
         }

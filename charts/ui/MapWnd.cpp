@@ -217,11 +217,19 @@ CGDImage* CMapWnd::RenderToImage()
         return nullptr;
     auto result = std::make_unique<CGDImage>(size.cx, size.cy);
     CGDImage quarter(size.cx / 2, size.cy / 2);
+    // The view's own frame first: the quarters are laid out by its turn.
+    if (!DrawSnapshot(m_center, false))
+        return nullptr;
     const POINT centre = m_pShownBuilder->PointToPixel(m_center);
+    const POINT middle{size.cx / 2, size.cy / 2};
     // Each quarter is the top-left of its own frame: what is fixed to the
-    // window (instruments, scale bar) would come out once per quarter.
+    // window (instruments, scale bar) would come out once per quarter. A
+    // frame centred on the place a window offset shows, turned as the view
+    // is, shows the view moved by that offset.
     for (const POINT offset : QuarterOffsets(size)) {
-        const CGDImage* frame = DrawSnapshot(PixelCentrePoint({centre.x + offset.x, centre.y + offset.y}), false);
+        const POINT unturned = UnrotatedPoint({middle.x + offset.x, middle.y + offset.y});
+        const CGDImage* frame = DrawSnapshot(
+            PixelCentrePoint({centre.x + unturned.x - middle.x, centre.y + unturned.y - middle.y}), false);
         if (!frame)
             return nullptr;
         quarter.PasteImage(*frame, 0, 0, 0, 0);
@@ -256,10 +264,8 @@ void CMapWnd::OnGpsFix()
     if (theAllPrefs)
         theAllPrefs->SetCourse(g_pMovingMapCtrl->GetCourse().GetValue(CCourse::TrueCourse));
     if (m_trackingMode == kTrackKeepInView && IsImageBuilt()) {
-        POINT pixel = m_pShownBuilder->PointToPixel(g_pMovingMapCtrl->GetPosition());
-        const POINT windowPoint{pixel.x - m_scrollOrigin.x, pixel.y - m_scrollOrigin.y};
-        if (KeepInView(windowPoint, ClientRect(), pixel)) {
-            m_center = m_pShownBuilder->PixelToPoint(pixel);
+        if (const std::optional<CChartPoint> centre = CentreKeepingInView(g_pMovingMapCtrl->GetPosition())) {
+            m_center = *centre;
             m_pSettings->SetCenter(m_center);
             CCoordSystem system;
             system.SetZoomLevel(GetZoomLevel(), false);
@@ -275,15 +281,14 @@ void CMapWnd::OnGpsFix()
 void CMapWnd::CenterOnAircraft(const CChartPoint& position)
 {
     CChartPoint target = position;
-    CRotatedCoordSystem* view = m_pSettings->GetViewCoordSystem();
-    if (m_pShownBuilder && theAllPrefs && theAllPrefs->GetOrientation() == 1 && view) {
+    if (m_pShownBuilder && theAllPrefs && theAllPrefs->GetOrientation() == 1) {
+        // The aircraft stands below the middle: the view centres that far
+        // above it, up the window.
         const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
         const int screenPos = prefs ? prefs->GetAircraftScreenPos() : 100;
-        POINT pixel = m_pShownBuilder->PointToPixel(position);
-        view->RotateFromView(pixel);
-        pixel.y -= static_cast<int>(height() / 5 * 2 * (100 - screenPos) / 100.0);
-        view->RotateToView(pixel);
-        target = m_pShownBuilder->PixelToPoint(pixel);
+        POINT above = WindowPointOf(position);
+        above.y -= static_cast<int>(height() / 5 * 2 * (100 - screenPos) / 100.0);
+        target = GroundPointAt(above);
     }
     ScrollToPoint(target);
 }

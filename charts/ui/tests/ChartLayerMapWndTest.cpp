@@ -2,6 +2,8 @@
 // taps against drags, marker picks, chart outlines by level, and builds
 // thrown away while the window waits.
 
+#include "ChartLayerMapsFixture.h"
+
 #include "AirportList.h"
 #include "AppMessages.h"
 #include "BuildImageBase.h"
@@ -48,104 +50,6 @@
 
 namespace {
 
-const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
-
-// The windows' parent: keeps the messages they send and post.
-class CMessageParent : public QWidget, public CMapMessageTarget {
-public:
-    struct SMessage {
-        UINT message;
-        WPARAM wParam;
-        CChartPoint point;
-    };
-    void OnMapMessage(UINT message, WPARAM wParam, LPARAM) override
-    {
-        CChartPoint point;
-        if (message == WM_RASTER_MAP_CLICKED)
-            point = *reinterpret_cast<const CChartPoint*>(wParam);
-        messages.push_back({message, wParam, point});
-    }
-    int Count(UINT message) const
-    {
-        return static_cast<int>(std::count_if(messages.begin(), messages.end(),
-                                              [&](const SMessage& m) { return m.message == message; }));
-    }
-    std::vector<SMessage> messages;
-};
-
-class ChartLayerMaps : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        m_master = CEglContext::Create();
-        g_pMasterGLContext = m_master.get();
-        app = std::make_unique<CWinApp>();
-        app->SetNotifyReceiver(&receiver);
-        theAirportList = &airports;
-        plates.LoadBooks(kDataRoot + "US/", true);
-        charts.LoadCharts(kDataRoot + "US/");
-        thePlates = &plates;
-        theRasterList = &charts;
-        settings.SetCenter(plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition());
-        parent.resize(400, 300);
-        parent.show();
-    }
-    void TearDown() override
-    {
-        thePlates = nullptr;
-        theRasterList = nullptr;
-        theAirportList = nullptr;
-        g_pMasterGLContext = nullptr;
-    }
-
-    // Shows the window in the parent with the settings at the level and
-    // waits for its first picture.
-    template <class Window>
-    std::unique_ptr<Window> Show(int level)
-    {
-        auto window = std::make_unique<Window>(&parent);
-        settings.SetZoomLevel(level);
-        // The scanned-chart overview keeps its own centre: each window
-        // starts on the settings' centre here.
-        const CChartPoint centre = settings.GetCenter();
-        window->SetDisplayPrefs(&settings);
-        window->SetCenterPoint(centre);
-        window->resize(400, 300);
-        window->show();
-        EXPECT_TRUE(PaintAndWait(*window));
-        return window;
-    }
-
-    static bool PaintAndWait(CMapBaseWnd& window)
-    {
-        window.repaint();
-        const bool done =
-            QTest::qWaitFor([&] { return !window.IsBuildPending() && window.GetShownBuilder(); }, 10000);
-        window.repaint();
-        QCoreApplication::processEvents();
-        return done;
-    }
-
-    // The window point of an airport in the shown picture.
-    static POINT WindowPointOf(const CMapBaseWnd& window, const CChartPoint& position)
-    {
-        const POINT pixel = window.GetShownBuilder()->PointToPixel(position);
-        return {pixel.x - window.GetScrollOrigin().x, pixel.y - window.GetScrollOrigin().y};
-    }
-
-    NotifyRecorder receiver;
-    std::unique_ptr<CWinApp> app;
-    CDataFileAccess access{kDataRoot};
-    CAirportList airports{kDataRoot, &access};
-    CPlates plates;
-    CRasterList charts;
-    CDisplayMapPrefs settings{nullptr};
-    CMessageParent parent;
-
-private:
-    std::unique_ptr<CEglContext> m_master;
-};
-
 TEST_F(ChartLayerMaps, PlateMapTapsWithinFifteenPixelsZoomInAndLongerMovesPan)
 {
     // Press less release: -15 .. 14 is a tap.
@@ -168,7 +72,7 @@ TEST_F(ChartLayerMaps, PlateMapTapOnAMarkerPicksItAndZoomsInBelowLevelSix)
     auto map = Show<CMapPlateWnd>(5);
     ASSERT_FALSE(map->GetMarkers().empty());
     const CChartPoint seaTac = plates.FindFirstPlate("KSEA")->GetAirport()->GetPosition();
-    const POINT point = WindowPointOf(*map, seaTac);
+    const POINT point = map->WindowPointOf(seaTac);
     map->OnLButtonDown(point);
     map->OnLButtonUp(point);
     QCoreApplication::processEvents();
@@ -179,7 +83,7 @@ TEST_F(ChartLayerMaps, PlateMapTapOnAMarkerPicksItAndZoomsInBelowLevelSix)
     // At level 7 a tap only picks; away from every marker it picks nothing.
     ASSERT_TRUE(PaintAndWait(*map));
     EXPECT_GE(parent.Count(WM_PLATE_MAP_REBUILT), 2);
-    const POINT again = WindowPointOf(*map, seaTac);
+    const POINT again = map->WindowPointOf(seaTac);
     map->OnLButtonDown(again);
     map->OnLButtonUp(again);
     map->OnLButtonDown({again.x + 60, again.y + 60});

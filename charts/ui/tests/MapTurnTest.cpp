@@ -1,0 +1,404 @@
+// Every map window north up and on a track-up map turned by 90, 180, 270 and
+// 33 degrees over the sample data set: a place is drawn where the window says it is,
+// and every way the mouse or the aircraft reaches the ground takes the place
+// drawn under the window point. The truth is the drawn frame itself: a
+// locate marker put on a place and found in the picture. A last table reads
+// the windows' sources, so that a new conversion written by hand, past the
+// map base's, fails here too.
+
+#include "ChartLayerMapsFixture.h"
+
+#include "AllPrefs.h"
+#include "AppDataPaths.h"
+#include "AppMessages.h"
+#include "BuildImageBase.h"
+#include "DisplayChartWnd.h"
+#include "FinalDraw.h"
+#include "GPSReceiver.h"
+#include "GreatCircle.h"
+#include "MapPlateWnd.h"
+#include "MapRasterWnd.h"
+#include "MapTipWnd.h"
+#include "MapWnd.h"
+#include "MovingMapCtrl.h"
+#include "QzPaths.h"
+#include "RasterList.h"
+#include "NotifyCodes.h"
+#include "Plate.h"
+#include "RegistryProfile.h"
+#include "RendererGlobals.h"
+#include "ScratchFolder.h"
+#include "Waypoint.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double kTurns[] = {0.0, 90.0, 180.0, 270.0, 33.0};
+
+// A running receiver whose fixes the test writes; it runs no thread.
+class CHeldReceiver : public CGPSReceiver {
+public:
+    CHeldReceiver()
+    {
+        SetRunning(true);
+        SetPositionValid(true);
+    }
+
+protected:
+    void Run() override {}
+};
+
+double Distance(POINT a, POINT b)
+{
+    return std::hypot(double(a.x - b.x), double(a.y - b.y));
+}
+
+class MapTurn : public ChartLayerMaps {
+protected:
+    void SetUp() override
+    {
+        ChartLayerMaps::SetUp();
+        folder = MakeScratchFolder("qz-map-turn");
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        folders = std::make_unique<CAppDataPaths>("QzEngine", sources);
+        prefs = std::make_unique<CAllPrefs>(0, *folders, nullptr);
+        prefs->SetOrientation(1);
+        theAllPrefs = prefs.get();
+        seaTac = settings.GetCenter();
+    }
+    void TearDown() override
+    {
+        g_pMovingMapCtrl = nullptr;
+        if (gps)
+            gps->CloseDevice();
+        theAllPrefs = nullptr;
+        RemoveScratchFolder(folder);
+        ChartLayerMaps::TearDown();
+    }
+
+    // The map turned as a track-up map is on that track, drawn anew.
+    void Turn(CMapBaseWnd& window, double trackDeg)
+    {
+        prefs->SetCourse(trackDeg);
+        ASSERT_TRUE(PaintAndWait(window));
+    }
+
+    // The place a picture pixel off the window's middle shows on the
+    // picture as built (north up): a place given without the turn.
+    static CChartPoint PlaceOff(const CMapBaseWnd& window, int dx, int dy)
+    {
+        const POINT centre = window.GetShownBuilder()->PointToPixel(window.GetCenter());
+        return window.GetShownBuilder()->PixelToPoint({centre.x + dx, centre.y + dy});
+    }
+
+    // Where a locate marker on the place comes out in a window-sized
+    // picture: the middle of what it changes.
+    static std::optional<POINT> MarkerIn(const std::function<std::unique_ptr<CGDImage>()>& draw,
+                                         CDisplayMapPrefs& shown, const CChartPoint& place)
+    {
+        shown.SetLocateMarker(0, 0, 0, place);
+        const std::unique_ptr<CGDImage> without = draw();
+        shown.SetLocateMarker(1, 0, 6, place);
+        const std::unique_ptr<CGDImage> with = draw();
+        shown.SetLocateMarker(0, 0, 0, place);
+        if (!without || !with)
+            return std::nullopt;
+        double x = 0, y = 0;
+        int count = 0;
+        for (int row = 0; row < with->GetHeight(); ++row)
+            for (int column = 0; column < with->GetWidth(); ++column)
+                if (with->GetPixel(column, row) != without->GetPixel(column, row)) {
+                    x += column;
+                    y += row;
+                    ++count;
+                }
+        if (count == 0)
+            return std::nullopt;
+        return POINT{static_cast<int>(std::lround(x / count)), static_cast<int>(std::lround(y / count))};
+    }
+
+    // The window's own frame, as its paint composes it.
+    static std::optional<POINT> DrawnAt(CMapBaseWnd& window, const CChartPoint& place)
+    {
+        CDisplayMapPrefs& shown = *window.GetDisplayPrefs();
+        return MarkerIn(
+            [&]() -> std::unique_ptr<CGDImage> {
+                window.GetRenderer()->DrawView(*window.GetShownBuilder(), shown, {window.width(), window.height()},
+                                               window.GetCenter(), nullptr, true);
+                const CGDImage* frame = shown.GetMapSnapshot();
+                if (!frame)
+                    return nullptr;
+                auto copy = std::make_unique<CGDImage>(frame->GetWidth(), frame->GetHeight());
+                copy->PasteImage(*frame, 0, 0, 0, 0);
+                return copy;
+            },
+            shown, place);
+    }
+
+    // A receiver on the place, flying the track, heard by the window.
+    void FlyOver(CMapBaseWnd& window, const CChartPoint& place, double trackDeg)
+    {
+        if (!gps) {
+            gpsProfile = std::make_unique<CRegistryProfile>((folder / "gps.ini").string());
+            gps = std::make_unique<CMovingMapCtrl>(*gpsProfile);
+            held = std::make_shared<CHeldReceiver>();
+            gps->OpenReceiver(held);
+            g_pMovingMapCtrl = gps.get();
+        }
+        held->SetPosition(place);
+        held->SetCourse(CCourse(trackDeg, 0, CCourse::TrueCourse));
+        window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
+    }
+
+    // Where every window of a case starts: the actions move the shared
+    // settings' centre.
+    CChartPoint seaTac;
+    std::filesystem::path folder;
+    std::unique_ptr<CAppDataPaths> folders;
+    std::unique_ptr<CAllPrefs> prefs;
+    std::unique_ptr<CRegistryProfile> gpsProfile;
+    std::unique_ptr<CMovingMapCtrl> gps;
+    std::shared_ptr<CHeldReceiver> held;
+};
+
+// The shared conversions of every map window against its drawn frame: a
+// place lands where WindowPointOf says, and GroundPointAt takes that window
+// point back to the place.
+TEST_F(MapTurn, EveryMapWindowDrawsAPlaceAtItsWindowPointAndTakesItBack)
+{
+    const struct {
+        const char* window;
+        std::function<std::unique_ptr<CMapBaseWnd>()> show;
+    } windows[] = {
+        {"vector map", [&] { return Show<CMapWnd>(6); }},
+        {"scanned chart overview", [&] { return Show<CMapRasterWnd>(6); }},
+        {"plate map", [&] { return Show<CMapPlateWnd>(6); }},
+    };
+    for (const auto& w : windows) {
+        std::unique_ptr<CMapBaseWnd> map = w.show();
+        for (const double turn : kTurns) {
+            SCOPED_TRACE(testing::Message() << w.window << " at " << turn);
+            Turn(*map, turn);
+            for (const POINT off : {POINT{70, 0}, POINT{-60, 45}, POINT{25, -80}}) {
+                const CChartPoint place = PlaceOff(*map, off.x, off.y);
+                const std::optional<POINT> drawn = DrawnAt(*map, place);
+                ASSERT_TRUE(drawn);
+                EXPECT_LE(Distance(map->WindowPointOf(place), *drawn), 2.0);
+                EXPECT_LE(Distance(map->WindowPointOf(map->GroundPointAt(*drawn)), *drawn), 2.0);
+            }
+        }
+    }
+}
+
+// Each way a window point reaches the ground, taken at the place drawn there.
+TEST_F(MapTurn, EveryPathActsOnThePlaceDrawnUnderTheCursor)
+{
+    for (const double turn : kTurns) {
+        SCOPED_TRACE(turn);
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapWnd> vector = Show<CMapWnd>(6);
+        Turn(*vector, turn);
+        const CChartPoint from = vector->GetCenter();
+        const CChartPoint to = PlaceOff(*vector, 80, 30);
+        const std::optional<POINT> fromDrawn = DrawnAt(*vector, from);
+        const std::optional<POINT> toDrawn = DrawnAt(*vector, to);
+        ASSERT_TRUE(fromDrawn && toDrawn);
+        const POINT fromAt = *fromDrawn;
+        const POINT toAt = *toDrawn;
+        const double nmPerPixel = GreatCircleDistanceNm(from, PlaceOff(*vector, 1, 0));
+
+        // The ruler measures between the places drawn under its ends.
+        vector->SetMouseMode(CMapBaseWnd::kModeRuler);
+        vector->OnLButtonDown(fromAt);
+        vector->OnMouseMove(toAt);
+        double distanceNm = 0;
+        const double course = GreatCircleCourse(from, to, distanceNm);
+        const std::string tip = vector->GetTipWindow()->GetTip();
+        const std::size_t unit = tip.find("\xB0M ");
+        ASSERT_NE(unit, std::string::npos) << tip;
+        const double bearing = std::fmod(course - airports.GetNearestMagVar(from) + 360, 360);
+        EXPECT_NEAR(std::atof(tip.c_str()), bearing, 2) << "ruler: " << tip;
+        EXPECT_NEAR(std::atof(tip.c_str() + unit + 3), distanceNm, 3 * nmPerPixel) << "ruler: " << tip;
+        vector->OnLButtonUp(toAt);
+
+        // A zoom click centres the place drawn under it.
+        vector->SetMouseMode(CMapBaseWnd::kModeZoomIn);
+        vector->OnLButtonDown(toAt);
+        vector->OnLButtonUp(toAt);
+        EXPECT_LE(GreatCircleDistanceNm(vector->GetCenter(), to), 2 * nmPerPixel) << "zoom click";
+        vector->SetZoomLevel(6, false, true);
+        vector->CenterOn(from);
+        Turn(*vector, turn);
+
+        // The hand drags the place drawn under it to where it lets go.
+        vector->SetMouseMode(CMapBaseWnd::kModeSelect);
+        vector->OnLButtonDown(toAt);
+        vector->OnMouseMove(fromAt);
+        vector->OnLButtonUp(fromAt);
+        EXPECT_LE(GreatCircleDistanceNm(vector->GetCenter(), to), 2 * nmPerPixel) << "pan";
+        vector->CenterOn(from);
+        Turn(*vector, turn);
+
+        // The visible area holds every place drawn in the window.
+        const CChartRect visible = vector->GetVisibleChartRect();
+        for (const POINT corner : {POINT{0, 0}, POINT{400, 0}, POINT{0, 300}, POINT{400, 300}}) {
+            const CChartPoint place = vector->GroundPointAt(corner);
+            EXPECT_TRUE(visible.GetWest() <= place.GetLongitude() + 1e-9
+                        && place.GetLongitude() <= visible.GetEast() + 1e-9
+                        && visible.GetSouth() <= place.GetLatitude() + 1e-9
+                        && place.GetLatitude() <= visible.GetNorth() + 1e-9)
+                << "visible area misses the corner " << corner.x << ", " << corner.y;
+        }
+
+        // The picture printed from the window shows each place where the
+        // window draws it.
+        const std::optional<POINT> printed =
+            MarkerIn([&] { return std::unique_ptr<CGDImage>(vector->RenderToImage()); }, settings, to);
+        ASSERT_TRUE(printed) << "printed picture";
+        EXPECT_LE(Distance(*printed, toAt), 3.0) << "printed picture";
+        vector->CenterOn(from);
+        Turn(*vector, turn);
+
+        // Keeping the aircraft in view: drawn well inside, the view stays;
+        // drawn at the top edge, the view moves on so that it shows inside.
+        FlyOver(*vector, from, turn);
+        gps->SetMovingMode(CMapBaseWnd::kTrackKeepInView);
+        vector->OnAppNotify(NOTIFY_MOVING_MAP_MODE, nullptr);
+        Turn(*vector, turn);
+        const CChartPoint inside = vector->GroundPointAt({200 + 150, 150 + 40});
+        const CChartPoint centre = vector->GetCenter();
+        FlyOver(*vector, inside, turn);
+        EXPECT_LE(GreatCircleDistanceNm(vector->GetCenter(), centre), nmPerPixel) << "kept in view, inside";
+        const CChartPoint atTop = vector->GroundPointAt({200, 6});
+        FlyOver(*vector, atTop, turn);
+        Turn(*vector, turn);
+        const POINT shown = vector->WindowPointOf(atTop);
+        EXPECT_TRUE(shown.x > 25 && shown.x < 375 && shown.y > 18 && shown.y < 282)
+            << "kept in view at the top: now at " << shown.x << ", " << shown.y;
+        g_pMovingMapCtrl = nullptr;
+        gps->CloseDevice();
+        gps.reset();
+
+        // The scanned chart overview's tap names the place drawn under it.
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapRasterWnd> overview = Show<CMapRasterWnd>(6);
+        Turn(*overview, turn);
+        const CChartPoint tapped = PlaceOff(*overview, -50, 60);
+        const std::optional<POINT> tappedDrawn = DrawnAt(*overview, tapped);
+        ASSERT_TRUE(tappedDrawn) << "overview tap";
+        const POINT tappedAt = *tappedDrawn;
+        parent.messages.clear();
+        overview->OnLButtonDown(tappedAt);
+        overview->OnLButtonUp(tappedAt);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(parent.Count(WM_RASTER_MAP_CLICKED), 1) << "overview tap";
+        EXPECT_LE(GreatCircleDistanceNm(parent.messages.back().point, tapped), 2 * nmPerPixel) << "overview tap";
+        overview.reset();
+
+        // The plate map picks the airport drawn under the tap, off the
+        // middle, between Boeing Field and Sea-Tac.
+        const CWaypoint* boeing = plates.FindFirstPlate("KBFI")->GetAirport();
+        settings.SetCenter(CChartPoint((seaTac.GetLatitude() + boeing->GetPosition().GetLatitude()) / 2,
+                                       (seaTac.GetLongitude() + boeing->GetPosition().GetLongitude()) / 2));
+        std::unique_ptr<CMapPlateWnd> plateMap = Show<CMapPlateWnd>(7);
+        settings.SetCenter(seaTac);
+        Turn(*plateMap, turn);
+        const std::optional<POINT> boeingDrawn = DrawnAt(*plateMap, boeing->GetPosition());
+        ASSERT_TRUE(boeingDrawn) << "plate map tap";
+        const POINT boeingAt = *boeingDrawn;
+        ASSERT_GT(Distance(boeingAt, {200, 150}), 20) << "plate map tap";
+        parent.messages.clear();
+        plateMap->OnLButtonDown(boeingAt);
+        plateMap->OnLButtonUp(boeingAt);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1) << "plate map tap";
+        EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(), boeing)
+            << "plate map tap";
+    }
+}
+
+// The scanned chart window shows the chart as printed, north up: on a
+// track-up map its picture and its points stay as they are.
+TEST_F(MapTurn, TheScannedChartWindowCannotTurn)
+{
+    CDisplayChartWnd window;
+    window.resize(416, 316);
+    window.show();
+    window.ShowChartAt(settings.GetCenter(), CRasterList::kSectional);
+    ASSERT_NE(window.GetChart(), nullptr);
+    prefs->SetCourse(0);
+    const QImage northUp = window.grab().toImage();
+    for (const double turn : kTurns) {
+        SCOPED_TRACE(turn);
+        prefs->SetCourse(turn);
+        window.update();
+        EXPECT_EQ(window.grab().toImage(), northUp);
+    }
+}
+
+std::string SourceText(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The windows' sources: a window point becomes a picture pixel, and a place
+// a window point, only in the map base; and the windows that cannot turn
+// never read the map's turn.
+TEST_F(MapTurn, OnlyTheMapBaseConvertsWindowPointsAndPlaces)
+{
+    const std::filesystem::path root = qz::SourceDir();
+    const char* const windowFolders[] = {"charts/ui",  "app/ui",     "inflight/ui", "reports/ui",
+                                         "weather/ui", "render/ui",  "directory/ui", "planning-ui/ui"};
+    const char* const conversions[] = {"m_scrollOrigin.", "GetScrollOrigin()", "RotateToView", "RotateFromView",
+                                       "GetViewCoordSystem"};
+    int files = 0;
+    for (const char* folder : windowFolders) {
+        if (!std::filesystem::exists(root / folder))
+            continue;
+        for (const auto& entry : std::filesystem::directory_iterator(root / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name.rfind("MapBaseWnd.", 0) == 0)
+                continue;
+            const std::string text = SourceText(entry.path());
+            ++files;
+            for (const char* conversion : conversions)
+                EXPECT_EQ(text.find(conversion), std::string::npos)
+                    << folder << "/" << name << " converts by hand (" << conversion
+                    << "): use GroundPointAt, PicturePixelAt or WindowPointOf";
+        }
+    }
+    EXPECT_GT(files, 100);
+
+    // Windows that map points of their own without the map's turn.
+    const char* const unturned[] = {"charts/ui/DisplayChartWnd.cpp", "app/ui/PlateWnd.cpp",
+                                    "app/ui/ProfileWnd.cpp",         "inflight/ui/TrafficViewWnd.cpp",
+                                    "inflight/ui/HitsWnd.cpp",       "render/ui/TerrainViewWnd.cpp",
+                                    "weather/ui/WeatherChartWnd.cpp"};
+    for (const char* file : unturned) {
+        const std::string text = SourceText(root / file);
+        ASSERT_FALSE(text.empty()) << file;
+        for (const char* turn : {"GetRotationAngle", "GetOrientation()", "GetViewCoordSystem"})
+            EXPECT_EQ(text.find(turn), std::string::npos) << file << " reads the map's turn (" << turn << ")";
+    }
+}
+
+}  // namespace
+
