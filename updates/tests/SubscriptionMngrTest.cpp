@@ -6,10 +6,12 @@
 #include "AppMessages.h"
 #include "BinPackageWriter.h"
 #include "DownloadServer.h"
+#include "ExtractErrorWatch.h"
 #include "IApplication.h"
 #include "ItemStatus.h"
 #include "MD5Digest.h"
 #include "ScratchFolder.h"
+#include "SmallDisk.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
 #include "TestHttpServer.h"
@@ -262,6 +264,45 @@ TEST_F(SubscriptionMngr, ARoundInWhichEveryDownloadFailsSaysWhatFailedAndNeverRe
         EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_READY), 0);
         ++id;
     }
+}
+
+// The disk fills up while a download is unpacked: the round says the disk
+// is full, where and how much room the unpacking needs, and keeps the
+// package; no box blames the download, and the item waits without being
+// unpacked again and again. Started again once there is room, it is
+// unpacked from the package kept, never fetched a second time.
+TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
+{
+    const std::string package = Package(505);
+    server.SetResponse("/items/505/wx505-000.bin", 200, package);
+    Offer({{505, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    std::filesystem::create_directories(root / "data/Pending");
+    CSmallDisk disk(At("data/Pending"), 100000);
+
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(505));
+    const std::string told = app.FailureTexts()[0];
+    EXPECT_NE(told.find("The disk is full."), std::string::npos) << told;
+    EXPECT_NE(told.find("wx505.bin: unpacking it needs 293.08 KB free in " + At("data/Pending") + "/US/Wx/"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("failed"), std::string::npos) << told;
+    EXPECT_EQ(ReadWholeFile(root / "data/Download/US/Wx/wx505.bin"), package);
+    std::this_thread::sleep_for(2500ms);   // two cycles of the manager
+    EXPECT_EQ(Walk(505), (std::vector<int>{kDownloadPending, kDownloading, kDownloaded, kExtractPending, kExtracting,
+                                           kExtractError}));
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        EXPECT_FALSE(CExtractErrorWatch().HasNewError(manager->GetItems()));
+    }
+    EXPECT_TRUE(manager->HasUpdateAvailable()) << "offered to be started again";
+
+    disk.MakeRoom(1 << 20);
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(505) == kUpdateReady; })) << ::testing::PrintToString(Walk(505));
+    EXPECT_EQ(server.RequestCount("/items/505/wx505-000.bin"), 1);
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx505.bin"));
+    EXPECT_EQ(app.FailureTexts().size(), 1u);
 }
 
 TEST_F(SubscriptionMngr, BytesPastTheCataloguesSizeAreNeverWritten)
