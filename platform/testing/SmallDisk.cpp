@@ -2,6 +2,7 @@
 
 #include "SmallDisk.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <climits>
@@ -9,6 +10,11 @@
 #include <mutex>
 #include <sys/syscall.h>
 #include <unistd.h>
+
+// A sanitizer's own write, which this one passes to, so that it still sees
+// every write (ThreadSanitizer orders threads by the pipes and sockets they
+// write to); absent in other builds.
+extern "C" ssize_t __interceptor_write(int fd, const void* buffer, size_t count) __attribute__((weak));
 
 namespace {
 
@@ -22,6 +28,13 @@ bool IsOnDisk(int fd)
     char path[PATH_MAX];
     const ssize_t length = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), path, sizeof path);
     return length > 0 && std::string(path, static_cast<std::size_t>(length)).rfind(diskFolder, 0) == 0;
+}
+
+ssize_t PassOn(int fd, const void* buffer, size_t count)
+{
+    if (__interceptor_write)
+        return __interceptor_write(fd, buffer, count);
+    return ::syscall(SYS_write, fd, buffer, count);
 }
 
 } // namespace
@@ -55,11 +68,11 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t count)
                 return -1;
             }
             count = std::min<std::uint64_t>(count, freeBytes);
-            const ssize_t written = ::syscall(SYS_write, fd, buffer, count);
+            const ssize_t written = PassOn(fd, buffer, count);
             if (written > 0)
                 freeBytes -= static_cast<std::uint64_t>(written);
             return written;
         }
     }
-    return ::syscall(SYS_write, fd, buffer, count);
+    return PassOn(fd, buffer, count);
 }
