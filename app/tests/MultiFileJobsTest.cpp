@@ -72,11 +72,29 @@ bool IsProgramSource(const fs::path& relative)
         return false;
     for (const fs::path& part : relative) {
         const std::string name = part.string();
-        if (name == "tests" || name == "testing" || name == "bench" || name == "fuzz" || name == "tools" ||
-            name == "build" || name.front() == '.')
+        if (name == "tests" || name == "testing" || name == "bench" || name == "fuzz" || name == "tools")
             return false;
     }
     return true;
+}
+
+// Calls visit with every file of the checkout (its path and the path below
+// the checkout), hidden folders and the builds ("build", "build-asan", ...)
+// left out.
+template <class Visit>
+void ForEachFileOfTheCheckout(Visit visit)
+{
+    const fs::path checkout = qz::SourceDir();
+    for (auto entry = fs::recursive_directory_iterator(checkout); entry != fs::recursive_directory_iterator();
+         ++entry) {
+        const fs::path relative = fs::relative(entry->path(), checkout);
+        const std::string name = relative.filename().string();
+        const bool isBuild = entry.depth() == 0 && name.rfind("build", 0) == 0;
+        if (entry->is_directory() && (name.front() == '.' || isBuild))
+            entry.disable_recursion_pending();
+        else if (entry->is_regular_file())
+            visit(entry->path(), relative);
+    }
 }
 
 std::set<std::string> SourcesWithFileOperations()
@@ -84,42 +102,27 @@ std::set<std::string> SourcesWithFileOperations()
     static const std::regex operation(
         R"(\b(fs::rename|std::rename|::rename|fs::remove_all|fs::remove|::unlink|::rmdir|DeleteTree|CopyWhole|)"
         R"(CFile::Remove|CFile::Rename|copy_file|DeleteFile)\s*\(|(\.|->)Commit\(\))");
-    const fs::path checkout = qz::SourceDir();
     std::set<std::string> found;
-    for (auto entry = fs::recursive_directory_iterator(checkout); entry != fs::recursive_directory_iterator();
-         ++entry) {
-        const fs::path relative = fs::relative(entry->path(), checkout);
-        if (entry->is_directory() && relative.filename().string().front() == '.') {
-            entry.disable_recursion_pending();
-            continue;
-        }
-        if (entry->is_regular_file() && IsProgramSource(relative) &&
-            std::regex_search(ReadWholeFile(entry->path()), operation))
+    ForEachFileOfTheCheckout([&](const fs::path& path, const fs::path& relative) {
+        if (IsProgramSource(relative) && std::regex_search(ReadWholeFile(path), operation))
             found.insert(relative.generic_string());
-    }
+    });
     return found;
 }
 
 // The source of the test named Suite.Test, below any tests folder; empty when none.
 std::string TestSource(const std::string& name)
 {
-    const std::string suite = name.substr(0, name.find('.'));
-    const std::string test = name.substr(name.find('.') + 1);
-    const fs::path checkout = qz::SourceDir();
-    for (auto entry = fs::recursive_directory_iterator(checkout); entry != fs::recursive_directory_iterator();
-         ++entry) {
-        const fs::path& path = entry->path();
-        if (entry->is_directory() && path.filename().string().front() == '.') {
-            entry.disable_recursion_pending();
-            continue;
+    const std::string declared = "(" + name.substr(0, name.find('.')) + ", " + name.substr(name.find('.') + 1) + ")";
+    std::string source;
+    ForEachFileOfTheCheckout([&](const fs::path& path, const fs::path&) {
+        if (source.empty() && path.extension() == ".cpp" && path.parent_path().filename() == "tests") {
+            std::string text = ReadWholeFile(path);
+            if (text.find(declared) != std::string::npos)
+                source = std::move(text);
         }
-        if (path.extension() != ".cpp" || path.parent_path().filename() != "tests")
-            continue;
-        const std::string text = ReadWholeFile(path);
-        if (text.find("(" + suite + ", " + test + ")") != std::string::npos)
-            return text;
-    }
-    return {};
+    });
+    return source;
 }
 
 } // namespace
