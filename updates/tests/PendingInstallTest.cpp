@@ -316,6 +316,7 @@ TEST_F(PendingInstall, AKillBetweenAnyTwoFileOperationsEndsWithTheWholeNewSetAtT
         EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
         EXPECT_EQ(PendingDataFiles(), std::vector<std::string>{});
     }
+    RecordProperty("killPoints", kills);
     EXPECT_GE(kills, 6) << "the join, the extraction's renames, the seal and the install's renames were each cut";
 }
 
