@@ -305,6 +305,26 @@ TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
     EXPECT_EQ(app.FailureTexts().size(), 1u);
 }
 
+// The disk fills up during the transfer itself: nothing whole was fetched,
+// so nothing is kept, but the pilot learns the disk is full rather than that
+// the download went wrong.
+TEST_F(SubscriptionMngr, AFullDiskDuringTheTransferIsToldAsSuch)
+{
+    const std::string package = Package(506);
+    server.SetResponse("/items/506/wx506-000.bin", 200, package);
+    Offer({{506, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+    std::filesystem::create_directories(root / "data/Download/US/Wx");
+    CSmallDisk disk(At("data/Download"), 500);
+
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(506));
+    const std::string told = app.FailureTexts()[0];
+    EXPECT_NE(told.find("wx506.bin: the disk is full: the download needs "), std::string::npos) << told;
+    EXPECT_NE(told.find(" free in " + At("data/Download") + "/US/Wx/"), std::string::npos) << told;
+    EXPECT_EQ(Status(506), kDownloadError);
+    EXPECT_TRUE(std::filesystem::is_empty(root / "data/Download/US/Wx")) << "no part of the transfer is left";
+}
+
 TEST_F(SubscriptionMngr, BytesPastTheCataloguesSizeAreNeverWritten)
 {
     // A server that sends far more than the catalogue gives (a broken
