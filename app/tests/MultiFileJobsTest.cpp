@@ -7,8 +7,8 @@
 // this test until it is named, so a new job of many files is noticed and
 // gets its kill test.
 
+#include "ProgramSources.h"
 #include "QzPaths.h"
-#include "ScratchFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -65,71 +65,25 @@ const std::map<std::string, SFileOperations> kSourcesWithFileOperations = {
     {"app/QzEngineApp.cpp", {"the updater program renamed into place", nullptr}},
 };
 
-// The program's sources: no tests, test support, benchmarks, fuzz programs or tools.
-bool IsProgramSource(const fs::path& relative)
-{
-    if (relative.extension() != ".cpp")
-        return false;
-    for (const fs::path& part : relative) {
-        const std::string name = part.string();
-        if (name == "tests" || name == "testing" || name == "bench" || name == "fuzz" || name == "tools")
-            return false;
-    }
-    return true;
-}
-
-// Calls visit with every file of the checkout (its path and the path below
-// the checkout), hidden folders and the builds ("build", "build-asan", ...)
-// left out.
-template <class Visit>
-void ForEachFileOfTheCheckout(Visit visit)
-{
-    const fs::path checkout = qz::SourceDir();
-    for (auto entry = fs::recursive_directory_iterator(checkout); entry != fs::recursive_directory_iterator();
-         ++entry) {
-        const fs::path relative = fs::relative(entry->path(), checkout);
-        const std::string name = relative.filename().string();
-        const bool isBuild = entry.depth() == 0 && name.rfind("build", 0) == 0;
-        if (entry->is_directory() && (name.front() == '.' || isBuild))
-            entry.disable_recursion_pending();
-        else if (entry->is_regular_file())
-            visit(entry->path(), relative);
-    }
-}
-
-std::set<std::string> SourcesWithFileOperations()
+// The program sources (not their headers, which only declare) that make file operations.
+std::set<std::string> SourcesWithFileOperations(const fs::path& root)
 {
     static const std::regex operation(
         R"(\b(fs::rename|std::rename|::rename|fs::remove_all|fs::remove|::unlink|::rmdir|DeleteTree|CopyWhole|)"
         R"(CFile::Remove|CFile::Rename|copy_file|DeleteFile)\s*\(|(\.|->)Commit\(\))");
     std::set<std::string> found;
-    ForEachFileOfTheCheckout([&](const fs::path& path, const fs::path& relative) {
-        if (IsProgramSource(relative) && std::regex_search(ReadWholeFile(path), operation))
-            found.insert(relative.generic_string());
-    });
+    for (const SProgramSource& source : ProgramSources(root))
+        if (fs::path(source.path).extension() == ".cpp" && std::regex_search(source.text, operation))
+            found.insert(source.path);
     return found;
-}
-
-// The source of the test named Suite.Test, below any tests folder; empty when none.
-std::string TestSource(const std::string& name)
-{
-    const std::string declared = "(" + name.substr(0, name.find('.')) + ", " + name.substr(name.find('.') + 1) + ")";
-    std::string source;
-    ForEachFileOfTheCheckout([&](const fs::path& path, const fs::path&) {
-        if (source.empty() && path.extension() == ".cpp" && path.parent_path().filename() == "tests") {
-            std::string text = ReadWholeFile(path);
-            if (text.find(declared) != std::string::npos)
-                source = std::move(text);
-        }
-    });
-    return source;
 }
 
 } // namespace
 
 TEST(MultiFileJobs, EverySourceThatMakesFileOperationsIsNamedWithItsKillTest)
 {
-    const std::set<std::string> found = SourcesWithFileOperations();
+    const fs::path root = qz::SourceDir();
+    const std::set<std::string> found = SourcesWithFileOperations(root);
     for (const std::string& source : found)
         EXPECT_TRUE(kSourcesWithFileOperations.count(source))
             << source << " renames, removes, copies or commits files: name it here, and when it makes "
@@ -139,7 +93,7 @@ TEST(MultiFileJobs, EverySourceThatMakesFileOperationsIsNamedWithItsKillTest)
         EXPECT_TRUE(found.count(source)) << "makes no file operation any more: take it out of the list";
         if (!operations.killTest)
             continue;
-        const std::string test = TestSource(operations.killTest);
+        const std::string test = TestSourceOf(root, operations.killTest);
         EXPECT_FALSE(test.empty()) << operations.killTest << " not found";
         EXPECT_NE(test.find("RunJobKilledAtFileOperation"), std::string::npos)
             << operations.killTest << " never stops a job between two file operations";
