@@ -171,6 +171,22 @@ protected:
         return package.GetBytes();
     }
 
+    // Offers item id and downloads it with the folder (below the scratch
+    // folder) on a disk of room bytes; answers the round's failure message.
+    std::string DownloadOntoASmallDisk(int id, const std::string& folder, std::uint64_t room,
+                                       std::optional<CSmallDisk>& disk)
+    {
+        const std::string package = Package(id);
+        const std::string name = std::to_string(id);
+        server.SetResponse("/items/" + name + "/wx" + name + "-000.bin", 200, package);
+        Offer({{id, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+        std::filesystem::create_directories(root / folder);
+        disk.emplace(At(folder), room);
+        manager->QueueDownloads(nullptr);
+        EXPECT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(id));
+        return app.FailureTexts().empty() ? std::string() : app.FailureTexts()[0];
+    }
+
     CPostCounter app;
     CTestHttpServer server;
     std::unique_ptr<CSubscriptionMngr> manager;
@@ -273,21 +289,14 @@ TEST_F(SubscriptionMngr, ARoundInWhichEveryDownloadFailsSaysWhatFailedAndNeverRe
 // unpacked from the package kept, never fetched a second time.
 TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
 {
-    const std::string package = Package(505);
-    server.SetResponse("/items/505/wx505-000.bin", 200, package);
-    Offer({{505, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
-    std::filesystem::create_directories(root / "data/Pending");
-    CSmallDisk disk(At("data/Pending"), 100000);
-
-    manager->QueueDownloads(nullptr);
-    ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(505));
-    const std::string told = app.FailureTexts()[0];
+    std::optional<CSmallDisk> disk;
+    const std::string told = DownloadOntoASmallDisk(505, "data/Pending", 100000, disk);
     EXPECT_NE(told.find("The disk is full."), std::string::npos) << told;
     EXPECT_NE(told.find("wx505.bin: unpacking it needs 293.08 KB free in " + At("data/Pending") + "/US/Wx/"),
               std::string::npos)
         << told;
     EXPECT_EQ(told.find("failed"), std::string::npos) << told;
-    EXPECT_EQ(ReadWholeFile(root / "data/Download/US/Wx/wx505.bin"), package);
+    EXPECT_EQ(ReadWholeFile(root / "data/Download/US/Wx/wx505.bin"), Package(505));
     std::this_thread::sleep_for(2500ms);   // two cycles of the manager
     EXPECT_EQ(Walk(505), (std::vector<int>{kDownloadPending, kDownloading, kDownloaded, kExtractPending, kExtracting,
                                            kExtractError}));
@@ -297,7 +306,7 @@ TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
     }
     EXPECT_TRUE(manager->HasUpdateAvailable()) << "offered to be started again";
 
-    disk.MakeRoom(1 << 20);
+    disk->MakeRoom(1 << 20);
     manager->QueueDownloads(nullptr);
     ASSERT_TRUE(WaitFor([&] { return Status(505) == kUpdateReady; })) << ::testing::PrintToString(Walk(505));
     EXPECT_EQ(server.RequestCount("/items/505/wx505-000.bin"), 1);
@@ -310,15 +319,8 @@ TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
 // the download went wrong.
 TEST_F(SubscriptionMngr, AFullDiskDuringTheTransferIsToldAsSuch)
 {
-    const std::string package = Package(506);
-    server.SetResponse("/items/506/wx506-000.bin", 200, package);
-    Offer({{506, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
-    std::filesystem::create_directories(root / "data/Download/US/Wx");
-    CSmallDisk disk(At("data/Download"), 500);
-
-    manager->QueueDownloads(nullptr);
-    ASSERT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(506));
-    const std::string told = app.FailureTexts()[0];
+    std::optional<CSmallDisk> disk;
+    const std::string told = DownloadOntoASmallDisk(506, "data/Download/US/Wx", 500, disk);
     EXPECT_NE(told.find("wx506.bin: the disk is full: the download needs "), std::string::npos) << told;
     EXPECT_NE(told.find(" free in " + At("data/Download") + "/US/Wx/"), std::string::npos) << told;
     EXPECT_EQ(Status(506), kDownloadError);
