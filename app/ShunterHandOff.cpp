@@ -71,8 +71,12 @@ bool CShunterHandOff::AnyRootToMove(const CAppDataPaths& paths) const
     const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
     const std::string lastDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
-    const bool dataMoves = lastData != paths.GetDataPath() && !paths.IsDataRootFixed();
-    return dataMoves || lastDocuments != paths.GetDocumentPath();
+    // A move cut short while it deleted the old folders is finished too.
+    const bool dataMoves =
+        (lastData != paths.GetDataPath() || !m_profile.GetProfileString(kSection, "EmptyingDataPath").empty()) &&
+        !paths.IsDataRootFixed();
+    return dataMoves || lastDocuments != paths.GetDocumentPath() ||
+           !m_profile.GetProfileString(kSection, "EmptyingDocumentPath").empty();
 }
 
 bool CShunterHandOff::RunPendingInstall(IPendingUpdates* manager)

@@ -5,6 +5,8 @@
 // that wait in "Pending". The two programs share only the profile section
 // "FilesMoved":
 //   LastDataPath, LastDocumentPath  the roots Shunter last moved to (read here)
+//   EmptyingDataPath,               the old root of a group moved whole,
+//   EmptyingDocumentPath            whose old folders Shunter still deletes
 //   MoveCustomDir                   1 while a folder move is waited for
 //   Complete                        0 before each start; Shunter writes a
 //                                   changing count while it works and a
@@ -58,8 +60,9 @@ public:
     void SetMessageShower(MessageShower show);
 
     // Moves the roots when either differs (exactly, letter case included)
-    // from the one Shunter last recorded; never in the portable layout, and
-    // never the data root QZ_DATA_ROOT names for the run.
+    // from the one Shunter last recorded, or an old root is still being
+    // emptied; never in the portable layout, and never the data root
+    // QZ_DATA_ROOT names for the run.
     // True when Shunter was started.
     bool RunFolderMove(const CAppDataPaths& paths);
     // After a folder move that did not finish: the roots Shunter last

@@ -68,6 +68,13 @@ std::int64_t CBinPackageExtractor::Extract(const std::string& packagePath)
     return total;
 }
 
+std::int64_t CBinPackageExtractor::MeasureUnpacked(const std::string& packagePath)
+{
+    CBinPackageExtractor measure({});
+    measure.m_bMeasureOnly = true;
+    return measure.Extract(packagePath);
+}
+
 std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package, std::vector<std::unique_ptr<CAtomicFile>>& entries)
 {
     const std::int32_t method = ReadInt32(package);
@@ -83,14 +90,17 @@ std::int64_t CBinPackageExtractor::ExtractEntry(CFile& package, std::vector<std:
     if (!IsPlainFileName(name))
         throw CExtractBINException("entry name leaves the target folder: " + name);
 
-    const std::string path = NativePath(m_strTarget) + "/" + name;
-    auto out = std::make_unique<CAtomicFile>(path, CFile::modeWrite | CFile::modeDiskPath);
+    std::unique_ptr<CAtomicFile> out;
+    if (!m_bMeasureOnly)
+        out = std::make_unique<CAtomicFile>(NativePath(m_strTarget) + "/" + name, CFile::modeWrite | CFile::modeDiskPath);
+    const std::int64_t before = m_nUnpacked;
     if (method == 1 || method == 2)
-        CopyChunks(package, *out, method == 2);
-    const auto size = static_cast<std::int64_t>(out->GetLength());
-    out->Seal();
-    entries.push_back(std::move(out));
-    return size;
+        CopyChunks(package, out.get(), method == 2);
+    if (out) {
+        out->Seal();
+        entries.push_back(std::move(out));
+    }
+    return m_nUnpacked - before;
 }
 
 void CBinPackageExtractor::CountUnpacked(std::int64_t bytes)
@@ -101,7 +111,7 @@ void CBinPackageExtractor::CountUnpacked(std::int64_t bytes)
                                    " bytes, " + std::to_string(kMaxUnpackRatio) + " times its own size");
 }
 
-void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte)
+void CBinPackageExtractor::CopyChunks(CFile& package, CFile* out, bool codecByte)
 {
     m_packed.resize(kMaxChunkBytes);
     m_unpacked.resize(kMaxChunkBytes);
@@ -122,13 +132,15 @@ void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte
             throw CExtractBINException("chunk cut short");
         if (codec == kStored) {
             CountUnpacked(size);
-            out.Write(m_packed.data(), static_cast<unsigned>(size));
+            if (out)
+                out->Write(m_packed.data(), static_cast<unsigned>(size));
         } else if (codec == kZlib) {
             uLongf unpacked = kMaxChunkBytes;
             if (uncompress(m_unpacked.data(), &unpacked, m_packed.data(), static_cast<uLong>(size)) != Z_OK)
                 throw CExtractBINException("zlib chunk does not unpack");
             CountUnpacked(static_cast<std::int64_t>(unpacked));
-            out.Write(m_unpacked.data(), static_cast<unsigned>(unpacked));
+            if (out)
+                out->Write(m_unpacked.data(), static_cast<unsigned>(unpacked));
         } else {
             unsigned int unpacked = kMaxChunkBytes;
             if (BZ2_bzBuffToBuffDecompress(reinterpret_cast<char*>(m_unpacked.data()), &unpacked,
@@ -136,7 +148,8 @@ void CBinPackageExtractor::CopyChunks(CFile& package, CFile& out, bool codecByte
                                            0) != BZ_OK)
                 throw CExtractBINException("bzip2 chunk does not unpack");
             CountUnpacked(unpacked);
-            out.Write(m_unpacked.data(), unpacked);
+            if (out)
+                out->Write(m_unpacked.data(), unpacked);
         }
         size = ReadInt32(package);
     }

@@ -45,22 +45,28 @@ public:
     // leaves none of them under its name; only a failure while putting them
     // in place leaves some, which GetWrittenFiles names.
     std::int64_t Extract(const std::string& packagePath);
+    // The bytes the package unpacks to, read through without writing a
+    // file (how much room an extraction needs); throws as Extract.
+    static std::int64_t MeasureUnpacked(const std::string& packagePath);
     // The Linux paths of the files this extraction put in place.
     const std::vector<std::string>& GetWrittenFiles() const { return m_written; }
 
     static bool IsPlainFileName(const std::string& name);
 
 private:
-    // Writes one entry to a sealed temporary file added to entries; answers its bytes.
+    // Writes one entry to a sealed temporary file added to entries (only
+    // counts it when measuring); answers its bytes.
     std::int64_t ExtractEntry(CFile& package, std::vector<std::unique_ptr<CAtomicFile>>& entries);
-    // Appends the chunks of one entry to out; codecByte says whether each
-    // chunk carries its codec (method 2) or is zlib (method 1).
-    void CopyChunks(CFile& package, CFile& out, bool codecByte);
+    // Appends the chunks of one entry to out (null: counts them only);
+    // codecByte says whether each chunk carries its codec (method 2) or is
+    // zlib (method 1).
+    void CopyChunks(CFile& package, CFile* out, bool codecByte);
     std::int64_t BytesLeft(const CFile& package) const;
     // Counts bytes about to be written; throws CExtractBINException past the limit.
     void CountUnpacked(std::int64_t bytes);
 
     std::string m_strTarget;
+    bool m_bMeasureOnly = false;
     std::vector<std::string> m_written;
     std::int64_t m_nUnpacked = 0;
     std::int64_t m_nUnpackLimit = 0;

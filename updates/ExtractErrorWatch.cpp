@@ -10,7 +10,9 @@ bool CExtractErrorWatch::HasNewError(const CAllowedItemsList& items)
     bool fresh = false;
     for (int i = 0; i < items.GetSize(); ++i) {
         const CSubscriptionItem& item = *items.GetItem(i);
-        if (item.GetStatus() != ItemStatus::kExtractError)
+        // A package kept for want of room is told with the round's failures,
+        // which say the disk is full rather than blame the download.
+        if (item.GetStatus() != ItemStatus::kExtractError || item.IsKeptUntilThereIsRoom())
             continue;
         failed.insert(item.m_nID);
         fresh = fresh || m_failed.count(item.m_nID) == 0;

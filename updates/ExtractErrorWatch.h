@@ -1,7 +1,8 @@
 #pragma once
 // Tells the main thread, tick by tick, when an item has newly failed to
 // unpack, so the user hears of each failure once (an item that fails again
-// after a new download is told again).
+// after a new download is told again). A package kept for want of disk room
+// is no failure of the download: the round's message tells of it.
 
 #include <set>
 

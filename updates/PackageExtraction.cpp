@@ -10,6 +10,7 @@
 #include "PendingSeal.h"
 #include "SnapshotFiles.h"
 #include "SubscriptionItem.h"
+#include "UpdaterFormat.h"
 
 #include <filesystem>
 #include <memory>
@@ -38,18 +39,30 @@ SExtractPaths PathsOf(const SExtractJob& job)
     return paths;
 }
 
-// After a failed extraction: the package and the item's pending files go,
-// both those named after the package and every file this run wrote.
-void CleanUp(const SExtractPaths& paths, const CBinPackageExtractor& extractor, const std::string& why)
+// After a failed extraction the item's pending files go, both those named
+// after the package and every file this run wrote.
+void RemovePendingFiles(const SExtractPaths& paths, const CBinPackageExtractor& extractor)
 {
-    LogBadDataFile(paths.package, CExtractBINException::GetErrorMessage() + why);
     std::error_code error;
-    fs::remove(paths.package, error);
     for (const std::string& written : extractor.GetWrittenFiles())
         fs::remove(written, error);
     for (const SSnapshotFile& leftover : ListFiles(paths.target + "/", paths.stem + ".*", ""))
         if (leftover.relativePath.empty())
             fs::remove(leftover.diskPath, error);
+}
+
+// A package that did not unpack for want of room is a good one: it stays for
+// an extraction once there is room, and the pilot learns how much is needed.
+void KeepUntilThereIsRoom(const SExtractPaths& paths, const CBinPackageExtractor& extractor, CSubscriptionItem& item)
+{
+    RemovePendingFiles(paths, extractor);
+    LogBadDataFile(paths.package, "not unpacked: the disk is full");
+    std::int64_t needed = -1;
+    try {
+        needed = CBinPackageExtractor::MeasureUnpacked(paths.package);
+    } catch (const CException&) {
+    }
+    item.KeepUntilThereIsRoom(FormatRoomNeeded("unpacking it", needed, paths.target + "/"));
 }
 
 } // namespace
@@ -82,13 +95,21 @@ void CPackageExtraction::Extract(const SExtractJob& job)
     } catch (const CExtractBINException& bad) {
         failure = bad.what();
     } catch (const CFileException& fileError) {
+        if (fileError.m_cause == CFileException::diskFull) {
+            KeepUntilThereIsRoom(paths, extractor, *job.item);
+            job.item->SetStatus(ItemStatus::kExtractError);
+            return;
+        }
         failure = fileError.what();
     } catch (const std::bad_alloc&) {
         failure = "out of memory";
     }
     // The files go before the state changes, so the manager never takes a
     // half-cleaned package for a new one.
-    CleanUp(paths, extractor, failure);
+    RemovePendingFiles(paths, extractor);
+    LogBadDataFile(paths.package, CExtractBINException::GetErrorMessage() + failure);
+    std::error_code error;
+    fs::remove(paths.package, error);
     job.item->SetFailure("the downloaded package did not unpack (" + failure + ")");
     job.item->SetStatus(ItemStatus::kExtractError);
 }

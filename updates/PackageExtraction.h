@@ -1,9 +1,10 @@
 #pragma once
 // The extraction thread: unpacks an item's downloaded package into the
 // pending folder, where its files wait to be installed. The item enters in
-// Extracting and leaves in Update Ready, or in Extract Error with the
-// package and every file this extraction wrote removed. The package is
-// gone afterwards either way.
+// Extracting and leaves in Update Ready, or in Extract Error with every file
+// this extraction wrote removed. The package is gone afterwards, but for a
+// full disk: then it stays, and the item waits until there is room
+// (CSubscriptionItem::KeepUntilThereIsRoom).
 
 #include "WinThread.h"
 

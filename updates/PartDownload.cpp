@@ -9,6 +9,7 @@
 #include "Path.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
+#include "UpdaterFormat.h"
 
 #include <algorithm>
 #include <cctype>
@@ -62,7 +63,7 @@ SFetchEnd FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscri
         return {ItemStatus::kDownloadError, "the download file could not be created"};
     }
     std::int64_t total = 0;
-    bool writeFailed = false;
+    std::string writeFailure;   // why the package could not be written
     bool tooLong = false;
     const auto keepGoing = [&manager] { return !manager.IsShuttingDown() && manager.AreDownloadsEnabled(); };
     const auto sink = [&](const char* data, std::size_t size) {
@@ -76,8 +77,10 @@ SFetchEnd FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscri
         }
         try {
             temp.Write(data, static_cast<unsigned>(size));
-        } catch (const CFileException&) {
-            writeFailed = true;
+        } catch (const CFileException& error) {
+            writeFailure = error.m_cause == CFileException::diskFull
+                               ? "the disk is full: " + FormatRoomNeeded("the download", plan.size, plan.localFolder)
+                               : "the download could not be written to the disk (" + error.GetReason() + ")";
             return false;
         }
         total += static_cast<std::int64_t>(size);
@@ -103,8 +106,8 @@ SFetchEnd FetchParts(const SPartPlan& plan, CSubscriptionMngr& manager, CSubscri
             return {ItemStatus::kDownloadError,
                     "the server sent more than the catalogue's " + std::to_string(plan.size) + " bytes"};
         }
-        if (writeFailed)
-            return {ItemStatus::kDownloadError, "the download could not be written to the disk"};
+        if (!writeFailure.empty())
+            return {ItemStatus::kDownloadError, writeFailure};
         if (result == CPartFetcher::EResult::kAborted)
             return {ItemStatus::kUpdateAvailable, {}};
         if (result != CPartFetcher::EResult::kComplete)
@@ -200,6 +203,7 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
     const std::string folder = NativePath(downloadFolder + item.m_strInstallPath + "\\");
     const std::string package = folder + item.m_strFilename;
     bool whole = true;
+    bool diskFull = false;
     std::string problem = "a downloaded part is missing";
     // The parts are joined beside the package's name, which the joined file
     // takes only once it is whole and matches the catalogue.
@@ -226,9 +230,18 @@ void CPartDownload::MergeParts(CSubscriptionItem& item, const std::string& downl
         }
         if (whole)
             out.Commit();
-    } catch (const CFileException&) {
+    } catch (const CFileException& error) {
         whole = false;
-        problem = "the downloaded parts could not be joined on the disk";
+        diskFull = error.m_cause == CFileException::diskFull;
+        problem = "the downloaded parts could not be joined on the disk (" + error.GetReason() + ")";
+    }
+    // The parts stay for a join once there is room: fetched again they
+    // would need the same room and a long download besides.
+    if (diskFull) {
+        LogBadDataFile(package, "download parts not joined: the disk is full");
+        item.KeepUntilThereIsRoom(FormatRoomNeeded("joining its parts", item.m_nFileSize, folder));
+        item.SetStatus(ItemStatus::kDownloadError);
+        return;
     }
     std::error_code error;
     for (int part = 0; part < item.m_nNumberFiles; ++part)

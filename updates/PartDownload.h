@@ -29,6 +29,8 @@ public:
     // Joins the item's parts in the download folder (ending with a
     // separator) into its package and deletes them: Downloaded, or Download
     // Error when a part is missing or the whole is not the package expected.
+    // On a full disk the parts stay, and the item waits until there is room
+    // (CSubscriptionItem::KeepUntilThereIsRoom).
     static void MergeParts(CSubscriptionItem& item, const std::string& downloadFolder);
 
     // "%s-%.3d.bin": the name of part index of a stem.

@@ -121,6 +121,13 @@ std::string CSubscriptionItem::TakeFailure()
     return std::exchange(m_strFailure, {});
 }
 
+void CSubscriptionItem::KeepUntilThereIsRoom(std::string why)
+{
+    SetFailure(std::move(why));
+    m_bKeptForRoom = true;
+    m_nUpdateAvailable = 1;
+}
+
 bool CSubscriptionItem::IsSameItem(const CSubscriptionItem& other) const
 {
     return m_nID == other.m_nID && m_nCatalogueID == other.m_nCatalogueID;

@@ -40,6 +40,17 @@ public:
     // Set before the failed state; taken (and cleared) when it is told.
     void SetFailure(std::string why);
     std::string TakeFailure();
+    // The item's download lies whole in the download folder (its package or
+    // all its parts) but could not be joined or unpacked for want of disk
+    // space: why says how much room is needed where. The item is offered
+    // again and waits as it is, never taken from the disk again by itself
+    // (which would only fail again at once), until the pilot starts it again
+    // or the program starts anew; both take the download from the disk
+    // without fetching it again. Set before the failed state.
+    void KeepUntilThereIsRoom(std::string why);
+    bool IsKeptUntilThereIsRoom() const { return m_bKeptForRoom.load(); }
+    // Ends the wait; true when the item was waiting.
+    bool TakeKeptUntilThereIsRoom() { return m_bKeptForRoom.exchange(false); }
     // Told every change of state, on the thread that makes it, so that a
     // watcher sees states that last only within one step. Set before the
     // item is shared.
@@ -105,6 +116,7 @@ private:
     void CopyDocumentFields(const CSubscriptionItem& other);
 
     std::atomic<int> m_nStatus{-1};
+    std::atomic<bool> m_bKeptForRoom{false};
     StatusObserver m_statusObserver;
     std::string m_strFailure;   // under the lock
 };

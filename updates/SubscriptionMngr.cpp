@@ -54,13 +54,26 @@ struct SMediaCopyJob {
     std::string target;
 };
 
-// What the pilot is told of the downloads of a round that failed, one line each.
-std::string DescribeFailedDownloads(const std::vector<std::string>& failures)
+// What the pilot is told of the downloads of a round that failed, one line
+// each: those lost, then those kept until there is room on the disk.
+std::string DescribeFailedDownloads(const std::vector<std::string>& failures, const std::vector<std::string>& kept)
 {
-    std::string text = "These data downloads failed and nothing of them will be installed:\n";
-    for (const std::string& failure : failures)
-        text += "\n" + failure;
-    return text + "\n\nStart them again on the Updater tab.";
+    const auto lines = [](const std::vector<std::string>& items) {
+        std::string text;
+        for (const std::string& item : items)
+            text += "\n" + item;
+        return text;
+    };
+    std::string text;
+    if (!failures.empty())
+        text = "These data downloads failed and nothing of them will be installed:\n" + lines(failures) +
+               "\n\nStart them again on the Updater tab.";
+    if (!kept.empty())
+        text += (text.empty() ? "" : "\n\n") + std::string("The disk is full. These data downloads are kept:\n") +
+                lines(kept) +
+                "\n\nMake room on the disk, then start them again on the Updater tab or start the program again: "
+                "what was downloaded is used, not fetched again.";
+    return text;
 }
 
 void CreateFolder(const std::string& programPath)
@@ -339,6 +352,13 @@ void CSubscriptionMngr::QueueDownloads(const std::vector<int>* ids)
             if (item.m_nUpdateAvailable == 1 && !IsUnderWay(item.GetStatus()) &&
                 (!ids || std::find(ids->begin(), ids->end(), item.m_nID) != ids->end())) {
                 item.TakeFailure();   // told already, or overtaken by this attempt
+                // A download kept for want of room goes on from the disk;
+                // fetched again only when it is gone from there.
+                if (item.TakeKeptUntilThereIsRoom()) {
+                    RefreshItemStatus(item);
+                    if (item.GetStatus() == kMergingDownload || item.GetStatus() == kOnLocalDisk)
+                        continue;
+                }
                 item.SetStatus(kDownloadPending);
             }
         }
@@ -492,19 +512,22 @@ void CSubscriptionMngr::PostRoundOutcome()
     if (m_nDownloadsEnabled == 1 && HasItemInStatus(kUpdateReady) && m_nUpdateReadyPosted.exchange(1) == 0)
         Post(WM_APP_DATA_UPDATE_READY);
     std::vector<std::string> failures;
+    std::vector<std::string> kept;
     CSingleLock* lock = m_items.Lock();
     for (int i = 0; i < m_items.GetSize(); ++i) {
         CSubscriptionItem& item = *m_items.GetItem(i);
         const std::string why = item.TakeFailure();
         const CSingleLock itemLock = item.ScopedLock();
         if (!why.empty())
-            failures.push_back((item.m_strName.empty() ? item.m_strFilename : item.m_strName) + ": " + why);
+            (item.IsKeptUntilThereIsRoom() ? kept : failures)
+                .push_back((item.m_strName.empty() ? item.m_strFilename : item.m_strName) + ": " + why);
     }
     m_items.Unlock(lock);
-    if (failures.empty())
+    if (failures.empty() && kept.empty())
         return;
     if (IApplication* app = AfxGetApp())
-        app->PostThreadMessage(WM_APP_DATA_UPDATE_FAILED, std::make_unique<std::string>(DescribeFailedDownloads(failures)));
+        app->PostThreadMessage(WM_APP_DATA_UPDATE_FAILED,
+                               std::make_unique<std::string>(DescribeFailedDownloads(failures, kept)));
 }
 
 // ---- item steps ----
@@ -514,6 +537,10 @@ void CSubscriptionMngr::StepItem(CSubscriptionItem& item, bool forceInstall)
     for (;;) {
         const int before = item.GetStatus();
         if (before < kCurrent || before > kCopying || before == kDownloadError) {
+            // Taken from the disk, a download kept for want of room would
+            // be joined or unpacked again at once, and fail again.
+            if (item.IsKeptUntilThereIsRoom())
+                return;
             RefreshItemStatus(item);
         } else if (before == kDownloaded || before == kOnLocalDisk) {
             item.m_nUpdateAvailable = 2;

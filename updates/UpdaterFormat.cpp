@@ -29,6 +29,12 @@ std::string FormatSize(double bytes)
     return Format("%.2f %s", bytes, kUnits[unit]);
 }
 
+std::string FormatRoomNeeded(const std::string& job, std::int64_t neededBytes, const std::string& folder)
+{
+    const std::string room = neededBytes >= 0 ? FormatSize(static_cast<double>(neededBytes)) + " free" : "more room";
+    return job + " needs " + room + " in " + folder;
+}
+
 std::string FormatProgressSize(double receivedBytes, double totalBytes)
 {
     int unit = 0;

@@ -15,6 +15,9 @@ std::string FormatRemainingTime(std::int64_t seconds);
 std::string FormatTransferRate(double bytesPerSecond);
 // "25.0%"; "0.0%" when the done part is negative.
 std::string FormatPercent(double done, double total);
+// What a job that found the disk full needed: "unpacking it needs 1.50 MB
+// free in /data/Pending/US/"; without the size when it is not known (below 0).
+std::string FormatRoomNeeded(const std::string& job, std::int64_t neededBytes, const std::string& folder);
 // "MM/DD/YYYY" of a catalogue date stamp ("year:month:day..."); "n/a" when
 // the stamp holds no date.
 std::string FormatCatalogueDate(const std::string& stamp);

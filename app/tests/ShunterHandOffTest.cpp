@@ -124,6 +124,14 @@ TEST_F(ShunterHandOffTest, FolderMoveStartsOnlyWhenARootDiffersFromTheRecordedOn
     EXPECT_TRUE(m_handOff->RunFolderMove(paths));
     EXPECT_EQ(m_launched, std::vector<std::string>{"/opt/qz/Shunter|"});
     EXPECT_EQ(m_profile->GetProfileInt("FilesMoved", "MoveCustomDir", -5), 0);
+
+    // Both roots recorded, but a move was cut short while it deleted the old
+    // document folders: it is finished.
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());
+    m_profile->WriteProfileString("FilesMoved", "EmptyingDocumentPath", m_folder.string() + "/olddocs/");
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_launched.size(), 2u);
 }
 
 TEST_F(ShunterHandOffTest, ADataRootNamedForTheRunIsNeverMovedInto)

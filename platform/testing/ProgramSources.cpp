@@ -29,10 +29,11 @@ std::size_t SkipQuoted(const std::string& text, std::size_t i)
     return i + 1;
 }
 
-// The "Suite.Name" of every test the tests/ folders under root define, read once.
-const std::set<std::string>& DefinedTests(const std::filesystem::path& root)
+// The "Suite.Name" of every test the tests/ folders under root define, with
+// the source that defines it, read once.
+const std::map<std::string, std::filesystem::path>& DefinedTests(const std::filesystem::path& root)
 {
-    static std::map<std::string, std::set<std::string>> byRoot;
+    static std::map<std::string, std::map<std::string, std::filesystem::path>> byRoot;
     auto [entry, fresh] = byRoot.try_emplace(root.string());
     if (!fresh)
         return entry->second;
@@ -47,7 +48,7 @@ const std::set<std::string>& DefinedTests(const std::filesystem::path& root)
             continue;
         const std::string text = ReadText(it->path());
         for (std::sregex_iterator m(text.begin(), text.end(), definition), end; m != end; ++m)
-            entry->second.insert((*m)[1].str() + "." + (*m)[2].str());
+            entry->second.emplace((*m)[1].str() + "." + (*m)[2].str(), it->path());
     }
     return entry->second;
 }
@@ -117,4 +118,11 @@ std::vector<SStringLiteral> StringLiteralsOf(const SProgramSource& source)
 bool TestIsDefined(const std::filesystem::path& root, const std::string& suiteDotName)
 {
     return DefinedTests(root).count(suiteDotName) > 0;
+}
+
+std::string TestSourceOf(const std::filesystem::path& root, const std::string& suiteDotName)
+{
+    const auto& tests = DefinedTests(root);
+    const auto found = tests.find(suiteDotName);
+    return found == tests.end() ? std::string() : ReadText(found->second);
 }

@@ -28,3 +28,5 @@ std::vector<SStringLiteral> StringLiteralsOf(const SProgramSource& source);
 // Whether some tests/ folder under root defines the test "Suite.Name"
 // (TEST, TEST_F or TEST_P).
 bool TestIsDefined(const std::filesystem::path& root, const std::string& suiteDotName);
+// The text of the source that defines the test "Suite.Name"; empty when none does.
+std::string TestSourceOf(const std::filesystem::path& root, const std::string& suiteDotName);

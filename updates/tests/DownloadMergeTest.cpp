@@ -7,9 +7,13 @@
 #include "PackageExtraction.h"
 #include "PartDownload.h"
 #include "ScratchFolder.h"
+#include "SmallDisk.h"
 #include "SubscriptionItem.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -115,6 +119,81 @@ TEST_F(PackageExtractionStep, BadCodecCleansUp)
     EXPECT_EQ(item.GetStatus(), ItemStatus::kExtractError);
     EXPECT_FALSE(std::filesystem::exists(root / "Download/US/Wx/data.bin"));
     EXPECT_TRUE(std::filesystem::is_empty(root / "Pending/US/Wx"));
+}
+
+// The disk fills up while the parts are joined or the package is unpacked:
+// what was downloaded stays (the parts, the package), nothing half-made is
+// left, and the pilot learns that the disk is full, where and how much room
+// is needed. Once there is room the same files make the package, or the set
+// waiting in Pending, without a new download.
+TEST_F(PackageExtractionStep, AFullDiskKeepsWhatWasDownloadedUntilThereIsRoom)
+{
+    namespace fs = std::filesystem;
+    CBinPackageWriter package(500);
+    package.AddChunkEntry("data.dat", {{0, std::string(3000, 'a')}, {1, std::string(5000, 'b')}});
+    package.AddChunkEntry("data.idx", {{2, "index"}});
+    const std::string bytes = package.GetBytes();
+    struct SCase {
+        const char* job;
+        const char* diskFolder;
+        std::function<void()> lay;   // what was downloaded
+        std::function<void()> run;
+        int failedStatus;
+        const char* told;            // the room needed, where
+        int readyStatus;
+    };
+    const SCase cases[] = {
+        {"join", "Download",
+         [&] {
+             item.m_nFileSize = static_cast<std::int64_t>(bytes.size());
+             PutParts({bytes.substr(0, 100), bytes.substr(100, 100), bytes.substr(200)});
+         },
+         [&] { CPartDownload::MergeParts(item, FolderAt("Download")); }, ItemStatus::kDownloadError,
+         "joining its parts needs 3.27 KB free in ", ItemStatus::kDownloaded},
+        {"unpack", "Pending", [&] { WriteWholeFile(root / "Download/US/Wx/data.bin", bytes); },
+         [&] { CPackageExtraction::Extract({FolderAt("Pending"), FolderAt("Download"), &item}); },
+         ItemStatus::kExtractError, "unpacking it needs 7.82 KB free in ", ItemStatus::kUpdateReady},
+    };
+    // Every file below a folder, with its size.
+    const auto filesIn = [](const fs::path& folder) {
+        std::map<std::string, std::uintmax_t> files;
+        std::error_code error;
+        for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error))
+            if (entry->is_regular_file())
+                files[entry->path().filename().string()] = entry->file_size();
+        return files;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.job);
+        for (const char* folder : {"Download", "Pending"})
+            fs::remove_all(root / folder);
+        fs::create_directories(root / "Pending/US/Wx");
+        c.lay();
+        const auto downloaded = filesIn(root / "Download");
+        item.TakeKeptUntilThereIsRoom();
+        item.TakeFailure();
+        {
+            CSmallDisk disk(At(c.diskFolder), 1000);
+            c.run();
+            EXPECT_EQ(item.GetStatus(), c.failedStatus);
+            EXPECT_EQ(filesIn(root / "Download"), downloaded) << "what was downloaded stays as it was";
+            EXPECT_EQ(filesIn(root / "Pending"), (std::map<std::string, std::uintmax_t>{})) << "nothing half-made";
+            EXPECT_TRUE(item.IsKeptUntilThereIsRoom());
+            const std::string told = item.TakeFailure();
+            EXPECT_NE(told.find(c.told + At(c.diskFolder) + "/US/Wx/"), std::string::npos)
+                << told;
+
+            disk.MakeRoom(20000);
+            item.SetStatus(ItemStatus::kNotInstalled);
+            item.CheckLocalFile(FolderAt("Download"));
+            item.CheckDownloadParts(FolderAt("Download"));
+            if (item.GetStatus() == ItemStatus::kOnLocalDisk)
+                item.SetStatus(ItemStatus::kExtracting);
+            c.run();
+        }
+        EXPECT_EQ(item.GetStatus(), c.readyStatus) << "made from the files kept";
+    }
+    EXPECT_EQ(ReadWholeFile(root / "Pending/US/Wx/data.dat"), std::string(3000, 'a') + std::string(5000, 'b'));
 }
 
 } // namespace

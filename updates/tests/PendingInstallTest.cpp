@@ -6,6 +6,7 @@
 #include "ItemStatus.h"
 #include "KilledWriter.h"
 #include "PackageExtraction.h"
+#include "PartDownload.h"
 #include "PendingInstall.h"
 #include "PendingSeal.h"
 
@@ -246,9 +247,10 @@ TEST_F(PendingInstall, OnlyTheWholeSetAnExtractionSealedIsInstalled)
     }
 }
 
-// The two jobs of many files, the extraction into the pending folder and the
-// install from it, killed before each of their file operations in turn. The
-// next start (the item's status from the disk, then extraction of a package
+// The three jobs of many files, the join of the downloaded parts, the
+// extraction into the pending folder and the install from it, killed before
+// each of their file operations in turn. The next start (the item's status
+// from the disk, then the join of parts found whole, extraction of a package
 // found whole and install of a set found ready, as the manager steps it)
 // installs the whole new set, and the item is Current only with it; between
 // the kill and that start the data are the old set or the whole new one,
@@ -264,13 +266,19 @@ TEST_F(PendingInstall, AKillBetweenAnyTwoFileOperationsEndsWithTheWholeNewSetAtT
     writer.AddChunkEntry("data.dat", {{0, newData.substr(0, 1000)}, {1, newData.substr(1000)}});
     writer.AddZlibEntry("data.idx", {newIndex});
     const SExtractJob job{FolderAt("Pending"), FolderAt("Download"), &item};
+    const std::string package = writer.GetBytes();
     const auto start = [&] {
         item.m_nRevisionNum = 4;   // the catalogue's
+        item.m_nNumberFiles = 2;
+        item.m_nFileSize = static_cast<std::int64_t>(package.size());
         item.SetStatus(ItemStatus::kNotInstalled);
         item.CheckInstalled(FolderAt("Data"), "");
         item.CheckLocalFile(FolderAt("Download"));
+        item.CheckDownloadParts(FolderAt("Download"));
         item.CheckPending(FolderAt("Pending"), "");
-        if (item.GetStatus() == ItemStatus::kOnLocalDisk)
+        if (item.GetStatus() == ItemStatus::kMergingDownload)
+            CPartDownload::MergeParts(item, FolderAt("Download"));
+        if (item.GetStatus() == ItemStatus::kOnLocalDisk || item.GetStatus() == ItemStatus::kDownloaded)
             CPackageExtraction::Extract(job);
         if (item.GetStatus() == ItemStatus::kUpdateReady)
             Install();
@@ -292,7 +300,8 @@ TEST_F(PendingInstall, AKillBetweenAnyTwoFileOperationsEndsWithTheWholeNewSetAtT
             fs::remove_all(root / folder);
         WriteWholeFile(root / "Data/US/Wx/data.dat", oldData);
         WriteWholeFile(root / "Data/US/Wx/data.idx", oldIndex);
-        WriteWholeFile(root / "Download/US/Wx/data.bin", writer.GetBytes());
+        WriteWholeFile(root / "Download/US/Wx/data-000.bin", package.substr(0, 500));
+        WriteWholeFile(root / "Download/US/Wx/data-001.bin", package.substr(500));
 
         const EWriterEnd end = RunJobKilledAtFileOperation(operation, start);
         ASSERT_NE(end, EWriterEnd::kFailed);
@@ -307,7 +316,8 @@ TEST_F(PendingInstall, AKillBetweenAnyTwoFileOperationsEndsWithTheWholeNewSetAtT
         EXPECT_EQ(item.GetStatus(), ItemStatus::kCurrent);
         EXPECT_EQ(PendingDataFiles(), std::vector<std::string>{});
     }
-    EXPECT_GE(kills, 4) << "the extraction's renames, the seal and the install's renames were each cut";
+    RecordProperty("killPoints", kills);
+    EXPECT_GE(kills, 6) << "the join, the extraction's renames, the seal and the install's renames were each cut";
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "AppMessages.h"
 #include "BinPackageWriter.h"
 #include "DownloadServer.h"
+#include "ExtractErrorWatch.h"
 #include "IApplication.h"
 #include "ItemStatus.h"
 #include "MD5Digest.h"
 #include "ScratchFolder.h"
+#include "SmallDisk.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
 #include "TestHttpServer.h"
@@ -169,6 +171,22 @@ protected:
         return package.GetBytes();
     }
 
+    // Offers item id and downloads it with the folder (below the scratch
+    // folder) on a disk of room bytes; answers the round's failure message.
+    std::string DownloadOntoASmallDisk(int id, const std::string& folder, std::uint64_t room,
+                                       std::optional<CSmallDisk>& disk)
+    {
+        const std::string package = Package(id);
+        const std::string name = std::to_string(id);
+        server.SetResponse("/items/" + name + "/wx" + name + "-000.bin", 200, package);
+        Offer({{id, 1, static_cast<std::int64_t>(package.size()), 1, Md5Of(package)}});
+        std::filesystem::create_directories(root / folder);
+        disk.emplace(At(folder), room);
+        manager->QueueDownloads(nullptr);
+        EXPECT_TRUE(WaitFor([&] { return app.FailureTexts().size() == 1; })) << ::testing::PrintToString(Walk(id));
+        return app.FailureTexts().empty() ? std::string() : app.FailureTexts()[0];
+    }
+
     CPostCounter app;
     CTestHttpServer server;
     std::unique_ptr<CSubscriptionMngr> manager;
@@ -262,6 +280,51 @@ TEST_F(SubscriptionMngr, ARoundInWhichEveryDownloadFailsSaysWhatFailedAndNeverRe
         EXPECT_EQ(app.Count(WM_APP_DATA_UPDATE_READY), 0);
         ++id;
     }
+}
+
+// The disk fills up while a download is unpacked: the round says the disk
+// is full, where and how much room the unpacking needs, and keeps the
+// package; no box blames the download, and the item waits without being
+// unpacked again and again. Started again once there is room, it is
+// unpacked from the package kept, never fetched a second time.
+TEST_F(SubscriptionMngr, AFullDiskKeepsTheDownloadForWhenThereIsRoom)
+{
+    std::optional<CSmallDisk> disk;
+    const std::string told = DownloadOntoASmallDisk(505, "data/Pending", 100000, disk);
+    EXPECT_NE(told.find("The disk is full."), std::string::npos) << told;
+    EXPECT_NE(told.find("wx505.bin: unpacking it needs 293.08 KB free in " + At("data/Pending") + "/US/Wx/"),
+              std::string::npos)
+        << told;
+    EXPECT_EQ(told.find("failed"), std::string::npos) << told;
+    EXPECT_EQ(ReadWholeFile(root / "data/Download/US/Wx/wx505.bin"), Package(505));
+    std::this_thread::sleep_for(2500ms);   // two cycles of the manager
+    EXPECT_EQ(Walk(505), (std::vector<int>{kDownloadPending, kDownloading, kDownloaded, kExtractPending, kExtracting,
+                                           kExtractError}));
+    {
+        const CSingleLock lock = manager->ScopedLock();
+        EXPECT_FALSE(CExtractErrorWatch().HasNewError(manager->GetItems()));
+    }
+    EXPECT_TRUE(manager->HasUpdateAvailable()) << "offered to be started again";
+
+    disk->MakeRoom(1 << 20);
+    manager->QueueDownloads(nullptr);
+    ASSERT_TRUE(WaitFor([&] { return Status(505) == kUpdateReady; })) << ::testing::PrintToString(Walk(505));
+    EXPECT_EQ(server.RequestCount("/items/505/wx505-000.bin"), 1);
+    EXPECT_FALSE(std::filesystem::exists(root / "data/Download/US/Wx/wx505.bin"));
+    EXPECT_EQ(app.FailureTexts().size(), 1u);
+}
+
+// The disk fills up during the transfer itself: nothing whole was fetched,
+// so nothing is kept, but the pilot learns the disk is full rather than that
+// the download went wrong.
+TEST_F(SubscriptionMngr, AFullDiskDuringTheTransferIsToldAsSuch)
+{
+    std::optional<CSmallDisk> disk;
+    const std::string told = DownloadOntoASmallDisk(506, "data/Download/US/Wx", 500, disk);
+    EXPECT_NE(told.find("wx506.bin: the disk is full: the download needs "), std::string::npos) << told;
+    EXPECT_NE(told.find(" free in " + At("data/Download") + "/US/Wx/"), std::string::npos) << told;
+    EXPECT_EQ(Status(506), kDownloadError);
+    EXPECT_TRUE(std::filesystem::is_empty(root / "data/Download/US/Wx")) << "no part of the transfer is left";
 }
 
 TEST_F(SubscriptionMngr, BytesPastTheCataloguesSizeAreNeverWritten)

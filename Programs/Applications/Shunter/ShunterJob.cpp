@@ -46,18 +46,27 @@ void CShunterJob::ProgressStep()
 
 void CShunterJob::MoveFolders()
 {
-    const std::string previousData = m_profile.GetProfileString(kSection, "LastDataPath", m_paths.GetDataDefaultPath());
-    const std::string previousDocuments =
-        m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
     ProgressStep();
     // A data root named for the run is only read.
-    if (previousData != m_paths.GetDataPath() && !m_paths.IsDataRootFixed())
-        MoveGroup({"data", "LastDataPath", DataGroupFolders()}, previousData, m_paths.GetDataPath());
+    if (!m_paths.IsDataRootFixed())
+        MoveGroupToRoot({"data", "LastDataPath", "EmptyingDataPath", DataGroupFolders()}, m_paths.GetDataDefaultPath(),
+                        m_paths.GetDataPath());
     ProgressStep();
-    if (previousDocuments != m_paths.GetDocumentPath())
-        MoveGroup({"document", "LastDocumentPath", CFolderMove::DocumentFolders()}, previousDocuments,
-                  m_paths.GetDocumentPath());
+    MoveGroupToRoot({"document", "LastDocumentPath", "EmptyingDocumentPath", CFolderMove::DocumentFolders()},
+                    m_paths.GetDocumentDefaultPath(), m_paths.GetDocumentPath());
     ProgressStep();
+}
+
+void CShunterJob::MoveGroupToRoot(const SGroup& group, const std::string& defaultRoot, const std::string& currentRoot)
+{
+    const std::string previousRoot = m_profile.GetProfileString(kSection, group.registryValue, defaultRoot);
+    if (previousRoot != currentRoot) {
+        MoveGroup(group, previousRoot, currentRoot, false);
+        return;
+    }
+    const std::string emptying = m_profile.GetProfileString(kSection, group.emptyingValue);
+    if (!emptying.empty() && emptying != currentRoot)
+        MoveGroup(group, emptying, currentRoot, true);
 }
 
 std::vector<std::string> CShunterJob::DataGroupFolders() const
@@ -81,15 +90,25 @@ std::vector<std::string> CShunterJob::DataGroupFolders() const
     return folders;
 }
 
-void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot)
+void CShunterJob::MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot,
+                            bool emptying)
 {
     CFolderMove move([this] { ProgressStep(); }, m_freeSpace);
     // Recorded before the old folders go: a kill while they are deleted
-    // leaves QzEngine the root that holds every file.
-    move.SetAllCopiedHandler(
-        [this, &group, &currentRoot] { m_profile.WriteProfileString(kSection, group.registryValue, currentRoot); });
+    // leaves QzEngine the root that holds every file, and the next move the
+    // root still to be emptied.
+    move.SetAllCopiedHandler([this, &group, &previousRoot, &currentRoot] {
+        m_profile.WriteProfileString(kSection, group.emptyingValue, previousRoot);
+        m_profile.WriteProfileString(kSection, group.registryValue, currentRoot);
+    });
     const CFolderMove::EResult result = move.MoveGroup(previousRoot, currentRoot, group.folders);
-    if (result == CFolderMove::EResult::kMoved)
+    if (result == CFolderMove::EResult::kMoved) {
+        m_profile.WriteProfileString(kSection, group.emptyingValue, "");
+        return;
+    }
+    // What is left of a root being emptied is no root to go back to: the
+    // group is whole at the new one, and the next move tries again.
+    if (emptying)
         return;
     const std::string why = result == CFolderMove::EResult::kNoSpace
                                 ? "There is not enough free disk space in " + currentRoot

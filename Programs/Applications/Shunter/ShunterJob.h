@@ -10,6 +10,9 @@
 // inside its old folders or holding them, or a file that
 // would not copy) stays whole where it was; the preferences are set back to
 // that root, so QzEngine never starts on an empty one, and the pilot is told.
+// A move cut short while it deleted the old folders leaves the old root in
+// "EmptyingDataPath" or "EmptyingDocumentPath" (QzEngine then starts a move
+// again), and the next move deletes what is left there.
 
 #include "FolderMove.h"
 
@@ -49,13 +52,21 @@ private:
     struct SGroup {
         const char* what;            // "data", "document"
         const char* registryValue;   // "LastDataPath", "LastDocumentPath"
+        // The root the group's old folders are deleted from, from the moment
+        // the new root is recorded until they are gone: a move killed while
+        // it deletes them is finished by the next start.
+        const char* emptyingValue;   // "EmptyingDataPath", "EmptyingDocumentPath"
         const std::vector<std::string>& folders;
     };
     void ProgressStep();
     // The fixed data folders and the top folders of the catalogue's data sets.
     std::vector<std::string> DataGroupFolders() const;
     void MoveFolders();
-    void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot);
+    // Moves the group from the root recorded for it, or finishes deleting
+    // its old folders, when either is another root than currentRoot.
+    void MoveGroupToRoot(const SGroup& group, const std::string& defaultRoot, const std::string& currentRoot);
+    void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot,
+                   bool emptying);
     void InstallPending();
 
     CRegistryProfile& m_profile;

@@ -22,6 +22,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -310,6 +311,83 @@ TEST_F(ShunterJob, RootsThatShareFoldersLoseNoFile)
             EXPECT_NE(messages[0].find("inside"), std::string::npos) << messages[0];
         }
     }
+}
+
+// The whole move (data and documents) killed before each of its file
+// operations in turn: the copies' renames, the old folders' deletions and the
+// profile's own writes. Until the next start each group lies whole at the root
+// the profile records, which is where QzEngine then works; the next start's
+// move ends with every file at the new roots, those recorded, and nothing left
+// at the old ones.
+TEST_F(ShunterJob, AKillBetweenAnyTwoFileOperationsOfTheMoveLosesNoFile)
+{
+    namespace fs = std::filesystem;
+    const std::map<std::string, std::string> dataFiles = {
+        {"NData/US/nav.dat", std::string(3000, 'n')}, {"NData/US/Sub/obs.dat", "obstacles"},
+        {"Download/US/Wx/wx-000.bin", "part"}, {"Pending/US/Wx/wx.dat", "pending"}};
+    const std::map<std::string, std::string> documentFiles = {
+        {"FlightPlans/trip.dts", "KSEA KBLI"}, {"FlightPlans/Old/first.dts", "KBFI KPAE"},
+        {"Aircraft/N123.acft", "N123"}, {"Tracks/20260101120000.trk", "track"}};
+    const std::string newData = paths->GetDataPath();
+    const std::string newDocuments = paths->GetDocumentPath();
+    // The files of a group whole below a root, and no other file there.
+    const auto holdsWhole = [](const std::string& groupRoot, const std::map<std::string, std::string>& files,
+                               const std::vector<std::string>& folders) {
+        std::map<std::string, std::string> found;
+        for (const std::string& folder : folders) {
+            const fs::path top = fs::path(groupRoot) / folder.substr(0, folder.size() - 1);
+            std::error_code error;
+            for (fs::recursive_directory_iterator entry(top, error), end; !error && entry != end; entry.increment(error))
+                if (entry->is_regular_file())
+                    found[fs::relative(entry->path(), groupRoot).string()] = ReadWholeFile(entry->path());
+        }
+        return found == files;
+    };
+    const auto startMove = [&] {
+        for (const char* folder : {"old", "olddocs", "new", "documents"})
+            fs::remove_all(root / folder);
+        fs::remove(root / "profile.ini");
+        for (const auto& [name, bytes] : dataFiles)
+            WriteWholeFile(root / "old" / name, bytes);
+        for (const auto& [name, bytes] : documentFiles)
+            WriteWholeFile(root / "olddocs" / name, bytes);
+        profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+        profile->WriteProfileString("FilesMoved", "LastDataPath", FolderAt("old"));
+        profile->WriteProfileString("FilesMoved", "LastDocumentPath", FolderAt("olddocs"));
+    };
+    // A start of Shunter: its own profile, preferences and job.
+    const auto runShunter = [&] {
+        CRegistryProfile started(At("profile.ini"));
+        CAllPrefs startedPrefs(0, *paths, &started);
+        CShunterJob(started, *paths, &startedPrefs).Run();
+        return true;
+    };
+    const auto recorded = [&](const char* value) { return profile->GetProfileString("FilesMoved", value); };
+
+    int kills = 0;
+    for (int operation = 1;; ++operation) {
+        SCOPED_TRACE("killed before file operation " + std::to_string(operation));
+        startMove();
+        const EWriterEnd end = RunJobKilledAtFileOperation(operation, runShunter);
+        ASSERT_NE(end, EWriterEnd::kFailed);
+        if (end == EWriterEnd::kFinished)
+            break;
+        ++kills;
+        EXPECT_TRUE(holdsWhole(recorded("LastDataPath"), dataFiles, CFolderMove::DataFolders()))
+            << "data recorded at " << recorded("LastDataPath");
+        EXPECT_TRUE(holdsWhole(recorded("LastDocumentPath"), documentFiles, CFolderMove::DocumentFolders()))
+            << "documents recorded at " << recorded("LastDocumentPath");
+
+        runShunter();
+        EXPECT_EQ(recorded("LastDataPath"), newData);
+        EXPECT_EQ(recorded("LastDocumentPath"), newDocuments);
+        EXPECT_TRUE(holdsWhole(newData, dataFiles, CFolderMove::DataFolders())) << "no half copy, nothing lost";
+        EXPECT_TRUE(holdsWhole(newDocuments, documentFiles, CFolderMove::DocumentFolders()));
+        EXPECT_TRUE(holdsWhole(FolderAt("old"), {}, CFolderMove::DataFolders())) << "nothing left at the old root";
+        EXPECT_TRUE(holdsWhole(FolderAt("olddocs"), {}, CFolderMove::DocumentFolders()));
+    }
+    RecordProperty("killPoints", kills);
+    EXPECT_GE(kills, 8 + 8) << "every copy's rename and every old file's deletion was cut";
 }
 
 TEST_F(ShunterJob, InstallOfThreePendingItemsCountsOnePerFile)
