@@ -135,17 +135,13 @@ void CTerrainManager::BuildPatch()
     if (m_sources.terrain)
         m_pTaws->FillElevations(*m_sources.terrain, m_patchMapping, zoom);
 
-    // Sea and missing samples keep the last height met, so the ground never
-    // drops into a pit; rows are stored south first, as the grid runs.
+    // Sea, ground below it and samples the terrain does not reach lie at sea
+    // level: a height held from ground met earlier would raise water to the
+    // height of a hill far away. Rows are stored south first, as the grid runs.
     auto elevation = std::make_unique<CGDImage>(kPatchSize, kPatchSize);
-    int height = 0;
     for (int x = 0; x < kPatchSize; ++x)
-        for (int y = 0; y < kPatchSize; ++y) {
-            const int value = m_pTaws->GetSample(x, y) / m_verticalFactor;
-            if (value > 0)
-                height = value;
-            elevation->SetPixel(x, kPatchSize - 1 - y, height);
-        }
+        for (int y = 0; y < kPatchSize; ++y)
+            elevation->SetPixel(x, kPatchSize - 1 - y, std::max(0, m_pTaws->GetSample(x, y) / m_verticalFactor));
     BuildMapTexture(kPatchSize, p);
     m_pElevation = std::move(elevation);
 

@@ -27,10 +27,13 @@
 #include "TerrainCamera.h"
 #include "TerrainFixture.h"
 #include "TerrainManager.h"
+#include "TAWSImage.h"
 #include "TerrainTilesList.h"
+#include "VertexData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -217,6 +220,65 @@ TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
             EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, elev);
         }
         EXPECT_EQ(factor, 6);
+    }
+    m_view.reset();
+}
+
+// Water, and ground the terrain files do not reach, lie flat at sea level
+// wherever they are in the patch; land stands at its own height.
+TEST_F(TerrainView, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
+{
+    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
+    m_sources.terrain = &terrain;
+    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    const struct {
+        const char* place;
+        CChartPoint eye;
+        int level;
+    } cases[] = {{"Puget Sound off Seattle", {47.60, -122.45}, 4},
+                 {"Puget Sound, the Olympics to its west", {47.70, -122.60}, 2},
+                 {"Pacific off the coast", {47.30, -124.60}, 3}};
+    constexpr int kSize = CTerrainManager::kPatchSize;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        m_view.reset();
+        m_settings.SetLevel(c.level);
+        m_settings.SetCurrentPos(c.eye);
+        ASSERT_TRUE(Render());
+        CTAWSImage ground(kSize, kSize, true);
+        ASSERT_TRUE(ground.FillElevations(terrain, Manager().GetPatchMapping(), c.level + 3));
+        const int factor = Manager().GetVerticalFactor();
+        // The ground's heights in the grid's order: rows from the south.
+        const auto groundAt = [&](int column, int row) { return ground.GetSample(column, kSize - 1 - row) / factor; };
+
+        const CGDImage& elevation = *Manager().GetElevationImage();
+        int wrongPixels = 0;
+        for (int x = 0; x < kSize; ++x)
+            for (int y = 0; y < kSize; ++y)
+                wrongPixels += elevation.GetPixel(x, y) != std::max(0, groundAt(x, y));
+        EXPECT_EQ(wrongPixels, 0);
+
+        const CVertexData& mesh = *Manager().GetVertexData();
+        const unsigned n = mesh.GetColumns();
+        int sea = 0, raisedSea = 0, land = 0;
+        for (unsigned i = 0; i < n; ++i)
+            for (unsigned j = 0; j < n; ++j) {
+                const int column = kSize * j / n, row = kSize * i / n;
+                int highest = 0;
+                for (int dx : {0, 1})
+                    for (int dy : {0, 1})
+                        highest = std::max(highest, groundAt(std::min(column + dx, kSize - 1), std::min(row + dy, kSize - 1)));
+                const float height = mesh.GetVertex(j, i).y;
+                if (highest == 0) {
+                    ++sea;
+                    raisedSea += height != 0;
+                } else {
+                    land += height > 0;
+                }
+            }
+        EXPECT_GT(sea, 500);
+        EXPECT_GT(land, 500);
+        EXPECT_EQ(raisedSea, 0) << "of " << sea;
     }
     m_view.reset();
 }
