@@ -41,6 +41,8 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 256;
+// The sky's clear colour as the frame holds it.
+constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
 
 TEST(TerrainCamera, HeadingTurnsAFullCircleClockwiseFromNorth)
 {
@@ -124,7 +126,6 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 {
     const auto frame = Render();
     ASSERT_TRUE(frame);
-    constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
     for (int x : {0, kWidth / 2, kWidth - 1})
         EXPECT_TRUE(NearRgb(Pixel(*frame, x, 2), kSkyRgb, 2)) << std::hex << Pixel(*frame, x, 2);
 
@@ -279,6 +280,41 @@ TEST_F(TerrainView, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
         EXPECT_GT(sea, 500);
         EXPECT_GT(land, 500);
         EXPECT_EQ(raisedSea, 0) << "of " << sea;
+    }
+    m_view.reset();
+}
+
+// Low over steep ground (no altitude yet, or flying a valley) the eye's own
+// sample may lie lower than the corners of the drawn cell around it: the eye
+// still stands above the drawn ground, which fills the lower frame, never
+// under it, where only sky shows through the ground's back faces.
+TEST_F(TerrainView, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
+{
+    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
+    m_sources.terrain = &terrain;
+    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    const struct {
+        const char* place;
+        CChartPoint eye;
+        int level;
+    } cases[] = {{"the Olympics' east slope", {47.20, -123.00}, 3},
+                 {"the Olympics by Lake Cushman", {47.60, -123.00}, 3},
+                 {"the Olympics near Quilcene", {47.80, -123.00}, 4},
+                 {"the Cascade foothills by Enumclaw", {47.20, -122.20}, 4}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.place);
+        m_view.reset();
+        m_settings.SetLevel(c.level);
+        m_settings.SetCurrentPos(c.eye);
+        m_settings.SetElev(0);
+        const auto frame = Render();
+        ASSERT_TRUE(frame);
+        int sky = 0;
+        for (int x = 0; x < kWidth; x += 8)
+            sky += NearRgb(Pixel(*frame, x, kHeight - 3), kSkyRgb, 2);
+        EXPECT_EQ(sky, 0);
+        const CVector3D& eye = Manager().GetCamera()->GetPosition();
+        EXPECT_GE(eye.y, Manager().MeshHeightUnder(eye.x, eye.z) + CTerrainManager::kEyeClearance);
     }
     m_view.reset();
 }
