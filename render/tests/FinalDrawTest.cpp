@@ -72,22 +72,23 @@ struct SMapWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
     CBuildImageBase builder;
+    CChartPoint middle;
     int labelColor = 0x0000FF;
 
-    explicit SMapWindow(IconFinder findIcon = nullptr)
-        : builder(3, &settings, nullptr, "", findIcon, false)
+    explicit SMapWindow(IconFinder findIcon = nullptr, const CChartPoint& middle = kCentre)
+        : builder(3, &settings, nullptr, "", findIcon, false), middle(middle)
     {
         renderer.CreateContext(kWidth, kHeight, true);
-        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        const POINT centre = builder.GetProjection()->PointToPixel(middle);
         builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kCentre);
+        builder.SetCenterPoint(middle);
         builder.SetRenderer(&renderer);
         builder.AddLayer(new CLabelLayer(labelColor));
         builder.Build();
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* route = nullptr)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, route, true);
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, middle, route, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -276,6 +277,40 @@ TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
     append("CCC", 180, 80);
     frame = window.Frame(&trip);
     EXPECT_TRUE(lineAt(*frame, 150, 80));
+}
+
+// Adak to Shemya runs some 360 nm west across the date line. Seen from
+// either end, the leg leaves its point toward the other, and nothing of it
+// crosses the map the other way.
+TEST_F(FinalDraw, ALegAcrossTheDateLineRunsTheShortWayRound)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    const struct {
+        const char* from;
+        CChartPoint middle, other;
+        int towardOther;
+    } views[] = {{"Adak", adak, shemya, -1}, {"Shemya", shemya, adak, 1}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.from);
+        SMapWindow window(nullptr, view.middle);
+        CRegistryProfile profile("");
+        CEntireRouteList trip(profile, nullptr);
+        trip.InsertWaypoint(0, new CWaypoint("PADK", "", adak, 1, 0, 0, 0));
+        trip.InsertWaypoint(1, new CWaypoint("PASY", "", shemya, 1, 0, 0, 0));
+        const auto frame = window.Frame(&trip);
+        ASSERT_NE(frame, nullptr);
+        const auto dark = [&](int x, int y) { return NearRgb(Pixel(*frame, x, y), 0x802020, 0x30); };
+        // Columns past the point's name on each side.
+        const auto routePixels = [&](int side) {
+            int n = 0;
+            for (int x = kWidth / 2 + side * 50; x >= 0 && x < kWidth; x += side)
+                for (int y = 0; y < kHeight; ++y)
+                    n += dark(x, y);
+            return n;
+        };
+        EXPECT_GT(routePixels(view.towardOther), 20);
+        EXPECT_EQ(routePixels(-view.towardOther), 0);
+    }
 }
 
 TEST_F(FinalDraw, NamesOfRoutePointsAtOnePlaceStackInsteadOfCovering)
