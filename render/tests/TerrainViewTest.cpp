@@ -225,29 +225,51 @@ TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
     m_view.reset();
 }
 
-// Water, and ground the terrain files do not reach, lie flat at sea level
-// wherever they are in the patch; land stands at its own height.
-TEST_F(TerrainView, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
-{
-    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
-    m_sources.terrain = &terrain;
-    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
-    const struct {
-        const char* place;
+// The view over the sample region's terrain from an eye of its own at a
+// level, low (no altitude yet): the vector map draped over it.
+class TerrainViewOverThePlace : public TerrainView {
+protected:
+    struct SPlace {
+        const char* name;
         CChartPoint eye;
         int level;
-    } cases[] = {{"Puget Sound off Seattle", {47.60, -122.45}, 4},
-                 {"Puget Sound, the Olympics to its west", {47.70, -122.60}, 2},
-                 {"Pacific off the coast", {47.30, -124.60}, 3}};
-    constexpr int kSize = CTerrainManager::kPatchSize;
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.place);
+    };
+    void SetUp() override
+    {
+        TerrainView::SetUp();
+        m_sources.terrain = &m_terrain;
+        m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    }
+    void TearDown() override
+    {
         m_view.reset();
-        m_settings.SetLevel(c.level);
-        m_settings.SetCurrentPos(c.eye);
-        ASSERT_TRUE(Render());
+        TerrainView::TearDown();
+    }
+    std::unique_ptr<CGDImage> RenderFrom(const SPlace& place)
+    {
+        m_view.reset();
+        m_settings.SetLevel(place.level);
+        m_settings.SetCurrentPos(place.eye);
+        m_settings.SetElev(0);
+        return Render();
+    }
+
+    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
+};
+
+// Water, and ground the terrain files do not reach, lie flat at sea level
+// wherever they are in the patch; land stands at its own height.
+TEST_F(TerrainViewOverThePlace, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
+{
+    const SPlace places[] = {{"Puget Sound off Seattle", {47.60, -122.45}, 4},
+                             {"Puget Sound, the Olympics to its west", {47.70, -122.60}, 2},
+                             {"Pacific off the coast", {47.30, -124.60}, 3}};
+    constexpr int kSize = CTerrainManager::kPatchSize;
+    for (const SPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        ASSERT_TRUE(RenderFrom(place));
         CTAWSImage ground(kSize, kSize, true);
-        ASSERT_TRUE(ground.FillElevations(terrain, Manager().GetPatchMapping(), c.level + 3));
+        ASSERT_TRUE(ground.FillElevations(m_terrain, Manager().GetPatchMapping(), place.level + 3));
         const int factor = Manager().GetVerticalFactor();
         // The ground's heights in the grid's order: rows from the south.
         const auto groundAt = [&](int column, int row) { return ground.GetSample(column, kSize - 1 - row) / factor; };
@@ -281,33 +303,21 @@ TEST_F(TerrainView, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
         EXPECT_GT(land, 500);
         EXPECT_EQ(raisedSea, 0) << "of " << sea;
     }
-    m_view.reset();
 }
 
 // Low over steep ground (no altitude yet, or flying a valley) the eye's own
 // sample may lie lower than the corners of the drawn cell around it: the eye
 // still stands above the drawn ground, which fills the lower frame, never
 // under it, where only sky shows through the ground's back faces.
-TEST_F(TerrainView, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
+TEST_F(TerrainViewOverThePlace, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
 {
-    CTerrainTilesList terrain(qz::TerrainDataDir(), m_folders);
-    m_sources.terrain = &terrain;
-    m_settings.SetMapType(CTerrainManager::kCmdMapVector);
-    const struct {
-        const char* place;
-        CChartPoint eye;
-        int level;
-    } cases[] = {{"the Olympics' east slope", {47.20, -123.00}, 3},
-                 {"the Olympics by Lake Cushman", {47.60, -123.00}, 3},
-                 {"the Olympics near Quilcene", {47.80, -123.00}, 4},
-                 {"the Cascade foothills by Enumclaw", {47.20, -122.20}, 4}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.place);
-        m_view.reset();
-        m_settings.SetLevel(c.level);
-        m_settings.SetCurrentPos(c.eye);
-        m_settings.SetElev(0);
-        const auto frame = Render();
+    const SPlace places[] = {{"the Olympics' east slope", {47.20, -123.00}, 3},
+                             {"the Olympics by Lake Cushman", {47.60, -123.00}, 3},
+                             {"the Olympics near Quilcene", {47.80, -123.00}, 4},
+                             {"the Cascade foothills by Enumclaw", {47.20, -122.20}, 4}};
+    for (const SPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        const auto frame = RenderFrom(place);
         ASSERT_TRUE(frame);
         int sky = 0;
         for (int x = 0; x < kWidth; x += 8)
@@ -316,7 +326,6 @@ TEST_F(TerrainView, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
         const CVector3D& eye = Manager().GetCamera()->GetPosition();
         EXPECT_GE(eye.y, Manager().MeshHeightUnder(eye.x, eye.z) + CTerrainManager::kEyeClearance);
     }
-    m_view.reset();
 }
 
 // With no GPS connected (or no fix giving the altitude) the terrain warnings
