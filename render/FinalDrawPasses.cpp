@@ -501,7 +501,14 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
     if (!g_pTrackList || !prefs || prefs->GetTrack() != 1)
         return;
     std::vector<POINT> points(g_pTrackList->GetSize());
-    const auto fixAt = [](int i) { return g_pTrackList->GetTrack(i)->GetPosition(); };
+    // A flight across the date line goes on the short way round, as its
+    // route does.
+    double before = frame.builder.GetCenterPoint().GetLongitude();
+    const auto fixAt = [&before](int i) {
+        const CChartPoint fix = WithinHalfATurnOf(g_pTrackList->GetTrack(i)->GetPosition(), before);
+        before = fix.GetLongitude();
+        return fix;
+    };
     points.resize(ProjectPath(frame, g_pTrackList->GetSize(), fixAt, points.data()));
     DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
 }

@@ -15,6 +15,7 @@
 #include "FinalDraw.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
+#include "GreatCircle.h"
 #include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
 #include "MapPrefs.h"
@@ -643,6 +644,30 @@ TEST_F(TrackLine, FixesOnOnePixelGoToTheDriverOnceAndTheLineStaysWhole)
     for (int x : {22, 60, 100, 140, 178})
         EXPECT_TRUE(blue(Pixel(*frame, x, 49)) || blue(Pixel(*frame, x, 50)) || blue(Pixel(*frame, x, 51))) << x;
     EXPECT_FALSE(blue(Pixel(*frame, 100, 70)));
+}
+
+// A flight from Adak west across the date line toward Shemya, its fixes
+// every 10 nm as the receiver gives them (east longitudes past the line):
+// the track runs on west of Adak, never back across the map.
+TEST_F(TrackLine, ATrackAcrossTheDateLineRunsOnTheWayItWasFlown)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    SMapWindow window(nullptr, adak);
+    MovingMapPrefs().SetTrack(1);
+    for (int i = 0; i <= 36; ++i)
+        m_track.Add(new CTrack(CCoreTime(i), GreatCirclePointAtDistance(adak, shemya, 10.0 * i), {}, {}, {}));
+    g_pTrackList = &m_track;
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    const auto blue = [](std::uint32_t pixel) { return (pixel & 0xFF) > 0x80 && (pixel >> 8) < 0x4040; };
+    // The window's blue label picture, 20 x 10 from (150, 30).
+    const auto label = [](int x, int y) { return x >= 149 && x <= 171 && y >= 29 && y <= 41; };
+    int west = 0, east = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            (x < kWidth / 2 ? west : east) += blue(Pixel(*frame, x, y)) && !label(x, y);
+    EXPECT_GT(west, 50);
+    EXPECT_EQ(east, 0);
 }
 
 } // namespace
