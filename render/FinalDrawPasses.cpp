@@ -534,7 +534,9 @@ void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
             from = to;
             courseDeg = GreatCircleCourse(from, active->GetPosition(), distanceNm);
         }
-        DrawSegment(Project(frame, from), Project(frame, active->GetPosition()), color, kRouteWidth);
+        // The pieces run on past the date line; the point is met there.
+        DrawSegment(Project(frame, from), Project(frame, WithinHalfATurnOf(active->GetPosition(), from.GetLongitude())),
+                    color, kRouteWidth);
     }
     if (prefs->GetShowNextBearingText() != 1)
         return;

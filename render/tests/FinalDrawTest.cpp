@@ -485,6 +485,30 @@ TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
     EXPECT_EQ(textBoxAt(*frame), 0);
 }
 
+// On the way from Adak to Shemya, short of the date line: the line leads on
+// west and nothing of it crosses the map to the east.
+TEST_F(BearingToWaypoint, ALineAcrossTheDateLineLeadsTheShortWayRound)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    const CChartPoint aircraft = GreatCirclePointAtDistance(adak, shemya, 100);
+    SMapWindow window(nullptr, aircraft);
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    PlaceAircraft(aircraft);
+    trip.InsertWaypoint(0, new CWaypoint("PASY", "", shemya, 1, 0, 0, 0));
+    trip.SetActiveIndex(0);
+    MovingMapPrefs().SetShowNextBearingLine(1);
+    MovingMapPrefs().SetShowNextBearingText(0);
+    const auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+    int west = 0, east = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (x < kWidth / 2 - 10 || x > kWidth / 2 + 10)
+                (x < kWidth / 2 ? west : east) += NearRgb(Pixel(*frame, x, y), 0xFF8080, 0x30);
+    EXPECT_GT(west, 50);
+    EXPECT_EQ(east, 0);
+}
+
 TEST_F(BearingToWaypoint, AOnePointTripLeadsToItsOnlyPoint)
 {
     SMapWindow window;
