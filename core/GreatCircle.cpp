@@ -196,3 +196,18 @@ double ParallelLongitudeAtDistance(const CChartPoint& point, double distanceNm)
         step /= 2;
     }
 }
+
+CChartPoint WithinHalfATurnOf(const CChartPoint& point, double referenceLongitude)
+{
+    const double turns = std::round((point.GetLongitude() - referenceLongitude) / 360);
+    return CChartPoint(point.GetLatitude(), point.GetLongitude() - 360 * turns);
+}
+
+std::vector<CChartPoint> UnwrappedLongitudes(std::vector<CChartPoint> points, double referenceLongitude)
+{
+    for (CChartPoint& point : points) {
+        point = WithinHalfATurnOf(point, referenceLongitude);
+        referenceLongitude = point.GetLongitude();
+    }
+    return points;
+}

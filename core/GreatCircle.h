@@ -5,6 +5,8 @@
 
 #include "ChartPoint.h"
 
+#include <vector>
+
 constexpr double kPi = 3.141592653589793;
 constexpr double kNmPerRadian = 10800 / kPi;
 constexpr double kDestinationEarthRadiusNm = 3440.0647948164146;
@@ -50,3 +52,12 @@ double GreatCircleLatitudeAtLongitude(const CChartPoint& a, const CChartPoint& b
 // The longitude on the point's parallel whose great-circle distance from the
 // point is |distanceNm|: east of it for a positive distance, else west.
 double ParallelLongitudeAtDistance(const CChartPoint& point, double distanceNm);
+
+// The point with its longitude moved by whole turns to lie within half a turn
+// of the reference longitude.
+CChartPoint WithinHalfATurnOf(const CChartPoint& point, double referenceLongitude);
+
+// The points with each longitude within half a turn of the one before, the
+// first within half a turn of the reference: a line through them crosses the
+// date line the short way round, on the reference's side of it.
+std::vector<CChartPoint> UnwrappedLongitudes(std::vector<CChartPoint> points, double referenceLongitude);

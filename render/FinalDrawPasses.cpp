@@ -453,8 +453,13 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
         }
         m_routeVertices.resize(m_routePoints.size());
     }
-    for (std::size_t i = 0; i < m_routePoints.size(); ++i)
-        m_routeVertices[i] = Project(frame, m_routePoints[i]);
+    // Across the date line the line runs the short way round, on the side of
+    // it the map shows: a piece from 179.9 W to 179.9 E would cross the
+    // whole map the other way.
+    const double centre = frame.builder.GetCenterPoint().GetLongitude();
+    const std::vector<CChartPoint> line = UnwrappedLongitudes(m_routePoints, centre);
+    for (std::size_t i = 0; i < line.size(); ++i)
+        m_routeVertices[i] = Project(frame, line[i]);
     DrawLineStrip(m_routeVertices.data(), static_cast<int>(m_routeVertices.size()), Rgb(kRouteRgb, RouteAlpha()),
                   kRouteWidth);
 
@@ -463,7 +468,7 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
     CIconsGL& symbol = *GetIconList().FindOrAdd(CIconsGLList::kRoutePoint);
     std::vector<std::pair<POINT, const CWaypoint*>> shown;
     for (const CWaypoint* point : points) {
-        const POINT pixel = Project(frame, point->GetPosition());
+        const POINT pixel = Project(frame, WithinHalfATurnOf(point->GetPosition(), centre));
         if (pixel.x >= 0 && pixel.x <= bounds.right && pixel.y >= 0 && pixel.y <= bounds.bottom)
             shown.emplace_back(pixel, point);
     }
@@ -496,7 +501,14 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
     if (!g_pTrackList || !prefs || prefs->GetTrack() != 1)
         return;
     std::vector<POINT> points(g_pTrackList->GetSize());
-    const auto fixAt = [](int i) { return g_pTrackList->GetTrack(i)->GetPosition(); };
+    // A flight across the date line goes on the short way round, as its
+    // route does.
+    double before = frame.builder.GetCenterPoint().GetLongitude();
+    const auto fixAt = [&before](int i) {
+        const CChartPoint fix = WithinHalfATurnOf(g_pTrackList->GetTrack(i)->GetPosition(), before);
+        before = fix.GetLongitude();
+        return fix;
+    };
     points.resize(ProjectPath(frame, g_pTrackList->GetSize(), fixAt, points.data()));
     DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
 }
@@ -522,7 +534,9 @@ void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
             from = to;
             courseDeg = GreatCircleCourse(from, active->GetPosition(), distanceNm);
         }
-        DrawSegment(Project(frame, from), Project(frame, active->GetPosition()), color, kRouteWidth);
+        // The pieces run on past the date line; the point is met there.
+        DrawSegment(Project(frame, from), Project(frame, WithinHalfATurnOf(active->GetPosition(), from.GetLongitude())),
+                    color, kRouteWidth);
     }
     if (prefs->GetShowNextBearingText() != 1)
         return;

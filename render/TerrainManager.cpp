@@ -135,17 +135,13 @@ void CTerrainManager::BuildPatch()
     if (m_sources.terrain)
         m_pTaws->FillElevations(*m_sources.terrain, m_patchMapping, zoom);
 
-    // Sea and missing samples keep the last height met, so the ground never
-    // drops into a pit; rows are stored south first, as the grid runs.
+    // Sea, ground below it and samples the terrain does not reach lie at sea
+    // level: a height held from ground met earlier would raise water to the
+    // height of a hill far away. Rows are stored south first, as the grid runs.
     auto elevation = std::make_unique<CGDImage>(kPatchSize, kPatchSize);
-    int height = 0;
     for (int x = 0; x < kPatchSize; ++x)
-        for (int y = 0; y < kPatchSize; ++y) {
-            const int value = m_pTaws->GetSample(x, y) / m_verticalFactor;
-            if (value > 0)
-                height = value;
-            elevation->SetPixel(x, kPatchSize - 1 - y, height);
-        }
+        for (int y = 0; y < kPatchSize; ++y)
+            elevation->SetPixel(x, kPatchSize - 1 - y, std::max(0, m_pTaws->GetSample(x, y) / m_verticalFactor));
     BuildMapTexture(kPatchSize, p);
     m_pElevation = std::move(elevation);
 
@@ -217,6 +213,20 @@ void CTerrainManager::BuildMesh()
     glTexCoordPointer(2, GL_FLOAT, 0, m_pVertices->GetTexCoords());
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+}
+
+float CTerrainManager::MeshHeightUnder(float x, float z) const
+{
+    const int last = static_cast<int>(m_gridSize) - 1;
+    const auto cell = [&](float world, float origin, float extent) {
+        return std::clamp(static_cast<int>((world - origin) / extent * m_gridSize), 0, last);
+    };
+    const int column = cell(x, m_origin.x, m_extent.x), row = cell(z, m_origin.z, m_extent.z);
+    float highest = 0;
+    for (int i : {row, std::min(row + 1, last)})
+        for (int j : {column, std::min(column + 1, last)})
+            highest = std::max(highest, m_pVertices->GetVertex(j, i).y);
+    return highest;
 }
 
 void CTerrainManager::DrawTerrain()
@@ -339,14 +349,19 @@ void CTerrainManager::Draw(int width, int height)
         BuildMesh();
         pixel = EyePatchPixel(eye.position);
     }
-    const int ground = m_pTaws->GetSample(std::clamp<int>(pixel.x, 0, kPatchSize - 1),
-                                          std::clamp<int>(pixel.y, 0, kPatchSize - 1))
-                       / m_verticalFactor;
     const POINT world = m_worldMapping.PointToPixel(eye.position);
+    // The drawn ground joins the heights of the grid's corners, which stand
+    // higher than the eye's own sample where it lies in a valley between
+    // them: an eye above the sample alone would sit under the mesh and see
+    // only sky through the ground's back faces.
+    const double ground = std::max<double>(m_pTaws->GetSample(std::clamp<int>(pixel.x, 0, kPatchSize - 1),
+                                                              std::clamp<int>(pixel.y, 0, kPatchSize - 1))
+                                               / m_verticalFactor,
+                                           MeshHeightUnder(float(world.x), m_extent.z - float(world.y)));
 
     const SFix fix = ReadFix();
     MakeTextureImage(fix);
-    eye.height = std::max(eye.height, double(ground + kEyeClearance));
+    eye.height = std::max(eye.height, ground + kEyeClearance);
 
     m_pCamera->SetOrientation(eye.heading, eye.tilt);
     m_pCamera->SetPosition(float(world.x), float(eye.height), m_extent.z - float(world.y));

@@ -80,6 +80,9 @@ public:
     void Init(const CVector3D& origin, const CVector3D& extent, double detail);
     // Refills the grid from the heights; the context must be current.
     void BuildMesh();
+    // The highest corner of the mesh's cell under a world point: the drawn
+    // ground there is no higher.
+    float MeshHeightUnder(float x, float z) const;
     // One frame of that size; the context must be current.
     void Draw(int width, int height);
     void DrawTerrain();

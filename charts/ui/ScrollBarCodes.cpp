@@ -8,6 +8,9 @@
 
 void ConnectScrollCodes(QScrollBar* bar, QObject* context, std::function<void(int code, int thumbPosition)> onScroll)
 {
+    // The wheel moves the thumb by the bar's single step for every line of a
+    // notch: with the step of the arrows it scrolls as far as they do.
+    bar->setSingleStep(kScrollLineStep);
     QObject::connect(bar, &QAbstractSlider::actionTriggered, context, [bar, onScroll](int action) {
         int code = -1;
         switch (action) {

@@ -3,7 +3,8 @@
 // (MapViewRules.h): each step, page or thumb move of the bar calls the
 // handler with its code and the thumb's position. A step or page is
 // followed by the end code at once, a thumb move by the thumb-position code
-// when the thumb is let go.
+// when the thumb is let go. A notch of the wheel over the bar steps as the
+// arrows do, once for each line the system scrolls a notch.
 
 #include <functional>
 

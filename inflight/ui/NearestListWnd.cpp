@@ -119,6 +119,9 @@ void CNearestListWnd::Search()
         if (firstAirport < 0 && point.GetType() == CWaypoint::kAirport)
             firstAirport = i;
     }
+    // The figures come with the rows: the next fix may be a second away, or
+    // never come.
+    UpdateBearings();
     m_pList->RecalcLayout();
     // A point the pilot tapped stays the choice while it is listed (the
     // Direct To key acts on it); else the nearest airport. Without an

@@ -15,6 +15,7 @@
 #include "FinalDraw.h"
 #include "GDTextItemList.h"
 #include "GPSPrefs.h"
+#include "GreatCircle.h"
 #include "MapWindowFixture.h"
 #include "MovingMapCtrl.h"
 #include "MapPrefs.h"
@@ -72,22 +73,23 @@ struct SMapWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
     CBuildImageBase builder;
+    CChartPoint middle;
     int labelColor = 0x0000FF;
 
-    explicit SMapWindow(IconFinder findIcon = nullptr)
-        : builder(3, &settings, nullptr, "", findIcon, false)
+    explicit SMapWindow(IconFinder findIcon = nullptr, const CChartPoint& middle = kCentre)
+        : builder(3, &settings, nullptr, "", findIcon, false), middle(middle)
     {
         renderer.CreateContext(kWidth, kHeight, true);
-        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        const POINT centre = builder.GetProjection()->PointToPixel(middle);
         builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kCentre);
+        builder.SetCenterPoint(middle);
         builder.SetRenderer(&renderer);
         builder.AddLayer(new CLabelLayer(labelColor));
         builder.Build();
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* route = nullptr)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, route, true);
+        renderer.DrawView(builder, settings, {kWidth, kHeight}, middle, route, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -278,6 +280,40 @@ TEST_F(FinalDraw, RouteIsDrawnThroughItsPointsAndRedrawnWhenItChanges)
     EXPECT_TRUE(lineAt(*frame, 150, 80));
 }
 
+// Adak to Shemya runs some 360 nm west across the date line. Seen from
+// either end, the leg leaves its point toward the other, and nothing of it
+// crosses the map the other way.
+TEST_F(FinalDraw, ALegAcrossTheDateLineRunsTheShortWayRound)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    const struct {
+        const char* from;
+        CChartPoint middle, other;
+        int towardOther;
+    } views[] = {{"Adak", adak, shemya, -1}, {"Shemya", shemya, adak, 1}};
+    for (const auto& view : views) {
+        SCOPED_TRACE(view.from);
+        SMapWindow window(nullptr, view.middle);
+        CRegistryProfile profile("");
+        CEntireRouteList trip(profile, nullptr);
+        trip.InsertWaypoint(0, new CWaypoint("PADK", "", adak, 1, 0, 0, 0));
+        trip.InsertWaypoint(1, new CWaypoint("PASY", "", shemya, 1, 0, 0, 0));
+        const auto frame = window.Frame(&trip);
+        ASSERT_NE(frame, nullptr);
+        const auto dark = [&](int x, int y) { return NearRgb(Pixel(*frame, x, y), 0x802020, 0x30); };
+        // Columns past the point's name on each side.
+        const auto routePixels = [&](int side) {
+            int n = 0;
+            for (int x = kWidth / 2 + side * 50; x >= 0 && x < kWidth; x += side)
+                for (int y = 0; y < kHeight; ++y)
+                    n += dark(x, y);
+            return n;
+        };
+        EXPECT_GT(routePixels(view.towardOther), 20);
+        EXPECT_EQ(routePixels(-view.towardOther), 0);
+    }
+}
+
 TEST_F(FinalDraw, NamesOfRoutePointsAtOnePlaceStackInsteadOfCovering)
 {
     // An airport and its VOR a pixel or two apart.
@@ -449,6 +485,30 @@ TEST_F(BearingToWaypoint, LineAndTextToTheActivePointAsThePreferencesAsk)
     EXPECT_EQ(textBoxAt(*frame), 0);
 }
 
+// On the way from Adak to Shemya, short of the date line: the line leads on
+// west and nothing of it crosses the map to the east.
+TEST_F(BearingToWaypoint, ALineAcrossTheDateLineLeadsTheShortWayRound)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    const CChartPoint aircraft = GreatCirclePointAtDistance(adak, shemya, 100);
+    SMapWindow window(nullptr, aircraft);
+    CEntireRouteList trip(m_tripProfile, nullptr);
+    PlaceAircraft(aircraft);
+    trip.InsertWaypoint(0, new CWaypoint("PASY", "", shemya, 1, 0, 0, 0));
+    trip.SetActiveIndex(0);
+    MovingMapPrefs().SetShowNextBearingLine(1);
+    MovingMapPrefs().SetShowNextBearingText(0);
+    const auto frame = window.Frame(&trip);
+    ASSERT_NE(frame, nullptr);
+    int west = 0, east = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (x < kWidth / 2 - 10 || x > kWidth / 2 + 10)
+                (x < kWidth / 2 ? west : east) += NearRgb(Pixel(*frame, x, y), 0xFF8080, 0x30);
+    EXPECT_GT(west, 50);
+    EXPECT_EQ(east, 0);
+}
+
 TEST_F(BearingToWaypoint, AOnePointTripLeadsToItsOnlyPoint)
 {
     SMapWindow window;
@@ -608,6 +668,30 @@ TEST_F(TrackLine, FixesOnOnePixelGoToTheDriverOnceAndTheLineStaysWhole)
     for (int x : {22, 60, 100, 140, 178})
         EXPECT_TRUE(blue(Pixel(*frame, x, 49)) || blue(Pixel(*frame, x, 50)) || blue(Pixel(*frame, x, 51))) << x;
     EXPECT_FALSE(blue(Pixel(*frame, 100, 70)));
+}
+
+// A flight from Adak west across the date line toward Shemya, its fixes
+// every 10 nm as the receiver gives them (east longitudes past the line):
+// the track runs on west of Adak, never back across the map.
+TEST_F(TrackLine, ATrackAcrossTheDateLineRunsOnTheWayItWasFlown)
+{
+    const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+    SMapWindow window(nullptr, adak);
+    MovingMapPrefs().SetTrack(1);
+    for (int i = 0; i <= 36; ++i)
+        m_track.Add(new CTrack(CCoreTime(i), GreatCirclePointAtDistance(adak, shemya, 10.0 * i), {}, {}, {}));
+    g_pTrackList = &m_track;
+    const auto frame = window.Frame();
+    ASSERT_NE(frame, nullptr);
+    const auto blue = [](std::uint32_t pixel) { return (pixel & 0xFF) > 0x80 && (pixel >> 8) < 0x4040; };
+    // The window's blue label picture, 20 x 10 from (150, 30).
+    const auto label = [](int x, int y) { return x >= 149 && x <= 171 && y >= 29 && y <= 41; };
+    int west = 0, east = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            (x < kWidth / 2 ? west : east) += blue(Pixel(*frame, x, y)) && !label(x, y);
+    EXPECT_GT(west, 50);
+    EXPECT_EQ(east, 0);
 }
 
 } // namespace

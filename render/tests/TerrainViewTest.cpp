@@ -27,10 +27,13 @@
 #include "TerrainCamera.h"
 #include "TerrainFixture.h"
 #include "TerrainManager.h"
+#include "TAWSImage.h"
 #include "TerrainTilesList.h"
+#include "VertexData.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -38,6 +41,8 @@ namespace {
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 256;
+// The sky's clear colour as the frame holds it.
+constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
 
 TEST(TerrainCamera, HeadingTurnsAFullCircleClockwiseFromNorth)
 {
@@ -121,7 +126,6 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 {
     const auto frame = Render();
     ASSERT_TRUE(frame);
-    constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
     for (int x : {0, kWidth / 2, kWidth - 1})
         EXPECT_TRUE(NearRgb(Pixel(*frame, x, 2), kSkyRgb, 2)) << std::hex << Pixel(*frame, x, 2);
 
@@ -219,6 +223,109 @@ TEST_F(TerrainView, EyeStaysTenUnitsAboveTheGround)
         EXPECT_EQ(factor, 6);
     }
     m_view.reset();
+}
+
+// The view over the sample region's terrain from an eye of its own at a
+// level, low (no altitude yet): the vector map draped over it.
+class TerrainViewOverThePlace : public TerrainView {
+protected:
+    struct SPlace {
+        const char* name;
+        CChartPoint eye;
+        int level;
+    };
+    void SetUp() override
+    {
+        TerrainView::SetUp();
+        m_sources.terrain = &m_terrain;
+        m_settings.SetMapType(CTerrainManager::kCmdMapVector);
+    }
+    void TearDown() override
+    {
+        m_view.reset();
+        TerrainView::TearDown();
+    }
+    std::unique_ptr<CGDImage> RenderFrom(const SPlace& place)
+    {
+        m_view.reset();
+        m_settings.SetLevel(place.level);
+        m_settings.SetCurrentPos(place.eye);
+        m_settings.SetElev(0);
+        return Render();
+    }
+
+    CTerrainTilesList m_terrain{qz::TerrainDataDir(), m_folders};
+};
+
+// Water, and ground the terrain files do not reach, lie flat at sea level
+// wherever they are in the patch; land stands at its own height.
+TEST_F(TerrainViewOverThePlace, TheMeshLiesAtSeaLevelWhereTheGroundReadsNoHeight)
+{
+    const SPlace places[] = {{"Puget Sound off Seattle", {47.60, -122.45}, 4},
+                             {"Puget Sound, the Olympics to its west", {47.70, -122.60}, 2},
+                             {"Pacific off the coast", {47.30, -124.60}, 3}};
+    constexpr int kSize = CTerrainManager::kPatchSize;
+    for (const SPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        ASSERT_TRUE(RenderFrom(place));
+        CTAWSImage ground(kSize, kSize, true);
+        ASSERT_TRUE(ground.FillElevations(m_terrain, Manager().GetPatchMapping(), place.level + 3));
+        const int factor = Manager().GetVerticalFactor();
+        // The ground's heights in the grid's order: rows from the south.
+        const auto groundAt = [&](int column, int row) { return ground.GetSample(column, kSize - 1 - row) / factor; };
+
+        const CGDImage& elevation = *Manager().GetElevationImage();
+        int wrongPixels = 0;
+        for (int x = 0; x < kSize; ++x)
+            for (int y = 0; y < kSize; ++y)
+                wrongPixels += elevation.GetPixel(x, y) != std::max(0, groundAt(x, y));
+        EXPECT_EQ(wrongPixels, 0);
+
+        const CVertexData& mesh = *Manager().GetVertexData();
+        const unsigned n = mesh.GetColumns();
+        int sea = 0, raisedSea = 0, land = 0;
+        for (unsigned i = 0; i < n; ++i)
+            for (unsigned j = 0; j < n; ++j) {
+                const int column = kSize * j / n, row = kSize * i / n;
+                int highest = 0;
+                for (int dx : {0, 1})
+                    for (int dy : {0, 1})
+                        highest = std::max(highest, groundAt(std::min(column + dx, kSize - 1), std::min(row + dy, kSize - 1)));
+                const float height = mesh.GetVertex(j, i).y;
+                if (highest == 0) {
+                    ++sea;
+                    raisedSea += height != 0;
+                } else {
+                    land += height > 0;
+                }
+            }
+        EXPECT_GT(sea, 500);
+        EXPECT_GT(land, 500);
+        EXPECT_EQ(raisedSea, 0) << "of " << sea;
+    }
+}
+
+// Low over steep ground (no altitude yet, or flying a valley) the eye's own
+// sample may lie lower than the corners of the drawn cell around it: the eye
+// still stands above the drawn ground, which fills the lower frame, never
+// under it, where only sky shows through the ground's back faces.
+TEST_F(TerrainViewOverThePlace, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
+{
+    const SPlace places[] = {{"the Olympics' east slope", {47.20, -123.00}, 3},
+                             {"the Olympics by Lake Cushman", {47.60, -123.00}, 3},
+                             {"the Olympics near Quilcene", {47.80, -123.00}, 4},
+                             {"the Cascade foothills by Enumclaw", {47.20, -122.20}, 4}};
+    for (const SPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        const auto frame = RenderFrom(place);
+        ASSERT_TRUE(frame);
+        int sky = 0;
+        for (int x = 0; x < kWidth; x += 8)
+            sky += NearRgb(Pixel(*frame, x, kHeight - 3), kSkyRgb, 2);
+        EXPECT_EQ(sky, 0);
+        const CVector3D& eye = Manager().GetCamera()->GetPosition();
+        EXPECT_GE(eye.y, Manager().MeshHeightUnder(eye.x, eye.z) + CTerrainManager::kEyeClearance);
+    }
 }
 
 // With no GPS connected (or no fix giving the altitude) the terrain warnings

@@ -60,12 +60,8 @@ void AddPageTitle(CPDF& pdf, const CPilot& pilot, const char* title)
 // its strip stay in one piece.
 std::vector<CChartPoint> Unwrapped(std::vector<CChartPoint> points)
 {
-    for (std::size_t i = 1; i < points.size(); ++i) {
-        const double before = points[i - 1].GetLongitude();
-        const double turns = std::round((points[i].GetLongitude() - before) / 360);
-        points[i] = CChartPoint(points[i].GetLatitude(), points[i].GetLongitude() - 360 * turns);
-    }
-    return points;
+    const double first = points.empty() ? 0 : points.front().GetLongitude();
+    return UnwrappedLongitudes(std::move(points), first);
 }
 
 // A point of an unwrapped leg with its longitude back within -180 to 180.

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -156,6 +157,18 @@ TEST_F(DisplayChartWnd, ScrollBarStepsPastTheKeptPictureCutANewOne)
         window.UpdateChartImage();
         EXPECT_EQ(window.GetImageRect().top, window.GetVerticalPosition() - 300);
     }
+}
+
+// A notch of the wheel over the chart's scroll bar steps as the arrows do,
+// once for each line the system scrolls a notch, both ways.
+TEST_F(DisplayChartWnd, ANotchOfTheWheelOverAScrollBarStepsAsTheArrowsDo)
+{
+    QScrollBar* vertical = Bar(Qt::Vertical);
+    ASSERT_NE(vertical, nullptr);
+    const int lines = QApplication::wheelScrollLines() * kScrollLineStep;
+    vertical->setValue(vertical->minimum());
+    ASSERT_GT(vertical->maximum() - vertical->value(), lines);
+    EXPECT_EQ(NotchMoves(vertical), std::make_pair(lines, -lines));
 }
 
 // A drag whose release never reaches the window (a modal dialog took the

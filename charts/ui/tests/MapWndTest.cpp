@@ -11,6 +11,7 @@
 #include "GLContext.h"
 #include "GDImage.h"
 #include "MapGlobals.h"
+#include "MapViewRules.h"
 #include "MovingMapPrefs.h"
 #include "NexradData.h"
 #include "NotifyCodes.h"
@@ -22,11 +23,13 @@
 #include "Waypoint.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QScrollBar>
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -608,6 +611,19 @@ TEST_F(MapWndFixture, APanReleasedBeforeItsPaintBuildsTheViewItEndsOn)
     EXPECT_TRUE(QTest::qWaitFor([&] {
         return !map->IsBuildPending() && map->GetShownBuilder() && map->GetShownBuilder()->GetBuildSerial() != before;
     }, 5000)) << "the view left the picture and no new one was built";
+}
+
+// A notch of the wheel over a scroll bar scrolls the map as far as the
+// arrows do for each line the system scrolls a notch, both ways.
+TEST_F(MapWndFixture, ANotchOfTheWheelOverAScrollBarStepsAsTheArrowsDo)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    const int lines = QApplication::wheelScrollLines() * kScrollLineStep;
+    for (QScrollBar* bar : {map->GetHorizontalBar(), map->GetVerticalBar()}) {
+        SCOPED_TRACE(bar->orientation() == Qt::Horizontal ? "horizontal" : "vertical");
+        ASSERT_GT(bar->maximum() - bar->value(), lines);
+        EXPECT_EQ(NotchMoves(bar), std::make_pair(lines, -lines));
+    }
 }
 
 // The scroll bars move the view past the picture's margin: a page step (its

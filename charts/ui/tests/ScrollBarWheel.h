@@ -12,6 +12,7 @@
 #include <QWheelEvent>
 
 #include <cstdlib>
+#include <utility>
 
 // Spins the wheel over the bar (ten notches an event, as a quick spin
 // arrives) until its thumb moved by at least the pixels (down or right when
@@ -29,6 +30,21 @@ inline void WheelBy(QScrollBar* bar, int pixels)
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(bar, &wheel);
     }
+}
+
+// How far the thumb moves for one notch of the wheel down, then one up.
+inline std::pair<int, int> NotchMoves(QScrollBar* bar)
+{
+    const auto notch = [bar](int delta) {
+        const int start = bar->value();
+        const QPointF at(bar->width() / 2.0, bar->height() / 2.0);
+        QWheelEvent wheel(at, bar->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(bar, &wheel);
+        return bar->value() - start;
+    };
+    const int down = notch(-120);
+    return {down, notch(120)};
 }
 
 // The middle of a part of the bar (an arrow, a page area, the thumb) as its

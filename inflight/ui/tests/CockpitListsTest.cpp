@@ -530,25 +530,34 @@ TEST_F(CockpitListsTest, NearestSelectsTheNearestAirportAndKeepsThePreviousChoic
 // Every heading of the cockpit is magnetic: a nearest airport's bearing too,
 // or a pilot turning to it on the compass misses by the variation. From
 // 47.45 N 122.31 W Boeing Field (47.530 N 122.302 W) lies 4.8 nm away on a
-// true course of 4 deg: 349 with its 15 deg east.
-TEST_F(CockpitListsTest, NearestBearingsAreMagnetic)
+// true course of 4 deg: 349 with its 15 deg east. The figures come with the
+// rows, as the list opens and at each search again, not at the next fix,
+// which may be a second away or never come.
+TEST_F(CockpitListsTest, NearestBearingsAreMagneticAndShownWithTheRows)
 {
     WashingtonLists lists;
     const auto gps = GpsOverSeattle();
     CInflightMainNearestWnd window(nullptr);
     ShowNearest(window);
     CNearestListWnd* list = window.GetNearest()->GetList();
-    window.OnAppNotify(inflight::kPageShown, nullptr);
-    window.OnAppNotify(NOTIFY_GPS_POSITION, nullptr);
-
-    const CInflightListCtrl* rows = list->GetList();
-    int boeing = -1;
-    for (int i = 0; i < rows->GetItemCount(); ++i)
-        if (rows->GetItem(i)->GetText(1) == "KBFI")
-            boeing = i;
-    ASSERT_GE(boeing, 0);
-    EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\u00B0");
-    EXPECT_EQ(rows->GetItem(boeing)->GetText(3), "4.8");
+    const struct {
+        const char* what;
+        int code;
+    } steps[] = {{"the list opened", inflight::kPageShown},
+                 {"searched again", inflight::kNearest},
+                 {"a new fix", NOTIFY_GPS_POSITION}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        window.OnAppNotify(step.code, nullptr);
+        const CInflightListCtrl* rows = list->GetList();
+        int boeing = -1;
+        for (int i = 0; i < rows->GetItemCount(); ++i)
+            if (rows->GetItem(i)->GetText(1) == "KBFI")
+                boeing = i;
+        ASSERT_GE(boeing, 0);
+        EXPECT_EQ(rows->GetItem(boeing)->GetText(2), "349\u00B0");
+        EXPECT_EQ(rows->GetItem(boeing)->GetText(3), "4.8");
+    }
     window.OnAppNotify(inflight::kPageLeft, nullptr);
     CockpitSources().gps = nullptr;
 }
