@@ -15,6 +15,10 @@ constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 40;
 constexpr int kBlack = 0;
 constexpr int kWhite = 0xFFFFFF;
+constexpr int kNameSize = 16;
+// The name keeps clear of the border and its cut corners, glyphs that
+// reach past their advance included.
+constexpr int kNameRoomPx = kBoxWidth - 2 * 4;
 
 // International Morse code of the letters A to Z.
 constexpr const char* kMorseLetters[26] = {
@@ -28,6 +32,19 @@ std::string FrequencyText(double frequencyMHz)
     const double tenths = frequencyMHz * 10;
     std::snprintf(text, sizeof text, tenths == std::floor(tenths) ? "%.1f" : "%.2f", frequencyMHz);
     return text;
+}
+
+// A name too wide for the box keeps its beginning and ends in "...": the
+// VOR's tip on the map gives it whole.
+std::string FittedName(CGDImage& box, const std::string& name)
+{
+    if (box.GetTextExtent(name, kNameSize, false).cx <= kNameRoomPx)
+        return name;
+    std::string shown = name;
+    while (!shown.empty()
+           && (shown.back() == ' ' || box.GetTextExtent(shown + "...", kNameSize, false).cx > kNameRoomPx))
+        shown.pop_back();
+    return shown + "...";
 }
 
 } // namespace
@@ -52,8 +69,9 @@ CGDImage* CBuildImageNavInfo::MakeVorBox(const std::string& name, const std::str
     // White inside the border, so the black text reads over any background.
     box->DrawFrame({0, 0, kBoxWidth, kBoxHeight}, 3, kBlack, true, kWhite);
 
-    const SImageSize nameSize = box->GetTextExtent(name, 16, false);
-    box->DrawText(name, {kBoxWidth / 2 - nameSize.cx / 2, 2}, kBlack, 16, false, -1);
+    const std::string shown = FittedName(*box, name);
+    const SImageSize nameSize = box->GetTextExtent(shown, kNameSize, false);
+    box->DrawText(shown, {kBoxWidth / 2 - nameSize.cx / 2, 2}, kBlack, kNameSize, false, -1);
     if (frequencyMHz != 0)
         box->DrawText(FrequencyText(frequencyMHz), {3, 23}, kBlack, 12, false, -1);
     box->DrawText(ident, {50, 23}, kBlack, 12, false, -1);
