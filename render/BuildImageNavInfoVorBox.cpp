@@ -16,8 +16,9 @@ constexpr int kBoxHeight = 40;
 constexpr int kBlack = 0;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kNameSize = 16;
-// The name keeps clear of the border and its cut corners.
-constexpr int kNameRoomPx = kBoxWidth - 2 * 3;
+// The name keeps clear of the border and its cut corners, glyphs that
+// reach past their advance included.
+constexpr int kNameRoomPx = kBoxWidth - 2 * 4;
 
 // International Morse code of the letters A to Z.
 constexpr const char* kMorseLetters[26] = {
@@ -40,7 +41,8 @@ std::string FittedName(CGDImage& box, const std::string& name)
     if (box.GetTextExtent(name, kNameSize, false).cx <= kNameRoomPx)
         return name;
     std::string shown = name;
-    while (!shown.empty() && (shown.back() == ' ' || box.GetTextExtent(shown + "...", kNameSize, false).cx > kNameRoomPx))
+    while (!shown.empty()
+           && (shown.back() == ' ' || box.GetTextExtent(shown + "...", kNameSize, false).cx > kNameRoomPx))
         shown.pop_back();
     return shown + "...";
 }

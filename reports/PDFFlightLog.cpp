@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kNameWidth = 131;   // the point column less its margins
+constexpr int kNameSize = 12;
+// Long names are drawn smaller down to this size, so that they stay whole.
+constexpr int kSmallestNameSize = 8;
 // A time or fuel the log could not give.
 const char* const kNoFigure = "--";
 
@@ -192,13 +195,16 @@ void CPDFFlightLog::AddPointRow(CPDF& pdf, const CWaypoint& point, int row)
         name = point.GetIdent();
     if (name.empty() && point.GetType() == CWaypoint::kFix)
         name = "** Turn " + point.GetTrimmedAirwayName() + " **";
-    if (CPDF::GetTextWidth(name, 12) < kNameWidth) {
-        pdf.AddText(name, 12, 42, top - 11, CPDF::kAlignLeft);
-    } else {
-        while (!name.empty() && CPDF::GetTextWidth(name, 10) >= kNameWidth)
+    int size = kNameSize;
+    while (size > kSmallestNameSize && CPDF::GetTextWidth(name, size) >= kNameWidth)
+        --size;
+    if (CPDF::GetTextWidth(name, size) >= kNameWidth) {
+        // Too long even then: its beginning, marked as cut.
+        while (!name.empty() && CPDF::GetTextWidth(name + "...", size) >= kNameWidth)
             name.pop_back();
-        pdf.AddText(name, 10, 42, top - 11, CPDF::kAlignLeft);
+        name += "...";
     }
+    pdf.AddText(name, size, 42, top - 11, CPDF::kAlignLeft);
 
     const int type = point.GetType();
     if (type == CWaypoint::kAirport || type == CWaypoint::kUserPoint) {

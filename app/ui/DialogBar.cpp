@@ -1,5 +1,7 @@
 #include "DialogBar.h"
 
+#include "ReadableTitle.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -46,6 +48,7 @@ void CDialogBar::Create(QWidget* parent, UINT templateId, int widthDlu, int heig
 void CDialogBar::SetTitle(const char* title)
 {
     setWindowTitle(QString::fromLatin1(title));
+    KeepTitleReadable(*this);
 }
 
 void CDialogBar::FloatAt(int x, int y)

@@ -307,11 +307,12 @@ void CTabChartRightPane::ShowStatus()
 {
     const QString text = QString::fromStdString(m_strWindsText + "\n" + m_strTFRText);
     QFont font = m_pStatus->font();
-    const int room = kStatusWidth - 3;
+    // Inside the label's margins of 3 px left and 1 px at the top.
+    const QSize room(kStatusWidth - 3, kStatusHeight - 1);
     for (int points = kStatusLargestPoints; points > 1; --points) {
         font.setPointSize(points);
-        const QFontMetrics metrics(font);
-        if (metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, text).width() <= room)
+        const QRect drawn = QFontMetrics(font).boundingRect(QRect(0, 0, 1000, 1000), 0, text);
+        if (drawn.width() <= room.width() && drawn.height() <= room.height())
             break;
     }
     m_pStatus->setFont(font);

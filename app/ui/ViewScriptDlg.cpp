@@ -54,6 +54,9 @@ CViewScriptDlg::CViewScriptDlg(std::unique_ptr<CViewScriptList> script, std::str
     for (const auto& [column, width] : {std::pair{0, 50}, std::pair{1, 100}, std::pair{2, 340}})
         m_pList->setColumnWidth(column, width);
     m_pList->headerItem()->setTextAlignment(0, Qt::AlignCenter);
+    // The columns keep their widths: a heading shortened there is whole in its tip.
+    for (int column = 0; column < m_pList->columnCount(); ++column)
+        m_pList->headerItem()->setToolTip(column, m_pList->headerItem()->text(column));
     connect(m_pList, &QTreeWidget::itemSelectionChanged, this, [this] { EnableButtons(); });
 
     auto* playlist = new QGroupBox(QStringLiteral("Playlist"), this);

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const char* const kChoices[] = {"25%", "50%", "75%", "100%", "Fit Horizontal", "Fit Vertical"};
@@ -76,6 +78,9 @@ void CAirportDiagramDlg::RecalcLayout()
     const int w = width(), h = height();
     m_pViewer->setGeometry(0, 0, w, h - 40);
     m_pClose->setGeometry(w - 115, h - 30, 100, 25);
-    m_pZoom->setGeometry(45, h - 30, 100, 25);
-    m_pLabel->setGeometry(10, h - 27, 30, 22);
+    // The label and the choice widen where their texts need it at the
+    // program's font, the choice moving along.
+    const int labelWidth = std::max(30, m_pLabel->sizeHint().width());
+    m_pLabel->setGeometry(10, h - 27, labelWidth, 22);
+    m_pZoom->setGeometry(15 + labelWidth, h - 30, std::max(100, m_pZoom->sizeHint().width()), 25);
 }

@@ -4,7 +4,6 @@
 #include "FileException.h"
 #include "Pilot.h"
 #include "QtText.h"
-#include "ReadableTitle.h"
 #include "WinApp.h"
 
 #include <QFormLayout>
@@ -24,7 +23,6 @@ CAccessCodeDlg::CAccessCodeDlg(CPilot* pilot, std::function<void()> savePilots, 
     form->addRow(QStringLiteral("Password"), m_pPassword);
     layout->addLayout(form);
     layout->addWidget(MakeOkCancelRow());
-    KeepTitleReadable(*this);
 }
 
 void CAccessCodeDlg::OnInitDialog()

@@ -30,6 +30,8 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
     auto* cell = new QTableWidgetItem(text);
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     cell->setTextAlignment(alignment);
+    // The columns keep their widths: a text shortened there is whole in its tip.
+    cell->setToolTip(text);
     return cell;
 }
 

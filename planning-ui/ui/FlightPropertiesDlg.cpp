@@ -47,6 +47,8 @@ QTableWidgetItem* HeaderCell(const char* text)
     auto* cell = new QTableWidgetItem(QString::fromLatin1(text));
     cell->setFlags(Qt::ItemIsEnabled);
     cell->setTextAlignment(Qt::AlignCenter);
+    // The columns keep their widths: a heading shortened there is whole in its tip.
+    cell->setToolTip(cell->text());
     return cell;
 }
 

@@ -5,6 +5,7 @@
 #include "NotifyCodes.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "ShortenedLabel.h"
 #include "TripPlanner.h"
 #include "WaypointDialogs.h"
 #include "Waypoint.h"
@@ -32,9 +33,9 @@ QLineEdit* MakeEdit(QWidget* parent, int id)
     return edit;
 }
 
-QLabel* MakeName(QWidget* parent, int id)
+CShortenedLabel* MakeName(QWidget* parent, int id)
 {
-    auto* label = new QLabel(QStringLiteral("-"), parent);
+    auto* label = new CShortenedLabel(QStringLiteral("-"), parent);
     label->setObjectName(QString::number(id));
     return label;
 }
@@ -85,8 +86,6 @@ CQuickPlanDlg::CQuickPlanDlg(QWidget* parent)
     buttons->addWidget(properties);
     layout->addLayout(buttons, 6, 0, 1, 2);
     layout->setColumnStretch(1, 1);
-    for (QLabel* name : {m_departure.name, m_destination.name})
-        name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     for (QPushButton* button : {m_pPlanIt, properties})
         button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
@@ -135,7 +134,7 @@ void CQuickPlanDlg::ResetFromTrip()
         m_pDestination.reset();
         for (SEndpoint* endpoint : {&m_departure, &m_destination}) {
             endpoint->edit->clear();
-            endpoint->name->clear();
+            endpoint->name->SetWholeText({});
         }
     } else {
         m_pDeparture = CopyWaypoint(m_pTrip->GetWaypointAt(0));
@@ -149,7 +148,7 @@ void CQuickPlanDlg::ShowEndpoint(const SEndpoint& endpoint)
     if (!endpoint.point)
         return;
     endpoint.edit->setText(QString::fromStdString(endpoint.point->GetIdent()));
-    endpoint.name->setText(QString::fromStdString(endpoint.point->GetName()));
+    endpoint.name->SetWholeText(QString::fromStdString(endpoint.point->GetName()));
 }
 
 void CQuickPlanDlg::UpdateControls()
@@ -188,7 +187,7 @@ void CQuickPlanDlg::OnEditLeft(SEndpoint& endpoint)
         profile.WriteProfileInt("Settings", endpoint.recordKey, endpoint.point->GetRecordId());
     } else if (!endpoint.point) {
         // The name of the point this text replaced no longer applies.
-        endpoint.name->setText(QStringLiteral("-"));
+        endpoint.name->SetWholeText(QStringLiteral("-"));
         if (text.size() > 1)
             endpoint.edit->setFocus();
     }

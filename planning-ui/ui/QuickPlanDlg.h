@@ -11,9 +11,9 @@
 
 class CAircraftList;
 class CEntireRouteList;
+class CShortenedLabel;
 class CWaypoint;
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPushButton;
 
@@ -58,7 +58,7 @@ protected:
 private:
     struct SEndpoint {
         QLineEdit* edit;
-        QLabel* name;
+        CShortenedLabel* name;
         std::unique_ptr<CWaypoint>& point;
         const char* identKey;
         const char* recordKey;

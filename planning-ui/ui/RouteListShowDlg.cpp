@@ -44,6 +44,8 @@ QTableWidgetItem* FixedCell(const QString& text)
     auto* cell = new QTableWidgetItem(text);
     cell->setFlags(Qt::ItemIsEnabled);
     cell->setBackground(QPalette().button());
+    // The columns keep their widths: a heading shortened there is whole in its tip.
+    cell->setToolTip(text);
     return cell;
 }
 

@@ -8,7 +8,10 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 CSelectWaypointDlg::CSelectWaypointDlg(QWidget* parent)
     : CDialog(kTemplateId, "Select Waypoint", parent), m_pList(new CWaypointListBox(this)),
@@ -44,6 +47,10 @@ void CSelectWaypointDlg::OnInitDialog()
 {
     m_pList->SetWaypointList(m_pWaypoints);
     m_pList->FillRows();
+    // The dialog opens wide enough for the longest name, up to a low screen's width.
+    constexpr int kWidestListPx = 1000;
+    const int frame = 2 * m_pList->frameWidth() + m_pList->verticalScrollBar()->sizeHint().width();
+    m_pList->setMinimumWidth(std::min(kWidestListPx, m_pList->WidestRowWidth() + frame));
     m_pList->setCurrentRow(0);
     UpdateApproachesButton();
     m_pApproaches->show();

@@ -9,18 +9,34 @@
 #include "RouteListRows.h"
 #include "Waypoint.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace {
+
+// The text stands right of the kind's icon.
+constexpr int kTextLeft = 20;
+constexpr int kTextRightMargin = 4;
+
+QFont RowFont(bool selected)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(15);
+    font.setWeight(selected ? QFont::ExtraBold : QFont::Normal);
+    return font;
+}
 
 class CWaypointRowDelegate : public QStyledItemDelegate {
 public:
     explicit CWaypointRowDelegate(CWaypointListBox* box) : QStyledItemDelegate(box), m_pBox(box) {}
 
-    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override
     {
-        return {0, CWaypointListBox::kRowHeight};
+        const CWaypoint* point = m_pBox->GetWaypoint(index.row());
+        return {point ? CWaypointListBox::RowWidth(*point) : 0, CWaypointListBox::kRowHeight};
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -35,12 +51,10 @@ public:
         const std::string icon = CRouteListRows::RowIcon(*point);
         if (const CGDImage* picture = g_pIcons && !icon.empty() ? g_pIcons->FindImage(icon) : nullptr)
             painter->drawImage(row.topLeft() + QPoint(2, 1), GDImageToQImage(*picture, picture->GetTransparentColor()));
-        QFont font(QStringLiteral("Arial"));
-        font.setPixelSize(15);
-        font.setWeight(selected ? QFont::ExtraBold : QFont::Normal);
-        painter->setFont(font);
+        painter->setFont(RowFont(selected));
         painter->setPen(selected ? option.palette.color(QPalette::HighlightedText) : QColor(Qt::black));
-        painter->drawText(row.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, CWaypointListBox::RowText(*point));
+        painter->drawText(row.adjusted(kTextLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          CWaypointListBox::RowText(*point));
         painter->restore();
     }
 
@@ -60,6 +74,21 @@ CWaypointListBox::CWaypointListBox(QWidget* parent) : QListWidget(parent)
 QString CWaypointListBox::RowText(const CWaypoint& point)
 {
     return ToQString(point.GetName() + " (" + point.GetIdent() + ")");
+}
+
+int CWaypointListBox::RowWidth(const CWaypoint& point)
+{
+    // A row may be selected, and then bold.
+    return kTextLeft + QFontMetrics(RowFont(true)).horizontalAdvance(RowText(point)) + kTextRightMargin;
+}
+
+int CWaypointListBox::WidestRowWidth() const
+{
+    int widest = 0;
+    for (int row = 0; row < count(); ++row)
+        if (const CWaypoint* point = GetWaypoint(row))
+            widest = std::max(widest, RowWidth(*point));
+    return widest;
 }
 
 void CWaypointListBox::FillRows()

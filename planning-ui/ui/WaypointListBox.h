@@ -23,6 +23,10 @@ public:
     CWaypoint* GetSelectedWaypoint() const;
 
     static QString RowText(const CWaypoint& point);
+    // The width a row needs to show the point whole, also when selected.
+    static int RowWidth(const CWaypoint& point);
+    // The width the widest row filled needs.
+    int WidestRowWidth() const;
 
 private:
     const CCoreList* m_pList = nullptr;

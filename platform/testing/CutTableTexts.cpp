@@ -11,11 +11,11 @@ namespace {
 // inside the column's margins, inside the table's right edge, and within
 // the height it has.
 bool ShownWhole(const QTableWidget& table, int column, const QFontMetrics& metrics, const QString& text,
-                int alignment, int marginPx, int heightPx)
+                int alignment, bool wraps, int marginPx, int heightPx)
 {
     const int leftPx = table.columnViewportPosition(column) + marginPx;
     const int rightPx = table.columnViewportPosition(column) + table.columnWidth(column) - marginPx;
-    const int flags = table.wordWrap() ? Qt::TextWordWrap : 0;
+    const int flags = wraps ? Qt::TextWordWrap : 0;
     const QRect drawn = metrics.boundingRect(QRect(0, 0, rightPx - leftPx, 100000), flags, text);
     int startPx = leftPx;
     if (alignment & Qt::AlignRight)
@@ -46,14 +46,15 @@ std::vector<std::string> CutTableTexts(const QTableWidget& table)
         // A column running past the edge is cut there, whatever it holds.
         if (table.columnViewportPosition(column) + widthPx > table.viewport()->width())
             cut.push_back(Described(name + " past the edge", widthPx));
-        else if (title && !header.isHidden()
+        else if (title && !header.isHidden() && title->toolTip() != title->text()
                  && !ShownWhole(table, column, QFontMetrics(header.font()), title->text(), title->textAlignment(),
+                                (title->textAlignment() | header.defaultAlignment()) & Qt::TextWordWrap,
                                 headerMarginPx, header.height()))
             cut.push_back(Described(title->text(), widthPx));
         for (int row = 0; row < table.rowCount(); ++row) {
             const QTableWidgetItem* cell = table.item(row, column);
-            if (cell && !ShownWhole(table, column, QFontMetrics(cell->font()), cell->text(), cell->textAlignment(),
-                                    cellMarginPx, table.rowHeight(row)))
+            if (cell && cell->toolTip() != cell->text() && !ShownWhole(table, column, QFontMetrics(cell->font()), cell->text(), cell->textAlignment(),
+                                    table.wordWrap(), cellMarginPx, table.rowHeight(row)))
                 cut.push_back(Described(cell->text(), widthPx));
         }
     }

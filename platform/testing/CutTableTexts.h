@@ -1,10 +1,11 @@
 #pragma once
 // The texts of a table that are not shown whole at the table's own fonts:
 // headers and cells, each placed as its alignment draws it (on one line, or
-// wrapped at blanks where the table wraps) inside its column's margins, its
-// row's or the header's height and the table's right edge, as the pilot
-// first sees the table (not scrolled). A column running past the table's
-// right edge is cut whatever it holds.
+// wrapped at blanks where the table or its header wraps) inside its column's
+// margins, its row's or the header's height and the table's right edge, as
+// the pilot first sees the table (not scrolled). A column running past the table's
+// right edge is cut whatever it holds. A text whose tip holds it whole is
+// shown (the table shortens it where its column is narrower).
 
 #include <string>
 #include <vector>

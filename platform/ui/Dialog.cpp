@@ -1,6 +1,7 @@
 #include "Dialog.h"
 
 #include "EscapeInsideAWindow.h"
+#include "ReadableTitle.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -26,6 +27,13 @@ void CDialog::keyPressEvent(QKeyEvent* event)
 {
     if (!LeaveEscapeToTheWindow(*this, *event))
         QDialog::keyPressEvent(event);
+}
+
+void CDialog::showEvent(QShowEvent* event)
+{
+    if (isWindow())
+        KeepTitleReadable(*this);
+    QDialog::showEvent(event);
 }
 
 QWidget* CDialog::GetDlgItem(int id) const

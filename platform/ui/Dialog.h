@@ -11,6 +11,7 @@
 
 class QKeyEvent;
 class QPushButton;
+class QShowEvent;
 
 class CDialog : public QDialog {
 public:
@@ -40,6 +41,8 @@ protected:
     // A dialog laid inside another window as one of its pages leaves Escape
     // to that window: closing itself would leave the window's body empty.
     void keyPressEvent(QKeyEvent* event) override;
+    // A dialog opened as a window is kept wide enough for its title.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void accept() override { OnOK(); }

@@ -12,12 +12,20 @@ constexpr int kTitleBarControlLines = 8;
 
 } // namespace
 
-void KeepTitleReadable(QWidget& window)
+int TitleBarWidth(const QWidget& window)
 {
     QFont titleFont = window.font();
     titleFont.setBold(true);
     const QFontMetrics title(titleFont);
-    const int neededPx = title.horizontalAdvance(window.windowTitle()) + kTitleBarControlLines * title.height();
+    return title.horizontalAdvance(window.windowTitle()) + kTitleBarControlLines * title.height();
+}
+
+void KeepTitleReadable(QWidget& window)
+{
+    // A window of fixed size widens too.
+    const int neededPx = TitleBarWidth(window);
+    if (window.maximumWidth() < neededPx)
+        window.setMaximumWidth(neededPx);
     if (window.minimumWidth() < neededPx)
         window.setMinimumWidth(neededPx);
 }

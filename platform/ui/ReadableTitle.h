@@ -5,6 +5,9 @@
 
 class QWidget;
 
-// Keeps the window at least as wide as its title needs in a title bar: the
-// title in bold beside the bar's icon and three buttons, with their gaps.
+// The width a title bar needs to show the window's title whole: the title
+// in bold beside the bar's icon and three buttons, with their gaps.
+int TitleBarWidth(const QWidget& window);
+
+// Keeps the window at least as wide as its title needs in a title bar.
 void KeepTitleReadable(QWidget& window);

@@ -35,9 +35,11 @@
 #include "TipElement.h"
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
+#include "QzPaths.h"
 #include "VORList.h"
 #include "WPTList.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -392,6 +394,29 @@ TEST(VorBox, NameFrequencyIdentAndMorseRowsPerCharacter)
     // White inside the border, so the box reads over a dark map too.
     for (int x = 85; x < 125; ++x)
         EXPECT_EQ(Pixel(*box, x, 29), 0xFFFFFFu) << x;
+}
+
+// The widest VOR names of data/ stay inside the box's border, shortened
+// there (the VOR's tip on the map gives them whole).
+TEST(VorBox, TheWidestNamesOfTheDataSetStayInsideTheBorder)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    const CDataFileAccess access(root);
+    const CVORList vors(root, &access);
+    CGDImage measure(1, 1);
+    std::vector<std::pair<int, std::string>> names;
+    for (int record = 0; record < vors.GetRecordCount(); ++record)
+        names.emplace_back(measure.GetTextExtent(vors.GetName(record), 16, false).cx, vors.GetName(record));
+    constexpr std::size_t kWidest = 5;
+    ASSERT_GE(names.size(), kWidest);
+    std::partial_sort(names.begin(), names.begin() + kWidest, names.end(), std::greater<>());
+    ASSERT_GT(names.front().first, 130) << names.front().second;
+    for (std::size_t i = 0; i < kWidest; ++i) {
+        const std::unique_ptr<CGDImage> box(CBuildImageNavInfo::MakeVorBox(names[i].second, "ABC", 117.95));
+        for (int y = 3; y < 20; ++y)
+            for (const int x : {1, 2, 127, 128})
+                EXPECT_EQ(Pixel(*box, x, y), 0xFFFFFFu) << names[i].second << " at " << x << "," << y;
+    }
 }
 
 TEST_F(NavLayer, EveryAirwaySegmentIsDrawnUpToTheNorthernmostOne)

@@ -1,6 +1,7 @@
 #include "QzPaths.h"
 #include "ReportTestSupport.h"
 
+#include "AirportList.h"
 #include "DataFileAccess.h"
 #include "FakeWinds.h"
 #include "TripFixture.h"
@@ -8,7 +9,9 @@
 #include "PDFFlightLog.h"
 #include "VORList.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <regex>
 
 namespace {
@@ -151,15 +154,52 @@ TEST_F(FlightLogTest, SegmentCellsShowTheLogAndItsRunningValues)
     for (const Expect& e : expected)
         EXPECT_TRUE(Contains(content, e.part)) << e.what << ": " << e.part;
     EXPECT_FALSE(Contains(content, "656 Td\r\n(116")) << "a frequency without a VOR list";
+}
 
-    // A name too wide at 12 points is cut to fit at 10.
-    static const std::regex firstName(R"(/F1 10 Tf\r\n42 709 Td\r\n\(([^)]*)\) Tj)");
-    std::smatch match;
-    ASSERT_TRUE(std::regex_search(content, match, firstName));
-    const std::string shown = match[1];
-    EXPECT_EQ(departure->GetName().rfind(shown, 0), 0u);
-    EXPECT_LT(CPDF::GetTextWidth(shown, 10), 131);
-    EXPECT_GE(CPDF::GetTextWidth(departure->GetName().substr(0, shown.size() + 1), 10), 131);
+// The point's name fills its line: the longest names of data/'s airports
+// that 8 points can hold are drawn whole, smaller where 12 points is too
+// wide; the longest of all keeps its beginning and ends in "...".
+TEST_F(FlightLogTest, LongNamesAreDrawnWholeInThePointColumn)
+{
+    const std::string root = std::string(qz::SourceDir()) + "/data/";
+    const CDataFileAccess access(root);
+    const CAirportList airports(root, &access);
+    std::vector<std::pair<int, std::string>> names;
+    std::string tooLong;
+    for (int record = 0; record < airports.GetRecordCount(); ++record) {
+        const std::string name = airports.GetName(record);
+        if (CPDF::GetTextWidth(name, 8) < 131)
+            names.emplace_back(CPDF::GetTextWidth(name, 12), name);
+        else if (name.size() > tooLong.size())
+            tooLong = name;
+    }
+    constexpr std::size_t kWidest = 5;
+    ASSERT_GE(names.size(), kWidest);
+    std::partial_sort(names.begin(), names.begin() + kWidest, names.end(), std::greater<>());
+    ASSERT_GE(CPDF::GetTextWidth(names[kWidest - 1].second, 10), 131) << "names cut at 10 points";
+    ASSERT_FALSE(tooLong.empty());
+
+    auto leg = NewLeg();
+    for (std::size_t i = 0; i < kWidest; ++i)
+        leg->Add(Point("P" + std::to_string(i), names[i].second, CWaypoint::kAirport));
+    leg->Add(Point("PW", tooLong, CWaypoint::kAirport));
+    CPDF pdf(PathOf("log.pdf"));
+    CPDFFlightLog().AddFlightLog(pdf, pilot, *leg);
+    const std::string content = FirstPageContent(pdf);
+
+    static const std::regex nameLine(R"(/F1 (\d+) Tf\r\n42 \d+ Td\r\n\(([^)]*)\) Tj)");
+    std::map<std::string, int> drawn;
+    for (std::sregex_iterator it(content.begin(), content.end(), nameLine), end; it != end; ++it)
+        drawn[(*it)[2]] = std::stoi((*it)[1]);
+    for (std::size_t i = 0; i < kWidest; ++i) {
+        ASSERT_TRUE(drawn.count(names[i].second)) << names[i].second << " is not drawn whole";
+        EXPECT_LT(CPDF::GetTextWidth(names[i].second, drawn[names[i].second]), 131) << names[i].second;
+    }
+    const auto cut = std::find_if(drawn.begin(), drawn.end(), [](const auto& line) { return line.first.ends_with("..."); });
+    ASSERT_NE(cut, drawn.end());
+    EXPECT_EQ(cut->second, 8);
+    EXPECT_EQ(tooLong.rfind(cut->first.substr(0, cut->first.size() - 3), 0), 0u);
+    EXPECT_LT(CPDF::GetTextWidth(cut->first, 8), 131);
 }
 
 // A wind is named by the degree it blows from, 1 to 360: 0 is kept for a

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <ctime>
 
 namespace {
@@ -32,7 +33,8 @@ CXMStatusMainDlg::CXMStatusMainDlg(const CXMCurrent* store, QWidget* parent)
     m_pGrid->verticalHeader()->hide();
     m_pGrid->verticalHeader()->setDefaultSectionSize(m_pGrid->fontMetrics().height() + 6);
     m_pGrid->setHorizontalHeaderLabels({QStringLiteral("Element Type"), QStringLiteral("Time Stamp")});
-    m_pGrid->setColumnWidth(1, 70);
+    // The time column is 70 px, or wider where its heading needs it.
+    m_pGrid->setColumnWidth(1, std::max(70, m_pGrid->horizontalHeader()->sectionSizeHint(1)));
     m_pGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     SetControlId(ok, IDOK);

@@ -361,10 +361,9 @@ TEST_F(ChartTabTest, StatusLinesBesideTheToolBarFollowTheWindsAndTfrDownloads)
     for (const auto& step : steps) {
         app.Notify(step.code, step.data);
         EXPECT_EQ(status->text().toStdString(), step.shown) << step.code;
-        // Both lines fit the box.
-        const QFontMetrics metrics(status->font());
-        EXPECT_LE(metrics.boundingRect(QRect(0, 0, 1000, 1000), 0, status->text()).width(), status->width())
-            << step.code;
+        // Both lines fit the box, across and down.
+        EXPECT_LE(status->sizeHint().width(), status->width()) << step.code;
+        EXPECT_LE(status->sizeHint().height(), status->height()) << step.code;
     }
     // An import that ends without winds leaves no count standing as if it
     // still ran: the map has the winds it had, or none.

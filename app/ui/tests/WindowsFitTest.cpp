@@ -2,6 +2,7 @@
 // 1280 x 720 screen; the tables are checked against the headers, so a new
 // window cannot go unmeasured.
 #include "AboutDlg.h"
+#include "CutTexts.h"
 #include "Edition.h"
 #include "FullScreenDlg.h"
 #include "HTMLDialog.h"
@@ -87,12 +88,19 @@ protected:
     CViewScriptItem scriptItem{30, 0, 3, 0};
 };
 
+const std::vector<SWindowToMeasure> kAppWindows = {
+    {"CQzAppClosingDlg", [] { return std::make_unique<CQzAppClosingDlg>("Waiting for the downloads to stop"); }}};
+
 TEST_F(ProgramWindowsFitTest, EveryWindowFitsALowScreen)
 {
     ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/app/ui", {"CSEDialogEx"});
-    ExpectEveryWindowFits(
-        {{"CQzAppClosingDlg", [] { return std::make_unique<CQzAppClosingDlg>("Waiting for the downloads to stop"); }}},
-        std::string(qz::SourceDir()) + "/app");
+    ExpectEveryWindowFits(kAppWindows, std::string(qz::SourceDir()) + "/app");
+}
+
+TEST_F(ProgramWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
+    ExpectEveryWindowShowsItsTextsWhole(kAppWindows);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // program gives them; the table is checked against the library's headers, so
 // a new dialog cannot go unmeasured.
 #include "AirportDiagramDlg.h"
+#include "CutTexts.h"
 #include "FGPrintDlg.h"
 #include "HtmlDialog.h"
 #include "QzPaths.h"
@@ -15,14 +16,19 @@
 namespace
 {
 
+const std::vector<SWindowToMeasure> kWindows = {
+    {"CAirportDiagramDlg", [] { return std::make_unique<CAirportDiagramDlg>(nullptr); }},
+    {"CHTMLDialog", [] { return std::make_unique<DirectoryPages::CHTMLDialog>("Update Fuel Price", 400, 400, nullptr); }},
+    {"CFGPrintDlg", [] { return std::make_unique<CFGPrintDlg>(650, 400, nullptr); }}};
+
 TEST(DirectoryWindowsFit, EveryWindowFitsALowScreen)
 {
-    ExpectEveryWindowFits(
-        {{"CAirportDiagramDlg", [] { return std::make_unique<CAirportDiagramDlg>(nullptr); }},
-         {"CHTMLDialog",
-          [] { return std::make_unique<DirectoryPages::CHTMLDialog>("Update Fuel Price", 400, 400, nullptr); }},
-         {"CFGPrintDlg", [] { return std::make_unique<CFGPrintDlg>(650, 400, nullptr); }}},
-        std::string(qz::SourceDir()) + "/directory/ui");
+    ExpectEveryWindowFits(kWindows, std::string(qz::SourceDir()) + "/directory/ui");
+}
+
+TEST(DirectoryWindowsFit, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(kWindows);
 }
 
 } // namespace

@@ -4,13 +4,14 @@
 // new window cannot go unmeasured.
 #include "AccessCodeDlg.h"
 #include "AircraftList.h"
+#include "CutTexts.h"
 #include "DFlightPlanner.h"
 #include "DUATSCommandDlg.h"
-#include "DWeatherGraphics.h"
 #include "DuatsDialogTable.h"
 #include "DuatsFlightPlannerDlg.h"
 #include "DuatsRequestDlg.h"
 #include "DuatsUiFixture.h"
+#include "DWeatherGraphics.h"
 #include "FirstTimeLogon.h"
 #include "FirstTimeLogonDlg.h"
 #include "LookupCode.h"
@@ -96,16 +97,26 @@ protected:
     CPendingList pending;
 };
 
-TEST_F(DuatsWindowsFitTest, EveryWindowFitsALowScreen)
+// The windows with every request form, each one table of the request dialog.
+std::vector<SWindowToMeasure> WithEveryRequestForm(std::vector<SWindowToMeasure> windows)
 {
-    std::vector<SWindowToMeasure> windows = Windows();
-    // Each request form is one table of the request dialog.
     for (int typeId = 0; typeId < 64; ++typeId)
         if (const SDuatsDialogTable* table = FindDuatsDialogTable(typeId))
             windows.push_back({"CDuatsRequestDlg",
                                [table] { return std::make_unique<CDuatsRequestDlg>(*table, nullptr); }, table->title});
+    return windows;
+}
+
+TEST_F(DuatsWindowsFitTest, EveryWindowFitsALowScreen)
+{
+    const std::vector<SWindowToMeasure> windows = WithEveryRequestForm(Windows());
     ASSERT_GE(windows.size(), Windows().size() + 10);
     ExpectEveryWindowFits(windows, std::string(qz::SourceDir()) + "/duats/ui");
+}
+
+TEST_F(DuatsWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(WithEveryRequestForm(Windows()));
 }
 
 } // namespace

@@ -3,11 +3,12 @@
 // unmeasured.
 #include "AircraftList.h"
 #include "CockpitWindowFixture.h"
+#include "CutTexts.h"
 #include "EntireRouteList.h"
 #include "InFlightMenuDlg.h"
 #include "InFlightMenuList.h"
-#include "InFlightWnd.h"
 #include "InflightSetAlt.h"
+#include "InFlightWnd.h"
 #include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "TileTypes.h"
@@ -36,6 +37,15 @@ protected:
         CockpitWindowTest::TearDown();
     }
 
+    std::vector<SWindowToMeasure> Windows()
+    {
+        return {
+            {"CInFlightMenuDlg", [this] { return ReadyDialog(std::make_unique<CInFlightMenuDlg>(&choices, nullptr)); }},
+            {"CInflightSetAlt", [this] { return ReadyDialog(std::make_unique<CInflightSetAlt>(trip.get(), nullptr)); }},
+            {"CInFlightWnd",
+             [this] { return std::make_unique<CInFlightWnd>(layoutPath, CInflightMainMenuDlg::SActions{}); }}};
+    }
+
     std::unique_ptr<CRegistryProfile> profile;
     std::unique_ptr<CAircraftList> aircraft;
     std::unique_ptr<CEntireRouteList> trip;
@@ -44,12 +54,12 @@ protected:
 
 TEST_F(CockpitWindowsFitTest, EveryWindowFitsALowScreen)
 {
-    ExpectEveryWindowFits(
-        {{"CInFlightMenuDlg", [this] { return ReadyDialog(std::make_unique<CInFlightMenuDlg>(&choices, nullptr)); }},
-         {"CInflightSetAlt", [this] { return ReadyDialog(std::make_unique<CInflightSetAlt>(trip.get(), nullptr)); }},
-         {"CInFlightWnd",
-          [this] { return std::make_unique<CInFlightWnd>(layoutPath, CInflightMainMenuDlg::SActions{}); }}},
-        std::string(qz::SourceDir()) + "/inflight/ui");
+    ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/inflight/ui");
+}
+
+TEST_F(CockpitWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The quick plan over the Washington data: typed points are looked up as the
 // edit is left, and "Plan It" replaces the trip with one leg between them.
 
+#include "CutTexts.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "QuickPlanDlg.h"
 #include "RegistryProfile.h"
+#include "ShortenedLabel.h"
 #include "TripDialogFixture.h"
 #include "TripPlanner.h"
 #include "WashingtonLists.h"
@@ -40,7 +42,11 @@ protected:
         QFocusEvent left(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(Control(pane.get(), id), &left);
     }
-    std::string Shown(int id) const { return Control<QLabel>(pane.get(), id)->text().toStdString(); }
+    // The whole name a name line is given; it shows as much as its width holds.
+    std::string Shown(int id) const
+    {
+        return dynamic_cast<const CShortenedLabel&>(*Control<QLabel>(pane.get(), id)).GetWholeText().toStdString();
+    }
     std::vector<std::string> Idents() const
     {
         std::vector<std::string> idents;
@@ -54,6 +60,21 @@ protected:
     NotifyRecorder heard;
     std::unique_ptr<CQuickPlanDlg> pane;
 };
+
+// The left column is narrow: a long airport name is shortened there, the
+// whole of it in the line's tip.
+TEST_F(QuickPlanDlgTest, ALongNameIsShortenedInTheNarrowColumnAndWholeInItsTip)
+{
+    pane->setAttribute(Qt::WA_DontShowOnScreen);
+    pane->resize(150, 300);
+    pane->show();
+    Enter(CQuickPlanDlg::kDepartureId, "KBFI");
+    Enter(CQuickPlanDlg::kDestinationId, "KSEA");
+    const auto* name = Control<QLabel>(pane.get(), CQuickPlanDlg::kDepartureNameId);
+    EXPECT_EQ(name->toolTip(), "BOEING FLD/KING COUNTY INTL");
+    EXPECT_TRUE(name->text().endsWith(QChar(0x2026))) << name->text().toStdString();
+    EXPECT_EQ(CutTexts(*pane), std::vector<std::string>{});
+}
 
 TEST_F(QuickPlanDlgTest, TypedPointsPlanOneLegWithoutAskingOnAnEmptyTrip)
 {

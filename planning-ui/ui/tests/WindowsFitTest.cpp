@@ -15,6 +15,7 @@
 #include "CheckListDlg.h"
 #include "CompareAltitudeWnd.h"
 #include "CompareDlg.h"
+#include "CutTexts.h"
 #include "EmergencyLandDlg.h"
 #include "EnterCGPointDlg.h"
 #include "FlightPropertiesDlg.h"
@@ -30,12 +31,12 @@
 #include "QzPaths.h"
 #include "RouteListDlg.h"
 #include "RouteListShowDlg.h"
+#include "RouterWindsDlg.h"
 #include "RouteWizardDlg.h"
 #include "RouteWizardFuelStopDlg.h"
 #include "RouteWizardLegLineWnd.h"
 #include "RouteWizardPlanWnd.h"
 #include "RouteWizardSidStarDlg.h"
-#include "RouterWindsDlg.h"
 #include "SearchDlg.h"
 #include "SelectStarDlg.h"
 #include "SelectWaypointDlg.h"
@@ -45,11 +46,14 @@
 #include "UserWaypointDlg.h"
 #include "UserWaypointList.h"
 #include "UserWaypointListDlg.h"
+#include "WashingtonLists.h"
 #include "WeightBalanceDlg.h"
 #include "WindowFit.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
 
 namespace
 {
@@ -64,13 +68,32 @@ protected:
         aircraftList = std::make_unique<CAircraftList>(FolderAt("docs"));
         profiles = std::make_unique<CAircraftProfiles>(*aircraftList, trip.get(), nullptr);
         points = std::make_unique<CUserWaypointList>(FolderAt(""));
+        AddLongestNamedAirports();
     }
     void TearDown() override
     {
+        choices.DeleteAll();
         points.reset();
         profiles.reset();
         aircraftList.reset();
         TripDialogTest::TearDown();
+    }
+
+    // The airports of data/ with the longest names and identifiers, as a
+    // list of choices to pick from shows them.
+    void AddLongestNamedAirports()
+    {
+        constexpr int kHowMany = 5;
+        const CAirportList& airports = washington.airports;
+        std::vector<int> records(airports.GetRecordCount());
+        std::iota(records.begin(), records.end(), 0);
+        const auto length = [&airports](int record) {
+            return airports.GetName(record).size() + airports.GetIdent(record).size();
+        };
+        std::partial_sort(records.begin(), records.begin() + kHowMany, records.end(),
+                          [&](int a, int b) { return length(a) > length(b); });
+        for (int i = 0; i < kHowMany; ++i)
+            choices.Add(airports.BuildWaypoint(records[i]));
     }
 
     std::vector<SWindowToMeasure> Windows()
@@ -196,6 +219,7 @@ protected:
     CMomentArm station;
     CPilot pilot;
     CUserWaypoint userPoint;
+    WashingtonLists washington;
     CCoreList choices;
     const CWaypoint airport{"KSEA", "SEATTLE-TACOMA", CChartPoint(47.4, -122.3), CWaypoint::kAirport, 16, 1, -1};
     CMasterWindList winds;
@@ -206,6 +230,17 @@ TEST_F(PlanningWindowsFitTest, EveryWindowFitsALowScreen)
     // The aircraft editor's pages are in the table one by one.
     ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/planning-ui/ui",
                           {"CAircraftEditorPage", "CFormDlg", "CObjectListPage"});
+}
+
+TEST_F(PlanningWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    // Left cut for now: the emergency list's last columns lie past its
+    // narrow window's edge (the list scrolls to them); the winds' station
+    // line has its fixed 140 px.
+    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CEmergencyLandDlg", "\"Heading\""},
+                                                    {"CEmergencyLandDlg", "\"Runway\""},
+                                                    {"CEmergencyLandDlg", "\"Type\""},
+                                                    {"CRouteListShowDlg", "Winds Aloft Location"}});
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // unmeasured.
 #include "AircraftList.h"
 #include "AircraftProfiles.h"
+#include "CutTexts.h"
 #include "FakeMessageBox.h"
 #include "PilotList.h"
 #include "PrefsDlg.h"
@@ -63,6 +64,20 @@ protected:
         return dialog;
     }
 
+    // The dialog at every page of every edition.
+    std::vector<SWindowToMeasure> Windows()
+    {
+        std::vector<SWindowToMeasure> windows;
+        for (const int edition : {40, 41, 42}) {
+            const auto shown = OpenAt(edition, 0);
+            const auto* tabs = qobject_cast<QTabBar*>(static_cast<CPrefsDlg&>(*shown).GetDlgItem(CPrefsDlg::kTabId));
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                windows.push_back({"CPrefsDlg", [this, edition, tab] { return OpenAt(edition, tab); },
+                                   "edition " + std::to_string(edition) + ", " + tabs->tabText(tab).toStdString()});
+        }
+        return windows;
+    }
+
     CWinApp app;
     std::unique_ptr<CPilotList> pilots;
     std::unique_ptr<CAircraftList> aircraft;
@@ -71,16 +86,17 @@ protected:
 
 TEST_F(PrefsWindowsFitTest, EveryWindowFitsALowScreen)
 {
-    std::vector<SWindowToMeasure> windows;
-    for (const int edition : {40, 41, 42}) {
-        const auto shown = OpenAt(edition, 0);
-        const auto* tabs = qobject_cast<QTabBar*>(static_cast<CPrefsDlg&>(*shown).GetDlgItem(CPrefsDlg::kTabId));
-        ASSERT_GE(tabs->count(), 5);
-        for (int tab = 0; tab < tabs->count(); ++tab)
-            windows.push_back({"CPrefsDlg", [this, edition, tab] { return OpenAt(edition, tab); },
-                               "edition " + std::to_string(edition) + ", " + tabs->tabText(tab).toStdString()});
-    }
+    const std::vector<SWindowToMeasure> windows = Windows();
+    ASSERT_GE(windows.size(), 3u * 5u);
     ExpectEveryWindowFits(windows, std::string(qz::SourceDir()) + "/prefs-ui/ui");
+}
+
+TEST_F(PrefsWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    // Left cut for now: the airway and VOR altitude choices of the levels
+    // grid show their entries whole only in their open lists.
+    ExpectEveryWindowShowsItsTextsWhole(
+        Windows(), {{"CPrefsDlg", "\"High\""}, {"CPrefsDlg", "\"Low\""}, {"CPrefsDlg", "\"Term\""}});
 }
 
 } // namespace

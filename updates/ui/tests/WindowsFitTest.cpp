@@ -1,6 +1,7 @@
 // Every window of the updates library opens on a 1280 x 720 screen, in each
 // of its modes; the table is checked against the library's headers, so a new
 // window cannot go unmeasured.
+#include "CutTexts.h"
 #include "ExpiredDataDlg.h"
 #include "FakeMessageBox.h"
 #include "KeyStartupDlg.h"
@@ -64,6 +65,11 @@ protected:
 TEST_F(UpdatesWindowsFitTest, EveryWindowFitsALowScreen)
 {
     ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/updates/ui");
+}
+
+TEST_F(UpdatesWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Every window of the weather library opens on a 1280 x 720 screen, filled
 // with a briefing's reports; the table is checked against the library's
 // headers, so a new window cannot go unmeasured.
+#include "CutTexts.h"
 #include "DuatsMapPrefs.h"
 #include "InstalledAirportsFixture.h"
 #include "MasterWindList.h"
@@ -84,6 +85,15 @@ TEST_F(WeatherWindowsFitTest, EveryWindowFitsALowScreen)
 {
     // The advisory lists' common base is no window of its own.
     ExpectEveryWindowFits(Windows(), std::string(qz::SourceDir()) + "/weather/ui", {"CXMAdvisoryDlg"});
+}
+
+TEST_F(WeatherWindowsFitTest, EveryWindowShowsItsTextsWhole)
+{
+    // Left cut for now: the METAR list's clouds and raw report columns lie
+    // past its edge (the list scrolls to them).
+    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CMetarListDlg", "past the edge"},
+                                                    {"CMetarListDlg", "Overcast at 1200"},
+                                                    {"CMetarListDlg", "SPECI KSEA"}});
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Shunter's one window opens on a 1280 x 720 screen; the table is checked
 // against the program's headers, so a new window cannot go unmeasured.
+#include "CutTexts.h"
 #include "QzPaths.h"
 #include "ShunterDlg.h"
 #include "WindowFit.h"
@@ -12,10 +13,16 @@
 namespace
 {
 
+const std::vector<SWindowToMeasure> kWindows = {{"CShunterDlg", [] { return std::make_unique<CShunterDlg>(); }}};
+
 TEST(ShunterWindowsFit, EveryWindowFitsALowScreen)
 {
-    ExpectEveryWindowFits({{"CShunterDlg", [] { return std::make_unique<CShunterDlg>(); }}},
-                          std::string(qz::SourceDir()) + "/Programs/Applications/Shunter/ui");
+    ExpectEveryWindowFits(kWindows, std::string(qz::SourceDir()) + "/Programs/Applications/Shunter/ui");
+}
+
+TEST(ShunterWindowsFit, EveryWindowShowsItsTextsWhole)
+{
+    ExpectEveryWindowShowsItsTextsWhole(kWindows);
 }
 
 } // namespace
