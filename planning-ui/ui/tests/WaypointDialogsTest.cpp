@@ -209,7 +209,7 @@ TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
 {
     CLandAirportDlg dialog(nullptr, [](const CChartRect& box, CCoreList& out) {
         EXPECT_DOUBLE_EQ(box.GetNorth() - box.GetSouth(), 1.0);
-        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}}) {
+        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}, std::pair{"H1", 0}}) {
             auto* airport = new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, -1);
             airport->SetLongestRunway(runwayFt);
             out.Add(airport);
@@ -220,8 +220,11 @@ TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
         EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
         QTableWidget* grid = dialog.GetGrid();
         grid->sortItems(CLandAirportDlg::RunwayColumn);
-        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
-        grid->selectRow(1);
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "H1");
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::RunwayColumn)->text(), "Unknown") << "no length is not 0 ft";
+        EXPECT_EQ(grid->item(1, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
+        EXPECT_EQ(grid->item(2, CLandAirportDlg::RunwayColumn)->text(), "10000");
+        grid->selectRow(2);
         EXPECT_TRUE(Control(&dialog, IDOK)->isEnabled());
         Click(&dialog, IDOK);
     });
