@@ -28,10 +28,12 @@
 #include "WaypointListBox.h"
 
 #include "CutTableTexts.h"
+#include "ListCtrlEx.h"
 #include "NotifyRecorder.h"
 #include "ChartRect.h"
 #include "File.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -157,6 +159,34 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
     ASSERT_TRUE(chosen);
     EXPECT_EQ(chosen->GetIdent(), "K0");
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
+}
+
+// A runway length cut short ("1190..." for 11901 ft) would read as another
+// length: the Runway column shows every length whole, and an unknown one.
+TEST_F(WaypointDialogsTest, EmergencyLandShowsEveryRunwayLengthWhole)
+{
+    const auto search = [](const CChartRect&, CCoreList& out) {
+        for (const auto& [ident, runwayFt] : {std::pair{"KSEA", 11901}, std::pair{"H1", 0}, std::pair{"S60", 900}}) {
+            auto* airport = new CWaypoint(ident, "FIELD", CChartPoint(47.05, -122.0), CWaypoint::kAirport, 16, 2, -1);
+            airport->SetLongestRunway(runwayFt);
+            out.Add(airport);
+        }
+    };
+    CEmergencyLandDlg dialog(search, nullptr, [] { return CChartPoint(47.0, -122.0); }, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        const auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
+        const QFontMetrics metrics(list->font());
+        const QStringList runways = Column(&dialog, CEmergencyLandDlg::kListId, CEmergencyAirports::RunwayColumn);
+        EXPECT_EQ(runways, (QStringList{"11901 ft", "Unknown", "900 ft"}));
+        for (const QString& runway : runways) {
+            const std::string shown = CListCtrlEx::ShortenText(
+                runway.toStdString(), list->columnWidth(CEmergencyAirports::RunwayColumn), CListCtrlEx::kColumnMargin,
+                [&](const std::string& part) { return metrics.horizontalAdvance(QString::fromStdString(part)); });
+            EXPECT_EQ(shown, runway.toStdString());
+        }
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
 }
 
 // The airports are listed in the owner-drawn list: the chosen one is
