@@ -32,9 +32,13 @@ bool IsLandingFacility(const std::string& type)
 // abbreviations, else the file's own name of a kind ("GCA", "RFSS"); none
 // when the type is unknown. One approach/departure frequency is both the
 // Approach and the Departure the information pages list, so it is written as
-// each of them.
+// each of them, also where the type names its facility first ("WHIDBEY
+// APP/DEP").
 std::vector<std::string> FrequencyKinds(const std::string& type)
 {
+    static const std::string kNamedApproachDeparture = " APP/DEP";
+    if (type.size() > kNamedApproachDeparture.size() && type.ends_with(kNamedApproachDeparture))
+        return {"Approach", "Departure"};
     static const std::map<std::string, std::vector<std::string>> kinds{
         {"APP", {"Approach"}}, {"D-ATIS", {"ATIS"}},  {"GND", {"Ground"}},    {"RMP", {"Ramp"}},
         {"TWR", {"Tower"}},    {"ARR", {"Arrival"}},  {"DEP", {"Departure"}}, {"CLD", {"Clearance"}},

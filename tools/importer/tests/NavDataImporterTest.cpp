@@ -123,8 +123,9 @@ TEST_F(NavDataImporterTest, FrequenciesOfTheKindsTheCommFileNamesAreKept)
 
 TEST_F(NavDataImporterTest, AnApproachAndDepartureFrequencyIsListedAsEach)
 {
-    // Seattle's source row is "KSEA,A/D,119.2"; Bellingham's gets its own
-    // approach beside its approach/departure.
+    // Seattle's source row is "KSEA,A/D,119.2", Orcas Island's
+    // "KORS,WHIDBEY  APP/DEP,118.2"; Bellingham's gets its own approach
+    // beside its approach/departure.
     Append("ourairports-2026-08-22/airport-frequencies.csv", "KBLI,APP,124.0");
     std::string log, error;
     ASSERT_TRUE(Import(log, error)) << error;
@@ -140,6 +141,7 @@ TEST_F(NavDataImporterTest, AnApproachAndDepartureFrequencyIsListedAsEach)
     } cases[] = {
         {"KSEA", kApproach, "119.2"},       {"KSEA", kDeparture, "119.2"}, {"KSEA", kApproachDeparture, ""},
         {"KBLI", kApproach, "132.7 124.0"}, {"KBLI", kDeparture, "132.7"},
+        {"KORS", kApproach, "118.2"},       {"KORS", kDeparture, "118.2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(comms.FormatFrequencies(c.airport, c.kind), c.frequencies) << c.airport << " kind " << c.kind;
