@@ -38,7 +38,8 @@ std::vector<SPanelText> WaypointTexts(const CWaypoint& point, bool generalPage, 
     if (point.GetType() != CWaypoint::kAirport || !generalPage)
         return texts;
     texts.push_back({ValueText("Elevation %d", point.GetElevation()), kLineX, 90, kLineSize});
-    texts.push_back({ValueText("Longest Runway %d", AirportLongestRunway(point, sources.airports)), kLineX, 110, kLineSize});
+    texts.push_back({"Longest Runway " + RunwayLengthText(AirportLongestRunway(point, sources.airports)), kLineX, 110,
+                     kLineSize});
     int y = 130;
     for (const SWaypointFact& line : CommFacts(point, sources)) {
         texts.push_back({line.label, kLineX, y, kLineSize});

@@ -7,6 +7,9 @@
 #include "TrimBlanks.h"
 #include "XercesXMLParser.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace {
 
 // "5/13/2012 2:30:00 PM" as "5/13/2012 1430 UTC"; empty when the date, the
@@ -32,10 +35,17 @@ std::string ConvertTime(const std::string& text)
     return when.FormatUTC();
 }
 
+// The time of an element, in UTC. A word in place of a time ("Permanent")
+// is kept as it stands: left out, a restriction without end would read as
+// one whose end is not known. A time that cannot be read is left out.
 std::string ReadTime(CXercesXMLParser* parser, CMarkupNode* node, const std::string& name)
 {
     CMarkupNode* element = parser->FindChildNode(name, node);
-    return element ? ConvertTime(parser->GetChildString("TEXT", element, {})) : std::string();
+    if (!element)
+        return {};
+    const std::string text = TrimBlanks(parser->GetChildString("TEXT", element, {}));
+    const bool hasDigit = std::any_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+    return hasDigit ? ConvertTime(text) : text;
 }
 
 } // namespace

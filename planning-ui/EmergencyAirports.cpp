@@ -7,6 +7,7 @@
 #include "Distance.h"
 #include "GreatCircle.h"
 #include "Waypoint.h"
+#include "WaypointFacts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -193,7 +194,7 @@ std::string CEmergencyAirports::CellText(const CChartPoint& from, const CWaypoin
             return "-";
         return CourseTo(from, airport).Format(CCourse::MagneticCourse);
     case RunwayColumn:
-        return std::to_string(airport.GetLongestRunway()) + " ft";
+        return RunwayLengthText(airport.GetLongestRunway(), " ft");
     case TypeColumn:
         return TypeText(airport.GetAirportType());
     default:

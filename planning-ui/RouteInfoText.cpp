@@ -4,6 +4,7 @@
 #include "EntireRouteList.h"
 #include "RouteList.h"
 
+#include <cmath>
 #include <cstdio>
 
 std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip)
@@ -26,4 +27,20 @@ std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip)
         eteText = "   ETE: --:--";
     }
     return {"Time to First Stop", distanceText, fuelText, eteText};
+}
+
+std::string RouteInfoFuelWarning(const CEntireRouteList& trip)
+{
+    if (trip.GetSize() == 0)
+        return {};
+    const auto& leg = *static_cast<const CRouteList*>(trip.GetAt(0));
+    if (!leg.IsFlyable())
+        return {};
+    // Compared as shown, in tenths, so that the two figures never read alike.
+    const double aboard = leg.GetFuelOnBoard();
+    if (std::lround(leg.GetFuelUsed(true) * 10) <= std::lround(aboard * 10))
+        return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "Only %.1f aboard", aboard);
+    return text;
 }

@@ -10,3 +10,8 @@
 class CEntireRouteList;
 
 std::array<std::string, 4> RouteInfoLines(const CEntireRouteList& trip);
+
+// The line under them when the first leg burns more fuel than it has aboard
+// ("Only 2.0 aboard"): the fuel used alone reads as a flight the fuel
+// covers. Empty otherwise, and when the leg cannot be flown.
+std::string RouteInfoFuelWarning(const CEntireRouteList& trip);

@@ -56,6 +56,11 @@ int AirportLongestRunway(const CWaypoint& point, const CAirportList* airports)
     return airports->GetLongestRunway(record);
 }
 
+std::string RunwayLengthText(int lengthFt, const std::string& unit)
+{
+    return lengthFt > 0 ? std::to_string(lengthFt) + unit : "Unknown";
+}
+
 CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSources& sources)
     : m_strTitle(point.GetName())
 {
@@ -64,7 +69,7 @@ CWaypointFacts::CWaypointFacts(const CWaypoint& point, const SWaypointFactSource
     if (point.GetType() == CWaypoint::kAirport) {
         if (point.GetElevation() != 0)
             m_rows.push_back({"Elevation", std::to_string(point.GetElevation())});
-        m_rows.push_back({"Longest Runway", std::to_string(AirportLongestRunway(point, sources.airports))});
+        m_rows.push_back({"Longest Runway", RunwayLengthText(AirportLongestRunway(point, sources.airports))});
     }
     if (point.GetType() == CWaypoint::kFix && m_strTitle.empty() && sources.fixes) {
         const int record = sources.fixes->FindRecordAt(position);

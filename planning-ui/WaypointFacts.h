@@ -49,6 +49,11 @@ std::vector<SWaypointFact> CommFacts(const CWaypoint& point, const SWaypointFact
 // with the same identifier, tells it then.
 int AirportLongestRunway(const CWaypoint& point, const CAirportList* airports);
 
+// A runway length as the pages show it: the feet followed by the unit given,
+// or "Unknown" where the data hold no length (stored as 0), which must never
+// read as a runway of 0 ft.
+std::string RunwayLengthText(int lengthFt, const std::string& unit = {});
+
 // The address of the maker's airport information page for an airport, below
 // serverBase, with the identifier encoded for a URL.
 std::string AirportInfoPageAddress(const std::string& serverBase, const std::string& ident);

@@ -23,6 +23,7 @@ constexpr int kClimbOnlyPointType = 22;
 
 constexpr double kSameDistanceNm = 1e-6;
 constexpr double kCruiseStepFt = 1000;
+constexpr double kPeakPrecisionFt = 0.01;
 
 bool SameDistance(double a, double b)
 {
@@ -229,13 +230,34 @@ int CRouteLeg::LowerCruiseUntilItFits(const CAircraft& aircraft, bool alwaysMake
             return kComplete;
         }
         m_dCruiseAlt -= kCruiseStepFt;
-        if (m_dEndAlt > m_dCruiseAlt) {
-            m_dCruiseAlt = m_dEndAlt;
+        if (m_dEndAlt >= m_dCruiseAlt) {
+            // No whole step fits: the aircraft still climbs as high as the
+            // leg allows and descends from there. Ending at the end
+            // altitude would draw the leg along the ground, field to field.
+            const double peakFt = HighestCruiseThatFits(aircraft, m_dCruiseAlt + kCruiseStepFt);
+            m_dCruiseAlt = peakFt > std::max(m_dStartAlt, m_dEndAlt) ? peakFt : m_dEndAlt;
             ComputeDistances(aircraft);
-            return kComplete;
+            if (m_dCruiseAlt == m_dEndAlt)
+                return kComplete;
+            continue;
         }
         ComputeDistances(aircraft);
     }
+}
+
+double CRouteLeg::HighestCruiseThatFits(const CAircraft& aircraft, double tooHighFt)
+{
+    // The higher the cruise, the longer its climb and descent: halve the
+    // stretch between an altitude that fits (the higher of the two ends;
+    // the leg was found long enough to climb or descend between them) and
+    // one that does not, then keep whole feet.
+    double fitsFt = std::max(m_dStartAlt, m_dEndAlt);
+    while (tooHighFt - fitsFt > kPeakPrecisionFt) {
+        m_dCruiseAlt = (fitsFt + tooHighFt) / 2;
+        ComputeDistances(aircraft);
+        (m_dClimbDistanceNm + m_dDescentDistanceNm < m_dLegDistanceNm ? fitsFt : tooHighFt) = m_dCruiseAlt;
+    }
+    return std::max(std::floor(fitsFt), std::max(m_dStartAlt, m_dEndAlt));
 }
 
 CWaypoint* CRouteLeg::PointAfterFrom(const char* name, int type, double distanceNm, double altitudeFt) const

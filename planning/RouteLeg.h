@@ -58,9 +58,13 @@ private:
     // Sets both ends' profile altitudes to the start and end altitudes.
     void SetEndAltitudes();
     // The stretch's climb and descent fit at the cruise altitude when they
-    // leave room; otherwise the cruise altitude comes down 1000 ft at a time,
-    // no lower than the end altitude. Always kComplete.
+    // leave room; otherwise the cruise altitude comes down 1000 ft at a time
+    // and, where no whole step fits above the ends, to the highest altitude
+    // whose climb and descent fit. Always kComplete.
     int LowerCruiseUntilItFits(const CAircraft& aircraft, bool alwaysMakePoints);
+    // The highest whole-foot cruise altitude below tooHighFt whose climb and
+    // descent fit the stretch, no lower than its higher end.
+    double HighestCruiseThatFits(const CAircraft& aircraft, double tooHighFt);
     // A computed point distanceNm after the from point, or before the to point.
     CWaypoint* PointAfterFrom(const char* name, int type, double distanceNm, double altitudeFt) const;
     CWaypoint* PointBeforeTo(const char* name, int type, double distanceNm, double altitudeFt) const;

@@ -199,10 +199,11 @@ int CProfileImage::GetTopAltitude() const
     for (int l = 0; l < m_pRoute->GetSize(); ++l) {
         const auto* leg = static_cast<const CRouteList*>(m_pRoute->GetAt(l));
         int ceiling = (leg->GetAltitude() > 0 ? leg->GetAltitude() : kDefaultLegAltitude) + kTopMarginFt;
-        for (int p = 1; p < leg->GetSize(); ++p) {
+        for (int p = 0; p < leg->GetSize(); ++p) {
             const CWaypoint* point = leg->GetPointAt(p);
-            ceiling = std::max({ceiling, point->GetAirwayMEA() + kTopMarginFt,
-                                static_cast<int>(point->GetPlannedAltitude()) + kTopMarginFt});
+            ceiling = std::max(ceiling, point->GetAirwayMEA() + kTopMarginFt);
+            if (p > 0)
+                ceiling = std::max(ceiling, static_cast<int>(point->GetPlannedAltitude()) + kTopMarginFt);
         }
         top = std::max(top, ceiling);
     }
@@ -384,16 +385,14 @@ void CProfileImage::DrawMEAs()
         if (IsPresentPosition(point))
             continue;
         const int x = static_cast<int>(along * m_hScale);
-        if (!point.IsRoutePoint()) {
-            if (i > 0 && mea > 0)
-                DrawMeaSegment(label, mea, start, x);
-            start = x;
-        } else if (i > 0) {
-            if (mea > 0)
-                DrawMeaSegment(label, mea, start, x);
+        if (mea > 0)
+            DrawMeaSegment(label, mea, start, x);
+        start = x;
+        // A route point's MEA holds to the next route point, the first
+        // point's too: a trip that starts on an airway flies it.
+        if (point.IsRoutePoint()) {
             mea = point.GetAirwayMEA();
             label = TrimmedIdent(point.GetIdent());
-            start = x;
         }
     }
 }

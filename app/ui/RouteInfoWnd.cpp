@@ -6,14 +6,18 @@
 
 #include <QPainter>
 
+#include <array>
+
 namespace {
 
 constexpr int kBackground = 0xD4D0C8;
 constexpr int kLineTops[] = {5, 25, 45, 65};
+constexpr int kWarningTop = 85;
+constexpr int kWarningColour = 0xFF0000;
 
 } // namespace
 
-int CRouteInfoWnd::FitPointSize(CGDImage& image, const std::array<std::string, 4>& lines, int width)
+int CRouteInfoWnd::FitPointSize(CGDImage& image, std::span<const std::string> lines, int width)
 {
     int points = kLargestPoints;
     const auto fits = [&] {
@@ -34,9 +38,13 @@ void CRouteInfoWnd::paintEvent(QPaintEvent*)
     image.FillAll(kBackground);
     if (m_pTrip) {
         const std::array<std::string, 4> lines = RouteInfoLines(*m_pTrip);
-        const int points = FitPointSize(image, lines, width());
+        const std::string warning = RouteInfoFuelWarning(*m_pTrip);
+        const std::array<std::string, 5> measured{lines[0], lines[1], lines[2], lines[3], warning};
+        const int points = FitPointSize(image, measured, width());
         for (size_t i = 0; i < lines.size(); ++i)
             image.DrawText(lines[i], {2, kLineTops[i]}, 0, points, false, -1);
+        if (!warning.empty())
+            image.DrawText(warning, {2, kWarningTop}, kWarningColour, points, false, -1);
     }
     QPainter(this).drawImage(0, 0, GDImageToQImage(image));
 }

@@ -1,10 +1,11 @@
 #pragma once
 // The "Route Information" tool window: time, distance, fuel and time en
-// route of the trip up to its first stop, painted in a size that fits.
+// route of the trip up to its first stop, painted in a size that fits, and a
+// red line under them when the fuel aboard does not cover the leg.
 
 #include "DialogBar.h"
 
-#include <array>
+#include <span>
 #include <string>
 
 class CEntireRouteList;
@@ -23,7 +24,7 @@ public:
 
     // The size, from the largest down in steps of 2 points, at which every
     // line fits the width; never below the smallest.
-    static int FitPointSize(CGDImage& image, const std::array<std::string, 4>& lines, int width);
+    static int FitPointSize(CGDImage& image, std::span<const std::string> lines, int width);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -82,6 +82,7 @@ TEST_F(TFRSetReading, TimesOnTheTwelveHourClock)
         {"5/13/2012 2:30 PM", ""},
         {"5/13/2012 2:30:00", ""},
         {"", ""},
+        {" Permanent ", "Permanent"},   // a word stands for itself
     };
     for (const Case& c : cases) {
         ReadList read(TfrSet(1, TfrElement(1, std::string("<ACTIVE><TEXT>") + c.text + "</TEXT></ACTIVE>")));

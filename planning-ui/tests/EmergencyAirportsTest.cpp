@@ -109,6 +109,8 @@ TEST_F(EmergencyAirportsTest, RowsSortByDistanceAndAHeaderClickTurnsTheOrder)
     EXPECT_EQ(Idents(list), (std::vector<std::string>{"KNER", "KMID", "KFAR"}));
     EXPECT_EQ(list.CellText(*list.GetRows()[0], CEmergencyAirports::DistanceColumn), "1 nm");
     EXPECT_EQ(list.CellText(*list.GetRows()[0], CEmergencyAirports::RunwayColumn), "5000 ft");
+    CWaypoint heliport("W1", "NO RUNWAY", CChartPoint(47.01, -122.0), CWaypoint::kAirport, 0, 0, -1);
+    EXPECT_EQ(list.CellText(heliport, CEmergencyAirports::RunwayColumn), "Unknown") << "no length is not 0 ft";
 
     list.SortByColumn(CEmergencyAirports::DistanceColumn);
     EXPECT_EQ(Idents(list), (std::vector<std::string>{"KFAR", "KMID", "KNER"})) << "the start key reversed";

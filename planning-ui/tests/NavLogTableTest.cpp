@@ -143,6 +143,27 @@ TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
     }
 }
 
+// KAAA - BBB - KCCC, 60 nm at 6000 ft in calm air: a 15 nm climb (2.0 gal),
+// 21 nm of cruise (1.75 gal) and a 24 nm descent (1.6 gal), 7.0 gal with
+// 1.65 gal to start. Route Information says when that is more than the leg
+// has aboard.
+TEST_F(NavLogTableTest, RouteInformationSaysWhenThePlanBurnsMoreFuelThanIsAboard)
+{
+    aircraft.SetStartupFuel(1.65);
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    trip->SetWinds(nullptr);
+    CRouteList& leg = *trip->GetLegAt(0);
+    ASSERT_NEAR(leg.GetFuelUsed(true), 7.0, 1e-6);
+    const std::pair<double, const char*> cases[] = {
+        {50, ""}, {7.0, ""}, {5, "Only 5.0 aboard"}, {0, "Only 0.0 aboard"},
+    };
+    for (const auto& [aboard, warning] : cases) {
+        leg.SetFuelOnBoard(aboard);
+        EXPECT_EQ(RouteInfoLines(*trip)[2], "Fuel Used: 7.0") << aboard << " gal aboard";
+        EXPECT_EQ(RouteInfoFuelWarning(*trip), warning) << aboard << " gal aboard";
+    }
+}
+
 TEST(NavLogTime, RoundsToTheNearestMinute)
 {
     const std::pair<double, const char*> cases[] = {

@@ -36,7 +36,8 @@ TEST_F(WaypointFactsTest, AnAirportAtSeaLevelShowsNoElevationButAlwaysItsRunway)
 }
 
 // A route read from its file keeps no runway length (the file stores none):
-// the airport's own record tells it, never a runway of 0 ft.
+// the airport's own record tells it; where nothing tells one the length is
+// unknown, never a runway of 0 ft.
 TEST_F(WaypointFactsTest, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
 {
     WriteAirports("icao,ident,name,fourth,lat,lon,elevation,magvar,runway,flags\n"
@@ -53,8 +54,8 @@ TEST_F(WaypointFactsTest, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
     } cases[] = {
         {"KSEA", 47.45, 0, "11901"},   // as read from a route file
         {"KSEA", 47.45, 9000, "9000"}, // a length the point carries stands
-        {"KXYZ", 47.45, 0, "0"},       // another airport's record says nothing of it
-        {"KSEA", 40.00, 0, "0"},       // nor does a record elsewhere
+        {"KXYZ", 47.45, 0, "Unknown"}, // another airport's record says nothing of it
+        {"KSEA", 40.00, 0, "Unknown"}, // nor does a record elsewhere
     };
     for (const auto& c : cases) {
         CWaypoint airport(c.ident, "AIRPORT", CChartPoint(c.latitude, -122.31), CWaypoint::kAirport, 16, 3, -1);

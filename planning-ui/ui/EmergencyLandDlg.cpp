@@ -5,11 +5,15 @@
 #include "ListCtrlEx.h"
 #include "NotifyCodes.h"
 #include "Waypoint.h"
+#include "WaypointFacts.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +58,13 @@ CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, c
     m_pList->setHeaderItem(header);
     for (int column = 0; column < CEmergencyAirports::ColumnCount; ++column)
         m_pList->setColumnWidth(column, kColumns[column].width);
+    // Every runway length whole: cut to "1190..." a runway of 11,901 ft
+    // reads as one of 1,190 ft.
+    const QFontMetrics metrics(m_pList->font());
+    int runwayPx = m_pList->columnWidth(CEmergencyAirports::RunwayColumn);
+    for (const std::string& widest : {RunwayLengthText(99999, " ft"), RunwayLengthText(0)})
+        runwayPx = std::max(runwayPx, metrics.horizontalAdvance(QString::fromStdString(widest)) + CListCtrlEx::kColumnMargin);
+    m_pList->setColumnWidth(CEmergencyAirports::RunwayColumn, runwayPx);
     m_pList->header()->setSectionsClickable(true);
     m_pList->header()->setStretchLastSection(false);
     QObject::connect(m_pList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -192,7 +203,12 @@ void CEmergencyLandDlg::resizeEvent(QResizeEvent* event)
 void CEmergencyLandDlg::LayoutControls(int width, int height)
 {
     m_pList->setGeometry(10, 10, width - 20, height - 80);
-    m_pList->setColumnWidth(0, width < 422 ? 126 : width - 295);
+    // The airport column takes what the others and the frame leave, at
+    // least its own width.
+    int reservedPx = 40;
+    for (int column = 1; column < CEmergencyAirports::ColumnCount; ++column)
+        reservedPx += m_pList->columnWidth(column);
+    m_pList->setColumnWidth(0, width < reservedPx + 127 ? 126 : width - reservedPx);
     const int a = width < 391 ? (width - 30) / 4 : 90;
     m_pInfo->setGeometry(width - 4 * a - 20, height - 65, a, 25);
     m_pFilter->setGeometry(width - 4 * a - 20, height - 35, a, 25);

@@ -8,6 +8,7 @@
 #include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "Waypoint.h"
+#include "WaypointFacts.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -116,8 +117,11 @@ void CLandAirportDlg::OnInitDialog()
         m_pGrid->setItem(row, HeadingColumn,
                          Cell(TextFrom(m_center, *airport, CEmergencyAirports::HeadingColumn), Qt::AlignRight,
                               airport, CEmergencyAirports::MagneticCourse(m_center, *airport)));
-        // A number, so that the runways sort by length.
-        m_pGrid->setItem(row, RunwayColumn, Cell(airport->GetLongestRunway(), Qt::AlignRight, airport));
+        // Sorted by the number, so that 900 comes before 10000 and an unknown
+        // length first.
+        m_pGrid->setItem(row, RunwayColumn,
+                         Cell(QString::fromStdString(RunwayLengthText(airport->GetLongestRunway())), Qt::AlignRight,
+                              airport, airport->GetLongestRunway()));
     }
     m_pGrid->setSortingEnabled(true);
     // The pilot looks for somewhere to land near the point: nearest first.

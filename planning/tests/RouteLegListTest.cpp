@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 struct SProfilePoint {
@@ -85,6 +87,40 @@ TEST_F(ProfileTest, ShortLegLowersItsCruiseAltitude)
                         {"** Top Of Climb **", 20, 10.0 / 60, 4000},
                         {"** Start Of Descent **", 21, 0.5 - 16.0 / 60, 4000},
                         {"KB", kRoute, 0.5, 0}});
+}
+
+// A leg too short for a climb and descent of even 1000 ft climbs as high as
+// it can and descends from there, never field to field along the ground.
+TEST_F(ProfileTest, ALegTooShortForAThousandFeetClimbsAsHighAsItCan)
+{
+    struct SCase {
+        const char* what;
+        double toLongitude;
+        int fromFt, toFt;
+        double peakFt;   // hand: climb 2.5 nm and descent 4 nm per 1000 ft
+    };
+    const SCase cases[] = {
+        // 6 nm: 2.5 P + 4 P = 6000, so P = 923 ft, 2.31 nm out.
+        {"sea level to sea level", 0.1, 0, 0, 6000 / 6.5},
+        // 4.8 nm from 400 ft to 100 ft: 2.5 (P - 400) + 4 (P - 100) = 4800.
+        {"down to a lower field", 0.08, 400, 100, (4800 + 1000 + 400) / 6.5},
+        // 4.2 nm from 100 ft up to 400 ft: 2.5 (P - 100) + 4 (P - 400) = 4200.
+        {"up to a higher field", 0.07, 100, 400, (4200 + 250 + 1600) / 6.5},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        trip->Clear();
+        CRouteList& leg = MakeLeg({{0, c.fromFt}, {c.toLongitude, c.toFt}});
+        leg.SetAltitude(4000, false);
+        Compute(leg);
+        const double peak = std::floor(c.peakFt);
+        const double climbNm = 2.5 * (peak - c.fromFt) / 1000;
+        const double descentNm = 4.0 * (peak - c.toFt) / 1000;
+        ExpectProfile(leg, {{"KA", kRoute, 0, static_cast<double>(c.fromFt)},
+                            {"** Top Of Climb **", 20, climbNm / 60, peak},
+                            {"** Start Of Descent **", 21, c.toLongitude - descentNm / 60, peak},
+                            {"KB", kRoute, c.toLongitude, static_cast<double>(c.toFt)}});
+    }
 }
 
 TEST_F(ProfileTest, ClimbGoesOnIntoTheNextLeg)

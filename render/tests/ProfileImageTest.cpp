@@ -264,24 +264,32 @@ TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
     }
 }
 
+// Each point's MEA stands from it to the next point, the first point's too
+// (a trip that starts on an airway), and the top leaves room above it.
 TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
 {
     STrip route({North(0), North(10), North(20), North(30)}, 9000);
     const std::vector<CWaypoint*> points = route.trip.GetWaypoints();
-    for (CWaypoint* point : points)
-        point->SetAirwayMEA(5000);
+    const int meas[] = {11000, 5000, 5000, 0};
+    for (size_t i = 0; i < points.size(); ++i)
+        points[i]->SetAirwayMEA(meas[i]);
+    points[0]->SetIdent("SEA");
     CProfileImage profile(nullptr, nullptr, nullptr);
     profile.DrawProfile(kWidth, kHeight, route.trip);
-    // B-C and C-D; the first point's MEA is not used.
-    ASSERT_EQ(profile.GetTips()->GetSize(), 2);
-    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(0))->GetText(), "P1, MEA 5000");
-    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
-    const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
-    const double hScale = (kWidth - 55) / route.trip.GetTotalDistance();
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0);
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(25 * hScale), y), 1);
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(5 * hScale), y), -1);
-    EXPECT_EQ(profile.GetImage()->GetPixel(50 + static_cast<int>(15 * hScale), y), 0xFF0000);
+    EXPECT_EQ(profile.GetTop(), 13000) << "2,000 ft over the first point's MEA";
+    const SProfilePlaces places(profile, route.trip);
+    const struct {
+        double nm;
+        int feet;
+        const char* tip;
+    } cases[] = {
+        {1, 11000, "SEA, MEA 11000"}, {9, 11000, "SEA, MEA 11000"}, {11, 11000, ""},
+        {15, 5000, "P1, MEA 5000"},   {25, 5000, "P2, MEA 5000"},   {5, 5000, ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(places.Tip(c.nm, c.feet), c.tip) << c.nm << " nm, " << c.feet << " ft";
+    EXPECT_EQ(profile.GetTips()->GetSize(), 3);
+    EXPECT_EQ(profile.GetImage()->GetPixel(places.At(5, 11000).x, places.At(5, 11000).y), 0xFF0000);
 }
 
 // The nav log's top of climb and start of descent lie inside the long
@@ -314,8 +322,8 @@ TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
     CProfileImage profile(nullptr, nullptr, nullptr);
     profile.DrawProfile(kWidth, kHeight, route.trip);
     const SProfilePlaces places(profile, route.trip);
-    // P1-climb, climb-descent, descent-P2, P2-P3.
-    ASSERT_EQ(profile.GetTips()->GetSize(), 4);
+    // P0-P1, P1-climb, climb-descent, descent-P2, P2-P3.
+    ASSERT_EQ(profile.GetTips()->GetSize(), 5);
     for (double nm : computedNm) {
         const int before = places.Hit(nm - 1, 5000);
         const int after = places.Hit(nm + 1, 5000);
@@ -480,13 +488,13 @@ TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
 
     CProfileImage profile(nullptr, parked.gps.get(), nullptr);
     profile.DrawProfile(kWidth, kHeight, route.trip);
-    ASSERT_EQ(profile.GetTips()->GetSize(), 2);
-    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(0))->GetText(), "P1, MEA 5000");
+    ASSERT_EQ(profile.GetTips()->GetSize(), 3);
+    EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(1))->GetText(), "P1, MEA 5000");
     // The segment runs on past the aircraft to P2.
     const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
     const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
     const double hScale = (kWidth - 55) / 30.0;
-    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 0);
+    EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 1);
 }
 
 // A turn point passed wide, or a route changed in flight: the aircraft is off

@@ -28,23 +28,31 @@ bool IsLandingFacility(const std::string& type)
     return type == "A" || type == "B" || type == "C" || type == "G" || type == "H" || type == "U";
 }
 
-// The frequency file's kind of an OurAirports frequency type: by the usual
-// abbreviations, else the file's own name of a kind ("GCA", "RFSS").
-std::optional<std::string> FrequencyKind(const std::string& type)
+// The frequency file's kinds of an OurAirports frequency type: by the usual
+// abbreviations, else the file's own name of a kind ("GCA", "RFSS"); none
+// when the type is unknown. One approach/departure frequency is both the
+// Approach and the Departure the information pages list, so it is written as
+// each of them, also where the type names its facility first ("WHIDBEY
+// APP/DEP").
+std::vector<std::string> FrequencyKinds(const std::string& type)
 {
-    static const std::map<std::string, std::string> kinds{
-        {"APP", "Approach"}, {"D-ATIS", "ATIS"},  {"GND", "Ground"},    {"RMP", "Ramp"},     {"TWR", "Tower"},
-        {"ARR", "Arrival"},  {"DEP", "Departure"}, {"CLD", "Clearance"}, {"CNTR", "Center"},  {"CTR", "Center"},
-        {"UNIC", "Unicom"},  {"UNICOM", "Unicom"}, {"AWOS-3", "AWOS"},   {"AWOS-3P", "AWOS"}, {"AWOS-3PT", "AWOS"},
-        {"A/D", "AD"},       {"A/G", "AG"},        {"INFO", "Info"},     {"RADAR", "Radar"},  {"POST", "Post"},
-        {"AAS", "ASS"},
+    static const std::string kNamedApproachDeparture = " APP/DEP";
+    if (type.size() > kNamedApproachDeparture.size() && type.ends_with(kNamedApproachDeparture))
+        return {"Approach", "Departure"};
+    static const std::map<std::string, std::vector<std::string>> kinds{
+        {"APP", {"Approach"}}, {"D-ATIS", {"ATIS"}},  {"GND", {"Ground"}},    {"RMP", {"Ramp"}},
+        {"TWR", {"Tower"}},    {"ARR", {"Arrival"}},  {"DEP", {"Departure"}}, {"CLD", {"Clearance"}},
+        {"CNTR", {"Center"}},  {"CTR", {"Center"}},   {"UNIC", {"Unicom"}},   {"UNICOM", {"Unicom"}},
+        {"AWOS-3", {"AWOS"}},  {"AWOS-3P", {"AWOS"}}, {"AWOS-3PT", {"AWOS"}}, {"A/D", {"Approach", "Departure"}},
+        {"A/G", {"AG"}},       {"INFO", {"Info"}},    {"RADAR", {"Radar"}},   {"POST", {"Post"}},
+        {"AAS", {"ASS"}},
     };
     if (const auto found = kinds.find(type); found != kinds.end())
         return found->second;
     for (int kind = 0; kind <= CCommItem::kLastKind; ++kind)
         if (CCommItem::GetTypeName(kind) == type)
-            return type;
-    return std::nullopt;
+            return {type};
+    return {};
 }
 
 SPlace Offset(const SPlace& from, double bearingDegrees, double distanceFt)
@@ -243,19 +251,22 @@ private:
             if (lid.empty())
                 continue;
             const std::string type = table.Text(r, "type");
-            const auto kind = FrequencyKind(type);
+            const std::vector<std::string> kinds = FrequencyKinds(type);
             const auto mhz = table.Number(r, "frequency_mhz");
-            if (!kind || !mhz) {
+            if (kinds.empty() || !mhz) {
                 m_context.log.Skip(table.Name(), table.LineOf(r),
                                    lid + (mhz ? ": unknown kind \"" + type + "\"" : ": bad frequency"));
                 continue;
             }
-            if (++counts[lid] > CCommList::kMaxFrequencies) {
-                m_context.log.Skip(table.Name(), table.LineOf(r),
-                                   lid + ": more than " + std::to_string(CCommList::kMaxFrequencies) + " frequencies");
-                continue;
+            for (const std::string& kind : kinds) {
+                if (++counts[lid] > CCommList::kMaxFrequencies) {
+                    m_context.log.Skip(table.Name(), table.LineOf(r),
+                                       lid + ": more than " + std::to_string(CCommList::kMaxFrequencies) +
+                                           " frequencies");
+                    break;
+                }
+                comms.rows.push_back({m_context.airports.at(lid).key, kind, Decimal(*mhz, 3)});
             }
-            comms.rows.push_back({m_context.airports.at(lid).key, *kind, Decimal(*mhz, 3)});
         }
         return true;
     }

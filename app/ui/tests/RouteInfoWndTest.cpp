@@ -7,7 +7,12 @@
 #include "RegistryProfile.h"
 #include "RouteInfoText.h"
 #include "RouteInfoWnd.h"
+#include "RouteList.h"
 #include "ShellFixture.h"
+#include "Waypoint.h"
+
+#include <QColor>
+#include <QImage>
 
 #include <array>
 
@@ -38,6 +43,32 @@ TEST_F(RouteInfoWndTest, ATripWithoutLegsShowsTheStartupFuelAndKeepsNoLeg)
     window.resize(130, 90);
     window.grab();
     EXPECT_EQ(trip->GetSize(), 0) << "painting adds no leg to the trip";
+}
+
+// 60 nm at 10 gal an hour and 100 kt: about 7.5 gal, more than 2 aboard.
+TEST_F(RouteInfoWndTest, AFirstLegTheFuelAboardDoesNotCoverIsToldInRed)
+{
+    aircraft.SetTAS(100);
+    aircraft.SetFuelFlow(10);
+    trip->InsertWaypoint(0, new CWaypoint("KAAA", "A", CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, 0));
+    trip->InsertWaypoint(1, new CWaypoint("KBBB", "B", CChartPoint(48, -122), CWaypoint::kAirport, 0, 0, 0));
+    trip->SetWinds(nullptr);
+    CRouteInfoWnd window;
+    window.SetTrip(trip.get());
+    window.resize(130, 105);
+    const auto redPixels = [&] {
+        const QImage shown = window.grab().toImage();
+        int count = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x)
+                count += QColor(shown.pixel(x, y)).red() > 200 && QColor(shown.pixel(x, y)).green() < 80;
+        return count;
+    };
+    for (const auto& [aboard, told] : {std::pair{2.0, true}, std::pair{100.0, false}}) {
+        trip->GetLegAt(0)->SetFuelOnBoard(aboard);
+        EXPECT_EQ(RouteInfoFuelWarning(*trip).empty(), !told) << aboard;
+        EXPECT_EQ(redPixels() > 20, told) << aboard << " gal aboard";
+    }
 }
 
 TEST_F(RouteInfoWndTest, TheTextShrinksInStepsOfTwoDownToAFloor)

@@ -86,6 +86,8 @@ TEST(InfoPanel, AnAirportReadFromARouteFileShowsTheRunwayOfItsRecord)
     const std::unique_ptr<CWaypoint> fromRoute(airport(0));
     EXPECT_TRUE(Has(infopanel::WaypointTexts(*fromRoute, true, {.airports = &lists.airports}),
                     "Longest Runway " + std::to_string(runway)));
+    // Without the data's record nothing tells the length: unknown, not 0 ft.
+    EXPECT_TRUE(Has(infopanel::WaypointTexts(*fromRoute, true, {}), "Longest Runway Unknown"));
 
     CInflightInfoWnd panel(nullptr);
     panel.resize(400, 300);

@@ -28,10 +28,12 @@
 #include "WaypointListBox.h"
 
 #include "CutTableTexts.h"
+#include "ListCtrlEx.h"
 #include "NotifyRecorder.h"
 #include "ChartRect.h"
 #include "File.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -159,6 +161,34 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
     EXPECT_EQ(recorder.codes.back(), NOTIFY_EMERGENCY_HIGHLIGHT);
 }
 
+// A runway length cut short ("1190..." for 11901 ft) would read as another
+// length: the Runway column shows every length whole, and an unknown one.
+TEST_F(WaypointDialogsTest, EmergencyLandShowsEveryRunwayLengthWhole)
+{
+    const auto search = [](const CChartRect&, CCoreList& out) {
+        for (const auto& [ident, runwayFt] : {std::pair{"KSEA", 11901}, std::pair{"H1", 0}, std::pair{"S60", 900}}) {
+            auto* airport = new CWaypoint(ident, "FIELD", CChartPoint(47.05, -122.0), CWaypoint::kAirport, 16, 2, -1);
+            airport->SetLongestRunway(runwayFt);
+            out.Add(airport);
+        }
+    };
+    CEmergencyLandDlg dialog(search, nullptr, [] { return CChartPoint(47.0, -122.0); }, nullptr);
+    AnswerNextModal([&](QWidget*) {
+        const auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
+        const QFontMetrics metrics(list->font());
+        const QStringList runways = Column(&dialog, CEmergencyLandDlg::kListId, CEmergencyAirports::RunwayColumn);
+        EXPECT_EQ(runways, (QStringList{"11901 ft", "Unknown", "900 ft"}));
+        for (const QString& runway : runways) {
+            const std::string shown = CListCtrlEx::ShortenText(
+                runway.toStdString(), list->columnWidth(CEmergencyAirports::RunwayColumn), CListCtrlEx::kColumnMargin,
+                [&](const std::string& part) { return metrics.horizontalAdvance(QString::fromStdString(part)); });
+            EXPECT_EQ(shown, runway.toStdString());
+        }
+        Click(&dialog, IDCANCEL);
+    });
+    dialog.DoModal();
+}
+
 // The airports are listed in the owner-drawn list: the chosen one is
 // highlighted across the whole list, past the Type column.
 TEST_F(WaypointDialogsTest, EmergencyLandHighlightsTheChosenAirportAcrossTheList)
@@ -209,7 +239,7 @@ TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
 {
     CLandAirportDlg dialog(nullptr, [](const CChartRect& box, CCoreList& out) {
         EXPECT_DOUBLE_EQ(box.GetNorth() - box.GetSouth(), 1.0);
-        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}}) {
+        for (const auto& [ident, runwayFt] : {std::pair{"KLNG", 10000}, std::pair{"KSHT", 900}, std::pair{"H1", 0}}) {
             auto* airport = new CWaypoint(ident, ident, CChartPoint(47, -122), CWaypoint::kAirport, 0, 0, -1);
             airport->SetLongestRunway(runwayFt);
             out.Add(airport);
@@ -220,8 +250,11 @@ TEST_F(WaypointDialogsTest, ChooseAirportSortsRunwaysByLengthAndNeedsARowForOk)
         EXPECT_FALSE(Control(&dialog, IDOK)->isEnabled());
         QTableWidget* grid = dialog.GetGrid();
         grid->sortItems(CLandAirportDlg::RunwayColumn);
-        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
-        grid->selectRow(1);
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::IdentColumn)->text(), "H1");
+        EXPECT_EQ(grid->item(0, CLandAirportDlg::RunwayColumn)->text(), "Unknown") << "no length is not 0 ft";
+        EXPECT_EQ(grid->item(1, CLandAirportDlg::IdentColumn)->text(), "KSHT") << "900 comes before 10000";
+        EXPECT_EQ(grid->item(2, CLandAirportDlg::RunwayColumn)->text(), "10000");
+        grid->selectRow(2);
         EXPECT_TRUE(Control(&dialog, IDOK)->isEnabled());
         Click(&dialog, IDOK);
     });

@@ -3,6 +3,8 @@
 // it was.
 
 #include "AirportList.h"
+#include "CommItem.h"
+#include "CommList.h"
 #include "DataFileAccess.h"
 #include "NavDataImporter.h"
 #include "QzPaths.h"
@@ -117,6 +119,32 @@ TEST_F(NavDataImporterTest, FrequenciesOfTheKindsTheCommFileNamesAreKept)
     ASSERT_TRUE(Import(log, error)) << error;
     EXPECT_EQ(Records(log, "comms.csv"), before + 2) << log;
     EXPECT_EQ(Lines(log, frequencies + " line " + std::to_string(unknown) + ": BLI: unknown kind \"XYZ\""), 1) << log;
+}
+
+TEST_F(NavDataImporterTest, AnApproachAndDepartureFrequencyIsListedAsEach)
+{
+    // Seattle's source row is "KSEA,A/D,119.2", Orcas Island's
+    // "KORS,WHIDBEY  APP/DEP,118.2"; Bellingham's gets its own approach
+    // beside its approach/departure.
+    Append("ourairports-2026-08-22/airport-frequencies.csv", "KBLI,APP,124.0");
+    std::string log, error;
+    ASSERT_TRUE(Import(log, error)) << error;
+    const std::string out = (root / "out").string() + "/";
+    const CDataFileAccess access(out);
+    const CCommList comms(out, false, &access);
+    constexpr int kApproach = CCommItem::kApproach, kDeparture = CCommItem::kDeparture;
+    constexpr int kApproachDeparture = 16;  // the comm file's "AD", which no page lists
+    const struct {
+        const char* airport;
+        int kind;
+        const char* frequencies;
+    } cases[] = {
+        {"KSEA", kApproach, "119.2"},       {"KSEA", kDeparture, "119.2"}, {"KSEA", kApproachDeparture, ""},
+        {"KBLI", kApproach, "132.7 124.0"}, {"KBLI", kDeparture, "132.7"},
+        {"KORS", kApproach, "118.2"},       {"KORS", kDeparture, "118.2"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(comms.FormatFrequencies(c.airport, c.kind), c.frequencies) << c.airport << " kind " << c.kind;
 }
 
 TEST_F(NavDataImporterTest, AFailedImportLeavesTheOutputAsItWas)

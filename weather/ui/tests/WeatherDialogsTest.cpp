@@ -321,7 +321,7 @@ TEST(WeatherDialogs, TheTFRListNamesEachTFRByItsNotamAndShowsItsTimes)
     };
     const Row rows[] = {
         {"4/7120", "Type: HAZARDS\nActive: 8/5/2026 0015 UTC\nExpires: 8/6/2026 1245 UTC\n\nFire\nBlue Lake"},
-        {"0/8326", "Type: SECURITY\nActive: 1/1/2010 1500 UTC\n\nDC SFRA"},
+        {"0/8326", "Type: SECURITY\nActive: 1/1/2010 1500 UTC\nExpires: Permanent\n\nDC SFRA"},
         {"4/7200", "Type: VIP\n\nVisit"},
     };
     CTFRDlg dialog(&tfrs, 0);
