@@ -46,9 +46,11 @@ void CShunterJob::ProgressStep()
 
 void CShunterJob::MoveFolders()
 {
-    const std::string previousData = m_profile.GetProfileString(kSection, "LastDataPath", m_paths.GetDataDefaultPath());
+    // Only a root recorded as the one the files were moved to is moved from:
+    // without a record the files are taken to be where they are used.
+    const std::string previousData = m_profile.GetProfileString(kSection, "LastDataPath", m_paths.GetDataPath());
     const std::string previousDocuments =
-        m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentDefaultPath());
+        m_profile.GetProfileString(kSection, "LastDocumentPath", m_paths.GetDocumentPath());
     ProgressStep();
     // A data root named for the run is only read.
     if (previousData != m_paths.GetDataPath() && !m_paths.IsDataRootFixed())
