@@ -242,7 +242,7 @@ void CQzEngineApp::RegisterThreadMessageHandlers()
     });
     SetThreadMessageHandler(WM_APP_NAVDATA_LOADED, [this](WPARAM, LPARAM) { OnNavDataLoaded(); });
     SetThreadMessageHandler(WM_APP_NAVDATA_PROGRESS, [this](WPARAM, LPARAM) { OnNavDataProgress(); });
-    SetThreadMessageHandler(WM_APP_RECEIVER_ERROR, [this](WPARAM w, LPARAM) { OnReceiverError(w); });
+    SetThreadMessageHandler(WM_APP_RECEIVER_ERROR, [this](WPARAM w, LPARAM l) { OnReceiverError(w, l); });
     SetThreadMessageHandler(WM_APP_TFR_FAILED, [this](WPARAM, LPARAM) { OnTFRFailed(); });
     SetThreadMessageHandler(WM_APP_DOWNLOAD_TICK, [this](WPARAM, LPARAM) { OnDownloadTick(); });
     SetThreadMessageHandler(WM_APP_DUATS_STATUS,
@@ -783,9 +783,9 @@ void CQzEngineApp::WarnOfExpiredData()
         Notify(NOTIFY_SHOW_EXPIRED_DATA, nullptr);
 }
 
-void CQzEngineApp::OnReceiverError(WPARAM wParam)
+void CQzEngineApp::OnReceiverError(WPARAM wParam, LPARAM reason)
 {
-    AfxMessageBox(ReceiverErrorText(wParam));
+    AfxMessageBox(ReceiverErrorText(wParam, reason));
 }
 
 void CQzEngineApp::OnTFRFailed()

@@ -120,7 +120,7 @@ private:
     void OnNavDataProgress();
     // Publishes the loader's directory set once (lock held); true when it did.
     bool TakeDirectoryDataSet();
-    void OnReceiverError(WPARAM wParam);
+    void OnReceiverError(WPARAM wParam, LPARAM reason);
     void OnTFRFailed();
     void OnDownloadTick();
     void OnDuatsText(UINT message, WPARAM wParam);

@@ -24,17 +24,22 @@ const char* const kUsbConditions[6] = {
     "Lost signal from GPS device.",     "Unknown Error. Connection Terminated.",
 };
 
-std::string Compose(const char* receiver, const char* condition)
+const char* const kCheckDevice = "Check connection and power to device.";
+const char* const kAskForAccess =
+    "This user may not open the port (permission denied): ask the computer's administrator for access to it.";
+
+std::string Compose(const char* receiver, const char* condition, const char* advice = kCheckDevice)
 {
-    return std::string(receiver) + "\n" + condition + "\nCheck connection and power to device.";
+    return std::string(receiver) + "\n" + condition + "\n" + advice;
 }
 
 } // namespace
 
-std::string ReceiverErrorText(WPARAM code)
+std::string ReceiverErrorText(WPARAM code, LPARAM reason)
 {
     if (code >= 1 && code <= 24)
-        return Compose(kSerialReceivers[(code - 1) / 8], kSerialConditions[(code - 1) % 8]);
+        return Compose(kSerialReceivers[(code - 1) / 8], kSerialConditions[(code - 1) % 8],
+                       reason == RECEIVER_REASON_NOT_PERMITTED ? kAskForAccess : kCheckDevice);
     if (code >= 25 && code <= 30)
         return Compose("GPS Communication: Garmin USB Receiver", kUsbConditions[code - 25]);
     if (code == 31)

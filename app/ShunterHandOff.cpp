@@ -41,6 +41,7 @@ void CShunterHandOff::SetMessageShower(MessageShower show)
 
 bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
 {
+    RecordRootsInUseIfNoneRecorded(paths);
     if (paths.IsPortable() || !AnyRootToMove(paths))
         return false;
 
@@ -54,6 +55,18 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     if (!finished && AnyRootToMove(paths))
         m_showMessage(kMoveNotFinished);
     return true;
+}
+
+void CShunterHandOff::RecordRootsInUseIfNoneRecorded(const CAppDataPaths& paths)
+{
+    // Settings brought from another home name that home's folders: this
+    // home's default folders are then no root the pilot moved from. Only a
+    // root recorded here is ever moved from. A data root named for the run is
+    // not the pilot's and is never recorded.
+    if (m_profile.GetProfileString(kSection, "LastDocumentPath", "").empty())
+        m_profile.WriteProfileString(kSection, "LastDocumentPath", paths.GetDocumentPath());
+    if (!paths.IsDataRootFixed() && m_profile.GetProfileString(kSection, "LastDataPath", "").empty())
+        m_profile.WriteProfileString(kSection, "LastDataPath", paths.GetDataPath());
 }
 
 void CShunterHandOff::UseRecordedRootsWhileUnmoved(CAppDataPaths& paths) const

@@ -17,7 +17,9 @@
 // left unfinished is told and tried again at the next start (the recorded
 // roots still differ). Meanwhile the run works at the recorded roots, which
 // Shunter leaves whole until every file is at the new ones. Shunter is not started when
-// the section cannot be written: the pilot is told instead.
+// the section cannot be written: the pilot is told instead. A root not yet
+// recorded is recorded at start as the one in use, so that only a folder
+// the pilot chooses later is moved to.
 
 #include <chrono>
 #include <functional>
@@ -78,6 +80,9 @@ public:
     bool WaitForShunter(std::chrono::milliseconds stallLimit, const std::string& workingFolder);
 
 private:
+    // A root not yet recorded (a first start, or settings brought from
+    // another home) is recorded as the one in use: nothing is moved unasked.
+    void RecordRootsInUseIfNoneRecorded(const CAppDataPaths& paths);
     // A root differs from the one Shunter last recorded.
     bool AnyRootToMove(const CAppDataPaths& paths) const;
     void TellProfileUnwritable(const std::string& what);

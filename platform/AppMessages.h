@@ -52,6 +52,10 @@ constexpr WPARAM RECEIVER_ERROR_USB_OPEN_PORT = 28;
 constexpr WPARAM RECEIVER_ERROR_USB_LOST_SIGNAL = 29;
 constexpr WPARAM RECEIVER_ERROR_USB_TERMINATED = 30;
 constexpr WPARAM RECEIVER_ERROR_TRAFFIC_OPEN_PORT = 31;
+// The lParam of a receiver error: why the port could not be opened, where
+// the cause is known and is not the device.
+constexpr LPARAM RECEIVER_REASON_DEVICE = 0;
+constexpr LPARAM RECEIVER_REASON_NOT_PERMITTED = 1;   // this user may not open the port
 
 // Between windows (and from the main view to the DUATS worker thread).
 constexpr UINT WM_VIEW_DUATS_PREFS = 0x8009;            // opens Preferences on its General page

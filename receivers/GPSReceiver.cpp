@@ -79,13 +79,19 @@ CElevation CGPSReceiver::GetAltitude() const { auto held = Hold(); return m_alti
 void CGPSReceiver::SetAltitude(const CElevation& altitude) { auto held = Hold(); m_altitude = altitude; }
 bool CGPSReceiver::NeedsReconnect() const { auto held = Hold(); return m_needsReconnect; }
 void CGPSReceiver::SetNeedsReconnect(bool needed) { auto held = Hold(); m_needsReconnect = needed; }
+void CGPSReceiver::DropFix()
+{
+    auto held = Hold();
+    m_positionValid = false;
+    m_altitudeValid = false;
+}
+
 void CGPSReceiver::LoseSignal(WPARAM code)
 {
+    DropFix();
     bool told = false;
     {
         auto held = Hold();
-        m_positionValid = false;
-        m_altitudeValid = false;
         m_needsReconnect = true;
         told = std::exchange(m_lostSignalTold, true);
     }

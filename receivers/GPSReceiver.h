@@ -90,6 +90,9 @@ public:
     void PushRawMessage(std::string_view text);
     bool NeedsReconnect() const;
     void SetNeedsReconnect(bool needed);
+    // The device is gone or silent: its last fix is no longer where the
+    // aircraft is.
+    void DropFix();
     // The device has gone silent (unplugged, switched off): its last fix is
     // no longer where the aircraft is, the owner is asked to open it anew,
     // and the code is posted once however long the silence lasts.

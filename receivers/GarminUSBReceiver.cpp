@@ -140,6 +140,11 @@ void CGarminUSBReceiver::FillPacketQueue()
     for (;;) {
         std::uint8_t piece[kInterruptBytes];
         const int count = m_transport->ReadInterrupt(piece, sizeof piece);
+        // A device unplugged fails every read at once: its last fix is
+        // dropped now rather than held through the thirty seconds of
+        // failed polls before it is opened anew.
+        if (count < 0)
+            DropFix();
         if (count > 0)
             joined.insert(joined.end(), piece, piece + count);
         if (count < static_cast<int>(kInterruptBytes) || joined.size() > kMaxJoined)
@@ -204,6 +209,7 @@ void CGarminUSBReceiver::OnLostSignal(bool streaming)
     // Polling devices are reopened here without asking the owner.
     if (streaming)
         SetNeedsReconnect(true);
+    DropFix();
     PostReceiverError(RECEIVER_ERROR_USB_LOST_SIGNAL);
     SetStatusText("Opening USB Port...");
     m_transport->Close();

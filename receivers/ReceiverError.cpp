@@ -36,10 +36,10 @@ const char* const kUsbTitle = "GPS Communication: Garmin USB Receiver\n";
 
 } // namespace
 
-void PostReceiverError(WPARAM code)
+void PostReceiverError(WPARAM code, LPARAM reason)
 {
     if (IApplication* app = AfxGetApp())
-        app->PostThreadMessage(WM_APP_RECEIVER_ERROR, code, 0);
+        app->PostThreadMessage(WM_APP_RECEIVER_ERROR, code, reason);
 }
 
 std::string GetReceiverErrorText(WPARAM code)

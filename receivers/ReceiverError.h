@@ -3,12 +3,14 @@
 // as WM_APP_RECEIVER_ERROR (wParam = the code, lParam = 0), and the text the
 // application shows for each code.
 
+#include "AppMessages.h"
 #include "Types.h"
 
 #include <string>
 
-// Posts the code to the running application; nothing happens without one.
-void PostReceiverError(WPARAM code);
+// Posts the code, with the reason as lParam, to the running application;
+// nothing happens without one.
+void PostReceiverError(WPARAM code, LPARAM reason = RECEIVER_REASON_DEVICE);
 
 // The message-box text of a code; "An unknown error has occured." for a code
 // no receiver posts.

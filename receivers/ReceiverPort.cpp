@@ -4,6 +4,7 @@
 #include "GPSReceiver.h"
 #include "ReceiverError.h"
 
+#include <cerrno>
 #include <exception>
 #include <utility>
 
@@ -16,9 +17,9 @@ CReceiverPort::CReceiverPort(CGPSReceiver& receiver, WPARAM errorBase, const cha
 {
 }
 
-void CReceiverPort::PostError(WPARAM condition) const
+void CReceiverPort::PostError(WPARAM condition, LPARAM reason) const
 {
-    PostReceiverError(m_errorBase + condition);
+    PostReceiverError(m_errorBase + condition, reason);
 }
 
 bool CReceiverPort::OpenPort(const SComSettings& settings, bool forWriting)
@@ -50,6 +51,14 @@ bool CReceiverPort::OpenPort(const SComSettings& settings, bool forWriting)
     case EOpen::WriteTimeoutsFailed:
         failed = {m_writeTimeoutsText, RECEIVER_ERROR_WRITE_TIMEOUTS};
         break;
+    }
+    // A port this user may not open is no fault of the device's connection.
+    const int why = GetOpenErrno();
+    if (why == EACCES || why == EPERM) {
+        m_receiver.SetStatusText(kNotPermitted);
+        PostError(failed.condition, RECEIVER_REASON_NOT_PERMITTED);
+        PostError(RECEIVER_ERROR_CANNOT_CONNECT, RECEIVER_REASON_NOT_PERMITTED);
+        return false;
     }
     m_receiver.SetStatusText(failed.text);
     PostError(failed.condition);

@@ -4,6 +4,7 @@
 // status text, and a step that fails posts its code from the receiver's own
 // group. For a receiver that only listens it also runs the reading loop.
 
+#include "AppMessages.h"
 #include "ComSettings.h"
 #include "SerialPort.h"
 #include "Types.h"
@@ -22,6 +23,8 @@ public:
     // Empty reads in a row (about 30 s) after which the device counts as lost.
     static constexpr int kLostSignalReads = 301;
 
+    static constexpr const char* kNotPermitted =
+        "Could not open COM port: this user may not open it (permission denied).";
     static constexpr const char* kWriteTimeoutsFailed =
         "Could not write COM port timeouts. Check connection and power to device.";
 
@@ -48,7 +51,7 @@ public:
     // silent one, so the owner opens it anew once it is back. A fault ends
     // the loop with the terminated code.
     void ReadUntilStopped(const DataHandler& onData);
-    void PostError(WPARAM condition) const;
+    void PostError(WPARAM condition, LPARAM reason = RECEIVER_REASON_DEVICE) const;
 
 private:
     CGPSReceiver& m_receiver;

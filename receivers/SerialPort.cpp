@@ -98,6 +98,7 @@ CSerialPort::EOpen CSerialPort::Open(const SComSettings& settings, bool forWriti
     // Non-blocking from the start, so that opening a port without carrier
     // does not wait for one.
     m_fd = ::open(path.c_str(), (forWriting ? O_RDWR : O_RDONLY) | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    m_openErrno = m_fd < 0 ? errno : 0;
     if (m_fd < 0)
         return EOpen::OpenFailed;
     if (flock(m_fd, LOCK_EX | LOCK_NB) != 0) {

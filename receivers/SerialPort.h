@@ -37,7 +37,11 @@ public:
     // Waits at most that long for bytes to read (or a hang-up); true when
     // something is there.
     bool WaitForInput(int milliseconds);
+    // The system's reason the last Open could not open the device (an
+    // errno value), 0 when it opened or failed at a later step.
+    int GetOpenErrno() const { return m_openErrno; }
 
 private:
     int m_fd = -1;
+    int m_openErrno = 0;
 };

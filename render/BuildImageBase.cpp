@@ -312,23 +312,27 @@ CChartRect CBuildImageBase::PixelRectToChartRect(const RECT& pixels) const
 
 CGDImage* CBuildImageBase::LoadIcon(const std::string& name) const
 {
-    return WithOverlayKey(m_findIcon ? m_findIcon(name + ".png") : nullptr);
+    return LoadIconKeyed(name, kOverlayKey);
 }
 
 CGDImage* CBuildImageBase::LoadIconKeyed(const std::string& name, int key) const
 {
-    return WithKey(m_findIcon ? m_findIcon(name + ".png") : nullptr, key);
+    // The build thread and the frames of the main thread both ask.
+    const std::lock_guard<std::mutex> hold(m_keyedIconsLock);
+    std::unique_ptr<CGDImage>& copy = m_keyedIcons[{name, key}];
+    if (!copy)
+        copy = KeyedCopy(m_findIcon ? m_findIcon(name + ".png") : nullptr, key);
+    return copy.get();
 }
 
-CGDImage* CBuildImageBase::WithKey(CGDImage* icon, int key)
+std::unique_ptr<CGDImage> CBuildImageBase::KeyedCopy(const CGDImage* icon, int key)
 {
-    static std::mutex keying;
-    if (icon) {
-        const std::lock_guard<std::mutex> hold(keying);
-        if (icon->GetTransparentColor() != key)
-            icon->SetTransparentColor(key);
-    }
-    return icon;
+    if (!icon)
+        return nullptr;
+    auto copy = std::make_unique<CGDImage>();
+    copy->CopyFrom(*icon);
+    copy->SetTransparentColor(key);
+    return copy;
 }
 
 POINT CBuildImageBase::GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const

@@ -25,7 +25,9 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -97,19 +99,16 @@ public:
     POINT PointToPixel(const CChartPoint& point) const;
     CChartRect PixelRectToChartRect(const RECT& pixels) const;
 
-    // The shared icon "<name>.png" with its transparent colour set to the
-    // overlay key, or null.
+    // The icon "<name>.png" with the overlay key as its transparent colour,
+    // or null. The picture is this builder's copy, kept for its life: the
+    // icon package serves every window's build thread and the frames at
+    // once, so its pictures are only ever read.
     CGDImage* LoadIcon(const std::string& name) const;
-    // The shared icon "<name>.png" with the key as its transparent colour,
-    // for an icon drawn on a key of its own (never also through LoadIcon),
-    // or null.
+    // The same with the key as its transparent colour.
     CGDImage* LoadIconKeyed(const std::string& name, int key) const;
-    // Gives a picture of the shared icon package the overlay key as its
-    // transparent colour. The package serves every window's build thread and
-    // the frames at once: the key is written once, under a lock, and left
-    // alone after, so no thread writes it while another pastes the icon.
-    static CGDImage* WithOverlayKey(CGDImage* icon) { return WithKey(icon, kOverlayKey); }
-    static CGDImage* WithKey(CGDImage* icon, int key);
+    // A copy of a picture of the shared icon package with the key as its
+    // transparent colour; null without a picture.
+    static std::unique_ptr<CGDImage> KeyedCopy(const CGDImage* icon, int key);
     // The scroll offset that shows the point in the middle of the client
     // rectangle: the picture pixel of the client's top-left.
     POINT GetScrollOffsetFor(const CChartPoint& point, const RECT& client) const;
@@ -176,6 +175,9 @@ private:
     std::unique_ptr<CGDImage> m_pRotatedBackground;
     std::unique_ptr<CDrawTextList> m_pLabelList;
     IconFinder m_findIcon;
+    // The keyed copies of the icons asked for, by name and key.
+    mutable std::mutex m_keyedIconsLock;
+    mutable std::map<std::pair<std::string, int>, std::unique_ptr<CGDImage>> m_keyedIcons;
     CCoreList m_layers;
     CCoreList m_overlayLayers;
     CChartRect m_viewChartRect;

@@ -5,7 +5,9 @@
 #include "GLTexture.h"
 #include "RendererGlobals.h"
 
-CIconsGL::CIconsGL(std::uint32_t key, CGDImage* icon) : m_key(key), m_pIcon(icon) {}
+#include <utility>
+
+CIconsGL::CIconsGL(std::uint32_t key, std::unique_ptr<CGDImage> icon) : m_key(key), m_pIcon(std::move(icon)) {}
 
 CIconsGL::~CIconsGL() = default;
 
@@ -25,9 +27,10 @@ CIconsGL* CIconsGLList::FindOrAdd(std::uint32_t key)
         if (item->GetKey() == key)
             return item;
     }
-    // Icons are drawn on the work pictures' fill colour.
-    CGDImage* icon = CBuildImageBase::WithOverlayKey(FindIconImage("checkpoint.png"));
-    auto* item = new CIconsGL(key, icon);
+    // Icons are drawn on the work pictures' fill colour; the package's
+    // picture, which the build threads read meanwhile, is left as it is.
+    auto* item =
+        new CIconsGL(key, CBuildImageBase::KeyedCopy(FindIconImage("checkpoint.png"), CBuildImageBase::kOverlayKey));
     Add(item);
     return item;
 }

@@ -13,19 +13,19 @@ class CGLTexture;
 
 class CIconsGL : public CCoreObject {
 public:
-    // icon stays the icon package's; null when the package has none.
-    CIconsGL(std::uint32_t key, CGDImage* icon);
+    // icon is the symbol's own picture; null when the package has none.
+    CIconsGL(std::uint32_t key, std::unique_ptr<CGDImage> icon);
     ~CIconsGL() override;
 
     std::uint32_t GetKey() const { return m_key; }
-    CGDImage* GetIcon() const { return m_pIcon; }
+    CGDImage* GetIcon() const { return m_pIcon.get(); }
     // The icon's texture at full opacity, made on the first call (a context
     // must be current); null without an icon.
     CGLTexture* GetTexture();
 
 private:
     std::uint32_t m_key;
-    CGDImage* m_pIcon;
+    std::unique_ptr<CGDImage> m_pIcon;
     std::unique_ptr<CGLTexture> m_pTexture;
 };
 

@@ -110,4 +110,21 @@ TEST(ReceiverError, CodesGiveTheirReceiverAndCondition)
         EXPECT_EQ(ReceiverErrorText(c.code), c.text) << c.code;
 }
 
+// A port this user may not open is told as such: checking the cable and
+// the power would not help.
+TEST(ReceiverError, APortThisUserMayNotOpenIsToldSo)
+{
+    const struct {
+        WPARAM code;
+        const char* text;
+    } cases[] = {
+        {8, "GPS Communication: NMEA Receiver\nCould not open COM port.\nThis user may not open the port (permission "
+            "denied): ask the computer's administrator for access to it."},
+        {17, "GPS Communication: Garmin Text Receiver\nCould not connect to GPS device.\nThis user may not open the "
+             "port (permission denied): ask the computer's administrator for access to it."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReceiverErrorText(c.code, RECEIVER_REASON_NOT_PERMITTED), c.text) << c.code;
+}
+
 } // namespace

@@ -134,6 +134,25 @@ TEST_F(ShunterHandOffTest, FolderMoveStartsOnlyWhenARootDiffersFromTheRecordedOn
     EXPECT_EQ(m_launched.size(), 2u);
 }
 
+// Settings brought from another home folder name that home's folders; with
+// no root recorded yet, the default folders of this home are no root the
+// pilot moved from: nothing is moved unasked, and the roots in use are
+// recorded, so that a folder the pilot chooses later is moved to.
+TEST_F(ShunterHandOffTest, RootsNotYetRecordedAreTheOnesInUseAndAreRecorded)
+{
+    CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    paths.SetFromPrefs("/home/before/Quazel/Data/", "/home/before/Documents/Quazel/");
+    EXPECT_FALSE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_launched.empty());
+    EXPECT_EQ(m_profile->GetProfileString("FilesMoved", "LastDataPath"), "/home/before/Quazel/Data/");
+    EXPECT_EQ(m_profile->GetProfileString("FilesMoved", "LastDocumentPath"), "/home/before/Documents/Quazel/");
+
+    paths.SetFromPrefs("", m_folder.string() + "/chosen/");
+    m_script = {{1s, -1}};
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_launched, std::vector<std::string>{"/opt/qz/Shunter|"});
+}
+
 TEST_F(ShunterHandOffTest, ADataRootNamedForTheRunIsNeverMovedInto)
 {
     // QZ_DATA_ROOT names a tree that is only read (scripts/run.sh makes it
@@ -289,6 +308,7 @@ TEST_F(ShunterHandOffTest, AMoveCutShortLeavesThisRunAtTheRecordedRoots)
     const std::string defaultDocuments = paths.GetDocumentPath();
     paths.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
     m_profile->WriteProfileString("FilesMoved", "LastDataPath", m_folder.string() + "/olddata/");
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", defaultDocuments);
     m_handOff->SetLauncher([](const std::string&, const std::string&) { return [] { return true; }; });
     EXPECT_TRUE(m_handOff->RunFolderMove(paths));
     EXPECT_EQ(m_messages, std::vector<std::string>{CShunterHandOff::kMoveNotFinished});
@@ -307,6 +327,8 @@ TEST_F(ShunterHandOffTest, AShunterThatEndsAfterRecordingTheNewRootsIsNotToldAsA
     // Killed between recording the last root and writing its end: the
     // folders are where the pilot chose, and nothing is tried again.
     CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
     paths.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
     m_handOff->SetLauncher([this, &paths](const std::string&, const std::string&) {
         m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());

@@ -17,14 +17,15 @@ namespace {
 const char* const kHelpTitle = "Help";
 const char* const kChangeHistoryTitle = "Change History";
 
-// The saved place of a titled window, in screen pixels; empty for titles
-// that keep none, or when none was saved yet.
-QRect SavedRect(const CDialogWndSizePrefs& sizes, const std::string& title)
+// The saved size of a titled window, in pixels; invalid for titles that keep
+// none, or when none was saved yet. The window is centred whatever place was
+// saved with it.
+QSize SavedSize(const CDialogWndSizePrefs& sizes, const std::string& title)
 {
     if (title == kHelpTitle && sizes.HasHelpDlgRect())
-        return {sizes.GetHelpDlgX(), sizes.GetHelpDlgY(), sizes.GetHelpDlgWidth(), sizes.GetHelpDlgHeight()};
+        return {sizes.GetHelpDlgWidth(), sizes.GetHelpDlgHeight()};
     if (title == kChangeHistoryTitle && sizes.HasChangeDlgRect())
-        return {sizes.GetChangeDlgX(), sizes.GetChangeDlgY(), sizes.GetChangeDlgWidth(), sizes.GetChangeDlgHeight()};
+        return {sizes.GetChangeDlgWidth(), sizes.GetChangeDlgHeight()};
     return {};
 }
 
@@ -69,9 +70,9 @@ void CHTMLDialog::RestoreSavedSize()
 {
     if (!theAllPrefs)
         return;
-    const QRect saved = SavedRect(*theAllPrefs->GetDialogWndSizePrefs(), m_strTitle);
-    if (!saved.isNull())
-        setGeometry(saved);
+    const QSize saved = SavedSize(*theAllPrefs->GetDialogWndSizePrefs(), m_strTitle);
+    if (saved.isValid())
+        resize(SavedSizeFor(*this, saved.width(), saved.height()));
 }
 
 void CHTMLDialog::OnCancel()

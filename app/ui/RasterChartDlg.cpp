@@ -60,8 +60,7 @@ void CRasterChartDlg::OnInitDialog()
     // centred on its parent either way.
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
     if (const CDialogWndSizePrefs* sizes = SizePrefs(); sizes && sizes->HasRasterChartDlgRect())
-        resize(SizeWithinScreen(QSize(sizes->GetRasterChartDlgWidth(), sizes->GetRasterChartDlgHeight()),
-                                screen->availableGeometry()));
+        resize(SavedSizeFor(*this, sizes->GetRasterChartDlgWidth(), sizes->GetRasterChartDlgHeight()));
     const QRect available = screen->availableGeometry();
     const QRect around = parentWidget() ? parentWidget()->window()->geometry() : available;
     const QPoint centred = around.center() - QPoint(width() / 2, height() / 2);

@@ -7,6 +7,7 @@
 #include "MasterWindList.h"
 #include "NavLogTable.h"
 #include "NotifyCodes.h"
+#include "SizeWithinScreen.h"
 #include "Waypoint.h"
 #include "Winds.h"
 #include "WinApp.h"
@@ -106,7 +107,7 @@ void CRouteListShowDlg::OnInitDialog()
     FillLog();
     const CDialogWndSizePrefs* sizes = m_pPrefs ? m_pPrefs->GetDialogWndSizePrefs() : nullptr;
     if (sizes && sizes->HasRouteListDlgRect())
-        resize(sizes->GetRouteListDlgWidth(), sizes->GetRouteListDlgHeight());
+        resize(SavedSizeFor(*this, sizes->GetRouteListDlgWidth(), sizes->GetRouteListDlgHeight()));
     if (parentWidget())
         move(parentWidget()->window()->geometry().center() - rect().center());
     LayoutControls();

@@ -39,8 +39,14 @@ inline void RemoveScratchFolder(const std::filesystem::path& folder)
 
 class ScratchFolderTest : public ::testing::Test {
 protected:
+    // Removed once the whole fixture is gone: its members (a profile that
+    // writes itself back, a job) may still write into it as they go.
+    ~ScratchFolderTest() override
+    {
+        if (!root.empty())
+            RemoveScratchFolder(root);
+    }
     void SetUp() override { root = MakeScratchFolder("qz-test"); }
-    void TearDown() override { RemoveScratchFolder(root); }
 
     // The path of a name below the scratch folder, as text.
     std::string At(const std::string& relative) const { return (root / relative).string(); }

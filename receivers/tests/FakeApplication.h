@@ -16,6 +16,8 @@ public:
 
     // The wParam of each WM_APP_RECEIVER_ERROR posted so far, in order.
     std::vector<WPARAM> ReceiverErrors() const;
+    // The lParam of each, in the same order.
+    std::vector<LPARAM> ReceiverErrorReasons() const;
 
 protected:
     bool Post(UINT message, WPARAM wParam, LPARAM lParam, PayloadDeleter deleter) override;
@@ -23,4 +25,5 @@ protected:
 private:
     mutable std::mutex m_mutex;
     std::vector<WPARAM> m_errors;
+    std::vector<LPARAM> m_reasons;
 };

@@ -71,6 +71,8 @@ struct SFakeDevice {
     // a device slow to answer.
     bool holdReads = false;
     bool held = false;
+    // While set, every read fails as on a device that was unplugged.
+    bool unplugged = false;
     std::condition_variable released;
     // The threads that wrote to or read from the device.
     std::vector<std::thread::id> ioThreads;
@@ -139,6 +141,8 @@ private:
         std::lock_guard lock(m_device->mutex);
         ++m_device->reads;
         m_device->ioThreads.push_back(std::this_thread::get_id());
+        if (m_device->unplugged)
+            return -1;
         if (pipe.empty())
             return 0;
         const Bytes piece = pipe.front();
@@ -392,6 +396,27 @@ TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
     EXPECT_TRUE(receiver->NeedsReconnect());
     EXPECT_GE(m_pausedMs, 301 * 100);
     EXPECT_TRUE(receiver->IsRunning());
+}
+
+// An unplugged device's last fix is dropped at its first failed read, not
+// held through the thirty seconds of polls before it is opened anew: once it
+// is unplugged the pauses take their real time.
+TEST_F(GarminUSBReceiverTest, AnUnpluggedDevicesFixIsDroppedAtOnce)
+{
+    m_device->handler = PvtDevice;
+    std::atomic<bool> realTime{false};
+    auto receiver = std::make_unique<CGarminUSBReceiver>(std::make_unique<CFakeTransport>(m_device), [&](DWORD ms) {
+        if (realTime)
+            Sleep(ms);
+        std::this_thread::yield();
+    });
+    ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid() && receiver->IsAltitudeValid(); }, 2000));
+    {
+        std::lock_guard lock(m_device->mutex);
+        m_device->unplugged = true;
+        realTime = true;
+    }
+    EXPECT_TRUE(WaitFor([&] { return !receiver->IsPositionValid() && !receiver->IsAltitudeValid(); }, 2000));
 }
 
 TEST_F(GarminUSBReceiverTest, ReceivesQueuedPacketsAndDropsOversizedOnes)

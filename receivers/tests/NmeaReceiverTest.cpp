@@ -1,8 +1,10 @@
 #include "AppMessages.h"
+#include "AsOrdinaryUser.h"
 #include "FakeApplication.h"
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
 #include "PtyDevice.h"
+#include "ReceiverPort.h"
 #include "ReceiverTestSupport.h"
 #include "ScratchFolder.h"
 #include "WaitFor.h"
@@ -424,6 +426,28 @@ TEST(NmeaReceiverPort, PortThatCannotBeSetUpPostsItsStepThenCouldNotConnect)
     EXPECT_TRUE(receiver.IsRunning());
     EXPECT_TRUE(app.ReceiverErrors().empty());
     RemoveScratchFolder(folder);
+}
+
+// A port this user may not open is told as such, not as a device to check:
+// the receiver runs as an ordinary user (root opens every port).
+TEST(NmeaReceiverPort, APortThisUserMayNotOpenIsToldSo)
+{
+    const std::filesystem::path folder = MakeScratchFolder("qz-nmea");
+    const std::filesystem::path port = folder / "ttyUSB0";
+    WriteWholeFile(port, "");
+    std::filesystem::permissions(port, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    std::filesystem::create_directories(folder / "ordinary");
+    const int answer = RunAsOrdinaryUser(folder / "ordinary", [&] {
+        CFakeApplication app;
+        CNmeaReceiver receiver(PortSettings(port.string()));
+        if (receiver.GetStatusText() != CReceiverPort::kNotPermitted)
+            return 1;
+        if (app.ReceiverErrors() != std::vector<WPARAM>{RECEIVER_ERROR_OPEN_PORT, RECEIVER_ERROR_CANNOT_CONNECT})
+            return 2;
+        return app.ReceiverErrorReasons() == std::vector<LPARAM>(2, RECEIVER_REASON_NOT_PERMITTED) ? 0 : 3;
+    });
+    RemoveScratchFolder(folder);
+    EXPECT_EQ(answer, 0) << "1: the status, 2: the codes, 3: the reasons";
 }
 
 // A GPS on a pseudo-terminal streaming its sentences.

@@ -549,6 +549,7 @@ TEST_F(BearingToWaypoint, TheAircraftLeavesThePackagePictureAsItWas)
     static CGDImage arrow(16, 16);
     arrow.FillAll(0xFFFFFF);
     arrow.DrawRectangle({6, 2, 10, 14}, 0x000000, true);
+    const int packageKey = arrow.GetTransparentColor();
     SMapWindow window([](const std::string& name) { return name == "arroicon.png" ? &arrow : nullptr; });
     PlaceAircraft(window.builder.PixelToPoint({100, 50}));
     const auto frame = window.Frame();
@@ -558,7 +559,7 @@ TEST_F(BearingToWaypoint, TheAircraftLeavesThePackagePictureAsItWas)
         for (int x = 90; x <= 110; ++x)
             dark += (Pixel(*frame, x, y) & 0xFFFFFF) < 0x404040 ? 1 : 0;
     EXPECT_GT(dark, 20) << "the aircraft is drawn";
-    EXPECT_EQ(arrow.GetTransparentColor(), 0xFAFAFF);
+    EXPECT_EQ(arrow.GetTransparentColor(), packageKey);
 }
 
 CZaonXRX* g_pTestTraffic = nullptr;

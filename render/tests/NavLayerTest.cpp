@@ -621,12 +621,14 @@ TEST_F(NavLayer, BuildDrawsTheSettingsAndUserWaypointsItWasQueuedWith)
 class NavLayerBuilds : public NavLayer {};
 
 // Loads the icon package, then starts every window's build at the same
-// moment on a thread of its own and waits for them all.
+// moment on a thread of its own and waits for them all. The package's
+// pictures are only read: each keeps the transparent colour it had.
 void BuildAtOnce(std::vector<std::unique_ptr<SNavWindow>>& windows)
 {
+    std::vector<std::pair<const CGDImage*, int>> keys;
     for (const auto& [name, color] : kIconColors)
-        FindTestIcon(name);
-    FindTestIcon("newvorlarge.png");
+        keys.emplace_back(FindTestIcon(name), FindTestIcon(name)->GetTransparentColor());
+    keys.emplace_back(FindTestIcon("newvorlarge.png"), FindTestIcon("newvorlarge.png")->GetTransparentColor());
     std::latch start(static_cast<std::ptrdiff_t>(windows.size()));
     std::vector<std::thread> builds;
     for (auto& window : windows)
@@ -636,6 +638,8 @@ void BuildAtOnce(std::vector<std::unique_ptr<SNavWindow>>& windows)
         });
     for (std::thread& build : builds)
         build.join();
+    for (const auto& [icon, key] : keys)
+        EXPECT_EQ(icon->GetTransparentColor(), key);
 }
 
 TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
@@ -658,11 +662,10 @@ TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheIconPackage)
         EXPECT_TRUE(NearAny(*picture, 30, 30, 0x00C000, 8)) << std::hex << Pixel(*picture, 30, 30);
         EXPECT_TRUE(NearAny(*picture, 150, 30, 0xFFFF00, 8)) << std::hex << Pixel(*picture, 150, 30);
     }
-    EXPECT_EQ(FindTestIcon("wpt.png")->GetTransparentColor(), 0xFAFAFF);
 }
 
 // The closest level's VOR rose is drawn from the same package picture by
-// every window; its white key is set once, not again by each build.
+// every window, each on its white key.
 TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheVorRose)
 {
     SNavWindow probe(8, false);
@@ -678,7 +681,6 @@ TEST_F(NavLayerBuilds, WindowsBuildingAtOnceShareTheVorRose)
     const CGDImage* pictures[] = {windows[0]->builder.GetMainImage(), windows[1]->builder.GetMainImage(), frame.get()};
     for (const CGDImage* picture : pictures)
         EXPECT_TRUE(NearAny(*picture, 120, 80 - 15, 0xFF0000, 40)) << std::hex << Pixel(*picture, 120, 65);
-    EXPECT_EQ(FindTestIcon("newvorlarge.png")->GetTransparentColor(), 0xFFFFFF);
 }
 
 } // namespace

@@ -101,8 +101,9 @@ TEST_F(IconCache, OneItemPerKeyWithTheCheckpointIcon)
     EXPECT_EQ(list.FindOrAdd(CIconsGLList::kRoutePoint), route);
     EXPECT_NE(list.FindOrAdd(7), route);
     EXPECT_EQ(list.GetSize(), 2);
-    EXPECT_EQ(route->GetIcon(), icon);
-    EXPECT_EQ(icon->GetTransparentColor(), 0xFAFAFF);
+    ASSERT_NE(route->GetIcon(), nullptr);
+    EXPECT_EQ(route->GetIcon()->GetPixel(6, 6), icon->GetPixel(6, 6));
+    EXPECT_EQ(route->GetIcon()->GetTransparentColor(), 0xFAFAFF);
 
     CGLTexture* texture = route->GetTexture();
     ASSERT_TRUE(texture);

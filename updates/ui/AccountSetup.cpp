@@ -45,6 +45,9 @@ int CAccountSetup::ShowMessage(const char* text, int yesNo, int accountSetup)
 void CAccountSetup::Run()
 {
     bool submitted = false;
+    // What the pilot typed, kept through Back, Skip and refusals until an
+    // account goes through; the record itself changes only then.
+    CUserInfo typed = m_record;
     for (EStep step = kReminder; step != kEnd;) {
         switch (step) {
         case kReminder: {
@@ -54,7 +57,12 @@ void CAccountSetup::Run()
         }
         case kChoice: {
             CKeyStartupDlg choice(m_record, m_nMode, m_strServerBase, [this] { Save(); }, m_pParent);
+            choice.SetTyped(typed);
             step = m_run(choice) == IDOK ? kForm : m_nMode == 1 ? kEnd : kSkipQuestion;
+            if (choice.WasVerified())
+                typed = m_record;
+            else
+                choice.TakeTyped(typed);
             break;
         }
         case kForm: {
@@ -63,10 +71,13 @@ void CAccountSetup::Run()
                                   return account.CreateAccount(serverBase, &stop);
                               },
                               m_pParent);
+            form.SetTyped(typed);
             if (m_run(form) != IDOK) {
+                form.TakeTyped(typed);
                 step = kChoice;
                 break;
             }
+            typed = m_record;
             submitted = form.WasSubmitted();
             Save();
             step = kConfirmation;

@@ -70,11 +70,18 @@ CKeyStartupDlg::CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBa
 
 void CKeyStartupDlg::OnInitDialog()
 {
-    m_pEmail->setText(QString::fromStdString(m_record.m_strEmail));
-    m_pPassword->setText(QString::fromStdString(m_record.m_strPassword));
+    const CUserInfo& shown = m_typed ? *m_typed : m_record;
+    m_pEmail->setText(QString::fromStdString(shown.m_strEmail));
+    m_pPassword->setText(QString::fromStdString(shown.m_strPassword));
     m_pSkip->setEnabled(m_record.m_nVerified == 0 || m_nMode == 1);
     m_pSkip->setText(m_nMode == 1 ? "Close Account Setup" : "Skip Account Setup");
     UpdateButtons();
+}
+
+void CKeyStartupDlg::TakeTyped(CUserInfo& typed) const
+{
+    typed.m_strEmail = m_pEmail->text().toStdString();
+    typed.m_strPassword = m_pPassword->text().toStdString();
 }
 
 void CKeyStartupDlg::UpdateButtons()
@@ -116,6 +123,7 @@ void CKeyStartupDlg::OnLookedUp(const CUserInfo& lookedUp, const std::string& fa
 {
     if (lookedUp.m_nVerified == 1) {
         m_record = lookedUp;
+        m_bVerified = true;
         if (m_save)
             m_save();
         EndDialog(IDOK);

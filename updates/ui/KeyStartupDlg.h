@@ -6,8 +6,10 @@
 
 #include "Dialog.h"
 #include "DialogWait.h"
+#include "UserInfo.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,13 @@ public:
                    QWidget* parent = nullptr);
 
     void UpdateButtons();
+    // What the pilot typed at an earlier step of the set-up, shown in place
+    // of the record's address and password; set before the dialog opens.
+    void SetTyped(const CUserInfo& typed) { m_typed = typed; }
+    // The address and password as they stand in the dialog.
+    void TakeTyped(CUserInfo& typed) const;
+    // Left because the typed account was verified (the record now holds it).
+    bool WasVerified() const { return m_bVerified; }
 
 protected:
     void OnInitDialog() override;
@@ -47,6 +56,8 @@ private:
     const int m_nMode;
     const std::string m_strServerBase;
     std::function<void()> m_save;
+    std::optional<CUserInfo> m_typed;
+    bool m_bVerified = false;
     QLineEdit* m_pEmail;
     QLineEdit* m_pPassword;
     QPushButton* m_pUseExisting;

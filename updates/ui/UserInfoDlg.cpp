@@ -114,11 +114,12 @@ std::string CUserInfoDlg::Trimmed(int id) const
 
 void CUserInfoDlg::OnInitDialog()
 {
+    const CUserInfo& shown = m_typed ? *m_typed : m_record;
     for (auto& [field, edit] : m_fields)
-        edit->setText(QString::fromStdString(m_record.*field.value));
-    m_pEmailConfirm->setText(QString::fromStdString(m_record.m_strEmail));
-    m_pPasswordConfirm->setText(QString::fromStdString(m_record.m_strPassword));
-    m_pNewsletter->setChecked(m_record.m_nNewsletter != 0);
+        edit->setText(QString::fromStdString(shown.*field.value));
+    m_pEmailConfirm->setText(QString::fromStdString(shown.m_strEmail));
+    m_pPasswordConfirm->setText(QString::fromStdString(shown.m_strPassword));
+    m_pNewsletter->setChecked(shown.m_nNewsletter != 0);
     m_pSubmit->setVisible(m_nMode == 1);
     if (m_nMode == 0)
         m_pClose->setText("Continue");
@@ -166,6 +167,13 @@ bool CUserInfoDlg::CheckForm()
         }
     }
     return true;
+}
+
+void CUserInfoDlg::TakeTyped(CUserInfo& typed) const
+{
+    for (const auto& [field, edit] : m_fields)
+        typed.*field.value = edit->text().toStdString();
+    typed.m_nNewsletter = m_pNewsletter->isChecked() ? 1 : 0;
 }
 
 CUserInfoDlg::ESubmit CUserInfoDlg::Submit()

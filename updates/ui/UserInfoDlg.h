@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ public:
     CUserInfoDlg(CUserInfo& record, int mode, Creator create, QWidget* parent = nullptr);
 
     bool WasSubmitted() const { return m_bSubmitted; }
+    // What the pilot typed at an earlier step of the set-up, shown in place
+    // of the record; set before the dialog opens.
+    void SetTyped(const CUserInfo& typed) { m_typed = typed; }
+    // The fields and the newsletter choice as they stand in the form.
+    void TakeTyped(CUserInfo& typed) const;
     QLineEdit* Field(int id) const;
 
 protected:
@@ -71,6 +77,7 @@ private:
     CUserInfo& m_record;
     const int m_nMode;
     Creator m_create;
+    std::optional<CUserInfo> m_typed;
     bool m_bSubmitted = false;
     std::vector<std::pair<SField, QLineEdit*>> m_fields;
     QLineEdit* m_pEmailConfirm = nullptr;

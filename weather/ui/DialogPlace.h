@@ -1,10 +1,12 @@
 #pragma once
 // Where a resizable weather dialog opens: at the size it was last closed
-// at (when one was saved), centred on its parent.
+// at (when one was saved, as far as the screen holds it), centred on its
+// parent.
 
-#include <QRect>
+#include <QSize>
 
 class QWidget;
 
-// saved: the rectangle kept in the preferences, null when none was saved.
-void PlaceDialog(QWidget& dialog, const QRect& saved);
+// saved: the width and height kept in the preferences, invalid when none was
+// saved.
+void PlaceDialog(QWidget& dialog, const QSize& saved);

@@ -123,11 +123,10 @@ void CMetarListDlg::OnInitDialog()
         m_pMetarWnd->SetCenter(m_centre);
     ShowSelection();
     EnableControls();
-    QRect saved;
+    QSize saved;
     if (const CDialogWndSizePrefs* sizes = theAllPrefs ? theAllPrefs->GetDialogWndSizePrefs() : nullptr;
         sizes && sizes->HasMetarListDlgRect())
-        saved = QRect(sizes->GetMetarListDlgX(), sizes->GetMetarListDlgY(), sizes->GetMetarListDlgWidth(),
-                      sizes->GetMetarListDlgHeight());
+        saved = QSize(sizes->GetMetarListDlgWidth(), sizes->GetMetarListDlgHeight());
     PlaceDialog(*this, saved);
 }
 

@@ -4,6 +4,7 @@
 #include "IApplication.h"
 #include "NotifyCodes.h"
 #include "QtText.h"
+#include "ReadableTitle.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -47,6 +48,7 @@ CWindAltitudeDlg::CWindAltitudeDlg(CDuatsMapPrefs* prefs, QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addWidget(m_pSlider);
     layout->addLayout(readout);
+    KeepTitleReadable(*this);
 }
 
 void CWindAltitudeDlg::OnInitDialog()

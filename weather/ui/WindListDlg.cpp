@@ -61,11 +61,10 @@ void CWindListDlg::OnInitDialog()
     buttons->addWidget(close);
     layout->addLayout(buttons);
 
-    QRect saved;
+    QSize saved;
     if (const CDialogWndSizePrefs* sizes = theAllPrefs ? theAllPrefs->GetDialogWndSizePrefs() : nullptr;
         sizes && sizes->HasWindListDlgRect())
-        saved = QRect(sizes->GetWindListDlgX(), sizes->GetWindListDlgY(), sizes->GetWindListDlgWidth(),
-                      sizes->GetWindListDlgHeight());
+        saved = QSize(sizes->GetWindListDlgWidth(), sizes->GetWindListDlgHeight());
     PlaceDialog(*this, saved);
 }
 

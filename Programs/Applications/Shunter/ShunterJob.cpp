@@ -49,17 +49,18 @@ void CShunterJob::MoveFolders()
     ProgressStep();
     // A data root named for the run is only read.
     if (!m_paths.IsDataRootFixed())
-        MoveGroupToRoot({"data", "LastDataPath", "EmptyingDataPath", DataGroupFolders()}, m_paths.GetDataDefaultPath(),
-                        m_paths.GetDataPath());
+        MoveGroupToRoot({"data", "LastDataPath", "EmptyingDataPath", DataGroupFolders()}, m_paths.GetDataPath());
     ProgressStep();
     MoveGroupToRoot({"document", "LastDocumentPath", "EmptyingDocumentPath", CFolderMove::DocumentFolders()},
-                    m_paths.GetDocumentDefaultPath(), m_paths.GetDocumentPath());
+                    m_paths.GetDocumentPath());
     ProgressStep();
 }
 
-void CShunterJob::MoveGroupToRoot(const SGroup& group, const std::string& defaultRoot, const std::string& currentRoot)
+void CShunterJob::MoveGroupToRoot(const SGroup& group, const std::string& currentRoot)
 {
-    const std::string previousRoot = m_profile.GetProfileString(kSection, group.registryValue, defaultRoot);
+    // Only a root recorded as the one the files were moved to is moved from:
+    // without a record the files are taken to be where they are used.
+    const std::string previousRoot = m_profile.GetProfileString(kSection, group.registryValue, currentRoot);
     if (previousRoot != currentRoot) {
         MoveGroup(group, previousRoot, currentRoot, false);
         return;

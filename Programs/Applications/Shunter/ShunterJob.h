@@ -64,7 +64,7 @@ private:
     void MoveFolders();
     // Moves the group from the root recorded for it, or finishes deleting
     // its old folders, when either is another root than currentRoot.
-    void MoveGroupToRoot(const SGroup& group, const std::string& defaultRoot, const std::string& currentRoot);
+    void MoveGroupToRoot(const SGroup& group, const std::string& currentRoot);
     void MoveGroup(const SGroup& group, const std::string& previousRoot, const std::string& currentRoot,
                    bool emptying);
     void InstallPending();

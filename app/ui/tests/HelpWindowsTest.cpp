@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QWebEngineView>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -90,35 +91,49 @@ TEST_F(HelpWindowsTest, HelpReopensAtItsClosedSizeOtherPagesAtTheirOwn)
     EXPECT_FALSE(m_prefs->GetDialogWndSizePrefs()->HasChangeDlgRect());
 }
 
-// A size saved on a larger screen, or edited by hand, still opens a window
-// whose Close button the pilot can reach.
-// A size saved on a larger screen, or edited by hand, opens within this one
-// with the Close button in reach: Help and the raster chart window alike.
-TEST_F(HelpWindowsTest, AWindowSavedLargerThanTheScreenOpensFittedToIt)
+// A size saved on a larger screen, or damaged or edited by hand in the
+// preferences file, still opens a window within the screen, large enough to
+// show its Close button: Help and the raster chart window alike. A text that
+// is no number reads as 0, a number beyond the range as the largest.
+TEST_F(HelpWindowsTest, AWindowSavedAtASizeItCannotHaveOpensAtOneItCan)
 {
-    CDialogWndSizePrefs& sizes = *m_prefs->GetDialogWndSizePrefs();
-    sizes.SetHelpDlgX(0);
-    sizes.SetHelpDlgY(0);
-    sizes.SetHelpDlgWidth(30000);
-    sizes.SetHelpDlgHeight(20000);
-    sizes.SetRasterChartDlgX(0);
-    sizes.SetRasterChartDlgY(0);
-    sizes.SetRasterChartDlgWidth(30000);
-    sizes.SetRasterChartDlgHeight(20000);
-    CHTMLDialog help("Help", 400, 400);
-    help.SetPageAddress((folder / "none.html").string());
-    help.ShowModeless(true);
-    CRasterChartDlg chart;
-    chart.show();
-    for (const CDialog* window : {static_cast<const CDialog*>(&help), static_cast<const CDialog*>(&chart)}) {
-        SCOPED_TRACE(window->windowTitle().toStdString());
-        const QRect screen = window->screen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(window->frameGeometry()));
-        const auto* close = window->GetDlgItem(IDCANCEL);
-        ASSERT_NE(close, nullptr);
-        EXPECT_TRUE(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+    const struct {
+        const char* what;
+        int place, width, height;
+    } cases[] = {
+        {"larger than the screen", 0, 30000, 20000},
+        {"not a number", 0, 0, 0},
+        {"one pixel", 0, 1, 1},
+        {"beyond the range", INT_MAX, INT_MAX, INT_MAX},
+        {"a sliver", 10, 2000, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CDialogWndSizePrefs& sizes = *m_prefs->GetDialogWndSizePrefs();
+        sizes.SetHelpDlgX(c.place);
+        sizes.SetHelpDlgY(c.place);
+        sizes.SetHelpDlgWidth(c.width);
+        sizes.SetHelpDlgHeight(c.height);
+        sizes.SetRasterChartDlgX(c.place);
+        sizes.SetRasterChartDlgY(c.place);
+        sizes.SetRasterChartDlgWidth(c.width);
+        sizes.SetRasterChartDlgHeight(c.height);
+        CHTMLDialog help("Help", 400, 400);
+        help.SetPageAddress((folder / "none.html").string());
+        help.ShowModeless(true);
+        CRasterChartDlg chart;
+        chart.show();
+        for (const CDialog* window : {static_cast<const CDialog*>(&help), static_cast<const CDialog*>(&chart)}) {
+            SCOPED_TRACE(window->windowTitle().toStdString());
+            const QRect screen = window->screen()->availableGeometry();
+            EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->width() << " x " << window->height();
+            const auto* close = window->GetDlgItem(IDCANCEL);
+            ASSERT_NE(close, nullptr);
+            EXPECT_TRUE(window->rect().contains(close->geometry())) << window->width() << " x " << window->height();
+            EXPECT_TRUE(screen.contains(QRect(close->mapToGlobal(QPoint(0, 0)), close->size())));
+        }
+        chart.hide();
     }
-    chart.hide();
 }
 
 TEST_F(HelpWindowsTest, TheHelpManualIsOneWindowShowingTheLocalManual)

@@ -1,8 +1,11 @@
 #pragma once
 // A clean set of shell globals for each test, with the settings folder in the
-// scratch folder of ScratchFolder.h, removed afterwards.
+// scratch folder of ScratchFolder.h, removed afterwards. No server address is
+// set: a test that starts the program with one in its profile must not hand
+// it to the tests after it.
 
 #include "ScratchFolder.h"
+#include "ServerBase.h"
 #include "ShellGlobals.h"
 
 #include <gtest/gtest.h>
@@ -16,11 +19,13 @@ protected:
         folder = MakeScratchFolder("qz_app_ui");
         std::filesystem::create_directories(folder / "Local");
         ShellGlobals() = SShellGlobals{};
+        theServerBase = kServerBaseUnset;
         ShellGlobals().settingsFolder = folder.string() + "/";
     }
     void TearDown() override
     {
         ShellGlobals() = SShellGlobals{};
+        theServerBase = kServerBaseUnset;
         RemoveScratchFolder(folder);
     }
 

@@ -20,13 +20,13 @@
 #include "WeatherFile.h"
 #include "WeatherFileList.h"
 #include "WeatherGraphicsDlg.h"
+#include "TitleBarRoom.h"
 #include "WindowFit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -431,19 +431,14 @@ TEST_F(DuatsDialogsTest, AccessCodeThatCannotBeSavedIsToldAndStillUsed)
     EXPECT_NE(Messages().front().find("Pilots.DAT"), std::string::npos) << Messages().front();
 }
 
-// The title is read whole in a window manager's title bar: there it stands
-// in bold beside the bar's icon and three buttons, which with their gaps take
-// about 104 px beside 14 px lines (the two short fields alone made the
-// dialog 229 px wide and the title "Enter DU... ss Code").
+// The title is read whole in a window manager's title bar (the two short
+// fields alone made the dialog 229 px wide and the title "Enter DU... ss Code").
 TEST_F(DuatsDialogsTest, AccessCodeDialogIsWideEnoughForItsTitle)
 {
     CAccessCodeDlg dialog(&m_pilot, [] {});
     AnswerNextModal([&](QWidget* modal) {
-        QFont bold = modal->font();
-        bold.setBold(true);
-        const QFontMetrics title(bold);
         EXPECT_EQ(modal->windowTitle(), "Enter DUATS Access Code");
-        EXPECT_GE(modal->width(), title.horizontalAdvance(modal->windowTitle()) + 104 * title.height() / 14);
+        EXPECT_GE(modal->width(), TitleBarWidthFor(*modal));
         Click(modal, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

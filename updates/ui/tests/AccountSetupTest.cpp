@@ -384,6 +384,62 @@ TEST_F(AccountSetupTest, ANewAccountThatDoesNotGoThroughLeavesTheRecordAsItWas)
     }
 }
 
+// What the pilot typed stays through the set-up's steps: the choice left by
+// Skip and "<< Back" on the question, Create New (the form opens with the
+// address and password typed in the choice) and the form left by "<< Back"
+// after the server refused it. Only an account that goes through is kept.
+TEST_F(AccountSetupTest, WhatThePilotTypedStaysThroughBackSkipAndARefusal)
+{
+    server.SetResponse("/auregister.php", kErrorPage);
+    std::vector<std::string> shown;   // the fields each dialog opened with
+    std::deque<int> choices{IDCANCEL, IDOK, IDOK, IDCANCEL};   // Skip, Create New, Create New, Skip
+    std::deque<int> questions{IDCANCEL, CMessageDlg::kExtraButtonId};   // << Back, Yes
+    int forms = 0;
+    CAccountSetup setup(record, 0, server.BaseUrl(), [this] { return ++saves > 0; });
+    setup.SetDialogRunner([&](CDialog& dialog) {
+        if (walk.size() > kWalkBound || choices.empty() || questions.empty())
+            return static_cast<int>(CMessageDlg::kExtraButtonId);
+        walk.push_back(dialog.GetTemplateId());
+        dialog.Create();
+        if (dialog.GetTemplateId() == CMessageDlg::kTemplateId) {
+            const int answer = questions.front();
+            questions.pop_front();
+            return answer;
+        }
+        if (dialog.GetTemplateId() == CKeyStartupDlg::kTemplateId) {
+            shown.push_back("choice " + Edit(dialog, CKeyStartupDlg::kEmailId)->text().toStdString() + " " +
+                            Edit(dialog, CKeyStartupDlg::kPasswordId)->text().toStdString());
+            if (walk.size() == 1) {
+                QTest::keyClicks(Edit(dialog, CKeyStartupDlg::kEmailId), "ann@example.org");
+                QTest::keyClicks(Edit(dialog, CKeyStartupDlg::kPasswordId), "hunter2");
+            }
+            const int answer = choices.front();
+            choices.pop_front();
+            return answer;
+        }
+        shown.push_back("form " + Edit(dialog, CUserInfoDlg::kFirstNameId)->text().toStdString() + " " +
+                        Edit(dialog, CUserInfoDlg::kEmailId)->text().toStdString() + " " +
+                        Edit(dialog, CUserInfoDlg::kEmailConfirmId)->text().toStdString() + " " +
+                        Edit(dialog, CUserInfoDlg::kPasswordConfirmId)->text().toStdString());
+        if (++forms == 1) {
+            QTest::keyClicks(Edit(dialog, CUserInfoDlg::kFirstNameId), "Ann");
+            const std::size_t boxesBefore = boxes->Shown().size();
+            ClickPromptly(Button(dialog, IDOK));
+            EXPECT_TRUE(QTest::qWaitFor([&] { return boxes->Shown().size() > boxesBefore; }));
+        }
+        return static_cast<int>(IDCANCEL);
+    });
+    setup.Run();
+    EXPECT_EQ(shown, (std::vector<std::string>{"choice  ", "choice ann@example.org hunter2",
+                                               "form  ann@example.org ann@example.org hunter2",
+                                               "choice ann@example.org hunter2",
+                                               "form Ann ann@example.org ann@example.org hunter2",
+                                               "choice ann@example.org hunter2"}));
+    EXPECT_EQ(record.m_strEmail, "");
+    EXPECT_EQ(record.m_strFirstName, "");
+    EXPECT_EQ(saves, 0);
+}
+
 TEST_F(AccountSetupTest, AnAccountThatCouldNotBeSavedIsSaidSo)
 {
     // The form closed unchanged from the Help menu; the record will not save.

@@ -14,6 +14,7 @@
 #include "ProcessDuats.h"
 #include "TFRDlg.h"
 #include "TFRList.h"
+#include "TitleBarRoom.h"
 #include "WeatherCommon.h"
 #include "WindAltitudeDlg.h"
 #include "WindListDlg.h"
@@ -221,6 +222,20 @@ TEST(WeatherDialogs, WindCellsAndTheAltitudeSlider)
     });
     dialog.DoModal();
     EXPECT_EQ(prefs.GetWindAlt(), 0) << "the choice is kept at once";
+}
+
+// Its caption stands whole in a window manager's title bar: the slider and
+// its readout alone made the window too narrow ("Wind ...").
+TEST(WeatherDialogs, TheAltitudeWindowIsWideEnoughForItsCaption)
+{
+    CDuatsMapPrefs prefs;
+    CWindAltitudeDlg dialog(&prefs);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wind Alt."));
+        EXPECT_GE(dialog.width(), TitleBarWidthFor(dialog));
+        static_cast<QDialog&>(dialog).reject();
+    });
+    dialog.DoModal();
 }
 
 // Up climbs and Down descends, a thousand feet an arrow and five a page, as

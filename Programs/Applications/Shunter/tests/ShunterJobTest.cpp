@@ -133,6 +133,21 @@ TEST_F(ShunterJob, DataMoveTakesTheFoldersTheCatalogueInstallsTo)
     EXPECT_TRUE(messages.empty());
 }
 
+// Only a root recorded as the one the files were moved to is moved from: the
+// default folders of this home, where settings brought from another home
+// never kept their files, keep what they hold.
+TEST_F(ShunterJob, AGroupWithNoRecordedRootIsNotMoved)
+{
+    profile->WriteProfileInt("FilesMoved", "MoveCustomDir", 1);
+    paths->SetFromPrefs("", FolderAt("otherhome/Quazel"));
+    WriteWholeFile(root / "documents/Quazel/FlightPlans/trip.fpl", "plan");
+    WriteWholeFile(root / "user/Quazel/NData/US/nav.dat", "nav");
+    job->Run();
+    EXPECT_EQ(ReadWholeFile(root / "documents/Quazel/FlightPlans/trip.fpl"), "plan");
+    EXPECT_FALSE(std::filesystem::exists(root / "otherhome/Quazel/FlightPlans"));
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(ShunterJob, ADataRootNamedForTheRunTakesNoDataWhileTheDocumentsMove)
 {
     SAppFolderSources sources = Sources();
