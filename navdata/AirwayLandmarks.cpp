@@ -6,8 +6,10 @@
 
 namespace {
 
-// Enough to bound a way across the country in any direction.
-constexpr int kMostLandmarks = 6;
+// Enough to bound a way across the country in any direction: with six, the
+// corners of the country and two sides, a way from a city short of a corner
+// (San Diego to Boston) had none close behind it or beyond.
+constexpr int kMostLandmarks = 12;
 
 constexpr double kUnreached = std::numeric_limits<double>::infinity();
 

@@ -106,10 +106,10 @@ const CExactNameIndex& CDataNames::ExactIndexOf(const CNameEntries& names) const
 void CDataNames::Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const
 {
     if (!prefix) {
-        const int first = ExactIndexOf(names).FindFirst(text);
-        if (first != CExactNameIndex::kNotIndexed) {
-            for (size_t i = size_t(std::max(first, 0)); first >= 0 && i < names.GetCount() && names.At(i) == text; ++i)
-                Append(static_cast<int>(i), out);
+        const CExactNameIndex::SRun run = ExactIndexOf(names).FindRun(text);
+        if (run.first != CExactNameIndex::kNotIndexed) {
+            for (int i = run.first; i < run.first + run.count; ++i)
+                Append(i, out);
             RemoveDuplicates(out);
             return;
         }
@@ -134,20 +134,16 @@ void CDataNames::FindExact(const std::string& text, RecordNumbers& out) const
 
 std::int64_t CDataNames::FindFirstExactRecord(std::string_view text) const
 {
-    const int first = ExactIndexOf(m_names).FindFirst(text);
-    if (first == CExactNameIndex::kNotIndexed) {
+    const CExactNameIndex::SRun run = ExactIndexOf(m_names).FindRun(text);
+    if (run.first == CExactNameIndex::kNotIndexed) {
         RecordNumbers found;
         Search(m_names, text, false, found);
         return found.empty() ? -1 : std::int64_t(found.front());
     }
-    if (first < 0)
-        return -1;
-    // The run of equal entries, the first of which the index has compared:
-    // the first number of the first entry that lists any.
-    for (size_t i = size_t(first); i < m_names.GetCount(); ++i) {
-        if (i > size_t(first) && m_names.At(i) != text)
-            break;
-        const CNameEntries::CNumbers numbers = m_names.NumbersOf(i);
+    // The run of equal entries: the first number of the first entry that
+    // lists any.
+    for (int i = run.first; i < run.first + run.count; ++i) {
+        const CNameEntries::CNumbers numbers = m_names.NumbersOf(size_t(i));
         if (!numbers.empty())
             return std::int64_t(*numbers.begin());
     }
@@ -171,20 +167,31 @@ void CDataNames::FindPrefixUpper(const std::string& text, RecordNumbers& out) co
 
 void CDataNames::FindContaining(const std::string& text, RecordNumbers& out) const
 {
+    // Into an empty array the numbers go straight, in the room it has.
+    if (out.empty()) {
+        FindExact(text, out);
+        if (out.empty())
+            FindContainingUpper(text, out);
+        return;
+    }
     RecordNumbers found;
     FindExact(text, found);
-    if (found.empty()) {
-        const CNameEntries& upperNames = UpperNames();
-        for (int i = 0; i < GetCount(); ++i)
-            if (upperNames.At(size_t(i)).find(text) != std::string_view::npos)
-                Append(i, found);
-        RemoveDuplicates(found);
-    }
+    if (found.empty())
+        FindContainingUpper(text, found);
     if (out.empty()) {
         out = std::move(found);
         return;
     }
     out.insert(out.end(), found.begin(), found.end());
+    RemoveDuplicates(out);
+}
+
+void CDataNames::FindContainingUpper(const std::string& text, RecordNumbers& out) const
+{
+    const CNameEntries& upperNames = UpperNames();
+    for (int i = 0; i < GetCount(); ++i)
+        if (upperNames.At(size_t(i)).find(text) != std::string_view::npos)
+            Append(i, out);
     RemoveDuplicates(out);
 }
 

@@ -75,6 +75,8 @@ public:
 private:
     static int FindStart(const CNameEntries& names, std::string_view text);
     void Search(const CNameEntries& names, std::string_view text, bool prefix, RecordNumbers& out) const;
+    // Appends every entry whose upper-case copy contains the text.
+    void FindContainingUpper(const std::string& text, RecordNumbers& out) const;
     void Append(int index, RecordNumbers& out) const;
     // Makes the upper-case copies and the exact indexes once after a change.
     void Derive() const;

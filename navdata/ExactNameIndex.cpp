@@ -2,6 +2,7 @@
 
 #include "NameEntries.h"
 
+#include <cstdint>
 
 std::uint32_t CExactNameIndex::Hash(std::string_view text)
 {
@@ -24,15 +25,23 @@ void CExactNameIndex::Build(const CNameEntries& names)
         size *= 2;
     m_slots.assign(size, SSlot());
     const size_t mask = size - 1;
-    for (size_t i = 0; i < names.GetCount(); ++i) {
-        // Equal names stand together: only the first of a run is listed.
-        if (i > 0 && names.At(i) == names.At(i - 1))
-            continue;
-        const std::uint32_t hash = Hash(names.At(i));
+    // Equal names stand together: only the first of a run is listed.
+    for (size_t i = 0, next = 0; i < names.GetCount(); i = next) {
+        const std::string_view text = names.At(i);
+        for (next = i + 1; next < names.GetCount() && names.At(next) == text; ++next) {
+        }
+        const std::uint32_t hash = Hash(text);
         size_t at = hash & mask;
         while (m_slots[at].entry != kNotFound)
             at = (at + 1) & mask;
-        m_slots[at] = {hash, static_cast<std::int32_t>(i)};
+        SSlot& slot = m_slots[at];
+        slot.hash = hash;
+        slot.entry = static_cast<std::int32_t>(i);
+        slot.runCount = next - i <= UINT8_MAX ? std::uint8_t(next - i) : 0;
+        if (text.size() <= kHeldBytes) {
+            text.copy(slot.text, text.size());
+            slot.textBytes = std::uint8_t(text.size());
+        }
     }
 }
 
@@ -42,14 +51,26 @@ void CExactNameIndex::Clear()
     m_slots.clear();
 }
 
-int CExactNameIndex::FindFirst(std::string_view text) const
+CExactNameIndex::SRun CExactNameIndex::FindRun(std::string_view text) const
 {
     if (!m_pNames)
-        return kNotIndexed;
+        return {kNotIndexed, 0};
     const std::uint32_t hash = Hash(text);
     const size_t mask = m_slots.size() - 1;
-    for (size_t at = hash & mask; m_slots[at].entry != kNotFound; at = (at + 1) & mask)
-        if (m_slots[at].hash == hash && m_pNames->At(size_t(m_slots[at].entry)) == text)
-            return m_slots[at].entry;
-    return kNotFound;
+    for (size_t at = hash & mask; m_slots[at].entry != kNotFound; at = (at + 1) & mask) {
+        const SSlot& slot = m_slots[at];
+        if (slot.hash != hash)
+            continue;
+        const bool equal = slot.textBytes == kNotHeld ? m_pNames->At(size_t(slot.entry)) == text
+                                                      : std::string_view(slot.text, slot.textBytes) == text;
+        if (!equal)
+            continue;
+        if (slot.runCount)
+            return {slot.entry, slot.runCount};
+        int count = 1;
+        while (size_t(slot.entry + count) < m_pNames->GetCount() && m_pNames->At(size_t(slot.entry + count)) == text)
+            ++count;
+        return {slot.entry, count};
+    }
+    return {kNotFound, 0};
 }

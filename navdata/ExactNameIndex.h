@@ -5,9 +5,11 @@
 // indexed, and its searches keep to the scan.
 //
 // An open-addressed table of entry numbers with their hashes: a search reads
-// one slot, mostly, and the one name it points to. The index borrows the
-// names: it is built after the last name is added and dropped before the
-// list changes.
+// one slot, mostly, and the one name it points to. A short text (an
+// identifier) is held in its slot, and so is the length of its run: a search
+// for one compares no name of the list to find its entries. The index
+// borrows the names: it is built after the last name is added and dropped
+// before the list changes.
 
 #include <cstdint>
 #include <string_view>
@@ -22,14 +24,23 @@ public:
 
     void Build(const CNameEntries& names);
     void Clear();
-    // The first entry equal to the text, kNotFound, or kNotIndexed for a
-    // list out of order.
-    int FindFirst(std::string_view text) const;
+    // The entries equal to the text: the first, kNotFound, or kNotIndexed
+    // for a list out of order, and how many stand together from it.
+    struct SRun {
+        int first = kNotFound;
+        int count = 0;
+    };
+    SRun FindRun(std::string_view text) const;
 
 private:
+    static constexpr size_t kHeldBytes = 6;
+    static constexpr std::uint8_t kNotHeld = 0xff;
     struct SSlot {
         std::uint32_t hash = 0;
         std::int32_t entry = kNotFound;
+        char text[kHeldBytes] = {};
+        std::uint8_t textBytes = kNotHeld;   // of the text held; kNotHeld for a longer one
+        std::uint8_t runCount = 0;           // 0 for a run too long to count here
     };
     static std::uint32_t Hash(std::string_view text);
 

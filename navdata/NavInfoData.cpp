@@ -384,7 +384,11 @@ int CNavInfoData::AddWaypoints(CCoreList& list, const RecordNumbers& records) co
 
 CCoreList* CNavInfoData::FindAllByName(const std::string& text) const
 {
-    RecordNumbers records;
+    // The numbers are gathered in room kept by the thread: a pilot's look-up
+    // finds a record or two, and their array would cost as much as finding
+    // them.
+    thread_local RecordNumbers records;
+    records.clear();
     m_names.FindContaining(text, records);
     auto* list = new CCoreList;
     AddWaypoints(*list, records);

@@ -44,6 +44,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -293,12 +294,15 @@ void BM_AirportLookupIdent(benchmark::State& state)
     const std::vector<std::string> idents =
         Sample(lists.airports.GetRecordCount(), [&](int r) { return lists.airports.GetIdent(r); });
     size_t i = 0;
+    double rows = 0;
     for (auto _ : state) {
         CCoreList* found = lists.airports.LookupIdent(idents[i++ % idents.size()]);
         if (found->GetSize() == 0)
             state.SkipWithError("an identifier of the set was not found");
+        rows += found->GetSize();
         DeleteList(found);
     }
+    state.counters["rows"] = benchmark::Counter(rows, benchmark::Counter::kAvgIterations);
     CountRecords(state, lists);
 }
 
@@ -434,15 +438,19 @@ void MeasureBoxOneDegree(benchmark::State& state, const SNavLists& lists, Find f
     CountRecords(state, lists);
 }
 
+void AddListsInRect(const SNavLists& lists, const CChartRect& box, CCoreList& waypoints)
+{
+    lists.airports.AddInRect(box, waypoints);
+    lists.vors.AddInRect(box, waypoints, 0);
+    lists.ndbs.AddInRect(box, waypoints);
+    lists.fixes.AddInRect(box, waypoints);
+}
+
 void BM_BoxOneDegree(benchmark::State& state)
 {
     const SNavLists& lists = Lists(static_cast<int>(state.range(0)));
-    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
-        lists.airports.AddInRect(box, waypoints);
-        lists.vors.AddInRect(box, waypoints, 0);
-        lists.ndbs.AddInRect(box, waypoints);
-        lists.fixes.AddInRect(box, waypoints);
-    });
+    MeasureBoxOneDegree(state, lists,
+                        [&](const CChartRect& box, CCoreList& waypoints) { AddListsInRect(lists, box, waypoints); });
 }
 
 // The identifier of a waypoint of each kind, returning the waypoint: the
@@ -489,12 +497,33 @@ void BM_SqlFindIdent(benchmark::State& state)
     state.counters["records"] = list.GetRecordCount();
 }
 
+// Whether two waypoints are the same in every field a look-up fills.
+bool SameWaypoint(const CWaypoint& a, const CWaypoint& b)
+{
+    return a.GetIdent() == b.GetIdent() && a.GetName() == b.GetName() && a.GetPosition() == b.GetPosition() &&
+           a.GetType() == b.GetType() && a.GetMagVar() == b.GetMagVar() && a.GetAirportType() == b.GetAirportType() &&
+           a.GetIcao() == b.GetIcao() && a.GetAtaIdent() == b.GetAtaIdent() && a.GetThirdName() == b.GetThirdName() &&
+           a.GetElevation() == b.GetElevation() && a.GetLongestRunway() == b.GetLongestRunway();
+}
+
 void BM_SqlAirportLookupIdent(benchmark::State& state)
 {
     SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const CSqliteNavMirror& mirror = lists.Mirror();
     const std::vector<std::string> idents =
         Sample(lists.airports.GetRecordCount(), [&](int r) { return lists.airports.GetIdent(r); });
+    // Both sides' answers, compared whole: the list's one airport and the
+    // mirror's row.
+    int equal = 0;
+    for (const std::string& ident : idents) {
+        CCoreList* listed = lists.airports.LookupIdent(ident);
+        const std::unique_ptr<CWaypoint> row(mirror.FindIdent(0, ident));
+        equal += listed->GetSize() == 1 && row && SameWaypoint(*static_cast<CWaypoint*>(listed->GetAt(0)), *row);
+        DeleteList(listed);
+    }
+    if (equal != int(idents.size()))
+        state.SkipWithError("the list and SQLite answered differently");
+    state.counters["equal"] = equal;
     size_t i = 0;
     for (auto _ : state) {
         const std::unique_ptr<CWaypoint> found(mirror.FindIdent(0, idents[i++ % idents.size()]));
@@ -512,14 +541,52 @@ void BM_SqlNearest10Airports(benchmark::State& state)
                      [&](const CChartPoint& point, CCoreList& nearest) { mirror.AddNearest(0, point, 10, nearest); });
 }
 
+// The points of the box of each query point, by both sides, compared whole
+// as sets (the two sides list them in different orders): how many boxes
+// agree.
+template <typename ListSide, typename SqlSide>
+int EqualBoxes(ListSide listSide, SqlSide sqlSide)
+{
+    const auto sorted = [](CCoreList& waypoints) {
+        std::vector<CWaypoint*> out;
+        for (int i = 0; i < waypoints.GetSize(); ++i)
+            out.push_back(static_cast<CWaypoint*>(waypoints.GetAt(i)));
+        std::sort(out.begin(), out.end(), [](const CWaypoint* a, const CWaypoint* b) {
+            return std::make_tuple(a->GetType(), a->GetIdent(), a->GetPosition().GetLatitude(),
+                                   a->GetPosition().GetLongitude()) <
+                   std::make_tuple(b->GetType(), b->GetIdent(), b->GetPosition().GetLatitude(),
+                                   b->GetPosition().GetLongitude());
+        });
+        return out;
+    };
+    int equal = 0;
+    for (const CChartPoint& point : QueryPoints()) {
+        CCoreList listed, rows;
+        listSide(point.GetRectAround(0.5, 0.5), listed);
+        sqlSide(point.GetRectAround(0.5, 0.5), rows);
+        const std::vector<CWaypoint*> a = sorted(listed), b = sorted(rows);
+        equal += std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                            [](const CWaypoint* x, const CWaypoint* y) { return SameWaypoint(*x, *y); });
+        listed.DeleteAll();
+        rows.DeleteAll();
+    }
+    return equal;
+}
+
 void BM_SqlBoxOneDegree(benchmark::State& state)
 {
     SNavLists& lists = Lists(static_cast<int>(state.range(0)));
     const CSqliteNavMirror& mirror = lists.Mirror();
-    MeasureBoxOneDegree(state, lists, [&](const CChartRect& box, CCoreList& waypoints) {
+    const auto sqlSide = [&](const CChartRect& box, CCoreList& waypoints) {
         for (int list = 0; list < 4; ++list)
             mirror.AddInRect(list, box, waypoints);
-    });
+    };
+    const int equal = EqualBoxes(
+        [&](const CChartRect& box, CCoreList& waypoints) { AddListsInRect(lists, box, waypoints); }, sqlSide);
+    if (equal != int(QueryPoints().size()))
+        state.SkipWithError("the lists and SQLite found different points");
+    state.counters["equal"] = equal;
+    MeasureBoxOneDegree(state, lists, sqlSide);
 }
 
 void Sizes(benchmark::internal::Benchmark* bench)

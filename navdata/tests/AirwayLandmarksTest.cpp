@@ -84,18 +84,19 @@ TEST(AirwayLandmarks, BoundsNeverExceedTheWayAndMatchItAlongALine)
 
 TEST(AirwayLandmarks, OnATwoWayGraphTheWayBackFromALandmarkBoundsTheWayToIt)
 {
-    // A star: centre 0, arms of 100 to 50 nm to points 1 to 6, the landmarks,
-    // and a short one to point 7, which no landmark lies behind. Only the
-    // way back from landmark 1 tells how far point 7 is from it; with a
-    // one-way segment elsewhere that way back is not taken.
+    // A star: centre 0, thirteen arms of 100 to 64 nm to points 1 to 13,
+    // more than there are landmarks, and a short one to point 14, which no
+    // landmark lies behind. Only the way back from landmark 1 tells how far
+    // point 14 is from it; with a one-way segment elsewhere that way back is
+    // not taken.
     std::vector<std::tuple<int, int, double>> arms;
-    for (int arm = 1; arm <= 6; ++arm)
-        arms.emplace_back(0, arm, 110 - 10 * arm);
-    arms.emplace_back(0, 7, 1.5);
-    const SSmallGraph twoWay(9, BothWays(arms));
+    for (int arm = 1; arm <= 13; ++arm)
+        arms.emplace_back(0, arm, 103 - 3 * arm);
+    arms.emplace_back(0, 14, 1.5);
+    const SSmallGraph twoWay(16, BothWays(arms));
     auto oneWay = BothWays(arms);
-    oneWay.emplace_back(7, 8, 1);
-    const SSmallGraph withOneWay(9, oneWay);
+    oneWay.emplace_back(14, 15, 1);
+    const SSmallGraph withOneWay(16, oneWay);
 
     for (const SSmallGraph* graph : {&twoWay, &withOneWay}) {
         CAirwayLandmarks landmarks;
@@ -103,10 +104,29 @@ TEST(AirwayLandmarks, OnATwoWayGraphTheWayBackFromALandmarkBoundsTheWayToIt)
         EXPECT_EQ(landmarks.IsTwoWay(), graph == &twoWay);
         ExpectBoundsBelowEveryWay(*graph, landmarks);
         if (graph == &twoWay)
-            EXPECT_EQ(landmarks.LowerBoundNm(7, 1), 101.5);
+            EXPECT_EQ(landmarks.LowerBoundNm(14, 1), 101.5);
         else
-            EXPECT_LT(landmarks.LowerBoundNm(7, 1), 101.5);
+            EXPECT_LT(landmarks.LowerBoundNm(14, 1), 101.5);
     }
+}
+
+TEST(AirwayLandmarks, BetweenAnyTwoEndsOfAWheelOfTwelveSpokesTheBoundIsTheWay)
+{
+    // Spokes of 300 to 245 nm from a hub, cities at their ends: a country
+    // with twelve far corners. From a corner no landmark lies behind to a
+    // corner none lies beyond, the landmarks bound only the difference of
+    // the two spokes, and a search would open the whole country.
+    std::vector<std::tuple<int, int, double>> spokes;
+    for (int spoke = 1; spoke <= 12; ++spoke)
+        spokes.emplace_back(0, spoke, 305 - 5 * spoke);
+    const SSmallGraph wheel(13, BothWays(spokes));
+    CAirwayLandmarks landmarks;
+    landmarks.Build(wheel.firstEdges, wheel.edges);
+
+    ExpectBoundsBelowEveryWay(wheel, landmarks);
+    for (int from = 1; from <= 12; ++from)
+        for (int to = 1; to <= 12; ++to)
+            EXPECT_EQ(landmarks.LowerBoundNm(from, to), wheel.way[size_t(from)][size_t(to)]) << from << " to " << to;
 }
 
 TEST(AirwayLandmarks, AGraphWithoutSegmentsBoundsNothing)

@@ -173,4 +173,33 @@ TEST(DataNames, AnEntryWithoutRecordsKeepsTheOthersInStep)
     }
 }
 
+// Runs of equal entries of every length, the text short enough to be held by
+// the exact index or not: every search finds the whole run, and its first
+// record (the first entry may list none), and not the entry after it.
+TEST(DataNames, ExactSearchesFindRunsOfEveryLength)
+{
+    for (const std::string text : {"KSEA", "SEATTLE TACOMA INTL"})
+        for (const int run : {1, 2, 255, 256, 300}) {
+            CDataNames names;
+            names.AddName("A");
+            for (int i = 0; i < run; ++i) {
+                names.AddName(text);
+                if (i > 0)
+                    names.AddRecordNumber(i + 1, DWORD(100 + i));
+            }
+            names.AddName(text + "X");
+            names.AddRecordNumber(run + 1, 1);
+            Numbers expected;
+            for (int i = 1; i < run; ++i)
+                expected.push_back(DWORD(100 + i));
+            Numbers found;
+            names.FindExact(text, found);
+            EXPECT_EQ(found, expected) << text << " " << run;
+            EXPECT_EQ(names.FindFirstExactRecord(text), run > 1 ? 101 : -1) << text << " " << run;
+            Numbers containing;
+            names.FindContaining(text, containing);
+            EXPECT_EQ(containing, run > 1 ? expected : Numbers{1}) << text << " " << run;
+        }
+}
+
 } // namespace

@@ -368,7 +368,7 @@ const CAirwayGraph& Graph(std::int64_t real)
 }
 
 // Coast to coast and across, between airports: Seattle to Boston, San Diego
-// to Miami and seven more.
+// to Miami and nine more.
 struct SCityPair {
     CChartPoint from, to;
 };
@@ -382,6 +382,8 @@ const SCityPair kCoastToCoast[] = {
     {{40.79, -111.98}, {29.98, -95.34}},   // Salt Lake City - Houston
     {{44.88, -93.22}, {32.90, -97.04}},    // Minneapolis - Dallas
     {{36.08, -115.15}, {39.87, -75.24}},   // Las Vegas - Philadelphia
+    {{32.73, -117.19}, {42.36, -71.01}},   // San Diego - Boston
+    {{32.73, -117.19}, {40.64, -73.78}},   // San Diego - New York
 };
 
 void CityPairs(benchmark::internal::Benchmark* bench)
