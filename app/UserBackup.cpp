@@ -54,6 +54,16 @@ bool Unpack(const std::string& package, const std::string& folder, std::string& 
     return false;
 }
 
+// Removes a folder a restore staged or set aside, whole: nothing in it is the
+// pilot's any more, not even a half-written file whose writer's process number
+// a running process has taken since. False when something stays.
+bool RemoveTree(const std::string& linuxPath)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(linuxPath, ignored);
+    return !Exists(linuxPath);
+}
+
 void Rename(const std::string& from, const std::string& to)
 {
     if (std::rename(from.c_str(), to.c_str()) != 0)
@@ -171,15 +181,14 @@ bool CUserBackup::FinishRestore()
             return false;
         }
     }
-    DropStagedRestore();
     const std::filesystem::path marker(ready);
     CAtomicFile::RemoveLeftovers(marker.parent_path().string(), marker.filename().string());
     for (const SReplacedFolder& folder : folders) {
-        if (Exists(folder.replaced))
-            DeleteDirectory(folder.replaced + "/", false);
-        if (Exists(folder.replaced)) {
-            m_strError = "the replaced folder " + folder.replaced + " could not be removed";
-            return false;
+        for (const std::string& aside : {folder.staged, folder.replaced}) {
+            if (!RemoveTree(aside)) {
+                m_strError = "the folder " + aside + " could not be removed";
+                return false;
+            }
         }
     }
     return true;
@@ -187,11 +196,8 @@ bool CUserBackup::FinishRestore()
 
 void CUserBackup::DropStagedRestore() const
 {
-    for (const std::string& folder : {m_strDocumentsRoot, m_strLocalFolder}) {
-        const SReplacedFolder replaced(folder);
-        if (Exists(replaced.staged))
-            DeleteDirectory(replaced.staged + "/", false);
-    }
+    for (const std::string& folder : {m_strDocumentsRoot, m_strLocalFolder})
+        RemoveTree(SReplacedFolder(folder).staged);
 }
 
 bool CUserBackup::FinishInterrupted()

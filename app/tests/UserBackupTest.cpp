@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 class UserBackupTest : public ScratchFolderTest {
@@ -288,6 +290,32 @@ TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
     EXPECT_EQ(shown.Shown().size(), 1u);
     EXPECT_EQ(State(), restored);
     ExpectNothingBesideThePilotsFiles();
+}
+
+// A half-written file some writer left, whose process number a running
+// process now has (after a restart of the computer), is no file of the
+// pilot's once its folder is set aside or was staged by a restore.
+TEST_F(UserBackupTest, ARestoreRemovesTheFoldersItSetAsideWhatEverTheyHold)
+{
+    LayOut(1);
+    Backup().Backup();
+    const std::string leftover = ".trip0.dts.~qz" + std::to_string(::getpid()) + "-77";
+    struct SCase {
+        const char* what;
+        std::filesystem::path at;   // the leftover, before the restore
+    } const cases[] = {
+        {"in the old documents", root / "docs/FlightPlans" / leftover},
+        {"in the old Local", root / "settings/Local" / leftover},
+        {"in a staged tree a killed restore left", root / "docs.restoring/FlightPlans" / leftover},
+    };
+    for (const SCase& test : cases) {
+        LayOut(2);
+        WriteWholeFile(test.at, "half");
+        CUserBackup backup = Backup();
+        EXPECT_EQ(backup.Restore(), CUserBackup::RestoreResult::Restored) << test.what << ": " << backup.GetError();
+        EXPECT_EQ(Files("docs").count("FlightPlans/new.dts"), 0u) << test.what;
+        ExpectNothingBesideThePilotsFiles();
+    }
 }
 
 // The pilots and the account record hold passwords and are saved for their
