@@ -32,7 +32,7 @@
 #include "Path.h"
 #include "PilotList.h"
 #include "QzAppClosingDlgThread.h"
-#include "ReceiverErrorText.h"
+#include "ReceiverError.h"
 #include "RecentFileList.h"
 #include "RunwayList.h"
 #include "SUASList.h"
@@ -785,7 +785,7 @@ void CQzEngineApp::WarnOfExpiredData()
 
 void CQzEngineApp::OnReceiverError(WPARAM wParam, LPARAM reason)
 {
-    AfxMessageBox(ReceiverErrorText(wParam, reason));
+    AfxMessageBox(GetReceiverErrorText(wParam, reason));
 }
 
 void CQzEngineApp::OnTFRFailed()

@@ -57,25 +57,36 @@ IGarminUSBTransport::EOpen CGarminLibUSBTransport::Open()
     }
     libusb_device** devices = nullptr;
     const ssize_t count = libusb_get_device_list(m_context, &devices);
+    // A device this user may not open is remembered over one that is merely
+    // unsuitable, so the pilot learns what would help.
+    int failure = 0;
     for (ssize_t i = 0; i < count && !m_handle; ++i) {
         libusb_device_descriptor descriptor{};
-        if (libusb_get_device_descriptor(devices[i], &descriptor) == 0 && descriptor.idVendor == kGarminVendorId)
-            Claim(devices[i]);
+        if (libusb_get_device_descriptor(devices[i], &descriptor) != 0 || descriptor.idVendor != kGarminVendorId)
+            continue;
+        const int error = Claim(devices[i]);
+        if (error != 0 && failure != LIBUSB_ERROR_ACCESS)
+            failure = error;
     }
     if (count >= 0)
         libusb_free_device_list(devices, 1);
     if (!m_handle) {
         Close();
-        return EOpen::NoDevice;
+        return FailedOpen(failure);
     }
     return EOpen::Opened;
 }
 
-bool CGarminLibUSBTransport::Claim(libusb_device* device)
+IGarminUSBTransport::EOpen CGarminLibUSBTransport::FailedOpen(int libusbError)
+{
+    return libusbError == LIBUSB_ERROR_ACCESS ? EOpen::NotPermitted : EOpen::NoDevice;
+}
+
+int CGarminLibUSBTransport::Claim(libusb_device* device)
 {
     libusb_config_descriptor* config = nullptr;
-    if (libusb_get_active_config_descriptor(device, &config) != 0)
-        return false;
+    if (const int error = libusb_get_active_config_descriptor(device, &config); error != 0)
+        return error;
     SEndpoints endpoints;
     int number = -1;
     for (int i = 0; i < config->bNumInterfaces && number < 0; ++i) {
@@ -87,22 +98,24 @@ bool CGarminLibUSBTransport::Claim(libusb_device* device)
             number = interface.altsetting[0].bInterfaceNumber;
     }
     libusb_free_config_descriptor(config);
-    if (number < 0 || libusb_open(device, &m_handle) != 0) {
+    if (number < 0)
+        return LIBUSB_ERROR_NOT_FOUND;
+    if (const int error = libusb_open(device, &m_handle); error != 0) {
         m_handle = nullptr;
-        return false;
+        return error;
     }
     libusb_set_auto_detach_kernel_driver(m_handle, 1);
-    if (libusb_claim_interface(m_handle, number) != 0) {
+    if (const int error = libusb_claim_interface(m_handle, number); error != 0) {
         libusb_close(m_handle);
         m_handle = nullptr;
-        return false;
+        return error;
     }
     m_interface = number;
     m_bulkIn = endpoints.bulkIn;
     m_bulkOut = endpoints.bulkOut;
     m_interruptIn = endpoints.interruptIn;
     m_packetSize = endpoints.packetSize;
-    return true;
+    return 0;
 }
 
 void CGarminLibUSBTransport::Close()

@@ -30,8 +30,13 @@ public:
     int ReadInterrupt(std::uint8_t* buffer, size_t size) override;
     int ReadBulk(std::uint8_t* buffer, size_t size) override;
 
+    // The outcome of an Open that found no device it could claim, from the
+    // libusb error met on the way (0 when no Garmin device was there).
+    static EOpen FailedOpen(int libusbError);
+
 private:
-    bool Claim(struct libusb_device* device);
+    // 0 when claimed, else the libusb error.
+    int Claim(struct libusb_device* device);
 
     libusb_context* m_context = nullptr;
     libusb_device_handle* m_handle = nullptr;

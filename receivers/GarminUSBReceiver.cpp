@@ -45,6 +45,11 @@ void CGarminUSBReceiver::Open()
     case IGarminUSBTransport::EOpen::NoDevice:
         ReportNoDevice();
         return;
+    case IGarminUSBTransport::EOpen::NotPermitted:
+        // Checking the cable and the power would not help here.
+        SetStatusText(kPortNotPermittedStatus);
+        PostReceiverError(RECEIVER_ERROR_USB_OPEN_PORT, RECEIVER_REASON_NOT_PERMITTED);
+        return;
     }
 }
 

@@ -9,7 +9,8 @@
 
 class IGarminUSBTransport {
 public:
-    enum class EOpen { Opened, NoLibrary, NoDevice };
+    // NotPermitted: a device is there but this user may not open it.
+    enum class EOpen { Opened, NoLibrary, NoDevice, NotPermitted };
 
     virtual ~IGarminUSBTransport() = default;
 

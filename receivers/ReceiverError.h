@@ -1,7 +1,7 @@
 #pragma once
 // Device failures of the receivers, posted to the application's main thread
-// as WM_APP_RECEIVER_ERROR (wParam = the code, lParam = 0), and the text the
-// application shows for each code.
+// as WM_APP_RECEIVER_ERROR (wParam = the code, lParam = the reason), and the
+// text the application shows for each.
 
 #include "AppMessages.h"
 #include "Types.h"
@@ -12,6 +12,12 @@
 // nothing happens without one.
 void PostReceiverError(WPARAM code, LPARAM reason = RECEIVER_REASON_DEVICE);
 
-// The message-box text of a code; "An unknown error has occured." for a code
-// no receiver posts.
-std::string GetReceiverErrorText(WPARAM code);
+// The status of a receiver whose port this user may not open.
+constexpr const char* kPortNotPermittedStatus =
+    "Could not open COM port: this user may not open it (permission denied).";
+
+// The message-box text of a code: the receiver line, the condition line and
+// the advice, one a line; "An unknown error has occured." alone for a code no
+// receiver posts. A port this user may not open (RECEIVER_REASON_NOT_PERMITTED)
+// is told as such, not as a fault of the device's connection.
+std::string GetReceiverErrorText(WPARAM code, LPARAM reason = RECEIVER_REASON_DEVICE);

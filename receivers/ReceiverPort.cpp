@@ -55,7 +55,7 @@ bool CReceiverPort::OpenPort(const SComSettings& settings, bool forWriting)
     // A port this user may not open is no fault of the device's connection.
     const int why = GetOpenErrno();
     if (why == EACCES || why == EPERM) {
-        m_receiver.SetStatusText(kNotPermitted);
+        m_receiver.SetStatusText(kPortNotPermittedStatus);
         PostError(failed.condition, RECEIVER_REASON_NOT_PERMITTED);
         PostError(RECEIVER_ERROR_CANNOT_CONNECT, RECEIVER_REASON_NOT_PERMITTED);
         return false;

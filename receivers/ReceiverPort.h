@@ -23,8 +23,6 @@ public:
     // Empty reads in a row (about 30 s) after which the device counts as lost.
     static constexpr int kLostSignalReads = 301;
 
-    static constexpr const char* kNotPermitted =
-        "Could not open COM port: this user may not open it (permission denied).";
     static constexpr const char* kWriteTimeoutsFailed =
         "Could not write COM port timeouts. Check connection and power to device.";
 

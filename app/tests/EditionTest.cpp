@@ -3,7 +3,6 @@
 
 #include "Edition.h"
 #include "QzCommandLineInfo.h"
-#include "ReceiverErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -89,42 +88,6 @@ TEST(Edition, TemplateFieldsSplitAtNewlines)
     EXPECT_EQ(GetTemplateField(base.documentTemplate, 1), "");
     EXPECT_EQ(GetTemplateField(base.documentTemplate, 6), "QzEngine.Document");
     EXPECT_EQ(GetTemplateField(base.documentTemplate, 7), "");
-}
-
-TEST(ReceiverError, CodesGiveTheirReceiverAndCondition)
-{
-    const struct {
-        WPARAM code;
-        const char* text;
-    } cases[] = {
-        {1, "GPS Communication: NMEA Receiver\nCould not connect to GPS device.\nCheck connection and power to device."},
-        {16, "GPS Communication: Garmin Serial Receiver\nCould not open COM port.\nCheck connection and power to device."},
-        {18, "GPS Communication: Garmin Text Receiver\nLost signal from GPS device.\nCheck connection and power to device."},
-        {26, "GPS Communication: Garmin USB Receiver\nOS version not compatible with this feature.\n"
-             "Check connection and power to device."},
-        {31, "Traffic Communication: Zaon XRX Receiver\nCould not open COM port.\nCheck connection and power to device."},
-        {0, "An unknown error has occured."},
-        {32, "An unknown error has occured."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReceiverErrorText(c.code), c.text) << c.code;
-}
-
-// A port this user may not open is told as such: checking the cable and
-// the power would not help.
-TEST(ReceiverError, APortThisUserMayNotOpenIsToldSo)
-{
-    const struct {
-        WPARAM code;
-        const char* text;
-    } cases[] = {
-        {8, "GPS Communication: NMEA Receiver\nCould not open COM port.\nThis user may not open the port (permission "
-            "denied): ask the computer's administrator for access to it."},
-        {17, "GPS Communication: Garmin Text Receiver\nCould not connect to GPS device.\nThis user may not open the "
-             "port (permission denied): ask the computer's administrator for access to it."},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReceiverErrorText(c.code, RECEIVER_REASON_NOT_PERMITTED), c.text) << c.code;
 }
 
 } // namespace

@@ -214,4 +214,25 @@ TEST(ReceiverErrorText, EachCodeNamesItsReceiverAndCondition)
         EXPECT_EQ(GetReceiverErrorText(c.code), c.text) << c.code;
 }
 
+// A port this user may not open is told as such, whichever receiver it
+// belongs to: checking the cable and the power would not help.
+TEST(ReceiverErrorText, APortThisUserMayNotOpenIsToldSo)
+{
+    struct Case {
+        WPARAM code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {8, "GPS Communication: NMEA Receiver\nCould not open COM port.\nThis user may not open the port (permission "
+            "denied): ask the computer's administrator for access to it."},
+        {17, "GPS Communication: Garmin Text Receiver\nCould not connect to GPS device.\nThis user may not open the "
+             "port (permission denied): ask the computer's administrator for access to it."},
+        {28, "GPS Communication: Garmin USB Receiver\nCould not open COM port.\nThis user may not open the port "
+             "(permission denied): ask the computer's administrator for access to it."},
+        {99, "An unknown error has occured."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(GetReceiverErrorText(c.code, RECEIVER_REASON_NOT_PERMITTED), c.text) << c.code;
+}
+
 } // namespace

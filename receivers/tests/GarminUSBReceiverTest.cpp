@@ -1,10 +1,13 @@
 #include "AppMessages.h"
 #include "FakeApplication.h"
+#include "GarminLibUSBTransport.h"
 #include "GarminTestPackets.h"
 #include "GarminUSBReceiver.h"
+#include "ReceiverError.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
+#include <libusb.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -236,15 +239,21 @@ TEST_F(GarminUSBReceiverTest, ADeviceThatCannotBeOpenedOrStartedIsReported)
         bool answersSession;
         const char* status;
         WPARAM code;
+        LPARAM reason;
     };
     const Case cases[] = {
         {IGarminUSBTransport::EOpen::NoLibrary, true,
-         "Unable to find dynamic library. Check connection and power to device.", RECEIVER_ERROR_USB_NO_LIBRARY},
+         "Unable to find dynamic library. Check connection and power to device.", RECEIVER_ERROR_USB_NO_LIBRARY,
+         RECEIVER_REASON_DEVICE},
         {IGarminUSBTransport::EOpen::NoDevice, true, "Could not open COM port. Check connection and power to device.",
-         RECEIVER_ERROR_USB_OPEN_PORT},
+         RECEIVER_ERROR_USB_OPEN_PORT, RECEIVER_REASON_DEVICE},
+        // Checking the cable and the power would not help a user who may not
+        // open the device.
+        {IGarminUSBTransport::EOpen::NotPermitted, true, kPortNotPermittedStatus, RECEIVER_ERROR_USB_OPEN_PORT,
+         RECEIVER_REASON_NOT_PERMITTED},
         // A device that never starts its session does not hold the program.
         {IGarminUSBTransport::EOpen::Opened, false, "Could not open COM port. Check connection and power to device.",
-         RECEIVER_ERROR_USB_OPEN_PORT},
+         RECEIVER_ERROR_USB_OPEN_PORT, RECEIVER_REASON_DEVICE},
     };
     for (const Case& c : cases) {
         CFakeApplication app;
@@ -256,9 +265,20 @@ TEST_F(GarminUSBReceiverTest, ADeviceThatCannotBeOpenedOrStartedIsReported)
         EXPECT_TRUE(WaitFor([&] { return !receiver->IsRunning(); }, 2000));
         EXPECT_EQ(receiver->GetStatusText(), c.status);
         EXPECT_EQ(app.ReceiverErrors(), std::vector<WPARAM>{c.code});
+        EXPECT_EQ(app.ReceiverErrorReasons(), std::vector<LPARAM>{c.reason});
         EXPECT_FALSE(m_device->open);
     }
     EXPECT_EQ(m_device->reads, CGarminUSBReceiver::kSessionReads);
+}
+
+// libusb's refusal to open a device for this user is kept apart from a
+// device that is missing or cannot be used.
+TEST(GarminLibUSBTransport, ADeviceThisUserMayNotOpenIsToldApart)
+{
+    using EOpen = IGarminUSBTransport::EOpen;
+    EXPECT_EQ(CGarminLibUSBTransport::FailedOpen(LIBUSB_ERROR_ACCESS), EOpen::NotPermitted);
+    for (const int error : {LIBUSB_SUCCESS, LIBUSB_ERROR_NO_DEVICE, LIBUSB_ERROR_NOT_FOUND, LIBUSB_ERROR_BUSY, LIBUSB_ERROR_IO})
+        EXPECT_EQ(CGarminLibUSBTransport::FailedOpen(error), EOpen::NoDevice) << error;
 }
 
 TEST_F(GarminUSBReceiverTest, TheConstructingThreadNeverWaitsOnTheDevice)

@@ -4,7 +4,7 @@
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
 #include "PtyDevice.h"
-#include "ReceiverPort.h"
+#include "ReceiverError.h"
 #include "ReceiverTestSupport.h"
 #include "ScratchFolder.h"
 #include "WaitFor.h"
@@ -440,7 +440,7 @@ TEST(NmeaReceiverPort, APortThisUserMayNotOpenIsToldSo)
     const int answer = RunAsOrdinaryUser(folder / "ordinary", [&] {
         CFakeApplication app;
         CNmeaReceiver receiver(PortSettings(port.string()));
-        if (receiver.GetStatusText() != CReceiverPort::kNotPermitted)
+        if (receiver.GetStatusText() != kPortNotPermittedStatus)
             return 1;
         if (app.ReceiverErrors() != std::vector<WPARAM>{RECEIVER_ERROR_OPEN_PORT, RECEIVER_ERROR_CANNOT_CONNECT})
             return 2;
