@@ -51,8 +51,9 @@ bool CShunterHandOff::RunFolderMove(const CAppDataPaths& paths)
     }
     const bool finished = WaitForShunter(kFolderMoveStall, {});
     m_profile.WriteProfileInt(kSection, "MoveCustomDir", 0);
-    // Ended before its last word but after recording the new roots: moved.
-    if (!finished && AnyRootToMove(paths))
+    // Ended before its last word but after recording the new roots: moved,
+    // even when some of the old folders are still to be deleted.
+    if (!finished && AnyRootUnrecorded(paths))
         m_showMessage(kMoveNotFinished);
     return true;
 }
@@ -79,16 +80,20 @@ void CShunterHandOff::UseRecordedRootsWhileUnmoved(CAppDataPaths& paths) const
     paths.SetFromPrefs(lastData, lastDocuments);   // a fixed data root stays
 }
 
-bool CShunterHandOff::AnyRootToMove(const CAppDataPaths& paths) const
+bool CShunterHandOff::AnyRootUnrecorded(const CAppDataPaths& paths) const
 {
     const std::string lastData = m_profile.GetProfileString(kSection, "LastDataPath", paths.GetDataDefaultPath());
     const std::string lastDocuments =
         m_profile.GetProfileString(kSection, "LastDocumentPath", paths.GetDocumentDefaultPath());
+    return (lastData != paths.GetDataPath() && !paths.IsDataRootFixed()) || lastDocuments != paths.GetDocumentPath();
+}
+
+bool CShunterHandOff::AnyRootToMove(const CAppDataPaths& paths) const
+{
     // A move cut short while it deleted the old folders is finished too.
-    const bool dataMoves =
-        (lastData != paths.GetDataPath() || !m_profile.GetProfileString(kSection, "EmptyingDataPath").empty()) &&
-        !paths.IsDataRootFixed();
-    return dataMoves || lastDocuments != paths.GetDocumentPath() ||
+    const bool dataToEmpty =
+        !m_profile.GetProfileString(kSection, "EmptyingDataPath").empty() && !paths.IsDataRootFixed();
+    return AnyRootUnrecorded(paths) || dataToEmpty ||
            !m_profile.GetProfileString(kSection, "EmptyingDocumentPath").empty();
 }
 

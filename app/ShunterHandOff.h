@@ -83,8 +83,12 @@ private:
     // A root not yet recorded (a first start, or settings brought from
     // another home) is recorded as the one in use: nothing is moved unasked.
     void RecordRootsInUseIfNoneRecorded(const CAppDataPaths& paths);
-    // A root differs from the one Shunter last recorded.
+    // A root differs from the one Shunter last recorded, or an old root is
+    // still to be emptied.
     bool AnyRootToMove(const CAppDataPaths& paths) const;
+    // A root differs from the one Shunter last recorded: its files are still
+    // at the old place.
+    bool AnyRootUnrecorded(const CAppDataPaths& paths) const;
     void TellProfileUnwritable(const std::string& what);
 
     CRegistryProfile& m_profile;

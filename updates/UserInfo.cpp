@@ -81,6 +81,11 @@ bool IsPlainTextReply(const std::string& body)
     return true;
 }
 
+bool IsPlainTextAnswer(const std::string& body)
+{
+    return IsPlainTextReply(body) && body.find_first_not_of(" \t\r\n") != std::string::npos;
+}
+
 bool IsPlausibleEmail(const std::string& email)
 {
     const std::size_t at = email.find('@');

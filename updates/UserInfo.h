@@ -87,3 +87,8 @@ std::string DescribeServerFailure(const SHttpReply& reply);
 // A reply of plain text lines, as the account script writes them; a page (a
 // proxy's, a hotel's sign-in, a web server's error) came from something else.
 bool IsPlainTextReply(const std::string& body);
+
+// A plain text reply with at least one line that is not blank: the account
+// script always answers something, so an empty reply (a proxy's, a server cut
+// off before the script ran) did not reach it.
+bool IsPlainTextAnswer(const std::string& body);

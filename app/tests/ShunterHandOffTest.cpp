@@ -340,4 +340,36 @@ TEST_F(ShunterHandOffTest, AShunterThatEndsAfterRecordingTheNewRootsIsNotToldAsA
     EXPECT_FALSE(m_handOff->RunFolderMove(paths));   // nothing left to move
 }
 
+TEST_F(ShunterHandOffTest, AShunterKilledWhileItEmptiesTheOldRootsIsNotToldAsAFailure)
+{
+    // Every file is at the new roots; only the old folders' deletion was cut
+    // short. This run uses the new roots, and the next start deletes the rest.
+    CAppDataPaths paths("QzEngine", Sources(m_folder.string()));
+    const std::string oldData = paths.GetDataPath();
+    const std::string oldDocuments = paths.GetDocumentPath();
+    m_profile->WriteProfileString("FilesMoved", "LastDataPath", oldData);
+    m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", oldDocuments);
+    paths.SetFromPrefs(m_folder.string() + "/newdata", m_folder.string() + "/newdocs");
+    m_handOff->SetLauncher([this, &paths, &oldData](const std::string&, const std::string&) {
+        m_profile->WriteProfileString("FilesMoved", "EmptyingDataPath", oldData);
+        m_profile->WriteProfileString("FilesMoved", "LastDataPath", paths.GetDataPath());
+        return [] { return true; };   // killed before the documents
+    });
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_EQ(m_messages, std::vector<std::string>{CShunterHandOff::kMoveNotFinished}) << "the documents did not move";
+
+    m_messages.clear();
+    m_handOff->SetLauncher([this, &paths, &oldDocuments](const std::string&, const std::string&) {
+        m_profile->WriteProfileString("FilesMoved", "EmptyingDocumentPath", oldDocuments);
+        m_profile->WriteProfileString("FilesMoved", "LastDocumentPath", paths.GetDocumentPath());
+        return [] { return true; };   // killed while the old documents go
+    });
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths));
+    EXPECT_TRUE(m_messages.empty()) << m_messages.front();
+    m_handOff->UseRecordedRootsWhileUnmoved(paths);
+    EXPECT_EQ(paths.GetDataPath(), m_folder.string() + "/newdata/");
+    EXPECT_EQ(paths.GetDocumentPath(), m_folder.string() + "/newdocs/");
+    EXPECT_TRUE(m_handOff->RunFolderMove(paths)) << "the old folders are emptied at the next start";
+}
+
 } // namespace

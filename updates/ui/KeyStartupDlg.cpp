@@ -156,7 +156,7 @@ void CKeyStartupDlg::OnForgotPassword()
                 ShowBox(DescribeServerFailure(*reply), MB_OK | MB_ICONERROR);
                 return;
             }
-            if (!IsPlainTextReply(reply->body)) {
+            if (!IsPlainTextAnswer(reply->body)) {
                 ShowBox(AccountTexts::kPasswordNotAsked, MB_OK | MB_ICONERROR);
                 return;
             }
