@@ -56,7 +56,11 @@ CSimulatedTrip::CSimulatedTrip(CEntireRouteList* trip, const CAircraft& simulate
         flown.climbNm = leg.GetClimbDistance(planned);
         flown.totalNm = leg.GetTotalDistance();
         flown.descentNm = leg.GetDescentDistance(planned);
-        flown.altitudeFt = leg.GetAltitude();
+        // The altitude the log reaches, which its climb and descent
+        // distances lead to: a leg too short for its planned altitude tops
+        // out lower, and the planned one over that short climb would be flown
+        // at many times the aircraft's rate.
+        flown.altitudeFt = leg.GetCurrentAltitude();
         flown.firstPointElevationFt = points > 0 ? leg.GetWaypointAt(0)->GetElevation() : 0;
         const int lastPointElevationFt = points > 0 ? leg.GetWaypointAt(points - 1)->GetElevation() : 0;
         flown.climbNmPerFt = GroundNmPerFoot(flown.climbNm, flown.altitudeFt - flown.firstPointElevationFt,

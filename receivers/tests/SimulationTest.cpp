@@ -69,6 +69,21 @@ protected:
         m_trip->SetAircraft(&m_aircraft);
     }
 
+    // 76 kt at 700 ft/min up, 120 kt cruise, 120 kt at 500 ft/min down.
+    void UseFourSeatSingle()
+    {
+        m_aircraft.SetClimbTAS(76);
+        m_aircraft.SetROC(700);
+        m_aircraft.SetTAS(120);
+        m_aircraft.SetDescendTAS(120);
+        m_aircraft.SetROD(500);
+    }
+
+    // Every round of the recorded flight climbs and descends no faster than
+    // the four-seat single, flies the course it reports and tops out at
+    // highestExpectedFt.
+    void ExpectSmoothFlightUpTo(double highestExpectedFt);
+
     // A leg at 3000 ft through points {ident, lat, lon, elevation}; a leg
     // after the first starts at the previous leg's last point.
     struct SPoint {
@@ -196,22 +211,42 @@ TEST_F(SimulationTest, SeveralLegsTurnAtTheirPointsLandAtEachStopAndEndAtTheDest
 
 TEST_F(SimulationTest, ComputedTripClimbsAndDescendsSmoothlyAndReportsTheCourseItFlies)
 {
-    // A four-seat single over a short hop with a turn back on its first
-    // segment, the trip computed with its climb and descent points as the
-    // program keeps it.
-    m_aircraft.SetClimbTAS(76);
-    m_aircraft.SetROC(700);
-    m_aircraft.SetTAS(120);
-    m_aircraft.SetDescendTAS(120);
-    m_aircraft.SetROD(500);
-    AddLeg({{"KSEA", 47.449889, -122.311778, 432}, {"SEA", 47.435373, -122.309616, 0},
-            {"PAE", 47.919875, -122.277781, 0}, {"KPAE", 47.906278, -122.281583, 606}});
-    m_trip->GetLegAt(0)->SetAltitude(4500, false);
-    m_trip->SetWinds(nullptr);
-    Fly<CSimulateRoute>(false, 0, m_trip.get());
+    // A four-seat single, the trip computed with its climb and descent
+    // points as the program keeps it: never faster up or down than the
+    // aircraft's rates, as high as the log goes.
+    struct SCase {
+        const char* what;
+        std::vector<SPoint> points;
+        int plannedFt;
+        double highestFt;
+    };
+    const SCase cases[] = {
+        {"a short hop with a turn back on its first segment",
+         {{"KSEA", 47.449889, -122.311778, 432}, {"SEA", 47.435373, -122.309616, 0},
+          {"PAE", 47.919875, -122.277781, 0}, {"KPAE", 47.906278, -122.281583, 606}},
+         4500, 4500},
+        // 4.8 nm: 1.81 nm a thousand feet up and 4 down meet at 979 ft.
+        {"a hop too short for its planned altitude",
+         {{"KSEA", 47.449889, -122.311778, 433}, {"KBFI", 47.529972, -122.301944, 21}},
+         6000, 979},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        m_trip->Clear();
+        m_samples.clear();
+        UseFourSeatSingle();
+        AddLeg(c.points);
+        m_trip->GetLegAt(0)->SetAltitude(c.plannedFt, false);
+        m_trip->SetWinds(nullptr);
+        Fly<CSimulateRoute>(false, 0, m_trip.get());
+        ExpectSmoothFlightUpTo(c.highestFt);
+    }
+}
 
+void SimulationTest::ExpectSmoothFlightUpTo(double highestExpectedFt)
+{
     std::lock_guard lock(m_mutex);
-    ASSERT_GT(m_samples.size(), 600u);
+    ASSERT_GT(m_samples.size(), 100u);
     double highestFt = 0;
     for (size_t i = 1; i < m_samples.size(); ++i) {
         const SSample& before = m_samples[i - 1];
@@ -227,7 +262,9 @@ TEST_F(SimulationTest, ComputedTripClimbsAndDescendsSmoothlyAndReportsTheCourseI
             EXPECT_LT(off, 3) << "at " << after.elapsedSec << " s: flew " << movedDeg << ", reported " << after.courseDeg;
         }
     }
-    EXPECT_NEAR(highestFt, 4500, 1);
+    // The top may fall between two rounds, one round's climb below it.
+    EXPECT_LE(highestFt, highestExpectedFt + 1);
+    EXPECT_GE(highestFt, highestExpectedFt - 700.0 / 60 - 1);
 }
 
 TEST_F(SimulationTest, InAWindTheClimbAndDescentEndAndBeginAtTheLogsPoints)
