@@ -42,7 +42,10 @@ QString WithoutMnemonic(const QString& text)
 
 bool ShortenedWithTip(const QString& shown, const QString& tip)
 {
-    return !tip.isEmpty() && (shown.endsWith(QStringLiteral("...")) || shown.endsWith(QChar(0x2026)));
+    const auto marked = [&shown](const QString& ellipsis) {
+        return shown.startsWith(ellipsis) || shown.endsWith(ellipsis);
+    };
+    return !tip.isEmpty() && (marked(QStringLiteral("...")) || marked(QString(QChar(0x2026))));
 }
 
 // The width of the text's widest line.
