@@ -12,6 +12,10 @@ CPrefsDropListCtrl::CPrefsDropListCtrl(const QStringList& choices, QWidget* pare
         list = new QComboBox(this);
         list->addItems(choices);
         list->setFont(font);
+        // The level's column is narrow: a slim arrow leaves the chosen text
+        // room to show whole while the list is closed.
+        list->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"
+                                           " QComboBox::drop-down { width: 10px; }"));
         editors.push_back(list);
     }
     PlaceEditors(editors, 21);
