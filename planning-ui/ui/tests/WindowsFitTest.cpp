@@ -234,11 +234,7 @@ TEST_F(PlanningWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(PlanningWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // Left cut for now: the emergency list's last columns lie past its
-    // narrow window's edge (the list scrolls to them).
-    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CEmergencyLandDlg", "\"Heading\""},
-                                                    {"CEmergencyLandDlg", "\"Runway\""},
-                                                    {"CEmergencyLandDlg", "\"Type\""}});
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace
