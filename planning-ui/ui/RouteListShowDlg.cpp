@@ -7,6 +7,7 @@
 #include "MasterWindList.h"
 #include "NavLogTable.h"
 #include "NotifyCodes.h"
+#include "ShortenedLabel.h"
 #include "SizeWithinScreen.h"
 #include "Waypoint.h"
 #include "Winds.h"
@@ -65,7 +66,7 @@ CRouteListShowDlg::CRouteListShowDlg(CEntireRouteList& trip, const CMasterWindLi
                                      QWidget* parent)
     : CDialog(kTemplateId, "Route List", parent), m_trip(trip), m_pWindList(winds), m_pPrefs(prefs),
       m_pLog(MakeGrid(this)), m_pWinds(MakeGrid(this)),
-      m_pLocation(new QLabel(QStringLiteral("Winds Aloft Location: None"), this)), m_pNotice(new QLabel(this)),
+      m_pLocation(new CShortenedLabel(QStringLiteral("Winds Aloft Location: None"), this, Qt::ElideLeft)), m_pNotice(new QLabel(this)),
       m_pUseWinds(new QCheckBox(QStringLiteral("Use Winds"), this))
 {
     SetControlId(m_pLog, kLogId);
@@ -169,7 +170,7 @@ void CRouteListShowDlg::ShowWindsOfRow(int row)
     const CWaypoint* point = m_trip.GetWaypointAt(CNavLogTable::PointOfRow(row));
     const CWinds* station = m_pWindList && point ? m_pWindList->FindNearestWinds(point->GetPosition()) : nullptr;
     if (station)
-        m_pLocation->setText(QStringLiteral("Winds Aloft Location: ") + QString::fromStdString(station->GetStation()));
+        m_pLocation->SetWholeText(QStringLiteral("Winds Aloft Location: ") + QString::fromStdString(station->GetStation()));
     for (size_t i = 0; i < std::size(kWindLevels); ++i) {
         int direction = 0;
         int speed = 0;

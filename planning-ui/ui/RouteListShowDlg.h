@@ -9,6 +9,7 @@
 class CAllPrefs;
 class CEntireRouteList;
 class CMasterWindList;
+class CShortenedLabel;
 class QCheckBox;
 class QLabel;
 class QTableWidget;
@@ -54,7 +55,7 @@ private:
     CAllPrefs* m_pPrefs;
     QTableWidget* m_pLog;
     QTableWidget* m_pWinds;
-    QLabel* m_pLocation;
+    CShortenedLabel* m_pLocation;
     QLabel* m_pNotice;
     QCheckBox* m_pUseWinds;
 };

@@ -23,7 +23,8 @@ bool ShownWhole(const QTableWidget& table, int column, const QFontMetrics& metri
     else if (alignment & Qt::AlignHCenter)
         startPx = leftPx + (rightPx - leftPx - drawn.width()) / 2;
     return drawn.width() <= rightPx - leftPx && drawn.height() <= heightPx
-           && startPx + drawn.width() <= table.viewport()->width();
+           && (ReachedByScrolling(table, table.columnWidth(column))
+               || startPx + drawn.width() <= table.viewport()->width());
 }
 
 std::string Described(const QString& text, int widthPx)
@@ -32,6 +33,11 @@ std::string Described(const QString& text, int widthPx)
 }
 
 } // namespace
+
+bool ReachedByScrolling(const QAbstractItemView& view, int columnWidthPx)
+{
+    return view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && columnWidthPx <= view.viewport()->width();
+}
 
 std::vector<std::string> CutTableTexts(const QTableWidget& table)
 {
@@ -44,7 +50,8 @@ std::vector<std::string> CutTableTexts(const QTableWidget& table)
         const QTableWidgetItem* title = table.horizontalHeaderItem(column);
         const QString name = title ? title->text() : QStringLiteral("column %1").arg(column);
         // A column running past the edge is cut there, whatever it holds.
-        if (table.columnViewportPosition(column) + widthPx > table.viewport()->width())
+        if (table.columnViewportPosition(column) + widthPx > table.viewport()->width()
+            && !ReachedByScrolling(table, widthPx))
             cut.push_back(Described(name + " past the edge", widthPx));
         else if (title && !header.isHidden() && title->toolTip() != title->text()
                  && !ShownWhole(table, column, QFontMetrics(header.font()), title->text(), title->textAlignment(),

@@ -42,7 +42,10 @@ QString WithoutMnemonic(const QString& text)
 
 bool ShortenedWithTip(const QString& shown, const QString& tip)
 {
-    return !tip.isEmpty() && (shown.endsWith(QStringLiteral("...")) || shown.endsWith(QChar(0x2026)));
+    const auto marked = [&shown](const QString& ellipsis) {
+        return shown.startsWith(ellipsis) || shown.endsWith(ellipsis);
+    };
+    return !tip.isEmpty() && (marked(QStringLiteral("...")) || marked(QString(QChar(0x2026))));
 }
 
 // The width of the text's widest line.
@@ -231,7 +234,9 @@ private:
             if (header.isSortIndicatorShown() && header.sortIndicatorSection() == section)
                 neededPx += header.style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, &header) + marginPx;
             const int left = header.sectionViewportPosition(section);
-            const int hasPx = std::min(header.sectionSize(section), header.width() - left);
+            const int hasPx = ReachedByScrolling(view, header.sectionSize(section))
+                                  ? header.sectionSize(section)
+                                  : std::min(header.sectionSize(section), header.width() - left);
             if (neededPx > hasPx || drawn.height() > header.height())
                 Cut(header, text, neededPx, hasPx);
         }
@@ -259,7 +264,9 @@ private:
                 const int left = tree.header()->sectionViewportPosition(column);
                 const bool spanned = column == 0 && item->isFirstColumnSpanned();
                 const int hasPx = spanned ? tree.viewport()->width() - left
-                                          : std::min(tree.columnWidth(column), tree.viewport()->width() - left);
+                                  : ReachedByScrolling(tree, tree.columnWidth(column))
+                                      ? tree.columnWidth(column)
+                                      : std::min(tree.columnWidth(column), tree.viewport()->width() - left);
                 if (shortening) {
                     const int margin = column == 0 ? CListCtrlEx::kFirstColumnMargin : CListCtrlEx::kColumnMargin;
                     const auto measure = [&metrics](const std::string& part) {

@@ -2,7 +2,8 @@
 
 #include <QFontMetrics>
 
-CShortenedLabel::CShortenedLabel(const QString& text, QWidget* parent) : QLabel(parent)
+CShortenedLabel::CShortenedLabel(const QString& text, QWidget* parent, Qt::TextElideMode cut)
+    : QLabel(parent), m_cut(cut)
 {
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     SetWholeText(text);
@@ -34,6 +35,6 @@ void CShortenedLabel::Shorten()
         setToolTip({});
         return;
     }
-    setText(metrics.elidedText(m_whole, Qt::ElideRight, room));
+    setText(metrics.elidedText(m_whole, m_cut, room));
     setToolTip(m_whole);
 }

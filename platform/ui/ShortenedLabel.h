@@ -1,14 +1,14 @@
 #pragma once
 // A one-line label in a column narrower than some of its texts (an airport's
 // name beside its identifier): it shows as much of the text as its width
-// holds, ending in an ellipsis where it is cut, and then gives the whole text as
-// its tip.
+// holds, with an ellipsis where it is cut (at its end, or at its start where
+// the text's end is what matters), and then gives the whole text as its tip.
 
 #include <QLabel>
 
 class CShortenedLabel : public QLabel {
 public:
-    explicit CShortenedLabel(const QString& text, QWidget* parent = nullptr);
+    explicit CShortenedLabel(const QString& text, QWidget* parent = nullptr, Qt::TextElideMode cut = Qt::ElideRight);
 
     void SetWholeText(const QString& text);
     const QString& GetWholeText() const { return m_whole; }
@@ -23,4 +23,5 @@ private:
     void Shorten();
 
     QString m_whole;
+    Qt::TextElideMode m_cut;
 };

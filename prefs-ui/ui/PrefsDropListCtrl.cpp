@@ -1,5 +1,6 @@
 #include "PrefsDropListCtrl.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 
 CPrefsDropListCtrl::CPrefsDropListCtrl(const QStringList& choices, QWidget* parent) : CPrefsLabelRow(parent)
@@ -12,6 +13,12 @@ CPrefsDropListCtrl::CPrefsDropListCtrl(const QStringList& choices, QWidget* pare
         list = new QComboBox(this);
         list->addItems(choices);
         list->setFont(font);
+        // The level's column is narrow: a slim arrow leaves the chosen text
+        // room to show whole while the list is closed.
+        list->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"
+                                           " QComboBox::drop-down { width: 10px; }"));
+        // The open list is as wide as its longest entry, whatever the column.
+        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
         editors.push_back(list);
     }
     PlaceEditors(editors, 21);

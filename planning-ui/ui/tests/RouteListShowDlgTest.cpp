@@ -5,6 +5,7 @@
 #include "MasterWindList.h"
 #include "NotifyCodes.h"
 #include "RouteListShowDlg.h"
+#include "ShortenedLabel.h"
 #include "TripDialogFixture.h"
 #include "Winds.h"
 #include "WindsList.h"
@@ -69,7 +70,9 @@ TEST_F(RouteListShowDlgTest, OpeningKeepsTheTripsWindsAndTheBoxTakesThemOffAndBa
         EXPECT_EQ(trip->GetWinds(), &winds);
 
         dialog.ShowWindsOfRow(3);
-        EXPECT_EQ(Control<QLabel>(&dialog, CRouteListShowDlg::kLocationId)->text(), "Winds Aloft Location: ABC");
+        const auto* location = Control<CShortenedLabel>(&dialog, CRouteListShowDlg::kLocationId);
+        EXPECT_EQ(location->GetWholeText(), "Winds Aloft Location: ABC");
+        EXPECT_TRUE(location->text().endsWith("ABC")) << "the station shows in the narrow line";
         EXPECT_EQ(Cell(dialog.GetWindsGrid(), 1, 1), "270\u00B0 @ 10");
         EXPECT_EQ(Cell(dialog.GetWindsGrid(), 2, 1), "300\u00B0 @ 20");
         for (int row = 3; row <= 11; ++row)

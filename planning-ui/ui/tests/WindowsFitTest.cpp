@@ -234,13 +234,7 @@ TEST_F(PlanningWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(PlanningWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // Left cut for now: the emergency list's last columns lie past its
-    // narrow window's edge (the list scrolls to them); the winds' station
-    // line has its fixed 140 px.
-    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CEmergencyLandDlg", "\"Heading\""},
-                                                    {"CEmergencyLandDlg", "\"Runway\""},
-                                                    {"CEmergencyLandDlg", "\"Type\""},
-                                                    {"CRouteListShowDlg", "Winds Aloft Location"}});
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace

@@ -7,10 +7,13 @@
 #include "AptFilterPrefs.h"
 #include "DirectoryLocPrefs.h"
 #include "PrefsDirectoryLoc.h"
+#include "PrefsDropListCtrl.h"
 #include "PrefsTextCtrl.h"
 #include "WorkingPrefs.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -45,6 +48,19 @@ TEST(NumberRow, BoxesAreReadAsTheirLeadingNumberHeldToTheStoredRange)
     for (const auto& c : cases) {
         box->setText(QString::fromLatin1(c.typed));
         EXPECT_EQ(row.GetValue(0), c.value) << c.typed;
+    }
+}
+
+// The closed choice sits in a narrow level column; its open list still
+// shows every entry whole.
+TEST(ChoiceRow, OpenListsAreAsWideAsTheirLongestEntry)
+{
+    CPrefsDropListCtrl row({"All", "High", "Low", "Term"});
+    for (const QComboBox* list : row.findChildren<QComboBox*>()) {
+        const QFontMetrics metrics(list->view()->font());
+        for (int entry = 0; entry < list->count(); ++entry)
+            EXPECT_GT(list->view()->minimumWidth(), metrics.horizontalAdvance(list->itemText(entry)) + 8)
+                << list->itemText(entry).toStdString();
     }
 }
 

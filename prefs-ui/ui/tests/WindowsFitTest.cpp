@@ -93,10 +93,7 @@ TEST_F(PrefsWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(PrefsWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // Left cut for now: the airway and VOR altitude choices of the levels
-    // grid show their entries whole only in their open lists.
-    ExpectEveryWindowShowsItsTextsWhole(
-        Windows(), {{"CPrefsDlg", "\"High\""}, {"CPrefsDlg", "\"Low\""}, {"CPrefsDlg", "\"Term\""}});
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace

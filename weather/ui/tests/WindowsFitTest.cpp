@@ -89,10 +89,9 @@ TEST_F(WeatherWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(WeatherWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // Left cut for now: the METAR list's clouds and raw report columns lie
-    // past its edge (the list scrolls to them).
-    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CMetarListDlg", "past the edge"},
-                                                    {"CMetarListDlg", "Overcast at 1200"},
+    // Left cut for now: the METAR list's raw report column is wider than
+    // the list, so no scrolling shows a long report whole.
+    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CMetarListDlg", "Raw METAR past the edge"},
                                                     {"CMetarListDlg", "SPECI KSEA"}});
 }
 
