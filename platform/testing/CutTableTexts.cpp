@@ -36,7 +36,11 @@ std::string Described(const QString& text, int widthPx)
 
 bool ReachedByScrolling(const QAbstractItemView& view, int columnWidthPx)
 {
-    return view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff && columnWidthPx <= view.viewport()->width();
+    // Scrolling by columns never shows the end of a column wider than the
+    // view; scrolling by pixels reaches every part of it.
+    return view.horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff
+           && (columnWidthPx <= view.viewport()->width()
+               || view.horizontalScrollMode() == QAbstractItemView::ScrollPerPixel);
 }
 
 std::vector<std::string> CutTableTexts(const QTableWidget& table)

@@ -16,6 +16,6 @@ class QTableWidget;
 
 std::vector<std::string> CutTableTexts(const QTableWidget& table);
 
-// Whether the view's horizontal scroll bar brings a column of this width
-// whole into view, so that running past the view's edge does not cut it.
+// Whether the view's horizontal scroll bar brings every part of a column of
+// this width into view, so that running past the view's edge does not cut it.
 bool ReachedByScrolling(const QAbstractItemView& view, int columnWidthPx);

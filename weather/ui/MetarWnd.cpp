@@ -9,6 +9,10 @@
 
 namespace {
 
+// The report as received, often wider than the list: its whole text is also
+// its tip.
+constexpr int kRawReportColumn = SMetarRow::kColumnCount - 1;
+
 QColor CategoryColour(int category)
 {
     switch (category) {
@@ -37,6 +41,9 @@ CMetarWnd::CMetarWnd(QWidget* parent) : QWidget(parent), m_pGrid(new QTableWidge
     }
     m_pGrid->setHorizontalHeaderLabels(headers);
     m_pGrid->setWordWrap(false);
+    // A long report is wider than the list: scrolling by pixels reaches its
+    // end, which scrolling by columns never does.
+    m_pGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_pGrid->resizeColumnsToContents();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -73,6 +80,8 @@ void CMetarWnd::Fill(const std::vector<SMetarRow>& rows)
                 cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (column == 0)
                 cell->setForeground(CategoryColour(rows[row].flightCategory));
+            if (column == kRawReportColumn)
+                cell->setToolTip(cell->text());
             m_pGrid->setItem(row, column, cell);
         }
     }

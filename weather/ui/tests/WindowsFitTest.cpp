@@ -89,10 +89,7 @@ TEST_F(WeatherWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(WeatherWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // Left cut for now: the METAR list's raw report column is wider than
-    // the list, so no scrolling shows a long report whole.
-    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CMetarListDlg", "Raw METAR past the edge"},
-                                                    {"CMetarListDlg", "SPECI KSEA"}});
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
 }
 
 } // namespace
