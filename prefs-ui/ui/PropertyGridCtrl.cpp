@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // The longest folder path the picker hands back.
@@ -38,7 +40,8 @@ CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
     m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_pTree->header()->hide();
     m_pTree->setAlternatingRowColors(true);
-    m_pTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_pTree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_pTree->viewport()->installEventFilter(this);
     m_pDescription->setWordWrap(true);
     m_pDescription->setMinimumHeight(48);
     m_pDescription->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -52,7 +55,10 @@ CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
         m_pDescription->setText(row ? ToQString(row->GetName()) + "\n" + ToQString(row->GetDescription()) : QString());
     });
     // The group rows remember their state, which the page stores on OK.
-    connect(m_pTree, &QTreeWidget::itemExpanded, this, [](QTreeWidgetItem* item) { RowOf(item)->Expand(true); });
+    connect(m_pTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
+        RowOf(item)->Expand(true);
+        FitNameColumn();
+    });
     connect(m_pTree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { RowOf(item)->Expand(false); });
 }
 
@@ -65,12 +71,15 @@ void CPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* group)
 {
     m_groups.push_back(group);
     AddItems(*group, nullptr);
+    FitNameColumn();
 }
 
 void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem* parentItem)
 {
     auto* item = parentItem ? new QTreeWidgetItem(parentItem) : new QTreeWidgetItem(m_pTree);
     item->setText(0, ToQString(row.GetName()));
+    // A name too long for a narrow grid ends in an ellipsis: the tip holds it whole.
+    item->setToolTip(0, item->text(0));
     item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(&row)));
     if (row.IsGroup()) {
         QFont bold = item->font(0);
@@ -162,7 +171,19 @@ bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == m_pTree->viewport() && event->type() == QEvent::Resize)
+        FitNameColumn();
     return QWidget::eventFilter(watched, event);
+}
+
+void CPropertyGridCtrl::FitNameColumn()
+{
+    // The names as wide as the longest needs, but in a grid narrower than
+    // that (the chart's side pane) the values stay in sight beside them:
+    // the names are shortened rather than the values pushed out of view.
+    const int roomPx = m_pTree->viewport()->width() * kNamesShareOfWidthPercent / 100;
+    m_pTree->resizeColumnToContents(0);
+    m_pTree->setColumnWidth(0, std::min(m_pTree->columnWidth(0), roomPx));
 }
 
 void CPropertyGridCtrl::Commit(CMFCPropertyGridProperty& row, const QString& text)

@@ -49,7 +49,11 @@ private:
     QWidget* WithFolderButton(CMFCPropertyGridProperty& row, QLineEdit* line);
     void Commit(CMFCPropertyGridProperty& row, const QString& text);
     void Refresh(QTreeWidgetItem* item);
+    void FitNameColumn();
     static CMFCPropertyGridProperty* RowOf(const QTreeWidgetItem* item);
+
+    // Of the grid's width, the most the names take.
+    static constexpr int kNamesShareOfWidthPercent = 60;
 
     QTreeWidget* m_pTree;
     QLabel* m_pDescription;
