@@ -20,7 +20,7 @@
 #include "WeatherFile.h"
 #include "WeatherFileList.h"
 #include "WeatherGraphicsDlg.h"
-#include "TitleBarRoom.h"
+#include "ReadableTitle.h"
 #include "WindowFit.h"
 
 #include <QAbstractButton>
@@ -438,7 +438,7 @@ TEST_F(DuatsDialogsTest, AccessCodeDialogIsWideEnoughForItsTitle)
     CAccessCodeDlg dialog(&m_pilot, [] {});
     AnswerNextModal([&](QWidget* modal) {
         EXPECT_EQ(modal->windowTitle(), "Enter DUATS Access Code");
-        EXPECT_GE(modal->width(), TitleBarWidthFor(*modal));
+        EXPECT_GE(modal->width(), TitleBarWidth(*modal));
         Click(modal, IDCANCEL);
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);

@@ -14,7 +14,7 @@
 #include "ProcessDuats.h"
 #include "TFRDlg.h"
 #include "TFRList.h"
-#include "TitleBarRoom.h"
+#include "ReadableTitle.h"
 #include "WeatherCommon.h"
 #include "WindAltitudeDlg.h"
 #include "WindListDlg.h"
@@ -232,7 +232,7 @@ TEST(WeatherDialogs, TheAltitudeWindowIsWideEnoughForItsCaption)
     CWindAltitudeDlg dialog(&prefs);
     QTimer::singleShot(0, &dialog, [&] {
         EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Wind Alt."));
-        EXPECT_GE(dialog.width(), TitleBarWidthFor(dialog));
+        EXPECT_GE(dialog.width(), TitleBarWidth(dialog));
         static_cast<QDialog&>(dialog).reject();
     });
     dialog.DoModal();
