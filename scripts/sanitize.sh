@@ -10,14 +10,15 @@ source "$root/scripts/timed.sh"
 # ctest_in FOLDER [ctest options...]: runs tests of one build folder, with
 # cache and runtime folders of the tests' own. Only the tests get them: the
 # compiler cache also lives under XDG_CACHE_HOME, and the builds share the
-# user's.
+# user's. A test that hangs is stopped by its name after a quarter of an
+# hour and run once more.
 ctest_in() {
   local dir=$1
   shift
   local cache="$root/$dir/test-cache" runtime="$root/$dir/test-runtime"
   mkdir -p "$cache" "$runtime" && chmod 700 "$runtime"
   (cd "$root/$dir" && XDG_CACHE_HOME="$cache" XDG_RUNTIME_DIR="$runtime" \
-    xvfb-run -a ctest --output-on-failure --no-tests=error "$@")
+    xvfb-run -a ctest --output-on-failure --no-tests=error --timeout 900 --repeat after-timeout:2 "$@")
 }
 
 export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1

@@ -12,4 +12,6 @@ export QTWEBENGINE_DISABLE_SANDBOX=1      # tests may run as root
 export XDG_CACHE_HOME="$root/build/test-cache"
 export XDG_RUNTIME_DIR="$root/build/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-timed tests xvfb-run -a ctest --output-on-failure --no-tests=error -j"$(nproc)" "$@"
+# A test that hangs is stopped by its name after a quarter of an hour and
+# run once more, instead of holding the whole run until CI gives up on it.
+timed tests xvfb-run -a ctest --output-on-failure --no-tests=error --timeout 900 --repeat after-timeout:2 -j"$(nproc)" "$@"
