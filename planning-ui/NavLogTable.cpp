@@ -25,10 +25,12 @@ std::string DashWhenEmpty(const std::string& text)
     return text.empty() ? "-" : text;
 }
 
-// What a segment shows: its start's airway, MEA, heading and ground speed,
-// and the distance, time and fuel summed over the climb and descent points
-// on it. A part the aircraft cannot fly leaves the segment no time or fuel
-// figure: counting that part as free would understate both.
+// What a segment shows: its start's airway, MEA and heading, the distance,
+// time and fuel summed over the climb and descent points on it, and the
+// ground speed that covers that distance in that time: the start's own
+// would be the climb's on a leg that mostly cruises. A part the aircraft
+// cannot fly leaves the segment no time or fuel figure: counting that part
+// as free would understate both; its ground speed is then its start's.
 struct SSegment {
     int row = 0;
     std::string airway;
@@ -63,7 +65,7 @@ struct SSegment {
     {
         return {DashWhenEmpty(airway),
                 mea == 0 ? std::string("-") : Format("%d", mea),
-                Format("%.0f", groundSpeed),
+                Format("%.0f", flyable && seconds > 0 ? distance / seconds * 3600 : groundSpeed),
                 Format("%.0f%s", heading, kDegree),
                 Format("%.1f", distance),
                 flyable ? CNavLogTable::FormatTime(seconds) : CNavLogTable::kNoFigure,

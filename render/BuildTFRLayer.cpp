@@ -177,16 +177,13 @@ void CBuildTFRLayer::RenderTFRImages()
         CTFRObject* tfr = m_pList->GetTFR(i);
         if (!tfr)
             continue;
-        if (tfr->GetImageIndex() != -1) {
-            CChartRect area;
-            tfr->GetImageMapping().PixelRectToChartRect(tfr->GetImageMapping().GetPixelRect(), area);
-            AddLabel(*tfr, area.GetNorth(), area.GetEast());
+        // The map pass labels each restriction, once for each of its
+        // circles: a label here too would draw the same name twice.
+        if (tfr->GetImageIndex() != -1)
             continue;
-        }
         CChartRect box;
         if (!TFRBox(*tfr, box))
             continue;   // tried again on the next pass
-        AddLabel(*tfr, box.GetNorth(), box.GetEast());
         m_tfrCoords = CChartCoordObject(box, RECT{0, 0, kRasterSize - 3, kRasterSize - 3});
         auto raster = ClearImage(kRasterSize, kRasterSize);
         m_pAreaMask->SetBrushes(kAreaBrush, kOutlineBrush);

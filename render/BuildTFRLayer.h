@@ -4,7 +4,7 @@
 // own (a red outline and a band of red hatching along the inside of its
 // boundary) that the frames lay over the map; the map pass marks a band
 // along the inside of each boundary in the builder's tip-index picture, so
-// the pointer there finds the restriction's tip. Both add the labels.
+// the pointer there finds the restriction's tip and labels each group once.
 // A circle that follows a drawn group starts a group of its own; lines,
 // arcs and cut-outs join the current one.
 

@@ -110,7 +110,9 @@ void CTerrainManager::DrawRoute()
         const CRouteList* leg = trip->GetLegAt(l);
         if (!leg)
             continue;
-        const double cruise = leg->GetAltitude() > 0 ? leg->GetAltitude() : kDefaultCruiseFt;
+        // The altitude the leg's log reaches, where its climb and descent
+        // distances lead: a leg too short for its planned one tops out lower.
+        const double cruise = leg->GetCurrentAltitude() > 0 ? leg->GetCurrentAltitude() : kDefaultCruiseFt;
         const double climb = std::max(0.0, leg->GetClimbDistance(trip->GetAircraft()));
         const double descent = std::max(0.0, leg->GetDescentDistance(trip->GetAircraft()));
         const double total = leg->GetTotalDistance();

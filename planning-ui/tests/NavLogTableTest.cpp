@@ -84,6 +84,26 @@ TEST_F(NavLogTableTest, ClimbAndDescentPointsFoldIntoTheirSegment)
     }
     EXPECT_EQ(table.GetCell(1, 9), "90\u00B0") << "the segment keeps its start's heading";
     EXPECT_EQ(table.GetCell(3, 9), "45\u00B0");
+    // 15 nm in 7 min is 128.6 kt; 24 nm in 11 min 40 s is 123.4 kt.
+    EXPECT_EQ(table.GetCell(1, 8), "129");
+    EXPECT_EQ(table.GetCell(3, 8), "123");
+}
+
+// A segment's ground speed covers its distance in its time, by hand: calm,
+// KAAA - BBB - KCCC as below, 15 nm climbing at 90 kt and 27.5 nm cruising
+// at 120 kt are 42.5 nm in 23.75 min, 107.4 kt, where the start's own ground
+// speed is the climb's 90; 11.5 nm cruising and 24 nm descending at 120 kt
+// are 120 kt.
+TEST_F(NavLogTableTest, ASegmentsGroundSpeedCoversItsDistanceInItsTime)
+{
+    MakeTrip({{"KAAA", "BBB", "KCCC"}});
+    trip->GetLegAt(0)->GetPointAt(1)->SetPosition(CChartPoint(42.5 / 60, 0));
+    trip->GetLegAt(0)->GetPointAt(2)->SetPosition(CChartPoint(78.0 / 60, 0));
+    trip->SetWinds(nullptr);
+    const CNavLogTable table(*trip);
+    ASSERT_EQ(table.GetCell(1, 10), "42.5");
+    EXPECT_EQ((std::vector<std::string>{table.GetCell(1, 8), table.GetCell(3, 8)}),
+              (std::vector<std::string>{"107", "120"}));
 }
 
 // KAAA - BBB - KCCC north at sea level, 42.5 nm and 35.5 nm, at 6000 ft,

@@ -197,11 +197,21 @@ TEST(TFRMapPass, EachCircleIsAGroupWithItsTipBandAndLabel)
     const POINT centre = map.builder.GetImageCoords()->PointToPixel(CChartPoint(47.5, -122.3));
     EXPECT_EQ(map.builder.GetTipImage()->GetPixel(centre.x, centre.y), CBuildImageBase::kNoTip);
 
-    const std::vector<std::string> labels = map.Labels();
-    // The picture pass's label and one per group; labels on one spot may
-    // give way to each other.
-    EXPECT_GE(std::count(labels.begin(), labels.end(), "4/4444"), 2);
-    EXPECT_GE(std::count(labels.begin(), labels.end(), "5/5555"), 1);
+}
+
+// Each group is named once on the map: in the first build, which also makes
+// the pictures, and in a later one over pictures already made.
+TEST(TFRMapPass, EachGroupIsLabelledOnce)
+{
+    TFRSet set({{"4/4444", kTwoCircles}, {"5/5555", kCircleWithHole}, {"6/6666", kCircle}});
+    for (const char* build : {"first", "later"}) {
+        SCOPED_TRACE(build);
+        const std::vector<std::string> labels = SMapBuild(8, ShownLayer(set.list)).Labels();
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "4/4444"), 2);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "5/5555"), 1);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "6/6666"), 1);
+        EXPECT_EQ(labels.size(), 4u);
+    }
 }
 
 TEST(TFRMapPass, FarZoomsLabelTFRAndRestrictionsReachingFarOutGetNoTip)

@@ -13,6 +13,7 @@
 #include "SUASList.h"
 #include "ScratchFolder.h"
 #include "TermList.h"
+#include "Aircraft.h"
 #include "EntireRouteList.h"
 #include "GreatCircle.h"
 #include "RegistryProfile.h"
@@ -426,6 +427,56 @@ TEST_F(TerrainView, RoutePointsStandAsRedPinsAndTheInsetSitsAtTheTopLeft)
     ASSERT_TRUE(inset);
     EXPECT_LT(Pixel(*inset, 16, 100), 0x303030u);
     EXPECT_LT(Pixel(*inset, 100, 16), 0x303030u);
+    m_view.reset();
+    trip.Clear();
+}
+
+// A leg too short for its planned altitude tops out where its log does: its
+// boxes stand where those of the same leg planned at that altitude stand.
+// 6 nm from sea level to sea level at 1.81 nm a thousand feet up and 4 down
+// cruise at 1000 ft (5.81 nm of climb and descent), far below the 12,000 ft
+// planned.
+TEST_F(TerrainView, RouteBoxesRiseOnlyAsHighAsTheLegClimbs)
+{
+    m_settings.SetElev(60);
+    m_settings.SetThumbNail(0);
+    m_settings.SetLevel(3);
+    CAircraft aircraft;
+    aircraft.SetClimbTAS(76);
+    aircraft.SetROC(700);
+    aircraft.SetTAS(120);
+    aircraft.SetDescendTAS(120);
+    aircraft.SetROD(500);
+    CRegistryProfile profile("");
+    CEntireRouteList trip(profile, nullptr);
+    const CChartPoint ahead = GreatCircleDestination(m_settings.GetCurrentPos(), 0, 5);
+    for (int i = 0; i < 2; ++i)
+        trip.InsertWaypoint(i, new CWaypoint("P" + std::to_string(i), "",
+                                             GreatCircleDestination(ahead, 270 - 180 * i, 3), 1, 0, 0, 0));
+    trip.SetAircraft(&aircraft);
+    m_sources.trip = &trip;
+    const auto frameAt = [&](int plannedFt, int boxes) {
+        trip.GetLegAt(0)->SetAltitude(plannedFt, false);
+        trip.SetWinds(nullptr);
+        m_settings.SetShowBoxes(boxes);
+        m_view.reset();
+        return Render();
+    };
+    const auto planned = frameAt(12000, 1);
+    const int reachedFt = trip.GetLegAt(0)->GetCurrentAltitude();
+    ASSERT_EQ(reachedFt, 1000);
+    const auto reached = frameAt(reachedFt, 1);
+    const auto bare = frameAt(reachedFt, 0);
+    ASSERT_TRUE(planned && reached && bare);
+    int drawnBoxes = 0;
+    int apart = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            drawnBoxes += Pixel(*reached, x, y) != Pixel(*bare, x, y);
+            apart += Pixel(*planned, x, y) != Pixel(*reached, x, y);
+        }
+    EXPECT_GT(drawnBoxes, 50) << "the boxes are in sight";
+    EXPECT_EQ(apart, 0);
     m_view.reset();
     trip.Clear();
 }

@@ -156,9 +156,11 @@ std::unique_ptr<CGDImage> PlainRoutePicture(const CChartPoint& centre, int level
     picture->FillAll(0xFFFFFF);
     const CCoordSystem world = WorldAt(level);
     const POINT middle = world.PointToPixel(centre);
+    // Each point on the side of the date line the page shows, so that a leg
+    // across it runs the short way round rather than across the whole page.
     if (MapGlobals().trip)
         DrawRouteOverlay(*picture, *MapGlobals().trip, [&](const CChartPoint& position) {
-            const POINT pixel = world.PointToPixel(position);
+            const POINT pixel = world.PointToPixel(WithinHalfATurnOf(position, centre.GetLongitude()));
             return SImagePoint{static_cast<int>(pixel.x - middle.x) + CPDFMap::kWindowWidth / 2,
                                static_cast<int>(pixel.y - middle.y) + CPDFMap::kWindowHeight / 2};
         });

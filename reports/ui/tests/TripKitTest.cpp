@@ -6,6 +6,7 @@
 #include "PdfTools.h"
 
 #include "AirportList.h"
+#include "CoordSystem.h"
 #include "DataFileAccess.h"
 #include "EntireRouteList.h"
 #include "GLContext.h"
@@ -199,6 +200,48 @@ TEST_F(TripKitTest, SectionalPagesNoChartCoversShowTheRouteAloneAndSaySo)
         }
     EXPECT_LT(dark, samples / 4) << "a picture, not a black page";
     EXPECT_GT(inked, 10) << "the route";
+}
+
+// Adak to Shemya crosses the date line where no sectional covers it: the
+// page over the crossing shows the leg on both sides of the line, never a
+// piece running off the other way across the page.
+TEST_F(TripKitTest, AnUnchartedPageAcrossTheDateLineShowsTheLegTheShortWayRound)
+{
+    trip->Clear();
+    const std::vector<CChartPoint> points = {CChartPoint(51.88, -176.65), CChartPoint(52.71, 174.11)};
+    for (const CChartPoint& point : points)
+        trip->GetLegAt(0)->Add(new CWaypoint("P" + std::to_string(trip->GetWaypointCount()), "", point,
+                                             CWaypoint::kUserPoint, 0, 0, 0));
+    const int level = 7;
+    const std::vector<CChartPoint> centres = CPDFMap::StripCentres(points, level);
+    std::size_t nearest = 0;
+    for (std::size_t i = 1; i < centres.size(); ++i)
+        if (std::abs(centres[i].GetLongitude()) > std::abs(centres[nearest].GetLongitude()))
+            nearest = i;
+    const std::string path = WriteSectionalPages();
+    const RenderedPage page = RenderPage(folder, path, static_cast<int>(nearest) + 1);
+    if (!page.IsValid())
+        GTEST_SKIP() << "pdftoppm is not installed; the page is not rendered";
+    // The date line's column on the page: the picture's middle is its centre.
+    CCoordSystem world;
+    world.SetZoomLevel(level, false);
+    const CChartPoint& centre = centres[nearest];
+    const double lineLongitude = centre.GetLongitude() > 0 ? 180 : -180;
+    const long fromMiddlePx =
+        world.PointToPixel(CChartPoint(centre.GetLatitude(), lineLongitude)).x - world.PointToPixel(centre).x;
+    const int lineX = CPDFMap::kImageX +
+                      static_cast<int>((CPDFMap::kWindowWidth / 2 + fromMiddlePx) * CPDFMap::kImageScale);
+    // Page points from the bottom; the frame's own lines left out.
+    const int frameTop = CPDFMap::kImageY + static_cast<int>(CPDFMap::kWindowHeight * CPDFMap::kImageScale);
+    const auto inked = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = CPDFMap::kImageY + 10; y < frameTop - 10; ++y)
+            for (int x = fromX; x < toX; ++x)
+                count += page.Darkness(x, y) > 100;
+        return count;
+    };
+    EXPECT_GT(inked(lineX - 40, lineX - 5), 20) << "west of the line, at x " << lineX;
+    EXPECT_GT(inked(lineX + 5, lineX + 40), 20) << "east of the line, at x " << lineX;
 }
 
 } // namespace
