@@ -132,9 +132,12 @@ void CUserBackup::Backup()
     };
     const std::string record = nameOf(documents) + "\n" + nameOf(local) + "\n";
     CAtomicFile::WriteWhole(m_strBackupFolder + kPairRecord, record.data(), record.size(), CFile::modeOwnerOnly);
-    documents.Commit();
-    local.Commit();
-    Remove(FolderPath(m_strBackupFolder) + "/" + kPairRecord);
+    // From the record on, the sealed pair is the backup: a rename that fails
+    // leaves what is not yet in place for the next job to finish, where
+    // committing each file would drop it and split the pair.
+    documents.ReleaseSealed();
+    local.ReleaseSealed();
+    PutRecordedPairInPlace();
 }
 
 void CUserBackup::PutRecordedPairInPlace() const

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -162,6 +163,12 @@ void CAtomicFile::Seal()
         Discard();
         throw;
     }
+}
+
+std::string CAtomicFile::ReleaseSealed()
+{
+    Seal();
+    return std::exchange(m_strTemporary, {});
 }
 
 void CAtomicFile::Commit()

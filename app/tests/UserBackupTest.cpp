@@ -253,6 +253,40 @@ TEST_F(UserBackupTest, ABackupKilledAtAnyFileOperationLeavesOneWholePairForTheNe
     EXPECT_GT(kills - kept, 1) << "the renames that put the pair in place were cut";
 }
 
+// A disk that refuses one rename of a backup (an I/O error, not a kill):
+// the backup is told failed, and the next start leaves one backup's pair,
+// never the new documents package beside the old "Local" one.
+TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStart)
+{
+    FillDocuments();
+    Backup().Backup();
+    const std::string oldPair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+    WriteWholeFile(root / "docs/FlightPlans/new.rte", "new");
+    WriteWholeFile(root / "settings/Local/later.xml", "later");
+    CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("new")).Backup();
+    const std::string newPair[] = {ReadWholeFile(root / "new/docs.qzb"), ReadWholeFile(root / "new/local.qzb")};
+    std::filesystem::remove_all(root / "new");
+
+    for (const char* refused : {"backup.pair", CUserBackup::kDocumentsPackage, CUserBackup::kLocalPackage}) {
+        SCOPED_TRACE(std::string("the rename onto ") + refused + " failed");
+        WriteWholeFile(root / "common/docs.qzb", oldPair[0]);
+        WriteWholeFile(root / "common/local.qzb", oldPair[1]);
+        EXPECT_EQ(RunJobWithFailingRename((root / "common" / refused).string(),
+                                          [&] {
+                                              Backup().Backup();
+                                              return true;
+                                          }),
+                  EWriterEnd::kFailed);
+
+        CUserBackup start = Backup();
+        EXPECT_TRUE(start.FinishInterrupted()) << start.GetError();
+        const std::string pair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+        const bool old = pair[0] == oldPair[0] && pair[1] == oldPair[1];
+        EXPECT_TRUE(old || (pair[0] == newPair[0] && pair[1] == newPair[1])) << "the packages are of one backup";
+        EXPECT_EQ(Names("common"), (std::set<std::string>{"docs.qzb", "local.qzb"}));
+    }
+}
+
 // A restore found ready at start whose folders cannot be put in place is
 // told, keeps both trees, and is finished at a later start that can.
 TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
