@@ -14,12 +14,31 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// A file system in memory where there is one: the kill tests walk the jobs
+// through hundreds of synced file operations, and a kill between two of them
+// leaves in memory just what it leaves on a disk, without waiting for it.
+const std::filesystem::path kMemoryDisk = "/dev/shm";
+
+// The device a folder lies on.
+dev_t DeviceOf(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 ? status.st_dev : 0;
+}
+
 class UserBackupTest : public ScratchFolderTest {
 protected:
+    void SetUp() override
+    {
+        root = MakeScratchFolder("qz-test", std::filesystem::is_directory(kMemoryDisk)
+                                                ? kMemoryDisk
+                                                : std::filesystem::temp_directory_path());
+    }
     CUserBackup Backup() const { return CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")); }
 
     // Every file below a folder with its contents, by relative path.
@@ -402,8 +421,10 @@ TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
 {
     // The backup folder may lie on another file system than the documents
     // (a key, a RAM disk): the restored files must still arrive.
-    const std::filesystem::path other = std::filesystem::path("/dev/shm") / root.filename();
-    if (!std::filesystem::is_directory(other.parent_path()))
+    const std::filesystem::path rootDisk = root.parent_path();
+    const std::filesystem::path other =
+        (rootDisk == kMemoryDisk ? std::filesystem::temp_directory_path() : kMemoryDisk) / root.filename();
+    if (DeviceOf(other.parent_path()) == 0 || DeviceOf(other.parent_path()) == DeviceOf(rootDisk))
         GTEST_SKIP() << "no second file system here";
     std::filesystem::create_directories(other);
     FillDocuments();
