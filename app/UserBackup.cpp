@@ -154,8 +154,14 @@ void CUserBackup::PutRecordedPairInPlace() const
             // longer there is in place already.
             const bool ofPackage = CAtomicFile::IsTemporaryName(sealed) && sealed.find('/') == std::string::npos &&
                                    sealed.rfind("." + std::string(package) + ".", 0) == 0;
-            if (ofPackage && Exists(folder + "/" + sealed))
+            if (!ofPackage || !Exists(folder + "/" + sealed))
+                continue;
+            try {
                 Rename(folder + "/" + sealed, folder + "/" + package);
+            } catch (const CFileException& e) {
+                // Told by the name the pilot knows, not the temporary one.
+                throw CFileException(e.m_cause, folder + "/" + package, e.m_lOsError);
+            }
         }
         CAtomicFile::SyncFolder(folder);
         Remove(record);

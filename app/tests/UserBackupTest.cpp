@@ -3,6 +3,7 @@
 
 #include "BackupCommands.h"
 #include "FakeMessageBox.h"
+#include "FileException.h"
 #include "IMessageBox.h"
 #include "KilledWriter.h"
 #include "ScratchFolder.h"
@@ -290,12 +291,18 @@ TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStar
         SCOPED_TRACE(std::string("the rename onto ") + refused + " failed");
         WriteWholeFile(root / "common/docs.qzb", oldPair[0]);
         WriteWholeFile(root / "common/local.qzb", oldPair[1]);
-        EXPECT_EQ(RunJobWithFailingRename((root / "common" / refused).string(),
+        // The failure is told by the name the pilot knows, not a temporary one.
+        const std::string refusedPath = (root / "common" / refused).string();
+        EXPECT_EQ(RunJobWithFailingRename(refusedPath,
                                           [&] {
-                                              Backup().Backup();
-                                              return true;
+                                              try {
+                                                  Backup().Backup();
+                                              } catch (const CFileException& e) {
+                                                  return std::string(e.what()).rfind(refusedPath + ": ", 0) == 0;
+                                              }
+                                              return false;
                                           }),
-                  EWriterEnd::kFailed);
+                  EWriterEnd::kFinished);
 
         CUserBackup start = Backup();
         EXPECT_TRUE(start.FinishInterrupted()) << start.GetError();
