@@ -11,7 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -165,10 +164,10 @@ void CAtomicFile::Seal()
     }
 }
 
-std::string CAtomicFile::ReleaseSealed()
+void CAtomicFile::ReleaseSealed()
 {
     Seal();
-    return std::exchange(m_strTemporary, {});
+    m_strTemporary.clear();
 }
 
 void CAtomicFile::Commit()

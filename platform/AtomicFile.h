@@ -48,8 +48,8 @@ public:
     // Seals the file and hands it over: it is no longer removed when this
     // object goes, and the caller puts it in place. For a set recorded as
     // one, whose files a failure half-way must leave for the next run to put
-    // in place. Returns its path. Throws as Seal.
-    std::string ReleaseSealed();
+    // in place (GetTemporaryPath names it until then). Throws as Seal.
+    void ReleaseSealed();
     // Drops what was written; the old file stays. Never throws.
     void Discard();
 
