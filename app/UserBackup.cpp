@@ -132,9 +132,12 @@ void CUserBackup::Backup()
     };
     const std::string record = nameOf(documents) + "\n" + nameOf(local) + "\n";
     CAtomicFile::WriteWhole(m_strBackupFolder + kPairRecord, record.data(), record.size(), CFile::modeOwnerOnly);
-    documents.Commit();
-    local.Commit();
-    Remove(FolderPath(m_strBackupFolder) + "/" + kPairRecord);
+    // From the record on, the sealed pair is the backup: a rename that fails
+    // leaves what is not yet in place for the next job to finish, where
+    // committing each file would drop it and split the pair.
+    documents.ReleaseSealed();
+    local.ReleaseSealed();
+    PutRecordedPairInPlace();
 }
 
 void CUserBackup::PutRecordedPairInPlace() const
@@ -151,8 +154,14 @@ void CUserBackup::PutRecordedPairInPlace() const
             // longer there is in place already.
             const bool ofPackage = CAtomicFile::IsTemporaryName(sealed) && sealed.find('/') == std::string::npos &&
                                    sealed.rfind("." + std::string(package) + ".", 0) == 0;
-            if (ofPackage && Exists(folder + "/" + sealed))
+            if (!ofPackage || !Exists(folder + "/" + sealed))
+                continue;
+            try {
                 Rename(folder + "/" + sealed, folder + "/" + package);
+            } catch (const CFileException& e) {
+                // Told by the name the pilot knows, not the temporary one.
+                throw CFileException(e.m_cause, folder + "/" + package, e.m_lOsError);
+            }
         }
         CAtomicFile::SyncFolder(folder);
         Remove(record);

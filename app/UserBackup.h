@@ -5,8 +5,8 @@
 //
 // Neither job is ever left half-done. A backup seals both new packages beside
 // the old pair and then writes a record naming them: from that record on, the
-// pair is put in place whole, by the backup itself or, after a kill, by the
-// next backup, restore or start. A restore makes the new documents root and
+// pair is put in place whole, by the backup itself or, after a kill or a
+// rename the disk refused, by the next backup, restore or start. A restore makes the new documents root and
 // the new "Local" whole beside the folders they replace, writes a marker
 // saying so, and only then renames the old folders aside and the new ones in;
 // a restore cut short before the marker is undone, one cut after it is
@@ -26,7 +26,8 @@ public:
 
     // Packs both trees; the four map pictures of "Local" ("image.png" to
     // "image4.png") are left out, they are made again from the data. Throws
-    // CFileException when a package cannot be written or put in place.
+    // CFileException when a package cannot be written or put in place (a
+    // pair written whole but not put in place goes in at the next job).
     void Backup();
     // Replaces the documents root and "Local" by the packages' contents.
     // Without "docs.qzb" nothing happens; when either package cannot be

@@ -21,10 +21,11 @@ bool IsServerBaseSet();
 // of server address the program contacts.
 bool IsWebAddress(const std::string& address);
 
-// Sets theServerBase from the profile. An address that is not an http or
-// https URL leaves the placeholder, and so does an http address to anywhere
-// but this machine's loopback address (said in the text log); a missing final
-// "/" is added.
+// Sets theServerBase from the profile, without the blanks around it. An
+// address that is not an http or https URL, an http address to anywhere but
+// this machine's loopback address, and one that holds a user name or password
+// leave the placeholder, and why is said in the text log; a missing final "/"
+// is added.
 void LoadServerBase(const CRegistryProfile& profile);
 
 // Why no server is contacted, to end a sentence: no address is set, or the

@@ -164,6 +164,12 @@ void CAtomicFile::Seal()
     }
 }
 
+void CAtomicFile::ReleaseSealed()
+{
+    Seal();
+    m_strTemporary.clear();
+}
+
 void CAtomicFile::Commit()
 {
     if (m_strTemporary.empty())

@@ -45,6 +45,11 @@ public:
     // for a set of files written one after another and committed together
     // once all are whole, with no descriptor held meanwhile. Throws as Commit.
     void Seal();
+    // Seals the file and hands it over: it is no longer removed when this
+    // object goes, and the caller puts it in place. For a set recorded as
+    // one, whose files a failure half-way must leave for the next run to put
+    // in place (GetTemporaryPath names it until then). Throws as Seal.
+    void ReleaseSealed();
     // Drops what was written; the old file stays. Never throws.
     void Discard();
 

@@ -31,6 +31,10 @@ constexpr int kExtractError = 21;
 // offered a newer revision (updateAvailable 1) shows "Update Available".
 std::string GetItemStatusName(int status, int updateAvailable);
 
+// Shown for a download kept whole until there is room to join or unpack it:
+// its state is an error, but nothing is wrong with what was downloaded.
+constexpr const char* kKeptForRoomStatusName = "Disk Full";
+
 // The row colour of a state in the Updater's item list, 0xRRGGBB; an
 // installed or uninstalled item with an offered update shows as offered.
 unsigned GetItemStatusColor(int status, int updateAvailable);

@@ -178,6 +178,8 @@ void CSubscriptionItem::WaitUnlocked()
 
 std::string CSubscriptionItem::GetStatusName() const
 {
+    if (IsKeptUntilThereIsRoom())
+        return kKeptForRoomStatusName;
     return GetItemStatusName(GetStatus(), m_nUpdateAvailable.load());
 }
 

@@ -56,7 +56,8 @@ public:
     // item is shared.
     using StatusObserver = std::function<void(int status)>;
     void SetStatusObserver(StatusObserver observer) { m_statusObserver = std::move(observer); }
-    // The display name of the state.
+    // The display name of the state; a download kept until there is room
+    // shows that the disk is full, not the error state it waits in.
     std::string GetStatusName() const;
     // Filename without any ".bin": the stem of the installed names and parts.
     std::string GetStem() const { return StemOf(m_strFilename); }

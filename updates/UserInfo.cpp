@@ -86,6 +86,11 @@ bool IsPlainTextAnswer(const std::string& body)
     return IsPlainTextReply(body) && body.find_first_not_of(" \t\r\n") != std::string::npos;
 }
 
+bool IsNoRecordReply(const std::string& body)
+{
+    return FirstLine(body) == CUserInfo::kNoRecord;
+}
+
 bool IsPlausibleEmail(const std::string& email)
 {
     const std::size_t at = email.find('@');
@@ -157,7 +162,7 @@ std::string CUserInfo::LookupAccount(const std::string& serverBase, const std::a
     const SHttpReply reply = client.Post(serverBase + kScript, form);
     if (!reply.IsSuccess())
         return DescribeServerFailure(reply);
-    if (ApplyLookupReply(reply.body) || FirstLine(reply.body) == kNoRecord)
+    if (ApplyLookupReply(reply.body) || IsNoRecordReply(reply.body))
         return {};
     return "The Quazel account server's answer was not an account record.";
 }

@@ -88,6 +88,10 @@ std::string DescribeServerFailure(const SHttpReply& reply);
 // proxy's, a hotel's sign-in, a web server's error) came from something else.
 bool IsPlainTextReply(const std::string& body);
 
+// The account script's answer that it has no account for the e-mail address
+// (and password) asked about.
+bool IsNoRecordReply(const std::string& body);
+
 // A plain text reply with at least one line that is not blank: the account
 // script always answers something, so an empty reply (a proxy's, a server cut
 // off before the script ran) did not reach it.

@@ -3,6 +3,7 @@
 
 #include "BackupCommands.h"
 #include "FakeMessageBox.h"
+#include "FileException.h"
 #include "IMessageBox.h"
 #include "KilledWriter.h"
 #include "ScratchFolder.h"
@@ -14,12 +15,31 @@
 #include <set>
 #include <string>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// A file system in memory where there is one: the kill tests walk the jobs
+// through hundreds of synced file operations, and a kill between two of them
+// leaves in memory just what it leaves on a disk, without waiting for it.
+const std::filesystem::path kMemoryDisk = "/dev/shm";
+
+// The device a folder lies on.
+dev_t DeviceOf(const std::filesystem::path& folder)
+{
+    struct stat status {};
+    return ::stat(folder.c_str(), &status) == 0 ? status.st_dev : 0;
+}
+
 class UserBackupTest : public ScratchFolderTest {
 protected:
+    void SetUp() override
+    {
+        root = MakeScratchFolder("qz-test", std::filesystem::is_directory(kMemoryDisk)
+                                                ? kMemoryDisk
+                                                : std::filesystem::temp_directory_path());
+    }
     CUserBackup Backup() const { return CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("common")); }
 
     // Every file below a folder with its contents, by relative path.
@@ -253,6 +273,46 @@ TEST_F(UserBackupTest, ABackupKilledAtAnyFileOperationLeavesOneWholePairForTheNe
     EXPECT_GT(kills - kept, 1) << "the renames that put the pair in place were cut";
 }
 
+// A disk that refuses one rename of a backup (an I/O error, not a kill):
+// the backup is told failed, and the next start leaves one backup's pair,
+// never the new documents package beside the old "Local" one.
+TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStart)
+{
+    FillDocuments();
+    Backup().Backup();
+    const std::string oldPair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+    WriteWholeFile(root / "docs/FlightPlans/new.rte", "new");
+    WriteWholeFile(root / "settings/Local/later.xml", "later");
+    CUserBackup(FolderAt("docs"), FolderAt("settings/Local"), FolderAt("new")).Backup();
+    const std::string newPair[] = {ReadWholeFile(root / "new/docs.qzb"), ReadWholeFile(root / "new/local.qzb")};
+    std::filesystem::remove_all(root / "new");
+
+    for (const char* refused : {"backup.pair", CUserBackup::kDocumentsPackage, CUserBackup::kLocalPackage}) {
+        SCOPED_TRACE(std::string("the rename onto ") + refused + " failed");
+        WriteWholeFile(root / "common/docs.qzb", oldPair[0]);
+        WriteWholeFile(root / "common/local.qzb", oldPair[1]);
+        // The failure is told by the name the pilot knows, not a temporary one.
+        const std::string refusedPath = (root / "common" / refused).string();
+        EXPECT_EQ(RunJobWithFailingRename(refusedPath,
+                                          [&] {
+                                              try {
+                                                  Backup().Backup();
+                                              } catch (const CFileException& e) {
+                                                  return std::string(e.what()).rfind(refusedPath + ": ", 0) == 0;
+                                              }
+                                              return false;
+                                          }),
+                  EWriterEnd::kFinished);
+
+        CUserBackup start = Backup();
+        EXPECT_TRUE(start.FinishInterrupted()) << start.GetError();
+        const std::string pair[] = {ReadWholeFile(root / "common/docs.qzb"), ReadWholeFile(root / "common/local.qzb")};
+        const bool old = pair[0] == oldPair[0] && pair[1] == oldPair[1];
+        EXPECT_TRUE(old || (pair[0] == newPair[0] && pair[1] == newPair[1])) << "the packages are of one backup";
+        EXPECT_EQ(Names("common"), (std::set<std::string>{"docs.qzb", "local.qzb"}));
+    }
+}
+
 // A restore found ready at start whose folders cannot be put in place is
 // told, keeps both trees, and is finished at a later start that can.
 TEST_F(UserBackupTest, AHalfDoneRestoreThatCannotBeFinishedIsToldAndKept)
@@ -368,8 +428,10 @@ TEST_F(UserBackupTest, PackagesOnAnotherFileSystemRestoreWholeDocuments)
 {
     // The backup folder may lie on another file system than the documents
     // (a key, a RAM disk): the restored files must still arrive.
-    const std::filesystem::path other = std::filesystem::path("/dev/shm") / root.filename();
-    if (!std::filesystem::is_directory(other.parent_path()))
+    const std::filesystem::path rootDisk = root.parent_path();
+    const std::filesystem::path other =
+        (rootDisk == kMemoryDisk ? std::filesystem::temp_directory_path() : kMemoryDisk) / root.filename();
+    if (DeviceOf(other.parent_path()) == 0 || DeviceOf(other.parent_path()) == DeviceOf(rootDisk))
         GTEST_SKIP() << "no second file system here";
     std::filesystem::create_directories(other);
     FillDocuments();

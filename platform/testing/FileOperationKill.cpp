@@ -4,17 +4,21 @@
 // theirs through them); until a job is run killed, each does just what the C
 // library's does. In the child of RunJobKilledAtFileOperation the n-th of
 // them kills the child before it is made, as a power cut between two renames
-// would.
+// would; in that of RunJobWithFailingRename a rename onto one name fails as a
+// disk that errs would.
 
 #include "KilledWriter.h"
 
+#include <cstring>
 #include <fcntl.h>
+#include <string>
 #include <sys/syscall.h>
 
 namespace {
 
 int killAtOperation = 0;   // 0: never; set only in the child
 int operationsMade = 0;
+std::string failingRenameTo;   // empty: none; set only in the child
 
 void CountFileOperation()
 {
@@ -29,6 +33,10 @@ extern "C" {
 int rename(const char* from, const char* to)
 {
     CountFileOperation();
+    if (!failingRenameTo.empty() && std::strcmp(to, failingRenameTo.c_str()) == 0) {
+        errno = EIO;
+        return -1;
+    }
     return static_cast<int>(::syscall(SYS_renameat2, AT_FDCWD, from, AT_FDCWD, to, 0));
 }
 
@@ -58,4 +66,9 @@ int remove(const char* path)
 EWriterEnd RunJobKilledAtFileOperation(int operation, const std::function<bool()>& work)
 {
     return RunWorkInChild([operation] { killAtOperation = operation; }, SIGKILL, work);
+}
+
+EWriterEnd RunJobWithFailingRename(const std::string& to, const std::function<bool()>& work)
+{
+    return RunWorkInChild([&to] { failingRenameTo = to; }, SIGKILL, work);
 }

@@ -6,7 +6,8 @@
 // that byte. The parent then looks at what the child left on the disk.
 //
 // A job of many files can also be stopped between two of its file
-// operations (RunJobKilledAtFileOperation, in the qz_testing_fileops library).
+// operations (RunJobKilledAtFileOperation, in the qz_testing_fileops library),
+// or see one of its renames fail (RunJobWithFailingRename).
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,3 +74,9 @@ inline EWriterEnd RunWriterKilledAt(std::uint64_t limitBytes, const std::functio
 // work returned true before, kFailed otherwise. A test walks n up from 1
 // until the job finishes.
 EWriterEnd RunJobKilledAtFileOperation(int operation, const std::function<bool()>& work);
+
+// Runs work in a child in which every rename onto the path to (as the job
+// writes it) fails with EIO, as on a disk that errs, and every other file
+// operation is made. kFinished when work returned true, kFailed when it
+// returned false or threw.
+EWriterEnd RunJobWithFailingRename(const std::string& to, const std::function<bool()>& work);

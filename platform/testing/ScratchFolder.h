@@ -13,9 +13,10 @@
 #include <vector>
 
 // An empty folder named after the process and the running test (the "/" of a
-// parameterised test's name becomes "_"), made afresh: a leftover of a crashed
-// run is removed first.
-inline std::filesystem::path MakeScratchFolder(const std::string& prefix)
+// parameterised test's name becomes "_"), made afresh below under: a leftover
+// of a crashed run is removed first.
+inline std::filesystem::path MakeScratchFolder(const std::string& prefix,
+                                               const std::filesystem::path& under = std::filesystem::temp_directory_path())
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = prefix + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
@@ -23,7 +24,7 @@ inline std::filesystem::path MakeScratchFolder(const std::string& prefix)
         if (c == '/')
             c = '_';
     }
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / name;
+    const std::filesystem::path folder = under / name;
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;

@@ -43,6 +43,9 @@ constexpr const char* kPasswordSent =
 constexpr const char* kPasswordNotAsked =
     "The Quazel account server's answer was not a reply to the password request: no password was sent.  Please "
     "check your Internet connection and try again.";
+constexpr const char* kNoAccountForPassword =
+    "The Quazel account server has no account for this email address: no password was sent.  Please check the "
+    "address, or click Create New Account to make one.";
 constexpr const char* kNotSaved =
     "Quazel could not save your account information.  Please check that its settings folder can be written to and "
     "has free space, then enter your account again.";

@@ -160,6 +160,10 @@ void CKeyStartupDlg::OnForgotPassword()
                 ShowBox(AccountTexts::kPasswordNotAsked, MB_OK | MB_ICONERROR);
                 return;
             }
+            if (IsNoRecordReply(reply->body)) {
+                ShowBox(AccountTexts::kNoAccountForPassword, MB_OK | MB_ICONWARNING);
+                return;
+            }
             ShowBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
             m_pForgot->setEnabled(false);
         });

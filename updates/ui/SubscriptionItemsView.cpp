@@ -52,6 +52,7 @@ struct CSubscriptionItemsView::SItemRow {
     int id;
     int status;
     int updateAvailable;
+    std::string statusName;
     std::string name;
     std::string endDate;
     std::int64_t fileSize;
@@ -141,8 +142,8 @@ void CSubscriptionItemsView::RefreshGrid()
         const CSubscriptionItem& item = *items.GetItem(i);
         const CSingleLock itemLock = item.ScopedLock();
         if (filters.Passes(item, catalogue))
-            shown.push_back({item.m_nID, item.GetStatus(), item.m_nUpdateAvailable.load(), item.m_strName,
-                             item.m_strEndDate, item.m_nFileSize, item.m_nExtractedSize,
+            shown.push_back({item.m_nID, item.GetStatus(), item.m_nUpdateAvailable.load(), item.GetStatusName(),
+                             item.m_strName, item.m_strEndDate, item.m_nFileSize, item.m_nExtractedSize,
                              item.m_nDownloadedBytes.load()});
     }
     items.Unlock(listLock);
@@ -208,7 +209,7 @@ void CSubscriptionItemsView::FillRow(const SItemRow& item, int row)
     else
         size = FormatSize(static_cast<double>(item.fileSize));
     m_pGrid->SetText(row, 3, size);
-    m_pGrid->SetText(row, 4, GetItemStatusName(item.status, item.updateAvailable));
+    m_pGrid->SetText(row, 4, item.statusName);
     m_pGrid->SetRowColour(row, GetItemStatusColor(item.status, item.updateAvailable));
 }
 

@@ -202,9 +202,9 @@ TEST_F(AccountSetupTest, UnknownAccountStaysUnverifiedAndTheChoiceStaysOpen)
 }
 
 // "Forgot Password" tells that the password was sent only when the account
-// script took the request; a refusal, a page from something else, a reply
-// with no text or no server says what went wrong and leaves the button for
-// another try.
+// script took the request; a refusal, no account for the address, a page
+// from something else, a reply with no text or no server says what went
+// wrong and leaves the button for another try.
 TEST_F(AccountSetupTest, ForgotPasswordSaysSentOnlyWhenTheServerTookTheRequest)
 {
     CTestHttpServer gone;
@@ -220,6 +220,8 @@ TEST_F(AccountSetupTest, ForgotPasswordSaysSentOnlyWhenTheServerTookTheRequest)
         {"a hotel's sign-in page", {200, "<html><body>Sign in to the hotel network</body></html>\n", {}}, &server,
          AccountTexts::kPasswordNotAsked},
         {"no server", {}, &gone, "unable to connect to the Internet"},
+        {"no account for the address", {200, "*** No Record ***\r\n", {}}, &server,
+         AccountTexts::kNoAccountForPassword},
         {"a blank reply", {200, "", {}}, &server, AccountTexts::kPasswordNotAsked},
         {"blank lines", {200, "\r\n \r\n", {}}, &server, AccountTexts::kPasswordNotAsked},
     };

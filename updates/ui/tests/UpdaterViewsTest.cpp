@@ -114,6 +114,38 @@ TEST_F(UpdaterViewsTest, RowsShowSizesStatesAndFollowTheRegionFilter)
     EXPECT_EQ(Column(grid, 1), std::vector<std::string>{"Anchorage"});
 }
 
+// A download kept whole for want of room to join its parts or unpack it
+// waits in an error state, offered again; its row says the disk is full,
+// not that the download or its unpacking went wrong, as the rows of real
+// failures do.
+TEST_F(UpdaterViewsTest, ADownloadKeptUntilThereIsRoomSaysTheDiskIsFull)
+{
+    const struct {
+        const char* name;
+        int status;
+        bool kept;
+        const char* shown;
+    } rows[] = {
+        {"Parts kept", kDownloadError, true, kKeptForRoomStatusName},
+        {"Package kept", kExtractError, true, kKeptForRoomStatusName},
+        {"Transfer failed", kDownloadError, false, "Download Error"},
+        {"Package damaged", kExtractError, false, "Extract Error"},
+    };
+    std::vector<std::string> shown;
+    for (const auto& row : rows) {
+        CSubscriptionItem* item = AddItem(static_cast<int>(shown.size()) + 1, row.name, "Charts", kUpdateAvailable, 1);
+        if (row.kept)
+            item->KeepUntilThereIsRoom("unpacking it needs 2.00 KB free in /data/");
+        item->SetStatus(row.status);
+        shown.push_back(row.shown);
+    }
+    g_pSubscriptions = manager.get();
+    CSubscriptionItemsView view;
+    view.resize(700, 400);
+    EXPECT_EQ(Column(*view.GetGrid(), 4), shown);
+    EXPECT_EQ(view.GetGrid()->GetRowColour(1), GetItemStatusColor(kDownloadError, 0)) << "the pilot has to act";
+}
+
 // Every state an item can be in, and the catalogue's long names and sizes,
 // are read whole in the grid.
 TEST_F(UpdaterViewsTest, EveryColumnShowsItsLongestTextsWhole)
