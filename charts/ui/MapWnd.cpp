@@ -304,9 +304,13 @@ void CMapWnd::ZoomToRoute()
     // A trip without points has nothing to show: the view stays.
     if (points.empty())
         return;
+    // A trip across the date line is fitted the short way round, as its
+    // legs are drawn.
+    std::vector<CChartPoint> positions;
+    for (const CWaypoint* point : points)
+        positions.push_back(point->GetPosition());
     double north = -99999999, south = 99999999, west = 99999999, east = -99999999;
-    for (const CWaypoint* point : points) {
-        const CChartPoint& position = point->GetPosition();
+    for (const CChartPoint& position : UnwrappedLongitudes(positions, positions.front().GetLongitude())) {
         north = std::max(north, position.GetLatitude());
         south = std::min(south, position.GetLatitude());
         west = std::min(west, position.GetLongitude());

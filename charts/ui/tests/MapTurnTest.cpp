@@ -13,9 +13,11 @@
 #include "AppMessages.h"
 #include "BuildImageBase.h"
 #include "DisplayChartWnd.h"
+#include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "GPSReceiver.h"
 #include "GreatCircle.h"
+#include "MapGlobals.h"
 #include "MapPlateWnd.h"
 #include "MapRasterWnd.h"
 #include "MapTipWnd.h"
@@ -361,6 +363,30 @@ TEST_F(MapTurn, TheMapRunsOnAcrossTheDateLine)
             EXPECT_NEAR(map->GroundPointAt(*west).GetLongitude(), -179.8, 0.01);
             if (turn == 0)
                 EXPECT_LT(east->x, west->x) << "the east longitude lies on the map's west";
+        }
+    }
+
+    // A trip from Adak to Shemya is shown whole, the short way round.
+    {
+        CRegistryProfile profile("");
+        CEntireRouteList trip(profile, nullptr);
+        const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+        for (const CChartPoint& place : {adak, shemya}) {
+            auto* point = new CWaypoint;
+            point->SetPosition(place);
+            trip.InsertWaypoint(trip.GetWaypointCount(), point);
+        }
+        MapGlobals().trip = &trip;
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapWnd> shown = Show<CMapWnd>(6);
+        shown->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
+        MapGlobals().trip = nullptr;
+        ASSERT_TRUE(PaintAndWait(*shown));
+        EXPECT_GE(shown->GetZoomLevel(), 2) << "show route";
+        for (const CChartPoint& place : {adak, shemya}) {
+            const POINT at = shown->WindowPointOf(place);
+            EXPECT_TRUE(at.x >= 0 && at.x <= 400 && at.y >= 0 && at.y <= 300)
+                << "show route: " << place.GetLongitude() << " at " << at.x << ", " << at.y;
         }
     }
 
