@@ -1,13 +1,19 @@
 #include "MapViewRules.h"
 
 #include "CoordSystem.h"
+#include "GreatCircle.h"
 
 #include <cmath>
 #include <cstdio>
 
 CChartRect WorldScrollBox()
 {
-    return CChartRect(-180.0, -30.0, 90.0, 0.0);
+    return CChartRect(-210.0, -30.0, 90.0, 0.0);
+}
+
+CChartPoint WithinScrollBoxTurn(const CChartPoint& point)
+{
+    return WithinHalfATurnOf(point, WorldScrollBox().GetCenter().GetLongitude());
 }
 
 RECT WorldScrollBoxPixels(const CCoordSystem& system)

@@ -14,10 +14,16 @@
 
 class CCoordSystem;
 
-// The geographic box every map's scroll bars span.
+// The geographic box every map's scroll bars span. It reaches on past the
+// date line, so that the Aleutians and the places beyond them are scrolled
+// to as any other: its west edge lies east of 180 degrees, given in
+// longitudes west of -180.
 CChartRect WorldScrollBox();
 // That box in pixels of the system's zoom level.
 RECT WorldScrollBoxPixels(const CCoordSystem& system);
+// The point with its longitude moved by whole turns into the scroll box's
+// span of longitudes, as the scroll bars take it.
+CChartPoint WithinScrollBoxTurn(const CChartPoint& point);
 
 // Scroll-bar request codes, as the window system numbers them.
 enum EScrollCode {

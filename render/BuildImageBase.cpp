@@ -39,6 +39,35 @@ private:
     double m_angleDeg = 0;
 };
 
+// The picture's mapping. Its area may reach past the date line: a place is
+// taken in the turn of longitudes nearest the picture's middle, so that the
+// places on both sides of the line are drawn side by side, and a pixel past
+// the line names its place by the usual longitude.
+class CPictureCoords : public CChartCoordObject {
+public:
+    CPictureCoords(const CChartRect& area, const RECT& pixels)
+        : CChartCoordObject(area, pixels), m_middle(area.GetCenter().GetLongitude())
+    {
+    }
+    POINT LatLonToPixel(double latitude, double longitude) const override
+    {
+        const CChartPoint near = WithinHalfATurnOf(CChartPoint(latitude, longitude), m_middle);
+        return CChartCoordObject::LatLonToPixel(latitude, near.GetLongitude());
+    }
+    POINT PointToPixel(const CChartPoint& point) const override
+    {
+        return CChartCoordObject::PointToPixel(WithinHalfATurnOf(point, m_middle));
+    }
+    void PixelToPoint(const POINT& pixel, CChartPoint& point) const override
+    {
+        CChartCoordObject::PixelToPoint(pixel, point);
+        point = WithinHalfATurnOf(point, 0);
+    }
+
+private:
+    double m_middle;
+};
+
 // Builder pictures come from the pool the previous build handed back.
 std::unique_ptr<CGDImage> PooledImage(int width, int height, int color)
 {
@@ -188,7 +217,7 @@ void CBuildImageBase::Build()
     m_pProjection->UnrotatedPixelRectToChartRect(
         {mapCentre.x - width / 2, mapCentre.y - height / 2, mapCentre.x + width / 2, mapCentre.y + height / 2},
         m_viewChartRect);
-    m_pImageCoords = std::make_unique<CChartCoordObject>(m_viewChartRect, m_pixelRect);
+    m_pImageCoords = std::make_unique<CPictureCoords>(m_viewChartRect, m_pixelRect);
 
     m_pTipImage = PooledImage(width, m_scaledHeight, kNoTip);
     DeleteTips();

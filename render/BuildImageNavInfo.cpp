@@ -7,6 +7,7 @@
 #include "DrawTextList.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GreatCircle.h"
 #include "MapPrefs.h"
 #include "NDBList.h"
 #include "NavListGlobals.h"
@@ -63,6 +64,14 @@ std::string NameAndIdent(const std::string& name, const std::string& ident)
     return name + " (" + ident + ")";
 }
 
+// Whether the longitude lies within the view's, give or take the slack; a
+// view reaching past the date line meets the places on its far side.
+bool ViewMeetsLongitude(const CChartRect& view, double longitude)
+{
+    const double near = WithinHalfATurnOf(CChartPoint(0, longitude), view.GetCenter().GetLongitude()).GetLongitude();
+    return view.GetWest() - kViewSlackDeg <= near && near <= view.GetEast() + kViewSlackDeg;
+}
+
 // The view's latitude band walk of a latitude-sorted list: from the record
 // at the south edge to the first one more than a degree north of the view,
 // leaving out those more than a degree east or west of it.
@@ -73,8 +82,7 @@ void WalkView(const CChartRect& view, int first, int count, PositionAt positionA
         const CChartPoint position = positionAt(record);
         if (view.GetNorth() + kViewSlackDeg < position.GetLatitude())
             break;
-        if (view.GetWest() - kViewSlackDeg > position.GetLongitude() ||
-            view.GetEast() + kViewSlackDeg < position.GetLongitude())
+        if (!ViewMeetsLongitude(view, position.GetLongitude()))
             continue;
         visit(record, position);
     }
@@ -376,9 +384,7 @@ void CBuildImageNavInfo::DrawUserWaypoints()
     CGDImage* picture = Symbol("waypoint", 0);
     const CChartRect view = GetOwner()->GetViewChartRect();
     for (const CChartPoint& position : m_userWaypoints) {
-        if (view.GetWest() - kViewSlackDeg > position.GetLongitude() ||
-            view.GetEast() + kViewSlackDeg < position.GetLongitude() ||
-            view.GetNorth() + kViewSlackDeg < position.GetLatitude())
+        if (!ViewMeetsLongitude(view, position.GetLongitude()) || view.GetNorth() + kViewSlackDeg < position.GetLatitude())
             continue;
         const POINT pixel = Project(position);
         GetOwner()->GetMainImage()->PasteImage(*picture, pixel.x - picture->GetWidth() / 2,

@@ -12,6 +12,7 @@
 #include "DrawTextList.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GreatCircle.h"
 #include "LatLngsGL.h"
 #include "NavListGlobals.h"
 #include "RendererLock.h"
@@ -51,8 +52,11 @@ constexpr int kClassE = 5;
 
 bool MeetsView(const SAirspaceRecord& record, const CChartRect& view)
 {
-    return !(record.east < view.GetWest() || record.west > view.GetEast() || record.north < view.GetSouth() ||
-             record.south > view.GetNorth());
+    // Across the date line the airspace is met in the view's turn.
+    const double middle = (record.west + record.east) / 2;
+    const double turn = WithinHalfATurnOf(CChartPoint(0, middle), view.GetCenter().GetLongitude()).GetLongitude() - middle;
+    return !(record.east + turn < view.GetWest() || record.west + turn > view.GetEast()
+             || record.north < view.GetSouth() || record.south > view.GetNorth());
 }
 
 // " Alt: lower-upper ", the altitudes in an airspace's tip.
@@ -265,7 +269,13 @@ void CBuildImageNavInfo::DrawLatLngLines()
             break;
         if (t < view.GetSouth() || t > view.GetNorth())
             continue;
-        addLine(CChartPoint(t, -180), CChartPoint(t, 0), false, "Latitude " + CChartPoint(t, -180).FormatLatitude(0),
+        // The line's ends within the view: a half-world line ends a turn
+        // away from a view beside the date line and would run the other way.
+        const double west = std::max(-180.0, view.GetWest());
+        const double east = std::min(0.0, view.GetEast());
+        if (west >= east)
+            continue;
+        addLine(CChartPoint(t, west), CChartPoint(t, east), false, "Latitude " + CChartPoint(t, -180).FormatLatitude(0),
                 -180, 0, false);
     }
 
@@ -292,21 +302,20 @@ void CBuildImageNavInfo::DrawAirways(int type, bool label, bool vorsShown, bool 
     // Every segment up to the last one: the northernmost belongs on the map too.
     for (int s = first; s < airways->GetSegmentCount(); ++s) {
         const double startLat = airways->GetSegmentStartLatitude(s);
-        double startLon = airways->GetSegmentStartLongitude(s);
         const double endLat = airways->GetSegmentEndLatitude(s);
-        double endLon = airways->GetSegmentEndLongitude(s);
         if (startLat > view.GetNorth())
             break;
+        // Both ends in the view's turn of longitudes, the segment the short
+        // way round: across the date line the ends lie side by side.
+        const CChartPoint start = WithinHalfATurnOf(
+            CChartPoint(startLat, airways->GetSegmentStartLongitude(s)), view.GetCenter().GetLongitude());
+        const CChartPoint end =
+            WithinHalfATurnOf(CChartPoint(endLat, airways->GetSegmentEndLongitude(s)), start.GetLongitude());
+        const double startLon = start.GetLongitude();
+        const double endLon = end.GetLongitude();
         if ((startLon < view.GetWest() - 1 && endLon < view.GetWest() - 1) ||
             (startLon > view.GetEast() + 1 && endLon > view.GetEast() + 1))
             continue;
-        // Eastern longitudes of the data lie next to the western ones.
-        if (startLon > 0)
-            startLon -= 360;
-        if (endLon > 0)
-            endLon -= 360;
-        const CChartPoint start(startLat, startLon);
-        const CChartPoint end(endLat, endLon);
         const POINT p1 = Project(start);
         const POINT p2 = Project(end);
         if ((p1.x < 0 && p2.x < 0) || (p1.y < 0 && p2.y < 0) || (p1.x > width && p2.x > width))

@@ -69,22 +69,27 @@ CTextureTile* WrapPicture(COGLImage* picture, const CChartPoint* corners, int le
 
 // Calls visit(column, row, corners) for every tile of a tile grid over the
 // mapping that the view's area touches; corners north-west, north-east,
-// south-west, south-east.
+// south-west, south-east. A view reaching past the date line touches the
+// tiles on its far side too.
 template <class Visit>
 void ForEachTileInView(const CChartCoordObject& mapping, const CChartRect& view, int tileWidth, int tileHeight,
                        int columns, int rows, Visit visit)
 {
-    const POINT topLeft = mapping.PointToPixel(CChartPoint(view.GetNorth(), view.GetWest()));
-    const POINT bottomRight = mapping.PointToPixel(CChartPoint(view.GetSouth(), view.GetEast()));
-    const int firstColumn = std::max(0, topLeft.x / tileWidth);
-    const int lastColumn = std::min(columns - 1, bottomRight.x / tileWidth);
-    const int firstRow = std::max(0, topLeft.y / tileHeight);
-    const int lastRow = std::min(rows - 1, bottomRight.y / tileHeight);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
-            CChartPoint corners[4];
-            TileCorners(mapping, tileWidth, tileHeight, column, row, corners);
-            visit(column, row, corners);
+    for (const double turn : {-360.0, 0.0, 360.0}) {
+        const POINT topLeft = mapping.PointToPixel(CChartPoint(view.GetNorth(), view.GetWest() + turn));
+        const POINT bottomRight = mapping.PointToPixel(CChartPoint(view.GetSouth(), view.GetEast() + turn));
+        if (bottomRight.x < 0 || topLeft.x >= mapping.GetPixelWidth())
+            continue;
+        const int firstColumn = std::max(0, topLeft.x / tileWidth);
+        const int lastColumn = std::min(columns - 1, bottomRight.x / tileWidth);
+        const int firstRow = std::max(0, topLeft.y / tileHeight);
+        const int lastRow = std::min(rows - 1, bottomRight.y / tileHeight);
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int column = firstColumn; column <= lastColumn; ++column) {
+                CChartPoint corners[4];
+                TileCorners(mapping, tileWidth, tileHeight, column, row, corners);
+                visit(column, row, corners);
+            }
         }
     }
 }

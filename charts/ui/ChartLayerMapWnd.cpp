@@ -5,6 +5,7 @@
 #include "DisplayMapPrefs.h"
 #include "FinalDraw.h"
 #include "MapGlobals.h"
+#include "MapViewRules.h"
 #include "NotifyCodes.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
@@ -60,7 +61,7 @@ void CChartLayerMapWnd::StartBuild()
     builder->ClearBuilt();
     if (CBaseLayer* layer = MakeLayer(*builder))
         builder->AddLayer(layer);
-    const POINT centrePixel = builder->GetProjection()->PointToPixel(m_center);
+    const POINT centrePixel = builder->GetProjection()->PointToPixel(WithinScrollBoxTurn(m_center));
     // A picture is judged against the view the scroll positions show: a
     // centre set without them (SetCenterPoint) brings the view along, or
     // every picture would look off the view and start the next build.

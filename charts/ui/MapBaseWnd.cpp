@@ -9,6 +9,7 @@
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
 #include "FinalDraw.h"
+#include "GreatCircle.h"
 #include "MapGlobals.h"
 #include "MapViewRules.h"
 #include "MovingMapCtrl.h"
@@ -53,11 +54,12 @@ bool IsReceiverActive()
     return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
 }
 
-// The window system's scroll bar: range 0 to maximum with a page, positions
-// kept within 0 .. maximum - page + 1.
-void SetScrollInfo(QScrollBar* bar, int maximum, int page, int position)
+// The window system's scroll bar over the pixels first .. last with a page,
+// positions kept within first .. last - page + 1. The box's first pixel may
+// lie before the world's: past the date line.
+void SetScrollInfo(QScrollBar* bar, int first, int last, int page, int position)
 {
-    bar->setRange(0, std::max(0, maximum - page + 1));
+    bar->setRange(first, std::max(first, last - page + 1));
     bar->setPageStep(std::max(1, page));
     bar->setValue(position);
 }
@@ -220,10 +222,13 @@ CChartRect CMapBaseWnd::GetVisibleChartRect() const
     const RECT client = ClientRect();
     const POINT corners[4] = {{client.left, client.top}, {client.right, client.top},
                               {client.left, client.bottom}, {client.right, client.bottom}};
-    const CChartPoint first = GroundPointAt(corners[0]);
+    // Across the date line the corners are taken in the centre's turn of
+    // longitudes, so that the area runs on past 180 degrees.
+    const double middle = m_center.GetLongitude();
+    const CChartPoint first = WithinHalfATurnOf(GroundPointAt(corners[0]), middle);
     double west = first.GetLongitude(), east = west, north = first.GetLatitude(), south = north;
     for (const POINT& corner : corners) {
-        const CChartPoint place = GroundPointAt(corner);
+        const CChartPoint place = WithinHalfATurnOf(GroundPointAt(corner), middle);
         west = std::min(west, place.GetLongitude());
         east = std::max(east, place.GetLongitude());
         north = std::max(north, place.GetLatitude());
@@ -313,11 +318,23 @@ void CMapBaseWnd::SetScrollPositions(POINT centrePixel)
 
 POINT CMapBaseWnd::ProjectCentre(const CChartPoint& point) const
 {
+    // East of the date line the scroll box holds the place a turn west.
+    const CChartPoint inBox = WithinScrollBoxTurn(point);
     if (m_pShownBuilder)
-        return m_pShownBuilder->GetProjection()->PointToPixel(point);
+        return m_pShownBuilder->GetProjection()->PointToPixel(inBox);
     CCoordSystem system;
     system.SetZoomLevel(GetZoomLevel(), false);
-    return system.PointToPixel(point);
+    return system.PointToPixel(inBox);
+}
+
+void CMapBaseWnd::SetScrollBars(const CCoordSystem& projection)
+{
+    const RECT client = ClientRect();
+    const RECT box = WorldScrollBoxPixels(projection);
+    const POINT centre = ProjectCentre(m_center);
+    SetScrollInfo(m_pVertBar, box.top, box.bottom, client.bottom, centre.y - client.bottom / 2);
+    SetScrollInfo(m_pHorzBar, box.left, box.right, client.right, centre.x - client.right / 2);
+    UpdateScrollBars();
 }
 
 void CMapBaseWnd::SetScrollRanges()
@@ -325,12 +342,7 @@ void CMapBaseWnd::SetScrollRanges()
     const RECT client = ClientRect();
     if (client.right == 0 || client.bottom == 0 || !m_pShownBuilder)
         return;
-    const CRotatedCoordSystem& projection = *m_pShownBuilder->GetProjection();
-    const RECT box = WorldScrollBoxPixels(projection);
-    const POINT centre = projection.PointToPixel(m_center);
-    SetScrollInfo(m_pVertBar, box.bottom - box.top, client.bottom, centre.y - client.bottom / 2);
-    SetScrollInfo(m_pHorzBar, box.right - box.left, client.right, centre.x - client.right / 2);
-    UpdateScrollBars();
+    SetScrollBars(*m_pShownBuilder->GetProjection());
     UpdateCenterFromScroll();
     update();
 }
@@ -343,12 +355,8 @@ void CMapBaseWnd::ResetView()
         return;
     CCoordSystem system;
     system.SetZoomLevel(GetZoomLevel(), false);
-    const RECT box = WorldScrollBoxPixels(system);
-    const POINT centre = system.PointToPixel(m_center);
-    SetScrollInfo(m_pVertBar, box.bottom - box.top, client.bottom, centre.y - client.bottom / 2);
-    SetScrollInfo(m_pHorzBar, box.right - box.left, client.right, centre.x - client.right / 2);
-    UpdateScrollBars();
-    SetScrollPositions(centre);
+    SetScrollBars(system);
+    SetScrollPositions(ProjectCentre(m_center));
     update();
 }
 
@@ -369,7 +377,7 @@ void CMapBaseWnd::SyncView()
         return;
     }
     if (width() > 0 && height() > 0)
-        SetScrollPositions(m_pShownBuilder->GetProjection()->PointToPixel(m_center));
+        SetScrollPositions(ProjectCentre(m_center));
 }
 
 void CMapBaseWnd::UpdateCenterFromScroll()
@@ -382,6 +390,8 @@ void CMapBaseWnd::UpdateCenterFromScroll()
         system.SetZoomLevel(GetZoomLevel(), false);
         system.PixelToPoint(pixel, m_center);
     }
+    // West of the world's first pixel lies the far side of the date line.
+    m_center = WithinHalfATurnOf(m_center, 0);
     StoreCenter();
 }
 

@@ -168,8 +168,12 @@ protected:
     // Where the aircraft's place is to be in the window to stay in view (a
     // third of the window on from an edge it came near): the new centre.
     std::optional<CChartPoint> CentreKeepingInView(const CChartPoint& aircraft) const;
-    // Through the shown picture's projection, else the zoom level's.
+    // Through the shown picture's projection, else the zoom level's, in the
+    // turn of longitudes the scroll box spans.
     POINT ProjectCentre(const CChartPoint& point) const;
+    // Both bars over the world scroll box in the projection's pixels, at
+    // the centre.
+    void SetScrollBars(const CCoordSystem& projection);
     static void Notify(int code, void* data = nullptr);
 
     // A modal window opened or the map hidden: a held button's release

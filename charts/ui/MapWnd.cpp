@@ -15,6 +15,7 @@
 #include "FileException.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GreatCircle.h"
 #include "InfoListAnswer.h"
 #include "MapGlobals.h"
 #include "MapPdfPage.h"
@@ -106,7 +107,7 @@ POINT CMapWnd::SetBuildView(CBuildImageBase& builder, const RECT& client, bool s
 {
     const RECT buildRect{client.left - kMarginXPx, client.top - kMarginYPx, client.right + kMarginXPx,
                          client.bottom + kMarginYPx};
-    const POINT centrePixel = builder.GetProjection()->PointToPixel(m_center);
+    const POINT centrePixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(m_center));
     builder.SetViewParams(buildRect, centrePixel.x, centrePixel.y, synchronous ? 0 : 1);
     builder.SetCenterPoint(m_center);
     return centrePixel;
@@ -191,8 +192,10 @@ void CMapWnd::ReportRouteFitted() const
 CChartPoint CMapWnd::PixelCentrePoint(POINT pixel) const
 {
     // Half-way into the pixel, so that the way back lands on it again.
+    // On the date line the two corners lie a turn apart.
     const CChartPoint a = m_pShownBuilder->PixelToPoint(pixel);
-    const CChartPoint b = m_pShownBuilder->PixelToPoint({pixel.x + 1, pixel.y + 1});
+    const CChartPoint b =
+        WithinHalfATurnOf(m_pShownBuilder->PixelToPoint({pixel.x + 1, pixel.y + 1}), a.GetLongitude());
     return CChartPoint((a.GetLatitude() + b.GetLatitude()) / 2, (a.GetLongitude() + b.GetLongitude()) / 2);
 }
 
@@ -269,7 +272,7 @@ void CMapWnd::OnGpsFix()
             m_pSettings->SetCenter(m_center);
             CCoordSystem system;
             system.SetZoomLevel(GetZoomLevel(), false);
-            SetScrollPositions(system.PointToPixel(m_center));
+            SetScrollPositions(system.PointToPixel(WithinScrollBoxTurn(m_center)));
             Notify(NOTIFY_MAP_REBUILT);
         }
     } else if (m_trackingMode == kTrackFollow) {
@@ -301,9 +304,13 @@ void CMapWnd::ZoomToRoute()
     // A trip without points has nothing to show: the view stays.
     if (points.empty())
         return;
+    // A trip across the date line is fitted the short way round, as its
+    // legs are drawn.
+    std::vector<CChartPoint> positions;
+    for (const CWaypoint* point : points)
+        positions.push_back(point->GetPosition());
     double north = -99999999, south = 99999999, west = 99999999, east = -99999999;
-    for (const CWaypoint* point : points) {
-        const CChartPoint& position = point->GetPosition();
+    for (const CChartPoint& position : UnwrappedLongitudes(positions, positions.front().GetLongitude())) {
         north = std::max(north, position.GetLatitude());
         south = std::min(south, position.GetLatitude());
         west = std::min(west, position.GetLongitude());

@@ -13,9 +13,11 @@
 #include "AppMessages.h"
 #include "BuildImageBase.h"
 #include "DisplayChartWnd.h"
+#include "EntireRouteList.h"
 #include "FinalDraw.h"
 #include "GPSReceiver.h"
 #include "GreatCircle.h"
+#include "MapGlobals.h"
 #include "MapPlateWnd.h"
 #include "MapRasterWnd.h"
 #include "MapTipWnd.h"
@@ -329,6 +331,97 @@ TEST_F(MapTurn, EveryPathActsOnThePlaceDrawnUnderTheCursor)
         ASSERT_EQ(parent.Count(WM_PLATE_PICKED), 1) << "plate map tap";
         EXPECT_EQ(reinterpret_cast<const SPlateMap*>(parent.messages.back().wParam)->plate->GetAirport(), boeing)
             << "plate map tap";
+    }
+}
+
+// Near the date line the map runs on across it: centred on either side of
+// 180 degrees, north up and turned, the places just east and just west of
+// the line are both drawn near the middle, each where the window says; a
+// pan carries the view across the line, and the moving map follows an
+// aircraft flying over it.
+TEST_F(MapTurn, TheMapRunsOnAcrossTheDateLine)
+{
+    const double latitude = 52.5;
+    const CChartPoint eastOfTheLine(latitude, 179.8);
+    const CChartPoint westOfTheLine(latitude, -179.8);
+    const POINT middle{200, 150};
+    for (const double centre : {180.0, -179.9, 179.9}) {
+        settings.SetCenter(CChartPoint(latitude, centre));
+        std::unique_ptr<CMapWnd> map = Show<CMapWnd>(6);
+        for (const double turn : {0.0, 90.0}) {
+            SCOPED_TRACE(testing::Message() << "centred on " << centre << ", turned " << turn);
+            Turn(*map, turn);
+            EXPECT_NEAR(map->GetCenter().GetLongitude(), centre, 0.01);
+            const std::optional<POINT> east = DrawnAt(*map, eastOfTheLine);
+            const std::optional<POINT> west = DrawnAt(*map, westOfTheLine);
+            ASSERT_TRUE(east && west);
+            EXPECT_LE(Distance(*east, middle), 150.0);
+            EXPECT_LE(Distance(*west, middle), 150.0);
+            EXPECT_LE(Distance(map->WindowPointOf(eastOfTheLine), *east), 2.0);
+            EXPECT_LE(Distance(map->WindowPointOf(westOfTheLine), *west), 2.0);
+            EXPECT_NEAR(map->GroundPointAt(*east).GetLongitude(), 179.8, 0.01);
+            EXPECT_NEAR(map->GroundPointAt(*west).GetLongitude(), -179.8, 0.01);
+            if (turn == 0)
+                EXPECT_LT(east->x, west->x) << "the east longitude lies on the map's west";
+        }
+    }
+
+    // A trip from Adak to Shemya is shown whole, the short way round.
+    {
+        CRegistryProfile profile("");
+        CEntireRouteList trip(profile, nullptr);
+        const CChartPoint adak(51.88, -176.65), shemya(52.71, 174.11);
+        for (const CChartPoint& place : {adak, shemya}) {
+            auto* point = new CWaypoint;
+            point->SetPosition(place);
+            trip.InsertWaypoint(trip.GetWaypointCount(), point);
+        }
+        MapGlobals().trip = &trip;
+        settings.SetCenter(seaTac);
+        std::unique_ptr<CMapWnd> shown = Show<CMapWnd>(6);
+        shown->OnAppNotify(NOTIFY_SHOW_ROUTE, nullptr);
+        MapGlobals().trip = nullptr;
+        ASSERT_TRUE(PaintAndWait(*shown));
+        EXPECT_GE(shown->GetZoomLevel(), 2) << "show route";
+        for (const CChartPoint& place : {adak, shemya}) {
+            const POINT at = shown->WindowPointOf(place);
+            EXPECT_TRUE(at.x >= 0 && at.x <= 400 && at.y >= 0 && at.y <= 300)
+                << "show route: " << place.GetLongitude() << " at " << at.x << ", " << at.y;
+        }
+    }
+
+    // The hand drags the view west across the line.
+    settings.SetCenter(CChartPoint(latitude, -179.9));
+    std::unique_ptr<CMapWnd> map = Show<CMapWnd>(6);
+    Turn(*map, 0);
+    const CChartPoint grabbed = map->GroundPointAt({100, 150});
+    map->SetMouseMode(CMapBaseWnd::kModeSelect);
+    map->OnLButtonDown({100, 150});
+    map->OnMouseMove({300, 150});
+    map->OnLButtonUp({300, 150});
+    ASSERT_TRUE(PaintAndWait(*map));
+    EXPECT_LE(GreatCircleDistanceNm(map->GroundPointAt({300, 150}), grabbed), 1.0) << "pan";
+    EXPECT_GT(map->GetCenter().GetLongitude(), 179.0) << "pan";
+    const std::optional<POINT> eastAfterPan = DrawnAt(*map, eastOfTheLine);
+    ASSERT_TRUE(eastAfterPan) << "pan";
+    EXPECT_LE(Distance(map->WindowPointOf(eastOfTheLine), *eastAfterPan), 2.0) << "pan";
+
+    // The moving map follows the aircraft westbound over the line.
+    settings.SetCenter(CChartPoint(latitude, -179.5));
+    map = Show<CMapWnd>(6);
+    FlyOver(*map, CChartPoint(latitude, -179.5), 270);
+    gps->SetMovingMode(CMapBaseWnd::kTrackFollow);
+    map->OnAppNotify(NOTIFY_MOVING_MAP_MODE, nullptr);
+    for (const double longitude : {-179.9, 179.9, 179.5}) {
+        SCOPED_TRACE(testing::Message() << "aircraft at " << longitude);
+        const CChartPoint aircraft(latitude, longitude);
+        FlyOver(*map, aircraft, 270);
+        Turn(*map, 270);
+        EXPECT_LE(GreatCircleDistanceNm(map->GetCenter(), aircraft), 20.0);
+        const std::optional<POINT> drawn = DrawnAt(*map, aircraft);
+        ASSERT_TRUE(drawn);
+        EXPECT_LE(Distance(*drawn, middle), 150.0);
+        EXPECT_LE(Distance(map->WindowPointOf(aircraft), *drawn), 2.0);
     }
 }
 
