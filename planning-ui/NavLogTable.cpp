@@ -29,8 +29,9 @@ std::string DashWhenEmpty(const std::string& text)
 // time and fuel summed over the climb and descent points on it, and the
 // ground speed that covers that distance in that time: the start's own
 // would be the climb's on a leg that mostly cruises. A part the aircraft
-// cannot fly leaves the segment no time or fuel figure: counting that part
-// as free would understate both; its ground speed is then its start's.
+// cannot fly leaves the segment no ground speed, time or fuel figure: the
+// segment is never covered, and counting that part as free would understate
+// time and fuel.
 struct SSegment {
     int row = 0;
     std::string airway;
@@ -65,7 +66,8 @@ struct SSegment {
     {
         return {DashWhenEmpty(airway),
                 mea == 0 ? std::string("-") : Format("%d", mea),
-                Format("%.0f", flyable && seconds > 0 ? distance / seconds * 3600 : groundSpeed),
+                !flyable ? CNavLogTable::kNoFigure
+                         : Format("%.0f", seconds > 0 ? distance / seconds * 3600 : groundSpeed),
                 Format("%.0f%s", heading, kDegree),
                 Format("%.1f", distance),
                 flyable ? CNavLogTable::FormatTime(seconds) : CNavLogTable::kNoFigure,

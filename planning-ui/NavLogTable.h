@@ -5,8 +5,8 @@
 // Climb and descent points take no row: they fold into the segment they lie
 // on, which keeps the heading, airway and MEA of its start and shows the
 // ground speed over its whole distance and time.
-// Where the aircraft cannot fly, time, fuel and the estimated times after it
-// read kNoFigure and a notice says why.
+// Where the aircraft cannot fly, ground speed, time, fuel and the estimated
+// times after it read kNoFigure and a notice says why.
 
 #include <string>
 #include <vector>

@@ -70,14 +70,21 @@ void ClearRect(CGDImage& image, const SImageRect& box)
 } // namespace
 
 // The shapes drawn since the last flush: their pixel box and the largest
-// latitude and longitude met (where the label goes).
+// latitude and longitude met among their points (where the group's label
+// goes, by its own circle rather than by the restriction's earlier ones).
 struct CBuildTFRLayer::SGroup {
     SImageRect box{9999, 9999, -9999, -9999};
     double labelLatitude = -90;
     double labelLongitude = -180;
     bool drawn = false;
 
-    void Empty() { box = {9999, 9999, -9999, -9999}; }
+    bool HasShapes() const { return box.left <= box.right; }
+    void Empty()
+    {
+        box = {9999, 9999, -9999, -9999};
+        labelLatitude = -90;
+        labelLongitude = -180;
+    }
 };
 
 CBuildTFRLayer::CBuildTFRLayer() = default;
@@ -253,8 +260,6 @@ void CBuildTFRLayer::DrawTipAreas(const CGDImage& image)
             double east = -180;
             double west = 180;
             GrowBounds(shape, north, south, east, west);
-            group.labelLatitude = std::max(group.labelLatitude, north);
-            group.labelLongitude = std::max(group.labelLongitude, east);
             // Only a shape near the view counts: no band for one reaching
             // more than a degree beyond it.
             if (north <= view.GetNorth() + 1 && south >= view.GetSouth() - 1 && east <= view.GetEast() + 1
@@ -275,7 +280,9 @@ void CBuildTFRLayer::FlushTipGroup(const CTFRObject& tfr, int index, SGroup& gro
     const int tip = m_tips && builder.GetTipList() ? builder.GetTipList()->GetSize() : -1;
     if (tip >= 0)
         builder.GetTipList()->Add(new CTipElement(tfr.GetNotice(), index, kTipKind, 0, 0, ""));
-    AddLabel(tfr, group.labelLatitude, group.labelLongitude);
+    // A circle too far out to be drawn has no label of its own.
+    if (group.HasShapes())
+        AddLabel(tfr, group.labelLatitude, group.labelLongitude);
     const SImageRect box = GrownBox(group, m_pHatch->GetWidth(), m_pHatch->GetHeight());
     if (box.Width() > 0 && box.Height() > 0 && tip >= 0 && builder.GetTipImage()) {
         // The band carries tip + 1 so that the first tip (0) is not taken for

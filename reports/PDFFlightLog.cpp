@@ -181,7 +181,7 @@ void CPDFFlightLog::AddSegment(CPDF& pdf, const CWaypoint& from, const CWaypoint
         AddDistanceCell(pdf, from.GetSegmentDistance(), m_dRemainingDistance, row);
         AddSplitCell(pdf, 485, 550, row, flyable ? HoursMinutesText(from.GetSegmentTime()) : kNoFigure, kNoFigure);
     }
-    AddGroundSpeedCell(pdf, from, row);
+    AddGroundSpeedCell(pdf, from, flyable, row);
 }
 
 void CPDFFlightLog::AddPointRow(CPDF& pdf, const CWaypoint& point, int row)
@@ -347,10 +347,12 @@ void CPDFFlightLog::AddTimeCell(CPDF& pdf, double segmentSeconds, double remaini
     AddSplitCell(pdf, 485, 550, row, HoursMinutesText(segmentSeconds), HoursMinutesText(remainingSeconds));
 }
 
-void CPDFFlightLog::AddGroundSpeedCell(CPDF& pdf, const CWaypoint& from, int row)
+void CPDFFlightLog::AddGroundSpeedCell(CPDF& pdf, const CWaypoint& from, bool flyable, int row)
 {
     StrokeSegmentBox(pdf, 550, 580, row);
-    pdf.AddText(FixedText(from.GetGroundSpeed(), 0), 12, 565, GetSegmentRowTop(row) - 25, CPDF::kAlignCenter);
+    // A stretch never covered has no speed over the ground, not one backwards.
+    pdf.AddText(flyable ? FixedText(from.GetGroundSpeed(), 0) : kNoFigure, 12, 565, GetSegmentRowTop(row) - 25,
+                CPDF::kAlignCenter);
 }
 
 void CPDFFlightLog::AddTotal(CPDF& pdf, int left, int right, int row, const std::string& value, const char* caption,

@@ -44,7 +44,7 @@ public:
     void AddFuelOnboardCell(CPDF& pdf, double onBoard, int row);
     void AddDistanceCell(CPDF& pdf, double segmentNm, double remainingNm, int row);
     void AddTimeCell(CPDF& pdf, double segmentSeconds, double remainingSeconds, int row);
-    void AddGroundSpeedCell(CPDF& pdf, const CWaypoint& from, int row);
+    void AddGroundSpeedCell(CPDF& pdf, const CWaypoint& from, bool flyable, int row);
     void AddTotalFuel(CPDF& pdf, double fuel, int row);
     void AddTotalDistance(CPDF& pdf, double distanceNm, int row);
     void AddTotalTime(CPDF& pdf, double seconds, int row);

@@ -111,24 +111,24 @@ TEST_F(NavLogTableTest, ASegmentsGroundSpeedCoversItsDistanceInItsTime)
 // 2.0 gal) and cruises 27.5 nm at 120 kt (13.75 min, 2.29 gal); the second
 // cruises 11.5 nm (5.75 min, 0.96 gal) and descends 24 nm at 120 kt (12 min,
 // 1.6 gal). A part that cannot be flown leaves its whole segment without
-// time or fuel, the points after it without an estimate and the totals
-// without figures; a notice says why.
+// ground speed, time or fuel (never one going backwards), the points after
+// it without an estimate and the totals without figures; a notice says why.
 TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
 {
     struct Case {
         int headwindKt;
-        std::vector<std::string> firstSegment;    // time, fuel
+        std::vector<std::string> firstSegment;    // ground speed, time, fuel
         std::vector<std::string> secondSegment;
         std::vector<std::string> etas;            // BBB, KCCC
         bool notice;
     };
     const Case cases[] = {
-        {0, {"00:24", "4.3"}, {"00:18", "2.6"}, {"12:23", "12:41"}, false},
+        {0, {"107", "00:24", "4.3"}, {"120", "00:18", "2.6"}, {"12:23", "12:41"}, false},
         // A climb at 90 - 101 kt; cruise and descent at 19 kt. The 12 min
         // descent covers 3.8 nm, so 31.7 nm are cruise: 112 min in all,
         // 31.7 / 19 x 10 + 12 / 60 x 8 = 18.3 gal.
-        {101, {"--", "--"}, {"01:52", "18.3"}, {"--", "--"}, true},
-        {130, {"--", "--"}, {"--", "--"}, {"--", "--"}, true},
+        {101, {"--", "--", "--"}, {"19", "01:52", "18.3"}, {"--", "--"}, true},
+        {130, {"--", "--", "--"}, {"--", "--", "--"}, {"--", "--"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.headwindKt);
@@ -144,8 +144,9 @@ TEST_F(NavLogTableTest, WhatCannotBeFlownShowsNoFiguresAndSaysWhy)
 
         const CNavLogTable table(*trip);
         ASSERT_EQ(table.GetRowCount(), 5);
-        EXPECT_EQ((std::vector<std::string>{table.GetCell(1, 11), table.GetCell(1, 12)}), c.firstSegment);
-        EXPECT_EQ((std::vector<std::string>{table.GetCell(3, 11), table.GetCell(3, 12)}), c.secondSegment);
+        for (const auto& [row, wanted] : {std::pair{1, c.firstSegment}, {3, c.secondSegment}})
+            EXPECT_EQ((std::vector<std::string>{table.GetCell(row, 8), table.GetCell(row, 11), table.GetCell(row, 12)}),
+                      wanted) << "row " << row;
         EXPECT_EQ((std::vector<std::string>{table.GetCell(2, 5), table.GetCell(4, 5)}), c.etas);
         EXPECT_EQ(table.GetCell(1, 10), "42.5") << "the distance is still true";
         EXPECT_EQ(table.GetCell(1, 2).rfind(c.headwindKt ? "360" : "-", 0), 0u) << "a north wind: " << table.GetCell(1, 2);

@@ -13,6 +13,7 @@
 #include "RotatedCoordSystem.h"
 #include "TFRList.h"
 #include "TFRObject.h"
+#include "TFRShapeObject.h"
 #include "TipElement.h"
 #include "XercesXMLParser.h"
 
@@ -226,4 +227,42 @@ TEST(TFRMapPass, FarZoomsLabelTFRAndRestrictionsReachingFarOutGetNoTip)
     ASSERT_EQ(close.builder.GetTipList()->GetSize(), 1);
     EXPECT_EQ(static_cast<const CTipElement*>(close.builder.GetTipList()->GetAt(0))->GetText(), "6/6666");
     EXPECT_TRUE(close.Labels().empty());
+}
+
+// Each circle's name stands at that circle's own north-east corner, wherever
+// the restriction's other circles lie: south-west of an earlier one, after
+// one too far out to be drawn, or before one too far out (which gets none).
+TEST(TFRMapPass, EachCircleIsLabelledAtItsOwnCorner)
+{
+    const std::string inView = "CN47.4W122.5R03.000";
+    const std::string northEast = "CN47.6W122.1R03.000";
+    const std::string farNorthEast = "CN49.8W119.0R03.000";
+    const struct {
+        const char* name;
+        std::string boundary;
+        std::vector<int> labelledShapes;
+    } cases[] = {
+        {"south-west of an earlier circle", northEast + "R" + inView, {0, 1}},
+        {"after a circle far out", farNorthEast + "R" + inView, {1}},
+        {"before a circle far out", inView + "R" + farNorthEast, {0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TFRSet set({{"4/4444", c.boundary}});
+        const SMapBuild map(8, ShownLayer(set.list));
+        const CDrawTextList& labels = *map.builder.GetLabelList();
+        ASSERT_EQ(labels.GetSize(), static_cast<int>(c.labelledShapes.size()));
+        for (size_t k = 0; k < c.labelledShapes.size(); ++k) {
+            const CTFRShapeObject& circle = *set.list.GetTFR(0)->GetShape(c.labelledShapes[k]);
+            double north = -90;
+            double east = -180;
+            for (int p = 0; p < circle.GetPointCount(); ++p) {
+                north = std::max(north, circle.GetPoint(p)->GetLatitude());
+                east = std::max(east, circle.GetPoint(p)->GetLongitude());
+            }
+            const POINT corner = map.builder.GetImageCoords()->PointToPixel(CChartPoint(north, east));
+            EXPECT_EQ(labels.ItemAt(static_cast<int>(k))->GetAnchor().x, corner.x) << k;
+            EXPECT_EQ(labels.ItemAt(static_cast<int>(k))->GetAnchor().y, corner.y) << k;
+        }
+    }
 }

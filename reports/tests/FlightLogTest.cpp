@@ -259,6 +259,8 @@ TEST_F(FlightLogTest, ALegThatCannotBeFlownPrintsNoFigureThatCountsItAsFree)
         {"fuel still required", TextAt("--", 12, 378, 664, R)},
         {"on board after the climb", TextAt("--", 12, 400, 675, C)},
         {"climb time", TextAt("--", 12, 487, 687, L)},
+        {"climb ground speed, not -11", TextAt("--", 12, 565, 675, C)},
+        {"cruise ground speed", TextAt("19", 12, 565, 635, C)},
         {"time still to fly", TextAt("--", 12, 548, 664, R)},
         {"distance", TextAt("15.0", 12, 422, 687, L)},
         {"distance left", TextAt("45.0", 12, 483, 664, R)},
