@@ -2,6 +2,7 @@
 
 #include "CutTableTexts.h"
 #include "ListCtrlEx.h"
+#include "NarrowChoiceBox.h"
 #include "QtText.h"
 #include "ReadableTitle.h"
 
@@ -197,7 +198,9 @@ private:
         }
     }
 
-    // Any entry may be the one chosen, and the box then shows it.
+    // Any entry may be the one chosen, and the box then shows it. A box for
+    // a narrow column may show it shortened, with the chosen text whole in
+    // its tip, where its open list shows that entry whole.
     void CheckChoices(const QComboBox& choices)
     {
         QStyleOptionComboBox option;
@@ -206,13 +209,26 @@ private:
         option.frame = choices.hasFrame();
         const QRect field =
             choices.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &choices);
+        const auto* narrow = dynamic_cast<const CNarrowChoiceBox*>(&choices);
+        const bool tipIsTheChoice = choices.toolTip() == choices.currentText();
+        const QAbstractItemView& openList = *choices.view();
+        const int openListPx = std::max(choices.width(), openList.minimumWidth()) - 2 * openList.frameWidth();
         for (int entry = 0; entry < choices.count(); ++entry) {
             const QString text = choices.itemText(entry);
             int neededPx = choices.fontMetrics().horizontalAdvance(text);
             if (!choices.itemIcon(entry).isNull())
                 neededPx += choices.iconSize().width() + 4;
-            if (neededPx > field.width())
-                Cut(choices, text, neededPx, field.width());
+            if (neededPx <= field.width())
+                continue;
+            const int openNeededPx = openList.sizeHintForIndex(choices.model()->index(entry, choices.modelColumn(),
+                                                                                      choices.rootModelIndex()))
+                                         .width();
+            if (narrow && tipIsTheChoice && ShortenedWithTip(narrow->ShownText(text), text)) {
+                if (openNeededPx > openListPx)
+                    Cut(openList, text, openNeededPx, openListPx);
+                continue;
+            }
+            Cut(choices, text, neededPx, field.width());
         }
     }
 
