@@ -200,7 +200,7 @@ private:
 
     // Any entry may be the one chosen, and the box then shows it. A box for
     // a narrow column may show it shortened, with the chosen text whole in
-    // its tip, where its open list shows that entry whole.
+    // its tip, and its open list must show every entry whole.
     void CheckChoices(const QComboBox& choices)
     {
         QStyleOptionComboBox option;
@@ -212,24 +212,48 @@ private:
         const auto* narrow = dynamic_cast<const CNarrowChoiceBox*>(&choices);
         const bool tipIsTheChoice = choices.toolTip() == choices.currentText();
         const QAbstractItemView& openList = *choices.view();
-        const int openListPx = std::max(choices.width(), openList.minimumWidth()) - 2 * openList.frameWidth();
+        int openListPx = std::max(choices.width(), openList.minimumWidth()) - 2 * openList.frameWidth();
+        if (choices.count() > choices.maxVisibleItems())
+            openListPx -= choices.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &openList);
         for (int entry = 0; entry < choices.count(); ++entry) {
             const QString text = choices.itemText(entry);
             int neededPx = choices.fontMetrics().horizontalAdvance(text);
             if (!choices.itemIcon(entry).isNull())
                 neededPx += choices.iconSize().width() + 4;
-            if (neededPx <= field.width())
-                continue;
-            const int openNeededPx = openList.sizeHintForIndex(choices.model()->index(entry, choices.modelColumn(),
-                                                                                      choices.rootModelIndex()))
-                                         .width();
-            if (narrow && tipIsTheChoice && ShortenedWithTip(narrow->ShownText(text), text)) {
-                if (openNeededPx > openListPx)
-                    Cut(openList, text, openNeededPx, openListPx);
-                continue;
-            }
-            Cut(choices, text, neededPx, field.width());
+            if (narrow && !DrawnWholeInOpenList(choices, entry, openListPx))
+                Cut(openList, text, neededPx, openListPx);
+            else if (neededPx > field.width()
+                     && !(narrow && tipIsTheChoice && ShortenedWithTip(narrow->ShownText(text), text)))
+                Cut(choices, text, neededPx, field.width());
         }
+    }
+
+    // The open list's item painter draws the entry in the room it has as it
+    // draws it with all the room it could want, where it is not shortened.
+    static bool DrawnWholeInOpenList(const QComboBox& choices, int entry, int roomPx)
+    {
+        constexpr int kStripPx = 4000;
+        const QAbstractItemView& list = *choices.view();
+        const QModelIndex index = choices.model()->index(entry, choices.modelColumn(), choices.rootModelIndex());
+        const int heightPx = std::max(list.sizeHintForIndex(index).height(), list.fontMetrics().height());
+        const auto drawn = [&](int givenPx) {
+            QImage strip(kStripPx, heightPx, QImage::Format_RGB32);
+            strip.fill(QColor(1, 2, 3));
+            QStyleOptionViewItem option;
+            option.initFrom(&list);
+            option.widget = &list;
+            option.rect = QRect(0, 0, givenPx, heightPx);
+            option.font = list.font();
+            option.fontMetrics = list.fontMetrics();
+            option.textElideMode = list.textElideMode();
+            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+            {
+                QPainter painter(&strip);
+                list.itemDelegateForIndex(index)->paint(&painter, option, index);
+            }
+            return strip.copy(0, 0, roomPx, heightPx);
+        };
+        return drawn(roomPx) == drawn(kStripPx);
     }
 
     // The header's texts, each within its section and the view's edge.

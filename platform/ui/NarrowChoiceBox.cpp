@@ -1,9 +1,12 @@
 #include "NarrowChoiceBox.h"
 
 #include <QAbstractItemView>
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
+
+#include <algorithm>
 
 CNarrowChoiceBox::CNarrowChoiceBox(const QStringList& choices, QWidget* parent) : QComboBox(parent)
 {
@@ -43,7 +46,33 @@ void CNarrowChoiceBox::changeEvent(QEvent* event)
         FitOpenListToEntries();
 }
 
+void CNarrowChoiceBox::showPopup()
+{
+    FitOpenListToEntries();
+    QComboBox::showPopup();
+}
+
 void CNarrowChoiceBox::FitOpenListToEntries()
 {
-    view()->setMinimumWidth(view()->sizeHintForColumn(0) + 2 * view()->frameWidth());
+    // The list's item painter sizes an entry round the room its text is
+    // given (a menu-like list sizes round the cell it is handed, not round
+    // the text): it is handed each text's own width.
+    const QAbstractItemView& list = *view();
+    const QFontMetrics metrics(list.font());
+    int widestPx = 0;
+    for (int entry = 0; entry < count(); ++entry) {
+        const QModelIndex index = model()->index(entry, modelColumn(), rootModelIndex());
+        QStyleOptionViewItem option;
+        option.initFrom(&list);
+        option.font = list.font();
+        option.fontMetrics = metrics;
+        option.rect = QRect(0, 0, metrics.horizontalAdvance(itemText(entry)), metrics.height());
+        if (!itemIcon(entry).isNull())
+            option.rect.setWidth(option.rect.width() + iconSize().width() + 4);
+        widestPx = std::max(widestPx, list.itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    // A long list scrolls, and its scroll bar takes room from the entries.
+    if (count() > maxVisibleItems())
+        widestPx += style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view());
+    view()->setMinimumWidth(widestPx + 2 * list.frameWidth());
 }

@@ -13,6 +13,8 @@ public:
     // What the closed box draws when `choice` is the one chosen.
     QString ShownText(const QString& choice) const;
 
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;

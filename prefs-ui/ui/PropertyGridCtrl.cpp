@@ -41,6 +41,9 @@ CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
     m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_pTree->header()->hide();
     m_pTree->setAlternatingRowColors(true);
+    // Room for the groups' arrows, and no more: in a narrow grid each pixel
+    // of indent is one less for the rows' names.
+    m_pTree->setIndentation(kIndentPx);
     m_pTree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
     m_pTree->header()->setStretchLastSection(false);
     m_pTree->viewport()->installEventFilter(this);

@@ -56,6 +56,7 @@ private:
     // beside a wide typed-in value.
     static constexpr int kNamesShareOfWidthPercent = 50;
     static constexpr int kNamesLeastShareOfWidthPercent = 33;
+    static constexpr int kIndentPx = 12;
 
     QTreeWidget* m_pTree;
     QLabel* m_pDescription;
