@@ -232,26 +232,11 @@ private:
     // draws it with all the room it could want, where it is not shortened.
     static bool DrawnWholeInOpenList(const QComboBox& choices, int entry, int roomPx)
     {
-        constexpr int kStripPx = 4000;
         const QAbstractItemView& list = *choices.view();
         const QModelIndex index = choices.model()->index(entry, choices.modelColumn(), choices.rootModelIndex());
         const int heightPx = std::max(list.sizeHintForIndex(index).height(), list.fontMetrics().height());
         const auto drawn = [&](int givenPx) {
-            QImage strip(kStripPx, heightPx, QImage::Format_RGB32);
-            strip.fill(QColor(1, 2, 3));
-            QStyleOptionViewItem option;
-            option.initFrom(&list);
-            option.widget = &list;
-            option.rect = QRect(0, 0, givenPx, heightPx);
-            option.font = list.font();
-            option.fontMetrics = list.fontMetrics();
-            option.textElideMode = list.textElideMode();
-            option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
-            {
-                QPainter painter(&strip);
-                list.itemDelegateForIndex(index)->paint(&painter, option, index);
-            }
-            return strip.copy(0, 0, roomPx, heightPx);
+            return PaintedEntry(list, index, givenPx, heightPx, list.textElideMode(), false).copy(0, 0, roomPx, heightPx);
         };
         return drawn(roomPx) == drawn(kStripPx);
     }
@@ -349,16 +334,19 @@ private:
         }
     }
 
-    static int InkWidth(const QListView& list, const QModelIndex& index, int heightPx, bool selected)
+    static constexpr int kStripPx = 4000;
+
+    // The entry as the view's item painter draws it in `roomPx` of a strip
+    // wide enough for any entry, the rest of the strip left unpainted.
+    static QImage PaintedEntry(const QAbstractItemView& list, const QModelIndex& index, int roomPx, int heightPx,
+                               Qt::TextElideMode elide, bool selected)
     {
-        constexpr int kStripPx = 4000;
-        const QColor unpainted(1, 2, 3);
         QImage strip(kStripPx, heightPx, QImage::Format_RGB32);
-        strip.fill(unpainted);
+        strip.fill(QColor(1, 2, 3));
         QStyleOptionViewItem option;
         option.initFrom(&list);
         option.widget = &list;
-        option.rect = QRect(0, 0, kStripPx, heightPx);
+        option.rect = QRect(0, 0, roomPx, heightPx);
         option.font = list.font();
         option.fontMetrics = list.fontMetrics();
         option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -368,13 +356,19 @@ private:
                                     ? list.iconSize()
                                     : QSize(list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list),
                                             list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list));
-        option.textElideMode = Qt::ElideNone;
+        option.textElideMode = elide;
         if (selected)
             option.state |= QStyle::State_Selected;
         {
             QPainter painter(&strip);
             list.itemDelegateForIndex(index)->paint(&painter, option, index);
         }
+        return strip;
+    }
+
+    static int InkWidth(const QListView& list, const QModelIndex& index, int heightPx, bool selected)
+    {
+        const QImage strip = PaintedEntry(list, index, kStripPx, heightPx, Qt::ElideNone, selected);
         // What lies past the ink is the row's own background, as at its far end.
         const QRgb background = strip.pixel(kStripPx - 1, heightPx / 2);
         for (int x = kStripPx - 1; x >= 0; --x)
