@@ -2,6 +2,7 @@
 
 #include "CutTableTexts.h"
 #include "ListCtrlEx.h"
+#include "NarrowChoiceBox.h"
 #include "QtText.h"
 #include "ReadableTitle.h"
 
@@ -197,7 +198,9 @@ private:
         }
     }
 
-    // Any entry may be the one chosen, and the box then shows it.
+    // Any entry may be the one chosen, and the box then shows it. A box for
+    // a narrow column may show it shortened, with the chosen text whole in
+    // its tip, and its open list must show every entry whole.
     void CheckChoices(const QComboBox& choices)
     {
         QStyleOptionComboBox option;
@@ -206,14 +209,36 @@ private:
         option.frame = choices.hasFrame();
         const QRect field =
             choices.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &choices);
+        const auto* narrow = dynamic_cast<const CNarrowChoiceBox*>(&choices);
+        const bool tipIsTheChoice = choices.toolTip() == choices.currentText();
+        const QAbstractItemView& openList = *choices.view();
+        int openListPx = std::max(choices.width(), openList.minimumWidth()) - 2 * openList.frameWidth();
+        if (choices.count() > choices.maxVisibleItems())
+            openListPx -= choices.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &openList);
         for (int entry = 0; entry < choices.count(); ++entry) {
             const QString text = choices.itemText(entry);
             int neededPx = choices.fontMetrics().horizontalAdvance(text);
             if (!choices.itemIcon(entry).isNull())
                 neededPx += choices.iconSize().width() + 4;
-            if (neededPx > field.width())
+            if (narrow && !DrawnWholeInOpenList(choices, entry, openListPx))
+                Cut(openList, text, neededPx, openListPx);
+            else if (neededPx > field.width()
+                     && !(narrow && tipIsTheChoice && ShortenedWithTip(narrow->ShownText(text), text)))
                 Cut(choices, text, neededPx, field.width());
         }
+    }
+
+    // The open list's item painter draws the entry in the room it has as it
+    // draws it with all the room it could want, where it is not shortened.
+    static bool DrawnWholeInOpenList(const QComboBox& choices, int entry, int roomPx)
+    {
+        const QAbstractItemView& list = *choices.view();
+        const QModelIndex index = choices.model()->index(entry, choices.modelColumn(), choices.rootModelIndex());
+        const int heightPx = std::max(list.sizeHintForIndex(index).height(), list.fontMetrics().height());
+        const auto drawn = [&](int givenPx) {
+            return PaintedEntry(list, index, givenPx, heightPx, list.textElideMode(), false).copy(0, 0, roomPx, heightPx);
+        };
+        return drawn(roomPx) == drawn(kStripPx);
     }
 
     // The header's texts, each within its section and the view's edge.
@@ -309,16 +334,19 @@ private:
         }
     }
 
-    static int InkWidth(const QListView& list, const QModelIndex& index, int heightPx, bool selected)
+    static constexpr int kStripPx = 4000;
+
+    // The entry as the view's item painter draws it in `roomPx` of a strip
+    // wide enough for any entry, the rest of the strip left unpainted.
+    static QImage PaintedEntry(const QAbstractItemView& list, const QModelIndex& index, int roomPx, int heightPx,
+                               Qt::TextElideMode elide, bool selected)
     {
-        constexpr int kStripPx = 4000;
-        const QColor unpainted(1, 2, 3);
         QImage strip(kStripPx, heightPx, QImage::Format_RGB32);
-        strip.fill(unpainted);
+        strip.fill(QColor(1, 2, 3));
         QStyleOptionViewItem option;
         option.initFrom(&list);
         option.widget = &list;
-        option.rect = QRect(0, 0, kStripPx, heightPx);
+        option.rect = QRect(0, 0, roomPx, heightPx);
         option.font = list.font();
         option.fontMetrics = list.fontMetrics();
         option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
@@ -328,13 +356,19 @@ private:
                                     ? list.iconSize()
                                     : QSize(list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list),
                                             list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list));
-        option.textElideMode = Qt::ElideNone;
+        option.textElideMode = elide;
         if (selected)
             option.state |= QStyle::State_Selected;
         {
             QPainter painter(&strip);
             list.itemDelegateForIndex(index)->paint(&painter, option, index);
         }
+        return strip;
+    }
+
+    static int InkWidth(const QListView& list, const QModelIndex& index, int heightPx, bool selected)
+    {
+        const QImage strip = PaintedEntry(list, index, kStripPx, heightPx, Qt::ElideNone, selected);
         // What lies past the ink is the row's own background, as at its far end.
         const QRgb background = strip.pixel(kStripPx - 1, heightPx / 2);
         for (int x = kStripPx - 1; x >= 0; --x)

@@ -1,7 +1,6 @@
 #include "PrefsDropListCtrl.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
+#include "NarrowChoiceBox.h"
 
 CPrefsDropListCtrl::CPrefsDropListCtrl(const QStringList& choices, QWidget* parent) : CPrefsLabelRow(parent)
 {
@@ -10,15 +9,9 @@ CPrefsDropListCtrl::CPrefsDropListCtrl(const QStringList& choices, QWidget* pare
     font.setPixelSize(14);
     std::vector<QWidget*> editors;
     for (QComboBox*& list : m_lists) {
-        list = new QComboBox(this);
-        list->addItems(choices);
+        // The level's column is narrow.
+        list = new CNarrowChoiceBox(choices, this);
         list->setFont(font);
-        // The level's column is narrow: a slim arrow leaves the chosen text
-        // room to show whole while the list is closed.
-        list->setStyleSheet(QStringLiteral("QComboBox { padding: 0px 0px 0px 2px; }"
-                                           " QComboBox::drop-down { width: 10px; }"));
-        // The open list is as wide as its longest entry, whatever the column.
-        list->view()->setMinimumWidth(list->view()->sizeHintForColumn(0) + 2 * list->view()->frameWidth());
         editors.push_back(list);
     }
     PlaceEditors(editors, 21);

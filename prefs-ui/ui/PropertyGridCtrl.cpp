@@ -2,6 +2,7 @@
 
 #include "BrowseForFolder.h"
 #include "MFCPropertyGridFileProperty.h"
+#include "NarrowChoiceBox.h"
 #include "Path.h"
 #include "QtText.h"
 
@@ -40,7 +41,11 @@ CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
     m_pTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
     m_pTree->header()->hide();
     m_pTree->setAlternatingRowColors(true);
+    // Room for the groups' arrows, and no more: in a narrow grid each pixel
+    // of indent is one less for the rows' names.
+    m_pTree->setIndentation(kIndentPx);
     m_pTree->header()->setSectionResizeMode(0, QHeaderView::Interactive);
+    m_pTree->header()->setStretchLastSection(false);
     m_pTree->viewport()->installEventFilter(this);
     m_pDescription->setWordWrap(true);
     m_pDescription->setMinimumHeight(48);
@@ -57,7 +62,7 @@ CPropertyGridCtrl::CPropertyGridCtrl(QWidget* parent)
     // The group rows remember their state, which the page stores on OK.
     connect(m_pTree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) {
         RowOf(item)->Expand(true);
-        FitNameColumn();
+        FitColumns();
     });
     connect(m_pTree, &QTreeWidget::itemCollapsed, this, [](QTreeWidgetItem* item) { RowOf(item)->Expand(false); });
 }
@@ -71,7 +76,7 @@ void CPropertyGridCtrl::AddProperty(CMFCPropertyGridProperty* group)
 {
     m_groups.push_back(group);
     AddItems(*group, nullptr);
-    FitNameColumn();
+    FitColumns();
 }
 
 void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem* parentItem)
@@ -98,14 +103,16 @@ void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem*
 QWidget* CPropertyGridCtrl::MakeEditor(CMFCPropertyGridProperty& row)
 {
     if (!row.GetOptions().empty()) {
-        auto* combo = new QComboBox;
+        QStringList options;
+        for (const std::string& option : row.GetOptions())
+            options.append(ToQString(option));
+        // The value column of a narrow grid (the chart's side pane) is narrow.
+        auto* combo = new CNarrowChoiceBox(options);
         combo->setEditable(row.IsAllowEdit());
         // The wheel scrolls the grid: a list the pointer passes over while
         // scrolling must not take the turn as a new value.
         combo->setFocusPolicy(Qt::StrongFocus);
         combo->installEventFilter(this);
-        for (const std::string& option : row.GetOptions())
-            combo->addItem(ToQString(option));
         connect(combo, &QComboBox::textActivated, this, [this, &row](const QString& text) { Commit(row, text); });
         if (combo->isEditable()) {
             // A typed value counts once the box is left or Enter is pressed.
@@ -172,18 +179,29 @@ bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == m_pTree->viewport() && event->type() == QEvent::Resize)
-        FitNameColumn();
+        FitColumns();
     return QWidget::eventFilter(watched, event);
 }
 
-void CPropertyGridCtrl::FitNameColumn()
+void CPropertyGridCtrl::FitColumns()
 {
     // The names as wide as the longest needs, but in a grid narrower than
     // that (the chart's side pane) the values stay in sight beside them:
     // the names are shortened rather than the values pushed out of view.
-    const int roomPx = m_pTree->viewport()->width() * kNamesShareOfWidthPercent / 100;
+    const int widthPx = m_pTree->viewport()->width();
+    // A box the pilot types in cannot shorten its text: the values keep the
+    // room its longest entry needs, the names permitting.
+    int typedValuePx = 0;
+    for (const QComboBox* combo : m_pTree->findChildren<QComboBox*>())
+        if (combo->isEditable())
+            typedValuePx = std::max(typedValuePx, combo->sizeHint().width());
+    const int namesRoomPx = std::min(widthPx * kNamesShareOfWidthPercent / 100,
+                                     std::max(widthPx - typedValuePx, widthPx * kNamesLeastShareOfWidthPercent / 100));
     m_pTree->resizeColumnToContents(0);
-    m_pTree->setColumnWidth(0, std::min(m_pTree->columnWidth(0), roomPx));
+    m_pTree->setColumnWidth(0, std::min(m_pTree->columnWidth(0), namesRoomPx));
+    // The values take the rest exactly: a stretched last column keeps at
+    // least its first width and would run past a narrow grid's edge.
+    m_pTree->setColumnWidth(1, widthPx - m_pTree->columnWidth(0));
 }
 
 void CPropertyGridCtrl::Commit(CMFCPropertyGridProperty& row, const QString& text)

@@ -49,11 +49,14 @@ private:
     QWidget* WithFolderButton(CMFCPropertyGridProperty& row, QLineEdit* line);
     void Commit(CMFCPropertyGridProperty& row, const QString& text);
     void Refresh(QTreeWidgetItem* item);
-    void FitNameColumn();
+    void FitColumns();
     static CMFCPropertyGridProperty* RowOf(const QTreeWidgetItem* item);
 
-    // Of the grid's width, the most the names take.
-    static constexpr int kNamesShareOfWidthPercent = 60;
+    // Of the grid's width, the most the names take, and the least they keep
+    // beside a wide typed-in value.
+    static constexpr int kNamesShareOfWidthPercent = 50;
+    static constexpr int kNamesLeastShareOfWidthPercent = 33;
+    static constexpr int kIndentPx = 12;
 
     QTreeWidget* m_pTree;
     QLabel* m_pDescription;

@@ -72,31 +72,30 @@ protected:
                 {"CAboutDlg",
                  [folderPath, edition] { return std::make_unique<CAboutDlg>(folderPath, edition, false, nullptr); },
                  which});
+            windows.push_back({"CMainFrame", [this, edition] { return MainFrame(edition); }, which});
+            // The chart tab's other page, with the map layers the pilot turns
+            // on and off beside the map (satellite weather's too in one edition).
             windows.push_back({"CMainFrame",
                                [this, edition] {
-                                   g_nEdition = edition;
-                                   auto frame = std::make_unique<CMainFrame>();
-                                   frame->GetView()->SetDocument(doc.get());
-                                   frame->InitialUpdateFrame();
+                                   auto frame = MainFrame(edition);
+                                   for (QTabWidget* tabs : frame->findChildren<QTabWidget*>())
+                                       for (int tab = 0; tab < tabs->count(); ++tab)
+                                           if (tabs->tabText(tab) == "Map Layers")
+                                               tabs->setCurrentIndex(tab);
                                    return frame;
                                },
-                               which});
+                               which + " Map Layers"});
         }
-        // The chart tab's other page, with the map layers the pilot turns on
-        // and off beside the map.
-        windows.push_back({"CMainFrame",
-                           [this] {
-                               auto frame = std::make_unique<CMainFrame>();
-                               frame->GetView()->SetDocument(doc.get());
-                               frame->InitialUpdateFrame();
-                               for (QTabWidget* tabs : frame->findChildren<QTabWidget*>())
-                                   for (int tab = 0; tab < tabs->count(); ++tab)
-                                       if (tabs->tabText(tab) == "Map Layers")
-                                           tabs->setCurrentIndex(tab);
-                               return frame;
-                           },
-                           "Map Layers"});
         return windows;
+    }
+
+    std::unique_ptr<CMainFrame> MainFrame(int edition)
+    {
+        g_nEdition = edition;
+        auto frame = std::make_unique<CMainFrame>();
+        frame->GetView()->SetDocument(doc.get());
+        frame->InitialUpdateFrame();
+        return frame;
     }
 
     const int m_runningEdition = g_nEdition;
@@ -115,10 +114,7 @@ TEST_F(ProgramWindowsFitTest, EveryWindowFitsALowScreen)
 
 TEST_F(ProgramWindowsFitTest, EveryWindowShowsItsTextsWhole)
 {
-    // The side pane is too narrow for the longest map layer choices.
-    ExpectEveryWindowShowsItsTextsWhole(Windows(), {{"CMainFrame", "\"High Enroute\""},
-                                                    {"CMainFrame", "\"Temperatures\""},
-                                                    {"CMainFrame", "\"Temp/Dew Point Spread\""}});
+    ExpectEveryWindowShowsItsTextsWhole(Windows());
     ExpectEveryWindowShowsItsTextsWhole(kAppWindows);
 }
 
