@@ -8,9 +8,9 @@ bool CBaseLayerCache::Restore(const Key& key, int width, int height)
     return true;
 }
 
-void CBaseLayerCache::Offer(const Key& key, int width, int height)
+void CBaseLayerCache::Offer(const Key& key, int width, int height, bool shownAgain)
 {
-    const bool again = key == m_lastDrawn;
+    const bool again = shownAgain || key == m_lastDrawn;
     m_lastDrawn = key;
     if (!again)
         return;

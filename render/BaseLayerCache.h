@@ -31,8 +31,9 @@ public:
     // Otherwise nothing is drawn and false.
     bool Restore(const Key& key, int width, int height);
     // Just after the layer of this key was drawn into the target: kept when
-    // the frame before drew the same key.
-    void Offer(const Key& key, int width, int height);
+    // the frame before drew the same key, or at once when the caller knows
+    // the next frame shows it again.
+    void Offer(const Key& key, int width, int height, bool shownAgain = false);
     // Whether Restore would copy the layer of this key for a target of
     // this size.
     bool Keeps(const Key& key, int width, int height) const

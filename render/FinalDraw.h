@@ -22,6 +22,7 @@
 #include "PlateMap.h"
 #include "TextureStacks.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -256,6 +257,8 @@ private:
     CBaseLayerCache m_baseLayer;
     // The base layer with the symbols drawn over it.
     CBaseLayerCache m_mapLayers;
+    // The build whose map the last frame drew.
+    std::uint64_t m_lastDrawnBuild = 0;
     // The same, drawn around the window while the map is dragged.
     CDraggedLayerCache m_draggedLayers;
     CCoreList m_airways;

@@ -22,6 +22,8 @@
 #include "UserWaypointList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -39,6 +41,11 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
     const bool worthKeeping =
         BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+    // A window paints a new build's map more than once before it moves: the
+    // layers of a build's first frame are kept straight away, so that the
+    // second copies them rather than drawing them again.
+    const std::uint64_t build = frame.builder.GetBuildSerial();
+    const bool firstOfBuild = std::exchange(m_lastDrawnBuild, build) != build;
     // A turned map turns about the window's middle: moved, it is not the
     // same picture moved by whole pixels.
     if (!frame.dragged || frame.angleDeg != 0)
@@ -55,7 +62,7 @@ void CFinalDraw::DrawMapLayers(const SFrame& frame)
     DrawSymbols(frame);
     if (!worthKeeping)
         return;
-    m_mapLayers.Offer(key, width, height);
+    m_mapLayers.Offer(key, width, height, firstOfBuild && !frame.dragged);
     // The frames after copy the map layers back, never the base layer
     // under them: its window-sized texture goes until a symbol changes.
     if (m_mapLayers.Keeps(key, width, height))

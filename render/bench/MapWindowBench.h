@@ -240,6 +240,43 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
     }
 }
 
+// The two frames a window draws just after each rebuild (the new build's
+// map, then the same again, as the next repaint shows it), with the
+// read-back: first_ms and second_ms are the slowest of each over the runs,
+// steady_ms the slowest frame of the build after them. The two frames after
+// the first rebuild are kept as pictures (KeepFrame) under name: the later
+// rebuilds, as many as the timing asks for, place the labels of the same
+// view apart by a few pixels.
+inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
+{
+    std::unique_ptr<CBuildImageBase> shown = window.Build();
+    const auto timeMs = [&] {
+        const auto start = std::chrono::steady_clock::now();
+        window.renderer.DrawView(*shown, window.settings, {kWidth, kHeight}, window.centre, nullptr, true);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
+    timeMs();
+    shown = window.Build();
+    for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
+        timeMs();
+        KeepFrame(window, name + frame);
+    }
+    double firstMs = 0, secondMs = 0, steadyMs = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown = window.Build();
+        state.ResumeTiming();
+        firstMs = std::max(firstMs, timeMs());
+        secondMs = std::max(secondMs, timeMs());
+        state.PauseTiming();
+        steadyMs = std::max(steadyMs, timeMs());
+        state.ResumeTiming();
+    }
+    state.counters["first_ms"] = firstMs;
+    state.counters["second_ms"] = secondMs;
+    state.counters["steady_ms"] = steadyMs;
+}
+
 inline double ThreadCpuMs()
 {
     timespec now{};

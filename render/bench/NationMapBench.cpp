@@ -80,6 +80,14 @@ void BM_NationMovedFrameDrawnWhole(benchmark::State& state)
     TimeMovedFrames(state, window, "nation-whole-" + std::to_string(state.range(0)), 8, 1024, false);
 }
 
+void BM_NationFramesAfterRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    SMapWindow window(Nation().data, static_cast<int>(state.range(0)), Nation().middle);
+    TimeFramesAfterRebuilds(state, window, "nation-" + std::to_string(state.range(0)));
+}
+
 void BM_NationRebuild(benchmark::State& state)
 {
     if (!HasContext(state))
@@ -92,6 +100,7 @@ BENCHMARK(BM_NationFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -85,6 +85,15 @@ void BM_WashingtonPannedFrame(benchmark::State& state)
                     true);
 }
 
+void BM_WashingtonFramesAfterRebuild(benchmark::State& state)
+{
+    if (!HasContext(state))
+        return;
+    const std::unique_ptr<SMapWindow> window(NewWindow(state));
+    TimeFramesAfterRebuilds(state, *window,
+                            "washington-" + std::to_string(state.range(0)) + "-" + std::to_string(state.range(1)));
+}
+
 void BM_WashingtonRebuild(benchmark::State& state)
 {
     if (!HasContext(state))
@@ -103,6 +112,7 @@ void AllLevels(benchmark::internal::Benchmark* bench)
 
 BENCHMARK(BM_WashingtonFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonPannedFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WashingtonFramesAfterRebuild)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonRebuild)->Args({6, 0})->Args({6, 1})->Args({8, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace

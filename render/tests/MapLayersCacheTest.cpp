@@ -166,6 +166,18 @@ TEST_F(MapLayersCache, WhatChangesInTheSymbolsOfAStillMapShowsAtOnce)
     }
 }
 
+TEST_F(MapLayersCache, ABuildsFirstFrameIsKeptForTheFramesAfterIt)
+{
+    // A window paints a new build's map more than once: the first frame
+    // keeps its copy, so the second is copied back rather than drawn again.
+    SSymbolWindow window;
+    const auto drawn = window.Frame();
+    UseMaster();
+    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    for (int frame = 2; frame <= 3; ++frame)
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
+}
+
 TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
 {
     SSymbolWindow window;
