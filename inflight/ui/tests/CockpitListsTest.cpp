@@ -29,6 +29,8 @@
 #include "NearestListWnd.h"
 #include "NearestSearch.h"
 #include "NotifyCodes.h"
+#include "PageHitsWnd.h"
+#include "PageVectorWnd.h"
 #include "PointPickerWnd.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
@@ -688,6 +690,53 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     status.m_zoomIn = 1;
     menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
+}
+
+// The heights at which the list shows ink in its last two columns, brighter
+// than the greyed rows' dots, the lines between rows left out: a word cut
+// at the tile's edge leaves its strokes there.
+std::vector<int> RowsInkedAtTheRightEdge(CInflightListCtrl& list, int widthPx)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        if (list.GetItem(row)->m_hasChildren)
+            list.ExpandItem(list.GetItem(row));
+    }
+    list.resize(widthPx, 3000);
+    list.RecalcLayout();
+    const QImage shot = list.grab().toImage();
+    const auto bright = [&](int x, int y) { return qGray(shot.pixel(x, y)) > 160; };
+    std::vector<int> inked;
+    for (int y = 0; y < shot.height(); ++y) {
+        int brightAcross = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            brightAcross += bright(x, y) ? 1 : 0;
+        // The rows' lines, whole or dotted over a greyed row.
+        if ((bright(3, y) || bright(4, y)) && brightAcross > shot.width() * 2 / 5)
+            continue;
+        for (int x = shot.width() - 2; x < shot.width(); ++x) {
+            if (bright(x, y)) {
+                inked.push_back(y);
+                break;
+            }
+        }
+    }
+    return inked;
+}
+
+// The layer menus lie at the page's right edge at the width the page gives
+// them: every row, "Intersections" and "Obstructions" too, ends inside it.
+TEST_F(CockpitListsTest, TheLayerMenusShowEveryRowWholeAtTheirPagesWidth)
+{
+    CDisplayMapPrefs display;
+    CMapWnd map(nullptr);
+    map.SetDisplayPrefs(&display);
+    map.DisableZoomSave();
+    CInflightVectorMenu vectorMenu(nullptr, &map, false);
+    EXPECT_EQ(RowsInkedAtTheRightEdge(vectorMenu, CPageVectorWnd::kMenuWidth), std::vector<int>{}) << "vector menu";
+    CHitsPrefs settings;
+    CInflightHITSStatusWnd terrainMenu(nullptr, &settings);
+    EXPECT_EQ(RowsInkedAtTheRightEdge(terrainMenu, CPageHitsWnd::kMenuWidth), std::vector<int>{}) << "3-D menu";
+    map.DestroyWindow();
 }
 
 CCheckList* NewCheckList(const std::string& name, const std::vector<std::string>& items)
