@@ -47,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -639,6 +640,40 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
         weather.SetValue(CXMMapPrefs::kRadar, row(102)->m_checkMark ? 0 : 1);
         menu.OnPageNotify(product, nullptr);
         EXPECT_EQ(row(102)->m_checkMark != 0, weather.GetValue(CXMMapPrefs::kRadar) == 1) << product;
+    }
+    map.DestroyWindow();
+}
+
+// The soft keys "In" and "Out" zoom the page's map through its menu: each
+// step marks the new scale and has the keys asked again, so that a key
+// greys at the end of its way instead of staying lit and doing nothing.
+TEST_F(CockpitListsTest, VectorMenuZoomMarksTheScaleAndGreysTheKeyAtEachEnd)
+{
+    CDisplayMapPrefs display;
+    CMapWnd map(nullptr);
+    map.SetDisplayPrefs(&display);
+    map.DisableZoomSave();
+    CInflightVectorMenu menu(nullptr, &map, false);
+    const int levels = display.GetZoomLevelCount();
+    ASSERT_GT(levels, 2);
+    const struct {
+        int code;
+        int endLevel;
+    } ways[] = {{inflight::kZoomOut, 1}, {inflight::kZoomIn, levels}};
+    for (const auto& way : ways) {
+        for (int step = 0; step < levels; ++step) {
+            receiver.codes.clear();
+            menu.OnPageNotify(way.code, nullptr);
+            SCOPED_TRACE(testing::Message() << "code " << way.code << ", level " << map.GetZoomLevel());
+            EXPECT_EQ(std::count(receiver.codes.begin(), receiver.codes.end(), inflight::kSoftKeysRefresh), 1);
+            for (int level = 1; level <= levels; ++level)
+                EXPECT_EQ(menu.GetItem(menu.FindItemByData(30 + level - 1))->m_checkMark != 0, level == map.GetZoomLevel());
+        }
+        EXPECT_EQ(map.GetZoomLevel(), way.endLevel);
+        CInflightButtonStatus status;
+        menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+        EXPECT_EQ(status.m_zoomOut != 0, way.endLevel != 1);
+        EXPECT_EQ(status.m_zoomIn != 0, way.endLevel != levels);
     }
     map.DestroyWindow();
 }
