@@ -143,6 +143,8 @@ void CEmergencyLandDlg::ShowRows(const std::string& selectedIdent)
             item->setText(column, QString::fromLatin1(m_airports.CellText(*airport, column)));
             item->setTextAlignment(column, kColumns[column].alignment | Qt::AlignVCenter);
         }
+        // A long name is shortened in the airport column: the tip has it whole.
+        item->setToolTip(CEmergencyAirports::NameColumn, item->text(CEmergencyAirports::NameColumn));
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(airport)));
         m_pList->addTopLevelItem(item);
         if (!selectedIdent.empty() && airport->GetIdent() == selectedIdent)
