@@ -644,15 +644,26 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
     map.DestroyWindow();
 }
 
+// A chart window with display settings of its own, as a cockpit page has.
+struct SPageMap {
+    SPageMap()
+    {
+        map.SetDisplayPrefs(&display);
+        map.DisableZoomSave();
+    }
+    ~SPageMap() { map.DestroyWindow(); }
+    CDisplayMapPrefs display;
+    CMapWnd map{nullptr};
+};
+
 // The soft keys "In" and "Out" zoom the page's map through its menu: each
 // step marks the new scale and has the keys asked again, so that a key
 // greys at the end of its way instead of staying lit and doing nothing.
 TEST_F(CockpitListsTest, VectorMenuZoomMarksTheScaleAndGreysTheKeyAtEachEnd)
 {
-    CDisplayMapPrefs display;
-    CMapWnd map(nullptr);
-    map.SetDisplayPrefs(&display);
-    map.DisableZoomSave();
+    SPageMap page;
+    CDisplayMapPrefs& display = page.display;
+    CMapWnd& map = page.map;
     CInflightVectorMenu menu(nullptr, &map, false);
     const int levels = display.GetZoomLevelCount();
     ASSERT_GT(levels, 2);
@@ -675,7 +686,6 @@ TEST_F(CockpitListsTest, VectorMenuZoomMarksTheScaleAndGreysTheKeyAtEachEnd)
         EXPECT_EQ(status.m_zoomOut != 0, way.endLevel != 1);
         EXPECT_EQ(status.m_zoomIn != 0, way.endLevel != levels);
     }
-    map.DestroyWindow();
 }
 
 TEST_F(CockpitListsTest, RasterMenuZoomsItsMapWithinItsLevels)
@@ -762,16 +772,12 @@ std::vector<int> RowsInkedAtTheRightEdge(CInflightListCtrl& list, int widthPx)
 // them: every row, "Intersections" and "Obstructions" too, ends inside it.
 TEST_F(CockpitListsTest, TheLayerMenusShowEveryRowWholeAtTheirPagesWidth)
 {
-    CDisplayMapPrefs display;
-    CMapWnd map(nullptr);
-    map.SetDisplayPrefs(&display);
-    map.DisableZoomSave();
-    CInflightVectorMenu vectorMenu(nullptr, &map, false);
+    SPageMap page;
+    CInflightVectorMenu vectorMenu(nullptr, &page.map, false);
     EXPECT_EQ(RowsInkedAtTheRightEdge(vectorMenu, CPageVectorWnd::kMenuWidth), std::vector<int>{}) << "vector menu";
     CHitsPrefs settings;
     CInflightHITSStatusWnd terrainMenu(nullptr, &settings);
     EXPECT_EQ(RowsInkedAtTheRightEdge(terrainMenu, CPageHitsWnd::kMenuWidth), std::vector<int>{}) << "3-D menu";
-    map.DestroyWindow();
 }
 
 CCheckList* NewCheckList(const std::string& name, const std::vector<std::string>& items)
