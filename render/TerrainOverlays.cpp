@@ -339,7 +339,16 @@ void CTerrainManager::DrawNotice(const char* text)
     notice.FillAll(kNoticeBackground);
     notice.DrawText(text, {kNoticePadding, kNoticePadding}, 0, kNoticePointSize, true, -1);
     // A raster position left of the view would drop the whole picture.
-    const int left = std::max(0, m_viewWidth / 2 - notice.GetWidth() / 2);
+    int left = std::max(0, m_viewWidth / 2 - notice.GetWidth() / 2);
+    // Clear of the inset map at the top left, which would hide the notice's
+    // start: beside the inset where the view has room, else under it.
+    if (m_pSettings->GetThumbNail() == 1 && m_pTextureImage) {
+        const int besideInsetPx = kInsetMargin + kInsetSize + kNoticePadding;
+        if (besideInsetPx + notice.GetWidth() <= m_viewWidth)
+            left = std::max(left, besideInsetPx);
+        else
+            m_noticesHeight = std::max(m_noticesHeight, kInsetSize + kNoticePadding);
+    }
     DrawOverlayImage(notice, {left, m_viewHeight - notice.GetHeight() - kInsetMargin - m_noticesHeight}, kInsetAlpha);
     m_noticesHeight += notice.GetHeight() + kNoticePadding;
 }

@@ -1,6 +1,7 @@
 #include "BaseStatusWnd.h"
 
 #include "ButtonEx.h"
+#include "ButtonLooks.h"
 #include "InFlightLayout.h"
 
 #include <QPainter>
@@ -10,7 +11,13 @@
 namespace {
 
 constexpr unsigned kWhite = 0xFFFFFF;
-constexpr int kCaptionSize = 40;
+constexpr char kPicture[] = "ifbuttonwide3.png";
+// Caption sizes are of the key picture's design, 256 pixels high: 40 drew
+// a 45-pixel row's caption 7 pixels high. Each caption is as large as its
+// row and column allow, never smaller than that.
+constexpr int kOneLineCaptionSize = 80;
+constexpr int kTwoLineCaptionSize = 62;
+constexpr int kSmallestCaptionSize = 40;
 
 }  // namespace
 
@@ -26,15 +33,15 @@ void CBaseStatusWnd::SetCommandHandler(std::function<void(int)> handler)
 void CBaseStatusWnd::AddButton(int id, const std::string& line1, const std::string& line2, bool checkable)
 {
     m_pButtons->AddButton(id);
-    m_pButtons->SetButtonImage(id, "ifbuttonwide3.png");
+    m_pButtons->SetButtonImage(id, kPicture);
     m_pButtons->SetButtonHighlightable(id, checkable);
-    m_pButtons->SetButtonCaption(id, kWhite, line1, kCaptionSize, line2, line2.empty() ? -1 : kCaptionSize);
-    m_entries.push_back({id, kRowHeight});
+    m_entries.push_back({id, kRowHeight, line1, line2});
+    SetCaption(m_entries.back(), kColumnWidth);
 }
 
 void CBaseStatusWnd::AddSpacer(int height)
 {
-    m_entries.push_back({0, height});
+    m_entries.push_back({0, height, "", ""});
 }
 
 void CBaseStatusWnd::RemoveAll()
@@ -70,8 +77,10 @@ void CBaseStatusWnd::RecalcButtons(int areaHeight)
             ++column;
             y = 0;
         }
-        if (entry.id)
+        if (entry.id) {
             m_pButtons->SetButtonRect(entry.id, {column * columnWidth, y, (column + 1) * columnWidth, y + entry.height});
+            SetCaption(entry, columnWidth);
+        }
         y += entry.height;
         used = std::max(used, y);
     }
@@ -83,4 +92,12 @@ void CBaseStatusWnd::RecalcButtons(int areaHeight)
 void CBaseStatusWnd::paintEvent(QPaintEvent*)
 {
     QPainter(this).fillRect(rect(), QColor(192, 192, 192));
+}
+
+void CBaseStatusWnd::SetCaption(const SEntry& entry, int widthPx)
+{
+    const bool twoLines = !entry.line2.empty();
+    const int size = CaptionSizeFitting(kPicture, {widthPx, entry.height}, {entry.line1, entry.line2},
+                                        twoLines ? kTwoLineCaptionSize : kOneLineCaptionSize, kSmallestCaptionSize);
+    m_pButtons->SetButtonCaption(entry.id, kWhite, entry.line1, size, entry.line2, twoLines ? size : -1);
 }

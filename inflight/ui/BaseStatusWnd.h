@@ -39,7 +39,12 @@ private:
     struct SEntry {
         int id;       // 0 for a spacer
         int height;
+        std::string line1;
+        std::string line2;
     };
+
+    // The caption as large as the button's row and a column this wide allow.
+    void SetCaption(const SEntry& entry, int widthPx);
 
     CButtonEx* m_pButtons;
     std::vector<SEntry> m_entries;

@@ -17,9 +17,9 @@ bool IsWide(const std::string& picture)
 }
 
 // The picture a key face is designed on: twice as wide for wide keys.
-SImageSize DesignSize(const CInflightButton& button)
+SImageSize DesignSize(const std::string& picture)
 {
-    return {IsWide(button.m_strImage) ? 2 * kTextureHeight : kTextureHeight, kTextureHeight};
+    return {IsWide(picture) ? 2 * kTextureHeight : kTextureHeight, kTextureHeight};
 }
 
 // A rounded key face shaded from light at the top to dark at the bottom; its
@@ -52,16 +52,22 @@ void Emboss(CGDImage& face, const std::string& text, int x, int y, int size, int
     face.DrawText(text, {x, y}, colour, size, true, -1);
 }
 
+// A caption size of the design drawn on a face of the given size.
+double CaptionScale(SImageSize size, SImageSize design)
+{
+    return std::min(static_cast<double>(size.cx) / design.cx, static_cast<double>(size.cy) / design.cy);
+}
+
 // The face is stretched to the key, but the caption keeps its shape: it
 // grows or shrinks as the face does along its shorter stretch, so a long low
 // tab or a tall narrow key reads like a square one.
 std::unique_ptr<CGDImage> Render(const CInflightButton& button, SImageSize size, int top, int bottom)
 {
-    const SImageSize design = DesignSize(button);
+    const SImageSize design = DesignSize(button.m_strImage);
     auto face = Face(size, design, top, bottom);
     if (button.m_strLine1.empty())
         return face;
-    const double scale = std::min(static_cast<double>(size.cx) / design.cx, static_cast<double>(size.cy) / design.cy);
+    const double scale = CaptionScale(size, design);
     const auto scaled = [scale](int value) { return static_cast<int>(std::lround(value * scale)); };
     const int size1 = std::max(1, scaled(button.m_size1));
     const int cx = size.cx / 2;
@@ -141,7 +147,7 @@ CGDImage* CButtonLooks::Choose(const CInflightButton& button)
 {
     const SCockpitRect& rect = button.m_rect;
     const SImageSize size =
-        rect.Width() > 0 && rect.Height() > 0 ? SImageSize{rect.Width(), rect.Height()} : DesignSize(button);
+        rect.Width() > 0 && rect.Height() > 0 ? SImageSize{rect.Width(), rect.Height()} : DesignSize(button.m_strImage);
     if (size != m_size) {
         Forget();
         m_size = size;
@@ -151,4 +157,22 @@ CGDImage* CButtonLooks::Choose(const CInflightButton& button)
     if (button.m_pressed)
         return &Made(kPressed, button);
     return &Made(button.m_enabled ? kNormal : kDisabled, button);
+}
+
+int CaptionSizeFitting(const std::string& picture, SImageSize size, const std::vector<std::string>& lines,
+                       int largest, int smallest)
+{
+    constexpr int kSideRoomPx = 6;
+    const double scale = CaptionScale(size, DesignSize(picture));
+    CGDImage measure(1, 1);
+    const auto fits = [&](int designSize) {
+        const int drawn = std::max(1, static_cast<int>(std::lround(designSize * scale)));
+        return std::all_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return measure.GetTextExtent(line, drawn, true).cx <= size.cx - kSideRoomPx;
+        });
+    };
+    int designSize = largest;
+    while (designSize > smallest && !fits(designSize))
+        --designSize;
+    return designSize;
 }

@@ -9,9 +9,16 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 class CGDImage;
 class CInflightButton;
+
+// The largest caption size, from `largest` down to `smallest`, at which
+// every line of a caption fits across a face of the picture drawn at `size`.
+int CaptionSizeFitting(const std::string& picture, SImageSize size, const std::vector<std::string>& lines,
+                       int largest, int smallest);
 
 class CButtonLooks {
 public:

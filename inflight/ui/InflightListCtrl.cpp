@@ -7,6 +7,7 @@
 #include "InflightCodes.h"
 #include "WideButton.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -28,6 +29,7 @@ constexpr int kLevelIndent = 20;
 constexpr int kTextTop = 2;
 constexpr int kRowPadding = 4;
 constexpr int kMeasureHeight = 30;
+constexpr int kSmallestFontPx = 20;
 const QString kClosedBranch = QString::fromUtf8("\u25B6");
 const QString kOpenBranch = QString::fromUtf8("\u25BC");
 const QString kCheckMark = QString::fromUtf8("\u2714");
@@ -37,6 +39,34 @@ QFont ListFont()
     QFont font("Arial");
     font.setPixelSize(CInflightListCtrl::kFontHeight);
     font.setWeight(QFont::Normal);
+    return font;
+}
+
+// The list's font, smaller for a text with a word wider than its room: a
+// word cannot wrap, and cut at the tile's edge it reads as another
+// ("Obstructi"). The room keeps a few pixels clear of the edge.
+QFont FontFitting(const QString& text, int roomPx)
+{
+    QFont font = ListFont();
+    const int fitPx = roomPx - CInflightListCtrl::kEdgeRoomPx;
+    const QStringList words = text.simplified().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const auto widestPx = [&] {
+        const QFontMetrics metrics(font);
+        int widest = 0;
+        for (const QString& word : words)
+            widest = std::max(widest, metrics.horizontalAdvance(word));
+        return widest;
+    };
+    int wordPx = widestPx();
+    if (wordPx <= fitPx || fitPx <= 0)
+        return font;
+    // Advances do not shrink exactly with the size.
+    for (int sizePx = std::max(kSmallestFontPx, CInflightListCtrl::kFontHeight * fitPx / wordPx);
+         sizePx >= kSmallestFontPx; --sizePx) {
+        font.setPixelSize(sizePx);
+        if (widestPx() <= fitPx)
+            break;
+    }
     return font;
 }
 
@@ -242,7 +272,7 @@ void CInflightListCtrl::PageDown()
         SetScrollPos(m_scroll.GetPos() + m_scroll.GetPage());
 }
 
-int CInflightListCtrl::RowHeight(int index, const QFontMetrics& metrics) const
+int CInflightListCtrl::RowHeight(int index) const
 {
     const CInflightListItem* item = m_items.GetItem(index);
     int height = 0;
@@ -255,9 +285,9 @@ int CInflightListCtrl::RowHeight(int index, const QFontMetrics& metrics) const
         } else {
             const int left = kLevelIndent * item->GetLevel() + x;
             const QRect box(left, 0, std::max(right - left, 1), kMeasureHeight);
-            content = metrics
-                          .boundingRect(box, Qt::TextWordWrap | m_columns[static_cast<std::size_t>(column)].format,
-                                        QString::fromStdString(item->GetText(column)))
+            const QString text = QString::fromStdString(item->GetText(column));
+            content = QFontMetrics(FontFitting(text, box.width()))
+                          .boundingRect(box, Qt::TextWordWrap | m_columns[static_cast<std::size_t>(column)].format, text)
                           .bottom() + 1;
         }
         height = std::max(height, content + kRowPadding);
@@ -268,8 +298,7 @@ int CInflightListCtrl::RowHeight(int index, const QFontMetrics& metrics) const
 
 void CInflightListCtrl::RecalcLayout()
 {
-    const QFontMetrics metrics(ListFont());
-    const int total = m_items.Layout([&](int index) { return RowHeight(index, metrics); });
+    const int total = m_items.Layout([&](int index) { return RowHeight(index); });
     m_scroll.SetRange(total, PageHeight());
     UpdatePagingButtons();
     update();
@@ -315,7 +344,6 @@ void CInflightListCtrl::Compose(QImage& buffer) const
     const int h = buffer.height();
     buffer.fill(m_background);
     QPainter painter(&buffer);
-    const QFont font = ListFont();
     const int pos = m_scroll.GetPos();
     std::vector<std::pair<int, int>> greyed;   // top and height of disabled rows
     int sum = 0;
@@ -337,7 +365,6 @@ void CInflightListCtrl::Compose(QImage& buffer) const
             painter.drawText(QRect(kLevelIndent * item->GetLevel(), top + kTextTop, Margin(), rowHeight),
                              Qt::AlignVCenter | Qt::AlignLeft, item->m_expanded ? kOpenBranch : kClosedBranch);
         }
-        painter.setFont(font);
         int x = Margin();
         for (int column = 0; column < static_cast<int>(m_columns.size()); ++column) {
             const SColumn& layout = m_columns[static_cast<std::size_t>(column)];
@@ -346,8 +373,10 @@ void CInflightListCtrl::Compose(QImage& buffer) const
                 painter.drawImage(x + 1, top + kTextTop, GDImageToQImage(*image));
             } else {
                 const int left = kLevelIndent * item->GetLevel() + x;
+                const QString text = QString::fromStdString(item->GetText(column));
+                painter.setFont(FontFitting(text, right - left));
                 painter.drawText(QRect(left, top + kTextTop, std::max(right - left, 0), rowHeight),
-                                 Qt::TextWordWrap | layout.format, QString::fromStdString(item->GetText(column)));
+                                 Qt::TextWordWrap | layout.format, text);
             }
             x = right;
         }

@@ -39,6 +39,8 @@ public:
     static constexpr int kDownId = 2002;
     static constexpr int kPagingHeight = 50;
     static constexpr int kFontHeight = 38;
+    // Room left between a word drawn smaller to fit and its column's edge.
+    static constexpr int kEdgeRoomPx = 4;
 
     using NotifyHandler = std::function<void(const SInflightListNotify&)>;
 
@@ -115,7 +117,7 @@ private:
 
     int Margin() const { return m_wideMargin ? 50 : 25; }
     int PageHeight() const { return height() - kPagingHeight; }
-    int RowHeight(int index, const QFontMetrics& metrics) const;
+    int RowHeight(int index) const;
     void StretchColumn();
     void UpdatePagingButtons();
     void Compose(QImage& buffer) const;

@@ -92,13 +92,17 @@ void CInflightVectorMenu::OnPageNotify(int code, void* data)
     case NOTIFY_MAP_VIEW_CHANGED:
         UpdateChecks();
         break;
+    // The quiet zoom tells no one: the scale's check and the soft keys are
+    // brought up to date here, else "Out" stays lit at the widest level.
     case inflight::kZoomOut:
         if (level - 1 >= 1)
             m_pTarget->SetZoomLevel(level - 1, true, true);
+        UpdateChecks();
         break;
     case inflight::kZoomIn:
         if (level + 1 <= levels)
             m_pTarget->SetZoomLevel(level + 1, true, true);
+        UpdateChecks();
         break;
     case inflight::kSoftKeyQuery:
         if (auto* status = static_cast<CInflightButtonStatus*>(data)) {

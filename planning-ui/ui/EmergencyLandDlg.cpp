@@ -1,5 +1,6 @@
 #include "EmergencyLandDlg.h"
 
+#include "AirportListBase.h"
 #include "AppNotify.h"
 #include "InfoDlg.h"
 #include "ListCtrlEx.h"
@@ -14,6 +15,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -58,13 +60,20 @@ CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, c
     m_pList->setHeaderItem(header);
     for (int column = 0; column < CEmergencyAirports::ColumnCount; ++column)
         m_pList->setColumnWidth(column, kColumns[column].width);
-    // Every runway length whole: cut to "1190..." a runway of 11,901 ft
-    // reads as one of 1,190 ft.
+    // Every runway length and airport type whole: cut to "1190..." a runway
+    // of 11,901 ft reads as one of 1,190 ft, "No Ser..." as anything.
     const QFontMetrics metrics(m_pList->font());
-    int runwayPx = m_pList->columnWidth(CEmergencyAirports::RunwayColumn);
-    for (const std::string& widest : {RunwayLengthText(99999, " ft"), RunwayLengthText(0)})
-        runwayPx = std::max(runwayPx, metrics.horizontalAdvance(QString::fromStdString(widest)) + CListCtrlEx::kColumnMargin);
-    m_pList->setColumnWidth(CEmergencyAirports::RunwayColumn, runwayPx);
+    const auto widenToFit = [&](int column, std::initializer_list<std::string> texts) {
+        int widthPx = m_pList->columnWidth(column);
+        for (const std::string& text : texts)
+            widthPx = std::max(widthPx, metrics.horizontalAdvance(QString::fromStdString(text)) + CListCtrlEx::kColumnMargin);
+        m_pList->setColumnWidth(column, widthPx);
+    };
+    widenToFit(CEmergencyAirports::RunwayColumn, {RunwayLengthText(99999, " ft"), RunwayLengthText(0)});
+    widenToFit(CEmergencyAirports::TypeColumn,
+               {CEmergencyAirports::TypeText(CAirportListBase::kControlled),
+                CEmergencyAirports::TypeText(CAirportListBase::kServices),
+                CEmergencyAirports::TypeText(CAirportListBase::kPrivate), CEmergencyAirports::TypeText(0)});
     m_pList->header()->setSectionsClickable(true);
     m_pList->header()->setStretchLastSection(false);
     QObject::connect(m_pList->header(), &QHeaderView::sectionClicked, this, [this](int column) {
@@ -134,6 +143,8 @@ void CEmergencyLandDlg::ShowRows(const std::string& selectedIdent)
             item->setText(column, QString::fromLatin1(m_airports.CellText(*airport, column)));
             item->setTextAlignment(column, kColumns[column].alignment | Qt::AlignVCenter);
         }
+        // A long name is shortened in the airport column: the tip has it whole.
+        item->setToolTip(CEmergencyAirports::NameColumn, item->text(CEmergencyAirports::NameColumn));
         item->setData(0, Qt::UserRole, QVariant::fromValue(static_cast<void*>(airport)));
         m_pList->addTopLevelItem(item);
         if (!selectedIdent.empty() && airport->GetIdent() == selectedIdent)

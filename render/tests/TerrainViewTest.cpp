@@ -78,6 +78,8 @@ protected:
     {
         GLTest::SetUp();
         m_settings.SetManual(1);
+        // The inset map is shown by the tests about it; a notice moves clear of it.
+        m_settings.SetThumbNail(0);
         m_settings.SetMapType(CTerrainManager::kCmdMapLandsat);
         m_settings.SetTilt(-0.25);
         m_settings.SetCurrentPos(PixelPoint(m_centre.x, m_centre.y));
@@ -179,6 +181,37 @@ TEST_F(TerrainView, ModelledGroundIsHatchedAndSaidAtTheTop)
         EXPECT_EQ(hatch > 2000, c.modelled) << hatch;
         EXPECT_LT(c.modelled ? 0 : hatch, 50);
         EXPECT_EQ(NoticeYellow(*frame) > 500, c.modelled);
+    }
+    m_view.reset();
+}
+
+// A notice is read from its start: with the inset map shown it moves beside
+// the inset where the view has room and under it where not, whole each time.
+TEST_F(TerrainView, NoticesStayClearOfTheInsetMap)
+{
+    const auto yellowIn = [](const CGDImage& frame, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < std::min(y1, frame.GetHeight()); ++y)
+            for (int x = x0; x < std::min(x1, frame.GetWidth()); ++x) {
+                const std::uint32_t rgb = Pixel(frame, x, y);
+                n += (rgb >> 16) > 200 && (rgb >> 8 & 0xFF) > 200 && (rgb & 0xFF) < 60 ? 1 : 0;
+            }
+        return n;
+    };
+    // The inset: 200 pixels square, 16 in from the left and top.
+    constexpr int kInsetEnd = 16 + 200;
+    for (const int widthPx : {600, 400}) {
+        SCOPED_TRACE(widthPx);
+        m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
+        m_settings.SetThumbNail(0);
+        const auto alone = m_view->Render(widthPx, 400);
+        m_settings.SetThumbNail(1);
+        const auto withInset = m_view->Render(widthPx, 400);
+        ASSERT_TRUE(alone && withInset);
+        const int notice = yellowIn(*alone, 0, 0, widthPx, 400);
+        ASSERT_GT(notice, 500) << "the satellite notice";
+        EXPECT_EQ(yellowIn(*withInset, 0, 0, kInsetEnd, kInsetEnd), 0) << "nothing of it under the inset";
+        EXPECT_NEAR(yellowIn(*withInset, 0, 0, widthPx, 400), notice, notice / 50) << "all of it in sight";
     }
     m_view.reset();
 }

@@ -29,6 +29,8 @@
 #include "NearestListWnd.h"
 #include "NearestSearch.h"
 #include "NotifyCodes.h"
+#include "PageHitsWnd.h"
+#include "PageVectorWnd.h"
 #include "PointPickerWnd.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
@@ -45,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -641,6 +644,50 @@ TEST_F(CockpitListsTest, VectorMenuChecksWhatTheMapShowsWithoutChangingIt)
     map.DestroyWindow();
 }
 
+// A chart window with display settings of its own, as a cockpit page has.
+struct SPageMap {
+    SPageMap()
+    {
+        map.SetDisplayPrefs(&display);
+        map.DisableZoomSave();
+    }
+    ~SPageMap() { map.DestroyWindow(); }
+    CDisplayMapPrefs display;
+    CMapWnd map{nullptr};
+};
+
+// The soft keys "In" and "Out" zoom the page's map through its menu: each
+// step marks the new scale and has the keys asked again, so that a key
+// greys at the end of its way instead of staying lit and doing nothing.
+TEST_F(CockpitListsTest, VectorMenuZoomMarksTheScaleAndGreysTheKeyAtEachEnd)
+{
+    SPageMap page;
+    CDisplayMapPrefs& display = page.display;
+    CMapWnd& map = page.map;
+    CInflightVectorMenu menu(nullptr, &map, false);
+    const int levels = display.GetZoomLevelCount();
+    ASSERT_GT(levels, 2);
+    const struct {
+        int code;
+        int endLevel;
+    } ways[] = {{inflight::kZoomOut, 1}, {inflight::kZoomIn, levels}};
+    for (const auto& way : ways) {
+        for (int step = 0; step < levels; ++step) {
+            receiver.codes.clear();
+            menu.OnPageNotify(way.code, nullptr);
+            SCOPED_TRACE(testing::Message() << "code " << way.code << ", level " << map.GetZoomLevel());
+            EXPECT_EQ(std::count(receiver.codes.begin(), receiver.codes.end(), inflight::kSoftKeysRefresh), 1);
+            for (int level = 1; level <= levels; ++level)
+                EXPECT_EQ(menu.GetItem(menu.FindItemByData(30 + level - 1))->m_checkMark != 0, level == map.GetZoomLevel());
+        }
+        EXPECT_EQ(map.GetZoomLevel(), way.endLevel);
+        CInflightButtonStatus status;
+        menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
+        EXPECT_EQ(status.m_zoomOut != 0, way.endLevel != 1);
+        EXPECT_EQ(status.m_zoomIn != 0, way.endLevel != levels);
+    }
+}
+
 TEST_F(CockpitListsTest, RasterMenuZoomsItsMapWithinItsLevels)
 {
     CDisplayMapPrefs display;
@@ -688,6 +735,49 @@ TEST_F(CockpitListsTest, TerrainMenuChecksByRowAndIgnoresTheSoftKeyQuery)
     status.m_zoomIn = 1;
     menu.OnPageNotify(inflight::kSoftKeyQuery, &status);
     EXPECT_EQ(status.m_zoomIn, 1) << "the soft keys keep what they had";
+}
+
+// The heights at which the list shows ink in its last two columns, brighter
+// than the greyed rows' dots, the lines between rows left out: a word cut
+// at the tile's edge leaves its strokes there.
+std::vector<int> RowsInkedAtTheRightEdge(CInflightListCtrl& list, int widthPx)
+{
+    for (int row = 0; row < list.GetItemCount(); ++row) {
+        if (list.GetItem(row)->m_hasChildren)
+            list.ExpandItem(list.GetItem(row));
+    }
+    list.resize(widthPx, 3000);
+    list.RecalcLayout();
+    const QImage shot = list.grab().toImage();
+    const auto bright = [&](int x, int y) { return qGray(shot.pixel(x, y)) > 160; };
+    std::vector<int> inked;
+    for (int y = 0; y < shot.height(); ++y) {
+        int brightAcross = 0;
+        for (int x = 0; x < shot.width(); ++x)
+            brightAcross += bright(x, y) ? 1 : 0;
+        // The rows' lines, whole or dotted over a greyed row.
+        if ((bright(3, y) || bright(4, y)) && brightAcross > shot.width() * 2 / 5)
+            continue;
+        for (int x = shot.width() - 2; x < shot.width(); ++x) {
+            if (bright(x, y)) {
+                inked.push_back(y);
+                break;
+            }
+        }
+    }
+    return inked;
+}
+
+// The layer menus lie at the page's right edge at the width the page gives
+// them: every row, "Intersections" and "Obstructions" too, ends inside it.
+TEST_F(CockpitListsTest, TheLayerMenusShowEveryRowWholeAtTheirPagesWidth)
+{
+    SPageMap page;
+    CInflightVectorMenu vectorMenu(nullptr, &page.map, false);
+    EXPECT_EQ(RowsInkedAtTheRightEdge(vectorMenu, CPageVectorWnd::kMenuWidth), std::vector<int>{}) << "vector menu";
+    CHitsPrefs settings;
+    CInflightHITSStatusWnd terrainMenu(nullptr, &settings);
+    EXPECT_EQ(RowsInkedAtTheRightEdge(terrainMenu, CPageHitsWnd::kMenuWidth), std::vector<int>{}) << "3-D menu";
 }
 
 CCheckList* NewCheckList(const std::string& name, const std::vector<std::string>& items)

@@ -459,6 +459,38 @@ TEST_F(InFlightPagesTest, HitsStatusStripFollowsTheReportedSettingsAndSendsItsRo
     }
 }
 
+// The strip's 45-pixel rows are read at arm's length in flight: every
+// caption is drawn at least 10 pixels high, and whole, at the 140 pixels
+// of a column and across a wide tile.
+TEST_F(InFlightPagesTest, HitsStatusStripCaptionsAreLargeAndWhole)
+{
+    CPageHITSStatusWnd page(nullptr);
+    CHITSStatusWnd* strip = page.GetStrip();
+    for (const int widthPx : {140, 700}) {
+        SCOPED_TRACE(widthPx);
+        ShowAt(page, widthPx, 600);
+        const QImage shot = strip->GetButtons()->grab().toImage();
+        for (int i = 0; const CInflightButton* button = strip->GetButtons()->GetButtons().GetButton(i); ++i) {
+            const auto& r = button->m_rect;
+            int top = r.bottom, bottom = r.top, left = r.right, right = r.left;
+            // Inside the face's rim, which the key host's top edge lights.
+            for (int y = r.top + 2; y < r.bottom - 2; ++y)
+                for (int x = r.left; x < r.right; ++x) {
+                    if (qGray(shot.pixel(x, y)) > 230) {
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+                }
+            const std::string caption = button->m_strLine1 + " " + button->m_strLine2;
+            EXPECT_GE(bottom - top + 1, button->m_strLine2.empty() ? 10 : 20) << caption;
+            EXPECT_GT(left, r.left + 1) << caption;
+            EXPECT_LT(right, r.right - 2) << caption;
+        }
+    }
+}
+
 // The page menu as a page: every pilot's page a button, the current one
 // checked again whenever the page is shown; a choice switches pages.
 TEST_F(InFlightPagesTest, PageListPageShowsThePilotsPages)

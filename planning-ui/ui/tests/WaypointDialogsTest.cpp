@@ -27,6 +27,7 @@
 #include "Waypoint.h"
 #include "WaypointListBox.h"
 
+#include "AirportListBase.h"
 #include "CutTableTexts.h"
 #include "ListCtrlEx.h"
 #include "NotifyRecorder.h"
@@ -162,13 +163,25 @@ TEST_F(WaypointDialogsTest, EmergencyLandNeedsAnAirportAndHandsOverTheSelectedOn
 }
 
 // A runway length cut short ("1190..." for 11901 ft) would read as another
-// length: the Runway column shows every length whole, and an unknown one.
-TEST_F(WaypointDialogsTest, EmergencyLandShowsEveryRunwayLengthWhole)
+// length, and a type cut ("No Ser...") tells nothing: the Runway and Type
+// columns show every length, an unknown one and every type whole.
+TEST_F(WaypointDialogsTest, EmergencyLandShowsEveryRunwayLengthAndTypeWhole)
 {
+    struct SField {
+        const char* ident;
+        int runwayFt;
+        int type;
+    };
+    static constexpr SField kFields[] = {{"KSEA", 11901, CAirportListBase::kControlled},
+                                         {"H1", 0, 0},
+                                         {"S60", 900, CAirportListBase::kServices},
+                                         {"WA11", 2400, CAirportListBase::kPrivate}};
     const auto search = [](const CChartRect&, CCoreList& out) {
-        for (const auto& [ident, runwayFt] : {std::pair{"KSEA", 11901}, std::pair{"H1", 0}, std::pair{"S60", 900}}) {
-            auto* airport = new CWaypoint(ident, "FIELD", CChartPoint(47.05, -122.0), CWaypoint::kAirport, 16, 2, -1);
-            airport->SetLongestRunway(runwayFt);
+        for (const SField& field : kFields) {
+            auto* airport =
+                new CWaypoint(field.ident, "FIELD", CChartPoint(47.05, -122.0), CWaypoint::kAirport, 16, 2, -1);
+            airport->SetLongestRunway(field.runwayFt);
+            airport->SetAirportType(field.type);
             out.Add(airport);
         }
     };
@@ -177,12 +190,17 @@ TEST_F(WaypointDialogsTest, EmergencyLandShowsEveryRunwayLengthWhole)
         const auto* list = Control<QTreeWidget>(&dialog, CEmergencyLandDlg::kListId);
         const QFontMetrics metrics(list->font());
         const QStringList runways = Column(&dialog, CEmergencyLandDlg::kListId, CEmergencyAirports::RunwayColumn);
-        EXPECT_EQ(runways, (QStringList{"11901 ft", "Unknown", "900 ft"}));
-        for (const QString& runway : runways) {
-            const std::string shown = CListCtrlEx::ShortenText(
-                runway.toStdString(), list->columnWidth(CEmergencyAirports::RunwayColumn), CListCtrlEx::kColumnMargin,
-                [&](const std::string& part) { return metrics.horizontalAdvance(QString::fromStdString(part)); });
-            EXPECT_EQ(shown, runway.toStdString());
+        EXPECT_EQ(runways, (QStringList{"11901 ft", "Unknown", "900 ft", "2400 ft"}));
+        const QStringList types = Column(&dialog, CEmergencyLandDlg::kListId, CEmergencyAirports::TypeColumn);
+        EXPECT_EQ(types, (QStringList{"Controlled", "No Services", "Services", "Private"}));
+        for (const auto& [column, texts] : {std::pair{CEmergencyAirports::RunwayColumn, runways},
+                                            std::pair{CEmergencyAirports::TypeColumn, types}}) {
+            for (const QString& text : texts) {
+                const std::string shown = CListCtrlEx::ShortenText(
+                    text.toStdString(), list->columnWidth(column), CListCtrlEx::kColumnMargin,
+                    [&](const std::string& part) { return metrics.horizontalAdvance(QString::fromStdString(part)); });
+                EXPECT_EQ(shown, text.toStdString());
+            }
         }
         Click(&dialog, IDCANCEL);
     });

@@ -16,6 +16,7 @@
 #include "CompareAltitudeWnd.h"
 #include "CompareDlg.h"
 #include "CutTexts.h"
+#include "AirportListBase.h"
 #include "EmergencyLandDlg.h"
 #include "EnterCGPointDlg.h"
 #include "FlightPropertiesDlg.h"
@@ -96,6 +97,23 @@ protected:
             choices.Add(airports.BuildWaypoint(records[i]));
     }
 
+    // The longest named airports, each of another type and the first
+    // with the longest runway, as the emergency list finds them.
+    CEmergencyAirports::AirportSearch EveryKindOfLongestNamedAirport()
+    {
+        return [this](const CChartRect&, CCoreList& found) {
+            constexpr int kTypes[] = {CAirportListBase::kControlled, CAirportListBase::kServices,
+                                      CAirportListBase::kPrivate, 0};
+            for (int i = 0; i < choices.GetSize(); ++i) {
+                auto* airport = new CWaypoint;
+                airport->CopyFrom(*static_cast<const CWaypoint*>(choices.GetAt(i)));
+                airport->SetAirportType(kTypes[i % std::size(kTypes)]);
+                airport->SetLongestRunway(i == 0 ? 99999 : 0);
+                found.Add(airport);
+            }
+        };
+    }
+
     std::vector<SWindowToMeasure> Windows()
     {
         const auto noAirports = [](const CChartRect&, CCoreList&) {};
@@ -126,7 +144,8 @@ protected:
             {"CCompareDlg", [this] { return ReadyDialog(std::make_unique<CCompareDlg>(*trip, nullptr)); }},
             {"CEmergencyLandDlg",
              [=, this] {
-                 return ReadyDialog(std::make_unique<CEmergencyLandDlg>(noAirports, nullptr, here, nullptr));
+                 return ReadyDialog(
+                     std::make_unique<CEmergencyLandDlg>(EveryKindOfLongestNamedAirport(), nullptr, here, nullptr));
              }},
             {"CEnterCGPointDlg",
              [this] {
