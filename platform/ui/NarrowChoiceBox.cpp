@@ -24,8 +24,14 @@ QString CNarrowChoiceBox::ShownText(const QString& choice) const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-    // The label is drawn a pixel in from each side of the field.
-    return fontMetrics().elidedText(choice, Qt::ElideRight, field.width() - 2);
+    // The label is drawn a pixel in from each side of the field. A text
+    // whose ink fits is drawn whole though its advance runs a pixel past
+    // ("Term" in a level's column).
+    const int roomPx = field.width() - 2;
+    const QRect ink = fontMetrics().tightBoundingRect(choice);
+    if (ink.left() >= 0 && ink.right() < roomPx)
+        return choice;
+    return fontMetrics().elidedText(choice, Qt::ElideRight, roomPx);
 }
 
 void CNarrowChoiceBox::paintEvent(QPaintEvent*)

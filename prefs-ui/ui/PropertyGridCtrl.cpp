@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -19,6 +20,8 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -96,7 +99,9 @@ void CPropertyGridCtrl::AddItems(CMFCPropertyGridProperty& row, QTreeWidgetItem*
         item->setExpanded(row.IsExpanded());
         return;
     }
-    m_pTree->setItemWidget(item, 1, MakeEditor(row));
+    QWidget* editor = MakeEditor(row);
+    item->setData(1, Qt::UserRole, QVariant::fromValue(static_cast<void*>(editor)));
+    PlaceEditor(item, m_stacked);
     Refresh(item);
 }
 
@@ -183,11 +188,59 @@ bool CPropertyGridCtrl::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QWidget* CPropertyGridCtrl::EditorOf(const QTreeWidgetItem* item)
+{
+    return static_cast<QWidget*>(item->data(1, Qt::UserRole).value<void*>());
+}
+
+void CPropertyGridCtrl::PlaceEditor(QTreeWidgetItem* item, bool underName)
+{
+    QWidget* editor = EditorOf(item);
+    // The editor leaves its cell first: a replaced item widget is deleted.
+    editor->setParent(this);
+    auto* cell = new QWidget;
+    auto* layout = new QVBoxLayout(cell);
+    layout->setContentsMargins(0, underName ? item->treeWidget()->fontMetrics().height() + 2 : 0, 0, 0);
+    layout->addWidget(editor);
+    editor->show();
+    m_pTree->removeItemWidget(item, underName ? 1 : 0);
+    m_pTree->setItemWidget(item, underName ? 0 : 1, cell);
+    item->setTextAlignment(0, Qt::AlignLeft | (underName ? Qt::AlignTop : Qt::AlignVCenter));
+}
+
+void CPropertyGridCtrl::StackRows(bool underNames, QTreeWidgetItem* item)
+{
+    for (int i = 0; i < item->childCount(); ++i)
+        StackRows(underNames, item->child(i));
+    if (EditorOf(item))
+        PlaceEditor(item, underNames);
+}
+
+int CPropertyGridCtrl::WidestNamePx() const
+{
+    const int marginPx = 2 * (m_pTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_pTree) + 1);
+    int widestPx = 0;
+    std::vector<std::pair<const QTreeWidgetItem*, int>> items;
+    for (int top = 0; top < m_pTree->topLevelItemCount(); ++top)
+        items.emplace_back(m_pTree->topLevelItem(top), m_pTree->rootIsDecorated() ? 1 : 0);
+    while (!items.empty()) {
+        const auto [item, depth] = items.back();
+        items.pop_back();
+        for (int child = 0; child < item->childCount(); ++child)
+            items.emplace_back(item->child(child), depth + 1);
+        if (!item->isFirstColumnSpanned())
+            widestPx = std::max(widestPx, depth * m_pTree->indentation() + marginPx
+                                              + QFontMetrics(item->font(0)).horizontalAdvance(item->text(0)));
+    }
+    return widestPx;
+}
+
 void CPropertyGridCtrl::FitColumns()
 {
-    // The names as wide as the longest needs, but in a grid narrower than
-    // that (the chart's side pane) the values stay in sight beside them:
-    // the names are shortened rather than the values pushed out of view.
+    // The names as wide as the longest needs and the values beside them.
+    // In a grid too narrow for both (the chart's side pane) each value goes
+    // under its name: a shortened name would leave rows the pilot cannot
+    // tell apart.
     const int widthPx = m_pTree->viewport()->width();
     // A box the pilot types in cannot shorten its text: the values keep the
     // room its longest entry needs, the names permitting.
@@ -197,6 +250,17 @@ void CPropertyGridCtrl::FitColumns()
             typedValuePx = std::max(typedValuePx, combo->sizeHint().width());
     const int namesRoomPx = std::min(widthPx * kNamesShareOfWidthPercent / 100,
                                      std::max(widthPx - typedValuePx, widthPx * kNamesLeastShareOfWidthPercent / 100));
+    const bool stacked = WidestNamePx() > namesRoomPx;
+    if (stacked != m_stacked) {
+        m_stacked = stacked;
+        for (int top = 0; top < m_pTree->topLevelItemCount(); ++top)
+            StackRows(stacked, m_pTree->topLevelItem(top));
+    }
+    m_pTree->setColumnHidden(1, stacked);
+    if (stacked) {
+        m_pTree->setColumnWidth(0, widthPx);
+        return;
+    }
     m_pTree->resizeColumnToContents(0);
     m_pTree->setColumnWidth(0, std::min(m_pTree->columnWidth(0), namesRoomPx));
     // The values take the rest exactly: a stretched last column keeps at
@@ -230,7 +294,7 @@ void CPropertyGridCtrl::Refresh(QTreeWidgetItem* item)
     for (int i = 0; i < item->childCount(); ++i)
         Refresh(item->child(i));
     const CMFCPropertyGridProperty* row = RowOf(item);
-    QWidget* editor = m_pTree->itemWidget(item, 1);
+    QWidget* editor = EditorOf(item);
     if (!row || !editor)
         return;
     m_refreshing = true;

@@ -50,7 +50,13 @@ private:
     void Commit(CMFCPropertyGridProperty& row, const QString& text);
     void Refresh(QTreeWidgetItem* item);
     void FitColumns();
+    // The names' room: the widest name with its indent.
+    int WidestNamePx() const;
+    // A row's editor beside its name, or under it in a narrow grid.
+    void PlaceEditor(QTreeWidgetItem* item, bool underName);
+    void StackRows(bool underNames, QTreeWidgetItem* item);
     static CMFCPropertyGridProperty* RowOf(const QTreeWidgetItem* item);
+    static QWidget* EditorOf(const QTreeWidgetItem* item);
 
     // Of the grid's width, the most the names take, and the least they keep
     // beside a wide typed-in value.
@@ -63,6 +69,8 @@ private:
     std::vector<CMFCPropertyGridProperty*> m_groups;
     ChangeListener m_listener;
     bool m_refreshing = false;
+    // Each value under its name rather than beside it.
+    bool m_stacked = false;
     // A row's check warns in a modal box, and the box takes the focus from
     // the editor, which reports the same text again: it is taken once.
     bool m_committing = false;

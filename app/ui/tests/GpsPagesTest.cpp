@@ -17,6 +17,7 @@
 #include "ProgramPrefs.h"
 #include "PropertyGridCtrl.h"
 #include "PropertySheetAppearance.h"
+#include "PropertySheetXMWeather.h"
 #include "RawDataViewDlg.h"
 #include "RegistryProfile.h"
 #include "SatlliteViewDlg.h"
@@ -25,6 +26,7 @@
 #include "WinApp.h"
 #include "XMPanelInfoDlg.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTest>
@@ -101,6 +103,48 @@ TEST_F(GpsPages, MapLayersSavesAndAnnouncesEachChange)
     theAllPrefs->GetDisplayMapPrefs()->SetRouteLineTrans(70);
     pane.OnAppNotify(NOTIFY_CHART_OPTIONS_CHANGED, nullptr);
     EXPECT_EQ(transparency->text(), "70");
+}
+
+// Every choice of every Map Layers list, picked from the list (typed into a
+// list the pilot types in), is stored: the rows read back from the settings
+// show it.
+TEST_F(GpsPages, MapLayersStoresEveryChoiceOfEveryList)
+{
+    g_nEdition = EDITION_MAPCRATE_PRO;
+    CWinApp app;
+    const CProgramPrefs prefs(folder);
+    std::filesystem::create_directories(std::filesystem::path(theAllPrefs->GetPrefsPath()).parent_path());
+    CTabChartLeftPane pane(350, nullptr);
+    ASSERT_NE(pane.GetMapLayers(), nullptr);
+    const CPropertyGridCtrl* grid = pane.GetMapLayers()->GetGrid();
+    const auto pick = [](QComboBox& box, int entry) {
+        if (box.isEditable()) {
+            box.lineEdit()->clear();
+            QTest::keyClicks(box.lineEdit(), box.itemText(entry));
+            QTest::keyClick(box.lineEdit(), Qt::Key_Return);
+            return;
+        }
+        QTest::keyClick(&box, Qt::Key_Home);
+        for (int down = 0; down < entry; ++down)
+            QTest::keyClick(&box, Qt::Key_Down);
+    };
+    auto* show = qobject_cast<QComboBox*>(grid->GetValueEditor(CPropertySheetXMWeather::kShowRow));
+    ASSERT_NE(show, nullptr);
+    pick(*show, show->findText("On"));
+    int picked = 0;
+    for (QComboBox* box : grid->findChildren<QComboBox*>()) {
+        if (box == show || !box->isEnabled())
+            continue;
+        for (int entry = 0; entry < box->count(); ++entry) {
+            const QString text = box->itemText(entry);
+            SCOPED_TRACE(box->objectName().toStdString() + " " + text.toStdString());
+            pick(*box, entry);
+            pane.OnAppNotify(NOTIFY_CHART_OPTIONS_CHANGED, nullptr);
+            EXPECT_EQ(box->currentText(), text);
+            ++picked;
+        }
+    }
+    EXPECT_GT(picked, 60);
 }
 
 // A change that cannot be written is in force for the run only: the pilot is

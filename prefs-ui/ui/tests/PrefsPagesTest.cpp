@@ -6,6 +6,7 @@
 #include "AirportFilterDlg.h"
 #include "AptFilterPrefs.h"
 #include "DirectoryLocPrefs.h"
+#include "NarrowChoiceBox.h"
 #include "PrefsDirectoryLoc.h"
 #include "PrefsDropListCtrl.h"
 #include "PrefsTextCtrl.h"
@@ -51,17 +52,22 @@ TEST(NumberRow, BoxesAreReadAsTheirLeadingNumberHeldToTheStoredRange)
     }
 }
 
-// The closed choice sits in a narrow level column; its open list still
-// shows every entry whole.
-TEST(ChoiceRow, OpenListsAreAsWideAsTheirLongestEntry)
+// The choice sits in a narrow level column: every entry shows whole, chosen
+// in the closed list and in the open list.
+TEST(ChoiceRow, EveryEntryShowsWholeChosenAndInTheOpenList)
 {
     CPrefsDropListCtrl row({"All", "High", "Low", "Term"});
-    for (const QComboBox* list : row.findChildren<QComboBox*>()) {
+    row.setAttribute(Qt::WA_DontShowOnScreen);
+    row.show();
+    for (const auto* list : row.findChildren<const CNarrowChoiceBox*>()) {
         const QFontMetrics metrics(list->view()->font());
-        for (int entry = 0; entry < list->count(); ++entry)
-            EXPECT_GT(list->view()->minimumWidth(), metrics.horizontalAdvance(list->itemText(entry)) + 8)
-                << list->itemText(entry).toStdString();
+        for (int entry = 0; entry < list->count(); ++entry) {
+            const QString text = list->itemText(entry);
+            EXPECT_EQ(list->ShownText(text).toStdString(), text.toStdString());
+            EXPECT_GT(list->view()->minimumWidth(), metrics.horizontalAdvance(text) + 8) << text.toStdString();
+        }
     }
+    EXPECT_EQ(row.findChildren<const CNarrowChoiceBox*>().size(), 8u);
 }
 
 TEST(AirportFilterPage, PublicOnlyIsTheStoredPrivateSwitchTurnedRound)

@@ -1,15 +1,18 @@
 // The settings grid in a pane as narrow as the chart tab's side pane and in a
 // wide dialog: every value box lies inside the grid, which never scrolls
-// sideways; a typed-in value keeps the room for its longest entry.
+// sideways; a typed-in value keeps the room for its longest entry; every
+// row's name is shown whole, its value box clear of it.
 
 #include "PropertyGridCtrl.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -52,6 +55,23 @@ TEST(PropertyGrid, EveryValueBoxLiesInsideTheGridWhichNeverScrollsSideways)
             EXPECT_TRUE(tree->viewport()->rect().contains(inViewport)) << id << " lies at " << inViewport.x() << "+"
                                                                         << inViewport.width() << " in "
                                                                         << tree->viewport()->width();
+        }
+        // A pilot tells the rows apart by their names.
+        const QTreeWidgetItem* groupItem = tree->topLevelItem(0);
+        for (int child = 0; child < groupItem->childCount(); ++child) {
+            const QTreeWidgetItem* item = groupItem->child(child);
+            const auto* row = static_cast<const CMFCPropertyGridProperty*>(item->data(0, Qt::UserRole).value<void*>());
+            const QFontMetrics metrics(item->font(0));
+            const QRect rowRect = tree->visualItemRect(item);
+            const QRect name(rowRect.left(), rowRect.top(), metrics.horizontalAdvance(item->text(0)) + 6,
+                             metrics.height());
+            // Shortened only where the whole grid is too narrow for it.
+            EXPECT_GE(tree->columnWidth(0), std::min(name.right(), tree->viewport()->width()))
+                << item->text(0).toStdString() << " is cut";
+            const QWidget* editor = grid.GetValueEditor(row->GetData());
+            const QRect editorRect(editor->mapTo(tree->viewport(), QPoint(0, 0)), editor->size());
+            EXPECT_FALSE(editorRect.intersects(name)) << item->text(0).toStdString() << " lies under its value";
+            EXPECT_TRUE(rowRect.contains(editorRect)) << item->text(0).toStdString();
         }
         const auto* typed = qobject_cast<const QComboBox*>(grid.GetValueEditor(21));
         EXPECT_GE(typed->width(), typed->sizeHint().width());
