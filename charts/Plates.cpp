@@ -2,6 +2,7 @@
 
 #include "ChartText.h"
 #include "ChartDataFolder.h"
+#include "GreatCircle.h"
 #include "Waypoint.h"
 
 #include <algorithm>
@@ -143,6 +144,7 @@ std::vector<CPlate*> CPlates::FindAirportPlatesByType(const std::string& ident, 
 std::vector<SPlateMap> CPlates::GetPlateAirportsInRect(const CChartRect& box) const
 {
     std::vector<SPlateMap> markers;
+    const double middle = box.GetCenter().GetLongitude();
     for (const auto& book : m_books) {
         std::string lastIdent;
         for (int i = 0; i < book->GetSize(); ++i) {
@@ -150,7 +152,9 @@ std::vector<SPlateMap> CPlates::GetPlateAirportsInRect(const CChartRect& box) co
             if (!plate->GetAirport() || plate->GetIdent() == lastIdent)
                 continue;
             lastIdent = plate->GetIdent();
-            if (box.ContainsPoint(plate->GetAirport()->GetPosition()))
+            // A box across the date line meets the airports on its far side.
+            const CChartPoint position = WithinHalfATurnOf(plate->GetAirport()->GetPosition(), middle);
+            if (box.ContainsPoint(position))
                 markers.push_back({plate, plate->GetCity() + "/" + plate->GetAirportName()});
         }
     }

@@ -1,5 +1,7 @@
 #include "GreatCircle.h"
 
+#include "ChartRect.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -201,6 +203,13 @@ CChartPoint WithinHalfATurnOf(const CChartPoint& point, double referenceLongitud
 {
     const double turns = std::round((point.GetLongitude() - referenceLongitude) / 360);
     return CChartPoint(point.GetLatitude(), point.GetLongitude() - 360 * turns);
+}
+
+CChartRect WithinHalfATurnOf(const CChartRect& area, double referenceLongitude)
+{
+    const double middle = area.GetCenter().GetLongitude();
+    const double turn = WithinHalfATurnOf(CChartPoint(0, middle), referenceLongitude).GetLongitude() - middle;
+    return CChartRect(area.GetWest() + turn, area.GetEast() + turn, area.GetNorth(), area.GetSouth());
 }
 
 std::vector<CChartPoint> UnwrappedLongitudes(std::vector<CChartPoint> points, double referenceLongitude)

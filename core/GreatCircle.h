@@ -7,6 +7,8 @@
 
 #include <vector>
 
+class CChartRect;
+
 constexpr double kPi = 3.141592653589793;
 constexpr double kNmPerRadian = 10800 / kPi;
 constexpr double kDestinationEarthRadiusNm = 3440.0647948164146;
@@ -56,6 +58,10 @@ double ParallelLongitudeAtDistance(const CChartPoint& point, double distanceNm);
 // The point with its longitude moved by whole turns to lie within half a turn
 // of the reference longitude.
 CChartPoint WithinHalfATurnOf(const CChartPoint& point, double referenceLongitude);
+// The area moved by whole turns for its middle to lie within half a turn of
+// the reference longitude: an area beside a view across the date line is met
+// on the view's side of it.
+CChartRect WithinHalfATurnOf(const CChartRect& area, double referenceLongitude);
 
 // The points with each longitude within half a turn of the one before, the
 // first within half a turn of the reference: a line through them crosses the

@@ -53,10 +53,9 @@ constexpr int kClassE = 5;
 bool MeetsView(const SAirspaceRecord& record, const CChartRect& view)
 {
     // Across the date line the airspace is met in the view's turn.
-    const double middle = (record.west + record.east) / 2;
-    const double turn = WithinHalfATurnOf(CChartPoint(0, middle), view.GetCenter().GetLongitude()).GetLongitude() - middle;
-    return !(record.east + turn < view.GetWest() || record.west + turn > view.GetEast()
-             || record.north < view.GetSouth() || record.south > view.GetNorth());
+    const CChartRect near = WithinHalfATurnOf(CChartRect(record.west, record.east, record.north, record.south),
+                                              view.GetCenter().GetLongitude());
+    return view.Intersects(near);
 }
 
 // " Alt: lower-upper ", the altitudes in an airspace's tip.

@@ -8,6 +8,7 @@
 #include "FilledImage.h"
 #include "FinalDraw.h"
 #include "GDImage.h"
+#include "GreatCircle.h"
 #include "NavListGlobals.h"
 #include "TFRBoundaryImage.h"
 #include "TFRList.h"
@@ -261,9 +262,12 @@ void CBuildTFRLayer::DrawTipAreas(const CGDImage& image)
             double west = 180;
             GrowBounds(shape, north, south, east, west);
             // Only a shape near the view counts: no band for one reaching
-            // more than a degree beyond it.
-            if (north <= view.GetNorth() + 1 && south >= view.GetSouth() - 1 && east <= view.GetEast() + 1
-                && west >= view.GetWest() - 1)
+            // more than a degree beyond it. Across the date line it is met
+            // in the view's turn of longitudes.
+            const CChartRect near =
+                WithinHalfATurnOf(CChartRect(west, east, north, south), view.GetCenter().GetLongitude());
+            if (north <= view.GetNorth() + 1 && south >= view.GetSouth() - 1 && near.GetEast() <= view.GetEast() + 1
+                && near.GetWest() >= view.GetWest() - 1)
                 AddShape(shape, coords, POINT{0, 0}, group, m_pMapMask.get());
         }
         if (group.drawn)

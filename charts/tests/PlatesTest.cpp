@@ -4,12 +4,16 @@
 #include "Plates.h"
 
 #include "ChartFileWriter.h"
+#include "ChartRect.h"
 #include "FilledImage.h"
-#include "ScratchFolder.h"
+#include "InstalledAirportsFixture.h"
+#include "Plate.h"
+
+#include <algorithm>
 
 namespace {
 
-class Plates : public ScratchFolderTest {
+class Plates : public InstalledAirportsTest {
 protected:
     // A version-5 book of plates titled as given, all of one airport.
     void WriteBook(const std::string& folder, const std::string& name, const std::string& ident,
@@ -100,6 +104,40 @@ TEST_F(Plates, AirportWithOnlyMinimumsPages)
     EXPECT_EQ(Titles(plates.FindAirportPlatesByType("ABC", true, true, true, true, true)),
               (std::vector<std::string>{"TAKE-OFF MINIMUMS", "ALTERNATE MINIMUMS", "RADAR MINIMUMS"}));
     EXPECT_TRUE(plates.FindAirportPlatesByType("ABC", false, false, false, true, true).empty());
+}
+
+// A view reaching past the date line holds the plate airports on both sides
+// of it: the map gives it in longitudes west of -180, the trip kit may give
+// it east of 180.
+TEST_F(Plates, AViewAcrossTheDateLineHoldsTheAirportsOnBothSides)
+{
+    InstallAirports("PADK,ADK,ADAK,,51.878,-176.646,20,-5,7790,0\n"
+                    "PASY,SYA,EARECKSON AS,,52.712,174.114,98,-5,10000,0\n"
+                    "KSEA,SEA,SEATTLE-TACOMA INTL,,47.449,-122.309,433,16,11900,0\n");
+    WriteBook("US/TPPs/AK", "AK1", "PADK", {"RNAV (GPS) RWY 23"});
+    WriteBook("US/TPPs/AK", "AK2", "PASY", {"RNAV (GPS) RWY 28"});
+    WriteBook("US/TPPs/NW", "NW1", "KSEA", {"ILS RWY 16L"});
+    CPlates plates;
+    plates.LoadBooks(FolderAt("US"), true);
+    struct Case {
+        CChartRect view;
+        std::vector<std::string> idents;
+    } cases[] = {
+        {CChartRect(-188, -172, 55, 50), {"PADK", "PASY"}},
+        {CChartRect(172, 188, 55, 50), {"PADK", "PASY"}},
+        {CChartRect(-186, -178, 55, 50), {"PASY"}},
+        {CChartRect(-178, -170, 55, 50), {"PADK"}},
+        {CChartRect(-125, -120, 49, 46), {"KSEA"}},
+        {CChartRect(-10, 10, 55, 50), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.view.GetWest());
+        std::vector<std::string> idents;
+        for (const SPlateMap& marker : plates.GetPlateAirportsInRect(c.view))
+            idents.push_back(marker.plate->GetIdent());
+        std::sort(idents.begin(), idents.end());
+        EXPECT_EQ(idents, c.idents);
+    }
 }
 
 } // namespace

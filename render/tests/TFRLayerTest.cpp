@@ -9,6 +9,7 @@
 #include "DrawTextItem.h"
 #include "DrawTextList.h"
 #include "GDImage.h"
+#include "MapViewRules.h"
 #include "NavListGlobals.h"
 #include "RotatedCoordSystem.h"
 #include "TFRList.h"
@@ -57,13 +58,14 @@ POINT InPicture(const CTFRObject& tfr, double latitude, double longitude)
     return {p.x + 1, p.y + 1};
 }
 
-// A map build at the zoom level around (47.5, -122.3) with the layer.
+// A map build at the zoom level around the centre with the layer, placed as
+// the map window places it: east of the date line a turn west.
 struct SMapBuild {
-    SMapBuild(int zoom, CBuildTFRLayer* layer, int width = 800, int height = 600)
+    SMapBuild(int zoom, CBuildTFRLayer* layer, const CChartPoint& centre = CChartPoint(47.5, -122.3),
+              int width = 800, int height = 600)
         : builder(zoom, &settings, nullptr, "", nullptr, true)
     {
-        const CChartPoint centre(47.5, -122.3);
-        const POINT pixel = builder.GetProjection()->PointToPixel(centre);
+        const POINT pixel = builder.GetProjection()->PointToPixel(WithinScrollBoxTurn(centre));
         builder.SetViewParams({0, 0, width, height}, pixel.x, pixel.y, 0);
         builder.SetCenterPoint(centre);
         builder.AddLayer(layer);
@@ -264,5 +266,29 @@ TEST(TFRMapPass, EachCircleIsLabelledAtItsOwnCorner)
             EXPECT_EQ(labels.ItemAt(static_cast<int>(k))->GetAnchor().x, corner.x) << k;
             EXPECT_EQ(labels.ItemAt(static_cast<int>(k))->GetAnchor().y, corner.y) << k;
         }
+    }
+}
+
+// Near the date line the restrictions on its far side are met in the view's
+// turn of longitudes: each gets its tip band and its label.
+TEST(TFRMapPass, RestrictionsAcrossTheDateLineGetTheirTipsAndLabels)
+{
+    struct Case {
+        const char* where;
+        CChartPoint centre;
+    } cases[] = {
+        {"west of the line", CChartPoint(52.0, -179.9)},
+        {"east of the line", CChartPoint(52.0, 179.9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        TFRSet set({{"8/8888", "CN52.0E179.8R03.000"}, {"9/9999", "CN52.0W179.8R03.000"}});
+        SMapBuild map(7, ShownLayer(set.list), c.centre);
+        ASSERT_EQ(map.builder.GetTipList()->GetSize(), 2);
+        EXPECT_GT(map.TipPixels(0), 100);
+        EXPECT_GT(map.TipPixels(1), 100);
+        const std::vector<std::string> labels = map.Labels();
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "8/8888"), 1);
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "9/9999"), 1);
     }
 }
