@@ -15,6 +15,7 @@
 #include "TipElement.h"
 
 #include <algorithm>
+#include <map>
 #include <mutex>
 
 namespace {
@@ -346,11 +347,20 @@ CGDImage* CBuildImageBase::LoadIcon(const std::string& name) const
 
 CGDImage* CBuildImageBase::LoadIconKeyed(const std::string& name, int key) const
 {
-    // The build thread and the frames of the main thread both ask.
-    const std::lock_guard<std::mutex> hold(m_keyedIconsLock);
-    std::unique_ptr<CGDImage>& copy = m_keyedIcons[{name, key}];
+    const CGDImage* icon = m_findIcon ? m_findIcon(name + ".png") : nullptr;
+    if (!icon)
+        return nullptr;
+    // The compositor knows a symbol's picture by its address: a copy that
+    // went with its build could come back at the same address as another
+    // symbol of the next build. The package keeps its pictures for the run,
+    // and so are their copies kept. Every build thread and the frames of
+    // the main thread ask.
+    static auto* const lock = new std::mutex;
+    static auto* const copies = new std::map<std::pair<const CGDImage*, int>, std::unique_ptr<CGDImage>>;
+    const std::lock_guard<std::mutex> hold(*lock);
+    std::unique_ptr<CGDImage>& copy = (*copies)[{icon, key}];
     if (!copy)
-        copy = KeyedCopy(m_findIcon ? m_findIcon(name + ".png") : nullptr, key);
+        copy = KeyedCopy(icon, key);
     return copy.get();
 }
 

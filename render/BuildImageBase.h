@@ -25,9 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -100,9 +98,9 @@ public:
     CChartRect PixelRectToChartRect(const RECT& pixels) const;
 
     // The icon "<name>.png" with the overlay key as its transparent colour,
-    // or null. The picture is this builder's copy, kept for its life: the
-    // icon package serves every window's build thread and the frames at
-    // once, so its pictures are only ever read.
+    // or null. The picture is a copy kept for the whole run, shared by every
+    // build: the icon package serves every window's build thread and the
+    // frames at once, so its pictures are only ever read.
     CGDImage* LoadIcon(const std::string& name) const;
     // The same with the key as its transparent colour.
     CGDImage* LoadIconKeyed(const std::string& name, int key) const;
@@ -175,9 +173,6 @@ private:
     std::unique_ptr<CGDImage> m_pRotatedBackground;
     std::unique_ptr<CDrawTextList> m_pLabelList;
     IconFinder m_findIcon;
-    // The keyed copies of the icons asked for, by name and key.
-    mutable std::mutex m_keyedIconsLock;
-    mutable std::map<std::pair<std::string, int>, std::unique_ptr<CGDImage>> m_keyedIcons;
     CCoreList m_layers;
     CCoreList m_overlayLayers;
     CChartRect m_viewChartRect;

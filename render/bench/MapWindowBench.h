@@ -244,9 +244,7 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
 // map, then the same again, as the next repaint shows it), with the
 // read-back: first_ms and second_ms are the slowest of each over the runs,
 // steady_ms the slowest frame of the build after them. The two frames after
-// the first rebuild are kept as pictures (KeepFrame) under name: the later
-// rebuilds, as many as the timing asks for, place the labels of the same
-// view apart by a few pixels.
+// the first rebuild are kept as pictures (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();

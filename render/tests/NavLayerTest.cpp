@@ -20,6 +20,7 @@
 #include "FinalDraw.h"
 #include "GLTestFixture.h"
 #include "LatLngsGL.h"
+#include "MapWindowFixture.h"
 #include "MapPrefs.h"
 #include "NDBList.h"
 #include "NavFileWriter.h"
@@ -330,6 +331,43 @@ TEST_F(NavLayer, PointsWhosePictureIsMissingShowThePlainSymbolOfTheirKind)
         const CGDImage& plain = *GetPlainSymbol(kind);
         EXPECT_TRUE(std::has_single_bit(unsigned(plain.GetWidth())) && std::has_single_bit(unsigned(plain.GetHeight())))
             << kind << ": " << plain.GetWidth() << "x" << plain.GetHeight();
+    }
+}
+
+TEST_F(NavLayer, EachBuildShowsItsOwnSymbolsAfterTheBuildsBeforeItAreGone)
+{
+    // A map rebuilds whenever the pilot turns a layer on or off, and each
+    // build goes once the next is shown; the compositor stays. Three kinds
+    // take turns on one spot: every frame shows the symbol of the kind its
+    // build drew, never a picture of a build gone before.
+    SNavWindow spot(5);
+    InstallAirports("KAAA,AAA,ALPHA FIELD,," + spot.Row(100, 50) + ",0,0,5000,1\n");
+    InstallVORs("VVV,VICTOR," + spot.Row(100, 50) + ",1,15,113.9\n");
+    InstallNDBs("NNN,NOVEMBER," + spot.Row(100, 50) + ",0,350\n");
+    const struct {
+        const char* kind;
+        int SMapLevelLayers::*layer;
+        std::uint32_t rgb;
+    } kinds[] = {{"airport", &SMapLevelLayers::airports, 0x00C000},
+                 {"VOR", &SMapLevelLayers::vors, 0x0000FF},
+                 {"NDB", &SMapLevelLayers::ndbs, 0xFF8000}};
+    CFinalDraw renderer;
+    CDisplayMapPrefs settings{nullptr};
+    renderer.CreateContext(kWidth, kHeight, true);
+    for (int build = 0; build < 12; ++build) {
+        const auto& shown = kinds[build % 3];
+        SCOPED_TRACE(std::string(shown.kind) + " build " + std::to_string(build));
+        CMapPrefs prefs(5);
+        prefs.GetLayers() = SMapLevelLayers{};
+        prefs.GetLayers().*shown.layer = 1;
+        auto builder = std::make_unique<CBuildImageBase>(5, &settings, nullptr, "", FindTestIcon, false);
+        auto* layer = new CBuildImageNavInfo(nullptr);
+        layer->SetZoomLevel(5);
+        layer->SetMapPrefs(&prefs);
+        builder->AddLayer(layer);
+        BuildWindowOver(renderer, *builder, kWidth, kHeight, kCentre);
+        const auto frame = FrameCopy(renderer, *builder, settings, {kWidth, kHeight}, kCentre);
+        EXPECT_TRUE(NearRgb(Pixel(*frame, 100, 50), shown.rgb, 8)) << std::hex << Pixel(*frame, 100, 50);
     }
 }
 
