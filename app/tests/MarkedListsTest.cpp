@@ -70,6 +70,8 @@ const SMarkedList kLists[] = {
     {"prefs-ui/ui/PrefsLevelPage.cpp", "CPrefsDropListCtrl", "PrefsDlgTest.ALevelChoiceNoListShowsIsKeptAndFlagsFollowTheClicks"},
     {"prefs-ui/ui/PrefsPropertiesDlg.cpp", "CPropertyGridCtrl", nullptr, kFilledOnce},
     {"prefs-ui/ui/PropertyGridCtrl.cpp", "QTreeWidget", nullptr, kFilledOnce},
+    {"prefs-ui/ui/PropertyGridCtrl.cpp", "CNarrowChoiceBox", nullptr, kFilledOnce},
+    {"prefs-ui/ui/PrefsDropListCtrl.cpp", "CNarrowChoiceBox", nullptr, kFilledOnce},
     {"app/ui/XMPanelInfoDlg.cpp", "CPropertyGridCtrl", nullptr, kFilledOnce},
     {"app/ui/TabApproachLeftPane.cpp", "QTreeWidget", nullptr, kCleared},
     {"app/ui/TabBriefingLeftPane.cpp", "QListWidget", nullptr,
