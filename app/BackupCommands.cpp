@@ -45,8 +45,12 @@ bool CBackupCommands::OnCommand(UINT id)
 void CBackupCommands::Backup() const
 {
     const CWaitCursor wait;
+    CUserBackup backup(m_folders.documents, m_folders.local, m_folders.backup);
     try {
-        CUserBackup(m_folders.documents, m_folders.local, m_folders.backup).Backup();
+        // Written but not in place is no failure to write: the new backup
+        // already stands for the old one, and a restore would bring it back.
+        if (!backup.Backup())
+            AfxMessageBox(kBackupNotInPlace + backup.GetError(), MB_ICONWARNING);
     } catch (const CFileException& e) {
         // A backup the pilot believes made but is not would be lost at the
         // next restore.

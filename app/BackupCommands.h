@@ -17,6 +17,9 @@ public:
     static constexpr const char* kRestoreQuestion =
         "This will replace all the aircraft and preferences on this key.\nAre you sure you want to continue?";
     static constexpr const char* kNoBackup = "No backup file was found.";
+    static constexpr const char* kBackupNotInPlace =
+        "The new backup was written but could not yet replace the old one; it does at the next start, and a "
+        "restore before then brings back the new one.\n";
     static constexpr const char* kLastRouteFile = "lastroute.dts";
 
     // Every folder ends with a separator; local is the settings folder's

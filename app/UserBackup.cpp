@@ -108,8 +108,9 @@ CUserBackup::CUserBackup(std::string documentsRoot, std::string localFolder, std
 {
 }
 
-void CUserBackup::Backup()
+bool CUserBackup::Backup()
 {
+    m_strError.clear();
     std::error_code ignored;
     std::filesystem::create_directories(NativePath(m_strBackupFolder), ignored);
     // A pair a killed backup sealed goes in first: the writers below would
@@ -137,7 +138,13 @@ void CUserBackup::Backup()
     // committing each file would drop it and split the pair.
     documents.ReleaseSealed();
     local.ReleaseSealed();
-    PutRecordedPairInPlace();
+    try {
+        PutRecordedPairInPlace();
+    } catch (const CFileException& e) {
+        m_strError = e.what();
+        return false;
+    }
+    return true;
 }
 
 void CUserBackup::PutRecordedPairInPlace() const

@@ -26,9 +26,11 @@ public:
 
     // Packs both trees; the four map pictures of "Local" ("image.png" to
     // "image4.png") are left out, they are made again from the data. Throws
-    // CFileException when a package cannot be written or put in place (a
-    // pair written whole but not put in place goes in at the next job).
-    void Backup();
+    // CFileException when a package cannot be written; the old pair stays.
+    // False when the new pair is written whole but could not be put in
+    // place: the next backup, restore or start puts it in, and GetError says
+    // why.
+    bool Backup();
     // Replaces the documents root and "Local" by the packages' contents.
     // Without "docs.qzb" nothing happens; when either package cannot be
     // unpacked whole nothing is changed and GetError says why. Incomplete:

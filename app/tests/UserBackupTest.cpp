@@ -274,8 +274,12 @@ TEST_F(UserBackupTest, ABackupKilledAtAnyFileOperationLeavesOneWholePairForTheNe
 }
 
 // A disk that refuses one rename of a backup (an I/O error, not a kill):
-// the backup is told failed, and the next start leaves one backup's pair,
-// never the new documents package beside the old "Local" one.
+// File/Backup tells which file failed, by the name the pilot knows. A
+// refused record leaves the old pair, said not written; a refused package
+// leaves the new pair whole and recorded, said written but not yet in place
+// (a pilot told nothing was saved would restore expecting the old backup).
+// The next start leaves one backup's pair, never the new documents package
+// beside the old "Local" one.
 TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStart)
 {
     FillDocuments();
@@ -287,20 +291,31 @@ TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStar
     const std::string newPair[] = {ReadWholeFile(root / "new/docs.qzb"), ReadWholeFile(root / "new/local.qzb")};
     std::filesystem::remove_all(root / "new");
 
-    for (const char* refused : {"backup.pair", CUserBackup::kDocumentsPackage, CUserBackup::kLocalPackage}) {
+    const struct {
+        const char* refused;
+        std::string told;
+    } cases[] = {
+        {"backup.pair", "The backup could not be written: "},
+        {CUserBackup::kDocumentsPackage, CBackupCommands::kBackupNotInPlace},
+        {CUserBackup::kLocalPackage, CBackupCommands::kBackupNotInPlace},
+    };
+    for (const auto& [refused, told] : cases) {
         SCOPED_TRACE(std::string("the rename onto ") + refused + " failed");
         WriteWholeFile(root / "common/docs.qzb", oldPair[0]);
         WriteWholeFile(root / "common/local.qzb", oldPair[1]);
-        // The failure is told by the name the pilot knows, not a temporary one.
         const std::string refusedPath = (root / "common" / refused).string();
         EXPECT_EQ(RunJobWithFailingRename(refusedPath,
                                           [&] {
-                                              try {
-                                                  Backup().Backup();
-                                              } catch (const CFileException& e) {
-                                                  return std::string(e.what()).rfind(refusedPath + ": ", 0) == 0;
-                                              }
-                                              return false;
+                                              CWinApp app;
+                                              auto box = std::make_unique<CFakeMessageBox>();
+                                              const CFakeMessageBox& shown = *box;
+                                              app.SetMessageBox(std::move(box));
+                                              CBackupCommands({FolderAt("docs"), FolderAt("settings/Local"),
+                                                               FolderAt("common")},
+                                                              {})
+                                                  .OnCommand(CBackupCommands::kBackupCommand);
+                                              return shown.Shown().size() == 1 &&
+                                                     shown.Shown()[0].text.rfind(told + refusedPath + ": ", 0) == 0;
                                           }),
                   EWriterEnd::kFinished);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -12,12 +14,42 @@
 #include <unistd.h>
 #include <vector>
 
+// Removes a scratch folder, also after a test took its permissions away.
+inline void RemoveScratchFolder(const std::filesystem::path& folder)
+{
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+// Removes the folders below under named prefix-<process>- of processes that
+// are gone: a run killed before its fixtures went leaves them, and in a
+// memory file system they would hold memory until the computer restarts.
+inline void RemoveScratchFoldersOfEndedRuns(const std::string& prefix, const std::filesystem::path& under)
+{
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::directory_iterator(under, ignored)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(prefix + "-", 0) != 0)
+            continue;
+        const std::size_t start = prefix.size() + 1;
+        const std::size_t end = name.find('-', start);
+        if (end == std::string::npos || end == start ||
+            name.find_first_not_of("0123456789", start) != end)
+            continue;
+        const pid_t process = static_cast<pid_t>(std::stol(name.substr(start, end - start)));
+        if (process != ::getpid() && ::kill(process, 0) != 0 && errno == ESRCH)
+            RemoveScratchFolder(entry.path());
+    }
+}
+
 // An empty folder named after the process and the running test (the "/" of a
 // parameterised test's name becomes "_"), made afresh below under: a leftover
-// of a crashed run is removed first.
+// of a crashed or killed run is removed first.
 inline std::filesystem::path MakeScratchFolder(const std::string& prefix,
                                                const std::filesystem::path& under = std::filesystem::temp_directory_path())
 {
+    RemoveScratchFoldersOfEndedRuns(prefix, under);
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     std::string name = prefix + "-" + std::to_string(::getpid()) + "-" + info->test_suite_name() + "-" + info->name();
     for (char& c : name) {
@@ -28,14 +60,6 @@ inline std::filesystem::path MakeScratchFolder(const std::string& prefix,
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
-}
-
-// Removes a scratch folder, also after a test took its permissions away.
-inline void RemoveScratchFolder(const std::filesystem::path& folder)
-{
-    std::error_code ignored;
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(folder, ignored);
 }
 
 class ScratchFolderTest : public ::testing::Test {
