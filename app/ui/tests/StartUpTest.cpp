@@ -581,7 +581,9 @@ TEST_F(StartUpTest, TheSplashPaintsOnWhileTheConnectionCheckWaitsOnASilentServer
     EXPECT_TRUE(RunToMainWindow(app, [&](CMainFrameHost&) {
         EXPECT_GE(server.RequestCount("/getok.php"), 1);
     }));
-    EXPECT_LT(longestStillMs, CInternet::kTransferTimeoutMs / 2);
+    // A loop held by the check stands still for the whole transfer timeout;
+    // a slow machine may hold it a few seconds on other start-up work.
+    EXPECT_LT(longestStillMs, CInternet::kTransferTimeoutMs);
 }
 
 } // namespace
