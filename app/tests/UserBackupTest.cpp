@@ -299,7 +299,9 @@ TEST_F(UserBackupTest, ABackupWhoseRenameFailsLeavesOneWholePairAfterTheNextStar
         {CUserBackup::kDocumentsPackage, CBackupCommands::kBackupNotInPlace},
         {CUserBackup::kLocalPackage, CBackupCommands::kBackupNotInPlace},
     };
-    for (const auto& [refused, told] : cases) {
+    for (const auto& c : cases) {
+        const char* refused = c.refused;
+        const std::string& told = c.told;
         SCOPED_TRACE(std::string("the rename onto ") + refused + " failed");
         WriteWholeFile(root / "common/docs.qzb", oldPair[0]);
         WriteWholeFile(root / "common/local.qzb", oldPair[1]);
