@@ -8,5 +8,7 @@ build_type=${QZ_BUILD_TYPE:-RelWithDebInfo}
 export CCACHE_BASEDIR="$root"
 export CCACHE_NOHASHDIR=1
 # Configured every time: a folder that arrives with a pull needs a fresh listing.
-cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+# One process runs each test suite: starting a test program once per test
+# took a third of the tests' time on two cores.
+cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE="$build_type" -DQZ_TESTS_BY_SUITE=ON >/dev/null
 cmake --build "$root/build" -j"$(nproc)"

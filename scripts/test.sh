@@ -14,4 +14,6 @@ export XDG_RUNTIME_DIR="$root/build/test-runtime"
 mkdir -p "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 # A test that hangs is stopped by its name after a quarter of an hour and
 # run once more, instead of holding the whole run until CI gives up on it.
-timed tests xvfb-run -a ctest --output-on-failure --no-tests=error --timeout 900 --repeat after-timeout:2 -j"$(nproc)" "$@"
+# Most suites wait on timers, threads and servers more than they compute, so
+# two run per core.
+timed tests xvfb-run -a ctest --output-on-failure --no-tests=error --timeout 900 --repeat after-timeout:2 -j"$((2 * $(nproc)))" "$@"
