@@ -2,6 +2,7 @@
 
 #include "BackgroundLayer.h"
 #include "BaseLayer.h"
+#include "BuildHeap.h"
 #include "BuildPicturePool.h"
 #include "ChartCoordObject.h"
 #include "DisplayMapPrefs.h"
@@ -198,6 +199,7 @@ void CBuildImageBase::Build()
     static std::atomic<std::uint64_t> lastSerial{0};
     m_buildSerial = ++lastSerial;
     RetirePictures();
+    ReadyBuildHeap();
 
     m_imageRect = ImageRect();
     const int width = m_imageRect.right - m_imageRect.left;

@@ -32,8 +32,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -305,6 +307,43 @@ inline void TimeRebuilds(benchmark::State& state, SMapWindow& window)
         state.PauseTiming();
         shown = std::move(next);
         state.ResumeTiming();
+    }
+}
+
+// The first rebuild of fresh processes: this program run again, runs
+// times, on the one benchmark the filter names, which reports its process's
+// first rebuild (TimeRebuilds). Every run's first_ms is reported (run1_ms,
+// ...) with the slowest and the fastest: one process says little about a
+// cost paid once per process.
+inline void TimeFirstRebuildsOfFreshProcesses(benchmark::State& state, const std::string& filter, int runs)
+{
+    const std::string command = "'" + std::filesystem::read_symlink("/proc/self/exe").string()
+                              + "' --benchmark_filter='" + filter + "' --benchmark_min_time=0.001 2>/dev/null";
+    for (auto _ : state) {
+        double slowestMs = 0, fastestMs = 1e9;
+        for (int run = 1; run <= runs; ++run) {
+            std::FILE* child = popen(command.c_str(), "r");
+            if (!child) {
+                state.SkipWithError("cannot run the benchmark program again");
+                return;
+            }
+            std::string output;
+            char buffer[4096];
+            while (std::size_t read = std::fread(buffer, 1, sizeof buffer, child))
+                output.append(buffer, read);
+            pclose(child);
+            const std::size_t at = output.find(" first_ms=");
+            if (at == std::string::npos) {
+                state.SkipWithError("the fresh process reported no first rebuild");
+                return;
+            }
+            const double ms = std::strtod(output.c_str() + at + 10, nullptr);
+            state.counters["run" + std::to_string(run) + "_ms"] = ms;
+            slowestMs = std::max(slowestMs, ms);
+            fastestMs = std::min(fastestMs, ms);
+        }
+        state.counters["slowest_ms"] = slowestMs;
+        state.counters["fastest_ms"] = fastestMs;
     }
 }
 

@@ -3,9 +3,9 @@
 // airways and airspace over them) at 1280 x 1024 on the software renderer:
 // a frame with the read-back every paint does (of a still map, of one being
 // dragged and of one moved otherwise) and a map rebuild at every zoom level
-// over the middle of the nation. The first rebuild of the process is reported apart (first_ms); to
-// time it at one level, run that level alone, e.g.
-// --benchmark_filter=BM_NationRebuild/1$.
+// over the middle of the nation. The first rebuild of the process is reported apart (first_ms);
+// BM_NationFirstRebuildOfFreshProcesses times it at level 1 in eight fresh processes; at another
+// level, run that level alone, e.g. --benchmark_filter=BM_NationRebuild/3$.
 
 #include "MapWindowBench.h"
 #include "SyntheticNavFolder.h"
@@ -96,11 +96,18 @@ void BM_NationRebuild(benchmark::State& state)
     TimeRebuilds(state, window);
 }
 
+// The first rebuild at level 1 in each of eight fresh processes.
+void BM_NationFirstRebuildOfFreshProcesses(benchmark::State& state)
+{
+    TimeFirstRebuildsOfFreshProcesses(state, "BM_NationRebuild/1$", 8);
+}
+
 BENCHMARK(BM_NationFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationPannedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationDraggedFrame)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationMovedFrameDrawnWhole)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationFramesAfterRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_NationRebuild)->DenseRange(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NationFirstRebuildOfFreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,7 +2,7 @@
 // the software renderer: a frame with the read-back every paint does (of a
 // still map and of one being panned), at every zoom level over the middle of
 // the set and over its densest spot, and a map rebuild (the first of the
-// process and later ones).
+// process, also over eight fresh processes, and later ones).
 
 #include "MapWindowBench.h"
 #include "QzPaths.h"
@@ -102,6 +102,13 @@ void BM_WashingtonRebuild(benchmark::State& state)
     TimeRebuilds(state, *window);
 }
 
+// The first rebuild at level 6 over the middle of the set, in each of eight
+// fresh processes.
+void BM_WashingtonFirstRebuildOfFreshProcesses(benchmark::State& state)
+{
+    TimeFirstRebuildsOfFreshProcesses(state, "BM_WashingtonRebuild/6/0$", 8);
+}
+
 void AllLevels(benchmark::internal::Benchmark* bench)
 {
     for (int level = 1; level <= 8; ++level)
@@ -114,5 +121,6 @@ BENCHMARK(BM_WashingtonFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonPannedFrame)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonFramesAfterRebuild)->Apply(AllLevels)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WashingtonRebuild)->Args({6, 0})->Args({6, 1})->Args({8, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WashingtonFirstRebuildOfFreshProcesses)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

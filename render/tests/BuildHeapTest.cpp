@@ -1,0 +1,69 @@
+#include "BuildHeap.h"
+
+#include "SanitizerBuild.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/mman.h>
+#include <sys/resource.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+namespace {
+
+long ThreadPageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
+// The page faults of a build's worth of small blocks (labels, tips, small
+// pictures: 2 MB in 4 KB blocks) made, written and freed on this thread.
+long FaultsOfSmallBlocks()
+{
+    const long before = ThreadPageFaults();
+    std::vector<void*> blocks;
+    for (int i = 0; i < 512; ++i) {
+        blocks.push_back(std::malloc(4000));
+        std::memset(blocks.back(), 1, 4000);
+    }
+    const long faults = ThreadPageFaults() - before;
+    for (void* block : blocks)
+        std::free(block);
+    return faults;
+}
+
+bool SystemPopulatesAtOnce()
+{
+    void* page = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    const bool populates = madvise(page, 4096, MADV_POPULATE_WRITE) == 0;
+    munmap(page, 4096);
+    return populates;
+}
+
+} // namespace
+
+// A build thread's heap, readied, holds the build's memory: its small blocks
+// fault no page in, on the first build and, the memory kept, on the builds
+// after it (the readying then finds the pages in place).
+TEST(BuildHeap, AReadiedHeapHoldsEveryBuildsSmallBlocksWithoutPageFaults)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    if (!SystemPopulatesAtOnce())
+        GTEST_SKIP() << "this system faults pages in only as they are written";
+    std::vector<long> faults;
+    std::thread([&] {
+        for (int build = 0; build < 3; ++build) {
+            ReadyBuildHeap();
+            faults.push_back(FaultsOfSmallBlocks());
+        }
+    }).join();
+    for (std::size_t build = 0; build < faults.size(); ++build)
+        EXPECT_LT(faults[build], 16) << "build " << build;
+}
