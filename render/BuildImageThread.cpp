@@ -6,10 +6,13 @@
 #include "IApplication.h"
 #include "WinThread.h"
 
-UINT BuildImageThreadProc(void* param)
+UINT CBuildImageThread::Run(void* param)
 {
-    auto* builder = static_cast<CBuildImageBase*>(param);
+    auto* self = static_cast<CBuildImageThread*>(param);
+    CBuildImageBase* builder = self->m_pPending.get();
     builder->Build();
+    if (self->m_whenBuilt)
+        self->m_whenBuilt(*builder);
     // The window is addressed through the main thread's queue.
     if (IApplication* app = AfxGetApp())
         app->PostThreadMessage(WM_MAP_BUILD_DONE, 0, reinterpret_cast<LPARAM>(builder->GetOwnerWindow()));
@@ -29,21 +32,24 @@ void CBuildImageThread::Join()
     m_pThread.reset();
 }
 
-bool CBuildImageThread::Start(std::unique_ptr<CBuildImageBase> builder, void* owner)
+bool CBuildImageThread::Start(std::unique_ptr<CBuildImageBase> builder, void* owner, WhenBuilt whenBuilt)
 {
     if (m_pPending || !builder)
         return false;
     builder->SetOwnerWindow(owner);
     // The previous build's thread has ended: its message has been handled.
     Join();
-    CWinThread* thread = AfxBeginThread(BuildImageThreadProc, builder.get(), 0, 0, CREATE_SUSPENDED);
+    m_whenBuilt = std::move(whenBuilt);
+    m_pPending = std::move(builder);
+    CWinThread* thread = AfxBeginThread(Run, this, 0, 0, CREATE_SUSPENDED);
     if (!thread || !thread->HasHandle()) {
         delete thread;
+        m_pPending.reset();
+        m_whenBuilt = nullptr;
         return false;
     }
     thread->m_bAutoDelete = false;
     m_pThread.reset(thread);
-    m_pPending = std::move(builder);
     m_pThread->ResumeThread();
     return true;
 }
@@ -51,6 +57,7 @@ bool CBuildImageThread::Start(std::unique_ptr<CBuildImageBase> builder, void* ow
 std::unique_ptr<CBuildImageBase> CBuildImageThread::Finish(int zoomLevel)
 {
     Join();
+    m_whenBuilt = nullptr;
     std::unique_ptr<CBuildImageBase> builder = std::move(m_pPending);
     if (!builder || !builder->IsBuilt())
         return nullptr;

@@ -56,6 +56,7 @@ void CFinalDraw::DeleteItems()
     m_pictureLabels.Clear();
     m_pXMWeather.reset();
     m_pDuatsWeather.reset();
+    m_pLayerContext.reset();
 }
 
 void CFinalDraw::CreateContext(int width, int height, bool square)
@@ -134,6 +135,7 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.screenOverlays = screenOverlays;
     frame.dragged = dragged;
     frame.route = route;
+    frame.userWaypoints = UserWaypointPlaces();
     DrawFrame(frame);
     return frame.scroll;
 }
@@ -145,7 +147,7 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     const int pictureWidth = frame.pictureSize.cx;
     const int pictureHeight = frame.pictureSize.cy;
 
-    frame.origin = {frame.centrePixel.x - pictureWidth / 2, frame.centrePixel.y - pictureHeight / 2};
+    frame.origin = FrameOrigin(frame);
     // The window takes its points to the picture's pixels by the origin the
     // frame is drawn from: the picture's middle is not the built centre's
     // pixel on a map squeezed to keep distances true.
@@ -170,17 +172,9 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     if (g_pSystemLog && g_pSystemLog->CollectInfo() && !g_strSystemLogFolder.empty())
         g_pSystemLog->WriteLog(g_strSystemLogFolder);
 
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
-    glPushMatrix();
-    glRotated(frame.angleDeg, 0, 0, 1);
-
-    if (m_tilesReady == 1) {
-        GetBackgroundTiles().RemoveUnused();
-        GetChartTiles().RemoveUnused();
-        GetOverlayTiles().RemoveUnused();
-        GetTawsTiles().RemoveUnused();
-    }
+    TurnMap(frame.angleDeg);
+    if (m_tilesReady == 1)
+        RemoveUnusedTiles();
     frame.gpsActive = IsOwnShipShown();
     std::optional<int> altitudeMetres;
     if (g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive() && g_pMovingMapCtrl->HasValidFix()
@@ -214,6 +208,27 @@ void CFinalDraw::DrawFrame(SFrame& frame)
     if (shot != held)
         settings.SetMapSnapshot(std::shared_ptr<CGDImage>(shot));
     Unlock(lock);
+}
+
+POINT CFinalDraw::FrameOrigin(const SFrame& frame)
+{
+    return {frame.centrePixel.x - frame.pictureSize.cx / 2, frame.centrePixel.y - frame.pictureSize.cy / 2};
+}
+
+void CFinalDraw::TurnMap(double angleDeg)
+{
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glPushMatrix();
+    glRotated(angleDeg, 0, 0, 1);
+}
+
+void CFinalDraw::RemoveUnusedTiles()
+{
+    GetBackgroundTiles().RemoveUnused();
+    GetChartTiles().RemoveUnused();
+    GetOverlayTiles().RemoveUnused();
+    GetTawsTiles().RemoveUnused();
 }
 
 void CFinalDraw::DrawScreenOverlays(const SFrame& frame)

@@ -74,6 +74,23 @@ public:
                    const CChartPoint& centre, CEntireRouteList* route, bool readBack,
                    bool screenOverlays = true, bool dragged = false);
 
+    // On the build thread, once a build is done and before the window shows
+    // it: the map layers (the base layer and the symbols over it) of the
+    // frame the window will draw first, the view around centre turned by
+    // angleDeg with those user waypoints, drawn in a second context and
+    // kept, so that the frame copies them rather than drawing every outline
+    // (a tenth of a second and more at the widest levels on the software
+    // renderer). A frame of any other view, or after the lists or the user
+    // waypoints changed, draws its own. Nothing is kept for layers cheaper
+    // to draw than to copy, nor under terrain colours, which follow the
+    // aircraft's altitude at each frame. settings is only carried in the
+    // frame: the map layer passes read none of it.
+    void PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                          const CChartPoint& centre, double angleDeg, std::vector<CChartPoint> userWaypoints);
+    // The places of the program's user waypoints, which frames show (main
+    // thread only).
+    static std::vector<CChartPoint> UserWaypointPlaces();
+
     // The own-ship symbol is made again on the next frame (after the
     // moving-map icon settings changed).
     void DeleteAircraftIcon();
@@ -152,6 +169,12 @@ private:
     };
 
     void DrawFrame(SFrame& frame);
+    // The window's top-left in the picture's pixels.
+    static POINT FrameOrigin(const SFrame& frame);
+    // The model-view matrix of a frame's map, pushed: the map's turn.
+    static void TurnMap(double angleDeg);
+    // The tiles no build uses any more, with their textures.
+    void RemoveUnusedTiles();
     void DeleteItems();
     void ClearItems(CCoreList& items)
     {
@@ -165,6 +188,9 @@ private:
     // What the map layers of the frame show: the base layer's key, the
     // view, and what the symbol passes read.
     CBaseLayerCache::Key MapLayersKey(const SFrame& frame);
+    // Whether the map layers of a width x height frame take longer to draw
+    // than to copy.
+    bool MapLayersWorthKeeping(const SFrame& frame, int width, int height) const;
     // While the map is dragged: the map layers copied from the picture drawn
     // around the window, drawn first when the window has left it; false
     // when no such picture can be had.
@@ -255,6 +281,8 @@ private:
     unsigned m_airspaceList = 0;
     SAirspaceListKey m_airspaceListKey;
     CBaseLayerCache m_baseLayer;
+    // Draws a build's map layers on the build thread (PrepareMapLayers).
+    std::unique_ptr<CGLContext> m_pLayerContext;
     // The base layer with the symbols drawn over it.
     CBaseLayerCache m_mapLayers;
     // The build whose map the last frame drew.

@@ -2,7 +2,10 @@
 // What the passes of one compositor frame share. Private to the compositor.
 
 #include "FinalDraw.h"
+#include "ChartPoint.h"
 #include "PixelTypes.h"
+
+#include <vector>
 
 class CBuildImageBase;
 class CDisplayMapPrefs;
@@ -24,6 +27,9 @@ struct CFinalDraw::SFrame {
     // The map's turn, counter-clockwise on the screen (track-up).
     double angleDeg = 0;
     bool gpsActive = false;
+    // The places of the pilot's user waypoints, read from the program's list
+    // on the window's thread.
+    std::vector<CChartPoint> userWaypoints;
 };
 
 // A receiver is active and the moving-map settings name an own-ship icon:

@@ -4,7 +4,8 @@
 // instruments) copies all of it back in one copy, as the base layer alone
 // is copied: the symbols of a wide view cost the software rasterizer more
 // than the copy. A map being dragged copies them from a picture drawn once
-// around the window.
+// around the window. A build's first frame copies them from a picture drawn
+// on the build thread before the window shows the build.
 
 #include "FinalDraw.h"
 #include "FinalDrawFrame.h"
@@ -21,6 +22,8 @@
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <utility>
@@ -33,14 +36,64 @@ constexpr long kCopiedPixelsPerSymbol = 400;
 
 } // namespace
 
+bool CFinalDraw::MapLayersWorthKeeping(const SFrame& frame, int width, int height) const
+{
+    const CDrawTextList* labels = frame.builder.GetLabelList();
+    const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
+    return BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+}
+
+std::vector<CChartPoint> CFinalDraw::UserWaypointPlaces()
+{
+    std::vector<CChartPoint> places;
+    const int count = g_pUserWaypoints ? g_pUserWaypoints->GetSize() : 0;
+    for (int i = 0; i < count; ++i)
+        places.push_back(g_pUserWaypoints->GetUserWaypoint(i)->GetPosition());
+    return places;
+}
+
+void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
+                                  const CChartPoint& centre, double angleDeg,
+                                  std::vector<CChartPoint> userWaypoints)
+{
+    if (!builder.IsBuilt() || !builder.GetImageCoords())
+        return;
+    const CSingleLock lock = ScopedLock();
+    if (!m_pContext || GetTawsTiles().GetSize() > 0 || !g_pMasterGLContext)
+        return;
+    SFrame frame{builder, settings};
+    frame.centrePixel = builder.PointToPixel(centre);
+    frame.pictureSize = pictureSize;
+    frame.origin = FrameOrigin(frame);
+    frame.angleDeg = angleDeg;
+    frame.userWaypoints = std::move(userWaypoints);
+    if (!MapLayersWorthKeeping(frame, GetWidth(), GetHeight()))
+        return;
+    if (!m_pLayerContext)
+        m_pLayerContext = g_pMasterGLContext->CreateShared(CGLContext::ETargetDepth::kShallow);
+    if (!m_pLayerContext || !BeginFrameOn(*m_pLayerContext))
+        return;
+    TurnMap(angleDeg);
+    // As the frame does before it draws: its key then finds the same tiles.
+    if (m_tilesReady == 1)
+        RemoveUnusedTiles();
+    const CBaseLayerCache::Key key = MapLayersKey(frame);
+    DrawBaseLayerPasses(frame);
+    DrawSymbols(frame);
+    m_mapLayers.Offer(key, GetWidth(), GetHeight(), true);
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+    glPopMatrix();
+    // The copy is whole before the window's context reads it.
+    glFinish();
+    m_pLayerContext->DoneCurrent();
+}
+
 void CFinalDraw::DrawMapLayers(const SFrame& frame)
 {
     const int width = m_pContext->GetTargetWidth();
     const int height = m_pContext->GetTargetHeight();
-    const CDrawTextList* labels = frame.builder.GetLabelList();
-    const long symbols = m_navIcons.GetSize() + (labels ? labels->GetSize() : 0);
-    const bool worthKeeping =
-        BaseLayerSegments() * kCopiedPixelsPerSegment + symbols * kCopiedPixelsPerSymbol > long{width} * height;
+    const bool worthKeeping = MapLayersWorthKeeping(frame, width, height);
     // A window paints a new build's map more than once before it moves: the
     // layers of a build's first frame are kept straight away, so that the
     // second copies them rather than drawing them again.
@@ -113,12 +166,11 @@ CBaseLayerCache::Key CFinalDraw::MapLayersKey(const SFrame& frame)
         words.Add(item.GetAngle());
         words.Add(item.IsUpright());
     }
-    const int userWaypoints = g_pUserWaypoints ? g_pUserWaypoints->GetSize() : 0;
-    words.Add(userWaypoints);
-    if (userWaypoints > 0) {
+    words.Add(static_cast<int>(frame.userWaypoints.size()));
+    if (!frame.userWaypoints.empty()) {
         words.Add(FindIconImage("waypoint.png"));
-        for (int i = 0; i < userWaypoints; ++i)
-            words.Add(g_pUserWaypoints->GetUserWaypoint(i)->GetPosition());
+        for (const CChartPoint& place : frame.userWaypoints)
+            words.Add(place);
     }
     words.Add(theRunwayList.load());
     words.Add(static_cast<int>(m_runways.size()));

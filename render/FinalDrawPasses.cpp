@@ -32,8 +32,6 @@
 #include "TextureTawsTile.h"
 #include "Track.h"
 #include "TrackList.h"
-#include "UserWaypoint.h"
-#include "UserWaypointList.h"
 #include "Waypoint.h"
 
 #include <GL/gl.h>
@@ -346,14 +344,14 @@ void CFinalDraw::DrawNavIcons(const SFrame& frame)
 
 void CFinalDraw::DrawUserWaypoints(const SFrame& frame)
 {
-    if (!g_pUserWaypoints || g_pUserWaypoints->GetSize() == 0)
+    if (frame.userWaypoints.empty())
         return;
     CGDImage* icon = FindIconImage("waypoint.png");
     if (!icon)
         return;
     const CGLTexture& texture = *m_iconTextures.GetTexture(icon);
-    for (int i = 0; i < g_pUserWaypoints->GetSize(); ++i)
-        DrawTextureRotated(Project(frame, g_pUserWaypoints->GetUserWaypoint(i)->GetPosition()), texture, 0);
+    for (const CChartPoint& place : frame.userWaypoints)
+        DrawTextureRotated(Project(frame, place), texture, 0);
 }
 
 void CFinalDraw::DrawRunways(const SFrame& frame)

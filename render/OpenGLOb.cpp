@@ -130,10 +130,15 @@ CIconsGLList& COpenGLOb::GetIconList()
 
 bool COpenGLOb::BeginFrame()
 {
-    if (!m_pContext || m_width < 1 || m_height < 1)
+    return m_pContext && BeginFrameOn(*m_pContext);
+}
+
+bool COpenGLOb::BeginFrameOn(CGLContext& context)
+{
+    if (m_width < 1 || m_height < 1)
         return false;
-    const bool sized = m_pContext->GetTargetWidth() == m_width && m_pContext->GetTargetHeight() == m_height;
-    if (!(sized ? m_pContext->MakeCurrent() : m_pContext->SetRenderTarget(m_width, m_height)))
+    const bool sized = context.GetTargetWidth() == m_width && context.GetTargetHeight() == m_height;
+    if (!(sized ? context.MakeCurrent() : context.SetRenderTarget(m_width, m_height)))
         return false;
 
     glClearColor(0, 0, 0, 1);

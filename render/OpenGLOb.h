@@ -75,6 +75,9 @@ public:
     // pushes the model-view matrix. False when there is no context or no
     // size, or the context cannot be made current: then nothing is drawn.
     bool BeginFrame();
+    // The same with another context of the program (one drawing ahead of
+    // the frames on another thread), given a target of the drawing size.
+    bool BeginFrameOn(CGLContext& context);
     // Pops the matrix; with readBack the frame as a picture (0x00RRGGBB,
     // rows top-down), else null; finishes the frame and releases the
     // context. The frame is read into reuse when that has the frame's size

@@ -518,7 +518,19 @@ void CMapBaseWnd::showEvent(QShowEvent* event)
 
 bool CMapBaseWnd::StartBuildThread(std::unique_ptr<CBuildImageBase> builder)
 {
-    if (!m_buildThread.Start(std::move(builder), static_cast<void*>(this)))
+    // The build's first frame shows the view as it is now: its map layers are
+    // drawn on the build thread. A view changed meanwhile draws its own.
+    CBuildImageThread::WhenBuilt drawMapLayers;
+    if (CFinalDraw* renderer = m_pRenderer.get(); renderer && m_pSettings) {
+        CDisplayMapPrefs* settings = m_pSettings;
+        const SIZE size{width(), height()};
+        const CChartPoint centre = m_center;
+        const double angleDeg = settings->GetRotationAngle();
+        drawMapLayers = [=, userWaypoints = CFinalDraw::UserWaypointPlaces()](CBuildImageBase& built) {
+            renderer->PrepareMapLayers(built, *settings, size, centre, angleDeg, userWaypoints);
+        };
+    }
+    if (!m_buildThread.Start(std::move(builder), static_cast<void*>(this), std::move(drawMapLayers)))
         return false;
     m_buildGeneration = m_imageGeneration;
     return true;

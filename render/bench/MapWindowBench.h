@@ -39,6 +39,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace mapbench {
 
@@ -159,6 +161,23 @@ struct SMapWindow {
         builder->Build();
         return builder;
     }
+
+    // Build on a thread of its own, then what the window's build thread does
+    // before the window shows the build: the first frame's map layers drawn
+    // ahead. aheadMs: how long that drawing took.
+    std::unique_ptr<CBuildImageBase> BuildOnAThread(double& aheadMs)
+    {
+        std::unique_ptr<CBuildImageBase> builder;
+        std::thread thread([&] {
+            builder = Build();
+            const auto start = std::chrono::steady_clock::now();
+            renderer.PrepareMapLayers(*builder, settings, {kWidth, kHeight}, centre, settings.GetRotationAngle(),
+                                      CFinalDraw::UserWaypointPlaces());
+            aheadMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        });
+        thread.join();
+        return builder;
+    }
 };
 
 inline bool HasContext(benchmark::State& state)
@@ -242,11 +261,23 @@ inline void TimeMovedFrames(benchmark::State& state, SMapWindow& window, const s
     }
 }
 
+// The middle of the times (the upper one of an even count); 0 for none.
+inline double MedianMs(std::vector<double> times)
+{
+    if (times.empty())
+        return 0;
+    const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return *middle;
+}
+
 // The two frames a window draws just after each rebuild (the new build's
 // map, then the same again, as the next repaint shows it), with the
-// read-back: first_ms and second_ms are the slowest of each over the runs,
-// steady_ms the slowest frame of the build after them. The two frames after
-// the first rebuild are kept as pictures (KeepFrame) under name.
+// read-back, each build made on a thread as the window's build thread makes
+// it: first_ms and second_ms are the slowest of each over the runs (with
+// their medians), steady_ms the slowest frame of the build after them,
+// ahead_ms the slowest drawing ahead on the build's thread. The two frames
+// after the first rebuild are kept as pictures (KeepFrame) under name.
 inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window, const std::string& name)
 {
     std::unique_ptr<CBuildImageBase> shown = window.Build();
@@ -256,25 +287,34 @@ inline void TimeFramesAfterRebuilds(benchmark::State& state, SMapWindow& window,
         return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     };
     timeMs();
-    shown = window.Build();
+    double aheadMs = 0;
+    shown = window.BuildOnAThread(aheadMs);
     for (const char* frame : {"-rebuilt-first", "-rebuilt-second"}) {
         timeMs();
         KeepFrame(window, name + frame);
     }
-    double firstMs = 0, secondMs = 0, steadyMs = 0;
+    std::vector<double> first, second, steady, ahead;
     for (auto _ : state) {
         state.PauseTiming();
-        shown = window.Build();
+        shown = window.BuildOnAThread(aheadMs);
+        ahead.push_back(aheadMs);
         state.ResumeTiming();
-        firstMs = std::max(firstMs, timeMs());
-        secondMs = std::max(secondMs, timeMs());
+        first.push_back(timeMs());
+        second.push_back(timeMs());
         state.PauseTiming();
-        steadyMs = std::max(steadyMs, timeMs());
+        steady.push_back(timeMs());
         state.ResumeTiming();
     }
-    state.counters["first_ms"] = firstMs;
-    state.counters["second_ms"] = secondMs;
-    state.counters["steady_ms"] = steadyMs;
+    const auto slowest = [](const std::vector<double>& times) {
+        return times.empty() ? 0 : *std::max_element(times.begin(), times.end());
+    };
+    state.counters["first_ms"] = slowest(first);
+    state.counters["first_med_ms"] = MedianMs(first);
+    state.counters["second_ms"] = slowest(second);
+    state.counters["second_med_ms"] = MedianMs(second);
+    state.counters["steady_ms"] = slowest(steady);
+    state.counters["steady_med_ms"] = MedianMs(steady);
+    state.counters["ahead_ms"] = slowest(ahead);
 }
 
 inline double ThreadCpuMs()

@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <memory>
@@ -230,6 +231,30 @@ TEST(BuildImageThread, BuildPostsItsDoneMessageOnceToItsOwner)
     EXPECT_FALSE(thread.IsPending());
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(app.WaitFor(1).size(), 1u);
+}
+
+TEST(BuildImageThread, WhatFollowsTheBuildRunsOnItsThreadBeforeTheDoneMessage)
+{
+    // The window is told only once the build's first frame is drawn ahead.
+    CBuildDoneQueue app;
+    int window = 0;
+    SView view(3, CChartPoint(47, -122), 400, 300, 1);
+    std::atomic<bool> followed{false};
+    std::thread::id followedOn;
+    bool builtFirst = false;
+    CBuildImageThread thread;
+    ASSERT_TRUE(thread.Start(std::move(view.builder), &window, [&](CBuildImageBase& built) {
+        builtFirst = built.IsBuilt();
+        followedOn = std::this_thread::get_id();
+        // Long enough for a message posted too early to be waited for first.
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        followed = true;
+    }));
+    app.WaitFor(1);
+    EXPECT_TRUE(followed);
+    ASSERT_NE(thread.Finish(3), nullptr);
+    EXPECT_TRUE(builtFirst);
+    EXPECT_NE(followedOn, std::this_thread::get_id());
 }
 
 TEST(BuildImageThread, OnlyABuildOfAnotherLevelIsThrownAway)

@@ -12,9 +12,11 @@
 #include "UserWaypoint.h"
 #include "UserWaypointList.h"
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,7 +83,10 @@ struct SSymbolWindow {
         userWaypoints.Add(point);
     }
 
-    std::unique_ptr<CGDImage> Frame() { return FrameCopy(renderer, builder, settings, {kWidth, kHeight}, kCentre); }
+    std::unique_ptr<CGDImage> Frame(SIZE size = {kWidth, kHeight}, const CChartPoint& centre = kCentre)
+    {
+        return FrameCopy(renderer, builder, settings, size, centre);
+    }
 };
 
 TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
@@ -200,3 +205,76 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
 }
 
 } // namespace
+
+TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
+{
+    // The build thread draws the map layers of the view the window shows as
+    // the build ends: a picture is ready before the first frame, which
+    // copies it. A window moved or resized meanwhile, or a user waypoint
+    // added, draws its own frame: each first frame is the frame drawn
+    // whole, pixel for pixel.
+    struct SCase {
+        const char* what;
+        POINT movedPx;
+        SIZE size;
+        bool waypointAdded;
+    };
+    const SCase cases[] = {
+        {"the view the build was drawn for", {0, 0}, {kWidth, kHeight}, false},
+        {"the window moved after the build", {7, -3}, {kWidth, kHeight}, false},
+        {"the window resized after the build", {0, 0}, {kWidth - 20, kHeight}, false},
+        {"a user waypoint added after the build", {0, 0}, {kWidth, kHeight}, true},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        // One window at a time: the user waypoints are the program's.
+        std::unique_ptr<CGDImage> drawn;
+        CChartPoint centre;
+        {
+            SSymbolWindow fresh;
+            fresh.AddUserWaypoint(100, 80);
+            if (c.waypointAdded)
+                fresh.AddUserWaypoint(30, 70);
+            centre = fresh.At(kWidth / 2 + c.movedPx.x, kHeight / 2 + c.movedPx.y);
+            fresh.renderer.CreateContext(c.size.cx, c.size.cy, true);
+            drawn = fresh.Frame(c.size, centre);
+        }
+        SSymbolWindow window;
+        window.AddUserWaypoint(100, 80);
+        std::thread buildThread([&window, places = CFinalDraw::UserWaypointPlaces()] {
+            window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, places);
+        });
+        buildThread.join();
+        UseMaster();
+        EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+        if (c.waypointAdded)
+            window.AddUserWaypoint(30, 70);
+        window.renderer.CreateContext(c.size.cx, c.size.cy, true);
+        EXPECT_EQ(DifferentPixels(*window.Frame(c.size, centre), *drawn), 0);
+    }
+}
+
+TEST_F(MapLayersCache, FramesDrawnWhileTheBuildThreadDrawsAheadAreWhole)
+{
+    // The window keeps painting (the aircraft moves, a tip shows) while the
+    // build thread draws: the two share the compositor's lists and caches.
+    std::unique_ptr<CGDImage> drawn;
+    {
+        SSymbolWindow fresh;
+        drawn = fresh.Frame();
+    }
+    SSymbolWindow window;
+    std::atomic<bool> done{false};
+    std::thread buildThread([&window, &done] {
+        for (int build = 0; build < 5; ++build)
+            window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, {});
+        done = true;
+    });
+    int frames = 0;
+    while (!done || frames < 3) {
+        ++frames;
+        EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frames;
+    }
+    buildThread.join();
+    EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0);
+}
