@@ -14,9 +14,9 @@ void* Take(std::size_t size)
     return ::operator new(size);
 }
 
-void Give(void* block, std::size_t size)
+void Give(void* block, std::size_t)
 {
-    ::operator delete(block, size);
+    ::operator delete(block);
 }
 
 #else
@@ -50,7 +50,7 @@ struct SRelease {
         while (shelf.first) {
             SKeptBlock* block = shelf.first;
             shelf.first = block->next;
-            ::operator delete(block, sizeof(CWaypoint));
+            ::operator delete(block);
         }
         shelf.count = 0;
         shelf.closed = true;
@@ -75,7 +75,7 @@ void Give(void* block, std::size_t size)
     if (!block)
         return;
     if (size != sizeof(CWaypoint) || shelf.closed || shelf.count >= kMostKept) {
-        ::operator delete(block, size);
+        ::operator delete(block);
         return;
     }
     if (!shelf.releaseArmed)
