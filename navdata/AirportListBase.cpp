@@ -73,12 +73,12 @@ CWaypoint* CAirportListBase::BuildWaypoint(int record) const
     const CRecordTexts::Views texts = GetRecordNameViews(record);
     const std::string_view icao = texts[kIcaoText];
     const std::string_view location = texts[kLocationText];
-    auto* waypoint = new CWaypoint(std::string(GetRecordInt(record, kIcaoField) == -1 ? location : icao),
-                                   std::string(texts[kNameText]), GetPosition(record), CWaypoint::kAirport,
-                                   GetMagVar(record), GetAirportType(record), -1);
-    waypoint->SetIcao(std::string(icao));
-    waypoint->SetAtaIdent(std::string(location));
-    waypoint->SetThirdName(std::string(texts[kFourthText]));
+    auto* waypoint = new CWaypoint(GetRecordInt(record, kIcaoField) == -1 ? location : icao, texts[kNameText],
+                                   GetPosition(record), CWaypoint::kAirport, GetMagVar(record), GetAirportType(record),
+                                   -1);
+    waypoint->SetIcao(icao);
+    waypoint->SetAtaIdent(location);
+    waypoint->SetThirdName(texts[kFourthText]);
     waypoint->SetElevation(GetElevation(record));
     waypoint->SetLongestRunway(GetLongestRunway(record));
     return waypoint;
@@ -86,9 +86,7 @@ CWaypoint* CAirportListBase::BuildWaypoint(int record) const
 
 void CAirportListBase::AddInRect(const CChartRect& box, CCoreList& list) const
 {
-    RecordNumbers records;
-    CollectInRect(box, records);
-    AddWaypoints(list, records);
+    AddWaypointsInRect(box, list);
 }
 
 int CAirportListBase::GetNearestMagVar(const CChartPoint& point) const

@@ -108,8 +108,15 @@ void CDataNames::Search(const CNameEntries& names, std::string_view text, bool p
     if (!prefix) {
         const CExactNameIndex::SRun run = ExactIndexOf(names).FindRun(text);
         if (run.first != CExactNameIndex::kNotIndexed) {
-            for (int i = run.first; i < run.first + run.count; ++i)
-                Append(i, out);
+            // A single record added to none needs no search for repeats.
+            if (run.onlyRecord != CExactNameIndex::kNotFound && out.empty()) {
+                out.push_back(DWORD(run.onlyRecord));
+                return;
+            }
+            for (int i = run.first; i < run.first + run.count; ++i) {
+                const CNameEntries::CNumbers numbers = names.NumbersOf(size_t(i), text.size());
+                out.insert(out.end(), numbers.begin(), numbers.end());
+            }
             RemoveDuplicates(out);
             return;
         }
@@ -140,10 +147,12 @@ std::int64_t CDataNames::FindFirstExactRecord(std::string_view text) const
         Search(m_names, text, false, found);
         return found.empty() ? -1 : std::int64_t(found.front());
     }
+    if (run.onlyRecord != CExactNameIndex::kNotFound)
+        return run.onlyRecord;
     // The run of equal entries: the first number of the first entry that
     // lists any.
     for (int i = run.first; i < run.first + run.count; ++i) {
-        const CNameEntries::CNumbers numbers = m_names.NumbersOf(size_t(i));
+        const CNameEntries::CNumbers numbers = m_names.NumbersOf(size_t(i), text.size());
         if (!numbers.empty())
             return std::int64_t(*numbers.begin());
     }

@@ -38,6 +38,11 @@ void CExactNameIndex::Build(const CNameEntries& names)
         slot.hash = hash;
         slot.entry = static_cast<std::int32_t>(i);
         slot.runCount = next - i <= UINT8_MAX ? std::uint8_t(next - i) : 0;
+        if (next - i == 1) {
+            const CNameEntries::CNumbers numbers = names.NumbersOf(i, text.size());
+            if (numbers.size() == 1 && *numbers.begin() <= DWORD(INT32_MAX))
+                slot.onlyRecord = std::int32_t(*numbers.begin());
+        }
         if (text.size() <= kHeldBytes) {
             text.copy(slot.text, text.size());
             slot.textBytes = std::uint8_t(text.size());
@@ -66,7 +71,7 @@ CExactNameIndex::SRun CExactNameIndex::FindRun(std::string_view text) const
         if (!equal)
             continue;
         if (slot.runCount)
-            return {slot.entry, slot.runCount};
+            return {slot.entry, slot.runCount, slot.onlyRecord};
         int count = 1;
         while (size_t(slot.entry + count) < m_pNames->GetCount() && m_pNames->At(size_t(slot.entry + count)) == text)
             ++count;

@@ -30,13 +30,10 @@ CWaypoint* CNDBList::BuildWaypoint(int record) const
     if (!IsRecord(record))
         return nullptr;
     const CRecordTexts::Views texts = GetRecordNameViews(record);
-    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), GetRecordPosition(record), CWaypoint::kNDB,
-                         GetMagVar(record), 0, 0);
+    return new CWaypoint(texts[0], texts[1], GetRecordPosition(record), CWaypoint::kNDB, GetMagVar(record), 0, 0);
 }
 
 void CNDBList::AddInRect(const CChartRect& box, CCoreList& list) const
 {
-    RecordNumbers records;
-    CollectInRect(box, records);
-    AddWaypoints(list, records);
+    AddWaypointsInRect(box, list);
 }

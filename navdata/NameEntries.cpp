@@ -64,12 +64,6 @@ void CNameEntries::Clear()
     m_block.clear();
 }
 
-CNameEntries::CNumbers CNameEntries::NumbersOf(size_t entry) const
-{
-    const unsigned char* count = m_block.data() + CountAt(entry);
-    return {count + 4, ReadWord(count)};
-}
-
 std::vector<std::uint16_t> CNameEntries::TextLengths() const
 {
     std::vector<std::uint16_t> lengths(GetCount());

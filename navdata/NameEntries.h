@@ -88,7 +88,14 @@ public:
     // The length of every entry's text, in entry order, measured in one pass
     // along the block; a text longer than 0xFFFF bytes counts as 0xFFFF.
     std::vector<std::uint16_t> TextLengths() const;
-    CNumbers NumbersOf(size_t entry) const;
+    CNumbers NumbersOf(size_t entry) const { return NumbersOf(entry, At(entry).size()); }
+    // The same for an entry whose text is known to be this long: its end is
+    // not searched for.
+    CNumbers NumbersOf(size_t entry, size_t textLength) const
+    {
+        const unsigned char* count = m_block.data() + OffsetOf(entry) + textLength + 1;
+        return {count + 4, ReadWord(count)};
+    }
 
     // Whether the texts rise in byte order, equal ones allowed.
     bool IsSorted() const;

@@ -382,6 +382,19 @@ int CNavInfoData::AddWaypoints(CCoreList& list, const RecordNumbers& records) co
     return static_cast<int>(records.size());
 }
 
+void CNavInfoData::AddWaypointsInRect(const CChartRect& box, CCoreList& list, const RecordFilter& accept) const
+{
+    // The numbers are gathered in room the thread keeps from its last box, as
+    // a map layer asks box after box. Taken rather than shared, so that a box
+    // asked for while a waypoint is built finds none.
+    thread_local RecordNumbers kept;
+    RecordNumbers records = std::move(kept);
+    records.clear();
+    CollectInRect(box, records, accept);
+    AddWaypoints(list, records);
+    kept = std::move(records);
+}
+
 CCoreList* CNavInfoData::FindAllByName(const std::string& text) const
 {
     // The numbers are gathered in room kept by the thread: a pilot's look-up

@@ -84,6 +84,8 @@ public:
     // whose west edge lies below -180 or east edge above 180 wraps round; one
     // with an edge that is no number holds nothing.
     void CollectInRect(const CChartRect& box, RecordNumbers& out, const RecordFilter& accept = {}) const;
+    // A new waypoint appended for each record CollectInRect finds.
+    void AddWaypointsInRect(const CChartRect& box, CCoreList& list, const RecordFilter& accept = {}) const;
     // The first record within 0.001 degree of the point in latitude and in
     // longitude; kNoRecord when none is.
     int FindRecordAt(const CChartPoint& point) const;

@@ -39,8 +39,7 @@ CWaypoint* CVORList::BuildWaypoint(int record) const
     // A course to or from the VOR is flown against today's variation; the
     // station's declination is for its radials.
     const CChartPoint position = GetRecordPosition(record);
-    return new CWaypoint(std::string(texts[0]), std::string(texts[1]), position, CWaypoint::kVOR,
-                         m_magVars->Get(record, position), 0, 0);
+    return new CWaypoint(texts[0], texts[1], position, CWaypoint::kVOR, m_magVars->Get(record, position), 0, 0);
 }
 
 bool CVORList::ServesAltitude(int classFlags, int altitudeFt)
@@ -54,9 +53,7 @@ bool CVORList::ServesAltitude(int classFlags, int altitudeFt)
 
 void CVORList::AddInRect(const CChartRect& box, CCoreList& list, int altitudeFt) const
 {
-    RecordNumbers records;
-    CollectInRect(box, records, [&](int record) { return ServesAltitude(GetClassFlags(record), altitudeFt); });
-    AddWaypoints(list, records);
+    AddWaypointsInRect(box, list, [&](int record) { return ServesAltitude(GetClassFlags(record), altitudeFt); });
 }
 
 int CVORList::FindNearestServing(const CChartPoint& point, int altitudeFt) const

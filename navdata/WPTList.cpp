@@ -6,7 +6,8 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <utility>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -25,13 +26,16 @@ SNavRecordLayout WPTLayout()
     return layout;
 }
 
-// False for a text that strtol reads as 0 whatever the locale: one that
-// begins with a letter, as nearly every identifier does, so that the box of a
-// map layer parses none of them.
-bool MayReadAsNumber(const std::string& text)
+// Whether strtol reads the text as a number above 0. A text that begins with
+// a letter, as nearly every identifier does, reads as 0 whatever the locale
+// and is not parsed, so that the box of a map layer parses none of them.
+bool ReadsAsPositiveNumber(std::string_view text)
 {
     const char first = text.empty() ? '\0' : text.front();
-    return !((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'));
+    if ((first >= 'A' && first <= 'Z') || (first >= 'a' && first <= 'z'))
+        return false;
+    const std::string terminated(text);
+    return std::strtol(terminated.c_str(), nullptr, 10) > 0;
 }
 
 } // namespace
@@ -54,18 +58,16 @@ CWaypoint* CWPTList::BuildWaypoint(int record) const
 {
     if (!IsRecord(record))
         return nullptr;
-    std::string ident(GetRecordNameViews(record)[0]);
-    if (MayReadAsNumber(ident) && std::strtol(ident.c_str(), nullptr, 10) > 0)
-        ident.clear();
-    return new CWaypoint(std::move(ident), std::string(), GetRecordPosition(record), CWaypoint::kFix,
-                         m_magVars->Get(record, GetRecordPosition(record)), 0, 0);
+    std::string_view ident = GetRecordNameViews(record)[0];
+    if (ReadsAsPositiveNumber(ident))
+        ident = {};
+    const CChartPoint position = GetRecordPosition(record);
+    return new CWaypoint(ident, {}, position, CWaypoint::kFix, m_magVars->Get(record, position), 0, 0);
 }
 
 void CWPTList::AddInRect(const CChartRect& box, CCoreList& list) const
 {
-    RecordNumbers records;
-    CollectInRect(box, records);
-    AddWaypoints(list, records);
+    AddWaypointsInRect(box, list);
 }
 
 CWaypoint* CWPTList::FindByIdentAt(const std::string& ident, const CChartPoint* point) const

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -116,9 +117,10 @@ void CSqliteNavMirror::Execute(const std::string& sql) const
 
 CWaypoint* CSqliteNavMirror::WaypointOfRow(sqlite3_stmt* row, bool airport)
 {
+    // The row's texts, in place until the next step.
     const auto text = [&](int column) {
         const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return std::string(value ? value : "");
+        return value ? std::string_view(value, size_t(sqlite3_column_bytes(row, column))) : std::string_view();
     };
     auto* waypoint =
         new CWaypoint(text(0), text(1), CChartPoint(sqlite3_column_double(row, 2), sqlite3_column_double(row, 3)),

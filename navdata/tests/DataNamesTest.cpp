@@ -76,6 +76,10 @@ TEST(DataNames, SearchesAppendToWhatTheCallerHasAndDropRepeats)
     Numbers found = {7, 3};
     names.FindExact("ALPHA", found);
     EXPECT_EQ(found, (Numbers{7, 3, 0}));
+    // The one record of an identifier, already held.
+    names.FindExact("CHARLIE", found);
+    names.FindExact("CHARLIE", found);
+    EXPECT_EQ(found, (Numbers{7, 3, 0, 5}));
 
     Numbers numbers = {3, 1, 3, 2, 1};
     EXPECT_EQ(CDataNames::RemoveDuplicates(numbers), 3);

@@ -2,6 +2,7 @@
 
 #include "FileNumbers.h"
 #include "RadialDistanceSource.h"
+#include "WaypointBlocks.h"
 
 #include "FileString.h"
 #include "MarkupNode.h"
@@ -10,7 +11,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <utility>
 
 IMPLEMENT_DYNCREATE(CWaypoint, CCoreObject)
 
@@ -31,11 +31,21 @@ void DegreesMinutes(double angle, int& degrees, int& minutes)
 
 } // namespace
 
-CWaypoint::CWaypoint(std::string ident, std::string name, const CChartPoint& position, int type, int magVar,
+CWaypoint::CWaypoint(std::string_view ident, std::string_view name, const CChartPoint& position, int type, int magVar,
                      int airportType, int recordTag)
-    : m_strIdent(std::move(ident)), m_strName(std::move(name)), m_position(position), m_nMagVar(magVar), m_nType(type),
+    : m_strIdent(ident), m_strName(name), m_position(position), m_nMagVar(magVar), m_nType(type),
       m_nAirportType(airportType), m_nRecordTag(recordTag)
 {
+}
+
+void* CWaypoint::operator new(std::size_t size)
+{
+    return waypoint_blocks::Take(size);
+}
+
+void CWaypoint::operator delete(void* block, std::size_t size)
+{
+    waypoint_blocks::Give(block, size);
 }
 
 void CWaypoint::CopyFrom(const CWaypoint& other)

@@ -8,8 +8,9 @@
 #include "ChartPoint.h"
 #include "CoreObject.h"
 
+#include <cstddef>
 #include <string>
-#include <utility>
+#include <string_view>
 
 class CFile;
 class CMarkupNode;
@@ -31,11 +32,15 @@ public:
     static constexpr int kFirstComputed = 20; // 20 and above: climb and descent points
 
     CWaypoint() = default;
-    CWaypoint(std::string ident, std::string name, const CChartPoint& position, int type, int magVar,
+    CWaypoint(std::string_view ident, std::string_view name, const CChartPoint& position, int type, int magVar,
               int airportType, int recordTag);
     // Points are duplicated with CopyFrom only.
     CWaypoint(const CWaypoint&) = delete;
     CWaypoint& operator=(const CWaypoint&) = delete;
+    // Lists and map layers make and drop waypoints by the hundred: each
+    // thread keeps the blocks of those it deleted for its next ones.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     // Copies identity, position, airport values, airway, altitudes, procedure
     // names and the record tag; clears Selected. Segment values, winds, the
@@ -64,15 +69,15 @@ public:
     bool ReadBinary(CFile& file);
 
     const std::string& GetIdent() const { return m_strIdent; }
-    void SetIdent(const std::string& ident) { m_strIdent = ident; }
+    void SetIdent(std::string_view ident) { m_strIdent.assign(ident); }
     const std::string& GetName() const { return m_strName; }
-    void SetName(const std::string& name) { m_strName = name; }
+    void SetName(std::string_view name) { m_strName.assign(name); }
     const std::string& GetThirdName() const { return m_strThirdName; }
-    void SetThirdName(std::string name) { m_strThirdName = std::move(name); }
+    void SetThirdName(std::string_view name) { m_strThirdName.assign(name); }
     const std::string& GetIcao() const { return m_strIcao; }
-    void SetIcao(std::string icao) { m_strIcao = std::move(icao); }
+    void SetIcao(std::string_view icao) { m_strIcao.assign(icao); }
     const std::string& GetAtaIdent() const { return m_strAtaIdent; }
-    void SetAtaIdent(std::string ident) { m_strAtaIdent = std::move(ident); }
+    void SetAtaIdent(std::string_view ident) { m_strAtaIdent.assign(ident); }
     const CChartPoint& GetPosition() const { return m_position; }
     void SetPosition(const CChartPoint& position) { m_position = position; }
     int GetElevation() const { return m_nElevation; }
@@ -82,7 +87,7 @@ public:
     int GetLongestRunway() const { return m_nLongestRunway; }
     void SetLongestRunway(int lengthFt) { m_nLongestRunway = lengthFt; }
     const std::string& GetAirwayName() const { return m_strAirwayName; }
-    void SetAirwayName(const std::string& airway) { m_strAirwayName = airway; }
+    void SetAirwayName(std::string_view airway) { m_strAirwayName.assign(airway); }
     int GetAirwayMEA() const { return m_nAirwayMEA; }
     void SetAirwayMEA(int meaFt) { m_nAirwayMEA = meaFt; }
     int GetType() const { return m_nType; }
@@ -115,11 +120,11 @@ public:
     int IsLastPoint() const { return m_nLastPoint; }
     void SetLastPoint(int lastPoint) { m_nLastPoint = lastPoint; }
     const std::string& GetSid() const { return m_strSid; }
-    void SetSidName(const std::string& sid) { m_strSid = sid; }
+    void SetSidName(std::string_view sid) { m_strSid.assign(sid); }
     const std::string& GetStar() const { return m_strStar; }
-    void SetStarName(const std::string& star) { m_strStar = star; }
+    void SetStarName(std::string_view star) { m_strStar.assign(star); }
     const std::string& GetEtaText() const { return m_strEta; }
-    void SetEta(const std::string& eta) { m_strEta = eta; }
+    void SetEta(std::string_view eta) { m_strEta.assign(eta); }
 
 private:
     std::string PositionText() const;

@@ -56,7 +56,7 @@ void LoadSampleRoute(CEntireRouteList& trip)
     int index = 0;
     for (auto it = std::sregex_iterator(route.begin(), route.end(), point); it != std::sregex_iterator(); ++it) {
         const std::smatch& m = *it;
-        trip.InsertWaypoint(index++, new CWaypoint(m[2], "", CChartPoint(std::stod(m[3]), std::stod(m[4])),
+        trip.InsertWaypoint(index++, new CWaypoint(m[2].str(), "", CChartPoint(std::stod(m[3]), std::stod(m[4])),
                                                    std::stoi(m[1]), 0, 0, 0));
     }
 }
