@@ -64,6 +64,9 @@ public:
     int GetHeight() const;
     int GetPixel(int x, int y) const;
     void SetPixel(int x, int y, int value);
+    // The GetWidth() pixels of row y, for work over whole rows.
+    const int* PixelRow(int y) const { return Row(y); }
+    int* PixelRow(int y) { return Row(y); }
     // Writes only inside the image.
     void SetPixelSafe(int x, int y, int value);
     int GetTransparentColor() const { return m_nTransparentColor; }
