@@ -343,9 +343,11 @@ private:
     template <class Change>
     void ForEachPixel(Change change)
     {
-        for (int y = 0; y < GetHeight(); ++y) {
+        const int width = GetWidth();
+        const int height = GetHeight();
+        for (int y = 0; y < height; ++y) {
             int* row = Row(y);
-            for (int x = 0; x < GetWidth(); ++x)
+            for (int x = 0; x < width; ++x)
                 change(row[x]);
         }
     }

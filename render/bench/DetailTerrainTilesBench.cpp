@@ -1,7 +1,7 @@
 // The detail terrain tiles of one 1280 x 1024 view over the sample region
 // (Seattle), decoded, tinted and put in OpenGL form, by the former way
-// (a pixel at a time through the picture's calls, then a converted copy)
-// and the present one, in alternating rounds; and a check that both give
+// (a pixel at a time through the picture's calls, then a converted copy;
+// the decoding's own pass over the pixels likewise) and the present one, in alternating rounds; and a check that both give
 // the same picture, word for word, for every tile of every terrain level.
 
 #include "ChartCoordObject.h"
@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -45,6 +46,15 @@ public:
         CTextureTile::SetImage(tinted, northWest, northEast, southWest, southEast);
     }
 };
+
+// The pass the former PNG decoding made after libgd's, a pixel at a time,
+// to clear libgd's alpha byte; the present decoding makes it by rows.
+void FormerDecodingPass(CGDImage& picture)
+{
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            picture.SetPixel(x, y, picture.GetPixel(x, y) & 0xFFFFFF);
+}
 
 struct STerrain {
     DataSetFolders folders;
@@ -86,7 +96,7 @@ void MakeTile(const CGDImage& elevations)
 }
 
 // Each iteration reads the view's tiles from the file and makes them.
-template <class Tile>
+template <class Tile, bool former = std::is_same_v<Tile, CFormerDetailTerrainTile>>
 void BM_DetailTerrainView(benchmark::State& state)
 {
     CTerrainTilesList& terrain = Terrain().tiles;
@@ -99,8 +109,11 @@ void BM_DetailTerrainView(benchmark::State& state)
     for (auto _ : state) {
         for (const STileAt& at : tiles) {
             const std::unique_ptr<CGDImage> elevations(file->GetTileImage(at.column, at.row, false));
-            if (elevations)
-                MakeTile<Tile>(*elevations);
+            if (!elevations)
+                continue;
+            if (former)
+                FormerDecodingPass(*elevations);
+            MakeTile<Tile>(*elevations);
         }
     }
     state.counters["tiles"] = static_cast<double>(tiles.size());
