@@ -21,6 +21,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -183,21 +184,17 @@ BENCHMARK(BM_DetailTerrainSameAsFormer)->Iterations(1)->Unit(benchmark::kMillise
 
 // Former and present side by side, round after round, every run reported.
 const bool kRegistered = [] {
-    for (int round = 1; round <= kRounds; ++round) {
-        const std::string suffix = "/round:" + std::to_string(round);
-        benchmark::RegisterBenchmark(("BM_DetailTerrainView/former" + suffix).c_str(),
-                                     BM_DetailTerrainView<CFormerDetailTerrainTile>)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_DetailTerrainView/present" + suffix).c_str(),
-                                     BM_DetailTerrainView<CTextureDetailTerrainTile>)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_DetailTerrainViewTinting/former" + suffix).c_str(),
-                                     BM_DetailTerrainViewTinting<CFormerDetailTerrainTile>)
-            ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark(("BM_DetailTerrainViewTinting/present" + suffix).c_str(),
-                                     BM_DetailTerrainViewTinting<CTextureDetailTerrainTile>)
-            ->Unit(benchmark::kMillisecond);
-    }
+    using Run = void (*)(benchmark::State&);
+    const std::pair<std::string, Run> ways[] = {
+        {"BM_DetailTerrainView/former", BM_DetailTerrainView<CFormerDetailTerrainTile>},
+        {"BM_DetailTerrainView/present", BM_DetailTerrainView<CTextureDetailTerrainTile>},
+        {"BM_DetailTerrainViewTinting/former", BM_DetailTerrainViewTinting<CFormerDetailTerrainTile>},
+        {"BM_DetailTerrainViewTinting/present", BM_DetailTerrainViewTinting<CTextureDetailTerrainTile>},
+    };
+    for (int round = 1; round <= kRounds; ++round)
+        for (const auto& [name, run] : ways)
+            benchmark::RegisterBenchmark((name + "/round:" + std::to_string(round)).c_str(), run)
+                ->Unit(benchmark::kMillisecond);
     return true;
 }();
 
