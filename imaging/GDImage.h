@@ -64,6 +64,9 @@ public:
     int GetHeight() const;
     int GetPixel(int x, int y) const;
     void SetPixel(int x, int y, int value);
+    // The GetWidth() pixels of row y, for work over whole rows.
+    const int* PixelRow(int y) const { return Row(y); }
+    int* PixelRow(int y) { return Row(y); }
     // Writes only inside the image.
     void SetPixelSafe(int x, int y, int value);
     int GetTransparentColor() const { return m_nTransparentColor; }
@@ -340,9 +343,11 @@ private:
     template <class Change>
     void ForEachPixel(Change change)
     {
-        for (int y = 0; y < GetHeight(); ++y) {
+        const int width = GetWidth();
+        const int height = GetHeight();
+        for (int y = 0; y < height; ++y) {
             int* row = Row(y);
-            for (int x = 0; x < GetWidth(); ++x)
+            for (int x = 0; x < width; ++x)
                 change(row[x]);
         }
     }

@@ -248,9 +248,7 @@ bool CGDImage::DecodePng(const std::uint8_t* data, std::size_t length)
     CGDImage decoded;
     if (read->trueColor) {
         decoded.m_pImage = read;
-        for (int y = 0; y < decoded.GetHeight(); ++y)
-            for (int x = 0; x < decoded.GetWidth(); ++x)
-                decoded.Row(y)[x] &= 0xFFFFFF;
+        decoded.ForEachPixel([](int& pixel) { pixel &= 0xFFFFFF; });
     } else {
         // A palette PNG becomes true colour in our own block.
         int* pixel = decoded.CreateBlock(read->sx, read->sy);

@@ -33,10 +33,10 @@ COGLImage::COGLImage(const CGDImage& source, bool flip, int alphaPercent)
     const std::uint32_t top = std::uint32_t(alpha & 0xFF) << 24;
     const int height = GetHeight();
     for (int y = 0; y < height; ++y) {
-        const int from = flip ? height - 1 - y : y;
+        const int* from = source.PixelRow(flip ? height - 1 - y : y);
         int* row = Row(y);
         for (int x = 0; x < GetWidth(); ++x) {
-            const auto v = static_cast<std::uint32_t>(source.GetPixel(x, from));
+            const auto v = static_cast<std::uint32_t>(from[x]);
             row[x] = static_cast<int>(top | (v & 0xFF) << 16 | (v & 0xFF00) | ((v >> 16) & 0xFF));
         }
     }

@@ -33,6 +33,8 @@ public:
     virtual CGLTexture* GetTexture(bool create);
     // The tile's own texture, when it has none yet.
     void CreateTexture();
+    // The GL picture the texture is made from; null without one.
+    const COGLImage* GetGLImage() const { return m_pGLImage.get(); }
     const CChartPoint& GetNorthWest() const { return m_corners[0]; }
     const CChartPoint& GetNorthEast() const { return m_corners[1]; }
     const CChartPoint& GetSouthWest() const { return m_corners[2]; }

@@ -8,15 +8,18 @@
 #include "ElevationColors.h"
 #include "GLTestFixture.h"
 #include "MapTiles.h"
+#include "OGLImage.h"
 #include "QzPaths.h"
 #include "TAWSImage.h"
 #include "TerrainFixture.h"
 #include "TerrainTilesList.h"
+#include "TextureDetailTerrainTile.h"
 #include "TextureTawsTile.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace {
@@ -32,6 +35,36 @@ int ElevationAt(CTerrainTilesList& terrain, double latitude, double longitude, i
 }
 
 } // namespace
+
+// A detail terrain tile of a 4 x 2 picture of elevations, its tints worked
+// out by hand from the ramp's breakpoints: below sea level the lowland green,
+// the first band flat, then straight-line blends between breakpoints per
+// channel (truncated), the light grey from 4000 m up.
+TEST(ElevationTints, DetailTerrainTilePixels)
+{
+    const int metres[2][4] = {{-30, 50, 200, 300}, {1350, 3000, 4000, 9000}};
+    const int tints[2][4] = {{0xD4E8B5, 0xD4F2B5, 0xAFC48C, 0x899563}, {0xDAC761, 0x641E0A, 0xE0E0E0, 0xE0E0E0}};
+    CGDImage elevations(4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            elevations.SetPixel(x, y, metres[y][x] & 0xFFFF);
+    CTextureDetailTerrainTile tile;
+    tile.SetImage(elevations, CChartPoint(48, -123), CChartPoint(48, -122), CChartPoint(47, -123),
+                  CChartPoint(47, -122));
+    const COGLImage* picture = tile.GetGLImage();
+    ASSERT_NE(picture, nullptr);
+    ASSERT_EQ(picture->GetWidth(), 4);
+    ASSERT_EQ(picture->GetHeight(), 2);
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            // OpenGL form: the picture's bottom row first, bytes red, green, blue, alpha.
+            const int tint = tints[y][x];
+            const auto expected = 0xFF000000u | std::uint32_t(tint & 0xFF) << 16 | (tint & 0xFF00) | (tint >> 16 & 0xFF);
+            EXPECT_EQ(static_cast<std::uint32_t>(picture->GetPixel(x, 1 - y)), expected)
+                << metres[y][x] << " m";
+        }
+    }
+}
 
 TEST(ElevationTints, RampAndSharedTable)
 {
