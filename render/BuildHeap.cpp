@@ -80,6 +80,13 @@ void ReadyBuildHeap()
     // each page faulted in again. Untouched, it holds no memory, and a heap
     // is readied only while it grows.
     void* const head = std::realloc(block, hugeStart - address - kLeastHead / 2);
+    // An allocator that moves the block rather than shrinking it (a
+    // sanitizer's) gains nothing from the head: held, one would pile up at
+    // every build.
+    if (head != block) {
+        std::free(head);
+        return;
+    }
     static std::mutex lock;
     static std::vector<void*> heads;
     const std::lock_guard<std::mutex> hold(lock);
