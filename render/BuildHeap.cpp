@@ -20,14 +20,20 @@ constexpr std::size_t kBuildBytes = 3 * kHugePage;
 // of it is left for the allocator's own records of the two parts.
 constexpr std::uintptr_t kLeastHead = 64;
 
+// The most the allocator's own sliding limits reach (it raises them as large
+// blocks are freed): fixed below that, they would map anew the large blocks
+// a heap took before and hand back free memory it kept.
+constexpr std::size_t kHeapBlockLimit = 4 * 1024 * 1024 * sizeof(long);
+
 // Blocks of the build's size come from the heap, not from mappings of their
-// own, and the heap keeps twice that free before it gives memory back.
+// own, and the heap keeps what a build frees for the next one.
 void KeepBuildMemoryInTheHeap()
 {
+    static_assert(kBuildBytes + kHugePage <= kHeapBlockLimit);
     static std::once_flag once;
     std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kBuildBytes + kHugePage));
-        mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kBuildBytes));
+        mallopt(M_MMAP_THRESHOLD, static_cast<int>(kHeapBlockLimit));
+        mallopt(M_TRIM_THRESHOLD, static_cast<int>(2 * kHeapBlockLimit));
     });
 }
 
@@ -74,6 +80,13 @@ void ReadyBuildHeap()
     // each page faulted in again. Untouched, it holds no memory, and a heap
     // is readied only while it grows.
     void* const head = std::realloc(block, hugeStart - address - kLeastHead / 2);
+    // An allocator that moves the block rather than shrinking it (a
+    // sanitizer's) gains nothing from the head: held, one would pile up at
+    // every build.
+    if (head != block) {
+        std::free(head);
+        return;
+    }
     static std::mutex lock;
     static std::vector<void*> heads;
     const std::lock_guard<std::mutex> hold(lock);

@@ -22,12 +22,13 @@ long ThreadPageFaults()
 }
 
 // The page faults of a build's worth of small blocks (labels, tips, small
-// pictures: 2 MB in 4 KB blocks) made, written and freed on this thread.
-long FaultsOfSmallBlocks()
+// pictures: 2 MB in 4 KB blocks unless told) made, written and freed on this
+// thread.
+long FaultsOfSmallBlocks(int count = 512)
 {
     const long before = ThreadPageFaults();
     std::vector<void*> blocks;
-    for (int i = 0; i < 512; ++i) {
+    for (int i = 0; i < count; ++i) {
         blocks.push_back(std::malloc(4000));
         std::memset(blocks.back(), 1, 4000);
     }
@@ -66,4 +67,23 @@ TEST(BuildHeap, AReadiedHeapHoldsEveryBuildsSmallBlocksWithoutPageFaults)
     }).join();
     for (std::size_t build = 0; build < faults.size(); ++build)
         EXPECT_LT(faults[build], 16) << "build " << build;
+}
+
+// A heap that holds more free memory than a readying takes (the data a
+// program loaded before its first build, given back, kept since a large
+// picture was freed) keeps it: the build after the readying finds it in
+// place rather than faulting it in anew.
+TEST(BuildHeap, ReadyingKeepsTheFreeMemoryTheHeapHoldsAlready)
+{
+#ifdef QZ_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator keeps its own heap";
+#endif
+    constexpr std::size_t kPictureBytes = 12 << 20;
+    void* volatile picture = std::malloc(kPictureBytes);
+    std::memset(picture, 1, kPictureBytes);
+    std::free(picture);
+    constexpr int kLoadedBlocks = 4096; // 16 MB
+    FaultsOfSmallBlocks(kLoadedBlocks);
+    ReadyBuildHeap();
+    EXPECT_LT(FaultsOfSmallBlocks(kLoadedBlocks), 64);
 }
