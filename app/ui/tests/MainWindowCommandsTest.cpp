@@ -127,6 +127,7 @@
 #include "Waypoint.h"
 #include "WaypointCommands.h"
 #include "WaypointListBox.h"
+#include "WebPageText.h"
 #include "XercesXMLParser.h"
 #include "ZuriraZaruvAirport.h"
 #include "ZuriraZaruvStateList.h"
@@ -1519,13 +1520,7 @@ QWebEngineView* OpenLoadedWebInfoPage(CMainFrame& frame)
     if (!pane)
         return nullptr;
     QWebEngineView* browser = pane->GetBrowser();
-    auto text = std::make_shared<QString>();
-    const bool loaded = QTest::qWaitFor(
-        [&] {
-            browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-            return text->contains(QStringLiteral("no server address is set"));
-        },
-        30000);
+    const bool loaded = WaitForPageText(*browser, QStringLiteral("no server address is set"), 30000);
     QTest::qWait(200);
     return loaded ? browser : nullptr;
 }

@@ -30,6 +30,7 @@
 #include "UpdaterGrid.h"
 #include "UpdatesGlobals.h"
 #include "WebSiteTree.h"
+#include "WebPageText.h"
 #include "WinApp.h"
 
 #include <QPushButton>
@@ -215,14 +216,9 @@ TEST_F(UpdaterTabTest, WebInfoTabSaysWhyAPageIsNotShown)
                  {"", "There is no web page for this choice"}};
     QWebEngineView* browser = right->GetBrowser();
     const auto shows = [browser](const char* reason) {
-        auto text = std::make_shared<QString>();
-        const bool shown = QTest::qWaitFor(
-            [&] {
-                browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
-                return text->contains(QString::fromLatin1(reason));
-            },
-            30000);
-        return shown ? std::string() : text->toStdString();
+        QString text;
+        return WaitForPageText(*browser, QString::fromLatin1(reason), 30000, &text) ? std::string()
+                                                                                    : text.toStdString();
     };
     // The tab opens on its home page, the maker's.
     EXPECT_EQ(shows("no server address is set"), "") << "first shown";
