@@ -6,6 +6,8 @@
 #include "NavListGlobals.h"
 #include "Waypoint.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -255,3 +257,41 @@ TEST_F(AirportList, AMissingFileAnswersEmpty)
 }
 
 } // namespace
+
+// Boxes asked one after another on one thread, as a map layer asks them, and
+// identifiers of one record as short and as long as a list holds: each
+// answer holds what its own question finds, nothing left from the one before.
+TEST_F(AirportList, BoxesAndIdentifiersAskedInTurnAnswerEachAlone)
+{
+    const std::string longest(20, 'L');
+    WriteAirports(std::string(kHeader) + "PAWE,,WEST,,51.8,179.9,0,7,0,0\n"
+                                         "PAEA,,EAST,,52.3,-179.6,0,8,0,0\n"
+                                         "NOVR,,OVER,,89.8,180,0,20,0,0\n"
+                                         ",X,SHORT,,40.2,-100.2,0,1,0,0\n" +
+                  "," + longest + ",LONG,,40.3,-100.3,0,1,0,0\n");
+    const auto list = Open();
+    struct BoxCase {
+        CChartRect box;
+        std::vector<std::string> idents;
+    };
+    const std::vector<BoxCase> boxes = {
+        {CChartRect(-180, 180, 90, -90), {"NOVR", "PAEA", "PAWE", "X", longest}},
+        {CChartRect(10, 11, 10, 9), {}},
+        {CChartRect(179.5, 180.7, 53, 51), {"PAEA", "PAWE"}},
+        {CChartRect(179, 180, 90, 89), {"NOVR"}},
+        {CChartRect(std::nan(""), 1, 90, 89), {}},
+        {CChartRect(-101, -100, 41, 40), {"X", longest}},
+    };
+    for (const BoxCase& c : boxes) {
+        CCoreList inside;
+        list->AddInRect(c.box, inside);
+        std::vector<std::string> idents = TakeIdents(inside);
+        std::sort(idents.begin(), idents.end());
+        std::vector<std::string> expected = c.idents;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(idents, expected) << c.box.GetWest() << " " << c.box.GetNorth();
+    }
+    for (const std::string& ident : {std::string("X"), longest, std::string("NOVR"), std::string("L")})
+        EXPECT_EQ(Idents(list->FindAllExact(ident)), ident == "L" ? std::vector<std::string>{}
+                                                                 : std::vector<std::string>{ident});
+}
