@@ -24,8 +24,8 @@ ctest_in() {
 export LIBGL_ALWAYS_SOFTWARE=1 QTWEBENGINE_DISABLE_SANDBOX=1
 
 # Most tests wait on timers and threads more than they compute, so two run
-# per core, the web engine's programs too (half of a cockpit suite's time
-# under the sanitizer is waiting).
+# per core; the web engine's programs compute a lot under the sanitizer and
+# run one per core.
 jobs=$((2 * $(nproc)))
 timed "ASan build" clang_build build-asan address,undefined -DQZ_BUILD_FUZZ=ON -DQZ_TESTS_BY_SUITE=ON
 # Leaks inside the system's own libraries (fonts, Mesa, Qt's plug-ins) are
@@ -37,7 +37,7 @@ timed "ASan tests" ctest_in build-asan -j"$jobs" -LE 'x11|webengine'
 # The programs that start the web engine: its Chromium library frees some of
 # its objects with a size other than the one they were made with.
 ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-  timed "ASan web engine tests" ctest_in build-asan -j"$jobs" -L webengine
+  timed "ASan web engine tests" ctest_in build-asan -j"$(nproc)" -L webengine
 # Qt's X11 tests: the GL driver is unloaded before the leak check, which then
 # cannot tell whose its leftovers are.
 ASAN_OPTIONS="$ASAN_OPTIONS:detect_leaks=0" timed "ASan X11 tests" ctest_in build-asan -j"$jobs" -L x11
