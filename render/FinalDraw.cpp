@@ -136,7 +136,14 @@ POINT CFinalDraw::DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings,
     frame.dragged = dragged;
     frame.route = route;
     frame.userWaypoints = UserWaypointPlaces();
+    m_framing = true;
+    if (m_drawingAhead) {
+        m_framing = false;
+        return m_lastScroll;
+    }
     DrawFrame(frame);
+    m_framing = false;
+    m_lastScroll = frame.scroll;
     return frame.scroll;
 }
 

@@ -22,6 +22,7 @@
 #include "PlateMap.h"
 #include "TextureStacks.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -69,7 +70,10 @@ public:
     // dragged: the pilot is dragging the map (a pan or a scroll-bar drag),
     // and the map layers of an unturned map may be copied from a picture
     // drawn around the window (CDraggedLayerCache). The first frame without
-    // it is drawn whole, as every frame of a map not being dragged.
+    // it is drawn whole, as every frame of a map not being dragged. While the
+    // build thread draws ahead (PrepareMapLayers) the frame is not drawn and
+    // the last frame's picture and offset stay: the window's thread never
+    // waits for that drawing, and the build's message asks for a new frame.
     POINT DrawView(CBuildImageBase& builder, CDisplayMapPrefs& settings, SIZE pictureSize,
                    const CChartPoint& centre, CEntireRouteList* route, bool readBack,
                    bool screenOverlays = true, bool dragged = false);
@@ -283,6 +287,13 @@ private:
     CBaseLayerCache m_baseLayer;
     // Draws a build's map layers on the build thread (PrepareMapLayers).
     std::unique_ptr<CGLContext> m_pLayerContext;
+    // A frame and the drawing ahead each say so before either takes the
+    // lock, so that a frame gives way rather than wait for the drawing and
+    // the drawing waits for a frame already begun.
+    std::atomic<bool> m_drawingAhead{false};
+    std::atomic<bool> m_framing{false};
+    // The window's scroll offset of the last frame drawn.
+    POINT m_lastScroll{0, 0};
     // The base layer with the symbols drawn over it.
     CBaseLayerCache m_mapLayers;
     // The build whose map the last frame drew.

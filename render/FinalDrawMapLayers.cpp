@@ -25,7 +25,9 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -58,6 +60,13 @@ void CFinalDraw::PrepareMapLayers(CBuildImageBase& builder, CDisplayMapPrefs& se
 {
     if (!builder.IsBuilt() || !builder.GetImageCoords())
         return;
+    // Frames asked for from here on show the last picture; one begun is
+    // let finish. Cleared once the lock is let go.
+    m_drawingAhead = true;
+    const std::unique_ptr<std::atomic<bool>, void (*)(std::atomic<bool>*)> drawingAhead(
+        &m_drawingAhead, [](std::atomic<bool>* flag) { *flag = false; });
+    while (m_framing)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
     const CSingleLock lock = ScopedLock();
     if (!m_pContext || GetTawsTiles().GetSize() > 0 || !g_pMasterGLContext)
         return;

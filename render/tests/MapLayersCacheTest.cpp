@@ -13,6 +13,7 @@
 #include "UserWaypointList.h"
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -264,6 +265,9 @@ TEST_F(MapLayersCache, FramesDrawnWhileTheBuildThreadDrawsAheadAreWhole)
         drawn = fresh.Frame();
     }
     SSymbolWindow window;
+    // The window has shown a frame: one asked for while the thread draws
+    // shows that picture again.
+    EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0);
     std::atomic<bool> done{false};
     std::thread buildThread([&window, &done] {
         for (int build = 0; build < 5; ++build)
@@ -277,4 +281,35 @@ TEST_F(MapLayersCache, FramesDrawnWhileTheBuildThreadDrawsAheadAreWhole)
     }
     buildThread.join();
     EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0);
+}
+
+TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitForIt)
+{
+    // The drawing ahead takes a fifth of a second and more at the widest
+    // levels: a frame asked for meanwhile (the aircraft moved) shows the
+    // last picture at once rather than hold the window's thread. Here a
+    // thread holding the compositor's lock keeps the drawing ahead waiting.
+    SSymbolWindow window;
+    const std::unique_ptr<CGDImage> shown = window.Frame();
+    std::atomic<bool> held{false};
+    std::thread holder([&window, &held] {
+        const CSingleLock lock = window.renderer.ScopedLock();
+        held = true;
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+    });
+    while (!held)
+        std::this_thread::yield();
+    std::thread buildThread([&window] {
+        window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, {});
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto asked = std::chrono::steady_clock::now();
+    const std::unique_ptr<CGDImage> frame = window.Frame({kWidth, kHeight}, window.At(kWidth / 2 + 5, kHeight / 2));
+    const auto waited = std::chrono::steady_clock::now() - asked;
+    holder.join();
+    buildThread.join();
+    EXPECT_LT(waited, std::chrono::milliseconds(1000));
+    EXPECT_EQ(DifferentPixels(*frame, *shown), 0);
+    // The frame after the drawing is the whole frame of the view.
+    EXPECT_EQ(DifferentPixels(*window.Frame(), *shown), 0);
 }
