@@ -4,13 +4,18 @@
 #include "GarminSerialPacket.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
 CGarminSerialDevice::CGarminSerialDevice(Handler handler) : m_handler(std::move(handler))
 {
+    // Writes take what room the line has and never wait inside write().
+    const int master = m_terminal.GetMaster();
+    fcntl(master, F_SETFL, fcntl(master, F_GETFL) | O_NONBLOCK);
     m_thread = std::thread([this] { Loop(); });
 }
 
@@ -43,7 +48,15 @@ void CGarminSerialDevice::Write(const Bytes& bytes)
     std::lock_guard lock(m_mutex);
     const int master = m_terminal.GetMaster();
     for (size_t written = 0; master >= 0 && written < bytes.size();) {
+        // A line whose other end nobody reads any more takes no more bytes:
+        // a real device's are lost. Waiting on it for good would hold the
+        // lock the device's own reading needs.
+        pollfd room{master, POLLOUT, 0};
+        if (poll(&room, 1, kStalledLineMs) <= 0 || !(room.revents & POLLOUT))
+            return;
         const ssize_t n = write(master, bytes.data() + written, bytes.size() - written);
+        if (n < 0 && errno == EAGAIN)
+            continue;
         if (n <= 0)
             return;
         written += static_cast<size_t>(n);

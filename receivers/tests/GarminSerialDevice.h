@@ -35,8 +35,10 @@ public:
     const std::string& GetPath() const { return m_terminal.GetPath(); }
     // Every packet received, acknowledgements included, in order.
     std::vector<SPacket> Received() const;
-    // Writes bytes of the device's own accord.
+    // Writes bytes of the device's own accord; what the line has taken no
+    // room for within kStalledLineMs is dropped.
     void Write(const Bytes& bytes);
+    static constexpr int kStalledLineMs = 1000;
     // Closes the master: the line hangs up.
     void HangUp();
     // The next packets to answer with a NAK instead of an ACK.

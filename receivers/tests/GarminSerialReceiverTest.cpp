@@ -13,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <thread>
 #include <utility>
 
@@ -82,6 +83,28 @@ TEST_F(GarminSerialReceiverTest, StreamsPvtFromTheDevice)
     EXPECT_EQ(std::vector<SPacket>(received.begin(), received.begin() + 5), expected);
     receiver.reset();
     EXPECT_TRUE(m_app.ReceiverErrors().empty());
+}
+
+// The stream below keeps writing after the receiver has closed the line; a
+// device that waited for room would hold the lock its own reading needs and
+// never take the stop command in.
+TEST(GarminSerialDeviceLine, BytesNobodyReadsAreDroppedNotWaitedFor)
+{
+    // Left alive if the write never returns: the thread still uses it.
+    auto* device = new CGarminSerialDevice([](const SPacket&) { return Bytes{}; });
+    const auto written = std::make_shared<std::atomic<bool>>(false);
+    std::thread writer([device, written] {
+        device->Write(Bytes(256 * 1024, 0x10));
+        *written = true;
+    });
+    const bool returned = WaitFor([&] { return written->load(); }, 10 * CGarminSerialDevice::kStalledLineMs);
+    EXPECT_TRUE(returned) << "a write to a line nobody reads waited for room";
+    if (!returned) {
+        writer.detach();
+        return;
+    }
+    writer.join();
+    delete device;
 }
 
 TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
