@@ -11,6 +11,7 @@
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "OGLBackgroundLayer.h"
+#include "RgbColours.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
 
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 // Vertical slack of the rebuild test: the picture is rebuilt before the
 // window comes this close to its top or bottom.
 constexpr int kVerticalSlack = 100;

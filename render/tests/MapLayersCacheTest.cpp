@@ -21,11 +21,10 @@ namespace {
 
 using MapLayersCache = GLTest;
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-const CChartPoint kCentre(47.5, -122.3);
+constexpr int kMapLayersCacheWidth = 200;
+constexpr int kMapLayersCacheHeight = 100;
 
-// A 200 x 100 window over a finished build around kCentre: an airspace of
+// A 200 x 100 window over a finished build around kSeattleCentre: an airspace of
 // points enough to be worth keeping, two icons, a picture label, and the
 // program's user waypoint list (empty).
 struct SSymbolWindow {
@@ -39,7 +38,7 @@ struct SSymbolWindow {
     {
         g_pUserWaypoints = &userWaypoints;
         g_pFindIcon = FindWaypointSquare;
-        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        BuildWindowOver(renderer, builder, kMapLayersCacheWidth, kMapLayersCacheHeight, kSeattleCentre);
         constexpr int kPoints = 300;
         for (int i = 0; i <= kPoints; ++i)
             airspacePoints.push_back(At(10 + 180 * i / kPoints, 80 - 60 * i / kPoints));
@@ -81,7 +80,10 @@ struct SSymbolWindow {
         userWaypoints.Add(point);
     }
 
-    std::unique_ptr<CGDImage> Frame() { return FrameCopy(renderer, builder, settings, {kWidth, kHeight}, kCentre); }
+    std::unique_ptr<CGDImage> Frame()
+    {
+        return FrameCopy(renderer, builder, settings, {kMapLayersCacheWidth, kMapLayersCacheHeight}, kSeattleCentre);
+    }
 };
 
 TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
@@ -89,7 +91,7 @@ TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
     SSymbolWindow window;
     window.AddUserWaypoint(100, 80);
     const auto drawn = window.Frame();
-    ASSERT_EQ(drawn->GetWidth(), kWidth);
+    ASSERT_EQ(drawn->GetWidth(), kMapLayersCacheWidth);
     // The icons, the label and the user waypoint all show.
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 40, 30), 0x00C000, 8));
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 160, 70), 0x0000C0, 8));
@@ -173,7 +175,7 @@ TEST_F(MapLayersCache, ABuildsFirstFrameIsKeptForTheFramesAfterIt)
     SSymbolWindow window;
     const auto drawn = window.Frame();
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
     for (int frame = 2; frame <= 3; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
 }
@@ -187,7 +189,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 2; frame <= 4; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
     // A symbol changed under the still map: drawn again over the base layer,
     // and kept again once it stays.
     window.AddIcon(CDrawSingleIcon::kNdb, 100, 50, 0x00C0C0);
@@ -196,7 +198,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 6; frame <= 8; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *changed), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
 }
 
 } // namespace
