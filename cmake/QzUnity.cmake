@@ -13,7 +13,8 @@
 # A source that cannot share a batch (a name it defines clashes with another
 # member's, or macros it sets leak) is left alone with
 # set_source_files_properties(file PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON);
-# a source with compile definitions or options of its own is left alone too.
+# a source with compile definitions or options of its own, or written into the
+# build folder, is left alone too.
 
 set(QZ_UNITY_BATCH 1 CACHE STRING "Sources compiled together as one (8 suits); 1 compiles each alone")
 
@@ -31,7 +32,10 @@ function(qz_unity_target target)
       continue()
     endif()
     cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE OUTPUT_VARIABLE path)
-    set(alone OFF)
+    # A source written into the build folder (the paths of qz_paths) holds
+    # absolute paths and misses the cache in every clone: alone it costs one
+    # small compile, in a batch the whole batch.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" NORMALIZE alone)
     foreach(property GENERATED SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS
                      INCLUDE_DIRECTORIES)
       get_property(value SOURCE "${path}" DIRECTORY "${dir}" PROPERTY ${property})

@@ -13,8 +13,9 @@ fail() {
   failures=$((failures + 1))
 }
 
-# A program of five sources in batches of two: own.cpp has a definition of
-# its own and alone.cpp is kept out by its property.
+# A program of six sources in batches of two: own.cpp has a definition of
+# its own, alone.cpp is kept out by its property and made.cpp is written into
+# the build folder (as qz_paths writes the paths of a program).
 make_clone() {
   local src=$1
   mkdir -p "$src/lib"
@@ -28,10 +29,12 @@ qz_unity_all()
 CMAKE
   cat >"$src/lib/CMakeLists.txt" <<'CMAKE'
 add_executable(case main.cpp a.cpp b.cpp own.cpp alone.cpp)
+file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/made.cpp CONTENT "int Made() { return 8; }\n")
+target_sources(case PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/made.cpp)
 set_source_files_properties(own.cpp PROPERTIES COMPILE_DEFINITIONS OWN_VALUE=7)
 set_source_files_properties(alone.cpp PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 CMAKE
-  echo 'int A(); int B(); int Own(); int Alone(); int main() { return A() + B() + Own() + Alone() == 1 + 2 + 7 + 4 ? 0 : 1; }' >"$src/lib/main.cpp"
+  echo 'int A(); int B(); int Own(); int Alone(); int Made(); int main() { return A() + B() + Own() + Alone() + Made() == 1 + 2 + 7 + 4 + 8 ? 0 : 1; }' >"$src/lib/main.cpp"
   echo 'int A() { return 1; }' >"$src/lib/a.cpp"
   echo 'int B() { return 2; }' >"$src/lib/b.cpp"
   echo 'int Own() { return OWN_VALUE; }' >"$src/lib/own.cpp"
