@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kFirstStripVersion = 6;
+constexpr int kFirstVersionWithStrips = 6;
 
 bool IsLeapYear(int year)
 {
@@ -54,7 +54,7 @@ bool CPlateBook::Load(const std::string& folder, const std::string& name, bool l
             m_plates.push_back(std::move(plate));
         }
         m_strValidTo = file.GetName();
-        if (version < kFirstStripVersion)
+        if (version < kFirstVersionWithStrips)
             return true;
     } catch (const CFileException&) {
         m_plates.clear();

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Locations",
-                                        "BriefingType", "FDCNotams", "Adverse", "TropicalDepressions"};
+constexpr const char* kAbLocationBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Locations",
+                                                  "BriefingType", "FDCNotams", "Adverse", "TropicalDepressions"};
 
 } // namespace
 
@@ -38,10 +38,10 @@ std::string& CDAbLocation::GetCommandLine()
 
 CDuatsFields::Order CDAbLocation::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kAbLocationBinaryOrder;
 }
 
 CDuatsFields::Order CDAbLocation::XmlOrder() const
 {
-    return kBinaryOrder;
+    return kAbLocationBinaryOrder;
 }

@@ -6,9 +6,8 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude",     "ETE",       "AircraftID",
-                                        "Locations",  "Radius",       "BriefingType", "FDCNotams",
-                                        "Adverse",    "TropicalDepressions"};
+constexpr const char* kAbRadiusBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Locations", "Radius",
+                                                "BriefingType", "FDCNotams", "Adverse", "TropicalDepressions"};
 constexpr int kAirportPoint = 1;
 
 std::string AirportIdents(const CRouteList& leg)
@@ -55,10 +54,10 @@ std::string& CDAbRadius::GetCommandLine()
 
 CDuatsFields::Order CDAbRadius::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kAbRadiusBinaryOrder;
 }
 
 CDuatsFields::Order CDAbRadius::XmlOrder() const
 {
-    return kBinaryOrder;
+    return kAbRadiusBinaryOrder;
 }

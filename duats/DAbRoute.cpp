@@ -4,12 +4,13 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType", "FDCNotams",
-                                        "Adverse", "TropicalDepressions", "Departure", "Destinaion", "RouteOfFlight",
-                                        "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth"};
-constexpr const char* kXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
-                                     "RouteOfFlight", "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth",
-                                     "BriefingType", "FDCNotams", "Adverse", "TropicalDepressions"};
+constexpr const char* kAbRouteBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType",
+                                               "FDCNotams", "Adverse", "TropicalDepressions", "Departure", "Destinaion",
+                                               "RouteOfFlight", "Alternate", "WeatherCorridorWidth",
+                                               "WindsCorridorWidth"};
+constexpr const char* kAbRouteXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
+                                            "RouteOfFlight", "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth",
+                                            "BriefingType", "FDCNotams", "Adverse", "TropicalDepressions"};
 
 } // namespace
 
@@ -50,10 +51,10 @@ std::string& CDAbRoute::GetCommandLine()
 
 CDuatsFields::Order CDAbRoute::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kAbRouteBinaryOrder;
 }
 
 CDuatsFields::Order CDAbRoute::XmlOrder() const
 {
-    return kXmlOrder;
+    return kAbRouteXmlOrder;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude",    "ETE",          "AircraftID",
-                                        "State",      "Collectives", "BriefingType", "FDCNotams"};
+constexpr const char* kAbStateBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "State", "Collectives",
+                                               "BriefingType", "FDCNotams"};
 
 // The states whose collectives the host knows.
 bool HasCollectives(const std::string& states)
@@ -44,10 +44,10 @@ std::string& CDAbState::GetCommandLine()
 
 CDuatsFields::Order CDAbState::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kAbStateBinaryOrder;
 }
 
 CDuatsFields::Order CDAbState::XmlOrder() const
 {
-    return kBinaryOrder;
+    return kAbStateBinaryOrder;
 }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kOrder[] = {"AircraftID"};
+constexpr const char* kCancelPlanOrder[] = {"AircraftID"};
 
 } // namespace
 
@@ -28,10 +28,10 @@ std::string CDCancelPlan::GetRefusal() const
 
 CDuatsFields::Order CDCancelPlan::BinaryOrder() const
 {
-    return kOrder;
+    return kCancelPlanOrder;
 }
 
 CDuatsFields::Order CDCancelPlan::XmlOrder() const
 {
-    return kOrder;
+    return kCancelPlanOrder;
 }

@@ -7,14 +7,14 @@
 
 namespace {
 
-constexpr const char* kOrder[] = {"AircraftID",         "AircraftType",      "Departure",
-                                  "PlannedDestination", "ActualDestination", "Remarks"};
+constexpr const char* kClosePlanOrder[] = {"AircraftID", "AircraftType", "Departure", "PlannedDestination",
+                                           "ActualDestination", "Remarks"};
 
 } // namespace
 
 CDClosePlan::CDClosePlan(const CEntireRouteList* trip)
 {
-    for (const char* text : kOrder)
+    for (const char* text : kClosePlanOrder)
         m_fields.AddText(text);
     const CDuatsTripSource source(trip);
     if (const CAircraft* aircraft = source.GetAircraft()) {
@@ -33,7 +33,7 @@ CDClosePlan::CDClosePlan(const CEntireRouteList* trip)
 std::string& CDClosePlan::GetCommandLine()
 {
     CDuatsCommandLine line("CLOS");
-    for (const char* text : kOrder)
+    for (const char* text : kClosePlanOrder)
         line.Field(m_fields.Text(text));
     m_strCommandText = line.Text();
     return m_strCommandText;
@@ -46,10 +46,10 @@ std::string CDClosePlan::GetRefusal() const
 
 CDuatsFields::Order CDClosePlan::BinaryOrder() const
 {
-    return kOrder;
+    return kClosePlanOrder;
 }
 
 CDuatsFields::Order CDClosePlan::XmlOrder() const
 {
-    return kOrder;
+    return kClosePlanOrder;
 }

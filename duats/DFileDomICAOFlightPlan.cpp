@@ -6,14 +6,15 @@
 
 namespace {
 
-constexpr const char* kTexts[] = {"ACType", "Address", "AircraftID", "Alternate", "Altitude", "Color",
-                                  "ComNav", "Departure", "DeptTime", "Destination", "ETE", "FuelOnboard",
-                                  "NumAboard", "Other", "Phone", "Pilot", "RouteOfFlight", "TAS"};
-constexpr const char* kXmlOrder[] = {
-    "ACType",    "Address",     "AircraftID", "Alternate", "Altitude", "Color",    "ComNav",
-    "Departure", "DeptTime",    "Destination", "ETE",      "FuelOnboard", "NumAboard", "Other",
-    "Phone",     "Pilot",       "RouteOfFlight", "TAS",    "FlightRules", "TypeOfFlight", "RNAVDept",
-    "RNAVEnroute", "RNAVArr",   "RNAVDeptAccuracy", "RNAVEnrouteAccuracy", "RNAVArrAccuracy"};
+constexpr const char* kTexts[] = {"ACType", "Address", "AircraftID", "Alternate", "Altitude", "Color", "ComNav",
+                                  "Departure", "DeptTime", "Destination", "ETE", "FuelOnboard", "NumAboard", "Other",
+                                  "Phone", "Pilot", "RouteOfFlight", "TAS"};
+constexpr const char* kFileDomICAOFlightPlanXmlOrder[] = {"ACType", "Address", "AircraftID", "Alternate", "Altitude",
+                                                          "Color", "ComNav", "Departure", "DeptTime", "Destination",
+                                                          "ETE", "FuelOnboard", "NumAboard", "Other", "Phone", "Pilot",
+                                                          "RouteOfFlight", "TAS", "FlightRules", "TypeOfFlight",
+                                                          "RNAVDept", "RNAVEnroute", "RNAVArr", "RNAVDeptAccuracy",
+                                                          "RNAVEnrouteAccuracy", "RNAVArrAccuracy"};
 constexpr int kUnset = -1;
 constexpr int kSecondAccuracy = 1;
 
@@ -92,5 +93,5 @@ std::string CDFileDomICAOFlightPlan::GetRefusal() const
 
 CDuatsFields::Order CDFileDomICAOFlightPlan::XmlOrder() const
 {
-    return kXmlOrder;
+    return kFileDomICAOFlightPlanXmlOrder;
 }

@@ -10,16 +10,16 @@
 namespace {
 
 // The binary form has no flags; its altitude is a number.
-constexpr const char* kBinaryOrder[] = {
-    "FlightType", "AircraftID", "EquipmentType", "TAS",         "Departure",  "DepartTime",
-    "#Altitude",  "RouteOfFlight", "Destinaion", "ETE",         "Remarks",    "FuelOnBoard",
-    "Alternate",  "PilotName",  "PilotAddress",  "PilotPhone",  "HomeBase",   "NumAboard",
-    "Color",      "DestinationContact", "DestinationPhone"};
-constexpr const char* kXmlOrder[] = {
-    "AircraftID", "EquipmentType", "Departure",  "Destinaion", "DepartTime", "RouteOfFlight", "ETE",
-    "Remarks",    "FuelOnBoard",   "Alternate",  "PilotName",  "PilotAddress", "PilotPhone", "HomeBase",
-    "Color",      "DestinationContact", "DestinationPhone", "Altitude", "NumAboard", "TAS", "FlightType",
-    "VFRAltitude", "DCadiz"};
+constexpr const char* kFileFlightPlanBinaryOrder[] = {"FlightType", "AircraftID", "EquipmentType", "TAS", "Departure",
+                                                      "DepartTime", "#Altitude", "RouteOfFlight", "Destinaion", "ETE",
+                                                      "Remarks", "FuelOnBoard", "Alternate", "PilotName",
+                                                      "PilotAddress", "PilotPhone", "HomeBase", "NumAboard", "Color",
+                                                      "DestinationContact", "DestinationPhone"};
+constexpr const char* kFileFlightPlanXmlOrder[] = {"AircraftID", "EquipmentType", "Departure", "Destinaion",
+                                                   "DepartTime", "RouteOfFlight", "ETE", "Remarks", "FuelOnBoard",
+                                                   "Alternate", "PilotName", "PilotAddress", "PilotPhone", "HomeBase",
+                                                   "Color", "DestinationContact", "DestinationPhone", "Altitude",
+                                                   "NumAboard", "TAS", "FlightType", "VFRAltitude", "DCadiz"};
 
 std::string FlightTypeLetter(int type)
 {
@@ -141,10 +141,10 @@ std::string CDFileFlightPlan::GetRefusal() const
 
 CDuatsFields::Order CDFileFlightPlan::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kFileFlightPlanBinaryOrder;
 }
 
 CDuatsFields::Order CDFileFlightPlan::XmlOrder() const
 {
-    return kXmlOrder;
+    return kFileFlightPlanXmlOrder;
 }

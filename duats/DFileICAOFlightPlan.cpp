@@ -10,21 +10,24 @@
 
 namespace {
 
-constexpr const char* kFlags[] = {"Desert", "ERELBA", "ERUHF", "ERVHF", "DingiesCovered", "JFloures", "JLight",
-                                  "JUHF", "Jungle", "JVHF", "Maritime", "Polar"};
-constexpr const char* kBinaryOrder[] = {
-    "ACType",   "Address",  "AircraftID", "Alternate", "Altitude",  "Color",     "ComNav",
-    "Departure", "DeptTime", "Desert",    "Destination", "DingiesCapacity", "DingiesCovered", "DingiesNum",
-    "DingiesColor", "ERELBA", "ERUHF",    "ERVHF",     "ETE",       "FuelOnboard", "JFloures",
-    "JLight",   "JUHF",     "Jungle",     "JVHF",      "Maritime",  "NumAboard", "Other",
-    "Phone",    "Pilot",    "Polar",      "RouteOfFlight", "Safety", "TAS",      "FlightRules",
-    "TypeOfFlight"};
-constexpr const char* kXmlOrder[] = {
-    "ACType",   "Address",  "AircraftID", "Alternate", "Altitude", "Color",  "ComNav", "Departure",
-    "DeptTime", "Destination", "DingiesCapacity", "DingiesNum", "DingiesColor", "ETE", "FuelOnboard",
-    "NumAboard", "Other",   "Phone",      "Pilot",     "RouteOfFlight", "Safety", "TAS", "Desert",
-    "ERELBA",   "ERUHF",    "ERVHF",      "DingiesCovered", "JFloures", "JLight", "JUHF", "Jungle",
-    "JVHF",     "Maritime", "Polar",      "FlightRules", "TypeOfFlight"};
+constexpr const char* kFlags[] = {"Desert", "ERELBA", "ERUHF", "ERVHF", "DingiesCovered", "JFloures", "JLight", "JUHF",
+                                  "Jungle", "JVHF", "Maritime", "Polar"};
+constexpr const char* kFileICAOFlightPlanBinaryOrder[] = {"ACType", "Address", "AircraftID", "Alternate", "Altitude",
+                                                          "Color", "ComNav", "Departure", "DeptTime", "Desert",
+                                                          "Destination", "DingiesCapacity", "DingiesCovered",
+                                                          "DingiesNum", "DingiesColor", "ERELBA", "ERUHF", "ERVHF",
+                                                          "ETE", "FuelOnboard", "JFloures", "JLight", "JUHF", "Jungle",
+                                                          "JVHF", "Maritime", "NumAboard", "Other", "Phone", "Pilot",
+                                                          "Polar", "RouteOfFlight", "Safety", "TAS", "FlightRules",
+                                                          "TypeOfFlight"};
+constexpr const char* kFileICAOFlightPlanXmlOrder[] = {"ACType", "Address", "AircraftID", "Alternate", "Altitude",
+                                                       "Color", "ComNav", "Departure", "DeptTime", "Destination",
+                                                       "DingiesCapacity", "DingiesNum", "DingiesColor", "ETE",
+                                                       "FuelOnboard", "NumAboard", "Other", "Phone", "Pilot",
+                                                       "RouteOfFlight", "Safety", "TAS", "Desert", "ERELBA", "ERUHF",
+                                                       "ERVHF", "DingiesCovered", "JFloures", "JLight", "JUHF",
+                                                       "Jungle", "JVHF", "Maritime", "Polar", "FlightRules",
+                                                       "TypeOfFlight"};
 
 bool IsFlag(const std::string& field)
 {
@@ -44,7 +47,7 @@ std::string FlightRules(int rules)
 
 CDFileICAOFlightPlan::CDFileICAOFlightPlan(const CEntireRouteList* trip, const CPilot* pilot)
 {
-    for (const char* name : kBinaryOrder) {
+    for (const char* name : kFileICAOFlightPlanBinaryOrder) {
         const std::string field = name;
         if (IsFlag(field))
             m_fields.AddNumber(name, 0);
@@ -144,10 +147,10 @@ std::string CDFileICAOFlightPlan::CheckTimesAndPoints(const CDuatsFields& fields
 
 CDuatsFields::Order CDFileICAOFlightPlan::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kFileICAOFlightPlanBinaryOrder;
 }
 
 CDuatsFields::Order CDFileICAOFlightPlan::XmlOrder() const
 {
-    return kXmlOrder;
+    return kFileICAOFlightPlanXmlOrder;
 }

@@ -4,11 +4,12 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "AircraftID", "BriefingType", "METAR", "FD",
-                                        "UA", "NoFDC", "SD", "ATC", "FDCNotams",
-                                        "TropicalDepressions", "Departure", "Radius"};
-constexpr const char* kXmlOrder[] = {"DepartTime", "AircraftID", "Departure", "Radius", "BriefingType",
-                                     "FDCNotams", "TropicalDepressions", "METAR", "FD", "UA", "NoFDC", "SD", "ATC"};
+constexpr const char* kOutlookAreaBinaryOrder[] = {"DepartTime", "AircraftID", "BriefingType", "METAR", "FD", "UA",
+                                                   "NoFDC", "SD", "ATC", "FDCNotams", "TropicalDepressions",
+                                                   "Departure", "Radius"};
+constexpr const char* kOutlookAreaXmlOrder[] = {"DepartTime", "AircraftID", "Departure", "Radius", "BriefingType",
+                                                "FDCNotams", "TropicalDepressions", "METAR", "FD", "UA", "NoFDC", "SD",
+                                                "ATC"};
 
 } // namespace
 
@@ -39,10 +40,10 @@ std::string& CDOutlookArea::GetCommandLine()
 
 CDuatsFields::Order CDOutlookArea::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kOutlookAreaBinaryOrder;
 }
 
 CDuatsFields::Order CDOutlookArea::XmlOrder() const
 {
-    return kXmlOrder;
+    return kOutlookAreaXmlOrder;
 }

@@ -4,14 +4,14 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude",    "ETE",          "AircraftID",
-                                        "BriefingType", "METAR",     "FD",           "UA",
-                                        "NoFDC",      "SD",          "ATC",          "FDCNotams",
-                                        "TropicalDepressions", "Departure", "Destinaion", "RouteOfFlight",
-                                        "Alternate",  "WeatherCorridorWidth"};
-constexpr const char* kXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
-                                     "RouteOfFlight", "Alternate", "WeatherCorridorWidth", "BriefingType",
-                                     "FDCNotams", "TropicalDepressions", "METAR", "FD", "UA", "NoFDC", "SD", "ATC"};
+constexpr const char* kOutlookRouteBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType",
+                                                    "METAR", "FD", "UA", "NoFDC", "SD", "ATC", "FDCNotams",
+                                                    "TropicalDepressions", "Departure", "Destinaion", "RouteOfFlight",
+                                                    "Alternate", "WeatherCorridorWidth"};
+constexpr const char* kOutlookRouteXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure",
+                                                 "Destinaion", "RouteOfFlight", "Alternate", "WeatherCorridorWidth",
+                                                 "BriefingType", "FDCNotams", "TropicalDepressions", "METAR", "FD",
+                                                 "UA", "NoFDC", "SD", "ATC"};
 
 } // namespace
 
@@ -41,10 +41,10 @@ std::string& CDOutlookRoute::GetCommandLine()
 
 CDuatsFields::Order CDOutlookRoute::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kOutlookRouteBinaryOrder;
 }
 
 CDuatsFields::Order CDOutlookRoute::XmlOrder() const
 {
-    return kXmlOrder;
+    return kOutlookRouteXmlOrder;
 }

@@ -6,7 +6,7 @@
 namespace {
 
 // The stored form spells the departure so.
-constexpr const char* kOrder[] = {"AircraftID", "Deptarture", "Destination"};
+constexpr const char* kPreferredRouteOrder[] = {"AircraftID", "Deptarture", "Destination"};
 
 } // namespace
 
@@ -28,10 +28,10 @@ std::string& CDPreferredRoute::GetCommandLine()
 
 CDuatsFields::Order CDPreferredRoute::BinaryOrder() const
 {
-    return kOrder;
+    return kPreferredRouteOrder;
 }
 
 CDuatsFields::Order CDPreferredRoute::XmlOrder() const
 {
-    return kOrder;
+    return kPreferredRouteOrder;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "AircraftID", "Departure", "Radius", "BriefingType",
-                                        "FDCNotams", "ATCDelay", "TropicalDepressions"};
+constexpr const char* kStandardAreaBinaryOrder[] = {"DepartTime", "AircraftID", "Departure", "Radius", "BriefingType",
+                                                    "FDCNotams", "ATCDelay", "TropicalDepressions"};
 
 } // namespace
 
@@ -44,10 +44,10 @@ std::string& CDStandardArea::GetCommandLine()
 
 CDuatsFields::Order CDStandardArea::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kStandardAreaBinaryOrder;
 }
 
 CDuatsFields::Order CDStandardArea::XmlOrder() const
 {
-    return kBinaryOrder;
+    return kStandardAreaBinaryOrder;
 }

@@ -3,15 +3,16 @@
 #include "DuatsPlanChecks.h"
 #include "DuatsTripSource.h"
 
-
 namespace {
 
-constexpr const char* kBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType", "FDCNotams",
-                                        "ATCDelay", "TropicalDepressions", "Departure", "Destinaion", "RouteOfFlight",
-                                        "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth"};
-constexpr const char* kXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure", "Destinaion",
-                                     "RouteOfFlight", "Alternate", "WeatherCorridorWidth", "WindsCorridorWidth",
-                                     "BriefingType", "FDCNotams", "ATCDelay", "TropicalDepressions"};
+constexpr const char* kStandardRouteBinaryOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "BriefingType",
+                                                     "FDCNotams", "ATCDelay", "TropicalDepressions", "Departure",
+                                                     "Destinaion", "RouteOfFlight", "Alternate", "WeatherCorridorWidth",
+                                                     "WindsCorridorWidth"};
+constexpr const char* kStandardRouteXmlOrder[] = {"DepartTime", "Altitude", "ETE", "AircraftID", "Departure",
+                                                  "Destinaion", "RouteOfFlight", "Alternate", "WeatherCorridorWidth",
+                                                  "WindsCorridorWidth", "BriefingType", "FDCNotams", "ATCDelay",
+                                                  "TropicalDepressions"};
 // Flight level 180 and above gets the high-altitude briefing.
 constexpr long kHighAltitude = 180;
 
@@ -47,10 +48,10 @@ std::string& CDStandardRoute::GetCommandLine()
 
 CDuatsFields::Order CDStandardRoute::BinaryOrder() const
 {
-    return kBinaryOrder;
+    return kStandardRouteBinaryOrder;
 }
 
 CDuatsFields::Order CDStandardRoute::XmlOrder() const
 {
-    return kXmlOrder;
+    return kStandardRouteXmlOrder;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr const char* kOrder[] = {"AircraftID", "EncodeDecode", "Input"};
+constexpr const char* kEncodeDecodeOrder[] = {"AircraftID", "EncodeDecode", "Input"};
 // A stored request without its kind sends no command code.
 constexpr int kNoKind = 100;
 
@@ -43,10 +43,10 @@ std::string& CEncodeDecode::GetCommandLine()
 
 CDuatsFields::Order CEncodeDecode::BinaryOrder() const
 {
-    return kOrder;
+    return kEncodeDecodeOrder;
 }
 
 CDuatsFields::Order CEncodeDecode::XmlOrder() const
 {
-    return kOrder;
+    return kEncodeDecodeOrder;
 }

@@ -2,13 +2,13 @@
 
 namespace {
 
-const CVerticalTape::SStyle kStyle{0x000000, 0xFFFFFF, 100, 2000, true, false, 16,
-                                   "Altitude", "Feet (MSL)", 0xFFFFFF, 0x000000, 20};
+const CVerticalTape::SStyle kAltitudeTapeStyle{0x000000, 0xFFFFFF, 100, 2000, true, false, 16,
+                                               "Altitude", "Feet (MSL)", 0xFFFFFF, 0x000000, 20};
 
 }  // namespace
 
 CInstrumentAltitudeTape::CInstrumentAltitudeTape(int length, int thickness)
-    : CVerticalTape(length, thickness, kStyle)
+    : CVerticalTape(length, thickness, kAltitudeTapeStyle)
 {
 }
 

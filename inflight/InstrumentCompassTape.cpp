@@ -1,11 +1,11 @@
 #include "InstrumentCompassTape.h"
 
+#include "RgbColours.h"
 #include "ValueText.h"
 
 namespace {
 
 constexpr int kBlack = 0x000000;
-constexpr int kWhite = 0xFFFFFF;
 // Shows the scale through the box above its value line.
 constexpr int kSeeThrough = 0xFAFAFF;
 constexpr int kValueLine = 24;

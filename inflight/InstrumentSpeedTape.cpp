@@ -2,12 +2,15 @@
 
 namespace {
 
-const CVerticalTape::SStyle kStyle{0x000000, 0xFFFFFF, 10, 200, true, true, 16,
-                                   "Speed", "Knots (GS)", 0xFFFFFF, 0x000000, 20};
+const CVerticalTape::SStyle kSpeedTapeStyle{0x000000, 0xFFFFFF, 10, 200, true, true, 16,
+                                            "Speed", "Knots (GS)", 0xFFFFFF, 0x000000, 20};
 
 }  // namespace
 
-CInstrumentSpeedTape::CInstrumentSpeedTape(int length, int thickness) : CVerticalTape(length, thickness, kStyle) {}
+CInstrumentSpeedTape::CInstrumentSpeedTape(int length, int thickness)
+    : CVerticalTape(length, thickness, kSpeedTapeStyle)
+{
+}
 
 int CInstrumentSpeedTape::MinimumAcross(double knots) const
 {

@@ -2,13 +2,13 @@
 
 namespace {
 
-const CVerticalTape::SStyle kStyle{0xFFFFFF, 0x000000, 500, 5000, false, false, 12,
-                                   "VSI", nullptr, 0x000000, 0xFFFFFF, 14};
+const CVerticalTape::SStyle kVerticalSpeedTapeStyle{0xFFFFFF, 0x000000, 500, 5000, false, false, 12,
+                                                    "VSI", nullptr, 0x000000, 0xFFFFFF, 14};
 
 }  // namespace
 
 CInstrumentVerticalTape::CInstrumentVerticalTape(int length, int thickness)
-    : CVerticalTape(length, thickness, kStyle)
+    : CVerticalTape(length, thickness, kVerticalSpeedTapeStyle)
 {
 }
 

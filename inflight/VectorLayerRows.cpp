@@ -12,7 +12,7 @@ namespace {
 constexpr int kFirstBackgroundRow = 60;
 // "None", "Light", "Brown", "Terrain", "Sectional", "WAC", "TAC",
 // "Low Enroute", "High Enroute", "Landsat", "TAWS".
-constexpr int kBackgrounds[] = {0, 2, 3, 1, 8, 9, 10, 11, 12, 13, 5};
+constexpr int kLayerBackgrounds[] = {0, 2, 3, 1, 8, 9, 10, 11, 12, 13, 5};
 constexpr int kVectorOnBackgroundRow = 180;
 constexpr int kLowAirwaysRow = 21;
 constexpr int kHighAirwaysRow = 22;
@@ -84,8 +84,8 @@ SLayerRowEffect ApplyVectorLayerRow(int value, CDisplayMapPrefs& display, SMapLe
 {
     constexpr SLayerRowEffect kRebuild{SLayerRowEffect::kRebuild};
     const int background = value - kFirstBackgroundRow;
-    if (background >= 0 && background < static_cast<int>(std::size(kBackgrounds))) {
-        display.SetBackground(kBackgrounds[background]);
+    if (background >= 0 && background < static_cast<int>(std::size(kLayerBackgrounds))) {
+        display.SetBackground(kLayerBackgrounds[background]);
         return kRebuild;
     }
     if (value >= kFirstScaleRow && value <= kLastScaleRow)

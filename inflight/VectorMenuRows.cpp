@@ -24,7 +24,7 @@ struct SBackground {
 };
 
 // data -> background code
-constexpr SBackground kBackgrounds[] = {{60, 0}, {61, 2}, {62, 3}, {63, 1}, {64, 8}, {65, 9},
+constexpr SBackground kMenuBackgrounds[] = {{60, 0}, {61, 2}, {62, 3}, {63, 1}, {64, 8}, {65, 9},
                                         {66, 10}, {67, 11}, {68, 12}, {69, 13}, {70, 5}};
 
 // data -> satellite-weather switch
@@ -193,7 +193,7 @@ std::vector<SVectorMenuRow> Rows(int zoomLevels, bool portable)
 
 bool IsChecked(int data, const SVectorMenuState& state)
 {
-    for (const SBackground& background : kBackgrounds) {
+    for (const SBackground& background : kMenuBackgrounds) {
         if (background.data == data)
             return state.background == background.code;
     }

@@ -11,7 +11,7 @@ std::atomic<CCommList*> theCommList{nullptr};
 
 namespace {
 
-constexpr int kIdentBytes = 8;
+constexpr int kCommIdentBytes = 8;
 
 // One to three decimals, as many as the frequency needs. Decided on the
 // frequency rounded to whole kHz: a stored 128.45 is a hair below itself and
@@ -28,7 +28,7 @@ std::string FormatFrequency(double mhz)
 } // namespace
 
 CCommList::CCommList(const std::string& dataRoot, bool secondDataSet, const CDataFileAccess* access)
-    : m_records(kRecordBytes, kIdentBytes)
+    : m_records(kRecordBytes, kCommIdentBytes)
 {
     if (!ReadDataFileById(access, secondDataSet ? kSecondSetFileId : kFileId, dataRoot, "comm.dat",
                           [this](CSecureFile&, CDataBlockReader& in) { ReadContent(in); }))

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int kIdentBytes = 8;
+constexpr int kRemarkIdentBytes = 8;
 constexpr int kFirstText = 8;
 constexpr int kSecondText = 12;
 
 } // namespace
 
 CRemarkList::CRemarkList(const std::string& dataRoot, const CDataFileAccess* access)
-    : m_records(kRecordBytes, kIdentBytes)
+    : m_records(kRecordBytes, kRemarkIdentBytes)
 {
     if (!ReadDataFileById(access, kFileId, dataRoot, "remarks.dat",
                           [this](CSecureFile&, CDataBlockReader& in) { ReadContent(in); })) {

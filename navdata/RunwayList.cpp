@@ -8,14 +8,14 @@ std::atomic<CRunwayList*> theRunwayList{nullptr};
 
 namespace {
 
-constexpr int kIdentBytes = 24;
+constexpr int kRunwayIdentBytes = 24;
 constexpr int kFirstEnd = 24;
 constexpr int kSecondEnd = 48;
 
 } // namespace
 
 CRunwayList::CRunwayList(const std::string& dataRoot, bool secondDataSet, const CDataFileAccess* access)
-    : m_records(kRecordBytes, kIdentBytes)
+    : m_records(kRecordBytes, kRunwayIdentBytes)
 {
     if (!ReadDataFileById(access, secondDataSet ? kSecondSetFileId : kFileId, dataRoot, "runway.dat",
                           [this](CSecureFile&, CDataBlockReader& in) { ReadContent(in); })) {

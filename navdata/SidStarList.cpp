@@ -14,7 +14,7 @@ std::atomic<CSidStarList*> theSTARList{nullptr};
 namespace {
 
 constexpr int kEntryBytes = 12;
-constexpr int kIdentBytes = 8;
+constexpr int kSidStarIdentBytes = 8;
 constexpr int kTextBytes = 50;
 constexpr int kPositionBytes = 16;
 constexpr int kFixBytes = kTextBytes + kPositionBytes;
@@ -63,11 +63,11 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
     for (std::int32_t i = 0; i < count; ++i) {
         const unsigned char* bytes = entries.data() + std::size_t(i) * kEntryBytes;
         SIndexEntry& entry = m_index[std::size_t(i)];
-        if (!CDataBlockReader::TextAt(bytes, kIdentBytes, entry.ident)) {
+        if (!CDataBlockReader::TextAt(bytes, kSidStarIdentBytes, entry.ident)) {
             in.Fail("index entry " + std::to_string(i) + " has an identifier without its end");
             return;
         }
-        entry.position = CDataBlockReader::Int32At(bytes + kIdentBytes);
+        entry.position = CDataBlockReader::Int32At(bytes + kSidStarIdentBytes);
     }
     // Every procedure the index names must be there whole, so that the
     // requests later read what the index promises.

@@ -5,6 +5,7 @@
 
 #include "CGPoint.h"
 #include "GDImage.h"
+#include "RgbColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kLeftMargin = 50;
 constexpr int kBottomMargin = 30;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kGrey = 0xC0C0C0;
 constexpr int kRed = 0xFF0000;
 constexpr int kBlack = 0;

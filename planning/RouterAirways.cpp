@@ -27,7 +27,7 @@ constexpr double kBoxStepDeg = 0.1;
 constexpr double kOnCourseBoxLimitDeg = 1.0;
 constexpr double kAnyCourseBoxLimitDeg = 2.0;
 // A fix whose course changes by less than this is on a straight stretch.
-constexpr double kStraightDeg = 2;
+constexpr double kStraightStretchDeg = 2;
 constexpr double kNavaidBoxHalfSizeDeg = 0.001;
 constexpr double kNoScore = 999999;
 
@@ -280,7 +280,8 @@ CCoreList* CRouter::NavaidPath(const CChartPoint& entry, const std::vector<int>&
         const CChartPoint& before = static_cast<CWaypoint*>(route->GetAt(i - 1))->GetPosition();
         const CChartPoint& after = static_cast<CWaypoint*>(route->GetAt(i + 1))->GetPosition();
         if (point->GetType() == CWaypoint::kFix &&
-            Within(CourseDeg(before, point->GetPosition()), CourseDeg(point->GetPosition(), after), kStraightDeg)) {
+            Within(CourseDeg(before, point->GetPosition()), CourseDeg(point->GetPosition(), after),
+                   kStraightStretchDeg)) {
             delete point;
             route->RemoveAt(i);
         } else {

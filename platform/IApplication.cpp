@@ -20,3 +20,9 @@ void AfxSetApp(IApplication* app)
 {
     g_app.store(app);
 }
+
+void NotifyApplication(int code, void* data)
+{
+    if (IApplication* app = AfxGetApp())
+        app->Notify(code, data);
+}

@@ -47,6 +47,8 @@ std::unique_ptr<T> TakePayload(WPARAM wParam);
 IApplication* AfxGetApp();
 // Made and cleared by the application object (or a test's stand-in).
 void AfxSetApp(IApplication* app);
+// Tells the running application's views, if there is one yet.
+void NotifyApplication(int code, void* data = nullptr);
 
 template <class T>
 bool IApplication::PostThreadMessage(UINT message, std::unique_ptr<T> payload, LPARAM lParam)

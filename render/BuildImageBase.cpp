@@ -12,6 +12,7 @@
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "OGLBackgroundLayer.h"
+#include "RgbColours.h"
 #include "RotatedCoordSystem.h"
 #include "TipElement.h"
 
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 // Vertical slack of the rebuild test: the picture is rebuilt before the
 // window comes this close to its top or bottom.
 constexpr int kVerticalSlack = 100;

@@ -4,6 +4,7 @@
 #include "BuildImageNavInfo.h"
 
 #include "GDImage.h"
+#include "RgbColours.h"
 
 #include <cmath>
 #include <cstdio>
@@ -14,7 +15,6 @@ constexpr int kBoxKey = 0xFAFAFF;
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 40;
 constexpr int kBlack = 0;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kNameSize = 16;
 // The name keeps clear of the border and its cut corners, glyphs that
 // reach past their advance included.

@@ -19,6 +19,7 @@
 #include "OGLImage.h"
 #include "OpenGLColor.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 
 #include <algorithm>
 #include <array>
@@ -30,7 +31,6 @@ namespace {
 
 constexpr int kBoxFill = 0x202080;
 constexpr int kTagFill = 0x802020;
-constexpr int kWhite = 0xFFFFFF;
 // The scale bar's shadows: black, but not the picture's clear 0.
 constexpr int kShadow = 0x010101;
 constexpr int kTapeThickness = 90;

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kFirstRasterKind = 8;
 constexpr int kLastRasterKind = 12;
-constexpr int kSatelliteKind = 13;
+constexpr int kSatelliteBackgroundKind = 13;
 // Whole tiles kept around the view's box: two before, three after.
 constexpr int kTilesBefore = 2;
 constexpr int kTilesAfter = 3;
@@ -113,7 +113,7 @@ private:
 
 bool COGLBackgroundLayer::IsRasterKind(int kind)
 {
-    return (kind >= kFirstRasterKind && kind <= kLastRasterKind) || kind > kSatelliteKind;
+    return (kind >= kFirstRasterKind && kind <= kLastRasterKind) || kind > kSatelliteBackgroundKind;
 }
 
 int COGLBackgroundLayer::RasterChartType(int kind)

@@ -1,10 +1,10 @@
 #include "OpenGLTextItem.h"
 
 #include "GDImage.h"
+#include "RgbColours.h"
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 // White letters need a fill that is not white, or they would vanish with it.
 constexpr int kWhiteTextFill = 0xFEFFFF;
 

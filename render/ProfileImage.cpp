@@ -9,6 +9,7 @@
 #include "MovingMapPrefs.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "RouteList.h"
 #include "TerrainObject.h"
 #include "TipElement.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kNoTip = -1;
 constexpr int kGrey = 0x808080;
 constexpr int kMeaRed = 0xFF0000;

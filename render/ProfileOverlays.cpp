@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int kOverlayKey = 0xFAFAFF;
+constexpr int kProfileOverlayKey = 0xFAFAFF;
 constexpr int kBarbGrey = 0x606060;
 constexpr double kCloudSearchNm = 25;
 constexpr int kCloudStepPx = 50;
@@ -136,8 +136,8 @@ void CProfileImage::DrawClouds()
 {
     if (m_hScale <= 0)
         return;
-    std::unique_ptr<CGDImage> overlay = FilledImage(m_width, m_height, kOverlayKey);
-    overlay->SetTransparentColor(kOverlayKey);
+    std::unique_ptr<CGDImage> overlay = FilledImage(m_width, m_height, kProfileOverlayKey);
+    overlay->SetTransparentColor(kProfileOverlayKey);
     for (int x = kCloudStepPx; x < m_width; x += kCloudStepPx) {
         CChartPoint point, end;
         if (!m_pMetars || !RoutePointAt(x / m_hScale, point, end))
@@ -154,7 +154,7 @@ void CProfileImage::DrawClouds()
                 continue;
             CGDImage cloud;
             cloud.CopyFrom(*icon);
-            cloud.SetTransparentColor(kOverlayKey);
+            cloud.SetTransparentColor(kProfileOverlayKey);
             const int y = static_cast<int>(layer->GetBase() * m_vScale);
             overlay->PasteImage(cloud, kLeftMargin + x - cloud.GetWidth() / 2 - kMarkerShift,
                                 m_height - y - cloud.GetHeight() - kBottomMargin, 0, 0);
@@ -193,8 +193,8 @@ std::unique_ptr<CGDImage> CProfileImage::MakeAlongRouteBarb(int directionDeg, in
     if (along >= -5 && along <= 5)
         return nullptr;
 
-    std::unique_ptr<CGDImage> barb = FilledImage(kBarbWidth, kBarbHeight, kOverlayKey);
-    barb->SetTransparentColor(kOverlayKey);
+    std::unique_ptr<CGDImage> barb = FilledImage(kBarbWidth, kBarbHeight, kProfileOverlayKey);
+    barb->SetTransparentColor(kProfileOverlayKey);
     barb->SetThickness(1);
     barb->DrawLine(5, 25, 40, 25, kBarbGrey);
     // Against the route the barb points left and its feathers start at the

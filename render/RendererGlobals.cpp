@@ -1,5 +1,7 @@
 #include "RendererGlobals.h"
 
+#include "MovingMapCtrl.h"
+
 CGLContext* g_pMasterGLContext = nullptr;
 IconFinder g_pFindIcon = nullptr;
 
@@ -9,6 +11,11 @@ CGDImage* FindIconImage(const std::string& name)
 }
 std::string g_strSystemLogFolder;
 CMovingMapCtrl* g_pMovingMapCtrl = nullptr;
+
+bool IsMovingMapReceiverActive()
+{
+    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
+}
 CTerrainTilesList* g_pTerrainTiles = nullptr;
 std::atomic<CXMCurrent*> g_pXMCurrent{nullptr};
 TrafficFinder g_pFindTraffic = nullptr;

@@ -43,6 +43,8 @@ class CTrackList;
 class CUserWaypointList;
 class CXMCurrent;
 extern CMovingMapCtrl* g_pMovingMapCtrl;
+// Whether a receiver is connected and giving the moving map its fixes.
+bool IsMovingMapReceiverActive();
 extern CUserWaypointList* g_pUserWaypoints;
 extern CTFRList* g_pTFRList;
 extern CTrackList* g_pTrackList;

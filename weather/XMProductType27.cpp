@@ -3,7 +3,7 @@
 #include "Airmet.h"
 
 namespace {
-CXMAdvisory* Make(const std::string& record)
+CXMAdvisory* MakeAirmet(const std::string& record)
 {
     return new CAirmet(record);
 }
@@ -11,7 +11,7 @@ CXMAdvisory* Make(const std::string& record)
 
 CXMProductType27::CXMProductType27(const std::uint8_t* block, std::size_t length)
 {
-    ReadAdvisories(block, length, &Make);
+    ReadAdvisories(block, length, &MakeAirmet);
 }
 
 CAirmet* CXMProductType27::GetAirmet(int index) const

@@ -3,7 +3,7 @@
 #include "Sigmet.h"
 
 namespace {
-CXMAdvisory* Make(const std::string& record)
+CXMAdvisory* MakeSigmet(const std::string& record)
 {
     return new CSigmet(record);
 }
@@ -11,7 +11,7 @@ CXMAdvisory* Make(const std::string& record)
 
 CXMProductType28::CXMProductType28(const std::uint8_t* block, std::size_t length)
 {
-    ReadAdvisories(block, length, &Make);
+    ReadAdvisories(block, length, &MakeSigmet);
 }
 
 CSigmet* CXMProductType28::GetSigmet(int index) const

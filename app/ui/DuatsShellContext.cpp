@@ -17,12 +17,6 @@
 
 namespace {
 
-void Notify(int code, void* data)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 CPilot* CurrentPilot()
 {
     const auto* app = dynamic_cast<const CQzEngineApp*>(CWinApp::GetApp());
@@ -77,7 +71,7 @@ CDuatsCommands::SContext MakeDuatsSessionContext(QWidget* parent, std::function<
     context.applicationFolder = DuatsFilesFolder();
     context.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.prefs = DuatsPrefs();
-    context.notify = Notify;
+    context.notify = NotifyApplication;
     context.selectPanel = std::move(selectPanel);
     context.tabCount = std::move(tabCount);
     context.parent = parent;
@@ -95,9 +89,9 @@ CDUATSCommandDlg::SContext MakeDuatsCommandWindowContext()
     context.folders.prefs = DuatsPrefs();
     context.folders.profile = CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr;
     context.folders.aircraftList = g_pAircraftList;
-    context.runNow = [](CDUATSBase* request) { Notify(NOTIFY_DUATS_RUN_NOW, request); };
-    context.pendingChanged = [] { Notify(NOTIFY_DUATS_COMMANDS_CHANGED, nullptr); };
-    context.connect = [] { Notify(NOTIFY_DUATS_WINDOW_REQUEST, nullptr); };
+    context.runNow = [](CDUATSBase* request) { NotifyApplication(NOTIFY_DUATS_RUN_NOW, request); };
+    context.pendingChanged = [] { NotifyApplication(NOTIFY_DUATS_COMMANDS_CHANGED, nullptr); };
+    context.connect = [] { NotifyApplication(NOTIFY_DUATS_WINDOW_REQUEST, nullptr); };
     if (theAllPrefs)
         context.setup = ShowDuatsSetup;
     return context;

@@ -13,16 +13,6 @@
 
 #include <functional>
 
-namespace {
-
-void Notify(int code)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, nullptr);
-}
-
-} // namespace
-
 CGpsSession::CGpsSession(CMovingMapCtrl* gps, CTrackList* trackLog, CEntireRouteList* trip,
                          std::string documentsFolder)
     : m_pGps(gps),
@@ -95,7 +85,7 @@ bool CGpsSession::OnCommand(UINT id)
         if (m_pGps)
             m_pGps->SetMovingMode(id == kMovingAircraftCommand ? CMovingMapCtrl::ModeMovingAircraft
                                                                : CMovingMapCtrl::ModeMovingMap);
-        Notify(NOTIFY_MOVING_MAP_MODE);
+        NotifyApplication(NOTIFY_MOVING_MAP_MODE);
         return true;
     case kOpenTrackCommand:
         OnOpenTrackFile();
@@ -112,9 +102,9 @@ void CGpsSession::OnGpsConnect()
 {
     if (!m_pGps)
         return;
-    Notify(m_pGps->IsDeviceActive() ? NOTIFY_GPS_STOPPED : NOTIFY_GPS_STARTED);
-    Notify(NOTIFY_GPS_POSITION);
-    Notify(NOTIFY_MOVING_MAP_MODE);
+    NotifyApplication(m_pGps->IsDeviceActive() ? NOTIFY_GPS_STOPPED : NOTIFY_GPS_STARTED);
+    NotifyApplication(NOTIFY_GPS_POSITION);
+    NotifyApplication(NOTIFY_MOVING_MAP_MODE);
 }
 
 void CGpsSession::OnGpsStarted()
@@ -124,11 +114,11 @@ void CGpsSession::OnGpsStarted()
     m_pGps->OpenDevice(m_pTrip, m_pTrackLog);
     if (m_pTrip && m_pTrip->GetWaypointCount() >= 2)
         m_pTrip->SetActiveIndex(1);
-    Notify(NOTIFY_TRACK_LOG_507);
+    NotifyApplication(NOTIFY_TRACK_LOG_507);
     m_bRecording = m_pTrackLog && m_pGps->GetDataSource() != CMovingMapCtrl::SimulateTrack;
     if (m_bRecording) {
         m_pTrackLog->StartRecording(CTrackList::MakeRecordingPath(m_strDocumentsFolder, m_clock()));
-        Notify(NOTIFY_TRACK_LOG);
+        NotifyApplication(NOTIFY_TRACK_LOG);
         m_pTimers->SetTimer(kTrackFileTimerId, kTrackFilePeriodMs);
     }
     m_pTimers->SetTimer(kPositionTimerId, kPositionPeriodMs);
@@ -140,7 +130,7 @@ void CGpsSession::OnGpsStopped()
     if (!m_pGps)
         return;
     m_pGps->CloseDevice();
-    Notify(NOTIFY_TRACK_LOG_508);
+    NotifyApplication(NOTIFY_TRACK_LOG_508);
     StopTimers();
 }
 
@@ -164,9 +154,9 @@ void CGpsSession::OnTimer(UINT id)
         // the GPS is gone.
         m_pGps->CloseDevice();
         StopTimers();
-        Notify(NOTIFY_GPS_STOPPED);
-        Notify(NOTIFY_GPS_POSITION);
-        Notify(NOTIFY_MOVING_MAP_MODE);
+        NotifyApplication(NOTIFY_GPS_STOPPED);
+        NotifyApplication(NOTIFY_GPS_POSITION);
+        NotifyApplication(NOTIFY_MOVING_MAP_MODE);
         return;
     }
     if (id == kTrackFileTimerId) {
@@ -177,7 +167,7 @@ void CGpsSession::OnTimer(UINT id)
         RecordFix();
     if (m_pTrip)
         m_pTrip->SetCurrentPosition(m_pGps->GetPosition());
-    Notify(NOTIFY_GPS_POSITION);
+    NotifyApplication(NOTIFY_GPS_POSITION);
     m_pGps->ReconnectIfAsked(m_pTrip, m_pTrackLog);
 }
 
@@ -239,7 +229,7 @@ void CGpsSession::OnOpenTrackFile()
     if (!app->GetFileDialog().GetOpenFileName({"", kTrackFilter, "trk", tracks, tracks + "*.trk"}, path))
         return;
     m_pTrackLog->Load(path);
-    Notify(NOTIFY_TRACK_LOG);
+    NotifyApplication(NOTIFY_TRACK_LOG);
 }
 
 void CGpsSession::OnCloseTrackFile()
@@ -247,5 +237,5 @@ void CGpsSession::OnCloseTrackFile()
     if (!m_pTrackLog || m_pTrackLog->GetSize() == 0)
         return;
     WriteTrackFile([this] { m_pTrackLog->CloseFile(); });
-    Notify(NOTIFY_TRACK_LOG);
+    NotifyApplication(NOTIFY_TRACK_LOG);
 }

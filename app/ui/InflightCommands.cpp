@@ -89,12 +89,6 @@ std::optional<std::vector<int>> TrafficAlertLevels()
     return levels;
 }
 
-void Notify(int code, void* data)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 }  // namespace
 
 CInflightCommands::CInflightCommands(QWidget* view, CEntireRouteList* trip) : m_pView(view), m_pTrip(trip) {}
@@ -156,7 +150,7 @@ void CInflightCommands::Start()
             return new CPagePlatesViewWnd(parent);
         return kind == CPageProfileWnd::kBlockKind ? new CPageProfileWnd(trip, parent) : nullptr;
     });
-    Notify(NOTIFY_INFLIGHT_STARTING, nullptr);
+    NotifyApplication(NOTIFY_INFLIGHT_STARTING, nullptr);
     m_pWindow = std::make_unique<CInFlightWnd>(layout, std::move(actions));
     m_pWindow->installEventFilter(new CCloseLeavesInflight(m_pWindow.get()));
     m_pWindow->SetSatelliteImageryOffered(!(g_pAppPaths && g_pAppPaths->IsPortable()));
@@ -172,7 +166,7 @@ void CInflightCommands::Start()
     if (CMainFrame* main = Frame())
         main->ReleaseNativeWindow();
     StartReceivers();
-    Notify(inflight::kRememberedPage, &m_remembered);
+    NotifyApplication(inflight::kRememberedPage, &m_remembered);
 }
 
 void CInflightCommands::StartReceivers()
@@ -182,16 +176,16 @@ void CInflightCommands::StartReceivers()
         return;
     CMovingMapCtrl* gps = ShellGlobals().gps;
     if (prefs->GetStartGPS() && gps && !gps->IsDeviceActive()) {
-        Notify(NOTIFY_GPS_STARTED, nullptr);
-        Notify(NOTIFY_GPS_POSITION, nullptr);
-        Notify(NOTIFY_MOVING_MAP_MODE, nullptr);
+        NotifyApplication(NOTIFY_GPS_STARTED, nullptr);
+        NotifyApplication(NOTIFY_GPS_POSITION, nullptr);
+        NotifyApplication(NOTIFY_MOVING_MAP_MODE, nullptr);
     }
     if (prefs->GetStartXM() && !g_pXMStore) {
         if (CMainFrame* main = Frame())
             main->RouteCommand(CSatelliteWeather::kStartStopCommand);
     }
     if (prefs->GetStartTraffic())
-        Notify(NOTIFY_TRAFFIC_STARTED, nullptr);
+        NotifyApplication(NOTIFY_TRAFFIC_STARTED, nullptr);
 }
 
 void CInflightCommands::Leave()

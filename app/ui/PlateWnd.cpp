@@ -26,17 +26,6 @@ constexpr int kLabelPoints = 16;
 constexpr QColor kTrackBlue{0, 0, 255, 153};
 constexpr int kTrackWidth = 3;
 
-void Notify(int code, void* data)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
-bool IsReceiverActive()
-{
-    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
-}
-
 QFont LabelFont()
 {
     QFont font("Arial");
@@ -61,7 +50,7 @@ void CPlateWnd::SetPlateRecord(const CPlate* plate)
 void CPlateWnd::SetZoomPercent(int mode)
 {
     SetZoom(mode);
-    Notify(NOTIFY_MAP_VIEW_CHANGED, nullptr);
+    NotifyApplication(NOTIFY_MAP_VIEW_CHANGED, nullptr);
 }
 
 int CPlateWnd::OnAppNotify(int code, void* data)
@@ -105,7 +94,7 @@ std::vector<QPoint> CPlateWnd::TrackPixels() const
     if (!m_pPlate || !m_pPlate->IsGeoReferenced() || !GetImage() || !track || track->GetSize() < 2)
         return pixels;
     // While a receiver runs the track shows only where the moving map shows it.
-    if (IsReceiverActive() && !(theAllPrefs && theAllPrefs->GetMovingMapPrefs()->GetTrack() == 1))
+    if (IsMovingMapReceiverActive() && !(theAllPrefs && theAllPrefs->GetMovingMapPrefs()->GetTrack() == 1))
         return pixels;
     for (int i = 0; i < track->GetSize(); ++i) {
         const QPoint pixel = ShownPixel(track->GetTrack(i)->GetPosition());
@@ -146,7 +135,7 @@ void CPlateWnd::OnUserScroll()
 
 void CPlateWnd::mousePressEvent(QMouseEvent* event)
 {
-    Notify(NOTIFY_WINDOW_CLICKED, this);
+    NotifyApplication(NOTIFY_WINDOW_CLICKED, this);
     m_followMode = kFollowOff;
     CGDImageWnd::mousePressEvent(event);
 }
@@ -191,7 +180,7 @@ void CPlateWnd::DrawTrack(QPainter& painter) const
 
 void CPlateWnd::DrawOwnShip(QPainter& painter) const
 {
-    if (!IsReceiverActive() || !theAllPrefs || !ShellGlobals().icons)
+    if (!IsMovingMapReceiverActive() || !theAllPrefs || !ShellGlobals().icons)
         return;
     const CMovingMapPrefs* prefs = theAllPrefs->GetMovingMapPrefs();
     if (prefs->GetIcon().empty())

@@ -17,12 +17,6 @@
 
 namespace {
 
-void Notify(int code)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, nullptr);
-}
-
 void Report(const std::string& text)
 {
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
@@ -204,8 +198,8 @@ bool CQzEngineDoc::OpenFlightPlan(const std::string& path, bool addToRecent)
     m_strPath = path;
 
     UpdateAllViews(kHintRouteLoaded);
-    Notify(NOTIFY_ROUTE_CHANGED);
-    Notify(NOTIFY_SHOW_ROUTE);
+    NotifyApplication(NOTIFY_ROUTE_CHANGED);
+    NotifyApplication(NOTIFY_SHOW_ROUTE);
     if (addToRecent)
         CRecentFileList(m_pProfile).Add(path);
     MarkUnchanged();
@@ -291,7 +285,7 @@ void CQzEngineDoc::OnReverseRoute()
         return;
     if (!HasProcedures(*m_pRoute) || AfxMessageBox(kReverseWarning, MB_OKCANCEL) == IDOK)
         m_pRoute->Reverse();
-    Notify(NOTIFY_ROUTE_CHANGED);
+    NotifyApplication(NOTIFY_ROUTE_CHANGED);
 }
 
 bool CQzEngineDoc::HasCommand(UINT id) const

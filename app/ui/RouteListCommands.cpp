@@ -26,12 +26,6 @@ const SRouteListCommand* Find(UINT id)
     return nullptr;
 }
 
-void Notify(int code, void* data)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 } // namespace
 
 bool CRouteListCommands::HasCommand(UINT id) const
@@ -43,7 +37,7 @@ bool CRouteListCommands::OnCommand(UINT id)
 {
     const SRouteListCommand* command = Find(id);
     if (command)
-        Notify(command->notify, nullptr);
+        NotifyApplication(command->notify, nullptr);
     return command != nullptr;
 }
 
@@ -54,6 +48,6 @@ bool CRouteListCommands::OnUpdateCommandUI(CCmdUI& cmdUI)
         return false;
     // The route list of the chart tab enables what fits its selection.
     cmdUI.Enable(false, "Select a point in the route list of the Chart tab first.");
-    Notify(command->update, &cmdUI);
+    NotifyApplication(command->update, &cmdUI);
     return true;
 }

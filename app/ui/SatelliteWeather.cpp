@@ -11,16 +11,6 @@
 #include "XMProductType35.h"
 #include "XMThread.h"
 
-namespace {
-
-void Notify(int code)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, nullptr);
-}
-
-} // namespace
-
 void PublishXMStore(CXMCurrent* store)
 {
     g_pXMStore = store;
@@ -71,7 +61,7 @@ void CSatelliteWeather::Start()
         CXMProductType35::SetDumpFolder(g_pAppPaths->GetDataPath());
     m_pThread = std::make_unique<CXMThread>(m_pPrefs->GetDataPath(), g_pXMStore);
     m_worker = std::thread([thread = m_pThread.get()] { XMThreadProc(thread); });
-    Notify(NOTIFY_XM_STARTED);
+    NotifyApplication(NOTIFY_XM_STARTED);
 }
 
 void CSatelliteWeather::Stop()
@@ -84,5 +74,5 @@ void CSatelliteWeather::Stop()
     CXMCurrent* store = g_pXMStore;
     PublishXMStore(nullptr);
     delete store;
-    Notify(NOTIFY_XM_STOPPED);
+    NotifyApplication(NOTIFY_XM_STOPPED);
 }

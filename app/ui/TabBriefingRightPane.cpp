@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr SPlateButton kButtons[] = {
+constexpr SPlateButton kBriefingButtons[] = {
     {CTabBriefingRightPane::kCmdViewInEditor, "briefing.png", "View Briefing in Notepad"},
     {CTabBriefingRightPane::kCmdExpand, "expandimage.png", "Toggle Weather Chart Expansion"},
 };
@@ -34,7 +34,7 @@ constexpr int kTopStripPx = 35;
 
 CTabBriefingRightPane::CTabBriefingRightPane(UINT templateId, QWidget* parent)
     : CSplitDialog(templateId, parent),
-      m_pToolBar(MakePlateToolBar(this, kButtons, [this](int id) { OnToolBarButton(id); })),
+      m_pToolBar(MakePlateToolBar(this, kBriefingButtons, [this](int id) { OnToolBarButton(id); })),
       m_pChartWnd(new CWeatherChartWnd(ShellGlobals().weatherRoot,
                                        CWinApp::GetApp() ? CWinApp::GetApp()->GetProfile() : nullptr, this)),
       m_pFontSize(new QComboBox(this)),

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kBrowserTop = 35;
-constexpr int kToolBarTop = 4;
+constexpr int kBrowserToolBarTop = 4;
 constexpr int kToolBarBottom = 34;
 
 const CGDImage* Icon(const char* name)
@@ -121,5 +121,5 @@ void CTabBrowserRightPane::showEvent(QShowEvent* event)
 void CTabBrowserRightPane::resizeEvent(QResizeEvent*)
 {
     m_pBrowser->setGeometry(0, kBrowserTop, width(), std::max(0, height() - kBrowserTop));
-    m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarBottom - kToolBarTop);
+    m_pToolBar->setGeometry(0, kBrowserToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarBottom - kBrowserToolBarTop);
 }

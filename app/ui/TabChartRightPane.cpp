@@ -33,7 +33,7 @@ constexpr UINT kInnerSplitId = 2002;
 constexpr UINT kMapTemplate = 255;
 constexpr UINT kProfileTemplate = 256;
 
-constexpr int kToolBarTop = 4;
+constexpr int kChartToolBarTop = 4;
 constexpr int kToolBarHeight = 30;
 
 // The chart-type and level choices sit right of the toolbar, the status
@@ -65,7 +65,7 @@ struct SToolBarButton {
     int notifyCode;
 };
 
-constexpr SToolBarButton kButtons[] = {
+constexpr SToolBarButton kChartButtons[] = {
     {kSearchButton, "buttonsearch.png", "Search", NOTIFY_OPEN_SEARCH},
     {51, "buttonchoice2.png", "Chart Preferences", NOTIFY_OPEN_PREFERENCES},
     {52, "buttonhand.png", "Map: Move Mode", 0},
@@ -94,7 +94,7 @@ constexpr SToolBarButton kEditionButtons[] = {
 const SToolBarButton* FindBroadcastingButton(int id)
 {
     for (const std::span<const SToolBarButton> table :
-         {std::span<const SToolBarButton>(kButtons), std::span<const SToolBarButton>(kEditionButtons)})
+         {std::span<const SToolBarButton>(kChartButtons), std::span<const SToolBarButton>(kEditionButtons)})
         for (const SToolBarButton& button : table)
             if (button.id == id && button.notifyCode != 0)
                 return &button;
@@ -158,7 +158,7 @@ void CTabChartRightPane::CreateToolBar()
     const auto add = [this](const SToolBarButton& button) {
         m_pToolBar->AddButton(FindIcon(button.image), button.id, button.tooltip);
     };
-    for (const SToolBarButton& button : kButtons)
+    for (const SToolBarButton& button : kChartButtons)
         add(button);
     if (CPrefsDlg::EditionOffers(CPrefsDlg::kGpsPage, g_nEdition))
         add(kConfigureGpsButton);
@@ -340,14 +340,14 @@ void CTabChartRightPane::RecalcLayout()
     m_pInnerSplit->setGeometry(0, kControlStripPx, width(), std::max(0, height - kControlStripPx));
     // Without the profile its pane lies below the visible area.
     m_pInnerSplit->SetSplitPosition(height - GetProfileHeight() - kControlStripPx);
-    m_pToolBar->setGeometry(0, kToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarHeight);
+    m_pToolBar->setGeometry(0, kChartToolBarTop, m_pToolBar->GetTotalWidth(), kToolBarHeight);
     // Each choice as wide as its longest entry, centred on the toolbar's height.
     int left = m_pToolBar->GetTotalWidth() + kGapPx;
     for (QComboBox* choice : {m_pChartType, m_pLevel}) {
         const QSize size = choice->sizeHint();
-        choice->setGeometry(left, kToolBarTop + (kToolBarHeight - size.height()) / 2, size.width(), size.height());
+        choice->setGeometry(left, kChartToolBarTop + (kToolBarHeight - size.height()) / 2, size.width(), size.height());
         left += size.width() + kGapPx;
     }
     if (m_pStatus)
-        m_pStatus->setGeometry(left, kToolBarTop, kStatusWidth, kStatusHeight);
+        m_pStatus->setGeometry(left, kChartToolBarTop, kStatusWidth, kStatusHeight);
 }

@@ -6,16 +6,6 @@
 #include "WindowTimers.h"
 #include "ZaonXRX.h"
 
-namespace {
-
-void Notify(int code)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, nullptr);
-}
-
-} // namespace
-
 CTrafficSession::CTrafficSession(const CTrafficPrefs* prefs, CMovingMapCtrl* gps)
     : m_pPrefs(prefs), m_pGps(gps), m_pTimers(std::make_unique<CWindowTimers>([this](UINT) { OnTimer(); }))
 {
@@ -45,7 +35,7 @@ bool CTrafficSession::OnCommand(UINT id)
     if (id != kConnectCommand)
         return false;
     // A receiver whose thread has stopped is removed, whatever the menu says.
-    Notify(m_pReceiver ? NOTIFY_TRAFFIC_STOPPED : NOTIFY_TRAFFIC_STARTED);
+    NotifyApplication(m_pReceiver ? NOTIFY_TRAFFIC_STOPPED : NOTIFY_TRAFFIC_STARTED);
     return true;
 }
 
@@ -61,8 +51,8 @@ void CTrafficSession::OnStart()
         SetReceiver(std::make_unique<CZaonXRX>(*m_pPrefs, m_pGps));
         m_pTimers->SetTimer(kCheckTimerId, kCheckPeriodMs);
     }
-    Notify(NOTIFY_GPS_POSITION);
-    Notify(NOTIFY_TRAFFIC_CHECK);
+    NotifyApplication(NOTIFY_GPS_POSITION);
+    NotifyApplication(NOTIFY_TRAFFIC_CHECK);
 }
 
 void CTrafficSession::OnStop()
@@ -71,15 +61,15 @@ void CTrafficSession::OnStop()
         m_pTimers->KillTimer(kCheckTimerId);
         SetReceiver(nullptr);
     }
-    Notify(NOTIFY_GPS_POSITION);
-    Notify(NOTIFY_TRAFFIC_CHECK);
+    NotifyApplication(NOTIFY_GPS_POSITION);
+    NotifyApplication(NOTIFY_TRAFFIC_CHECK);
 }
 
 void CTrafficSession::OnCheck()
 {
     if (!m_pReceiver || !m_pReceiver->IsDataTimedOut())
         return;
-    Notify(NOTIFY_TRAFFIC_STOPPED);
+    NotifyApplication(NOTIFY_TRAFFIC_STOPPED);
     AfxMessageBox("Connection to Zaon XRX traffic receiver lost.  Check connection.");
 }
 

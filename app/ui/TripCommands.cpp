@@ -8,16 +8,6 @@
 #include "TripEdits.h"
 #include "WinApp.h"
 
-namespace {
-
-void Notify(int code, void* data = nullptr)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
-} // namespace
-
 CTripCommands::CTripCommands(CEntireRouteList* trip, std::string dataRoot, STabSelection selection, QWidget* parent)
     : m_pTrip(trip), m_strDataRoot(std::move(dataRoot)), m_selection(std::move(selection)), m_pParent(parent)
 {
@@ -73,7 +63,7 @@ bool CTripCommands::OnCommand(UINT id)
     case kSelectAllCommand:
         if (m_pTrip) {
             CTripEdits(*m_pTrip).SelectAll();
-            Notify(NOTIFY_ROUTE_CHANGED);
+            NotifyApplication(NOTIFY_ROUTE_CHANGED);
         }
         return true;
     case kLandAtCommand:
@@ -86,7 +76,7 @@ bool CTripCommands::OnCommand(UINT id)
         // The route change has the log computed again the chosen way.
         if (m_pTrip) {
             m_pTrip->SetUseWinds(!m_pTrip->GetUseWinds());
-            Notify(NOTIFY_ROUTE_CHANGED);
+            NotifyApplication(NOTIFY_ROUTE_CHANGED);
         }
         return true;
     default:
@@ -99,19 +89,19 @@ void CTripCommands::OnEditDelete()
     if (!m_pTrip)
         return;
     CTripEdits(*m_pTrip).DeleteSelected();
-    Notify(NOTIFY_ROUTE_CHANGED);
+    NotifyApplication(NOTIFY_ROUTE_CHANGED);
 }
 
 void CTripCommands::OnLandAt()
 {
     if (m_pTrip && CTripEdits(*m_pTrip).ToggleLandAt())
-        Notify(NOTIFY_ROUTE_CHANGED);
+        NotifyApplication(NOTIFY_ROUTE_CHANGED);
 }
 
 void CTripCommands::OnShowNexrad()
 {
     if (m_pNexrad) {
-        Notify(NOTIFY_SHOW_NEXRAD, nullptr);
+        NotifyApplication(NOTIFY_SHOW_NEXRAD, nullptr);
         m_pNexrad.reset();
         return;
     }
@@ -119,5 +109,5 @@ void CTripCommands::OnShowNexrad()
     if (dialog.DoModal() != IDOK)
         return;
     m_pNexrad = std::make_unique<CNexradData>(m_strDataRoot, dialog.GetSelectedFolder());
-    Notify(NOTIFY_SHOW_NEXRAD, m_pNexrad.get());
+    NotifyApplication(NOTIFY_SHOW_NEXRAD, m_pNexrad.get());
 }

@@ -29,17 +29,6 @@ namespace {
 constexpr int kScrollBarPx = 16;
 constexpr int kNoChartGrey = 0x808080;
 
-bool IsReceiverActive()
-{
-    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
-}
-
-void Notify(int code, void* data = nullptr)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 bool Contains(const RECT& outer, const RECT& inner)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
@@ -160,7 +149,7 @@ void CDisplayChartWnd::SetZoomLevel(int zoom)
 void CDisplayChartWnd::ChangeZoom(int zoom)
 {
     SetZoomLevel(std::clamp(zoom, 0, kZoomLevels - 1));
-    Notify(NOTIFY_MAP_VIEW_CHANGED);
+    NotifyApplication(NOTIFY_MAP_VIEW_CHANGED);
 }
 
 void CDisplayChartWnd::UpdateChartImage()
@@ -200,7 +189,7 @@ void CDisplayChartWnd::paintEvent(QPaintEvent*)
     const int w = ClientWidth();
     const int h = ClientHeight();
     m_pTrackButton->setGeometry(w / 3 * 2 - 50, 5, 100, 30);
-    m_pTrackButton->setVisible(IsReceiverActive() && m_followMode == 0);
+    m_pTrackButton->setVisible(IsMovingMapReceiverActive() && m_followMode == 0);
     if (!m_pChart) {
         painter.fillRect(rect(), QColor(QRgb(kNoChartGrey)));
         return;
@@ -238,7 +227,7 @@ void CDisplayChartWnd::UpdateCursor()
 
 void CDisplayChartWnd::OnLButtonDown(POINT point)
 {
-    if (IsReceiverActive())
+    if (IsMovingMapReceiverActive())
         m_pTrackButton->show();
     m_followMode = 0;
     m_buttonDown = 1;
@@ -259,7 +248,7 @@ void CDisplayChartWnd::OnMouseMove(POINT point)
         return;
     const CChartPoint position = PlaceAt({point.x + GetHorizontalPosition(), point.y + GetVerticalPosition()});
     std::string text = position.FormatLatitude(0) + ",  " + position.FormatLongitude(0);
-    Notify(NOTIFY_MOUSE_POSITION_TEXT, &text);
+    NotifyApplication(NOTIFY_MOUSE_POSITION_TEXT, &text);
 }
 
 void CDisplayChartWnd::OnLButtonUp(POINT)
@@ -315,7 +304,7 @@ void CDisplayChartWnd::OnCommand(int command)
     case kCmdAddUserWaypoint:
         if (m_pChart) {
             CChartPoint position = PlaceAt({m_rightClickPixel.x, m_rightClickPixel.y});
-            Notify(NOTIFY_MAP_CONTEXT_196, &position);
+            NotifyApplication(NOTIFY_MAP_CONTEXT_196, &position);
         }
         update();
         break;
@@ -378,7 +367,7 @@ void CDisplayChartWnd::OnGpsFix()
 
 void CDisplayChartWnd::Nudge(int dx, int dy)
 {
-    if (IsReceiverActive())
+    if (IsMovingMapReceiverActive())
         m_pTrackButton->show();
     m_followMode = 0;
     if (m_pChart) {

@@ -49,11 +49,6 @@ CRegistryProfile& NoProfile()
     return profile;
 }
 
-bool IsReceiverActive()
-{
-    return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
-}
-
 // The window system's scroll bar over the pixels first .. last with a page,
 // positions kept within first .. last - page + 1. The box's first pixel may
 // lie before the world's: past the date line.
@@ -105,8 +100,7 @@ void CMapBaseWnd::ConnectScrollBar(QScrollBar* bar, Qt::Orientation orientation)
 
 void CMapBaseWnd::Notify(int code, void* data)
 {
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
+    NotifyApplication(code, data);
 }
 
 void CMapBaseWnd::SetDisplayPrefs(CDisplayMapPrefs* prefs)
@@ -369,7 +363,7 @@ void CMapBaseWnd::SyncView()
         const CMovingMapPrefs* prefs = theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
         const int x = prefs && prefs->GetInstrumentType() == 2 ? width() - 110 : width() / 3 * 2 - 50;
         m_pTrackButton->setGeometry(x, 10, 100, 30);
-        if (IsReceiverActive())
+        if (IsMovingMapReceiverActive())
             m_pTrackButton->setVisible(m_trackingMode == kTrackOff);
     }
     if (!m_pShownBuilder) {
@@ -402,7 +396,7 @@ void CMapBaseWnd::StoreCenter()
 
 void CMapBaseWnd::StopTracking()
 {
-    if (m_pTrackButton && IsReceiverActive())
+    if (m_pTrackButton && IsMovingMapReceiverActive())
         m_pTrackButton->show();
     m_trackingMode = kTrackOff;
     m_keepRouteFitted = 0;

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kSection = "Settings";
+const char* const kSettingsSection = "Settings";
 
 // Five decimals, whatever the user's locale.
 std::string FormatCoordinate(double degrees)
@@ -45,8 +45,8 @@ CDisplayMapPrefs::CDisplayMapPrefs(CRegistryProfile* profile) : m_profile(profil
     std::string lat = "45";
     std::string lng = "-110";
     if (m_profile) {
-        lat = m_profile->GetProfileString(kSection, "Lat", lat);
-        lng = m_profile->GetProfileString(kSection, "Lng", lng);
+        lat = m_profile->GetProfileString(kSettingsSection, "Lat", lat);
+        lng = m_profile->GetProfileString(kSettingsSection, "Lng", lng);
     }
     m_center.SetLatLon(ParseCoordinate(lat), ParseCoordinate(lng));
 }
@@ -54,8 +54,8 @@ CDisplayMapPrefs::CDisplayMapPrefs(CRegistryProfile* profile) : m_profile(profil
 CDisplayMapPrefs::~CDisplayMapPrefs()
 {
     if (m_profile) {
-        m_profile->WriteProfileString(kSection, "Lat", FormatCoordinate(m_center.GetLatitude()));
-        m_profile->WriteProfileString(kSection, "Lng", FormatCoordinate(m_center.GetLongitude()));
+        m_profile->WriteProfileString(kSettingsSection, "Lat", FormatCoordinate(m_center.GetLatitude()));
+        m_profile->WriteProfileString(kSettingsSection, "Lng", FormatCoordinate(m_center.GetLongitude()));
     }
     m_mapPrefsList.DeleteAll();
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-const char* const kSection = "MovingMap";
+const char* const kMovingMapSection = "MovingMap";
 
 std::uint8_t LowByte(int value)
 {
@@ -35,16 +35,16 @@ void CGPSPrefs::SetDefaults()
 
 void CGPSPrefs::ReadProfileSeed(const CRegistryProfile& profile)
 {
-    m_dataSource = profile.GetProfileInt(kSection, "DataSource", m_dataSource);
-    m_simCustom = profile.GetProfileInt(kSection, "SimSetting-Custom", m_simCustom);
-    m_simSpeedKt = profile.GetProfileInt(kSection, "SimSetting-Speed", m_simSpeedKt);
-    m_simTrackMultiplier = profile.GetProfileInt(kSection, "SimSetting-TrackMultiplier", m_simTrackMultiplier);
+    m_dataSource = profile.GetProfileInt(kMovingMapSection, "DataSource", m_dataSource);
+    m_simCustom = profile.GetProfileInt(kMovingMapSection, "SimSetting-Custom", m_simCustom);
+    m_simSpeedKt = profile.GetProfileInt(kMovingMapSection, "SimSetting-Speed", m_simSpeedKt);
+    m_simTrackMultiplier = profile.GetProfileInt(kMovingMapSection, "SimSetting-TrackMultiplier", m_simTrackMultiplier);
     SComSettings& com = m_comSettings;
-    com.portName = profile.GetProfileString(kSection, "ComSetting-PortNumber", "COM1");
-    com.baudRate = profile.GetProfileInt(kSection, "ComSetting-BaudRate", com.baudRate);
-    com.byteSize = LowByte(profile.GetProfileInt(kSection, "ComSetting-ByteSize", com.byteSize));
-    com.parity = LowByte(profile.GetProfileInt(kSection, "ComSetting-Parity", com.parity));
-    com.stopBits = LowByte(profile.GetProfileInt(kSection, "ComSetting-StopBits", com.stopBits));
+    com.portName = profile.GetProfileString(kMovingMapSection, "ComSetting-PortNumber", "COM1");
+    com.baudRate = profile.GetProfileInt(kMovingMapSection, "ComSetting-BaudRate", com.baudRate);
+    com.byteSize = LowByte(profile.GetProfileInt(kMovingMapSection, "ComSetting-ByteSize", com.byteSize));
+    com.parity = LowByte(profile.GetProfileInt(kMovingMapSection, "ComSetting-Parity", com.parity));
+    com.stopBits = LowByte(profile.GetProfileInt(kMovingMapSection, "ComSetting-StopBits", com.stopBits));
 }
 
 void CGPSPrefs::ReadXml(CXercesXMLParser* parser, CMarkupNode* element)

@@ -14,14 +14,14 @@ const char* const kXmLinkRestartMessage =
 
 namespace {
 
-const char* const kSection = "Startup";
+const char* const kStartupSection = "Startup";
 
 // The leading decimal number of the value, as the system's INI reader gives
 // it; 0 when the file, the value or a number is missing.
 int ReadIniInt(const std::string& iniPath, const char* key)
 {
     std::string text;
-    if (!CIniFile::Load(NativePath(iniPath)).Get(kSection, key, text))
+    if (!CIniFile::Load(NativePath(iniPath)).Get(kStartupSection, key, text))
         return 0;
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
@@ -41,7 +41,7 @@ CXMPrefs::EIniWrite WriteIniValues(const std::string& iniPath,
     CIniFile ini = CIniFile::Load(path);
     const std::string before = ini.ToText();
     for (const auto& [key, value] : values)
-        ini.Set(kSection, key, value);
+        ini.Set(kStartupSection, key, value);
     if (ini.ToText() == before)
         return CXMPrefs::EIniWrite::kUnchanged;
     return ini.Save(path) ? CXMPrefs::EIniWrite::kWritten : CXMPrefs::EIniWrite::kFailed;

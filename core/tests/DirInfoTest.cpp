@@ -16,21 +16,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Item {
+struct ListedItem {
     std::string name, folder;
     std::uint64_t size;
-    bool operator==(const Item&) const = default;
+    bool operator==(const ListedItem&) const = default;
 };
-std::ostream& operator<<(std::ostream& out, const Item& i)
+std::ostream& operator<<(std::ostream& out, const ListedItem& i)
 {
     return out << '{' << i.folder << '|' << i.name << '|' << i.size << '}';
 }
 
-std::vector<Item> Items(const CDirInfo& info)
+std::vector<ListedItem> ListedItems(const CDirInfo& info)
 {
-    std::vector<Item> items;
+    std::vector<ListedItem> items;
     for (int i = 0; i < info.GetItemCount(); ++i) {
-        Item item;
+        ListedItem item;
         EXPECT_TRUE(info.GetItem(i, item.name, item.folder, item.size));
         items.push_back(item);
     }
@@ -53,10 +53,10 @@ TEST_F(DirInfoTest, ListsChildFoldersFirstThenFiles)
 {
     MakeTree();
     CDirInfo info(FolderAt("A"), "*.*", "");
-    const std::vector<Item> want = {
+    const std::vector<ListedItem> want = {
         {"", "S\\", 0}, {"", "S\\S2\\", 0}, {"z", "S\\", 1}, {"x", "", 2}, {"y", "", 3},
     };
-    EXPECT_EQ(Items(info), want);
+    EXPECT_EQ(ListedItems(info), want);
     EXPECT_EQ(info.GetTotalSize(), 6u);
 
     std::string name = "?", folder = "?";
@@ -75,11 +75,11 @@ TEST_F(DirInfoTest, MaskFiltersFilesAndFoldersWithoutRegardToCase)
     WriteWholeFile(root / "Aircraft/old.acft/inner.acft", "d");
     WriteWholeFile(root / "Aircraft/Sub/hidden.acft", "e");
     WriteWholeFile(root / "Aircraft/.dot.acft", "f");
-    const std::vector<Item> want = {
+    const std::vector<ListedItem> want = {
         {"", "old.acft\\", 0}, {"inner.acft", "old.acft\\", 1}, {".dot.acft", "", 1}, {"N123.acft", "", 1},
         {"n456.ACFT", "", 2},
     };
-    EXPECT_EQ(Items(CDirInfo(FolderAt("Aircraft"), "*.acft", "")), want);
+    EXPECT_EQ(ListedItems(CDirInfo(FolderAt("Aircraft"), "*.acft", "")), want);
 }
 
 TEST_F(DirInfoTest, CountsFileSizesInFull64Bits)
@@ -110,7 +110,7 @@ TEST_F(DirInfoTest, CountsFileSizesInFull64Bits)
     ar >> loaded;
     auto* reread = dynamic_cast<CDirInfo*>(loaded);
     ASSERT_NE(reread, nullptr);
-    EXPECT_EQ(Items(*reread), (std::vector<Item>{{"chart.dat", "", 1ull << 30}, {"small", "", 3}}));
+    EXPECT_EQ(ListedItems(*reread), (std::vector<ListedItem>{{"chart.dat", "", 1ull << 30}, {"small", "", 3}}));
     delete loaded;
 }
 
@@ -131,7 +131,7 @@ TEST_F(DirInfoTest, SerialisesChildrenAndFileRecords)
     CObject* item = nullptr;
     ar >> tree >> item;
     ASSERT_NE(dynamic_cast<CDirInfo*>(tree), nullptr);
-    EXPECT_EQ(Items(*static_cast<CDirInfo*>(tree)), Items(info));
+    EXPECT_EQ(ListedItems(*static_cast<CDirInfo*>(tree)), ListedItems(info));
     auto* fileObject = dynamic_cast<CFileObject*>(item);
     ASSERT_NE(fileObject, nullptr);
     EXPECT_EQ(fileObject->m_strFileName, "route.dts");
@@ -151,7 +151,7 @@ TEST_F(DirInfoTest, PassesOverTemporaryFilesAndDeletesThoseOfDeadWriters)
     WriteWholeFile(root / "A/route.dts", "r");
     WriteWholeFile(root / "A/S" / (".route.dts.~qz" + std::to_string(gone) + "-0"), "half");
     const CDirInfo info(FolderAt("A"), "*.*", "");
-    EXPECT_EQ(Items(info), (std::vector<Item>{{"", "S\\", 0}, {"route.dts", "", 1}}));
+    EXPECT_EQ(ListedItems(info), (std::vector<ListedItem>{{"", "S\\", 0}, {"route.dts", "", 1}}));
     DeleteDirectory(FolderAt("A"), false);
     EXPECT_FALSE(fs::exists(root / "A"));
 }

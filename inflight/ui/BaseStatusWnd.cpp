@@ -3,6 +3,7 @@
 #include "ButtonEx.h"
 #include "ButtonLooks.h"
 #include "InFlightLayout.h"
+#include "RgbColours.h"
 
 #include <QPainter>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr char kPicture[] = "ifbuttonwide3.png";
 // Caption sizes are of the key picture's design, 256 pixels high: 40 drew
 // a 45-pixel row's caption 7 pixels high. Each caption is as large as its

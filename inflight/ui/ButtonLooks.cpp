@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kTextureHeight = 256;
-constexpr int kBackground = 0x636688;   // the cockpit's (99, 102, 136)
+constexpr int kCockpitBackground = 0x636688;   // the cockpit's (99, 102, 136)
 
 bool IsWide(const std::string& picture)
 {
@@ -27,7 +27,7 @@ SImageSize DesignSize(const std::string& picture)
 std::unique_ptr<CGDImage> Face(SImageSize size, SImageSize design, int top, int bottom)
 {
     auto face = std::make_unique<CGDImage>(size.cx, size.cy);
-    face->FillAll(kBackground);
+    face->FillAll(kCockpitBackground);
     const int rim = kTextureHeight / 32;
     const int insetX = size.cx * rim / design.cx;
     const int insetY = size.cy * rim / design.cy;
@@ -103,7 +103,7 @@ std::unique_ptr<CGDImage> Inverted(const CGDImage& look)
 std::unique_ptr<CGDImage> Faded(const CGDImage& look)
 {
     auto copy = Copy(look);
-    copy->BlendWithColor(50, kBackground);
+    copy->BlendWithColor(50, kCockpitBackground);
     return copy;
 }
 

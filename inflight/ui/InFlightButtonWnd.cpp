@@ -3,13 +3,13 @@
 #include "ButtonEx.h"
 #include "InFlightWnd.h"
 #include "InflightCodes.h"
+#include "RgbColours.h"
 #include "TouchLayout.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr unsigned kYellow = 0xFFFF00;
 
 struct SKey {

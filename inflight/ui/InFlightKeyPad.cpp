@@ -1,15 +1,10 @@
 #include "InFlightKeyPad.h"
 
 #include "ButtonEx.h"
+#include "RgbColours.h"
 
 #include <QLineEdit>
 #include <QPainter>
-
-namespace {
-
-constexpr unsigned kWhite = 0xFFFFFF;
-
-}  // namespace
 
 CInFlightKeyPad::CInFlightKeyPad(QWidget* parent, const char* keyString, bool space, KeyLayout layout)
     : QWidget(parent),

@@ -4,6 +4,7 @@
 #include "GDImage.h"
 #include "InFlightGridCtrl.h"
 #include "InFlightMenuList.h"
+#include "RgbColours.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
 constexpr int kTransparent = 0xF5F5FF;

@@ -6,6 +6,7 @@
 #include "EntireRouteList.h"
 #include "InFlightNumpad.h"
 #include "NotifyCodes.h"
+#include "RgbColours.h"
 #include "RouteList.h"
 
 #include <QLabel>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kLabelHeight = 25;
 
 CButtonEx* MakeButton(QWidget* parent, int id, const char* line1, const char* line2)

@@ -1,10 +1,10 @@
 #include "PageButton.h"
 
 #include "ButtonEx.h"
+#include "RgbColours.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kCaptionSize = 62;
 constexpr int kSecondSize = 40;
 

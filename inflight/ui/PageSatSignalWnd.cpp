@@ -16,12 +16,6 @@
 
 namespace {
 
-void Notify(int code, void* data = nullptr)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 bool GpsActive()
 {
     return g_pMovingMapCtrl && g_pMovingMapCtrl->IsDeviceActive();
@@ -93,10 +87,10 @@ void CPageSatSignalWnd::OnCommand(int id)
 {
     switch (id) {
     case kConnect:
-        Notify(GpsActive() ? NOTIFY_GPS_STOPPED : NOTIFY_GPS_STARTED);
+        NotifyApplication(GpsActive() ? NOTIFY_GPS_STOPPED : NOTIFY_GPS_STARTED);
         // Every view reads the receiver's state again.
-        Notify(NOTIFY_GPS_POSITION);
-        Notify(NOTIFY_MOVING_MAP_MODE);
+        NotifyApplication(NOTIFY_GPS_POSITION);
+        NotifyApplication(NOTIFY_MOVING_MAP_MODE);
         RecalcLayout();
         break;
     case kConfigure:
@@ -122,6 +116,6 @@ void CPageSatSignalWnd::resizeEvent(QResizeEvent*)
 
 void CPageSatSignalWnd::mousePressEvent(QMouseEvent* event)
 {
-    Notify(inflight::kWindowPressed, static_cast<QWidget*>(this));
+    NotifyApplication(inflight::kWindowPressed, static_cast<QWidget*>(this));
     CTileDialog::mousePressEvent(event);
 }

@@ -4,13 +4,12 @@
 #include "CockpitMessages.h"
 #include "InFlightLayout.h"
 #include "InflightCodes.h"
+#include "RgbColours.h"
 #include "TileList.h"
 #include "TilePage.h"
 #include "TileTypes.h"
 
 namespace {
-
-constexpr unsigned kWhite = 0xFFFFFF;
 
 CButtonEx* MakeCornerButton(QWidget* parent, int id, const char* caption)
 {

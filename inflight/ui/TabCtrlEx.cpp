@@ -1,14 +1,14 @@
 #include "TabCtrlEx.h"
 
 #include "ButtonEx.h"
+#include "RgbColours.h"
 #include "TouchLayout.h"
 
 #include <QPainter>
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr int kCaptionSize = 50;
+constexpr int kTabCaptionSize = 50;
 // Taps of tabs past the eleventh are not reported.
 constexpr int kLastReportedId = 10013;
 
@@ -25,7 +25,7 @@ CButtonEx* CTabCtrlEx::MakeButton(int id, const std::string& caption, bool visib
 {
     auto* button = new CButtonEx(this, id);
     button->SetButtonImage(id, "ifbuttonwide3.png");
-    button->SetButtonCaption(id, kWhite, caption, kCaptionSize);
+    button->SetButtonCaption(id, kWhite, caption, kTabCaptionSize);
     button->SetCommandHandler([this](int pressed) { OnButton(pressed); });
     button->setVisible(visible);
     return button;
@@ -54,8 +54,8 @@ void CTabCtrlEx::SetTabText(const std::string& line1, const std::string& line2, 
             continue;
         tab.line1 = line1;
         tab.line2 = line2;
-        tab.button->SetButtonCaption(tab.button->GetId(), kWhite, line1, kCaptionSize, line2,
-                                     line2.empty() ? -1 : kCaptionSize);
+        tab.button->SetButtonCaption(tab.button->GetId(), kWhite, line1, kTabCaptionSize, line2,
+                                     line2.empty() ? -1 : kTabCaptionSize);
         break;
     }
     update();

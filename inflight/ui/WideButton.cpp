@@ -1,11 +1,11 @@
 #include "WideButton.h"
 
 #include "ButtonEx.h"
+#include "RgbColours.h"
 
 namespace {
 
-constexpr unsigned kWhite = 0xFFFFFF;
-constexpr int kCaptionSize = 62;
+constexpr int kWideCaptionSize = 62;
 
 }  // namespace
 
@@ -14,6 +14,6 @@ CButtonEx* MakeWideButton(QWidget* parent, int id, const char* caption)
     auto* button = new CButtonEx(parent, id);
     button->setObjectName(caption);
     button->SetButtonImage(id, "ifbuttonwide3.png");
-    button->SetButtonCaption(id, kWhite, caption, kCaptionSize);
+    button->SetButtonCaption(id, kWhite, caption, kWideCaptionSize);
     return button;
 }

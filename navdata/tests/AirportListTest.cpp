@@ -2,6 +2,7 @@
 #include "AirportList2.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "ListIdents.h"
 #include "NavFilesFixture.h"
 #include "NavListGlobals.h"
 #include "Waypoint.h"
@@ -25,24 +26,6 @@ class AirportList : public NavFilesTest {
 protected:
     std::unique_ptr<CAirportList> Open() { return std::make_unique<CAirportList>(DataRoot(), m_access.get()); }
 };
-
-// Idents of the waypoints of a list, which are deleted.
-std::vector<std::string> TakeIdents(CCoreList& list)
-{
-    std::vector<std::string> idents;
-    for (int i = 0; i < list.GetSize(); ++i)
-        idents.push_back(static_cast<CWaypoint*>(list.GetAt(i))->GetIdent());
-    list.DeleteAll();
-    return idents;
-}
-
-// The same of a result list, which is deleted too.
-std::vector<std::string> Idents(CCoreList* list)
-{
-    const std::vector<std::string> idents = list ? TakeIdents(*list) : std::vector<std::string>();
-    delete list;
-    return idents;
-}
 
 // Each point finds its airport, and takes that airport's magnetic variation.
 void ExpectNearestWithItsVariation(const CAirportList& list,

@@ -4,6 +4,7 @@
 #include "DataFileAccess.h"
 #include "DataFileWriter.h"
 #include "GreatCircle.h"
+#include "ListIdents.h"
 #include "NavFileWriter.h"
 #include "NavInfoData.h"
 #include "NavTestSupport.h"
@@ -88,16 +89,6 @@ protected:
 
     std::unique_ptr<CDataFileAccess> m_access;
 };
-
-// Idents of a result list, which is deleted.
-std::vector<std::string> Idents(CCoreList* list)
-{
-    std::vector<std::string> idents;
-    for (int i = 0; i < list->GetSize(); ++i)
-        idents.push_back(static_cast<CWaypoint*>(list->GetAt(i))->GetIdent());
-    SafeDeleteList(list);
-    return idents;
-}
 
 std::string IdentOf(CWaypoint* waypoint)
 {

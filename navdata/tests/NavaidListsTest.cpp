@@ -1,6 +1,7 @@
 #include "AirportList.h"
 #include "ChartRect.h"
 #include "CoreList.h"
+#include "ListIdents.h"
 #include "NDBList.h"
 #include "NavFilesFixture.h"
 #include "NavListGlobals.h"
@@ -14,16 +15,7 @@
 
 namespace {
 
-using Idents = std::vector<std::string>;
-
-Idents TakeIdents(CCoreList& list)
-{
-    Idents idents;
-    for (int i = 0; i < list.GetSize(); ++i)
-        idents.push_back(static_cast<CWaypoint*>(list.GetAt(i))->GetIdent());
-    list.DeleteAll();
-    return idents;
-}
+using IdentList = std::vector<std::string>;
 
 class NavaidLists : public NavFilesTest {};
 
@@ -34,7 +26,7 @@ TEST_F(NavaidLists, VORsAreListedByTheAltitudeTheirClassServes)
               "LOW,LOW ONLY,40.2,-100,66,0,111.4\n"
               "HIG,HIGH ONLY,40.3,-100,129,0,112.6\n");
     const CVORList list(DataRoot(), m_access.get());
-    const std::pair<int, Idents> cases[] = {
+    const std::pair<int, IdentList> cases[] = {
         {0, {"TRM", "LOW", "HIG"}},
         {11999, {"TRM", "LOW", "HIG"}},
         {12000, {"LOW", "HIG"}},
@@ -115,7 +107,7 @@ TEST_F(NavaidLists, NDBsAreTypeThreeWithTheirFrequency)
     EXPECT_DOUBLE_EQ(list.GetFrequency(0), 344);
     CCoreList found;
     list.AddInRect(CChartRect(-123, -122, 38, 37), found);
-    EXPECT_EQ(TakeIdents(found), Idents{"HMB"});
+    EXPECT_EQ(TakeIdents(found), IdentList{"HMB"});
 }
 
 TEST_F(NavaidLists, FixesBlankNumberedIdentsAndTakeTheNearestAirportsVariation)

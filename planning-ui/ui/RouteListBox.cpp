@@ -31,12 +31,6 @@ int LeftMargin()
     return g_nEdition == EDITION_MAPCRATE_PRO ? 25 : 0;
 }
 
-void Notify(int code, void* data)
-{
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, data);
-}
-
 } // namespace
 
 CRouteListBox::CRouteListBox(QWidget* parent) : QListWidget(parent)
@@ -271,12 +265,12 @@ void CRouteListBox::OnMenuCommand(int id)
         if (point)
             m_pTrip->SetInsertIndex(index + 1);
         Refill();
-        Notify(NOTIFY_ROUTE_CHANGED, nullptr);
+        NotifyApplication(NOTIFY_ROUTE_CHANGED, nullptr);
         break;
     case kCenterOnMap:
         if (point) {
             CChartPoint position = point->GetPosition();
-            Notify(NOTIFY_LOCATE_ON_MAP, &position);
+            NotifyApplication(NOTIFY_LOCATE_ON_MAP, &position);
         }
         break;
     case kInformation:
@@ -284,26 +278,26 @@ void CRouteListBox::OnMenuCommand(int id)
         break;
     case kWebInfo:
         if (point)
-            Notify(NOTIFY_SHOW_WEB_INFO, point);
+            NotifyApplication(NOTIFY_SHOW_WEB_INFO, point);
         break;
     case kDirectory:
         if (point) {
             std::string ident = point->GetIdent();
-            Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
+            NotifyApplication(NOTIFY_DIRECTORY_SHOW_AIRPORT, &ident);
         }
         break;
     case kApproaches:
         if (point)
-            Notify(NOTIFY_SHOW_APPROACHES, point);
+            NotifyApplication(NOTIFY_SHOW_APPROACHES, point);
         break;
     case kLandNearby:
         LandNearbySelectedPoint(*m_pTrip, this);
         break;
     case kLand:
-        Notify(NOTIFY_ROUTE_LAND_AT, nullptr);
+        NotifyApplication(NOTIFY_ROUTE_LAND_AT, nullptr);
         break;
     case kDelete:
-        Notify(NOTIFY_ROUTE_DELETE, nullptr);
+        NotifyApplication(NOTIFY_ROUTE_DELETE, nullptr);
         break;
     default:
         break;

@@ -9,11 +9,6 @@
 
 namespace {
 
-// V004 runs due east along the equator A-B-C-D in three low segments; J100
-// (high) joins A and B too; V010 runs P-Q-R and turns almost 6 degrees at Q.
-const CChartPoint A(0, 0), B(0, 0.5), C(0, 1.0), D(0, 1.5);
-const CChartPoint P(0.5, 0), Q(0.5, 0.5), R(0.55, 1.0);
-
 SAirwaySegmentSource Segment(const std::string& airway, std::int32_t segmentClass, const CChartPoint& from,
                              const CChartPoint& to, std::int32_t meaFt)
 {
@@ -23,6 +18,11 @@ SAirwaySegmentSource Segment(const std::string& airway, std::int32_t segmentClas
 
 class AirwayLabelTest : public NavLayoutTest {
 protected:
+    // V004 runs due east along the equator A-B-C-D in three low segments; J100
+    // (high) joins A and B too; V010 runs P-Q-R and turns almost 6 degrees at Q.
+    static inline const CChartPoint A{0, 0}, B{0, 0.5}, C{0, 1.0}, D{0, 1.5};
+    static inline const CChartPoint P{0.5, 0}, Q{0.5, 0.5}, R{0.55, 1.0};
+
     void SetUp() override
     {
         NavLayoutTest::SetUp();

@@ -1,6 +1,7 @@
 #include "CGEnvelope.h"
 #include "CGPoint.h"
 #include "GDImage.h"
+#include "RgbColours.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kBlack = 0;
 constexpr int kGrey = 0xC0C0C0;
-constexpr int kWhite = 0xFFFFFF;
 
 // Arms 35 to 47, weights 1500 to 2550: on a 300 x 260 chart the bounds
 // widen to arms 34..48 and weights 1400..2650 over a 250 x 230 plot.

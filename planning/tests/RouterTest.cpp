@@ -52,7 +52,7 @@ std::vector<SAirwaySegmentSource> Segments()
             AirwaySegment("V004", 1, 40.05, 0.5, 40.05, 1.0), AirwaySegment("V005", 1, 40.05, 2.0, 40.05, 2.5)};
 }
 
-std::vector<std::string> Idents(CCoreList* points)
+std::vector<std::string> RouteIdents(CCoreList* points)
 {
     std::vector<std::string> idents;
     for (int i = 0; i < points->GetSize(); ++i)
@@ -77,7 +77,7 @@ protected:
         CRouter router([this](const std::string& text) { told.push_back(text); });
         const std::unique_ptr<CWaypoint> departure(Airport("KDEP", from.GetLatitude(), from.GetLongitude()));
         const std::unique_ptr<CWaypoint> destination(Airport("KARR", to.GetLatitude(), to.GetLongitude()));
-        return Idents(router.Build(*departure, *destination, type, altitudeFt));
+        return RouteIdents(router.Build(*departure, *destination, type, altitudeFt));
     }
 
     std::vector<std::string> told;
@@ -184,7 +184,7 @@ TEST_F(RouteBuildTest, GpsPointsSitOnWholeRadials)
         ASSERT_EQ(list->GetSize(), 4);
         EXPECT_NEAR(GreatCircleDistanceNm(from->GetPosition(), static_cast<CWaypoint*>(list->GetAt(1))->GetPosition()),
                     80, 0.01);
-        EXPECT_EQ(Idents(list), (Idents_t{"KDEP", "GPS1", "GPS2", "KARR"}));
+        EXPECT_EQ(RouteIdents(list), (Idents_t{"KDEP", "GPS1", "GPS2", "KARR"}));
     }
 }
 
@@ -229,7 +229,7 @@ TEST(RouteBuildWashington, AnEntryThatIsAlsoAnExitIsTheRoute)
     for (const int altitudeFt : {CRouter::kNoAltitude, 6000}) {
         std::vector<std::string> told;
         CRouter router([&told](const std::string& text) { told.push_back(text); });
-        EXPECT_EQ(Idents(router.Build(*seattle, *everett, CRouter::kLowAirways, altitudeFt)),
+        EXPECT_EQ(RouteIdents(router.Build(*seattle, *everett, CRouter::kLowAirways, altitudeFt)),
                   (Idents_t{"KSEA", "PAE", "KPAE"}))
             << altitudeFt;
         EXPECT_TRUE(told.empty()) << altitudeFt;

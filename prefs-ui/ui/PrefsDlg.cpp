@@ -77,8 +77,7 @@ CPrefsPage* CPrefsDlg::GetPage(int pageId) const
 
 void CPrefsDlg::Notify(int code)
 {
-    if (IApplication* app = AfxGetApp())
-        app->Notify(code, nullptr);
+    NotifyApplication(code);
 }
 
 void CPrefsDlg::OnInitDialog()

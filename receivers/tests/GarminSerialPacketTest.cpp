@@ -9,7 +9,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes Frame(int id, const Bytes& data)
+Bytes ValidFrame(int id, const Bytes& data)
 {
     const CGarminSerialPacket framed(CGarminDataPacket(id, data.data(), static_cast<int>(data.size())));
     EXPECT_TRUE(framed.IsValid());
@@ -44,7 +44,7 @@ TEST(GarminSerialPacket, FramesWithDoubledDle)
          {0x10, 0x06, 0x02, 0x10, 0x10, 0x00, 0xE8, 0x10, 0x03}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Frame(c.id, c.data), c.frame) << c.id;
+        EXPECT_EQ(ValidFrame(c.id, c.data), c.frame) << c.id;
         const CGarminSerialPacket received = Received(c.frame);
         EXPECT_TRUE(received.IsValid()) << c.id;
         int id = -1;
@@ -56,7 +56,7 @@ TEST(GarminSerialPacket, FramesWithDoubledDle)
 TEST(GarminSerialPacket, FramesSixteenByteSizeDoubled)
 {
     Bytes data(16, 0x01);
-    Bytes frame = Frame(0x22, data);
+    Bytes frame = ValidFrame(0x22, data);
     EXPECT_EQ(frame.size(), 23u);
     EXPECT_EQ(frame[2], 0x10);
     EXPECT_EQ(frame[3], 0x10);
@@ -64,7 +64,7 @@ TEST(GarminSerialPacket, FramesSixteenByteSizeDoubled)
 
     // One more byte for each data DLE.
     data[0] = data[5] = 0x10;
-    frame = Frame(0x22, data);
+    frame = ValidFrame(0x22, data);
     EXPECT_EQ(frame.size(), 25u);
     int id = 0;
     EXPECT_EQ(Unframed(Received(frame), id), data);

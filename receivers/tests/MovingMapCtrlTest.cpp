@@ -4,6 +4,7 @@
 #include "MagVarSource.h"
 #include "MovingMapCtrl.h"
 #include "PtyDevice.h"
+#include "ReceiverTestSupport.h"
 #include "RegistryProfile.h"
 #include "ScratchFolder.h"
 #include "WaitFor.h"
@@ -17,8 +18,6 @@
 #include <thread>
 
 namespace {
-
-const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
 
 class MovingMapCtrlTest : public ScratchFolderTest {
 protected:

@@ -14,7 +14,6 @@
 namespace {
 
 const std::string kGll = "$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n";
-const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
 const std::string kRmcEast = "$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A*05\r\n";
 const std::string kRmcNoFix = "$GPRMC,,V,,,,,,,,,,N*53\r\n";
 const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";

@@ -10,6 +10,9 @@
 
 class CGPSReceiver;
 
+// A whole RMC sentence with its checksum: a valid fix at 48 07.038 N 11 31.000 E.
+inline const std::string kRmc = "$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n";
+
 // The device's path (a pseudo-terminal, or a path meant to fail) at the speed given.
 SComSettings PortSettings(const std::string& path, int baudRate = 4800);
 

@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1024;
+constexpr int kFrameWidth = 1280;
+constexpr int kFrameHeight = 1024;
 const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 struct SPoint {
@@ -131,13 +131,13 @@ void BM_ComposeSampleFrame(benchmark::State& state)
     }
     const CChartPoint centre = box.GetCenter();
     auto renderer = std::make_unique<CFinalDraw>();
-    renderer->CreateContext(kWidth, kHeight, true);
+    renderer->CreateContext(kFrameWidth, kFrameHeight, true);
     CDisplayMapPrefs settings(nullptr);
     std::unique_ptr<CBuildImageBase> builder;
     for (int level = 8; level >= 1; --level) {
         builder = std::make_unique<CBuildImageBase>(level, &settings, nullptr, "", nullptr, false);
         const POINT pixel = builder->GetProjection()->PointToPixel(centre);
-        builder->SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 1);
+        builder->SetViewParams({0, 0, kFrameWidth, kFrameHeight}, pixel.x, pixel.y, 1);
         builder->SetCenterPoint(centre);
         builder->SetRenderer(renderer.get());
         builder->AddLayer(new CSampleLayer(points, &icon));
@@ -149,7 +149,7 @@ void BM_ComposeSampleFrame(benchmark::State& state)
     }
     const bool readBack = state.range(0) != 0;
     for (auto _ : state)
-        renderer->DrawView(*builder, settings, {kWidth, kHeight}, centre, nullptr, readBack);
+        renderer->DrawView(*builder, settings, {kFrameWidth, kFrameHeight}, centre, nullptr, readBack);
     state.counters["level"] = builder->GetZoomLevel();
     state.counters["icons"] = renderer->GetNavIconList().GetSize();
     state.counters["labels"] = builder->GetLabelList()->GetSize();

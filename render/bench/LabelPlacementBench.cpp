@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
+constexpr int kLabelPlacementWidth = 1024;
+constexpr int kLabelPlacementHeight = 768;
 constexpr int kLabels = 5000;
 constexpr int kSymbols = 500;
 
@@ -30,12 +30,12 @@ struct SSequence {
 
 std::unique_ptr<CDrawTextList> CrowdedMap(bool text, int maximumRadius)
 {
-    auto list = std::make_unique<CDrawTextList>(kWidth, kHeight);
+    auto list = std::make_unique<CDrawTextList>(kLabelPlacementWidth, kLabelPlacementHeight);
     SSequence random;
     for (int i = 0; i < kSymbols; ++i)
-        list->ReserveRect(random.Next(kWidth), random.Next(kHeight), 12, 12);
+        list->ReserveRect(random.Next(kLabelPlacementWidth), random.Next(kLabelPlacementHeight), 12, 12);
     for (int i = 0; i < kLabels; ++i) {
-        const POINT anchor{random.Next(kWidth), random.Next(kHeight)};
+        const POINT anchor{random.Next(kLabelPlacementWidth), random.Next(kLabelPlacementHeight)};
         const int priority = random.Next(5);
         CDrawTextItem* item;
         if (text) {

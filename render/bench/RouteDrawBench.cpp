@@ -19,8 +19,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1024;
+constexpr int kRouteDrawWidth = 1280;
+constexpr int kRouteDrawHeight = 1024;
 constexpr int kPoints = 100000;
 
 void DrawLongRoute(benchmark::State& state)
@@ -39,16 +39,16 @@ void DrawLongRoute(benchmark::State& state)
     const CChartPoint centre = leg->GetPointAt(kPoints / 2)->GetPosition();
 
     CFinalDraw renderer;
-    renderer.CreateContext(kWidth, kHeight, true);
+    renderer.CreateContext(kRouteDrawWidth, kRouteDrawHeight, true);
     CDisplayMapPrefs settings(nullptr);
     CBuildImageBase builder(6, &settings, nullptr, "", nullptr, false);
     const POINT pixel = builder.GetProjection()->PointToPixel(centre);
-    builder.SetViewParams({0, 0, kWidth, kHeight}, pixel.x, pixel.y, 1);
+    builder.SetViewParams({0, 0, kRouteDrawWidth, kRouteDrawHeight}, pixel.x, pixel.y, 1);
     builder.SetCenterPoint(centre);
     builder.SetRenderer(&renderer);
     builder.Build();
     for (auto _ : state)
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, centre, &trip, false);
+        renderer.DrawView(builder, settings, {kRouteDrawWidth, kRouteDrawHeight}, centre, &trip, false);
     state.counters["points"] = trip.GetWaypointCount();
     state.counters["labels"] = renderer.GetTextItems().GetSize();
 }

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1024;
+constexpr int kTawsWidth = 1280;
+constexpr int kTawsHeight = 1024;
 
 struct SView {
     DataSetFolders folders;
     CTerrainTilesList terrain{qz::TerrainDataDir(), folders};
-    CChartCoordObject coords{CChartRect(-121.9, -121.3, 47.6, 47.25), RECT{0, 0, kWidth, kHeight}};
-    CTAWSImage picture{kWidth, kHeight, true};
+    CChartCoordObject coords{CChartRect(-121.9, -121.3, 47.6, 47.25), RECT{0, 0, kTawsWidth, kTawsHeight}};
+    CTAWSImage picture{kTawsWidth, kTawsHeight, true};
 
     SView() { picture.FillElevations(terrain, coords, 7); }
 };

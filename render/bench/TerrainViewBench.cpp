@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr int kWidth = 1280;
-constexpr int kHeight = 1024;
+constexpr int kTerrainViewWidth = 1280;
+constexpr int kTerrainViewHeight = 1024;
 
 struct SScene {
     SoftwareGl gl;
@@ -46,10 +46,10 @@ void BM_TerrainViewFrame(benchmark::State& state)
         return;
     }
     CHITSTerrain view(&scene.settings, scene.sources);
-    view.Render(kWidth, kHeight, false);
+    view.Render(kTerrainViewWidth, kTerrainViewHeight, false);
     for (auto _ : state) {
         // The window shows every frame, so each one is read back.
-        auto frame = view.Render(kWidth, kHeight, true);
+        auto frame = view.Render(kTerrainViewWidth, kTerrainViewHeight, true);
         benchmark::DoNotOptimize(frame.get());
     }
 }

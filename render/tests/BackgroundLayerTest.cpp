@@ -10,6 +10,7 @@
 #include "MapTilesList.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "RotatedCoordSystem.h"
 #include "ScratchFolder.h"
 #include "TawsBackgroundLayer.h"
@@ -82,8 +83,6 @@ protected:
     std::unique_ptr<CMapTilesList> m_store;
     std::unique_ptr<CBuildImageBase> m_builder;
 };
-
-constexpr int kWhite = 0xFFFFFF;
 
 } // namespace
 

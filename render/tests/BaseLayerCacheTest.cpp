@@ -19,11 +19,10 @@ namespace {
 
 using BaseLayerCache = GLTest;
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-const CChartPoint kCentre(47.5, -122.3);
+constexpr int kBaseLayerCacheWidth = 200;
+constexpr int kBaseLayerCacheHeight = 100;
 
-// A 200 x 100 window over a finished build around kCentre, with a tile (or
+// A 200 x 100 window over a finished build around kSeattleCentre, with a tile (or
 // none), an airspace, a chart outline and, above them, a locate ring.
 struct SStillWindow {
     CFinalDraw renderer;
@@ -34,7 +33,7 @@ struct SStillWindow {
 
     explicit SStillWindow(bool withTile = true)
     {
-        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        BuildWindowOver(renderer, builder, kBaseLayerCacheWidth, kBaseLayerCacheHeight, kSeattleCentre);
         if (withTile) {
             tile = new CTextureTile;
             tile->SetGLImage(Square(0xFF00A000), At(0, 0), At(100, 0), At(0, 100), At(100, 100));
@@ -81,9 +80,9 @@ struct SStillWindow {
         renderer.GetChartOutlineList().Add(outline);
     }
 
-    std::unique_ptr<CGDImage> Frame(const CChartPoint& centre = kCentre)
+    std::unique_ptr<CGDImage> Frame(const CChartPoint& centre = kSeattleCentre)
     {
-        return FrameCopy(renderer, builder, settings, {kWidth, kHeight}, centre);
+        return FrameCopy(renderer, builder, settings, {kBaseLayerCacheWidth, kBaseLayerCacheHeight}, centre);
     }
 };
 
@@ -91,7 +90,7 @@ TEST_F(BaseLayerCache, FramesOfAStillMapAreTheDrawnFrame)
 {
     SStillWindow window;
     const auto drawn = window.Frame();
-    ASSERT_EQ(drawn->GetWidth(), kWidth);
+    ASSERT_EQ(drawn->GetWidth(), kBaseLayerCacheWidth);
     // The tile, the airspace and the ring all show.
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 5, 50), 0x00A000, 8));
     EXPECT_FALSE(NearRgb(Pixel(*drawn, 180, 50), 0, 8));
@@ -106,7 +105,7 @@ TEST_F(BaseLayerCache, WhatChangesUnderAStillMapShowsAtOnce)
         const char* what;
         std::function<void(SStillWindow&)> make;
         // The centre of the frame after the change.
-        CChartPoint centre = kCentre;
+        CChartPoint centre = kSeattleCentre;
         // Without one, only the view tells the frames apart.
         bool withTile = true;
     };

@@ -29,7 +29,7 @@
 namespace {
 
 const std::string kDataRoot = std::string(qz::SourceDir()) + "/data/";
-const CChartPoint kSeattle(47.45, -122.31);
+const CChartPoint kSeaTac(47.45, -122.31);
 
 // The sample data set's airports, plates and charts, installed as the
 // program's for the life of the object.
@@ -64,9 +64,9 @@ protected:
         auto builder = std::make_unique<CBuildImageBase>(zoomLevel, &settings, nullptr, "", nullptr, false);
         builder->SetRenderer(renderer);
         builder->AddLayer(layer);
-        const POINT pixel = builder->GetProjection()->PointToPixel(kSeattle);
+        const POINT pixel = builder->GetProjection()->PointToPixel(kSeaTac);
         builder->SetViewParams({0, 0, 400, 300}, pixel.x, pixel.y, 0);
-        builder->SetCenterPoint(kSeattle);
+        builder->SetCenterPoint(kSeaTac);
         builder->Build();
         return builder;
     }
@@ -184,7 +184,7 @@ protected:
     {
         GLTest::SetUp();
         renderer.CreateContext(400, 300, true);
-        BuildView(5, kSeattle);
+        BuildView(5, kSeaTac);
     }
     // A built view around the centre at the zoom level.
     void BuildView(int zoomLevel, const CChartPoint& centre)

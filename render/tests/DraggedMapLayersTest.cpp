@@ -25,11 +25,10 @@ namespace {
 
 using DraggedMapLayers = GLTest;
 
-const CChartPoint kCentre(47.5, -122.3);
 constexpr int kMargin = CDraggedLayerCache::kMarginPx;
 constexpr int kBuildMargin = 3 * kMargin;
 
-// A window over a finished build around kCentre, its map reaching past the
+// A window over a finished build around kSeattleCentre, its map reaching past the
 // margin on every side: zigzag airspace outlines of many segments, icons
 // inside and outside the window, a picture label, and the program's user
 // waypoint list (the test's).
@@ -47,13 +46,13 @@ struct SDragWindow {
     {
         // Built as a window builds, with room around the view to drag it.
         renderer.CreateContext(width, height, true);
-        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
+        const POINT centre = builder.GetProjection()->PointToPixel(kSeattleCentre);
         builder.SetViewParams({-kBuildMargin, -kBuildMargin, width + kBuildMargin, height + kBuildMargin}, centre.x,
                               centre.y, 0);
-        builder.SetCenterPoint(kCentre);
+        builder.SetCenterPoint(kSeattleCentre);
         builder.SetRenderer(&renderer);
         builder.Build();
-        const POINT middle = builder.PointToPixel(kCentre);
+        const POINT middle = builder.PointToPixel(kSeattleCentre);
         viewOrigin = {middle.x - width / 2, middle.y - height / 2};
         // Rings of short segments from one margin to the other, as airspace
         // outlines lie, enough to be worth copying rather than drawing.
@@ -94,10 +93,10 @@ struct SDragWindow {
         renderer.GetNavIconList().Add(new CDrawSingleIcon(SquarePicture(20, rgb), At(x, y), kind, true, 0));
     }
 
-    // The frame of the window moved right and down by shift from kCentre.
+    // The frame of the window moved right and down by shift from kSeattleCentre.
     std::unique_ptr<CGDImage> Frame(POINT shift, bool dragged)
     {
-        const POINT middle = builder.PointToPixel(kCentre);
+        const POINT middle = builder.PointToPixel(kSeattleCentre);
         const CChartPoint centre = builder.PixelToPoint({middle.x + shift.x, middle.y + shift.y});
         renderer.DrawView(builder, settings, {width, height}, centre, nullptr, true, true, dragged);
         auto copy = std::make_unique<CGDImage>();

@@ -49,9 +49,8 @@ namespace {
 
 using FinalDraw = GLTest;
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-const CChartPoint kCentre(47.5, -122.3);
+constexpr int kFinalDrawWidth = 200;
+constexpr int kFinalDrawHeight = 100;
 
 // Leaves one picture label of the colour, fixed on its anchor.
 class CLabelLayer : public CBaseLayer {
@@ -68,7 +67,7 @@ private:
     const int& m_color;
 };
 
-// A window of 200 x 100 with its compositor and a finished build around kCentre.
+// A window of 200 x 100 with its compositor and a finished build around kSeattleCentre.
 struct SMapWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
@@ -76,12 +75,12 @@ struct SMapWindow {
     CChartPoint middle;
     int labelColor = 0x0000FF;
 
-    explicit SMapWindow(IconFinder findIcon = nullptr, const CChartPoint& middle = kCentre)
+    explicit SMapWindow(IconFinder findIcon = nullptr, const CChartPoint& middle = kSeattleCentre)
         : builder(3, &settings, nullptr, "", findIcon, false), middle(middle)
     {
-        renderer.CreateContext(kWidth, kHeight, true);
+        renderer.CreateContext(kFinalDrawWidth, kFinalDrawHeight, true);
         const POINT centre = builder.GetProjection()->PointToPixel(middle);
-        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        builder.SetViewParams({0, 0, kFinalDrawWidth, kFinalDrawHeight}, centre.x, centre.y, 0);
         builder.SetCenterPoint(middle);
         builder.SetRenderer(&renderer);
         builder.AddLayer(new CLabelLayer(labelColor));
@@ -89,7 +88,7 @@ struct SMapWindow {
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* route = nullptr)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, middle, route, true);
+        renderer.DrawView(builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, middle, route, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -118,7 +117,7 @@ TEST_F(FinalDraw, ItemsOfTheBuildLandOnTheirWindowPixels)
 
     const auto frame = window.Frame();
     ASSERT_NE(frame, nullptr);
-    ASSERT_EQ(frame->GetWidth(), kWidth);
+    ASSERT_EQ(frame->GetWidth(), kFinalDrawWidth);
     // The strip, with a pixel of anti-aliasing either side.
     const auto stripAt = [&](int x) { return IsRed(Pixel(*frame, x, 49)) || IsRed(Pixel(*frame, x, 50)); };
     for (int x : {25, 100, 175})
@@ -154,7 +153,7 @@ TEST_F(FinalDraw, MissingBackgroundSourcesAreSaidInTheCorner)
     const auto noticeRed = [](const CGDImage& frame) {
         int n = 0;
         for (int y = 8; y < 30; ++y)
-            for (int x = 8; x < kWidth; ++x)
+            for (int x = 8; x < kFinalDrawWidth; ++x)
                 n += IsRed(Pixel(frame, x, y)) ? 1 : 0;
         return n;
     };
@@ -201,7 +200,10 @@ public:
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 10; ++x)
                 picture->SetPixel(x, y, 0xFF0000);
-        GetOwner()->GetLabelList()->AddImage(true, picture, {kWidth / 2 - 10, kHeight / 2 - 5}, 1, 0, 8)->SetFixed();
+        GetOwner()
+            ->GetLabelList()
+            ->AddImage(true, picture, {kFinalDrawWidth / 2 - 10, kFinalDrawHeight / 2 - 5}, 1, 0, 8)
+            ->SetFixed();
     }
 };
 
@@ -220,9 +222,10 @@ TEST_F(ActiveReceiverTest, PictureLabelsStayUprightOnATrackUpMap)
         m_prefs->SetCourse(track);
         const auto frame = window.Frame();
         ASSERT_NE(frame, nullptr);
-        EXPECT_TRUE(IsRed(Pixel(*frame, kWidth / 2 - 7, kHeight / 2)));
-        EXPECT_TRUE(NearRgb(Pixel(*frame, kWidth / 2 + 7, kHeight / 2), 0x0000FF, 24));
-        EXPECT_TRUE(NearRgb(Pixel(*frame, kWidth / 2, kHeight / 2 - 8), 0, 8)) << "nothing above the box";
+        EXPECT_TRUE(IsRed(Pixel(*frame, kFinalDrawWidth / 2 - 7, kFinalDrawHeight / 2)));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, kFinalDrawWidth / 2 + 7, kFinalDrawHeight / 2), 0x0000FF, 24));
+        EXPECT_TRUE(NearRgb(Pixel(*frame, kFinalDrawWidth / 2, kFinalDrawHeight / 2 - 8), 0, 8))
+            << "nothing above the box";
     }
 }
 
@@ -234,7 +237,7 @@ TEST_F(FinalDraw, RubberBandsShowOnTheBlackMap)
     const auto count = [](const CGDImage& frame, int top, int bottom, std::uint32_t rgb, int tolerance) {
         int n = 0;
         for (int y = top; y < bottom; ++y)
-            for (int x = 0; x < kWidth; ++x)
+            for (int x = 0; x < kFinalDrawWidth; ++x)
                 n += NearRgb(Pixel(frame, x, y), rgb, tolerance) ? 1 : 0;
         return n;
     };
@@ -248,7 +251,7 @@ TEST_F(FinalDraw, RubberBandsShowOnTheBlackMap)
         window.settings.SetRulerDrag(0, {0, 0}, {0, 0});
         window.settings.SetRouteDrag(0, {0, 0}, {0, 0});
         ASSERT_NE(frame, nullptr);
-        EXPECT_GT(count(*frame, 60, kHeight, 0xFFFFFF, 0x60), 2 * 170);
+        EXPECT_GT(count(*frame, 60, kFinalDrawHeight, 0xFFFFFF, 0x60), 2 * 170);
     }
 }
 
@@ -304,8 +307,8 @@ TEST_F(FinalDraw, ALegAcrossTheDateLineRunsTheShortWayRound)
         // Columns past the point's name on each side.
         const auto routePixels = [&](int side) {
             int n = 0;
-            for (int x = kWidth / 2 + side * 50; x >= 0 && x < kWidth; x += side)
-                for (int y = 0; y < kHeight; ++y)
+            for (int x = kFinalDrawWidth / 2 + side * 50; x >= 0 && x < kFinalDrawWidth; x += side)
+                for (int y = 0; y < kFinalDrawHeight; ++y)
                     n += dark(x, y);
             return n;
         };
@@ -407,14 +410,16 @@ TEST_F(TfrPicturesWhileABuildRuns, AnotherWindowDrawsNoHalfMadePicture)
 TEST_F(FinalDraw, SnapshotOnlyWhenAskedAndNeverFromAnUnfinishedBuild)
 {
     SMapWindow window;
-    window.renderer.DrawView(window.builder, window.settings, {kWidth, kHeight}, kCentre, nullptr, false);
+    window.renderer.DrawView(window.builder, window.settings, {kFinalDrawWidth, kFinalDrawHeight}, kSeattleCentre, nullptr,
+                             false);
     EXPECT_EQ(window.settings.GetMapSnapshot(), nullptr);
     ASSERT_NE(window.Frame(), nullptr);
     ASSERT_NE(window.settings.GetViewCoordSystem(), nullptr);
 
     // A build still running shows nothing and leaves the last frame alone.
     CBuildImageBase pending(3, &window.settings, nullptr, "", nullptr, false);
-    const POINT scroll = window.renderer.DrawView(pending, window.settings, {kWidth, kHeight}, kCentre, nullptr, true);
+    const POINT scroll =
+        window.renderer.DrawView(pending, window.settings, {kFinalDrawWidth, kFinalDrawHeight}, kSeattleCentre, nullptr, true);
     EXPECT_EQ(scroll.x, 0);
     EXPECT_NE(window.settings.GetMapSnapshot(), nullptr);
 }
@@ -501,10 +506,10 @@ TEST_F(BearingToWaypoint, ALineAcrossTheDateLineLeadsTheShortWayRound)
     const auto frame = window.Frame(&trip);
     ASSERT_NE(frame, nullptr);
     int west = 0, east = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (x < kWidth / 2 - 10 || x > kWidth / 2 + 10)
-                (x < kWidth / 2 ? west : east) += NearRgb(Pixel(*frame, x, y), 0xFF8080, 0x30);
+    for (int y = 0; y < kFinalDrawHeight; ++y)
+        for (int x = 0; x < kFinalDrawWidth; ++x)
+            if (x < kFinalDrawWidth / 2 - 10 || x > kFinalDrawWidth / 2 + 10)
+                (x < kFinalDrawWidth / 2 ? west : east) += NearRgb(Pixel(*frame, x, y), 0xFF8080, 0x30);
     EXPECT_GT(west, 50);
     EXPECT_EQ(east, 0);
 }
@@ -688,9 +693,9 @@ TEST_F(TrackLine, ATrackAcrossTheDateLineRunsOnTheWayItWasFlown)
     // The window's blue label picture, 20 x 10 from (150, 30).
     const auto label = [](int x, int y) { return x >= 149 && x <= 171 && y >= 29 && y <= 41; };
     int west = 0, east = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            (x < kWidth / 2 ? west : east) += blue(Pixel(*frame, x, y)) && !label(x, y);
+    for (int y = 0; y < kFinalDrawHeight; ++y)
+        for (int x = 0; x < kFinalDrawWidth; ++x)
+            (x < kFinalDrawWidth / 2 ? west : east) += blue(Pixel(*frame, x, y)) && !label(x, y);
     EXPECT_GT(west, 50);
     EXPECT_EQ(east, 0);
 }
@@ -717,16 +722,17 @@ TEST_F(ActiveReceiverTest, TawsMapWithoutAGpsAltitudePaintsNoWarningsAndSaysSo)
     CDisplayMapPrefs settings{nullptr};
     settings.SetBackground(5);
     CBuildImageBase builder(6, &settings, nullptr, qz::TerrainDataDir(), nullptr, false);
-    BuildWindowOver(renderer, builder, kWidth, kHeight, pass);
-    const std::unique_ptr<CGDImage> frame = FrameCopy(renderer, builder, settings, {kWidth, kHeight}, pass);
-    ASSERT_TRUE(frame && frame->GetWidth() == kWidth);
+    BuildWindowOver(renderer, builder, kFinalDrawWidth, kFinalDrawHeight, pass);
+    const std::unique_ptr<CGDImage> frame =
+        FrameCopy(renderer, builder, settings, {kFinalDrawWidth, kFinalDrawHeight}, pass);
+    ASSERT_TRUE(frame && frame->GetWidth() == kFinalDrawWidth);
     CTextureTileList& tiles = renderer.GetTawsTiles();
     ASSERT_GT(tiles.GetSize(), 0);
     for (int i = 0; i < tiles.GetSize(); ++i)
         EXPECT_EQ(tiles.TileAt(i)->GetTexture(false), nullptr) << i;
     int noticeRed = 0, groundRed = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
+    for (int y = 0; y < kFinalDrawHeight; ++y)
+        for (int x = 0; x < kFinalDrawWidth; ++x)
             (y < 30 ? noticeRed : groundRed) += NearRgb(Pixel(*frame, x, y), 0xFF0000, 60) ? 1 : 0;
     EXPECT_GT(noticeRed, 20) << "the notice";
     EXPECT_EQ(groundRed, 0);

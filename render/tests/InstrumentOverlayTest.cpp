@@ -44,13 +44,13 @@ TEST(InstrumentOverlayTexts, ScaleLabelsTimesAndArcLabels)
     EXPECT_EQ(ArcLabelText(330), "33");
 }
 
-constexpr int kWidth = 400;
-constexpr int kHeight = 300;
-const CChartPoint kCentre(38.9, -77.0);
+constexpr int kInstrumentOverlayWidth = 400;
+constexpr int kInstrumentOverlayHeight = 300;
+const CChartPoint kWashingtonCentre(38.9, -77.0);
 constexpr std::uint32_t kBoxBlue = 0x202080;
 constexpr std::uint32_t kTagRed = 0x802020;
 
-// A window of 400 x 300 over an empty map of the zoom level around kCentre.
+// A window of 400 x 300 over an empty map of the zoom level around kWashingtonCentre.
 struct SOverlayWindow {
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
@@ -58,11 +58,11 @@ struct SOverlayWindow {
 
     explicit SOverlayWindow(int zoomLevel) : builder(zoomLevel, &settings, nullptr, "", nullptr, false)
     {
-        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        BuildWindowOver(renderer, builder, kInstrumentOverlayWidth, kInstrumentOverlayHeight, kWashingtonCentre);
     }
     std::unique_ptr<CGDImage> Frame(CEntireRouteList* trip = nullptr)
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, trip, true);
+        renderer.DrawView(builder, settings, {kInstrumentOverlayWidth, kInstrumentOverlayHeight}, kWashingtonCentre, trip, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -75,8 +75,8 @@ struct SOverlayWindow {
 int CountNear(const CGDImage& frame, const RECT& area, std::uint32_t color, int tolerance = 0x18)
 {
     int count = 0;
-    for (int y = std::max(0, int(area.top)); y < std::min(kHeight, int(area.bottom)); ++y)
-        for (int x = std::max(0, int(area.left)); x < std::min(kWidth, int(area.right)); ++x)
+    for (int y = std::max(0, int(area.top)); y < std::min(kInstrumentOverlayHeight, int(area.bottom)); ++y)
+        for (int x = std::max(0, int(area.left)); x < std::min(kInstrumentOverlayWidth, int(area.right)); ++x)
             count += NearRgb(Pixel(frame, x, y), color, tolerance) ? 1 : 0;
     return count;
 }
@@ -92,8 +92,9 @@ protected:
 };
 
 const RECT kTopLeft{45, 9, 100, 40};
-const RECT kBottomLeft{6, kHeight - 76, 60, kHeight - 4};
-const RECT kBottomRight{kWidth - 60, kHeight - 76, kWidth - 6, kHeight - 4};
+const RECT kBottomLeft{6, kInstrumentOverlayHeight - 76, 60, kInstrumentOverlayHeight - 4};
+const RECT kBottomRight{kInstrumentOverlayWidth - 60, kInstrumentOverlayHeight - 76, kInstrumentOverlayWidth - 6,
+                        kInstrumentOverlayHeight - 4};
 
 TEST_F(InstrumentOverlay, CornerBoxesShowTheirDataCrossedOutWithoutAFixAndTheHoldTag)
 {
@@ -107,7 +108,7 @@ TEST_F(InstrumentOverlay, CornerBoxesShowTheirDataCrossedOutWithoutAFixAndTheHol
     CEntireRouteList trip(m_tripProfile, nullptr);
     frame = window.Frame(&trip);
     EXPECT_GT(CountNear(*frame, kTopLeft, kBoxBlue), 300);
-    EXPECT_GT(CountNear(*frame, {kWidth - 90, 9, kWidth - 10, 71}, kBoxBlue), 1000);
+    EXPECT_GT(CountNear(*frame, {kInstrumentOverlayWidth - 90, 9, kInstrumentOverlayWidth - 10, 71}, kBoxBlue), 1000);
     // Without altitude the boxes are crossed out in red.
     EXPECT_GT(CountNear(*frame, kTopLeft, 0xFF0000, 0x30), 20);
     EXPECT_EQ(CountNear(*frame, kBottomLeft, kBoxBlue), 0) << "an empty trip has no leg boxes";
@@ -118,10 +119,13 @@ TEST_F(InstrumentOverlay, CornerBoxesShowTheirDataCrossedOutWithoutAFixAndTheHol
     frame = window.Frame(&trip);
     EXPECT_GT(CountNear(*frame, kBottomLeft, kBoxBlue), 500);
     EXPECT_GT(CountNear(*frame, kBottomRight, kBoxBlue), 500);
-    EXPECT_EQ(CountNear(*frame, {0, kHeight - 80, kWidth / 2, kHeight}, kTagRed), 0);
+    EXPECT_EQ(CountNear(*frame,
+                        {0, kInstrumentOverlayHeight - 80, kInstrumentOverlayWidth / 2, kInstrumentOverlayHeight},
+                        kTagRed),
+              0);
 
     trip.SetActiveIndexManual(0);   // sequencing off
-    const RECT tagArea{0, kHeight - 80, kWidth / 2, kHeight};
+    const RECT tagArea{0, kInstrumentOverlayHeight - 80, kInstrumentOverlayWidth / 2, kInstrumentOverlayHeight};
     frame = window.Frame(&trip);
     EXPECT_GT(CountNear(*frame, tagArea, kTagRed), 300);
     // The tag is as translucent as the boxes: at 40 percent over the black
@@ -177,7 +181,8 @@ TEST_F(InstrumentOverlay, TapesAloneUnlessTheLegBoxesAreAskedForAndTheArcOnlyTra
     ASSERT_NE(frame, nullptr);
     // The tapes' white scales and figures.
     EXPECT_GT(CountNear(*frame, {8, 100, 108, 200}, 0xFFFFFF), 300) << "the speed tape on the left";
-    EXPECT_GT(CountNear(*frame, {kWidth - 108, 50, kWidth - 8, 150}, 0xFFFFFF), 300) << "the altitude tape";
+    EXPECT_GT(CountNear(*frame, {kInstrumentOverlayWidth - 108, 50, kInstrumentOverlayWidth - 8, 150}, 0xFFFFFF), 300)
+        << "the altitude tape";
     EXPECT_GT(CountNear(*frame, {150, 8, 250, 48}, 0xFFFFFF), 300) << "the compass tape on top";
     EXPECT_EQ(CountNear(*frame, kBottomLeft, kBoxBlue), 0);
     EXPECT_EQ(CountNear(*frame, arcTop, 0xFFFFFF), 0);
@@ -209,7 +214,7 @@ TEST_F(InstrumentOverlay, TheCompassArcsMarksReadOverTheBlackMap)
     int white = 0;
     int black = 0;
     for (int y = 0; y < aircraft.y; ++y)
-        for (int x = 112; x < kWidth - 112; ++x) {
+        for (int x = 112; x < kInstrumentOverlayWidth - 112; ++x) {
             const double radius = std::hypot(x - aircraft.x, y - aircraft.y);
             if (radius < 155 || radius > 194)
                 continue;
@@ -260,7 +265,8 @@ TEST_F(InstrumentOverlay, RubberBandsAreDrawnOverTheTapes)
 TEST_F(InstrumentOverlay, ScaleBarFromZoomLevelFourAlsoWithoutAReceiver)
 {
     MovingMapPrefs().SetShowMapScale(1);
-    const RECT bar{kWidth / 2 - 125, kHeight - 80, kWidth / 2 + 125, kHeight - 40};
+    const RECT bar{kInstrumentOverlayWidth / 2 - 125, kInstrumentOverlayHeight - 80, kInstrumentOverlayWidth / 2 + 125,
+                   kInstrumentOverlayHeight - 40};
     for (const int level : {3, 5}) {
         SOverlayWindow window(level);
         auto frame = window.Frame();

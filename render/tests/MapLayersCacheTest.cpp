@@ -24,11 +24,11 @@ namespace {
 
 using MapLayersCache = GLTest;
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-const CChartPoint kCentre(47.5, -122.3);
+constexpr int kMapLayersCacheWidth = 200;
+constexpr int kMapLayersCacheHeight = 100;
+constexpr SIZE kMapLayersCacheWindow{kMapLayersCacheWidth, kMapLayersCacheHeight};
 
-// A 200 x 100 window over a finished build around kCentre: an airspace of
+// A 200 x 100 window over a finished build around kSeattleCentre: an airspace of
 // points enough to be worth keeping, two icons, a picture label, and the
 // program's user waypoint list (empty).
 struct SSymbolWindow {
@@ -42,7 +42,7 @@ struct SSymbolWindow {
     {
         g_pUserWaypoints = &userWaypoints;
         g_pFindIcon = FindWaypointSquare;
-        BuildWindowOver(renderer, builder, kWidth, kHeight, kCentre);
+        BuildWindowOver(renderer, builder, kMapLayersCacheWidth, kMapLayersCacheHeight, kSeattleCentre);
         constexpr int kPoints = 300;
         for (int i = 0; i <= kPoints; ++i)
             airspacePoints.push_back(At(10 + 180 * i / kPoints, 80 - 60 * i / kPoints));
@@ -84,9 +84,15 @@ struct SSymbolWindow {
         userWaypoints.Add(point);
     }
 
-    std::unique_ptr<CGDImage> Frame(SIZE size = {kWidth, kHeight}, const CChartPoint& centre = kCentre)
+    std::unique_ptr<CGDImage> Frame(SIZE size = kMapLayersCacheWindow, const CChartPoint& centre = kSeattleCentre)
     {
         return FrameCopy(renderer, builder, settings, size, centre);
+    }
+
+    // What the build thread does once a build is finished.
+    void DrawAhead(const std::vector<CChartPoint>& userWaypointPlaces = {})
+    {
+        renderer.PrepareMapLayers(builder, settings, kMapLayersCacheWindow, kSeattleCentre, 0, userWaypointPlaces);
     }
 };
 
@@ -95,7 +101,7 @@ TEST_F(MapLayersCache, FramesOfAStillMapWithSymbolsAreTheDrawnFrame)
     SSymbolWindow window;
     window.AddUserWaypoint(100, 80);
     const auto drawn = window.Frame();
-    ASSERT_EQ(drawn->GetWidth(), kWidth);
+    ASSERT_EQ(drawn->GetWidth(), kMapLayersCacheWidth);
     // The icons, the label and the user waypoint all show.
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 40, 30), 0x00C000, 8));
     EXPECT_TRUE(NearRgb(Pixel(*drawn, 160, 70), 0x0000C0, 8));
@@ -179,7 +185,7 @@ TEST_F(MapLayersCache, ABuildsFirstFrameIsKeptForTheFramesAfterIt)
     SSymbolWindow window;
     const auto drawn = window.Frame();
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
     for (int frame = 2; frame <= 3; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
 }
@@ -193,7 +199,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 2; frame <= 4; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *drawn), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
     // A symbol changed under the still map: drawn again over the base layer,
     // and kept again once it stays.
     window.AddIcon(CDrawSingleIcon::kNdb, 100, 50, 0x00C0C0);
@@ -202,7 +208,7 @@ TEST_F(MapLayersCache, AStillMapWithSymbolsKeepsOneCopyOfTheWindow)
     for (int frame = 6; frame <= 8; ++frame)
         EXPECT_EQ(DifferentPixels(*window.Frame(), *changed), 0) << "frame " << frame;
     UseMaster();
-    EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+    EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
 }
 
 } // namespace
@@ -221,10 +227,10 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
         bool waypointAdded;
     };
     const SCase cases[] = {
-        {"the view the build was drawn for", {0, 0}, {kWidth, kHeight}, false},
-        {"the window moved after the build", {7, -3}, {kWidth, kHeight}, false},
-        {"the window resized after the build", {0, 0}, {kWidth - 20, kHeight}, false},
-        {"a user waypoint added after the build", {0, 0}, {kWidth, kHeight}, true},
+        {"the view the build was drawn for", {0, 0}, kMapLayersCacheWindow, false},
+        {"the window moved after the build", {7, -3}, kMapLayersCacheWindow, false},
+        {"the window resized after the build", {0, 0}, {kMapLayersCacheWidth - 20, kMapLayersCacheHeight}, false},
+        {"a user waypoint added after the build", {0, 0}, kMapLayersCacheWindow, true},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -236,18 +242,18 @@ TEST_F(MapLayersCache, ABuildsMapLayersAreDrawnOnItsThreadBeforeTheFirstFrame)
             fresh.AddUserWaypoint(100, 80);
             if (c.waypointAdded)
                 fresh.AddUserWaypoint(30, 70);
-            centre = fresh.At(kWidth / 2 + c.movedPx.x, kHeight / 2 + c.movedPx.y);
+            centre = fresh.At(kMapLayersCacheWidth / 2 + c.movedPx.x, kMapLayersCacheHeight / 2 + c.movedPx.y);
             fresh.renderer.CreateContext(c.size.cx, c.size.cy, true);
             drawn = fresh.Frame(c.size, centre);
         }
         SSymbolWindow window;
         window.AddUserWaypoint(100, 80);
         std::thread buildThread([&window, places = CFinalDraw::UserWaypointPlaces()] {
-            window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, places);
+            window.DrawAhead(places);
         });
         buildThread.join();
         UseMaster();
-        EXPECT_EQ(WindowSizedTextures(kWidth, kHeight), 1);
+        EXPECT_EQ(WindowSizedTextures(kMapLayersCacheWidth, kMapLayersCacheHeight), 1);
         if (c.waypointAdded)
             window.AddUserWaypoint(30, 70);
         window.renderer.CreateContext(c.size.cx, c.size.cy, true);
@@ -271,7 +277,7 @@ TEST_F(MapLayersCache, FramesDrawnWhileTheBuildThreadDrawsAheadAreWhole)
     std::atomic<bool> done{false};
     std::thread buildThread([&window, &done] {
         for (int build = 0; build < 5; ++build)
-            window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, {});
+            window.DrawAhead();
         done = true;
     });
     int frames = 0;
@@ -300,11 +306,12 @@ TEST_F(MapLayersCache, AFrameAskedForWhileTheBuildThreadDrawsAheadDoesNotWaitFor
     while (!held)
         std::this_thread::yield();
     std::thread buildThread([&window] {
-        window.renderer.PrepareMapLayers(window.builder, window.settings, {kWidth, kHeight}, kCentre, 0, {});
+        window.DrawAhead();
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     const auto asked = std::chrono::steady_clock::now();
-    const std::unique_ptr<CGDImage> frame = window.Frame({kWidth, kHeight}, window.At(kWidth / 2 + 5, kHeight / 2));
+    const std::unique_ptr<CGDImage> frame =
+        window.Frame(kMapLayersCacheWindow, window.At(kMapLayersCacheWidth / 2 + 5, kMapLayersCacheHeight / 2));
     const auto waited = std::chrono::steady_clock::now() - asked;
     holder.join();
     buildThread.join();

@@ -31,6 +31,9 @@ inline CGDImage* FindWaypointSquare(const std::string& name)
     return name == "waypoint.png" ? icon : nullptr;
 }
 
+// The middle of most map windows the tests build: Seattle.
+inline const CChartPoint kSeattleCentre(47.5, -122.3);
+
 // Sizes the compositor, centres the builder's view of width x height on the
 // point and builds it over the compositor.
 inline void BuildWindowOver(CFinalDraw& renderer, CBuildImageBase& builder, int width, int height,

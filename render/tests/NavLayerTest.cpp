@@ -50,9 +50,8 @@
 
 namespace {
 
-constexpr int kWidth = 200;
-constexpr int kHeight = 100;
-const CChartPoint kCentre(47.5, -122.3);
+constexpr int kNavLayerWidth = 200;
+constexpr int kNavLayerHeight = 100;
 
 // The icon package: a solid square of its own colour per symbol; the VOR
 // rose is white (its key) with a red bar pointing north from the centre.
@@ -195,7 +194,7 @@ protected:
     std::unique_ptr<CDataFileAccess> m_access;
 };
 
-// A 200 x 100 map window around kCentre at one zoom level with its
+// A 200 x 100 map window around kSeattleCentre at one zoom level with its
 // compositor (or none: a plain picture) and the layer's level settings.
 struct SNavWindow {
     CFinalDraw renderer;
@@ -208,19 +207,19 @@ struct SNavWindow {
     {
         prefs.GetLayers() = SMapLevelLayers{};
         if (openGL) {
-            renderer.CreateContext(kWidth, kHeight, true);
+            renderer.CreateContext(kNavLayerWidth, kNavLayerHeight, true);
             builder.SetRenderer(&renderer);
         }
-        const POINT centre = builder.GetProjection()->PointToPixel(kCentre);
-        builder.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
-        builder.SetCenterPoint(kCentre);
+        const POINT centre = builder.GetProjection()->PointToPixel(kSeattleCentre);
+        builder.SetViewParams({0, 0, kNavLayerWidth, kNavLayerHeight}, centre.x, centre.y, 0);
+        builder.SetCenterPoint(kSeattleCentre);
     }
     // The position of a picture pixel, as the build will map it.
     CChartPoint At(int x, int y)
     {
         CBuildImageBase probe(prefs.GetLevel(), &settings, nullptr, "", nullptr, false);
-        const POINT centre = probe.GetProjection()->PointToPixel(kCentre);
-        probe.SetViewParams({0, 0, kWidth, kHeight}, centre.x, centre.y, 0);
+        const POINT centre = probe.GetProjection()->PointToPixel(kSeattleCentre);
+        probe.SetViewParams({0, 0, kNavLayerWidth, kNavLayerHeight}, centre.x, centre.y, 0);
         probe.Build();
         return probe.PixelToPoint({x, y});
     }
@@ -239,7 +238,7 @@ struct SNavWindow {
     }
     std::unique_ptr<CGDImage> Frame()
     {
-        renderer.DrawView(builder, settings, {kWidth, kHeight}, kCentre, nullptr, true);
+        renderer.DrawView(builder, settings, {kNavLayerWidth, kNavLayerHeight}, kSeattleCentre, nullptr, true);
         if (!settings.GetMapSnapshot())
             return nullptr;
         auto copy = std::make_unique<CGDImage>();
@@ -353,7 +352,7 @@ TEST_F(NavLayer, EachBuildShowsItsOwnSymbolsAfterTheBuildsBeforeItAreGone)
                  {"NDB", &SMapLevelLayers::ndbs, 0xFF8000}};
     CFinalDraw renderer;
     CDisplayMapPrefs settings{nullptr};
-    renderer.CreateContext(kWidth, kHeight, true);
+    renderer.CreateContext(kNavLayerWidth, kNavLayerHeight, true);
     for (int build = 0; build < 12; ++build) {
         const auto& shown = kinds[build % 3];
         SCOPED_TRACE(std::string(shown.kind) + " build " + std::to_string(build));
@@ -365,8 +364,8 @@ TEST_F(NavLayer, EachBuildShowsItsOwnSymbolsAfterTheBuildsBeforeItAreGone)
         layer->SetZoomLevel(5);
         layer->SetMapPrefs(&prefs);
         builder->AddLayer(layer);
-        BuildWindowOver(renderer, *builder, kWidth, kHeight, kCentre);
-        const auto frame = FrameCopy(renderer, *builder, settings, {kWidth, kHeight}, kCentre);
+        BuildWindowOver(renderer, *builder, kNavLayerWidth, kNavLayerHeight, kSeattleCentre);
+        const auto frame = FrameCopy(renderer, *builder, settings, {kNavLayerWidth, kNavLayerHeight}, kSeattleCentre);
         EXPECT_TRUE(NearRgb(Pixel(*frame, 100, 50), shown.rgb, 8)) << std::hex << Pixel(*frame, 100, 50);
     }
 }
@@ -524,7 +523,7 @@ TEST_F(NavLayer, GridLinesLieOnTheSpacingOfTheLevelWithinTheView)
         if (line.IsMeridian() && ++meridians == 1) {
             const auto frame = window.Frame();
             ASSERT_NE(frame, nullptr);
-            const int x = window.builder.PointToPixel(CChartPoint(kCentre.GetLatitude(), at)).x;
+            const int x = window.builder.PointToPixel(CChartPoint(kSeattleCentre.GetLatitude(), at)).x;
             // Smoothed across two pixels.
             EXPECT_TRUE(NearAny(*frame, x, 5, 0x404040, 0x20)) << x;
             EXPECT_TRUE(NearRgb(Pixel(*frame, x + 10, 5), 0, 8)) << x;

@@ -42,8 +42,8 @@
 
 namespace {
 
-constexpr int kWidth = 600;
-constexpr int kHeight = 300;
+constexpr int kProfileImageWidth = 600;
+constexpr int kProfileImageHeight = 300;
 
 // A trip of route points at the given places (latitude, longitude), in one
 // leg planned at altitudeFt.
@@ -78,12 +78,14 @@ struct SProfilePlaces {
     }
     // drawnNm: the length of the path drawn, the aircraft's place included.
     SProfilePlaces(const CProfileImage& drawn, double drawnNm)
-        : profile(drawn), hScale((kWidth - 55) / drawnNm), vScale((kHeight - 30) / static_cast<double>(drawn.GetTop()))
+        : profile(drawn)
+        , hScale((kProfileImageWidth - 55) / drawnNm)
+        , vScale((kProfileImageHeight - 30) / static_cast<double>(drawn.GetTop()))
     {
     }
     POINT At(double nm, int feet) const
     {
-        return {50 + static_cast<int>(nm * hScale), kHeight - 25 - static_cast<int>(feet * vScale)};
+        return {50 + static_cast<int>(nm * hScale), kProfileImageHeight - 25 - static_cast<int>(feet * vScale)};
     }
     int Hit(double nm, int feet) const { return profile.GetHitImage()->GetPixel(At(nm, feet).x, At(nm, feet).y); }
     std::string Tip(double nm, int feet) const
@@ -159,7 +161,7 @@ TEST_F(RouteProfile, TerrainPastAStretchWithoutDataIsDrawnWhereItLies)
     // length of the gap too early.
     STrip trip({{37.0, -121.41}, {47.42, -121.41}}, 12000);
     CProfileImage profile(Tiles(), nullptr, nullptr);
-    profile.DrawProfile(kWidth, kHeight, trip.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, trip.trip);
     const double total = trip.trip.GetTotalDistance();
     const CTerrainList& samples = profile.GetSamples();
     ASSERT_GT(samples.GetSize(), 100);
@@ -217,14 +219,14 @@ TEST_F(RouteProfile, ModelledGroundIsHatchedWithALegend)
         SCOPED_TRACE(c.route);
         STrip route({{c.from.GetLatitude(), c.from.GetLongitude()}, {c.to.GetLatitude(), c.to.GetLongitude()}}, 9000);
         CProfileImage profile(Tiles(), nullptr, nullptr);
-        profile.DrawProfile(kWidth, kHeight, route.trip);
+        profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
         const SProfilePlaces places(profile, route.trip);
         const double surveyedNm =
             c.crossesIntoModelled ? GreatCircleDistanceNm(c.from, border) : route.trip.GetTotalDistance();
         const int borderX = places.At(surveyedNm, 0).x;
         EXPECT_EQ(hatchIn(*profile.GetImage(), 50, borderX - 4), 0) << "surveyed ground";
         if (c.crossesIntoModelled) {
-            EXPECT_GT(hatchIn(*profile.GetImage(), borderX + 8, kWidth - 5), 100) << "modelled ground";
+            EXPECT_GT(hatchIn(*profile.GetImage(), borderX + 8, kProfileImageWidth - 5), 100) << "modelled ground";
         }
         EXPECT_EQ(legendInk(*profile.GetImage()) > 50, c.crossesIntoModelled) << "the legend";
     }
@@ -235,15 +237,16 @@ TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
     // Puget Sound lowlands, no altitude planned: the top is 8000 + 2000 ft.
     STrip low({{47.45, -122.30}, {47.60, -122.30}}, 0);
     CProfileImage profile(Tiles(), nullptr, nullptr);
-    profile.DrawProfile(kWidth, kHeight, low.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, low.trip);
     ASSERT_EQ(profile.GetTop(), 10000);
     const CGDImage& image = *profile.GetImage();
-    const double vScale = (kHeight - 30) / 10000.0;
+    const double vScale = (kProfileImageHeight - 30) / 10000.0;
     for (int altitude = 2000; altitude < 10000; altitude += 2000) {
-        const int y = static_cast<int>((kHeight - 25) - altitude * vScale);
-        EXPECT_EQ(image.GetPixel(kWidth - 10, y), 0x808080) << altitude;
+        const int y = static_cast<int>((kProfileImageHeight - 25) - altitude * vScale);
+        EXPECT_EQ(image.GetPixel(kProfileImageWidth - 10, y), 0x808080) << altitude;
     }
-    EXPECT_NE(image.GetPixel(kWidth - 10, kHeight - 25 - static_cast<int>(3000 * vScale)), 0x808080);
+    EXPECT_NE(image.GetPixel(kProfileImageWidth - 10, kProfileImageHeight - 25 - static_cast<int>(3000 * vScale)),
+              0x808080);
     // Sky blue at the top, light grey near the ground.
     EXPECT_TRUE(NearRgb(image.GetPixel(300, 6), 0x31B9E6, 4));
 
@@ -254,7 +257,7 @@ TEST_F(RouteProfile, TopGridAndTheAltitudeLimit)
     for (const auto& limit : limits) {
         STrip high({{47.45, -122.30}, {47.60, -122.30}}, limit.altitude);
         CProfileImage tall(Tiles(), nullptr, nullptr);
-        tall.DrawProfile(kWidth, kHeight, high.trip);
+        tall.DrawProfile(kProfileImageWidth, kProfileImageHeight, high.trip);
         const int blue = CountPixels(*tall.GetImage(), [](int pixel) { return NearRgb(pixel, 0x31B9E6, 4); });
         const int ink = CountPixels(*tall.GetImage(), [](int pixel) { return pixel == 0; });
         EXPECT_EQ(blue > 0, limit.drawn) << limit.altitude;
@@ -275,7 +278,7 @@ TEST_F(RouteProfile, MeaSegmentsRunFromTheirPointToTheNextWithTips)
         points[i]->SetAirwayMEA(meas[i]);
     points[0]->SetIdent("SEA");
     CProfileImage profile(nullptr, nullptr, nullptr);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     EXPECT_EQ(profile.GetTop(), 13000) << "2,000 ft over the first point's MEA";
     const SProfilePlaces places(profile, route.trip);
     const struct {
@@ -320,7 +323,7 @@ TEST_F(RouteProfile, MeaSegmentsSplitAtTheClimbAndDescentPoints)
     ASSERT_TRUE(computedNm[0] > 3 && computedNm[1] < 99) << computedNm[0] << ", " << computedNm[1];
 
     CProfileImage profile(nullptr, nullptr, nullptr);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     const SProfilePlaces places(profile, route.trip);
     // P0-P1, P1-climb, climb-descent, descent-P2, P2-P3.
     ASSERT_EQ(profile.GetTips()->GetSize(), 5);
@@ -354,7 +357,7 @@ TEST_F(RouteProfile, TheNearestMetarsCloudLayersStandAtTheirHeights)
     STrip route({{47.449889, -122.311778}, North(0)}, 12000);
     CProfileImage profile(nullptr, nullptr, nullptr);
     profile.SetWeatherLists(nullptr, &metars);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     g_pFindIcon = nullptr;
     // The first column within 25 nm of KSEA is at x = 50: each picture ends
     // at its layer's height, 25 pixels left of the column.
@@ -403,7 +406,7 @@ TEST_F(RouteProfile, AMoaUnderTheRouteStandsFromItsFloorToItsCeilingWithATipEach
     STrip route({North(0), North(30)}, 12000);
     CProfileImage profile(nullptr, nullptr, nullptr);
     profile.SetAirspaceFiles(root.string() + "/", &m_folders);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     RemoveScratchFolder(root);
     const SProfilePlaces places(profile, route.trip);
     EXPECT_EQ(places.Tip(15, 3000), "MOA: SNOQUALMIE (SFC-7000)");
@@ -438,7 +441,7 @@ TEST_F(RouteProfile, RestrictionsUnderTheRouteStandFromFloorToCeilingWithTips)
 
     STrip route({North(0), North(30)}, 12000);
     CProfileImage profile(nullptr, nullptr, &tfrs);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     const SProfilePlaces places(profile, route.trip);
     EXPECT_EQ(places.Tip(10, 4000), "TFR: FIRE (SFC-8000)");
     // Red blended over the sky, only across the circle and below its ceiling.
@@ -487,13 +490,13 @@ TEST_F(RouteProfile, TheSegmentBeingFlownKeepsItsMeaWhileTheGpsIsActive)
     SParkedGps parked(North(15));   // on the segment from P1 to P2
 
     CProfileImage profile(nullptr, parked.gps.get(), nullptr);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     ASSERT_EQ(profile.GetTips()->GetSize(), 3);
     EXPECT_EQ(static_cast<const CTipElement*>(profile.GetTips()->GetAt(1))->GetText(), "P1, MEA 5000");
     // The segment runs on past the aircraft to P2.
-    const double vScale = (kHeight - 30) / static_cast<double>(profile.GetTop());
-    const int y = kHeight - static_cast<int>(5000 * vScale) - 25;
-    const double hScale = (kWidth - 55) / 30.0;
+    const double vScale = (kProfileImageHeight - 30) / static_cast<double>(profile.GetTop());
+    const int y = kProfileImageHeight - static_cast<int>(5000 * vScale) - 25;
+    const double hScale = (kProfileImageWidth - 55) / 30.0;
     EXPECT_EQ(profile.GetHitImage()->GetPixel(50 + static_cast<int>(18 * hScale), y), 1);
 }
 
@@ -513,7 +516,7 @@ TEST_F(RouteProfile, MeaSegmentsStayOverTheirPointsWhenTheAircraftIsOffTheRoute)
     SParkedGps parked({abeam.GetLatitude(), abeam.GetLongitude()});
 
     CProfileImage profile(nullptr, parked.gps.get(), nullptr);
-    profile.DrawProfile(kWidth, kHeight, route.trip);
+    profile.DrawProfile(kProfileImageWidth, kProfileImageHeight, route.trip);
     const double toAircraft = 10 + GreatCircleDistanceNm(points[1]->GetPosition(), abeam);
     const double toP2 = toAircraft + GreatCircleDistanceNm(abeam, points[2]->GetPosition());
     const SProfilePlaces places(profile, toP2 + 10);

@@ -40,8 +40,8 @@
 
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 256;
+constexpr int kTerrainViewWidth = 320;
+constexpr int kTerrainViewHeight = 256;
 // The sky's clear colour as the frame holds it.
 constexpr int kSkyRgb = 49 << 16 | 185 << 8 | 230;
 
@@ -102,7 +102,7 @@ protected:
     {
         if (!m_view)
             m_view = std::make_unique<CHITSTerrain>(&m_settings, m_sources);
-        return m_view->Render(kWidth, kHeight);
+        return m_view->Render(kTerrainViewWidth, kTerrainViewHeight);
     }
     CTerrainManager& Manager() { return *m_view->GetTerrainManager(); }
 
@@ -129,7 +129,7 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
 {
     const auto frame = Render();
     ASSERT_TRUE(frame);
-    for (int x : {0, kWidth / 2, kWidth - 1})
+    for (int x : {0, kTerrainViewWidth / 2, kTerrainViewWidth - 1})
         EXPECT_TRUE(NearRgb(Pixel(*frame, x, 2), kSkyRgb, 2)) << std::hex << Pixel(*frame, x, 2);
 
     // Without satellite files the draped picture is one lightened grey.
@@ -137,8 +137,9 @@ TEST_F(TerrainView, FlatPatchShowsSkyAboveAndTheTextureBelow)
     ASSERT_TRUE(texture);
     const int ground = Pixel(*texture, 256, 256);
     EXPECT_FALSE(NearRgb(ground, kSkyRgb, 40));
-    for (int x : {0, kWidth / 2, kWidth - 1})
-        EXPECT_TRUE(NearRgb(Pixel(*frame, x, kHeight - 3), ground, 3)) << std::hex << Pixel(*frame, x, kHeight - 3);
+    for (int x : {0, kTerrainViewWidth / 2, kTerrainViewWidth - 1})
+        EXPECT_TRUE(NearRgb(Pixel(*frame, x, kTerrainViewHeight - 3), ground, 3))
+            << std::hex << Pixel(*frame, x, kTerrainViewHeight - 3);
     // The eye at ground + 10 over a flat patch.
     EXPECT_FLOAT_EQ(Manager().GetCamera()->GetPosition().y, CTerrainManager::kEyeClearance);
 }
@@ -354,8 +355,8 @@ TEST_F(TerrainViewOverThePlace, TheEyeStandsAboveTheDrawnGroundInSteepTerrain)
         const auto frame = RenderFrom(place);
         ASSERT_TRUE(frame);
         int sky = 0;
-        for (int x = 0; x < kWidth; x += 8)
-            sky += NearRgb(Pixel(*frame, x, kHeight - 3), kSkyRgb, 2);
+        for (int x = 0; x < kTerrainViewWidth; x += 8)
+            sky += NearRgb(Pixel(*frame, x, kTerrainViewHeight - 3), kSkyRgb, 2);
         EXPECT_EQ(sky, 0);
         const CVector3D& eye = Manager().GetCamera()->GetPosition();
         EXPECT_GE(eye.y, Manager().MeshHeightUnder(eye.x, eye.z) + CTerrainManager::kEyeClearance);
@@ -503,8 +504,8 @@ TEST_F(TerrainView, RouteBoxesRiseOnlyAsHighAsTheLegClimbs)
     ASSERT_TRUE(planned && reached && bare);
     int drawnBoxes = 0;
     int apart = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
+    for (int y = 0; y < kTerrainViewHeight; ++y)
+        for (int x = 0; x < kTerrainViewWidth; ++x) {
             drawnBoxes += Pixel(*reached, x, y) != Pixel(*bare, x, y);
             apart += Pixel(*planned, x, y) != Pixel(*reached, x, y);
         }
@@ -539,12 +540,18 @@ TEST_F(TerrainView, InstrumentTapesShowAtTheBottomAndSidesWhileFollowingTheAircr
     };
     // The course tape at the bottom middle, speed at the left middle,
     // altitude at the right middle; the middle of the view stays clear.
-    EXPECT_GT(changed(*bare, *tapes, kWidth / 2 - 40, kHeight - 40, kWidth / 2 + 40, kHeight - 12), 200);
-    EXPECT_GT(changed(*bare, *tapes, 6, kHeight / 2 - 40, 90, kHeight / 2 + 40), 200);
-    EXPECT_GT(changed(*bare, *tapes, kWidth - 90, kHeight / 2 - 40, kWidth - 6, kHeight / 2 + 40), 200);
-    EXPECT_EQ(changed(*bare, *tapes, kWidth / 2 - 40, kHeight / 2 - 40, kWidth / 2 + 40, kHeight / 2 + 40), 0);
+    EXPECT_GT(changed(*bare, *tapes, kTerrainViewWidth / 2 - 40, kTerrainViewHeight - 40, kTerrainViewWidth / 2 + 40,
+                      kTerrainViewHeight - 12),
+              200);
+    EXPECT_GT(changed(*bare, *tapes, 6, kTerrainViewHeight / 2 - 40, 90, kTerrainViewHeight / 2 + 40), 200);
+    EXPECT_GT(changed(*bare, *tapes, kTerrainViewWidth - 90, kTerrainViewHeight / 2 - 40, kTerrainViewWidth - 6,
+                      kTerrainViewHeight / 2 + 40),
+              200);
+    EXPECT_EQ(changed(*bare, *tapes, kTerrainViewWidth / 2 - 40, kTerrainViewHeight / 2 - 40,
+                      kTerrainViewWidth / 2 + 40, kTerrainViewHeight / 2 + 40),
+              0);
     // In manual mode the switch shows nothing.
-    EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kWidth, kHeight), 0);
+    EXPECT_EQ(changed(*manualBare, *manual, 0, 0, kTerrainViewWidth, kTerrainViewHeight), 0);
 }
 
 // The navigation data the 3-D view stands in the sky: one obstacle and one
@@ -582,8 +589,8 @@ protected:
         const auto frame = Render();
         EXPECT_TRUE(frame);
         int count = 0;
-        for (int y = 0; frame && y < kHeight / 2; ++y)
-            for (int x = 0; x < kWidth; ++x)
+        for (int y = 0; frame && y < kTerrainViewHeight / 2; ++y)
+            for (int x = 0; x < kTerrainViewWidth; ++x)
                 count += NearRgb(Pixel(*frame, x, y), 0x31B9E6, 6) ? 0 : 1;
         return count;
     }

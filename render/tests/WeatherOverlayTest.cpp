@@ -47,8 +47,8 @@
 
 namespace {
 
-constexpr int kWidth = 240;
-constexpr int kHeight = 160;
+constexpr int kWeatherOverlayWidth = 240;
+constexpr int kWeatherOverlayHeight = 160;
 
 // Whether the barb has ink right of its staff in rows top to bottom - 1.
 bool InkRightOfStaff(const CGDImage& barb, int top, int bottom)
@@ -183,9 +183,9 @@ protected:
         m_master = CEglContext::Create();
         ASSERT_TRUE(m_master) << "no EGL surfaceless context";
         g_pMasterGLContext = m_master.get();
-        m_gl.SetViewportSize({kWidth, kHeight});
-        m_gl.CreateContext(kWidth, kHeight, true);
-        m_builder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
+        m_gl.SetViewportSize({kWeatherOverlayWidth, kWeatherOverlayHeight});
+        m_gl.CreateContext(kWeatherOverlayWidth, kWeatherOverlayHeight, true);
+        m_builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, kCentre.x, kCentre.y, 0);
         m_builder.Build();
     }
     void TearDown() override
@@ -263,7 +263,7 @@ TEST_F(WeatherOverlay, ColdFrontDrawsItsFirstSymbolSeventyFourPixelsAlong)
     // A front along the 30th parallel, in a view small enough to hold it.
     CBuildImageBase builder(3, &m_settings, nullptr, "", nullptr, true);
     const POINT middle = builder.GetProjection()->PointToPixel(CChartPoint(30, -93));
-    builder.SetViewParams({0, 0, kWidth, kHeight}, middle.x, middle.y, 0);
+    builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, middle.x, middle.y, 0);
     builder.Build();
     const char* line = "COLD 3095 3091";
     const POINT start = CWeatherGLBaseLayer::Project(builder, CChartPoint(30, -95), {0, 0});
@@ -271,7 +271,7 @@ TEST_F(WeatherOverlay, ColdFrontDrawsItsFirstSymbolSeventyFourPixelsAlong)
     ASSERT_EQ(start.y, end.y);
     ASSERT_GT(end.x - start.x, 100);
     ASSERT_GE(start.x, 0);
-    ASSERT_LT(end.x, kWidth);
+    ASSERT_LT(end.x, kWeatherOverlayWidth);
 
     ASSERT_TRUE(m_gl.BeginFrame());
     layer.DrawSurfaceAnalysis(builder, m_gl, {0, 0}, {line});
@@ -303,13 +303,13 @@ TEST_F(WeatherOverlay, FrontSymbolsShowWhereATrackUpTurnBringsTheFront)
     // The 30th parallel 100 pixels above the window's middle, beyond its top.
     CBuildImageBase builder(3, &m_settings, nullptr, "", nullptr, true);
     const POINT middle = builder.GetProjection()->PointToPixel(CChartPoint(30, -93));
-    builder.SetViewParams({0, 0, kWidth, kHeight}, middle.x, middle.y + 100, 0);
+    builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, middle.x, middle.y + 100, 0);
     builder.Build();
     const POINT start = CWeatherGLBaseLayer::Project(builder, CChartPoint(30, -99), {0, 0});
     const POINT end = CWeatherGLBaseLayer::Project(builder, CChartPoint(30, -87), {0, 0});
-    ASSERT_NEAR(start.y, kHeight / 2 - 100, 1);
-    ASSERT_LT(start.x, kWidth / 2 - kHeight);
-    ASSERT_GT(end.x, kWidth / 2 + kHeight);
+    ASSERT_NEAR(start.y, kWeatherOverlayHeight / 2 - 100, 1);
+    ASSERT_LT(start.x, kWeatherOverlayWidth / 2 - kWeatherOverlayHeight);
+    ASSERT_GT(end.x, kWeatherOverlayWidth / 2 + kWeatherOverlayHeight);
 
     ASSERT_TRUE(m_gl.BeginFrame());
     glMatrixMode(GL_MODELVIEW);
@@ -319,9 +319,9 @@ TEST_F(WeatherOverlay, FrontSymbolsShowWhereATrackUpTurnBringsTheFront)
     ASSERT_TRUE(frame);
     // Turned a quarter to the left, the front runs down the window 100
     // pixels left of its middle, its symbols along it.
-    const int x = kWidth / 2 - 100;
-    EXPECT_GT(CountNear(*frame, {x - 5, 0, x + 5, kHeight}, 0x0000FF, 8), 0) << "the front's line";
-    EXPECT_GT(CountNear(*frame, {x - 20, 0, x + 20, kHeight}, 0x00C000, 8), 150) << "its symbols";
+    const int x = kWeatherOverlayWidth / 2 - 100;
+    EXPECT_GT(CountNear(*frame, {x - 5, 0, x + 5, kWeatherOverlayHeight}, 0x0000FF, 8), 0) << "the front's line";
+    EXPECT_GT(CountNear(*frame, {x - 20, 0, x + 20, kWeatherOverlayHeight}, 0x00C000, 8), 150) << "its symbols";
 }
 
 std::string Airport(const char* id, const CChartPoint& at)
@@ -355,7 +355,7 @@ TEST_F(WeatherOverlay, SatelliteFlagsKeepTheWorseMetarAndTheFirstTafOnAPlace)
     const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
     ASSERT_TRUE(frame);
     const CGDImage& hits = *layer.GetHitImage();
-    ASSERT_EQ(hits.GetWidth(), kWidth);
+    ASSERT_EQ(hits.GetWidth(), kWeatherOverlayWidth);
 
     // One TAF tip for the overlap, the first TAF's; one METAR tip, the LIFR one.
     ASSERT_EQ(layer.GetTips().GetSize(), 2);
@@ -391,7 +391,7 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
 {
     // The reports' positions are north and west only.
     const POINT seattle = m_builder.GetProjection()->PointToPixel(CChartPoint(47.5, -122.3));
-    m_builder.SetViewParams({0, 0, kWidth, kHeight}, seattle.x, seattle.y, 0);
+    m_builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, seattle.x, seattle.y, 0);
     m_builder.Build();
     const CChartPoint place = At(60, 60), other = At(160, 60);
     char line[128];
@@ -412,7 +412,7 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
     white.FillAll(0xFFFFFF);
     CGLTexture ground;
     ground.LoadFromImage(white, 100, false);
-    m_gl.DrawTexturedRect(ground, {0, 0, kWidth, kHeight});
+    m_gl.DrawTexturedRect(ground, {0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight});
     layer.ClearHits(m_builder);
     layer.DrawPireps(m_builder, m_gl, {0, 0}, pireps);
     layer.DrawAireps(m_builder, m_gl, {0, 0}, aireps);
@@ -436,7 +436,7 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
     EXPECT_EQ(kind, CXMOpenGLLayer::kPirepHit);
     EXPECT_EQ(layer.ItemAt({airep.x + 5, airep.y}, kind), layer.GetAireps()[0]);
     EXPECT_EQ(kind, CXMOpenGLLayer::kAirepHit);
-    for (const POINT nothing : {POINT{airep.x + 12, airep.y}, POINT{-1, 0}, POINT{kWidth, 0}})
+    for (const POINT nothing : {POINT{airep.x + 12, airep.y}, POINT{-1, 0}, POINT{kWeatherOverlayWidth, 0}})
         EXPECT_EQ(layer.ItemAt(nothing, kind), nullptr) << nothing.x;
     // An urgent PIREP is red, an AIREP violet; the calm wind leaves the ground clear.
     EXPECT_TRUE(NearRgb(Pixel(*frame, pirep.x, pirep.y), 0xFF4040, 8));
@@ -477,8 +477,8 @@ TEST_F(WeatherOverlay, SatelliteHitPictureIsHeldOnlyWhileFramesMarkIt)
 
     frame(metars);
     ASSERT_NE(layer.GetHitImage(), nullptr);
-    EXPECT_EQ(layer.GetHitImage()->GetWidth(), kWidth);
-    EXPECT_EQ(layer.GetHitImage()->GetHeight(), kHeight);
+    EXPECT_EQ(layer.GetHitImage()->GetWidth(), kWeatherOverlayWidth);
+    EXPECT_EQ(layer.GetHitImage()->GetHeight(), kWeatherOverlayHeight);
     EXPECT_EQ(layer.ItemAt(inFlag, kind), layer.GetTips()[0]);
     const CGDImage* kept = layer.GetHitImage();
     frame(metars);
@@ -557,7 +557,7 @@ TEST_F(WeatherOverlay, RadarCoverageIsATranslucentGreenDiscOfOneHundredFiftyMile
     const CChartPoint site(35, -100);
     CBuildImageBase builder(2, &m_settings, nullptr, "", nullptr, true);
     const POINT middle = builder.GetProjection()->PointToPixel(site);
-    builder.SetViewParams({0, 0, kWidth, kHeight}, middle.x, middle.y, 0);
+    builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, middle.x, middle.y, 0);
     builder.Build();
     const POINT s = CWeatherGLBaseLayer::Project(builder, site, {0, 0});
     // 150 nm along the parallel, measured on the map.
@@ -565,7 +565,7 @@ TEST_F(WeatherOverlay, RadarCoverageIsATranslucentGreenDiscOfOneHundredFiftyMile
         builder, GreatCircleDestination(site, 90, 150), {0, 0});
     const int radius = edge.x - s.x;
     ASSERT_GT(radius, 15);
-    ASSERT_LT(s.x + radius + 10, kWidth);
+    ASSERT_LT(s.x + radius + 10, kWeatherOverlayWidth);
 
     CCoreList sites;
     sites.Add(new CChartPoint(site));
@@ -626,7 +626,7 @@ TEST_F(WeatherOverlay, RadarMosaicKeepsNorthUpAndCloudTopsShowOnlyCloudsReaching
 TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
 {
     const POINT seattle = m_builder.GetProjection()->PointToPixel(CChartPoint(47.5, -122.3));
-    m_builder.SetViewParams({0, 0, kWidth, kHeight}, seattle.x, seattle.y, 0);
+    m_builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, seattle.x, seattle.y, 0);
     m_builder.Build();
     CTFRList tfrs;
     auto* parser = new CXercesXMLParser;
@@ -651,7 +651,7 @@ TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
     const int edge = CountNear(*frame, {east.x - 3, middle.y - 2, east.x + 1, middle.y + 3}, 0xFF0000, 40);
     EXPECT_GT(edge, 0);
     EXPECT_EQ(CountNear(*frame, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3}, 0xFF0000, 40), 0);
-    EXPECT_EQ(CountNear(*frame, {east.x + 4, 0, kWidth, kHeight}, 0xFF0000, 40), 0);
+    EXPECT_EQ(CountNear(*frame, {east.x + 4, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, 0xFF0000, 40), 0);
     tfrs.DeleteAll();
 }
 
@@ -661,7 +661,7 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
 {
     CBuildImageBase builder(5, &m_settings, nullptr, "",
                             [](const std::string& name) { return ShippedIcons().FindImage(name); }, true);
-    builder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
+    builder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, kCentre.x, kCentre.y, 0);
     builder.Build();
     CCoreList strikes;
     strikes.Add(new CChartPoint(At(100, 60)));
@@ -686,7 +686,7 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
 // and compared with the north-up one around the station.
 TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
 {
-    const CChartPoint middle = At(kWidth / 2, kHeight / 2);
+    const CChartPoint middle = At(kWeatherOverlayWidth / 2, kWeatherOverlayHeight / 2);
     InstallAirports(Airport("KSEA", middle).c_str());
     CMetarList metars;
     metars.AddReport("METAR KSEA 121753Z 27010KT 1SM BR OVC004 20/10 A3001", 6);
@@ -701,7 +701,7 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
     strikes.Add(new CChartPoint(middle));
     CBuildImageBase iconBuilder(5, &m_settings, nullptr, "",
                                 [](const std::string& name) { return ShippedIcons().FindImage(name); }, true);
-    iconBuilder.SetViewParams({0, 0, kWidth, kHeight}, kCentre.x, kCentre.y, 0);
+    iconBuilder.SetViewParams({0, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, kCentre.x, kCentre.y, 0);
     iconBuilder.Build();
     CDUATSOpenGLLayer duats;
     CXMOpenGLLayer satellite;
@@ -718,7 +718,8 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
         EXPECT_TRUE(m_gl.BeginFrame());
         CGLTexture ground;
         ground.LoadFromImage(white, 100, false);
-        m_gl.DrawTexturedRect(ground, {-kWidth, -kWidth, 2 * kWidth, 2 * kWidth});
+        m_gl.DrawTexturedRect(
+            ground, {-kWeatherOverlayWidth, -kWeatherOverlayWidth, 2 * kWeatherOverlayWidth, 2 * kWeatherOverlayWidth});
         glMatrixMode(GL_MODELVIEW);
         glRotated(trackDeg, 0, 0, 1);
         if (duatsLayer == kLightning) {
@@ -734,7 +735,8 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
         }
         return std::unique_ptr<CGDImage>(m_gl.EndFrame(true));
     };
-    const SImageRect around{kWidth / 2 - 40, kHeight / 2 - 25, kWidth / 2 + 40, kHeight / 2 + 25};
+    const SImageRect around{kWeatherOverlayWidth / 2 - 40, kWeatherOverlayHeight / 2 - 25,
+                            kWeatherOverlayWidth / 2 + 40, kWeatherOverlayHeight / 2 + 25};
     for (const auto& marker : markers) {
         const std::unique_ptr<CGDImage> northUp = frame(marker.duatsLayer, 0);
         ASSERT_TRUE(northUp);

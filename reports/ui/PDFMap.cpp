@@ -20,7 +20,7 @@
 namespace {
 
 constexpr int kFrameThickness = 5;
-constexpr int kJpegQuality = 80;
+constexpr int kMapJpegQuality = 80;
 constexpr int kNoChart = -1;
 
 struct SChartSeries {
@@ -326,7 +326,7 @@ void CPDFMap::AddMapImage(CPDF& pdf, int level, const CChartPoint& centre, int c
     picture->DrawLine(right, 0, right, bottom, 0x000000);
     picture->DrawLine(0, 0, 0, bottom, 0x000000);
     picture->DrawLine(0, bottom, right, bottom, 0x000000);
-    pdf.AddImage(picture->EncodeJpeg(kJpegQuality), picture->GetWidth(), picture->GetHeight(), kImageX, kImageY,
+    pdf.AddImage(picture->EncodeJpeg(kMapJpegQuality), picture->GetWidth(), picture->GetHeight(), kImageX, kImageY,
                  kImageScale);
     if (uncharted)
         pdf.AddText(std::string("No ") + kChartSeries[chartSeries].subtitle + " " + kNoChartText, 14,

@@ -15,6 +15,8 @@ using SampleProjection = std::function<SImagePoint(const CChartPoint&)>;
 
 // Text of the map's small labels.
 constexpr int kLabelPointSize = 9;
+// The near-black every sample page draws in.
+constexpr int kInk = 0x202020;
 
 void DrawRunways(CGDImage& image, const SSampleAirport& airport, const SampleProjection& project, int thickness,
                  int colour);

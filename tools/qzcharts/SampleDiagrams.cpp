@@ -15,7 +15,6 @@ constexpr int kWidth = 600;
 constexpr int kHeight = 800;
 constexpr int kMargin = 60;
 constexpr int kHeaderHeight = 120;
-constexpr int kInk = 0x202020;
 
 // East and north of the reference point in nautical miles.
 void Offset(const CChartPoint& reference, const CChartPoint& position, double& east, double& north)

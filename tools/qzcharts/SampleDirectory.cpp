@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kInk = 0x202020;
-
 std::string Degrees(double value, char positive, char negative)
 {
     const double magnitude = std::fabs(value);

@@ -20,7 +20,6 @@ constexpr int kRightStripX = 767;
 // The plan view, in scan pixels, and its scale: about 10 nm each way.
 constexpr SImageRect kPlanView{60, 300, 843, 1150};
 constexpr double kScanPixelsPerNm = 36;
-constexpr int kInk = 0x202020;
 
 SImagePoint ScanToPage(double x, double y)
 {

@@ -12,7 +12,7 @@ namespace {
 // and written at twice that size, the size of the usual cursor.
 constexpr int kGrid = 16;
 constexpr int kScale = 2;
-constexpr int kSize = kGrid * kScale;
+constexpr int kCursorSize = kGrid * kScale;
 
 struct SCursorArt {
     const char* file;
@@ -129,14 +129,14 @@ constexpr SCursorArt kCursors[] = {
 std::vector<std::uint8_t> CursorFile(const SCursorArt& art)
 {
     std::vector<std::uint32_t> argb;
-    argb.reserve(kSize * kSize);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
+    argb.reserve(kCursorSize * kCursorSize);
+    for (int y = 0; y < kCursorSize; ++y) {
+        for (int x = 0; x < kCursorSize; ++x) {
             const char cell = art.rows[y / kScale][x / kScale];
             argb.push_back(cell == '#' ? 0xFF000000u : cell == '.' ? 0xFFFFFFFFu : 0u);
         }
     }
-    return CursorFileBytes(kSize, art.hotX * kScale + kScale / 2, art.hotY * kScale + kScale / 2, argb);
+    return CursorFileBytes(kCursorSize, art.hotX * kScale + kScale / 2, art.hotY * kScale + kScale / 2, argb);
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace {
 // the front line: the symbol stands on the middle row, pointing up. Black is
 // the overlay's transparent colour; the sides are a power of two, so the
 // picture becomes a texture as it is.
-constexpr int kSize = 32;
-constexpr int kBaseY = kSize / 2;
+constexpr int kSymbolSize = 32;
+constexpr int kBaseY = kSymbolSize / 2;
 constexpr int kHalfBase = 10;
 constexpr int kSymbolHeight = 10;
 
@@ -19,7 +19,7 @@ constexpr int kPurple = 0xE709FF;
 
 std::unique_ptr<CGDImage> Blank()
 {
-    auto picture = std::make_unique<CGDImage>(kSize, kSize);
+    auto picture = std::make_unique<CGDImage>(kSymbolSize, kSymbolSize);
     picture->FillAll(0);
     return picture;
 }
@@ -27,16 +27,17 @@ std::unique_ptr<CGDImage> Blank()
 std::unique_ptr<CGDImage> HalfDisc(int colour)
 {
     auto picture = Blank();
-    picture->FillCircle(kSize / 2, kBaseY, kSymbolHeight, colour);
-    picture->DrawRectangle({0, kBaseY + 1, kSize - 1, kSize - 1}, 0, true);
+    picture->FillCircle(kSymbolSize / 2, kBaseY, kSymbolHeight, colour);
+    picture->DrawRectangle({0, kBaseY + 1, kSymbolSize - 1, kSymbolSize - 1}, 0, true);
     return picture;
 }
 
 std::unique_ptr<CGDImage> Triangle(int colour)
 {
     auto picture = Blank();
-    const SImagePoint corners[] = {
-        {kSize / 2 - kHalfBase, kBaseY}, {kSize / 2 + kHalfBase, kBaseY}, {kSize / 2, kBaseY - kSymbolHeight}};
+    const SImagePoint corners[] = {{kSymbolSize / 2 - kHalfBase, kBaseY},
+                                   {kSymbolSize / 2 + kHalfBase, kBaseY},
+                                   {kSymbolSize / 2, kBaseY - kSymbolHeight}};
     picture->DrawFilledPolygon(corners, 3, colour);
     return picture;
 }

@@ -2,6 +2,7 @@
 
 #include "ArtCanvas.h"
 #include "GDImage.h"
+#include "RgbColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +24,6 @@ constexpr int kFixGrey = 0x505050;
 constexpr int kObstacleBlack = 0x202020;
 constexpr int kUserTeal = 0x007070;
 constexpr int kRouteRed = 0xA00000;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kClassEBlue = 0x4060A4;
 
 std::unique_ptr<CGDImage> Blank(int size, int key)

@@ -12,7 +12,7 @@ constexpr int kInk = 0x303030;
 constexpr int kPaper = 0xFFFFFF;
 constexpr int kMapYellow = 0xF4E8B0;
 constexpr int kRouteMagenta = 0xA1386E;
-constexpr int kCloudGrey = 0x8890A0;
+constexpr int kTabCloudGrey = 0x8890A0;
 constexpr int kSunYellow = 0xF0C020;
 constexpr int kSeaBlue = 0x3070C0;
 constexpr int kLandGreen = 0x50A050;
@@ -53,9 +53,9 @@ std::unique_ptr<CGDImage> Weather()
 {
     auto picture = Tile();
     picture->FillCircle(11, 5, 3, kSunYellow);
-    picture->FillCircle(5, 10, 3, kCloudGrey);
-    picture->FillCircle(9, 9, 4, kCloudGrey);
-    picture->DrawRectangle({3, 10, 13, 13}, kCloudGrey, true);
+    picture->FillCircle(5, 10, 3, kTabCloudGrey);
+    picture->FillCircle(9, 9, 4, kTabCloudGrey);
+    picture->DrawRectangle({3, 10, 13, 13}, kTabCloudGrey, true);
     return picture;
 }
 

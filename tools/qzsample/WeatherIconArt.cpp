@@ -8,7 +8,7 @@ namespace {
 // The colour both the profile and the satellite overlay make transparent.
 constexpr int kKey = 0xFAFAFF;
 constexpr int kCloudWhite = 0xFFFFFF;
-constexpr int kCloudGrey = 0x8C8C8C;
+constexpr int kWeatherCloudGrey = 0x8C8C8C;
 constexpr int kCloudEdge = 0x404040;
 constexpr int kBoltYellow = 0xFFE000;
 constexpr int kBoltEdge = 0x303030;
@@ -47,7 +47,7 @@ std::unique_ptr<CGDImage> Cloud(int eighths)
     for (int y = 0; y < kCloudHeight; ++y)
         for (int x = 0; x < shadedRight; ++x)
             if (picture->GetPixel(x, y) == kCloudWhite)
-                picture->SetPixel(x, y, kCloudGrey);
+                picture->SetPixel(x, y, kWeatherCloudGrey);
     return picture;
 }
 

@@ -1,7 +1,7 @@
 #include "AirspaceFileWriter.h"
 
 #include "GreatCircle.h"
-#include "NavDataScramble.h"
+#include "ScrambledBlock.h"
 #include "TableRowReader.h"
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr size_t kNameBytes = 100;
+constexpr size_t kAirspaceNameBytes = 100;
 constexpr size_t kRemarkBytes = 40;
 constexpr int kCircleSteps = 36;
 
@@ -19,12 +19,6 @@ void AppendText(Bytes& out, const std::string& text, size_t fieldBytes)
     Bytes field(fieldBytes, 0);
     std::copy_n(text.begin(), std::min(text.size(), fieldBytes - 1), field.begin());
     out.insert(out.end(), field.begin(), field.end());
-}
-
-Bytes Scrambled(Bytes block)
-{
-    ScrambleNavBlock(block.data(), block.size());
-    return block;
 }
 
 } // namespace
@@ -41,7 +35,7 @@ Bytes AirspaceRecordBytes(const SAirspaceSource& airspace, std::int32_t firstPoi
     }
     Bytes record(16, 0);
     AppendInt32(record, airspace.type);
-    AppendText(record, airspace.name, kNameBytes);
+    AppendText(record, airspace.name, kAirspaceNameBytes);
     AppendInt32(record, airspace.lowerFt);
     AppendInt32(record, airspace.upperFt);
     AppendText(record, airspace.remark, kRemarkBytes);
@@ -147,7 +141,7 @@ bool BuildAirspaceFile(const SCsvTable& table, EAirspacePoints points, std::int3
         airspace.upperFt = row.Int("upper");
         airspace.remark = row.Text("remark");
         std::string problem;
-        if (airspace.name.size() >= kNameBytes || airspace.remark.size() >= kRemarkBytes)
+        if (airspace.name.size() >= kAirspaceNameBytes || airspace.remark.size() >= kRemarkBytes)
             row.Fail("name or remark too long");
         else if (!row.Failed() && !ParseBoundary(row.Text("boundary"), airspace.boundary, problem))
             row.Fail(problem);

@@ -1,7 +1,7 @@
 #include "AirwayFileWriter.h"
 
 #include "AirwayList.h"
-#include "NavDataScramble.h"
+#include "ScrambledBlock.h"
 #include "TableRowReader.h"
 
 #include <algorithm>
@@ -9,18 +9,7 @@
 
 namespace {
 
-constexpr size_t kNameBytes = 8;
-
-Bytes Scrambled(Bytes block)
-{
-    ScrambleNavBlock(block.data(), block.size());
-    return block;
-}
-
-void Append(Bytes& out, const Bytes& more)
-{
-    out.insert(out.end(), more.begin(), more.end());
-}
+constexpr size_t kAirwayNameBytes = 8;
 
 } // namespace
 
@@ -44,8 +33,8 @@ Bytes AirwaySegmentBytes(const SAirwaySegmentSource& segment, std::int32_t nameI
 Bytes AirwaySegmentEndBytes(const std::string& airway, double latitude, double longitude, double otherLatitude,
                             double otherLongitude, std::int32_t meaFt, std::int32_t classFlags)
 {
-    Bytes record(kNameBytes, 0);
-    std::copy_n(airway.begin(), std::min(airway.size(), kNameBytes - 1), record.begin());
+    Bytes record(kAirwayNameBytes, 0);
+    std::copy_n(airway.begin(), std::min(airway.size(), kAirwayNameBytes - 1), record.begin());
     AppendDouble(record, latitude);
     AppendDouble(record, longitude);
     AppendDouble(record, otherLatitude);
@@ -62,7 +51,7 @@ Bytes AirwayFileFromParts(std::int32_t leadingWord, std::int32_t cycle, std::int
 {
     Bytes out = IndexedNavFileBytes(leadingWord, cycle, segmentCount, plainSegments, names);
     AppendInt32(out, endCount);
-    Append(out, Scrambled(plainEnds));
+    AppendBytes(out, Scrambled(plainEnds));
     return out;
 }
 
@@ -90,7 +79,7 @@ Bytes AirwayFileBytes(std::int32_t leadingWord, std::int32_t cycle, std::vector<
     std::vector<SEnd> ends;
     Bytes segmentBlock;
     for (const SAirwaySegmentSource& s : segments) {
-        Append(segmentBlock, AirwaySegmentBytes(s, nameIndex[s.airway]));
+        AppendBytes(segmentBlock, AirwaySegmentBytes(s, nameIndex[s.airway]));
         ends.push_back({s.startLatitude, AirwaySegmentEndBytes(s.airway, s.startLatitude, s.startLongitude,
                                                                s.endLatitude, s.endLongitude, s.meaFt,
                                                                s.segmentClass)});
@@ -101,7 +90,7 @@ Bytes AirwayFileBytes(std::int32_t leadingWord, std::int32_t cycle, std::vector<
     std::stable_sort(ends.begin(), ends.end(), [](const SEnd& a, const SEnd& b) { return a.latitude < b.latitude; });
     Bytes endBlock;
     for (const SEnd& end : ends)
-        Append(endBlock, end.record);
+        AppendBytes(endBlock, end.record);
 
     return AirwayFileFromParts(leadingWord, cycle, static_cast<std::int32_t>(segments.size()), segmentBlock, names,
                                static_cast<std::int32_t>(ends.size()), endBlock);
@@ -122,8 +111,8 @@ bool BuildAirwayFile(const SCsvTable& table, std::int32_t leadingWord, std::int3
         const double latitude = row.Real("lat"), longitude = row.Real("lon");
         const int kind = row.Int("kind");
         row.Text("point");
-        if (airway.size() >= kNameBytes)
-            row.Fail("airway name \"" + airway + "\" is longer than " + std::to_string(kNameBytes - 1));
+        if (airway.size() >= kAirwayNameBytes)
+            row.Fail("airway name \"" + airway + "\" is longer than " + std::to_string(kAirwayNameBytes - 1));
         if (segmentClass != 1 && segmentClass != 2)
             row.Fail("class " + std::to_string(segmentClass) + " is neither 1 (low) nor 2 (high)");
         if (kind < 0 || kind > 15)

@@ -41,11 +41,6 @@ Bytes PlateRecordBytes(const SPlateRecord& record, std::int32_t pageOffset)
     return out;
 }
 
-void Append(Bytes& out, const Bytes& more)
-{
-    out.insert(out.end(), more.begin(), more.end());
-}
-
 void AppendRegistrations(Bytes& out, const std::vector<SRegistrationPoint>& points)
 {
     AppendInt32(out, static_cast<std::int32_t>(points.size()));
@@ -107,17 +102,17 @@ void WritePlateBook(const std::string& folder, const std::string& name, int vers
     AppendInt32(index, 1);   // the data cycle
     AppendInt32(index, static_cast<std::int32_t>(pages.size()));
     for (const SPlatePage& page : pages) {
-        Append(index, PlateRecordBytes(page.record, static_cast<std::int32_t>(pageFile.size())));
+        AppendBytes(index, PlateRecordBytes(page.record, static_cast<std::int32_t>(pageFile.size())));
         if (version >= 6) {
             AppendInt32(pageFile, page.leftStrip);
             AppendInt32(pageFile, page.rightStrip);
         }
-        Append(pageFile, ImageBlock(*page.image));
+        AppendBytes(pageFile, ImageBlock(*page.image));
     }
     if (version >= 6) {
         AppendInt32(index, static_cast<std::int32_t>(strips.size()));
         for (const CGDImage* strip : strips)
-            Append(index, ImageBlock(*strip));
+            AppendBytes(index, ImageBlock(*strip));
     }
     SContainerHeader header;
     header.name = validTo;
@@ -136,7 +131,7 @@ void WriteDiagrams(const std::string& folder, const std::vector<SNamedImage>& di
         AppendInt32(index, 1);
         AppendFileString(index, diagram.name);
         AppendInt32(index, static_cast<std::int32_t>(images.size()));
-        Append(images, ImageBlock(*diagram.image));
+        AppendBytes(images, ImageBlock(*diagram.image));
     }
     WriteDataFile(folder + "Diagrams\\Diagrams.SEI", index);
     WriteDataFile(folder + "Diagrams\\Diagrams.SED", images);
@@ -149,7 +144,7 @@ void WriteDirectoryBook(const std::string& folder, const std::string& name, bool
     std::vector<std::int32_t> offsets;
     for (const CGDImage* page : pages) {
         offsets.push_back(static_cast<std::int32_t>(pageFile.size()));
-        Append(pageFile, ImageBlock(*page));
+        AppendBytes(pageFile, ImageBlock(*page));
     }
     Bytes index;
     AppendInt32(index, version);

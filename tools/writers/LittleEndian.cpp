@@ -23,6 +23,11 @@ void AppendBytes(Bytes& out, const void* bytes, std::size_t count)
     out.insert(out.end(), p, p + count);
 }
 
+void AppendBytes(Bytes& out, const Bytes& more)
+{
+    out.insert(out.end(), more.begin(), more.end());
+}
+
 void AppendFileString(Bytes& out, const std::string& text)
 {
     AppendInt32(out, static_cast<std::int32_t>(text.size()));

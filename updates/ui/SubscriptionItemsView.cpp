@@ -9,6 +9,7 @@
 #include "IconList.h"
 #include "ItemStatus.h"
 #include "NotifyCodes.h"
+#include "RgbColours.h"
 #include "SingleLock.h"
 #include "SubscriptionItem.h"
 #include "SubscriptionMngr.h"
@@ -27,7 +28,6 @@
 namespace {
 
 constexpr unsigned kSoftwareBusyColour = 0x50A0F0;
-constexpr unsigned kWhite = 0xFFFFFF;
 constexpr int kCheckPicturePx = 20;
 
 QPixmap CheckPicture()

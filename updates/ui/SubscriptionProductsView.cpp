@@ -3,6 +3,7 @@
 #include "AppMessages.h"
 #include "DataFileAccess.h"
 #include "IApplication.h"
+#include "RgbColours.h"
 #include "RootTime.h"
 #include "ServerBase.h"
 #include "SubRecord.h"
@@ -29,7 +30,6 @@ constexpr unsigned kExpiredColour = 0xF05050;
 constexpr const char* kRegionLabel = "Chart Region:";
 constexpr const char* kChartTypeLabel = "Chart Type:";
 constexpr const char* kShowLabel = "Show Subscriptions:";
-constexpr unsigned kWhite = 0xFFFFFF;
 
 struct SChoice {
     const char* entry;

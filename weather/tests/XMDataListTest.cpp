@@ -100,16 +100,15 @@ protected:
 };
 
 using Codes = std::vector<LPARAM>;
-const std::int32_t kNow = std::int32_t(kTestNow);
 
 TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
 {
-    Write("a.X01", StormBlock(kNow));
-    Write("b.X01", MakeCoverageBlock(4, kNow, Bytes(18, 0x80)));
-    Write("c.X01", MakeCoverageBlock(56, kNow, Bytes(4, 0x80)));
-    Write("d.X01", LightningBlock(kNow));
-    Write("e.X01", ModelGridBlock(16, kNow));
-    Write("notes.txt", StormBlock(kNow));
+    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("b.X01", MakeCoverageBlock(4, kTestBlockNow, Bytes(18, 0x80)));
+    Write("c.X01", MakeCoverageBlock(56, kTestBlockNow, Bytes(4, 0x80)));
+    Write("d.X01", LightningBlock(kTestBlockNow));
+    Write("e.X01", ModelGridBlock(16, kTestBlockNow));
+    Write("notes.txt", StormBlock(kTestBlockNow));
 
     EXPECT_EQ(Poll(), (Codes{1511, 1512, 1535, 1514}));
     EXPECT_EQ(m_pausedMs, CXMDataList::kSettleMs);
@@ -123,49 +122,49 @@ TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
     }
     EXPECT_EQ(m_store.GetProduct(1521), m_store.GetProductType16());
     EXPECT_TRUE(LogLines().empty());
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow);
 }
 
 TEST_F(XMDataList, OldProductsAreDroppedButMoveTheNewestTime)
 {
-    Write("a.X01", StormBlock(kNow - 60));
-    Write("b.X01", MakeCoverageBlock(4, kNow - 600, Bytes(18, 0x80)));
+    Write("a.X01", StormBlock(kTestBlockNow - 60));
+    Write("b.X01", MakeCoverageBlock(4, kTestBlockNow - 600, Bytes(18, 0x80)));
     EXPECT_EQ(Poll(), (Codes{1511}));
     EXPECT_EQ(m_store.GetProductType4(), nullptr);
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 600);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow - 600);
 
     // Winds are kept at any age once they parse.
-    Write("c.X01", WindsBlock(6, kNow - 7200));
-    Write("d.X01", WindsBlock(5, kNow - 7200));  // no such altitude: filed and deleted
-    Bytes broken = WindsBlock(9, kNow - 7200);
+    Write("c.X01", WindsBlock(6, kTestBlockNow - 7200));
+    Write("d.X01", WindsBlock(5, kTestBlockNow - 7200));  // no such altitude: filed and deleted
+    Bytes broken = WindsBlock(9, kTestBlockNow - 7200);
     broken.resize(broken.size() - 10);
     Write("e.X01", broken);
     EXPECT_EQ(Poll(), (Codes{1517, 1517}));
     EXPECT_NE(m_store.GetWindsAtAltitude(6000), nullptr);
     EXPECT_EQ(m_store.GetWindsAtAltitude(9000), nullptr);
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 7200);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow - 7200);
 }
 
 TEST_F(XMDataList, OlderProductOfANewerKindIsPostedButNotKept)
 {
-    Write("a.X01", StormBlock(kNow));
-    Write("b.X01", StormBlock(kNow - 120));
+    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("b.X01", StormBlock(kTestBlockNow - 120));
     EXPECT_EQ(Poll(), (Codes{1511, 1511}));
-    EXPECT_EQ(m_store.GetProductType2()->m_time, kNow);
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow - 120);
+    EXPECT_EQ(m_store.GetProductType2()->m_time, kTestBlockNow);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow - 120);
 }
 
 TEST_F(XMDataList, OlderProductOfAnAlwaysKindReplacesTheHeldOne)
 {
-    Write("a.X01", ModelGridBlock(12, kNow));
-    Write("b.X01", ModelGridBlock(12, kNow - 120));
+    Write("a.X01", ModelGridBlock(12, kTestBlockNow));
+    Write("b.X01", ModelGridBlock(12, kTestBlockNow - 120));
     EXPECT_EQ(Poll(), (Codes{1518, 1518}));
-    EXPECT_EQ(m_store.GetProductType12()->m_time, kNow - 120);
+    EXPECT_EQ(m_store.GetProductType12()->m_time, kTestBlockNow - 120);
 }
 
 TEST_F(XMDataList, CurrentInvalidProductsAreFiledOthersNot)
 {
-    Bytes badGrid = ModelGridBlock(13, kNow);
+    Bytes badGrid = ModelGridBlock(13, kTestBlockNow);
     badGrid[15] = 2;
     Write("a.X01", badGrid);                     // current but invalid: filed
     Write("b.X01", Bytes{});                     // empty
@@ -191,19 +190,19 @@ TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
     layout.width = 8;
     layout.height = 4;
     layout.pixelSizeM = 2000;
-    layout.time = kNow - 120;
+    layout.time = kTestBlockNow - 120;
     Write("a.X01", MakeZlibRaster(layout, Bytes(32, 3)));
     EXPECT_EQ(Poll(), (Codes{1510}));
 
-    layout.time = kNow;
+    layout.time = kTestBlockNow;
     Bytes damaged = MakeZlibRaster(layout, Bytes(32, 4));
     damaged.resize(damaged.size() - 4);
     Write("b.X01", damaged);
     EXPECT_EQ(Poll(), Codes{});
     ASSERT_NE(m_store.GetProductType1(), nullptr);
     EXPECT_TRUE(m_store.GetProductType1()->m_valid);
-    EXPECT_EQ(m_store.GetProductType1()->m_time, kNow - 120);
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+    EXPECT_EQ(m_store.GetProductType1()->m_time, kTestBlockNow - 120);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow);
     const std::vector<std::string> lines = LogLines();
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], "XM product file b.X01 is damaged; the product held stays");
@@ -211,33 +210,33 @@ TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
 
 TEST_F(XMDataList, RadarImageBlockWithoutAnImageCountsAsNoProduct)
 {
-    Write("a.X01", StormBlock(kNow));
+    Write("a.X01", StormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), (Codes{1511}));
     Write("b.X01", Bytes(61, 50));   // a header and nothing else
     EXPECT_EQ(Poll(), Codes{});
-    EXPECT_EQ(m_store.GetNewestProductTime(), kNow);
+    EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow);
     EXPECT_EQ(m_store.GetProduct(1532), nullptr);
 }
 
 TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
 {
     const std::string airmets = "AIRMETS\n" + std::string(200, 'A') + "\n\n";
-    Write("a.X01", MakeTextBlock(27, 14, airmets, 1, kNow - 60));
+    Write("a.X01", MakeTextBlock(27, 14, airmets, 1, kTestBlockNow - 60));
     EXPECT_EQ(Poll(), (Codes{1523}));
 
-    Bytes cut = MakeTextBlock(27, 14, airmets, 1, kNow);
+    Bytes cut = MakeTextBlock(27, 14, airmets, 1, kTestBlockNow);
     cut.resize(cut.size() - 5);
     Write("b.X01", cut);
     EXPECT_EQ(Poll(), Codes{});
     ASSERT_NE(m_store.GetProductType27(), nullptr);
-    EXPECT_EQ(m_store.GetProductType27()->m_time, kNow - 60);
+    EXPECT_EQ(m_store.GetProductType27()->m_time, kTestBlockNow - 60);
     EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 1);
     ASSERT_EQ(LogLines().size(), 2u);
     EXPECT_NE(LogLines()[0].find("(b.X01)"), std::string::npos);
     EXPECT_EQ(LogLines()[1], "XM product file b.X01 is damaged; the product held stays");
 
     // A sound product without advisories is no damage: it clears the ones held.
-    Write("c.X01", MakeTextBlock(27, 14, "AIRMETS\nnone in effect", 0, kNow));
+    Write("c.X01", MakeTextBlock(27, 14, "AIRMETS\nnone in effect", 0, kTestBlockNow));
     EXPECT_EQ(Poll(), (Codes{1523}));
     EXPECT_EQ(m_store.GetProductType27()->GetAirmetCount(), 0);
 }
@@ -247,26 +246,26 @@ TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
 // strikes held either.
 TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
 {
-    Bytes cells = StormBlock(kNow - 60);
+    Bytes cells = StormBlock(kTestBlockNow - 60);
     const Bytes record(22, 0);
     cells.insert(cells.end(), record.begin(), record.end());
     PutInt16(cells, 2, 22);
     PutInt16(cells, 4, 22);
     Write("a.X01", cells);
-    Write("b.X01", WindsBlock(6, kNow - 60));
-    Write("c.X01", LightningBlock(kNow - 60));
+    Write("b.X01", WindsBlock(6, kTestBlockNow - 60));
+    Write("c.X01", LightningBlock(kTestBlockNow - 60));
     EXPECT_EQ(Poll(), (Codes{1511, 1517, 1514}));
 
     Bytes cutCells = cells;
-    PutInt32(cutCells, 6, kNow);
+    PutInt32(cutCells, 6, kTestBlockNow);
     cutCells.resize(cutCells.size() - 5);
     Bytes lengthsCells = cells;
-    PutInt32(lengthsCells, 6, kNow);
+    PutInt32(lengthsCells, 6, kTestBlockNow);
     PutInt16(lengthsCells, 2, -22);
     PutInt16(lengthsCells, 4, -22);
     // The payload decodes, but holds only the u grid.
     const Bytes grib = WriteGrib(GribFixture{}).bytes;
-    Bytes uOnly = MakeCompressedBlock(9, 16, 0, ZlibCompress(grib), std::int32_t(grib.size()), kNow);
+    Bytes uOnly = MakeCompressedBlock(9, 16, 0, ZlibCompress(grib), std::int32_t(grib.size()), kTestBlockNow);
     uOnly[15] = 6;
     const struct {
         const char* name;
@@ -275,18 +274,18 @@ TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
         {"storm cells cut short", cutCells},
         {"storm cells of negative lengths", lengthsCells},
         {"winds without their v grid", uOnly},
-        {"lightning of a negative pixel size", LightningBlock(kNow, -1000)},
-        {"lightning of no pixel size", LightningBlock(kNow, 0)},
+        {"lightning of a negative pixel size", LightningBlock(kTestBlockNow, -1000)},
+        {"lightning of no pixel size", LightningBlock(kTestBlockNow, 0)},
     };
     for (const auto& c : cases) {
         Write("d.X01", c.block);
         EXPECT_EQ(Poll(), Codes{}) << c.name;
         ASSERT_NE(m_store.GetProductType2(), nullptr);
-        EXPECT_EQ(m_store.GetProductType2()->m_time, kNow - 60) << c.name;
+        EXPECT_EQ(m_store.GetProductType2()->m_time, kTestBlockNow - 60) << c.name;
         EXPECT_EQ(m_store.GetProductType2()->GetCells().GetSize(), 1) << c.name;
         ASSERT_NE(m_store.GetWindsAtAltitude(6000), nullptr);
         EXPECT_TRUE(m_store.GetWindsAtAltitude(6000)->m_valid) << c.name;
-        EXPECT_EQ(m_store.GetWindsAtAltitude(6000)->m_time, kNow - 60) << c.name;
+        EXPECT_EQ(m_store.GetWindsAtAltitude(6000)->m_time, kTestBlockNow - 60) << c.name;
         ASSERT_NE(m_store.GetProductType6(), nullptr);
         EXPECT_EQ(m_store.GetProductType6()->GetStrikes().GetSize(), 1) << c.name;
         EXPECT_EQ(LogLines().back(), "XM product file d.X01 is damaged; the product held stays") << c.name;
@@ -297,7 +296,7 @@ TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
 
 TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
 {
-    Write("a.X01", StormBlock(kNow));
+    Write("a.X01", StormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), (Codes{1511}));
     EXPECT_EQ(Poll(), Codes{});
 
@@ -309,11 +308,11 @@ TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
     EXPECT_EQ(Poll(), (Codes{1511}));
 
     // A file that cannot be opened when its turn comes is not tried again.
-    Write("b.X01", StormBlock(kNow));
+    Write("b.X01", StormBlock(kTestBlockNow));
     m_duringPause = [this] { std::filesystem::remove(Folder() / "b.X01"); };
     EXPECT_EQ(Poll(), Codes{});
     m_duringPause = nullptr;
-    Write("b.X01", StormBlock(kNow));
+    Write("b.X01", StormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), Codes{});
     ASSERT_EQ(m_pList->GetSize(), 2);
     EXPECT_TRUE(m_pList->GetFile(1)->m_processed);
@@ -322,9 +321,9 @@ TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
 TEST_F(XMDataList, ListsOnlyTheFolderOwnProductFiles)
 {
     std::filesystem::create_directories(Folder() / "old.X01");
-    Write("old.X01/a.X01", StormBlock(kNow));
-    Write("B.x01", StormBlock(kNow));
-    Write("a.X01", StormBlock(kNow));
+    Write("old.X01/a.X01", StormBlock(kTestBlockNow));
+    Write("B.x01", StormBlock(kTestBlockNow));
+    Write("a.X01", StormBlock(kTestBlockNow));
     m_pList->ScanFolder();
     ASSERT_EQ(m_pList->GetSize(), 2);
     EXPECT_EQ(m_pList->GetFile(0)->m_name, "a.X01");
@@ -333,7 +332,7 @@ TEST_F(XMDataList, ListsOnlyTheFolderOwnProductFiles)
 
 TEST_F(XMDataList, FolderWithoutSeparatorOrWithoutName)
 {
-    Write("a.X01", StormBlock(kNow));
+    Write("a.X01", StormBlock(kTestBlockNow));
     CXMDataList bare(Folder().string(), &m_store);
     EXPECT_EQ(bare.GetFolder(), Folder().string() + "\\");
     bare.SetPause([](DWORD) {});

@@ -23,7 +23,7 @@ SRasterLayout Layout(std::int16_t width, std::int16_t height)
 }
 
 // Radar-like levels 0 to 15: mostly empty, with patches of echoes.
-Bytes Levels(std::size_t count, unsigned seed)
+Bytes RandomLevels(std::size_t count, unsigned seed)
 {
     std::mt19937 random(seed);
     Bytes pixels(count, 0);
@@ -66,7 +66,7 @@ TEST_F(XMRaster, DecodesDeltaCodes)
 
 TEST_F(XMRaster, DecodesZlibAndPpmPixels)
 {
-    const Bytes levels = Levels(120 * 80, 5);
+    const Bytes levels = RandomLevels(120 * 80, 5);
     const Bytes zlibBlock = MakeZlibRaster(Layout(120, 80), levels);
     const CXMRaster zlibRaster(zlibBlock.data(), zlibBlock.size());
     EXPECT_TRUE(zlibRaster.m_valid);
@@ -158,7 +158,7 @@ TEST_F(XMRaster, RastersThatBreakARuleReadAsMissing)
 
 TEST_F(XMRaster, DamagedBlocksNeverHurt)
 {
-    const Bytes zlibBlock = MakeZlibRaster(Layout(60, 40), Levels(60 * 40, 9));
+    const Bytes zlibBlock = MakeZlibRaster(Layout(60, 40), RandomLevels(60 * 40, 9));
     Bytes values(60 * 40);
     for (std::size_t i = 0; i < values.size(); ++i)
         values[i] = std::uint8_t(i % 251);

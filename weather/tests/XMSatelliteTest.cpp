@@ -18,13 +18,11 @@ namespace {
 using XMSatellite = CXMTest;
 using Levels = std::array<std::int16_t, 16>;
 
-const std::int32_t kNow = std::int32_t(kTestNow);
-
 SRasterLayout Mosaic(std::int16_t width, std::int16_t height)
 {
     SRasterLayout layout;
     layout.type = 50;
-    layout.time = kNow;
+    layout.time = kTestBlockNow;
     layout.centerLatitude = 40;
     layout.centerLongitude = -100;
     layout.scaleLatitude = 40;
@@ -84,7 +82,7 @@ TEST_F(XMSatellite, MosaicInBothCodings)
         const Bytes block = MakeMosaicBlock(Mosaic(8, 4), TopEight(), cells, coding);
         const CXMProductType50 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid) << coding;
-        EXPECT_EQ(product.m_time, kNow);
+        EXPECT_EQ(product.m_time, kTestBlockNow);
         EXPECT_EQ(product.m_nTopLevel, 8);
         EXPECT_EQ(product.GetCells(), cells);
         ASSERT_NE(product.GetImage(), nullptr);
@@ -149,7 +147,7 @@ TEST_F(XMSatellite, RawProductsKeepTheirPayload)
     for (std::uint8_t type : {38, 39, 40, 72, 74}) {
         const std::size_t header = type < 50 ? 16 : 14;
         for (int compression : {0, 1}) {
-            Bytes block = MakeTextBlock(type, header, text, compression, kNow);
+            Bytes block = MakeTextBlock(type, header, text, compression, kTestBlockNow);
             if (header == 16)
                 block[14] = 0xFE;
             int code = 0;
@@ -161,9 +159,9 @@ TEST_F(XMSatellite, RawProductsKeepTheirPayload)
             EXPECT_EQ(raw->m_nByte14, header == 16 ? -2 : 0);
         }
     }
-    const Bytes sixteen = MakeCompressedBlock(38, 16, 0, Bytes{}, 0, kNow);
+    const Bytes sixteen = MakeCompressedBlock(38, 16, 0, Bytes{}, 0, kTestBlockNow);
     EXPECT_FALSE(CXMProductType38(sixteen.data(), sixteen.size()).m_valid);
-    Bytes cut = MakeTextBlock(72, 14, text, 0, kNow);
+    Bytes cut = MakeTextBlock(72, 14, text, 0, kTestBlockNow);
     cut.pop_back();
     const CXMProductType72 broken(cut.data(), cut.size());
     EXPECT_TRUE(broken.m_damaged);

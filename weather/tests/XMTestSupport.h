@@ -6,12 +6,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 // 2024-05-06 12:00:30 UTC.
 constexpr std::time_t kTestNow = 1714996830;
+// The same as the 32-bit time a product block carries.
+constexpr std::int32_t kTestBlockNow = std::int32_t(kTestNow);
 
 class CXMTest : public ::testing::Test {
 protected:

@@ -23,11 +23,9 @@ namespace {
 
 using XMTextProducts = CXMTest;
 
-const std::int32_t kNow = std::int32_t(kTestNow);
-
 Bytes TextBlock(std::uint8_t type, const std::string& text, int compression = 0)
 {
-    return MakeTextBlock(type, 14, text, compression, kNow);
+    return MakeTextBlock(type, 14, text, compression, kTestBlockNow);
 }
 
 std::string AreaRecord(const std::string& word, const std::string& areaLine)
@@ -42,7 +40,7 @@ TEST_F(XMTextProducts, AdvisoryRecordsEndAtAnEmptyLine)
         const Bytes block = TextBlock(27, text, compression);
         const CXMProductType27 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid);
-        EXPECT_EQ(product.m_time, kNow);
+        EXPECT_EQ(product.m_time, kTestBlockNow);
         EXPECT_EQ(product.GetText(), text);
         ASSERT_EQ(product.GetAirmetCount(), 3);
         EXPECT_EQ(product.GetAirmet(0)->GetText(), "FIRST\r\nline two\r\n");
@@ -127,7 +125,7 @@ TEST_F(XMTextProducts, BrokenAdvisoryBlocks)
     const CXMProductType27 truncated(cut.data(), cut.size());
     EXPECT_FALSE(truncated.m_valid);
     EXPECT_TRUE(truncated.m_damaged);
-    EXPECT_EQ(truncated.m_time, kNow);
+    EXPECT_EQ(truncated.m_time, kTestBlockNow);
 
     const Bytes headerOnly(14, 27);
     EXPECT_TRUE(CXMProductType27(headerOnly.data(), headerOnly.size()).m_damaged);
@@ -146,7 +144,8 @@ TEST_F(XMTextProducts, CountyWarningsAreFourLineRecords)
     const std::string text = "W1 first\nW1 second\n\\LLOCATION 1\nnot used\n"
                              "W2 first\nW2 second\nNOT A LOCATION\nnot used either\n"
                              "W3 first\n";
-    const Bytes stored = MakeCompressedBlock(31, 14, 0, Bytes(text.begin(), text.end()), std::int32_t(text.size()), kNow);
+    const Bytes stored =
+        MakeCompressedBlock(31, 14, 0, Bytes(text.begin(), text.end()), std::int32_t(text.size()), kTestBlockNow);
     for (const Bytes& block : {TextBlock(31, text), TextBlock(31, text, 1), stored}) {
         const CXMProductType31 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid);

@@ -61,7 +61,7 @@
 
 namespace {
 
-const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
+const std::string kSampleDataRoot = std::string(qz::SourceDir()) + "/data/";
 
 class ChartTabTest : public ShellFixture {
 protected:
@@ -72,7 +72,7 @@ protected:
         theVORList = &vors;
         g_pIcons = &icons;
         ShellGlobals().icons = &icons;
-        ASSERT_EQ(CRouteFile::Load(kSampleRoot + "SeattleToEverett.dts", trip, pending), CRouteFile::ELoad::Read);
+        ASSERT_EQ(CRouteFile::Load(kSampleDataRoot + "SeattleToEverett.dts", trip, pending), CRouteFile::ELoad::Read);
         ShellGlobals().route = &trip;
         theServerBase = "https://server.test/";
     }
@@ -89,10 +89,10 @@ protected:
     }
 
     CWinApp app;
-    CDataFileAccess access{kSampleRoot};
-    CAirportList airports{kSampleRoot, &access};
-    CVORList vors{kSampleRoot, &access};
-    CIconList icons{kSampleRoot + "Services/Quazel/images/images.dat"};
+    CDataFileAccess access{kSampleDataRoot};
+    CAirportList airports{kSampleDataRoot, &access};
+    CVORList vors{kSampleDataRoot, &access};
+    CIconList icons{kSampleDataRoot + "Services/Quazel/images/images.dat"};
     CRegistryProfile profile{(folder / "profile.ini").string()};
     CEntireRouteList trip{profile, nullptr};
     std::string pending;
@@ -611,7 +611,7 @@ TEST_F(ChartTabTest, ToolBarPutsTheMapInRouteModeWhereTheMouseEditsTheTrip)
 TEST_F(ChartTabTest, RasterChartPaneStepsAlongTheTripFromItsToolBar)
 {
     CRasterList charts;
-    charts.LoadCharts(kSampleRoot + "US/");
+    charts.LoadCharts(kSampleDataRoot + "US/");
     theRasterList = &charts;
     {
         CTabRasterChartRightPane pane(CTabRasterChartRightPane::kTemplateId, nullptr);

@@ -1,0 +1,105 @@
+# Compiles several sources of a target as one: most of a compile here is code
+# generation and debug information for the inline and template code of Qt,
+# the standard library and gtest that every source of a folder shares, which a
+# batch then makes once instead of once per source.
+#
+# CMake's own unity build includes each source by its absolute path, which
+# keeps a fresh clone in another folder from sharing the compiler cache (the
+# cache rewrites paths on the command line, never in a file's text). Here each
+# batch is a generated source that includes its members by their path relative
+# to it, so two clones with their build folders at the same place inside them
+# write the same batches.
+#
+# A source that cannot share a batch (a name it defines clashes with another
+# member's, or macros it sets leak) is left alone with
+# set_source_files_properties(file PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON);
+# a source with compile definitions or options of its own, or written into the
+# build folder, is left alone too.
+
+set(QZ_UNITY_BATCH 1 CACHE STRING "Sources compiled together as one (8 suits); 1 compiles each alone")
+
+# qz_unity_target(TARGET): replaces TARGET's C++ sources by batches of them.
+function(qz_unity_target target)
+  get_target_property(dir ${target} SOURCE_DIR)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  get_target_property(sources ${target} SOURCES)
+  set(unity_dir "${binary_dir}/${target}_unity")
+  set(members "")
+  set(kept "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "\\$<" OR NOT source MATCHES "\\.cpp$")
+      list(APPEND kept ${source})
+      continue()
+    endif()
+    cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY "${dir}" NORMALIZE OUTPUT_VARIABLE path)
+    # A source written into the build folder (the paths of qz_paths) holds
+    # absolute paths and misses the cache in every clone: alone it costs one
+    # small compile, in a batch the whole batch.
+    cmake_path(IS_PREFIX CMAKE_BINARY_DIR "${path}" NORMALIZE alone)
+    foreach(property GENERATED SKIP_UNITY_BUILD_INCLUSION COMPILE_DEFINITIONS COMPILE_OPTIONS
+                     INCLUDE_DIRECTORIES)
+      get_property(value SOURCE "${path}" DIRECTORY "${dir}" PROPERTY ${property})
+      if(value)
+        set(alone ON)
+      endif()
+    endforeach()
+    if(alone)
+      list(APPEND kept ${source})
+    else()
+      list(APPEND members "${path}")
+    endif()
+  endforeach()
+  list(LENGTH members count)
+  if(count LESS 2)
+    return()
+  endif()
+  # Qt's moc finds a class's header beside its source; the sources leave the
+  # target, so its headers join it.
+  get_target_property(automoc ${target} AUTOMOC)
+  if(automoc)
+    file(GLOB headers "${dir}/*.h")
+    list(APPEND kept ${headers})
+  endif()
+  set(index 0)
+  set(body "")
+  set(in_batch 0)
+  foreach(path IN LISTS members)
+    file(RELATIVE_PATH relative "${unity_dir}" "${path}")
+    string(APPEND body "#include \"${relative}\"\n")
+    math(EXPR in_batch "${in_batch} + 1")
+    if(in_batch EQUAL QZ_UNITY_BATCH)
+      file(GENERATE OUTPUT "${unity_dir}/batch${index}.cpp" CONTENT "${body}")
+      list(APPEND kept "${unity_dir}/batch${index}.cpp")
+      math(EXPR index "${index} + 1")
+      set(body "")
+      set(in_batch 0)
+    endif()
+  endforeach()
+  if(in_batch GREATER 0)
+    file(GENERATE OUTPUT "${unity_dir}/batch${index}.cpp" CONTENT "${body}")
+    list(APPEND kept "${unity_dir}/batch${index}.cpp")
+  endif()
+  set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+endfunction()
+
+# qz_unity_all(): batches the sources of every library and program of this
+# folder and the folders below it; called once at the end of the top folder,
+# when every source and source property is known.
+function(qz_unity_all)
+  if(QZ_UNITY_BATCH LESS 2)
+    return()
+  endif()
+  set(folders "${CMAKE_CURRENT_SOURCE_DIR}")
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(below DIRECTORY "${folder}" PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${below})
+    get_property(targets DIRECTORY "${folder}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        qz_unity_target(${target})
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
