@@ -10,13 +10,17 @@
 # to it, so two clones with their build folders at the same place inside them
 # write the same batches.
 #
-# A source that cannot share a batch (a name it defines clashes with another
-# member's, or macros it sets leak) is left alone with
+# What a member keeps to itself is seen by the members after it:
+# scripts/tests/unity-clashes.py, a test of every build folder, names two
+# sources of a target that define a file-local function of one name (in one
+# batch they would overload each other without a word), and the macros and
+# using-directives that reach a later source. A source that truly cannot share
+# a batch is left alone with
 # set_source_files_properties(file PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON);
 # a source with compile definitions or options of its own, or written into the
 # build folder, is left alone too.
 
-set(QZ_UNITY_BATCH 1 CACHE STRING "Sources compiled together as one (8 suits); 1 compiles each alone")
+set(QZ_UNITY_BATCH 8 CACHE STRING "Sources of a library or program compiled together as one; 1 compiles each alone")
 
 # qz_unity_target(TARGET): replaces TARGET's C++ sources by batches of them.
 function(qz_unity_target target)
@@ -80,6 +84,11 @@ function(qz_unity_target target)
     list(APPEND kept "${unity_dir}/batch${index}.cpp")
   endif()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
+  # g++ warns of a class that derives from a type of an unnamed namespace in
+  # an included file, as a header would make it in every source that
+  # includes it; a member of a batch is included once (every TEST_F over a
+  # fixture of the test's own source).
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
 endfunction()
 
 # qz_unity_all(): batches the sources of every library and program of this

@@ -31,7 +31,7 @@ std::string Lower(std::string text)
     return text;
 }
 
-void PutInt32(CFile& file, std::uint32_t value)
+void WriteInt32(CFile& file, std::uint32_t value)
 {
     unsigned char bytes[4];
     for (int i = 0; i < 4; ++i)
@@ -39,7 +39,7 @@ void PutInt32(CFile& file, std::uint32_t value)
     file.Write(bytes, 4);
 }
 
-bool GetInt32(CFile& file, std::uint32_t& value)
+bool ReadInt32(CFile& file, std::uint32_t& value)
 {
     unsigned char bytes[4];
     if (file.Read(bytes, 4) != 4)
@@ -240,7 +240,7 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
 
 void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& package)
 {
-    PutInt32(package, kFormatMark);
+    WriteInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");
     // A package without the files of a folder that could not be read would
@@ -268,24 +268,24 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& packag
             throw CFileException(CFileException::genericException, sourcePath, EFBIG);
         CFile source(sourcePath, CFile::modeRead | CFile::typeBinary | CFile::modeDiskPath);
 
-        PutInt32(package, kEntryMark);
+        WriteInt32(package, kEntryMark);
         WriteFileString(package, subFolder);
         WriteFileString(package, storedName);
         // The sizes go in once the stream is written: the file may have
         // shrunk since the snapshot, and the entry must state what it holds.
         const std::uint64_t sizesAt = package.GetPosition();
-        PutInt32(package, 0);
-        PutInt32(package, 0);
+        WriteInt32(package, 0);
+        WriteInt32(package, 0);
         std::uint64_t packedBytes = 0;
         const std::uint64_t readBytes = CompressInto(source, sizeBytes, package, packedBytes);
         if (packedBytes > INT32_MAX)
             throw CFileException(CFileException::genericException, sourcePath, EFBIG);
         package.Seek(static_cast<std::int64_t>(sizesAt), CFile::begin);
-        PutInt32(package, static_cast<std::uint32_t>(readBytes));
-        PutInt32(package, static_cast<std::uint32_t>(packedBytes));
+        WriteInt32(package, static_cast<std::uint32_t>(readBytes));
+        WriteInt32(package, static_cast<std::uint32_t>(packedBytes));
         package.SeekToEnd();
     }
-    PutInt32(package, kEndMark);
+    WriteInt32(package, kEndMark);
 }
 
 void CFileCombiner::Fail(const std::string& problem)
@@ -298,12 +298,12 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
 {
     const std::uint64_t fileBytes = file.GetLength();
     std::uint32_t mark;
-    if (!GetInt32(file, mark)) {
+    if (!ReadInt32(file, mark)) {
         Fail("the package has no format mark");
         return false;
     }
     while (true) {
-        if (!GetInt32(file, mark)) {
+        if (!ReadInt32(file, mark)) {
             Fail("the package ends without its end mark");
             return false;
         }
@@ -314,7 +314,7 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
         std::string subFolder, name;
         for (std::string* text : {&subFolder, &name}) {
             std::uint32_t length;
-            if (!GetInt32(file, length) || length > kMaxNameBytes) {
+            if (!ReadInt32(file, length) || length > kMaxNameBytes) {
                 Fail(where + ": a name is cut short or too long");
                 return false;
             }
@@ -329,7 +329,7 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
             Fail(where + ": \"" + entry.relativePath + "\" is not a name inside the destination folder");
             return false;
         }
-        if (!GetInt32(file, entry.unpackedBytes) || !GetInt32(file, entry.packedBytes)) {
+        if (!ReadInt32(file, entry.unpackedBytes) || !ReadInt32(file, entry.packedBytes)) {
             Fail(where + " (\"" + entry.relativePath + "\"): its sizes are cut short");
             return false;
         }

@@ -1,6 +1,7 @@
 #include "MemoryFile.h"
 
 #include "AtomicFile.h"
+#include "ByteOrder.h"
 #include "File.h"
 #include "MD5Digest.h"
 
@@ -19,19 +20,6 @@ constexpr unsigned char kPackedScrambleByte = 0x5A;
 constexpr std::int32_t kPackedVersion = 1;
 constexpr unsigned kDigestBytes = 16;
 constexpr unsigned kPackedHeaderBytes = 4 + 2 * kDigestBytes + 4;
-
-void PutInt32(std::int32_t value, unsigned char* p)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-std::int32_t GetInt32(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
 
 void Digest(const unsigned char* bytes, unsigned count, unsigned char out[kDigestBytes])
 {

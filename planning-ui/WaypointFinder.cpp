@@ -10,21 +10,11 @@
 #include "VORList.h"
 #include "WPTList.h"
 #include "Waypoint.h"
+#include "WaypointSearch.h"
 
 namespace {
 
 constexpr std::size_t kShortestText = 3;
-
-// Moves every point of found to the end of into and deletes found.
-void TakeAll(CCoreList& into, CCoreList* found)
-{
-    if (!found)
-        return;
-    for (int i = 0; i < found->GetSize(); ++i)
-        into.Add(found->GetAt(i));
-    found->RemoveAll();
-    delete found;
-}
 
 // Takes the point at index out of the list and deletes the rest with it.
 CWaypoint* TakeOne(CCoreList* list, int index)
@@ -78,12 +68,12 @@ CCoreList* CWaypointFinder::CollectByName(const std::string& upper) const
 {
     auto* candidates = new CCoreList;
     if (m_sources.airports)
-        TakeAll(*candidates, m_sources.airports->FindAllByName(upper));
+        TakeFoundPoints(m_sources.airports->FindAllByName(upper), *candidates);
     if (m_sources.userPoints)
-        TakeAll(*candidates, m_sources.userPoints->FindContaining(upper));
+        TakeFoundPoints(m_sources.userPoints->FindContaining(upper), *candidates);
     for (const CNavInfoData* navaids : {m_sources.vors, m_sources.ndbs, m_sources.fixes}) {
         if (navaids)
-            TakeAll(*candidates, navaids->FindAllByName(upper));
+            TakeFoundPoints(navaids->FindAllByName(upper), *candidates);
     }
     return candidates;
 }

@@ -6,10 +6,7 @@
 
 #include <cctype>
 
-namespace {
-
-// Moves the found points to the end of results and deletes the list.
-void TakeAll(CCoreList* found, CCoreList& results)
+void TakeFoundPoints(CCoreList* found, CCoreList& results)
 {
     if (!found)
         return;
@@ -18,8 +15,6 @@ void TakeAll(CCoreList* found, CCoreList& results)
     delete found;
 }
 
-} // namespace
-
 void SearchWaypoints(const std::string& text, const SWaypointSearchSources& sources, CCoreList& results)
 {
     std::string upper = text;
@@ -27,8 +22,8 @@ void SearchWaypoints(const std::string& text, const SWaypointSearchSources& sour
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     for (const CNavInfoData* list : {sources.airports, sources.vors, sources.ndbs, sources.fixes}) {
         if (list)
-            TakeAll(list->FindAllByName(upper), results);
+            TakeFoundPoints(list->FindAllByName(upper), results);
     }
     if (sources.userPoints)
-        TakeAll(sources.userPoints->FindContaining(upper), results);
+        TakeFoundPoints(sources.userPoints->FindContaining(upper), results);
 }

@@ -20,6 +20,10 @@ struct SWaypointSearchSources {
 // The fewest characters a search is made with.
 constexpr int kMinSearchLength = 2;
 
+// Moves the points of a list a search made to the end of results and deletes
+// the list; nothing when none was made.
+void TakeFoundPoints(CCoreList* found, CCoreList& results);
+
 // Appends a new waypoint to results for every identifier or name that holds
 // the text, in upper case; results owns them.
 void SearchWaypoints(const std::string& text, const SWaypointSearchSources& sources, CCoreList& results);

@@ -23,7 +23,7 @@ constexpr int kScaleBoxColor = 0x802020;
 constexpr int kTrackColor = 0x0000FF;
 constexpr int kNoFixColor = 0xFF0000;
 
-const CMovingMapPrefs* MovingMapPrefs()
+const CMovingMapPrefs* MovingMapPrefsIfLoaded()
 {
     return theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
 }
@@ -144,7 +144,7 @@ std::vector<int> CBuildBasicImage::TrackLineEnds(const std::vector<CChartPoint>&
 
 void CBuildBasicImage::DrawTrack()
 {
-    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    const CMovingMapPrefs* prefs = MovingMapPrefsIfLoaded();
     if (!prefs || prefs->GetTrack() != 1 || !g_pTrackList || g_pTrackList->GetSize() == 0 || !m_pOutputImage)
         return;
     std::vector<CChartPoint> fixes;
@@ -160,7 +160,7 @@ void CBuildBasicImage::DrawTrack()
 
 void CBuildBasicImage::DrawAircraft()
 {
-    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    const CMovingMapPrefs* prefs = MovingMapPrefsIfLoaded();
     const CGDImage* icon = prefs && !prefs->GetIcon().empty() ? FindIconImage(prefs->GetIcon() + ".png") : nullptr;
     if (!icon || !m_pOutputImage)
         return;
@@ -184,7 +184,7 @@ void CBuildBasicImage::DrawAircraft()
 
 void CBuildBasicImage::DrawMapScale()
 {
-    const CMovingMapPrefs* prefs = MovingMapPrefs();
+    const CMovingMapPrefs* prefs = MovingMapPrefsIfLoaded();
     if (!prefs || prefs->GetShowMapScale() != 1 || !m_pOutputImage)
         return;
     CGDImage& picture = *m_pOutputImage;

@@ -12,6 +12,7 @@
 #include "InstrumentCompassTape.h"
 #include "InstrumentOverlayTexts.h"
 #include "InstrumentSpeedTape.h"
+#include "InstrumentTapeOfLength.h"
 #include "InstrumentVerticalTape.h"
 #include "MagVarSource.h"
 #include "MovingMapCtrl.h"
@@ -52,34 +53,11 @@ CClimbRate& SharedClimbRate()
     return rate;
 }
 
-COpenGLColor ColorRef(std::uint32_t colorRef)
-{
-    COpenGLColor color;
-    color.SetColorRef(colorRef);
-    return color;
-}
-
-COpenGLColor Rgb(std::uint32_t rgb)
-{
-    COpenGLColor color;
-    color.SetRGB(rgb);
-    return color;
-}
-
 std::string WholeNumber(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.0f", value);
     return text;
-}
-
-// The tape in the slot, made again when the wanted length changed.
-template <class Tape>
-Tape& TapeOfLength(std::unique_ptr<Tape>& tape, int length, int thickness)
-{
-    if (!tape || tape->GetLength() != length)
-        tape = std::make_unique<Tape>(length, thickness);
-    return *tape;
 }
 
 }  // namespace
@@ -158,7 +136,7 @@ void CBuildImageNextInfo::ShowBox(const SOverlay& overlay, const CGDImage& pictu
                                 {box.left, box.top, box.left + picture.GetWidth(), box.top + picture.GetHeight()});
     if (valid)
         return;
-    const COpenGLColor red = ColorRef(255);
+    const COpenGLColor red = COpenGLColor::OfColorRef(255);
     const POINT falling[] = {{box.left, box.top}, {box.right, box.bottom}};
     const POINT rising[] = {{box.right, box.top}, {box.left, box.bottom}};
     overlay.gl.DrawLineStrip(falling, 2, red, 3);
@@ -272,8 +250,8 @@ void CBuildImageNextInfo::DrawCompassArc(const SOverlay& overlay)
                                            {pixel.x - overlay.origin.x, pixel.y - overlay.origin.y},
                                            overlay.mapAngleDeg);
     const int reference = static_cast<int>(-overlay.mapAngleDeg) + GetNearestMagVar(position);
-    const COpenGLColor black = Rgb(0);
-    const COpenGLColor white = Rgb(kWhite);
+    const COpenGLColor black = COpenGLColor::OfRgb(0);
+    const COpenGLColor white = COpenGLColor::OfRgb(kWhite);
     const auto along = [a](int degrees, int radius) {
         const double r = degrees * std::numbers::pi / 180;
         return POINT{a.x + static_cast<int>(std::lround(radius * std::cos(r))),

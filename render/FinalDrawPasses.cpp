@@ -77,22 +77,6 @@ POINT RelativeTo(POINT pixel, POINT origin)
             CChartCoordObject::ToPixel(static_cast<double>(pixel.y) - origin.y)};
 }
 
-COpenGLColor ColorRef(std::uint32_t colorRef, float alpha = 1)
-{
-    COpenGLColor color;
-    color.SetColorRef(colorRef);
-    color.SetAlpha(alpha);
-    return color;
-}
-
-COpenGLColor Rgb(std::uint32_t rgb, float alpha = 1)
-{
-    COpenGLColor color;
-    color.SetRGB(rgb);
-    color.SetAlpha(alpha);
-    return color;
-}
-
 CMovingMapPrefs* MovingMapPrefs()
 {
     return theAllPrefs ? theAllPrefs->GetMovingMapPrefs() : nullptr;
@@ -227,7 +211,7 @@ void CFinalDraw::DrawGridLines(const SFrame& frame)
         for (int t = 0; t < line.GetSmallTicks().GetSize(); ++t)
             tick(PointOf(line.GetSmallTicks(), t), kSmallTickHalf);
     }
-    DrawSegmentBatch(ColorRef(kGridColorRef), 1);
+    DrawSegmentBatch(COpenGLColor::OfColorRef(kGridColorRef), 1);
 }
 
 void CFinalDraw::DrawAirways(const SFrame& frame)
@@ -237,7 +221,7 @@ void CFinalDraw::DrawAirways(const SFrame& frame)
         const auto& airway = *static_cast<CAirwaysGL*>(m_airways.GetAt(i));
         AddSegment(Project(frame, airway.GetStart()), Project(frame, airway.GetEnd()));
     }
-    DrawSegmentBatch(ColorRef(kAirwayColorRef), 1);
+    DrawSegmentBatch(COpenGLColor::OfColorRef(kAirwayColorRef), 1);
 }
 
 void CFinalDraw::DrawAirspaces(const SFrame& frame)
@@ -368,8 +352,8 @@ void CFinalDraw::DrawRunways(const SFrame& frame)
         AddSegment(Project(frame, record.firstEnd), Project(frame, record.secondEnd));
     }
     // A white centre line on a blue body: all bodies first.
-    DrawSegmentBatch(ColorRef(kRunwayBodyColorRef), 6);
-    DrawSegmentBatch(ColorRef(kWhite), 2);
+    DrawSegmentBatch(COpenGLColor::OfColorRef(kRunwayBodyColorRef), 6);
+    DrawSegmentBatch(COpenGLColor::OfColorRef(kWhite), 2);
 }
 
 void CFinalDraw::DrawLabels(const SFrame& frame)
@@ -458,8 +442,8 @@ void CFinalDraw::DrawRoute(const SFrame& frame)
     const std::vector<CChartPoint> line = UnwrappedLongitudes(m_routePoints, centre);
     for (std::size_t i = 0; i < line.size(); ++i)
         m_routeVertices[i] = Project(frame, line[i]);
-    DrawLineStrip(m_routeVertices.data(), static_cast<int>(m_routeVertices.size()), Rgb(kRouteRgb, RouteAlpha()),
-                  kRouteWidth);
+    DrawLineStrip(m_routeVertices.data(), static_cast<int>(m_routeVertices.size()),
+                  COpenGLColor::OfRgb(kRouteRgb, RouteAlpha()), kRouteWidth);
 
     // Symbols and names only for the points in the picture.
     const RECT bounds = frame.builder.GetPixelRect();
@@ -508,7 +492,8 @@ void CFinalDraw::DrawTrack(const SFrame& frame)
         return fix;
     };
     points.resize(ProjectPath(frame, g_pTrackList->GetSize(), fixAt, points.data()));
-    DrawLineStrip(points.data(), static_cast<int>(points.size()), Rgb(kTrackRgb, RouteAlpha()), kRouteWidth);
+    DrawLineStrip(points.data(), static_cast<int>(points.size()), COpenGLColor::OfRgb(kTrackRgb, RouteAlpha()),
+                  kRouteWidth);
 }
 
 void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
@@ -522,7 +507,7 @@ void CFinalDraw::DrawBearingToWaypoint(const SFrame& frame)
     const CWaypoint* active = frame.route->GetWaypointAt(activeIndex);
     const CChartPoint position = g_pMovingMapCtrl->GetPosition();
     if (prefs->GetShowNextBearingLine() == 1) {
-        const COpenGLColor color = ColorRef(kBearingColorRef, RouteAlpha());
+        const COpenGLColor color = COpenGLColor::OfColorRef(kBearingColorRef, RouteAlpha());
         CChartPoint from = position;
         double distanceNm = 0;
         double courseDeg = GreatCircleCourse(from, active->GetPosition(), distanceNm);
@@ -566,7 +551,7 @@ void CFinalDraw::DrawProjectedCourse(const SFrame& frame)
     const int background = frame.settings.GetBackground();
     const bool dark = background == 2 || background == 11 || background == 12;
     DrawSegment(Project(frame, position), Project(frame, ahead),
-                ColorRef(dark ? 0 : kWhite, frame.settings.GetRouteLineTrans() / 100.0f), kRouteWidth);
+                COpenGLColor::OfColorRef(dark ? 0 : kWhite, frame.settings.GetRouteLineTrans() / 100.0f), kRouteWidth);
 }
 
 void CFinalDraw::DrawAircraft(const SFrame& frame)
@@ -595,7 +580,7 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
     const CDisplayMapPrefs& settings = frame.settings;
     if (!settings.GetLocateMarker())
         return;
-    const COpenGLColor color = Rgb(kLocateRgb, 0.7f);
+    const COpenGLColor color = COpenGLColor::OfRgb(kLocateRgb, 0.7f);
     const POINT pixel = frame.builder.PointToPixel(settings.GetLocateMarkerPosition());
     const POINT marker = RelativeTo(pixel, frame.origin);
     const int radius = settings.GetLocateMarkerRadius();
@@ -610,12 +595,12 @@ void CFinalDraw::DrawLocateMarker(const SFrame& frame)
 void CFinalDraw::DrawRubberRectangle(POINT start, POINT end)
 {
     const POINT outline[5] = {start, {end.x, start.y}, end, {start.x, end.y}, start};
-    DrawLineStrip(outline, 5, Rgb(kWhite, 0.7f), 8);
-    DrawLineStrip(outline, 5, Rgb(0, 0.7f), 4);
+    DrawLineStrip(outline, 5, COpenGLColor::OfRgb(kWhite, 0.7f), 8);
+    DrawLineStrip(outline, 5, COpenGLColor::OfRgb(0, 0.7f), 4);
 }
 
 void CFinalDraw::DrawRubberLine(POINT start, POINT end)
 {
-    DrawSegment(start, end, Rgb(kWhite, 0.7f), 8);
-    DrawSegment(start, end, Rgb(0, 0.7f), 4);
+    DrawSegment(start, end, COpenGLColor::OfRgb(kWhite, 0.7f), 8);
+    DrawSegment(start, end, COpenGLColor::OfRgb(0, 0.7f), 4);
 }

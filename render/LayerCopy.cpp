@@ -2,15 +2,9 @@
 
 #include <GL/gl.h>
 
-namespace {
+#include <bit>
 
-int PowerOfTwoAtLeast(int side)
-{
-    int power = 1;
-    while (power < side)
-        power *= 2;
-    return power;
-}
+namespace {
 
 void SetEnabled(GLenum capability, bool enabled)
 {
@@ -27,8 +21,8 @@ bool CLayerCopy::Take(int width, int height)
     if (width < 1 || height < 1)
         return false;
     // Power-of-two sides, which every OpenGL 1.1 driver takes.
-    const int textureWidth = PowerOfTwoAtLeast(width);
-    const int textureHeight = PowerOfTwoAtLeast(height);
+    const int textureWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+    const int textureHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
     if (textureWidth > largest || textureHeight > largest)

@@ -8,6 +8,22 @@ void COpenGLColor::SetChannels(std::uint32_t red, std::uint32_t green, std::uint
     m_alpha = 1;
 }
 
+COpenGLColor COpenGLColor::OfColorRef(std::uint32_t colorRef, float alpha)
+{
+    COpenGLColor color;
+    color.SetColorRef(colorRef);
+    color.SetAlpha(alpha);
+    return color;
+}
+
+COpenGLColor COpenGLColor::OfRgb(std::uint32_t rgb, float alpha)
+{
+    COpenGLColor color;
+    color.SetRGB(rgb);
+    color.SetAlpha(alpha);
+    return color;
+}
+
 void COpenGLColor::SetColorRef(std::uint32_t colorRef)
 {
     SetChannels(colorRef, colorRef >> 8, colorRef >> 16);

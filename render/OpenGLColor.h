@@ -12,6 +12,9 @@ public:
 
     // Opaque black, solid.
     COpenGLColor() = default;
+    // The colour of a COLORREF, or of 0x00RRGGBB, with that alpha.
+    static COpenGLColor OfColorRef(std::uint32_t colorRef, float alpha = 1);
+    static COpenGLColor OfRgb(std::uint32_t rgb, float alpha = 1);
 
     // A COLORREF: red in the low byte. Alpha back to opaque.
     void SetColorRef(std::uint32_t colorRef);

@@ -5,6 +5,7 @@
 #include "InstrumentAltitudeTape.h"
 #include "InstrumentCompassTape.h"
 #include "InstrumentSpeedTape.h"
+#include "InstrumentTapeOfLength.h"
 #include "TerrainManager.h"
 
 #include <memory>
@@ -16,15 +17,6 @@ constexpr int kSideTapeThickness = 90;
 constexpr int kTapeAlpha = 192;
 constexpr int kEdgeGap = 5;
 constexpr int kBottomGap = 10;
-
-// The tape of that length, a new one when the old one has another.
-template <class Tape>
-Tape& TapeOfLength(std::unique_ptr<Tape>& tape, int length, int thickness)
-{
-    if (!tape || tape->GetLength() != length)
-        tape = std::make_unique<Tape>(length, thickness);
-    return *tape;
-}
 
 } // namespace
 

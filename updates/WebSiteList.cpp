@@ -14,7 +14,7 @@ namespace {
 constexpr const char* kFileName = "websites.dat";
 
 // The fields of a line; a TAB at its end starts no field.
-std::vector<std::string> SplitAtTabs(const std::string& line)
+std::vector<std::string> SplitSiteLine(const std::string& line)
 {
     std::vector<std::string> fields;
     std::size_t start = 0;
@@ -60,7 +60,7 @@ int CWebSiteList::ReadSites(const std::string& text)
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
-        const std::vector<std::string> fields = SplitAtTabs(line);
+        const std::vector<std::string> fields = SplitSiteLine(line);
         if (fields.size() != 2)
             continue;
         Add(new CWebSite(fields[0], fields[1]));

@@ -10,7 +10,7 @@ namespace {
 // The number before the hemisphere letter at `letter`: whole degrees in its
 // first `degreeDigits` digits, then minutes when two digits follow ("4530N"
 // is 45 degrees 30 minutes), else the rest as decimals of a degree.
-double Degrees(const std::string& field, std::size_t letter, int degreeDigits)
+double ParsedDegrees(const std::string& field, std::size_t letter, int degreeDigits)
 {
     const double number = XMLeadingNumber(field);
     const int decimals = int(letter) - degreeDigits;
@@ -43,7 +43,7 @@ void CAIREPReport::ReadPosition()
     }
     if (p == std::string::npos)
         return;
-    const double latitude = latitudeSign * Degrees(latitudeText, p, 2);
+    const double latitude = latitudeSign * ParsedDegrees(latitudeText, p, 2);
 
     // Three whole degrees of longitude, in the same field or the next.
     std::string longitudeText = latitudeText.substr(p + 1);
@@ -57,5 +57,5 @@ void CAIREPReport::ReadPosition()
     }
     if (q == std::string::npos)
         return;
-    m_position.SetLatLon(latitude, longitudeSign * Degrees(longitudeText, q, 3));
+    m_position.SetLatLon(latitude, longitudeSign * ParsedDegrees(longitudeText, q, 3));
 }

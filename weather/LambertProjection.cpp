@@ -1,25 +1,14 @@
 #include "LambertProjection.h"
 
+#include "GreatCircle.h"
 #include "XMLambert.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
 // GRIB edition 1 takes the earth as a sphere of this radius.
 constexpr double kEarthRadiusM = 6367470;
-constexpr double kPi = std::numbers::pi;
-
-double Radians(double degrees)
-{
-    return degrees * kPi / 180;
-}
-
-double Degrees(double radians)
-{
-    return radians * 180 / kPi;
-}
 
 double HalfColatitudeTan(double latitude)
 {
@@ -31,7 +20,7 @@ double HalfColatitudeTan(double latitude)
 double StandardParallel(long millidegrees)
 {
     const double latitude = millidegrees / 1000.0;
-    return latitude > 0 && latitude < 90 ? Radians(latitude) : NAN;
+    return latitude > 0 && latitude < 90 ? DegToRad(latitude) : NAN;
 }
 
 // Longitude east of the orientation meridian, in -180 to 180.
@@ -52,8 +41,8 @@ CLambertProjection::CLambertProjection(const CXMLambert& grid)
                              : std::log(std::cos(first) / std::cos(second))
                                    / std::log(HalfColatitudeTan(second) / HalfColatitudeTan(first));
     m_apexScale = kEarthRadiusM * std::cos(first) * std::pow(HalfColatitudeTan(first), m_cone) / m_cone;
-    const double theta = m_cone * Radians(FromOrientation(grid.GetLo1(), m_orientationDeg));
-    const double rho = Radius(Radians(grid.GetLa1()));
+    const double theta = m_cone * DegToRad(FromOrientation(grid.GetLo1(), m_orientationDeg));
+    const double rho = Radius(DegToRad(grid.GetLa1()));
     m_firstX = rho * std::sin(theta);
     m_firstY = -rho * std::cos(theta);
     m_valid = std::isfinite(m_cone) && m_cone > 0 && std::isfinite(m_apexScale) && std::isfinite(m_firstX)
@@ -71,11 +60,11 @@ CChartPoint CLambertProjection::GetGridPoint(int column, int row) const
     const double y = m_firstY + row * m_dy;
     const double rho = std::hypot(x, y);
     const double latitude = 2 * std::atan(std::pow(m_apexScale / rho, 1 / m_cone)) - kPi / 2;
-    const double longitude = m_orientationDeg + Degrees(std::atan2(x, -y) / m_cone);
-    return CChartPoint(Degrees(latitude), std::remainder(longitude, 360.0));
+    const double longitude = m_orientationDeg + RadToDeg(std::atan2(x, -y) / m_cone);
+    return CChartPoint(RadToDeg(latitude), std::remainder(longitude, 360.0));
 }
 
 double CLambertProjection::GetGridTurn(double longitude) const
 {
-    return -m_cone * Radians(FromOrientation(longitude, m_orientationDeg));
+    return -m_cone * DegToRad(FromOrientation(longitude, m_orientationDeg));
 }

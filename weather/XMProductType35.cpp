@@ -13,7 +13,7 @@ namespace {
 std::mutex dumpFolderMutex;
 std::string dumpFolder;
 
-bool EndsWithSeparator(const std::string& folder)
+bool EndsWithFolderSeparator(const std::string& folder)
 {
     return !folder.empty() && (folder.back() == '\\' || folder.back() == '/');
 }
@@ -23,7 +23,7 @@ bool EndsWithSeparator(const std::string& folder)
 void CXMProductType35::SetDumpFolder(const std::string& folder)
 {
     const std::lock_guard<std::mutex> lock(dumpFolderMutex);
-    dumpFolder = folder.empty() || EndsWithSeparator(folder) ? folder : folder + "\\";
+    dumpFolder = folder.empty() || EndsWithFolderSeparator(folder) ? folder : folder + "\\";
 }
 
 std::string CXMProductType35::GetDumpFolder()

@@ -1,10 +1,10 @@
 #include "XMscits.h"
 
 #include "Distance.h"
+#include "GreatCircle.h"
 #include "XMBytes.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -13,11 +13,6 @@ constexpr double kDegreesLatitudePerKm = 0.008983060104577193;
 int SignedByte(std::uint8_t byte)
 {
     return std::int8_t(byte);
-}
-
-double Radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180.0;
 }
 
 } // namespace
@@ -45,7 +40,7 @@ CXMscits::CXMscits(const std::uint8_t* record, double referenceLatitude, double 
     // A flat-earth offset: cells lie within a radar's reach of the reference.
     const double rangeKm = CDistance(m_rangeNm, CDistance::NauticalMiles).GetValue(CDistance::Kilometres);
     const double degrees = rangeKm * kDegreesLatitudePerKm;
-    const double bearing = Radians(m_bearingDeg);
+    const double bearing = DegToRad(m_bearingDeg);
     m_position.SetLatLon(referenceLatitude + std::cos(bearing) * degrees,
-                         referenceLongitude + std::sin(bearing) * degrees / std::cos(Radians(referenceLatitude)));
+                         referenceLongitude + std::sin(bearing) * degrees / std::cos(DegToRad(referenceLatitude)));
 }

@@ -9,6 +9,7 @@
 
 class CEntireRouteList;
 class CFontList;
+class CGDImage;
 class CIconList;
 class CMovingMapCtrl;
 class CPendingList;
@@ -33,3 +34,6 @@ struct SShellGlobals {
 
 // The one set of the run.
 SShellGlobals& ShellGlobals();
+
+// The picture of that name in the icon store; null without one.
+const CGDImage* FindShellIcon(const char* name);

@@ -4,7 +4,6 @@
 #include "AppGlobals.h"
 #include "DisplayMapPrefs.h"
 #include "Edition.h"
-#include "IconList.h"
 #include "MainFrame.h"
 #include "MapBackgrounds.h"
 #include "MapWnd.h"
@@ -101,12 +100,6 @@ const SToolBarButton* FindBroadcastingButton(int id)
     return nullptr;
 }
 
-const CGDImage* FindIcon(const char* name)
-{
-    const CIconList* icons = ShellGlobals().icons;
-    return icons ? icons->FindImage(name) : nullptr;
-}
-
 } // namespace
 
 CTabChartRightPane::CTabChartRightPane(UINT templateId, QWidget* parent)
@@ -154,9 +147,9 @@ CTabChartRightPane::~CTabChartRightPane()
 
 void CTabChartRightPane::CreateToolBar()
 {
-    m_pToolBar = new CToolBarWnd(FindIcon("toolbarbackground.png"), this);
+    m_pToolBar = new CToolBarWnd(FindShellIcon("toolbarbackground.png"), this);
     const auto add = [this](const SToolBarButton& button) {
-        m_pToolBar->AddButton(FindIcon(button.image), button.id, button.tooltip);
+        m_pToolBar->AddButton(FindShellIcon(button.image), button.id, button.tooltip);
     };
     for (const SToolBarButton& button : kChartButtons)
         add(button);

@@ -5,7 +5,6 @@
 #include "DisplayChartWnd.h"
 #include "DisplayMapPrefs.h"
 #include "EntireRouteList.h"
-#include "IconList.h"
 #include "MapRasterWnd.h"
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
@@ -32,12 +31,6 @@ constexpr SButton kButtons[] = {
 constexpr const char* kScales[] = {"Overview", "Scale 1", "Scale 2", "Scale 3", "Scale 4", "Scale 5"};
 constexpr int kScaleFive = 5;
 
-const CGDImage* FindIcon(const char* name)
-{
-    const CIconList* icons = ShellGlobals().icons;
-    return icons ? icons->FindImage(name) : nullptr;
-}
-
 // The viewer's zoom level of a scale choice: "Scale 1" the smallest (4) ..
 // "Scale 5" full size (0); the overview keeps 0.
 int ViewerZoomOf(int scale)
@@ -61,10 +54,10 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
     m_pViewer->setObjectName("RasterMap");
     m_pViewer->hide();
 
-    m_pToolBar = new CToolBarWnd(FindIcon("toolbarbackground.png"), this);
+    m_pToolBar = new CToolBarWnd(FindShellIcon("toolbarbackground.png"), this);
     m_pToolBar->setObjectName("ToolBarWnd");
     for (const SButton& button : kButtons)
-        m_pToolBar->AddButton(FindIcon(button.image), button.id, button.tooltip);
+        m_pToolBar->AddButton(FindShellIcon(button.image), button.id, button.tooltip);
     m_pToolBar->SetClickHandler([this](int id) { OnToolBarButton(id); });
 
     m_pKindChoice = new QComboBox(this);

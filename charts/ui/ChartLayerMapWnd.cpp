@@ -15,7 +15,7 @@
 
 namespace {
 
-POINT ToPoint(const QMouseEvent* event)
+POINT MousePoint(const QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
     return {p.x(), p.y()};
@@ -136,16 +136,16 @@ void CChartLayerMapWnd::EndLostDrag()
 void CChartLayerMapWnd::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        OnLButtonDown(ToPoint(event));
+        OnLButtonDown(MousePoint(event));
 }
 
 void CChartLayerMapWnd::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)
-        OnLButtonUp(ToPoint(event));
+        OnLButtonUp(MousePoint(event));
 }
 
 void CChartLayerMapWnd::mouseMoveEvent(QMouseEvent* event)
 {
-    OnMouseMove(ToPoint(event));
+    OnMouseMove(MousePoint(event));
 }

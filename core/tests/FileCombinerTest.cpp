@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string Int32(std::uint32_t v)
+std::string UInt32(std::uint32_t v)
 {
     std::string bytes(4, '\0');
     for (int i = 0; i < 4; ++i)
@@ -25,7 +25,7 @@ std::string Int32(std::uint32_t v)
 
 std::string Text(const std::string& s)
 {
-    return Int32(static_cast<std::uint32_t>(s.size())) + s + '\0';
+    return UInt32(static_cast<std::uint32_t>(s.size())) + s + '\0';
 }
 
 std::string Bzip2(const std::string& bytes)
@@ -41,17 +41,17 @@ std::string Bzip2(const std::string& bytes)
 
 // A package written by hand, entry by entry.
 struct Package {
-    std::string bytes = Int32(1);
+    std::string bytes = UInt32(1);
     Package& Raw(const std::string& sub, const std::string& name, std::uint32_t size, const std::string& packed)
     {
-        bytes += Int32(1) + Text(sub) + Text(name) + Int32(size) + Int32(static_cast<std::uint32_t>(packed.size())) + packed;
+        bytes += UInt32(1) + Text(sub) + Text(name) + UInt32(size) + UInt32(static_cast<std::uint32_t>(packed.size())) + packed;
         return *this;
     }
     Package& File(const std::string& sub, const std::string& name, const std::string& content)
     {
         return Raw(sub, name, static_cast<std::uint32_t>(content.size()), Bzip2(content));
     }
-    std::string Done() const { return bytes + Int32(0); }
+    std::string Done() const { return bytes + UInt32(0); }
 };
 
 std::string Noise(size_t count, unsigned seed)
@@ -216,12 +216,12 @@ TEST_F(FileCombinerTest, RefusesCutPackagesWhole)
 
     // Lengths past what the file holds.
     fs::remove_all(root / "out");
-    EXPECT_FALSE(Unpack(Int32(1) + Int32(1) + Int32(0x7FFFFFF0) + "Sub\\"));
-    EXPECT_FALSE(Unpack(Package().Raw("", "a", 3, "short").Done().substr(0, 40) + Int32(0)));
-    EXPECT_FALSE(Unpack(Int32(1) + Int32(1) + Text("") + Text("a") + Int32(1) + Int32(0x80000000u) + Int32(0)));
+    EXPECT_FALSE(Unpack(UInt32(1) + UInt32(1) + UInt32(0x7FFFFFF0) + "Sub\\"));
+    EXPECT_FALSE(Unpack(Package().Raw("", "a", 3, "short").Done().substr(0, 40) + UInt32(0)));
+    EXPECT_FALSE(Unpack(UInt32(1) + UInt32(1) + Text("") + Text("a") + UInt32(1) + UInt32(0x80000000u) + UInt32(0)));
     EXPECT_EQ(Tree(root / "out").size(), 0u);
 
-    EXPECT_TRUE(Unpack(Int32(1) + Int32(0))) << "marks only: nothing to unpack";
+    EXPECT_TRUE(Unpack(UInt32(1) + UInt32(0))) << "marks only: nothing to unpack";
     EXPECT_EQ(Tree(root / "out").size(), 0u);
     EXPECT_THROW(combiner.ExtractPackageFile(At("missing.qzb"), FolderAt("out")), CFileException);
 }

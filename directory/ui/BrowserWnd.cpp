@@ -2,6 +2,7 @@
 
 #include "HtmlText.h"
 #include "QuickSceneRelease.h"
+#include "ReplaceAll.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -17,12 +18,6 @@ namespace {
 
 const char* const kRootMarker = "<!-- #RootPath -->";
 const char* const kDataMarker = "<!-- #DataPath -->";
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 // Page texts are single-byte (ISO 8859-1), as the directory's data is.
 std::string JsonText(const std::string& text)

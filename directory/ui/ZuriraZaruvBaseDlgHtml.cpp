@@ -2,6 +2,7 @@
 // help menu and what its entries do.
 
 #include "HtmlText.h"
+#include "ReplaceAll.h"
 #include "ZuriraZaruvAirport.h"
 #include "ZuriraZaruvBaseDlg.h"
 
@@ -96,12 +97,6 @@ const char* const kHelpTopics[] = {
     "help-general_info.htm",  "help-abbrev.htm",     "help-airport_diagram.htm", "help-airport_finder.htm",
     "help-airspace_graphic.htm", "help-businesses_on_field.htm", "help-operation.htm", "help-frequency.htm",
     "help-low_use.htm",       "help-traffic_pattern.htm"};
-
-void ReplaceAll(std::string& text, const std::string& what, const std::string& with)
-{
-    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
-        text.replace(at, what.size(), with);
-}
 
 } // namespace
 

@@ -14,6 +14,12 @@ struct SHostAction {
     std::string text;
 };
 
+// The host asks: it sends the prompt and waits for any answer.
+inline std::vector<SHostAction> Ask(const std::string& prompt)
+{
+    return {{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
+}
+
 class CFakeDuatsHost {
 public:
     explicit CFakeDuatsHost(std::vector<SHostAction> script);

@@ -11,11 +11,6 @@
 
 namespace {
 
-std::vector<SHostAction> Ask(const std::string& prompt)
-{
-    return {{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
-}
-
 class FirstTimeLogonTest : public RequestTest {};
 
 TEST_F(FirstTimeLogonTest, AChosenPilotDeletedDuringTheSessionIsNeverTouched)

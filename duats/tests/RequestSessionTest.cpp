@@ -20,11 +20,6 @@
 
 namespace {
 
-std::vector<SHostAction> Ask(const std::string& prompt)
-{
-    return {{SHostAction::Send, prompt}, {SHostAction::Expect, ""}};
-}
-
 std::vector<SHostAction> Say(const std::string& text)
 {
     return {{SHostAction::Send, text}};

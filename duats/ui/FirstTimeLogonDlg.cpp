@@ -81,7 +81,7 @@ bool EmptyOrRegistration(const std::string& text)
     return text.empty() || CDuatsPlanChecks::IsRegistration(text);
 }
 
-bool NotEmpty(const std::string& text)
+bool IsFilledIn(const std::string& text)
 {
     return !text.empty();
 }
@@ -93,8 +93,8 @@ struct SCheck {
 };
 
 const SCheck kChecks[] = {
-    {1189, NotEmpty, "You must enter in a last name."},
-    {1194, NotEmpty, "You must enter in a pilot certificate number."},
+    {1189, IsFilledIn, "You must enter in a last name."},
+    {1194, IsFilledIn, "You must enter in a pilot certificate number."},
     {1002, OnlyDigits, "Invalid Personal Access code, numeric digits only."},
     {1003, IsPassword, "Invalid password.  6 to 8 printable characters only, no spaces."},
     {1158, [](const std::string& text) { return Within(text, 20, 99); },

@@ -20,13 +20,13 @@ public:
     GLLayoutImage(int width, int height) : CGDImage(width, height) { m_bBottomUp = true; }
 };
 
-std::vector<std::uint8_t> ReadBytes(const std::string& path)
+std::vector<std::uint8_t> ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void WriteBytes(const std::string& path, const std::string& bytes)
+void WriteFileText(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -321,7 +321,7 @@ TEST_F(GDImageFiles, NonPngFilesLoadAsBlankTenByTen)
         {"damaged png", png.substr(0, 30)},
     };
     for (const auto& [name, bytes] : cases) {
-        WriteBytes(At("f"), bytes);
+        WriteFileText(At("f"), bytes);
         CGDImage image(3, 3);
         image.FillAll(1);
         image.LoadFile(At("f"));
@@ -348,7 +348,7 @@ TEST_F(GDImageFiles, JpegRoundTripIsClose)
             EXPECT_NEAR((got >> shift) & 0xFF, (want >> shift) & 0xFF, 24);
     }
 
-    WriteBytes(At("bad.jpg"), "not a jpeg at all");
+    WriteFileText(At("bad.jpg"), "not a jpeg at all");
     EXPECT_FALSE(loaded.LoadJpeg(At("bad.jpg")));
     EXPECT_FALSE(loaded.HasImage());
     try {
@@ -369,7 +369,7 @@ TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
     for (int x = 0; x < 3; ++x)
         image.SetPixel(x, 0, 0xFF0000);
     ASSERT_TRUE(image.WriteRle8Dib(At("a.dib")));
-    const std::vector<std::uint8_t> file = ReadBytes(At("a.dib"));
+    const std::vector<std::uint8_t> file = ReadFileBytes(At("a.dib"));
     ASSERT_GE(file.size(), CGDImage::kDibHeaderLength);
     CBlockReader header(file.data(), file.size());
     EXPECT_EQ(header.ReadInt32(), 40);
@@ -393,7 +393,7 @@ TEST_F(GDImageFiles, Rle8DibHeaderPaletteAndRuns)
     EXPECT_EQ(snapshot.GetDibHeader()[40 + 7], 0xFF);
     EXPECT_EQ(snapshot.GetDibHeader()[40 + 3], 0);
 
-    WriteBytes(At("short.dib"), std::string(file.begin(), file.end() - 1));
+    WriteFileText(At("short.dib"), std::string(file.begin(), file.end() - 1));
     EXPECT_FALSE(snapshot.ReadRle8Dib(At("short.dib")));
     EXPECT_TRUE(snapshot.GetDibBits().empty());
     EXPECT_FALSE(snapshot.ReadRle8Dib(At("missing.dib")));
@@ -404,7 +404,7 @@ TEST_F(GDImageFiles, Rle8DibSplitsRunsAt250AndRefusesManyColours)
     CGDImage image(260, 1);
     image.FillAll(0x000010);
     ASSERT_TRUE(image.WriteRle8Dib(At("a.dib")));
-    const std::vector<std::uint8_t> file = ReadBytes(At("a.dib"));
+    const std::vector<std::uint8_t> file = ReadFileBytes(At("a.dib"));
     EXPECT_EQ(std::vector<std::uint8_t>(file.begin() + CGDImage::kDibHeaderLength, file.end()),
               (std::vector<std::uint8_t>{250, 0, 10, 0, 0, 0, 0, 1}));
 
@@ -446,7 +446,7 @@ TEST_F(ImageColorFile, ListSortsNumbersWritesAndTraces)
         CFile file(At("colors.bin"), CFile::modeCreate | CFile::modeWrite);
         list.Write(file);
     }
-    const std::vector<std::uint8_t> bytes = ReadBytes(At("colors.bin"));
+    const std::vector<std::uint8_t> bytes = ReadFileBytes(At("colors.bin"));
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 0x30, 0, 0, 0, 0x20, 0, 0, 0, 0x10, 0, 0, 0,
                                                 0x30, 0x20, 0x10, 0}));
     list.DeleteAll();

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLabelHeight = 25;
 
-CButtonEx* MakeButton(QWidget* parent, int id, const char* line1, const char* line2)
+CButtonEx* MakeTwoLineButton(QWidget* parent, int id, const char* line1, const char* line2)
 {
     auto* button = new CButtonEx(parent, id);
     button->SetButtonImage(id, "ifbuttonwide3.png");
@@ -30,8 +30,8 @@ CButtonEx* MakeButton(QWidget* parent, int id, const char* line1, const char* li
 CInflightSetAlt::CInflightSetAlt(CEntireRouteList* trip, QWidget* parent)
     : CDialog(kTemplateId, "Set Desired Altitude", parent),
       m_pTrip(trip),
-      m_pSet(MakeButton(this, IDOK, "Set", "Altitude")),
-      m_pCancel(MakeButton(this, IDCANCEL, "Cancel", "")),
+      m_pSet(MakeTwoLineButton(this, IDOK, "Set", "Altitude")),
+      m_pCancel(MakeTwoLineButton(this, IDCANCEL, "Cancel", "")),
       m_pNumpad(new CInFlightNumpad(this)),
       m_pLabel(new QLabel("Current Altitude (FL)", this))
 {

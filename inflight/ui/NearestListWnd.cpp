@@ -23,7 +23,7 @@ namespace {
 constexpr int kFilterHeight = 40;
 constexpr const char* kFilterNames[] = {"All", "Apt", "VOR", "NDB", "INTR", "User"};
 
-std::string Format(const char* format, double value)
+std::string FormatNumber(const char* format, double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, format, value);
@@ -165,8 +165,8 @@ void CNearestListWnd::UpdateBearings()
         // Magnetic, as every other heading of the cockpit: a true bearing
         // flown on the compass misses by the variation.
         const CCourse course(trueCourse, point->GetMagVar(), CCourse::TrueCourse);
-        m_pList->SetItemText(i, 2, Format("%.0f\u00B0", course.GetValue(CCourse::MagneticCourse)));
-        m_pList->SetItemText(i, 3, Format("%.1f", distanceNm));
+        m_pList->SetItemText(i, 2, FormatNumber("%.0f\u00B0", course.GetValue(CCourse::MagneticCourse)));
+        m_pList->SetItemText(i, 3, FormatNumber("%.1f", distanceNm));
     }
     m_pList->update();
 }

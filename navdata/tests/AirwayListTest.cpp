@@ -37,7 +37,7 @@ const std::vector<SAirwaySegmentSource> kSegments = {
     Segment("V010", 1, B, E, 5000), Segment("V0041", 1, F, G, 2000),
 };
 
-std::vector<CChartPoint> Points(CCoreList* list)
+std::vector<CChartPoint> ListPoints(CCoreList* list)
 {
     std::vector<CChartPoint> points;
     for (int i = 0; i < list->GetSize(); ++i) {
@@ -117,15 +117,15 @@ TEST_F(AirwayList, NeighboursAreTheFarEndsOfTheSegmentsAtThePoint)
 {
     const auto list = OpenSample();
     using Found = std::vector<CChartPoint>;
-    EXPECT_EQ(Points(list->GetNeighbours(B, 1, -1)), (Found{A, C, E}));
+    EXPECT_EQ(ListPoints(list->GetNeighbours(B, 1, -1)), (Found{A, C, E}));
     // The 5500 ft segment of V004 is above 5000 ft.
-    EXPECT_EQ(Points(list->GetNeighbours(B, 1, 5000)), (Found{A, E}));
-    EXPECT_EQ(Points(list->GetNeighbours(B, 1, 5500)), (Found{A, C, E}));
-    EXPECT_EQ(Points(list->GetNeighbours(B, 0, -1)), (Found{D}));
-    EXPECT_EQ(Points(list->GetNeighbours(D, 0, 17000)), Found{});
-    EXPECT_EQ(Points(list->GetNeighbours(B, 2, -1)), Found{});
-    EXPECT_EQ(Points(list->GetNeighbours(CChartPoint(40.5000001, -100.0), 1, -1)), Found{});
-    EXPECT_EQ(Points(list->GetNeighbours(CChartPoint(40.5, -100.0000001), 1, -1)), Found{});
+    EXPECT_EQ(ListPoints(list->GetNeighbours(B, 1, 5000)), (Found{A, E}));
+    EXPECT_EQ(ListPoints(list->GetNeighbours(B, 1, 5500)), (Found{A, C, E}));
+    EXPECT_EQ(ListPoints(list->GetNeighbours(B, 0, -1)), (Found{D}));
+    EXPECT_EQ(ListPoints(list->GetNeighbours(D, 0, 17000)), Found{});
+    EXPECT_EQ(ListPoints(list->GetNeighbours(B, 2, -1)), Found{});
+    EXPECT_EQ(ListPoints(list->GetNeighbours(CChartPoint(40.5000001, -100.0), 1, -1)), Found{});
+    EXPECT_EQ(ListPoints(list->GetNeighbours(CChartPoint(40.5, -100.0000001), 1, -1)), Found{});
 }
 
 TEST_F(AirwayList, PointsInABoxAreDistinctAndOfTheClass)
@@ -133,10 +133,10 @@ TEST_F(AirwayList, PointsInABoxAreDistinctAndOfTheClass)
     const auto list = OpenSample();
     using Found = std::vector<CChartPoint>;
     // B ends four segments and comes once; the box edges count as inside.
-    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)), (Found{A, B, E, C}));
-    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 0)), (Found{B, D}));
-    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-100.5, -99.5, 40.9, 40.1), 1)), (Found{B}));
-    EXPECT_EQ(Points(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 2)), Found{});
+    EXPECT_EQ(ListPoints(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)), (Found{A, B, E, C}));
+    EXPECT_EQ(ListPoints(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 0)), (Found{B, D}));
+    EXPECT_EQ(ListPoints(list->GetPointsInRect(CChartRect(-100.5, -99.5, 40.9, 40.1), 1)), (Found{B}));
+    EXPECT_EQ(ListPoints(list->GetPointsInRect(CChartRect(-101, -99, 41, 40), 2)), Found{});
 }
 
 TEST_F(AirwayList, SegmentEndsAtAPointLieInANarrowWindow)
@@ -165,7 +165,7 @@ TEST_F(AirwayList, AMissingOrBadFileIsAnEmptyList)
     EXPECT_EQ(missing->FindLatitudeIndex(40), 0);
     EXPECT_EQ(missing->FindPointLatitudeIndex(40), 0);
     EXPECT_TRUE(missing->FindSegmentsOfAirway("V4").empty());
-    EXPECT_EQ(Points(missing->GetNeighbours(B, 1, -1)).size(), 0u);
+    EXPECT_EQ(ListPoints(missing->GetNeighbours(B, 1, -1)).size(), 0u);
     EXPECT_TRUE(LogLines().empty());
 
     const SAirwaySegmentSource ab = Segment("V004", 1, A, B, 3000), ba = Segment("V004", 1, B, A, 3000);
@@ -304,7 +304,7 @@ TEST_F(AirwayList, TheGraphIsNumberedOnceForThreadsThatAskAtOnce)
         std::vector<int> seen = {list.GetGraphPointCount(), b, list.FindGraphPoint(D)};
         for (const SAirwayEdge& edge : list.GetGraphEdges(b, 1))
             seen.push_back(edge.toPoint);
-        seen.push_back(static_cast<int>(Points(list.GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)).size()));
+        seen.push_back(static_cast<int>(ListPoints(list.GetPointsInRect(CChartRect(-101, -99, 41, 40), 1)).size()));
         return seen;
     };
     const std::vector<int> expected = look(*alone);

@@ -11,7 +11,7 @@ namespace {
 constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
 // Every 256th byte and the last: enough to show any two blocks overlapping.
-void Fill(void* block, std::size_t bytes, unsigned char seed)
+void FillPattern(void* block, std::size_t bytes, unsigned char seed)
 {
     auto* p = static_cast<unsigned char*>(block);
     for (std::size_t i = 0; i < bytes; i += 256)
@@ -38,7 +38,7 @@ TEST(BlockPool, BlocksSharePagesKeepTheirBytesAndGoBack)
     std::vector<void*> blocks;
     for (unsigned char seed = 0; seed < 3; ++seed) {
         blocks.push_back(TakePooledBlock(kBytes));
-        Fill(blocks.back(), kBytes, seed);
+        FillPattern(blocks.back(), kBytes, seed);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % 64, 0u);
     }
     EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, kHugePage) << "three blocks of 600 kB fill one huge page";
@@ -48,12 +48,12 @@ TEST(BlockPool, BlocksSharePagesKeepTheirBytesAndGoBack)
     GivePooledBlock(blocks[1], kBytes);
     void* again = TakePooledBlock(kBytes - 100);
     EXPECT_EQ(again, blocks[1]) << "the freed stretch is taken again";
-    Fill(again, kBytes - 100, 7);
+    FillPattern(again, kBytes - 100, 7);
     EXPECT_EQ(Wrong(blocks[0], kBytes, 0), 0u);
     EXPECT_EQ(Wrong(blocks[2], kBytes, 2), 0u);
 
     void* large = TakePooledBlock(kHugePage + 1);
-    Fill(large, kHugePage + 1, 9);
+    FillPattern(large, kHugePage + 1, 9);
     EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, 3 * kHugePage) << "a block larger than the room left maps more";
 
     for (void* block : {blocks[0], again, blocks[2]})
@@ -78,7 +78,7 @@ TEST(BlockPool, ThreadsTakeAndGiveAtOnce)
             for (int round = 0; round < 24; ++round) {
                 const std::size_t bytes = 130 * 1024 + std::size_t(round) * 37 * 1024 + t;
                 held.emplace_back(TakePooledBlock(bytes), bytes);
-                Fill(held.back().first, bytes, static_cast<unsigned char>(t * 50 + round));
+                FillPattern(held.back().first, bytes, static_cast<unsigned char>(t * 50 + round));
                 if (round % 3 == 2 && held[held.size() / 2].first) {
                     const auto [block, size] = held[held.size() / 2];
                     wrong[t] += Wrong(block, size, static_cast<unsigned char>(t * 50 + int(held.size() / 2)));

@@ -25,7 +25,7 @@ constexpr long kHighestAltitudeFt = 99999;
 constexpr int kColumnWidths[] = {48, 50, 50, 50, 50};
 const QColor kCurrentShade(228, 228, 228);
 
-QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment)
+QTableWidgetItem* TextCell(const QString& text, Qt::Alignment alignment)
 {
     auto* cell = new QTableWidgetItem(text);
     cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -111,7 +111,7 @@ void CCompareAltitudeWnd::ShowRows()
                                               QStringLiteral("Fuel"), QStringLiteral("Time"), QStringLiteral("Fuel")}};
     for (int row = 0; row < kHeaderRows; ++row) {
         for (int column = 0; column < 5; ++column) {
-            QTableWidgetItem* cell = Cell(headers[row][column], Qt::AlignCenter);
+            QTableWidgetItem* cell = TextCell(headers[row][column], Qt::AlignCenter);
             cell->setBackground(palette().button());
             m_pGrid->setItem(row, column, cell);
         }
@@ -132,15 +132,15 @@ void CCompareAltitudeWnd::ShowRows()
     for (size_t k = 0; k < m_rows.size(); ++k) {
         const SAltitudeRow& values = m_rows[k];
         const int row = kHeaderRows + static_cast<int>(k);
-        QTableWidgetItem* altitude = Cell(QString::number(values.altitudeFt), right);
+        QTableWidgetItem* altitude = TextCell(QString::number(values.altitudeFt), right);
         altitude->setBackground(palette().button());
         m_pGrid->setItem(row, 0, altitude);
         const std::string* texts[] = {&values.windTime, &values.windFuel, &values.calmTime, &values.calmFuel};
         const std::string* reasonOf[] = {&values.windNotFlyable, &values.calmNotFlyable};
         for (int column = 1; column <= 4; ++column) {
             const std::string& reason = *reasonOf[(column - 1) / 2];
-            QTableWidgetItem* cell = reason.empty() ? Cell(QString::fromStdString(*texts[column - 1]), right)
-                                                    : Cell(QString::fromLatin1(kNotFlyable), Qt::AlignCenter);
+            QTableWidgetItem* cell = reason.empty() ? TextCell(QString::fromStdString(*texts[column - 1]), right)
+                                                    : TextCell(QString::fromLatin1(kNotFlyable), Qt::AlignCenter);
             if (!reason.empty())
                 cell->setToolTip(QString::fromStdString(reason));
             if (values.current)

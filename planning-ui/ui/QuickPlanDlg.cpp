@@ -26,13 +26,6 @@ namespace {
 
 const char* const kRoutingTypes[] = {"Direct", "VOR to VOR", "GPS/Loran", "Low Airway", "Jet Airway"};
 
-QLineEdit* MakeEdit(QWidget* parent, int id)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(QString::number(id));
-    return edit;
-}
-
 CShortenedLabel* MakeName(QWidget* parent, int id)
 {
     auto* label = new CShortenedLabel(QStringLiteral("-"), parent);
@@ -53,9 +46,9 @@ void Broadcast(std::initializer_list<int> codes)
 CQuickPlanDlg::CQuickPlanDlg(QWidget* parent)
     : CDialog(kTemplateId, "", parent), m_pilots(AppPilotChoice()), m_pAircraft(AppAircraftList()),
       m_pRoutingType(new QComboBox(this)), m_pPlanIt(new QPushButton(QStringLiteral("Plan It"), this)),
-      m_departure{MakeEdit(this, kDepartureId), MakeName(this, kDepartureNameId), m_pDeparture, "Departure",
+      m_departure{MakeLineEdit(kDepartureId), MakeName(this, kDepartureNameId), m_pDeparture, "Departure",
                   "DepartureIDNum"},
-      m_destination{MakeEdit(this, kDestinationId), MakeName(this, kDestinationNameId), m_pDestination,
+      m_destination{MakeLineEdit(kDestinationId), MakeName(this, kDestinationNameId), m_pDestination,
                     "Destination", "DestinationIDNum"}
 {
     setWindowFlags(Qt::Widget);

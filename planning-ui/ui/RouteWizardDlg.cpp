@@ -15,23 +15,11 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-namespace {
-
-QPushButton* MakeButton(QWidget* parent, const char* text, int id)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), parent);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-} // namespace
-
 CRouteWizardDlg::CRouteWizardDlg(CEntireRouteList& trip, const SPilotChoice& pilots, CAircraftList* aircraft,
                                  QWidget* parent)
     : CDialog(kTemplateId, "Route Wizard", parent), m_trip(trip),
       m_pWorking(std::make_unique<CEntireRouteList>(trip.GetProfile(), aircraft)), m_pPages(new QStackedWidget(this)),
-      m_pPrev(MakeButton(this, "<< Prev", kPrevId)), m_pNext(MakeButton(this, "Next >>", kNextId))
+      m_pPrev(MakePushButton("<< Prev", kPrevId)), m_pNext(MakePushButton("Next >>", kNextId))
 {
     m_pWorking->CopyFrom(trip);
     m_pPlan = new CRouteWizardPlanWnd(*m_pWorking, pilots, aircraft, m_pPages);
@@ -44,7 +32,7 @@ CRouteWizardDlg::CRouteWizardDlg(CEntireRouteList& trip, const SPilotChoice& pil
     m_pFuelStops->SetNextButton(m_pNext);
     m_pNext->setDefault(true);
 
-    auto* cancel = MakeButton(this, "Cancel", IDCANCEL);
+    auto* cancel = MakePushButton("Cancel", IDCANCEL);
     connect(m_pPrev, &QPushButton::clicked, this, [this] { OnPrev(); });
     connect(m_pNext, &QPushButton::clicked, this, [this] { OnNext(); });
     connect(cancel, &QPushButton::clicked, this, [this] { OnCancel(); });

@@ -31,29 +31,14 @@ namespace {
 constexpr int kGridColumns = 2;
 constexpr int kLeastColumnWidths[kGridColumns] = {45, 120};
 
-QPushButton* MakeButton(CRouteWizardFuelStopDlg* page, const char* text, int id)
-{
-    auto* button = new QPushButton(QString::fromLatin1(text), page);
-    button->setObjectName(QString::number(id));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* MakeEdit(CRouteWizardFuelStopDlg* page, int id)
-{
-    auto* edit = new QLineEdit(page);
-    edit->setObjectName(QString::number(id));
-    return edit;
-}
-
 } // namespace
 
 CRouteWizardFuelStopDlg::CRouteWizardFuelStopDlg(CEntireRouteList& trip, QWidget* parent)
-    : CDialog(kTemplateId, "", parent), m_trip(trip), m_pAddStopText(MakeEdit(this, kAddStopTextId)),
-      m_pDistance(MakeEdit(this, kDistanceId)), m_pReserve(MakeEdit(this, kReserveId)),
-      m_pTime(MakeEdit(this, kTimeId)), m_pAddStop(MakeButton(this, "Add Stop", kAddStopId)),
-      m_pFindStop(MakeButton(this, "Find Stop", kFindStopId)), m_pInfo(MakeButton(this, "Info", kInfoId)),
-      m_pRemove(MakeButton(this, "Remove", kRemoveId)),
+    : CDialog(kTemplateId, "", parent), m_trip(trip), m_pAddStopText(MakeLineEdit(kAddStopTextId)),
+      m_pDistance(MakeLineEdit(kDistanceId)), m_pReserve(MakeLineEdit(kReserveId)),
+      m_pTime(MakeLineEdit(kTimeId)), m_pAddStop(MakePushButton("Add Stop", kAddStopId)),
+      m_pFindStop(MakePushButton("Find Stop", kFindStopId)), m_pInfo(MakePushButton("Info", kInfoId)),
+      m_pRemove(MakePushButton("Remove", kRemoveId)),
       m_pNoStops(new QLabel(QStringLiteral("No Stops Currently Planned"), this)), m_pFinalLeg(new QLabel(this)),
       m_pGrid(new QTableWidget(this))
 {

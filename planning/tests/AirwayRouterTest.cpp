@@ -19,7 +19,7 @@ namespace {
 // shorter by P, the longer by R; far off, a segment of the high class.
 const CChartPoint S(40, 40), A(40, 40.5), X(40, 41), P(40.3, 39.6), Q(40, 39), R(39.5, 39.5), H1(45, 45), H2(45, 46);
 
-std::vector<SAirwaySegmentSource> Segments()
+std::vector<SAirwaySegmentSource> CrossingAirways()
 {
     return {AirwaySegment("V040", 1, 40, 40, 40, 40.5),     AirwaySegment("V040", 1, 40, 40.5, 40, 41),
             AirwaySegment("V041", 1, 40, 40, 40.3, 39.6),   AirwaySegment("V041", 1, 40.3, 39.6, 40, 39),
@@ -31,7 +31,7 @@ using AirwayRouterTest = RouterTest;
 
 TEST_F(AirwayRouterTest, OneSearchFindsEachTargetsShortestWay)
 {
-    Install("", "", Segments());
+    Install("", "", CrossingAirways());
     const auto points = [this](const std::vector<int>& way) {
         std::vector<CChartPoint> out;
         for (const int point : way)

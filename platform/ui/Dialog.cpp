@@ -4,6 +4,7 @@
 #include "ReadableTitle.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 CDialog::CDialog(UINT templateId, const char* title, QWidget* parent) : QDialog(parent), m_nTemplateId(templateId)
@@ -44,6 +45,21 @@ QWidget* CDialog::GetDlgItem(int id) const
 void CDialog::SetControlId(QWidget* control, int id)
 {
     control->setObjectName(QString::number(id));
+}
+
+QPushButton* CDialog::MakePushButton(const char* text, int id)
+{
+    auto* button = new QPushButton(QString::fromLatin1(text), this);
+    SetControlId(button, id);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* CDialog::MakeLineEdit(int id)
+{
+    auto* edit = new QLineEdit(this);
+    SetControlId(edit, id);
+    return edit;
 }
 
 QWidget* CDialog::MakeOkCancelRow()

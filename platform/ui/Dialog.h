@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QKeyEvent;
+class QLineEdit;
 class QPushButton;
 class QShowEvent;
 
@@ -34,6 +35,11 @@ protected:
 
     // Gives the control its id as object name.
     static void SetControlId(QWidget* control, int id);
+    // A button of the dialog with its control id, which Enter does not press
+    // (Enter belongs to the dialog's default button).
+    QPushButton* MakePushButton(const char* text, int id);
+    // An edit box of the dialog with its control id.
+    QLineEdit* MakeLineEdit(int id);
     // The OK (1) and Cancel (2) buttons in a row, right-aligned; OK is the default.
     QWidget* MakeOkCancelRow();
     QPushButton* GetOkButton() const;

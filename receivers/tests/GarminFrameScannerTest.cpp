@@ -1,25 +1,14 @@
 #include "GarminFrameScanner.h"
 #include "GarminSerialPacket.h"
+#include "GarminTestPackets.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
-
-Bytes Frame(int id, const Bytes& data)
-{
-    const CGarminSerialPacket framed(CGarminDataPacket(id, data.data(), static_cast<int>(data.size())));
-    return Bytes(framed.GetBytes(), framed.GetBytes() + framed.GetByteCount());
-}
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
+using GarminTestPackets::Bytes;
+using GarminTestPackets::Framed;
+using GarminTestPackets::Join;
 
 std::vector<Bytes> Scan(CGarminFrameScanner& scanner, const Bytes& bytes)
 {
@@ -34,8 +23,8 @@ std::vector<Bytes> Scan(CGarminFrameScanner& scanner, const Bytes& bytes)
 TEST(GarminFrameScanner, FindsFramesAmongNoiseAndStuffing)
 {
     // Data holding DLE ETX travels as 10 10 03, which ends nothing.
-    const Bytes stuffed = Frame(0x72, {0x10, 0x03, 0x00, 0x10, 0x10, 0x03});
-    const Bytes ack = Frame(6, {0xFE, 0x00});
+    const Bytes stuffed = Framed(0x72, {0x10, 0x03, 0x00, 0x10, 0x10, 0x03});
+    const Bytes ack = Framed(6, {0xFE, 0x00});
     const Bytes badChecksum = {0x10, 0x33, 0x01, 0x07, 0x00, 0x10, 0x03};
     struct Case {
         const char* name;
@@ -59,7 +48,7 @@ TEST(GarminFrameScanner, FindsFramesAmongNoiseAndStuffing)
 
 TEST(GarminFrameScanner, JoinsAFrameSplitAcrossReads)
 {
-    const Bytes stuffed = Frame(0x72, {0x10, 0x03, 0x10, 0x10, 0x03, 0x07});
+    const Bytes stuffed = Framed(0x72, {0x10, 0x03, 0x10, 0x10, 0x03, 0x07});
     for (size_t cut1 = 1; cut1 < stuffed.size(); ++cut1) {
         for (size_t cut2 = cut1; cut2 < stuffed.size(); ++cut2) {
             CGarminFrameScanner scanner;
@@ -82,7 +71,7 @@ TEST(GarminFrameScanner, AFullBufferKeepsOnlyWhatCanStillBeAFrame)
         EXPECT_TRUE(Scan(scanner, Bytes(scanner.GetFreeSize(), 0x55)).empty());
         EXPECT_LE(scanner.GetHeldCount(), CGarminFrameScanner::kLongestFrame);
     }
-    const Bytes ack = Frame(6, {0x0A, 0x00});
+    const Bytes ack = Framed(6, {0x0A, 0x00});
     EXPECT_EQ(Scan(scanner, ack), std::vector<Bytes>{ack});
 }
 

@@ -2,6 +2,7 @@
 
 #include "GarminFrameScanner.h"
 #include "GarminSerialPacket.h"
+#include "GarminTestPackets.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -35,12 +36,6 @@ std::vector<CGarminSerialDevice::SPacket> CGarminSerialDevice::Received() const
 {
     std::lock_guard lock(m_mutex);
     return m_received;
-}
-
-CGarminSerialDevice::Bytes CGarminSerialDevice::Frame(int id, const Bytes& data)
-{
-    const CGarminSerialPacket framed(CGarminDataPacket(id, data.data(), static_cast<int>(data.size())));
-    return Bytes(framed.GetBytes(), framed.GetBytes() + framed.GetByteCount());
 }
 
 void CGarminSerialDevice::Write(const Bytes& bytes)
@@ -100,10 +95,11 @@ void CGarminSerialDevice::Loop()
             }
             if (m_refusals > 0) {
                 --m_refusals;
-                Write(Frame(CGarminSerialPacket::kNakId, {static_cast<std::uint8_t>(received.id), 0}));
+                Write(GarminTestPackets::Framed(CGarminSerialPacket::kNakId,
+                                                {static_cast<std::uint8_t>(received.id), 0}));
                 continue;
             }
-            Write(Frame(CGarminSerialPacket::kAckId, {static_cast<std::uint8_t>(received.id), 0}));
+            Write(GarminTestPackets::Framed(CGarminSerialPacket::kAckId, {static_cast<std::uint8_t>(received.id), 0}));
             Write(m_handler(received));
         }
     }

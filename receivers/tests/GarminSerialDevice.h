@@ -44,8 +44,6 @@ public:
     // The next packets to answer with a NAK instead of an ACK.
     void RefuseNext(int count) { m_refusals = count; }
 
-    static Bytes Frame(int id, const Bytes& data);
-
 private:
     void Loop();
 

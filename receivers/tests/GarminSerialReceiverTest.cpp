@@ -24,19 +24,6 @@ using SPacket = CGarminSerialDevice::SPacket;
 
 constexpr WPARAM kTerminated = RECEIVER_ERROR_GARMIN_SERIAL + RECEIVER_ERROR_TERMINATED;
 
-Bytes Frame(int id, const Bytes& data)
-{
-    return CGarminSerialDevice::Frame(id, data);
-}
-
-Bytes Join(std::initializer_list<Bytes> parts)
-{
-    Bytes all;
-    for (const Bytes& part : parts)
-        all.insert(all.end(), part.begin(), part.end());
-    return all;
-}
-
 const SPvt kFix{250.0f, 3, 3600 * 14 + 30 + 14.25, 47.5, -122.5, 0.0f, 10.0f, -17.0f, 14};
 
 // A device with PVT data: identifies itself, then, once the stream is
@@ -45,11 +32,11 @@ const SPvt kFix{250.0f, 3, 3600 * 14 + 30 + 14.25, 47.5, -122.5, 0.0f, 10.0f, -1
 Bytes PvtDevice(const SPacket& packet)
 {
     if (packet.id == 254)
-        return Join({Frame(255, ProductData(117, 380, "GPSMAP 76")), Frame(248, {'x', 0}),
-                     Frame(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 800}}))});
+        return Join({Framed(255, ProductData(117, 380, "GPSMAP 76")), Framed(248, {'x', 0}),
+                     Framed(253, ProtocolArray({{'L', 1}, {'A', 10}, {'A', 800}}))});
     if (packet.id == 10 && packet.data == Bytes{49, 0})
-        return Join({{0x10, 0x03, 0x00, 0x10, 0x99}, Frame(114, Satellites({{0x10, 3, 30, 90, 0x04}})),
-                     {0x55}, Frame(51, Pvt(kFix))});
+        return Join({{0x10, 0x03, 0x00, 0x10, 0x99}, Framed(114, Satellites({{0x10, 3, 30, 90, 0x04}})),
+                     {0x55}, Framed(51, Pvt(kFix))});
     return {};
 }
 
@@ -123,7 +110,7 @@ TEST_F(GarminSerialReceiverTest, StoppingWhileRecordsStreamIsNoError)
         std::thread stream([&] {
             while (!quit) {
                 if (started)
-                    device.Write(Frame(51, Pvt(kFix)));
+                    device.Write(Framed(51, Pvt(kFix)));
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         });
@@ -151,7 +138,7 @@ TEST_F(GarminSerialReceiverTest, ADeviceStillStreamingFromAnEarlierSessionIsIden
         std::thread stream([&] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
             while (!quit) {
-                device.Write(Join({Frame(51, Pvt(kFix)), Frame(114, Satellites({{5, 3000, 30, 90, 0x04}}))}));
+                device.Write(Join({Framed(51, Pvt(kFix)), Framed(114, Satellites({{5, 3000, 30, 90, 0x04}}))}));
                 std::this_thread::sleep_for(std::chrono::seconds(1));
             }
         });
@@ -168,13 +155,13 @@ TEST_F(GarminSerialReceiverTest, RefusedPacketsAreSentAgain)
 {
     // The device refuses the first request; its first product data comes
     // with a wrong checksum, which the receiver refuses in turn.
-    Bytes damaged = Frame(255, ProductData(117, 380, "GPSMAP 76"));
+    Bytes damaged = Framed(255, ProductData(117, 380, "GPSMAP 76"));
     damaged[5] ^= 0x01;
     CGarminSerialDevice device([&](const SPacket& packet) {
         if (packet.id == 254)
             return damaged;
         if (packet.id == 21 && packet.data == Bytes{255, 0})
-            return Join({Frame(255, ProductData(117, 380, "GPSMAP 76")), Frame(253, ProtocolArray({{'L', 1}}))});
+            return Join({Framed(255, ProductData(117, 380, "GPSMAP 76")), Framed(253, ProtocolArray({{'L', 1}}))});
         return Bytes{};
     });
     device.RefuseNext(1);
@@ -191,11 +178,11 @@ TEST_F(GarminSerialReceiverTest, PollsADeviceWithoutPvt)
     // An older device: no protocol array, so the built-in table applies.
     CGarminSerialDevice device([](const SPacket& packet) {
         if (packet.id == 254)
-            return Frame(255, ProductData(77, 400, "GPS 12"));
+            return Framed(255, ProductData(77, 400, "GPS 12"));
         if (packet.id == 10 && packet.data == Bytes{5, 0})
-            return Frame(14, DateTime(15, 30, 12));
+            return Framed(14, DateTime(15, 30, 12));
         if (packet.id == 10 && packet.data == Bytes{2, 0})
-            return Frame(17, Position(-33.25, 151.5));
+            return Framed(17, Position(-33.25, 151.5));
         return Bytes{};
     });
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
@@ -213,14 +200,14 @@ TEST_F(GarminSerialReceiverTest, APolledAnswerThatCameLateLeavesTheNextAnswersIn
     int positionRequests = 0;
     CGarminSerialDevice device([&](const SPacket& packet) {
         if (packet.id == 254)
-            return Frame(255, ProductData(77, 400, "GPS 12"));
+            return Framed(255, ProductData(77, 400, "GPS 12"));
         Bytes answer = std::exchange(late, {});
         if (packet.id == 10 && packet.data == Bytes{5, 0})
-            answer = Join({answer, Frame(14, DateTime(15, 30, 12))});
+            answer = Join({answer, Framed(14, DateTime(15, 30, 12))});
         else if (packet.id == 10 && packet.data == Bytes{2, 0} && ++positionRequests == 1)
-            late = Frame(17, Position(-33.25, 151.5));
+            late = Framed(17, Position(-33.25, 151.5));
         else if (packet.id == 10 && packet.data == Bytes{2, 0})
-            answer = Join({answer, Frame(17, Position(-33.25, 151.5))});
+            answer = Join({answer, Framed(17, Position(-33.25, 151.5))});
         return answer;
     });
     CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));
@@ -234,11 +221,11 @@ TEST_F(GarminSerialReceiverTest, APolledPositionOffTheEarthIsNoFix)
     for (const double latitude : {std::nan(""), 95.0, 1e300}) {
         CGarminSerialDevice device([latitude](const SPacket& packet) {
             if (packet.id == 254)
-                return Frame(255, ProductData(77, 400, "GPS 12"));
+                return Framed(255, ProductData(77, 400, "GPS 12"));
             if (packet.id == 10 && packet.data == Bytes{5, 0})
-                return Frame(14, DateTime(15, 30, 12));
+                return Framed(14, DateTime(15, 30, 12));
             if (packet.id == 10 && packet.data == Bytes{2, 0})
-                return Frame(17, Position(latitude, 151.5));
+                return Framed(17, Position(latitude, 151.5));
             return Bytes{};
         });
         CGarminSerialReceiver receiver(PortSettings(device.GetPath(), 9600));

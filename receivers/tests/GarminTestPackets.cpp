@@ -1,5 +1,7 @@
 #include "GarminTestPackets.h"
 
+#include "GarminSerialPacket.h"
+
 #include <bit>
 #include <cmath>
 
@@ -94,6 +96,20 @@ Bytes Position(double latitudeDeg, double longitudeDeg)
     Put(bytes, latitudeDeg * kRadiansPerDegree);
     Put(bytes, longitudeDeg * kRadiansPerDegree);
     return bytes;
+}
+
+Bytes Framed(int id, const Bytes& data)
+{
+    const CGarminSerialPacket framed(CGarminDataPacket(id, data.data(), static_cast<int>(data.size())));
+    return Bytes(framed.GetBytes(), framed.GetBytes() + framed.GetByteCount());
+}
+
+Bytes Join(std::initializer_list<Bytes> parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
 }
 
 } // namespace GarminTestPackets

@@ -5,6 +5,7 @@
 #include "GarminA001.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -39,5 +40,10 @@ Bytes Pvt(const SPvt& pvt);
 Bytes Satellites(const std::vector<SSatellite>& satellites);
 Bytes DateTime(int hour, int minute, int second);
 Bytes Position(double latitudeDeg, double longitudeDeg);
+
+// The packet as the serial line carries it: framed, its 0x10 bytes doubled.
+Bytes Framed(int id, const Bytes& data);
+// The byte runs one after the other, as one read may bring them.
+Bytes Join(std::initializer_list<Bytes> parts);
 
 } // namespace GarminTestPackets

@@ -161,7 +161,7 @@ private:
 // A device with PVT data: product data on the interrupt pipe, the protocol
 // array on the bulk pipe, one PVT record (76 bytes, two interrupt pieces)
 // once the stream starts.
-void PvtDevice(SFakeDevice& device, int id, const Bytes& data)
+void UsbPvtDevice(SFakeDevice& device, int id, const Bytes& data)
 {
     if (id == 254) {
         device.Interrupt(AppPacket(255, ProductData(117, 380, "GPSMAP 76")));
@@ -189,7 +189,7 @@ protected:
 
 TEST_F(GarminUSBReceiverTest, StartsTheSessionAndStreamsPvt)
 {
-    m_device->handler = PvtDevice;
+    m_device->handler = UsbPvtDevice;
     auto receiver = MakeReceiver();
     // With the fake clock the quiet stream soon counts as lost and the session
     // starts again, so the product name is watched for rather than read once.
@@ -221,7 +221,7 @@ TEST_F(GarminUSBReceiverTest, AWriteFillingItsLastUsbPacketIsEndedByAnEmptyOne)
 {
     // The start-session and request packets are 12 bytes, the command 14.
     m_device->packetSize = 14;
-    m_device->handler = PvtDevice;
+    m_device->handler = UsbPvtDevice;
     auto receiver = MakeReceiver();
     ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
     receiver.reset();
@@ -285,7 +285,7 @@ TEST_F(GarminUSBReceiverTest, TheConstructingThreadNeverWaitsOnTheDevice)
 {
     // The program's main thread makes the receiver: the session start, with
     // its waits for a device that may be slow or silent, is the worker's.
-    m_device->handler = PvtDevice;
+    m_device->handler = UsbPvtDevice;
     auto receiver = MakeReceiver();
     ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
     receiver.reset();
@@ -400,7 +400,7 @@ TEST_F(GarminUSBReceiverTest, AnAnswerThatCameLateDoesNotHoldTheFixOffForGood)
 
 TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
 {
-    m_device->handler = PvtDevice;
+    m_device->handler = UsbPvtDevice;
     auto receiver = MakeReceiver();
     ASSERT_TRUE(WaitFor([&] { return receiver->IsPositionValid(); }, 2000));
     // Opened anew, the session started again, identified and streaming.
@@ -423,7 +423,7 @@ TEST_F(GarminUSBReceiverTest, AQuietDeviceIsOpenedAgainAfterThirtySeconds)
 // is unplugged the pauses take their real time.
 TEST_F(GarminUSBReceiverTest, AnUnpluggedDevicesFixIsDroppedAtOnce)
 {
-    m_device->handler = PvtDevice;
+    m_device->handler = UsbPvtDevice;
     std::atomic<bool> realTime{false};
     auto receiver = std::make_unique<CGarminUSBReceiver>(std::make_unique<CFakeTransport>(m_device), [&](DWORD ms) {
         if (realTime)

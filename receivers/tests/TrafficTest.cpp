@@ -23,7 +23,7 @@ using Payload = std::array<std::uint8_t, 21>;
 
 // A frame as the device sends it: the plain payload (offsets 1 to 21 of the
 // frame) scrambled, then summed.
-std::string Frame(const Payload& plain)
+std::string FramedMessage(const Payload& plain)
 {
     std::string frame = "$";
     std::uint8_t sum = 0;
@@ -35,7 +35,7 @@ std::string Frame(const Payload& plain)
     return frame + static_cast<char>(sum);
 }
 
-const std::uint8_t* Bytes(const std::string& text)
+const std::uint8_t* BytesOf(const std::string& text)
 {
     return reinterpret_cast<const std::uint8_t*>(text.data());
 }
@@ -101,9 +101,9 @@ const std::vector<SExpected> kQuietTargets = {{0.0, 270, 0, 0, CTraffic::Level}}
 
 TEST(ZaonFrame, ChecksumIsOverThePayloadAsSent)
 {
-    const std::string frame = Frame(BusyPayload());
+    const std::string frame = FramedMessage(BusyPayload());
     ASSERT_EQ(frame.size(), kZaonFrameSize);
-    EXPECT_TRUE(IsZaonFrame(Bytes(frame)));
+    EXPECT_TRUE(IsZaonFrame(BytesOf(frame)));
 
     std::string wrongSum = frame;
     wrongSum.back() = static_cast<char>(wrongSum.back() + 1);
@@ -112,19 +112,19 @@ TEST(ZaonFrame, ChecksumIsOverThePayloadAsSent)
     std::string changed = frame;
     changed[5] = static_cast<char>(changed[5] ^ 1);
     for (const std::string& bad : {wrongSum, noStart, changed})
-        EXPECT_FALSE(IsZaonFrame(Bytes(bad)));
+        EXPECT_FALSE(IsZaonFrame(BytesOf(bad)));
 }
 
 TEST(ZaonFrame, DecodesOwnAltitudeHostAndPresentTargets)
 {
     const CRootTime time(2024, 5, 6, 7, 8, 9);
-    const SZaonFrame busy = DecodeZaonFrame(Bytes(Frame(BusyPayload())), time);
+    const SZaonFrame busy = DecodeZaonFrame(BytesOf(FramedMessage(BusyPayload())), time);
     EXPECT_EQ(busy.pressureAltitudeFt, 4500);
     EXPECT_EQ(busy.host, "1200255");
     ExpectTargets(busy.targets, kBusyTargets);
     EXPECT_EQ(busy.targets.GetAt(0)->GetTime(), time);
 
-    const SZaonFrame quiet = DecodeZaonFrame(Bytes(Frame(QuietPayload())), time);
+    const SZaonFrame quiet = DecodeZaonFrame(BytesOf(FramedMessage(QuietPayload())), time);
     EXPECT_EQ(quiet.pressureAltitudeFt, 3000);
     ExpectTargets(quiet.targets, kQuietTargets);
 
@@ -132,7 +132,7 @@ TEST(ZaonFrame, DecodesOwnAltitudeHostAndPresentTargets)
     Payload keyed{};
     keyed[At(1)] = kZaonScrambleKey;
     keyed[At(16)] = kZaonScrambleKey;
-    const SZaonFrame key = DecodeZaonFrame(Bytes(Frame(keyed)), time);
+    const SZaonFrame key = DecodeZaonFrame(BytesOf(FramedMessage(keyed)), time);
     EXPECT_EQ(key.pressureAltitudeFt, kZaonScrambleKey * 100);
     EXPECT_EQ(key.host, std::to_string(kZaonScrambleKey) + "000");
     EXPECT_TRUE(key.targets.IsEmpty());
@@ -223,7 +223,7 @@ TEST_F(TrafficDevice, EachValidFrameReplacesTheTargets)
     EXPECT_TRUE(receiver->GetLogPath().empty());
 
     // Noise holding a stray "$", then a frame cut over two reads.
-    const std::string busy = Frame(BusyPayload());
+    const std::string busy = FramedMessage(BusyPayload());
     m_device.Send(std::string("\x01$\x02\x03", 4) + busy.substr(0, 9));
     m_device.Send(busy.substr(9));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 4500; }));
@@ -231,15 +231,15 @@ TEST_F(TrafficDevice, EachValidFrameReplacesTheTargets)
     ExpectTargets(earlier, kBusyTargets);
     EXPECT_EQ(receiver->GetHost(), "1200255");
 
-    std::string corrupt = Frame(QuietPayload());
+    std::string corrupt = FramedMessage(QuietPayload());
     corrupt.back() = static_cast<char>(corrupt.back() ^ 0x10);
-    m_device.Send(corrupt + Frame(QuietPayload()));
+    m_device.Send(corrupt + FramedMessage(QuietPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 3000; }));
     ExpectTargets(receiver->GetTrafficList(), kQuietTargets);
     // A list taken earlier still holds the targets it was given.
     ExpectTargets(earlier, kBusyTargets);
 
-    m_device.Send(Frame(Payload{}));
+    m_device.Send(FramedMessage(Payload{}));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 0; }));
     EXPECT_TRUE(receiver->GetTrafficList().IsEmpty());
     EXPECT_EQ(receiver->GetHost(), "0000");
@@ -249,8 +249,8 @@ TEST_F(TrafficDevice, EachValidFrameReplacesTheTargets)
 
 TEST_F(TrafficDevice, RawLogReplaysTheSameFramesInALoop)
 {
-    const std::string busy = Frame(BusyPayload());
-    const std::string quiet = Frame(QuietPayload());
+    const std::string busy = FramedMessage(BusyPayload());
+    const std::string quiet = FramedMessage(QuietPayload());
     std::string logPath;
     {
         auto receiver = Start(Settings("flight.trf", false));
@@ -291,13 +291,13 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
     // Named without a ".": the log name starts with the "-".
     auto receiver = Start(Settings("trafficlog"), &gps);
     EXPECT_EQ(receiver->GetLogPath(), (root / ("-" + LocalStamp() + ".dat")).string());
-    m_device.Send(Frame(QuietPayload()));
+    m_device.Send(FramedMessage(QuietPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 3000; }));
 
     gps.OpenDevice(nullptr, nullptr);
     gpsDevice.Send("$GPRMC,123519,A,4807.038,N,01131.000,E,022.4,084.4,230394,003.1,W*6A\r\n");
     ASSERT_TRUE(WaitFor([&] { return gps.HasValidFix(); }));
-    m_device.Send(Frame(BusyPayload()));
+    m_device.Send(FramedMessage(BusyPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetPressureAltitude() == 4500; }));
     receiver.reset();
 
@@ -316,7 +316,7 @@ TEST_F(TrafficDevice, TextLogCarriesTheGpsFixWhenThereIsOne)
 TEST_F(TrafficDevice, UnpluggingReadsLikeASilentDevice)
 {
     auto receiver = Start(Settings());
-    m_device.Send(Frame(BusyPayload()));
+    m_device.Send(FramedMessage(BusyPayload()));
     ASSERT_TRUE(WaitFor([&] { return receiver->GetTrafficList().GetCount() == 2; }));
 
     // The targets stay until 30 s without data have passed; the device may

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kTaken = CDrawTextList::kTaken;
 
-CGDImage* Picture(int width, int height)
+CGDImage* BlankPicture(int width, int height)
 {
     auto* picture = new CGDImage(width, height);
     picture->FillAll(0x123456);
@@ -43,7 +43,7 @@ TEST(DrawTextItem, CandidatesWalkRowsLeftwardsThenGrowTheSquare)
 {
     CGDImage mask(200, 200);
     CDrawTextItem item(false, "", {50, 50}, 0, 0, 8, 0);
-    item.SetPicture(std::unique_ptr<CGDImage>(Picture(10, 10)));
+    item.SetPicture(std::unique_ptr<CGDImage>(BlankPicture(10, 10)));
     item.Measure(mask);
     const std::vector<std::pair<int, int>> expected = {
         {50, 50}, {42, 50}, {34, 50}, {26, 50},
@@ -70,7 +70,7 @@ TEST(DrawTextItem, SearchEndsOnceTheSquareOutgrowsTheMaximum)
     CGDImage mask(10, 10);
     for (const Case& c : cases) {
         CDrawTextItem item(false, "", {0, 0}, 0, 0, 8, 0);
-        item.SetPicture(std::unique_ptr<CGDImage>(Picture(6, 4)));
+        item.SetPicture(std::unique_ptr<CGDImage>(BlankPicture(6, 4)));
         item.SetSearch(c.maximum, c.start);
         item.Measure(mask);
         std::vector<int> radii{item.GetRadius()};
@@ -163,7 +163,7 @@ TEST(DrawTextList, OrdersByPriorityThenSecondKeyThenArrival)
 TEST(DrawTextList, ListWithoutItsMaskKeepsItsLabels)
 {
     CDrawTextList list(100, 100);
-    list.AddImage(false, Picture(10, 10), {50, 50}, 0, 0, 8);
+    list.AddImage(false, BlankPicture(10, 10), {50, 50}, 0, 0, 8);
     ASSERT_EQ(list.PlaceLabels(), 1);
     list.DropMask();
     EXPECT_FALSE(list.HasMask());
@@ -178,9 +178,9 @@ TEST(DrawTextList, ListWithoutItsMaskKeepsItsLabels)
 TEST(DrawTextList, EarlierLabelTakesThePlaceAndLaterOnesSearchOn)
 {
     CDrawTextList list(100, 100);
-    CDrawTextItem* low = list.AddImage(false, Picture(10, 10), {50, 50}, 5, 0, 8);
-    CDrawTextItem* first = list.AddImage(false, Picture(10, 10), {50, 50}, 1, 0, 8);
-    CDrawTextItem* second = list.AddImage(false, Picture(10, 10), {50, 50}, 1, 0, 8);
+    CDrawTextItem* low = list.AddImage(false, BlankPicture(10, 10), {50, 50}, 5, 0, 8);
+    CDrawTextItem* first = list.AddImage(false, BlankPicture(10, 10), {50, 50}, 1, 0, 8);
+    CDrawTextItem* second = list.AddImage(false, BlankPicture(10, 10), {50, 50}, 1, 0, 8);
     list.ReserveRect(20, 60, 8, 4);     // a symbol in the way of the low label
     EXPECT_EQ(list.PlaceLabels(), 3);
 
@@ -206,9 +206,9 @@ TEST(DrawTextList, EarlierLabelTakesThePlaceAndLaterOnesSearchOn)
 TEST(DrawTextList, LabelsNearTheEdgeMoveInsideOrAreDropped)
 {
     CDrawTextList list(100, 100);
-    CDrawTextItem* corner = list.AddImage(false, Picture(20, 10), {95, 95}, 1, 0, 8);
-    CDrawTextItem* right = list.AddImage(false, Picture(20, 10), {99, 10}, 1, 0, 8);
-    list.AddImage(false, Picture(120, 10), {0, 0}, 1, 0, 8);     // wider than the picture
+    CDrawTextItem* corner = list.AddImage(false, BlankPicture(20, 10), {95, 95}, 1, 0, 8);
+    CDrawTextItem* right = list.AddImage(false, BlankPicture(20, 10), {99, 10}, 1, 0, 8);
+    list.AddImage(false, BlankPicture(120, 10), {0, 0}, 1, 0, 8);     // wider than the picture
     EXPECT_EQ(list.PlaceLabels(), 2);
     EXPECT_TRUE(Inside(corner->GetRect(), 100, 100));
     EXPECT_TRUE(Inside(right->GetRect(), 100, 100));
@@ -221,8 +221,8 @@ TEST(DrawTextList, CollidingFixedLabelIsDroppedUnlessKeptByItsKey)
         SCOPED_TRACE(secondKey);
         CDrawTextList list(100, 100);
         list.ReserveRect(40, 40, 4, 4);
-        CDrawTextItem* fixed = list.AddImage(true, Picture(10, 6), {42, 38}, 1, secondKey, 8);
-        CDrawTextItem* free = list.AddImage(false, Picture(10, 6), {10, 10}, 2, 0, 8);
+        CDrawTextItem* fixed = list.AddImage(true, BlankPicture(10, 6), {42, 38}, 1, secondKey, 8);
+        CDrawTextItem* free = list.AddImage(false, BlankPicture(10, 6), {10, 10}, 2, 0, 8);
         const bool kept = secondKey == CDrawTextItem::kKeepAlways;
         EXPECT_EQ(list.PlaceLabels(), kept ? 2 : 1);
         EXPECT_EQ(list.ItemAt(list.GetSize() - 1), free);
@@ -237,8 +237,8 @@ TEST(DrawTextList, CollidingFixedLabelIsDroppedUnlessKeptByItsKey)
     // Kept where it stands even when that is outside the picture.
     CDrawTextList full(50, 50);
     full.ReserveRect(0, 0, 50, 50);
-    CDrawTextItem* kept = full.AddImage(false, Picture(10, 10), {45, 45}, 1, CDrawTextItem::kKeepAlways, 8);
-    full.AddImage(false, Picture(10, 10), {20, 20}, 1, 0, 8);
+    CDrawTextItem* kept = full.AddImage(false, BlankPicture(10, 10), {45, 45}, 1, CDrawTextItem::kKeepAlways, 8);
+    full.AddImage(false, BlankPicture(10, 10), {20, 20}, 1, 0, 8);
     EXPECT_EQ(full.PlaceLabels(), 1);
     EXPECT_EQ(full.ItemAt(0), kept);
     EXPECT_GT(kept->GetRadius(), 100);
@@ -257,7 +257,7 @@ TEST(DrawTextList, ReservedShapesTakeOnlyTheirGreyPixels)
     EXPECT_FALSE(Taken(list, 5, 5));
 
     // A label over the corner of the shape's box fits beside the disc.
-    CDrawTextItem* label = list.AddImage(false, Picture(3, 3), {10, 10}, 1, 0, 8);
+    CDrawTextItem* label = list.AddImage(false, BlankPicture(3, 3), {10, 10}, 1, 0, 8);
     EXPECT_EQ(list.PlaceLabels(), 1);
     EXPECT_EQ(label->GetPosition().x, 10);
 }

@@ -285,7 +285,7 @@ TEST_F(WeatherOverlay, ColdFrontDrawsItsFirstSymbolSeventyFourPixelsAlong)
 }
 
 // Counts the frame's pixels near the colour in the rectangle.
-int CountNear(const CGDImage& frame, const SImageRect& area, unsigned rgb, int tolerance)
+int PixelsNear(const CGDImage& frame, const SImageRect& area, unsigned rgb, int tolerance)
 {
     int count = 0;
     for (int y = area.top; y < area.bottom; ++y)
@@ -320,8 +320,8 @@ TEST_F(WeatherOverlay, FrontSymbolsShowWhereATrackUpTurnBringsTheFront)
     // Turned a quarter to the left, the front runs down the window 100
     // pixels left of its middle, its symbols along it.
     const int x = kWeatherOverlayWidth / 2 - 100;
-    EXPECT_GT(CountNear(*frame, {x - 5, 0, x + 5, kWeatherOverlayHeight}, 0x0000FF, 8), 0) << "the front's line";
-    EXPECT_GT(CountNear(*frame, {x - 20, 0, x + 20, kWeatherOverlayHeight}, 0x00C000, 8), 150) << "its symbols";
+    EXPECT_GT(PixelsNear(*frame, {x - 5, 0, x + 5, kWeatherOverlayHeight}, 0x0000FF, 8), 0) << "the front's line";
+    EXPECT_GT(PixelsNear(*frame, {x - 20, 0, x + 20, kWeatherOverlayHeight}, 0x00C000, 8), 150) << "its symbols";
 }
 
 std::string Airport(const char* id, const CChartPoint& at)
@@ -380,10 +380,10 @@ TEST_F(WeatherOverlay, SatelliteFlagsKeepTheWorseMetarAndTheFirstTafOnAPlace)
 
     // Both TAF flags show (pale green past the first one's right edge); the
     // METAR flag is magenta with no pale green of the better station.
-    EXPECT_GT(CountNear(*frame, {taf.x + 2, taf.y - 12, taf.x + 6, taf.y}, 0xC0FFE4, 40), 10);
+    EXPECT_GT(PixelsNear(*frame, {taf.x + 2, taf.y - 12, taf.x + 6, taf.y}, 0xC0FFE4, 40), 10);
     const SImageRect flag{metar.x - 16, metar.y - 6, metar.x + 16, metar.y + 6};
-    EXPECT_GT(CountNear(*frame, flag, 0xFF00FF, 8), 40);
-    EXPECT_EQ(CountNear(*frame, flag, 0xC0FFE4, 40), 0);
+    EXPECT_GT(PixelsNear(*frame, flag, 0xFF00FF, 8), 40);
+    EXPECT_EQ(PixelsNear(*frame, flag, 0xC0FFE4, 40), 0);
     metars.DeleteAll();
 }
 
@@ -443,7 +443,7 @@ TEST_F(WeatherOverlay, SatelliteReportsMarkTheirKindAndWindsOfNoSpeedAreLeftOut)
     EXPECT_TRUE(NearRgb(Pixel(*frame, airep.x, airep.y), 0xC040FF, 8));
     const auto ink = [&](const CChartPoint& at) {
         const POINT p = CWeatherGLBaseLayer::Project(m_builder, at, {0, 0});
-        return CountNear(*frame, {p.x - 22, p.y - 22, p.x + 23, p.y + 23}, 0, 8);
+        return PixelsNear(*frame, {p.x - 22, p.y - 22, p.x + 23, p.y + 23}, 0, 8);
     };
     EXPECT_EQ(ink(calm), 0);
     EXPECT_GT(ink(breeze), 20);
@@ -547,9 +547,9 @@ TEST_F(WeatherOverlay, AirmetOutlineJoinsItsCornersInOrderWithoutClosing)
     const std::unique_ptr<CGDImage> frame(m_gl.EndFrame(true));
     ASSERT_TRUE(frame);
     // The corners' pixels may round by one: look across the line.
-    EXPECT_GT(CountNear(*frame, {118, 37, 122, 44}, 0xC04040, 8), 0);
-    EXPECT_GT(CountNear(*frame, {197, 78, 204, 82}, 0xC04040, 8), 0);
-    EXPECT_EQ(CountNear(*frame, {118, 76, 122, 84}, 0xC04040, 8), 0);
+    EXPECT_GT(PixelsNear(*frame, {118, 37, 122, 44}, 0xC04040, 8), 0);
+    EXPECT_GT(PixelsNear(*frame, {197, 78, 204, 82}, 0xC04040, 8), 0);
+    EXPECT_EQ(PixelsNear(*frame, {118, 76, 122, 84}, 0xC04040, 8), 0);
 }
 
 TEST_F(WeatherOverlay, RadarCoverageIsATranslucentGreenDiscOfOneHundredFiftyMiles)
@@ -648,10 +648,10 @@ TEST_F(WeatherOverlay, SatelliteTfrsGetTheirPicturesMadeAndLaidOverTheirBoxes)
                                                     {0, 0});
     const int radius = east.x - middle.x;
     ASSERT_GT(radius, 8);
-    const int edge = CountNear(*frame, {east.x - 3, middle.y - 2, east.x + 1, middle.y + 3}, 0xFF0000, 40);
+    const int edge = PixelsNear(*frame, {east.x - 3, middle.y - 2, east.x + 1, middle.y + 3}, 0xFF0000, 40);
     EXPECT_GT(edge, 0);
-    EXPECT_EQ(CountNear(*frame, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3}, 0xFF0000, 40), 0);
-    EXPECT_EQ(CountNear(*frame, {east.x + 4, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, 0xFF0000, 40), 0);
+    EXPECT_EQ(PixelsNear(*frame, {middle.x - 2, middle.y - 2, middle.x + 3, middle.y + 3}, 0xFF0000, 40), 0);
+    EXPECT_EQ(PixelsNear(*frame, {east.x + 4, 0, kWeatherOverlayWidth, kWeatherOverlayHeight}, 0xFF0000, 40), 0);
     tfrs.DeleteAll();
 }
 
@@ -672,8 +672,8 @@ TEST_F(WeatherOverlay, LightningStrikesDrawTheShippedBoltOnTheirPlace)
     strikes.DeleteAll();
     ASSERT_TRUE(frame);
     const POINT p = CWeatherGLBaseLayer::Project(builder, At(100, 60), {0, 0});
-    EXPECT_GT(CountNear(*frame, {p.x - 16, p.y - 16, p.x + 16, p.y + 16}, 0xFFE000, 40), 60);
-    EXPECT_EQ(CountNear(*frame, {p.x + 30, p.y - 16, p.x + 60, p.y + 16}, 0xFFE000, 40), 0);
+    EXPECT_GT(PixelsNear(*frame, {p.x - 16, p.y - 16, p.x + 16, p.y + 16}, 0xFFE000, 40), 60);
+    EXPECT_EQ(PixelsNear(*frame, {p.x + 30, p.y - 16, p.x + 60, p.y + 16}, 0xFFE000, 40), 0);
 }
 
 } // namespace
@@ -740,7 +740,7 @@ TEST_F(WeatherOverlay, WeatherTextsStayUprightOnATrackUpMap)
     for (const auto& marker : markers) {
         const std::unique_ptr<CGDImage> northUp = frame(marker.duatsLayer, 0);
         ASSERT_TRUE(northUp);
-        const int ink = CountNear(*northUp, around, marker.ink, 60);
+        const int ink = PixelsNear(*northUp, around, marker.ink, 60);
         ASSERT_GT(ink, 20) << marker.what;
         for (const double track : {90.0, 180.0, 270.0, 33.0}) {
             const std::unique_ptr<CGDImage> turned = frame(marker.duatsLayer, track);

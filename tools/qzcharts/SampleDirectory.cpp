@@ -19,7 +19,7 @@ std::string Degrees(double value, char positive, char negative)
     return text;
 }
 
-std::unique_ptr<CGDImage> DrawPage(const SSampleAirport& airport)
+std::unique_ptr<CGDImage> DrawDirectoryPage(const SSampleAirport& airport)
 {
     auto page = std::make_unique<CGDImage>(600, 850);
     page->FillAll(0xFFFFFF);
@@ -46,7 +46,7 @@ void WriteSampleDirectory(const std::string& dataRoot, const SSampleSources& sou
     std::vector<const CGDImage*> pages;
     std::vector<SDirectoryAirport> airports;
     for (const SSampleAirport& airport : sources.airports) {
-        images.push_back(DrawPage(airport));
+        images.push_back(DrawDirectoryPage(airport));
         airports.push_back({airport.point.ident.substr(1), airport.point.name, static_cast<int>(pages.size())});
         pages.push_back(images.back().get());
     }

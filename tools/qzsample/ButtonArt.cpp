@@ -105,7 +105,7 @@ std::unique_ptr<CGDImage> Choices()
     return picture;
 }
 
-std::unique_ptr<CGDImage> Weather()
+std::unique_ptr<CGDImage> WeatherButton()
 {
     auto picture = Face();
     picture->FillCircle(9, 11, 5, kCloudGrey);
@@ -327,7 +327,7 @@ std::vector<SNamedPicture> DrawToolbarButtons()
     add("buttonszoomin", Magnifier(1));
     add("buttonszoomout", Magnifier(-1));
     add("buttonviewroute", Route());
-    add("buttonweather", Weather());
+    add("buttonweather", WeatherButton());
     add("buttonprofile", Profile());
     add("buttongps", Satellite());
     add("buttonemergency", Emergency());

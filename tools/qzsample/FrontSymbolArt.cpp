@@ -17,7 +17,7 @@ constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 constexpr int kPurple = 0xE709FF;
 
-std::unique_ptr<CGDImage> Blank()
+std::unique_ptr<CGDImage> BlankSymbol()
 {
     auto picture = std::make_unique<CGDImage>(kSymbolSize, kSymbolSize);
     picture->FillAll(0);
@@ -26,7 +26,7 @@ std::unique_ptr<CGDImage> Blank()
 
 std::unique_ptr<CGDImage> HalfDisc(int colour)
 {
-    auto picture = Blank();
+    auto picture = BlankSymbol();
     picture->FillCircle(kSymbolSize / 2, kBaseY, kSymbolHeight, colour);
     picture->DrawRectangle({0, kBaseY + 1, kSymbolSize - 1, kSymbolSize - 1}, 0, true);
     return picture;
@@ -34,7 +34,7 @@ std::unique_ptr<CGDImage> HalfDisc(int colour)
 
 std::unique_ptr<CGDImage> Triangle(int colour)
 {
-    auto picture = Blank();
+    auto picture = BlankSymbol();
     const SImagePoint corners[] = {{kSymbolSize / 2 - kHalfBase, kBaseY},
                                    {kSymbolSize / 2 + kHalfBase, kBaseY},
                                    {kSymbolSize / 2, kBaseY - kSymbolHeight}};

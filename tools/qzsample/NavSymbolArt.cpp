@@ -26,7 +26,7 @@ constexpr int kUserTeal = 0x007070;
 constexpr int kRouteRed = 0xA00000;
 constexpr int kClassEBlue = 0x4060A4;
 
-std::unique_ptr<CGDImage> Blank(int size, int key)
+std::unique_ptr<CGDImage> KeyedSquare(int size, int key)
 {
     return KeyedCanvas(size, size, key);
 }
@@ -66,7 +66,7 @@ void Spoke(CGDImage& picture, double from, double to, double bearingDeg, int thi
 // A filled airport disc; ticks at the four quarters mark fuel and services.
 std::unique_ptr<CGDImage> Airport(int size, double radius, int color, bool ticks, bool open)
 {
-    auto picture = Blank(size, kSymbolKey);
+    auto picture = KeyedSquare(size, kSymbolKey);
     Annulus(*picture, open ? radius - 1.5 : -1, radius, color);
     if (!open && radius >= 4)
         Spoke(*picture, radius - 1.5, -(radius - 1.5), 0, 1, kWhite);   // the runway
@@ -78,7 +78,7 @@ std::unique_ptr<CGDImage> Airport(int size, double radius, int color, bool ticks
 
 std::unique_ptr<CGDImage> Vor(int size)
 {
-    auto picture = Blank(size, kSymbolKey);
+    auto picture = KeyedSquare(size, kSymbolKey);
     const double radius = size / 2 - 0.5;
     SImagePoint corners[6];
     for (int i = 0; i < 6; ++i)
@@ -94,7 +94,7 @@ std::unique_ptr<CGDImage> Vor(int size)
 // 30, and a north arrow.
 std::unique_ptr<CGDImage> Rose(int size)
 {
-    auto picture = Blank(size, kRoseKey);
+    auto picture = KeyedSquare(size, kRoseKey);
     const double radius = size / 2 - 1;
     Annulus(*picture, radius - 1, radius, kVorBlue);
     for (int bearing = 0; bearing < 360; bearing += 10)
@@ -108,7 +108,7 @@ std::unique_ptr<CGDImage> Rose(int size)
 // The part of the map a rose takes from labels: its ring of ticks.
 std::unique_ptr<CGDImage> RoseMask(int size)
 {
-    auto picture = Blank(size, kSymbolKey);
+    auto picture = KeyedSquare(size, kSymbolKey);
     const double radius = size / 2 - 1;
     Annulus(*picture, radius - 10, radius + 0.5, kTaken);
     return picture;
@@ -116,7 +116,7 @@ std::unique_ptr<CGDImage> RoseMask(int size)
 
 std::unique_ptr<CGDImage> Ndb(int size)
 {
-    auto picture = Blank(size, kSymbolKey);
+    auto picture = KeyedSquare(size, kSymbolKey);
     const double radius = size / 2 - 0.5;
     const int dots = size > 12 ? 16 : 8;
     for (int i = 0; i < dots; ++i) {
@@ -129,7 +129,7 @@ std::unique_ptr<CGDImage> Ndb(int size)
 
 std::unique_ptr<CGDImage> Fix()
 {
-    auto picture = Blank(9, kSymbolKey);
+    auto picture = KeyedSquare(9, kSymbolKey);
     const SImagePoint corners[3] = {{4, 0}, {8, 7}, {0, 7}};
     picture->DrawPolygon(corners, 3, kFixGrey);
     return picture;
@@ -137,7 +137,7 @@ std::unique_ptr<CGDImage> Fix()
 
 std::unique_ptr<CGDImage> Obstruction()
 {
-    auto picture = Blank(11, kSymbolKey);
+    auto picture = KeyedSquare(11, kSymbolKey);
     picture->SetThickness(2);
     picture->DrawThickLine(1, 10, 5, 0, kObstacleBlack);
     picture->DrawThickLine(5, 0, 9, 10, kObstacleBlack);
@@ -148,7 +148,7 @@ std::unique_ptr<CGDImage> Obstruction()
 
 std::unique_ptr<CGDImage> UserWaypoint()
 {
-    auto picture = Blank(11, kSymbolKey);
+    auto picture = KeyedSquare(11, kSymbolKey);
     const SImagePoint corners[4] = {{5, 0}, {10, 5}, {5, 10}, {0, 5}};
     picture->SetThickness(2);
     picture->DrawPolygon(corners, 4, kUserTeal);
@@ -159,7 +159,7 @@ std::unique_ptr<CGDImage> UserWaypoint()
 
 std::unique_ptr<CGDImage> RoutePoint()
 {
-    auto picture = Blank(11, kSymbolKey);
+    auto picture = KeyedSquare(11, kSymbolKey);
     Annulus(*picture, 3, 5, kRouteRed);
     return picture;
 }
@@ -168,7 +168,7 @@ std::unique_ptr<CGDImage> RoutePoint()
 // on a line across the row.
 std::unique_ptr<CGDImage> InsertMark()
 {
-    auto picture = Blank(16, kSymbolKey);
+    auto picture = KeyedSquare(16, kSymbolKey);
     const SImagePoint arrow[] = {{0, 3}, {8, 8}, {0, 13}};
     picture->DrawFilledPolygon(arrow, 3, kRouteRed);
     picture->DrawLine(8, 8, 15, 8, kRouteRed);
@@ -184,7 +184,7 @@ constexpr int kNextPointGreen = 0x20C040;
 
 std::unique_ptr<CGDImage> ListVor()
 {
-    auto picture = Blank(kListSide, kSymbolKey);
+    auto picture = KeyedSquare(kListSide, kSymbolKey);
     SImagePoint corners[6];
     for (int i = 0; i < 6; ++i)
         corners[i] = OnCircle(*picture, 16, 30 + 60 * i);
@@ -197,7 +197,7 @@ std::unique_ptr<CGDImage> ListVor()
 
 std::unique_ptr<CGDImage> ListNdb()
 {
-    auto picture = Blank(kListSide, kSymbolKey);
+    auto picture = KeyedSquare(kListSide, kSymbolKey);
     for (int i = 0; i < 12; ++i) {
         const SImagePoint dot = OnCircle(*picture, 15, 30.0 * i);
         picture->FillCircle(dot.x, dot.y, 2, kNdbPlum);
@@ -208,7 +208,7 @@ std::unique_ptr<CGDImage> ListNdb()
 
 std::unique_ptr<CGDImage> ListFix()
 {
-    auto picture = Blank(kListSide, kSymbolKey);
+    auto picture = KeyedSquare(kListSide, kSymbolKey);
     const SImagePoint corners[3] = {{18, 3}, {33, 30}, {3, 30}};
     picture->SetThickness(3);
     picture->DrawPolygon(corners, 3, kListFixGrey);
@@ -219,7 +219,7 @@ std::unique_ptr<CGDImage> ListFix()
 // The route list's mark of the point flown to: an arrow pointing at it.
 std::unique_ptr<CGDImage> NextPointMark()
 {
-    auto picture = Blank(kListSide, kSymbolKey);
+    auto picture = KeyedSquare(kListSide, kSymbolKey);
     const SImagePoint arrow[] = {{3, 11}, {19, 11}, {19, 3}, {34, 18}, {19, 33}, {19, 25}, {3, 25}};
     picture->DrawFilledPolygon(arrow, 7, kNextPointGreen);
     return picture;
@@ -228,7 +228,7 @@ std::unique_ptr<CGDImage> NextPointMark()
 // The lists' mark of an airport with approach plates: a page of text.
 std::unique_ptr<CGDImage> PlatesMark()
 {
-    auto picture = Blank(kListSide, kSymbolKey);
+    auto picture = KeyedSquare(kListSide, kSymbolKey);
     picture->DrawRectangle({7, 2, 29, 34}, kWhite, true);
     picture->SetThickness(2);
     for (int y = 8; y <= 28; y += 5)
@@ -242,7 +242,7 @@ std::unique_ptr<CGDImage> PlatesMark()
 // 1200 ft, as the charts shade them.
 std::unique_ptr<CGDImage> VignetteStamp(int color)
 {
-    auto picture = Blank(8, kSymbolKey);
+    auto picture = KeyedSquare(8, kSymbolKey);
     picture->FillAll(color);
     return picture;
 }
@@ -264,7 +264,7 @@ std::unique_ptr<CGDImage> OnTextureCanvas(std::unique_ptr<CGDImage> picture)
     const int side = PowerOfTwoAtLeast(std::max(picture->GetWidth(), picture->GetHeight()));
     if (side == picture->GetWidth() && side == picture->GetHeight())
         return picture;
-    auto canvas = Blank(side, picture->GetTransparentColor());
+    auto canvas = KeyedSquare(side, picture->GetTransparentColor());
     canvas->PasteImage(*picture, side / 2 - picture->GetWidth() / 2, side / 2 - picture->GetHeight() / 2, 0, 0);
     return canvas;
 }

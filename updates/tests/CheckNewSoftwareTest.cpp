@@ -18,7 +18,7 @@ namespace {
 const std::string kInstaller = "#!/bin/sh\necho installing\n";
 
 template <typename Condition>
-bool WaitFor(Condition done)
+bool WaitForCheck(Condition done)
 {
     for (int i = 0; i < 500 && !done(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -57,10 +57,10 @@ protected:
         });
         checker.SetOnUpdateReady([this] { ++updateReady; });
         checker.StartCheck(9, 1032);
-        ASSERT_TRUE(WaitFor([&] { return checker.IsCheckFinished(); }));
+        ASSERT_TRUE(WaitForCheck([&] { return checker.IsCheckFinished(); }));
         for (int tick = 0; tick < 3; ++tick) {
             checker.OfferInstall();
-            WaitFor([&] { return checker.IsCheckFinished(); });
+            WaitForCheck([&] { return checker.IsCheckFinished(); });
         }
     }
 
@@ -206,7 +206,7 @@ TEST_F(CheckNewSoftwareTest, AReplyPastTheInstallerLimitIsGivenUp)
     CCheckNewSoftware checker(FolderAt("data"), server.BaseUrl());
     checker.SetInstallerLimit(16 * 1024);
     RunUntilSettled(checker);
-    ASSERT_TRUE(WaitFor([&] { return checker.HasDownloadEnded(); }));
+    ASSERT_TRUE(WaitForCheck([&] { return checker.HasDownloadEnded(); }));
     EXPECT_LE(checker.GetDownloadedBytes(), 16 * 1024);
     EXPECT_FALSE(std::filesystem::exists(At("data/Download/QzSetup-1033.run")));
     EXPECT_TRUE(launched.empty());
@@ -222,7 +222,7 @@ TEST_F(CheckNewSoftwareTest, DeletingTheCheckerEndsACheckASilentServerKeepsWaiti
     server.SetResponse("/updatesoftware.php?softwareid=9&rev=1", silent);
     auto checker = std::make_unique<CCheckNewSoftware>(FolderAt("data"), server.BaseUrl());
     checker->StartCheck(9, 1032);
-    ASSERT_TRUE(WaitFor([&] { return server.RequestCount("/updatesoftware.php?softwareid=9&rev=1") == 1; }));
+    ASSERT_TRUE(WaitForCheck([&] { return server.RequestCount("/updatesoftware.php?softwareid=9&rev=1") == 1; }));
     const auto start = std::chrono::steady_clock::now();
     checker.reset();
     // Far below the request's own limits (seconds), far above the stop's wake-ups.

@@ -1,5 +1,6 @@
 #include "KeyStartupDlg.h"
 
+#include "AccountBox.h"
 #include "AccountTexts.h"
 #include "HttpClient.h"
 #include "MessageDlg.h"
@@ -13,16 +14,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-
-int ShowBox(const std::string& text, UINT type)
-{
-    CWinApp* app = CWinApp::GetApp();
-    return app ? app->GetMessageBox().Show(text, AccountTexts::kCaption, type) : 0;
-}
-
-} // namespace
 
 CKeyStartupDlg::CKeyStartupDlg(CUserInfo& record, int mode, std::string serverBase, std::function<void()> save,
                                QWidget* parent)
@@ -134,8 +125,9 @@ void CKeyStartupDlg::OnLookedUp(const CUserInfo& lookedUp, const std::string& fa
         m_record.m_nVerified = 0;
     m_record.m_strEmail = lookedUp.m_strEmail;
     m_record.m_strPassword = lookedUp.m_strPassword;
-    ShowBox(failure.empty() ? AccountTexts::kNotVerifiedBox : AccountTexts::kNotVerifiedBox + ("\r\n\r\n" + failure),
-            MB_OK | MB_ICONWARNING);
+    ShowAccountBox(failure.empty() ? AccountTexts::kNotVerifiedBox
+                                   : AccountTexts::kNotVerifiedBox + ("\r\n\r\n" + failure),
+                   MB_OK | MB_ICONWARNING);
 }
 
 void CKeyStartupDlg::OnForgotPassword()
@@ -153,18 +145,18 @@ void CKeyStartupDlg::OnForgotPassword()
         },
         [this, reply] {
             if (!reply->IsSuccess()) {
-                ShowBox(DescribeServerFailure(*reply), MB_OK | MB_ICONERROR);
+                ShowAccountBox(DescribeServerFailure(*reply), MB_OK | MB_ICONERROR);
                 return;
             }
             if (!IsPlainTextAnswer(reply->body)) {
-                ShowBox(AccountTexts::kPasswordNotAsked, MB_OK | MB_ICONERROR);
+                ShowAccountBox(AccountTexts::kPasswordNotAsked, MB_OK | MB_ICONERROR);
                 return;
             }
             if (IsNoRecordReply(reply->body)) {
-                ShowBox(AccountTexts::kNoAccountForPassword, MB_OK | MB_ICONWARNING);
+                ShowAccountBox(AccountTexts::kNoAccountForPassword, MB_OK | MB_ICONWARNING);
                 return;
             }
-            ShowBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
+            ShowAccountBox(AccountTexts::kPasswordSent, MB_OK | MB_ICONINFORMATION);
             m_pForgot->setEnabled(false);
         });
 }

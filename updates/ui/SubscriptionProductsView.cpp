@@ -66,7 +66,7 @@ std::string CodeOf(const SChoice (&choices)[N], const QString& entry)
     return {};
 }
 
-const CDataFileAccess* Catalogue()
+const CDataFileAccess* DataAccess()
 {
     return g_pSubscriptions ? g_pSubscriptions->GetDataAccess() : nullptr;
 }
@@ -133,7 +133,7 @@ std::string CSubscriptionProductsView::TrimmedName(const std::string& name)
 
 unsigned CSubscriptionProductsView::GetPurchasedColor(const CSubscriptionProduct& product) const
 {
-    const CDataFileAccess* access = Catalogue();
+    const CDataFileAccess* access = DataAccess();
     if (!access || !Expires(*access, product.m_nID) || product.m_strExpirationDate.empty())
         return kWhite;
     const CRootTime expiry(product.m_strExpirationDate);
@@ -144,14 +144,14 @@ unsigned CSubscriptionProductsView::GetPurchasedColor(const CSubscriptionProduct
 
 bool CSubscriptionProductsView::PassesCodes(int subscriptionId) const
 {
-    const CDataFileAccess* access = Catalogue();
+    const CDataFileAccess* access = DataAccess();
     const CSubRecord* record = access ? access->GetCatalogue().FindSubscription(subscriptionId) : nullptr;
     return record && CUpdaterFilters::SubscriptionPasses(*record, access->GetCatalogue(), m_strRegion, m_strChartType);
 }
 
 void CSubscriptionProductsView::FillPurchasedGrid()
 {
-    const CDataFileAccess* access = Catalogue();
+    const CDataFileAccess* access = DataAccess();
     if (access) {
         m_purchased.clear();
         const CSubscriptionProductList& products = g_pSubscriptions->GetProducts();
@@ -177,7 +177,7 @@ void CSubscriptionProductsView::FillPurchasedGrid()
 
 void CSubscriptionProductsView::FillAvailableGrid()
 {
-    const CDataFileAccess* access = Catalogue();
+    const CDataFileAccess* access = DataAccess();
     if (access) {
         m_availableIds.clear();
         m_availableOrders.clear();
@@ -252,7 +252,7 @@ void CSubscriptionProductsView::OnChartTypeChanged()
 
 void CSubscriptionProductsView::OnPurchasedClick(int row)
 {
-    if (m_nDisplayMode != 1 || !Catalogue() || row < 1 || row > static_cast<int>(m_purchased.size()))
+    if (m_nDisplayMode != 1 || !DataAccess() || row < 1 || row > static_cast<int>(m_purchased.size()))
         return;
     g_pSubscriptions->GetFilters().SetSelectedSubscription(m_purchased[static_cast<std::size_t>(row - 1)]);
     m_nSelectedOrder = -1;
@@ -263,7 +263,7 @@ void CSubscriptionProductsView::OnPurchasedClick(int row)
 
 void CSubscriptionProductsView::OnAvailableClick(int row)
 {
-    if (!Catalogue() || row < 1 || row > static_cast<int>(m_availableIds.size()))
+    if (!DataAccess() || row < 1 || row > static_cast<int>(m_availableIds.size()))
         return;
     const auto index = static_cast<std::size_t>(row - 1);
     g_pSubscriptions->GetFilters().SetSelectedSubscription(m_availableIds[index]);

@@ -1,5 +1,6 @@
 #include "UserInfoDlg.h"
 
+#include "AccountBox.h"
 #include "AccountTexts.h"
 #include "UserInfo.h"
 #include "WinApp.h"
@@ -15,12 +16,6 @@
 namespace {
 
 constexpr int kShortestPassword = 4;
-
-int ShowBox(const std::string& text, UINT type)
-{
-    CWinApp* app = CWinApp::GetApp();
-    return app ? app->GetMessageBox().Show(text, AccountTexts::kCaption, type) : 0;
-}
 
 std::string TrimText(const QString& text)
 {
@@ -161,7 +156,7 @@ bool CUserInfoDlg::CheckForm()
     };
     for (const auto& check : checks) {
         if (check.failed) {
-            ShowBox(check.message, MB_OK);
+            ShowAccountBox(check.message, MB_OK);
             Field(check.focus)->setFocus();
             return false;
         }
@@ -204,7 +199,7 @@ CUserInfoDlg::ESubmit CUserInfoDlg::Submit()
 void CUserInfoDlg::OnCreated(const CUserInfo& account, const CUserInfo::SCreateResult& result)
 {
     if (!result.created) {
-        ShowBox(result.error, MB_OK | MB_ICONERROR);
+        ShowAccountBox(result.error, MB_OK | MB_ICONERROR);
         return;
     }
     m_record = account;
@@ -224,8 +219,8 @@ void CUserInfoDlg::OnOK()
             return;
     }
     if (!FormDiffers() ||
-        ShowBox("Are you sure you want to discard all the changes you've made?", MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) ==
-            IDYES)
+        ShowAccountBox("Are you sure you want to discard all the changes you've made?",
+                       MB_YESNO | MB_ICONWARNING | MB_DEFBUTTON2) == IDYES)
         EndDialog(IDOK);
 }
 

@@ -13,7 +13,7 @@ constexpr double kMissing = CXMGrib::kMissing;
 
 // Decodes from an exact-size copy, so a sanitizer build catches any read
 // past the message.
-CXMGrib Decode(const std::vector<std::uint8_t>& bytes)
+CXMGrib DecodeGrib(const std::vector<std::uint8_t>& bytes)
 {
     const auto copy = std::make_unique<std::uint8_t[]>(bytes.size());
     std::copy(bytes.begin(), bytes.end(), copy.get());
@@ -45,7 +45,7 @@ TEST(GribDecode, ReadsHeaderGridAndValues)
     GribFixture fixture;
     fixture.reference = {0x42, 0x64, 0x00, 0x00};  // 100
     const GribMessage message = WriteGrib(fixture);
-    const CXMGrib grib = Decode(message.bytes);
+    const CXMGrib grib = DecodeGrib(message.bytes);
 
     ASSERT_TRUE(grib.IsValid()) << grib.GetError();
     EXPECT_EQ(grib.GetError(), "");
@@ -103,7 +103,7 @@ TEST(GribDecode, GridCoordinates)
         fixture.la1 = c.la1;
         fixture.lo1 = c.lo1;
         fixture.loV = c.loV;
-        const CXMGrib grib = Decode(WriteGrib(fixture).bytes);
+        const CXMGrib grib = DecodeGrib(WriteGrib(fixture).bytes);
         ASSERT_TRUE(grib.IsValid()) << grib.GetError();
         EXPECT_NEAR(grib.GetLa1(), c.wantLa1, 1e-12) << c.la1;
         EXPECT_NEAR(grib.GetLo1(), c.wantLo1, 1e-12) << c.lo1;
@@ -132,7 +132,7 @@ TEST(GribDecode, ScalesByReferenceBinaryAndDecimalFactors)
         fixture.binaryScale = c.e;
         fixture.decimalScale = c.d;
         fixture.packed = {c.x};
-        const CXMGrib grib = Decode(WriteGrib(fixture).bytes);
+        const CXMGrib grib = DecodeGrib(WriteGrib(fixture).bytes);
         ASSERT_TRUE(grib.IsValid()) << grib.GetError();
         EXPECT_EQ(grib.GetDataDefinition().binaryScale, c.e);
         EXPECT_EQ(grib.GetProductDefinition().decimalScale, c.d);
@@ -147,7 +147,7 @@ TEST(GribDecode, ScalingBeyondTheDoubleRangeReadsAsMissing)
     fixture.ny = 1;
     fixture.binaryScale = 32000;
     fixture.packed = {0, 1};
-    const CXMGrib grib = Decode(WriteGrib(fixture).bytes);
+    const CXMGrib grib = DecodeGrib(WriteGrib(fixture).bytes);
     ASSERT_TRUE(grib.IsValid()) << grib.GetError();
     EXPECT_EQ(grib.GetValue(0), 0.0);
     EXPECT_EQ(grib.GetValue(1), kMissing);
@@ -160,7 +160,7 @@ TEST(GribDecode, BitmapTakesPackedValuesOnlyWhereSet)
     fixture.ny = 1;
     fixture.bitmap = {1, 0, 1};
     fixture.packed = {10, 20};
-    const CXMGrib three = Decode(WriteGrib(fixture).bytes);
+    const CXMGrib three = DecodeGrib(WriteGrib(fixture).bytes);
     ASSERT_TRUE(three.IsValid()) << three.GetError();
     EXPECT_TRUE(three.HasBitmap());
     EXPECT_EQ(Values(three), (std::vector<double>{10, kMissing, 20}));
@@ -172,7 +172,7 @@ TEST(GribDecode, BitmapTakesPackedValuesOnlyWhereSet)
     fixture.bitsPerValue = 12;
     fixture.packed = {1, 4095, 2048, 0, 7};
     fixture.decimalScale = 1;
-    const CXMGrib twelve = Decode(WriteGrib(fixture).bytes);
+    const CXMGrib twelve = DecodeGrib(WriteGrib(fixture).bytes);
     ASSERT_TRUE(twelve.IsValid()) << twelve.GetError();
     const double m = kMissing;
     EXPECT_EQ(Values(twelve), (std::vector<double>{m, 0.1, 409.5, m, m, m, m, m, 204.8, 0.0, m, 0.7}));
@@ -180,7 +180,7 @@ TEST(GribDecode, BitmapTakesPackedValuesOnlyWhereSet)
     // Every point missing needs no packed value at all.
     fixture.bitmap.assign(12, 0);
     fixture.packed.clear();
-    const CXMGrib none = Decode(WriteGrib(fixture).bytes);
+    const CXMGrib none = DecodeGrib(WriteGrib(fixture).bytes);
     ASSERT_TRUE(none.IsValid()) << none.GetError();
     EXPECT_EQ(Values(none), std::vector<double>(12, kMissing));
 }
@@ -206,7 +206,7 @@ TEST(GribDecode, PackedValuesOfEveryWidth)
         fixture.bitsPerValue = c.width;
         fixture.packed = c.x;
         fixture.reference = {0xC2, 0x64, 0, 0};  // -100
-        const CXMGrib grib = Decode(WriteGrib(fixture).bytes);
+        const CXMGrib grib = DecodeGrib(WriteGrib(fixture).bytes);
         ASSERT_TRUE(grib.IsValid()) << c.width << " bits: " << grib.GetError();
         std::vector<double> want;
         for (std::uint32_t x : c.x)
@@ -220,7 +220,7 @@ TEST(GribDecode, PackedValuesOfEveryWidth)
     constant.packed = {0, 0, 0, 0, 0, 0};
     constant.reference = {0x42, 0x64, 0, 0};
     constant.decimalScale = 1;
-    const CXMGrib grib = Decode(WriteGrib(constant).bytes);
+    const CXMGrib grib = DecodeGrib(WriteGrib(constant).bytes);
     ASSERT_TRUE(grib.IsValid()) << grib.GetError();
     EXPECT_EQ(Values(grib), std::vector<double>(6, 10.0));
 }
@@ -296,7 +296,7 @@ TEST(GribDecode, RefusesBrokenMessages)
         GribMessage message = WriteGrib(fixture);
         if (c.damage)
             c.damage(message);
-        ExpectMissing(Decode(message.bytes), c.what);
+        ExpectMissing(DecodeGrib(message.bytes), c.what);
     }
 
     ExpectMissing(CXMGrib(nullptr, 100), "null message");
@@ -312,13 +312,13 @@ TEST(GribDecode, EveryCutBeforeTheDataEndsReadsAsMissing)
     const GribMessage message = WriteGrib(fixture);
     for (std::size_t cut = 0; cut < message.bdsEnd; ++cut) {
         std::vector<std::uint8_t> bytes(message.bytes.begin(), message.bytes.begin() + static_cast<long>(cut));
-        ExpectMissing(Decode(bytes), "cut at " + std::to_string(cut));
+        ExpectMissing(DecodeGrib(bytes), "cut at " + std::to_string(cut));
         // The same cut with its total length agreeing, so the sections
         // themselves must be found short.
         if (cut >= 8) {
             PutBigEndian(bytes, 4, 3, cut);
-            ExpectMissing(Decode(bytes), "cut and relabelled at " + std::to_string(cut));
+            ExpectMissing(DecodeGrib(bytes), "cut and relabelled at " + std::to_string(cut));
         }
     }
-    EXPECT_TRUE(Decode(message.bytes).IsValid());
+    EXPECT_TRUE(DecodeGrib(message.bytes).IsValid());
 }

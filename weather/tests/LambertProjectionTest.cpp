@@ -7,7 +7,7 @@
 
 namespace {
 
-CXMLambert Grid(long la1, long lo1, long loV, long dx, long dy, long latin1, long latin2)
+CXMLambert Lambert(long la1, long lo1, long loV, long dx, long dy, long latin1, long latin2)
 {
     GribFixture fixture;
     fixture.la1 = la1;
@@ -26,9 +26,9 @@ CXMLambert Grid(long la1, long lo1, long loV, long dx, long dy, long latin1, lon
 // 25 N), the test fixture's small grid, and a secant cone.
 TEST(LambertProjection, PlacesGridPointsOnTheCone)
 {
-    const CXMLambert continent = Grid(12190, 226541, 265000, 40635, 40635, 25000, 25000);
-    const CXMLambert fixture = Grid(12190, 260000, 265000, 40635, 40635, 25000, 25000);
-    const CXMLambert secant = Grid(20000, 240000, 260000, 20000, 30000, 30000, 60000);
+    const CXMLambert continent = Lambert(12190, 226541, 265000, 40635, 40635, 25000, 25000);
+    const CXMLambert fixture = Lambert(12190, 260000, 265000, 40635, 40635, 25000, 25000);
+    const CXMLambert secant = Lambert(20000, 240000, 260000, 20000, 30000, 30000, 60000);
     struct Case {
         const char* name;
         const CXMLambert* grid;
@@ -59,7 +59,7 @@ TEST(LambertProjection, ParallelsThatMakeNoConeAreRefused)
 {
     const long parallels[][2] = {{0, 0}, {90000, 90000}, {25000, 0}, {100000, 25000}, {0xFFFFFF, 0xFFFFFF}};
     for (const auto& p : parallels) {
-        const CLambertProjection projection(Grid(12190, 260000, 265000, 40635, 40635, p[0], p[1]));
+        const CLambertProjection projection(Lambert(12190, 260000, 265000, 40635, 40635, p[0], p[1]));
         EXPECT_FALSE(projection.IsValid()) << p[0] << " " << p[1];
     }
 }

@@ -27,7 +27,7 @@ Bytes ReadData(const std::string& name)
     return Bytes(std::istreambuf_iterator<char>(in), {});
 }
 
-Bytes Text(const std::string& text)
+Bytes TextBytes(const std::string& text)
 {
     return Bytes(text.begin(), text.end());
 }
@@ -94,7 +94,7 @@ TEST(PpmDecoder, DecodesAStreamOfAnotherEncoder)
                            0xC9, 0x52, 0x13, 0xF6, 0x0F, 0x37, 0xED, 0x00, 0x00};
     const SDecoded decoded = Decode(payload, 24);
     EXPECT_EQ(decoded.result, kPpmOk);
-    EXPECT_EQ(decoded.data, Text("hello hello hello world\n"));
+    EXPECT_EQ(decoded.data, TextBytes("hello hello hello world\n"));
 }
 
 TEST(PpmDecoder, DecodesFilledModelsOfAnotherEncoder)
@@ -155,7 +155,7 @@ TEST(PpmDecoder, InsistsOnTheExactSize)
 
 TEST(PpmDecoder, ReportsInputLeftAndInputOverrun)
 {
-    const Bytes data = Text("KSEA 121853Z 18012KT 10SM FEW045 BKN250 12/06 A3002");
+    const Bytes data = TextBytes("KSEA 121853Z 18012KT 10SM FEW045 BKN250 12/06 A3002");
     Bytes payload = PpmEncode(data, SPpmEncodeOptions{});
 
     Bytes trailing = payload;
@@ -204,7 +204,7 @@ TEST(PpmDecoder, ModelMemoryIsNoLargerThanTheOutputCanFill)
 #endif
 #endif
     // Headers naming 256 MB, decoded with far less address space than that.
-    const Bytes metar = Text("KSEA 121853Z 18012KT 10SM FEW045 BKN250 12/06 A3002");
+    const Bytes metar = TextBytes("KSEA 121853Z 18012KT 10SM FEW045 BKN250 12/06 A3002");
     const Bytes reports = ReadData("ppm-reports.txt");
     const Bytes sample(reports.begin(), reports.begin() + 1000);
     std::vector<std::pair<Bytes, Bytes>> cases;

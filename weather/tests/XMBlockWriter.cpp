@@ -135,6 +135,13 @@ Bytes MakeCompressedBlock(std::uint8_t type, std::size_t headerBytes, int compre
     return block;
 }
 
+Bytes MakeModelGridBlock(std::uint8_t type, std::int32_t time, int gridKind)
+{
+    Bytes block = MakeCompressedBlock(type, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
+    block[15] = std::uint8_t(gridKind);
+    return block;
+}
+
 Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask)
 {
     Bytes block(7, 0);

@@ -43,6 +43,10 @@ Bytes MakePpmRaster(const SRasterLayout& layout, const Bytes& ppmPayload);
 Bytes MakeCompressedBlock(std::uint8_t type, std::size_t headerBytes, int compression, const Bytes& payload,
                           std::int32_t uncompressedLength, std::int32_t time);
 
+// A model-grid block (types 12, 13 and 16) of the grid kind, its payload a
+// hundred bytes of ones.
+Bytes MakeModelGridBlock(std::uint8_t type, std::int32_t time, int gridKind = 1);
+
 // A radar-coverage block (types 4 and 56) with the given site mask.
 Bytes MakeCoverageBlock(std::uint8_t type, std::int32_t time, const Bytes& mask);
 

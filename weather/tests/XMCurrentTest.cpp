@@ -17,16 +17,9 @@ CXMProductType4* Coverage(std::int32_t time)
     return new CXMProductType4(block.data(), block.size());
 }
 
-Bytes ModelGridBlock(std::int32_t time, int gridKind = 1)
-{
-    Bytes block = MakeCompressedBlock(12, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
-    block[15] = std::uint8_t(gridKind);
-    return block;
-}
-
 CXMProductType12* ModelGrid(std::int32_t time, int gridKind = 1)
 {
-    const Bytes block = ModelGridBlock(time, gridKind);
+    const Bytes block = MakeModelGridBlock(12, time, gridKind);
     return new CXMProductType12(block.data(), block.size());
 }
 

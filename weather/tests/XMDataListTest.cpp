@@ -24,19 +24,12 @@
 namespace {
 
 // Storm cells without records: the smallest valid product of a newer kind.
-Bytes StormBlock(std::int32_t time)
+Bytes EmptyStormBlock(std::int32_t time)
 {
     Bytes block(18, 0);
     block[0] = 2;
     block[1] = 1;
     PutInt32(block, 6, time);
-    return block;
-}
-
-Bytes ModelGridBlock(std::uint8_t type, std::int32_t time)
-{
-    Bytes block = MakeCompressedBlock(type, 60, 0, ZlibCompress(Bytes(100, 1)), 100, time);
-    block[15] = 1;
     return block;
 }
 
@@ -103,12 +96,12 @@ using Codes = std::vector<LPARAM>;
 
 TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
 {
-    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
     Write("b.X01", MakeCoverageBlock(4, kTestBlockNow, Bytes(18, 0x80)));
     Write("c.X01", MakeCoverageBlock(56, kTestBlockNow, Bytes(4, 0x80)));
     Write("d.X01", LightningBlock(kTestBlockNow));
-    Write("e.X01", ModelGridBlock(16, kTestBlockNow));
-    Write("notes.txt", StormBlock(kTestBlockNow));
+    Write("e.X01", MakeModelGridBlock(16, kTestBlockNow));
+    Write("notes.txt", EmptyStormBlock(kTestBlockNow));
 
     EXPECT_EQ(Poll(), (Codes{1511, 1512, 1535, 1514}));
     EXPECT_EQ(m_pausedMs, CXMDataList::kSettleMs);
@@ -127,7 +120,7 @@ TEST_F(XMDataList, HandsOnAtMostFourProductsAPoll)
 
 TEST_F(XMDataList, OldProductsAreDroppedButMoveTheNewestTime)
 {
-    Write("a.X01", StormBlock(kTestBlockNow - 60));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow - 60));
     Write("b.X01", MakeCoverageBlock(4, kTestBlockNow - 600, Bytes(18, 0x80)));
     EXPECT_EQ(Poll(), (Codes{1511}));
     EXPECT_EQ(m_store.GetProductType4(), nullptr);
@@ -147,8 +140,8 @@ TEST_F(XMDataList, OldProductsAreDroppedButMoveTheNewestTime)
 
 TEST_F(XMDataList, OlderProductOfANewerKindIsPostedButNotKept)
 {
-    Write("a.X01", StormBlock(kTestBlockNow));
-    Write("b.X01", StormBlock(kTestBlockNow - 120));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
+    Write("b.X01", EmptyStormBlock(kTestBlockNow - 120));
     EXPECT_EQ(Poll(), (Codes{1511, 1511}));
     EXPECT_EQ(m_store.GetProductType2()->m_time, kTestBlockNow);
     EXPECT_EQ(m_store.GetNewestProductTime(), kTestBlockNow - 120);
@@ -156,15 +149,15 @@ TEST_F(XMDataList, OlderProductOfANewerKindIsPostedButNotKept)
 
 TEST_F(XMDataList, OlderProductOfAnAlwaysKindReplacesTheHeldOne)
 {
-    Write("a.X01", ModelGridBlock(12, kTestBlockNow));
-    Write("b.X01", ModelGridBlock(12, kTestBlockNow - 120));
+    Write("a.X01", MakeModelGridBlock(12, kTestBlockNow));
+    Write("b.X01", MakeModelGridBlock(12, kTestBlockNow - 120));
     EXPECT_EQ(Poll(), (Codes{1518, 1518}));
     EXPECT_EQ(m_store.GetProductType12()->m_time, kTestBlockNow - 120);
 }
 
 TEST_F(XMDataList, CurrentInvalidProductsAreFiledOthersNot)
 {
-    Bytes badGrid = ModelGridBlock(13, kTestBlockNow);
+    Bytes badGrid = MakeModelGridBlock(13, kTestBlockNow);
     badGrid[15] = 2;
     Write("a.X01", badGrid);                     // current but invalid: filed
     Write("b.X01", Bytes{});                     // empty
@@ -210,7 +203,7 @@ TEST_F(XMDataList, DamagedRasterLeavesTheHeldProductInPlace)
 
 TEST_F(XMDataList, RadarImageBlockWithoutAnImageCountsAsNoProduct)
 {
-    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), (Codes{1511}));
     Write("b.X01", Bytes(61, 50));   // a header and nothing else
     EXPECT_EQ(Poll(), Codes{});
@@ -246,7 +239,7 @@ TEST_F(XMDataList, DamagedProductLeavesTheHeldOne)
 // strikes held either.
 TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
 {
-    Bytes cells = StormBlock(kTestBlockNow - 60);
+    Bytes cells = EmptyStormBlock(kTestBlockNow - 60);
     const Bytes record(22, 0);
     cells.insert(cells.end(), record.begin(), record.end());
     PutInt16(cells, 2, 22);
@@ -296,7 +289,7 @@ TEST_F(XMDataList, DamagedStormCellsWindsAndLightningLeaveTheHeldOnes)
 
 TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
 {
-    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), (Codes{1511}));
     EXPECT_EQ(Poll(), Codes{});
 
@@ -308,11 +301,11 @@ TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
     EXPECT_EQ(Poll(), (Codes{1511}));
 
     // A file that cannot be opened when its turn comes is not tried again.
-    Write("b.X01", StormBlock(kTestBlockNow));
+    Write("b.X01", EmptyStormBlock(kTestBlockNow));
     m_duringPause = [this] { std::filesystem::remove(Folder() / "b.X01"); };
     EXPECT_EQ(Poll(), Codes{});
     m_duringPause = nullptr;
-    Write("b.X01", StormBlock(kTestBlockNow));
+    Write("b.X01", EmptyStormBlock(kTestBlockNow));
     EXPECT_EQ(Poll(), Codes{});
     ASSERT_EQ(m_pList->GetSize(), 2);
     EXPECT_TRUE(m_pList->GetFile(1)->m_processed);
@@ -321,9 +314,9 @@ TEST_F(XMDataList, FilesAreReadOnceWhileTheyStayInTheFolder)
 TEST_F(XMDataList, ListsOnlyTheFolderOwnProductFiles)
 {
     std::filesystem::create_directories(Folder() / "old.X01");
-    Write("old.X01/a.X01", StormBlock(kTestBlockNow));
-    Write("B.x01", StormBlock(kTestBlockNow));
-    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("old.X01/a.X01", EmptyStormBlock(kTestBlockNow));
+    Write("B.x01", EmptyStormBlock(kTestBlockNow));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
     m_pList->ScanFolder();
     ASSERT_EQ(m_pList->GetSize(), 2);
     EXPECT_EQ(m_pList->GetFile(0)->m_name, "a.X01");
@@ -332,7 +325,7 @@ TEST_F(XMDataList, ListsOnlyTheFolderOwnProductFiles)
 
 TEST_F(XMDataList, FolderWithoutSeparatorOrWithoutName)
 {
-    Write("a.X01", StormBlock(kTestBlockNow));
+    Write("a.X01", EmptyStormBlock(kTestBlockNow));
     CXMDataList bare(Folder().string(), &m_store);
     EXPECT_EQ(bare.GetFolder(), Folder().string() + "\\");
     bare.SetPause([](DWORD) {});

@@ -8,7 +8,7 @@ namespace {
 
 using XMLightning = CXMTest;
 
-SRasterLayout Layout(std::int32_t time)
+SRasterLayout LightningLayout(std::int32_t time)
 {
     SRasterLayout layout;
     layout.type = 6;
@@ -25,7 +25,7 @@ SRasterLayout Layout(std::int32_t time)
 TEST_F(XMLightning, PixelsOfValueOneAreStrikes)
 {
     // Rows from the north: strikes at (row 0, column 3) and (row 1, column 0).
-    const Bytes block = MakeZlibRaster(Layout(std::int32_t(kTestNow)), {0, 2, 0, 1, 1, 0, 3, 0});
+    const Bytes block = MakeZlibRaster(LightningLayout(std::int32_t(kTestNow)), {0, 2, 0, 1, 1, 0, 3, 0});
     const CXMProductType6 product(block.data(), block.size());
     ASSERT_TRUE(product.m_valid);
     ASSERT_EQ(product.GetStrikes().GetSize(), 2);
@@ -41,8 +41,8 @@ TEST_F(XMLightning, PixelsOfValueOneAreStrikes)
 
 TEST_F(XMLightning, NoStrikesOrOldRasterIsInvalid)
 {
-    const Bytes noStrike = MakeZlibRaster(Layout(std::int32_t(kTestNow)), {0, 2, 0, 0, 0, 0, 0, 0});
-    const Bytes old = MakeZlibRaster(Layout(std::int32_t(kTestNow - 660)), {1, 1, 1, 1, 1, 1, 1, 1});
+    const Bytes noStrike = MakeZlibRaster(LightningLayout(std::int32_t(kTestNow)), {0, 2, 0, 0, 0, 0, 0, 0});
+    const Bytes old = MakeZlibRaster(LightningLayout(std::int32_t(kTestNow - 660)), {1, 1, 1, 1, 1, 1, 1, 1});
     for (const Bytes* block : {&noStrike, &old}) {
         const CXMProductType6 product(block->data(), block->size());
         EXPECT_FALSE(product.m_valid);

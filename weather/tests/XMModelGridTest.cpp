@@ -9,7 +9,7 @@ namespace {
 
 using XMModelGrid = CXMTest;
 
-Bytes Grid()
+Bytes ModelGridBytes()
 {
     Bytes grid(500);
     for (std::size_t i = 0; i < grid.size(); ++i)
@@ -40,7 +40,7 @@ Bytes GridBlock(const Bytes& payload, std::int32_t uncompressedLength, std::int3
 
 TEST_F(XMModelGrid, ReadsTheDescriptionAndKeepsThePayload)
 {
-    const Bytes grid = Grid();
+    const Bytes grid = ModelGridBytes();
     const Bytes block = GridBlock(ZlibCompress(grid), std::int32_t(grid.size()), std::int32_t(kTestNow));
     const CXMProductType13 product(block.data(), block.size());
     ASSERT_TRUE(product.m_valid);
@@ -60,7 +60,7 @@ TEST_F(XMModelGrid, ReadsTheDescriptionAndKeepsThePayload)
 
 TEST_F(XMModelGrid, ValidityFollowsTimeLengthsAndKindNotThePayload)
 {
-    const Bytes grid = Grid();
+    const Bytes grid = ModelGridBytes();
     const Bytes zipped = ZlibCompress(grid);
     Bytes damaged = GridBlock(zipped, std::int32_t(grid.size()), std::int32_t(kTestNow));
     damaged[damaged.size() - 6] ^= 0xFF;

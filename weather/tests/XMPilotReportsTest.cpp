@@ -12,15 +12,6 @@ namespace {
 
 using XMPilotReports = CXMTest;
 
-Bytes TextBlock(std::uint8_t type, const std::string& text, int compression = 0)
-{
-    const Bytes bytes(text.begin(), text.end());
-    const Bytes packed = compression == 1 ? PpmCompress(bytes) : ZlibCompress(bytes);
-    // A short text grows under zlib; the uncompressed length is a limit there.
-    const std::size_t size = compression == 1 ? bytes.size() : std::max(bytes.size(), packed.size());
-    return MakeCompressedBlock(type, 14, compression, packed, std::int32_t(size), std::int32_t(kTestNow));
-}
-
 TEST_F(XMPilotReports, PIREPPositionAndUrgency)
 {
     struct Case {
@@ -82,7 +73,7 @@ TEST_F(XMPilotReports, ProductsSkipHeadingsAndEmptyLines)
 {
     const std::string pireps = "U.S. & Canada PIREPs\n061200\nDEN UA /OV DEN = 4011055 X\n\nSEA UUA /OV SEA\n";
     for (int compression : {0, 1}) {
-        const Bytes block = TextBlock(70, pireps, compression);
+        const Bytes block = MakeTextProductBlock(70, pireps, compression);
         const CXMProductType70 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid);
         EXPECT_EQ(product.m_time, std::int32_t(kTestNow));
@@ -93,19 +84,19 @@ TEST_F(XMPilotReports, ProductsSkipHeadingsAndEmptyLines)
         EXPECT_TRUE(second->IsUrgent());
     }
 
-    const Bytes headingsOnly = TextBlock(70, "U.S. & Canada PIREPs\n061200\n");
+    const Bytes headingsOnly = MakeTextProductBlock(70, "U.S. & Canada PIREPs\n061200\n");
     const CXMProductType70 empty(headingsOnly.data(), headingsOnly.size());
     EXPECT_TRUE(empty.m_valid);
     EXPECT_EQ(empty.GetReports().GetSize(), 0);
 
-    const Bytes aireps = TextBlock(71, "U.S. & Canada AIREPs\nARP XYZ123 4530N12015W 1200\nARP Q 1N 1W X");
+    const Bytes aireps = MakeTextProductBlock(71, "U.S. & Canada AIREPs\nARP XYZ123 4530N12015W 1200\nARP Q 1N 1W X");
     const CXMProductType71 product(aireps.data(), aireps.size());
     ASSERT_EQ(product.GetReports().GetSize(), 2);
     const auto* last = static_cast<const CAIREPReport*>(product.GetReports().GetAt(1));
     EXPECT_EQ(last->GetText(), "ARP Q 1N 1W X");
 
     // A NUL ends the text.
-    const Bytes cut = TextBlock(71, std::string("AIREPs\nARP A 4530N12015W X\n\0ARP B 4530N12015W X\n", 47));
+    const Bytes cut = MakeTextProductBlock(71, std::string("AIREPs\nARP A 4530N12015W X\n\0ARP B 4530N12015W X\n", 47));
     const CXMProductType71 shortened(cut.data(), cut.size());
     EXPECT_EQ(shortened.GetReports().GetSize(), 1);
     EXPECT_TRUE(LogLines().empty());
@@ -113,9 +104,9 @@ TEST_F(XMPilotReports, ProductsSkipHeadingsAndEmptyLines)
 
 TEST_F(XMPilotReports, BrokenBlocksHaveAnEmptyList)
 {
-    Bytes tooLarge = TextBlock(70, "PIREPs\n\nDEN UA = 4011055 X\n");
+    Bytes tooLarge = MakeTextProductBlock(70, "PIREPs\n\nDEN UA = 4011055 X\n");
     PutInt32(tooLarge, 6, kXMLimitLarge + 1);
-    Bytes damaged = TextBlock(70, "PIREPs\n\nDEN UA = 4011055 X\n");
+    Bytes damaged = MakeTextProductBlock(70, "PIREPs\n\nDEN UA = 4011055 X\n");
     damaged.resize(damaged.size() - 4);
     Bytes headerOnly(14, 70);
     for (const Bytes* block : {&tooLarge, &damaged, &headerOnly}) {

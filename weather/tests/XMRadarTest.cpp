@@ -17,7 +17,7 @@ namespace {
 
 using XMRadar = CXMTest;
 
-SRasterLayout Layout(std::uint8_t type, std::int16_t width, std::int16_t height)
+SRasterLayout RadarLayout(std::uint8_t type, std::int16_t width, std::int16_t height)
 {
     SRasterLayout layout;
     layout.type = type;
@@ -63,7 +63,7 @@ TEST_F(XMRadar, MosaicIsStretchedToPowersOfTwoAndCutIntoSixteenTiles)
     Bytes pixels(100 * 60, 0);
     pixels[0] = 7;
     pixels[99] = 3;
-    const Bytes block = MakeZlibRaster(Layout(1, 100, 60), pixels);
+    const Bytes block = MakeZlibRaster(RadarLayout(1, 100, 60), pixels);
     const CXMProductType1 radar(block.data(), block.size());
     ASSERT_TRUE(radar.m_valid);
     EXPECT_FALSE(radar.m_damaged);
@@ -115,7 +115,7 @@ TEST_F(XMRadar, LevelsTakeTheirColoursAndOthersStayTransparent)
     for (int row = 0; row < 4; ++row)
         for (int value = 0; value < 8; ++value)
             pixels.push_back(std::uint8_t(value));
-    const Bytes block = MakeZlibRaster(Layout(55, 8, 4), pixels);
+    const Bytes block = MakeZlibRaster(RadarLayout(55, 8, 4), pixels);
     int code = 0;
     const std::unique_ptr<CXMDataBlock> product(CXMDataList::CreateProduct(block.data(), block.size(), code));
     EXPECT_EQ(code, 1534);
@@ -137,7 +137,7 @@ TEST_F(XMRadar, LevelsTakeTheirColoursAndOthersStayTransparent)
     Bytes beyond(16 * 8);
     for (std::size_t i = 0; i < beyond.size(); ++i)
         beyond[i] = std::uint8_t((i * 7) % 3 == 0 ? 0 : 8 + i % 8);
-    const Bytes clear = MakeZlibRaster(Layout(51, 16, 8), beyond);
+    const Bytes clear = MakeZlibRaster(RadarLayout(51, 16, 8), beyond);
     const CXMProductType1 empty(clear.data(), clear.size());
     ASSERT_TRUE(empty.m_valid);
     for (int index = 0; index < 16; ++index)
@@ -146,13 +146,13 @@ TEST_F(XMRadar, LevelsTakeTheirColoursAndOthersStayTransparent)
 
 TEST_F(XMRadar, OldDamagedOrMisplacedRastersBuildNothing)
 {
-    SRasterLayout old = Layout(1, 20, 20);
+    SRasterLayout old = RadarLayout(1, 20, 20);
     old.time = std::int32_t(kTestNow - 660);
-    Bytes damaged = MakeZlibRaster(Layout(1, 20, 20), Bytes(400, 2));
+    Bytes damaged = MakeZlibRaster(RadarLayout(1, 20, 20), Bytes(400, 2));
     damaged[40] ^= 0xFF;
-    SRasterLayout nowhere = Layout(1, 20, 20);
+    SRasterLayout nowhere = RadarLayout(1, 20, 20);
     nowhere.pixelSizeM = 0;
-    SRasterLayout reversed = Layout(1, 20, 20);
+    SRasterLayout reversed = RadarLayout(1, 20, 20);
     reversed.pixelSizeM = -2000;
 
     struct Case { const char* name; Bytes block; bool damaged; };
@@ -178,7 +178,7 @@ TEST_F(XMRadar, OldDamagedOrMisplacedRastersBuildNothing)
 
 TEST_F(XMRadar, ThreeLevelRasterAndEchoTops)
 {
-    const Bytes allTwo = MakeZlibRaster(Layout(8, 12, 5), Bytes(60, 2));
+    const Bytes allTwo = MakeZlibRaster(RadarLayout(8, 12, 5), Bytes(60, 2));
     const CXMProductType8 single(allTwo.data(), allTwo.size());
     ASSERT_TRUE(single.m_valid);
     ASSERT_NE(single.GetImage(), nullptr);
@@ -188,7 +188,7 @@ TEST_F(XMRadar, ThreeLevelRasterAndEchoTops)
     EXPECT_EQ(single.GetImage()->GetPixel(11, 4), 0xD21432);
     EXPECT_EQ(single.GetImage()->GetTransparentColor(), -1);
 
-    const Bytes levels = MakeZlibRaster(Layout(8, 5, 1), Bytes{0, 1, 2, 3, 4});
+    const Bytes levels = MakeZlibRaster(RadarLayout(8, 5, 1), Bytes{0, 1, 2, 3, 4});
     const CXMProductType8 mixed(levels.data(), levels.size());
     ASSERT_TRUE(mixed.m_valid);
     const int want[] = {0, 0x64C864, 0xD21432, 0xFFFFFF, 0};
@@ -203,7 +203,7 @@ TEST_F(XMRadar, ThreeLevelRasterAndEchoTops)
     EXPECT_EQ(none.GetImage(), nullptr);
 
     // Echo tops keep their values as decoded.
-    const Bytes tops = MakeZlibRaster(Layout(7, 4, 2), Bytes{0, 3, 9, 12, 15, 0, 1, 2});
+    const Bytes tops = MakeZlibRaster(RadarLayout(7, 4, 2), Bytes{0, 3, 9, 12, 15, 0, 1, 2});
     int code = 0;
     const std::unique_ptr<CXMDataBlock> product(CXMDataList::CreateProduct(tops.data(), tops.size(), code));
     EXPECT_EQ(code, 1515);

@@ -2,6 +2,7 @@
 
 #include "ScratchFolder.h"
 #include "Token.h"
+#include "XMBlockWriter.h"
 
 namespace {
 
@@ -29,4 +30,9 @@ void CXMTest::TearDown()
 std::vector<std::string> CXMTest::LogLines() const
 {
     return ReadFileLines(m_folder / "QzLog.txt");
+}
+
+std::vector<std::uint8_t> MakeTextProductBlock(std::uint8_t type, const std::string& text, int compression)
+{
+    return MakeTextBlock(type, 14, text, compression, kTestBlockNow);
 }

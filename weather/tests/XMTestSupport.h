@@ -16,6 +16,10 @@ constexpr std::time_t kTestNow = 1714996830;
 // The same as the 32-bit time a product block carries.
 constexpr std::int32_t kTestBlockNow = std::int32_t(kTestNow);
 
+// A text product block (a header of 14 bytes, see MakeTextBlock) made at the
+// tests' time.
+std::vector<std::uint8_t> MakeTextProductBlock(std::uint8_t type, const std::string& text, int compression = 0);
+
 class CXMTest : public ::testing::Test {
 protected:
     void SetUp() override;

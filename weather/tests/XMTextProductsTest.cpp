@@ -23,11 +23,6 @@ namespace {
 
 using XMTextProducts = CXMTest;
 
-Bytes TextBlock(std::uint8_t type, const std::string& text, int compression = 0)
-{
-    return MakeTextBlock(type, 14, text, compression, kTestBlockNow);
-}
-
 std::string AreaRecord(const std::string& word, const std::string& areaLine)
 {
     return word + " SIERRA FOR IFR\n.plotinfo\nAREA 1\n{\n" + areaLine + "\n}\nEND";
@@ -37,7 +32,7 @@ TEST_F(XMTextProducts, AdvisoryRecordsEndAtAnEmptyLine)
 {
     const std::string text = "AIRMET BULLETIN\nFIRST\nline two\n\nSECOND\n\n  THIRD \r\n\nFOURTH never ended";
     for (int compression : {0, 1}) {
-        const Bytes block = TextBlock(27, text, compression);
+        const Bytes block = MakeTextProductBlock(27, text, compression);
         const CXMProductType27 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid);
         EXPECT_EQ(product.m_time, kTestBlockNow);
@@ -61,7 +56,8 @@ TEST_F(XMTextProducts, AdvisoryRecordsEndAtAnEmptyLine)
     for (const Case& c : cases)
         EXPECT_EQ(CXMAdvisoryProduct::SplitRecords(c.text), c.records) << c.text;
 
-    const Bytes sigmets = TextBlock(28, "SIGMETS\n" + AreaRecord("SIGMET", " 30:00:00 N  100:00:00 W") + "\n\n");
+    const Bytes sigmets =
+        MakeTextProductBlock(28, "SIGMETS\n" + AreaRecord("SIGMET", " 30:00:00 N  100:00:00 W") + "\n\n");
     const CXMProductType28 product(sigmets.data(), sigmets.size());
     ASSERT_EQ(product.GetSigmetCount(), 1);
     EXPECT_EQ(product.GetSigmet(0)->GetPointCount(), 1);
@@ -113,14 +109,14 @@ TEST_F(XMTextProducts, AdvisoryAreaLines)
 
 TEST_F(XMTextProducts, BrokenAdvisoryBlocks)
 {
-    Bytes tooLarge = TextBlock(27, "AIRMETS\nA\n\n");
+    Bytes tooLarge = MakeTextProductBlock(27, "AIRMETS\nA\n\n");
     PutInt32(tooLarge, 6, CXMAdvisoryProduct::kLimit + 1);
     const CXMProductType27 large(tooLarge.data(), tooLarge.size());
     EXPECT_FALSE(large.m_valid);
     EXPECT_TRUE(large.m_damaged);
     EXPECT_EQ(large.m_time, 0);
 
-    Bytes cut = TextBlock(27, "AIRMETS\n" + std::string(300, 'A') + "\n\n", 1);
+    Bytes cut = MakeTextProductBlock(27, "AIRMETS\n" + std::string(300, 'A') + "\n\n", 1);
     cut.resize(cut.size() - 3);
     const CXMProductType27 truncated(cut.data(), cut.size());
     EXPECT_FALSE(truncated.m_valid);
@@ -132,7 +128,7 @@ TEST_F(XMTextProducts, BrokenAdvisoryBlocks)
 
     // Sound but without a record: not valid, yet not damaged either, so it
     // clears advisories that have ended.
-    const Bytes none = TextBlock(28, "SIGMETS\nnothing in effect");
+    const Bytes none = MakeTextProductBlock(28, "SIGMETS\nnothing in effect");
     const CXMProductType28 empty(none.data(), none.size());
     EXPECT_FALSE(empty.m_valid);
     EXPECT_FALSE(empty.m_damaged);
@@ -146,7 +142,7 @@ TEST_F(XMTextProducts, CountyWarningsAreFourLineRecords)
                              "W3 first\n";
     const Bytes stored =
         MakeCompressedBlock(31, 14, 0, Bytes(text.begin(), text.end()), std::int32_t(text.size()), kTestBlockNow);
-    for (const Bytes& block : {TextBlock(31, text), TextBlock(31, text, 1), stored}) {
+    for (const Bytes& block : {MakeTextProductBlock(31, text), MakeTextProductBlock(31, text, 1), stored}) {
         const CXMProductType31 product(block.data(), block.size());
         ASSERT_TRUE(product.m_valid);
         ASSERT_EQ(product.GetWarningCount(), 3);
@@ -181,7 +177,7 @@ TEST_F(XMTextProducts, TFRProductReadsItsSetAndWritesTheDump)
         {"no set here", "", "no set here", 0},   // read whole, still valid and dumped
     };
     for (const Case& c : cases) {
-        const Bytes block = TextBlock(35, c.text);
+        const Bytes block = MakeTextProductBlock(35, c.text);
         const CXMProductType35 product(block.data(), block.size());
         EXPECT_TRUE(product.m_valid);
         EXPECT_EQ(product.GetLeadingText(), c.leading);
@@ -198,7 +194,7 @@ TEST_F(XMTextProducts, TFRProductReadsItsSetAndWritesTheDump)
     }
     CXMProductType35::SetDumpFolder("");
 
-    Bytes cut = TextBlock(35, set);
+    Bytes cut = MakeTextProductBlock(35, set);
     cut.resize(20);
     const CXMProductType35 broken(cut.data(), cut.size());
     EXPECT_TRUE(broken.m_damaged);
@@ -222,7 +218,7 @@ TEST_F(XMTextProducts, SurfaceAnalysisSections)
     const std::string text = "CURRENT ANALYSIS\n 1010 4012\n-5 \xB0\nHIGHS 1030\n\nLOWS\n"
                              "\n24HR PROG\nFRONT 1234\n  36HR\n"
                              "\n48HR\nX\n\n12HR\nY\n\n24HR\nLAST\n\n36HR\nDROPPED\n";
-    const Bytes block = TextBlock(37, text, 1);
+    const Bytes block = MakeTextProductBlock(37, text, 1);
     const CXMProductType37 product(block.data(), block.size());
     ASSERT_TRUE(product.m_valid);
     EXPECT_EQ(product.GetText(), text);
@@ -242,7 +238,7 @@ TEST_F(XMTextProducts, SurfaceAnalysisSections)
 TEST_F(XMTextProducts, SurfaceAnalysisOfTheWrongLengthIsDamaged)
 {
     const std::string text(200, 'A');
-    Bytes block = TextBlock(37, text);
+    Bytes block = MakeTextProductBlock(37, text);
     PutInt32(block, 6, std::int32_t(text.size() + 10));
     const CXMProductType37 product(block.data(), block.size());
     EXPECT_FALSE(product.m_valid);

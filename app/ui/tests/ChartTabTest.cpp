@@ -137,7 +137,7 @@ struct SShownChart {
 };
 
 // Pixels of the area that differ from its most common colour.
-int InkedPixels(const QImage& shot, const QRect& area)
+int PixelsOffTheCommonColour(const QImage& shot, const QRect& area)
 {
     std::map<QRgb, int> counts;
     for (int y = area.top(); y <= area.bottom(); ++y)
@@ -196,7 +196,7 @@ TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
                     visible.GetSouth() < place.GetLatitude() && visible.GetNorth() > place.GetLatitude());
         EXPECT_GE(PixelsNear(shot, chart.ToWindow(place), 8, qRgb(0x2F, 0x5D, 0xA8)), 10) << trip.GetWaypointAt(index)->GetIdent();
     }
-    EXPECT_GT(InkedPixels(shot, mapArea), 500) << "the airports and navaids of the region are drawn";
+    EXPECT_GT(PixelsOffTheCommonColour(shot, mapArea), 500) << "the airports and navaids of the region are drawn";
 
     // Without navigation data the same view is the bare background.
     theAirportList = nullptr;
@@ -205,7 +205,7 @@ TEST_F(ChartTabTest, ChartPaneShowsTheOpenedRouteWithItsAirportsAndNavaids)
     map->repaint();
     ASSERT_TRUE(QTest::qWaitFor([map] { return !map->IsBuildPending() && map->GetShownBuilder(); }, 20000));
     QApplication::processEvents();
-    EXPECT_LT(InkedPixels(frame.grab().toImage(), mapArea), InkedPixels(shot, mapArea));
+    EXPECT_LT(PixelsOffTheCommonColour(frame.grab().toImage(), mapArea), PixelsOffTheCommonColour(shot, mapArea));
 }
 
 TEST_F(ChartTabTest, ShippedSymbolsBecomeTexturesWithoutResampling)

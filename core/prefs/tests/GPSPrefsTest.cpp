@@ -6,7 +6,7 @@
 
 namespace {
 
-auto Values(const CGPSPrefs& p)
+auto GpsValues(const CGPSPrefs& p)
 {
     const SComSettings& c = p.GetComSettings();
     return std::make_tuple(p.GetDataSource(), p.GetSimCustom(), p.GetSimSpeedKt(), p.GetSimTrackMultiplier(),
@@ -19,18 +19,18 @@ TEST_F(GPSPrefsProfile, ProfileSeedsThenTheFileOverrides)
 {
     CRegistryProfile profile(At("profile.ini"));
     const CGPSPrefs plain(&profile);
-    EXPECT_EQ(Values(plain), std::make_tuple(0, 0, 100, 1, std::string("COM1"), 4800, 8, 0, 0));
+    EXPECT_EQ(GpsValues(plain), std::make_tuple(0, 0, 100, 1, std::string("COM1"), 4800, 8, 0, 0));
 
     ASSERT_TRUE(profile.WriteProfileInt("MovingMap", "SimSetting-Speed", 140));
     ASSERT_TRUE(profile.WriteProfileInt("MovingMap", "ComSetting-Parity", 258));
     ASSERT_TRUE(profile.WriteProfileString("MovingMap", "ComSetting-PortNumber", "COM3"));
     CGPSPrefs seeded(&profile);
-    EXPECT_EQ(Values(seeded), std::make_tuple(0, 0, 140, 1, std::string("COM3"), 4800, 8, 2, 0));
+    EXPECT_EQ(GpsValues(seeded), std::make_tuple(0, 0, 140, 1, std::string("COM3"), 4800, 8, 2, 0));
 
     ParsedFixture file("<SimSetting-Speed>120</SimSetting-Speed><ComSetting-ByteSize>263</ComSetting-ByteSize>"
                        "<ComSetting-PortNumber></ComSetting-PortNumber>");
     seeded.ReadXml(file.Parser(), file.Root());
-    EXPECT_EQ(Values(seeded), std::make_tuple(0, 0, 120, 1, std::string("COM3"), 4800, 7, 2, 0));
+    EXPECT_EQ(GpsValues(seeded), std::make_tuple(0, 0, 120, 1, std::string("COM3"), 4800, 7, 2, 0));
 }
 
 TEST(GPSPrefs, WritesAndReadsBackEveryValue)
@@ -56,13 +56,13 @@ TEST(GPSPrefs, WritesAndReadsBackEveryValue)
     parser.SetDoc(text);
     CGPSPrefs back(nullptr);
     back.ReadXml(&parser, parser.FindChildNode("Root", parser.GetRootNode()));
-    EXPECT_EQ(Values(back), Values(prefs));
+    EXPECT_EQ(GpsValues(back), GpsValues(prefs));
 
     CGPSPrefs copy(nullptr);
     copy.CopyFrom(prefs);
-    EXPECT_EQ(Values(copy), Values(prefs));
+    EXPECT_EQ(GpsValues(copy), GpsValues(prefs));
     copy.SetDefaults();
-    EXPECT_EQ(Values(copy), Values(CGPSPrefs(nullptr)));
+    EXPECT_EQ(GpsValues(copy), GpsValues(CGPSPrefs(nullptr)));
 }
 
 } // namespace

@@ -28,14 +28,7 @@ namespace {
 
 const std::string kSampleChartFolder = std::string(qz::SourceDir()) + "/data/US/Sectionals/Pacific";
 
-void ShowAt(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-}
-
-void Tap(QWidget* widget)
+void TapMiddle(QWidget* widget)
 {
     QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(widget->width() / 2, widget->height() / 2));
 }
@@ -160,7 +153,7 @@ TEST_F(ChartSelectPage, TabsAndChoosingAgainChangeTheChart)
     InstallCharts({"Sectionals", "Tacs", "LowEnroutes"});
     const auto page = MakePage(0);
     ShowAt(*page, 600, 400);
-    Tap(page->GetTabs()->GetTabButton(1));
+    TapMiddle(page->GetTabs()->GetTabButton(1));
     EXPECT_EQ(page->GetSelectedKind(), 5303);
     EXPECT_EQ(Background(), 10);
     EXPECT_EQ(page->GetTabs()->GetCurSel(), 1);
@@ -200,7 +193,7 @@ TEST_F(ChartSelectPage, ZoomMenuOverTheMapBelowTheTabs)
     EXPECT_TRUE(level3->m_checkMark);
 
     receiver.codes.clear();
-    Tap(page->GetCloseButton());
+    TapMiddle(page->GetCloseButton());
     EXPECT_EQ(receiver.codes, std::vector<int>{inflight::kCloseMenus});
     page->OnAppNotify(inflight::kCloseTileMenu, nullptr);
     EXPECT_FALSE(menu->isVisibleTo(page.get()));

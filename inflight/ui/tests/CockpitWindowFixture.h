@@ -11,11 +11,19 @@
 #include "WinApp.h"
 
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+// Shows the window at that size and waits until it is on the screen.
+inline void ShowAt(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+}
 
 // The application's notifications go to the in-flight window, as the main
 // view hands them on while in-flight mode runs; every code is kept.

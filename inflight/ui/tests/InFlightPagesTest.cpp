@@ -3,6 +3,7 @@
 #include "ActiveReceiver.h"
 #include "BlockPrefsDisplayMap.h"
 #include "BlockPrefsHITS.h"
+#include "CockpitWindowFixture.h"
 #include "DisplayMapPrefs.h"
 #include "BlockPrefsList.h"
 #include "ButtonEx.h"
@@ -50,14 +51,6 @@
 #include <functional>
 
 namespace {
-
-// Shown at that size, so that the window has laid itself out.
-void ShowAt(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-}
 
 std::string CaptionOf(const CButtonEx& button)
 {

@@ -20,7 +20,7 @@
 
 namespace {
 
-QAbstractButton* Button(CDialog& dialog, int id)
+QAbstractButton* DialogButton(CDialog& dialog, int id)
 {
     return qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
 }
@@ -56,30 +56,30 @@ TEST_F(DataStateDlgTest, EachButtonAnswersAsTheShellExpects)
     for (const SCase& c : {SCase{"View", IDOK, IDOK}, SCase{"Use Expired Data", IDCANCEL, IDCANCEL}}) {
         CExpiredDataDlg dialog(nullptr);
         EXPECT_EQ(RunWith(dialog, [&] {
-                      EXPECT_EQ(Button(dialog, c.id)->text().toStdString(), c.label);
+                      EXPECT_EQ(DialogButton(dialog, c.id)->text().toStdString(), c.label);
                       auto* text = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(CExpiredDataDlg::kTextId));
                       EXPECT_TRUE(text->toPlainText().startsWith(
                           "Portions of your navigation data are expired or not installed!\n\nQuazel"));
                       EXPECT_TRUE(text->isReadOnly());
-                      Button(dialog, c.id)->click();
+                      DialogButton(dialog, c.id)->click();
                   }),
                   c.result)
             << c.label;
     }
     CMoveSubscriptionDataDlg move;
     EXPECT_EQ(RunWith(move, [&] {
-                  EXPECT_EQ(Button(move, IDCANCEL)->text().toStdString(), "No");
+                  EXPECT_EQ(DialogButton(move, IDCANCEL)->text().toStdString(), "No");
                   // The question is its last line: it shows without scrolling.
                   auto* text = qobject_cast<QPlainTextEdit*>(move.GetDlgItem(CMoveSubscriptionDataDlg::kTextId));
                   EXPECT_EQ(text->verticalScrollBar()->maximum(), 0);
-                  Button(move, IDOK)->click();
+                  DialogButton(move, IDOK)->click();
               }),
               IDOK);
     CUpdateReadyDlg ready("Aurifal Quazel");
     EXPECT_EQ(RunWith(ready, [&] {
                   EXPECT_EQ(ready.windowTitle().toStdString(), "Aurifal Quazel Update Ready");
-                  EXPECT_EQ(Button(ready, IDOK)->text().toStdString(), "Update Now");
-                  Button(ready, IDCANCEL)->click();
+                  EXPECT_EQ(DialogButton(ready, IDOK)->text().toStdString(), "Update Now");
+                  DialogButton(ready, IDCANCEL)->click();
               }),
               IDCANCEL);
 }
@@ -106,9 +106,9 @@ TEST_F(DataStateDlgTest, UpdateFromInternetWithoutAConnectionStaysOpen)
         CExpiredDataDlg dialog(nullptr);
         bool stillOpen = false;
         EXPECT_EQ(RunWith(dialog, [&] {
-                      Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click();
+                      DialogButton(dialog, CExpiredDataDlg::kUpdateButtonId)->click();
                       stillOpen = dialog.isVisible();
-                      Button(dialog, IDOK)->click();
+                      DialogButton(dialog, IDOK)->click();
                   }),
                   IDOK);
         EXPECT_TRUE(stillOpen) << c.serverBase;
@@ -124,7 +124,7 @@ TEST_F(DataStateDlgTest, UpdateFromInternetWithAConnectionClosesAsUseExpiredData
     server.SetResponse("/getok.php", 200, "OK\n");
     theServerBase = server.BaseUrl();
     CExpiredDataDlg dialog(nullptr);
-    EXPECT_EQ(RunWith(dialog, [&] { Button(dialog, CExpiredDataDlg::kUpdateButtonId)->click(); }), IDCANCEL);
+    EXPECT_EQ(RunWith(dialog, [&] { DialogButton(dialog, CExpiredDataDlg::kUpdateButtonId)->click(); }), IDCANCEL);
     EXPECT_EQ(server.RequestCount("/getok.php"), 1);
     EXPECT_TRUE(boxes->Shown().empty());
 }
