@@ -11,6 +11,7 @@
 #include "MapTiles.h"
 #include "MapTilesList.h"
 #include "OGLBackgroundLayer.h"
+#include "OGLImage.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
 #include "RotatedCoordSystem.h"
@@ -79,9 +80,12 @@ protected:
             CGDImage paper(512, 512);
             paper.FillAll(0xF9F5D4);
             paper.DrawRectangle({200, 200, 300, 300}, 0x000000, true);
+            // The block WriteTileCompact writes, made once for all 81 cells:
+            // encoding it for each took most of the test's time.
+            const ImageBytes block = COGLImage(paper, true, 100).EncodeCompactReduced();
             for (int column = centre.x / 512 - 4; column <= centre.x / 512 + 4; ++column)
                 for (int row = centre.y / 512 - 4; row <= centre.y / 512 + 4; ++row)
-                    EXPECT_TRUE(file.WriteTileCompact(column, row, paper));
+                    EXPECT_TRUE(file.WriteTileData(column, row, block.data(), block.size()));
         }
         InstallDataFile(folder / "raw", folder / "BackG7.DAT");
         return root;

@@ -54,6 +54,7 @@
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MainWindowFixture.h"
+#include "PacedWait.h"
 #include "PageTabOpener.h"
 #include "TabBrowserRightPane.h"
 #include "MenuEntryPicker.h"
@@ -657,7 +658,7 @@ TEST_F(MainWindowCommandsTest, ReportsTabMakesAFlightPlanAndShowsIt)
                 dark += qGray(shot.pixel(x, y)) < 100;
         return dark;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
+    EXPECT_TRUE(QWaitForPaced([&] { return darkPixels() > 500; }, 5000)) << darkPixels();
 }
 
 // The chart toolbar's Configure GPS Receiver, in the editions with a
@@ -1555,7 +1556,7 @@ TEST_F(MainWindowCommandsTest, TheMainWindowHiddenForTheCockpitHoldsNoNativeWind
         EXPECT_EQ(frame->geometry(), place);
         EXPECT_EQ(frame->windowState(), state);
         EXPECT_EQ(frame->windowHandle()->windowStates(), state) << "the window system is told the state too";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000))
+        EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000))
             << "the page as it was";
         for (QWidget* child : frame->findChildren<QWidget*>()) {
             if (child->isWindow() && child->windowHandle()) {
@@ -1584,7 +1585,7 @@ TEST_F(MainWindowCommandsTest, AWebTabHiddenBehindAnotherLetsItsSceneGoAndShowsI
 
     ASSERT_NE(OpenPageTab(*frame, "Chart"), nullptr);
     ASSERT_NE(OpenPageTab(*frame, "WebInfo"), nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
+    EXPECT_TRUE(QWaitForPaced([&] { return browser->grab().toImage() == page; }, 10000)) << "the page as it was";
 }
 
 // The cockpit window's close box leaves in-flight mode as Escape does, after

@@ -187,7 +187,7 @@ TEST_F(UpdaterTabTest, WebInfoTabShowsAListedSiteAndListsAnAirportAskedForFromTh
     EXPECT_EQ(tree->topLevelItem(1)->text(0).toStdString(), "Quazel Info");
     ASSERT_EQ(tree->GetSitesRoot()->childCount(), 1);
     tree->setCurrentItem(tree->GetSitesRoot()->child(0));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return right->GetBrowser()->title() == "Field Notes"; }, 20000));
+    EXPECT_TRUE(QWaitForPaced([&] { return right->GetBrowser()->title() == "Field Notes"; }, 20000, 10));
     EXPECT_EQ(right->GetHomeAddress(), server.BaseUrl() + "field.html");
 
     tree->ShowInfoFor(CWebSiteTree::kAirportKind, "KDFW", "Dallas Fort Worth");
@@ -226,7 +226,7 @@ TEST_F(UpdaterTabTest, WebInfoTabSaysWhyAPageIsNotShown)
         std::string address = c.address;
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
         panel->NotifyPanes(NOTIFY_WEB_ADDRESS, &address);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return loaded.count() > 0; }, 30000)) << c.address;
+        EXPECT_TRUE(QWaitForPaced([&] { return loaded.count() > 0; }, 30000, 10)) << c.address;
         EXPECT_EQ(shows(c.reason), "") << c.address;
     }
 }

@@ -4,8 +4,9 @@
 // event loop queues hundreds in the page's process, and the page being
 // loaded waits behind them for seconds.
 
+#include "PacedWait.h"
+
 #include <QString>
-#include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -20,7 +21,7 @@ inline bool WaitForPageText(QWebEngineView& browser, const QString& wanted, int 
         bool asked = false;
     };
     const auto reading = std::make_shared<SReading>();
-    const bool shown = QTest::qWaitFor(
+    const bool shown = QWaitForPaced(
         [&] {
             if (!reading->asked) {
                 reading->asked = true;
@@ -31,7 +32,7 @@ inline bool WaitForPageText(QWebEngineView& browser, const QString& wanted, int 
             }
             return reading->text.contains(wanted);
         },
-        timeoutMs);
+        timeoutMs, 10);
     if (last)
         *last = reading->text;
     return shown;

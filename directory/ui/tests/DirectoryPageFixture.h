@@ -5,6 +5,7 @@
 #include "DataFileWriter.h"
 #include "DirectoryFileWriter.h"
 #include "GDImage.h"
+#include "PacedWait.h"
 #include "ScratchFolder.h"
 #include "ZuriraZaruvStateList.h"
 
@@ -60,6 +61,6 @@ protected:
     // Turns the event loop until done holds or ms pass.
     static bool WaitFor(const std::function<bool()>& done, int ms = 15000)
     {
-        return QTest::qWaitFor(done, ms);
+        return QWaitForPaced(done, ms, 10);
     }
 };

@@ -19,6 +19,7 @@
 #include "NearestListWnd.h"
 #include "NotifyCodes.h"
 #include "PageStatusWnd.h"
+#include "PacedWait.h"
 #include "PageZuriraZaruvSelectWnd.h"
 #include "RegistryProfile.h"
 #include "RendererGlobals.h"
@@ -421,7 +422,7 @@ TEST_F(CockpitWindowTest, ADirectoryPageShowsTheTreeBesideTheDirectorysPages)
                 count += shot.pixel(x, y) == qRgb(0, 0, 255);
         return count;
     };
-    EXPECT_TRUE(QTest::qWaitFor([&] { return menuBarPixels() > 2000; }, 180000));
+    EXPECT_TRUE(QWaitForPaced([&] { return menuBarPixels() > 2000; }, 180000));
     window->grab().save(QString::fromStdString(At("directory-page.png")));
 }
 
@@ -452,7 +453,7 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
         map->update();
         return CountColour(screen(), mapArea, qRgb(48, 48, 48)) > 1000;
     };
-    ASSERT_TRUE(QTest::qWaitFor(mapDrawn, 45000));
+    ASSERT_TRUE(QWaitForPaced(mapDrawn, 45000));
 
     window->OnAppNotify(inflight::kOpenInformation, nullptr);
     ASSERT_NE(window->GetInfoWnd(), nullptr);
@@ -466,12 +467,12 @@ TEST_F(CockpitWindowTest, TheFirstInfoOpensInTheShownWindowAndTheMapKeepsDrawing
         return CountDiffering(shot, window->grab(stripArea).toImage().convertToFormat(shot.format()))
                < stripArea.width() * stripArea.height() / 50;
     };
-    EXPECT_TRUE(QTest::qWaitFor(stripShown, 15000)) << "the tab strip as drawn";
+    EXPECT_TRUE(QWaitForPaced(stripShown, 15000)) << "the tab strip as drawn";
     EXPECT_EQ(window->winId(), shown) << "the window is not made again";
     screen().save(QString::fromStdString(At("first-info.png")));
 
     CButtonEx* close = window->GetInfoWnd()->GetCloseButton();
     QTest::mouseClick(close, Qt::LeftButton, {}, QPoint(close->width() / 2, close->height() / 2));
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->GetInfoWnd() == nullptr; }, 2000));
-    EXPECT_TRUE(QTest::qWaitFor(mapDrawn, 45000)) << "the map draws after the window closes";
+    EXPECT_TRUE(QWaitForPaced(mapDrawn, 45000)) << "the map draws after the window closes";
 }
