@@ -78,6 +78,12 @@ CMapWnd::~CMapWnd()
 
 void CMapWnd::EnsureImage(bool synchronous)
 {
+    // A picture wanted now (a print's, a report's) is of the view the build
+    // running is making: the build is waited for and shown first. Drawn
+    // meanwhile, the picture would be the level before, or none while the
+    // build thread draws the map layers ahead.
+    if (synchronous && IsBuildPending())
+        Rebuild();
     POINT centrePixel = CentrePixelFromScroll();
     if (m_paintOnly && m_pShownBuilder)
         return;

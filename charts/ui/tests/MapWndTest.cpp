@@ -29,6 +29,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -181,6 +182,28 @@ TEST_F(MapWndFixture, RenderToImageAssemblesTheWindowFromQuarters)
     EXPECT_EQ(image->GetHeight(), 150);
     ASSERT_NE(map->GetShownBuilder(), nullptr);   // built at once
     delete image;
+}
+
+// Print Preview pressed while the map builds the level just chosen: the
+// picture is of that level, as the window shows it once the build is done,
+// not of the level before nor missing.
+TEST_F(MapWndFixture, RenderToImageDuringABuildDrawsTheViewBeingBuilt)
+{
+    ASSERT_TRUE(PaintAndWaitForImage());
+    map->SetZoomLevel(5, false, true);
+    map->repaint();
+    ASSERT_TRUE(map->IsBuildPending());
+    const std::unique_ptr<CGDImage> duringBuild(map->RenderToImage());
+    ASSERT_TRUE(PaintAndWaitForImage());
+    ASSERT_EQ(map->GetShownBuilder()->GetZoomLevel(), 5);
+    const std::unique_ptr<CGDImage> afterBuild(map->RenderToImage());
+    ASSERT_NE(duringBuild, nullptr);
+    ASSERT_NE(afterBuild, nullptr);
+    int differing = 0;
+    for (int y = 0; y < afterBuild->GetHeight(); ++y)
+        for (int x = 0; x < afterBuild->GetWidth(); ++x)
+            differing += duringBuild->GetPixel(x, y) == afterBuild->GetPixel(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0);
 }
 
 // The picture for reports is made of four frames, one per quarter; what is
