@@ -5,6 +5,7 @@
 #include "GarminLibUSBTransport.h"
 #include "ReceiverError.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -112,12 +113,11 @@ bool CGarminUSBReceiver::IsTransportPacket(const Bytes& bytes, int id)
 CGarminUSBReceiver::Bytes CGarminUSBReceiver::MakeUsbPacket(std::uint8_t type, int id, const std::uint8_t* data,
                                                              size_t size)
 {
-    Bytes bytes(kHeadBytes, 0);
+    Bytes bytes(kHeadBytes + size, 0);
     bytes[0] = type;
     PutUInt16(static_cast<std::uint16_t>(id), bytes.data() + kIdOffset);
     PutUInt32(static_cast<std::uint32_t>(size), bytes.data() + kSizeOffset);
-    if (size > 0)
-        bytes.insert(bytes.end(), data, data + size);
+    std::copy_n(data, size, bytes.begin() + kHeadBytes);
     return bytes;
 }
 
