@@ -1,6 +1,7 @@
 #include "AFDBook.h"
 
 #include "AirportList.h"
+#include "ByteOrder.h"
 #include "ChartFileReader.h"
 #include "ChartImageBlock.h"
 #include "NavListGlobals.h"
@@ -83,10 +84,7 @@ CAFDBook::SAirport CAFDBook::ReadAirport(CChartFileReader& reader, bool newForm)
     SAirport airport;
     airport.bookIdent = FixedFieldText(raw, kIdentBytes);
     airport.ident = airport.bookIdent;
-    std::uint32_t offset = 0;
-    for (int i = kRawBytes - 1; i >= kIdentBytes; --i)
-        offset = offset << 8 | static_cast<unsigned char>(raw[i]);
-    airport.pageOffset = static_cast<std::int32_t>(offset);
+    airport.pageOffset = GetInt32(reinterpret_cast<const unsigned char*>(raw) + kIdentBytes);
     if (newForm)
         airport.name = reader.ReadString();
     return airport;

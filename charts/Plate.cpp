@@ -1,6 +1,7 @@
 #include "Plate.h"
 
 #include "AirportList.h"
+#include "ByteOrder.h"
 #include "ChartFileReader.h"
 #include "ChartImageBlock.h"
 #include "GDImage.h"
@@ -15,22 +16,6 @@
 #include <cstring>
 
 namespace {
-
-std::int32_t Int32At(const unsigned char* bytes)
-{
-    return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                                     std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
-}
-
-double DoubleAt(const unsigned char* bytes)
-{
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | bytes[i];
-    double value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 std::string TextAt(const unsigned char* bytes, std::size_t size)
 {
@@ -57,17 +42,17 @@ void CPlate::ReadRecord(CChartFileReader& reader, bool lookupAirports)
     m_strAirportName = TextAt(record + 30, 50);
     m_strTitle = TextAt(record + 80, 50);
     m_strIdent = TextAt(record + 130, 10);
-    m_nGeoReferenced = Int32At(record + 140);
-    m_planLeft = Int32At(record + 144);
-    m_planTop = Int32At(record + 148);
-    m_planRight = Int32At(record + 152);
-    m_planBottom = Int32At(record + 156);
-    m_reference.SetLatLon(DoubleAt(record + 164), DoubleAt(record + 172));
-    m_referenceX = Int32At(record + 180);
-    m_referenceY = Int32At(record + 184);
-    m_scale = DoubleAt(record + 188);
-    m_rotation = Int32At(record + 196);
-    m_nPageOffset = Int32At(record + 200);
+    m_nGeoReferenced = GetInt32(record + 140);
+    m_planLeft = GetInt32(record + 144);
+    m_planTop = GetInt32(record + 148);
+    m_planRight = GetInt32(record + 152);
+    m_planBottom = GetInt32(record + 156);
+    m_reference.SetLatLon(GetDouble(record + 164), GetDouble(record + 172));
+    m_referenceX = GetInt32(record + 180);
+    m_referenceY = GetInt32(record + 184);
+    m_scale = GetDouble(record + 188);
+    m_rotation = GetInt32(record + 196);
+    m_nPageOffset = GetInt32(record + 200);
     if (lookupAirports)
         LookupAirport();
 }

@@ -4,12 +4,12 @@
 #include "XercesXMLParser.h"
 
 #include "Archive.h"
+#include "ByteOrder.h"
 #include "ChartRect.h"
 #include "File.h"
 #include "LatLonText.h"
 #include "TrimBlanks.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -17,21 +17,6 @@
 IMPLEMENT_SERIAL(CChartPoint, CCoreObject, VERSIONABLE_SCHEMA | 1)
 
 namespace {
-
-void PutDouble(unsigned char* bytes, double value)
-{
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i)
-        bytes[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
-
-double GetDouble(const unsigned char* bytes)
-{
-    std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i)
-        bits |= static_cast<std::uint64_t>(bytes[i]) << (8 * i);
-    return std::bit_cast<double>(bits);
-}
 
 // The child's number; -1 when the child is missing or empty, NaN when its
 // text is not a number, so that a reader checking IsOnEarth refuses it.
@@ -115,8 +100,8 @@ bool CChartPoint::ParseLongitude(const std::string& text)
 void CChartPoint::WriteBinary(CFile& file) const
 {
     unsigned char bytes[16];
-    PutDouble(bytes, m_latitude);
-    PutDouble(bytes + 8, m_longitude);
+    PutDouble(m_latitude, bytes);
+    PutDouble(m_longitude, bytes + 8);
     file.Write(bytes, sizeof bytes);
 }
 

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "DirInfo.h"
+#include "FileNumbers.h"
 #include "FileString.h"
 #include "Path.h"
 #include "ShellFolders.h"
@@ -29,24 +30,6 @@ std::string Lower(std::string text)
         if (c >= 'A' && c <= 'Z')
             c = static_cast<char>(c - 'A' + 'a');
     return text;
-}
-
-void WriteInt32(CFile& file, std::uint32_t value)
-{
-    unsigned char bytes[4];
-    for (int i = 0; i < 4; ++i)
-        bytes[i] = static_cast<unsigned char>(value >> (8 * i));
-    file.Write(bytes, 4);
-}
-
-bool ReadInt32(CFile& file, std::uint32_t& value)
-{
-    unsigned char bytes[4];
-    if (file.Read(bytes, 4) != 4)
-        return false;
-    value = std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 | std::uint32_t(bytes[2]) << 16 |
-            std::uint32_t(bytes[3]) << 24;
-    return true;
 }
 
 // Owns a bzip2 stream for one file and ends it however the file ends.
@@ -240,7 +223,7 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, const std::st
 
 void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& package)
 {
-    WriteInt32(package, kFormatMark);
+    WriteFileUInt32(package, kFormatMark);
 
     const CDirInfo tree(sourceFolder, "*.*", "");
     // A package without the files of a folder that could not be read would
@@ -268,24 +251,24 @@ void CFileCombiner::CombineFolder(const std::string& sourceFolder, CFile& packag
             throw CFileException(CFileException::genericException, sourcePath, EFBIG);
         CFile source(sourcePath, CFile::modeRead | CFile::typeBinary | CFile::modeDiskPath);
 
-        WriteInt32(package, kEntryMark);
+        WriteFileUInt32(package, kEntryMark);
         WriteFileString(package, subFolder);
         WriteFileString(package, storedName);
         // The sizes go in once the stream is written: the file may have
         // shrunk since the snapshot, and the entry must state what it holds.
         const std::uint64_t sizesAt = package.GetPosition();
-        WriteInt32(package, 0);
-        WriteInt32(package, 0);
+        WriteFileUInt32(package, 0);
+        WriteFileUInt32(package, 0);
         std::uint64_t packedBytes = 0;
         const std::uint64_t readBytes = CompressInto(source, sizeBytes, package, packedBytes);
         if (packedBytes > INT32_MAX)
             throw CFileException(CFileException::genericException, sourcePath, EFBIG);
         package.Seek(static_cast<std::int64_t>(sizesAt), CFile::begin);
-        WriteInt32(package, static_cast<std::uint32_t>(readBytes));
-        WriteInt32(package, static_cast<std::uint32_t>(packedBytes));
+        WriteFileUInt32(package, static_cast<std::uint32_t>(readBytes));
+        WriteFileUInt32(package, static_cast<std::uint32_t>(packedBytes));
         package.SeekToEnd();
     }
-    WriteInt32(package, kEndMark);
+    WriteFileUInt32(package, kEndMark);
 }
 
 void CFileCombiner::Fail(const std::string& problem)
@@ -298,12 +281,12 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
 {
     const std::uint64_t fileBytes = file.GetLength();
     std::uint32_t mark;
-    if (!ReadInt32(file, mark)) {
+    if (!ReadFileUInt32(file, mark)) {
         Fail("the package has no format mark");
         return false;
     }
     while (true) {
-        if (!ReadInt32(file, mark)) {
+        if (!ReadFileUInt32(file, mark)) {
             Fail("the package ends without its end mark");
             return false;
         }
@@ -314,7 +297,7 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
         std::string subFolder, name;
         for (std::string* text : {&subFolder, &name}) {
             std::uint32_t length;
-            if (!ReadInt32(file, length) || length > kMaxNameBytes) {
+            if (!ReadFileUInt32(file, length) || length > kMaxNameBytes) {
                 Fail(where + ": a name is cut short or too long");
                 return false;
             }
@@ -329,7 +312,7 @@ bool CFileCombiner::ReadEntries(CFile& file, std::vector<SEntry>& entries)
             Fail(where + ": \"" + entry.relativePath + "\" is not a name inside the destination folder");
             return false;
         }
-        if (!ReadInt32(file, entry.unpackedBytes) || !ReadInt32(file, entry.packedBytes)) {
+        if (!ReadFileUInt32(file, entry.unpackedBytes) || !ReadFileUInt32(file, entry.packedBytes)) {
             Fail(where + " (\"" + entry.relativePath + "\"): its sizes are cut short");
             return false;
         }

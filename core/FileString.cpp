@@ -1,5 +1,7 @@
 #include "FileString.h"
 
+#include "FileNumbers.h"
+
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -7,11 +9,9 @@
 bool ReadFileString(CFile& file, std::string& text)
 {
     text.clear();
-    unsigned char prefix[4];
-    if (file.Read(prefix, 4) != 4)
+    std::int32_t length = 0;
+    if (!ReadFileInt32(file, length))
         return false;
-    const auto length = static_cast<std::int32_t>(std::uint32_t(prefix[0]) | std::uint32_t(prefix[1]) << 8 |
-                                                  std::uint32_t(prefix[2]) << 16 | std::uint32_t(prefix[3]) << 24);
     // The length is checked against the bytes left before anything is allocated.
     const std::uint64_t position = file.GetPosition();
     const std::uint64_t length64 = static_cast<std::uint64_t>(length) + 1;
@@ -27,9 +27,6 @@ bool ReadFileString(CFile& file, std::string& text)
 void WriteFileString(CFile& file, const std::string& text)
 {
     const auto length = static_cast<std::uint32_t>(text.size());
-    unsigned char prefix[4];
-    for (int i = 0; i < 4; ++i)
-        prefix[i] = static_cast<unsigned char>(length >> (8 * i));
-    file.Write(prefix, 4);
+    WriteFileUInt32(file, length);
     file.Write(text.c_str(), length + 1);   // with its terminating zero byte
 }

@@ -1,5 +1,6 @@
 #include "MD5Digest.h"
 
+#include "ByteOrder.h"
 #include "File.h"
 
 #include <cstdio>
@@ -27,17 +28,6 @@ std::uint32_t RotateLeft(std::uint32_t x, int n)
     return (x << n) | (x >> (32 - n));
 }
 
-std::uint32_t LoadLittleEndian(const unsigned char* p)
-{
-    return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
-}
-
-void StoreLittleEndian(std::uint32_t value, unsigned char* p)
-{
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
 } // namespace
 
 CMD5Digest::CMD5Digest()
@@ -52,7 +42,7 @@ void CMD5Digest::Transform(const unsigned char block[64])
 {
     std::uint32_t x[16];
     for (int i = 0; i < 16; ++i)
-        x[i] = LoadLittleEndian(block + 4 * i);
+        x[i] = GetUInt32(block + 4 * i);
 
     std::uint32_t a = m_state[0], b = m_state[1], c = m_state[2], d = m_state[3];
     for (int i = 0; i < 64; ++i) {
@@ -105,8 +95,8 @@ void CMD5Digest::Update(const void* bytes, std::uint32_t length)
 void CMD5Digest::Final()
 {
     unsigned char bits[8];
-    StoreLittleEndian(m_bitCount[0], bits);
-    StoreLittleEndian(m_bitCount[1], bits + 4);
+    PutUInt32(m_bitCount[0], bits);
+    PutUInt32(m_bitCount[1], bits + 4);
 
     // Pad with one 1 bit and zeros to 56 bytes modulo 64, then the bit count.
     static const unsigned char padding[64] = {0x80};
@@ -115,7 +105,7 @@ void CMD5Digest::Final()
     Update(bits, 8);
 
     for (int i = 0; i < 4; ++i)
-        StoreLittleEndian(m_state[i], m_digest + 4 * i);
+        PutUInt32(m_state[i], m_digest + 4 * i);
 
     // Nothing of the input stays behind in the object.
     std::memset(m_state, 0, sizeof m_state);

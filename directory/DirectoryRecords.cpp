@@ -1,6 +1,6 @@
 #include "DirectoryRecords.h"
 
-#include "DataBlockReader.h"
+#include "ByteOrder.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@ namespace {
 
 std::int32_t IntAt(const unsigned char* bytes, int offset)
 {
-    return CDataBlockReader::Int32At(bytes + offset);
+    return GetInt32(bytes + offset);
 }
 
 // A fixed field that lacks its end byte is cut at the field's end.
@@ -32,8 +32,8 @@ SFGAirportRecord SFGAirportRecord::FromBytes(const unsigned char* bytes)
     r.name = IntAt(bytes, kAirportNameAt);
     r.city = IntAt(bytes, kAirportCityAt);
     r.state = FieldAt(bytes, kAirportStateAt, kAirportStateBytes);
-    r.latitude = CDataBlockReader::RealAt(bytes + 32);
-    r.longitude = CDataBlockReader::RealAt(bytes + 40);
+    r.latitude = GetDouble(bytes + 32);
+    r.longitude = GetDouble(bytes + 40);
     r.approach = IntAt(bytes, 48);
     r.elevation = IntAt(bytes, 52);
     r.summary = {IntAt(bytes, 56), IntAt(bytes, 60), IntAt(bytes, 64), IntAt(bytes, 68), IntAt(bytes, 76)};
@@ -84,5 +84,5 @@ SFGFuelRecord SFGFuelRecord::FromBytes(const unsigned char* bytes)
 {
     return {IntAt(bytes, 0),  IntAt(bytes, 4), IntAt(bytes, 8),
             IntAt(bytes, 16), IntAt(bytes, 20), IntAt(bytes, 24),
-            CDataBlockReader::RealAt(bytes + 28), IntAt(bytes, 36), IntAt(bytes, 40)};
+            GetDouble(bytes + 28), IntAt(bytes, 36), IntAt(bytes, 40)};
 }

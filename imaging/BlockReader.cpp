@@ -1,5 +1,7 @@
 #include "BlockReader.h"
 
+#include "ByteOrder.h"
+
 bool CBlockReader::Take(std::size_t count)
 {
     if (m_failed || GetRemaining() < count) {
@@ -14,16 +16,14 @@ std::int32_t CBlockReader::ReadInt32()
 {
     if (!Take(4))
         return 0;
-    const std::uint8_t* p = m_data + m_position - 4;
-    return static_cast<std::int32_t>(p[0] | (p[1] << 8) | (p[2] << 16) | (std::uint32_t(p[3]) << 24));
+    return GetInt32(m_data + m_position - 4);
 }
 
 std::uint16_t CBlockReader::ReadUInt16()
 {
     if (!Take(2))
         return 0;
-    const std::uint8_t* p = m_data + m_position - 2;
-    return static_cast<std::uint16_t>(p[0] | (p[1] << 8));
+    return GetUInt16(m_data + m_position - 2);
 }
 
 std::uint8_t CBlockReader::ReadByte()

@@ -1,21 +1,20 @@
 #include "BlockWriter.h"
 
+#include "ByteOrder.h"
+
 void CBlockWriter::WriteInt32(std::int32_t value)
 {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        m_bytes.push_back(static_cast<std::uint8_t>(v >> shift));
+    m_bytes.resize(m_bytes.size() + 4);
+    PatchInt32(m_bytes.size() - 4, value);
 }
 
 void CBlockWriter::WriteUInt16(std::uint16_t value)
 {
-    m_bytes.push_back(static_cast<std::uint8_t>(value));
-    m_bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    m_bytes.resize(m_bytes.size() + 2);
+    PutUInt16(value, m_bytes.data() + m_bytes.size() - 2);
 }
 
 void CBlockWriter::PatchInt32(std::size_t offset, std::int32_t value)
 {
-    const auto v = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        m_bytes[offset + i] = static_cast<std::uint8_t>(v >> (8 * i));
+    PutInt32(value, m_bytes.data() + offset);
 }

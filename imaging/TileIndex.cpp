@@ -1,23 +1,11 @@
 #include "TileIndex.h"
 
+#include "ByteOrder.h"
 #include "File.h"
 
 #include <algorithm>
 
 namespace {
-
-std::int32_t GetInt32(const std::uint8_t* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16
-                                     | std::uint32_t(p[3]) << 24);
-}
-
-void PutInt32(std::uint8_t* p, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-}
 
 // Pages go to and from the file this many at a time.
 constexpr int kPagesPerTransfer = 16;
@@ -77,7 +65,7 @@ void CTileIndex::Write(CFile& file) const
     for (std::int64_t first = 0; first < m_nCells; first += std::int64_t(kPagesPerTransfer) * kPageCells) {
         const std::int64_t cells = std::min<std::int64_t>(m_nCells - first, std::int64_t(kPagesPerTransfer) * kPageCells);
         for (std::int64_t i = 0; i < cells; ++i)
-            PutInt32(&buffer[std::size_t(i) * 4], Get(first + i));
+            PutInt32(Get(first + i), &buffer[std::size_t(i) * 4]);
         file.Write(buffer.data(), static_cast<unsigned>(cells * 4));
     }
 }

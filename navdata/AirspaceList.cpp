@@ -12,17 +12,17 @@ constexpr int kRemarkBytes = 40;
 SAirspaceRecord DecodeRecord(const unsigned char* p)
 {
     SAirspaceRecord record;
-    record.type = NavInt32(p + 16);
+    record.type = GetInt32(p + 16);
     record.name = NavText(p + 20, kNameBytes);
-    record.lowerAltitudeFt = NavInt32(p + 120);
-    record.upperAltitudeFt = NavInt32(p + 124);
+    record.lowerAltitudeFt = GetInt32(p + 120);
+    record.upperAltitudeFt = GetInt32(p + 124);
     record.altitudeRemark = NavText(p + 128, kRemarkBytes);
-    record.firstPoint = NavInt32(p + 168);
-    record.pointCount = NavInt32(p + 172);
-    record.west = NavReal(p + 176);
-    record.north = NavReal(p + 184);
-    record.east = NavReal(p + 192);
-    record.south = NavReal(p + 200);
+    record.firstPoint = GetInt32(p + 168);
+    record.pointCount = GetInt32(p + 172);
+    record.west = GetDouble(p + 176);
+    record.north = GetDouble(p + 184);
+    record.east = GetDouble(p + 192);
+    record.south = GetDouble(p + 200);
     return record;
 }
 

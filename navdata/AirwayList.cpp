@@ -38,7 +38,7 @@ std::string ReadNameTexts(const std::vector<unsigned char>& offsets, const std::
 {
     names.reserve(offsets.size() / 4);
     for (size_t i = 0; i < offsets.size() / 4; ++i) {
-        const std::int32_t offset = NavInt32(offsets.data() + 4 * i);
+        const std::int32_t offset = GetInt32(offsets.data() + 4 * i);
         if (offset < 0 || size_t(offset) >= block.size())
             return "name entry " + std::to_string(i) + " at offset " + std::to_string(offset) +
                    " outside the name block";
@@ -132,13 +132,13 @@ void CAirwayList::AddSegments(const unsigned char* piece, int items)
     for (int i = 0; i < items; ++i) {
         const unsigned char* p = piece + size_t(i) * kSegmentBytes;
         SAirwaySegment& segment = m_segments.emplace_back();
-        segment.startLatitude = NavReal(p);
-        segment.startLongitude = NavReal(p + 8);
-        segment.endLatitude = NavReal(p + 16);
-        segment.endLongitude = NavReal(p + 24);
-        segment.segmentClass = NavInt32(p + 32);
-        segment.nameIndex = NavInt32(p + 36);
-        segment.endKinds = NavInt16(p + 40);
+        segment.startLatitude = GetDouble(p);
+        segment.startLongitude = GetDouble(p + 8);
+        segment.endLatitude = GetDouble(p + 16);
+        segment.endLongitude = GetDouble(p + 24);
+        segment.segmentClass = GetInt32(p + 32);
+        segment.nameIndex = GetInt32(p + 36);
+        segment.endKinds = GetInt16(p + 40);
     }
 }
 
@@ -149,12 +149,12 @@ void CAirwayList::AddEnds(const unsigned char* piece, int items)
         SAirwaySegmentEnd& end = m_ends.emplace_back();
         const auto* zero = static_cast<const unsigned char*>(std::memchr(p, 0, kEndNameBytes));
         std::memcpy(end.airwayName, p, zero ? size_t(zero - p) : size_t(kEndNameBytes));
-        end.latitude = NavReal(p + 8);
-        end.longitude = NavReal(p + 16);
-        end.otherLatitude = NavReal(p + 24);
-        end.otherLongitude = NavReal(p + 32);
-        end.meaFt = NavInt32(p + 40);
-        end.classFlags = NavInt32(p + 44);
+        end.latitude = GetDouble(p + 8);
+        end.longitude = GetDouble(p + 16);
+        end.otherLatitude = GetDouble(p + 24);
+        end.otherLongitude = GetDouble(p + 32);
+        end.meaFt = GetInt32(p + 40);
+        end.classFlags = GetInt32(p + 44);
     }
 }
 

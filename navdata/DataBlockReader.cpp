@@ -27,7 +27,7 @@ bool CDataBlockReader::Int(std::int32_t& value, const std::string& what)
     unsigned char bytes[4];
     if (!Bytes(bytes, sizeof bytes, what))
         return false;
-    value = Int32At(bytes);
+    value = GetInt32(bytes);
     return true;
 }
 
@@ -36,7 +36,7 @@ bool CDataBlockReader::Real(double& value, const std::string& what)
     unsigned char bytes[8];
     if (!Bytes(bytes, sizeof bytes, what))
         return false;
-    value = RealAt(bytes);
+    value = GetDouble(bytes);
     return true;
 }
 

@@ -44,10 +44,6 @@ public:
     bool Good() const { return m_problem.empty(); }
     const std::string& Problem() const { return m_problem; }
 
-    // Fields of a block already in memory, little-endian. Inline: the
-    // airport directory reads a few dozen from every row of every region.
-    static std::int32_t Int32At(const unsigned char* bytes) { return NavInt32(bytes); }
-    static double RealAt(const unsigned char* bytes) { return NavReal(bytes); }
     // The text up to the first zero byte within width bytes; false when the
     // field holds no zero byte.
     static bool TextAt(const unsigned char* bytes, int width, std::string& text);

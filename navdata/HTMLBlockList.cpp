@@ -1,5 +1,6 @@
 #include "HTMLBlockList.h"
 
+#include "ByteOrder.h"
 #include "DataFileLog.h"
 #include "File.h"
 #include "HTMLBlock.h"
@@ -28,8 +29,7 @@ public:
         if (Left() < 4)
             return false;
         const unsigned char* p = m_bytes.data() + m_pos;
-        value = static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                          std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
+        value = GetInt32(p);
         m_pos += 4;
         return true;
     }

@@ -54,13 +54,13 @@ const unsigned char* CIdentRecordBlock::Field(int record, int offset, int bytes)
 std::int32_t CIdentRecordBlock::GetInt(int record, int offset) const
 {
     const unsigned char* field = Field(record, offset, 4);
-    return field ? CDataBlockReader::Int32At(field) : 0;
+    return field ? GetInt32(field) : 0;
 }
 
 double CIdentRecordBlock::GetReal(int record, int offset) const
 {
     const unsigned char* field = Field(record, offset, 8);
-    return field ? CDataBlockReader::RealAt(field) : 0;
+    return field ? GetDouble(field) : 0;
 }
 
 int CIdentRecordBlock::GetSignedByte(int record, int offset) const

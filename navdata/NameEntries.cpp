@@ -24,16 +24,10 @@ void CNameEntries::Take(NavBytes&& offsets, NavBytes&& block)
     m_block = std::move(block);
 }
 
-void CNameEntries::WriteWord(unsigned char* at, DWORD value)
-{
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<unsigned char>(value >> (8 * i));
-}
-
 void CNameEntries::AppendWord(NavBytes& bytes, DWORD value)
 {
     bytes.resize(bytes.size() + 4);
-    WriteWord(bytes.data() + bytes.size() - 4, value);
+    PutUInt32(value, bytes.data() + bytes.size() - 4);
 }
 
 void CNameEntries::Add(std::string_view text)
@@ -47,15 +41,15 @@ void CNameEntries::Add(std::string_view text)
 void CNameEntries::AddNumber(size_t entry, DWORD number)
 {
     const size_t countAt = CountAt(entry);
-    const DWORD count = ReadWord(m_block.data() + countAt);
+    const DWORD count = GetUInt32(m_block.data() + countAt);
     const size_t at = countAt + 4 + 4 * size_t(count);
     const unsigned char bytes[4] = {};
     m_block.insert(m_block.begin() + std::ptrdiff_t(at), bytes, bytes + 4);
-    WriteWord(m_block.data() + at, number);
-    WriteWord(m_block.data() + countAt, count + 1);
+    PutUInt32(number, m_block.data() + at);
+    PutUInt32(count + 1, m_block.data() + countAt);
     for (size_t e = 0; e < GetCount(); ++e)
         if (OffsetOf(e) >= at)
-            WriteWord(m_offsets.data() + 4 * e, static_cast<DWORD>(OffsetOf(e) + 4));
+            PutUInt32(static_cast<DWORD>(OffsetOf(e) + 4), m_offsets.data() + 4 * e);
 }
 
 void CNameEntries::Clear()

@@ -6,6 +6,7 @@
 // list allocates nothing per entry; entries added in memory are laid out the
 // same way.
 
+#include "ByteOrder.h"
 #include "NavBytes.h"
 #include "Types.h"
 
@@ -30,7 +31,7 @@ public:
 
             CIterator() = default;
             explicit CIterator(const unsigned char* at) : m_pAt(at) {}
-            DWORD operator*() const { return ReadWord(m_pAt); }
+            DWORD operator*() const { return GetUInt32(m_pAt); }
             CIterator& operator++()
             {
                 m_pAt += 4;
@@ -59,11 +60,6 @@ public:
         const unsigned char* m_pFirst = nullptr;
         size_t m_nCount = 0;
     };
-
-    static DWORD ReadWord(const unsigned char* at)
-    {
-        return DWORD(at[0]) | DWORD(at[1]) << 8 | DWORD(at[2]) << 16 | DWORD(at[3]) << 24;
-    }
 
     // Room for count entries of bytes in all.
     void Reserve(size_t count, size_t bytes);
@@ -94,7 +90,7 @@ public:
     CNumbers NumbersOf(size_t entry, size_t textLength) const
     {
         const unsigned char* count = m_block.data() + OffsetOf(entry) + textLength + 1;
-        return {count + 4, ReadWord(count)};
+        return {count + 4, GetUInt32(count)};
     }
 
     // Whether the texts rise in byte order, equal ones allowed.
@@ -105,10 +101,9 @@ public:
     CNameEntries UpperCased() const;
 
 private:
-    size_t OffsetOf(size_t entry) const { return ReadWord(m_offsets.data() + 4 * entry); }
+    size_t OffsetOf(size_t entry) const { return GetUInt32(m_offsets.data() + 4 * entry); }
     // Where the entry's count lies: just past its text's zero.
     size_t CountAt(size_t entry) const { return OffsetOf(entry) + At(entry).size() + 1; }
-    static void WriteWord(unsigned char* at, DWORD value);
     static void AppendWord(NavBytes& bytes, DWORD value);
 
     NavBytes m_offsets;

@@ -21,7 +21,7 @@ bool CNavBlockReader::Int(std::int32_t& value, const char* what)
         return false;
     if (m_file.Read(bytes, 4) != 4)
         return Fail(std::string("ends before ") + what);
-    value = NavInt32(bytes);
+    value = GetInt32(bytes);
     return true;
 }
 

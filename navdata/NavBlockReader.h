@@ -5,10 +5,10 @@
 // anything is allocated for it, and the first problem stops the reading; a
 // file that fails reads as missing, with one line in the log.
 
+#include "ByteOrder.h"
 #include "NavBytes.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -53,27 +53,6 @@ private:
 bool ReadNavFile(const CDataFileAccess* access, std::int32_t fileId, const std::string& dataRoot,
                  const std::string& fileName, const std::function<std::string(CNavBlockReader&)>& read);
 
-// Little-endian fields of an unscrambled block. Inline, and spelled byte by
-// byte in a form the compiler turns into one load: the readers of the large
-// blocks (obstacles, airways, airspace points) spent much of the set's
-// opening in calls assembling numbers a byte at a time.
-inline std::int32_t NavInt32(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                     std::uint32_t(p[3]) << 24);
-}
-inline std::int16_t NavInt16(const unsigned char* p)
-{
-    return static_cast<std::int16_t>(std::uint16_t(p[0] | p[1] << 8));
-}
-inline double NavReal(const unsigned char* p)
-{
-    const std::uint64_t low = std::uint64_t(p[0]) | std::uint64_t(p[1]) << 8 | std::uint64_t(p[2]) << 16 |
-                              std::uint64_t(p[3]) << 24;
-    const std::uint64_t high = std::uint64_t(p[4]) | std::uint64_t(p[5]) << 8 | std::uint64_t(p[6]) << 16 |
-                               std::uint64_t(p[7]) << 24;
-    return std::bit_cast<double>(low | high << 32);
-}
 // The zero-terminated text of a field of fieldBytes; a field without a zero
 // gives all its bytes.
 std::string NavText(const unsigned char* p, std::size_t fieldBytes);

@@ -33,12 +33,6 @@ constexpr int kFewRecords = 32;
 // What the nearest search allows for the rounding of its haversines.
 constexpr double kRoundingMargin = 1e-9;
 
-std::int32_t GetInt32(const unsigned char* p)
-{
-    return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 |
-                                     std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24);
-}
-
 std::int32_t ToMicroDegrees(double degrees)
 {
     const double micro = std::trunc(degrees * kMicroDegrees);
@@ -306,12 +300,7 @@ double CNavInfoData::GetRecordReal(int record, int offset) const
     if (!IsRecord(record) || offset < 0 || offset + 8 > m_layout.recordBytes)
         return 0;
     const unsigned char* p = m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset);
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = bits << 8 | p[i];
-    double value;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
+    return GetDouble(p);
 }
 
 CChartPoint CNavInfoData::GetRecordPosition(int record) const

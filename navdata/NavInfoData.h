@@ -12,6 +12,7 @@
 #include "CoreObject.h"
 #include "DataNames.h"
 #include "BlockPool.h"
+#include "ByteOrder.h"
 #include "NavBytes.h"
 #include "RecordGrid.h"
 #include "RecordTexts.h"
@@ -119,8 +120,7 @@ public:
         if (!IsRecord(record) || offset < 0 || offset + 4 > m_layout.recordBytes)
             return 0;
         const unsigned char* p = m_records.data() + size_t(record) * size_t(m_layout.recordBytes) + size_t(offset);
-        return static_cast<std::int32_t>(std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 |
-                                         std::uint32_t(p[3]) << 24);
+        return GetInt32(p);
     }
     double GetRecordReal(int record, int offset) const;
     // The text of the name entry a field names; empty for -1.

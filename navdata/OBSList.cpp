@@ -80,15 +80,15 @@ bool COBSList::Load(const CDataFileAccess* access)
                 m_records.reserve(size_t(count));
             for (int i = 0; i < items; ++i) {
                 const unsigned char* p = piece + size_t(i) * kRecordBytes;
-                if (!IsOnEarth(NavReal(p), NavReal(p + 8))) {
+                if (!IsOnEarth(GetDouble(p), GetDouble(p + 8))) {
                     problem = "obstacle " + std::to_string(m_records.size()) + " lies off the earth";
                     return false;
                 }
-                if (!m_records.empty() && NavReal(p) < m_records.back().latitude) {
+                if (!m_records.empty() && GetDouble(p) < m_records.back().latitude) {
                     problem = "obstacle " + std::to_string(m_records.size()) + " out of latitude order";
                     return false;
                 }
-                m_records.push_back({NavReal(p), NavReal(p + 8), NavInt32(p + 16), NavInt32(p + 20)});
+                m_records.push_back({GetDouble(p), GetDouble(p + 8), GetInt32(p + 16), GetInt32(p + 20)});
             }
             return true;
         });

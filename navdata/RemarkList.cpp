@@ -36,7 +36,7 @@ void CRemarkList::ReadContent(CDataBlockReader& in)
     // numbers behind it are not needed here.
     m_texts.resize(std::size_t(nameCount));
     for (std::int32_t i = 0; i < nameCount; ++i) {
-        const std::int32_t offset = CDataBlockReader::Int32At(offsets.data() + 4 * std::size_t(i));
+        const std::int32_t offset = GetInt32(offsets.data() + 4 * std::size_t(i));
         if (offset < 0 || offset >= nameBytes ||
             !CDataBlockReader::TextAt(names.data() + offset, nameBytes - offset, m_texts[std::size_t(i)])) {
             in.Fail("name entry " + std::to_string(i) + " at offset " + std::to_string(offset) +

@@ -14,8 +14,8 @@ CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
     NavBytes block;
     // Points are stored as plain degrees: a damaged file can hold any value.
     const auto isOnEarth = [](const unsigned char* point) {
-        const double latitude = NavReal(point);
-        const double longitude = NavReal(point + 8);
+        const double latitude = GetDouble(point);
+        const double longitude = GetDouble(point + 8);
         return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
     };
     if (!Load(access, kFileId, "suas.dat", kPointBytes, block, isOnEarth))
@@ -44,7 +44,7 @@ CChartPoint CSUASList::GetBoundaryPoint(int i) const
 CChartPoint CSUASList::PointAt(size_t i) const
 {
     const unsigned char* point = m_points.data() + i * kPointBytes;
-    return CChartPoint(NavReal(point), NavReal(point + 8));
+    return CChartPoint(GetDouble(point), GetDouble(point + 8));
 }
 
 const CSUASList::Shape* CSUASList::GetShape(int record)

@@ -67,7 +67,7 @@ void CSidStarList::ReadIndex(CSecureFile& file, CDataBlockReader& in)
             in.Fail("index entry " + std::to_string(i) + " has an identifier without its end");
             return;
         }
-        entry.position = CDataBlockReader::Int32At(bytes + kSidStarIdentBytes);
+        entry.position = GetInt32(bytes + kSidStarIdentBytes);
     }
     // Every procedure the index names must be there whole, so that the
     // requests later read what the index promises.

@@ -37,5 +37,5 @@ STermPoint CTermList::GetPointAt(int point) const
     if (point < 0 || size_t(point) >= m_points.size() / kPointBytes)
         return STermPoint();
     const unsigned char* bytes = m_points.data() + size_t(point) * kPointBytes;
-    return {NavInt32(bytes), NavInt32(bytes + 4)};
+    return {GetInt32(bytes), GetInt32(bytes + 4)};
 }

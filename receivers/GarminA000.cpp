@@ -1,6 +1,6 @@
 #include "GarminA000.h"
 
-#include "GarminWire.h"
+#include "ByteOrder.h"
 
 #include <algorithm>
 
@@ -21,8 +21,8 @@ bool CGarminA000::ReadPacket(int expectedId, const CGarminDataPacket& packet)
     const std::uint8_t* nul = std::find(text, limit, 0);
     if (nul == limit)
         return false;
-    productId = GarminWire::ReadUInt16(data);
-    softwareVersion = GarminWire::ReadInt16(data + 2);
+    productId = GetUInt16(data);
+    softwareVersion = GetInt16(data + 2);
     description.assign(text, nul);
     return true;
 }

@@ -1,6 +1,6 @@
 #include "GarminA001.h"
 
-#include "GarminWire.h"
+#include "ByteOrder.h"
 
 bool CGarminA001::ReadPacket(int expectedId, const CGarminDataPacket& packet)
 {
@@ -10,7 +10,7 @@ bool CGarminA001::ReadPacket(int expectedId, const CGarminDataPacket& packet)
     std::vector<SGarminProtocolEntry> entries(static_cast<size_t>(count));
     for (int i = 0; i < count; ++i) {
         const std::uint8_t* entry = packet.GetData() + i * kEntryBytes;
-        entries[static_cast<size_t>(i)] = {entry[0], GarminWire::ReadUInt16(entry + 1)};
+        entries[static_cast<size_t>(i)] = {entry[0], GetUInt16(entry + 1)};
     }
     m_entries = std::move(entries);
     return true;

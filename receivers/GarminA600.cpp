@@ -1,6 +1,6 @@
 #include "GarminA600.h"
 
-#include "GarminWire.h"
+#include "ByteOrder.h"
 
 bool CGarminA600::ReadPacket(int expectedId, const CGarminDataPacket& packet)
 {
@@ -9,8 +9,8 @@ bool CGarminA600::ReadPacket(int expectedId, const CGarminDataPacket& packet)
     const std::uint8_t* data = packet.GetData();
     month = data[0];
     day = data[1];
-    year = GarminWire::ReadUInt16(data + 2);
-    hour = GarminWire::ReadUInt16(data + 4);
+    year = GetUInt16(data + 2);
+    hour = GetUInt16(data + 4);
     minute = data[6];
     second = data[7];
     return true;

@@ -1,6 +1,6 @@
 #include "GarminA800.h"
 
-#include "GarminWire.h"
+#include "ByteOrder.h"
 
 #include <algorithm>
 
@@ -45,24 +45,23 @@ bool CGarminA800::ReportsFixOneTooHigh() const
 
 bool CGarminA800::ReadPacket(int expectedId, const CGarminDataPacket& packet)
 {
-    using namespace GarminWire;
     if (packet.GetId() != expectedId || packet.GetSize() != kRecordBytes)
         return false;
     const std::uint8_t* data = packet.GetData();
-    altitudeM = ReadFloat32(data);
-    epeM = ReadFloat32(data + 4);
-    ephM = ReadFloat32(data + 8);
-    epvM = ReadFloat32(data + 12);
-    fix = ReadInt16(data + 16);
-    towSeconds = ReadFloat64(data + 18);
-    latitudeRad = ReadFloat64(data + 26);
-    longitudeRad = ReadFloat64(data + 34);
-    eastMps = ReadFloat32(data + 42);
-    northMps = ReadFloat32(data + 46);
-    upMps = ReadFloat32(data + 50);
-    mslHeightM = ReadFloat32(data + 54);
-    leapSeconds = ReadInt16(data + 58);
-    weekNumberDays = ReadInt32(data + 60);
+    altitudeM = GetFloat(data);
+    epeM = GetFloat(data + 4);
+    ephM = GetFloat(data + 8);
+    epvM = GetFloat(data + 12);
+    fix = GetInt16(data + 16);
+    towSeconds = GetDouble(data + 18);
+    latitudeRad = GetDouble(data + 26);
+    longitudeRad = GetDouble(data + 34);
+    eastMps = GetFloat(data + 42);
+    northMps = GetFloat(data + 46);
+    upMps = GetFloat(data + 50);
+    mslHeightM = GetFloat(data + 54);
+    leapSeconds = GetInt16(data + 58);
+    weekNumberDays = GetInt32(data + 60);
     // An unusable fix stays unusable rather than becoming a value the
     // protocol does not define.
     if (ReportsFixOneTooHigh() && fix > kUnusable)

@@ -1,10 +1,10 @@
 #include "GarminApplicationLayer.h"
 
-#include "GarminWire.h"
+#include "ByteOrder.h"
 
 CGarminDataPacket* CGarminApplicationLayer::MakeCommandPacket(int id, std::uint16_t command)
 {
     std::uint8_t bytes[2];
-    GarminWire::WriteUInt16(bytes, command);
+    PutUInt16(command, bytes);
     return new CGarminDataPacket(id, bytes, 2);
 }

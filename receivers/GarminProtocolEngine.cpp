@@ -4,8 +4,8 @@
 #include "GarminA700.h"
 #include "GarminA800.h"
 #include "GarminCapabilityTable.h"
-#include "GarminWire.h"
 
+#include "ByteOrder.h"
 #include "EarthPosition.h"
 
 #include <cmath>
@@ -238,7 +238,7 @@ void CGarminProtocolEngine::ReadSatellites(const CGarminDataPacket& packet, Sate
             continue;
         }
         satellites[static_cast<size_t>(slot)] = SSatelliteInfo{
-            (record[6] & kUsedInSolution) != 0, prn, record[3], GarminWire::ReadUInt16(record + 4),
-            SnrPercent(GarminWire::ReadUInt16(record + 1)), std::string()};
+            (record[6] & kUsedInSolution) != 0, prn, record[3], GetUInt16(record + 4),
+            SnrPercent(GetUInt16(record + 1)), std::string()};
     }
 }

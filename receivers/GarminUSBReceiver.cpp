@@ -1,10 +1,11 @@
 #include "GarminUSBReceiver.h"
 
 #include "AppMessages.h"
+#include "ByteOrder.h"
 #include "GarminLibUSBTransport.h"
-#include "GarminWire.h"
 #include "ReceiverError.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -14,7 +15,7 @@ constexpr size_t kSizeOffset = 8;
 
 std::uint32_t DataSizeOf(const std::vector<std::uint8_t>& bytes)
 {
-    return static_cast<std::uint32_t>(GarminWire::ReadInt32(bytes.data() + kSizeOffset));
+    return GetUInt32(bytes.data() + kSizeOffset);
 }
 
 } // namespace
@@ -106,19 +107,17 @@ bool CGarminUSBReceiver::StartSession()
 bool CGarminUSBReceiver::IsTransportPacket(const Bytes& bytes, int id)
 {
     return bytes.size() >= kHeadBytes && bytes[0] == kTransportLayer
-        && GarminWire::ReadUInt16(bytes.data() + kIdOffset) == id;
+        && GetUInt16(bytes.data() + kIdOffset) == id;
 }
 
 CGarminUSBReceiver::Bytes CGarminUSBReceiver::MakeUsbPacket(std::uint8_t type, int id, const std::uint8_t* data,
                                                              size_t size)
 {
-    Bytes bytes(kHeadBytes, 0);
+    Bytes bytes(kHeadBytes + size, 0);
     bytes[0] = type;
-    GarminWire::WriteUInt16(bytes.data() + kIdOffset, static_cast<std::uint16_t>(id));
-    for (size_t i = 0; i < 4; ++i)
-        bytes[kSizeOffset + i] = static_cast<std::uint8_t>((size >> (8 * i)) & 0xFF);
-    if (size > 0)
-        bytes.insert(bytes.end(), data, data + size);
+    PutUInt16(static_cast<std::uint16_t>(id), bytes.data() + kIdOffset);
+    PutUInt32(static_cast<std::uint32_t>(size), bytes.data() + kSizeOffset);
+    std::copy_n(data, size, bytes.begin() + kHeadBytes);
     return bytes;
 }
 
@@ -203,7 +202,7 @@ bool CGarminUSBReceiver::ReceivePacket(std::unique_ptr<CGarminDataPacket>& packe
     const std::uint32_t size = DataSizeOf(bytes);
     if (size > kMaxDataBytes || size > bytes.size() - kHeadBytes)
         return false;
-    packet = std::make_unique<CGarminDataPacket>(GarminWire::ReadUInt16(bytes.data() + kIdOffset),
+    packet = std::make_unique<CGarminDataPacket>(GetUInt16(bytes.data() + kIdOffset),
                                                  bytes.data() + kHeadBytes, static_cast<int>(size));
     Trace(true, bytes.data(), kHeadBytes + size);
     return true;

@@ -37,14 +37,14 @@ private:
         // own; a satellite seen on several is shown once, as the series
         // that came first gives it.
         int signal = 0;
-        std::vector<SSatelliteInfo> shown;
-        std::vector<SSatelliteInfo> pending;
+        std::vector<SSatelliteInfo> shown{};
+        std::vector<SSatelliteInfo> pending{};
         // The next message of the series being read; 0 when none is.
         int nextMessage = 0;
         int messageCount = 0;
         // Complete series of every other talker and signal since this
         // one's last.
-        std::map<std::pair<std::string, int>, int> othersSinceOwn;
+        std::map<std::pair<std::string, int>, int> othersSinceOwn{};
     };
 
     STalkerSky& TalkerSky(std::string_view talker, int signal);

@@ -83,7 +83,7 @@ void ReadyBuildHeap()
     // An allocator that moves the block rather than shrinking it (a
     // sanitizer's) gains nothing from the head: held, one would pile up at
     // every build.
-    if (head != block) {
+    if (reinterpret_cast<std::uintptr_t>(head) != address) {
         std::free(head);
         return;
     }

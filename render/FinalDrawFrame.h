@@ -29,7 +29,7 @@ struct CFinalDraw::SFrame {
     bool gpsActive = false;
     // The places of the pilot's user waypoints, read from the program's list
     // on the window's thread.
-    std::vector<CChartPoint> userWaypoints;
+    std::vector<CChartPoint> userWaypoints{};
 };
 
 // A receiver is active and the moving-map settings name an own-ship icon:

@@ -5,6 +5,7 @@
 // number of the area's record, 0xFFFFFF where there is none; the record file
 // holds 48 bytes a record: floor and ceiling in feet, then the name.
 
+#include "ByteOrder.h"
 #include "ChartCoordObject.h"
 #include "ChartPoint.h"
 #include "FileException.h"
@@ -43,12 +44,6 @@ constexpr SAirspaceKind kKinds[] = {
     {"Warning", "suasW", 0x8080FF}, {"Class D", "ClassD", 0x4040C0},   {"Class C", "ClassC", 0xFF8080},
     {"Class B", "ClassB", 0x8080FF},
 };
-
-std::int32_t LittleEndian32(const unsigned char* bytes)
-{
-    return static_cast<std::int32_t>(std::uint32_t(bytes[0]) | std::uint32_t(bytes[1]) << 8 |
-                                     std::uint32_t(bytes[2]) << 16 | std::uint32_t(bytes[3]) << 24);
-}
 
 } // namespace
 
@@ -89,8 +84,8 @@ void CProfileImage::DrawAirspaceFile(const std::string& fileBase, const std::str
             records.SeekData(record * kRecordBytes);
             if (records.Read(bytes, kRecordBytes) != kRecordBytes)
                 continue;
-            const int floor = LittleEndian32(bytes);
-            const int ceiling = LittleEndian32(bytes + 4);
+            const int floor = GetInt32(bytes);
+            const int ceiling = GetInt32(bytes + 4);
             char name[kNameBytes + 1] = {};
             std::memcpy(name, bytes + 8, kNameBytes);
             const int yFloor = AltitudeY(floor);

@@ -2,6 +2,7 @@
 
 #include "AtomicFile.h"
 #include "ExtractBINException.h"
+#include "FileNumbers.h"
 #include "Path.h"
 #include "SecureFile.h"
 
@@ -16,12 +17,9 @@ namespace {
 // A field cut short by the end of the file reads as -1.
 std::int32_t ReadInt32(CFile& file)
 {
-    unsigned char bytes[4];
-    if (file.Read(bytes, 4) != 4)
-        return -1;
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(bytes[0]) | static_cast<std::uint32_t>(bytes[1]) << 8 |
-                                     static_cast<std::uint32_t>(bytes[2]) << 16 |
-                                     static_cast<std::uint32_t>(bytes[3]) << 24);
+    std::int32_t value = -1;
+    ReadFileInt32(file, value);
+    return value;
 }
 
 enum Codec { kStored = 0, kZlib = 1, kBzip2 = 2 };

@@ -110,7 +110,7 @@ bool ReadXMBlockHeader(const std::uint8_t* block, std::size_t length, SXMBlockHe
         if (length < 7)
             return false;
         header.compression = std::int8_t(block[1]);
-        header.time = XMInt32(block + 2);
+        header.time = GetInt32(block + 2);
         header.payloadOffset = 7;
         return true;
     }
@@ -121,16 +121,16 @@ bool ReadXMBlockHeader(const std::uint8_t* block, std::size_t length, SXMBlockHe
     header.compression = std::int8_t(block[1]);
     header.payloadOffset = layout.payloadOffset;
     if (header.family == EXMBlockFamily::kStormCells) {
-        header.compressedLength = XMInt16(block + 2);
-        header.uncompressedLength = XMInt16(block + 4);
-        header.time = XMInt32(block + 6);
+        header.compressedLength = GetInt16(block + 2);
+        header.uncompressedLength = GetInt16(block + 4);
+        header.time = GetInt32(block + 6);
         header.latitude = XMDegrees(block + 10);
         header.longitude = XMDegrees(block + 14);
         return true;
     }
-    header.compressedLength = XMInt32(block + 2);
-    header.uncompressedLength = XMInt32(block + 6);
-    header.time = XMInt32(block + 10);
+    header.compressedLength = GetInt32(block + 2);
+    header.uncompressedLength = GetInt32(block + 6);
+    header.time = GetInt32(block + 10);
     if (header.family == EXMBlockFamily::kCompressedTwoBytes) {
         header.byte14 = block[14];
         header.byte15 = block[15];

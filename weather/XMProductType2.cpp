@@ -18,9 +18,9 @@ CXMProductType2::CXMProductType2(const std::uint8_t* block, std::size_t length)
         return;
     }
     m_compression = std::int8_t(block[1]);
-    m_compressedLength = XMInt16(block + 2);
-    m_uncompressedLength = XMInt16(block + 4);
-    m_time = XMInt32(block + 6);
+    m_compressedLength = GetInt16(block + 2);
+    m_uncompressedLength = GetInt16(block + 4);
+    m_time = GetInt32(block + 6);
     m_referenceLatitude = XMDegrees(block + 10);
     m_referenceLongitude = XMDegrees(block + 14);
 

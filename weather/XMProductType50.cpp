@@ -26,7 +26,7 @@ CXMProductType50::CXMProductType50(const std::uint8_t* block, std::size_t length
         MarkDamaged(50, "block of " + std::to_string(length) + " bytes is shorter than its header");
         return;
     }
-    m_compressedLength = XMInt32(block + 2);
+    m_compressedLength = GetInt32(block + 2);
     if (std::int64_t(length) != std::int64_t(m_compressedLength) + kTrailerBytes) {
         MarkDamaged(50, "block of " + std::to_string(length) + " bytes does not hold its compressed size "
                             + std::to_string(m_compressedLength) + " and 67 bytes");
@@ -35,13 +35,13 @@ CXMProductType50::CXMProductType50(const std::uint8_t* block, std::size_t length
     m_compression = std::int8_t(block[1]);
     m_dCenterLatitude = XMDegrees(block + 7);
     m_dCenterLongitude = XMDegrees(block + 11);
-    m_time = XMInt32(block + 15);
+    m_time = GetInt32(block + 15);
     m_dScaleLatitude = XMDegrees(block + 19);
-    m_nWidth = XMInt16(block + 23);
-    m_nHeight = XMInt16(block + 25);
-    m_nCellSizeM = XMInt16(block + 27);
+    m_nWidth = GetInt16(block + 23);
+    m_nHeight = GetInt16(block + 25);
+    m_nCellSizeM = GetInt16(block + 27);
     for (int i = 0; i < kLevels; ++i)
-        m_levels[std::size_t(i)] = XMInt16(block + 29 + 2 * i);
+        m_levels[std::size_t(i)] = GetInt16(block + 29 + 2 * i);
 
     if (m_nWidth < 1 || m_nHeight < 1 || m_nWidth > kMaxSideCells || m_nHeight > kMaxSideCells
         || m_nCellSizeM < 1 || std::abs(m_dScaleLatitude) >= 89) {
@@ -97,8 +97,8 @@ bool CXMProductType50::ReadCells(const std::uint8_t* block, std::size_t length)
         LogBadBlock(50, "block of " + std::to_string(length) + " bytes has no zlib stream");
         return false;
     }
-    m_zlibLength = XMInt32(block + kHeaderBytes);
-    m_runLength = XMInt32(block + kHeaderBytes + 4);
+    m_zlibLength = GetInt32(block + kHeaderBytes);
+    m_runLength = GetInt32(block + kHeaderBytes + 4);
     // A run coding of the grid takes at most two bytes a cell (a literal run
     // of one each), so a larger zlib output is no coding of it.
     const std::int64_t largestRuns = 2 * std::int64_t(cells) + 1;

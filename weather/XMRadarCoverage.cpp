@@ -17,7 +17,7 @@ CXMRadarCoverage::CXMRadarCoverage(const std::uint8_t* block, std::size_t length
         return;
     }
     m_compression = std::int8_t(block[1]);
-    m_time = XMInt32(block + 2);
+    m_time = GetInt32(block + 2);
     m_headerByte = block[6];
     m_mask.assign(block + kMaskOffset, block + kMaskOffset + maskBytes);
 

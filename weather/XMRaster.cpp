@@ -32,18 +32,18 @@ CXMRaster::CXMRaster(const std::uint8_t* block, std::size_t length)
         return;
     }
     m_compression = std::int8_t(block[1]);
-    const std::int32_t compressedLength = XMInt32(block + 2);
+    const std::int32_t compressedLength = GetInt32(block + 2);
     m_centerLatitude = XMDegrees(block + 7);
     m_centerLongitude = XMDegrees(block + 11);
-    m_time = XMInt32(block + 15);
+    m_time = GetInt32(block + 15);
     // Old products are dropped unread: their pixels are not even decompressed.
     if (!IsCurrent())
         return;
 
     m_scaleLatitude = XMDegrees(block + 19);
-    m_width = XMInt16(block + 23);
-    m_height = XMInt16(block + 25);
-    m_pixelSizeM = XMInt16(block + 27);
+    m_width = GetInt16(block + 23);
+    m_height = GetInt16(block + 25);
+    m_pixelSizeM = GetInt16(block + 27);
     if (m_width < 0 || m_width > kMaxSidePixels || m_height < 0 || m_height > kMaxSidePixels) {
         MarkDamaged(std::int8_t(block[0]), "raster of " + std::to_string(m_width) + " x "
                                                + std::to_string(m_height) + " pixels is out of range");
@@ -83,8 +83,8 @@ void CXMRaster::DecodePixels(const std::uint8_t* block, std::size_t length, std:
         LogBadBlock(type, "raster block of " + std::to_string(length) + " bytes has no zlib header");
         return;
     }
-    m_zlibSize = XMInt32(block + 29);
-    m_expandedSize = XMInt32(block + 33);
+    m_zlibSize = GetInt32(block + 29);
+    m_expandedSize = GetInt32(block + 33);
     const std::size_t bound = CodedSizeBound(pixelCount);
     if (m_zlibSize <= 0 || std::size_t(m_zlibSize) > bound || m_expandedSize <= 0
         || std::size_t(m_expandedSize) > bound) {

@@ -3,7 +3,6 @@
 #include "XMBytes.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string>
 
 namespace {
@@ -12,14 +11,6 @@ constexpr std::size_t kPayloadOffset = 60;
 // The PPM decoder wants the exact size, so with this margin only zlib
 // payloads come through; the grids are kept, not read, either way.
 constexpr std::int32_t kCapacityMargin = 100;
-
-double Float32(const std::uint8_t* p)
-{
-    const auto bits = std::uint32_t(XMInt32(p));
-    float value = 0;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
-}
 
 } // namespace
 
@@ -45,10 +36,10 @@ CXMcoamps::CXMcoamps(const std::uint8_t* block, std::size_t length)
 
     m_firstByte = block[14];
     m_gridKind = block[15];
-    m_value1 = XMInt16(block + 16);
-    m_value2 = XMInt16(block + 18);
-    m_float1 = Float32(block + 20);
-    m_float2 = Float32(block + 24);
+    m_value1 = GetInt16(block + 16);
+    m_value2 = GetInt16(block + 18);
+    m_float1 = GetFloat(block + 20);
+    m_float2 = GetFloat(block + 24);
     if (m_gridKind != 1) {
         LogBadBlock(type, "grid kind " + std::to_string(m_gridKind) + " is not read");
         return;
@@ -60,12 +51,12 @@ CXMcoamps::CXMcoamps(const std::uint8_t* block, std::size_t length)
     m_coordinate1 = XMDegrees(block + 28);
     m_coordinate2 = XMDegrees(block + 32);
     m_coordinate3 = XMDegrees(block + 36);
-    m_integer1 = XMInt32(block + 40);
-    m_integer2 = XMInt32(block + 44);
+    m_integer1 = GetInt32(block + 40);
+    m_integer2 = GetInt32(block + 44);
     m_coordinate4 = XMDegrees(block + 48);
     m_coordinate5 = XMDegrees(block + 52);
-    m_value3 = XMInt16(block + 56);
-    m_value4 = XMInt16(block + 58);
+    m_value3 = GetInt16(block + 56);
+    m_value4 = GetInt16(block + 58);
 
     const std::size_t capacity = std::size_t(std::max(0, m_uncompressedLength + kCapacityMargin));
     const std::uint8_t* data = block + kPayloadOffset;

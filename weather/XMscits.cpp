@@ -28,9 +28,9 @@ CXMscits::CXMscits(const std::uint8_t* record, double referenceLatitude, double 
     m_tenths1 = (record[8] >> 4) / 10.0;
     m_tenths2 = (record[8] & 0x0F) / 10.0;
     m_value6 = SignedByte(record[9]) / 4.0;
-    m_bearingDeg = XMInt16(record + 10) / 100.0;
+    m_bearingDeg = GetInt16(record + 10) / 100.0;
     m_rangeNm = (record[12] | (record[13] << 8) | (record[14] << 16)) / 100.0;
-    m_value7 = XMInt16(record + 15) / 100.0;
+    m_value7 = GetInt16(record + 15) / 100.0;
     m_value8 = SignedByte(record[17]);
     m_value9 = SignedByte(record[18]) / 10.0;
     m_value10 = SignedByte(record[19]);

@@ -71,8 +71,9 @@ TEST_F(AptDiagramList, DamagedIndexIsAnErrorThatKeepsTheEntriesBeforeIt)
         CAptDiagramList list;
         EXPECT_FALSE(list.LoadIndex(FolderAt("US"))) << c.name;
         EXPECT_EQ(list.GetSize(), c.entriesKept) << c.name;
-        if (c.entriesKept >= 2)
+        if (c.entriesKept >= 2) {
             EXPECT_EQ(CentreColour(list, "KPAE"), 0x200000) << c.name;
+        }
     }
     CAptDiagramList none;
     EXPECT_FALSE(none.LoadIndex(FolderAt("Nowhere")));

@@ -54,7 +54,7 @@ TEST_F(MapPdfPage, PictureIsFramedInBlackAndWithoutOneThePageHasOnlyTheTitle)
     ReadPlacedPicture(ReadWholeFile(At("chart.pdf")), placed);
     ASSERT_EQ(placed.GetWidth(), 1000);
     // JPEG blurs the frame's inner edge a little.
-    for (const auto [x, y] : {std::pair{2, 250}, {997, 250}, {500, 2}, {500, 497}})
+    for (const auto& [x, y] : {std::pair{2, 250}, {997, 250}, {500, 2}, {500, 497}})
         EXPECT_LT(placed.GetPixel(x, y) & 0xFF, 0x30) << x << ", " << y;
     EXPECT_GT(placed.GetPixel(500, 250) & 0xFF, 0xD0);
 

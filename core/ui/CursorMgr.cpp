@@ -1,5 +1,6 @@
 #include "CursorMgr.h"
 
+#include "ByteOrder.h"
 #include "File.h"
 #include "Path.h"
 
@@ -27,14 +28,6 @@ constexpr std::uint64_t kMaxCursorFileBytes = 1 << 20;
 constexpr std::size_t kHeaderBytes = 6;
 constexpr std::size_t kEntryBytes = 16;
 constexpr std::uint16_t kTypeCursor = 2;
-
-std::uint32_t Little(const std::vector<std::uint8_t>& bytes, std::size_t at, int count)
-{
-    std::uint32_t value = 0;
-    for (int i = count - 1; i >= 0; --i)
-        value = value << 8 | bytes[at + i];
-    return value;
-}
 
 bool ReadWholeFile(const std::string& path, std::vector<std::uint8_t>& bytes)
 {
@@ -67,19 +60,19 @@ std::unique_ptr<QCursor> CCursorMgr::LoadCursorFile(const std::string& path)
     std::vector<std::uint8_t> bytes;
     if (!ReadWholeFile(path, bytes) || bytes.size() < kHeaderBytes + kEntryBytes)
         return nullptr;
-    if (Little(bytes, 0, 2) != 0 || Little(bytes, 2, 2) != kTypeCursor || Little(bytes, 4, 2) == 0)
+    if (GetUInt16(bytes.data()) != 0 || GetUInt16(bytes.data() + 2) != kTypeCursor || GetUInt16(bytes.data() + 4) == 0)
         return nullptr;
     const std::size_t entry = kHeaderBytes;
-    const std::uint64_t pictureBytes = Little(bytes, entry + 8, 4);
-    const std::uint64_t pictureOffset = Little(bytes, entry + 12, 4);
+    const std::uint64_t pictureBytes = GetUInt32(bytes.data() + entry + 8);
+    const std::uint64_t pictureOffset = GetUInt32(bytes.data() + entry + 12);
     if (pictureOffset + pictureBytes > bytes.size())
         return nullptr;
 
     QImage picture;
     if (!picture.loadFromData(bytes.data(), static_cast<int>(bytes.size()), "CUR") || picture.isNull())
         return nullptr;
-    const int hotX = std::min(static_cast<int>(Little(bytes, entry + 4, 2)), picture.width() - 1);
-    const int hotY = std::min(static_cast<int>(Little(bytes, entry + 6, 2)), picture.height() - 1);
+    const int hotX = std::min(static_cast<int>(GetUInt16(bytes.data() + entry + 4)), picture.width() - 1);
+    const int hotY = std::min(static_cast<int>(GetUInt16(bytes.data() + entry + 6)), picture.height() - 1);
     return std::make_unique<QCursor>(QPixmap::fromImage(picture), hotX, hotY);
 }
 

@@ -1,6 +1,8 @@
 #include "Icon.h"
 
+#include "ByteOrder.h"
 #include "File.h"
+#include "FileNumbers.h"
 #include "GDImage.h"
 
 #include <algorithm>
@@ -16,16 +18,9 @@ constexpr std::int32_t kKindPaletteRle = 4;
 // The 8-bit palette pictures unpack into a buffer of this size at first.
 constexpr std::size_t kPalette8BufferSize = 500000;
 
-std::uint64_t Remaining(const CFile& file)
-{
-    const std::uint64_t length = file.GetLength();
-    const std::uint64_t position = file.GetPosition();
-    return position < length ? length - position : 0;
-}
-
 bool ReadBytes(CFile& file, std::vector<std::uint8_t>& bytes, std::int64_t count)
 {
-    if (count < 0 || static_cast<std::uint64_t>(count) > Remaining(file))
+    if (count < 0 || static_cast<std::uint64_t>(count) > RemainingFileBytes(file))
         return false;
     bytes.resize(static_cast<std::size_t>(count));
     return file.Read(bytes.data(), static_cast<unsigned>(count)) == count;
@@ -36,7 +31,7 @@ bool ReadInt32(CFile& file, std::int32_t& value)
     std::vector<std::uint8_t> bytes;
     if (!ReadBytes(file, bytes, 4))
         return false;
-    value = static_cast<std::int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t(bytes[3]) << 24);
+    value = GetInt32(bytes.data());
     return true;
 }
 

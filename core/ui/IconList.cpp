@@ -1,6 +1,7 @@
 #include "IconList.h"
 
 #include "File.h"
+#include "FileNumbers.h"
 #include "GDImage.h"
 #include "Icon.h"
 #include "Token.h"
@@ -55,11 +56,9 @@ std::string CIconList::Read(const std::string& path)
         CFile file;
         if (!file.Open(path, CFile::modeRead))
             return "cannot be opened";
-        unsigned char countBytes[4];
-        if (file.Read(countBytes, 4) != 4)
+        std::int32_t count = 0;
+        if (!ReadFileInt32(file, count))
             return "has no icon count";
-        const std::int32_t count = static_cast<std::int32_t>(
-            countBytes[0] | countBytes[1] << 8 | countBytes[2] << 16 | std::uint32_t(countBytes[3]) << 24);
         if (count < 0)
             return "icon count " + std::to_string(count) + " is negative";
         // Every record takes bytes of its own, so a count larger than the file

@@ -147,7 +147,9 @@ TEST_F(SidStarList, AFileChangedAfterLoadingGivesNoHalfProcedure)
         {"cut inside the fix", Bytes(whole.begin(), whole.begin() + long(secondFix + 20))},
         {"a fix name without its end", [&] {
              Bytes b = whole;
-             std::fill_n(b.begin() + long(secondFix), 50, 'N');
+             // at(): a file shorter than the fixture's procedure fails here.
+             for (std::size_t i = 0; i < 50; ++i)
+                 b.at(secondFix + i) = 'N';
              return b;
          }()},
         {"a fix moved to no place on earth", [&] {

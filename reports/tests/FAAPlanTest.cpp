@@ -163,8 +163,9 @@ TEST_F(FAAPlanTest, DepartureIsAUtcTimeAndAnUnknownCountIsBlank)
         leg->SetDepartTime(c.departTime);
         const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
         EXPECT_EQ(CountOf(content, " 648 Td"), *c.proposed ? 1 : 0) << c.departTime;
-        if (*c.proposed)
+        if (*c.proposed) {
             EXPECT_TRUE(Contains(content, TextAt(c.proposed, 14, 423, 648, C))) << c.departTime;
+        }
         EXPECT_FALSE(Contains(content, "(+")) << c.departTime;
     }
     for (const int souls : {0, -1, 3}) {
@@ -197,8 +198,9 @@ TEST_F(FAAPlanTest, TheAddressLineJoinsOnlyThePartsGiven)
         auto leg = LegVia(*profile, {});
         const std::string content = FormPage(PathOf("fp.pdf"), pilot, *leg, nullptr);
         EXPECT_EQ(CountOf(content, " 460 Td"), *c.line ? 1 : 0) << c.line;
-        if (*c.line)
+        if (*c.line) {
             EXPECT_TRUE(Contains(content, TextAt(c.line, 10, 245, 460, L))) << c.line;
+        }
     }
 }
 

@@ -96,8 +96,9 @@ TEST_F(WeightBalancePageTest, ALoadingOverGrossIsSaidUnderTheTitle)
         CPDFWeightBalance().AddWeightBalancePage(pdf, pilot, &aircraft);
         const std::string page = PageContents(pdf).front();
         EXPECT_EQ(page.find("Over maximum gross weight") != std::string::npos, overGross) << stations;
-        if (overGross)
+        if (overGross) {
             EXPECT_NE(page.find(said), std::string::npos);
+        }
         aircraft.GetMomentArms().DeleteAll();
     }
     aircraft.GetEnvelope().DeleteAll();

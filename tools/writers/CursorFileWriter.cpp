@@ -1,11 +1,15 @@
 #include "CursorFileWriter.h"
 
+#include "ByteOrder.h"
+
 namespace {
 
+// The low bytes (2 or 4) of value.
 void Put(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes)
 {
-    for (int i = 0; i < bytes; ++i)
-        out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+    std::uint8_t field[4];
+    PutUInt32(value, field);
+    out.insert(out.end(), field, field + bytes);
 }
 
 } // namespace

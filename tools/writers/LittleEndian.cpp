@@ -1,20 +1,17 @@
 #include "LittleEndian.h"
 
-#include <cstring>
+#include "ByteOrder.h"
 
 void AppendInt32(Bytes& out, std::int32_t value)
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+    out.resize(out.size() + 4);
+    PutInt32(value, out.data() + out.size() - 4);
 }
 
 void AppendDouble(Bytes& out, double value)
 {
-    std::uint64_t bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    for (int i = 0; i < 8; ++i)
-        out.push_back(static_cast<unsigned char>(bits >> (8 * i)));
+    out.resize(out.size() + 8);
+    PutDouble(value, out.data() + out.size() - 8);
 }
 
 void AppendBytes(Bytes& out, const void* bytes, std::size_t count)
@@ -37,7 +34,5 @@ void AppendFileString(Bytes& out, const std::string& text)
 
 void PutInt32(Bytes& out, std::size_t offset, std::int32_t value)
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        out[offset + i] = static_cast<unsigned char>(bits >> (8 * i));
+    PutInt32(value, out.data() + offset);
 }

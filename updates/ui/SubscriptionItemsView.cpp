@@ -23,7 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <optional>
+#include <utility>
 
 namespace {
 
@@ -122,16 +122,11 @@ void CSubscriptionItemsView::RefreshGrid()
     // The highlight stays on its item, as the check marks do, while a filter
     // or a new item moves the rows; an item filtered out loses it.
     const int highlighted = m_pGrid->GetSelectedRow();
-    std::optional<int> highlightedId;
-    if (highlighted >= 1 && highlighted <= static_cast<int>(m_rowMap.size()))
-        highlightedId = m_rowMap[static_cast<std::size_t>(highlighted - 1)];
-    m_rowMap.clear();
+    const std::vector<int> rowsBefore = std::exchange(m_rowMap, {});
     m_bAnyUpdateShown = false;
     CUpdaterFilters& filters = manager->GetFilters();
-    if (filters.GetSelectedSubscription() != m_nLastSubscription) {
-        m_nLastSubscription = filters.GetSelectedSubscription();
-        highlightedId.reset();
-    }
+    const bool sameSubscription = filters.GetSelectedSubscription() == m_nLastSubscription;
+    m_nLastSubscription = filters.GetSelectedSubscription();
     // The manager's threads add, replace and rescan items while the grid is
     // filled, so each shown row is copied under the list's and its item's lock.
     std::vector<SItemRow> shown;
@@ -161,7 +156,8 @@ void CSubscriptionItemsView::RefreshGrid()
         if (item.updateAvailable == 1)
             m_bAnyUpdateShown = true;
     }
-    m_pGrid->SelectItemRow(highlightedId ? RowOf(*highlightedId) : 0);
+    const bool onAnItem = sameSubscription && highlighted >= 1 && highlighted <= static_cast<int>(rowsBefore.size());
+    m_pGrid->SelectItemRow(onAnItem ? RowOf(rowsBefore[static_cast<std::size_t>(highlighted - 1)]) : 0);
     // Each state and size whole; the item names then take what is left.
     m_pGrid->FitColumns();
     RecalcLayout();

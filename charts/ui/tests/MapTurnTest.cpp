@@ -361,8 +361,9 @@ TEST_F(MapTurn, TheMapRunsOnAcrossTheDateLine)
             EXPECT_LE(Distance(map->WindowPointOf(westOfTheLine), *west), 2.0);
             EXPECT_NEAR(map->GroundPointAt(*east).GetLongitude(), 179.8, 0.01);
             EXPECT_NEAR(map->GroundPointAt(*west).GetLongitude(), -179.8, 0.01);
-            if (turn == 0)
+            if (turn == 0) {
                 EXPECT_LT(east->x, west->x) << "the east longitude lies on the map's west";
+            }
         }
     }
 

@@ -604,10 +604,12 @@ TEST_F(MapWndFixture, ScrollBarStepsPastThePictureBuildTheNewView)
         QScrollBar* bar = step.bar == Qt::Horizontal ? map->GetHorizontalBar() : map->GetVerticalBar();
         for (int i = 0; i < step.times; ++i)
             bar->triggerAction(step.action);
-        if (step.action == QAbstractSlider::SliderToMinimum)
+        if (step.action == QAbstractSlider::SliderToMinimum) {
             EXPECT_EQ(bar->value(), bar->minimum());
-        if (step.action == QAbstractSlider::SliderToMaximum)
+        }
+        if (step.action == QAbstractSlider::SliderToMaximum) {
             EXPECT_EQ(bar->value(), bar->maximum());
+        }
         map->repaint();
         ASSERT_TRUE(QTest::qWaitFor([&] {
             map->repaint();

@@ -156,7 +156,9 @@ TEST_F(UpdaterViewsTest, EveryColumnShowsItsLongestTextsWhole)
                           kDownloadRequested, kDownloading,   kCopying,           kExtractError};
     int id = 0;
     for (const int state : states) {
-        CSubscriptionItem* item = AddItem(++id, "Seattle Terminal Area Chart", "Charts\\US\\TAC", state, id % 2);
+        ++id;
+        // Every other item offered, so that rows with and without a check mark are measured.
+        CSubscriptionItem* item = AddItem(id, "Seattle Terminal Area Chart", "Charts\\US\\TAC", state, id % 2);
         item->m_nFileSize = 734003200;
         item->m_nDownloadedBytes = 367001600;
         item->m_strEndDate = "2027:12:31";
