@@ -54,7 +54,10 @@ function(qz_unity_target target)
     endif()
   endforeach()
   list(LENGTH members count)
-  if(count LESS 2)
+  # Batches of an earlier configuration go: the clash test reads every batch
+  # of the folder, and a stale one holds sources the target lost.
+  if(count LESS 2 OR QZ_UNITY_BATCH LESS 2)
+    file(REMOVE_RECURSE "${unity_dir}")
     return()
   endif()
   # Qt's moc finds a class's header beside its source; the sources leave the
@@ -83,6 +86,12 @@ function(qz_unity_target target)
     file(GENERATE OUTPUT "${unity_dir}/batch${index}.cpp" CONTENT "${body}")
     list(APPEND kept "${unity_dir}/batch${index}.cpp")
   endif()
+  file(GLOB written "${unity_dir}/batch*.cpp")
+  foreach(batch IN LISTS written)
+    if(NOT batch IN_LIST kept)
+      file(REMOVE "${batch}")
+    endif()
+  endforeach()
   set_property(TARGET ${target} PROPERTY SOURCES ${kept})
   # g++ warns of a class that derives from a type of an unnamed namespace in
   # an included file, as a header would make it in every source that
@@ -95,9 +104,6 @@ endfunction()
 # folder and the folders below it; called once at the end of the top folder,
 # when every source and source property is known.
 function(qz_unity_all)
-  if(QZ_UNITY_BATCH LESS 2)
-    return()
-  endif()
   set(folders "${CMAKE_CURRENT_SOURCE_DIR}")
   while(folders)
     list(POP_FRONT folders folder)

@@ -26,6 +26,7 @@
 #include "OpenGLColor.h"
 #include "OpenGLTextItem.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "RunwayList.h"
 #include "TFRList.h"
 #include "TFRRasters.h"
@@ -50,7 +51,6 @@ namespace {
 constexpr std::uint32_t kGridColorRef = 0x606060;
 constexpr std::uint32_t kAirwayColorRef = 0xA4A4A4;
 constexpr std::uint32_t kRunwayBodyColorRef = 0x800000;   // dark blue
-constexpr std::uint32_t kWhite = 0xFFFFFF;
 constexpr std::uint32_t kTrackRgb = 0x0000FF;
 constexpr std::uint32_t kRouteRgb = 0x802020;   // dark red
 // Long legs are drawn as great circles in pieces of this length.

@@ -3,6 +3,8 @@
 #include "CoreList.h"
 #include "Waypoint.h"
 
+#include <gtest/gtest.h>
+
 std::vector<std::string> TakeIdents(CCoreList& list)
 {
     std::vector<std::string> idents;
@@ -14,7 +16,11 @@ std::vector<std::string> TakeIdents(CCoreList& list)
 
 std::vector<std::string> Idents(CCoreList* list)
 {
-    std::vector<std::string> idents = list ? TakeIdents(*list) : std::vector<std::string>();
+    if (!list) {
+        ADD_FAILURE() << "the lookup gave no list";
+        return {};
+    }
+    std::vector<std::string> idents = TakeIdents(*list);
     delete list;
     return idents;
 }

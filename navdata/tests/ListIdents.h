@@ -9,5 +9,6 @@ class CCoreList;
 // Idents of the waypoints of a list, which are deleted.
 std::vector<std::string> TakeIdents(CCoreList& list);
 
-// The same of a result list, which is deleted too; no list has none.
+// The same of the list a lookup made, which is deleted too; a lookup that
+// made no list fails the test.
 std::vector<std::string> Idents(CCoreList* list);

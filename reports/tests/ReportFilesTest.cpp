@@ -10,15 +10,10 @@
 #include "FileException.h"
 #include "NavListGlobals.h"
 #include "ReportFiles.h"
+#include "TripFixture.h"
 #include "VORList.h"
 
 namespace {
-
-// 2024-05-01 23:30:00 UTC.
-std::time_t FixedClock()
-{
-    return 1714606200;
-}
 
 class ReportFilesTest : public ReportTest {
 protected:

@@ -55,5 +55,15 @@ listed=$(cat "$root/one/src/build/$batches"/*.cpp | sed 's#.*/##; s#"##' | sort 
 cmake --build "$root/one/src/build" >/dev/null || fail "the batched program does not build"
 "$root/one/src/build/lib/case" || fail "the batched program lost a source or a definition"
 
+# A source the program loses leaves no batch behind, nor does a folder
+# configured again to compile each source alone: the clash test reads every
+# batch of the folder.
+sed -i 's/ b.cpp//' "$root/one/src/lib/CMakeLists.txt"
+cmake -S "$root/one/src" -B "$root/one/src/build" >/dev/null || fail "the smaller program does not configure"
+listed=$(cat "$root/one/src/build/$batches"/*.cpp | sed 's#.*/##; s#"##' | sort | tr '\n' ' ')
+[ "$listed" = "a.cpp main.cpp " ] || fail "after b.cpp left, batched '$listed', expected 'a.cpp main.cpp '"
+cmake -S "$root/one/src" -B "$root/one/src/build" -DQZ_UNITY_BATCH=1 >/dev/null || fail "one at a time does not configure"
+[ -e "$root/one/src/build/$batches" ] && fail "batches stay in a folder that compiles each source alone"
+
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $((failures > 0))

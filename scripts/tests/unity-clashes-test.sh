@@ -161,5 +161,59 @@ expect directive fail Round
 sed -i 's/^int B() {/int B() { using namespace Units;/' "$root/directive/b.cpp"
 expect directive pass
 
+# A using-declaration at namespace scope brings its function to the later
+# members as a using-directive does.
+plant declaration Units.h <<'EOF'
+namespace Units {
+double Round(double value);
+}
+EOF
+plant declaration a.cpp <<'EOF'
+#include "Units.h"
+using Units::Round;
+double A() { return Round(2.5); }
+EOF
+plant declaration b.cpp <<'EOF'
+int Round(int value);
+int B() { return Round(2.5); }
+EOF
+expect declaration fail Round
+sed -i 's/^int B() {/int B() { using Units::Round;/' "$root/declaration/b.cpp"
+expect declaration pass
+
+# A file-local function or constant of the name of one that a header
+# declares, which another member includes and this one does not: in a batch
+# the functions overload each other, and b.cpp's unnamed namespace is
+# a.cpp's, where kInk and Scale(2) are a.cpp's own. Anywhere in the target:
+# a source added later reorders the batches.
+plant header Ink.h <<'EOF'
+inline constexpr int kInk = 0x202020;
+int Scale(double value);
+EOF
+plant header a.cpp <<'EOF'
+namespace { constexpr int kInk = 0xFF0000; int Scale(int value) { return value; } }
+EOF
+plant header next/b.cpp <<'EOF'
+#include "Ink.h"
+namespace { int Ink() { return kInk; } int Scaled() { return Scale(2); } }
+EOF
+expect header fail kInk
+expect header fail Scale
+# A source that includes the header overloads its functions alone too; a
+# type of one name is the compiler's to find.
+sed -i '1i #include "Ink.h"' "$root/header/a.cpp"
+expect header pass
+plant header-types Shapes.h <<'EOF'
+class CReader;
+using Row = int;
+EOF
+plant header-types a.cpp <<'EOF'
+namespace { class CReader {}; using Row = long; }
+EOF
+plant header-types b.cpp <<'EOF'
+#include "Shapes.h"
+EOF
+expect header-types pass
+
 [ $failures -eq 0 ] && echo "all cases passed"
 exit $((failures > 0))

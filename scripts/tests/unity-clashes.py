@@ -16,11 +16,15 @@ same name (in an unnamed namespace, or static at namespace scope), wherever
 their batches are: a source added to the target moves the others into other
 batches. Other file-local names (types, constants) are named when two
 members of one batch define them, though the compiler stops there too
-(aliases of one type aside). It fails too when a source leaves a macro
-defined that a later source names, or when a source's `using namespace` at
-namespace scope brings a function to a later source that names it
-unqualified without using the namespace itself. It reads the code as text
-(no compiler): a few seconds for the whole tree.
+(aliases of one type aside). It fails when a source's file-local function
+or constant has the name of one that another source of the target declares,
+or a header that another includes and this one does not: every unnamed
+namespace of a batch is one, and a later member's code in it takes the
+file-local one over its header's. It fails too when a source leaves a macro
+defined that a later source names, or when a source's `using namespace` or
+using-declaration at namespace scope brings a function to a later source
+that names it unqualified without using it itself. It reads the code as
+text (no compiler): a few seconds for the whole tree.
 """
 
 import collections
@@ -189,21 +193,28 @@ class Source:
         self.local = {}       # name with its named namespaces -> line
         self.declared = set()  # the same, of every name declared at namespace scope
         self.functions = set()  # the same, of the functions among them
+        self.types = set()  # the same, of the types and aliases among them
         self.aliases = {}  # type alias -> the type it names, as written
-        self.directives = []  # (namespace, line) of namespace-scope using-directives
+        # (namespace, line, name) of the namespace-scope using-directives
+        # (name None) and using-declarations.
+        self.directives = []
+        self.includes = re.findall(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', text, re.M)
         toks = tokenize(text)
         self._scan(toks)
         self.words = set(re.findall(r"\w+", text))
         self.namespaces_used = set(re.findall(r"\b(?:using\s+)?namespace\s+([\w:]+)\s*[;{]", text))
+        self.declarations_used = set(re.findall(r"\busing\s+([\w:]+)::(\w+)\s*;", text))
         self.used = {t.text for k, t in enumerate(toks) if t.kind == "name" and (k == 0 or toks[k - 1].text != "::")}
 
-    def _define(self, scope, token, local=True, function=False):
+    def _define(self, scope, token, local=True, function=False, type=False):
         if token is None:
             return
         name = "::".join(scope + [token.text])
         self.declared.add(name)
         if function:
             self.functions.add(name)
+        if type:
+            self.types.add(name)
         if local and token.text not in OVERLOADED_BY_DESIGN:
             self.local.setdefault(name, token.line)
 
@@ -251,10 +262,14 @@ class Source:
                 if toks[i + 1].text == "namespace":
                     named = "".join(t.text for t in toks[i + 2:end - 1])
                     if not named.endswith("_literals"):
-                        self.directives.append((named, token.line))
+                        self.directives.append((named, token.line, None))
                 elif toks[i + 2].text == "=":
-                    self._define(scope, toks[i + 1], unnamed)
+                    self._define(scope, toks[i + 1], unnamed, type=True)
                     self.aliases["::".join(scope + [toks[i + 1].text])] = " ".join(t.text for t in toks[i + 3:end - 1])
+                else:
+                    named = [t.text for t in toks[i + 1:end - 1] if t.text != "typename"]
+                    if len(named) >= 3 and named[-2] == "::" and named[0] != "::":
+                        self.directives.append(("".join(named[:-2]), token.line, named[-1]))
                 i = end
             elif token.text in ("static_assert", "extern", "friend"):
                 i = statement_end(toks, i)
@@ -278,7 +293,7 @@ class Source:
                 body_end = group_end(toks, i)
                 end = statement_end(toks, body_end)
                 local = unnamed or "static" in words
-                self._define(scope, type_name(head), local)
+                self._define(scope, type_name(head), local, type=True)
                 if "enum" in words and not words & {"class", "struct"}:
                     for name in enumerators(toks[i + 1:body_end - 1]):
                         self._define(scope, name, local)
@@ -298,7 +313,7 @@ class Source:
         if "typedef" in words:
             names = [t for t in head if t.kind == "name"]
             if names:
-                self._define(scope, names[-1], unnamed)
+                self._define(scope, names[-1], unnamed, type=True)
             return
         # A const or constexpr variable at namespace scope is the source's
         # own too (a declaration of another's function that returns a const
@@ -340,11 +355,38 @@ class Tree:
             self.sources[path] = Source(path)
         return self.sources[path]
 
+    def _read_headers(self):
+        if self.headers is None:
+            self.headers = {path: path.read_text(encoding="utf-8", errors="replace")
+                            for path in self.root.rglob("*.h") if "build" not in path.relative_to(self.root).parts[:1]}
+            self.headers_named = collections.defaultdict(list)
+            for path in self.headers:
+                self.headers_named[path.name].append(path)
+            self.included = {}
+
+    def headers_of(self, path):
+        """The tree's headers the source or header includes, and those they
+        include; a header is known by its file name."""
+        self._read_headers()
+        if path not in self.included:
+            self.included[path] = set()
+            found = self.included[path]
+            for name in self.source(path).includes:
+                for header in self.headers_named.get(pathlib.PurePath(name).name, []):
+                    if header not in found:
+                        found.add(header)
+                        found |= self.headers_of(header)
+        return self.included[path]
+
+    def values_declared(self, path):
+        """The functions, variables and constants a source or header
+        declares at namespace scope that are not its own."""
+        source = self.source(path)
+        return source.declared - source.local.keys() - source.types
+
     def names_of(self, namespace):
         if namespace not in self.namespaces:
-            if self.headers is None:
-                self.headers = {path: path.read_text(encoding="utf-8", errors="replace")
-                                for path in self.root.rglob("*.h") if "build" not in path.relative_to(self.root).parts[:1]}
+            self._read_headers()
             innermost = namespace.split("::")[-1]
             prefix = namespace + "::"
             self.namespaces[namespace] = {
@@ -367,17 +409,39 @@ def target_problems(target, members, tree):
             if users:
                 problems.append(f"{path}:{line}: the macro {macro} stays defined for {', '.join(users)}"
                                 " (#undef it at the end)")
-        for namespace, line in source.directives:
-            names = tree.names_of(namespace)
+        for namespace, line, only in source.directives:
+            names = tree.names_of(namespace) & ({only} if only else tree.names_of(namespace))
+            using = f"using namespace {namespace}" if only is None else f"using {namespace}::{only}"
             for other, after in later:
-                # A source that uses the namespace itself, in a function or
-                # around its definitions, means its names.
+                # A source that uses the namespace or the name itself, in a
+                # function or around its definitions, means its names.
                 met = set() if namespace in after.namespaces_used else names & after.used
-                met = sorted(name for name in met if f"{namespace}::{name}" not in after.declared)
+                met = sorted(name for name in met if f"{namespace}::{name}" not in after.declared
+                             and (namespace, name) not in after.declarations_used)
                 if met:
-                    problems.append(f"{path}:{line}: `using namespace {namespace}` reaches {other},"
+                    problems.append(f"{path}:{line}: `{using}` reaches {other},"
                                     f" which names {', '.join(met[:5])} unqualified (qualify them in {path.name},"
-                                    " or put the directive in the functions that need it)")
+                                    " or put it in the functions that need it)")
+    # A file-local function or constant beside one of the same name that
+    # another source of the target declares, or a header that another
+    # includes and this one does not. In a batch the two functions overload
+    # each other, and every unnamed namespace is one: the code in a later
+    # member's unnamed namespace takes this source's function or constant
+    # over its header's without a word.
+    declaring = collections.defaultdict(set)
+    for path, _ in members:
+        for origin in {path} | tree.headers_of(path):
+            for name in tree.values_declared(origin):
+                declaring[name].add(origin)
+    for path, _ in members:
+        source = tree.source(path)
+        own = {path} | tree.headers_of(path)
+        for name, line in sorted(source.local.items()):
+            others = declaring.get(name, set()) - own
+            if others and name not in source.types:
+                problems.append(f"{path}:{line}: the file-local {name} shares its name with the {name} of"
+                                f" {', '.join(sorted(str(other) for other in others))}, which another source"
+                                " of the target brings into a batch with it (rename it or use that one)")
     for name, places in sorted(defined.items()):
         # Two functions of one name anywhere in the target: a source added
         # later may bring them into one batch, where they overload each other

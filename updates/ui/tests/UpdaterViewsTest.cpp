@@ -156,9 +156,9 @@ TEST_F(UpdaterViewsTest, EveryColumnShowsItsLongestTextsWhole)
                           kDownloadRequested, kDownloading,   kCopying,           kExtractError};
     int id = 0;
     for (const int state : states) {
-        ++id;
-        // Every other item offered, so that rows with and without a check mark are measured.
-        CSubscriptionItem* item = AddItem(id, "Seattle Terminal Area Chart", "Charts\\US\\TAC", state, id % 2);
+        // Every other item has an update offered, the first none.
+        const int offered = id % 2;
+        CSubscriptionItem* item = AddItem(++id, "Seattle Terminal Area Chart", "Charts\\US\\TAC", state, offered);
         item->m_nFileSize = 734003200;
         item->m_nDownloadedBytes = 367001600;
         item->m_strEndDate = "2027:12:31";
