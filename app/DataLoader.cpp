@@ -26,8 +26,6 @@
 
 namespace {
 
-constexpr DWORD kFirstStagePollMs = 100;
-
 // Runs with the loader as its parameter; the thread's exit code is 0.
 UINT LoaderThreadProc(void* param)
 {

@@ -55,6 +55,8 @@ public:
     // The data sets the start-up status counts: the navigation lists, the
     // charts, the directory and the subscription updates.
     static constexpr int kDataSetCount = 17;
+    // How often each side looks whether the first stage has finished.
+    static constexpr DWORD kFirstStagePollMs = 100;
 
     // The first stage's pending-data install (runs on the loader thread).
     void SetPendingInstall(std::function<void()> install) { m_pendingInstall = std::move(install); }

@@ -76,8 +76,6 @@ constexpr UINT kHandledMessages[] = {
 constexpr int kNavDataFileId = 1;
 constexpr int kTerrainFileId = 134;
 
-constexpr DWORD kFirstStagePollMs = 100;
-
 // The download manager's catalogue document, below the data root.
 constexpr const char* kSubscriptionCatalogue = "SubscriptionData.xml";
 
@@ -332,7 +330,7 @@ bool CQzEngineApp::InitInstance()
         if (done)
             break;
         QCoreApplication::processEvents();
-        Sleep(kFirstStagePollMs);
+        Sleep(CDataLoader::kFirstStagePollMs);
     }
     // After the pending-data question, so that the two never stand over each other.
     RunStartupAccountSetup();

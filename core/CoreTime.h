@@ -4,6 +4,8 @@
 
 #include "CoreObject.h"
 
+constexpr int kSecondsPerDay = 24 * 3600;
+
 class CCoreTime : public CCoreObject {
 public:
     CCoreTime() = default;

@@ -11,6 +11,7 @@ class CChartRect;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kNmPerRadian = 10800 / kPi;
+constexpr double kDegreesPerRadian = 180 / kPi;
 constexpr double kDestinationEarthRadiusNm = 3440.0647948164146;
 
 double DegToRad(double degrees);

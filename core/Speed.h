@@ -5,6 +5,8 @@
 
 #include <string>
 
+constexpr double kKmhPerMps = 3.6;
+
 class CSpeed : public CCoreObject {
 public:
     enum { Knots = 1, MilesPerHour = 2, KilometresPerHour = 3 };

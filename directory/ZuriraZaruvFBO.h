@@ -10,6 +10,9 @@
 
 class CZuriraZaruvFBO : public CCoreObject {
 public:
+    // GetOnField() of a business on the airport itself.
+    static constexpr std::int32_t kOnField = 1;
+
     explicit CZuriraZaruvFBO(SFGFBORecord record) : m_record(std::move(record)) {}
     std::int32_t GetNumber() const { return m_record.number; }
     std::int32_t GetOnField() const { return m_record.onField; }

@@ -3,11 +3,13 @@
 #include "Aircraft.h"
 #include "AircraftList.h"
 #include "DuatsCommandLine.h"
+#include "DuatsSettingsSection.h"
 #include "EntireRouteList.h"
 #include "ProcessDUATCommand.h"
 #include "ProcessList.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "StartUpSection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -16,8 +18,6 @@
 
 namespace {
 
-constexpr char kSettings[] = "Settings";
-constexpr char kStartUp[] = "StartUp";
 constexpr char kStatus[] = "Flight Planner";
 constexpr char kInputDataPhrase[] = "Input Data For This Flight";
 // The main menu's input-data item when the host's menu does not say.
@@ -46,14 +46,14 @@ CDFlightPlanner::CDFlightPlanner(CRegistryProfile* profile, const CAircraftList*
     std::string aircraftFile;
     int aircraftId = -1;
     if (profile) {
-        m_nProfileType = profile->GetProfileInt(kSettings, "ProfileType", kLocalProfile);
-        m_nProfileNumber = profile->GetProfileInt(kSettings, "ProfileNumber", 1);
-        m_nAltitude = profile->GetProfileInt(kStartUp, "Altitude", 10000) / 100;
-        aircraftFile = profile->GetProfileString(kStartUp, "AircraftFile", "");
-        aircraftId = profile->GetProfileInt(kStartUp, "Aircraft", -1);
+        m_nProfileType = profile->GetProfileInt(kSettingsSection, "ProfileType", kLocalProfile);
+        m_nProfileNumber = profile->GetProfileInt(kSettingsSection, "ProfileNumber", 1);
+        m_nAltitude = profile->GetProfileInt(kStartUpSection, "Altitude", 10000) / 100;
+        aircraftFile = profile->GetProfileString(kStartUpSection, "AircraftFile", "");
+        aircraftId = profile->GetProfileInt(kStartUpSection, "Aircraft", -1);
         if (!trip) {
-            m_strDeparture = profile->GetProfileString(kSettings, "Departure", "");
-            m_strDestination = profile->GetProfileString(kSettings, "Destination", "");
+            m_strDeparture = profile->GetProfileString(kSettingsSection, "Departure", "");
+            m_strDestination = profile->GetProfileString(kSettingsSection, "Destination", "");
         }
     } else {
         m_nAltitude = 100;
@@ -83,35 +83,35 @@ void CDFlightPlanner::SetAircraft(const CAircraft* aircraft)
 {
     m_pAircraft = aircraft;
     if (aircraft && m_pProfile)
-        m_pProfile->WriteProfileString(kStartUp, "AircraftFile", aircraft->GetFilePath());
+        m_pProfile->WriteProfileString(kStartUpSection, "AircraftFile", aircraft->GetFilePath());
 }
 
 void CDFlightPlanner::SetDeparture(const std::string& departure)
 {
     m_strDeparture = departure;
     if (m_pProfile)
-        m_pProfile->WriteProfileString(kSettings, "Departure", departure);
+        m_pProfile->WriteProfileString(kSettingsSection, "Departure", departure);
 }
 
 void CDFlightPlanner::SetDestination(const std::string& destination)
 {
     m_strDestination = destination;
     if (m_pProfile)
-        m_pProfile->WriteProfileString(kSettings, "Destination", destination);
+        m_pProfile->WriteProfileString(kSettingsSection, "Destination", destination);
 }
 
 void CDFlightPlanner::SetProfileType(int type)
 {
     m_nProfileType = type;
     if (m_pProfile)
-        m_pProfile->WriteProfileInt(kSettings, "ProfileType", type);
+        m_pProfile->WriteProfileInt(kSettingsSection, "ProfileType", type);
 }
 
 void CDFlightPlanner::SetProfileNumber(int number)
 {
     m_nProfileNumber = number;
     if (m_pProfile)
-        m_pProfile->WriteProfileInt(kSettings, "ProfileNumber", number);
+        m_pProfile->WriteProfileInt(kSettingsSection, "ProfileNumber", number);
 }
 
 bool CDFlightPlanner::IsDepartTime(const std::string& time)

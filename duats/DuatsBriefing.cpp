@@ -1,5 +1,6 @@
 #include "DuatsBriefing.h"
 
+#include "DuatsSettingsSection.h"
 #include "DuatsTripSource.h"
 #include "RegistryProfile.h"
 #include "SelectedWeatherList.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr char kSection[] = "Settings";
 constexpr char kSelectedElement[] = "Selected";
 
 struct SProfileKey {
@@ -47,14 +47,14 @@ CDuatsBriefing::~CDuatsBriefing() = default;
 void CDuatsBriefing::AddProfileNumber(const char* element, int byDefault)
 {
     const char* key = ProfileKey(element);
-    m_fields.AddNumber(element, m_pProfile ? m_pProfile->GetProfileInt(kSection, key, byDefault) : byDefault);
+    m_fields.AddNumber(element, m_pProfile ? m_pProfile->GetProfileInt(kSettingsSection, key, byDefault) : byDefault);
 }
 
 void CDuatsBriefing::SetFlag(const char* element, int value, bool save)
 {
     m_fields.SetNumber(element, value);
     if (save && m_pProfile)
-        m_pProfile->WriteProfileInt(kSection, ProfileKey(element), value);
+        m_pProfile->WriteProfileInt(kSettingsSection, ProfileKey(element), value);
 }
 
 void CDuatsBriefing::TakeFromTrip(const CDuatsTripSource& trip, bool withLegTimes)

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr double kSecondsPerDay = 24 * 3600;
-
 double SecondsOfDay(const CCoreTime& time)
 {
     return time.GetHours() * 3600 + time.GetMinutes() * 60 + time.GetSeconds() + time.GetMilliseconds() / 1000.0;

@@ -1,12 +1,13 @@
 #include "GpsWarnState.h"
 
+#include "RgbColours.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr unsigned kYellow = 0xFFFF00;
 constexpr unsigned kDarkRed = 0x800000;
-constexpr unsigned kBlack = 0x000000;
 constexpr unsigned kLightBlue = 0x6699FF;
 constexpr unsigned kGreen = 0x00FF00;
 

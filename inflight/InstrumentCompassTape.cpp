@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr int kBlack = 0x000000;
 // Shows the scale through the box above its value line.
 constexpr int kSeeThrough = 0xFAFAFF;
 constexpr int kValueLine = 24;

@@ -1,10 +1,10 @@
 #include "VerticalTape.h"
 
+#include "RgbColours.h"
 #include "ValueText.h"
 
 namespace {
 
-constexpr int kBlack = 0x000000;
 constexpr int kValueBoxHeight = 30;
 // The pointer of the value box: its depth and its half height.
 constexpr int kPointerDepth = 8;

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kRecordBytes = 208;
+constexpr int kAirspaceRecordBytes = 208;
 constexpr int kNameBytes = 100;
 constexpr int kRemarkBytes = 40;
 
@@ -41,7 +41,7 @@ bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, con
         std::int32_t recordCount = 0, pointCount = 0;
         NavBytes records;
         if (!in.Int(m_nLeadingWord, "the leading word") || !in.Int(m_nCycle, "the cycle") ||
-            !in.Block(recordCount, kRecordBytes, records, "airspace records") ||
+            !in.Block(recordCount, kAirspaceRecordBytes, records, "airspace records") ||
             !in.Block(pointCount, pointBytes, points, "boundary points"))
             return in.GetProblem();
         for (std::int32_t p = 0; isOnEarth && p < pointCount; ++p) {
@@ -51,7 +51,7 @@ bool CAirspaceList::Load(const CDataFileAccess* access, std::int32_t fileId, con
         m_nPointCount = pointCount;
         m_records.reserve(size_t(recordCount));
         for (std::int32_t r = 0; r < recordCount; ++r) {
-            m_records.push_back(DecodeRecord(records.data() + size_t(r) * kRecordBytes));
+            m_records.push_back(DecodeRecord(records.data() + size_t(r) * kAirspaceRecordBytes));
             const SAirspaceRecord& record = m_records.back();
             if (record.firstPoint < 0 || record.pointCount < 0 ||
                 std::int64_t(record.firstPoint) + record.pointCount > pointCount)

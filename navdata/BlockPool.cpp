@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
 constexpr std::size_t kBlockAlignment = 64;
 
 std::size_t RoundUp(std::size_t bytes, std::size_t unit)

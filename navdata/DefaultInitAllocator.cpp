@@ -7,10 +7,6 @@
 
 namespace {
 
-// The huge pages of the machines we run on. Elsewhere a block still works,
-// page by page.
-constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
-
 // A block's mapping ends at the small page that holds its last byte: the
 // system backs each whole huge page of it with one huge page and the tail
 // with small ones, so a block never holds more memory than it asks for.

@@ -14,6 +14,10 @@
 // heap (which maps blocks this large too, but in small pages).
 constexpr std::size_t kMappedBlockBytes = 128 * 1024;
 
+// The huge pages of the machines we run on. Elsewhere a block still works,
+// page by page.
+constexpr std::size_t kHugePageBytes = 2 * 1024 * 1024;
+
 // A block of bytes on a huge-page boundary, mapped to the small page of its
 // last byte, which the system fills with huge pages where whole ones fit as
 // they are first touched; throws std::bad_alloc when the system has no room

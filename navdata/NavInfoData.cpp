@@ -5,6 +5,7 @@
 #include "DataFileAccess.h"
 #include "DataFileLog.h"
 #include "GreatCircle.h"
+#include "MicroDegrees.h"
 #include "ScrambledBlockRead.h"
 #include "SecureFile.h"
 #include "Waypoint.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr double kMicroDegrees = 1000000.0;
 // Half the size of the latitude band around a position match, and the match
 // distance, in degrees.
 constexpr double kPositionBand = 0.01;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRecordBytes = 28;
+constexpr int kObsRecordBytes = 28;
 
 // This thread's selection on the list it selected on last: the record (null
 // for none) and that list's serial. Plain thread-locals, reached without a
@@ -75,11 +75,11 @@ bool COBSList::Load(const CDataFileAccess* access)
         // Each obstacle is written once, straight from the piece of the file
         // it was read in.
         std::string problem;
-        const bool read = in.BlockInPieces(count, kRecordBytes, "obstacles", [&](const unsigned char* piece, int items) {
+        const bool read = in.BlockInPieces(count, kObsRecordBytes, "obstacles", [&](const unsigned char* piece, int items) {
             if (m_records.empty())
                 m_records.reserve(size_t(count));
             for (int i = 0; i < items; ++i) {
-                const unsigned char* p = piece + size_t(i) * kRecordBytes;
+                const unsigned char* p = piece + size_t(i) * kObsRecordBytes;
                 if (!IsOnEarth(GetDouble(p), GetDouble(p + 8))) {
                     problem = "obstacle " + std::to_string(m_records.size()) + " lies off the earth";
                     return false;

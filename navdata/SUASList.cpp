@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int kPointBytes = 16;
+constexpr int kSuasPointBytes = 16;
 
 } // namespace
 
@@ -18,7 +18,7 @@ CSUASList::CSUASList(const std::string& dataRoot, const CDataFileAccess* access)
         const double longitude = GetDouble(point + 8);
         return latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180;
     };
-    if (!Load(access, kFileId, "suas.dat", kPointBytes, block, isOnEarth))
+    if (!Load(access, kFileId, "suas.dat", kSuasPointBytes, block, isOnEarth))
         return;
     m_points = std::move(block);
     m_shapes.resize(size_t(GetCount()));
@@ -43,7 +43,7 @@ CChartPoint CSUASList::GetBoundaryPoint(int i) const
 
 CChartPoint CSUASList::PointAt(size_t i) const
 {
-    const unsigned char* point = m_points.data() + i * kPointBytes;
+    const unsigned char* point = m_points.data() + i * kSuasPointBytes;
     return CChartPoint(GetDouble(point), GetDouble(point + 8));
 }
 

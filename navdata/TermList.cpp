@@ -1,11 +1,11 @@
 #include "TermList.h"
 
+#include "MicroDegrees.h"
 #include "NavBlockReader.h"
 
 namespace {
 
-constexpr int kPointBytes = 8;
-constexpr double kMicroDegrees = 1000000.0;
+constexpr int kTermPointBytes = 8;
 
 } // namespace
 
@@ -13,7 +13,7 @@ CTermList::CTermList(const std::string& dataRoot, const CDataFileAccess* access)
     : CAirspaceList(dataRoot)
 {
     NavBytes block;
-    if (Load(access, kFileId, "term.dat", kPointBytes, block))
+    if (Load(access, kFileId, "term.dat", kTermPointBytes, block))
         m_points = std::move(block);
 }
 
@@ -34,8 +34,8 @@ CChartPoint CTermList::GetBoundaryPoint(int i) const
 
 STermPoint CTermList::GetPointAt(int point) const
 {
-    if (point < 0 || size_t(point) >= m_points.size() / kPointBytes)
+    if (point < 0 || size_t(point) >= m_points.size() / kTermPointBytes)
         return STermPoint();
-    const unsigned char* bytes = m_points.data() + size_t(point) * kPointBytes;
+    const unsigned char* bytes = m_points.data() + size_t(point) * kTermPointBytes;
     return {GetInt32(bytes), GetInt32(bytes + 4)};
 }

@@ -3,6 +3,7 @@
 #include "Pilot.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "StartUpSection.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,6 @@
 namespace {
 
 const char* const kTypes[] = {"VFR", "IFR", "DVFR"};
-constexpr char kStartUp[] = "StartUp";
 // A flight level has at most three digits; from 1000 on the text is feet.
 constexpr long kHundredsBelow = 1000;
 constexpr long kHighestFeet = 99999;
@@ -125,7 +125,7 @@ void CFlightProperties::Apply(const Texts& texts, CRouteList& leg, CRegistryProf
     leg.SetAlternate(texts[kAlternates]);
     leg.SetAltitude(AltitudeFeet(altitude), true);
     leg.SetSouls(static_cast<int>(souls));
-    profile.WriteProfileInt(kStartUp, "Souls", static_cast<int>(souls));
+    profile.WriteProfileInt(kStartUpSection, "Souls", static_cast<int>(souls));
     leg.SetFuelOnBoard(fuel);
     leg.SetRemarks(texts[kRemarks]);
     leg.SetDestinationContact(texts[kContact]);

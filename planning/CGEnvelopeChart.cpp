@@ -20,7 +20,6 @@ constexpr int kLeftMargin = 50;
 constexpr int kBottomMargin = 30;
 constexpr int kGrey = 0xC0C0C0;
 constexpr int kRed = 0xFF0000;
-constexpr int kBlack = 0;
 constexpr int kMarkColor1 = 0xC00000;
 constexpr int kMarkColor2 = 0x40C040;
 constexpr int kLabelPoints = 8;

@@ -9,6 +9,7 @@
 #include "MarkupNode.h"
 #include "RegistryProfile.h"
 #include "RouteList.h"
+#include "StartUpSection.h"
 #include "Waypoint.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr char kStartUp[] = "StartUp";
 constexpr char kAircraftFileEntry[] = "AircraftFile";
 constexpr char kAircraftIdEntry[] = "Aircraft";
 
@@ -40,12 +40,13 @@ CEntireRouteList::CEntireRouteList(CRegistryProfile& profile, const CAircraftLis
     : m_profile(profile)
     , m_pAircraftList(aircraftList)
 {
-    const std::string file = m_profile.GetProfileString(kStartUp, kAircraftFileEntry, "");
+    const std::string file = m_profile.GetProfileString(kStartUpSection, kAircraftFileEntry, "");
     if (aircraftList) {
         if (!file.empty())
             m_pAircraft = aircraftList->FindByFileName(file);
         if (!m_pAircraft)
-            m_pAircraft = aircraftList->FindById(m_profile.GetProfileInt(kStartUp, kAircraftIdEntry, CAircraft::kNoId));
+            m_pAircraft =
+                aircraftList->FindById(m_profile.GetProfileInt(kStartUpSection, kAircraftIdEntry, CAircraft::kNoId));
         if (!m_pAircraft && aircraftList->GetSize() > 0)
             m_pAircraft = aircraftList->GetAircraft(0);
     } else {
@@ -100,7 +101,7 @@ void CEntireRouteList::SetAircraft(CAircraft* aircraft)
     m_pAircraft = aircraft;
     for (int i = 0; i < GetSize(); ++i)
         Leg(i)->SetAircraft(aircraft);
-    m_profile.WriteProfileString(kStartUp, kAircraftFileEntry, aircraft->GetFilePath());
+    m_profile.WriteProfileString(kStartUpSection, kAircraftFileEntry, aircraft->GetFilePath());
 }
 
 void CEntireRouteList::SetWinds(const IWindsAloftSource* winds)

@@ -4,6 +4,7 @@
 #include "Exception.h"
 #include "MarkupNode.h"
 #include "RegistryProfile.h"
+#include "StartUpSection.h"
 #include "Waypoint.h"
 #include "XMLOutFile.h"
 #include "XercesXMLParser.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr char kSettings[] = "Settings";
-constexpr char kStartUp[] = "StartUp";
 constexpr char kDepartTimeEntry[] = "RouteDepartTime";
 constexpr char kAltitudeEntry[] = "Altitude";
 constexpr char kSoulsEntry[] = "Souls";
@@ -35,7 +35,7 @@ CRouteList::CRouteList(CRegistryProfile& profile, CAircraft* aircraft)
     , m_pAircraft(aircraft)
 {
     m_strDepartTime = m_profile.GetProfileString(kSettings, kDepartTimeEntry, kDefaultDepartTime);
-    m_nSouls = m_profile.GetProfileInt(kStartUp, kSoulsEntry, 0);
+    m_nSouls = m_profile.GetProfileInt(kStartUpSection, kSoulsEntry, 0);
     if (aircraft) {
         m_dFuelOnBoard = aircraft->GetFuelOnBoard();
         m_nAltitude = aircraft->GetAltitude();
@@ -52,7 +52,7 @@ CRouteList::~CRouteList()
 
 int CRouteList::SavedAltitude() const
 {
-    return m_profile.GetProfileInt(kStartUp, kAltitudeEntry, kDefaultAltitudeFt);
+    return m_profile.GetProfileInt(kStartUpSection, kAltitudeEntry, kDefaultAltitudeFt);
 }
 
 void CRouteList::SetAircraft(CAircraft* aircraft)
@@ -80,7 +80,7 @@ void CRouteList::SetAltitude(int altitudeFt, bool save)
     for (int i = 0; i < GetSize(); ++i)
         GetPointAt(i)->SetPlannedAltitude(altitudeFt);
     if (save)
-        m_profile.WriteProfileInt(kStartUp, kAltitudeEntry, altitudeFt);
+        m_profile.WriteProfileInt(kStartUpSection, kAltitudeEntry, altitudeFt);
 }
 
 CWaypoint* CRouteList::GetPointAt(int arrayIndex) const

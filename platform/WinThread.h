@@ -66,6 +66,9 @@ private:
     std::chrono::steady_clock::time_point m_nextTick;
 };
 
+// The priority of a thread that must keep up with a device.
+constexpr int kAboveNormalPriority = 1;
+
 // Makes and starts a worker thread object running proc(param).
 CWinThread* AfxBeginThread(AFX_THREADPROC proc, void* param, int priority = 0,
                            unsigned stackSize = 0, DWORD createFlags = 0);

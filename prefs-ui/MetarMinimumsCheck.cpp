@@ -6,9 +6,6 @@
 
 namespace {
 
-const char* const kCategories[3] = {"Low Instrument Flight Rules (LIFR)", "Instrument Flight Rules (IFR)",
-                                    "Marginal Visual Flight Rules (MVFR)"};
-
 struct SLimitKind {
     const char* field;
     const char* unit;                // as the confirmation ends
@@ -29,7 +26,7 @@ const SLimitKind kCeiling = {"Ceiling",
 
 std::string Subject(int category, const SLimitKind& kind)
 {
-    return std::string(kCategories[category]) + " " + kind.field;
+    return std::string(kFlightCategoryNames[category]) + " " + kind.field;
 }
 
 std::string Warning(int category, const SLimitKind& kind, const std::string& rule)

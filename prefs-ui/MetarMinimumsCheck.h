@@ -6,6 +6,10 @@
 
 #include <string>
 
+// The names of the categories, LIFR, IFR, MVFR.
+inline constexpr const char* kFlightCategoryNames[3] = {
+    "Low Instrument Flight Rules (LIFR)", "Instrument Flight Rules (IFR)", "Marginal Visual Flight Rules (MVFR)"};
+
 // Visibility (miles) and ceiling (feet) limits by category: LIFR, IFR, MVFR.
 struct SMetarMinimums {
     int visibilityMi[3];

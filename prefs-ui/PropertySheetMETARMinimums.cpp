@@ -6,6 +6,7 @@
 #include "MetarMinimumsCheck.h"
 #include "SettingsPrompt.h"
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -21,14 +22,12 @@ constexpr SLimitRow kLimitRows[] = {{Check::kLifrVisibility, 0, true}, {Check::k
                                     {Check::kIfrVisibility, 1, true},  {Check::kIfrCeiling, 1, false},
                                     {Check::kMvfrVisibility, 2, true}, {Check::kMvfrCeiling, 2, false}};
 
-struct SCategory {
+// By category, in the order of kFlightCategoryNames.
+struct SCategoryGroup {
     unsigned groupId;
-    const char* name;
     const char* abbreviation;
 };
-constexpr SCategory kCategories[] = {{24, "Low Instrument Flight Rules (LIFR)", "LIFR"},
-                                     {27, "Instrument Flight Rules (IFR)", "IFR"},
-                                     {30, "Marginal Visual Flight Rules (MVFR)", "MVFR"}};
+constexpr SCategoryGroup kCategoryGroups[] = {{24, "LIFR"}, {27, "IFR"}, {30, "MVFR"}};
 
 SMetarMinimums ReadLimits(const CDuatsMapPrefs& overlays)
 {
@@ -53,11 +52,12 @@ CPropertySheetMETARMinimums::CPropertySheetMETARMinimums(CAllPrefs& prefs, ISett
     : CPropertySheetGroup("METAR Minimums", kId, prefs, prompt)
 {
     const SMetarMinimums limits = ReadLimits(*prefs.GetDisplayMapPrefs()->GetDuatsMapPrefs());
-    for (const SCategory& category : kCategories) {
+    for (int index = 0; index < static_cast<int>(std::size(kCategoryGroups)); ++index) {
+        const SCategoryGroup& category = kCategoryGroups[index];
         auto* group = static_cast<CMFCPropertyGridPropertyEx*>(
-            AddSubItem(std::make_unique<CMFCPropertyGridPropertyEx>(category.name, category.groupId)));
+            AddSubItem(std::make_unique<CMFCPropertyGridPropertyEx>(kFlightCategoryNames[index], category.groupId)));
         for (const SLimitRow& row : kLimitRows) {
-            if (kCategories[row.category].groupId != category.groupId)
+            if (row.category != index)
                 continue;
             const std::string prefix = std::string("Display ") + category.abbreviation + " METAR if ";
             const std::string description =

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kAboveNormalPriority = 1;
-
 bool IsSlot(int index)
 {
     return index >= 0 && index < CGPSReceiver::kSatelliteSlots;

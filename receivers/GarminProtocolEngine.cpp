@@ -6,7 +6,10 @@
 #include "GarminCapabilityTable.h"
 
 #include "ByteOrder.h"
+#include "CoreTime.h"
 #include "EarthPosition.h"
+#include "GreatCircle.h"
+#include "Speed.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,9 +26,6 @@ constexpr int kStreamedRecordsBeforeReply = 8;
 // each of the last few requests that went unanswered in time.
 constexpr int kLateAnswersBeforeReply = 4;
 
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr int kSecondsPerDay = 86400;
-constexpr double kKmhPerMps = 3.6;
 // Below this ground speed the direction of the velocity is noise.
 constexpr double kCourseMinimumKmh = 1.0;
 

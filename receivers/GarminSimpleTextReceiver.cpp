@@ -2,6 +2,8 @@
 
 #include "AppMessages.h"
 #include "EarthPosition.h"
+#include "GreatCircle.h"
+#include "Speed.h"
 #include "ValueText.h"
 
 #include <algorithm>
@@ -10,9 +12,6 @@
 #include <optional>
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
-constexpr double kKmhPerMps = 3.6;
 
 // A sentence too short for its fields ends the reading like any fault the
 // loop did not foresee.

@@ -1,5 +1,6 @@
 #include "SimulateTrack.h"
 
+#include "CoreTime.h"
 #include "TrackList.h"
 
 #include <algorithm>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr long long kSecondsPerDay = 24 * 3600;
 constexpr int kWaitStepMs = 100;
 
 long long SecondsOfDay(const CCoreTime& time)

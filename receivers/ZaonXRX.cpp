@@ -6,6 +6,7 @@
 #include "ReceiverError.h"
 #include "SingleLock.h"
 #include "TrafficPrefs.h"
+#include "WinThread.h"
 #include "ValueText.h"
 #include "WinThread.h"
 #include "ZaonFrame.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kAboveNormalPriority = 1;
 constexpr DWORD kPauseStepMs = 100;
 
 const char* TrendMark(int trend)

@@ -8,6 +8,7 @@
 #include "MovingMapCtrl.h"
 #include "MovingMapPrefs.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "Track.h"
 #include "TrackList.h"
 #include "UserWaypoint.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kIconKey = 0xFAFAFF;
 constexpr int kScaleBoxColor = 0x802020;
 constexpr int kTrackColor = 0x0000FF;
 constexpr int kNoFixColor = 0xFF0000;
@@ -102,7 +102,7 @@ void CBuildBasicImage::DrawUserWaypoints()
         return;
     CGDImage symbol;
     symbol.CopyFrom(*icon);
-    symbol.SetTransparentColor(kIconKey);
+    symbol.SetTransparentColor(kTransparentKey);
     for (int i = 0; i < g_pUserWaypoints->GetSize(); ++i) {
         const SImagePoint pixel = PointToViewPixel(g_pUserWaypoints->GetUserWaypoint(i)->GetPosition());
         m_pOutputImage->PasteImage(symbol, pixel.x - symbol.GetWidth() / 2, pixel.y - symbol.GetHeight() / 2, 0, 0);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr int kBearingColor = 0xFF8080;
 constexpr int kTextBoxColor = 0x802020;
-constexpr int kTextPoints = 16;
+constexpr int kNextWaypointTextPoints = 16;
 constexpr int kTextBelowAircraft = 25;
 
 } // namespace
@@ -78,11 +78,11 @@ void CBuildBasicImage::DrawNextWaypoint(const CEntireRouteList* route)
     if (prefs->GetShowNextBearingText() == 1) {
         char text[64];
         std::snprintf(text, sizeof text, "%s %.0f\260", route->GetActiveIdent().c_str(), route->GetCourseToActive());
-        const SImageSize extent = picture.GetTextExtent(text, kTextPoints, true);
+        const SImageSize extent = picture.GetTextExtent(text, kNextWaypointTextPoints, true);
         const SImagePoint corner{pa.x - extent.cx / 2, pa.y + kTextBelowAircraft};
         CGDImage box(extent.cx + 4, extent.cy + 4);
         box.FillAll(kTextBoxColor);
         picture.MergeImage(box, prefs->GetInstrumentTrans(), corner.x - 2, corner.y - 2);
-        picture.DrawText(text, corner, 0xFFFFFF, kTextPoints, true, -1);
+        picture.DrawText(text, corner, 0xFFFFFF, kNextWaypointTextPoints, true, -1);
     }
 }

@@ -14,7 +14,6 @@ namespace {
 constexpr int kBoxKey = 0xFAFAFF;
 constexpr int kBoxWidth = 130;
 constexpr int kBoxHeight = 40;
-constexpr int kBlack = 0;
 constexpr int kNameSize = 16;
 // The name keeps clear of the border and its cut corners, glyphs that
 // reach past their advance included.

@@ -34,8 +34,6 @@ constexpr int kBoxFill = 0x202080;
 constexpr int kTagFill = 0x802020;
 // The scale bar's shadows: black, but not the picture's clear 0.
 constexpr int kShadow = 0x010101;
-constexpr int kTapeThickness = 90;
-constexpr int kCompassThickness = 40;
 constexpr int kArcRadius = 200;
 constexpr int kScaleWidth = 250;
 constexpr int kScaleHeight = 40;
@@ -219,7 +217,7 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
     CMovingMapCtrl& gps = *overlay.gps;
     const int opacity = overlay.opacity;
 
-    CGDImage& speed = *TapeOfLength(m_pSpeedTape, h / 3 * 2, kTapeThickness)
+    CGDImage& speed = *TapeOfLength(m_pSpeedTape, h / 3 * 2, kSideTapeThickness)
                            .DrawTape(gps.GetSpeed().GetValue(CSpeed::Knots));
     overlay.gl.DrawImageRotated({speed.GetWidth() / 2 + 8, h / 2}, speed, 0, opacity);
 
@@ -227,8 +225,9 @@ void CBuildImageNextInfo::DrawTapes(const SOverlay& overlay)
     SharedClimbRate().AddFix(gps.GetTime(), feet, gps.HasAltitude());
     const int column = h / 3 * 2;
     CGDImage& altitude =
-        *TapeOfLength(m_pAltitudeTape, column / 3 * 2, kTapeThickness).DrawTape(static_cast<int>(feet));
-    CGDImage& vertical = *TapeOfLength(m_pVerticalTape, column / 3, kTapeThickness).DrawTape(SharedClimbRate().GetRate());
+        *TapeOfLength(m_pAltitudeTape, column / 3 * 2, kSideTapeThickness).DrawTape(static_cast<int>(feet));
+    CGDImage& vertical =
+        *TapeOfLength(m_pVerticalTape, column / 3, kSideTapeThickness).DrawTape(SharedClimbRate().GetRate());
     const int x = w - altitude.GetWidth() / 2 - 8;
     overlay.gl.DrawImageRotated({x, h / 2 - h / 8}, altitude, 0, opacity);
     overlay.gl.DrawImageRotated({x, h / 2 + altitude.GetHeight() / 2 + vertical.GetHeight() / 2 - h / 8}, vertical,

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kLabelColor = 0x008000;
 constexpr int kSelectedLabelColor = 0x800000;
-constexpr int kLargestMarker = 40;
+constexpr int kLargestBuiltMarker = 40;
 
 } // namespace
 
@@ -24,7 +24,7 @@ CBuildImagePlate::~CBuildImagePlate() = default;
 
 int CBuildImagePlate::MarkerSize(int zoomLevel)
 {
-    return zoomLevel >= 7 ? kLargestMarker : kLargestMarker / (8 - zoomLevel);
+    return zoomLevel >= 7 ? kLargestBuiltMarker : kLargestBuiltMarker / (8 - zoomLevel);
 }
 
 void CBuildImagePlate::Draw(CGDImage*, int)

@@ -2,13 +2,6 @@
 
 #include "SatLayer.h"
 
-namespace {
-
-// As the satellite pictures are lightened: 70 percent of the pixel, 30 white.
-constexpr int kLightenPercent = 70;
-
-} // namespace
-
 CBuildLandsatImage::CBuildLandsatImage(const std::string& dataPath, const IDataFileFolders* folders)
 {
     if (folders)
@@ -50,7 +43,7 @@ void CBuildLandsatImage::Build()
     } else {
         m_pBuildImage = std::make_unique<CGDImage>(w, h);
         m_pBuildImage->FillAll(0);
-        m_pBuildImage->BlendWithColor(kLightenPercent, 0xFFFFFF);
+        m_pBuildImage->BlendWithColor(CSatLayer::kLightenPercent, 0xFFFFFF);
     }
 }
 

@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int kNoticeColor = 0xFF0000;
-constexpr int kNoticePointSize = 12;
+constexpr int kUnavailablePointSize = 12;
 constexpr int kNoticeMargin = 8;
 
 } // namespace
@@ -34,9 +34,9 @@ void CBuildTawsLayer::DrawBlend(CGDImage& target, int percent, const CElevation&
     if (!m_pPicture)
         return;
     if (!m_terrainAvailable) {
-        const SImageSize size = target.GetTextExtent(kUnavailableText, kNoticePointSize, true);
+        const SImageSize size = target.GetTextExtent(kUnavailableText, kUnavailablePointSize, true);
         target.DrawText(kUnavailableText, SImagePoint{(target.GetWidth() - size.cx) / 2, kNoticeMargin},
-                        kNoticeColor, kNoticePointSize, true, -1);
+                        kNoticeColor, kUnavailablePointSize, true, -1);
         return;
     }
     m_pPicture->ColorTaws(altitude);

@@ -4,13 +4,13 @@
 #include "GDImage.h"
 #include "GreatCircle.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "Waypoint.h"
 
 namespace {
 
 constexpr double kChordNm = 150;
 constexpr int kRouteColor = 0x802020;
-constexpr int kIconKey = 0xFAFAFF;
 constexpr SImagePoint kLabelOffset{7, -8};
 
 } // namespace
@@ -45,7 +45,7 @@ void DrawRouteOverlay(CGDImage& picture, const CEntireRouteList& route, const Ch
     if (CGDImage* icon = FindIconImage("checkpoint.png")) {
         CGDImage checkpoint;
         checkpoint.CopyFrom(*icon);
-        checkpoint.SetTransparentColor(kIconKey);
+        checkpoint.SetTransparentColor(kTransparentKey);
         for (int i = 0; i < count; ++i) {
             const SImagePoint pixel = pixelOf(route.GetWaypointAt(i)->GetPosition());
             picture.PasteImage(checkpoint, pixel.x - checkpoint.GetWidth() / 2, pixel.y - checkpoint.GetHeight() / 2, 0,

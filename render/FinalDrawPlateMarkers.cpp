@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kLargestMarker = 50;
+constexpr int kLargestDrawnMarker = 50;
 constexpr int kDeepestSizedLevel = 7;
 constexpr int kMarkerKey = 0x018001;
 constexpr int kMarkerColor = 0x008000;
@@ -23,7 +23,7 @@ constexpr int kMarkerColor = 0x008000;
 
 int CFinalDraw::PlateMarkerSize(int zoomLevel)
 {
-    return zoomLevel >= kDeepestSizedLevel ? kLargestMarker : kLargestMarker / (8 - zoomLevel);
+    return zoomLevel >= kDeepestSizedLevel ? kLargestDrawnMarker : kLargestDrawnMarker / (8 - zoomLevel);
 }
 
 void CFinalDraw::DrawPlateMarkers(const SFrame& frame)

@@ -4,6 +4,10 @@
 
 #include <memory>
 
+// How thick the tapes are: the compass across the top, the others upright.
+constexpr int kCompassThickness = 40;
+constexpr int kSideTapeThickness = 90;
+
 template <class Tape>
 Tape& TapeOfLength(std::unique_ptr<Tape>& tape, int length, int thickness)
 {

@@ -10,6 +10,7 @@
 #include "MapTilesList.h"
 #include "OGLImage.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "SatLayer.h"
 #include "TerrainTilesList.h"
 #include "TextureDetailTerrainTile.h"
@@ -38,7 +39,6 @@ constexpr double kPlainSortValue = -1;
 constexpr int kDetailLevel = 7;
 constexpr int kLastBaseLevel = 5;
 constexpr int kPaperColor = 0xF9F5D4;
-constexpr int kOverlayKey = 0xFAFAFF;
 
 // A 0xRRGGBB colour in the byte order of pictures in OpenGL form.
 int GLByteOrder(int color)
@@ -272,7 +272,7 @@ void COGLBackgroundLayer::BuildOverlayTiles(CBuildImageBase& builder)
                                   COGLImage* picture = file.LoadTileImage(column, row);
                                   if (!picture)
                                       return;
-                                  picture->MakeColorTransparent(GLByteOrder(kOverlayKey));
+                                  picture->MakeColorTransparent(GLByteOrder(kTransparentKey));
                                   renderer->AddOverlayTile(WrapPicture(picture, corners, level, -1, column, row));
                               });
         });

@@ -2,22 +2,22 @@
 
 #include "DrawSingleIcon.h"
 #include "GDImage.h"
+#include "RgbColours.h"
 
 #include <array>
 #include <memory>
 
 namespace {
 
-constexpr int kOverlayKey = 0xFAFAFF;
 // A power of two, so that the texture takes the disc as it is drawn.
 constexpr int kSize = 8;
 
 std::unique_ptr<CGDImage> Disc(int color)
 {
     auto picture = std::make_unique<CGDImage>(kSize, kSize);
-    picture->FillAll(kOverlayKey);
+    picture->FillAll(kTransparentKey);
     picture->FillCircle(kSize / 2, kSize / 2, kSize / 2, color);
-    picture->SetTransparentColor(kOverlayKey);
+    picture->SetTransparentColor(kTransparentKey);
     return picture;
 }
 

@@ -25,7 +25,7 @@ namespace {
 constexpr int kNoTip = -1;
 constexpr int kGrey = 0x808080;
 constexpr int kMeaRed = 0xFF0000;
-constexpr int kIconKey = 0x21DFEB;
+constexpr int kAircraftIconKey = 0x21DFEB;
 constexpr int kLowestTop = 2000;
 constexpr int kTerrainTopCap = 20000;
 constexpr int kTopMarginFt = 2000;
@@ -72,7 +72,7 @@ CProfileImage::CProfileImage(CMapTiles* terrain, CMovingMapCtrl* gps, CTFRList* 
 {
     if (const CGDImage* icon = FindIconImage("profileicon.png")) {
         m_aircraftIcon.CopyFrom(*icon);
-        m_aircraftIcon.SetTransparentColor(kIconKey);
+        m_aircraftIcon.SetTransparentColor(kAircraftIconKey);
     }
 }
 

@@ -17,7 +17,7 @@ struct SSatLevel {
 
 // Levels 2 to 5 map the world linearly (extended east beyond 0); levels 6
 // to 9 the projected extents of their imagery.
-constexpr SSatLevel kLevels[] = {
+constexpr SSatLevel kSatLevels[] = {
     {14, 7, -180, 0, 90, -90, 2700, 2700},
     {27, 14, -180, 0, 90, -90, 5400, 5400},
     {54, 27, -180, 0, 90, -90, 10800, 10800},
@@ -27,8 +27,6 @@ constexpr SSatLevel kLevels[] = {
     {360, 360, -157.4850548, 202.3197784, 81.57758515, -143.4928288, 327552, 204800},
     {720, 720, -157.4929538, 202.3310324, 81.30587996, -143.8075142, 655104, 409600},
 };
-
-constexpr int kLightenPercent = 70;
 
 } // namespace
 
@@ -43,7 +41,7 @@ bool CSatLayer::LevelGeometry(int level, int& columns, int& rows, CChartCoordObj
 {
     if (level < kFirstLevel || level > kLastLevel)
         return false;
-    const SSatLevel& l = kLevels[level - kFirstLevel];
+    const SSatLevel& l = kSatLevels[level - kFirstLevel];
     columns = l.columns;
     rows = l.rows;
     mapping.Copy(CChartCoordObject(CChartRect(l.west, l.east, l.north, l.south), RECT{0, 0, l.width, l.height}));

@@ -15,6 +15,9 @@ class IDataFileFolders;
 
 class CSatLayer : public CCoreObject {
 public:
+    // As the satellite pictures are lightened: 70 percent of the pixel, 30 white.
+    static constexpr int kLightenPercent = 70;
+
     static constexpr int kFirstLevel = 2;
     static constexpr int kLastLevel = 9;
     // Said over a map or the 3-D view that no satellite tile covers.

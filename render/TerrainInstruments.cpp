@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kCompassThickness = 40;
-constexpr int kSideTapeThickness = 90;
 constexpr int kTapeAlpha = 192;
 constexpr int kEdgeGap = 5;
 constexpr int kBottomGap = 10;

@@ -37,7 +37,7 @@ struct SLevel {
     int verticalFactor;   // metres per world unit
     double stepDeg;       // a forward or back step of the manual eye
 };
-constexpr SLevel kLevels[] = {
+constexpr SLevel kDetailLevels[] = {
     {"Very Distant", 20, 0.25},
     {"Distant", 12, 0.15},
     {"Medium", 6, 0.05},
@@ -48,7 +48,7 @@ constexpr int kLastLevel = 4;
 
 const SLevel* FindLevel(int level)
 {
-    return level >= kFirstLevel && level <= kLastLevel ? &kLevels[level - kFirstLevel] : nullptr;
+    return level >= kFirstLevel && level <= kLastLevel ? &kDetailLevels[level - kFirstLevel] : nullptr;
 }
 
 // The height of an elevation image between its pixels.

@@ -59,7 +59,7 @@ constexpr int kInsetMargin = 16;
 constexpr int kInsetAlpha = 228;
 constexpr int kArrowKey = 0xFAFAFF;
 constexpr int kNoticeBackground = 0xFFFF00;
-constexpr int kNoticePointSize = 12;
+constexpr int kViewNoticePoints = 12;
 constexpr int kNoticePadding = 4;
 
 double Radians(int degrees)
@@ -334,10 +334,10 @@ void CTerrainManager::DrawThumbnail(POINT eye)
 void CTerrainManager::DrawNotice(const char* text)
 {
     CGDImage measure(1, 1);
-    const SImageSize extent = measure.GetTextExtent(text, kNoticePointSize, true);
+    const SImageSize extent = measure.GetTextExtent(text, kViewNoticePoints, true);
     CGDImage notice(extent.cx + 2 * kNoticePadding, extent.cy + 2 * kNoticePadding);
     notice.FillAll(kNoticeBackground);
-    notice.DrawText(text, {kNoticePadding, kNoticePadding}, 0, kNoticePointSize, true, -1);
+    notice.DrawText(text, {kNoticePadding, kNoticePadding}, 0, kViewNoticePoints, true, -1);
     // A raster position left of the view would drop the whole picture.
     int left = std::max(0, m_viewWidth / 2 - notice.GetWidth() / 2);
     // Clear of the inset map at the top left, which would hide the notice's

@@ -22,7 +22,7 @@ constexpr int kThreeNmLabel = 0xFF;
 constexpr int kTakenByLabels = 0xFFFF00;
 constexpr int kOwnShipRadius = 25;
 constexpr int kRingLabelPoints = 16;
-constexpr int kTextPoints = 24;
+constexpr int kTrafficTextPoints = 24;
 constexpr int kSymbolOutline = 0x050505;
 constexpr int kPaleOutline = 0xFAFAFA;
 constexpr int kOverlayBlock = 0x802020;
@@ -264,8 +264,8 @@ int CTrafficImg::ShadowColor() const
 
 void CTrafficImg::DrawShadowedText(CGDImage& image, const std::string& text, SImagePoint at) const
 {
-    image.DrawText(text, {at.x + 1, at.y}, ShadowColor(), kTextPoints, false, -1);
-    image.DrawText(text, at, TextColor(), kTextPoints, false, -1);
+    image.DrawText(text, {at.x + 1, at.y}, ShadowColor(), kTrafficTextPoints, false, -1);
+    image.DrawText(text, at, TextColor(), kTrafficTextPoints, false, -1);
 }
 
 void CTrafficImg::DrawTargetTexts(CGDImage& image, const CTraffic& target, int layout) const
@@ -274,7 +274,7 @@ void CTrafficImg::DrawTargetTexts(CGDImage& image, const CTraffic& target, int l
     if (layout == 3)
         return;
     const std::string altitude = AltitudeText(target);
-    const SImageSize a = image.GetTextExtent(altitude, kTextPoints, false);
+    const SImageSize a = image.GetTextExtent(altitude, kTrafficTextPoints, false);
     DrawShadowedText(image, altitude, layout == 2 ? SImagePoint{c - a.cx / 2, c - 30 - a.cy}
                                                   : SImagePoint{c - a.cx / 2, c + 30});
     if (layout != 0 || m_options.simpleDisplay)
@@ -284,10 +284,10 @@ void CTrafficImg::DrawTargetTexts(CGDImage& image, const CTraffic& target, int l
         bearing = Wrap360(bearing - m_ownCourse.GetValue(CCourse::MagneticCourse));
     char text[32];
     std::snprintf(text, sizeof text, "%.0f\xB0", bearing);
-    const SImageSize b = image.GetTextExtent(text, kTextPoints, false);
+    const SImageSize b = image.GetTextExtent(text, kTrafficTextPoints, false);
     DrawShadowedText(image, text, {c + 2 - b.cx / 2, c - 30 - b.cy});
     std::snprintf(text, sizeof text, "%.1f", target.GetRange());
-    const SImageSize r = image.GetTextExtent(text, kTextPoints, false);
+    const SImageSize r = image.GetTextExtent(text, kTrafficTextPoints, false);
     DrawShadowedText(image, text, {c - 25 - r.cx, c + r.cy / 2 - 27});
 }
 

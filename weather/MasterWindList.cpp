@@ -8,8 +8,8 @@
 using namespace ReportText;
 
 namespace {
-constexpr const char* kSectionMarker = "***  FD Winds Aloft";
-constexpr const char* kEndMarker = "*****";
+constexpr const char* kWindsSectionMarker = "***  FD Winds Aloft";
+constexpr const char* kWindsEndMarker = "*****";
 } // namespace
 
 CWindsList* CMasterWindList::GetList(int index) const
@@ -32,14 +32,14 @@ int CMasterWindList::ParseDuatsReply(const CProcessDuats& reply)
 {
     DeleteAll();
     const int count = reply.GetLineCount();
-    for (int i = reply.FindSection(0, kSectionMarker); i < count; i = reply.FindSection(i, kSectionMarker)) {
+    for (int i = reply.FindSection(0, kWindsSectionMarker); i < count; i = reply.FindSection(i, kWindsSectionMarker)) {
         ++i;
         const std::string first = reply.GetLine(i);
         if (StartsWith(first, "No") || StartsWith(first, "current"))
             continue;   // the service has no forecast for the request
         while (i < count) {
             const std::string line = reply.GetLine(i);
-            if (StartsWith(line, kEndMarker)) {
+            if (StartsWith(line, kWindsEndMarker)) {
                 ++i;
                 break;
             }
@@ -62,7 +62,7 @@ int CMasterWindList::ParseTable(const CProcessDuats& reply, int i)
     while (i < count) {
         const std::string row = TrimRight(reply.GetLine(i));
         ++i;
-        if (row.size() < 5 || StartsWith(row, kEndMarker))
+        if (row.size() < 5 || StartsWith(row, kWindsEndMarker))
             break;
         list->FindOrAddStation(TrimRight(Cut(row, 0, 3)))->DecodeRow(row, header);
     }

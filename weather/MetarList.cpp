@@ -13,7 +13,7 @@
 using namespace ReportText;
 
 namespace {
-constexpr const char* kSectionMarker = "***  Surface Observations";
+constexpr const char* kMetarSectionMarker = "***  Surface Observations";
 constexpr std::size_t kDuatsStationOffset = 6;   // after "METAR " or "SPECI "
 constexpr std::size_t kXMStationOffset = 3;
 constexpr std::size_t kShortestReport = 12;
@@ -45,7 +45,7 @@ int CMetarList::ParseDuatsReply(const CProcessDuats& reply)
 void CMetarList::ForEachDuatsReport(const CProcessDuats& reply, const std::function<void(const std::string&)>& hand)
 {
     const int count = reply.GetLineCount();
-    for (int i = reply.FindSection(0, kSectionMarker); i < count; i = reply.FindSection(i, kSectionMarker)) {
+    for (int i = reply.FindSection(0, kMetarSectionMarker); i < count; i = reply.FindSection(i, kMetarSectionMarker)) {
         std::string report;
         for (++i; i < count; ++i) {
             const std::string line = TrimRight(reply.GetLine(i));

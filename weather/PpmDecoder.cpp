@@ -91,7 +91,7 @@ private:
     bool m_failed = false;
 };
 
-constexpr int kEndMarker = -1;
+constexpr int kEndSymbol = -1;
 constexpr int kDataError = -2;
 
 int DecodeSymbol(CPpmModel& model, CRangeDecoder& coder)
@@ -145,7 +145,7 @@ int DecodeSymbol(CPpmModel& model, CRangeDecoder& coder)
             return kDataError;
         const unsigned maskedCount = model.MinContext()->numStats;
         if (!model.EscapeToSuffix(maskedCount))
-            return kEndMarker;
+            return kEndSymbol;
         context = model.MinContext();
         if (context->numStats < maskedCount)
             return kDataError;
@@ -264,7 +264,7 @@ int PpmDecode(unsigned char* destination, std::size_t& destinationSize, const un
     bool damaged = false;
     for (;;) {
         const int symbol = DecodeSymbol(*model, coder);
-        if (symbol == kEndMarker)
+        if (symbol == kEndSymbol)
             break;
         if (symbol == kDataError || coder.Failed() || model->Broken()) {
             damaged = true;

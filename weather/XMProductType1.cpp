@@ -11,7 +11,7 @@ namespace {
 
 // Greens for light rain, yellow and orange for moderate, reds for heavy,
 // each at about four fifths opaque so the map shows through.
-constexpr std::uint32_t kLevelColors[] = {
+constexpr std::uint32_t kRadarLevelColors[] = {
     0,           0xCF64C864, 0xCF50A050, 0xCF3C783C,
     0xCF32BED2, 0xCF288CF0, 0xCF003CB4, 0xCF3214D2,
 };
@@ -59,9 +59,9 @@ CXMProductType1::~CXMProductType1()
 
 int CXMProductType1::LevelColor(int value)
 {
-    if (value < 0 || value >= int(std::size(kLevelColors)))
+    if (value < 0 || value >= int(std::size(kRadarLevelColors)))
         return 0;
-    return static_cast<int>(kLevelColors[value]);
+    return static_cast<int>(kRadarLevelColors[value]);
 }
 
 void CXMProductType1::BuildImages()

@@ -3,13 +3,13 @@
 #include "PIREPReport.h"
 
 namespace {
-constexpr int kHeadingLines = 2;
+constexpr int kPirepHeadingLines = 2;
 }
 
 CXMProductType70::CXMProductType70(const std::uint8_t* block, std::size_t length)
 {
     std::vector<std::string> lines;
-    ReadReportLines(block, length, kHeadingLines, lines);
+    ReadReportLines(block, length, kPirepHeadingLines, lines);
     for (const std::string& line : lines)
         m_reports.Add(new CPIREPReport(line));
 }

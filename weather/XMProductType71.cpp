@@ -3,13 +3,13 @@
 #include "AIREPReport.h"
 
 namespace {
-constexpr int kHeadingLines = 1;
+constexpr int kAirepHeadingLines = 1;
 }
 
 CXMProductType71::CXMProductType71(const std::uint8_t* block, std::size_t length)
 {
     std::vector<std::string> lines;
-    ReadReportLines(block, length, kHeadingLines, lines);
+    ReadReportLines(block, length, kAirepHeadingLines, lines);
     for (const std::string& line : lines)
         m_reports.Add(new CAIREPReport(line));
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kLevelColors[] = {0, 0x64C864, 0xD21432, 0xFFFFFF};
+constexpr int kThreeLevelColors[] = {0, 0x64C864, 0xD21432, 0xFFFFFF};
 
 } // namespace
 
@@ -41,7 +41,7 @@ CXMProductType8::~CXMProductType8()
 
 int CXMProductType8::LevelColor(int value)
 {
-    if (value < 0 || value >= int(std::size(kLevelColors)))
+    if (value < 0 || value >= int(std::size(kThreeLevelColors)))
         return 0;
-    return kLevelColors[value];
+    return kThreeLevelColors[value];
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kTextMarginPx = 5;
+constexpr int kCaptionMarginPx = 5;
 constexpr int kFitMarginPx = 2;
 constexpr int kPressedOffsetPx = 2;
 constexpr int kLineGapPx = 3;
@@ -100,15 +100,15 @@ QImage CButtonLayer::RenderFace(QRgb colour) const
     line(0x404040, 2, h - 2, w - 2, h - 2);
 
     const int offset = m_pressed ? kPressedOffsetPx : 0;
-    const int textWidth = w - 2 * kTextMarginPx;
-    const int textHeight = h - 2 * kTextMarginPx;
+    const int textWidth = w - 2 * kCaptionMarginPx;
+    const int textHeight = h - 2 * kCaptionMarginPx;
     painter.setFont(CaptionFont(m_fontSize));
     painter.setPen(Qt::white);
     const QFontMetrics metrics = painter.fontMetrics();
     const QString caption = ToQString(m_caption);
     const QSize first = metrics.size(Qt::TextSingleLine, caption);
-    const int centreX = kTextMarginPx + offset + textWidth / 2;
-    const int middleY = kTextMarginPx + offset + textHeight / 2;
+    const int centreX = kCaptionMarginPx + offset + textWidth / 2;
+    const int middleY = kCaptionMarginPx + offset + textHeight / 2;
     if (m_secondLine.empty()) {
         painter.drawText(QRect(centreX - first.width() / 2, middleY - first.height() / 2, first.width(), first.height()),
                          Qt::AlignLeft | Qt::AlignTop, caption);

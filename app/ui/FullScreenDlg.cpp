@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr SPlateButton kButtons[] = {
+constexpr SPlateButton kFullScreenButtons[] = {
     {CFullScreenDlg::kCmdMove, "buttonhand.png", "Move Approach Plate Mode"},
     {CFullScreenDlg::kCmdZoomIn, "buttonszoomin.png", "Zoom In Mode"},
     {CFullScreenDlg::kCmdZoomOut, "buttonszoomout.png", "Zoom Out Mode"},
@@ -34,7 +34,7 @@ CFullScreenDlg::CFullScreenDlg() : QDialog(nullptr, Qt::Window | Qt::FramelessWi
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pPlateWnd = new CPlateWnd(this);
     m_pPlateWnd->setObjectName("Approach");
-    m_pToolBar = MakePlateToolBar(this, kButtons, [this](int id) { OnToolBarButton(id); });
+    m_pToolBar = MakePlateToolBar(this, kFullScreenButtons, [this](int id) { OnToolBarButton(id); });
     m_pToolBar->raise();
 }
 

@@ -1,6 +1,7 @@
 #include "MousePositionWnd.h"
 
 #include "QtText.h"
+#include "RgbColours.h"
 #include "Token.h"
 #include "TrimBlanks.h"
 
@@ -8,7 +9,6 @@
 
 namespace {
 
-const QColor kBackground(212, 208, 200);
 constexpr int kTopLineY = 5;
 constexpr int kBottomLineY = 25;
 constexpr int kFontPoints = 12;
@@ -28,7 +28,7 @@ void CMousePositionWnd::SetPositionText(const std::string& text)
 void CMousePositionWnd::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), QColor(kDialogFace));
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(kFontPoints);
     painter.setFont(font);

@@ -19,7 +19,7 @@ namespace {
 
 constexpr QColor kGround{254, 255, 153};
 constexpr int kNotInstalledTextPx = 20;
-constexpr int kTextMarginPx = 10;
+constexpr int kMessageMarginPx = 10;
 
 } // namespace
 
@@ -84,7 +84,7 @@ void CNoChartsWnd::paintEvent(QPaintEvent*)
     font.setPixelSize(kNotInstalledTextPx);
     font.setBold(true);
     painter.setFont(font);
-    painter.drawText(QRect(kTextMarginPx, kTextMarginPx, std::max(0, width() - 2 * kTextMarginPx),
-                           std::max(0, m_buttonOffset.y() - 2 * kTextMarginPx)),
+    painter.drawText(QRect(kMessageMarginPx, kMessageMarginPx, std::max(0, width() - 2 * kMessageMarginPx),
+                           std::max(0, m_buttonOffset.y() - 2 * kMessageMarginPx)),
                      Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, QString::fromStdString(m_strNotInstalled));
 }

@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kZoomChoices[] = {25, 50, 75, 100, 125, 150, 200, CGDImageWnd::kFitWhole};
+constexpr int kZoomPercents[] = {25, 50, 75, 100, 125, 150, 200, CGDImageWnd::kFitWhole};
 constexpr QColor kNoImageGrey{192, 192, 192};
 constexpr int kLabelPoints = 16;
 // The flown track: blue, 60 % opaque, 3 pixels wide.
@@ -58,8 +58,8 @@ int CPlateWnd::OnAppNotify(int code, void* data)
     switch (code) {
     case NOTIFY_APPROACH_ZOOM: {
         const auto index = reinterpret_cast<std::intptr_t>(data);
-        if (index >= 0 && index < static_cast<std::intptr_t>(std::size(kZoomChoices)))
-            SetZoomPercent(kZoomChoices[index]);
+        if (index >= 0 && index < static_cast<std::intptr_t>(std::size(kZoomPercents)))
+            SetZoomPercent(kZoomPercents[index]);
         break;
     }
     case NOTIFY_GPS_POSITION:

@@ -2,6 +2,7 @@
 
 #include "GDImage.h"
 #include "GDImageQt.h"
+#include "RgbColours.h"
 #include "RouteInfoText.h"
 
 #include <QPainter>
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr int kBackground = 0xD4D0C8;
 constexpr int kLineTops[] = {5, 25, 45, 65};
 constexpr int kWarningTop = 85;
 constexpr int kWarningColour = 0xFF0000;
@@ -35,7 +35,7 @@ int CRouteInfoWnd::FitPointSize(CGDImage& image, std::span<const std::string> li
 void CRouteInfoWnd::paintEvent(QPaintEvent*)
 {
     CGDImage image(width(), height());
-    image.FillAll(kBackground);
+    image.FillAll(kDialogFace);
     if (m_pTrip) {
         const std::array<std::string, 4> lines = RouteInfoLines(*m_pTrip);
         const std::string warning = RouteInfoFuelWarning(*m_pTrip);

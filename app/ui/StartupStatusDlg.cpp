@@ -2,6 +2,7 @@
 
 #include "IApplication.h"
 #include "NotifyCodes.h"
+#include "RgbColours.h"
 #include "WindowTimers.h"
 
 #include <QPainter>
@@ -16,7 +17,6 @@ constexpr const char* kRowLabels[CStartupStatusDlg::kRowCount] = {
 
 constexpr int kLabelX = 23;
 constexpr int kTickX = 7;
-const QColor kBackground(212, 208, 200);
 const QColor kTickColour(0, 128, 0);
 
 QFont PixelFont(const char* family, int height, QFont::Weight weight)
@@ -67,7 +67,7 @@ void CStartupStatusDlg::resizeEvent(QResizeEvent* event)
 void CStartupStatusDlg::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), kBackground);
+    painter.fillRect(rect(), QColor(kDialogFace));
     const std::optional<int> finished = m_finishedCount ? m_finishedCount() : std::nullopt;
     if (!finished) {
         StartHideTimer();

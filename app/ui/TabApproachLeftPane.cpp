@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int kTopStripPx = 30;
+constexpr int kSearchStripPx = 30;
 
 // A run of consecutive minimums pages, gathered under one node.
 struct SMinimumsRun {
@@ -233,7 +233,7 @@ void CTabApproachLeftPane::resizeEvent(QResizeEvent* event)
 void CTabApproachLeftPane::RecalcLayout()
 {
     const int w = width();
-    m_pTree->setGeometry(0, kTopStripPx, w, std::max(0, height() - kTopStripPx));
+    m_pTree->setGeometry(0, kSearchStripPx, w, std::max(0, height() - kSearchStripPx));
     m_pSearchBox->setGeometry(5, 5, std::max(0, w - 60), 20);
     m_pFindButton->setGeometry(w - 50, 5, 45, 20);
     m_pTree->show();

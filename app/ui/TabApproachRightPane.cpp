@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr SPlateButton kButtons[] = {
+constexpr SPlateButton kApproachButtons[] = {
     {CTabApproachRightPane::kCmdSearch, "buttonsearch.png", "Search for Approaches"},
     {CTabApproachRightPane::kCmdMove, "buttonhand.png", "Move Approach Plate Mode"},
     {CTabApproachRightPane::kCmdZoomIn, "buttonszoomin.png", "Zoom In Mode"},
@@ -28,7 +28,7 @@ constexpr SPlateButton kButtons[] = {
     {CTabApproachRightPane::kCmdRotate, "rotate90.png", "Rotate Approach Plate 90\u00b0"},
     {CTabApproachRightPane::kCmdFullScreen, "fullscreen.png", "Full Screen Mode"},
 };
-constexpr const char* kZoomChoices[] = {"25%", "50%", "75%", "100%", "125%", "150%", "200%", "Fit To Window"};
+constexpr const char* kZoomLabels[] = {"25%", "50%", "75%", "100%", "125%", "150%", "200%", "Fit To Window"};
 constexpr int kHundredChoice = 3;
 constexpr int kBlankPagePx = 16;
 
@@ -50,7 +50,7 @@ int CTabApproachRightPane::ZoomOfChoice(int index)
 
 CTabApproachRightPane::CTabApproachRightPane(UINT templateId, QWidget* parent) : CSplitDialog(templateId, parent)
 {
-    m_pToolBar = MakePlateToolBar(this, kButtons, [this](int id) { OnToolBarButton(id); });
+    m_pToolBar = MakePlateToolBar(this, kApproachButtons, [this](int id) { OnToolBarButton(id); });
 
     m_pPlateWnd = new CPlateWnd(this);
     m_pPlateWnd->setObjectName("Approach");
@@ -66,7 +66,7 @@ CTabApproachRightPane::CTabApproachRightPane(UINT templateId, QWidget* parent) :
 
     m_pZoomChoice = new QComboBox(this);
     m_pZoomChoice->setObjectName(QString::number(kZoomChoiceId));
-    for (const char* choice : kZoomChoices)
+    for (const char* choice : kZoomLabels)
         m_pZoomChoice->addItem(choice);
     m_pZoomChoice->setCurrentIndex(kHundredChoice);
     connect(m_pZoomChoice, &QComboBox::activated, this,

@@ -28,7 +28,7 @@ constexpr SPlateButton kBriefingButtons[] = {
 };
 constexpr const char* kFontSizes[] = {"Small", "Medium", "Large", "Very Large"};
 constexpr int kMediumFont = 1;
-constexpr int kTopStripPx = 35;
+constexpr int kToolBarStripPx = 35;
 
 } // namespace
 
@@ -157,7 +157,7 @@ void CTabBriefingRightPane::RecalcLayout()
     const int toolBarWidth = m_pToolBar->GetTotalWidth();
     m_pToolBar->setGeometry(0, 4, toolBarWidth, 30);
     m_pFontSize->setGeometry(toolBarWidth + 5, 4, 85, 20);
-    const QRect below(0, kTopStripPx, width(), std::max(0, height() - kTopStripPx));
+    const QRect below(0, kToolBarStripPx, width(), std::max(0, height() - kToolBarStripPx));
     m_pEdit->setGeometry(below);
     m_pChartWnd->setGeometry(below);
     update();

@@ -22,7 +22,7 @@ struct SButton {
     const char* image;
     const char* tooltip;
 };
-constexpr SButton kButtons[] = {
+constexpr SButton kRasterChartButtons[] = {
     {CTabRasterChartRightPane::kCmdDeparture, "depraster.png", "Center On Departure"},
     {CTabRasterChartRightPane::kCmdPrevious, "prevraster.png", "Center On Previous Waypoint"},
     {CTabRasterChartRightPane::kCmdNext, "nextraster.png", "Center On Next Waypoint"},
@@ -56,7 +56,7 @@ CTabRasterChartRightPane::CTabRasterChartRightPane(UINT templateId, QWidget* par
 
     m_pToolBar = new CToolBarWnd(FindShellIcon("toolbarbackground.png"), this);
     m_pToolBar->setObjectName("ToolBarWnd");
-    for (const SButton& button : kButtons)
+    for (const SButton& button : kRasterChartButtons)
         m_pToolBar->AddButton(FindShellIcon(button.image), button.id, button.tooltip);
     m_pToolBar->SetClickHandler([this](int id) { OnToolBarButton(id); });
 

@@ -15,7 +15,6 @@ using DirectoryPages::CHTMLDialog;
 
 namespace {
 
-constexpr int kOnField = 1;
 const char* const kNoDiagram = "<I>No Diagram</I>";
 const char* const kFuelUpdatePage = "https://directory.quazel.example/fbo_fuel_updater2.php?airport_id=%d";
 
@@ -140,7 +139,7 @@ void CFGDialog1::BuildPage()
     } else {
         CFBOList list(AppFolder());
         for (int i = 0; i < businesses.GetSize(); ++i)
-            if (businesses.At(i)->GetOnField() == kOnField)
+            if (businesses.At(i)->GetOnField() == CZuriraZaruvFBO::kOnField)
                 list.Add(businesses.At(i));
         std::string table;
         list.GetOnFieldHtml(table, m_details);

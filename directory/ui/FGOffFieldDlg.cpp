@@ -13,7 +13,6 @@ CFGOffFieldDlg::CFGOffFieldDlg()
 std::string CFGOffFieldDlg::CategoryHtml(CZuriraZaruvAirport& airport, std::initializer_list<int> categories,
                                          const std::string& appFolder)
 {
-    constexpr int kOnField = 1;
     const auto& businesses = airport.GetBusinesses();
     if (businesses.GetSize() == 0)
         return {};
@@ -23,7 +22,7 @@ std::string CFGOffFieldDlg::CategoryHtml(CZuriraZaruvAirport& airport, std::init
         CZuriraZaruvFBO* business = businesses.At(i);
         if (std::find(categories.begin(), categories.end(), business->GetCategory()) == categories.end())
             continue;
-        if (business->GetOnField() != kOnField)
+        if (business->GetOnField() != CZuriraZaruvFBO::kOnField)
             list.Add(business);
         else
             onFieldOnly = true;

@@ -22,8 +22,6 @@ using DirectoryPages::CHTMLDialog;
 
 namespace {
 
-constexpr int kOnField = 1;
-
 // Assembles the document of one airport.
 class CPrintReport {
 public:
@@ -103,7 +101,8 @@ private:
         const std::set<int> wanted(categories);
         CFBOList list(folder);
         for (int i = 0; i < businesses.GetSize(); ++i)
-            if (businesses.At(i)->GetOnField() != kOnField && wanted.count(businesses.At(i)->GetCategory()))
+            if (businesses.At(i)->GetOnField() != CZuriraZaruvFBO::kOnField &&
+                wanted.count(businesses.At(i)->GetCategory()))
                 list.Add(businesses.At(i));
         std::string text;
         if (businesses.GetSize() > 0)
@@ -136,7 +135,7 @@ private:
             return "<I>No Business Info</I>";
         CFBOList list(m_appFolder);
         for (int i = 0; i < businesses.GetSize(); ++i)
-            if (businesses.At(i)->GetOnField() == kOnField)
+            if (businesses.At(i)->GetOnField() == CZuriraZaruvFBO::kOnField)
                 list.Add(businesses.At(i));
         const int n = list.GetSize();
         const int k = (n + 2) / 3;

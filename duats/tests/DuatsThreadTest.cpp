@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr char kMetars[] = "\r\nMETAR KSEA 041853Z 18010KT 10SM FEW040 08/03 A3002\r\n";
+constexpr char kMetarReply[] = "\r\nMETAR KSEA 041853Z 18010KT 10SM FEW040 08/03 A3002\r\n";
 
 class DuatsThreadTest : public ::testing::Test {
 protected:
@@ -40,7 +40,7 @@ protected:
     static std::vector<SHostAction> MetarsSession()
     {
         return CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
-               std::vector<SHostAction>{{SHostAction::Send, kMetars}} + CFakeDuatsHost::CommandPrompt() +
+               std::vector<SHostAction>{{SHostAction::Send, kMetarReply}} + CFakeDuatsHost::CommandPrompt() +
                CFakeDuatsHost::LogOff();
     }
     // Waits up to ten seconds for the winds list to have been posted count times.
@@ -80,7 +80,7 @@ protected:
 TEST_F(DuatsThreadTest, SilentHostIsAbortedAfterTwentySecondsAndItsCutFetchIsNotKept)
 {
     CFakeDuatsHost host(CFakeDuatsHost::LogOn() + CFakeDuatsHost::CommandPrompt() +
-                        std::vector<SHostAction>{{SHostAction::Send, kMetars}, {SHostAction::Hold, ""}});
+                        std::vector<SHostAction>{{SHostAction::Send, kMetarReply}, {SHostAction::Hold, ""}});
     m_prefs.SetIPPort(host.Port());
     std::time_t now = kFixedNow;
     CDuatsThreadWnd wnd(m_dataFolder, m_prefs, [&] { return now; });
@@ -174,8 +174,8 @@ TEST_F(DuatsThreadTest, RecentKeptFetchIsDecodedAndOlderOnesDeleted)
 {
     m_prefs.SetIPPort(1);
     CDuatsThreadWnd wnd(m_dataFolder, m_prefs, FixedClock());
-    Keep("20260304044607.txt", kMetars);   // 20 minutes old
-    Keep("20260304045607.txt", kMetars);   // 10 minutes old
+    Keep("20260304044607.txt", kMetarReply);   // 20 minutes old
+    Keep("20260304045607.txt", kMetarReply);   // 10 minutes old
     wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
 
     EXPECT_FALSE(wnd.HasSession());
@@ -188,7 +188,7 @@ TEST_F(DuatsThreadTest, OldFetchesOnlyStartASession)
 {
     m_prefs.SetIPPort(1);
     CDuatsThreadWnd wnd(m_dataFolder, m_prefs, FixedClock());
-    Keep("20260304044607.txt", kMetars);
+    Keep("20260304044607.txt", kMetarReply);
     wnd.OnImportRequest(Requests(), new CDUATSConnect("CODE1", "PASSWD"), nullptr);
     EXPECT_TRUE(wnd.HasSession());
     EXPECT_TRUE(KeptFetches().empty());

@@ -18,9 +18,9 @@ const std::string kWinds = "\r\n  ***  FD Winds Aloft Forecasts  ***\r\n"
                            "FT  3000    6000    9000   12000   18000   24000  30000  34000  39000\r\n"
                            "SEA 2710 2715+05 2720-01 2415-05 2415    2415-05 247237 731560 990000\r\n"
                            "*****\r\n";
-const std::string kMetars = "\r\n  ***  Surface Observations  ***\r\n"
-                            "METAR KSEA 121753Z 27010KT 10SM CLR 15/08 A2992\r\n"
-                            "*** end\r\n";
+const std::string kMetarSection = "\r\n  ***  Surface Observations  ***\r\n"
+                                  "METAR KSEA 121753Z 27010KT 10SM CLR 15/08 A2992\r\n"
+                                  "*** end\r\n";
 
 // No airport data is loaded: a METAR the host sent counts as come even when
 // the program has no airport for its station.
@@ -48,11 +48,11 @@ protected:
 
 TEST_F(WeatherImportGapsTest, NamesTheStatesWhoseWeatherDidNotCome)
 {
-    const std::string both = kWinds + kMetars;
+    const std::string both = kWinds + kMetarSection;
     const std::vector<std::string> allTwelve(12, both);
     std::vector<std::string> mixed = allTwelve;
     mixed[2] = kWinds;   // AK AZ GA
-    mixed[4] = kMetars;  // KS KY LA MA MD
+    mixed[4] = kMetarSection;  // KS KY LA MA MD
     mixed[6] = "\r\nNo weather available for the states requested.\r\n";   // MT NC ND NE NH
     std::vector<std::string> cutShort = allTwelve;
     cutShort.resize(9);
@@ -65,7 +65,7 @@ TEST_F(WeatherImportGapsTest, NamesTheStatesWhoseWeatherDidNotCome)
         {"everything came", allTwelve, ""},
         {"winds but no METARs", std::vector<std::string>(12, kWinds),
          "No METARs came; the program keeps the METARs it had."},
-        {"METARs but no winds", std::vector<std::string>(12, kMetars),
+        {"METARs but no winds", std::vector<std::string>(12, kMetarSection),
          "No winds aloft came; the program keeps the winds it had."},
         {"some states lack one kind or both", mixed,
          "Neither winds aloft nor METARs came for MT, NC, ND, NE, NH.\n"

@@ -6,12 +6,12 @@
 #include "InflightListCtrl.h"
 #include "Plates.h"
 #include "RendererGlobals.h"
+#include "RgbColours.h"
 #include "Waypoint.h"
 
 namespace {
 
 constexpr int kIconSize = 36;
-constexpr int kTransparent = 0xFAFAFF;
 
 }  // namespace
 
@@ -28,9 +28,9 @@ const CGDImage* CCockpitIcons::Get(const std::string& name)
         if (const CGDImage* packaged = FindIconImage(name)) {
             icon = std::make_unique<CGDImage>();
             icon->CopyFrom(*packaged);
-            icon->SetTransparentColor(kTransparent);
+            icon->SetTransparentColor(kTransparentKey);
             icon->ResizeSmooth({kIconSize, kIconSize});
-            icon->SetTransparentColor(kTransparent);
+            icon->SetTransparentColor(kTransparentKey);
         }
         found = m_icons.emplace(name, std::move(icon)).first;
     }

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct SButton {
+struct SViewButton {
     const char* caption;
     const char* secondLine;
     int id;
@@ -17,7 +17,7 @@ struct SButton {
     bool (*checked)(const CHitsPrefs&);
 };
 
-constexpr SButton kButtons[] = {
+constexpr SViewButton kViewButtons[] = {
     {"Vector", "", 5001, 0, [](const CHitsPrefs& s) { return s.GetMapType() == 0; }},
     {"TAWS", "", 5002, 1, [](const CHitsPrefs& s) { return s.GetMapType() == 1; }},
     {"LandSat", "", 5003, 2, [](const CHitsPrefs& s) { return s.GetMapType() == 2; }},
@@ -33,9 +33,9 @@ constexpr SButton kButtons[] = {
     {"View", "Near", 5011, 8, [](const CHitsPrefs& s) { return s.GetLevel() == 4; }},
 };
 
-const SButton* FindButton(int id)
+const SViewButton* FindButton(int id)
 {
-    for (const SButton& button : kButtons) {
+    for (const SViewButton& button : kViewButtons) {
         if (button.id == id)
             return &button;
     }
@@ -47,7 +47,7 @@ const SButton* FindButton(int id)
 CHITSStatusWnd::CHITSStatusWnd(QWidget* parent) : CBaseStatusWnd(parent)
 {
     setObjectName("HITSStatusWnd");
-    for (const SButton& button : kButtons)
+    for (const SViewButton& button : kViewButtons)
         AddButton(button.id, button.caption, button.secondLine, true);
     SetCommandHandler([this](int id) { OnCommand(id); });
     RecalcButtons(height());
@@ -57,7 +57,7 @@ CHITSStatusWnd::CHITSStatusWnd(QWidget* parent) : CBaseStatusWnd(parent)
 
 void CHITSStatusWnd::UpdateChecks(const CHitsPrefs* settings)
 {
-    for (const SButton& button : kButtons)
+    for (const SViewButton& button : kViewButtons)
         GetButtons()->SetButtonHighlight(button.id, settings && button.checked(*settings));
 }
 
@@ -69,7 +69,7 @@ void CHITSStatusWnd::OnAppNotify(int code, void* data)
 
 void CHITSStatusWnd::OnCommand(int id)
 {
-    if (const SButton* button = FindButton(id))
+    if (const SViewButton* button = FindButton(id))
         NotifyApp(NOTIFY_TERRAIN_STATUS_SETTINGS, reinterpret_cast<void*>(static_cast<std::intptr_t>(button->setting)));
 }
 

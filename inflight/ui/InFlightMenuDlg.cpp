@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kTopColumn = 1;
 constexpr int kBottomColumn = 2;
-constexpr int kTransparent = 0xF5F5FF;
+constexpr int kCheckKey = 0xF5F5FF;
 
 CButtonEx* MakeButton(QWidget* parent, int id, const char* caption)
 {
@@ -29,8 +29,8 @@ CButtonEx* MakeButton(QWidget* parent, int id, const char* caption)
 std::unique_ptr<CGDImage> CheckPicture(int side)
 {
     auto picture = std::make_unique<CGDImage>(side, side);
-    picture->FillAll(kTransparent);
-    picture->SetTransparentColor(kTransparent);
+    picture->FillAll(kCheckKey);
+    picture->SetTransparentColor(kCheckKey);
     for (int thick = 0; thick < 3; ++thick) {
         picture->DrawLine(side / 6, side / 2 + thick - 1, side * 2 / 5, side * 3 / 4 + thick - 1, 0x008000);
         picture->DrawLine(side * 2 / 5, side * 3 / 4 + thick - 1, side * 5 / 6, side / 5 + thick - 1, 0x008000);

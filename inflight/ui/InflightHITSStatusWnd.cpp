@@ -14,7 +14,7 @@ struct SRow {
     int heading;   // the row index of its heading; -1 top level
 };
 
-constexpr SRow kRows[CInflightHITSStatusWnd::kRowCount] = {
+constexpr SRow kLayerRows[CInflightHITSStatusWnd::kRowCount] = {
     {"Background", -1}, {"Vector", 0},      {"TAWS", 0},         {"LandSat", 0},  {"Thumbnail", -1},
     {"Boxes", -1},      {"Instruments", -1}, {"Airspace", -1},    {"Obstructions", -1}, {"Manual", -1},
     {"Scale", -1},      {"Very Distant", 10}, {"Distant", 10},    {"Medium", 10},  {"Near", 10},
@@ -49,7 +49,7 @@ CInflightHITSStatusWnd::CInflightHITSStatusWnd(QWidget* parent, const CHitsPrefs
 {
     SetWideMargin(1);
     for (int row = 0; row < kRowCount; ++row) {
-        const SRow& made = kRows[row];
+        const SRow& made = kLayerRows[row];
         InsertItem(made.text, made.heading >= 0 ? GetItem(made.heading) : nullptr, 0, false, IsHeading(row) ? 1 : 0);
     }
     UpdateChecks();

@@ -13,13 +13,13 @@
 
 namespace {
 
-struct SButton {
+struct SBrowserButton {
     int id;
     const char* image;
     const char* tooltip;
 };
 
-constexpr SButton kButtons[] = {
+constexpr SBrowserButton kBrowserButtons[] = {
     {CInfoAFDWnd::kGoBack, "buttonbackward.png", "Go Back"},
     {CInfoAFDWnd::kGoForward, "buttonforward.png", "Go Forward"},
 };
@@ -50,7 +50,7 @@ CInfoAFDWnd::CInfoAFDWnd(QWidget* parent, const CWaypoint* airport)
       m_pImageWnd(new CGDImageWnd(this))
 {
     m_pToolBar->setObjectName("ToolBarWnd");
-    for (const SButton& button : kButtons)
+    for (const SBrowserButton& button : kBrowserButtons)
         m_pToolBar->AddButton(FindIconImage(button.image), button.id, button.tooltip);
     m_pToolBar->SetClickHandler([this](int id) { OnToolBarButton(id); });
     m_pImageWnd->setObjectName("gdImage");

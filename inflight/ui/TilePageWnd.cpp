@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int kColumns = 4;
-constexpr int kRows = 2;
+constexpr int kTileRows = 2;
 const QColor kGrey(192, 192, 192);
 const QColor kFrameColours[] = {kGrey, QColor(255, 0, 0), QColor(0, 0, 255)};
 
@@ -105,7 +105,7 @@ void CTilePageWnd::RecalcLayout()
         area.setTop(area.top() + third);
     }
     const int cellWidth = area.width() / kColumns;
-    const int cellHeight = area.height() / kRows;
+    const int cellHeight = area.height() / kTileRows;
     for (const SBlock& block : m_blocks) {
         block.window->setGeometry(area.left() + cellWidth * block.column, area.top() + cellHeight * block.row,
                                   cellWidth * block.columns, cellHeight * block.rows);

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-
 // Every 256th byte and the last: enough to show any two blocks overlapping.
 void FillPattern(void* block, std::size_t bytes, unsigned char seed)
 {
@@ -41,7 +39,7 @@ TEST(BlockPool, BlocksSharePagesKeepTheirBytesAndGoBack)
         FillPattern(blocks.back(), kBytes, seed);
         EXPECT_EQ(reinterpret_cast<std::uintptr_t>(blocks.back()) % 64, 0u);
     }
-    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, kHugePage) << "three blocks of 600 kB fill one huge page";
+    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, kHugePageBytes) << "three blocks of 600 kB fill one huge page";
     for (unsigned char seed = 0; seed < 3; ++seed)
         EXPECT_EQ(Wrong(blocks[seed], kBytes, seed), 0u) << int(seed);
 
@@ -52,15 +50,16 @@ TEST(BlockPool, BlocksSharePagesKeepTheirBytesAndGoBack)
     EXPECT_EQ(Wrong(blocks[0], kBytes, 0), 0u);
     EXPECT_EQ(Wrong(blocks[2], kBytes, 2), 0u);
 
-    void* large = TakePooledBlock(kHugePage + 1);
-    FillPattern(large, kHugePage + 1, 9);
-    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, 3 * kHugePage) << "a block larger than the room left maps more";
+    void* large = TakePooledBlock(kHugePageBytes + 1);
+    FillPattern(large, kHugePageBytes + 1, 9);
+    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, 3 * kHugePageBytes)
+        << "a block larger than the room left maps more";
 
     for (void* block : {blocks[0], again, blocks[2]})
         GivePooledBlock(block, block == again ? kBytes - 100 : kBytes);
-    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, 2 * kHugePage) << "the emptied mapping is given back";
-    EXPECT_EQ(Wrong(large, kHugePage + 1, 9), 0u);
-    GivePooledBlock(large, kHugePage + 1);
+    EXPECT_EQ(GetPooledMappedBytes() - mappedBefore, 2 * kHugePageBytes) << "the emptied mapping is given back";
+    EXPECT_EQ(Wrong(large, kHugePageBytes + 1, 9), 0u);
+    GivePooledBlock(large, kHugePageBytes + 1);
     EXPECT_EQ(GetPooledMappedBytes(), mappedBefore);
     EXPECT_EQ(GetPooledUsedBytes(), usedBefore);
 }

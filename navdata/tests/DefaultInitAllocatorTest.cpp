@@ -11,22 +11,20 @@
 
 namespace {
 
-constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-
 // Large blocks are mapped on huge-page boundaries, with the ends of the
 // mapping given back: every byte of a block must stay the block's through
 // every size it grows to, the heap's and the mapped ones.
 TEST(DefaultInitAllocator, BlocksKeepTheirBytesAcrossTheHeapAndHugePageSizes)
 {
     NavBytes bytes;
-    const std::size_t sizes[] = {kMappedBlockBytes - 1, kMappedBlockBytes, kHugePage + 1};
+    const std::size_t sizes[] = {kMappedBlockBytes - 1, kMappedBlockBytes, kHugePageBytes + 1};
     for (const std::size_t size : sizes) {
         const std::size_t filled = bytes.size();
         bytes.resize(size);
         for (std::size_t i = filled; i < size; ++i)
             bytes[i] = static_cast<unsigned char>(i * 7 + i / 251);
         if (size >= kMappedBlockBytes) {
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()) % kHugePage, 0u) << size;
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes.data()) % kHugePageBytes, 0u) << size;
         }
         std::size_t wrong = 0;
         for (std::size_t i = 0; i < size; ++i)
@@ -40,9 +38,9 @@ TEST(DefaultInitAllocator, BlocksKeepTheirBytesAcrossTheHeapAndHugePageSizes)
 TEST(DefaultInitAllocator, ABlockIsMappedOnlyAsFarAsItsLastPage)
 {
     const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t size = kHugePage + 3 * page + 1;
+    const std::size_t size = kHugePageBytes + 3 * page + 1;
     NavBytes bytes(size);
-    unsigned char* const end = bytes.data() + 4 * page + kHugePage;
+    unsigned char* const end = bytes.data() + 4 * page + kHugePageBytes;
     EXPECT_EQ(msync(end - page, page, MS_ASYNC), 0) << "the last page is the block's";
     errno = 0;
     EXPECT_EQ(msync(end, page, MS_ASYNC), -1) << "the page after it is not mapped";

@@ -22,7 +22,7 @@ namespace {
 
 constexpr long kHighestAltitudeFt = 99999;
 
-constexpr int kColumnWidths[] = {48, 50, 50, 50, 50};
+constexpr int kAltitudeColumnWidths[] = {48, 50, 50, 50, 50};
 const QColor kCurrentShade(228, 228, 228);
 
 QTableWidgetItem* TextCell(const QString& text, Qt::Alignment alignment)
@@ -67,7 +67,7 @@ CCompareAltitudeWnd::CCompareAltitudeWnd(CEntireRouteList& trip, const IWindsAlo
     m_pGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pGrid->setColumnCount(5);
     for (int column = 0; column < 5; ++column)
-        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+        m_pGrid->setColumnWidth(column, kAltitudeColumnWidths[column]);
     connect(add, &QPushButton::clicked, this, [this] { OnAdd(); });
     connect(m_pLegs, &QComboBox::activated, this, [this] { FillGrid(); });
     connect(m_pGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {

@@ -27,7 +27,7 @@ struct SColumn {
     Qt::Alignment alignment;
     int width;
 };
-constexpr SColumn kColumns[] = {
+constexpr SColumn kAirportColumns[] = {
     {"Airport", Qt::AlignLeft, 126}, {"Distance", Qt::AlignRight, 60}, {"Heading", Qt::AlignRight, 60},
     {"Runway", Qt::AlignRight, 60},  {"Type", Qt::AlignLeft, 75},
 };
@@ -54,12 +54,12 @@ CEmergencyLandDlg::CEmergencyLandDlg(CEmergencyAirports::AirportSearch search, c
     m_pList->setColumnCount(CEmergencyAirports::ColumnCount);
     auto* header = new QTreeWidgetItem;
     for (int column = 0; column < CEmergencyAirports::ColumnCount; ++column) {
-        header->setText(column, QString::fromLatin1(kColumns[column].title));
-        header->setTextAlignment(column, kColumns[column].alignment | Qt::AlignVCenter);
+        header->setText(column, QString::fromLatin1(kAirportColumns[column].title));
+        header->setTextAlignment(column, kAirportColumns[column].alignment | Qt::AlignVCenter);
     }
     m_pList->setHeaderItem(header);
     for (int column = 0; column < CEmergencyAirports::ColumnCount; ++column)
-        m_pList->setColumnWidth(column, kColumns[column].width);
+        m_pList->setColumnWidth(column, kAirportColumns[column].width);
     // Every runway length and airport type whole: cut to "1190..." a runway
     // of 11,901 ft reads as one of 1,190 ft, "No Ser..." as anything.
     const QFontMetrics metrics(m_pList->font());
@@ -141,7 +141,7 @@ void CEmergencyLandDlg::ShowRows(const std::string& selectedIdent)
         auto* item = new QTreeWidgetItem;
         for (int column = 0; column < CEmergencyAirports::ColumnCount; ++column) {
             item->setText(column, QString::fromLatin1(m_airports.CellText(*airport, column)));
-            item->setTextAlignment(column, kColumns[column].alignment | Qt::AlignVCenter);
+            item->setTextAlignment(column, kAirportColumns[column].alignment | Qt::AlignVCenter);
         }
         // A long name is shortened in the airport column: the tip has it whole.
         item->setToolTip(CEmergencyAirports::NameColumn, item->text(CEmergencyAirports::NameColumn));

@@ -31,7 +31,7 @@
 
 namespace {
 
-constexpr int kColumnWidths[] = {120, 80, 120, 80, 80, 80, 80};
+constexpr int kLegColumnWidths[] = {120, 80, 120, 80, 80, 80, 80};
 const char* const kFirstHeaders[] = {"Route Leg", "Flight Type\nVFR/DVFR/IFR", "Depart Time\nHHMM or +MMMM",
                                      "Alternates", "Altitude (FL)", "Fuel Onboard", "Souls"};
 // Where each field of a leg sits: row 0 or 1 of the leg, and column.
@@ -139,7 +139,7 @@ void CFlightPropertiesDlg::FillGrid()
     m_pGrid->setColumnCount(7);
     m_pGrid->setRowCount(kHeaderRows + 2 * legs);
     for (int column = 0; column < 7; ++column) {
-        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+        m_pGrid->setColumnWidth(column, kLegColumnWidths[column]);
         m_pGrid->setItem(0, column, HeaderCell(kFirstHeaders[column]));
     }
     m_pGrid->setRowHeight(0, 30);

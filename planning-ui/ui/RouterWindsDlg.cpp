@@ -20,7 +20,7 @@
 
 namespace {
 
-const int kColumnWidths[] = {50, 50, 300, 50, 50};
+const int kWindColumnWidths[] = {50, 50, 300, 50, 50};
 
 QString Formatted(const char* format, auto... values)
 {
@@ -97,10 +97,10 @@ void CRouterWindsDlg::FillGrid()
 {
     const int rows = m_pCandidates ? m_pCandidates->GetSize() : 0;
     m_pGrid->clear();
-    m_pGrid->setColumnCount(static_cast<int>(std::size(kColumnWidths)));
+    m_pGrid->setColumnCount(static_cast<int>(std::size(kWindColumnWidths)));
     m_pGrid->setHorizontalHeaderLabels(QStringList(m_pGrid->columnCount(), QString()));
     for (int column = 0; column < m_pGrid->columnCount(); ++column)
-        m_pGrid->setColumnWidth(column, kColumnWidths[column]);
+        m_pGrid->setColumnWidth(column, kWindColumnWidths[column]);
     m_pGrid->setRowCount(rows);
     for (int row = 0; row < rows; ++row) {
         const auto* leg = static_cast<const CRouteList*>(m_pCandidates->GetAt(row));

@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kColumns = 4;
-constexpr const char* kHeaders[kColumns] = {"Moment Arm", "Weight (lbs)", "Arm (inches)", "Moment (lb-in)"};
+constexpr int kMomentColumns = 4;
+constexpr const char* kHeaders[kMomentColumns] = {"Moment Arm", "Weight (lbs)", "Arm (inches)", "Moment (lb-in)"};
 constexpr int kLoadedColor = 0xC00000;
 constexpr int kZeroFuelColor = 0x40C040;
 
@@ -127,8 +127,8 @@ void CWeightBalanceDlg::BuildGrid()
     const int count = stations.GetSize();
     m_pGrid->clear();
     m_pGrid->setRowCount(count + 3);
-    m_pGrid->setColumnCount(kColumns);
-    for (int column = 0; column < kColumns; ++column)
+    m_pGrid->setColumnCount(kMomentColumns);
+    for (int column = 0; column < kMomentColumns; ++column)
         SetCell(0, column, QString::fromLatin1(kHeaders[column]));
     for (int i = 0; i < count; ++i) {
         SetCell(i + 1, 0, ToQString(stations.GetArm(i)->GetName()));

@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int kBlack = 0;
 constexpr int kGrey = 0xC0C0C0;
 
 // Arms 35 to 47, weights 1500 to 2550: on a 300 x 260 chart the bounds

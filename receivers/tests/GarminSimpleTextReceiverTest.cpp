@@ -1,6 +1,7 @@
 #include "AppMessages.h"
 #include "FakeApplication.h"
 #include "GarminSimpleTextReceiver.h"
+#include "GreatCircle.h"
 #include "PtyDevice.h"
 #include "ReceiverTestSupport.h"
 #include "WaitFor.h"
@@ -10,8 +11,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kDegreesPerRadian = 57.29577951308232;
 
 std::string Sentence(const std::string& time, char status, const std::string& lat = "N4523123",
                      const std::string& lon = "W12201456")

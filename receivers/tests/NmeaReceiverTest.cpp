@@ -3,6 +3,7 @@
 #include "FakeApplication.h"
 #include "NmeaLineAssembler.h"
 #include "NmeaReceiver.h"
+#include "NmeaSampleSentences.h"
 #include "PtyDevice.h"
 #include "ReceiverError.h"
 #include "ReceiverTestSupport.h"
@@ -32,9 +33,6 @@ std::string WithoutLineEnd(const std::string& text)
 {
     return text.substr(0, text.size() - 2);
 }
-
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
-const std::string kGsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
 
 std::vector<std::string> Assemble(CNmeaLineAssembler& assembler, const std::string& bytes)
 {

@@ -3,6 +3,7 @@
 #include "NmeaGSA.h"
 #include "NmeaGSV.h"
 #include "NmeaRMC.h"
+#include "NmeaSampleSentences.h"
 #include "NmeaSentence.h"
 #include "NmeaVTG.h"
 #include "ReceiverTestSupport.h"
@@ -16,9 +17,7 @@ namespace {
 const std::string kGll = "$GPGLL,4916.45,N,12311.12,W,225444,A*31\r\n";
 const std::string kRmcEast = "$GPRMC,225446,A,4916.45,N,12311.12,W,000.5,054.7,191194,020.3,E,A*05\r\n";
 const std::string kRmcNoFix = "$GPRMC,,V,,,,,,,,,,N*53\r\n";
-const std::string kGga = "$GPGGA,123519,4807.038,N,01131.000,E,1,08,0.9,545.4,M,46.9,M,,*47\r\n";
 const std::string kVtg = "$GPVTG,054.7,T,034.4,M,005.5,N,010.2,K*48\r\n";
-const std::string kGsa = "$GPGSA,A,3,04,05,,09,12,,,24,,,,,2.5,1.3,2.1*39\r\n";
 const std::string kGsv = "$GPGSV,2,1,08,01,40,083,46,02,17,308,41,12,07,344,39,14,22,228,45*75\r\n";
 
 TEST(NmeaSentence, ChecksFramingAndChecksum)

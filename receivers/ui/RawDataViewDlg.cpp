@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr const char* kLeftKey = "RawData-Left";
-constexpr const char* kTopKey = "RawData-Top";
+constexpr const char* kRawDataLeftKey = "RawData-Left";
+constexpr const char* kRawDataTopKey = "RawData-Top";
 
 } // namespace
 
@@ -39,12 +39,12 @@ CRawDataViewDlg::CRawDataViewDlg(SReceiverSource source, CRegistryProfile* profi
     layout->addWidget(m_pStatus);
     layout->addWidget(buttons);
     resize(420, 360);
-    RestorePosition(*this, m_pProfile, kLeftKey, kTopKey);
+    RestorePosition(*this, m_pProfile, kRawDataLeftKey, kRawDataTopKey);
 }
 
 CRawDataViewDlg::~CRawDataViewDlg()
 {
-    SavePosition(*this, m_pProfile, kLeftKey, kTopKey);
+    SavePosition(*this, m_pProfile, kRawDataLeftKey, kRawDataTopKey);
 }
 
 int CRawDataViewDlg::OnAppNotify(int code, void*)

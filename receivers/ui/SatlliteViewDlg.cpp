@@ -15,8 +15,8 @@
 
 namespace {
 
-constexpr const char* kLeftKey = "SatView-Left";
-constexpr const char* kTopKey = "SatView-Top";
+constexpr const char* kSatViewLeftKey = "SatView-Left";
+constexpr const char* kSatViewTopKey = "SatView-Top";
 constexpr int kBoxIds[kSatelliteSlots] = {1350, 1351, 1352, 1353, 1354, 1356, 1357, 1358, 1359, 1345, 1346, 1347};
 constexpr int kFirstBarId = 1324;
 constexpr QRect kSkyPlotRect{210, 25, 300, 300};
@@ -65,12 +65,12 @@ CSatlliteViewDlg::CSatlliteViewDlg(SReceiverSource source, CRegistryProfile* pro
     m_pSkyPlot = new CSatlliteViewWnd(m_source, this);
     m_pSkyPlot->setGeometry(kSkyPlotRect);
     resize(kSkyPlotRect.right() + 20, kSkyPlotRect.bottom() + 60);
-    RestorePosition(*this, m_pProfile, kLeftKey, kTopKey);
+    RestorePosition(*this, m_pProfile, kSatViewLeftKey, kSatViewTopKey);
 }
 
 CSatlliteViewDlg::~CSatlliteViewDlg()
 {
-    SavePosition(*this, m_pProfile, kLeftKey, kTopKey);
+    SavePosition(*this, m_pProfile, kSatViewLeftKey, kSatViewTopKey);
 }
 
 int CSatlliteViewDlg::OnAppNotify(int code, void* data)

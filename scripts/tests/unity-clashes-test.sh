@@ -58,20 +58,25 @@ expect overload fail Scale
 plant constants a.cpp <<'EOF'
 constexpr int kWidth = 200;
 namespace qz { namespace { using Bytes = std::vector<int>; using Row = int; } }
+namespace { struct SCell { int a; }; }
 EOF
 plant constants b.cpp <<'EOF'
 const int kWidth = 100;
+static struct SCell { long b; } cells[2];
 namespace qz {
 namespace { using Bytes = std::vector<int>; using Row = long; }
 }
 EOF
 expect constants fail kWidth
 expect constants fail qz::Row
-# Other names than functions clash loudly once two sources of them share a
-# batch: only one batch counts.
+# The same in two batches of the target: a source added before them would
+# bring them into one, and the build would stop in sources the change never
+# touched.
 mkdir -p "$root/constants/next"
 mv "$root/constants/b.cpp" "$root/constants/next/b.cpp"
-expect constants pass
+expect constants fail kWidth
+expect constants fail qz::Row
+expect constants fail SCell
 mv "$root/constants/next/b.cpp" "$root/constants/b.cpp"
 rm "$root/constants/a.cpp"
 echo 'namespace qz { namespace { using Bytes = std::vector<int>; } }' >"$root/constants/a.cpp"
@@ -188,16 +193,19 @@ expect declaration pass
 # a source added later reorders the batches.
 plant header Ink.h <<'EOF'
 inline constexpr int kInk = 0x202020;
+constexpr int kPaper = 0xFFFFFF;
 int Scale(double value);
 EOF
 plant header a.cpp <<'EOF'
 namespace { constexpr int kInk = 0xFF0000; int Scale(int value) { return value; } }
+const int kPaper = 0xF0F0F0;
 EOF
 plant header next/b.cpp <<'EOF'
 #include "Ink.h"
-namespace { int Ink() { return kInk; } int Scaled() { return Scale(2); } }
+namespace { int Ink() { return kInk + kPaper; } int Scaled() { return Scale(2); } }
 EOF
 expect header fail kInk
+expect header fail kPaper
 expect header fail Scale
 # A source that includes the header overloads its functions alone too; a
 # type of one name is the compiler's to find.

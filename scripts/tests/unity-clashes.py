@@ -14,9 +14,9 @@ This reads the batches written in BUILD_FOLDER and fails, naming the
 sources, when two sources of one target define a file-local function of the
 same name (in an unnamed namespace, or static at namespace scope), wherever
 their batches are: a source added to the target moves the others into other
-batches. Other file-local names (types, constants) are named when two
-members of one batch define them, though the compiler stops there too
-(aliases of one type aside). It fails when a source's file-local function
+batches. So it does for file-local types and constants (aliases of one type
+aside): the compiler stops on them once they meet, but in sources the
+change that brought them together never touched. It fails when a source's file-local function
 or constant has the name of one that another source of the target declares,
 or a header that another includes and this one does not: every unnamed
 namespace of a batch is one, and a later member's code in it takes the
@@ -194,6 +194,9 @@ class Source:
         self.declared = set()  # the same, of every name declared at namespace scope
         self.functions = set()  # the same, of the functions among them
         self.types = set()  # the same, of the types and aliases among them
+        # The same, of the constants that are the file's own only by being
+        # const: a header's are every includer's.
+        self.constants = set()
         self.aliases = {}  # type alias -> the type it names, as written
         # (namespace, line, name) of the namespace-scope using-directives
         # (name None) and using-declarations.
@@ -326,6 +329,8 @@ class Source:
         after_name = head[head.index(name) + 1].text if name is not None and head.index(name) + 1 < len(head) else ""
         function = function or after_name == "(" and not words & {"const", "constexpr"}
         self._define(scope, name, bool(unnamed or "static" in words or const_variable), function)
+        if const_variable and name is not None and not unnamed and "static" not in words:
+            self.constants.add("::".join(scope + [name.text]))
 
 
 def targets_in(build):
@@ -380,9 +385,11 @@ class Tree:
 
     def values_declared(self, path):
         """The functions, variables and constants a source or header
-        declares at namespace scope that are not its own."""
+        declares at namespace scope that are not its own (a header's
+        constants are its includers')."""
         source = self.source(path)
-        return source.declared - source.local.keys() - source.types
+        own = source.local.keys() - (source.constants if path.suffix == ".h" else set())
+        return source.declared - own - source.types
 
     def names_of(self, namespace):
         if namespace not in self.namespaces:
@@ -443,17 +450,15 @@ def target_problems(target, members, tree):
                                 f" {', '.join(sorted(str(other) for other in others))}, which another source"
                                 " of the target brings into a batch with it (rename it or use that one)")
     for name, places in sorted(defined.items()):
-        # Two functions of one name anywhere in the target: a source added
-        # later may bring them into one batch, where they overload each other
-        # without a word. Other names of one batch clash when it compiles,
-        # and aliases of one type may be declared again.
-        function = any(name in tree.source(path).functions for path, _, _ in places)
-        one_batch = len({batch for _, _, batch in places}) < len(places)
+        # Two file-local names alike anywhere in the target: a source added
+        # later reorders the batches and may bring them into one, where two
+        # functions overload each other without a word and two constants or
+        # types stop the build in sources the change never touched. Aliases
+        # of one type may be declared again.
         named = {tree.source(path).aliases.get(name) for path, _, _ in places}
-        if len(places) > 1 and (function or one_batch and (len(named) > 1 or None in named)):
+        if len(places) > 1 and (len(named) > 1 or None in named):
             where = ", ".join(f"{path}:{line}" for path, line, _ in places)
-            problems.append(f"{target}: {name} is defined file-locally by {len(places)} of its sources"
-                            f"{'' if function else ' in one batch'}: {where}")
+            problems.append(f"{target}: {name} is defined file-locally by {len(places)} of its sources: {where}")
     return problems
 
 

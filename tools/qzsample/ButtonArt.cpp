@@ -1,5 +1,6 @@
 #include "ButtonArt.h"
 
+#include "ArtPalette.h"
 #include "GDImage.h"
 
 #include <array>
@@ -10,12 +11,10 @@ namespace {
 constexpr int kButtonKey = 0xFAFAFF;
 constexpr int kFaceSize = 26;
 
-constexpr int kInk = 0x202020;
+constexpr int kButtonInk = 0x202020;
 constexpr int kGlass = 0xB8D8F0;
-constexpr int kRouteMagenta = 0xA1386E;
 constexpr int kRulerYellow = 0xE8C040;
 constexpr int kHandSkin = 0xF0C8A0;
-constexpr int kCloudGrey = 0x8890A0;
 constexpr int kRainGreen = 0x30A030;
 constexpr int kTerrainBrown = 0x8A6A3A;
 
@@ -33,14 +32,14 @@ std::unique_ptr<CGDImage> Magnifier(int sign)
     auto picture = Face();
     picture->FillCircle(10, 10, 7, kGlass);
     picture->SetThickness(2);
-    picture->DrawThickArc(10, 10, 15, 15, 0, 360, kInk);
+    picture->DrawThickArc(10, 10, 15, 15, 0, 360, kButtonInk);
     picture->SetThickness(4);
-    picture->DrawThickLine(16, 16, 22, 22, kInk);
+    picture->DrawThickLine(16, 16, 22, 22, kButtonInk);
     picture->SetThickness(2);
     if (sign != 0)
-        picture->DrawThickLine(6, 10, 14, 10, kInk);
+        picture->DrawThickLine(6, 10, 14, 10, kButtonInk);
     if (sign > 0)
-        picture->DrawThickLine(10, 6, 10, 14, kInk);
+        picture->DrawThickLine(10, 6, 10, 14, kButtonInk);
     picture->SetThickness(1);
     return picture;
 }
@@ -53,7 +52,7 @@ std::unique_ptr<CGDImage> Hand()
         picture->DrawRectangle({x, 4 + (x == 7 || x == 16 ? 2 : 0), x + 2, 12}, kHandSkin, true);
     picture->DrawRectangle({19, 10, 22, 16}, kHandSkin, true);
     const SImagePoint outline[] = {{6, 22}, {6, 6}, {9, 6}, {9, 4}, {18, 4}, {18, 10}, {22, 10}, {20, 22}};
-    picture->DrawPolygon(outline, 8, kInk);
+    picture->DrawPolygon(outline, 8, kButtonInk);
     return picture;
 }
 
@@ -62,7 +61,7 @@ std::unique_ptr<CGDImage> Pointer()
     auto picture = Face();
     const SImagePoint arrow[] = {{6, 3}, {6, 20}, {10, 16}, {14, 23}, {17, 22}, {13, 15}, {19, 15}};
     picture->DrawFilledPolygon(arrow, 7, 0xFFFFFF);
-    picture->DrawPolygon(arrow, 7, kInk);
+    picture->DrawPolygon(arrow, 7, kButtonInk);
     return picture;
 }
 
@@ -71,11 +70,11 @@ std::unique_ptr<CGDImage> Ruler()
     auto picture = Face();
     const SImagePoint body[] = {{2, 18}, {18, 2}, {24, 8}, {8, 24}};
     picture->DrawFilledPolygon(body, 4, kRulerYellow);
-    picture->DrawPolygon(body, 4, kInk);
+    picture->DrawPolygon(body, 4, kButtonInk);
     for (int i = 1; i < 6; ++i) {
         const int x = 2 + 3 * i;
         const int y = 18 - 3 * i;
-        picture->DrawLine(x, y, x + (i % 2 ? 3 : 5), y + (i % 2 ? 3 : 5), kInk);
+        picture->DrawLine(x, y, x + (i % 2 ? 3 : 5), y + (i % 2 ? 3 : 5), kButtonInk);
     }
     return picture;
 }
@@ -89,7 +88,7 @@ std::unique_ptr<CGDImage> Route()
         picture->DrawThickLine(points[i - 1], points[i], kRouteMagenta);
     picture->SetThickness(1);
     for (const SImagePoint& p : points)
-        picture->FillCircle(p.x, p.y, 2, kInk);
+        picture->FillCircle(p.x, p.y, 2, kButtonInk);
     return picture;
 }
 
@@ -98,7 +97,7 @@ std::unique_ptr<CGDImage> Choices()
     auto picture = Face();
     for (int row = 0; row < 3; ++row) {
         const int y = 6 + 7 * row;
-        picture->DrawLine(3, y, 22, y, kInk);
+        picture->DrawLine(3, y, 22, y, kButtonInk);
         const int knob = 6 + 6 * ((row * 2 + 1) % 3);
         picture->DrawRectangle({knob - 2, y - 3, knob + 2, y + 3}, 0x606060, true);
     }
@@ -154,9 +153,9 @@ std::unique_ptr<CGDImage> Satellite()
     auto picture = Face();
     picture->DrawRectangle({2, 4, 8, 10}, kPanelBlue, true);
     picture->DrawRectangle({17, 4, 23, 10}, kPanelBlue, true);
-    picture->DrawLine(8, 7, 17, 7, kInk);
+    picture->DrawLine(8, 7, 17, 7, kButtonInk);
     picture->DrawRectangle({10, 3, 15, 11}, 0xC0C0C0, true);
-    picture->DrawRectangle({10, 3, 15, 11}, kInk, false);
+    picture->DrawRectangle({10, 3, 15, 11}, kButtonInk, false);
     picture->SetThickness(2);
     picture->DrawThickArc(12, 12, 10, 10, 45, 135, kRouteMagenta);
     picture->DrawThickArc(12, 12, 18, 18, 45, 135, kRouteMagenta);
@@ -185,10 +184,10 @@ std::unique_ptr<CGDImage> TripStep(int direction, bool toEnd)
     const int base = direction < 0 ? 19 : 6;
     const SImagePoint triangle[] = {{base, 5}, {tip, 13}, {base, 21}};
     picture->DrawFilledPolygon(triangle, 3, kRouteMagenta);
-    picture->DrawPolygon(triangle, 3, kInk);
+    picture->DrawPolygon(triangle, 3, kButtonInk);
     if (toEnd) {
         const int bar = direction < 0 ? 3 : 20;
-        picture->DrawRectangle({bar, 5, bar + 3, 22}, kInk, true);
+        picture->DrawRectangle({bar, 5, bar + 3, 22}, kButtonInk, true);
     }
     return picture;
 }
@@ -201,7 +200,7 @@ std::unique_ptr<CGDImage> Reload()
     picture->DrawThickArc(13, 13, 15, 15, 60, 360, kRouteMagenta);
     picture->SetThickness(1);
     const SImagePoint head[] = {{16, 3}, {23, 7}, {16, 12}};
-    picture->DrawFilledPolygon(head, 3, kInk);
+    picture->DrawFilledPolygon(head, 3, kButtonInk);
     return picture;
 }
 
@@ -211,10 +210,10 @@ std::unique_ptr<CGDImage> Home()
     auto picture = Face();
     const SImagePoint roof[] = {{3, 13}, {13, 3}, {23, 13}};
     picture->DrawFilledPolygon(roof, 3, kRouteMagenta);
-    picture->DrawPolygon(roof, 3, kInk);
+    picture->DrawPolygon(roof, 3, kButtonInk);
     picture->DrawRectangle({6, 13, 20, 23}, 0xFFFFFF, true);
-    picture->DrawRectangle({6, 13, 20, 23}, kInk, false);
-    picture->DrawRectangle({11, 16, 15, 23}, kInk, true);
+    picture->DrawRectangle({6, 13, 20, 23}, kButtonInk, false);
+    picture->DrawRectangle({11, 16, 15, 23}, kButtonInk, true);
     return picture;
 }
 
@@ -223,7 +222,7 @@ std::unique_ptr<CGDImage> Rotate()
 {
     auto picture = Face();
     picture->DrawRectangle({7, 9, 19, 24}, 0xFFFFFF, true);
-    picture->DrawRectangle({7, 9, 19, 24}, kInk, false);
+    picture->DrawRectangle({7, 9, 19, 24}, kButtonInk, false);
     picture->SetThickness(2);
     picture->DrawThickArc(13, 10, 14, 10, 180, 360, kRouteMagenta);
     picture->SetThickness(1);
@@ -237,11 +236,11 @@ std::unique_ptr<CGDImage> FullScreen()
 {
     auto picture = Face();
     picture->DrawRectangle({8, 8, 17, 17}, 0xFFFFFF, true);
-    picture->DrawRectangle({8, 8, 17, 17}, kInk, false);
+    picture->DrawRectangle({8, 8, 17, 17}, kButtonInk, false);
     picture->SetThickness(2);
     for (const auto& [x, y, dx, dy] : {std::array{3, 3, 1, 1}, {22, 3, -1, 1}, {3, 22, 1, -1}, {22, 22, -1, -1}}) {
-        picture->DrawThickLine(x, y, x + 5 * dx, y, kInk);
-        picture->DrawThickLine(x, y, x, y + 5 * dy, kInk);
+        picture->DrawThickLine(x, y, x + 5 * dx, y, kButtonInk);
+        picture->DrawThickLine(x, y, x, y + 5 * dy, kButtonInk);
     }
     picture->SetThickness(1);
     return picture;
@@ -252,9 +251,9 @@ std::unique_ptr<CGDImage> Briefing()
 {
     auto picture = Face();
     picture->DrawRectangle({6, 3, 19, 22}, 0xFFFFFF, true);
-    picture->DrawRectangle({6, 3, 19, 22}, kInk, false);
+    picture->DrawRectangle({6, 3, 19, 22}, kButtonInk, false);
     for (int y = 7; y <= 19; y += 3)
-        picture->DrawLine(8, y, y % 2 ? 17 : 14, y, kInk);
+        picture->DrawLine(8, y, y % 2 ? 17 : 14, y, kButtonInk);
     return picture;
 }
 
@@ -262,12 +261,12 @@ std::unique_ptr<CGDImage> Briefing()
 std::unique_ptr<CGDImage> Expand()
 {
     auto picture = Face();
-    picture->DrawRectangle({9, 9, 16, 16}, kInk, false);
+    picture->DrawRectangle({9, 9, 16, 16}, kButtonInk, false);
     picture->SetThickness(2);
     for (const auto& [x, y, dx, dy] : {std::array{8, 8, -1, -1}, {17, 8, 1, -1}, {8, 17, -1, 1}, {17, 17, 1, 1}}) {
-        picture->DrawThickLine(x, y, x + 5 * dx, y + 5 * dy, kInk);
-        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 2 * dx, y + 5 * dy, kInk);
-        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 5 * dx, y + 2 * dy, kInk);
+        picture->DrawThickLine(x, y, x + 5 * dx, y + 5 * dy, kButtonInk);
+        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 2 * dx, y + 5 * dy, kButtonInk);
+        picture->DrawThickLine(x + 5 * dx, y + 5 * dy, x + 5 * dx, y + 2 * dy, kButtonInk);
     }
     picture->SetThickness(1);
     return picture;
@@ -281,16 +280,16 @@ std::unique_ptr<CGDImage> Fit(bool vertical)
     const SImagePoint bar1[] = {at(3, 4), at(3, 21)};
     const SImagePoint bar2[] = {at(22, 4), at(22, 21)};
     for (const auto* bar : {bar1, bar2})
-        picture->DrawLine(bar[0].x, bar[0].y, bar[1].x, bar[1].y, kInk);
+        picture->DrawLine(bar[0].x, bar[0].y, bar[1].x, bar[1].y, kButtonInk);
     picture->SetThickness(2);
     const SImagePoint from = at(7, 13);
     const SImagePoint to = at(18, 13);
-    picture->DrawThickLine(from.x, from.y, to.x, to.y, kInk);
+    picture->DrawThickLine(from.x, from.y, to.x, to.y, kButtonInk);
     picture->SetThickness(1);
     const SImagePoint head1[] = {at(5, 13), at(9, 9), at(9, 17)};
     const SImagePoint head2[] = {at(20, 13), at(16, 9), at(16, 17)};
-    picture->DrawFilledPolygon(head1, 3, kInk);
-    picture->DrawFilledPolygon(head2, 3, kInk);
+    picture->DrawFilledPolygon(head1, 3, kButtonInk);
+    picture->DrawFilledPolygon(head2, 3, kButtonInk);
     return picture;
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kReadyText =
+constexpr const char* kApplyWarningText =
     "Quazel is ready to apply the updates to your navigation data.\n\n"
     "This action may take a few moments and can NOT be undone.  If you still need to use your prior navigation "
     "data you should delay this process until you no longer need the prior navigation data.\n\n"
@@ -29,5 +29,5 @@ CMoveSubscriptionDataDlg::CMoveSubscriptionDataDlg(QWidget* parent)
 
 void CMoveSubscriptionDataDlg::OnInitDialog()
 {
-    m_pText->setPlainText(QString::fromLatin1(kReadyText));
+    m_pText->setPlainText(QString::fromLatin1(kApplyWarningText));
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kExample =
+constexpr const char* kExampleMetar =
     "METAR KXYZ 121753Z AUTO 27015G25KT 1 1/2SM -RA BR BKN008 OVC015 M02/M04 A2992 RMK T10221039";
 
 // A METAR of no station, decoded on its own.
@@ -51,7 +51,7 @@ TEST(MetarDecode, TheExampleDecodesFieldByField)
 {
     auto* station = new CWaypoint;
     station->SetElevation(1000);
-    const CLooseMetar metar(kExample, station);
+    const CLooseMetar metar(kExampleMetar, station);
     EXPECT_EQ(metar.m_nModifier, CWeatherCommon::kAuto);
     EXPECT_EQ(metar.m_nWindDirection, 270);
     EXPECT_EQ(metar.m_nWindSpeed, 15);
@@ -70,7 +70,7 @@ TEST(MetarDecode, TheExampleDecodesFieldByField)
     EXPECT_DOUBLE_EQ(metar.m_dDewPoint, -3.9);
     EXPECT_DOUBLE_EQ(metar.m_dAltimeter, 29.92);
     EXPECT_EQ(metar.m_nFlightCategory, CWeatherCommon::kCategoryIFR);
-    EXPECT_EQ(metar.m_strRawText, kExample);
+    EXPECT_EQ(metar.m_strRawText, kExampleMetar);
 }
 
 TEST(MetarDecode, GroupsDecodeWhereTheyStand)

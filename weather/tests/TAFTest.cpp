@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr const char* kExample = "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30015G25KT 5SM -SHRA BKN030";
+constexpr const char* kExampleTaf = "TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30015G25KT 5SM -SHRA BKN030";
 
 class TAFs : public InstalledAirportsTest {
 protected:
@@ -44,7 +44,7 @@ protected:
 
 TEST_F(TAFs, TheExampleGivesTwoPeriodsSplitAtFM)
 {
-    const CFullTAF forecast(kExample);
+    const CFullTAF forecast(kExampleTaf);
     EXPECT_EQ(forecast.GetStation(), "KXYZ");
     EXPECT_EQ(forecast.GetPosition(), CChartPoint(35, -100));
     ASSERT_EQ(forecast.GetSize(), 2);
@@ -113,7 +113,7 @@ TEST_F(TAFs, ForecastsOfUnknownStationsAreDropped)
     list.AddForecast("TAF SAME 121100Z 1212/1312 36005KT 9999 FEW040");
     list.AddForecast("TAF KXY 121130Z 1212/1312 27010KT P6SM");
     EXPECT_EQ(list.GetSize(), 0);
-    list.AddForecast(kExample);
+    list.AddForecast(kExampleTaf);
     EXPECT_EQ(list.GetSize(), 1);
 }
 

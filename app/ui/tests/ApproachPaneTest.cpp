@@ -20,7 +20,7 @@
 #include "NoChartsWnd.h"
 #include "NotifyCodes.h"
 #include "QzEngineView.h"
-#include "QzPaths.h"
+#include "SampleDataRoot.h"
 #include "SearchDlg.h"
 #include "SplitWnd.h"
 #include "TabConfigObject.h"
@@ -299,8 +299,6 @@ TEST_F(ApproachPanes, FullScreenKeepsItsPageWhenThePaneMovesOn)
 } // namespace
 
 namespace {
-
-const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The main window over the sample data set: its icon package and plates.
 class ApproachTab : public ShellFixture {

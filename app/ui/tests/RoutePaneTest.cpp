@@ -19,7 +19,6 @@
 #include "NotifyCodes.h"
 #include "QuickPlanDlg.h"
 #include "QzEngineView.h"
-#include "QzPaths.h"
 #include "RegistryProfile.h"
 #include "RouteBuildCommands.h"
 #include "RouteFile.h"
@@ -28,6 +27,7 @@
 #include "RouteListDlg.h"
 #include "RouteListShowDlg.h"
 #include "RouteWizardDlg.h"
+#include "SampleDataRoot.h"
 #include "ShellFixture.h"
 #include "ShellGlobals.h"
 #include "SplitWnd.h"
@@ -50,8 +50,6 @@
 #include <set>
 
 namespace {
-
-const std::string kSampleRoot = std::string(qz::SourceDir()) + "/data/";
 
 // The Washington airports of the sample data, installed while it lives.
 struct InstalledAirports {

@@ -49,9 +49,9 @@ public:
 };
 
 // An application that owns one code and announces another before it goes on.
-class App : public CWinApp {
+class NotifyingApp : public CWinApp {
 public:
-    explicit App(Log& log) : m_log(log) {}
+    explicit NotifyingApp(Log& log) : m_log(log) {}
     int OnAppNotify(int code, void*) override
     {
         m_log.push_back("app:" + std::to_string(code));
@@ -66,7 +66,7 @@ private:
 
 struct NotifyPath : ::testing::Test {
     Log log;
-    App app{log};
+    NotifyingApp app{log};
     View view{log};
     Recorder chart{"chart", log, {{NOTIFY_PANEL_QUERY_ZOOM, 1}}};
     Recorder profile{"profile", log};

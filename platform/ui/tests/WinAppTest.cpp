@@ -15,9 +15,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // Counts what Run does with a start that succeeds or fails.
-class App : public CWinApp {
+class StartingApp : public CWinApp {
 public:
-    explicit App(bool startSucceeds) : m_startSucceeds(startSucceeds)
+    explicit StartingApp(bool startSucceeds) : m_startSucceeds(startSucceeds)
     {
         SetThreadMessageHandler(WM_APP_DOWNLOAD_TICK, [this](WPARAM, LPARAM) {
             ++handled;
@@ -45,7 +45,7 @@ TEST(WinApp, RunTurnsTheLoopOnlyAfterAGoodStartAndAlwaysEnds)
 {
     for (const bool good : {true, false}) {
         SCOPED_TRACE(good);
-        App app(good);
+        StartingApp app(good);
         EXPECT_EQ(app.Run(), good ? 0 : 3);
         EXPECT_EQ(app.handled, good ? 1 : 0);
         EXPECT_EQ(app.exits, 1);
