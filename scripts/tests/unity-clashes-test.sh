@@ -82,6 +82,25 @@ rm "$root/constants/a.cpp"
 echo 'namespace qz { namespace { using Bytes = std::vector<int>; } }' >"$root/constants/a.cpp"
 expect constants pass
 
+# A type a source defines is its own in any namespace (static belongs to the
+# variable declared with it): two of one name meet as redefinitions once a
+# batch holds both. A head that names another's type (a class's part, a
+# specialisation) is no type of the source's own.
+plant types a.cpp <<'EOF'
+namespace qz { struct SCell { int a; }; }
+struct CFoo::SImpl { int a; };
+template <> struct std::hash<int> {};
+EOF
+plant types next/b.cpp <<'EOF'
+namespace qz { static struct SCell { long b; } cells[2]; }
+EOF
+expect types fail qz::SCell
+plant types next/b.cpp <<'EOF'
+struct CBar::SImpl { int a; };
+template <> struct std::hash<long> {};
+EOF
+expect types pass
+
 # Names that are not the source's own, or not at namespace scope: a class's
 # members, a function's locals, a definition of a declared function, the
 # types and tests of gtest's macros, an enumeration inside a class.

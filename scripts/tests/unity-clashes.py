@@ -14,9 +14,10 @@ This reads the batches written in BUILD_FOLDER and fails, naming the
 sources, when two sources of one target define a file-local function of the
 same name (in an unnamed namespace, or static at namespace scope), wherever
 their batches are: a source added to the target moves the others into other
-batches. So it does for file-local types and constants (aliases of one type
-aside): the compiler stops on them once they meet, but in sources the
-change that brought them together never touched. It fails when a source's file-local function
+batches. So it does for file-local constants and for the types a source
+defines, in any namespace (aliases of one type aside): the compiler stops on
+them once they meet, but in sources the change that brought them together
+never touched. It fails when a source's file-local function
 or constant has the name of one that another source of the target declares,
 or a header that another includes and this one does not: every unnamed
 namespace of a batch is one, and a later member's code in it takes the
@@ -164,6 +165,12 @@ def declared_name(head):
     return name
 
 
+def text_after(head, token):
+    """The text of the token after TOKEN in HEAD; "" at its end or without one."""
+    k = head.index(token) + 1 if token is not None else len(head)
+    return head[k].text if k < len(head) else ""
+
+
 def type_name(head):
     names = [t for t in head if t.kind == "name"]
     for k, token in enumerate(names):
@@ -296,7 +303,12 @@ class Source:
                 body_end = group_end(toks, i)
                 end = statement_end(toks, body_end)
                 local = unnamed or "static" in words
-                self._define(scope, type_name(head), local, type=True)
+                # A type a source defines is its own in any namespace: two of
+                # one name meet as redefinitions in a batch (static belongs to
+                # the variable; a qualified or specialised head completes
+                # another's type).
+                name = type_name(head)
+                self._define(scope, name, text_after(head, name) not in ("::", "<"), type=True)
                 if "enum" in words and not words & {"class", "struct"}:
                     for name in enumerators(toks[i + 1:body_end - 1]):
                         self._define(scope, name, local)
@@ -326,8 +338,7 @@ class Source:
         name = declared_name(head)
         # A function, or a declaration of one: not a constant made by its
         # constructor (const QColor kBackground(212, 208, 200)).
-        after_name = head[head.index(name) + 1].text if name is not None and head.index(name) + 1 < len(head) else ""
-        function = function or after_name == "(" and not words & {"const", "constexpr"}
+        function = function or text_after(head, name) == "(" and not words & {"const", "constexpr"}
         self._define(scope, name, bool(unnamed or "static" in words or const_variable), function)
         if const_variable and name is not None and not unnamed and "static" not in words:
             self.constants.add("::".join(scope + [name.text]))
