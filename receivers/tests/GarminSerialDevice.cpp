@@ -28,7 +28,7 @@ CGarminSerialDevice::~CGarminSerialDevice()
 
 void CGarminSerialDevice::HangUp()
 {
-    std::lock_guard lock(m_mutex);
+    std::scoped_lock lock(m_writeMutex, m_mutex);
     m_terminal.CloseMaster();
 }
 
@@ -40,12 +40,17 @@ std::vector<CGarminSerialDevice::SPacket> CGarminSerialDevice::Received() const
 
 void CGarminSerialDevice::Write(const Bytes& bytes)
 {
-    std::lock_guard lock(m_mutex);
-    const int master = m_terminal.GetMaster();
+    // Held throughout: the master is closed only under it (HangUp).
+    std::lock_guard writing(m_writeMutex);
+    int master = -1;
+    {
+        std::lock_guard lock(m_mutex);
+        master = m_terminal.GetMaster();
+    }
     for (size_t written = 0; master >= 0 && written < bytes.size();) {
         // A line whose other end nobody reads any more takes no more bytes:
         // a real device's are lost. Waiting on it for good would hold the
-        // lock the device's own reading needs.
+        // device's own answers back.
         pollfd room{master, POLLOUT, 0};
         if (poll(&room, 1, kStalledLineMs) <= 0 || !(room.revents & POLLOUT))
             return;

@@ -51,7 +51,11 @@ private:
     CPseudoTerminal m_terminal;
     std::atomic<bool> m_quit{false};
     std::atomic<int> m_refusals{0};
+    // m_mutex guards the master and the packets received; m_writeMutex keeps
+    // each write whole, and is held while a write waits for room, so the
+    // device's reading never waits behind a stalled line.
     mutable std::mutex m_mutex;
+    std::mutex m_writeMutex;
     std::vector<SPacket> m_received;
     std::thread m_thread;
 };
