@@ -388,12 +388,15 @@ CCoreList* CNavInfoData::FindAllByName(const std::string& text) const
 {
     // The numbers are gathered in room kept by the thread: a pilot's look-up
     // finds a record or two, and their array would cost as much as finding
-    // them.
-    thread_local RecordNumbers records;
+    // them. Taken rather than shared, so that a search made while a waypoint
+    // of this one is built cannot empty its numbers.
+    thread_local RecordNumbers kept;
+    RecordNumbers records = std::move(kept);
     records.clear();
     m_names.FindContaining(text, records);
     auto* list = new CCoreList;
     AddWaypoints(*list, records);
+    kept = std::move(records);
     return list;
 }
 

@@ -172,6 +172,34 @@ TEST_F(NavInfoData, LookupFamilyAnswersNewWaypoints)
     EXPECT_EQ(IdentOf(list->FindExact("")), "(null)");
 }
 
+// A list whose waypoints look another name up while they are built, as a
+// waypoint taking something from a list of its own kind may.
+class CSearchingWhileBuiltList : public CTestNavList {
+public:
+    using CTestNavList::CTestNavList;
+
+    CWaypoint* CreateWaypoint(int record) const override
+    {
+        if (!m_searching) {
+            m_searching = true;
+            std::unique_ptr<CCoreList> inner(FindAllByName("LAKE"));
+            m_searching = false;
+        }
+        return CTestNavList::CreateWaypoint(record);
+    }
+
+private:
+    mutable bool m_searching = false;
+};
+
+TEST_F(NavInfoData, ASearchMadeWhileItsWaypointsAreBuiltLeavesItsAnswerWhole)
+{
+    WriteContent(Content(kFixes, 612));
+    const CSearchingWhileBuiltList list(TestLayout(), m_access.get(), FolderAt("data"));
+    ASSERT_TRUE(list.m_bLoaded);
+    EXPECT_EQ(Idents(list.FindAllByName("RAVO")), (std::vector<std::string>{"BRAVO", "CHARLIE"}));
+}
+
 TEST_F(NavInfoData, BoxScanTakesRecordsInsideItsEdgesOnly)
 {
     WriteContent(Content("ident,name,lat,lon\n"
