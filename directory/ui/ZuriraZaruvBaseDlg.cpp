@@ -32,7 +32,11 @@ CZuriraZaruvBaseDlg::~CZuriraZaruvBaseDlg() = default;
 
 std::string CZuriraZaruvBaseDlg::AppFolder()
 {
-    return g_pAppPaths ? SlashedFolder(g_pAppPaths->GetAppPath()) : std::string("/");
+    // The installed pictures lie where the program's other "Services" files
+    // do: beside the program, or in the data root of a program run from its
+    // build.
+    return g_pAppPaths ? SlashedFolder(GetServicesFolder(g_pAppPaths->GetAppPath(), g_pAppPaths->GetDataPath()))
+                       : std::string("/");
 }
 
 std::string CZuriraZaruvBaseDlg::LocalFolder()
