@@ -186,6 +186,29 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
     EXPECT_EQ(left->GetDirectoryTree()->currentItem(), airport) << "the shown airport keeps its selection";
 }
 
+// Apt Info brought forward on an airport (the map's or the route list's
+// "Airport Info") shows the directory's page of it: the left pane turns from
+// the books to the directory's tree, which shows the airport, and Find then
+// searches the directory.
+TEST_F(DirectoryTabTest, AirportShownFromElsewhereTurnsTheLeftPaneToTheDirectory)
+{
+    ASSERT_TRUE(InstallSampleBooks());
+    CMainFrame frame;
+    CSplitWnd* panel = OpenAptInfo(frame);
+    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
+    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
+
+    const std::string ident = "KBLI";
+    app.Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, const_cast<std::string*>(&ident));
+    EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_FALSE(right->IsAfdMode());
+    EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kDirectoryTab);
+    EXPECT_TRUE(left->GetDirectoryTree()->isVisible());
+    EXPECT_FALSE(left->GetAfdTree()->isVisible());
+}
+
 // A Find that matches no entry of the books says so: the page shown is
 // another airport's.
 TEST_F(DirectoryTabTest, AnAfdFindThatMatchesNothingSaysSo)
