@@ -99,6 +99,11 @@ void CZuriraZaruvBaseDlg::StopPictureTimers()
     m_timers.KillTimer(kScaledTimer);
 }
 
+bool CZuriraZaruvBaseDlg::PicturesPending() const
+{
+    return m_timers.IsRunning(kPictureTimer) || m_timers.IsRunning(kFullSizeTimer) || m_timers.IsRunning(kScaledTimer);
+}
+
 CGDImage* CZuriraZaruvBaseDlg::PictureWithPixels(const std::function<CGDImage*()>& read)
 {
     CGDImage* picture = nullptr;
