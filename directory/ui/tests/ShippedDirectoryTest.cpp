@@ -148,6 +148,10 @@ TEST_F(ShippedDirectory, SampleAirportPagesShowTheirSectionsAndEveryPicture)
             EXPECT_NE(airspace->GetElementHtml(CFGAirspaceDlg::InnerId(i)).find("showairspace"), std::string::npos) << i;
         EXPECT_NE(offField->GetElementHtml(expected.offFieldBox).find("Sample"), std::string::npos);
 
+        // The menu's three entries side by side on its one bar.
+        EXPECT_EQ(Evaluate(*info, "String(new Set([0,12,74].map(function(n){return document.querySelector("
+                                  "'a[HELPNUM=\"'+n+'\"]').getBoundingClientRect().top;})).size)"),
+                  "1");
         const std::pair<const char*, CZuriraZaruvBaseDlg*> pages[] = {
             {"information", info.get()}, {"airspace", airspace.get()}, {"off-field", offField.get()}};
         for (const auto& [name, page] : pages) {
