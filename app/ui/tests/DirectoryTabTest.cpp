@@ -86,6 +86,16 @@ protected:
         return panel;
     }
 
+    // The tab's two panes, the Apt Info tab clicked.
+    std::pair<CTabGuideLeftWnd*, CTabGuideRightWnd*> OpenAptInfoPanes(CMainFrame& frame)
+    {
+        CSplitWnd* panel = OpenAptInfo(frame);
+        if (!panel)
+            return {};
+        return {dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane()),
+                dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane())};
+    }
+
     // The sample data's one A/FD book, installed as the program's books.
     bool InstallSampleBooks()
     {
@@ -103,9 +113,7 @@ protected:
 TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
 {
     CMainFrame frame;
-    CSplitWnd* panel = OpenAptInfo(frame);
-    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    auto [left, right] = OpenAptInfoPanes(frame);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kDirectoryTab) << "no A/FD books installed";
     QTreeWidget* tree = left->GetDirectoryTree();
@@ -134,9 +142,7 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
 {
     ASSERT_TRUE(InstallSampleBooks());
     CMainFrame frame;
-    CSplitWnd* panel = OpenAptInfo(frame);
-    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    auto [left, right] = OpenAptInfoPanes(frame);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
     ASSERT_TRUE(left->GetAfdTree()->isVisible());
@@ -194,9 +200,7 @@ TEST_F(DirectoryTabTest, AirportShownFromElsewhereTurnsTheLeftPaneToTheDirectory
 {
     ASSERT_TRUE(InstallSampleBooks());
     CMainFrame frame;
-    CSplitWnd* panel = OpenAptInfo(frame);
-    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    auto [left, right] = OpenAptInfoPanes(frame);
     ASSERT_TRUE(left && right);
     ASSERT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
 
