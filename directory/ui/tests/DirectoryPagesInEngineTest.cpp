@@ -38,15 +38,6 @@ protected:
         return page;
     }
 
-    // The script's answer, waited for.
-    static std::string Evaluate(CBrowserWnd& page, const std::string& script)
-    {
-        auto answer = std::make_shared<std::optional<QString>>();
-        page.RunScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
-        EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
-        return answer->value_or(QString()).toStdString();
-    }
-
     // The centre of the element, scrolled into the window, in its pixels.
     static QPoint CentreOf(CBrowserWnd& page, const std::string& id)
     {

@@ -9,6 +9,7 @@
 
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "DirectoryPageFixture.h"
 #include "DirectoryPictures.h"
 #include "FGAirspaceDlg.h"
 #include "FGDialog1.h"
@@ -16,11 +17,8 @@
 #include "FGPrintDlg.h"
 #include "GDImage.h"
 #include "HTMLBlockList.h"
-#include "PacedWait.h"
 #include "QzPaths.h"
-#include "ScratchFolder.h"
 #include "ZuriraZaruvAirport.h"
-#include "ZuriraZaruvStateList.h"
 
 #include <QWebEngineView>
 
@@ -28,16 +26,15 @@
 
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <regex>
 
 namespace {
 
-class ShippedDirectory : public ScratchFolderTest {
+class ShippedDirectory : public DirectoryPageFixture {
 protected:
     void SetUp() override
     {
-        ScratchFolderTest::SetUp();
+        DirectoryPageFixture::SetUp();
         // A program started in a folder of its own on the shipped data root,
         // as scripts/run.sh starts it from the build.
         SAppFolderSources sources;
@@ -57,11 +54,10 @@ protected:
 
     void TearDown() override
     {
-        DeleteZuriraZaruvData();
         delete g_pHTMLBlocks;
         g_pHTMLBlocks = nullptr;
         g_pAppPaths = nullptr;
-        ScratchFolderTest::TearDown();
+        DirectoryPageFixture::TearDown();
     }
 
     static std::string DataRoot() { return std::string(qz::SourceDir()) + "/data/"; }
@@ -73,16 +69,6 @@ protected:
             if (airports.At(i)->GetIdent() == ident)
                 return airports.At(i);
         return nullptr;
-    }
-
-    static bool WaitFor(const std::function<bool()>& done, int ms = 15000) { return QWaitForPaced(done, ms, 10); }
-
-    static std::string Evaluate(CBrowserWnd& page, const std::string& script)
-    {
-        auto answer = std::make_shared<std::optional<QString>>();
-        page.RunScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
-        EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
-        return answer->value_or(QString()).toStdString();
     }
 
     // The page as the directory pane makes it: its template from the store.
