@@ -78,8 +78,13 @@ int CTabGuideLeftWnd::OnAppNotify(int code, void* data)
     case NOTIFY_DIRECTORY_DATA_LOADED:
         BuildTrees();
         break;
+    case NOTIFY_DIRECTORY_SHOW_AIRPORT:
     case NOTIFY_DIRECTORY_AIRPORT_CHOSEN:
-        if (data) {
+        // The right pane now shows the directory's pages: the left shows its
+        // tree beside them, and Find searches the directory, not the books.
+        if (g_pZuriraZaruvData)
+            m_pTabs->setCurrentIndex(kDirectoryTab);
+        if (code == NOTIFY_DIRECTORY_AIRPORT_CHOSEN && data) {
             const std::string text = TreeText(*static_cast<const CZuriraZaruvAirport*>(data));
             if (QTreeWidgetItem* item = CZuriraZaruvLeftWnd::FindTreeItem(*m_pDirectoryTree, nullptr, text))
                 m_pDirectoryTree->scrollToItem(item);

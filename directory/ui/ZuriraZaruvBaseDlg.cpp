@@ -32,7 +32,11 @@ CZuriraZaruvBaseDlg::~CZuriraZaruvBaseDlg() = default;
 
 std::string CZuriraZaruvBaseDlg::AppFolder()
 {
-    return g_pAppPaths ? SlashedFolder(g_pAppPaths->GetAppPath()) : std::string("/");
+    // The installed pictures lie where the program's other "Services" files
+    // do: beside the program, or in the data root of a program run from its
+    // build.
+    return g_pAppPaths ? SlashedFolder(GetServicesFolder(g_pAppPaths->GetAppPath(), g_pAppPaths->GetDataPath()))
+                       : std::string("/");
 }
 
 std::string CZuriraZaruvBaseDlg::LocalFolder()
@@ -93,6 +97,11 @@ void CZuriraZaruvBaseDlg::StopPictureTimers()
     m_timers.KillTimer(kPictureTimer);
     m_timers.KillTimer(kFullSizeTimer);
     m_timers.KillTimer(kScaledTimer);
+}
+
+bool CZuriraZaruvBaseDlg::PicturesPending() const
+{
+    return m_timers.IsRunning(kPictureTimer) || m_timers.IsRunning(kFullSizeTimer) || m_timers.IsRunning(kScaledTimer);
 }
 
 CGDImage* CZuriraZaruvBaseDlg::PictureWithPixels(const std::function<CGDImage*()>& read)

@@ -52,6 +52,10 @@ public:
     void LoadTemplateBlock(const std::string& name);
     virtual void BuildPage() {}
 
+    // Whether a picture of the page is still being read or written; once
+    // not, the page loads none until it is given an airport again.
+    bool PicturesPending() const;
+
     // Deletes a picture of the settings folder's "Local" folder; errors ignored.
     static void DeleteLocalImage(const std::string& name);
     // Deletes a full-size picture and forgets its size, so that the print

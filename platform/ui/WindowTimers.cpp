@@ -30,3 +30,9 @@ bool CWindowTimers::KillTimer(UINT id)
     found->second->stop();
     return true;
 }
+
+bool CWindowTimers::IsRunning(UINT id) const
+{
+    const auto found = m_timers.find(id);
+    return found != m_timers.end() && found->second->isActive();
+}

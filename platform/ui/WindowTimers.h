@@ -25,6 +25,8 @@ public:
     void SetTimer(UINT id, UINT elapseMs);
     // Stops id; false when it was not running.
     bool KillTimer(UINT id);
+    // Whether id is set and not killed.
+    bool IsRunning(UINT id) const;
 
     static constexpr UINT kMinimumMs = 10;
 

@@ -1,6 +1,8 @@
 #include "DirectoryImporter.h"
 
+#include "DataFileWriter.h"
 #include "DirectoryFileWriter.h"
+#include "DirectorySamples.h"
 #include "FileException.h"
 #include "ImportLog.h"
 #include "SourceTable.h"
@@ -59,8 +61,13 @@ public:
             return false;
         m_log.Note("directory: " + std::to_string(m_region.airports.size()) + " airports, " +
                    std::to_string(m_region.frequencies.size()) + " frequencies");
+        SDirectorySamplePictures pictures;
+        if (!AddDirectorySamples(m_root, m_region, m_log, pictures, error))
+            return false;
         try {
             WriteDirectoryRegion(outputRoot + kDirectoryFolder, m_region);
+            WriteDataFile(outputRoot + kDirectoryFolder + "fg_" + kState + ".img", pictures.diagrams);
+            WriteDataFile(outputRoot + kDirectoryFolder + "fg_" + kState + ".spc", pictures.airspace);
         } catch (const CFileException& e) {
             error = e.what();
             return false;

@@ -5,13 +5,15 @@
 // lightning pictures and the main window's tab pictures; the map's mouse
 // cursors, the blank page the reports tab shows before a report is chosen,
 // the sample aircraft profile, the user manual and the Web Info tab's list
-// of web sites.
+// of web sites; the airport directory's pictures, help pictures and print
+// style sheet.
 //
 //   qzsample <data-root>
 
 #include "ButtonArt.h"
 #include "CockpitArt.h"
 #include "CursorArt.h"
+#include "DirectoryArt.h"
 #include "FrontSymbolArt.h"
 #include "IconPackageWriter.h"
 #include "NavSymbolArt.h"
@@ -74,6 +76,10 @@ int main(int argc, char** argv)
     }
     if (!WriteUserManual(root + "/QuazelManual.pdf")) {
         std::fprintf(stderr, "qzsample: cannot write the user manual into %s\n", root.c_str());
+        return 1;
+    }
+    if (!WriteDirectoryArt(root, error)) {
+        std::fprintf(stderr, "qzsample: cannot write %s\n", error.c_str());
         return 1;
     }
     return 0;

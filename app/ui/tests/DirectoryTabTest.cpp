@@ -86,6 +86,16 @@ protected:
         return panel;
     }
 
+    // The tab's two panes, the Apt Info tab clicked.
+    std::pair<CTabGuideLeftWnd*, CTabGuideRightWnd*> OpenAptInfoPanes(CMainFrame& frame)
+    {
+        CSplitWnd* panel = OpenAptInfo(frame);
+        if (!panel)
+            return {};
+        return {dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane()),
+                dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane())};
+    }
+
     // The sample data's one A/FD book, installed as the program's books.
     bool InstallSampleBooks()
     {
@@ -103,9 +113,7 @@ protected:
 TEST_F(DirectoryTabTest, TabOpensTheDirectoryOverTheSampleData)
 {
     CMainFrame frame;
-    CSplitWnd* panel = OpenAptInfo(frame);
-    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    auto [left, right] = OpenAptInfoPanes(frame);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kDirectoryTab) << "no A/FD books installed";
     QTreeWidget* tree = left->GetDirectoryTree();
@@ -134,9 +142,7 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
 {
     ASSERT_TRUE(InstallSampleBooks());
     CMainFrame frame;
-    CSplitWnd* panel = OpenAptInfo(frame);
-    auto* left = dynamic_cast<CTabGuideLeftWnd*>(panel->GetFirstPane());
-    auto* right = dynamic_cast<CTabGuideRightWnd*>(panel->GetSecondPane());
+    auto [left, right] = OpenAptInfoPanes(frame);
     ASSERT_TRUE(left && right);
     EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
     ASSERT_TRUE(left->GetAfdTree()->isVisible());
@@ -184,6 +190,27 @@ TEST_F(DirectoryTabTest, AfdBookPagesShowFromTheTreeAndFind)
     EXPECT_FALSE(viewer->isVisible());
     EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
     EXPECT_EQ(left->GetDirectoryTree()->currentItem(), airport) << "the shown airport keeps its selection";
+}
+
+// Apt Info brought forward on an airport (the map's or the route list's
+// "Airport Info") shows the directory's page of it: the left pane turns from
+// the books to the directory's tree, which shows the airport, and Find then
+// searches the directory.
+TEST_F(DirectoryTabTest, AirportShownFromElsewhereTurnsTheLeftPaneToTheDirectory)
+{
+    ASSERT_TRUE(InstallSampleBooks());
+    CMainFrame frame;
+    auto [left, right] = OpenAptInfoPanes(frame);
+    ASSERT_TRUE(left && right);
+    ASSERT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kAfdTab);
+
+    const std::string ident = "KBLI";
+    app.Notify(NOTIFY_DIRECTORY_SHOW_AIRPORT, const_cast<std::string*>(&ident));
+    EXPECT_EQ(right->GetDirectoryPages()->GetPageState(), CBaseZuriraZaruvWnd::AirportPage);
+    EXPECT_FALSE(right->IsAfdMode());
+    EXPECT_EQ(left->GetTabs()->currentIndex(), CTabGuideLeftWnd::kDirectoryTab);
+    EXPECT_TRUE(left->GetDirectoryTree()->isVisible());
+    EXPECT_FALSE(left->GetAfdTree()->isVisible());
 }
 
 // A Find that matches no entry of the books says so: the page shown is

@@ -2,6 +2,7 @@
 // A directory region with pictures, written into a scratch folder and loaded
 // as the program's data set.
 
+#include "BrowserWnd.h"
 #include "DataFileWriter.h"
 #include "DirectoryFileWriter.h"
 #include "GDImage.h"
@@ -13,6 +14,8 @@
 #include <QTest>
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class DirectoryPageFixture : public ScratchFolderTest {
 protected:
@@ -62,5 +65,14 @@ protected:
     static bool WaitFor(const std::function<bool()>& done, int ms = 15000)
     {
         return QWaitForPaced(done, ms, 10);
+    }
+
+    // The script's answer, waited for.
+    static std::string Evaluate(CBrowserWnd& page, const std::string& script)
+    {
+        auto answer = std::make_shared<std::optional<QString>>();
+        page.RunScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
+        EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
+        return answer->value_or(QString()).toStdString();
     }
 };

@@ -38,15 +38,6 @@ protected:
         return page;
     }
 
-    // The script's answer, waited for.
-    static std::string Evaluate(CBrowserWnd& page, const std::string& script)
-    {
-        auto answer = std::make_shared<std::optional<QString>>();
-        page.RunScript(script, [answer](const QVariant& value) { *answer = value.toString(); });
-        EXPECT_TRUE(WaitFor([answer] { return answer->has_value(); }));
-        return answer->value_or(QString()).toStdString();
-    }
-
     // The centre of the element, scrolled into the window, in its pixels.
     static QPoint CentreOf(CBrowserWnd& page, const std::string& id)
     {
@@ -133,7 +124,7 @@ TEST_F(DirectoryPagesInEngine, AirspaceGraphicsStopAtTheFirstMissingOne)
     }));
     EXPECT_EQ(Evaluate(*page, "document.querySelector('#insideAirspace1 img').getAttribute('airspacenum')"), "0");
     // The chain ended: the third graphic is never loaded.
-    QTest::qWait(1500);
+    ASSERT_TRUE(WaitFor([&] { return !page->PicturesPending(); }));
     EXPECT_EQ(page->GetElementHtml("insideAirspace3"), "");
     EXPECT_EQ(page->Pictures().GetFullSize(1), (SPictureSize{40, 20}));
     EXPECT_EQ(page->Pictures().GetFullSize(3), SPictureSize{});
@@ -319,7 +310,9 @@ TEST_F(DirectoryPicturesOfTheNextAirport, ArePicturesOfItsOwnWhileTheLastOnesAre
         page.page->SetAirport(m_pHarvey);
         EXPECT_EQ(page.page->GetElementHtml(page.element), page.nothing);
     }
-    QTest::qWait(1500);
+    // Nothing of Paine Field is on its way any more.
+    for (const SPage& page : m_pages)
+        EXPECT_FALSE(page.page->PicturesPending()) << page.element;
     for (const SPage& page : m_pages) {
         EXPECT_EQ(page.page->GetElementHtml(page.element), page.nothing) << page.element;
         EXPECT_EQ(page.page->Pictures().GetFullSize(page.sizeSlot), SPictureSize{}) << page.element;
