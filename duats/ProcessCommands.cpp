@@ -144,7 +144,9 @@ void CProcessCommands::BuildRegistrationScript()
 
 bool CProcessCommands::ProcessInput()
 {
+    const long long receivedBefore = m_nReceivedTotal;
     ReadInput();
+    m_nQuietTicks = m_nReceivedTotal == receivedBefore ? m_nQuietTicks + 1 : 0;
     Post(WM_APP_DUATS_STATUS, m_strStatusText);
     const int stepBefore = m_nCurrentStep;
     const bool done = PlayScript();
@@ -173,6 +175,7 @@ bool CProcessCommands::PlayScript()
             SendText("\n");
         }
     }
+    bool fired = false;
     for (int step = m_nCurrentStep; step < m_pScript->GetSize(); ++step) {
         // A command whose question the pilot answers waits until the host
         // waits: sent while the host still talks, the host's prompt still to
@@ -181,14 +184,41 @@ bool CProcessCommands::PlayScript()
         const bool asksThePilot = command->GetGoesInteractive() && !command->GetSendText().empty();
         if (MatchPrompt(command->GetPrompt(), asksThePilot)) {
             FireStep(step);
+            fired = true;
             break;
         }
         if (!m_pScript->GetStep(step)->IsOptional())
             break;
     }
+    if (!fired)
+        LeaveAbandonedRequest();
     // Over a modem the host's closing text is not awaited.
     const int steps = m_pScript->GetSize() - (m_pConnection->IsModem() ? 1 : 0);
     return m_nCurrentStep >= steps;
+}
+
+void CProcessCommands::LeaveAbandonedRequest()
+{
+    if (m_bInteractive || m_bRegistration || m_nQuietTicks < kPromptSettleTicks)
+        return;
+    const std::string prompt = kCommandPrompt;
+    const size_t last = m_received.find_last_not_of(" \t\r\n");
+    if (last == std::string::npos || last + 1 < prompt.size() ||
+        m_received.compare(last + 1 - prompt.size(), prompt.size(), prompt) != 0)
+        return;
+    for (size_t i = 0; i < m_sentRequests.size(); ++i) {
+        // Only once its command went: before, the host's prompt is the one awaited.
+        const int next = AnswerEndStep(i);
+        if (m_nCurrentStep <= m_firstSteps[i] || m_nCurrentStep >= next)
+            continue;
+        LogDuats("the host went back to its command prompt while " + m_sentRequests[i]->GetName() + " awaited \"" +
+                 m_pScript->GetStep(m_nCurrentStep)->GetPrompt() + "\"; the session goes on without it");
+        m_abandoned.resize(m_sentRequests.size(), false);
+        m_abandoned[i] = true;
+        m_nCurrentStep = next;
+        m_nQuietTicks = 0;
+        return;
+    }
 }
 
 void CProcessCommands::FireStep(int index)
@@ -408,6 +438,7 @@ void CProcessCommands::DeleteRequests()
     m_pRequests = nullptr;
     m_sentRequests.clear();
     m_firstSteps.clear();
+    m_abandoned.clear();
 }
 
 std::vector<std::string> CProcessCommands::GetFailures() const
@@ -422,6 +453,9 @@ std::vector<std::string> CProcessCommands::GetFailures() const
         // request's first step never gave it to the host.
         else if (m_bReportUnsent && m_nCurrentStep <= m_firstSteps[i])
             failures.push_back(request->GetName() + ": the session ended before it was sent");
+        // Taken, then the host went back to its prompt in the middle of it.
+        else if (m_bReportUnsent && i < m_abandoned.size() && m_abandoned[i])
+            failures.push_back(request->GetName() + ": the host went back to its command prompt before it was finished");
         // Sent, but the host never came back to its prompt after it: what it
         // said (a briefing cut short, a question) is not the whole answer.
         else if (m_bReportUnsent && m_nCurrentStep <= AnswerEndStep(i))
@@ -454,7 +488,8 @@ std::vector<CProcessCommands::SAnswer> CProcessCommands::GetAnswers() const
         const size_t next = static_cast<size_t>(AnswerEndStep(i));
         const size_t from = firedAt(first);
         const size_t to = firstFiredFrom(next);
-        const bool complete = from != std::string::npos && to != std::string::npos;
+        const bool abandoned = i < m_abandoned.size() && m_abandoned[i];
+        const bool complete = from != std::string::npos && to != std::string::npos && !abandoned;
         answers.push_back({m_sentRequests[i], complete ? m_sessionText.substr(from, to - from) : std::string(),
                            complete});
     }

@@ -43,6 +43,11 @@ public:
     static constexpr size_t kMaxSessionText = 32u * 1024 * 1024;
     static constexpr int kReadChunk = 65535;
     static constexpr const char* kClosingPrompt = "end DUAT session";
+    // The end of the host's command prompt, which a request's first step awaits.
+    static constexpr const char* kCommandPrompt = "quit)";
+    // Ticks the host must have sat silent at its command prompt before a
+    // request that awaits another question is given up.
+    static constexpr int kPromptSettleTicks = 20;
 
     // Opens the connection the preferences choose. requests (of CDUATSBase,
     // not owned) may be null for an interactive session.
@@ -120,6 +125,11 @@ private:
     void AddRequestSteps();
     // Fires the step whose prompt has come, if any; true once the script is done.
     bool PlayScript();
+    // The host went back to its command prompt and waits there while a sent
+    // request still awaits one of its own questions: the request is given
+    // up and the script goes on with the next command (or the log-off),
+    // instead of sitting until the owner's watch ends the whole session.
+    void LeaveAbandonedRequest();
     void ReadInput();
     void Receive(const char* bytes, int count);
     void CaptureByte(unsigned char byte);
@@ -154,6 +164,10 @@ private:
     std::string m_strStatusText;
     std::string m_strConnectionFailure;
     int m_nCurrentStep = 0;
+    // Ticks in a row without a byte from the host.
+    int m_nQuietTicks = 0;
+    // By sent request: given up when the host went back to its prompt.
+    std::vector<bool> m_abandoned;
     std::string m_received;
     long long m_nReceivedTotal = 0;
     long long m_nSentTotal = 0;

@@ -1,6 +1,7 @@
 #include "WeatherFileList.h"
 
 #include "DUATSBase.h"
+#include "DataFileLog.h"
 #include "DuatsTextLines.h"
 #include "File.h"
 #include "FileNumbers.h"
@@ -62,13 +63,23 @@ void CWeatherFileList::LoadCatalog(int graphicType, const std::string& applicati
     const std::string name = CatalogName(graphicType);
     if (name.empty())
         throw CFileException(CFileException::fileNotFound, applicationFolder + kGraphicsFolder);
-    for (const std::string& line : ReadDuatsTextLines(applicationFolder + kGraphicsFolder + name)) {
+    const std::string path = applicationFolder + kGraphicsFolder + name;
+    int lineNumber = 0;
+    for (const std::string& line : ReadDuatsTextLines(path)) {
+        ++lineNumber;
         const std::vector<std::string> fields = SplitAtBackslashes(line);
         if (fields.size() < 3)
             continue;
         auto chart = std::make_unique<CWeatherFile>(fields[0], std::atol(fields[1].c_str()), fields[2]);
-        if (CSelectedWeatherList::IsElementName(chart->GetCode()))
-            Add(chart.release());
+        // The code names the chart's element in a stored request; a chart
+        // that could not be stored would come back unticked.
+        if (!CSelectedWeatherList::IsElementName(chart->GetCode())) {
+            LogBadDataFile(path, "line " + std::to_string(lineNumber) + ": the chart code \"" + chart->GetCode() +
+                                     "\" cannot be kept in a stored request; the chart \"" + chart->GetTitle() +
+                                     "\" is left out");
+            continue;
+        }
+        Add(chart.release());
     }
 }
 

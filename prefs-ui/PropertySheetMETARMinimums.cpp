@@ -60,9 +60,13 @@ CPropertySheetMETARMinimums::CPropertySheetMETARMinimums(CAllPrefs& prefs, ISett
             if (row.category != index)
                 continue;
             const std::string prefix = std::string("Display ") + category.abbreviation + " METAR if ";
+            // The marginal limits are the highest values still marginal.
+            const bool marginal = index == 2;
             const std::string description =
-                row.visibility ? prefix + "visibility is less than specified miles."
-                               : prefix + "ceiling is below specified feet MSL.";
+                row.visibility ? prefix + (marginal ? "visibility is at or below" : "visibility is less than") +
+                                     " specified miles."
+                               : prefix + (marginal ? "ceiling is at or below" : "ceiling is below") +
+                                     " specified feet MSL.";
             const int value = row.visibility ? limits.visibilityMi[row.category] : limits.ceilingFt[row.category];
             group->AddValueRow(row.visibility ? "Visibility (miles)" : "Ceiling (feet MSL)", value, description,
                                row.id, true, "0123456789");

@@ -317,7 +317,7 @@ void CWeatherCommon::SetFlightCategory(int lifrVisibility, int lifrCeiling, int 
         m_nFlightCategory = kCategoryLIFR;
     else if (m_dVisibility < ifrVisibility || m_nCeiling < ifrCeiling)
         m_nFlightCategory = kCategoryIFR;
-    else if (m_dVisibility < mvfrVisibility || m_nCeiling < mvfrCeiling)
+    else if (m_dVisibility <= mvfrVisibility || m_nCeiling <= mvfrCeiling)
         m_nFlightCategory = kCategoryMVFR;
     else
         m_nFlightCategory = kCategoryNone;

@@ -44,8 +44,10 @@ public:
     // come first) or of one forecast period (period true). Token 0 is never
     // read. Everything decoded before is reset first.
     void Decode(const CTokenList& tokens, const std::string& text, bool period);
-    // The category by the given limits (statute miles and feet), each
-    // exclusive; unknown without a visibility.
+    // The category by the given limits (statute miles and feet): below a
+    // LIFR or IFR limit is that category, while the MVFR limits are the
+    // highest values still marginal (1,000 to 3,000 ft and 3 to 5 SM by the
+    // defaults, both ends included); unknown without a visibility.
     void SetFlightCategory(int lifrVisibility, int lifrCeiling, int ifrVisibility, int ifrCeiling,
                            int mvfrVisibility, int mvfrCeiling);
 

@@ -184,6 +184,12 @@ void CQzEngineView::OnInitialUpdate()
     RecalcLayout();
     if (IApplication* app = AfxGetApp())
         app->Notify(NOTIFY_VIEW_INITIALISED, m_pRoute);
+    // The first stage of the start-up hands over the navigation lists while
+    // the main window is still being made, so their arrival is heard by no
+    // view: without this the weather of the last fetch was never read back
+    // and the pilot's winds and METARs never fetched.
+    if (theVORList.load())
+        StartDuatsThread();
 
     m_pLaunch = std::make_unique<CLaunchDlg>(theAllPrefs, window());
     m_pLaunch->Create();

@@ -2,14 +2,37 @@
 
 #include "AppDataPaths.h"
 #include "AppGlobals.h"
+#include "Edition.h"
 #include "IApplication.h"
 #include "MapGlobals.h"
 #include "NotifyCodes.h"
+#include "Path.h"
 #include "RendererGlobals.h"
+#include "WinApp.h"
 #include "XMCurrent.h"
 #include "XMPrefs.h"
 #include "XMProductType35.h"
 #include "XMThread.h"
+
+#include <filesystem>
+
+namespace {
+
+// What the pilot reads when the receiver's folder is missing: the folder,
+// and where to choose it when the edition has the setting.
+std::string NoReceiverText(const std::string& folder, bool folderIsASetting)
+{
+    std::string text = "Baron Weather did not start: no satellite weather receiver was found. Its products are read "
+                       "from the folder \"" +
+                       folder +
+                       "\", which is not there.\n\nConnect the receiver and start its program, which makes the folder";
+    text += folderIsASetting ? ", or choose the folder it saves its products in under Baron Weather Configuration in "
+                               "Map Preferences."
+                             : ".";
+    return text;
+}
+
+} // namespace
 
 void PublishXMStore(CXMCurrent* store)
 {
@@ -55,6 +78,15 @@ void CSatelliteWeather::Start()
 {
     if (IsRunning() || !m_pPrefs)
         return;
+    // Without the receiver program there is no folder of products: the
+    // weather would wait for files that never come, and the pilot would see
+    // an empty map with nothing to say why.
+    const std::string folder = m_pPrefs->GetDataPath();
+    std::error_code error;
+    if (folder.empty() || !std::filesystem::is_directory(NativePath(folder), error)) {
+        AfxMessageBox(NoReceiverText(folder, g_nEdition == EDITION_MAPCRATE_PRO), MB_OK | MB_ICONWARNING);
+        return;
+    }
     PublishXMStore(new CXMCurrent);
     // The TFRs that come over the satellite are kept in the data folder.
     if (g_pAppPaths)

@@ -32,6 +32,8 @@ public:
     bool OnUpdateCommandUI(CCmdUI& cmdUI) override;
 
     bool IsRunning() const { return m_pThread != nullptr; }
+    // Tells the pilot, and starts nothing, when the receiver's product folder
+    // is not there.
     void Start();
     void Stop();
 

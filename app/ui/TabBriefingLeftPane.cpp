@@ -49,11 +49,13 @@ std::string LongDateOfStamp(const std::string& name)
     return CRootTime(field(0, 4), field(4, 2), field(6, 2), field(8, 2), field(10, 2), field(12, 2)).FormatLongDate();
 }
 
-// A NEXRAD loop frame ("x1xreg05.png"), which plays with its chart and is no
-// chart of its own.
+// A NEXRAD loop frame ("x1xreg05.png", or "x1lreg05.png" of an "xnl" chart),
+// which plays with its chart and is no chart of its own.
 bool IsLoopFrame(const std::string& fileName)
 {
-    return fileName.size() >= 3 && fileName[0] == 'x' && fileName[2] == 'x' && fileName[1] != 'n';
+    if (fileName.size() < 3 || fileName[0] != 'x')
+        return false;
+    return fileName[2] == 'x' ? fileName[1] != 'n' : fileName[2] == 'l' && fileName[1] >= '1' && fileName[1] <= '7';
 }
 
 // Every snapshot item of the folder, in snapshot order, as name and folder.

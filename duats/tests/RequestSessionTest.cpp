@@ -281,6 +281,46 @@ TEST_F(RequestSessionTest, OnlinePlannerTurnedDownAtOnceLetsTheSessionLogOff)
     EXPECT_EQ(lines[4], "#BYE\\Y");
 }
 
+// The host turns down the planner's departure point and goes back to its
+// command prompt, where it waits: the session gives the planner up at once
+// and goes on with the next request, instead of waiting for the question
+// that never comes until the watch ends the whole session.
+TEST_F(RequestSessionTest, HostBackAtItsPromptMidRequestLetsTheSessionGoOn)
+{
+    auto* planner = new CDFlightPlanner(m_profile.get(), nullptr, m_trip.get());
+    planner->SetAircraft(&m_aircraft);
+    planner->SetAltitude(65);
+    m_requests.Add(planner);
+    m_requests.Add(new CDAbLocation(m_appFolder, m_prefs, m_profile.get(), m_trip.get()));
+    CFakeDuatsHost host(CFakeDuatsHost::LogOn() + Ask("\r\nEnter command (or quit)") +
+                        Ask("\r\nPlanner menu (or quit)") + Ask("\r\nDeparture point:") +
+                        Say("\r\nKSEA IS NOT A KNOWN POINT") + CFakeDuatsHost::CommandPrompt() +
+                        Say("\r\nKSEA 041853Z") + CFakeDuatsHost::CommandPrompt() + CFakeDuatsHost::LogOff());
+    auto session = std::make_unique<CProcessCommands>(std::make_unique<CDuatsSocket>("127.0.0.1", host.Port()),
+                                                      m_dataFolder, &m_requests, "CODE1", "PASSWD", "540732",
+                                                      FixedClock());
+    session->BuildBriefingScript();
+    // Far less than the watch's 45 seconds, at the view's ten ticks a second.
+    int ticks = 0;
+    while (!session->ProcessInput() && !session->IsAborted() && ticks < 200) {
+        ++ticks;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_LT(ticks, 200);
+    const std::vector<std::string> lines = host.Lines();
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(lines[5], "KSEA");
+    EXPECT_EQ(lines[6].substr(0, 5), "#WABS");
+    EXPECT_EQ(lines[7], "#BYE\\Y");
+    EXPECT_EQ(session->GetFailures(),
+              (std::vector<std::string>{"Flight Planner: the host went back to its command prompt before it was "
+                                        "finished"}));
+    const std::vector<CProcessCommands::SAnswer> answers = session->GetAnswers();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0].complete);
+    EXPECT_TRUE(answers[1].complete);
+}
+
 TEST_F(RequestSessionTest, OnlinePlannerWalksTheHostsMenusToTheEnd)
 {
     m_aircraft.SetFilePath((m_scratch / "n123ab.acft").string());

@@ -238,10 +238,40 @@ CXMInfoListWnd::SAirportRows& CXMInfoListWnd::RowsOf(const CAirportReportXM& ent
     return m_airportRows[entry.GetAirport().GetIdent()];
 }
 
+std::vector<std::string> CXMInfoListWnd::SelectedPath() const
+{
+    std::vector<std::string> path;
+    const CInflightListItem* row = m_pList->GetItem(m_pList->GetSelectedIndex());
+    for (const CInflightListItem* at = row; at; at = at->GetParent())
+        path.insert(path.begin(), at == row && at->GetLevel() == 3 ? std::string() : at->GetText(0));
+    return path;
+}
+
+int CXMInfoListWnd::FindPath(const std::vector<std::string>& path) const
+{
+    const CInflightListItem* parent = nullptr;
+    int found = -1;
+    for (const std::string& text : path) {
+        found = -1;
+        for (int i = 0; i < m_pList->GetItemCount() && found < 0; ++i) {
+            const CInflightListItem* row = m_pList->GetItem(i);
+            if (row->GetParent() == parent && (text.empty() || row->GetText(0) == text))
+                found = i;
+        }
+        if (found < 0)
+            return -1;
+        parent = m_pList->GetItem(found);
+    }
+    return found;
+}
+
 void CXMInfoListWnd::Rebuild()
 {
     if (m_area.GetWest() == 0)
         return;
+    // The rows are made afresh: the one the pilot chose is chosen again
+    // when the new build still has it.
+    const std::vector<std::string> selected = SelectedPath();
     m_pList->DeleteChildItems(m_pAirportsRoot);
     m_pAirportReports->BuildForRect(m_area);
     for (int i = 0; i < m_pAirportReports->GetSize(); ++i) {
@@ -264,6 +294,13 @@ void CXMInfoListWnd::Rebuild()
     if (CXMCurrent* store = theXMCurrent.load())
         AddReportRows(*store);
     m_pList->RecalcLayout();
+    if (!selected.empty() && m_pList->GetSelectedIndex() < 0) {
+        const int index = FindPath(selected);
+        if (index >= 0) {
+            m_pList->SetSelectedIndex(index);
+            OnSelectionChanged();
+        }
+    }
     m_pList->update();
 }
 

@@ -75,6 +75,12 @@ private:
         bool kindOpen[3] = {};
     };
     void Rebuild();
+    // The selected row as the texts of it and its parents, root first; a
+    // report's decoded text (which a new product changes) as an empty text,
+    // the first row under its kind. Empty when nothing is selected.
+    std::vector<std::string> SelectedPath() const;
+    // The row a path names in the present build; -1 when it is gone.
+    int FindPath(const std::vector<std::string>& path) const;
     void AddReportRows(CXMCurrent& store);
     void AddAirportChildren(CAirportReportXM& entry);
     // Replaces the rows under the kind's row with its decoded text.

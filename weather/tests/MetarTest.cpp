@@ -159,6 +159,28 @@ TEST(MetarDecode, UserLimitsAreExclusive)
     EXPECT_EQ(metar.m_nFlightCategory, CWeatherCommon::kCategoryIFR);
 }
 
+// A ceiling of 3,000 ft or a visibility of 5 SM is still marginal; the step
+// down to IFR and to LIFR comes below 1,000 ft or 3 SM and below 500 ft or 1 SM.
+TEST(MetarDecode, CategoriesAtTheirLimits)
+{
+    struct Case {
+        const char* groups;   // after "METAR KXYZ 121753Z 27010KT "
+        int category;
+    };
+    const Case cases[] = {
+        {"10SM OVC030", CWeatherCommon::kCategoryMVFR},  {"10SM BKN031", CWeatherCommon::kCategoryNone},
+        {"5SM SCT250", CWeatherCommon::kCategoryMVFR},   {"6SM SCT250", CWeatherCommon::kCategoryNone},
+        {"10SM OVC010", CWeatherCommon::kCategoryMVFR},  {"10SM OVC009", CWeatherCommon::kCategoryIFR},
+        {"3SM SCT250", CWeatherCommon::kCategoryMVFR},   {"2 3/4SM SCT250", CWeatherCommon::kCategoryIFR},
+        {"10SM OVC005", CWeatherCommon::kCategoryIFR},   {"10SM OVC004", CWeatherCommon::kCategoryLIFR},
+        {"1SM SCT250", CWeatherCommon::kCategoryIFR},    {"3/4SM SCT250", CWeatherCommon::kCategoryLIFR},
+    };
+    for (const Case& c : cases) {
+        const CLooseMetar metar(std::string("METAR KXYZ 121753Z 27010KT ") + c.groups);
+        EXPECT_EQ(metar.m_nFlightCategory, c.category) << c.groups;
+    }
+}
+
 TEST_F(Metars, BriefingSectionsGiveOneReportPerKnownStationInStationOrder)
 {
     CMetarList list;

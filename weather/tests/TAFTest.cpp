@@ -65,7 +65,7 @@ TEST_F(TAFs, TheExampleGivesTwoPeriodsSplitAtFM)
     EXPECT_DOUBLE_EQ(second.m_dVisibility, 5);
     EXPECT_EQ(second.m_strWeather, "Light showers rain");
     EXPECT_EQ(second.m_nCeiling, 3000);
-    EXPECT_EQ(second.m_nFlightCategory, 0);
+    EXPECT_EQ(second.m_nFlightCategory, CWeatherCommon::kCategoryMVFR);   // 5 SM and 3,000 ft are both marginal
 }
 
 // Forecasts keep the line layout they were issued in: each change group on
@@ -127,14 +127,14 @@ TEST_F(TAFs, ForecastsAsAirportsSendThem)
     };
     constexpr int M = CWeatherCommon::kMissing;
     const Case cases[] = {
-        {"TAF AMD KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
-        {"TAF COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
-        {"TAF AMD COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},
-        {"TAF KXYZ 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 0, M, M},   // no issue time
+        {"TAF AMD KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 1, M, M},
+        {"TAF COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 1, M, M},
+        {"TAF AMD COR KXYZ 121130Z 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 1, M, M},
+        {"TAF KXYZ 1212/1312 27010KT P6SM BKN030", "1212/1312", 270, 3000, 1, M, M},   // no issue time
         {"TAF KXYZ 121130Z 1212/1312 27010KT P6SM SCT250 FM121800 30010KT 3SM BR VCSH BKN003 OVC010", "FM121800",
          300, 300, 3, M, M},
         {"TAF KXYZ 121130Z 1212/1312 27010KT P6SM BKN030 WS020/21045KT TX25/1218Z TN15/1206Z", "1212/1312", 270,
-         3000, 0, M, M},
+         3000, 1, M, M},
         {"TAF KXYZ 121130Z 1212/1312 28005MPS 250V310 CAVOK", "1212/1312", 280, 99999, 0, M, M},
         {"TAF KXYZ 121130Z 1212/1312 27010KT 4000 -RA BKN008 FM121800 24010KT 9999 NSW SCT030 BKN040", "FM121800", 240,
          4000, 0, M, M},

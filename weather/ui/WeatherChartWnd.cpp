@@ -44,10 +44,11 @@ void LoadChartFile(CGDImage& image, const std::string& path)
     image.LoadFile(path);
 }
 
-// NEXRAD region images ("xnx...", "xnl...") come with loop frames.
+// NEXRAD region images ("xnx...", "xnl...") come with loop frames, named
+// with the frame's number in place of the "n" ("x1x...", "x1l...").
 bool HasLoopFrames(const std::string& fileName)
 {
-    return fileName.size() >= 3 && fileName[0] == 'x' && fileName[2] == 'x';
+    return fileName.size() >= 3 && fileName[0] == 'x' && (fileName[2] == 'x' || fileName.compare(0, 3, "xnl") == 0);
 }
 
 }  // namespace
@@ -101,8 +102,8 @@ void CWeatherChartWnd::LoadLoopFrames(const std::string& folder, const std::stri
     try {
         for (int k = 1; k <= kLoopFrames; ++k) {
             auto frame = std::make_unique<CGDImage>();
-            LoadChartFile(*frame, CNexradFile::GetFolderPath(m_strRoot, folder) + "x" + std::to_string(k) + "x" +
-                                      fileName.substr(3));
+            LoadChartFile(*frame, CNexradFile::GetFolderPath(m_strRoot, folder) + "x" + std::to_string(k) +
+                                      fileName.substr(2));
             if (m_bExpand && frame->HasImage())
                 StretchToWindow(*frame);
             m_frames[k - 1] = std::move(frame);

@@ -1,8 +1,9 @@
 #pragma once
 // One downloaded weather chart, drawn at the top-left on grey or stretched to
 // the window (the expanded view, kept in the profile). A NEXRAD region image
-// ("xnx..." or "xnl...") plays as a loop: the chart for four ticks, then its
-// frames 7 down to 1, one per tick.
+// ("xnx..." or "xnl...", its frames "x1x..." or "x1l..." on) plays as a loop: the chart for four ticks, then its
+// frames 7 down to 1, one per tick. Frame k is the picture k steps before the
+// chart, so the loop runs from the oldest picture to the newest and holds it.
 
 #include <QTimer>
 #include <QWidget>

@@ -12,6 +12,7 @@
 #include "FakeDuatsHost.h"
 #include "FakeMessageBox.h"
 #include "IconList.h"
+#include "NotifyCodes.h"
 #include "PageTabOpener.h"
 #include "PdfViewWnd.h"
 #include "PendingList.h"
@@ -143,6 +144,25 @@ TEST_F(BriefingTab, ListsTheBriefingsNewestFirstAndShowsTheChosenOnesText)
     std::filesystem::remove(folder / "data" / "WeatherBriefings" / "20120911120000.txt");
     left->GetList()->setCurrentRow(0);
     EXPECT_EQ(right->GetEdit()->toPlainText().toStdString(), kOlderBriefing);
+}
+
+// The frames of an "xnl" loop ("x1l..." to "x7l...") are no charts either:
+// the chart alone is listed, and it plays them.
+TEST_F(BriefingTab, AnXnlLoopIsOneChartThatPlays)
+{
+    const std::filesystem::path download = folder / "data" / "WeatherCharts" / "20120912100000";
+    WriteChart(download / "xnlsat05.png");
+    for (int frame = 1; frame <= 7; ++frame)
+        WriteChart(download / ("x" + std::to_string(frame) + "lsat05.png"));
+    left->OnAppNotify(NOTIFY_BRIEFINGS_DELETED, nullptr);
+    QTreeWidget* tree = left->GetTree();
+    ASSERT_EQ(tree->topLevelItemCount(), 3);
+    QTreeWidgetItem* loop = tree->topLevelItem(0);
+    ASSERT_EQ(loop->childCount(), 1);
+    EXPECT_EQ(loop->child(0)->text(0), "xnlsat05");
+    left->GetTabs()->setCurrentIndex(1);
+    tree->setCurrentItem(loop->child(0));
+    EXPECT_TRUE(right->GetChartWnd()->IsAnimating());
 }
 
 TEST_F(BriefingTab, TreeGroupsTheChartsByDownloadAndShowsTheChosenOne)

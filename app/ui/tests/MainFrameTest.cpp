@@ -4,6 +4,7 @@
 #include "MainFrame.h"
 #include "MainMenu.h"
 #include "MousePositionWnd.h"
+#include "NavListGlobals.h"
 #include "NotifyCodes.h"
 #include "NotifyRecorder.h"
 #include "QzEngineView.h"
@@ -14,6 +15,7 @@
 #include "TabBarWnd.h"
 #include "TabConfigBaseObject.h"
 #include "TabConfigList.h"
+#include "VORList.h"
 #include "WinApp.h"
 
 #include <QApplication>
@@ -256,6 +258,23 @@ TEST_F(MainFrameTest, TheViewStartsTheDuatsThreadOnceTheNavigationListsCome)
     EXPECT_TRUE(CCoreThread::IsRunning(thread));
     view->OnAppNotify(NOTIFY_VOR_LIST_LOADED, nullptr);
     EXPECT_EQ(view->GetDuatsThread(), thread) << "one thread for the run";
+}
+
+// At a start the navigation lists come in the first stage, before the main
+// window exists and can hear of them: the view made after them starts the
+// thread by itself, so the last fetch is read back and a new one asked for.
+TEST_F(MainFrameTest, TheViewMadeAfterTheNavigationListsStartsTheDuatsThread)
+{
+    CVORList vors(folder.string() + "/", nullptr);   // an empty set is a set
+    theVORList = &vors;
+    {
+        CMainFrame frame;
+        frame.InitialUpdateFrame();
+        const CDuatsThread* thread = frame.GetView()->GetDuatsThread();
+        ASSERT_NE(thread, nullptr);
+        EXPECT_TRUE(CCoreThread::IsRunning(thread));
+    }
+    theVORList = nullptr;
 }
 
 // The whole main window drawn off screen: the tab strip sits under the menu

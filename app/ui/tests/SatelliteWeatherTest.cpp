@@ -1,6 +1,8 @@
 // Start and stop of the satellite weather from the Weather menu.
 
 #include "AppGlobals.h"
+#include "Edition.h"
+#include "FakeMessageBox.h"
 #include "MapGlobals.h"
 #include "RendererGlobals.h"
 #include "SatelliteWeather.h"
@@ -9,6 +11,7 @@
 #include "XMCurrent.h"
 #include "XMPrefs.h"
 #include "XMProductType35.h"
+#include "WinApp.h"
 #include "XmLinkLocation.h"
 
 #include <zlib.h>
@@ -62,6 +65,37 @@ TEST_F(SatelliteWeatherTest, StartMakesTheStoreAndStopEndsThePollAndDeletesIt)
     CCmdUI greyed(CSatelliteWeather::kStartStopCommand);
     unset.OnUpdateCommandUI(greyed);
     EXPECT_FALSE(greyed.IsEnabled()) << "no preferences, no folder to poll";
+}
+
+// Without a receiver its product folder is not there: the pilot is told so,
+// with the folder, and where to choose another when the edition can; the
+// command stays "Start Baron Weather" and nothing polls.
+TEST_F(SatelliteWeatherTest, WithoutTheReceiversFolderThePilotIsToldWhyNothingStarts)
+{
+    CWinApp app;
+    app.SetMessageBox(std::make_unique<CFakeMessageBox>());
+    const auto& boxes = static_cast<CFakeMessageBox&>(app.GetMessageBox());
+    const std::unique_ptr<CXMPrefs> prefs = PrefsPollingTheTestFolder();
+    const std::string missing = (folder / "XMLink" / "Data").string() + "/";
+    prefs->SetDataPath(missing);
+    for (const int edition : {EDITION_AURIFAL, EDITION_MAPCRATE_PRO}) {
+        g_nEdition = edition;
+        CSatelliteWeather weather(prefs.get());
+        weather.OnCommand(CSatelliteWeather::kStartStopCommand);
+        EXPECT_FALSE(weather.IsRunning());
+        EXPECT_EQ(g_pXMStore, nullptr);
+        CCmdUI menu(CSatelliteWeather::kStartStopCommand);
+        weather.OnUpdateCommandUI(menu);
+        EXPECT_EQ(menu.GetText(), "Start Baron Weather");
+        ASSERT_FALSE(boxes.Shown().empty());
+        const std::string text = boxes.Shown().back().text;
+        EXPECT_NE(text.find("no satellite weather receiver"), std::string::npos) << text;
+        EXPECT_NE(text.find(missing), std::string::npos) << text;
+        EXPECT_EQ(text.find("Baron Weather Configuration") != std::string::npos, edition == EDITION_MAPCRATE_PRO)
+            << text;
+    }
+    EXPECT_EQ(boxes.Shown().size(), 2u);
+    g_nEdition = EDITION_AURIFAL;
 }
 
 // A TFR product that comes over the satellite is kept as "XMTFRDump.xml" in

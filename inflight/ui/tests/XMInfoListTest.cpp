@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -142,6 +143,57 @@ TEST_F(XMInfoListTest, AirportsOpenToTheirDecodedReports)
         fresh = fresh || list.GetItem(i)->GetText(0).find("Altimeter 29.92") != std::string::npos;
     EXPECT_TRUE(fresh);
     EXPECT_EQ(Children(list, Row(list, "Forecast")).size(), 1u);
+}
+
+// A new product rebuilds the rows: the one the pilot chose is chosen again,
+// an airport, a report's decoded text or a PIREP alike.
+TEST_F(XMInfoListTest, ARebuildKeepsTheChosenRowChosen)
+{
+    CXMInfoListWnd window(nullptr);
+    window.resize(600, 2000);
+    window.show();
+    CInflightListCtrl& list = *window.GetList();
+    window.SetArea(CChartRect(-101, -99, 37, 34));
+    CWaypoint xyz;
+    xyz.SetIdent("KXYZ");
+    window.SelectAirport(xyz);
+    const auto metarTextRow = [&] {
+        for (int i = 0; i < list.GetItemCount(); ++i) {
+            const CInflightListItem* item = list.GetItem(i);
+            if (item->GetLevel() == 3 && item->GetParent()->GetText(0) == "METAR" &&
+                item->GetParent()->GetParent()->GetText(0) == "KXYZ (XYZ FIELD)")
+                return i;
+        }
+        return -1;
+    };
+    const std::function<int()> chosen[] = {
+        [&] { return list.FindItemByData(Row(list, "KXYZ (XYZ FIELD)")->m_data); },
+        metarTextRow,
+        [&] {
+            for (int i = 0; i < list.GetItemCount(); ++i) {
+                if (list.GetItem(i) == Row(list, "XYZ UA /OV XYZ = 3511001 X"))
+                    return i;
+            }
+            return -1;
+        },
+    };
+    Tap(list, window.GetRoot(CXMInfoListWnd::kPirepsRoot));
+    std::string altimeter = "A2990";
+    for (const auto& row : chosen) {
+        const int index = row();
+        ASSERT_GE(index, 0);
+        list.SetSelectedIndex(index);
+        const std::string text = list.GetItem(index)->GetText(0).substr(0, 20);
+        altimeter[4] = char(altimeter[4] + 1);
+        ReceiveMetars(altimeter);
+        window.OnAppNotify(1513, nullptr);
+        ASSERT_GE(list.GetSelectedIndex(), 0) << text;
+        EXPECT_EQ(list.GetSelectedIndex(), row()) << text;
+    }
+    // An airport that leaves the area takes the choice with it.
+    window.SelectAirport(xyz);
+    window.SetArea(CChartRect(-101, -99, 37, 35.5));
+    EXPECT_EQ(list.GetSelectedIndex(), -1);
 }
 
 TEST_F(XMInfoListTest, PirepSelectionFindsOnlyReportsInTheArea)

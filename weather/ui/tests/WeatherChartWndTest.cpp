@@ -38,12 +38,12 @@ protected:
         std::filesystem::create_directories(root / "WeatherCharts" / kDownload);
         image.SavePng(At(std::string("WeatherCharts/") + kDownload + "/" + fileName));
     }
-    // xnxreg05.png in red and its frames k in the colour k.
-    void PutLoop() const
+    // xnxreg05.png (or xnlreg05.png) in red and its frames k in the colour k.
+    void PutLoop(char kind = 'x') const
     {
-        PutChart("xnxreg05.png", kRed);
+        PutChart(std::string("xn") + kind + "reg05.png", kRed);
         for (int k = 1; k <= CWeatherChartWnd::kLoopFrames; ++k)
-            PutChart("x" + std::to_string(k) + "xreg05.png", k);
+            PutChart("x" + std::to_string(k) + kind + "reg05.png", k);
     }
     std::unique_ptr<CWeatherChartWnd> Window(int width = 200, int height = 100) const
     {
@@ -85,6 +85,24 @@ TEST_F(WeatherChartWndTest, PlaysTheNexradLoopChartFourTicksThenFramesSevenToOne
         window->StepAnimation();
     ASSERT_EQ(window->GetShownIndex(), 7);
     EXPECT_EQ(PixelAt(*window, 0, 0), qRgb(0, 0, 7));
+}
+
+// An "xnl" chart plays its own frames, "x1l..." to "x7l...", as an "xnx"
+// chart plays "x1x..." to "x7x...".
+TEST_F(WeatherChartWndTest, AnXnlChartPlaysItsOwnFrames)
+{
+    PutLoop('l');
+    auto window = Window();
+    window->ShowChart(Name("xnlreg05.png"));
+    ASSERT_TRUE(window->IsAnimating());
+    for (int tick = 0; tick < 4; ++tick)
+        window->StepAnimation();
+    for (int k = CWeatherChartWnd::kLoopFrames; k >= 1; --k) {
+        ASSERT_EQ(window->GetShownIndex(), k);
+        EXPECT_EQ(PixelAt(*window, 0, 0), qRgb(0, 0, k));
+        window->StepAnimation();
+    }
+    EXPECT_EQ(window->GetShownIndex(), 0);
 }
 
 // A loop left while one of its frames shows: the chart picked next, plain
