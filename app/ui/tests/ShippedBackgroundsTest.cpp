@@ -3,8 +3,8 @@
 // the sample region, from the data root the program is started on
 // (scripts/data-root.sh, as scripts/run.sh makes it): the region shows a
 // picture under every place of the view, and no notice says the background
-// is unavailable. Satellite imagery is the one background the data set
-// cannot hold, and says so.
+// is unavailable; each scanned chart kind shows its sample chart. Satellite
+// imagery is the one background the data set cannot hold, and says so.
 
 #include "BuildImageBase.h"
 #include "ChartPoint.h"
@@ -34,6 +34,8 @@
 namespace {
 
 constexpr int kNoBackground = 0;
+constexpr int kFirstChartKind = 8;
+constexpr int kLastChartKind = 12;
 constexpr int kSatelliteKind = 13;
 constexpr int kLastKind = 13;
 
@@ -157,7 +159,8 @@ TEST_F(ShippedBackgrounds, EveryOfferedBackgroundDrawsTheSampleRegionAtEveryLeve
     const struct {
         const char* name;
         CChartPoint centre;
-    } places[] = {{"Seattle", CChartPoint(47.45, -122.3)}, {"Spokane", CChartPoint(47.62, -117.53)}};
+        bool sampleCharts;    // under a sample chart of every kind
+    } places[] = {{"Seattle", CChartPoint(47.45, -122.3), true}, {"Spokane", CChartPoint(47.62, -117.53), false}};
     // The levels the planner's level choice and the cockpit's menu offer.
     const int levels = m_settings.GetZoomLevelCount();
     ASSERT_GE(levels, 8);
@@ -172,6 +175,8 @@ TEST_F(ShippedBackgrounds, EveryOfferedBackgroundDrawsTheSampleRegionAtEveryLeve
                     EXPECT_EQ(m_renderer.IsSatelliteUnavailable(), kind == kSatelliteKind) << seen;
                     if (kind == kNoBackground)
                         continue;
+                    if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts)
+                        EXPECT_GT(m_renderer.GetChartTiles().GetSize(), 0) << seen << ": no sample chart of the kind";
                     // A grid of places over the view, those of the region
                     // each under a picture.
                     int missing = 0;
