@@ -7,6 +7,7 @@
 // imagery is the one background the data set cannot hold, and says so.
 
 #include "BuildImageBase.h"
+#include "ChartCoordObject.h"
 #include "ChartPoint.h"
 #include "DataFileAccess.h"
 #include "DataFileFolders.h"
@@ -15,6 +16,7 @@
 #include "InstalledCharts.h"
 #include "MapBackgrounds.h"
 #include "MapTilesList.h"
+#include "MapWnd.h"
 #include "OGLImage.h"
 #include "QzPaths.h"
 #include "RendererGlobals.h"
@@ -26,10 +28,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -124,20 +129,41 @@ protected:
                 &m_renderer.GetTawsTiles()};
     }
 
-    // One build of the kind at the zoom level around the place, turned by
-    // the angle; then the sweep of the tiles it left. The area it covers.
-    CChartRect BuildAt(int kind, int zoom, const CChartPoint& centre, double turnDeg)
+    // One build of the kind at the zoom level around the place for a map
+    // window of that client size, as the window builds it (its client with
+    // the window's margins), then the sweep of the tiles it left. The places
+    // of the client turned by the angle (a track-up frame turns the picture
+    // under the window) on a grid across it.
+    std::vector<CChartPoint> BuildAt(int kind, int zoom, const CChartPoint& centre, SIZE client, double turnDeg)
     {
         m_settings.SetBackground(kind);
         CBuildImageBase builder(zoom, &m_settings, m_store.get(), m_root.string() + "/", nullptr, false);
         builder.SetRenderer(&m_renderer);
-        builder.GetProjection()->SetRotation(turnDeg);
         const POINT pixel = builder.GetProjection()->PointToPixel(centre);
-        builder.SetViewParams({0, 0, 1040, 880}, pixel.x, pixel.y, 0);
+        const RECT shown = CMapWnd::ShownArea({0, 0, client.cx, client.cy}, turnDeg != 0);
+        builder.SetViewParams({shown.left - CMapWnd::kMarginXPx, shown.top - CMapWnd::kMarginYPx,
+                               shown.right + CMapWnd::kMarginXPx, shown.bottom + CMapWnd::kMarginYPx},
+                              pixel.x, pixel.y, 0);
         builder.Build();
         for (CTextureTileList* list : TileLists())
             list->RemoveUnused();
-        return builder.GetViewChartRect();
+        const double turn = turnDeg * std::numbers::pi / 180;
+        const RECT& picture = builder.GetImageCoords()->GetPixelRect();
+        const double middleX = (picture.left + picture.right) / 2.0;
+        const double middleY = (picture.top + picture.bottom) / 2.0;
+        std::vector<CChartPoint> places;
+        for (int i = 0; i <= 8; ++i) {
+            for (int j = 0; j <= 8; ++j) {
+                const double x = client.cx * (j / 8.0 - 0.5);
+                const double y = client.cy * (i / 8.0 - 0.5);
+                const POINT at{static_cast<int>(std::lround(middleX + x * std::cos(turn) - y * std::sin(turn))),
+                               static_cast<int>(std::lround(middleY + x * std::sin(turn) + y * std::cos(turn)))};
+                CChartPoint place;
+                builder.GetImageCoords()->PixelToPoint(at, place);
+                places.push_back(place);
+            }
+        }
+        return places;
     }
 
     std::filesystem::path m_root = MakeScratchFolder("shipped-backgrounds");
@@ -164,34 +190,36 @@ TEST_F(ShippedBackgrounds, EveryOfferedBackgroundDrawsTheSampleRegionAtEveryLeve
     // The levels the planner's level choice and the cockpit's menu offer.
     const int levels = m_settings.GetZoomLevelCount();
     ASSERT_GE(levels, 8);
+    // The planner's map and the cockpit's vector chart, full screen.
+    const struct {
+        const char* name;
+        SIZE client;
+    } windows[] = {{"planner", {1380, 660}}, {"cockpit", {740, 920}}};
     for (const auto& [kind, where] : offered) {
         for (const auto& place : places) {
             for (int zoom = 1; zoom <= levels; ++zoom) {
-                for (const double turnDeg : {0.0, 137.0}) {
-                    const CChartRect area = BuildAt(kind, zoom, place.centre, turnDeg);
-                    const std::string seen = where + "at level " + std::to_string(zoom) + " over " + place.name
-                                             + (turnDeg != 0 ? ", turned" : ", north up");
-                    EXPECT_FALSE(m_renderer.IsTerrainUnavailable()) << seen;
-                    EXPECT_EQ(m_renderer.IsSatelliteUnavailable(), kind == kSatelliteKind) << seen;
-                    if (kind == kNoBackground)
-                        continue;
-                    if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts)
-                        EXPECT_GT(m_renderer.GetChartTiles().GetSize(), 0) << seen << ": no sample chart of the kind";
-                    // A grid of places over the view, those of the region
-                    // each under a picture.
-                    int missing = 0;
-                    for (int i = 0; i <= 8; ++i) {
-                        for (int j = 0; j <= 8; ++j) {
-                            const CChartPoint at(area.GetSouth() + (area.GetNorth() - area.GetSouth()) * i / 8,
-                                                 area.GetWest() + (area.GetEast() - area.GetWest()) * j / 8);
+                for (const auto& window : windows) {
+                    for (const double turnDeg : {0.0, 60.0}) {
+                        const std::vector<CChartPoint> seenPlaces = BuildAt(kind, zoom, place.centre, window.client, turnDeg);
+                        const std::string seen = where + "at level " + std::to_string(zoom) + " over " + place.name
+                                                 + " in the " + window.name + "'s window"
+                                                 + (turnDeg != 0 ? ", turned" : ", north up");
+                        EXPECT_FALSE(m_renderer.IsTerrainUnavailable()) << seen;
+                        EXPECT_EQ(m_renderer.IsSatelliteUnavailable(), kind == kSatelliteKind) << seen;
+                        if (kind == kNoBackground)
+                            continue;
+                        if (kind >= kFirstChartKind && kind <= kLastChartKind && place.sampleCharts)
+                            EXPECT_GT(m_renderer.GetChartTiles().GetSize(), 0) << seen << ": no sample chart of the kind";
+                        int missing = 0;
+                        for (const CChartPoint& at : seenPlaces) {
                             if (at.GetLatitude() < kSouth || at.GetLatitude() > kNorth || at.GetLongitude() < kWest
                                 || at.GetLongitude() > kEast)
                                 continue;
                             if (!Shown(m_renderer.GetBackgroundTiles(), at) && !Shown(m_renderer.GetChartTiles(), at))
                                 ++missing;
                         }
+                        EXPECT_EQ(missing, 0) << seen << ": places of the region in the window without a picture";
                     }
-                    EXPECT_EQ(missing, 0) << seen << ": places of the region without a picture";
                 }
             }
         }
