@@ -33,6 +33,33 @@ CWaypoint* Point(const char* ident, double latitude, double longitude)
 
 } // namespace
 
+// Preferences that turn the map track up, installed for the object's life.
+struct STrackUpPrefs {
+    explicit STrackUpPrefs(const std::string& name) : folder(MakeScratchFolder(name))
+    {
+        prefs.SetOrientation(1);
+        theAllPrefs = &prefs;
+    }
+    ~STrackUpPrefs()
+    {
+        theAllPrefs = nullptr;
+        RemoveScratchFolder(folder);
+    }
+    STrackUpPrefs(const STrackUpPrefs&) = delete;
+    STrackUpPrefs& operator=(const STrackUpPrefs&) = delete;
+
+    static SAppFolderSources Sources(const std::filesystem::path& folder)
+    {
+        SAppFolderSources sources;
+        sources.workingDirectory = folder.string();
+        return sources;
+    }
+
+    std::filesystem::path folder;
+    CAppDataPaths folders{"QzEngine", Sources(folder)};
+    CAllPrefs prefs{0, folders, nullptr};
+};
+
 class MapWndMouse : public MapWndFixture {
 protected:
     void SetUp() override
@@ -311,13 +338,8 @@ TEST_F(MapWndMouse, ADragWhoseViewIsSetAnewEnds)
 // the places under its ends and a zoom click centres on the place clicked.
 TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCursor)
 {
-    const std::filesystem::path folder = MakeScratchFolder("qz-map-track-up");
-    SAppFolderSources sources;
-    sources.workingDirectory = folder.string();
-    const CAppDataPaths folders("QzEngine", sources);
-    CAllPrefs prefs(0, folders, nullptr);
-    prefs.SetOrientation(1);
-    theAllPrefs = &prefs;
+    STrackUpPrefs trackUp("qz-map-track-up");
+    CAllPrefs& prefs = trackUp.prefs;
     const POINT middle{map->width() / 2, map->height() / 2};
     // Where a place shows in the window on a map turned by the track.
     const auto shownAt = [&](const CChartPoint& place, double trackDeg) {
@@ -364,8 +386,6 @@ TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCur
             ASSERT_TRUE(PaintAndWaitForImage());
         }
     }
-    theAllPrefs = nullptr;
-    RemoveScratchFolder(folder);
 }
 
 // A track-up frame turns the picture under the window: whatever the track,
@@ -373,13 +393,8 @@ TEST_F(MapWndMouse, OnATrackUpMapTheRulerAndTheZoomClicksTakeThePlaceUnderTheCur
 // black beyond its edge.
 TEST_F(MapWndMouse, OnATrackUpMapThePictureHoldsTheWholeWindowAtEveryTurn)
 {
-    const std::filesystem::path folder = MakeScratchFolder("qz-map-track-up-picture");
-    SAppFolderSources sources;
-    sources.workingDirectory = folder.string();
-    const CAppDataPaths folders("QzEngine", sources);
-    CAllPrefs prefs(0, folders, nullptr);
-    prefs.SetOrientation(1);
-    theAllPrefs = &prefs;
+    STrackUpPrefs trackUp("qz-map-track-up-picture");
+    CAllPrefs& prefs = trackUp.prefs;
     map->resize(1380, 660);
     const POINT middle{map->width() / 2, map->height() / 2};
     for (const double track : {33.0, 60.0, 90.0, 137.0, 300.0}) {
@@ -400,6 +415,4 @@ TEST_F(MapWndMouse, OnATrackUpMapThePictureHoldsTheWholeWindowAtEveryTurn)
                 << "window corner " << corner.x << ", " << corner.y << " shows picture pixel " << x << ", " << y;
         }
     }
-    theAllPrefs = nullptr;
-    RemoveScratchFolder(folder);
 }
